@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ class Log {
 #define SKV_LOG_OPERATION(name)                                                        \
   static void name(const runtime::Dynamic& value, CallSite& site);                     \
   static void name(const runtime::Dynamic& value,                                      \
-                   CallSite&& site = std::source_location::current()) {                \
+                   CallSite&& site = runtime::SourceLocation::current()) {                \
     name(value, site);                                                                 \
   }
   SKV_LOG_OPERATION(debug)
@@ -51,7 +50,7 @@ class Log {
   // An error with the details and stack of a caught exception.
   static void fullError(const runtime::Dynamic& value, const std::exception& e, CallSite& site);
   static void fullError(const runtime::Dynamic& value, const std::exception& e,
-                        CallSite&& site = std::source_location::current()) {
+                        CallSite&& site = runtime::SourceLocation::current()) {
     fullError(value, e, site);
   }
 
