@@ -154,6 +154,28 @@ class ClassInfo {
 // Whether v is an object of class c or of a class derived from it.
 bool instanceOf(const Dynamic& v, const ClassInfo& c);
 
+// The object a pointer names; a null pointer raises NullObjectReference.
+template <class T>
+T& notNull(T* p) {
+  if (!p) throw NullObjectReference();
+  return *p;
+}
+
+// A checked cast: null stays null; an object of another class, or a value that is
+// no object, raises InvalidCast.
+template <class T>
+T* castObject(Object* o) {
+  if (!o) return nullptr;
+  if (auto* t = dynamic_cast<T*>(o)) return t;
+  throw InvalidCast();
+}
+template <class T>
+T* castObject(const Dynamic& v) {
+  if (v.isNull()) return nullptr;
+  if (!v.isObject()) throw InvalidCast();
+  return castObject<T>(v.getObject());
+}
+
 // ---- typed <-> untyped, as every by-name write and call converts ----
 
 template <class T>

@@ -242,6 +242,26 @@ TEST_F(Reflection, ClassQueries) {
   EXPECT_FALSE(runtime::instanceOf(Dynamic(), TestBase::staticClass()));
   EXPECT_EQ(runtime::toText(Dynamic(&c)), "Custom");
   EXPECT_EQ(c.getClass().base(), &TestScript::staticClass());
+
+  // Checked casts: null passes, another class or a non-object fails.
+  EXPECT_EQ(runtime::castObject<TestScript>(Dynamic(&c)), &c);
+  EXPECT_EQ(runtime::castObject<TestScript>(Dynamic()), nullptr);
+  EXPECT_THROW(runtime::castObject<TestScript>(Dynamic(&b)), runtime::InvalidCast);
+  EXPECT_THROW(runtime::castObject<TestScript>(Dynamic(3)), runtime::InvalidCast);
+  TestBase* none = nullptr;
+  EXPECT_THROW(runtime::notNull(none), runtime::NullObjectReference);
+  EXPECT_EQ(&runtime::notNull(&b), &b);
+}
+
+TEST(Registry, AddsSeveralAndCreatesOwnedObjects) {
+  runtime::Registry reg;
+  reg.addAll<TestBase, Other>();
+  EXPECT_EQ(reg.size(), 2u);
+  runtime::ObjectRef o = reg.create("test.Other");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o.use_count(), 1);  // the caller owns what it creates
+  Dynamic held(o);
+  EXPECT_EQ(o.use_count(), 2);
 }
 
 TEST_F(Reflection, StaticsByName) {
