@@ -2,6 +2,8 @@
 // definitions, and a table built from those declarations answers reads, writes,
 // calls and listing by name.
 //
+// Declare one member per line (the declarations are numbered by line).
+//
 //   class Jumper : public runtime::Object {
 //     SKV_CLASS(Jumper, runtime::Object, "scripts.Jumper")   // leaves access public
 //    public:
@@ -360,7 +362,8 @@ ObjectRef construct(const Args& a) {
 struct Access {
   template <class T, int... I>
   static void walk(Builder<T>& b, std::integer_sequence<int, I...>) {
-    (T::skvMember(Tag<I + 1>{}, b), ...);
+    // A braced list rather than a fold: compilers limit fold nesting.
+    [[maybe_unused]] int order[] = {0, (T::skvMember(Tag<I + 1>{}, b), 0)...};
   }
 
   template <class T>
@@ -413,10 +416,17 @@ struct Access {
 // A class with statics only (no instances); it has no base in the table.
 #define SKV_STATIC_CLASS(Self_, Name_) SKV_DETAIL_HEAD(Self_, void, Name_)
 
+#define SKV_DETAIL_CAT2(a, b) a##b
+#define SKV_DETAIL_CAT(a, b) SKV_DETAIL_CAT2(a, b)
+// Each member declaration takes the next number of its class: one overload of
+// skvCount more, found by the rank trick. The number is looked up once, into an
+// alias named after the line, so declare one member per line.
 #define SKV_DETAIL_MEMBER(...)                                                \
-  static ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1> skvCount(               \
-      ::runtime::detail::Rank<SKV_DETAIL_COUNT + 1>);                         \
-  static void skvMember(::runtime::detail::Tag<SKV_DETAIL_COUNT>,             \
+  using SKV_DETAIL_CAT(SkvNext_, __LINE__) =                                  \
+      ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1>;                           \
+  static SKV_DETAIL_CAT(SkvNext_, __LINE__) skvCount(                         \
+      ::runtime::detail::Rank<SKV_DETAIL_CAT(SkvNext_, __LINE__)::value>);    \
+  static void skvMember(SKV_DETAIL_CAT(SkvNext_, __LINE__),                   \
                         [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
     __VA_ARGS__;                                                              \
   }
