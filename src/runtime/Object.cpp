@@ -91,11 +91,16 @@ const FieldInfo* ClassInfo::findField(std::string_view name) const {
   return nullptr;
 }
 
-const FieldInfo* ClassInfo::findAttribute(std::string_view displayName) const {
+const FieldInfo* ClassInfo::findFieldByDisplayName(std::string_view displayName) const {
   for (const ClassInfo* c = this; c; c = c->base_) {
     auto it = c->displayIndex_.find(displayName);
     if (it != c->displayIndex_.end()) return &c->fields_[it->second];
   }
+  return nullptr;
+}
+
+const FieldInfo* ClassInfo::findAttribute(std::string_view displayName) const {
+  if (const FieldInfo* f = findFieldByDisplayName(displayName)) return f;
   const FieldInfo* f = findField(fieldNameForDisplayName(displayName));
   return f && f->isAttribute() ? f : nullptr;
 }

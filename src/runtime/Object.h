@@ -112,6 +112,8 @@ class ClassInfo {
 
   // Lookups through the chain, own class first; null when nothing matches.
   const FieldInfo* findField(std::string_view name) const;
+  // The field declared with exactly that display name.
+  const FieldInfo* findFieldByDisplayName(std::string_view displayName) const;
   // The attribute field of that display name, else the attribute field that
   // fieldNameForDisplayName names.
   const FieldInfo* findAttribute(std::string_view displayName) const;

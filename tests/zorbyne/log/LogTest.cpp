@@ -133,6 +133,14 @@ TEST_F(LogTest, TextOfValues) {
   EXPECT_EQ(stampAt(lastSite, 0)->level, 3);
 }
 
+#if defined(__cpp_lib_source_location)
+TEST_F(LogTest, StandardSourceLocationNamesTheSite) {
+  int line = __LINE__ + 1;
+  Log::warn("w", std::source_location::current());
+  EXPECT_EQ(lastSite.lineNumber, line);
+}
+#endif
+
 TEST_F(LogTest, StampAppendsToExistingParams) {
   CallSite site;
   site.customParams = runtime::makeArray({"p", "q"});
