@@ -48,7 +48,7 @@ class ARGB {
   double g = 0;
   double b = 0;
 
-  ARGB(double a = 0, double r = 0, double g = 0, double b = 0) : a(a), r(r), g(g), b(b) {}
+  explicit ARGB(double a = 0, double r = 0, double g = 0, double b = 0) : a(a), r(r), g(g), b(b) {}
 
   void set(double alpha, double red, double green, double blue);
   // result = (target - this) * t + this, channel by channel. Note the argument

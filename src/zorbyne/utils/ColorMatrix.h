@@ -46,7 +46,7 @@ class ColorMatrix {
   double m41 = 0, m42 = 0, m43 = 0, m44 = 1, m45 = 0;
 
   // The list handed to the display filter; shared with every filter made
-  // from this matrix, and replaced by setArray.
+  // from this matrix (and with copies of the matrix), replaced by setArray.
   std::shared_ptr<std::vector<double>> matrix = std::make_shared<std::vector<double>>();
   std::shared_ptr<ColorMatrix> preHue;
   std::shared_ptr<ColorMatrix> postHue;

@@ -77,7 +77,7 @@ class RGB {
   double g = 0;
   double b = 0;
 
-  RGB(double r = 0, double g = 0, double b = 0) : r(r), g(g), b(b) {}
+  explicit RGB(double r = 0, double g = 0, double b = 0) : r(r), g(g), b(b) {}
 
   void set(double red, double green, double blue);
   // result = (target - this) * t + this, channel by channel.
