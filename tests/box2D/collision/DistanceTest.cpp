@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "box2D/collision/B2Distance.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2EdgeShape.h"
@@ -167,4 +172,52 @@ TEST(DistanceProxy, SetSupportAndErrors) {
 
     B2Shape bare;
     EXPECT_THROW(p.set(bare), B2AssertionError);
+}
+
+namespace {
+double pointSegment(const B2Vec2& p, const B2Vec2& a, const B2Vec2& b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+    t = std::max(0.0, std::min(1.0, t));
+    double qx = a.x + t * dx - p.x, qy = a.y + t * dy - p.y;
+    return std::sqrt(qx * qx + qy * qy);
+}
+std::vector<B2Vec2> world(const B2PolygonShape& p, const B2Transform& t) {
+    std::vector<B2Vec2> w;
+    for (int32_t i = 0; i < p.m_vertexCount; ++i) w.push_back(t.multiply(p.m_vertices[static_cast<size_t>(i)]));
+    return w;
+}
+} // namespace
+
+TEST(Distance, RandomSeparatedPolygonsMatchBruteForce) {
+    // For two separated convex polygons the distance is the least distance
+    // from a vertex of one to an edge of the other.
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> half(0.2, 1.5), angle(-3.14, 3.14), pos(-6, 6);
+    Query q;
+    int checked = 0;
+    for (int k = 0; k < 300; ++k) {
+        B2PolygonShape a, b;
+        a.setAsBox(half(rng), half(rng));
+        std::vector<B2Vec2> tri = {{0, 0}, {half(rng) * 2, 0}, {0, half(rng) * 2}};
+        b.setAsVector(tri);
+        B2Transform ta = at(0, 0, angle(rng)), tb = at(pos(rng), pos(rng), angle(rng));
+        q.run(a, ta, b, tb, false);
+        auto wa = world(a, ta), wb = world(b, tb);
+        double best = 1e300;
+        for (size_t i = 0; i < wa.size(); ++i)
+            for (size_t j = 0; j < wb.size(); ++j) {
+                best = std::min(best, pointSegment(wa[i], wb[j], wb[(j + 1) % wb.size()]));
+                best = std::min(best, pointSegment(wb[j], wa[i], wa[(i + 1) % wa.size()]));
+            }
+        if (B2Shape::testOverlap(a, ta, b, tb)) {
+            EXPECT_LT(q.out.distance, 0.011);  // overlapping once the skins count
+            continue;
+        }
+        ++checked;
+        EXPECT_NEAR(q.out.distance, best, 1e-9) << k;
+        double wx = q.out.pointB.x - q.out.pointA.x, wy = q.out.pointB.y - q.out.pointA.y;
+        EXPECT_NEAR(std::sqrt(wx * wx + wy * wy), q.out.distance, 1e-12);
+    }
+    EXPECT_GT(checked, 200);
 }
