@@ -24,8 +24,8 @@ public:
     void setAsOrientedBox(double hx, double hy, const B2Vec2* center = nullptr, double angle = 0.0);
     void setAsEdge(const B2Vec2& v1, const B2Vec2& v2);
 
-    static std::unique_ptr<B2PolygonShape> asArray(const std::vector<B2Vec2>& vertices, int32_t vertexCount);
-    static std::unique_ptr<B2PolygonShape> asVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount);
+    static std::unique_ptr<B2PolygonShape> asArray(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
+    static std::unique_ptr<B2PolygonShape> asVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
     static std::unique_ptr<B2PolygonShape> asBox(double hx, double hy);
     static std::unique_ptr<B2PolygonShape> asOrientedBox(double hx, double hy, const B2Vec2* center = nullptr,
                                                          double angle = 0.0);
