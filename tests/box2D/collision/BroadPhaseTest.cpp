@@ -76,23 +76,30 @@ TEST(BroadPhase, MiddleProxyMovedPairsWithBothNeighbours) {
 }
 
 TEST(BroadPhase, NonAdjacentRepeatsReachTheReceiver) {
+    // a overlaps b, b overlaps c, a and c apart. Moved in the order a, c, b:
+    // a finds (a, b), c finds (b, c), then b finds both again. The second
+    // (a, b) never directly follows the first, so it is reported again.
     B2DynamicTreeBroadPhase bp;
     int a = 0, b = 1, c = 2;
     B2DynamicTreeNode* pa = bp.createProxy(box(0, 0, 1, 1), &a);
-    bp.createProxy(box(0.5, 0, 1.5, 1), &b);
-    bp.createProxy(box(0.2, 0, 1.2, 1), &c);
+    B2DynamicTreeNode* pb = bp.createProxy(box(0.8, 0, 1.8, 1), &b);
+    B2DynamicTreeNode* pc = bp.createProxy(box(2.0, 0, 3.0, 1), &c);
     Recorder r;
     bp.updatePairs(r);
-    // Three proxies that all moved and all overlap: each pair is found once
-    // from each side, and only direct repeats are skipped.
-    EXPECT_EQ(bp.m_pairCount, 6);
+    r.calls.clear();
+    bp.moveProxy(pa, box(0, 1, 1, 2), B2Vec2());
+    bp.moveProxy(pc, box(2.0, 1, 3.0, 2), B2Vec2());
+    bp.moveProxy(pb, box(0.8, 1, 1.8, 2), B2Vec2());
+    ASSERT_EQ(bp.m_moveBuffer.size(), 3u);
+    bp.updatePairs(r);
+    EXPECT_EQ(bp.m_pairCount, 4);
     std::map<std::pair<void*, void*>, int> count;
     for (auto& call : r.calls) count[call]++;
-    EXPECT_EQ(count.size(), 3u);
-    EXPECT_GE(r.calls.size(), 3u);
-    for (auto& call : r.calls)
-        EXPECT_TRUE(call.first == &a || (call.first == &b && call.second == &c)) << "smaller id first";
-    (void)pa;
+    const std::pair<void*, void*> ab(&a, &b), bc(&b, &c);
+    EXPECT_EQ(count[ab], 2);
+    EXPECT_GE(count[bc], 1);
+    EXPECT_EQ(count.size(), 2u);
+    EXPECT_GE(bp.m_pairBuffer.size(), 4u);
 }
 
 TEST(BroadPhase, ProxiesDestroyedBeforeTheUpdateMakeNoPairs) {
