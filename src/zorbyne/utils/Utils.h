@@ -2,11 +2,26 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorbyne::utils {
+
+// The scratch geometry and sound-transform objects of the utilities. Plain
+// x/y (and width/height, volume/pan) records with the field names of the
+// platform's point, rectangle and sound transform.
+struct UtilsPoint {
+    double x = 0, y = 0;
+};
+struct UtilsRect {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+struct UtilsSoundTransform {
+    double volume = 1, pan = 0;
+};
 
 // Static helpers used all over the engine and by the scripts. Never instantiated.
 class Utils {
@@ -20,6 +35,33 @@ public:
     // Both rest on pi truncated to 3.1415926535897; the angle helpers use exactly these.
     static constexpr double DEG = 57.29577951308402;
     static constexpr double RAD = 0.01745329251994278;
+
+    // ---- statics; resetStatics() recreates them for a game reload ----
+    // Shared scratch objects: a borrower may use them only until it returns.
+    // Nothing writes zero, which stays at (0, 0).
+    static std::shared_ptr<UtilsPoint> point, point2, zero;
+    static std::shared_ptr<UtilsRect> rect;
+    static std::shared_ptr<UtilsPoint> camera;
+    static std::shared_ptr<UtilsSoundTransform> _soundTransform;
+    static double _volume, _pan, _time;
+
+    static double get_volume() { return _volume; }
+    static double get_pan() { return _pan; }
+    // Below 0 becomes 0; no upper limit. Only a change reaches _soundTransform.
+    static double set_volume(double v);
+    // Clamped to [-1, 1]. Only a change reaches _soundTransform.
+    static double set_pan(double v);
+    static double set_time(double v);
+    // Seconds since the previous timeFlag (since start for the first call).
+    static double timeFlag();
+    static void setCamera(double x = 0, double y = 0);
+    static void resetCamera();
+    static std::string printCallstackIfAvailable();
+    static std::string printExceptionstackIfAvailable();
+    static void resetStatics();
+
+    // The millisecond timer timeFlag reads; replaceable so tests can drive time.
+    static std::function<double()> timer;
 
     // ---- numbers ----
     static int32_t sign(double value);
@@ -54,26 +96,29 @@ public:
         object.x = anchor.x + std::cos(a) * d;
         object.y = anchor.y + std::sin(a) * d;
     }
+    // anchorTo and stepTowards keep their intermediate vector in the scratch point.
     template <class T, class A>
     static void anchorTo(T& object, const A& anchor, double dist = 0) {
-        double px = object.x - anchor.x, py = object.y - anchor.y;
-        double len = std::sqrt(px * px + py * py);
-        if (dist < len) rescale(px, py, len, dist);
-        object.x = anchor.x + px;
-        object.y = anchor.y + py;
+        UtilsPoint& p = *point;
+        p.x = object.x - anchor.x;
+        p.y = object.y - anchor.y;
+        if (dist < length(p)) rescale(p, dist);
+        object.x = anchor.x + p.x;
+        object.y = anchor.y + p.y;
     }
     template <class T>
     static void stepTowards(T& object, double x, double y, double dist = 1) {
-        double px = x - object.x, py = y - object.y;
-        double len = std::sqrt(px * px + py * py);
-        if (dist >= len) {
+        UtilsPoint& p = *point;
+        p.x = x - object.x;
+        p.y = y - object.y;
+        if (dist >= length(p)) {
             object.x = x;
             object.y = y;
             return;
         }
-        rescale(px, py, len, dist);
-        object.x += px;
-        object.y += py;
+        rescale(p, dist);
+        object.x += p.x;
+        object.y += p.y;
     }
     template <class T>
     static void clampInRect(T& object, double x, double y, double width, double height, double padding = 0) {
@@ -96,12 +141,14 @@ public:
     static std::optional<std::vector<uint8_t>> getConfigBytes(const std::string& path);
 
 private:
-    // Rescales (px, py) of length len to length to, keeping its direction.
-    static void rescale(double& px, double& py, double len, double to) {
-        if (len > 0) {
-            px = px / len * to;
-            py = py / len * to;
-        }
+    static double length(const UtilsPoint& p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+    // To length `to`, keeping the direction; a zero vector stays zero.
+    static void rescale(UtilsPoint& p, double to) {
+        double len = length(p);
+        if (len == 0) return;
+        double f = to / len;
+        p.x *= f;
+        p.y *= f;
     }
 };
 
