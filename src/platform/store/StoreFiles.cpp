@@ -92,7 +92,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
     ReadResult r;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {  // no such file, or no such folder
             r.status = ReadStatus::Missing;
         } else {
             r.status = ReadStatus::Unreadable;
