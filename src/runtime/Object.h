@@ -2,6 +2,8 @@
 // definitions, and a table built from those declarations answers reads, writes,
 // calls and listing by name.
 //
+// Declare one member per line (the declarations are numbered by line).
+//
 //   class Jumper : public runtime::Object {
 //     SKV_CLASS(Jumper, runtime::Object, "scripts.Jumper")   // leaves access public
 //    public:
@@ -36,6 +38,7 @@ class ClassInfo;
 struct FieldInfo {
   std::string name;
   std::string displayName;  // the attribute's display name, empty for plain fields
+  bool isAttribute() const { return !displayName.empty(); }
   std::function<Dynamic(Object&)> get;
   std::function<void(Object&, const Dynamic&)> set;  // empty for a read-only field
 };
@@ -81,7 +84,8 @@ class Object {
   Dynamic callMethod(std::string_view name, const Args& args = {});
 
   // Writes an attribute by its display name: the field declared with that display
-  // name, else the field named by fieldNameForDisplayName.
+  // name, else the attribute field named by fieldNameForDisplayName. Data reaches
+  // attribute fields only: any other name raises InvalidField.
   void setAttribute(std::string_view displayName, const Dynamic& value);
   Dynamic getAttribute(std::string_view displayName);
 };
@@ -108,7 +112,9 @@ class ClassInfo {
 
   // Lookups through the chain, own class first; null when nothing matches.
   const FieldInfo* findField(std::string_view name) const;
-  const FieldInfo* findFieldByDisplayName(std::string_view displayName) const;
+  // The attribute field of that display name, else the attribute field that
+  // fieldNameForDisplayName names.
+  const FieldInfo* findAttribute(std::string_view displayName) const;
   const MethodInfo* findMethod(std::string_view name) const;
   const StaticInfo* findStatic(std::string_view name) const;  // own class only
 
@@ -149,6 +155,28 @@ class ClassInfo {
 
 // Whether v is an object of class c or of a class derived from it.
 bool instanceOf(const Dynamic& v, const ClassInfo& c);
+
+// The object a pointer names; a null pointer raises NullObjectReference.
+template <class T>
+T& notNull(T* p) {
+  if (!p) throw NullObjectReference();
+  return *p;
+}
+
+// A checked cast: null stays null; an object of another class, or a value that is
+// no object, raises InvalidCast.
+template <class T>
+T* castObject(Object* o) {
+  if (!o) return nullptr;
+  if (auto* t = dynamic_cast<T*>(o)) return t;
+  throw InvalidCast();
+}
+template <class T>
+T* castObject(const Dynamic& v) {
+  if (v.isNull()) return nullptr;
+  if (!v.isObject()) throw InvalidCast();
+  return castObject<T>(v.getObject());
+}
 
 // ---- typed <-> untyped, as every by-name write and call converts ----
 
@@ -334,7 +362,8 @@ ObjectRef construct(const Args& a) {
 struct Access {
   template <class T, int... I>
   static void walk(Builder<T>& b, std::integer_sequence<int, I...>) {
-    (T::skvMember(Tag<I + 1>{}, b), ...);
+    // A braced list rather than a fold: compilers limit fold nesting.
+    [[maybe_unused]] int order[] = {0, (T::skvMember(Tag<I + 1>{}, b), 0)...};
   }
 
   template <class T>
@@ -387,10 +416,17 @@ struct Access {
 // A class with statics only (no instances); it has no base in the table.
 #define SKV_STATIC_CLASS(Self_, Name_) SKV_DETAIL_HEAD(Self_, void, Name_)
 
+#define SKV_DETAIL_CAT2(a, b) a##b
+#define SKV_DETAIL_CAT(a, b) SKV_DETAIL_CAT2(a, b)
+// Each member declaration takes the next number of its class: one overload of
+// skvCount more, found by the rank trick. The number is looked up once, into an
+// alias named after the line, so declare one member per line.
 #define SKV_DETAIL_MEMBER(...)                                                \
-  static ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1> skvCount(               \
-      ::runtime::detail::Rank<SKV_DETAIL_COUNT + 1>);                         \
-  static void skvMember(::runtime::detail::Tag<SKV_DETAIL_COUNT>,             \
+  using SKV_DETAIL_CAT(SkvNext_, __LINE__) =                                  \
+      ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1>;                           \
+  static SKV_DETAIL_CAT(SkvNext_, __LINE__) skvCount(                         \
+      ::runtime::detail::Rank<SKV_DETAIL_CAT(SkvNext_, __LINE__)::value>);    \
+  static void skvMember(SKV_DETAIL_CAT(SkvNext_, __LINE__),                   \
                         [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
     __VA_ARGS__;                                                              \
   }

@@ -4,12 +4,25 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 
 #include "runtime/Dynamic.h"
 
 namespace runtime {
+
+// The calling place, taken as a default argument. Built on the compiler builtins,
+// which both GCC and Clang evaluate at the outermost call.
+struct SourceLocation {
+  const char* file = "";
+  int line = 0;
+  const char* function = "";
+
+  static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                          int line = __builtin_LINE(),
+                                          const char* function = __builtin_FUNCTION()) {
+    return SourceLocation{file, line, function};
+  }
+};
 
 // Where a log call came from. `customParams` is null until something adds to it.
 struct CallSite {
@@ -23,10 +36,9 @@ struct CallSite {
   CallSite(std::string file, int line, std::string cls, std::string method)
       : fileName(std::move(file)), lineNumber(line), className(std::move(cls)),
         methodName(std::move(method)) {}
-  // Lets `std::source_location::current()` stand as a default argument.
-  CallSite(const std::source_location& loc)
-      : fileName(loc.file_name()), lineNumber(static_cast<int>(loc.line())),
-        methodName(loc.function_name()) {}
+  // Lets `SourceLocation::current()` stand as a default argument.
+  CallSite(const SourceLocation& loc)
+      : fileName(loc.file), lineNumber(loc.line), methodName(loc.function) {}
 };
 
 // Receives every traced text with its call site.
@@ -59,7 +71,9 @@ inline std::int32_t& logLevel() { return logLevelValue; }
 using LogRoute = void (*)(std::int32_t level, const Dynamic& value, CallSite& site);
 void setLogRoute(LogRoute route);
 void log(std::int32_t level, const Dynamic& value, CallSite& site);
+void log(std::int32_t level, const Dynamic& value, CallSite&& site);
+// The calling place as the site; below the level nothing is built.
 void log(std::int32_t level, const Dynamic& value,
-         CallSite&& site = std::source_location::current());
+         SourceLocation here = SourceLocation::current());
 
 }  // namespace runtime

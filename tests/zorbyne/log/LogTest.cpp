@@ -123,8 +123,14 @@ TEST_F(LogTest, TextOfValues) {
   Log::info(5.0);
   Log::info(0.5);
   Log::info(true);
+  int line = __LINE__ + 1;
   Log::info("Switching to scene " + std::to_string(14));
   EXPECT_EQ(texts, (std::vector<std::string>{"null", "5", "0.5", "true", "Switching to scene 14"}));
+  // Without a record the calling place is the site, stamped like any other.
+  EXPECT_EQ(lastSite.lineNumber, line);
+  EXPECT_NE(lastSite.fileName.find("LogTest.cpp"), std::string::npos);
+  ASSERT_NE(stampAt(lastSite, 0), nullptr);
+  EXPECT_EQ(stampAt(lastSite, 0)->level, 3);
 }
 
 TEST_F(LogTest, StampAppendsToExistingParams) {
