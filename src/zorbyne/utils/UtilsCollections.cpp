@@ -98,7 +98,7 @@ Dynamic Utils::prev(const Dynamic& current, const ArrayRef& options, bool loop) 
     int64_t i = indexOf(options, current), n = static_cast<int64_t>(a.size());
     if (loop) {
         if (n == 0) throw runtime::ModByZero();
-        return at(a, (i + n - 1) % n);  // remainder with the dividend's sign, as specified
+        return at(a, (i + n - 1) % n);  // remainder keeps the dividend's sign
     }
     return at(a, std::max<int64_t>(i - 1, 0));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -212,6 +213,31 @@ TEST_F(SharedObjectTest, AFolderInPlaceOfTheFileIsSetAside) {
     so->data->set("v", 2);
     EXPECT_EQ(so->flush(), 0);
     EXPECT_EQ(reopen("s")->data->get("v").getInt(), 2);
+}
+
+TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
+    fs::path file = StoreFiles::pathFor("mySave");
+    std::ofstream(file) << "garbage that may still be someone's save";
+    // Take every name the file could be set aside under, for the next few seconds.
+    std::time_t now = std::time(nullptr);
+    for (int s = 0; s < 3; ++s) {
+        std::time_t t = now + s;
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        std::string base = file.string() + ".corrupt-" + stamp;
+        std::ofstream(base) << "";
+        for (int n = 1; n < 100; ++n) std::ofstream(base + "-" + std::to_string(n)) << "";
+    }
+    auto so = reopen("mySave");
+    EXPECT_EQ(so->data->size(), 0u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("will not be overwritten"), std::string::npos);
+    so->data->set("level", 1);
+    EXPECT_THROW(so->flush(), StoreError);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "garbage that may still be someone's save");
 }
 
 TEST_F(SharedObjectTest, UnsafeNamesStayInTheDataFolder) {
