@@ -256,7 +256,8 @@ TEST_F(LogTest, ByNameAccess) {
   EXPECT_EQ(runtime::logLevel(), 0);  // one level for engine and platform
 
   runtime::Registry reg;
-  reg.add<ExtraInfo>();
+  reg.addAll<ExtraInfo, Log>();
+  EXPECT_EQ(reg.find("com.zorbyne.utils.Log"), &Log::staticClass());
   runtime::ObjectRef o = reg.create("com.zorbyne.utils.ExtraInfo", {2, 1.5});
   auto* info = dynamic_cast<ExtraInfo*>(o.get());
   ASSERT_NE(info, nullptr);
