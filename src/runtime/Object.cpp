@@ -1,5 +1,7 @@
 #include "runtime/Object.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 const ClassInfo& Object::staticClass() {
@@ -171,6 +173,25 @@ void ClassInfo::addStatic(StaticInfo s) {
   staticIndex_[s.name] = statics_.size();
   statics_.push_back(std::move(s));
 }
+
+namespace detail {
+
+Args withDefaults(const Args& given, int arity, const Args& defaults) {
+  // More defaults than parameters is a declaration fault; the surplus is dropped.
+  if (defaults.size() > static_cast<std::size_t>(arity)) {
+    Args tail(defaults.end() - arity, defaults.end());
+    return withDefaults(given, arity, tail);
+  }
+  Args full(given.begin(), given.begin() + std::min<std::ptrdiff_t>(given.size(), arity));
+  full.resize(static_cast<std::size_t>(arity));
+  std::size_t first = static_cast<std::size_t>(arity) - defaults.size();
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    if (full[first + i].isNull()) full[first + i] = defaults[i];
+  }
+  return full;
+}
+
+}  // namespace detail
 
 bool instanceOf(const Dynamic& v, const ClassInfo& c) {
   return v.isObject() && v.getObject()->getClass().isSubclassOf(c);

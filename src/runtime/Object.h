@@ -293,6 +293,10 @@ struct FunctionTraits<R (*)(P...) noexcept> : FunctionTraits<R (*)(P...)> {
   }
 };
 
+// The arguments with the last defaults.size() of `arity` parameters filled in where
+// the caller gave null or nothing.
+Args withDefaults(const Args& given, int arity, const Args& defaults);
+
 template <class T>
 class Builder {
  public:
@@ -314,27 +318,36 @@ class Builder {
   }
 
   template <class Fn>
-  void method(const char* name, Fn fn) {
+  void method(const char* name, Fn fn, Args defaults = {}) {
     static_assert(std::is_member_function_pointer_v<Fn>, "SKV_METHOD names a member function");
     using Tr = MethodTraits<Fn>;
     MethodInfo m;
     m.name = name;
     m.arity = Tr::arity;
-    m.invoke = [fn](Object& o, const Args& a) {
-      return Tr::call(fn, static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
-    };
+    if (defaults.empty()) {
+      m.invoke = [fn](Object& o, const Args& a) {
+        return Tr::call(fn, static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
+      };
+    } else {
+      m.invoke = [fn, defaults](Object& o, const Args& a) {
+        Args full = withDefaults(a, Tr::arity, defaults);
+        return Tr::call(fn, static_cast<T&>(o), full, std::make_index_sequence<Tr::arity>{});
+      };
+    }
     info_.addMethod(std::move(m));
   }
 
   template <class P>
-  void staticMember(const char* name, P ptr) {
+  void staticMember(const char* name, P ptr, Args defaults = {}) {
     StaticInfo s;
     s.name = name;
     if constexpr (std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>>) {
       using Tr = FunctionTraits<P>;
       s.arity = Tr::arity;
-      s.call = [ptr](const Args& a) {
-        return Tr::call(ptr, a, std::make_index_sequence<Tr::arity>{});
+      s.call = [ptr, defaults](const Args& a) {
+        if (defaults.empty()) return Tr::call(ptr, a, std::make_index_sequence<Tr::arity>{});
+        Args full = withDefaults(a, Tr::arity, defaults);
+        return Tr::call(ptr, full, std::make_index_sequence<Tr::arity>{});
       };
     } else {
       static_assert(std::is_pointer_v<P>, "SKV_STATIC names a static member");
@@ -440,8 +453,15 @@ struct Access {
   SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_, display_))
 // A member function, callable by name and readable as a bound function value.
 #define SKV_METHOD(name_) SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_))
+// A member function whose last parameters are optional: the given values (as many
+// as there are optional parameters) stand in for missing or null arguments.
+#define SKV_METHOD_DEFAULTS(name_, ...) \
+  SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
 // A static variable or static function, by name on the class.
 #define SKV_STATIC(name_) SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_))
+// A static function with optional last parameters, as SKV_METHOD_DEFAULTS.
+#define SKV_STATIC_DEFAULTS(name_, ...) \
+  SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
 // Creation by name: the constructor taking these types, converted from the arguments.
 #define SKV_CONSTRUCTOR(...)                                                  \
   using SkvCreateOwner = SkvSelf;                                             \

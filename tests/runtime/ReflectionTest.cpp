@@ -57,6 +57,14 @@ class TestScript : public TestBase {
   std::string _event_Name(const std::string& s) { return s + "!"; }
   SKV_METHOD(_event_Name);
 
+  // next(current, options, loop = true): a missing or null `loop` is true.
+  std::string step(int by, bool loop, std::string tag) {
+    return std::to_string(by) + (loop ? "L" : "-") + tag;
+  }
+  SKV_METHOD_DEFAULTS(step, true, "t");
+  static int scaled(int x, double f) { return static_cast<int>(x * f); }
+  SKV_STATIC_DEFAULTS(scaled, 10);
+
   static inline int created = 0;
   SKV_STATIC(created);
   static int twice(int x) { return 2 * x; }
@@ -209,6 +217,18 @@ TEST_F(Reflection, ConvertsCallArgumentsAndResults) {
   s._Anything = runtime::makeFunction(
       [](const Args& a) { return Dynamic(runtime::toInt(runtime::argAt(a, 0)) + 1); }, 1);
   EXPECT_EQ(runtime::toInt(s.callMethod("_Anything", Args{41})), 42);
+}
+
+TEST_F(Reflection, OptionalParametersTakeTheirDefaultsForNull) {
+  TestScript s;
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{2})), "2Lt");
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{2, Dynamic(), Dynamic()})), "2Lt");
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{2, false, "x"})), "2-x");
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{})), "0Lt");  // required ones convert null
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{1, 0, "y", "surplus"})), "1-y");
+  const runtime::ClassInfo& k = TestScript::staticClass();
+  EXPECT_EQ(runtime::toInt(k.callStatic("scaled", Args{3})), 30);
+  EXPECT_EQ(runtime::toInt(k.callStatic("scaled", Args{3, 0.5})), 1);
 }
 
 TEST_F(Reflection, ListsOwnFieldsBeforeBase) {
