@@ -75,10 +75,12 @@ class VorbisDecoder final : public audio::StreamDecoder {
       done += static_cast<int>(got);
     }
     decoded_ += done;
+    if (counter_) *counter_ += done;
     return done;
   }
   bool seek(int64_t frame) override { return ov_pcm_seek(&vf_, frame) == 0; }
   int64_t framesDecoded() const override { return decoded_; }
+  void countInto(std::shared_ptr<std::atomic<int64_t>> counter) { counter_ = std::move(counter); }
 
  private:
   bool finishOpen() {
@@ -97,6 +99,7 @@ class VorbisDecoder final : public audio::StreamDecoder {
   int rate_ = 0;
   int64_t total_ = 0;
   int64_t decoded_ = 0;
+  std::shared_ptr<std::atomic<int64_t>> counter_;
 };
 
 uint32_t le32(const uint8_t* p) {
@@ -201,6 +204,7 @@ std::unique_ptr<audio::StreamDecoder> VorbisFile::openDecoder() const {
   auto d = std::make_unique<VorbisDecoder>();
   bool ok = bytes_ ? d->openMemory(bytes_) : d->openFile(path_);
   if (!ok || d->channels() != channels_) return nullptr;
+  d->countInto(decoded_);
   return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Sound data: PCM decoded whole, or an Ogg Vorbis file decoded while it plays.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class VorbisFile {
 
   // A fresh decoder positioned at the start; null when the data cannot be opened.
   std::unique_ptr<audio::StreamDecoder> openDecoder() const;
+  // Frames decoded so far by all decoders of this file.
+  int64_t framesDecoded() const { return decoded_->load(); }
 
  private:
   std::string path_;                                   // file, or
@@ -41,6 +44,7 @@ class VorbisFile {
   int channels_ = 0;
   int rate_ = 0;
   int64_t frames_ = 0;
+  std::shared_ptr<std::atomic<int64_t>> decoded_ = std::make_shared<std::atomic<int64_t>>(0);
 };
 
 class AudioBuffer {
