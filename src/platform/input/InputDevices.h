@@ -1,0 +1,50 @@
+#pragma once
+// The input pump: SDL2 events (keyboard, mouse, touch, raw joysticks, window
+// focus and size) and injected events, turned into the platform's events and
+// handed to listeners. pump() runs on the game thread between frames, so no
+// listener ever runs inside a step. This is the one place that polls SDL's
+// event queue; the window listens to onWindow.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/input/InputEvents.h"
+#include "platform/input/Joystick.h"
+#include "platform/input/Signal.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class InputDevices {
+ public:
+  // Starts SDL's event and joystick parts; joysticks already plugged in
+  // connect at the next pump. False, with the reason, when SDL refuses.
+  static bool open(std::string* error = nullptr);
+  // Disconnects every joystick (onDisconnect runs) and stops SDL's parts.
+  static void close();
+  static bool isOpen();
+
+  // Polls SDL's queue, then hands out the injected events, in order.
+  static void pump();
+  // Converts and hands out one SDL event (for a loop that polls by itself).
+  static void handleSDLEvent(const SDL_Event& event);
+
+  using Injected = std::variant<KeyboardEvent, MouseEvent, TouchEvent, WindowEvent, JoystickEvent>;
+  // Queues an event for the next pump, as if a device had sent it. Joystick
+  // axis values are taken as -1..1; a connect makes a joystick of that id.
+  static void inject(Injected event);
+
+  // Window pixels to stage coordinates: stage = window * scale + offset.
+  static void setStageTransform(double scaleX, double scaleY, double offsetX, double offsetY);
+  // Touch positions come normalised to the window; this is its size in stage units.
+  static void setStageSize(double width, double height);
+  static bool supportsTouchEvents() { return true; }
+
+  static Signal<const KeyboardEvent&> onKey;
+  static Signal<const MouseEvent&> onMouse;
+  static Signal<const TouchEvent&> onTouch;
+  static Signal<const WindowEvent&> onWindow;
+};
+
+}  // namespace platform
