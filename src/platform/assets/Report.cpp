@@ -1,6 +1,6 @@
 #include "platform/assets/Report.h"
 
-#include <cstdio>
+#include "runtime/Trace.h"
 
 namespace platform {
 namespace {
@@ -10,16 +10,6 @@ ReportSink& sink() {
   return s;
 }
 
-const char* levelName(ReportLevel level) {
-  switch (level) {
-    case ReportLevel::Error: return "error";
-    case ReportLevel::Warn: return "warn";
-    case ReportLevel::Info: return "info";
-    case ReportLevel::Debug: return "debug";
-  }
-  return "";
-}
-
 }  // namespace
 
 void report(ReportLevel level, std::string_view text) {
@@ -27,8 +17,7 @@ void report(ReportLevel level, std::string_view text) {
     sink()(level, text);
     return;
   }
-  std::fprintf(stderr, "[platform %s] %.*s\n", levelName(level), static_cast<int>(text.size()),
-               text.data());
+  runtime::log(static_cast<std::int32_t>(level), runtime::Dynamic(text));
 }
 
 void setReportSink(ReportSink s) { sink() = std::move(s); }

@@ -1,7 +1,7 @@
 #pragma once
 // Messages of the platform's device layers (assets, sound, input, store,
-// network). They go to one replaceable sink so the program can route them to
-// its log and tests can read them.
+// network). By default they go through the runtime's log channel (and so the
+// engine's Log once it is up); tests can put their own sink in between.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ using ReportSink = std::function<void(ReportLevel, std::string_view)>;
 
 // Sends one message to the current sink.
 void report(ReportLevel level, std::string_view text);
-// Replaces the sink; an empty function restores the default, which writes to stderr.
+// Replaces the sink; an empty function restores the runtime log channel.
 void setReportSink(ReportSink sink);
 
 }  // namespace platform

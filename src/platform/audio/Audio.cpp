@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioAccess.h"
 #include "platform/audio/Mixer.h"
+#include "runtime/Clock.h"
 
 namespace platform {
 
@@ -22,7 +23,6 @@ struct State {
   SDL_AudioDeviceID dev = 0;
   std::unique_ptr<audio::Mixer> mixer;
   Audio::Clock clock;
-  double manualMs = 0;
   double clockBase = 0;
   int64_t rendered = 0;
   Audio::Tap tap;
@@ -47,7 +47,7 @@ struct Lock {
   Lock& operator=(const Lock&) = delete;
 };
 
-double nowMs() { return st().clock ? st().clock() : st().manualMs; }
+double nowMs() { return st().clock ? st().clock() : static_cast<double>(runtime::millis()); }
 
 void sdlCallback(void*, Uint8* stream, int len) {
   State& s = st();
@@ -108,7 +108,6 @@ void Audio::openNull(Clock clock, int sampleRate) {
   s.mixer = std::make_unique<audio::Mixer>(sampleRate > 0 ? sampleRate : 44100);
   s.channels.assign(static_cast<size_t>(s.mixer->maxVoices()), nullptr);
   s.clock = std::move(clock);
-  s.manualMs = 0;
   s.clockBase = nowMs();
   s.rendered = 0;
   s.open = true;

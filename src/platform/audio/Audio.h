@@ -21,7 +21,7 @@ class Audio {
   using Tap = std::function<void(const float* stereo, int frames)>;
 
   // Opens the null device; positions follow `clock` from its value now. An
-  // empty clock is a manual one that stays at 0 until setClock.
+  // empty clock reads the engine's millisecond clock (runtime::millis).
   static void openNull(Clock clock = {}, int sampleRate = 44100);
   // Opens the SDL2 audio device (the driver SDL picks, e.g. "dummy" when
   // SDL_AUDIODRIVER says so). False, with the reason, when it cannot.
