@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/assets/Report.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/audio/Sound.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ namespace {
 
 struct Store {
   std::map<std::string, std::shared_ptr<AssetLibrary>> libraries;
-  std::map<std::string, std::shared_ptr<const DecodedImage>, std::less<>> images;
+  std::map<std::string, std::shared_ptr<bitmap::BitmapData>, std::less<>> images;
   std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds;
   Assets::BuiltinTextSource builtin;
 };
@@ -94,7 +95,7 @@ std::optional<std::string> Assets::getText(std::string_view id) {
   return lib->getText(path);
 }
 
-std::shared_ptr<const DecodedImage> Assets::getImage(std::string_view id, bool useCache) {
+std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
   if (useCache)
     if (auto it = store().images.find(id); it != store().images.end()) return it->second;
   auto bytes = getBytes(id);
@@ -102,15 +103,13 @@ std::shared_ptr<const DecodedImage> Assets::getImage(std::string_view id, bool u
     report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
     return nullptr;
   }
-  std::string why;
-  auto image = decodeImage(*bytes, &why);
+  auto image = bitmap::decodePNG(bytes->data(), bytes->size());
   if (!image) {
-    report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\": " + why);
+    report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\"");
     return nullptr;
   }
-  auto shared = std::make_shared<const DecodedImage>(std::move(*image));
-  if (useCache) store().images[std::string(id)] = shared;
-  return shared;
+  if (useCache) store().images[std::string(id)] = image;
+  return image;
 }
 
 std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "platform/assets/AssetLibrary.h"
-#include "platform/assets/ImageDecoder.h"
 
 namespace platform {
 
+namespace bitmap {
+class BitmapData;
+}
 class Sound;
 
 class Assets {
@@ -36,8 +38,10 @@ class Assets {
   static std::optional<std::string> getPath(std::string_view id);
   static std::optional<std::vector<uint8_t>> getBytes(std::string_view id);
   static std::optional<std::string> getText(std::string_view id);
-  // Decoded pixels; null (reported) for a missing or unreadable image.
-  static std::shared_ptr<const DecodedImage> getImage(std::string_view id, bool useCache = true);
+  // A PNG image asset decoded to a new bitmap, or the cached one; null
+  // (reported) for a missing or unreadable image.
+  static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id,
+                                                           bool useCache = true);
   // A sound decoded whole; null (reported) for a missing or unreadable one.
   static std::shared_ptr<Sound> getSound(std::string_view id, bool useCache = true);
   // A sound decoded while it plays (Ogg Vorbis only); null when missing or unreadable.

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/assets/Report.h"
+#include "platform/bitmap/PNG.h"
 
 extern char** environ;
 
@@ -278,18 +279,17 @@ void Net::shutdown() {
 }
 
 void loadImageFromURL(const std::string& url,
-                      std::function<void(std::shared_ptr<const DecodedImage>)> callback) {
+                      std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback) {
   auto loader = URLLoader::create();
   // The transfer table keeps the loader until it finishes; the listener
   // must not own it, or it would never be freed.
   loader->onComplete.add([callback, url](URLLoader& l) {
-    std::string why;
-    auto image = decodeImage(std::vector<uint8_t>(l.data.begin(), l.data.end()), &why);
+    auto image = bitmap::decodePNG(reinterpret_cast<const uint8_t*>(l.data.data()), l.data.size());
     if (!image) {
-      report(ReportLevel::Warn, "Image from " + url + " not decoded: " + why);
+      report(ReportLevel::Warn, "Image from " + url + " could not be decoded");
       return;
     }
-    if (callback) callback(std::make_shared<const DecodedImage>(std::move(*image)));
+    if (callback) callback(std::move(image));
   });
   loader->load(URLRequest(url));
 }

@@ -13,10 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/ImageDecoder.h"
 #include "platform/input/Signal.h"
 
 namespace platform {
+
+namespace bitmap {
+class BitmapData;
+}
 
 // Raised by calls that cannot start (a refused address, a transfer that libcurl cannot set up).
 class NetError : public std::runtime_error {
@@ -79,11 +82,11 @@ class URLLoader : public std::enable_shared_from_this<URLLoader> {
   std::string error_;
 };
 
-// Loads an image from an address and decodes it with the asset decoder. The
+// Loads a PNG image from an address and decodes it as image assets are. The
 // callback runs on the game thread; a failed load or undecodable data never
 // calls back. Throws NetError like URLLoader::load.
 void loadImageFromURL(const std::string& url,
-                      std::function<void(std::shared_ptr<const DecodedImage>)> callback);
+                      std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback);
 
 class Net {
  public:

@@ -10,6 +10,7 @@
 #include "platform/assets/Report.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
+#include "platform/bitmap/BitmapData.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -175,22 +176,22 @@ TEST(AssetTypes, ByExtensionAndFolder) {
   EXPECT_EQ(assetTypeOfPath("assets.d/noext"), AssetType::Binary);
 }
 
-TEST_F(AssetsTest, ImagesDecodeToStraightArgb) {
+TEST_F(AssetsTest, ImagesDecodeToBitmapsOfStraightArgb) {
   // Two pixels: opaque red, half-transparent blue (not premultiplied).
   writeFile(game / "assets/data/two.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
   writeFile(game / "assets/data/bad.png", std::string("\x89PNG\r\n\x1a\nbroken"));
-  auto img = Assets::getImage("assets/data/two.png");
+  auto img = Assets::getBitmapData("assets/data/two.png");
   ASSERT_NE(img, nullptr);
-  EXPECT_EQ(img->width, 2);
-  EXPECT_EQ(img->height, 1);
-  EXPECT_EQ(img->pixels[0], 0xFFFF0000u);
-  EXPECT_EQ(img->pixels[1], 0x800000FFu);
-  EXPECT_EQ(Assets::getImage("assets/data/two.png"), img);  // cached
-  EXPECT_NE(Assets::getImage("assets/data/two.png", false), img);
+  EXPECT_EQ(img->width(), 2);
+  EXPECT_EQ(img->height(), 1);
+  EXPECT_EQ(img->getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(img->getPixel32(1, 0), 0x800000FFu);
+  EXPECT_EQ(Assets::getBitmapData("assets/data/two.png"), img);  // cached
+  EXPECT_NE(Assets::getBitmapData("assets/data/two.png", false), img);
   Messages log;
-  EXPECT_EQ(Assets::getImage("assets/data/bad.png"), nullptr);
+  EXPECT_EQ(Assets::getBitmapData("assets/data/bad.png"), nullptr);
   EXPECT_TRUE(log.contains("Could not decode image \"assets/data/bad.png\""));
-  EXPECT_EQ(Assets::getImage("assets/data/none.png"), nullptr);
+  EXPECT_EQ(Assets::getBitmapData("assets/data/none.png"), nullptr);
   EXPECT_TRUE(log.contains("There is no image asset with an ID of \"assets/data/none.png\""));
 }
 

@@ -15,6 +15,7 @@
 
 #include "TestMedia.h"
 #include "platform/assets/Report.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/net/Net.h"
 
 using namespace platform;
@@ -241,14 +242,14 @@ TEST_F(NetTest, ImagesFromAnAddressAreDecoded) {
   png_image_write_to_memory(&img, nullptr, &size, 0, px, 0, nullptr);
   server.png.resize(size);
   ASSERT_TRUE(png_image_write_to_memory(&img, server.png.data(), &size, 0, px, 0, nullptr));
-  std::shared_ptr<const DecodedImage> got;
-  loadImageFromURL(server.url("/image.png"), [&](std::shared_ptr<const DecodedImage> i) { got = i; });
+  std::shared_ptr<bitmap::BitmapData> got;
+  loadImageFromURL(server.url("/image.png"), [&](std::shared_ptr<bitmap::BitmapData> i) { got = i; });
   ASSERT_TRUE(pumpUntil([&] { return got != nullptr; }));
-  EXPECT_EQ(got->width, 1);
-  EXPECT_EQ(got->pixels[0], 0x44112233u);
+  EXPECT_EQ(got->width(), 1);
+  EXPECT_EQ(got->getPixel32(0, 0), 0x44112233u);
   // Not an image: no callback.
   bool called = false;
-  loadImageFromURL(server.url("/hello"), [&](std::shared_ptr<const DecodedImage>) { called = true; });
+  loadImageFromURL(server.url("/hello"), [&](std::shared_ptr<bitmap::BitmapData>) { called = true; });
   pumpUntil([&] { return Net::activeTransfers() == 0; });
   EXPECT_FALSE(called);
   EXPECT_THROW(loadImageFromURL("file:///x.png", nullptr), NetError);
