@@ -45,39 +45,12 @@ void SoundChannel::setSoundTransform(const SoundTransform& transform) {
   AudioAccess::setTransform(*this, transform);
 }
 
-SoundChannel::ListenerId SoundChannel::addEventListener(const std::string& type,
-                                                        Listener listener) {
-  ListenerId id = nextId_++;
-  listeners_.push_back({id, type, std::move(listener)});
-  return id;
-}
-
-void SoundChannel::removeEventListener(const std::string& type, ListenerId id) {
-  auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                         [&](const Entry& e) { return e.id == id && e.type == type; });
-  if (it != listeners_.end()) listeners_.erase(it);
-}
-
-bool SoundChannel::hasEventListener(const std::string& type) const {
-  return std::any_of(listeners_.begin(), listeners_.end(),
-                     [&](const Entry& e) { return e.type == type; });
-}
-
 void SoundChannel::finish(double finalPosition) {
   voice_ = -1;
   endPosition_ = finalPosition;
   auto self = shared_from_this();  // a listener may drop the last other reference
-  // Listeners added during the dispatch are not called for this event; removed ones are not called.
-  std::vector<ListenerId> ids;
-  for (const auto& e : listeners_)
-    if (e.type == SOUND_COMPLETE) ids.push_back(e.id);
-  for (ListenerId id : ids) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                           [&](const Entry& e) { return e.id == id; });
-    if (it == listeners_.end()) continue;
-    Listener fn = it->fn;
-    fn(*this);
-  }
+  display::Event event(SOUND_COMPLETE);
+  dispatchEvent(event);
 }
 
 }  // namespace platform

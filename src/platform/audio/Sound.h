@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioBuffer.h"
+#include "platform/display/EventDispatcher.h"
 
 namespace platform {
 
@@ -41,12 +42,12 @@ class Sound : public std::enable_shared_from_this<Sound> {
   std::shared_ptr<AudioBuffer> buffer_;
 };
 
-// One playback. "soundComplete" is dispatched once, on the game thread, when
-// the last repetition reaches its end, and never after stop().
-class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
+// One playback. "soundComplete" (a plain event whose target is the channel) is
+// dispatched once, on the game thread, when the last repetition reaches its
+// end, and never after stop().
+class SoundChannel : public display::EventDispatcher,
+                     public std::enable_shared_from_this<SoundChannel> {
  public:
-  using Listener = std::function<void(SoundChannel&)>;
-  using ListenerId = uint64_t;
   static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
   ~SoundChannel();
@@ -62,11 +63,6 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
   // Increases with every playback started; tells playbacks apart in logs and tests.
   uint64_t serial() const { return serial_; }
 
-  // Only "soundComplete" is dispatched; other types are kept and never called.
-  ListenerId addEventListener(const std::string& type, Listener listener);
-  void removeEventListener(const std::string& type, ListenerId id);
-  bool hasEventListener(const std::string& type) const;
-
   // Made by Sound::play through the mixer.
   SoundChannel(std::shared_ptr<Sound> sound, int voice, uint64_t serial);
 
@@ -74,18 +70,11 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
   friend class AudioAccess;
   void finish(double finalPosition);  // the mixer's end of playback, on the game thread
 
-  struct Entry {
-    ListenerId id;
-    std::string type;
-    Listener fn;
-  };
   std::shared_ptr<Sound> sound_;
   int voice_;  // -1 once ended or stopped
   uint64_t serial_;
   double endPosition_ = 0;
   SoundTransform transform_;
-  std::vector<Entry> listeners_;
-  ListenerId nextId_ = 1;
 };
 
 }  // namespace platform

@@ -91,8 +91,7 @@ void handleJoystick(const JoystickEvent& e) {
 }
 
 void mouse(const char* type, double x, double y, bool buttonDown, int delta = 0) {
-  MouseEvent m;
-  m.type = type;
+  MouseEvent m(type);
   m.stageX = toStageX(x);
   m.stageY = toStageY(y);
   m.buttonDown = buttonDown;
@@ -112,8 +111,7 @@ void touch(const char* type, const SDL_TouchFingerEvent& f) {
   } else {
     id = it->second;
   }
-  TouchEvent t;
-  t.type = type;
+  TouchEvent t(type);
   t.touchPointID = id;
   t.stageX = f.x * s.stageW;
   t.stageY = f.y * s.stageH;
@@ -127,8 +125,7 @@ void touch(const char* type, const SDL_TouchFingerEvent& f) {
 }
 
 void window(const char* type, int w = 0, int h = 0) {
-  WindowEvent e;
-  e.type = type;
+  WindowEvent e(type);
   e.width = w;
   e.height = h;
   InputDevices::onWindow.dispatch(e);
@@ -198,8 +195,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      KeyboardEvent k;
-      k.type = e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP;
+      KeyboardEvent k(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP);
       k.keyCode = classicKeyCode(e.key.keysym.sym, e.key.keysym.scancode);
       k.charCode = charCodeFor(e.key.keysym.sym, e.key.keysym.mod);
       k.keyLocation = keyLocation(e.key.keysym.sym);
@@ -309,8 +305,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: window("minimize"); break;
         case SDL_WINDOWEVENT_CLOSE: window("close"); break;
         case SDL_WINDOWEVENT_LEAVE: {
-          MouseEvent m;
-          m.type = "mouseLeave";
+          MouseEvent m("mouseLeave");
           m.buttonDown = s.left;
           onMouse.dispatch(m);
           break;

@@ -1,16 +1,19 @@
 #pragma once
-// The platform's input events, as the stage hands them to listeners.
+// The platform's input events, as the stage hands them to listeners. Keyboard,
+// mouse and touch events bubble and can be cancelled, like the stage's own.
 #include <cstdint>
 #include <string>
+
+#include "platform/display/Event.h"
 
 namespace platform {
 
 // Key codes are the classic ones (letters 65-90, digit row 48-57, keypad
 // 96-111, F1-F15 112-126); keys with no classic code get codes above 7000.
-struct KeyboardEvent {
+struct KeyboardEvent : display::Event {
   static constexpr const char* KEY_DOWN = "keyDown";
   static constexpr const char* KEY_UP = "keyUp";
-  std::string type;
+  explicit KeyboardEvent(std::string type = KEY_DOWN) : Event(std::move(type), true, true) {}
   int keyCode = 0;
   int charCode = 0;     // the character typed, 0 for none
   int keyLocation = 0;  // 0 standard, 1 left, 2 right, 3 numeric keypad
@@ -21,19 +24,19 @@ struct KeyboardEvent {
   bool repeat = false;  // held down and repeating
 };
 
-struct MouseEvent {
+struct MouseEvent : display::Event {
   // "mouseDown", "mouseUp", "rightMouseDown", "rightMouseUp", "middleMouseDown",
   // "middleMouseUp", "mouseMove", "mouseWheel", "mouseLeave".
-  std::string type;
+  explicit MouseEvent(std::string type = "mouseMove") : Event(std::move(type), true, false) {}
   double stageX = 0;
   double stageY = 0;
   int delta = 0;  // wheel steps, positive away from the user
   bool buttonDown = false;
 };
 
-struct TouchEvent {
+struct TouchEvent : display::Event {
   // "touchBegin", "touchMove", "touchEnd".
-  std::string type;
+  explicit TouchEvent(std::string type = "touchBegin") : Event(std::move(type), true, false) {}
   int touchPointID = 0;
   double stageX = 0;
   double stageY = 0;
@@ -41,9 +44,9 @@ struct TouchEvent {
   bool isPrimaryTouchPoint = false;
 };
 
-struct WindowEvent {
+struct WindowEvent : display::Event {
   // "activate", "deactivate", "resize", "restore", "maximize", "minimize", "close", "quit".
-  std::string type;
+  explicit WindowEvent(std::string type = "activate") : Event(std::move(type)) {}
   int width = 0;
   int height = 0;
 };

@@ -229,9 +229,11 @@ class NetAccess {
       error = "HTTP status " + std::to_string(status);
     if (error.empty()) {
       loader->data = std::move(t->body);
-      loader->onComplete.dispatch(*loader);
+      display::Event complete(URLLoader::COMPLETE);
+      loader->dispatchEvent(complete);
     } else {
-      loader->onError.dispatch(*loader, error);
+      IOErrorEvent failed(error);
+      loader->dispatchEvent(failed);
     }
   }
 };
@@ -283,7 +285,8 @@ void loadImageFromURL(const std::string& url,
   auto loader = URLLoader::create();
   // The transfer table keeps the loader until it finishes; the listener
   // must not own it, or it would never be freed.
-  loader->onComplete.add([callback, url](URLLoader& l) {
+  loader->addEventListener(URLLoader::COMPLETE, [callback, url](display::Event& e) {
+    auto& l = static_cast<URLLoader&>(*e.target);
     auto image = bitmap::decodePNG(reinterpret_cast<const uint8_t*>(l.data.data()), l.data.size());
     if (!image) {
       report(ReportLevel::Warn, "Image from " + url + " could not be decoded");

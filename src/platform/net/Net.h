@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/input/Signal.h"
+#include "platform/display/EventDispatcher.h"
 
 namespace platform {
 
@@ -55,7 +55,17 @@ class URLVariables {
 std::string urlEncode(const std::string& text);
 std::string urlDecode(const std::string& text);
 
-class URLLoader : public std::enable_shared_from_this<URLLoader> {
+// A failed transfer: a network error, an HTTP error status or a body too large.
+struct IOErrorEvent : display::Event {
+  static constexpr const char* IO_ERROR = "ioError";
+  explicit IOErrorEvent(std::string message) : Event(IO_ERROR), text(std::move(message)) {}
+  std::string text;
+};
+
+// Loads one address. Dispatches "complete" (status below 400; `data` holds the
+// body) or "ioError" (an IOErrorEvent); the event's target is the loader.
+class URLLoader : public display::EventDispatcher,
+                  public std::enable_shared_from_this<URLLoader> {
  public:
   static std::shared_ptr<URLLoader> create();
   // Starts the transfer. Throws NetError for an address that is not http or
@@ -69,10 +79,9 @@ class URLLoader : public std::enable_shared_from_this<URLLoader> {
   void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
   static constexpr size_t kDefaultMaxBytes = 16u * 1024 * 1024;
 
-  std::string data;   // the body, once complete
-  int status = 0;     // HTTP status
-  Signal<URLLoader&> onComplete;                      // status below 400
-  Signal<URLLoader&, const std::string&> onError;     // network error, HTTP error, too large
+  static constexpr const char* COMPLETE = "complete";
+  std::string data;  // the body, once complete
+  int status = 0;    // HTTP status
 
  private:
   friend class NetAccess;

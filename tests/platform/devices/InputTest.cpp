@@ -307,13 +307,12 @@ TEST_F(InputTest, InjectedEventsArriveInOrderAtThePump) {
       order.push_back("ball " + std::to_string(x) + "," + std::to_string(y));
     });
   });
-  KeyboardEvent key;
-  key.type = KeyboardEvent::KEY_DOWN;
+  KeyboardEvent key(KeyboardEvent::KEY_DOWN);
   key.keyCode = 7001;
   InputDevices::inject(key);
-  InputDevices::inject(MouseEvent{"mouseDown", 1, 2, 0, true});
-  InputDevices::inject(TouchEvent{"touchBegin", 4, 5, 6, 1, true});
-  InputDevices::inject(WindowEvent{"deactivate", 0, 0});
+  InputDevices::inject(MouseEvent("mouseDown"));
+  InputDevices::inject(TouchEvent("touchBegin"));
+  InputDevices::inject(WindowEvent("deactivate"));
   JoystickEvent conn{JoystickEvent::Kind::Connect};
   conn.id = 900;
   conn.name = "Injected Pad";

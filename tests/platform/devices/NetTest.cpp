@@ -138,8 +138,9 @@ TEST_F(NetTest, GetDeliversTheBodyOnThePump) {
   auto loader = URLLoader::create();
   std::string got;
   int calls = 0;
-  loader->onComplete.add([&](URLLoader& l) {
-    got = l.data;
+  loader->addEventListener(URLLoader::COMPLETE, [&](display::Event& e) {
+    EXPECT_EQ(e.target, loader.get());
+    got = loader->data;
     ++calls;
   });
   loader->load(URLRequest(server.url("/hello")));
@@ -165,7 +166,7 @@ TEST_F(NetTest, PostSendsEncodedVariablesOrNoBody) {
   for (const Case& c : cases) {
     auto loader = URLLoader::create();
     std::string got;
-    loader->onComplete.add([&](URLLoader& l) { got = l.data; });
+    loader->addEventListener(URLLoader::COMPLETE, [&](display::Event&) { got = loader->data; });
     URLRequest r(server.url("/echo"));
     r.method = "POST";
     r.data = c.data;
@@ -191,8 +192,10 @@ TEST_F(NetTest, ErrorsAndRefusedAddresses) {
     loader->setMaxBytes(100000);
     std::string error;
     bool completed = false;
-    loader->onComplete.add([&](URLLoader&) { completed = true; });
-    loader->onError.add([&](URLLoader&, const std::string& e) { error = e; });
+    loader->addEventListener(URLLoader::COMPLETE, [&](display::Event&) { completed = true; });
+    loader->addEventListener(IOErrorEvent::IO_ERROR, [&](display::Event& e) {
+      error = static_cast<IOErrorEvent&>(e).text;
+    });
     loader->load(URLRequest(server.url(c.path)));
     ASSERT_TRUE(pumpUntil([&] { return !error.empty(); })) << c.path;
     EXPECT_EQ(error, c.error);
@@ -201,7 +204,9 @@ TEST_F(NetTest, ErrorsAndRefusedAddresses) {
   // A redirect to another scheme is not followed.
   auto redirected = URLLoader::create();
   std::string error;
-  redirected->onError.add([&](URLLoader&, const std::string& e) { error = e; });
+  redirected->addEventListener(IOErrorEvent::IO_ERROR, [&](display::Event& e) {
+    error = static_cast<IOErrorEvent&>(e).text;
+  });
   redirected->load(URLRequest(server.url("/to-file")));
   ASSERT_TRUE(pumpUntil([&] { return !error.empty(); }));
   EXPECT_TRUE(redirected->data.empty());
@@ -216,15 +221,15 @@ TEST_F(NetTest, ErrorsAndRefusedAddresses) {
 TEST_F(NetTest, ClosedLoadersReportNothing) {
   auto loader = URLLoader::create();
   int events = 0;
-  loader->onComplete.add([&](URLLoader&) { ++events; });
-  loader->onError.add([&](URLLoader&, const std::string&) { ++events; });
+  loader->addEventListener(URLLoader::COMPLETE, [&](display::Event&) { ++events; });
+  loader->addEventListener(IOErrorEvent::IO_ERROR, [&](display::Event&) { ++events; });
   loader->load(URLRequest(server.url("/hello")));
   loader->close();
   EXPECT_EQ(Net::activeTransfers(), 0);
   // A second loader shows the server did answer meanwhile.
   auto other = URLLoader::create();
   bool done = false;
-  other->onComplete.add([&](URLLoader&) { done = true; });
+  other->addEventListener(URLLoader::COMPLETE, [&](display::Event&) { done = true; });
   other->load(URLRequest(server.url("/hello")));
   ASSERT_TRUE(pumpUntil([&] { return done; }));
   EXPECT_EQ(events, 0);

@@ -28,7 +28,7 @@ class SoundTest : public ::testing::Test {
   }
   // Counts "soundComplete" events of a channel.
   static void count(const std::shared_ptr<SoundChannel>& c, int& n) {
-    c->addEventListener(SoundChannel::SOUND_COMPLETE, [&n](SoundChannel&) { ++n; });
+    c->addEventListener(SoundChannel::SOUND_COMPLETE, [&n](display::Event&) { ++n; });
   }
   void at(double ms) {
     now = ms;
@@ -45,6 +45,8 @@ TEST_F(SoundTest, PositionFollowsTheClockAndCompletesOnceAtTheEnd) {
   ASSERT_NE(ch, nullptr);
   int done = 0;
   count(ch, done);
+  display::EventDispatcher* target = nullptr;
+  ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event& e) { target = e.target; });
   EXPECT_DOUBLE_EQ(ch->position(), 0.0);
   at(40);
   EXPECT_NEAR(ch->position(), 40.0, 1e-9);
@@ -53,6 +55,7 @@ TEST_F(SoundTest, PositionFollowsTheClockAndCompletesOnceAtTheEnd) {
   EXPECT_TRUE(ch->playing());
   at(100);
   EXPECT_EQ(done, 1);
+  EXPECT_EQ(target, ch.get());
   EXPECT_FALSE(ch->playing());
   EXPECT_DOUBLE_EQ(ch->position(), 100.0);
   at(500);
@@ -124,7 +127,7 @@ TEST_F(SoundTest, ListenersMayStartAndStopPlaybacks) {
   auto b = sound->play();
   std::shared_ptr<SoundChannel> again;
   int doneB = 0;
-  a->addEventListener(SoundChannel::SOUND_COMPLETE, [&](SoundChannel&) {
+  a->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) {
     b->stop();                 // ended in the same mix: its event must not come
     again = sound->play();     // restarting from a listener, as a looping channel does
   });
@@ -322,7 +325,7 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   auto ch = sound->play();
   ASSERT_NE(ch, nullptr);
   int done = 0;
-  ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](SoundChannel&) { ++done; });
+  ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) { ++done; });
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (done == 0 && std::chrono::steady_clock::now() < deadline) {
     Audio::pump();
@@ -336,7 +339,7 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
       std::vector<float>(static_cast<size_t>(Audio::sampleRate()), 0.3f), 1, Audio::sampleRate()));
   auto l = longer->play();
   int lDone = 0;
-  l->addEventListener(SoundChannel::SOUND_COMPLETE, [&](SoundChannel&) { ++lDone; });
+  l->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) { ++lDone; });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   l->stop();
   Audio::pump();
