@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/Application.h"
+#include "platform/display/Stage.h"
 #include "platform/input/KeyCodes.h"
 
 namespace platform {
@@ -33,11 +35,35 @@ struct State {
   // Disconnected joysticks stay alive: listeners may still hold them.
   std::vector<std::unique_ptr<Joystick>> gone;
   bool left = false, right = false, middle = false;
+  display::Stage* stage = nullptr;
+  app::Application* source = nullptr;
+  uint64_t sourceListener = 0;
 };
 
 State& st() {
   static State s;
   return s;
+}
+
+// The stage gets its own copy: dispatching writes the event's target and phase.
+template <typename E>
+void toStage(const E& event) {
+  if (!st().stage) return;
+  E copy = event;
+  st().stage->dispatchEvent(copy);
+}
+
+void sendKey(const KeyboardEvent& e) {
+  InputDevices::onKey.dispatch(e);
+  toStage(e);
+}
+void sendMouse(const MouseEvent& e) {
+  InputDevices::onMouse.dispatch(e);
+  toStage(e);
+}
+void sendTouch(const TouchEvent& e) {
+  InputDevices::onTouch.dispatch(e);
+  toStage(e);
 }
 
 double toStageX(double x) { return x * st().scaleX + st().offsetX; }
@@ -96,7 +122,7 @@ void mouse(const char* type, double x, double y, bool buttonDown, int delta = 0)
   m.stageY = toStageY(y);
   m.buttonDown = buttonDown;
   m.delta = delta;
-  InputDevices::onMouse.dispatch(m);
+  sendMouse(m);
 }
 
 void touch(const char* type, const SDL_TouchFingerEvent& f) {
@@ -113,15 +139,20 @@ void touch(const char* type, const SDL_TouchFingerEvent& f) {
   }
   TouchEvent t(type);
   t.touchPointID = id;
-  t.stageX = f.x * s.stageW;
-  t.stageY = f.y * s.stageH;
+  double w = s.stageW, h = s.stageH;
+  if (w == 0 && h == 0 && s.stage) {
+    w = s.stage->stageWidth();
+    h = s.stage->stageHeight();
+  }
+  t.stageX = f.x * w;
+  t.stageY = f.y * h;
   t.pressure = f.pressure;
   t.isPrimaryTouchPoint = id == s.primaryTouch;
   if (f.type == SDL_FINGERUP) {
     s.touches.erase(f.fingerId);
     if (id == s.primaryTouch) s.primaryTouch = -1;
   }
-  InputDevices::onTouch.dispatch(t);
+  sendTouch(t);
 }
 
 void window(const char* type, int w = 0, int h = 0) {
@@ -153,6 +184,8 @@ void InputDevices::close() {
   s.touches.clear();
   s.primaryTouch = -1;
   s.left = s.right = s.middle = false;
+  InputDevices::useEventSource(nullptr);
+  s.stage = nullptr;
   if (s.open) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
   s.open = false;
 }
@@ -174,17 +207,29 @@ void InputDevices::setStageSize(double width, double height) {
 
 void InputDevices::inject(Injected event) { st().queue.push_back(std::move(event)); }
 
+void InputDevices::setStage(display::Stage* stage) { st().stage = stage; }
+
+void InputDevices::useEventSource(app::Application* application) {
+  State& s = st();
+  if (s.source) s.source->onEvent.remove(s.sourceListener);
+  s.source = application;
+  s.sourceListener = 0;
+  if (application)
+    s.sourceListener = application->onEvent.add(
+        [](const void* e) { handleSDLEvent(*static_cast<const SDL_Event*>(e)); });
+}
+
 void InputDevices::pump() {
-  if (st().open) {
+  if (st().open && !st().source) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleSDLEvent(e);
   }
   std::vector<Injected> queue;
   queue.swap(st().queue);
   for (auto& item : queue) {
-    if (auto* k = std::get_if<KeyboardEvent>(&item)) onKey.dispatch(*k);
-    else if (auto* m = std::get_if<MouseEvent>(&item)) onMouse.dispatch(*m);
-    else if (auto* t = std::get_if<TouchEvent>(&item)) onTouch.dispatch(*t);
+    if (auto* k = std::get_if<KeyboardEvent>(&item)) sendKey(*k);
+    else if (auto* m = std::get_if<MouseEvent>(&item)) sendMouse(*m);
+    else if (auto* t = std::get_if<TouchEvent>(&item)) sendTouch(*t);
     else if (auto* w = std::get_if<WindowEvent>(&item)) onWindow.dispatch(*w);
     else if (auto* j = std::get_if<JoystickEvent>(&item)) handleJoystick(*j);
   }
@@ -204,7 +249,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
       k.altKey = e.key.keysym.mod & KMOD_ALT;
       k.commandKey = e.key.keysym.mod & KMOD_GUI;
       k.repeat = e.key.repeat != 0;
-      onKey.dispatch(k);
+      sendKey(k);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -307,7 +352,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE: {
           MouseEvent m("mouseLeave");
           m.buttonDown = s.left;
-          onMouse.dispatch(m);
+          sendMouse(m);
           break;
         }
         default: break;

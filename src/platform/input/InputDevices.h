@@ -1,9 +1,10 @@
 #pragma once
 // The input pump: SDL2 events (keyboard, mouse, touch, raw joysticks, window
 // focus and size) and injected events, turned into the platform's events and
-// handed to listeners. pump() runs on the game thread between frames, so no
-// listener ever runs inside a step. This is the one place that polls SDL's
-// event queue; the window listens to onWindow.
+// handed to listeners, and to the stage when one is set. pump() runs on the
+// game thread between frames, so no listener ever runs inside a step. SDL's
+// queue has one reader: this pump, or the application's loop when it is made
+// the event source.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -15,6 +16,13 @@
 union SDL_Event;
 
 namespace platform {
+
+namespace app {
+class Application;
+}
+namespace display {
+class Stage;
+}
 
 class InputDevices {
  public:
@@ -35,9 +43,17 @@ class InputDevices {
   // axis values are taken as -1..1; a connect makes a joystick of that id.
   static void inject(Injected event);
 
+  // Keyboard, mouse and touch events are also dispatched on this stage, after
+  // the listeners above; null stops that.
+  static void setStage(display::Stage* stage);
+  // Takes SDL's events from the application's loop (its onEvent) instead of
+  // polling SDL's queue in pump(); null polls again.
+  static void useEventSource(app::Application* application);
+
   // Window pixels to stage coordinates: stage = window * scale + offset.
   static void setStageTransform(double scaleX, double scaleY, double offsetX, double offsetY);
-  // Touch positions come normalised to the window; this is its size in stage units.
+  // Touch positions come normalised to the window; this is its size in stage
+  // units (0: the stage's size, when a stage is set).
   static void setStageSize(double width, double height);
   static bool supportsTouchEvents() { return true; }
 

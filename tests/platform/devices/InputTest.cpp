@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/app/Application.h"
+#include "platform/display/Stage.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCodes.h"
 
@@ -340,6 +342,47 @@ TEST_F(InputTest, InjectedEventsArriveInOrderAtThePump) {
   InputDevices::onTouch.remove(t);
   InputDevices::onWindow.remove(w);
   Joystick::onConnect.remove(c);
+}
+
+TEST(InputSourceTest, StageListenersAndTheApplicationsLoop) {
+  app::Application application;  // SDL video when there is a display, offscreen otherwise
+  ASSERT_TRUE(InputDevices::open());
+  display::Stage stage(427, 240);
+  InputDevices::setStage(&stage);
+  InputDevices::useEventSource(&application);
+  std::vector<int> codes;
+  std::vector<std::string> stageTypes;
+  stage.addEventListener("keyDown", [&](display::Event& e) {
+    codes.push_back(static_cast<KeyboardEvent&>(e).keyCode);
+    EXPECT_EQ(e.target, &stage);
+  });
+  stage.addEventListener("touchBegin", [&](display::Event& e) {
+    auto& t = static_cast<TouchEvent&>(e);
+    stageTypes.push_back(e.type + " " + std::to_string(t.stageX) + "," + std::to_string(t.stageY));
+  });
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_SPACE;
+  k.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  ASSERT_EQ(SDL_PushEvent(&k), 1);
+  InputDevices::pump();  // the application reads SDL's queue now, not the pump
+  EXPECT_TRUE(codes.empty());
+  application.pollEvents();
+  EXPECT_EQ(codes, std::vector<int>{32});
+  // Touches are scaled to the stage when no size is given.
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 5;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.5f;
+  ASSERT_EQ(SDL_PushEvent(&f), 1);
+  application.pollEvents();
+  EXPECT_EQ(stageTypes, std::vector<std::string>{"touchBegin " + std::to_string(213.5) + "," +
+                                                 std::to_string(120.0)});
+  InputDevices::close();  // also forgets the stage and the application
+  ASSERT_EQ(SDL_PushEvent(&k), 1);
+  application.pollEvents();
+  EXPECT_EQ(codes.size(), 1u);
 }
 
 TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
