@@ -185,6 +185,8 @@ std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
     report(ReportLevel::Error, "Asset path refused (" + why + "): " + std::string(id));
     return std::nullopt;
   }
+  std::error_code ec;
+  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
   return p;
 }
 

@@ -46,7 +46,7 @@ class AssetLibrary {
 
   // True when the id names an asset of the type (Any: of any type) whose file exists.
   bool exists(std::string_view id, AssetType type = AssetType::Any) const;
-  // The file of the asset, or null; a refused or unknown id is reported.
+  // The file of the asset, or null when it has none; a refused id is reported.
   std::optional<std::filesystem::path> getPath(std::string_view id) const;
   std::optional<std::vector<uint8_t>> getBytes(std::string_view id) const;
   std::optional<std::string> getText(std::string_view id) const;

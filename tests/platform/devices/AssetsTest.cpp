@@ -7,6 +7,7 @@
 #include "TestMedia.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Preloader.h"
 #include "platform/assets/Report.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
@@ -90,6 +91,7 @@ TEST_F(AssetsTest, ReadsListedAndFolderAssets) {
   EXPECT_TRUE(Assets::exists("assets/data/game.vrk", AssetType::Binary));
   EXPECT_FALSE(Assets::exists("assets/data/missing.txt"));
   EXPECT_FALSE(Assets::getText("assets/data/missing.txt").has_value());
+  EXPECT_FALSE(Assets::getPath("assets/data/missing.txt").has_value());
   EXPECT_FALSE(Assets::exists("other:assets/data/notes.txt"));
   EXPECT_EQ(Assets::getPath("assets/data/notes.txt"),
             (game / "assets/data/notes.txt").string());
@@ -229,6 +231,44 @@ TEST(BuiltinTexts, ComeFromTheProgramsSource) {
   });
   EXPECT_EQ(Assets::getBuiltinText("config/game-config.json"), "{}");
   EXPECT_FALSE(Assets::getBuiltinText("config/preloadPaths.txt").has_value());
+  Assets::resetStatics();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PreloaderTest, LoadsNamedLibrariesAndTheirPreloadedAssets) {
+  Assets::resetStatics();
+  testmedia::TempDir dir;
+  fs::path game = dir.path / "game";
+  writeFile(game / "assets/data/a.txt", std::string("12345"));
+  writeFile(game / "assets/graphics/p.png", pngOf(1, 1, {1, 2, 3, 4}));
+  writeFile(game / "manifest/default.json", std::string(R"({
+    "rootPath": "..", "folders": ["assets"],
+    "preload": ["assets/data/a.txt", "assets/graphics/p.png", "assets/data/gone.txt"]})"));
+  Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+  uint64_t pngBytes = fs::file_size(game / "assets/graphics/p.png");
+  Preloader pre;
+  pre.addLibraryName("default");
+  pre.addLibraryName("missing");
+  std::vector<std::pair<uint64_t, uint64_t>> progress;
+  int completed = 0;
+  pre.onProgress.add([&](uint64_t l, uint64_t t) { progress.emplace_back(l, t); });
+  pre.onComplete.add([&] { ++completed; });
+  Messages log;
+  pre.load();
+  EXPECT_TRUE(pre.complete());
+  EXPECT_EQ(completed, 1);
+  // In the order of the preload map (sorted ids); the missing file counts 0 bytes.
+  std::vector<std::pair<uint64_t, uint64_t>> want = {
+      {5, 5 + pngBytes}, {5, 5 + pngBytes}, {5 + pngBytes, 5 + pngBytes}};
+  EXPECT_EQ(progress, want);
+  EXPECT_TRUE(log.contains("There is no asset library named \"missing\""));
+  EXPECT_TRUE(log.contains("Could not preload asset \"default:assets/data/gone.txt\""));
+  // The image is in the cache now.
+  EXPECT_EQ(Assets::getBitmapData("assets/graphics/p.png"),
+            Assets::getBitmapData("assets/graphics/p.png"));
   Assets::resetStatics();
 }
 
