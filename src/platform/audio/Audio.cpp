@@ -29,6 +29,12 @@ struct State {
   std::vector<std::shared_ptr<SoundChannel>> channels;  // by voice; keeps playbacks alive
   std::vector<float> scratch;
   std::string driver;
+
+  // A device still open when the program ends must stop calling the mixer
+  // before the mixer goes.
+  ~State() {
+    if (device && SDL_WasInit(SDL_INIT_AUDIO)) SDL_CloseAudioDevice(dev);
+  }
 };
 
 State& st() {
@@ -150,7 +156,8 @@ bool Audio::openDevice(std::string* error) {
 void Audio::close() {
   State& s = st();
   if (!s.open) return;
-  if (s.device) {
+  // After SDL_Quit (the application's end) the device is gone already.
+  if (s.device && SDL_WasInit(SDL_INIT_AUDIO)) {
     SDL_CloseAudioDevice(s.dev);  // waits for the callback to return
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -225,10 +232,19 @@ std::shared_ptr<SoundChannel> AudioAccess::start(const std::shared_ptr<Sound>& s
   catchUp();
   State& s = st();
   static uint64_t serial = 0;
+  const auto& buffer = sound->buffer();
+  // Opening and seeking a stream reads the file: done before taking the device.
+  std::unique_ptr<audio::StreamDecoder> decoder;
+  if (buffer->streaming()) {
+    decoder = buffer->stream()->openDecoder();
+    int64_t first = audio::Mixer::startFrame(*buffer, startMs);
+    if (!decoder || (first > 0 && !decoder->seek(first))) return nullptr;
+  }
   int voice;
   {
     Lock lock;
-    voice = s.mixer->start(sound->buffer(), startMs, loops, transform.volume, transform.pan);
+    voice = s.mixer->start(buffer, startMs, loops, transform.volume, transform.pan,
+                           std::move(decoder));
   }
   if (voice < 0) return nullptr;
   auto channel = std::make_shared<SoundChannel>(sound, voice, ++serial);

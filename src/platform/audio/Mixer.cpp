@@ -53,8 +53,14 @@ static void gainsFor(double volume, double pan, float& gl, float& gr) {
   gr = static_cast<float>(volume * (pan < 0 ? 1 + pan : 1));
 }
 
+int64_t Mixer::startFrame(const AudioBuffer& buffer, double startMs) {
+  if (!(startMs > 0)) return 0;
+  double f = std::floor(startMs * buffer.sampleRate() / 1000.0);
+  return f >= static_cast<double>(buffer.frames()) ? buffer.frames() : static_cast<int64_t>(f);
+}
+
 int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops, double volume,
-                 double pan) {
+                 double pan, std::unique_ptr<StreamDecoder> decoder) {
   if (!buffer || buffer->frames() <= 0 || buffer->channels() <= 0 || buffer->sampleRate() <= 0)
     return -1;
   int index = -1;
@@ -65,12 +71,15 @@ int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops,
     }
   if (index < 0) return -1;
   Voice& v = *voices_[static_cast<size_t>(index)];
-  std::unique_ptr<StreamDecoder> decoder;
-  if (buffer->streaming()) {
+  const int64_t first = startFrame(*buffer, startMs);
+  int64_t decoderPos = first;
+  if (buffer->streaming() && !decoder) {
     decoder = buffer->stream()->openDecoder();
     if (!decoder) return -1;
+    decoderPos = 0;
   }
   v = Voice{};
+  v.decoderPos = decoderPos;
   v.decoder = std::move(decoder);
   v.data = buffer->streaming() ? nullptr : buffer->samples().data();
   v.channels = buffer->channels();
@@ -78,8 +87,7 @@ int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops,
   v.srcRate = buffer->sampleRate();
   v.step = v.srcRate / rate_;
   v.buffer = std::move(buffer);
-  if (!(startMs > 0)) startMs = 0;
-  v.startFrame = std::floor(startMs * v.srcRate / 1000.0);
+  v.startFrame = static_cast<double>(first);
   v.pos = v.startFrame;
   v.loopsLeft = std::max(0, loops);
   gainsFor(volume, pan, v.gainL, v.gainR);

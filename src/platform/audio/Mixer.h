@@ -27,9 +27,13 @@ class Mixer {
   // Moves every voice on by `frames` output frames without producing sound.
   void advance(int64_t frames);
 
-  // A new voice; -1 when the buffer is unusable or no voice is free.
+  // A new voice; -1 when the buffer is unusable or no voice is free. A
+  // streamed buffer plays through `decoder` when one is given (opened and put
+  // at startFrame() beforehand, away from the device lock), else one opened here.
   int start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops, double volume,
-            double pan);
+            double pan, std::unique_ptr<StreamDecoder> decoder = nullptr);
+  // The source frame a playback from `startMs` begins at.
+  static int64_t startFrame(const AudioBuffer& buffer, double startMs);
   void stop(int voice);
   void setGains(int voice, double volume, double pan);
   // Milliseconds into the sound of the current repetition.

@@ -91,7 +91,8 @@ void disconnect(int id) {
   st().joysticks.erase(it);
   st().devices.erase(id);
   if (auto h = st().handles.find(id); h != st().handles.end()) {
-    SDL_JoystickClose(h->second);
+    // After SDL_Quit (the application's end) SDL has closed it already.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_JoystickClose(h->second);
     st().handles.erase(h);
   }
   Joystick* raw = j.get();
@@ -186,7 +187,7 @@ void InputDevices::close() {
   s.left = s.right = s.middle = false;
   InputDevices::useEventSource(nullptr);
   s.stage = nullptr;
-  if (s.open) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+  if (s.open && SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
   s.open = false;
 }
 
