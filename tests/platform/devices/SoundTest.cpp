@@ -160,7 +160,9 @@ TEST_F(SoundTest, VolumeAndPanReachTheMix) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pan " << c.pan);
     ch->setSoundTransform(SoundTransform(c.volume, c.pan));
-    if (!std::isnan(c.volume)) EXPECT_DOUBLE_EQ(ch->soundTransform().volume, c.volume);
+    if (!std::isnan(c.volume)) {
+      EXPECT_DOUBLE_EQ(ch->soundTransform().volume, c.volume);
+    }
     t += 10;
     at(t);
     ASSERT_FALSE(out.empty());
