@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCodes.h"
+#include "platform/input/Mouse.h"
 
 using namespace platform;
 
@@ -402,3 +403,10 @@ TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
 }
 
 }  // namespace
+
+TEST(MouseTest, ShowAndHideThePointer) {
+  platform::Mouse::hide();
+  EXPECT_FALSE(platform::Mouse::visible());
+  platform::Mouse::show();
+  EXPECT_TRUE(platform::Mouse::visible());
+}
