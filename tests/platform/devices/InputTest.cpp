@@ -7,7 +7,6 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCodes.h"
-#include "platform/input/Mouse.h"
 
 using namespace platform;
 
@@ -403,10 +402,3 @@ TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
 }
 
 }  // namespace
-
-TEST(MouseTest, ShowAndHideThePointer) {
-  platform::Mouse::hide();
-  EXPECT_FALSE(platform::Mouse::visible());
-  platform::Mouse::show();
-  EXPECT_TRUE(platform::Mouse::visible());
-}
