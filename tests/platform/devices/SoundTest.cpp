@@ -100,6 +100,21 @@ TEST_F(SoundTest, StartPositionAndLoopsRepeatTheAskedNumberOfTimes) {
   }
 }
 
+TEST_F(SoundTest, AClockThatJumpsFarAheadKeepsPositionsExact) {
+  auto sound = constant(4410, 0.1f);  // 100 ms
+  auto endless = sound->play(0, 100000000);
+  auto ten = sound->play(0, 9);  // ten times: ends at 1000 ms
+  int doneEndless = 0, doneTen = 0;
+  count(endless, doneEndless);
+  count(ten, doneTen);
+  at(3600000 + 30);  // an hour later, without mixing all of it
+  EXPECT_NEAR(endless->position(), 30.0, 1e-6);
+  EXPECT_TRUE(endless->playing());
+  EXPECT_EQ(doneEndless, 0);
+  EXPECT_EQ(doneTen, 1);
+  EXPECT_DOUBLE_EQ(ten->position(), 100.0);
+}
+
 TEST_F(SoundTest, StopSilencesAndNoCompletionFollows) {
   auto sound = constant(4410, 0.1f);
   auto a = sound->play();
