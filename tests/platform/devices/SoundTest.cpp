@@ -369,4 +369,20 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   SDL_Quit();
 }
 
+TEST(SdlAudioDevice, FallsBackToTheNullDevice) {
+  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(Audio::openDeviceOrNull());
+  EXPECT_TRUE(Audio::isOpen());
+  EXPECT_FALSE(Audio::usingDevice());
+  EXPECT_EQ(Audio::driverName(), "null");
+  auto s = Sound::fromAudioBuffer(AudioBuffer::fromSamples(std::vector<float>(441, 0.1f), 1, 44100));
+  EXPECT_NE(s->play(), nullptr);
+  Audio::close();
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(Audio::openDeviceOrNull());
+  EXPECT_TRUE(Audio::usingDevice());
+  Audio::close();
+  SDL_Quit();
+}
+
 }  // namespace
