@@ -317,7 +317,8 @@ TEST(VrkDynamic, SlotsByTypecode) {
     ASSERT_NE(il, nullptr);
     EXPECT_EQ(il->length(), 3);
     EXPECT_EQ(il->elementAddress, intList + 8);
-    auto* rl = VrkDynamicHelper::readDynamic(&r, recs).as<VrkList>();
+    auto recsValue = VrkDynamicHelper::readDynamic(&r, recs);
+    auto* rl = recsValue.as<VrkList>();
     ASSERT_NE(rl, nullptr);
     EXPECT_EQ(rl->getElementView()->getVrkType(), header::VrkFieldInfo::VRK_FIELD_INFO);
     EXPECT_EQ(rl->next<header::VrkFieldInfo>()->getFieldAddress(), 16);

@@ -36,7 +36,9 @@ public:
     const std::string& asString() const { return s; }
     const std::shared_ptr<core::VrkObject>& asView() const { return view; }
     // The view as a given class, or null when it is none or another class.
-    template <class T> T* as() const { return dynamic_cast<T*>(view.get()); }
+    template <class T> T* as() const& { return dynamic_cast<T*>(view.get()); }
+    // A temporary value would take its view with it: keep the value first.
+    template <class T> T* as() && = delete;
 
 private:
     Kind kind = Kind::Null;
