@@ -217,14 +217,11 @@ TEST(ScnWriter, GridsBecomeRuns) {
         "8:1 8:1@-2 8:1@-2"
     ]}]})");
     Bytes expect;
-    expect.i32(8 + 8 * 4);
+    expect.i32(8 + 8 * 3);
     expect.i32(4).i32(0);
     expect.i16(0).i16(-1).i16(0).i16(2);
     expect.i16(0).i16(8).i16(1).i16(2);  // a run carries on across the row's end
     expect.i16(-2).i16(8).i16(1).i16(2);
-    expect.i16(0).i16(0).i16(0).i16(0);
-    expect.b.resize(expect.b.size() - 8);
-    expect.set32(0, 8 + 8 * 3);
     EXPECT_EQ(ScnWriter::compile(description), expect.b);
     EXPECT_THROW(ScnWriter::compile(Json::parse(R"({"layers": [{"id": 1, "grid": ["8-1"]}]})")), VrkError);
     const auto fixtureBytes = ScnWriter::compile(readJson(fixture("scene-14.scn.json")));
