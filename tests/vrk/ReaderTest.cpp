@@ -371,3 +371,25 @@ TEST(VrkWriter, DynamicValuesAndListsAreWrittenAsLaidOut) {
     r.readData(w.toBytes());
     EXPECT_EQ(r.getRoot().asString(), "root");
 }
+
+TEST(VrkDynamic, ValuesBecomeEngineValues) {
+    Bytes b = minimal();
+    const int list = b.size();
+    b.i32(1).i32(1).i32(42);
+    VrkReader r(&engineSet(), false, true);
+    r.readData(b.b);
+    auto view = std::make_shared<VrkIntList>(&r);
+    view->setAddress(list);
+    const runtime::Dynamic i = VrkDynamicHelper::toDynamic(VrkValue::ofInt(3));
+    const runtime::Dynamic f = VrkDynamicHelper::toDynamic(VrkValue::ofFloat(3.0));
+    EXPECT_TRUE(i.isInt());
+    EXPECT_TRUE(f.isFloat());
+    EXPECT_EQ(VrkDynamicHelper::toDynamic(VrkValue::ofString("x")).getString(), "x");
+    EXPECT_TRUE(VrkDynamicHelper::toDynamic(VrkValue()).isNull());
+    EXPECT_FALSE(VrkDynamicHelper::toDynamic(VrkValue::ofBool(false)).getBool());
+    const runtime::Dynamic v = VrkDynamicHelper::toDynamic(VrkValue::ofView(view));
+    ASSERT_TRUE(v.isObject());
+    auto* back = dynamic_cast<VrkIntList*>(v.getObject());
+    ASSERT_EQ(back, view.get());
+    EXPECT_EQ(back->readInt(), 42);
+}

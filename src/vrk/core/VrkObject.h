@@ -1,10 +1,13 @@
 #pragma once
+#include "runtime/Object.h"
 #include "vrk/core/VrkType.h"
 
 namespace vrk::core {
 
 // Base of every record view and list view: an IO and an address, nothing read ahead.
-class VrkObject {
+// Views are runtime objects, so a record or list can travel in a runtime::Dynamic.
+class VrkObject : public runtime::Object {
+    SKV_CLASS(VrkObject, runtime::Object, "vrk.core.VrkObject")
 public:
     explicit VrkObject(io::VrkIO* vrk) : data(vrk) {}
     virtual ~VrkObject() = default;

@@ -57,6 +57,18 @@ VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
     return VrkValue::ofView(std::move(view));
 }
 
+runtime::Dynamic VrkDynamicHelper::toDynamic(const VrkValue& value) {
+    switch (value.getKind()) {
+        case VrkValue::Kind::Null: return {};
+        case VrkValue::Kind::Bool: return runtime::Dynamic(value.asBool());
+        case VrkValue::Kind::Int: return runtime::Dynamic(value.asInt());
+        case VrkValue::Kind::Float: return runtime::Dynamic(value.asFloat());
+        case VrkValue::Kind::String: return runtime::Dynamic(value.asString());
+        case VrkValue::Kind::View: return runtime::Dynamic(runtime::ObjectRef(value.asView()));
+    }
+    return {};
+}
+
 void VrkDynamicHelper::writeDynamic(VrkIO* vrk, int address, const VrkValue& value) {
     const int payload = addr(address, VrkTypes::INTEGER.getSize());
     switch (value.getKind()) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "runtime/Dynamic.h"
 #include "vrk/io/VrkValue.h"
 
 namespace vrk::io {
@@ -22,6 +23,9 @@ public:
     static VrkValue readDynamic(VrkIO* vrk, int address);
     static VrkObjectPool createObjectPool() { return {}; }
     static VrkValue readDynamicUsingPool(VrkIO* vrk, int address, VrkObjectPool& pool);
+
+    // The same value as the engine's untyped value: views become object references.
+    static runtime::Dynamic toDynamic(const VrkValue& value);
 
 private:
     static VrkValue read(VrkIO* vrk, int address, VrkObjectPool* pool);

@@ -1,13 +1,14 @@
 #pragma once
-#include <stdexcept>
 #include <string>
+
+#include "runtime/Errors.h"
 
 namespace vrk::io {
 
 // Every failure of the record format: bad data, writes on a reader, misuse.
-class VrkError : public std::runtime_error {
+class VrkError : public runtime::Error {
 public:
-    explicit VrkError(const std::string& message) : std::runtime_error(message) {}
+    explicit VrkError(const std::string& message) : runtime::Error(message) {}
 };
 
 // Addresses are 32-bit and come from the file; sums wrap instead of overflowing.
