@@ -171,6 +171,14 @@ TEST(VrkReader, BadStringTablesFailWithAMessageNamingTheFile) {
         const std::string e = errorOf([&] { r.readData(c.bytes); });
         EXPECT_EQ(e.rfind("Can't read vrk bad.vrk: ", 0), 0u) << c.what << ": " << e;
     }
+    // Ten entries sharing one 100-byte string would decode to more text than the file.
+    Bytes shared = vrktest::header(2, kEngineHash, 0, 24, 6, 0);
+    shared.i32(10);
+    for (int k = 0; k < 10; ++k) shared.i32(24 + 4 + 40);
+    shared.str(std::string(100, 'x'));
+    VrkReader overlap(&engineSet(), false, true);
+    EXPECT_NE(errorOf([&] { overlap.readData(shared.b); }).find("overlap"), std::string::npos);
+
     // Lazy mode finds the bad string on first use.
     VrkReader lazy(&engineSet(), false, false);
     Bytes b = vrktest::header(2, kEngineHash, 0, 24, 6, 0);

@@ -67,6 +67,10 @@ std::string VrkReader::decodeString(int k) {
     const int64_t size = static_cast<int64_t>(data->size());
     if (s < 0 || len < 0 || static_cast<int64_t>(s) + 4 + len > size)
         fail("string " + std::to_string(k) + " lies outside the image");
+    // Strings of a sound image lie apart; entries that share bytes could otherwise
+    // make a small file decode into far more text than it holds.
+    decodedBytes += static_cast<uint64_t>(len);
+    if (decodedBytes > static_cast<uint64_t>(size)) fail("strings of the table overlap");
     return std::string(reinterpret_cast<const char*>(data->data()) + s + 4, static_cast<std::size_t>(len));
 }
 
@@ -100,6 +104,7 @@ void VrkReader::checkList(int address, int length, int elementSize) {
 void VrkReader::readData(std::vector<uint8_t> bytes) {
     data = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
     stringTable.clear();
+    decodedBytes = 0;
     typeTable.clear();
     subTypeMap.clear();
     substitutes.clear();

@@ -66,6 +66,7 @@ private:
     std::unordered_map<std::string, const core::VrkType*> subTypeMap;
     bool initStringList;
     int stringTableAddress = 0;
+    uint64_t decodedBytes = 0;
     bool readStoredTypeInformation;
     const core::VrkTypedefSet* typedefSet;
     std::unique_ptr<core::header::VrkHeader> header;

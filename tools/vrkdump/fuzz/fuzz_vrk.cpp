@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "runtime/Errors.h"
 #include "vrk/io/VrkError.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"
@@ -48,6 +49,11 @@ void walkTyped(const std::vector<uint8_t>& bytes) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    runtime::CallStack::setCaptureEnabled(false);  // errors are expected by the thousand
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::vector<uint8_t> bytes(data, data + size);

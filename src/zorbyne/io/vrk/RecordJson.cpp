@@ -34,7 +34,8 @@ Json floatJson(double v) {
 // cannot make the walk run away.
 class Dumper {
 public:
-    Dumper(::vrk::io::VrkReader& r, std::size_t size) : io(r), budget(64 + 16 * size) {}
+    Dumper(::vrk::io::VrkReader& r, std::size_t size)
+        : io(r), budget(64 + 16 * size), textBudget((16u << 20) + 64 * size) {}
 
     Json dynamic(int a, int depth) {
         tick(depth);
@@ -44,7 +45,7 @@ public:
         if (t == &VrkTypes::BOOLEAN) return io.readBool(payload);
         if (t == &VrkTypes::INTEGER) return io.readInt(payload);
         if (t == &VrkTypes::FLOAT) return floatJson(io.readFloat(payload));
-        if (t == &VrkTypes::STRING) return io.readString(payload);
+        if (t == &VrkTypes::STRING) return text(payload);
         if (t == &VrkTypes::LIST) {
             const int la = io.readInt(payload);
             if (la == 0) return nullptr;
@@ -91,7 +92,7 @@ private:
         if (t == &VrkTypes::BOOLEAN) return io.readBool(a);
         if (t == &VrkTypes::INTEGER) return io.readInt(a);
         if (t == &VrkTypes::FLOAT) return floatJson(io.readFloat(a));
-        if (t == &VrkTypes::STRING) return io.readString(a);
+        if (t == &VrkTypes::STRING) return text(a);
         if (t == &VrkTypes::DYNAMIC) return dynamic(a, depth);
         const auto* ct = dynamic_cast<const ComposedType*>(t);
         if (!ct || !ct->hasInstantiator()) throw VrkError("Can't create an instance of type " + t->getName());
@@ -124,8 +125,17 @@ private:
         }
     }
 
+    // Every use of a string copies it: bound the text a dump can produce.
+    Json text(int a) {
+        std::string s = io.readString(a);
+        if (s.size() > textBudget) throw VrkError("too much text for the size of the file");
+        textBudget -= s.size();
+        return s;
+    }
+
     ::vrk::io::VrkReader& io;
     std::size_t budget;
+    std::size_t textBudget;
 };
 
 const VrkType* typeByName(const std::string& name) {
