@@ -57,6 +57,11 @@ core::VrkObject* VrkList::getNextObject() {
     return obj.get();
 }
 
+VrkError VrkList::wrongElement() const {
+    return VrkError("Can't read vrk. List of " + (type ? type->getName() : std::string("nothing")) +
+                    " where another kind of record was expected.");
+}
+
 VrkBoolList::VrkBoolList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::BOOLEAN) {}
 bool VrkBoolList::readBool() { bool v = data->readBool(elementAddress); step(); return v; }
 void VrkBoolList::writeBool(bool v) { data->writeBool(elementAddress, v); step(); }

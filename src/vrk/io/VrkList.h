@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "vrk/core/VrkObject.h"
+#include "vrk/io/VrkError.h"
 #include "vrk/io/VrkValue.h"
 
 namespace vrk::io {
@@ -39,10 +40,19 @@ public:
     VrkList(VrkIO* vrk, const core::VrkType* type, std::shared_ptr<core::VrkObject> obj);
 
     core::VrkObject* getNextObject();
-    template <class T> T* next() { return static_cast<T*>(getNextObject()); }
+    // The next element as a given view class. A list read from a dynamic value gets
+    // its element view from the file's typecode, so the class is checked.
+    template <class T> T* next() {
+        auto* e = dynamic_cast<T*>(getNextObject());
+        if (!e) throw wrongElement();
+        return e;
+    }
     core::VrkObject* getElementView() const { return obj.get(); }
 
     std::shared_ptr<core::VrkObject> obj;
+
+private:
+    VrkError wrongElement() const;
 };
 
 class VrkBoolList : public VrkListBase {

@@ -106,6 +106,16 @@ TEST(RecordViews, GameFileWrittenByHandReadsThroughTheViews) {
     EXPECT_EQ(p->getX(), 32.0);
     EXPECT_EQ(p->getY(), 0.25);
 
+    // A root list of another record kind than the caller expects is refused.
+    Bytes wrong = vrktest::header(2, vrktest::kEngineHash, 0, 0, 4, 24);
+    wrong.i32(1).i32(41).f32(1).f32(2);  // a list of one VrkPoint
+    const int table = vrktest::stringTable(wrong, {});
+    wrong.set32(12, table);
+    VrkReader r2(Typedefs::get(), false, true);
+    r2.readData(wrong.b);
+    auto list = r2.getRoot();
+    EXPECT_THROW(list.as<VrkList>()->next<VrkSceneHeader>(), VrkError);
+
     for (VrkList* none : {&game->getAutotileFormats(), &game->getGroups(), &game->getCgroups(),
                           &game->getGameAttributes()})
         EXPECT_EQ(none->length(), 0);
