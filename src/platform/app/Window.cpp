@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/gl/Renderer.h"
 
 namespace platform::app {
@@ -282,6 +283,15 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
   auto shot = renderer_->readScreen(dw, dh);
   SDL_GL_SwapWindow(sdlWindow_);
   return shot;
+}
+
+}  // namespace platform::app
+
+namespace platform::app {
+
+bool Window::saveScreenshot(const std::string& path) {
+  auto shot = captureFrame();
+  return shot && bitmap::savePNG(*shot, path);
 }
 
 }  // namespace platform::app

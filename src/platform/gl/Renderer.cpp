@@ -167,6 +167,30 @@ struct Renderer::Program {
 
 bool Renderer::available() { return gAvailable; }
 
+namespace {
+Renderer* gCurrentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() { return gAvailable ? gCurrentRenderer : nullptr; }
+
+void Renderer::uploadTexture(bitmap::BitmapData& bd, bool disposeSoftware) {
+  textureFor(bd);
+  if (disposeSoftware && bd.gpu()) bd.disposeSoftwareBuffer();
+}
+
+std::shared_ptr<bitmap::BitmapData> Renderer::createTextureBitmap(int size) {
+  RenderTexture rt(size, size);
+  return rt.releaseAsBitmap();
+}
+
+void Renderer::clearTexture(bitmap::BitmapData& bd) {
+  auto* t = dynamic_cast<GLTexture*>(bd.gpu());
+  if (!t || t->contextGeneration != currentContextGeneration()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t->id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 Renderer::Renderer() : main_(std::make_unique<Program>()) {
   std::string err;
   main_->id = link(kVertex, kFragment, err);
@@ -179,6 +203,7 @@ Renderer::Renderer() : main_(std::make_unique<Program>()) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   setContextAlive(true);
   gAvailable = true;
+  gCurrentRenderer = this;
   render::setDrawBackend([this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) {
     return drawIntoBitmap(t, q);
   });
@@ -187,6 +212,7 @@ Renderer::Renderer() : main_(std::make_unique<Program>()) {
 Renderer::~Renderer() {
   render::setDrawBackend(nullptr);
   gAvailable = false;
+  if (gCurrentRenderer == this) gCurrentRenderer = nullptr;
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (dstTex_) glDeleteTextures(1, &dstTex_);
   if (main_->id) glDeleteProgram(main_->id);

@@ -64,6 +64,26 @@ void addTiles(const ITileContainer& tiles, const Tilemap& map, const geom::Matri
   }
 }
 
+// Rasters are reused while the drawing, its placement and its clip stay the same.
+struct RasterCacheEntry {
+  uint64_t version;
+  geom::Matrix matrix;
+  std::optional<geom::Rectangle> clip;
+  Raster raster;
+};
+
+Raster cachedRaster(const Graphics& g, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
+  auto entry = std::static_pointer_cast<RasterCacheEntry>(g.rasterCache);
+  if (entry && entry->version == g.version() && entry->matrix == m && entry->clip == clip) return entry->raster;
+  auto e = std::make_shared<RasterCacheEntry>();
+  e->version = g.version();
+  e->matrix = m;
+  e->clip = clip;
+  e->raster = rasterizeGraphics(g, m, clip);
+  g.rasterCache = e;
+  return e->raster;
+}
+
 void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawListOptions& opt,
            std::vector<DrawQuad>& out) {
   if (!isRoot && !o.visible) return;
@@ -104,7 +124,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
   if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();
   else if (auto* sh = dynamic_cast<const Shape*>(&o)) g = &sh->graphics();
   if (g && !g->empty()) {
-    Raster r = rasterizeGraphics(*g, st.matrix, st.clip);
+    Raster r = cachedRaster(*g, st.matrix, st.clip);
     if (r.bitmap) {
       DrawQuad q;
       q.texture = r.bitmap.get();

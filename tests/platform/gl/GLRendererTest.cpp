@@ -6,6 +6,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/gl/RenderTexture.h"
 
+#include <cstdio>
+#include <string>
+
 using namespace platform;
 using namespace platform::display;
 using bitmap::BitmapData;
@@ -104,4 +107,42 @@ TEST_F(GLTest, RenderTextureRoundTrip) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->getPixel32(15, 30), 0xFFFF8000u);
   EXPECT_EQ(shot->getPixel32(17, 30), 0xFF000000u);
+}
+
+TEST_F(GLTest, TextureHelpersAndVectorRasterReuse) {
+  auto* r = gl::Renderer::current();
+  ASSERT_EQ(r, window->renderer());
+  auto pic = std::make_shared<BitmapData>(4, 4, true, 0xFF00FF00);
+  r->uploadTexture(*pic, true);
+  EXPECT_FALSE(pic->readable());
+  auto stage = window->stage();
+  auto b = std::make_shared<Bitmap>(pic);
+  stage->addChild(b);
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0x0000FF);
+  shape->graphics().drawCircle(30, 30, 10);
+  stage->addChild(shape);
+  auto first = window->captureFrame();
+  EXPECT_EQ(first->getPixel32(1, 1), 0xFF00FF00u);  // drawn from the GPU copy alone
+  EXPECT_EQ(first->getPixel32(30, 30), 0xFF0000FFu);
+  window->captureFrame();
+  // Nothing changed: the circle's raster and its texture are reused.
+  EXPECT_EQ(r->lastFrameStats().textureUploads, 0);
+  shape->x = 5;
+  window->captureFrame();
+  EXPECT_EQ(r->lastFrameStats().textureUploads, 1);
+
+  auto tex = r->createTextureBitmap(64);
+  EXPECT_EQ(tex->width(), 64);
+  EXPECT_FALSE(tex->readable());
+  EXPECT_NE(tex->gpu(), nullptr);
+  r->clearTexture(*tex);
+
+  std::string path = ::testing::TempDir() + "skv_shot.png";
+  ASSERT_TRUE(window->saveScreenshot(path));
+  auto back = bitmap::BitmapData::loadFromFile(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 64);
+  EXPECT_EQ(back->getPixel32(36, 30), 0xFF0000FFu);
+  std::remove(path.c_str());
 }
