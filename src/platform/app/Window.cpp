@@ -41,6 +41,10 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   stage_ = std::make_shared<display::Stage>(attrs.width, attrs.height, attrs.context.background);
   stage_->frameRate = attrs.frameRate;
   stage_->onDisplayStateRequest = [this](StageDisplayState s) { applyStageDisplayState(s); };
+  stage_->window = this;
+  root_ = std::make_shared<display::Sprite>();
+  root_->name = "root1";
+  stage_->addChild(root_);
   bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
   if (app_->videoAvailable() && wantGL) {
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -99,6 +103,8 @@ Window::Window(Application* app, const WindowAttributes& attrs)
 }
 
 Window::~Window() {
+  stage_->window = nullptr;
+  stage_->onDisplayStateRequest = nullptr;
   renderer_.reset();
   if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
   if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);

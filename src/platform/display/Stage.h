@@ -6,7 +6,15 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/InputEvents.h"
 
+namespace platform::app {
+class Window;
+}
+
 namespace platform::display {
+
+enum class StageAlign { TOP, TOP_LEFT, TOP_RIGHT, LEFT, RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTER };
+// The stage always matches the window's pixels; the mode is kept for callers.
+enum class StageScaleMode { NO_SCALE, SHOW_ALL, EXACT_FIT, NO_BORDER };
 
 // Numeric values are fixed: the engine compares them as numbers.
 enum class StageDisplayState : int { FULL_SCREEN = 0, FULL_SCREEN_INTERACTIVE = 1, NORMAL = 2 };
@@ -19,8 +27,10 @@ class Stage : public DisplayObjectContainer {
   int stageWidth() const { return stageWidth_; }
   int stageHeight() const { return stageHeight_; }
   uint32_t color = 0;
-  std::string align = "";
-  std::string scaleMode = "showAll";
+  StageAlign align = StageAlign::CENTER;
+  StageScaleMode scaleMode = StageScaleMode::NO_SCALE;
+  // The window showing this stage; null for a stage of its own.
+  app::Window* window = nullptr;
   double frameRate = 60;
   unsigned fullScreenWidth = 0;
   unsigned fullScreenHeight = 0;

@@ -418,7 +418,7 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
 
 bool Renderer::batchable(const render::DrawQuad& q) const {
   return q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::LAYER || q.blendMode == BlendMode::SHADER
-             ? q.filters.empty() && !q.shader
+             ? !q.colorMatrix && !q.shader
              : false;
 }
 
@@ -522,27 +522,8 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   bool straight = true;
   bindTexture(0, *q.texture, q.smooth, &straight);
   glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
-  // Filters fold into one colour matrix.
-  bool useMatrix = false;
-  double M[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
-  for (auto& f : q.filters) {
-    auto* cm = dynamic_cast<const display::ColorMatrixFilter*>(f.get());
-    if (!cm) continue;
-    useMatrix = true;
-    double N[20];
-    const auto& F = cm->matrix;
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 4; ++c) {
-        double s = 0;
-        for (int k = 0; k < 4; ++k) s += F[r * 5 + k] * M[k * 5 + c];
-        N[r * 5 + c] = s;
-      }
-      double o = F[r * 5 + 4];
-      for (int k = 0; k < 4; ++k) o += F[r * 5 + k] * M[k * 5 + 4];
-      N[r * 5 + 4] = o;
-    }
-    std::copy(N, N + 20, M);
-  }
+  bool useMatrix = q.colorMatrix.has_value();
+  render::ColorMatrix M = useMatrix ? *q.colorMatrix : render::ColorMatrix{};
   if (useMatrix) {
     float cols[16];
     for (int c = 0; c < 4; ++c)

@@ -3,7 +3,9 @@
 #include "../bitmap/BlendTable.h"
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/DrawList.h"
 #include "platform/gl/RenderTexture.h"
 
 #include <cstdio>
@@ -145,4 +147,31 @@ TEST_F(GLTest, TextureHelpersAndVectorRasterReuse) {
   EXPECT_EQ(back->width(), 64);
   EXPECT_EQ(back->getPixel32(36, 30), 0xFF0000FFu);
   std::remove(path.c_str());
+}
+
+TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto group = std::make_shared<Sprite>();
+  group->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+  auto pic = std::make_shared<BitmapData>(8, 8, true, 0xC0FF8040);
+  pic->fillRect(geom::Rectangle(4, 0, 4, 8), 0xFF20A0E0);
+  auto b = std::make_shared<Bitmap>(pic);
+  b->scaleX = b->scaleY = 3;
+  b->colorTransform = geom::ColorTransform(0.5, 1, 1, 0.8, 40, 0, -20, 0);
+  b->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{1, 0, 0, 0, 30, 0, 0.5, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+  group->addChild(b);
+  stage->addChild(group);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  EXPECT_GE(window->renderer()->lastFrameStats().drawCalls, 1);
+  BitmapData cpu(64, 64, false, 0xFF102030);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  stage->color = 0;
 }
