@@ -632,6 +632,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
   if (!target.valid()) return;
+  flush();  // may be called while a frame is being drawn
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   Target saved = target_;
