@@ -550,12 +550,14 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
 void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   for (auto& q : quads) {
     if (q.custom) {
+      // Self-drawing objects take part in the stage's frame only; they may
+      // move the frame's target, which would upset a drawing into a bitmap.
+      if (!stageMode_) continue;
       flush();
-      Target entry = target_;
       q.custom->renderOpenGL(*this);
-      // The object may have changed any GL state; on the stage it may also
-      // have moved the target, which then holds for what follows.
-      begin(stageMode_ ? currentTarget() : entry);
+      // The object may have changed any GL state and moved the target, which
+      // then holds for what follows.
+      begin(currentTarget());
       continue;
     }
     if (!q.texture) continue;
