@@ -169,3 +169,20 @@ TEST(BitmapDataDraw, ColourTransformThenOwnFiltersThenTheParents) {
   // Red 0x40 + 0x10 = 0x50; swapped with blue (0x10); then red doubled: 0x20.
   EXPECT_EQ(dst.getPixel32(0, 0), 0xFF202050u);
 }
+
+TEST(BitmapDataDraw, PixelSnappingRoundsUnscaledPositions) {
+  struct Case { PixelSnapping snap; double x; int litPixel; };
+  // At x = 0.5 the first pixel centre falls on the bitmap's left edge, which
+  // counts as inside; snapping moves the bitmap to x = 1 first.
+  const Case cases[] = {{PixelSnapping::NEVER, 0.5, 0}, {PixelSnapping::AUTO, 0.5, 1}, {PixelSnapping::ALWAYS, 0.5, 1}};
+  for (const auto& c : cases) {
+    auto root = std::make_shared<Sprite>();
+    auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFFFF0000), c.snap);
+    bm->x = c.x;
+    root->addChild(bm);
+    BitmapData dst(3, 1, true, 0);
+    dst.draw(root.get());
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(dst.getPixel32(x, 0), x == c.litPixel ? 0xFFFF0000u : 0u) << static_cast<int>(c.snap) << " " << x;
+  }
+}
