@@ -15,9 +15,23 @@ struct TouchEvent;
 
 namespace platform::display {
 
-enum class StageAlign { TOP, TOP_LEFT, TOP_RIGHT, LEFT, RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTER };
+struct StageAlign {
+  static constexpr const char* TOP = "T";
+  static constexpr const char* TOP_LEFT = "TL";
+  static constexpr const char* TOP_RIGHT = "TR";
+  static constexpr const char* LEFT = "L";
+  static constexpr const char* RIGHT = "R";
+  static constexpr const char* BOTTOM = "B";
+  static constexpr const char* BOTTOM_LEFT = "BL";
+  static constexpr const char* BOTTOM_RIGHT = "BR";
+};
 // The stage always matches the window's pixels; the mode is kept for callers.
-enum class StageScaleMode { NO_SCALE, SHOW_ALL, EXACT_FIT, NO_BORDER };
+struct StageScaleMode {
+  static constexpr const char* NO_SCALE = "noScale";
+  static constexpr const char* SHOW_ALL = "showAll";
+  static constexpr const char* EXACT_FIT = "exactFit";
+  static constexpr const char* NO_BORDER = "noBorder";
+};
 
 // Numeric values are fixed: the engine compares them as numbers.
 enum class StageDisplayState : int { FULL_SCREEN = 0, FULL_SCREEN_INTERACTIVE = 1, NORMAL = 2 };
@@ -30,8 +44,8 @@ class Stage : public DisplayObjectContainer {
   int stageWidth() const { return stageWidth_; }
   int stageHeight() const { return stageHeight_; }
   uint32_t color = 0;
-  StageAlign align = StageAlign::CENTER;
-  StageScaleMode scaleMode = StageScaleMode::NO_SCALE;
+  std::string align = "";  // centred
+  std::string scaleMode = StageScaleMode::NO_SCALE;
   // The window showing this stage; null for a stage of its own.
   app::Window* window = nullptr;
   double frameRate = 60;
