@@ -625,6 +625,9 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
+  // Nothing outside the target is drawn, so vector rasters stop at its edges.
+  Target t = currentTarget();
+  opt.clip = geom::Rectangle(0, 0, t.width, t.height);
   stageMode_ = true;
   drawQuads(render::buildDrawList(stage, opt));
   stageMode_ = false;

@@ -262,7 +262,8 @@ void BitmapData::draw(const display::DisplayObject* source, const geom::Matrix* 
   if (matrix) opt.matrix = *matrix;
   if (ct) opt.colorTransform = *ct;
   opt.blendMode = blendMode;
-  if (clip) opt.clip = *clip;
+  // Vector rasters stop at the bitmap's edges.
+  opt.clip = clip ? clip->intersection(rect()) : rect();
   opt.forceSmoothing = smoothing;
   auto quads = render::buildDrawList(*source, opt);
   if (render::drawBackend() && render::drawBackend()(*this, quads)) return;

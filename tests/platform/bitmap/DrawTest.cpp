@@ -186,3 +186,13 @@ TEST(BitmapDataDraw, PixelSnappingRoundsUnscaledPositions) {
       EXPECT_EQ(dst.getPixel32(x, 0), x == c.litPixel ? 0xFFFF0000u : 0u) << static_cast<int>(c.snap) << " " << x;
   }
 }
+
+TEST(BitmapDataDraw, HugeShapesRasteriseOnlyWhatTheTargetShows) {
+  Shape s;
+  s.graphics().beginFill(0x123456);
+  s.graphics().drawRect(-1e6, -1e6, 2e6, 2e6);
+  BitmapData dst(4, 4, true, 0);
+  dst.draw(&s);
+  EXPECT_EQ(dst.getPixel32(0, 0), 0xFF123456u);
+  EXPECT_EQ(dst.getPixel32(3, 3), 0xFF123456u);
+}
