@@ -560,6 +560,20 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
       begin(currentTarget());
       continue;
     }
+    if (q.group) {
+      flush();
+      RenderTexture rt(static_cast<int>(q.srcRect.width), static_cast<int>(q.srcRect.height));
+      if (!rt.valid()) continue;
+      renderToTexture(rt, *q.group);
+      auto picture = rt.releaseAsBitmap();
+      render::DrawQuad c = q;
+      c.group.reset();
+      c.texture = picture.get();
+      c.keep = picture;
+      ++stats_.quads;
+      drawSpecial(c);
+      continue;
+    }
     if (!q.texture) continue;
     if (!q.texture->readable() && !q.texture->gpu()) continue;
     ++stats_.quads;

@@ -208,3 +208,38 @@ TEST_F(GLTest, SmoothedTurnedBitmapMatchesTheCpuCompositorInside) {
   EXPECT_GT(compared, 500);
   EXPECT_LE(worst, 2);
 }
+
+TEST_F(GLTest, GroupBlendModesMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0xFFFFFF;
+  auto group = std::make_shared<Sprite>();
+  group->blendMode = BlendMode::MULTIPLY;
+  group->alpha = 0.75;
+  group->x = 3;
+  for (int i = 0; i < 3; ++i) {
+    auto b = std::make_shared<Bitmap>(std::make_shared<BitmapData>(12, 12, true, 0xFF808040 + i * 0x101010));
+    b->x = 5 * i;
+    b->y = 4 * i;
+    group->addChild(b);
+  }
+  auto layer = std::make_shared<Sprite>();
+  layer->blendMode = BlendMode::LAYER;
+  layer->y = 36;
+  layer->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 10, true, 0xFFFF0000)));
+  auto eraser = std::make_shared<Bitmap>(std::make_shared<BitmapData>(8, 10, true, 0xFF000000));
+  eraser->blendMode = BlendMode::ERASE;
+  layer->addChild(eraser);
+  stage->addChild(group);
+  stage->addChild(layer);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFFFFFFFF);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  EXPECT_EQ(shot->getPixel32(4, 40), 0xFFFFFFFFu);  // erased inside the layer: white shows
+  EXPECT_EQ(shot->getPixel32(12, 40), 0xFFFF0000u);
+  stage->color = 0;
+}
