@@ -44,13 +44,14 @@ void Stage::setFocus(bool inFocus) {
 void Stage::broadcast(const std::string& type) {
   std::vector<DisplayObject*> all{this};
   collectDescendants(all);
-  std::vector<DisplayObjectPtr> targets;
+  // Listeners may detach objects: hold each one (the stage holds itself).
+  std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
   for (auto* o : all)
-    if (o->hasEventListener(type)) targets.push_back(o->shared_from_this());
-  for (auto& t : targets) {
+    if (o->hasEventListener(type)) targets.emplace_back(o, o->weak_from_this().lock());
+  for (auto& [t, keep] : targets) {
     Event e(type);
     // A broadcast goes to the listening object only, without capture or bubble.
-    e.target = t.get();
+    e.target = t;
     t->invokeListeners(e, false);
   }
 }
@@ -113,7 +114,7 @@ InteractiveObject* Stage::hitTarget(double x, double y) {
 void Stage::sendMouse(const MouseEvent& event, const std::string& type, InteractiveObject* target) {
   MouseEvent e = event;
   e.type = type;
-  auto keep = target->shared_from_this();
+  auto keep = target->weak_from_this().lock();
   target->dispatchEvent(e);
 }
 
@@ -153,7 +154,7 @@ void Stage::routeMouse(const MouseEvent& event) {
 void Stage::routeTouch(const TouchEvent& event) {
   InteractiveObject* t = hitTarget(event.stageX, event.stageY);
   TouchEvent e = event;
-  auto keep = t->shared_from_this();
+  auto keep = t->weak_from_this().lock();
   t->dispatchEvent(e);
 }
 
