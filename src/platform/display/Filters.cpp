@@ -68,7 +68,12 @@ void BitmapFilter::applyToBitmap(bitmap::BitmapData& picture) const {
 }
 
 namespace {
-int boxRadius(double size) { return std::max(0, static_cast<int>(std::floor(size / 2))); }
+// Box sizes stay within 0..255 pixels and passes within 1..15.
+int boxRadius(double size) {
+  if (!(size > 0)) return 0;
+  return static_cast<int>(std::floor(std::min(size, 255.0) / 2));
+}
+int passes(int quality) { return std::clamp(quality, 1, 15); }
 
 // One pass of a box of 2r + 1 along rows (dx = 1) or columns, on
 // premultiplied colour.
@@ -98,8 +103,8 @@ void boxPass(std::vector<bitmap::pixel::RGBA>& px, int w, int h, int r, bool row
 }
 }  // namespace
 
-int BlurFilter::marginX() const { return boxRadius(blurX) * std::max(1, quality); }
-int BlurFilter::marginY() const { return boxRadius(blurY) * std::max(1, quality); }
+int BlurFilter::marginX() const { return boxRadius(blurX) * passes(quality); }
+int BlurFilter::marginY() const { return boxRadius(blurY) * passes(quality); }
 
 void BlurFilter::applyToBitmap(bitmap::BitmapData& picture) const {
   if (!picture.readable()) return;
@@ -107,7 +112,7 @@ void BlurFilter::applyToBitmap(bitmap::BitmapData& picture) const {
   auto& data = picture.mutableData();
   std::vector<bitmap::pixel::RGBA> px(data.size());
   for (size_t i = 0; i < data.size(); ++i) px[i] = bitmap::pixel::premultiply(data[i]);
-  for (int q = 0; q < std::max(1, quality); ++q) {
+  for (int q = 0; q < passes(quality); ++q) {
     boxPass(px, w, h, boxRadius(blurX), true);
     boxPass(px, w, h, boxRadius(blurY), false);
   }
