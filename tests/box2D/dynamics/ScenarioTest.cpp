@@ -206,27 +206,34 @@ void addChain(B2World& w, bool ghosts) {
 }
 
 TEST(Scenario, CircleAndBoxRunAlongAChainWithoutBumps) {
-    for (bool isBox : {false, true}) {
-        auto w = makeWorld(0.0, 10.0);
-        addChain(*w, true);
-        B2Body* b = isBox ? box(*w, B2Body::b2_dynamicBody, -15.0, -0.5, 0.5, 0.5, 1.0, 0.0)
-                          : circle(*w, B2Body::b2_dynamicBody, -15.0, -0.5, 0.5, 1.0, 0.0);
-        b->setFixedRotation(true);
-        steps(*w, 50); // settle on the chain
-        const double rest = b->getPosition().y;
-        b->setLinearVelocity(B2Vec2(10.0, 0.0));
-        double maxLift = 0.0;
-        double maxVy = 0.0;
-        for (int i = 0; i < 250; ++i) {
-            steps(*w, 1);
-            maxLift = std::max(maxLift, rest - b->getPosition().y);
-            maxVy = std::max(maxVy, std::fabs(b->getLinearVelocity().y));
+    // Fast, and slow enough that a box corner comes to rest just past a
+    // joint, where an edge without neighbours would catch it.
+    for (double speed : {10.0, 0.5}) {
+        for (bool isBox : {false, true}) {
+            auto w = makeWorld(0.0, 10.0);
+            addChain(*w, true);
+            B2Body* b = isBox ? box(*w, B2Body::b2_dynamicBody, -15.3, -0.5, 0.5, 0.5, 1.0, 0.0)
+                              : circle(*w, B2Body::b2_dynamicBody, -15.3, -0.5, 0.5, 1.0, 0.0);
+            b->setFixedRotation(true);
+            steps(*w, 50); // settle on the chain
+            const double rest = b->getPosition().y;
+            const double x0 = b->getPosition().x;
+            b->setLinearVelocity(B2Vec2(speed, 0.0));
+            double maxLift = 0.0;
+            double maxVy = 0.0;
+            const int n = static_cast<int>(25.0 / speed / kDt);
+            for (int i = 0; i < n; ++i) {
+                steps(*w, 1);
+                maxLift = std::max(maxLift, rest - b->getPosition().y);
+                maxVy = std::max(maxVy, std::fabs(b->getLinearVelocity().y));
+            }
+            // Crossed the joints at constant speed without being stopped or
+            // thrown up.
+            EXPECT_NEAR(b->getLinearVelocity().x, speed, 1e-6) << isBox << " " << speed;
+            EXPECT_NEAR(b->getPosition().x - x0, speed * n * kDt, 1e-6) << isBox << " " << speed;
+            EXPECT_LT(maxLift, kSlop) << isBox << " " << speed;
+            EXPECT_LT(maxVy, 0.2) << isBox << " " << speed;
         }
-        // Crossed about 25 joints at constant speed without being thrown up.
-        EXPECT_NEAR(b->getLinearVelocity().x, 10.0, 1e-6) << isBox;
-        EXPECT_GT(b->getPosition().x, 9.0) << isBox;
-        EXPECT_LT(maxLift, kSlop) << isBox;
-        EXPECT_LT(maxVy, 0.2) << isBox;
     }
 }
 
