@@ -4,6 +4,7 @@
 // collision map in which the default groups all collide, and a recording
 // contact owner.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,7 @@ class Recorder : public B2ContactOwner {
 public:
     explicit Recorder(std::string name, Kind kind = e_actor) : B2ContactOwner(kind), name(std::move(name)) {}
     void addActor(B2ContactOwner* actor) override {
+        if (std::find(members.begin(), members.end(), actor) != members.end()) return;
         log.push_back("add:" + static_cast<Recorder*>(actor)->name);
         members.push_back(actor);
     }
