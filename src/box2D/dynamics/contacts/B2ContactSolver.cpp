@@ -330,14 +330,21 @@ bool B2ContactSolver::solvePositionConstraints(double baumgarte) {
             const double impulse = -ccp.equalizedMass * C;
             const double PX = impulse * normal.x;
             const double PY = impulse * normal.y;
-            bodyA->m_sweep.c.x -= invMassA * PX;
-            bodyA->m_sweep.c.y -= invMassA * PY;
-            bodyA->m_sweep.a -= invIA * (rAX * PY - rAY * PX);
-            bodyA->synchronizeTransform();
-            bodyB->m_sweep.c.x += invMassB * PX;
-            bodyB->m_sweep.c.y += invMassB * PY;
-            bodyB->m_sweep.a += invIB * (rBX * PY - rBY * PX);
-            bodyB->synchronizeTransform();
+            // A body that cannot move (both factors 0: static or kinematic,
+            // whose centre is its origin) would get back the very same
+            // transform, so its rebuild is skipped.
+            if (invMassA != 0.0 || invIA != 0.0) {
+                bodyA->m_sweep.c.x -= invMassA * PX;
+                bodyA->m_sweep.c.y -= invMassA * PY;
+                bodyA->m_sweep.a -= invIA * (rAX * PY - rAY * PX);
+                bodyA->synchronizeTransform();
+            }
+            if (invMassB != 0.0 || invIB != 0.0) {
+                bodyB->m_sweep.c.x += invMassB * PX;
+                bodyB->m_sweep.c.y += invMassB * PY;
+                bodyB->m_sweep.a += invIB * (rBX * PY - rBY * PX);
+                bodyB->synchronizeTransform();
+            }
         }
     }
     return minSeparation > -1.5 * B2Settings::b2_linearSlop;
