@@ -121,9 +121,9 @@ TEST(ContactSolver, MixedMaterialsAndRestitutionThreshold) {
 
 TEST(Island, ReportLeavesStaleEntriesOfEarlierContacts) {
     struct Impulses : B2ContactListener {
-        std::vector<size_t> sizes;
-        void postSolve(B2Contact*, const B2ContactImpulse* impulse) override {
-            sizes.push_back(impulse->normalImpulses.size());
+        std::vector<std::pair<int, size_t>> reports; // (point count, array size)
+        void postSolve(B2Contact* c, const B2ContactImpulse* impulse) override {
+            reports.emplace_back(c->getManifold()->m_pointCount, impulse->normalImpulses.size());
         }
     } listener;
     auto w = makeWorld(0, 10);
@@ -132,8 +132,16 @@ TEST(Island, ReportLeavesStaleEntriesOfEarlierContacts) {
     box(*w, B2Body::b2_dynamicBody, -3, -1.5, 0.5, 0.5);
     circle(*w, B2Body::b2_dynamicBody, 3, -1.5, 0.5);
     steps(*w, 20);
-    ASSERT_FALSE(listener.sizes.empty());
-    for (size_t s : listener.sizes) EXPECT_EQ(s, 2u);
+    bool sawTwo = false, sawOneAfterTwo = false;
+    for (auto [points, size] : listener.reports) {
+        EXPECT_GE(size, static_cast<size_t>(points));
+        if (sawTwo) {
+            EXPECT_EQ(size, 2u);
+            if (points == 1) sawOneAfterTwo = true;
+        }
+        if (points == 2) sawTwo = true;
+    }
+    EXPECT_TRUE(sawOneAfterTwo);
 }
 
 } // namespace
