@@ -230,6 +230,26 @@ TEST(Fixture, CopiesAndContactUpdates) {
     EXPECT_EQ(&fb->getMassData(m), &m);
 }
 
+TEST(Body, SplitAndMergeMoveFixturesBetweenBodies) {
+    auto w = makeWorld(0, 0);
+    B2Body* b = body(*w, B2Body::b2_dynamicBody, 0, 0);
+    boxFixture(b, 0.5, 0.5);
+    B2Fixture* right = circleFixture(b, 0.5);
+    b->setAngularVelocity(1.0);
+    B2Body* other = b->split([&](B2Fixture* f) { return f == right; });
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(b->m_fixtureCount, 1);
+    EXPECT_EQ(other->m_fixtureCount, 1);
+    EXPECT_EQ(right->getBody(), other);
+    EXPECT_EQ(other->getAngularVelocity(), 1.0);
+    b->merge(other);
+    EXPECT_EQ(b->m_fixtureCount, 2);
+    EXPECT_EQ(other->m_fixtureCount, 0);
+    EXPECT_EQ(other->getFixtureList(), nullptr);
+    EXPECT_EQ(right->getBody(), b);
+    EXPECT_DOUBLE_EQ(b->getMass(), 1.0 + 3.141592653589793 * 0.25);
+}
+
 struct FilterCase {
     int bodyA, fixtureA, bodyB, fixtureB;
     bool expected;
