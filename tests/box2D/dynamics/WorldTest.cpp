@@ -139,6 +139,19 @@ TEST(World, DestroyingEveryBodyWhileWalkingTheList) {
     EXPECT_EQ(w->getProxyCount(), 0);
 }
 
+TEST(World, SetBroadPhaseMovesEveryProxy) {
+    auto w = makeWorld(0, 0);
+    box(*w, B2Body::b2_staticBody, 0, 0, 1, 1);
+    B2Body* b = box(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 0.5);
+    B2Body* off = box(*w, B2Body::b2_dynamicBody, 9, 9, 0.5, 0.5);
+    off->setActive(false); // no proxy to move
+    w->setBroadPhase(std::make_unique<box2D::collision::B2DynamicTreeBroadPhase>());
+    EXPECT_EQ(w->getProxyCount(), 2);
+    steps(*w, 1);
+    EXPECT_EQ(w->getContactCount(), 1);
+    (void)b;
+}
+
 TEST(World, NewestBodyHeadsTheListAndWarmStartingIsShared) {
     auto w = makeWorld();
     B2Body* a = body(*w, B2Body::b2_dynamicBody, 0, 0);
