@@ -1,0 +1,412 @@
+// Reflection: every reflectable class declares its members once, next to their
+// definitions, and a table built from those declarations answers reads, writes,
+// calls and listing by name.
+//
+//   class Jumper : public runtime::Object {
+//     SKV_CLASS(Jumper, runtime::Object, "scripts.Jumper")   // leaves access public
+//    public:
+//     double _JumpHeight = 0;  SKV_ATTRIBUTE("Jump Height", _JumpHeight);
+//     int count = 0;           SKV_FIELD(count);
+//     void _customEvent_jump() { ... }  SKV_METHOD(_customEvent_jump);
+//     static int made;         SKV_STATIC(made);
+//     SKV_CONSTRUCTOR(int)     // optional: creation by name with these argument types
+//     explicit Jumper(int n = 0);
+//   };
+//
+// The table is built on first use; the registry (Registry.h) learns of a class only
+// through an explicit call at start-up.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/Convert.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Errors.h"
+
+namespace runtime {
+
+class ClassInfo;
+
+struct FieldInfo {
+  std::string name;
+  std::string displayName;  // the attribute's display name, empty for plain fields
+  std::function<Dynamic(Object&)> get;
+  std::function<void(Object&, const Dynamic&)> set;  // empty for a read-only field
+};
+
+struct MethodInfo {
+  std::string name;
+  int arity = 0;
+  std::function<Dynamic(Object&, const Args&)> invoke;
+};
+
+struct StaticInfo {
+  std::string name;
+  int arity = -1;                                  // functions only
+  std::function<Dynamic()> get;                    // variables only
+  std::function<void(const Dynamic&)> set;         // writable variables only
+  std::function<Dynamic(const Args&)> call;        // functions only
+};
+
+// The root of every reflectable class.
+class Object {
+ public:
+  virtual ~Object() = default;
+
+  static const ClassInfo& staticClass();
+  virtual const ClassInfo& getClass() const { return staticClass(); }
+  // The text form of an object; the short class name unless a class says otherwise.
+  virtual std::string toString() const;
+
+  // A field's value, or a declared method as a function value bound to this object;
+  // null for any name no class of the chain declares.
+  virtual Dynamic getFieldByName(std::string_view name);
+  // Writes a field, converting the value to the field's type (an object field gets
+  // null for an object of another class). Unknown names raise InvalidField.
+  virtual void setFieldByName(std::string_view name, const Dynamic& value);
+  // Appends instance field names in declaration order, own class first, then its base.
+  virtual void listFieldNames(std::vector<std::string>& out) const;
+  std::vector<std::string> fieldNames() const;
+
+  bool hasMethod(std::string_view name) const;
+  // Calls a declared method, or a function value held in a field, with the arguments
+  // converted to its parameter types (missing ones as null, surplus ones ignored).
+  // Nothing callable under the name raises NullObjectReference.
+  Dynamic callMethod(std::string_view name, const Args& args = {});
+
+  // Writes an attribute by its display name: the field declared with that display
+  // name, else the field named by fieldNameForDisplayName.
+  void setAttribute(std::string_view displayName, const Dynamic& value);
+  Dynamic getAttribute(std::string_view displayName);
+};
+
+// "Jump Key" -> "_JumpKey": an underscore, then the display name without spaces.
+std::string fieldNameForDisplayName(std::string_view displayName);
+
+class ClassInfo {
+ public:
+  using Factory = ObjectRef (*)(const Args&);
+
+  ClassInfo(std::string name, const ClassInfo* base);
+
+  const std::string& name() const { return name_; }
+  // The part after the last dot.
+  std::string shortName() const;
+  const ClassInfo* base() const { return base_; }
+  // This class or one of its bases.
+  bool isSubclassOf(const ClassInfo& other) const;
+
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+  const std::vector<MethodInfo>& methods() const { return methods_; }
+  const std::vector<StaticInfo>& statics() const { return statics_; }
+
+  // Lookups through the chain, own class first; null when nothing matches.
+  const FieldInfo* findField(std::string_view name) const;
+  const FieldInfo* findFieldByDisplayName(std::string_view displayName) const;
+  const MethodInfo* findMethod(std::string_view name) const;
+  const StaticInfo* findStatic(std::string_view name) const;  // own class only
+
+  // Own fields, then the base's.
+  void listFieldNames(std::vector<std::string>& out) const;
+
+  bool canCreate() const { return factory_ != nullptr; }
+  // A new instance from an argument list, null when the class cannot be created.
+  ObjectRef create(const Args& args = {}) const;
+
+  // Statics by name: an unknown name reads as null and a write to it changes nothing
+  // (the result says whether anything was written).
+  Dynamic getStatic(std::string_view name) const;
+  bool setStatic(std::string_view name, const Dynamic& value) const;
+  Dynamic callStatic(std::string_view name, const Args& args = {}) const;
+
+  // Used while the table is built.
+  void addField(FieldInfo f);
+  void addMethod(MethodInfo m);
+  void addStatic(StaticInfo s);
+  void setFactory(Factory f) { factory_ = f; }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Index = std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>;
+
+  std::string name_;
+  const ClassInfo* base_;
+  std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
+  std::vector<StaticInfo> statics_;
+  Index fieldIndex_, displayIndex_, methodIndex_, staticIndex_;
+  Factory factory_ = nullptr;
+};
+
+// Whether v is an object of class c or of a class derived from it.
+bool instanceOf(const Dynamic& v, const ClassInfo& c);
+
+// ---- typed <-> untyped, as every by-name write and call converts ----
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+// Parameters taken by reference are converted to a value first.
+template <class T>
+std::remove_cvref_t<T> fromDynamic(const Dynamic& v) {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<U, Dynamic>) {
+    return v;
+  } else if constexpr (std::is_same_v<U, bool>) {
+    return toBool(v);
+  } else if constexpr (std::is_integral_v<U>) {
+    return static_cast<U>(toInt(v));
+  } else if constexpr (std::is_enum_v<U>) {
+    return static_cast<U>(toInt(v));
+  } else if constexpr (std::is_floating_point_v<U>) {
+    return static_cast<U>(toNumber(v));
+  } else if constexpr (std::is_same_v<U, std::string>) {
+    // Typed text holds no null: a null value writes the empty text.
+    return v.isNull() ? std::string() : toText(v);
+  } else if constexpr (std::is_same_v<U, ArrayRef>) {
+    return v.isArray() ? v.getArray() : nullptr;
+  } else if constexpr (std::is_same_v<U, MapRef>) {
+    return v.isMap() ? v.getMap() : nullptr;
+  } else if constexpr (std::is_same_v<U, FunctionRef>) {
+    return v.isFunction() ? v.getFunction() : nullptr;
+  } else if constexpr (std::is_pointer_v<U> &&
+                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
+    return v.isObject() ? dynamic_cast<U>(v.getObject()) : nullptr;
+  } else if constexpr (IsSharedPtr<U>::value) {
+    using E = typename U::element_type;
+    static_assert(std::is_base_of_v<Object, E>, "only reflectable objects convert");
+    return v.isObject() ? std::dynamic_pointer_cast<E>(v.getObjectRef()) : nullptr;
+  } else {
+    static_assert(sizeof(U) == 0, "no conversion from Dynamic to this type");
+  }
+}
+
+template <class T>
+Dynamic toDynamic(const T& value) {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (std::is_enum_v<U>) {
+    return Dynamic(static_cast<std::int32_t>(value));
+  } else if constexpr (std::is_pointer_v<U> &&
+                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
+    return Dynamic(const_cast<Object*>(static_cast<const Object*>(value)));
+  } else {
+    return Dynamic(value);
+  }
+}
+
+namespace detail {
+
+inline constexpr int kMaxMembers = 600;
+template <int N>
+struct Rank : Rank<N - 1> {};
+template <>
+struct Rank<0> {};
+template <int N>
+struct Tag {
+  static constexpr int value = N;
+};
+
+template <class MemberFn>
+struct MethodTraits;
+#define SKV_DETAIL_METHOD_TRAITS(QUALS)                                       \
+  template <class C, class R, class... P>                                     \
+  struct MethodTraits<R (C::*)(P...) QUALS> {                                 \
+    using Result = R;                                                         \
+    static constexpr int arity = sizeof...(P);                                \
+    template <class Fn, std::size_t... I>                                     \
+    static Dynamic call(Fn fn, C& self, const Args& a, std::index_sequence<I...>) { \
+      if constexpr (std::is_void_v<R>) {                                      \
+        (self.*fn)(fromDynamic<P>(argAt(a, I))...);                           \
+        return Dynamic();                                                     \
+      } else {                                                                \
+        return toDynamic((self.*fn)(fromDynamic<P>(argAt(a, I))...));         \
+      }                                                                       \
+    }                                                                         \
+  };
+SKV_DETAIL_METHOD_TRAITS()
+SKV_DETAIL_METHOD_TRAITS(const)
+SKV_DETAIL_METHOD_TRAITS(noexcept)
+SKV_DETAIL_METHOD_TRAITS(const noexcept)
+#undef SKV_DETAIL_METHOD_TRAITS
+
+template <class Fn>
+struct FunctionTraits;
+template <class R, class... P>
+struct FunctionTraits<R (*)(P...)> {
+  static constexpr int arity = sizeof...(P);
+  template <std::size_t... I>
+  static Dynamic call(R (*fn)(P...), const Args& a, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      fn(fromDynamic<P>(argAt(a, I))...);
+      return Dynamic();
+    } else {
+      return toDynamic(fn(fromDynamic<P>(argAt(a, I))...));
+    }
+  }
+};
+template <class R, class... P>
+struct FunctionTraits<R (*)(P...) noexcept> : FunctionTraits<R (*)(P...)> {
+  template <std::size_t... I>
+  static Dynamic call(R (*fn)(P...) noexcept, const Args& a, std::index_sequence<I...> s) {
+    return FunctionTraits<R (*)(P...)>::call(static_cast<R (*)(P...)>(fn), a, s);
+  }
+};
+
+template <class T>
+class Builder {
+ public:
+  explicit Builder(ClassInfo& info) : info_(info) {}
+
+  template <class M>
+  void field(const char* name, M T::*member, const char* displayName = "") {
+    static_assert(!std::is_function_v<M>, "SKV_FIELD names a data member");
+    FieldInfo f;
+    f.name = name;
+    f.displayName = displayName;
+    f.get = [member](Object& o) { return toDynamic(static_cast<T&>(o).*member); };
+    if constexpr (!std::is_const_v<M>) {
+      f.set = [member](Object& o, const Dynamic& v) {
+        static_cast<T&>(o).*member = fromDynamic<M>(v);
+      };
+    }
+    info_.addField(std::move(f));
+  }
+
+  template <class Fn>
+  void method(const char* name, Fn fn) {
+    static_assert(std::is_member_function_pointer_v<Fn>, "SKV_METHOD names a member function");
+    using Tr = MethodTraits<Fn>;
+    MethodInfo m;
+    m.name = name;
+    m.arity = Tr::arity;
+    m.invoke = [fn](Object& o, const Args& a) {
+      return Tr::call(fn, static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
+    };
+    info_.addMethod(std::move(m));
+  }
+
+  template <class P>
+  void staticMember(const char* name, P ptr) {
+    StaticInfo s;
+    s.name = name;
+    if constexpr (std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>>) {
+      using Tr = FunctionTraits<P>;
+      s.arity = Tr::arity;
+      s.call = [ptr](const Args& a) {
+        return Tr::call(ptr, a, std::make_index_sequence<Tr::arity>{});
+      };
+    } else {
+      static_assert(std::is_pointer_v<P>, "SKV_STATIC names a static member");
+      using V = std::remove_pointer_t<P>;
+      s.get = [ptr] { return toDynamic(*ptr); };
+      if constexpr (!std::is_const_v<V>) {
+        s.set = [ptr](const Dynamic& v) { *ptr = fromDynamic<V>(v); };
+      }
+    }
+    info_.addStatic(std::move(s));
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+template <class T, class... P, std::size_t... I>
+ObjectRef constructWith(const Args& a, std::index_sequence<I...>) {
+  return std::make_shared<T>(fromDynamic<P>(argAt(a, I))...);
+}
+template <class T, class... P>
+ObjectRef construct(const Args& a) {
+  return constructWith<T, P...>(a, std::index_sequence_for<P...>{});
+}
+
+// Friend of every reflectable class, so members may be declared in any section.
+struct Access {
+  template <class T, int... I>
+  static void walk(Builder<T>& b, std::integer_sequence<int, I...>) {
+    (T::skvMember(Tag<I + 1>{}, b), ...);
+  }
+
+  template <class T>
+  static ClassInfo build(const char* name) {
+    const ClassInfo* base = nullptr;
+    if constexpr (!std::is_void_v<typename T::SkvBase>) base = &T::SkvBase::staticClass();
+    ClassInfo info(name, base);
+    Builder<T> b(info);
+    constexpr int n = decltype(T::skvCount(Rank<kMaxMembers>{}))::value;
+    static_assert(n < kMaxMembers, "too many reflected members in one class");
+    walk<T>(b, std::make_integer_sequence<int, n>{});
+    if constexpr (requires { typename T::SkvCreateOwner; }) {
+      if constexpr (std::is_same_v<typename T::SkvCreateOwner, T>) {
+        info.setFactory(&T::skvCreate);
+      } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        info.setFactory([](const Args&) -> ObjectRef { return std::make_shared<T>(); });
+      }
+    } else if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> &&
+                         !std::is_abstract_v<T>) {
+      info.setFactory([](const Args&) -> ObjectRef { return std::make_shared<T>(); });
+    }
+    return info;
+  }
+};
+
+}  // namespace detail
+}  // namespace runtime
+
+#define SKV_DETAIL_COUNT \
+  decltype(skvCount(::runtime::detail::Rank<::runtime::detail::kMaxMembers>{}))::value
+
+#define SKV_DETAIL_HEAD(Self_, Base_, Name_)                                  \
+ public:                                                                      \
+  using SkvSelf = Self_;                                                      \
+  using SkvBase = Base_;                                                      \
+  friend struct ::runtime::detail::Access;                                    \
+  static const ::runtime::ClassInfo& staticClass() {                          \
+    static const ::runtime::ClassInfo info =                                  \
+        ::runtime::detail::Access::build<Self_>(Name_);                       \
+    return info;                                                              \
+  }                                                                           \
+  static ::runtime::detail::Tag<0> skvCount(::runtime::detail::Rank<0>);
+
+// Opens a reflectable class derived (directly or not) from runtime::Object, under its
+// full dotted name. Leaves the access public.
+#define SKV_CLASS(Self_, Base_, Name_)                                        \
+  SKV_DETAIL_HEAD(Self_, Base_, Name_)                                        \
+  const ::runtime::ClassInfo& getClass() const override { return staticClass(); }
+
+// A class with statics only (no instances); it has no base in the table.
+#define SKV_STATIC_CLASS(Self_, Name_) SKV_DETAIL_HEAD(Self_, void, Name_)
+
+#define SKV_DETAIL_MEMBER(...)                                                \
+  static ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1> skvCount(               \
+      ::runtime::detail::Rank<SKV_DETAIL_COUNT + 1>);                         \
+  static void skvMember(::runtime::detail::Tag<SKV_DETAIL_COUNT>,             \
+                        [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
+    __VA_ARGS__;                                                              \
+  }
+
+// An instance field, readable and writable by its own name.
+#define SKV_FIELD(name_) SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_))
+// An attribute field, also written by its display name.
+#define SKV_ATTRIBUTE(display_, name_) \
+  SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_, display_))
+// A member function, callable by name and readable as a bound function value.
+#define SKV_METHOD(name_) SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_))
+// A static variable or static function, by name on the class.
+#define SKV_STATIC(name_) SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_))
+// Creation by name: the constructor taking these types, converted from the arguments.
+#define SKV_CONSTRUCTOR(...)                                                  \
+  using SkvCreateOwner = SkvSelf;                                             \
+  static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a) {           \
+    return ::runtime::detail::construct<SkvSelf __VA_OPT__(, ) __VA_ARGS__>(a); \
+  }

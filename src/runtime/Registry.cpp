@@ -1,0 +1,25 @@
+#include "runtime/Registry.h"
+
+namespace runtime {
+
+Registry& Registry::global() {
+  static Registry r;
+  return r;
+}
+
+const ClassInfo& Registry::add(const ClassInfo& info) {
+  classes_[info.name()] = &info;
+  return info;
+}
+
+const ClassInfo* Registry::find(std::string_view name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : it->second;
+}
+
+ObjectRef Registry::create(std::string_view name, const Args& args) const {
+  const ClassInfo* c = find(name);
+  return c ? c->create(args) : nullptr;
+}
+
+}  // namespace runtime

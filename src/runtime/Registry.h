@@ -1,0 +1,39 @@
+// The class registry: classes found and created by their full dotted name. A class
+// is known only after an explicit add at start-up; nothing registers itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/Object.h"
+
+namespace runtime {
+
+class Registry {
+ public:
+  // The program's registry.
+  static Registry& global();
+
+  template <class T>
+  const ClassInfo& add() {
+    return add(T::staticClass());
+  }
+  const ClassInfo& add(const ClassInfo& info);
+
+  // Null when no class has that name.
+  const ClassInfo* find(std::string_view name) const;
+  // A new instance; null when the class is unknown or cannot be created.
+  ObjectRef create(std::string_view name, const Args& args = {}) const;
+  std::size_t size() const { return classes_.size(); }
+  void clear() { classes_.clear(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, const ClassInfo*, Hash, std::equal_to<>> classes_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,77 @@
+// The program-wide trace output, the call-site record every log line carries, and
+// the log channel through which code below the engine (the platform) reports.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "runtime/Dynamic.h"
+
+namespace runtime {
+
+// The calling place, taken as a default argument. Built on the compiler builtins,
+// which both GCC and Clang evaluate at the outermost call.
+struct SourceLocation {
+  const char* file = "";
+  int line = 0;
+  const char* function = "";
+
+  static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                          int line = __builtin_LINE(),
+                                          const char* function = __builtin_FUNCTION()) {
+    return SourceLocation{file, line, function};
+  }
+};
+
+// Where a log call came from. `customParams` is null until something adds to it.
+struct CallSite {
+  std::string fileName;
+  int lineNumber = 0;
+  std::string className;
+  std::string methodName;
+  ArrayRef customParams;
+
+  CallSite() = default;
+  CallSite(std::string file, int line, std::string cls, std::string method)
+      : fileName(std::move(file)), lineNumber(line), className(std::move(cls)),
+        methodName(std::move(method)) {}
+  // Lets `SourceLocation::current()` stand as a default argument.
+  CallSite(const SourceLocation& loc)
+      : fileName(loc.file), lineNumber(loc.line), methodName(loc.function) {}
+};
+
+// Receives every traced text with its call site.
+using TraceOutput = std::function<void(const std::string& text, const CallSite& site)>;
+
+// Installs the trace output; an empty function restores the default one, which
+// writes "<file>:<line>: <text>" to standard error.
+void setTraceOutput(TraceOutput out);
+const TraceOutput& traceOutput();
+// Calls whatever output is installed now. Its exceptions reach the caller.
+void trace(const std::string& text, const CallSite& site);
+
+// Log levels: 0 none, 1 error, 2 warn, 3 info, 4 debug, 5 verbose.
+namespace LogLevel {
+inline constexpr std::int32_t None = 0;
+inline constexpr std::int32_t Error = 1;
+inline constexpr std::int32_t Warn = 2;
+inline constexpr std::int32_t Info = 3;
+inline constexpr std::int32_t Debug = 4;
+inline constexpr std::int32_t Verbose = 5;
+}  // namespace LogLevel
+
+// The one log level of the program, shared by the engine's Log and the platform.
+// Constant-initialised, so it is valid before any static constructor runs.
+inline std::int32_t logLevelValue = LogLevel::Info;
+inline std::int32_t& logLevel() { return logLevelValue; }
+
+// Where log calls below the engine go. The engine's Log installs its own route at
+// start-up; until then a message that passes the level is traced unstamped.
+using LogRoute = void (*)(std::int32_t level, const Dynamic& value, CallSite& site);
+void setLogRoute(LogRoute route);
+void log(std::int32_t level, const Dynamic& value, CallSite& site);
+void log(std::int32_t level, const Dynamic& value,
+         CallSite&& site = SourceLocation::current());
+
+}  // namespace runtime

@@ -1,0 +1,212 @@
+// The conversion rules of untyped values, as tables of cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/Convert.h"
+#include "runtime/Dynamic.h"
+
+namespace {
+
+using runtime::Dynamic;
+using runtime::makeArray;
+using runtime::makeMap;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+TEST(Convert, TextForm) {
+  struct Case {
+    Dynamic value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Dynamic(), "null"},
+      {true, "true"},
+      {false, "false"},
+      {3, "3"},
+      {-17, "-17"},
+      {5.5, "5.5"},
+      {15.0, "15"},
+      {0.0, "0"},
+      {12.0, "12"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {std::fmod(3599.9, 60.0), "59.9000000000001"},
+      {1e15, "1e+15"},
+      {123456789012345.0, "123456789012345"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {kNaN, "NaN"},
+      {kInf, "Infinity"},
+      {-kInf, "-Infinity"},
+      {"abc", "abc"},
+      {"", ""},
+      {makeArray({1, "x", Dynamic(), 2.5}), "[1,x,null,2.5]"},
+      {makeMap({{"a", 1}, {"b", "t"}}), "{a => 1, b => t}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(runtime::toText(c.value), c.text) << c.text;
+}
+
+TEST(Convert, TextFormOfSelfHoldingListEnds) {
+  auto a = makeArray({1});
+  a->push_back(Dynamic(a));
+  std::string text = runtime::toText(Dynamic(a));
+  EXPECT_EQ(text.rfind("[1,[1,", 0), 0u);
+  a->clear();  // break the cycle so the list is freed
+}
+
+TEST(Convert, ParseNumber) {
+  struct Case {
+    const char* text;
+    double value;  // NaN: no numeric start
+  };
+  const Case cases[] = {
+      {"3.5", 3.5},   {"  12abc", 12},  {"\t-4.5e2x", -450}, {".5", 0.5},     {"-.5", -0.5},
+      {"+3", 3},      {"7.", 7},        {"1e", 1},           {"1e+", 1},      {"2E3", 2000},
+      {"0x10", 0},    {"1e400", kInf},  {"-1e400", -kInf},   {"1e-400", 0},   {"abc", kNaN},
+      {"", kNaN},     {"-", kNaN},      {".", kNaN},         {"  ", kNaN},    {"NaN", kNaN},
+      {"Infinity", kNaN},
+  };
+  for (const auto& c : cases) {
+    double got = runtime::parseNumber(c.text);
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isnan(got)) << '"' << c.text << '"';
+    } else {
+      EXPECT_EQ(got, c.value) << '"' << c.text << '"';
+    }
+  }
+}
+
+TEST(Convert, NumberIntegerAndBoolForms) {
+  struct Case {
+    Dynamic value;
+    double number;
+    std::int32_t integer;
+    bool flag;
+  };
+  auto list = makeArray({1});
+  const Case cases[] = {
+      {Dynamic(), 0, 0, false},
+      {true, 1, 1, true},
+      {false, 0, 0, false},
+      {7, 7, 7, true},
+      {0, 0, 0, false},
+      {2.9, 2.9, 2, true},
+      {-2.9, -2.9, -2, true},
+      {0.5, 0.5, 0, false},
+      {"3.9", 3.9, 3, true},
+      {"1", 1, 1, true},
+      {"true", 0, 0, false},
+      {"abc", 0, 0, false},
+      {" -8x", -8, -8, true},
+      {list, 0, 0, false},
+      {4294967298.0, 4294967298.0, 2, true},
+      {-2147483649.0, -2147483649.0, 2147483647, true},
+      {kNaN, kNaN, 0, false},
+  };
+  for (const auto& c : cases) {
+    std::string label = runtime::toText(c.value);
+    if (std::isnan(c.number)) {
+      EXPECT_TRUE(std::isnan(runtime::toNumber(c.value))) << label;
+    } else {
+      EXPECT_EQ(runtime::toNumber(c.value), c.number) << label;
+    }
+    EXPECT_EQ(runtime::toInt(c.value), c.integer) << label;
+    EXPECT_EQ(runtime::toBool(c.value), c.flag) << label;
+  }
+}
+
+TEST(Convert, IntAndFloatStayDistinct) {
+  EXPECT_TRUE(Dynamic(2).isInt());
+  EXPECT_TRUE(Dynamic(2.0).isFloat());
+  EXPECT_EQ(runtime::toText(Dynamic(2.0)), "2");
+  EXPECT_TRUE(Dynamic(2.0).isNumber());
+  EXPECT_EQ(Dynamic(2).getFloat(), 2.0);
+}
+
+TEST(Convert, Equality) {
+  auto list = makeArray({1});
+  auto map = makeMap();
+  struct Case {
+    Dynamic a, b;
+    bool equal;           // general equality
+    bool boolAsNumber;    // with Bools counted as 1 and 0
+  };
+  const Case cases[] = {
+      {Dynamic(), Dynamic(), true, true},
+      {Dynamic(), 0, false, false},
+      {Dynamic(), "", false, false},
+      {Dynamic(), false, false, false},
+      {2, 2.0, true, true},
+      {2, 3, false, false},
+      {1, "1", false, false},
+      {"x", "x", true, true},
+      {"x", "X", false, false},
+      {true, true, true, true},
+      {true, false, false, false},
+      {true, 1, false, true},
+      {true, 1.0, false, true},
+      {false, 0, false, true},
+      {true, 2, false, false},
+      {true, "true", false, false},
+      {kNaN, kNaN, false, false},
+      {list, list, true, true},
+      {list, makeArray({1}), false, false},
+      {map, map, true, true},
+      {map, makeMap(), false, false},
+  };
+  for (const auto& c : cases) {
+    std::string label = runtime::toText(c.a) + " vs " + runtime::toText(c.b);
+    EXPECT_EQ(runtime::equals(c.a, c.b), c.equal) << label;
+    EXPECT_EQ(runtime::equals(c.b, c.a), c.equal) << label;
+    EXPECT_EQ(runtime::equalsBoolAsNumber(c.a, c.b), c.boolAsNumber) << label;
+    EXPECT_EQ(runtime::equalsBoolAsNumber(c.b, c.a), c.boolAsNumber) << label;
+  }
+}
+
+TEST(Convert, WrongKindAccessRaisesInvalidCast) {
+  try {
+    (void)Dynamic("x").getInt();
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Invalid Cast");
+  }
+  EXPECT_ANY_THROW((void)Dynamic().getString());
+}
+
+TEST(Convert, CallingNullRaisesNullObjectReference) {
+  try {
+    Dynamic().call({});
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Null Object Reference");
+  }
+}
+
+TEST(Convert, MapKeepsFirstInsertionOrder) {
+  runtime::Map m;
+  m.set("b", 1);
+  m.set("a", 2);
+  m.set("c", 3);
+  m.set("b", 4);  // keeps its place
+  EXPECT_EQ(m.keys(), (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_TRUE(m.remove("a"));
+  EXPECT_FALSE(m.remove("a"));
+  m.set("a", 5);
+  EXPECT_EQ(m.keys(), (std::vector<std::string>{"b", "c", "a"}));
+  EXPECT_EQ(runtime::toInt(m.get("b")), 4);
+  EXPECT_EQ(runtime::toInt(m.get("a")), 5);
+  EXPECT_TRUE(m.get("zz").isNull());
+  EXPECT_EQ(m.size(), 3u);
+}
+
+TEST(Convert, ArraysAndMapsAreShared) {
+  auto a = makeArray({1});
+  Dynamic d1(a), d2 = d1;
+  d2.getArray()->push_back(2);
+  EXPECT_EQ(a->size(), 2u);
+  EXPECT_TRUE(runtime::equals(d1, d2));
+}
+
+}  // namespace
