@@ -1,0 +1,180 @@
+#include "platform/store/StoreFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::store {
+
+namespace fs = std::filesystem;
+
+std::function<void(const fs::path&)> StoreFiles::beforeRename;
+
+namespace {
+
+fs::path& folderOverride() {
+    static fs::path folder;
+    return folder;
+}
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+uint64_t fnv1a(const std::string& s) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // best effort: some file systems refuse folder syncs
+    ::close(fd);
+}
+
+} // namespace
+
+fs::path StoreFiles::dataFolder() {
+    if (!folderOverride().empty()) return folderOverride();
+    if (const char* d = std::getenv("SKARNVEIL_DATA_DIR"); d && *d) return fs::path(d);
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute())
+        return fs::path(x) / "skarnveil";
+    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "skarnveil";
+    return fs::path(".skarnveil");
+}
+
+void StoreFiles::setDataFolder(const fs::path& folder) { folderOverride() = folder; }
+
+std::string StoreFiles::safeFileName(const std::string& storeName) {
+    static const char* hex = "0123456789ABCDEF";
+    if (storeName.empty()) return "~";
+    std::string out;
+    for (unsigned char c : storeName) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '_' || c == '-';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (out.size() > kMaxNameLength) {
+        // Cut at a whole escape and tag with the hash of the full name, so two
+        // long names that share a prefix stay apart. '~' never comes out of the
+        // escaping, so a cut name cannot equal a short one.
+        size_t keep = kMaxNameLength - 17;
+        while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%')))
+            --keep;
+        char tag[18];
+        std::snprintf(tag, sizeof tag, "~%016llx", static_cast<unsigned long long>(fnv1a(storeName)));
+        out = out.substr(0, keep) + tag;
+    }
+    return out;
+}
+
+fs::path StoreFiles::pathFor(const std::string& storeName, const std::string& localPath) {
+    fs::path folder = dataFolder();
+    if (!localPath.empty()) folder /= safeFileName(localPath);
+    return folder / (safeFileName(storeName) + ".json");
+}
+
+StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
+    ReadResult r;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            r.status = ReadStatus::Missing;
+        } else {
+            r.status = ReadStatus::Unreadable;
+            r.error = errnoText(errno);
+        }
+        return r;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.status = ReadStatus::Unreadable;
+            r.error = errnoText(errno);
+            r.bytes.clear();
+            ::close(fd);
+            return r;
+        }
+        r.bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    r.status = ReadStatus::Ok;
+    return r;
+}
+
+void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
+    const fs::path folder = file.parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
+
+    const fs::path temp = fs::path(file.string() + ".tmp");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
+
+    auto fail = [&](const std::string& what, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        throw StoreError(what + " " + temp.string() + ": " + errnoText(err));
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write", errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail("cannot sync", errno);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) fail("cannot close", errno);
+
+    if (beforeRename) {
+        try {
+            beforeRename(temp);
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot rename", errno);
+    syncFolder(folder);
+}
+
+std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    const std::string base = file.string() + ".corrupt-" + stamp;
+    for (int n = 0; n < 1000; ++n) {
+        fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+        std::error_code ec;
+        if (fs::exists(target, ec) || ec) continue;
+        if (::rename(file.c_str(), target.c_str()) == 0) return target;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace platform::store

@@ -1,0 +1,40 @@
+#include "zorbyne/utils/Utils.h"
+
+#include <cstring>
+
+#include "zorbyne/utils/BuiltinResources.h"
+
+namespace zorbyne::utils {
+
+namespace {
+const detail::BuiltinResource* findResource(const std::string& path) {
+    std::string flat = Utils::getFlatName(path);
+    for (size_t i = 0; i < detail::kBuiltinResourceCount; ++i) {
+        if (flat == detail::kBuiltinResources[i].name) return &detail::kBuiltinResources[i];
+    }
+    return nullptr;
+}
+} // namespace
+
+std::string Utils::getFlatName(const std::string& path) {
+    std::string out = path;
+    for (char& c : out) {
+        if (c == '/' || c == '.' || c == '-') c = '_';
+    }
+    return out;
+}
+
+std::optional<std::string> Utils::getConfigText(const std::string& path) {
+    const detail::BuiltinResource* r = findResource(path);
+    if (!r) return std::nullopt;
+    if (r->size == 0) return std::string();
+    return std::string(reinterpret_cast<const char*>(r->bytes), r->size);
+}
+
+std::optional<std::vector<uint8_t>> Utils::getConfigBytes(const std::string& path) {
+    const detail::BuiltinResource* r = findResource(path);
+    if (!r) return std::nullopt;
+    return std::vector<uint8_t>(r->bytes, r->bytes + r->size);
+}
+
+} // namespace zorbyne::utils

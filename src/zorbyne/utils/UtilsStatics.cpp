@@ -1,0 +1,78 @@
+#include "zorbyne/utils/Utils.h"
+
+#include <chrono>
+
+namespace zorbyne::utils {
+
+namespace {
+double processMillis() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+std::shared_ptr<UtilsPoint> Utils::point = std::make_shared<UtilsPoint>();
+std::shared_ptr<UtilsPoint> Utils::point2 = std::make_shared<UtilsPoint>();
+std::shared_ptr<UtilsPoint> Utils::zero = std::make_shared<UtilsPoint>();
+std::shared_ptr<UtilsRect> Utils::rect = std::make_shared<UtilsRect>();
+std::shared_ptr<UtilsPoint> Utils::camera = std::make_shared<UtilsPoint>();
+std::shared_ptr<UtilsSoundTransform> Utils::_soundTransform = std::make_shared<UtilsSoundTransform>();
+double Utils::_volume = 1.0;
+double Utils::_pan = 0;
+double Utils::_time = 0;
+std::function<double()> Utils::timer = processMillis;
+
+double Utils::set_volume(double v) {
+    if (v < 0) v = 0;
+    if (v == _volume) return v;
+    _volume = v;
+    _soundTransform->volume = v;
+    return _volume;
+}
+
+double Utils::set_pan(double v) {
+    if (v < -1) v = -1;
+    if (v > 1) v = 1;
+    if (v == _pan) return v;
+    _pan = v;
+    _soundTransform->pan = v;
+    return _pan;
+}
+
+double Utils::set_time(double v) {
+    _time = v;
+    return v;
+}
+
+double Utils::timeFlag() {
+    double ms = timer ? timer() : 0;
+    double t = ms > 0 ? ms / 1000.0 : 0;
+    double d = t - _time;
+    _time = t;
+    return d;
+}
+
+void Utils::setCamera(double x, double y) {
+    camera->x = x;
+    camera->y = y;
+}
+
+void Utils::resetCamera() { setCamera(0, 0); }
+
+std::string Utils::printCallstackIfAvailable() { return " (Run in Debug mode to see the call stack.)"; }
+
+std::string Utils::printExceptionstackIfAvailable() { return " (Run in Debug mode to see the exception stack.)"; }
+
+void Utils::resetStatics() {
+    _time = 0;
+    _pan = 0;
+    _volume = 1.0;
+    camera = std::make_shared<UtilsPoint>();
+    _soundTransform = std::make_shared<UtilsSoundTransform>();
+    point = std::make_shared<UtilsPoint>();
+    point2 = std::make_shared<UtilsPoint>();
+    zero = std::make_shared<UtilsPoint>();
+    rect = std::make_shared<UtilsRect>();
+}
+
+} // namespace zorbyne::utils
