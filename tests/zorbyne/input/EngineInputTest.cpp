@@ -243,6 +243,35 @@ TEST_F(EngineInput, ASwipeOnTheWindowRaisesTheFlagForTheStepAfterTheNext) {
   EXPECT_FALSE(Input::swipedRight);
 }
 
+TEST_F(EngineInput, TouchesReachTheListenersAndTheRecogniser) {
+  engine->whenMTStarted->add(runtime::makeFunction([this](const runtime::Args& a) {
+    auto* t = dynamic_cast<zorbyne::InputTouchEvent*>(a.at(0).getObject());
+    // Listeners see the state from before the event.
+    ev.push_back("started " + std::to_string(t->touchPointID) + " of " +
+                 std::to_string(Input::numTouches));
+    return runtime::Dynamic();
+  }));
+  root->addEventListener("rox_gesture_pinch", [this](platform::display::Event& e) {
+    auto& g = dynamic_cast<zorbyne::gestures::RoxGestureEvent&>(e);
+    ev.push_back("pinch " + runtime::formatNumber(g.number()));
+  });
+  auto touch = [](const char* type, int id, double x, double y) {
+    platform::TouchEvent t(type);
+    t.touchPointID = id;
+    t.stageX = x;
+    t.stageY = y;
+    InputDevices::inject(t);
+  };
+  touch("touchBegin", 1, 100, 100);
+  touch("touchBegin", 2, 200, 100);
+  touch("touchMove", 2, 250, 100);
+  touch("touchEnd", 1, 100, 100);
+  InputDevices::pump();
+  EXPECT_EQ(ev, (std::vector<std::string>{"started 1 of 0", "started 2 of 1", "pinch 1.5"}));
+  EXPECT_EQ(Input::numTouches, 1);
+  EXPECT_EQ(Input::multiTouchPoints->keys(), std::vector<std::string>{"2"});
+}
+
 TEST_F(EngineInput, PointerPositionIsSampledAfterEachStep) {
   mouse("mouseMove", 300, 150, false);
   InputDevices::pump();

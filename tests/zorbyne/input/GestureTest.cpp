@@ -244,6 +244,25 @@ TEST_F(GestureTest, ASecondFingerDuringADragBeginsAGesture) {
   EXPECT_NEAR(numberOf(seen.back()), 2 * (M_PI - std::atan2(10.0, 110.0)), 1e-12);
 }
 
+TEST_F(GestureTest, CaptureModeCoversTheStageDuringAGesture) {
+  make(RoxGestureAgent::GESTURE_CAPTURE);
+  mouse("mouseDown", 100, 100, 1000);
+  ASSERT_TRUE(agent->overlay);
+  EXPECT_EQ(agent->overlay->name, "overlay");
+  EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1), agent->overlay);
+  // Moves anywhere on the stage reach the agent through the overlay.
+  mouse("mouseMove", 600, 100, 1010, true, agent->overlay.get());
+  mouse("mouseOut", 600, 100, 1020);  // leaving the owner ends nothing here
+  EXPECT_EQ(agent->state, RoxGestureAgent::MOVE);
+  mouse("mouseUp", 600, 100, 1030, false, agent->overlay.get());
+  EXPECT_EQ(agent->state, RoxGestureAgent::READY);
+  EXPECT_EQ(agent->overlay->parent(), nullptr);
+  EXPECT_EQ(types(), std::vector<std::string>{"rox_gesture_pan"});
+  // A resize drops the overlay so the next one has the new size.
+  stage->resizeTo(640, 360);
+  EXPECT_EQ(agent->overlay, nullptr);
+}
+
 TEST_F(GestureTest, DetachedAgentHearsNothing) {
   make();
   agent->detach();
