@@ -50,18 +50,14 @@ Dynamic Object::callMethod(std::string_view name, const Args& args) {
 }
 
 void Object::setAttribute(std::string_view displayName, const Dynamic& value) {
-  if (const FieldInfo* f = getClass().findFieldByDisplayName(displayName)) {
-    setFieldByName(f->name, value);
-  } else {
-    setFieldByName(fieldNameForDisplayName(displayName), value);
-  }
+  const FieldInfo* f = getClass().findAttribute(displayName);
+  if (!f) throw InvalidField(fieldNameForDisplayName(displayName));
+  setFieldByName(f->name, value);
 }
 
 Dynamic Object::getAttribute(std::string_view displayName) {
-  if (const FieldInfo* f = getClass().findFieldByDisplayName(displayName)) {
-    return getFieldByName(f->name);
-  }
-  return getFieldByName(fieldNameForDisplayName(displayName));
+  const FieldInfo* f = getClass().findAttribute(displayName);
+  return f ? getFieldByName(f->name) : Dynamic();
 }
 
 std::string fieldNameForDisplayName(std::string_view displayName) {
@@ -95,12 +91,13 @@ const FieldInfo* ClassInfo::findField(std::string_view name) const {
   return nullptr;
 }
 
-const FieldInfo* ClassInfo::findFieldByDisplayName(std::string_view displayName) const {
+const FieldInfo* ClassInfo::findAttribute(std::string_view displayName) const {
   for (const ClassInfo* c = this; c; c = c->base_) {
     auto it = c->displayIndex_.find(displayName);
     if (it != c->displayIndex_.end()) return &c->fields_[it->second];
   }
-  return nullptr;
+  const FieldInfo* f = findField(fieldNameForDisplayName(displayName));
+  return f && f->isAttribute() ? f : nullptr;
 }
 
 const MethodInfo* ClassInfo::findMethod(std::string_view name) const {

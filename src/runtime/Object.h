@@ -36,6 +36,7 @@ class ClassInfo;
 struct FieldInfo {
   std::string name;
   std::string displayName;  // the attribute's display name, empty for plain fields
+  bool isAttribute() const { return !displayName.empty(); }
   std::function<Dynamic(Object&)> get;
   std::function<void(Object&, const Dynamic&)> set;  // empty for a read-only field
 };
@@ -81,7 +82,8 @@ class Object {
   Dynamic callMethod(std::string_view name, const Args& args = {});
 
   // Writes an attribute by its display name: the field declared with that display
-  // name, else the field named by fieldNameForDisplayName.
+  // name, else the attribute field named by fieldNameForDisplayName. Data reaches
+  // attribute fields only: any other name raises InvalidField.
   void setAttribute(std::string_view displayName, const Dynamic& value);
   Dynamic getAttribute(std::string_view displayName);
 };
@@ -108,7 +110,9 @@ class ClassInfo {
 
   // Lookups through the chain, own class first; null when nothing matches.
   const FieldInfo* findField(std::string_view name) const;
-  const FieldInfo* findFieldByDisplayName(std::string_view displayName) const;
+  // The attribute field of that display name, else the attribute field that
+  // fieldNameForDisplayName names.
+  const FieldInfo* findAttribute(std::string_view displayName) const;
   const MethodInfo* findMethod(std::string_view name) const;
   const StaticInfo* findStatic(std::string_view name) const;  // own class only
 

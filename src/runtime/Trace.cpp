@@ -44,4 +44,10 @@ void log(std::int32_t level, const Dynamic& value, CallSite& site) { gRoute(leve
 
 void log(std::int32_t level, const Dynamic& value, CallSite&& site) { gRoute(level, value, site); }
 
+void log(std::int32_t level, const Dynamic& value, SourceLocation here) {
+  if (logLevel() < level) return;
+  CallSite site(here);
+  gRoute(level, value, site);
+}
+
 }  // namespace runtime

@@ -71,7 +71,9 @@ inline std::int32_t& logLevel() { return logLevelValue; }
 using LogRoute = void (*)(std::int32_t level, const Dynamic& value, CallSite& site);
 void setLogRoute(LogRoute route);
 void log(std::int32_t level, const Dynamic& value, CallSite& site);
+void log(std::int32_t level, const Dynamic& value, CallSite&& site);
+// The calling place as the site; below the level nothing is built.
 void log(std::int32_t level, const Dynamic& value,
-         CallSite&& site = SourceLocation::current());
+         SourceLocation here = SourceLocation::current());
 
 }  // namespace runtime

@@ -62,8 +62,12 @@ TEST_F(TraceOutput, ReplaceableAndRoutesLevelledLogs) {
   static int* counter;
   counter = &routed;
   runtime::setLogRoute([](std::int32_t, const runtime::Dynamic&, runtime::CallSite&) { ++*counter; });
-  runtime::log(runtime::LogLevel::Verbose, "v");
+  runtime::log(runtime::LogLevel::Verbose, "v", site);  // the route decides
   EXPECT_EQ(routed, 1);
+  runtime::log(runtime::LogLevel::Verbose, "v");  // below the level: not even routed
+  EXPECT_EQ(routed, 1);
+  runtime::log(runtime::LogLevel::Warn, "w");
+  EXPECT_EQ(routed, 2);
 }
 
 TEST_F(TraceOutput, DefaultCallSiteIsTheCaller) {

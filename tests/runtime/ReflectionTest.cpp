@@ -35,7 +35,9 @@ class TestScript : public TestBase {
   double _JumpHeight = 0;
   SKV_ATTRIBUTE("Jump Height", _JumpHeight);
   std::string _JumpKey;
-  SKV_FIELD(_JumpKey);
+  SKV_ATTRIBUTE("Jump Key", _JumpKey);
+  int _Lives = 0;
+  SKV_ATTRIBUTE("Lives Left", _Lives);
   bool _Enabled = false;
   SKV_FIELD(_Enabled);
   int _Count = 0;
@@ -109,9 +111,18 @@ TEST_F(Reflection, WritesAttributesByDisplayNameWithConversion) {
   TestScript s;
   s.setAttribute("Jump Height", "12.5");
   EXPECT_EQ(s._JumpHeight, 12.5);
-  s.setAttribute("Jump Key", 32);  // no declared display name: "_" + name without spaces
+  s.setAttribute("Jump Key", 32);
   EXPECT_EQ(s._JumpKey, "32");
   EXPECT_EQ(runtime::toNumber(s.getAttribute("Jump Height")), 12.5);
+  // A name that is not the declared display name still finds an attribute field
+  // through the naming rule ("Lives" -> "_Lives"), but nothing else.
+  EXPECT_THROW(s.setAttribute("LivesLeft", "3"), runtime::InvalidField);
+  s.setAttribute("Lives", 2.7);
+  EXPECT_EQ(s._Lives, 2);
+  // Data writes attribute fields only, never other fields or names.
+  EXPECT_THROW(s.setAttribute("Count", 1), runtime::InvalidField);
+  EXPECT_EQ(s._Count, 0);
+  EXPECT_TRUE(s.getAttribute("Count").isNull());
 
   struct Case {
     const char* field;
@@ -153,7 +164,12 @@ TEST_F(Reflection, UnknownNamesReadNullAndFailToWrite) {
   EXPECT_THROW(s.setFieldByName("_customEvent_jump", 1), runtime::InvalidField);
   EXPECT_THROW(s.setFieldByName("version", 1), runtime::InvalidField);
   EXPECT_EQ(runtime::toInt(s.getFieldByName("version")), 7);
-  EXPECT_THROW(s.setAttribute("Not There", 1), runtime::InvalidField);
+  try {
+    s.setAttribute("Not There", 1);
+    FAIL() << "no error";
+  } catch (const runtime::InvalidField& e) {
+    EXPECT_STREQ(e.what(), "Invalid field:_NotThere");
+  }
 }
 
 TEST_F(Reflection, CallsCustomEventByName) {
@@ -188,12 +204,17 @@ TEST_F(Reflection, ConvertsCallArgumentsAndResults) {
   EXPECT_EQ(runtime::toNumber(s.callMethod("_customBlock_Add", Args{1, 2.9})), 3.0);
   EXPECT_EQ(runtime::toText(s.callMethod("_event_Name", Args{4})), "4!");
   EXPECT_TRUE(s.callMethod("_customEvent_jump").isNull());
+
+  // A function value held in a field is called the same way.
+  s._Anything = runtime::makeFunction(
+      [](const Args& a) { return Dynamic(runtime::toInt(runtime::argAt(a, 0)) + 1); }, 1);
+  EXPECT_EQ(runtime::toInt(s.callMethod("_Anything", Args{41})), 42);
 }
 
 TEST_F(Reflection, ListsOwnFieldsBeforeBase) {
   Custom c;
-  EXPECT_EQ(c.fieldNames(), (std::vector<std::string>{"own", "_JumpHeight", "_JumpKey", "_Enabled",
-                                                      "_Count", "_Target", "_Anything", "version",
+  EXPECT_EQ(c.fieldNames(), (std::vector<std::string>{"own", "_JumpHeight", "_JumpKey", "_Lives",
+                                                      "_Enabled", "_Count", "_Target", "_Anything", "version",
                                                       "baseValue", "baseName"}));
   TestBase b;
   EXPECT_EQ(b.fieldNames(), (std::vector<std::string>{"baseValue", "baseName"}));

@@ -34,23 +34,35 @@ class Log {
   static inline const std::string kExceptionStackHint =
       " (Run in Debug mode to see the exception stack.)";
 
-#define SKV_LOG_OPERATION(name)                                                        \
+  // Each operation takes the caller's call-site record (stamped in place), a
+  // temporary one, or none: then the calling place is the site, and below the level
+  // nothing is built at all.
+#define SKV_LOG_OPERATION(name, opLevel)                                               \
   static void name(const runtime::Dynamic& value, CallSite& site);                     \
+  static void name(const runtime::Dynamic& value, CallSite&& site) { name(value, site); } \
   static void name(const runtime::Dynamic& value,                                      \
-                   CallSite&& site = runtime::SourceLocation::current()) {                \
+                   runtime::SourceLocation here = runtime::SourceLocation::current()) { \
+    if (level < (opLevel)) return;                                                     \
+    CallSite site(here);                                                               \
     name(value, site);                                                                 \
   }
-  SKV_LOG_OPERATION(debug)
-  SKV_LOG_OPERATION(error)
-  SKV_LOG_OPERATION(info)
-  SKV_LOG_OPERATION(verbose)
-  SKV_LOG_OPERATION(warn)
+  SKV_LOG_OPERATION(debug, runtime::LogLevel::Debug)
+  SKV_LOG_OPERATION(error, runtime::LogLevel::Error)
+  SKV_LOG_OPERATION(info, runtime::LogLevel::Info)
+  SKV_LOG_OPERATION(verbose, runtime::LogLevel::Verbose)
+  SKV_LOG_OPERATION(warn, runtime::LogLevel::Warn)
 #undef SKV_LOG_OPERATION
 
   // An error with the details and stack of a caught exception.
   static void fullError(const runtime::Dynamic& value, const std::exception& e, CallSite& site);
   static void fullError(const runtime::Dynamic& value, const std::exception& e,
-                        CallSite&& site = runtime::SourceLocation::current()) {
+                        CallSite&& site) {
+    fullError(value, e, site);
+  }
+  static void fullError(const runtime::Dynamic& value, const std::exception& e,
+                        runtime::SourceLocation here = runtime::SourceLocation::current()) {
+    if (level < runtime::LogLevel::Error) return;
+    CallSite site(here);
     fullError(value, e, site);
   }
 
