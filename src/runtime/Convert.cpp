@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "runtime/Object.h"
 
@@ -224,5 +225,7 @@ bool equalsBoolAsNumber(const Dynamic& a, const Dynamic& b) {
   }
   return equals(a, b);
 }
+
+std::ostream& operator<<(std::ostream& os, const Dynamic& v) { return os << toText(v); }
 
 }  // namespace runtime

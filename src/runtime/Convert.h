@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,8 @@ std::string toText(const Dynamic& v);
 bool equals(const Dynamic& a, const Dynamic& b);
 // As equals, but a Bool also equals the number 1 (true) or 0 (false).
 bool equalsBoolAsNumber(const Dynamic& a, const Dynamic& b);
+
+// Writes the text form; lets test frameworks print values.
+std::ostream& operator<<(std::ostream& os, const Dynamic& v);
 
 }  // namespace runtime

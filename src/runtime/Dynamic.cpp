@@ -117,6 +117,8 @@ ArrayRef makeArray(std::initializer_list<Dynamic> items) {
   return std::make_shared<Array>(items);
 }
 
+ArrayRef makeArray(Array items) { return std::make_shared<Array>(std::move(items)); }
+
 MapRef makeMap(std::initializer_list<Map::Entry> entries) {
   return std::make_shared<Map>(entries);
 }

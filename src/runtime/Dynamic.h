@@ -132,6 +132,7 @@ struct Function {
 };
 
 ArrayRef makeArray(std::initializer_list<Dynamic> items = {});
+ArrayRef makeArray(Array items);
 MapRef makeMap(std::initializer_list<Map::Entry> entries = {});
 FunctionRef makeFunction(std::function<Dynamic(const Args&)> fn, int arity = -1);
 // An argument list read as the caller gave it: a missing index reads as null.

@@ -1,5 +1,7 @@
 #include "runtime/Object.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 const ClassInfo& Object::staticClass() {
@@ -91,11 +93,16 @@ const FieldInfo* ClassInfo::findField(std::string_view name) const {
   return nullptr;
 }
 
-const FieldInfo* ClassInfo::findAttribute(std::string_view displayName) const {
+const FieldInfo* ClassInfo::findFieldByDisplayName(std::string_view displayName) const {
   for (const ClassInfo* c = this; c; c = c->base_) {
     auto it = c->displayIndex_.find(displayName);
     if (it != c->displayIndex_.end()) return &c->fields_[it->second];
   }
+  return nullptr;
+}
+
+const FieldInfo* ClassInfo::findAttribute(std::string_view displayName) const {
+  if (const FieldInfo* f = findFieldByDisplayName(displayName)) return f;
   const FieldInfo* f = findField(fieldNameForDisplayName(displayName));
   return f && f->isAttribute() ? f : nullptr;
 }
@@ -166,6 +173,25 @@ void ClassInfo::addStatic(StaticInfo s) {
   staticIndex_[s.name] = statics_.size();
   statics_.push_back(std::move(s));
 }
+
+namespace detail {
+
+Args withDefaults(const Args& given, int arity, const Args& defaults) {
+  // More defaults than parameters is a declaration fault; the surplus is dropped.
+  if (defaults.size() > static_cast<std::size_t>(arity)) {
+    Args tail(defaults.end() - arity, defaults.end());
+    return withDefaults(given, arity, tail);
+  }
+  Args full(given.begin(), given.begin() + std::min<std::ptrdiff_t>(given.size(), arity));
+  full.resize(static_cast<std::size_t>(arity));
+  std::size_t first = static_cast<std::size_t>(arity) - defaults.size();
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    if (full[first + i].isNull()) full[first + i] = defaults[i];
+  }
+  return full;
+}
+
+}  // namespace detail
 
 bool instanceOf(const Dynamic& v, const ClassInfo& c) {
   return v.isObject() && v.getObject()->getClass().isSubclassOf(c);

@@ -2,6 +2,8 @@
 // definitions, and a table built from those declarations answers reads, writes,
 // calls and listing by name.
 //
+// Declare one member per line (the declarations are numbered by line).
+//
 //   class Jumper : public runtime::Object {
 //     SKV_CLASS(Jumper, runtime::Object, "scripts.Jumper")   // leaves access public
 //    public:
@@ -110,6 +112,8 @@ class ClassInfo {
 
   // Lookups through the chain, own class first; null when nothing matches.
   const FieldInfo* findField(std::string_view name) const;
+  // The field declared with exactly that display name.
+  const FieldInfo* findFieldByDisplayName(std::string_view displayName) const;
   // The attribute field of that display name, else the attribute field that
   // fieldNameForDisplayName names.
   const FieldInfo* findAttribute(std::string_view displayName) const;
@@ -153,6 +157,28 @@ class ClassInfo {
 
 // Whether v is an object of class c or of a class derived from it.
 bool instanceOf(const Dynamic& v, const ClassInfo& c);
+
+// The object a pointer names; a null pointer raises NullObjectReference.
+template <class T>
+T& notNull(T* p) {
+  if (!p) throw NullObjectReference();
+  return *p;
+}
+
+// A checked cast: null stays null; an object of another class, or a value that is
+// no object, raises InvalidCast.
+template <class T>
+T* castObject(Object* o) {
+  if (!o) return nullptr;
+  if (auto* t = dynamic_cast<T*>(o)) return t;
+  throw InvalidCast();
+}
+template <class T>
+T* castObject(const Dynamic& v) {
+  if (v.isNull()) return nullptr;
+  if (!v.isObject()) throw InvalidCast();
+  return castObject<T>(v.getObject());
+}
 
 // ---- typed <-> untyped, as every by-name write and call converts ----
 
@@ -267,6 +293,10 @@ struct FunctionTraits<R (*)(P...) noexcept> : FunctionTraits<R (*)(P...)> {
   }
 };
 
+// The arguments with the last defaults.size() of `arity` parameters filled in where
+// the caller gave null or nothing.
+Args withDefaults(const Args& given, int arity, const Args& defaults);
+
 template <class T>
 class Builder {
  public:
@@ -288,27 +318,36 @@ class Builder {
   }
 
   template <class Fn>
-  void method(const char* name, Fn fn) {
+  void method(const char* name, Fn fn, Args defaults = {}) {
     static_assert(std::is_member_function_pointer_v<Fn>, "SKV_METHOD names a member function");
     using Tr = MethodTraits<Fn>;
     MethodInfo m;
     m.name = name;
     m.arity = Tr::arity;
-    m.invoke = [fn](Object& o, const Args& a) {
-      return Tr::call(fn, static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
-    };
+    if (defaults.empty()) {
+      m.invoke = [fn](Object& o, const Args& a) {
+        return Tr::call(fn, static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
+      };
+    } else {
+      m.invoke = [fn, defaults](Object& o, const Args& a) {
+        Args full = withDefaults(a, Tr::arity, defaults);
+        return Tr::call(fn, static_cast<T&>(o), full, std::make_index_sequence<Tr::arity>{});
+      };
+    }
     info_.addMethod(std::move(m));
   }
 
   template <class P>
-  void staticMember(const char* name, P ptr) {
+  void staticMember(const char* name, P ptr, Args defaults = {}) {
     StaticInfo s;
     s.name = name;
     if constexpr (std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>>) {
       using Tr = FunctionTraits<P>;
       s.arity = Tr::arity;
-      s.call = [ptr](const Args& a) {
-        return Tr::call(ptr, a, std::make_index_sequence<Tr::arity>{});
+      s.call = [ptr, defaults](const Args& a) {
+        if (defaults.empty()) return Tr::call(ptr, a, std::make_index_sequence<Tr::arity>{});
+        Args full = withDefaults(a, Tr::arity, defaults);
+        return Tr::call(ptr, full, std::make_index_sequence<Tr::arity>{});
       };
     } else {
       static_assert(std::is_pointer_v<P>, "SKV_STATIC names a static member");
@@ -338,7 +377,8 @@ ObjectRef construct(const Args& a) {
 struct Access {
   template <class T, int... I>
   static void walk(Builder<T>& b, std::integer_sequence<int, I...>) {
-    (T::skvMember(Tag<I + 1>{}, b), ...);
+    // A braced list rather than a fold: compilers limit fold nesting.
+    [[maybe_unused]] int order[] = {0, (T::skvMember(Tag<I + 1>{}, b), 0)...};
   }
 
   template <class T>
@@ -391,10 +431,17 @@ struct Access {
 // A class with statics only (no instances); it has no base in the table.
 #define SKV_STATIC_CLASS(Self_, Name_) SKV_DETAIL_HEAD(Self_, void, Name_)
 
+#define SKV_DETAIL_CAT2(a, b) a##b
+#define SKV_DETAIL_CAT(a, b) SKV_DETAIL_CAT2(a, b)
+// Each member declaration takes the next number of its class: one overload of
+// skvCount more, found by the rank trick. The number is looked up once, into an
+// alias named after the line, so declare one member per line.
 #define SKV_DETAIL_MEMBER(...)                                                \
-  static ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1> skvCount(               \
-      ::runtime::detail::Rank<SKV_DETAIL_COUNT + 1>);                         \
-  static void skvMember(::runtime::detail::Tag<SKV_DETAIL_COUNT>,             \
+  using SKV_DETAIL_CAT(SkvNext_, __LINE__) =                                  \
+      ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1>;                           \
+  static SKV_DETAIL_CAT(SkvNext_, __LINE__) skvCount(                         \
+      ::runtime::detail::Rank<SKV_DETAIL_CAT(SkvNext_, __LINE__)::value>);    \
+  static void skvMember(SKV_DETAIL_CAT(SkvNext_, __LINE__),                   \
                         [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
     __VA_ARGS__;                                                              \
   }
@@ -406,8 +453,15 @@ struct Access {
   SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_, display_))
 // A member function, callable by name and readable as a bound function value.
 #define SKV_METHOD(name_) SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_))
+// A member function whose last parameters are optional: the given values (as many
+// as there are optional parameters) stand in for missing or null arguments.
+#define SKV_METHOD_DEFAULTS(name_, ...) \
+  SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
 // A static variable or static function, by name on the class.
 #define SKV_STATIC(name_) SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_))
+// A static function with optional last parameters, as SKV_METHOD_DEFAULTS.
+#define SKV_STATIC_DEFAULTS(name_, ...) \
+  SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
 // Creation by name: the constructor taking these types, converted from the arguments.
 #define SKV_CONSTRUCTOR(...)                                                  \
   using SkvCreateOwner = SkvSelf;                                             \

@@ -20,6 +20,10 @@ class Registry {
     return add(T::staticClass());
   }
   const ClassInfo& add(const ClassInfo& info);
+  template <class... Ts>
+  void addAll() {
+    (add<Ts>(), ...);
+  }
 
   // Null when no class has that name.
   const ClassInfo* find(std::string_view name) const;

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <version>
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+#endif
 
 #include "runtime/Dynamic.h"
 
@@ -39,6 +43,11 @@ struct CallSite {
   // Lets `SourceLocation::current()` stand as a default argument.
   CallSite(const SourceLocation& loc)
       : fileName(loc.file), lineNumber(loc.line), methodName(loc.function) {}
+#if defined(__cpp_lib_source_location)
+  CallSite(const std::source_location& loc)
+      : fileName(loc.file_name()), lineNumber(static_cast<int>(loc.line())),
+        methodName(loc.function_name()) {}
+#endif
 };
 
 // Receives every traced text with its call site.

@@ -57,6 +57,14 @@ class TestScript : public TestBase {
   std::string _event_Name(const std::string& s) { return s + "!"; }
   SKV_METHOD(_event_Name);
 
+  // next(current, options, loop = true): a missing or null `loop` is true.
+  std::string step(int by, bool loop, std::string tag) {
+    return std::to_string(by) + (loop ? "L" : "-") + tag;
+  }
+  SKV_METHOD_DEFAULTS(step, true, "t");
+  static int scaled(int x, double f) { return static_cast<int>(x * f); }
+  SKV_STATIC_DEFAULTS(scaled, 10);
+
   static inline int created = 0;
   SKV_STATIC(created);
   static int twice(int x) { return 2 * x; }
@@ -211,6 +219,18 @@ TEST_F(Reflection, ConvertsCallArgumentsAndResults) {
   EXPECT_EQ(runtime::toInt(s.callMethod("_Anything", Args{41})), 42);
 }
 
+TEST_F(Reflection, OptionalParametersTakeTheirDefaultsForNull) {
+  TestScript s;
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{2})), "2Lt");
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{2, Dynamic(), Dynamic()})), "2Lt");
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{2, false, "x"})), "2-x");
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{})), "0Lt");  // required ones convert null
+  EXPECT_EQ(runtime::toText(s.callMethod("step", Args{1, 0, "y", "surplus"})), "1-y");
+  const runtime::ClassInfo& k = TestScript::staticClass();
+  EXPECT_EQ(runtime::toInt(k.callStatic("scaled", Args{3})), 30);
+  EXPECT_EQ(runtime::toInt(k.callStatic("scaled", Args{3, 0.5})), 1);
+}
+
 TEST_F(Reflection, ListsOwnFieldsBeforeBase) {
   Custom c;
   EXPECT_EQ(c.fieldNames(), (std::vector<std::string>{"own", "_JumpHeight", "_JumpKey", "_Lives",
@@ -242,6 +262,26 @@ TEST_F(Reflection, ClassQueries) {
   EXPECT_FALSE(runtime::instanceOf(Dynamic(), TestBase::staticClass()));
   EXPECT_EQ(runtime::toText(Dynamic(&c)), "Custom");
   EXPECT_EQ(c.getClass().base(), &TestScript::staticClass());
+
+  // Checked casts: null passes, another class or a non-object fails.
+  EXPECT_EQ(runtime::castObject<TestScript>(Dynamic(&c)), &c);
+  EXPECT_EQ(runtime::castObject<TestScript>(Dynamic()), nullptr);
+  EXPECT_THROW(runtime::castObject<TestScript>(Dynamic(&b)), runtime::InvalidCast);
+  EXPECT_THROW(runtime::castObject<TestScript>(Dynamic(3)), runtime::InvalidCast);
+  TestBase* none = nullptr;
+  EXPECT_THROW(runtime::notNull(none), runtime::NullObjectReference);
+  EXPECT_EQ(&runtime::notNull(&b), &b);
+}
+
+TEST(Registry, AddsSeveralAndCreatesOwnedObjects) {
+  runtime::Registry reg;
+  reg.addAll<TestBase, Other>();
+  EXPECT_EQ(reg.size(), 2u);
+  runtime::ObjectRef o = reg.create("test.Other");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o.use_count(), 1);  // the caller owns what it creates
+  Dynamic held(o);
+  EXPECT_EQ(o.use_count(), 2);
 }
 
 TEST_F(Reflection, StaticsByName) {

@@ -123,9 +123,23 @@ TEST_F(LogTest, TextOfValues) {
   Log::info(5.0);
   Log::info(0.5);
   Log::info(true);
+  int line = __LINE__ + 1;
   Log::info("Switching to scene " + std::to_string(14));
   EXPECT_EQ(texts, (std::vector<std::string>{"null", "5", "0.5", "true", "Switching to scene 14"}));
+  // Without a record the calling place is the site, stamped like any other.
+  EXPECT_EQ(lastSite.lineNumber, line);
+  EXPECT_NE(lastSite.fileName.find("LogTest.cpp"), std::string::npos);
+  ASSERT_NE(stampAt(lastSite, 0), nullptr);
+  EXPECT_EQ(stampAt(lastSite, 0)->level, 3);
 }
+
+#if defined(__cpp_lib_source_location)
+TEST_F(LogTest, StandardSourceLocationNamesTheSite) {
+  int line = __LINE__ + 1;
+  Log::warn("w", std::source_location::current());
+  EXPECT_EQ(lastSite.lineNumber, line);
+}
+#endif
 
 TEST_F(LogTest, StampAppendsToExistingParams) {
   CallSite site;
