@@ -92,7 +92,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
     ReadResult r;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {  // no such file, or no such folder
             r.status = ReadStatus::Missing;
         } else {
             r.status = ReadStatus::Unreadable;
@@ -167,7 +167,7 @@ std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
     gmtime_r(&now, &tm);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     const std::string base = file.string() + ".corrupt-" + stamp;
-    for (int n = 0; n < 1000; ++n) {
+    for (int n = 0; n < 100; ++n) {
         fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
         std::error_code ec;
         if (fs::exists(target, ec) || ec) continue;

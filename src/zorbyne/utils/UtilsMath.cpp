@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zorbyne/utils/Mathematics.h"
+#include "runtime/Convert.h"
+#include "runtime/Errors.h"
 
 namespace zorbyne::utils {
 
@@ -104,10 +105,79 @@ int32_t Utils::colorLerp(int32_t fromColor, int32_t toColor, double t) {
     for (int shift = 24; shift >= 0; shift -= 8) {
         int32_t f = static_cast<int32_t>((from >> shift) & 255u);
         int32_t e = static_cast<int32_t>((to >> shift) & 255u);
-        int32_t c = truncToInt32(f + (e - f) * t);
+        int32_t c = runtime::truncToInt32(f + (e - f) * t);
         out |= (static_cast<uint32_t>(c) & 255u) << shift;
     }
     return static_cast<int32_t>(out);
+}
+
+} // namespace zorbyne::utils
+
+// ---- untyped movers: x and y read and written by name ----
+
+namespace zorbyne::utils {
+
+namespace {
+
+using runtime::Dynamic;
+
+struct XY {
+    double x, y;
+};
+
+double readNumber(const Dynamic& o, const char* name) {
+    if (o.isObject()) return runtime::toNumber(o.getObject()->getFieldByName(name));
+    if (o.isMap()) return runtime::toNumber(o.getMap()->get(name));
+    if (o.isNull()) throw runtime::NullObjectReference();
+    throw runtime::InvalidCast();
+}
+
+XY readXY(const Dynamic& o) { return {readNumber(o, "x"), readNumber(o, "y")}; }
+
+void writeXY(const Dynamic& o, double x, double y) {
+    if (o.isObject()) {
+        o.getObject()->setFieldByName("x", x);
+        o.getObject()->setFieldByName("y", y);
+    } else if (o.isMap()) {
+        o.getMap()->set("x", x);
+        o.getMap()->set("y", y);
+    } else if (o.isNull()) {
+        throw runtime::NullObjectReference();
+    } else {
+        throw runtime::InvalidCast();
+    }
+}
+
+} // namespace
+
+void Utils::angleXY(const Dynamic& object, double angleDeg, double length, double x, double y) {
+    XY p{};
+    angleXY(p, angleDeg, length, x, y);
+    writeXY(object, p.x, p.y);
+}
+
+void Utils::rotateAround(const Dynamic& object, const Dynamic& anchor, double angleDeg, bool relative) {
+    XY p = readXY(object), a = readXY(anchor);
+    rotateAround(p, a, angleDeg, relative);
+    writeXY(object, p.x, p.y);
+}
+
+void Utils::anchorTo(const Dynamic& object, const Dynamic& anchor, double dist) {
+    XY p = readXY(object), a = readXY(anchor);
+    anchorTo(p, a, dist);
+    writeXY(object, p.x, p.y);
+}
+
+void Utils::stepTowards(const Dynamic& object, double x, double y, double dist) {
+    XY p = readXY(object);
+    stepTowards(p, x, y, dist);
+    writeXY(object, p.x, p.y);
+}
+
+void Utils::clampInRect(const Dynamic& object, double x, double y, double width, double height, double padding) {
+    XY p = readXY(object);
+    clampInRect(p, x, y, width, height, padding);
+    writeXY(object, p.x, p.y);
 }
 
 } // namespace zorbyne::utils

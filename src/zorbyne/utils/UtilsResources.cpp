@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "runtime/Registry.h"
 #include "zorbyne/utils/BuiltinResources.h"
 
 namespace zorbyne::utils {
@@ -35,6 +36,10 @@ std::optional<std::vector<uint8_t>> Utils::getConfigBytes(const std::string& pat
     const detail::BuiltinResource* r = findResource(path);
     if (!r) return std::nullopt;
     return std::vector<uint8_t>(r->bytes, r->bytes + r->size);
+}
+
+const runtime::ClassInfo* Utils::getAssetClass(const std::string& path) {
+    return runtime::Registry::global().find("__ASSET__" + getFlatName(path));
 }
 
 } // namespace zorbyne::utils

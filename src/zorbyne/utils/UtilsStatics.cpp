@@ -1,26 +1,8 @@
 #include "zorbyne/utils/Utils.h"
 
-#include <chrono>
+#include "runtime/Clock.h"
 
 namespace zorbyne::utils {
-
-namespace {
-double processMillis() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-} // namespace
-
-std::shared_ptr<UtilsPoint> Utils::point = std::make_shared<UtilsPoint>();
-std::shared_ptr<UtilsPoint> Utils::point2 = std::make_shared<UtilsPoint>();
-std::shared_ptr<UtilsPoint> Utils::zero = std::make_shared<UtilsPoint>();
-std::shared_ptr<UtilsRect> Utils::rect = std::make_shared<UtilsRect>();
-std::shared_ptr<UtilsPoint> Utils::camera = std::make_shared<UtilsPoint>();
-std::shared_ptr<UtilsSoundTransform> Utils::_soundTransform = std::make_shared<UtilsSoundTransform>();
-double Utils::_volume = 1.0;
-double Utils::_pan = 0;
-double Utils::_time = 0;
-std::function<double()> Utils::timer = processMillis;
 
 double Utils::set_volume(double v) {
     if (v < 0) v = 0;
@@ -45,7 +27,7 @@ double Utils::set_time(double v) {
 }
 
 double Utils::timeFlag() {
-    double ms = timer ? timer() : 0;
+    double ms = runtime::millis();
     double t = ms > 0 ? ms / 1000.0 : 0;
     double d = t - _time;
     _time = t;

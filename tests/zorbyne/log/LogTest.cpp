@@ -64,7 +64,7 @@ TEST_F(LogTest, EachOperationActsFromItsLevelUp) {
     for (const OpCase& c : kOps) {
       Log::level = level;
       texts.clear();
-      CallSite site("F.hx", 1, "C", "m");
+      CallSite site("File.cpp", 1, "C", "m");
       c.op("msg", site);
       bool logged = level >= c.opLevel;
       EXPECT_EQ(texts.size(), logged ? 1u : 0u) << c.name << " at level " << level;
@@ -237,7 +237,7 @@ TEST_F(LogTest, TraceOutputErrorsReachTheCaller) {
 
 TEST_F(LogTest, PlatformLogsRouteThroughLog) {
   Log::install();
-  CallSite site("lime/utils/Log.hx", 3, "lime.utils.Log", "warn");
+  CallSite site("platform/assets/Report.cpp", 3, "platform.Report", "warn");
   runtime::log(runtime::LogLevel::Warn, "from the platform", site);
   runtime::log(runtime::LogLevel::Debug, "hidden", site);
   EXPECT_EQ(texts, (std::vector<std::string>{"from the platform"}));
@@ -256,7 +256,8 @@ TEST_F(LogTest, ByNameAccess) {
   EXPECT_EQ(runtime::logLevel(), 0);  // one level for engine and platform
 
   runtime::Registry reg;
-  reg.add<ExtraInfo>();
+  reg.addAll<ExtraInfo, Log>();
+  EXPECT_EQ(reg.find("com.zorbyne.utils.Log"), &Log::staticClass());
   runtime::ObjectRef o = reg.create("com.zorbyne.utils.ExtraInfo", {2, 1.5});
   auto* info = dynamic_cast<ExtraInfo*>(o.get());
   ASSERT_NE(info, nullptr);

@@ -37,6 +37,7 @@ TEST(BuiltinResources, PreloadListIsEmptyAndNamesAreCaseSensitive) {
     EXPECT_EQ(*list, "");
     EXPECT_FALSE(Utils::getConfigText("config/preloadpaths.txt").has_value());
     EXPECT_FALSE(Utils::getConfigBytes("config/missing.json").has_value());
+    EXPECT_EQ(Utils::getAssetClass("config/game-config.json"), nullptr);  // this game registers none
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/Dynamic.h"
 #include "zorbyne/utils/LazyIntMap.h"
 #include "zorbyne/utils/LazyStringMap.h"
 
@@ -69,6 +70,20 @@ TEST(LazyMaps, SharesTheCreatorsMap) {
     LazyStringMap<std::shared_ptr<Res>> m(backing, [](const std::string&) { return std::make_shared<Res>(Res{1}); });
     m.get("Sprite_hero");
     EXPECT_EQ(backing->count("Sprite_hero"), 1u);
+}
+
+TEST(LazyMaps, UntypedNullValuesAreBuiltAgain) {
+    int calls = 0;
+    LazyIntMap<runtime::Dynamic> m(nullptr, [&](const int32_t& k) {
+        ++calls;
+        return k == 0 ? runtime::Dynamic() : runtime::Dynamic(k * 2);
+    });
+    EXPECT_EQ(m.get(4).getInt(), 8);
+    EXPECT_EQ(m.get(4).getInt(), 8);
+    EXPECT_EQ(calls, 1);
+    m.get(0);
+    m.get(0);
+    EXPECT_EQ(calls, 3);
 }
 
 } // namespace

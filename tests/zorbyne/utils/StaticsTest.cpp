@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/Clock.h"
 #include "zorbyne/utils/Utils.h"
 
 using zorbyne::utils::Utils;
@@ -9,14 +10,14 @@ namespace {
 class UtilsStatics : public ::testing::Test {
 protected:
     void SetUp() override {
-        Utils::timer = [this] { return now; };
+        runtime::setMillisSource([this] { return now; });
         Utils::resetStatics();
     }
     void TearDown() override {
-        Utils::timer = nullptr;
+        runtime::setMillisSource(nullptr);
         Utils::resetStatics();
     }
-    double now = 0;
+    int32_t now = 0;
 };
 
 TEST_F(UtilsStatics, VolumeAndPanAreBoundedAndOnlyChangesReachTheTransform) {

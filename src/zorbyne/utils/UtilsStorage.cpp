@@ -1,0 +1,67 @@
+#include "zorbyne/utils/Utils.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/store/SharedObject.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne::utils {
+
+using platform::store::SharedObject;
+using runtime::Dynamic;
+
+void Utils::saveToSharedObject(SharedObject& store, const std::string& name, const Dynamic& value) {
+    store.data->set(name, clone(value));
+}
+
+Dynamic Utils::loadFromSharedObject(SharedObject& store, const std::string& name) {
+    if (!store.data->exists(name)) return Dynamic();
+    return clone(store.data->get(name));
+}
+
+void Utils::flushSharedObject(SharedObject& store, const Completion& onComplete) {
+    int status = -1;
+    try {
+        status = store.flush(0);
+    } catch (const std::exception& e) {
+        Log::fullError(Dynamic("Error: Failed to flush save file: " + std::string(e.what())), e);
+        if (onComplete) onComplete(false);
+        return;
+    }
+    // Any status but 0 means not written; the caller hears of that too.
+    if (onComplete) onComplete(status == 0);
+}
+
+void Utils::saveMap(const runtime::MapRef& map, const std::string& name, const Completion& onComplete) {
+    if (!map) throw runtime::NullObjectReference();
+    auto store = SharedObject::getLocal(name, localSavePath);
+    for (const auto& e : map->entries()) store->data->set(e.first, e.second);
+    flushSharedObject(*store, onComplete);
+}
+
+void Utils::loadMap(const runtime::MapRef& map, const std::string& name, const Completion& onComplete) {
+    if (!map) throw runtime::NullObjectReference();
+    auto store = SharedObject::getLocal(name, localSavePath);
+    for (const auto& e : store->data->entries()) map->set(e.first, e.second);
+    if (onComplete) onComplete(true);
+}
+
+std::vector<uint8_t> Utils::loadBytes(const std::string& path) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return {};
+        std::vector<uint8_t> out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return {};
+        return out;
+    } catch (const std::exception&) {
+        return {};  // a folder, or a read error part way
+    }
+}
+
+std::string Utils::loadText(const std::string& path) {
+    std::vector<uint8_t> bytes = loadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace zorbyne::utils
