@@ -73,7 +73,7 @@ Engine::Engine(std::shared_ptr<Universal> rootObject,
     restoreId_ = win->onRestore.add([this] { onWindowRestore(); });
     maximizeId_ = win->onMaximize.add([this] { onWindowMaximize(); });
     fullscreenId_ = win->onFullscreen.add([this] { onWindowFullScreen(); });
-    if (isFullScreen && !win->__fullscreen) win->__fullscreen = true;
+    if (isFullScreen && !win->fullscreenFlag()) win->setFullscreenFlag(true);
   }
 
   begin(Config::initSceneID);
