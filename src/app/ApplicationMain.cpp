@@ -10,6 +10,8 @@
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/InputServices.h"
 #include "zorbyne/utils/ExtraInfo.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
@@ -70,6 +72,8 @@ int ApplicationMain::runGuarded(const std::function<int()>& body) {
 
 int ApplicationMain::main() {
   configureTracing();
+  // The controls answer the engine's input calls.
+  zorbyne::EngineServices::install(std::make_shared<zorbyne::InputEngineServices>());
   Config::load();
   zorbyne::EngineServices::get().loadInputConfig();
   // The platform has no named entry points: create is the entry.
@@ -248,6 +252,7 @@ void ApplicationMain::reloadGame() {
   // Statics of the classes that have them, in their order; the rest join as they land.
   zorbyne::utils::motion::TweenManager::resetStatics();
   zorbyne::utils::Utils::resetStatics();
+  zorbyne::Input::resetStatics();
   Engine::resetStatics();
   if (universal && universal->parent()) universal->parent()->removeChild(universal.get());
   zorbyne::EngineServices::get().loadInputConfig();
