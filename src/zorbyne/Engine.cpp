@@ -237,12 +237,12 @@ void Engine::loadScene(std::int32_t sceneID) {
 }
 
 void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionRef enterT) {
-  if (leave || isTransitioning()) return;
+  if (isTransitioning()) return;
   Log::info("Switching to scene " + std::to_string(sceneID));
-  sceneToEnter = sceneID;
   leave = leaveT ? std::move(leaveT) : std::make_shared<InstantTransition>();
   enter = enterT ? std::move(enterT) : std::make_shared<InstantTransition>();
-  leave->start();
+  if (!leave->isComplete()) leave->start();
+  sceneToEnter = sceneID;
 }
 
 void Engine::enterScene() {
@@ -355,6 +355,10 @@ void Engine::reloadScreen() {
       g->scaleY = SCALE;
       g->scaleX = SCALE;
     }
+    pd::applyToAllChildren(*root, [](pd::DisplayObject& o) {
+      if (!dynamic_cast<pd::DisplayObjectContainer*>(&o)) return;
+      if (auto* l = dynamic_cast<EngineScaleUpdateListener*>(&o)) l->updateScale();
+    });
     if (allActors) {
       for (auto& [id, a] : *allActors)
         if (!a->dead && !a->recycled) a->updateMatrix = true;
