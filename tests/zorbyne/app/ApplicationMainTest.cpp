@@ -195,3 +195,42 @@ TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUp, GameReloadBuildsANewRootAndEngine) {
+  zorbyne::HeadlessWindow window(1281, 720);
+  zorbyne::Universal::initWindow(&window);
+  ApplicationMain::current = std::make_shared<platform::display::Sprite>();
+  window.stage().addChild(ApplicationMain::current);
+  ApplicationMain::universal = std::make_shared<zorbyne::Universal>();
+  ApplicationMain::current->addChild(ApplicationMain::universal);
+  Engine::am = &ApplicationMain::staticClass();
+  ApplicationMain::reloadListeners->clear();
+
+  ApplicationMain::preloaderComplete();
+  Engine* first = Engine::engine;
+  ASSERT_NE(first, nullptr);
+  auto firstRoot = ApplicationMain::universal;
+  int heard = 0;
+  Engine::addReloadListener(runtime::makeFunction([&](const runtime::Args&) {
+    ++heard;
+    EXPECT_EQ(Engine::engine, first);  // before any static is reset
+    return Dynamic();
+  }));
+  first->setGameAttribute("X", 1);
+
+  Engine::reloadGame();
+  EXPECT_EQ(heard, 1);
+  ASSERT_NE(Engine::engine, nullptr);
+  EXPECT_NE(Engine::engine, first);
+  EXPECT_NE(ApplicationMain::universal, firstRoot);
+  ASSERT_EQ(ApplicationMain::current->numChildren(), 1);
+  EXPECT_EQ(ApplicationMain::current->getChildAt(0), ApplicationMain::universal);
+  EXPECT_TRUE(Engine::engine->getGameAttribute("X").isNull());
+  EXPECT_EQ(ApplicationMain::universal->numChildren(), 7);
+  ApplicationMain::reloadListeners->clear();
+  ApplicationMain::shutdown();  // while the window still exists
+}
+
+}  // namespace
