@@ -73,26 +73,36 @@ Engine::Engine(std::shared_ptr<Universal> rootObject,
     restoreId_ = win->onRestore.add([this] { onWindowRestore(); });
     maximizeId_ = win->onMaximize.add([this] { onWindowMaximize(); });
     fullscreenId_ = win->onFullscreen.add([this] { onWindowFullScreen(); });
-    if (isFullScreen && !win->__fullscreen) win->__fullscreen = true;
+    if (isFullScreen && !win->fullscreenFlag()) win->setFullscreenFlag(true);
   }
 
-  begin(Config::initSceneID);
+  try {
+    begin(Config::initSceneID);
+  } catch (...) {
+    // A failed start leaves no engine behind: nothing may still call into it.
+    unhookAll();
+    throw;
+  }
 }
 
-Engine::~Engine() {
+void Engine::unhookAll() {
   if (stage) {
     if (enterFrameId_) stage->removeEventListener(pd::Event::ENTER_FRAME, enterFrameId_);
     if (deactivateId_) stage->removeEventListener(pd::Event::DEACTIVATE, deactivateId_);
     if (activateId_) stage->removeEventListener(pd::Event::ACTIVATE, activateId_);
     if (resizeId_) stage->removeEventListener(pd::Event::RESIZE, resizeId_);
   }
+  enterFrameId_ = deactivateId_ = activateId_ = resizeId_ = 0;
   if (UniversalWindow* win = Universal::window) {
     if (restoreId_) win->onRestore.remove(restoreId_);
     if (maximizeId_) win->onMaximize.remove(maximizeId_);
     if (fullscreenId_) win->onFullscreen.remove(fullscreenId_);
   }
+  restoreId_ = maximizeId_ = fullscreenId_ = 0;
   if (engine == this) engine = nullptr;
 }
+
+Engine::~Engine() { unhookAll(); }
 
 // ---- beginning ----
 
@@ -227,12 +237,12 @@ void Engine::loadScene(std::int32_t sceneID) {
 }
 
 void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionRef enterT) {
-  if (leave || isTransitioning()) return;
+  if (isTransitioning()) return;
   Log::info("Switching to scene " + std::to_string(sceneID));
-  sceneToEnter = sceneID;
   leave = leaveT ? std::move(leaveT) : std::make_shared<InstantTransition>();
   enter = enterT ? std::move(enterT) : std::make_shared<InstantTransition>();
-  leave->start();
+  if (!leave->isComplete()) leave->start();
+  sceneToEnter = sceneID;
 }
 
 void Engine::enterScene() {
@@ -345,6 +355,10 @@ void Engine::reloadScreen() {
       g->scaleY = SCALE;
       g->scaleX = SCALE;
     }
+    pd::applyToAllChildren(*root, [](pd::DisplayObject& o) {
+      if (!dynamic_cast<pd::DisplayObjectContainer*>(&o)) return;
+      if (auto* l = dynamic_cast<EngineScaleUpdateListener*>(&o)) l->updateScale();
+    });
     if (allActors) {
       for (auto& [id, a] : *allActors)
         if (!a->dead && !a->recycled) a->updateMatrix = true;
@@ -383,20 +397,8 @@ void Engine::reloadTracingConfig() {
 
 void Engine::resetStatics() {
   if (Engine* e = engine) {
-    if (stage) {
-      if (e->enterFrameId_) stage->removeEventListener(pd::Event::ENTER_FRAME, e->enterFrameId_);
-      if (e->deactivateId_) stage->removeEventListener(pd::Event::DEACTIVATE, e->deactivateId_);
-      if (e->activateId_) stage->removeEventListener(pd::Event::ACTIVATE, e->activateId_);
-      if (e->resizeId_) stage->removeEventListener(pd::Event::RESIZE, e->resizeId_);
-    }
-    e->enterFrameId_ = e->deactivateId_ = e->activateId_ = e->resizeId_ = 0;
-    if (UniversalWindow* win = Universal::window) {
-      win->onRestore.remove(e->restoreId_);
-      win->onMaximize.remove(e->maximizeId_);
-      win->onFullscreen.remove(e->fullscreenId_);
-    }
-    e->restoreId_ = e->maximizeId_ = e->fullscreenId_ = 0;
     if (e->stats && e->stats->parent()) e->stats->parent()->removeChild(e->stats);
+    e->unhookAll();
   }
   NO_PHYSICS = false;
   DEBUG_DRAW = false;

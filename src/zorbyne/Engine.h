@@ -315,6 +315,8 @@ class Engine : public runtime::Object {
   void walkTasks();
   void advanceShake();
   void unhookFrameHandler();
+  // Removes every stage and window handler and stops being the engine.
+  void unhookAll();
   void resetSceneFields();
 
   platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0,

@@ -65,17 +65,17 @@ void Engine::onWindowFullScreen() {
 
 void Engine::onWindowMaximize() {
   UniversalWindow* w = Universal::window;
-  if (isFullScreen && w && !w->__fullscreen) w->__fullscreen = true;
+  if (isFullScreen && w && !w->fullscreenFlag()) w->setFullscreenFlag(true);
 }
 
 void Engine::onWindowRestore() {
   UniversalWindow* w = Universal::window;
-  if (isFullScreen && w && !w->__fullscreen) w->__fullscreen = true;
+  if (isFullScreen && w && !w->fullscreenFlag()) w->setFullscreenFlag(true);
 }
 
 void Engine::onWindowResize() {
   UniversalWindow* w = Universal::window;
-  if (isFullScreen && w && !w->__fullscreen && !w->__minimized && !ignoreResize) {
+  if (isFullScreen && w && !w->fullscreenFlag() && !w->minimizedFlag() && !ignoreResize) {
     setFullScreen(false);
   }
 }

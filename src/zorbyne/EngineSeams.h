@@ -97,6 +97,13 @@ class EngineHudLayer : public platform::display::Sprite, public EngineLayer {
   std::shared_ptr<platform::display::Sprite> overlay;
 };
 
+// A display container that reloads its graphics when the asset scale changes.
+class EngineScaleUpdateListener {
+ public:
+  virtual ~EngineScaleUpdateListener() = default;
+  virtual void updateScale() = 0;
+};
+
 // The game object, as far as the engine's loop touches it.
 class EngineActor {
  public:

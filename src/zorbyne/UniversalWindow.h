@@ -40,9 +40,10 @@ class UniversalWindow {
   // The render context's type: "opengl", "opengles", "webgl", or empty when there is none.
   virtual std::string renderContextType() const = 0;
 
-  // The window's own record of its state.
-  bool __fullscreen = false;
-  bool __minimized = false;
+  // The window's own record of its state, which the engine may put back in line.
+  virtual bool fullscreenFlag() const = 0;
+  virtual void setFullscreenFlag(bool on) = 0;
+  virtual bool minimizedFlag() const = 0;
 
   WindowSignal onRestore;
   WindowSignal onMaximize;
@@ -60,6 +61,12 @@ class HeadlessWindow : public UniversalWindow {
   const std::shared_ptr<platform::display::Stage>& stagePtr() const { return stage_; }
   void resize(int width, int height) override;
   std::string renderContextType() const override { return contextType_; }
+  bool fullscreenFlag() const override { return __fullscreen; }
+  void setFullscreenFlag(bool on) override { __fullscreen = on; }
+  bool minimizedFlag() const override { return __minimized; }
+
+  bool __fullscreen = false;
+  bool __minimized = false;
 
   std::vector<std::pair<int, int>> resizes;  // every resize asked for
 

@@ -1,7 +1,11 @@
 #include "platform/app/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
@@ -11,6 +15,25 @@
 namespace platform::app {
 
 using display::StageDisplayState;
+
+namespace {
+// Keeps the GL driver modules loaded for the rest of the process: a window
+// made again later does not pay for loading them twice, and leak checkers
+// can still name the driver's one-time allocations at exit.
+void pinGLDriver() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  dl_iterate_phdr(
+      [](struct dl_phdr_info* info, size_t, void*) -> int {
+        const char* n = info->dlpi_name;
+        if (n && (std::strstr(n, "/dri/") || std::strstr(n, "libLLVM") || std::strstr(n, "libgallium")))
+          dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+}  // namespace
 
 Window::Window(Application* app, const WindowAttributes& attrs)
     : app_(app), attributes_(attrs), width_(attrs.width), height_(attrs.height), frameRate_(attrs.frameRate) {
@@ -49,6 +72,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
     if (sdlWindow_) {
       glContext_ = SDL_GL_CreateContext(sdlWindow_);
       if (glContext_) {
+        pinGLDriver();
         SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
         SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
         renderer_ = std::make_unique<gl::Renderer>();

@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -158,7 +159,7 @@ bool decodeWav(const std::vector<uint8_t>& b, std::vector<float>& out, int& chan
     if (isFloat) {
       uint32_t u = le32(s);
       std::memcpy(&v, &u, 4);
-      if (!(v == v)) v = 0;
+      if (!std::isfinite(v)) v = 0;
     } else if (bits == 8) {
       v = (static_cast<int>(s[0]) - 128) / 128.0f;
     } else if (bits == 16) {

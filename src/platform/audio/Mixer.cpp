@@ -46,7 +46,7 @@ int Mixer::activeVoices() const {
 }
 
 static void gainsFor(double volume, double pan, float& gl, float& gr) {
-  if (!(volume >= 0)) volume = 0;  // NaN and negatives are silent
+  if (!(volume >= 0) || !std::isfinite(volume)) volume = 0;  // NaN, infinite, negative: silent
   if (std::isnan(pan)) pan = 0;
   pan = std::clamp(pan, -1.0, 1.0);
   gl = static_cast<float>(volume * (pan > 0 ? 1 - pan : 1));

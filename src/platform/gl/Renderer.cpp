@@ -218,12 +218,25 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   t->filter = GL_NEAREST;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Textures hold premultiplied colour, as shaders and filtering expect.
   // ARGB words in little-endian memory are B, G, R, A bytes.
+  const auto& src = bd.data();
+  upload_.resize(src.size());
+  for (size_t i = 0; i < src.size(); ++i) {
+    uint32_t v = src[i];
+    uint32_t a = v >> 24;
+    if (a == 255) {
+      upload_[i] = v;
+    } else {
+      auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+      upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+    }
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
-               bd.data().data());
+               upload_.data());
   t->width = bd.width();
   t->height = bd.height();
-  t->premultiplied = false;
+  t->premultiplied = true;
   t->uploadedVersion = bd.version();
   ++stats_.textureUploads;
   return id;
@@ -252,6 +265,13 @@ void Renderer::begin(const Target& t) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  bindMainProgram();
+  batch_.clear();
+  batchTex_ = nullptr;
+}
+
+void Renderer::bindMainProgram() {
+  const Target& t = target_;
   glUseProgram(main_->id);
   float sy = t.flipY ? -2.0f / t.height : 2.0f / t.height;
   glUniform4f(main_->proj, 2.0f / t.width, sy, -1.0f, t.flipY ? 1.0f : -1.0f);
@@ -261,16 +281,113 @@ void Renderer::begin(const Target& t) {
   glUniform1i(main_->mode, static_cast<int>(BlendMode::NORMAL));
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const GLsizei stride = kFloatsPerVertex * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
-  glEnableVertexAttribArray(3);
+  for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
-  batch_.clear();
-  batchTex_ = nullptr;
+}
+
+namespace {
+struct ShaderProgram {
+  GLuint id = 0;
+  uint64_t generation = 0;
+  std::string vertex, fragment;
+  ~ShaderProgram() {
+    if (id && generation == currentContextGeneration()) glDeleteProgram(id);
+  }
+};
+}  // namespace
+
+unsigned int Renderer::programFor(Shader& sh) {
+  auto prog = std::static_pointer_cast<ShaderProgram>(sh.glProgram);
+  if (prog && prog->generation == currentContextGeneration() && prog->vertex == sh.glVertexSource &&
+      prog->fragment == sh.glFragmentSource)
+    return prog->id;
+  auto np = std::make_shared<ShaderProgram>();
+  np->generation = currentContextGeneration();
+  np->vertex = sh.glVertexSource;
+  np->fragment = sh.glFragmentSource;
+  std::string err;
+  np->id = link(sh.glVertexSource, sh.glFragmentSource, err);
+  sh.compileError = err;
+  if (!np->id) trace(1, "Shader failed: " + err);
+  sh.glProgram = np;
+  return np->id;
+}
+
+void Renderer::drawShaderQuad(const render::DrawQuad& q) {
+  GLuint p = programFor(*q.shader);
+  if (!p) return;
+  glUseProgram(p);
+  for (GLuint i = 0; i < 4; ++i) glDisableVertexAttribArray(i);
+  // Pixels to clip space, column by column.
+  float W = static_cast<float>(target_.width), H = static_cast<float>(target_.height);
+  float sy = target_.flipY ? -2.0f / H : 2.0f / H;
+  float mat[16] = {2.0f / W, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, target_.flipY ? 1.0f : -1.0f, 0, 1};
+  glUniformMatrix4fv(glGetUniformLocation(p, "openfl_Matrix"), 1, GL_FALSE, mat);
+  const auto& ct = q.colorTransform;
+  bool hasCT = !(ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+                 ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0);
+  glUniform1i(glGetUniformLocation(p, "openfl_HasColorTransform"), hasCT ? 1 : 0);
+  glUniform2f(glGetUniformLocation(p, "openfl_TextureSize"), static_cast<float>(q.texture->width()),
+              static_cast<float>(q.texture->height()));
+  glUniform1i(glGetUniformLocation(p, "openfl_Texture"), 0);
+  for (auto& [name, v] : q.shader->floatParameters()) {
+    GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc < 0 || v.empty()) continue;
+    switch (v.size()) {
+      case 1: glUniform1fv(loc, 1, v.data()); break;
+      case 2: glUniform2fv(loc, 1, v.data()); break;
+      case 3: glUniform3fv(loc, 1, v.data()); break;
+      case 4: glUniform4fv(loc, 1, v.data()); break;
+      case 16: glUniformMatrix4fv(loc, 1, GL_FALSE, v.data()); break;
+      default: glUniform1fv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+    }
+  }
+  for (auto& [name, v] : q.shader->intParameters()) {
+    GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc < 0 || v.empty()) continue;
+    switch (v.size()) {
+      case 1: glUniform1iv(loc, 1, v.data()); break;
+      case 2: glUniform2iv(loc, 1, v.data()); break;
+      case 3: glUniform3iv(loc, 1, v.data()); break;
+      case 4: glUniform4iv(loc, 1, v.data()); break;
+      default: glUniform1iv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+    }
+  }
+  bindTexture(0, *q.texture, q.smooth, nullptr);
+  setScissor(q.clip);
+  // Six vertices of 15 floats: position (4), texture (2), alpha, multiplier (4), offset (4).
+  std::vector<float> quad;
+  std::vector<float> base;
+  pushQuad(q, base);
+  for (size_t i = 0; i < 6; ++i) {
+    const float* b = &base[i * kFloatsPerVertex];
+    quad.insert(quad.end(), {b[0], b[1], 0.0f, 1.0f, b[2], b[3], static_cast<float>(ct.alphaMultiplier),
+                             static_cast<float>(ct.redMultiplier), static_cast<float>(ct.greenMultiplier),
+                             static_cast<float>(ct.blueMultiplier), 1.0f, static_cast<float>(ct.redOffset),
+                             static_cast<float>(ct.greenOffset), static_cast<float>(ct.blueOffset),
+                             static_cast<float>(ct.alphaOffset)});
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(float)), quad.data(), GL_STREAM_DRAW);
+  const GLsizei stride = 15 * sizeof(float);
+  struct Attr { const char* name; int size; int offset; };
+  const Attr attrs[] = {{"openfl_Position", 4, 0}, {"openfl_TextureCoord", 2, 4}, {"openfl_Alpha", 1, 6},
+                        {"openfl_ColorMultiplier", 4, 7}, {"openfl_ColorOffset", 4, 11}};
+  std::vector<GLuint> enabled;
+  for (auto& a : attrs) {
+    GLint loc = glGetAttribLocation(p, a.name);
+    if (loc < 0) continue;
+    glEnableVertexAttribArray(static_cast<GLuint>(loc));
+    glVertexAttribPointer(static_cast<GLuint>(loc), a.size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(static_cast<size_t>(a.offset) * sizeof(float)));
+    enabled.push_back(static_cast<GLuint>(loc));
+  }
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++stats_.drawCalls;
+  for (GLuint l : enabled) glDisableVertexAttribArray(l);
+  bindMainProgram();
 }
 
 bool Renderer::batchable(const render::DrawQuad& q) const {
@@ -339,6 +456,10 @@ void Renderer::flush() {
 }
 
 void Renderer::drawSpecial(const render::DrawQuad& q) {
+  if (q.shader) {
+    drawShaderQuad(q);
+    return;
+  }
   // Destination bounds of the quad, in framebuffer pixels.
   geom::Rectangle area = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height});
   area = area.intersection({0, 0, static_cast<double>(target_.width), static_cast<double>(target_.height)});

@@ -64,6 +64,8 @@ class Renderer {
   void drawQuads(const std::vector<render::DrawQuad>& quads);
   void flush();
   void drawSpecial(const render::DrawQuad& q);
+  void drawShaderQuad(const render::DrawQuad& q);
+  void bindMainProgram();
   bool batchable(const render::DrawQuad& q) const;
   void pushQuad(const render::DrawQuad& q, std::vector<float>& out) const;
   void setScissor(const std::optional<geom::Rectangle>& clip);
@@ -78,6 +80,7 @@ class Renderer {
   int dstW_ = 0, dstH_ = 0;
   int maxTextureSize_ = 0;
   std::vector<float> batch_;
+  std::vector<uint32_t> upload_;
   const bitmap::BitmapData* batchTex_ = nullptr;
   bool batchSmooth_ = false;
   std::optional<geom::Rectangle> batchClip_;

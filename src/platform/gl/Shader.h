@@ -4,38 +4,45 @@
 #include <string>
 #include <vector>
 
-namespace platform::bitmap {
-class BitmapData;
-}
-
 namespace platform::gl {
 
-// A GLSL program for a display object, in the GLSL 1.10 / ES 1.00 dialect.
-// The renderer provides "uImage0" (the object's texture, straight colour),
-// "vTexCoord" and the varyings of its own vertex stage when the vertex source
-// is left empty; named parameters become uniforms of the same name.
+// A GLSL program (GLSL 1.10 / ES 1.00 dialect) that draws a display object in
+// place of the renderer's own. The renderer feeds these inputs by name:
+//   attributes  openfl_Position (vec4, target pixels), openfl_TextureCoord
+//               (vec2), openfl_Alpha (float), openfl_ColorMultiplier (vec4),
+//               openfl_ColorOffset (vec4, offsets in 0..255)
+//   uniforms    openfl_Matrix (mat4, pixels to clip space),
+//               openfl_HasColorTransform (bool), openfl_TextureSize (vec2),
+//               openfl_Texture (sampler2D, premultiplied colour)
+// and every named parameter below as a uniform of that name. The fragment
+// stage writes premultiplied colour, blended as the normal mode.
 class Shader {
  public:
-  Shader() = default;
-  Shader(std::string fragmentSource, std::string vertexSource = {})
-      : glFragmentSource(std::move(fragmentSource)), glVertexSource(std::move(vertexSource)) {}
+  Shader();
+  explicit Shader(std::string fragmentSource, std::string vertexSource = {});
+  virtual ~Shader();
 
-  std::string glFragmentSource;
+  static const char* defaultVertexSource();
+  static const char* defaultFragmentSource();
+
   std::string glVertexSource;
-  // Float uniforms: 1 to 4 values, or 16 for a 4 x 4 matrix.
-  std::map<std::string, std::vector<float>> floatParameters;
-  std::map<std::string, std::vector<int>> intParameters;
-  // Extra textures, bound to units 1, 2, ... in name order.
-  std::map<std::string, std::shared_ptr<bitmap::BitmapData>> inputs;
+  std::string glFragmentSource;
 
-  void setFloat(const std::string& name, std::vector<float> v) { floatParameters[name] = std::move(v); ++version; }
-  void setInt(const std::string& name, std::vector<int> v) { intParameters[name] = std::move(v); ++version; }
+  // Float uniforms: 1 to 4 values for float .. vec4, 16 for a mat4.
+  void setFloat(const std::string& name, std::vector<float> values);
+  const std::vector<float>* getFloat(const std::string& name) const;
+  void setInt(const std::string& name, std::vector<int> values);  // int, bool, ivec
+  const std::vector<int>* getInt(const std::string& name) const;
+  const std::map<std::string, std::vector<float>>& floatParameters() const { return floats_; }
+  const std::map<std::string, std::vector<int>>& intParameters() const { return ints_; }
 
-  unsigned long version = 0;
-  // Filled by the renderer: compiled program (0 until first use) and any error.
-  unsigned int program = 0;
+  // The renderer's compiled program; empty until first drawn.
+  std::shared_ptr<void> glProgram;
   std::string compileError;
-  std::shared_ptr<void> glState;
+
+ private:
+  std::map<std::string, std::vector<float>> floats_;
+  std::map<std::string, std::vector<int>> ints_;
 };
 
 }  // namespace platform::gl

@@ -151,13 +151,18 @@ TEST_F(SoundTest, VolumeAndPanReachTheMix) {
       {1, 0, 0.5, 0.5},      {0.5, 0, 0.25, 0.25}, {1, 1, 0, 0.5},   {1, -1, 0.5, 0},
       {1, 0.5, 0.25, 0.5},   {0.8, -0.25, 0.4, 0.3}, {0, 0, 0, 0},
       {1, 3, 0, 0.5},        // out of range pan is taken as full right
+      {-1, 0, 0, 0},         // negative, infinite and NaN volumes are silent
+      {INFINITY, 0, 0, 0},   {NAN, NAN, 0, 0},
+      {2, 0, 1, 1},          // louder than full is allowed; the limiter holds the peak
   };
   double t = 0;
   auto ch = sound->play();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pan " << c.pan);
     ch->setSoundTransform(SoundTransform(c.volume, c.pan));
-    EXPECT_DOUBLE_EQ(ch->soundTransform().volume, c.volume);
+    if (!std::isnan(c.volume)) {
+      EXPECT_DOUBLE_EQ(ch->soundTransform().volume, c.volume);
+    }
     t += 10;
     at(t);
     ASSERT_FALSE(out.empty());

@@ -106,3 +106,44 @@ TEST_F(EngineTest, EscapeLeavesFullScreen) {
 }
 
 }  // namespace enginetest
+
+namespace enginetest {
+
+class ScaledSprite : public platform::display::Sprite, public zorbyne::EngineScaleUpdateListener {
+ public:
+  int updates = 0;
+  void updateScale() override { ++updates; }
+};
+
+TEST_F(EngineTest, ScreenReloadAfterAScaleChange) {
+  start(true);  // full screen on 1920 x 1080: asset scale 4
+  auto scaled = std::make_shared<ScaledSprite>();
+  engine->master->addChild(scaled);
+  auto a = std::make_shared<FakeActor>(sv->ev, 1);
+  auto dead = std::make_shared<FakeActor>(sv->ev, 2);
+  dead->dead = true;
+  engine->addActor(a);
+  engine->addActor(dead);
+  engine->whenGameScaleChanged->add(recorder(sv->ev, "scale"));
+  engine->whenScreenSizeChanged->add(recorder(sv->ev, "size"));
+
+  engine->reloadScreen();  // nothing changed: neither list is called
+  EXPECT_EQ(count("scale") + count("size"), 0u);
+  EXPECT_EQ(scaled->updates, 0);
+
+  engine->setFullScreen(false);  // windowed 1281 x 720 still takes the 4x assets
+  EXPECT_EQ(count("scale"), 0u);
+
+  zorbyne::Config::forceHiResAssets = false;
+  engine->reloadScreen();  // now the window decides: 3x is not shipped, so 2x
+  EXPECT_EQ(zorbyne::Engine::SCALE, 2.0);
+  EXPECT_EQ(count("scale"), 1u);
+  EXPECT_EQ(count("size"), 0u);
+  EXPECT_EQ(scaled->updates, 1);
+  EXPECT_TRUE(a->updateMatrix);
+  EXPECT_FALSE(dead->updateMatrix);
+  EXPECT_EQ(zorbyne::Engine::screenScaleX, root->scaleX);
+  EXPECT_EQ(zorbyne::Engine::unzoomedScaleX, root->scaleX);
+}
+
+}  // namespace enginetest

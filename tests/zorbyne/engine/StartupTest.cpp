@@ -177,3 +177,24 @@ TEST_F(EngineTest, ResetStaticsUnhooksAndKeepsSomeSettings) {
 }
 
 }  // namespace enginetest
+
+namespace enginetest {
+
+class ThrowingScenes : public RecordingServices {
+ public:
+  zorbyne::SceneRef buildScene(zorbyne::Engine&, std::int32_t) override {
+    throw runtime::InvalidCast();
+  }
+};
+
+TEST_F(EngineTest, FailedStartLeavesNoEngineBehind) {
+  zorbyne::EngineServices::install(std::make_shared<ThrowingScenes>());
+  EXPECT_THROW(start(), runtime::InvalidCast);
+  EXPECT_EQ(Engine::engine, nullptr);
+  EXPECT_EQ(engine, nullptr);
+  frame(15);  // no handler of the failed engine is left on the stage
+  window->stage().setFocus(false);
+  window->onRestore.dispatch();
+}
+
+}  // namespace enginetest
