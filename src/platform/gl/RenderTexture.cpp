@@ -42,6 +42,12 @@ RenderTexture::~RenderTexture() {
 
 unsigned int RenderTexture::texture() const { return tex_ ? tex_->id : 0; }
 
+bool RenderTexture::bottomUp() const { return tex_ && tex_->bottomUp; }
+
+void RenderTexture::setBottomUp(bool b) {
+  if (tex_) tex_->bottomUp = b;
+}
+
 void RenderTexture::clearStorage() {
   if (!tex_) return;
   glBindTexture(GL_TEXTURE_2D, tex_->id);
@@ -57,6 +63,7 @@ void RenderTexture::upload(const bitmap::BitmapData& bd) {
     auto m = [&](uint32_t c) { return (c * a + 127) / 255; };
     pm[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
   }
+  tex_->bottomUp = false;
   glBindTexture(GL_TEXTURE_2D, tex_->id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, pm.data());
@@ -73,8 +80,10 @@ std::shared_ptr<bitmap::BitmapData> RenderTexture::readPixels() const {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
   auto bd = std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
   auto& px = bd->mutableData();
+  bool flip = bottomUp();
   for (size_t i = 0; i < raw.size(); ++i) {
-    uint32_t v = raw[i];
+    size_t row = i / static_cast<size_t>(width_), col = i % static_cast<size_t>(width_);
+    uint32_t v = flip ? raw[(static_cast<size_t>(height_) - 1 - row) * width_ + col] : raw[i];
     px[i] = bitmap::pixel::unpremultiply({bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0,
                                           bitmap::pixel::b(v) / 255.0, bitmap::pixel::a(v) / 255.0});
   }

@@ -21,6 +21,10 @@ class RenderTexture {
   unsigned int texture() const;
   unsigned int framebuffer() const { return fbo_; }
   bool valid() const { return fbo_ != 0; }
+  // Whether the rows run from the bottom (drawn as a GL render target, the
+  // way full-screen passes read it) or from the top (drawn for a bitmap).
+  bool bottomUp() const;
+  void setBottomUp(bool b);
   // Drops the content (storage specified again without pixels).
   void clearStorage();
   // Straight ARGB copy of the content.

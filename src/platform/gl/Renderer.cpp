@@ -404,6 +404,10 @@ void Renderer::pushQuad(const render::DrawQuad& q, std::vector<float>& out) cons
     th = t->height;
   }
   double u0 = q.srcRect.x / tw, v0 = q.srcRect.y / th, u1 = (q.srcRect.x + w) / tw, v1 = (q.srcRect.y + h) / th;
+  if (auto* t = dynamic_cast<GLTexture*>(q.texture->gpu()); t && t->bottomUp) {
+    v0 = 1.0 - v0;
+    v1 = 1.0 - v1;
+  }
   const auto& m = q.matrix;
   const auto& ct = q.colorTransform;
   float mul[4] = {static_cast<float>(ct.redMultiplier), static_cast<float>(ct.greenMultiplier),
@@ -538,6 +542,15 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
 
 void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   for (auto& q : quads) {
+    if (q.custom) {
+      flush();
+      Target entry = target_;
+      q.custom->renderOpenGL(*this);
+      // The object may have changed any GL state; on the stage it may also
+      // have moved the target, which then holds for what follows.
+      begin(stageMode_ ? currentTarget() : entry);
+      continue;
+    }
     if (!q.texture) continue;
     if (!q.texture->readable() && !q.texture->gpu()) continue;
     ++stats_.quads;
@@ -561,15 +574,51 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   flush();
 }
 
+Renderer::Target Renderer::currentTarget() const {
+  if (renderTo_ && renderTo_->valid()) return {renderTo_->framebuffer(), renderTo_->width(), renderTo_->height(), true};
+  return {0, backW_, backH_, true};
+}
+
+void Renderer::setRenderToTexture(RenderTexture* texture) {
+  renderTo_ = texture;
+  // Drawn the way the back buffer is, so passes read it bottom-up.
+  if (texture) texture->setBottomUp(true);
+  flush();
+  begin(currentTarget());
+}
+
+void Renderer::setRenderToBackBuffer() { setRenderToTexture(nullptr); }
+
+void Renderer::clear(float r, float g, float b, float a) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(r, g, b, a);
+  glClearDepth(1.0);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::setNormalBlendMode() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::unique_ptr<RenderTexture> Renderer::createRectangleTexture(int width, int height) {
+  return std::make_unique<RenderTexture>(width, height);
+}
+
 void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
   RenderStats before = stats_;
-  begin({0, width, height, true});
-  glClearColor(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f,
-               (background & 0xFF) / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  backW_ = width;
+  backH_ = height;
+  begin(currentTarget());
+  if (!cleared)
+    clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f, 1.0f);
+  cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
+  stageMode_ = true;
   drawQuads(render::buildDrawList(stage, opt));
+  stageMode_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads};
 }
@@ -579,11 +628,18 @@ void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   Target saved = target_;
+  bool savedMode = stageMode_;
+  stageMode_ = false;
+  target.setBottomUp(false);
   begin({target.framebuffer(), target.width(), target.height(), false});
   drawQuads(quads);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
-  target_ = saved;
-  if (target_.width > 0) glViewport(0, 0, target_.width, target_.height);
+  stageMode_ = savedMode;
+  if (saved.width > 0) {
+    begin(saved);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+    target_ = saved;
+  }
 }
 
 void Renderer::renderToTexture(RenderTexture& target, const display::DisplayObject& source,

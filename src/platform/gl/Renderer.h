@@ -7,6 +7,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/geom/Rectangle.h"
+#include "platform/gl/GLContext.h"
 #include "platform/render/DrawList.h"
 
 namespace platform::gl {
@@ -49,6 +50,22 @@ class Renderer {
   unsigned int textureFor(const bitmap::BitmapData& bd);
   int maxTextureSize() const { return maxTextureSize_; }
 
+  // Where drawing goes, as a 3D context sets it: the back buffer (default) or
+  // a render texture. The choice holds until changed, across frames.
+  void setRenderToTexture(RenderTexture* texture);
+  void setRenderToBackBuffer();
+  // Clears the current target (colour, depth and stencil).
+  void clear(float r = 0, float g = 0, float b = 0, float a = 1);
+  // Set by code that cleared the target this frame; the stage is then drawn
+  // without clearing it again.
+  bool cleared = false;
+  // Selects the normal blend mode (other modes are chosen per quad).
+  void setNormalBlendMode();
+  GLContext& gl() { return gl_; }
+  std::unique_ptr<RenderTexture> createRectangleTexture(int width, int height);
+  int backBufferWidth() const { return backW_; }
+  int backBufferHeight() const { return backH_; }
+
   const RenderStats& lastFrameStats() const { return last_; }
   const RenderStats& stats() const { return stats_; }
   void resetStats() { stats_ = {}; }
@@ -74,7 +91,12 @@ class Renderer {
 
   struct Program;
   std::unique_ptr<Program> main_;
+  Target currentTarget() const;
   Target target_{0, 0, 0, true};
+  RenderTexture* renderTo_ = nullptr;
+  bool stageMode_ = false;
+  int backW_ = 0, backH_ = 0;
+  GLContext gl_;
   unsigned int vbo_ = 0;
   unsigned int dstTex_ = 0;
   int dstW_ = 0, dstH_ = 0;

@@ -88,6 +88,17 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
   }
   if (o.scrollRect) st.clip = intersectClip(st.clip, st.matrix.transformRect(*o.scrollRect));
   if (st.ct.alphaMultiplier <= 0 && st.ct.alphaOffset <= 0) return;
+  if (o.rendersOpenGL()) {
+    // Not drawn when scaled to nothing.
+    if (st.matrix.a * st.matrix.d - st.matrix.b * st.matrix.c != 0) {
+      DrawQuad q;
+      q.custom = const_cast<DisplayObject*>(&o);
+      q.matrix = st.matrix;
+      q.colorTransform = st.ct;
+      q.clip = st.clip;
+      out.push_back(std::move(q));
+    }
+  }
 
   const Graphics* g = nullptr;
   if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();

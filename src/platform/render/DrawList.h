@@ -26,6 +26,7 @@ struct DrawQuad {
   std::optional<geom::Rectangle> clip;  // target pixels
   std::vector<std::shared_ptr<display::BitmapFilter>> filters;  // applied first to last
   std::shared_ptr<gl::Shader> shader;
+  display::DisplayObject* custom = nullptr;  // draws itself with GL calls (no texture)
 };
 
 struct DrawListOptions {
