@@ -98,7 +98,7 @@ RoxGestureAgent::RoxGestureAgent(Owner ownerObject, std::int32_t agentMode)
   listenEvents = mode == TOUCH_POINT ? mouseEvents : geMouseEvents;
   listen(*owner, ownerIds_);
   if (mode == GESTURE_CAPTURE && stage) {
-    resizeStage_ = stage;
+    resizeStage_ = stage->weak_from_this();
     resizeId_ = stage->addEventListener(pd::Event::RESIZE, [this](pd::Event&) { overlay.reset(); });
   }
   touchList.clear();
@@ -109,7 +109,9 @@ RoxGestureAgent::~RoxGestureAgent() {
   if (owner) detach();
   cancelLongPress();
   stopTween();
-  if (resizeStage_ && resizeId_) resizeStage_->removeEventListener(pd::Event::RESIZE, resizeId_);
+  // The stage may have gone first: its listeners went with it.
+  if (auto stage = resizeStage_.lock(); stage && resizeId_)
+    stage->removeEventListener(pd::Event::RESIZE, resizeId_);
 }
 
 // The mouse set of the mode, and its touch counterpart: this platform does not
