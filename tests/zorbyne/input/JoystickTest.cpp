@@ -149,6 +149,14 @@ TEST_F(JoystickTest, DisconnectReleasesTheControlsTheJoystickHeld) {
   // Its handlers are gone: a late event changes nothing.
   pad.onButtonDown.dispatch(0);
   EXPECT_FALSE(Input::check("P0jump"));
+  // Another pad holding the same id keeps it pressed when one goes.
+  Input::onJoystickConnected(pad);
+  pad.onButtonDown.dispatch(0);
+  other.onButtonDown.dispatch(0);
+  other.onDisconnect.dispatch();
+  EXPECT_TRUE(Input::check("P0jump"));
+  pad.onDisconnect.dispatch();
+  EXPECT_FALSE(Input::check("P0jump"));
   // A reconnection starts afresh.
   Input::onJoystickConnected(pad);
   pad.onButtonDown.dispatch(0);
