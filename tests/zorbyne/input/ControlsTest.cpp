@@ -335,6 +335,14 @@ TEST_F(InputTest, InputClassesAnswerByName) {
   ASSERT_TRUE(key);
   EXPECT_EQ(runtime::toText(key->callStatic("nameOfKey", {33})), "PAGE UP");
   EXPECT_EQ(runtime::toInt(key->callStatic("keyFromName", {"SPACE"})), 32);
+  auto keys = input->callStatic("getKeys", {"Nav_Down"});
+  ASSERT_TRUE(keys.isArray());
+  EXPECT_EQ(runtime::toInt((*keys.getArray())[1]), 40);
+  EXPECT_TRUE(input->callStatic("getKeys", {"nope"}).isNull());
+  input->callStatic("mapJoystickButton", {"0, 2", "Esc"});
+  EXPECT_EQ(runtime::toText((*input->callStatic("getJoystickButtons", {"Esc"}).getArray())[0]), "2");
+  input->callStatic("controlReleased", {runtime::Dynamic(control("P1jump"))});
+  EXPECT_FALSE(Input::check("P1jump"));
   EXPECT_TRUE(registry.find("com.zorbyne.JoystickButton"));
   EXPECT_TRUE(registry.find("com.zorbyne.Control"));
 }
