@@ -122,10 +122,13 @@ TEST_F(FrameLoop, ActorPass) {
 TEST_F(FrameLoop, CompletedLeaveTransitionEntersTheNextSceneBeforeTheSteps) {
   auto leave = std::make_shared<FakeTransition>(sv->ev, "leave");
   auto enter = std::make_shared<FakeTransition>(sv->ev, "enter");
+  logged.clear();
   engine->switchScene(14, leave, enter);
   EXPECT_EQ(engine->scene->ID, 61);
-  engine->switchScene(15);  // ignored while a transition runs
+  engine->switchScene(15);  // ignored while a transition runs, and not logged
   EXPECT_EQ(engine->sceneToEnter, 14);
+  EXPECT_EQ(logged, (std::vector<std::string>{"switchScene: Switching to scene 14"}));
+  EXPECT_EQ(count("leave.start"), 1u);
 
   frame(15);  // still leaving: the old scene steps, the leave transition advances
   EXPECT_EQ(engine->scene->ID, 61);
