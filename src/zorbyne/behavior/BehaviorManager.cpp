@@ -90,10 +90,11 @@ Dynamic BehaviorManager::deliver(Behavior& b, const std::string& message,
     // Only declared handler methods receive messages; never init, nor a field.
     if (isHandlerName(message) && s->hasMethod(message)) {
       result = s->getFieldByName(message).call(args ? *args : runtime::Args{});
+      completed = true;
     } else {
+      // Forwarding leaves the result as it was.
       s->forwardMessage(message);
     }
-    completed = true;
     return result;
   } catch (const std::exception& e) {
     Log::fullError("Error in " + message + " for behavior: " + b.name, e);
