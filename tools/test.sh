@@ -5,14 +5,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
+# Window and GL tests need an X server; without a display, run under Xvfb.
+run_ctest() {
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1920x1080x24" ctest "$@"
+  else
+    ctest "$@"
+  fi
+}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 echo "== tests: normal build"
-(cd build && ctest -j "$jobs" --output-on-failure --no-tests=error)
+(cd build && run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKV_SANITIZE=ON -DSKV_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 echo "== tests: sanitizer build"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest -j "$jobs" --output-on-failure --no-tests=error)
+   LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+   run_ctest -j "$jobs" --output-on-failure --no-tests=error)

@@ -1,0 +1,103 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Trace.h"
+
+namespace platform::app {
+
+namespace {
+Application* gCurrent = nullptr;
+}
+
+Application::Application() {
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
+    video_ = true;
+  } else {
+    trace(2, std::string("No video: ") + SDL_GetError());
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  }
+  gCurrent = this;
+}
+
+Application::~Application() {
+  window_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+  SDL_Quit();
+}
+
+Application* Application::current() { return gCurrent; }
+
+Window* Application::createWindow(const WindowAttributes& attributes) {
+  if (window_) return window_.get();
+  window_.reset(new Window(this, attributes));
+  return window_.get();
+}
+
+uint64_t Application::getTimer() const {
+  if (clock_) return clock_();
+  return SDL_GetTicks64();
+}
+
+void Application::quit(int exitCode) {
+  quit_ = true;
+  exitCode_ = exitCode;
+}
+
+void Application::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    onEvent.dispatch(&e);
+    if (e.type == SDL_QUIT) {
+      quit(0);
+    } else if (e.type == SDL_WINDOWEVENT && window_) {
+      window_->handleWindowEvent(&e);
+      if (window_->closed()) quit(0);
+    }
+  }
+}
+
+void Application::frame() {
+  pollEvents();
+  if (!window_) return;
+  window_->stage()->dispatchEnterFrame();
+  window_->render();
+}
+
+int Application::exec() {
+  uint64_t next = getTimer();
+  while (!quit_) {
+    pollEvents();
+    if (quit_) break;
+    double fps = window_ ? window_->frameRate() : 60.0;
+    uint64_t now = getTimer();
+    if (now >= next) {
+      uint64_t step = static_cast<uint64_t>(1000.0 / (fps > 0 ? fps : 60.0));
+      next += step;
+      if (now > next + 4 * step) next = now + step;  // fell behind: do not race to catch up
+      if (window_) {
+        window_->stage()->dispatchEnterFrame();
+        window_->render();
+      }
+    } else {
+      SDL_Delay(static_cast<uint32_t>(std::min<uint64_t>(next - now, 5)));
+    }
+  }
+  onExit.dispatch();
+  return exitCode_;
+}
+
+void Application::showMessageBox(const std::string& title, const std::string& text) {
+  SDL_Window* parent = gCurrent && gCurrent->window_ ? gCurrent->window_->sdlWindow() : nullptr;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent) != 0)
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+void Application::exit(int code) { std::exit(code); }
+
+}  // namespace platform::app

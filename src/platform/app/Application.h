@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/app/Signal.h"
+#include "platform/app/Window.h"
+#include "platform/app/WindowAttributes.h"
+
+namespace platform::app {
+
+// The one application: SDL set-up, its window, and the platform loop. With no
+// display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER chosen) SDL's
+// offscreen driver is used, which still gives a GL context.
+class Application {
+ public:
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* current();
+
+  std::map<std::string, std::string> meta;
+
+  Window* createWindow(const WindowAttributes& attributes);
+  Window* window() const { return window_.get(); }
+  bool videoAvailable() const { return video_; }
+
+  // Runs the loop until quit() or the window closes; returns the exit code.
+  int exec();
+  void quit(int exitCode = 0);
+  bool quitting() const { return quit_; }
+  // One pass of the loop without waiting: events, then a frame (the stage's
+  // "enterFrame" and drawing).
+  void frame();
+  // Handles pending window and input events only.
+  void pollEvents();
+
+  // Milliseconds since start; tests may replace the clock.
+  uint64_t getTimer() const;
+  void setClock(std::function<uint64_t()> clock) { clock_ = std::move(clock); }
+
+  // Every SDL event, as a const SDL_Event*, before the window handles it.
+  Signal<const void*> onEvent;
+  Signal<> onExit;
+
+  // A modal message box; written to stderr when no display can show it.
+  static void showMessageBox(const std::string& title, const std::string& text);
+  [[noreturn]] static void exit(int code);
+
+ private:
+  std::unique_ptr<Window> window_;
+  std::function<uint64_t()> clock_;
+  bool video_ = false;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace platform::app

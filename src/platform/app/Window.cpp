@@ -1,0 +1,287 @@
+#include "platform/app/Window.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <epoxy/gl.h>
+#include <link.h>
+
+#include <cstring>
+
+#include "platform/Trace.h"
+#include "platform/app/Application.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/gl/Renderer.h"
+
+namespace platform::app {
+
+using display::StageDisplayState;
+
+namespace {
+// Keeps the GL driver modules loaded for the rest of the process: a window
+// made again later does not pay for loading them twice, and leak checkers
+// can still name the driver's one-time allocations at exit.
+void pinGLDriver() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  dl_iterate_phdr(
+      [](struct dl_phdr_info* info, size_t, void*) -> int {
+        const char* n = info->dlpi_name;
+        if (n && (std::strstr(n, "/dri/") || std::strstr(n, "libLLVM") || std::strstr(n, "libgallium")))
+          dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+}  // namespace
+
+Window::Window(Application* app, const WindowAttributes& attrs)
+    : app_(app), attributes_(attrs), width_(attrs.width), height_(attrs.height), frameRate_(attrs.frameRate) {
+  stage_ = std::make_shared<display::Stage>(attrs.width, attrs.height, attrs.context.background);
+  stage_->frameRate = attrs.frameRate;
+  stage_->onDisplayStateRequest = [this](StageDisplayState s) { applyStageDisplayState(s); };
+  bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
+  if (app_->videoAvailable() && wantGL) {
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (attrs.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (attrs.borderless) flags |= SDL_WINDOW_BORDERLESS;
+    if (attrs.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (attrs.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (attrs.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (attrs.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
+    if (attrs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.context.depth ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.context.stencil ? 8 : 0);
+    int bits = attrs.context.colorDepth >= 32 ? 8 : 5;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.context.antialiasing > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.context.antialiasing > 0 ? attrs.context.antialiasing : 0);
+    int px = attrs.x ? *attrs.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int py = attrs.y ? *attrs.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, attrs.width, attrs.height, flags);
+    if (!sdlWindow_ && attrs.context.antialiasing > 0) {
+      // No multisampled visual: go on without antialiasing.
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+      sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, attrs.width, attrs.height, flags);
+    }
+    if (sdlWindow_) {
+      glContext_ = SDL_GL_CreateContext(sdlWindow_);
+      if (glContext_) {
+        pinGLDriver();
+        SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+        SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
+        renderer_ = std::make_unique<gl::Renderer>();
+        if (!gl::Renderer::available()) renderer_.reset();
+      } else {
+        trace(2, std::string("No GL context: ") + SDL_GetError());
+      }
+      SDL_GetWindowSize(sdlWindow_, &width_, &height_);
+      SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
+      int dw = 0, dh = 0;
+      SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+      if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
+      _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+      stage_->resizeTo(width_, height_);
+    } else {
+      trace(2, std::string("No window: ") + SDL_GetError());
+    }
+  }
+  if (!sdlWindow_) _fullscreen = attrs.fullscreen;
+  if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
+  stage_->fullScreenWidth = static_cast<unsigned>(displayWidth());
+  stage_->fullScreenHeight = static_cast<unsigned>(displayHeight());
+}
+
+Window::~Window() {
+  renderer_.reset();
+  if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
+  if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
+}
+
+void Window::setTitle(const std::string& t) {
+  attributes_.title = t;
+  if (sdlWindow_) SDL_SetWindowTitle(sdlWindow_, t.c_str());
+}
+
+void Window::setFrameRate(double fps) {
+  frameRate_ = fps;
+  stage_->frameRate = fps;
+}
+
+int Window::displayWidth() const {
+  SDL_DisplayMode m;
+  int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
+  if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) == 0) return m.w;
+  return width_;
+}
+
+int Window::displayHeight() const {
+  SDL_DisplayMode m;
+  int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
+  if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) == 0) return m.h;
+  return height_;
+}
+
+std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
+
+void Window::sizeChanged(int w, int h) {
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  stage_->resizeTo(w, h);
+  onResize.dispatch(w, h);
+}
+
+void Window::focusChanged(bool in) {
+  if (in == focused_) return;
+  focused_ = in;
+  if (in) {
+    onFocusIn.dispatch();
+    onActivate.dispatch();
+  } else {
+    onFocusOut.dispatch();
+    onDeactivate.dispatch();
+  }
+  stage_->setFocus(in);
+}
+
+void Window::resize(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (sdlWindow_) {
+    SDL_SetWindowSize(sdlWindow_, w, h);
+    // The window manager may refuse or delay; the size event tells.
+    int nw = 0, nh = 0;
+    SDL_GetWindowSize(sdlWindow_, &nw, &nh);
+    sizeChanged(nw, nh);
+  } else {
+    sizeChanged(w, h);
+  }
+}
+
+void Window::setFullscreen(bool on) {
+  if (sdlWindow_) {
+    if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
+      return;
+    }
+  }
+  bool changed = _fullscreen != on;
+  _fullscreen = on;
+  stage_->setDisplayStateFromWindow(on ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
+  if (changed && on) onFullscreen.dispatch();
+  if (sdlWindow_) {
+    int nw = 0, nh = 0;
+    SDL_GetWindowSize(sdlWindow_, &nw, &nh);
+    sizeChanged(nw, nh);
+  }
+}
+
+void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != StageDisplayState::NORMAL); }
+
+void Window::maximize() {
+  if (sdlWindow_) {
+    SDL_MaximizeWindow(sdlWindow_);
+  } else if (!_maximized) {
+    _maximized = true;
+    _minimized = false;
+    onMaximize.dispatch();
+  }
+}
+
+void Window::restore() {
+  if (sdlWindow_) {
+    SDL_RestoreWindow(sdlWindow_);
+  } else if (_maximized || _minimized) {
+    _maximized = _minimized = false;
+    onRestore.dispatch();
+  }
+}
+
+void Window::minimize() {
+  if (sdlWindow_) {
+    SDL_MinimizeWindow(sdlWindow_);
+  } else if (!_minimized) {
+    _minimized = true;
+    onMinimize.dispatch();
+  }
+}
+
+void Window::close() {
+  if (closed_) return;
+  closed_ = true;
+  onClose.dispatch();
+  if (sdlWindow_) SDL_HideWindow(sdlWindow_);
+  app_->quit(0);
+}
+
+void Window::handleWindowEvent(const void* ev) {
+  const auto& e = *static_cast<const SDL_Event*>(ev);
+  if (e.type != SDL_WINDOWEVENT || !sdlWindow_ || e.window.windowID != SDL_GetWindowID(sdlWindow_)) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      sizeChanged(e.window.data1, e.window.data2);
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      x_ = e.window.data1;
+      y_ = e.window.data2;
+      onMove.dispatch(x_, y_);
+      break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      _maximized = true;
+      _minimized = false;
+      onMaximize.dispatch();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      _minimized = true;
+      onMinimize.dispatch();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      _minimized = _maximized = false;
+      onRestore.dispatch();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focusChanged(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focusChanged(false);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::render() {
+  if (!renderer_ || !sdlWindow_) return;
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  int dw = width_, dh = height_;
+  SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+  renderer_->renderStage(*stage_, stage_->color, dw, dh);
+  onRender.dispatch();
+  SDL_GL_SwapWindow(sdlWindow_);
+}
+
+}  // namespace platform::app
+
+namespace platform::app {
+
+std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
+  if (!renderer_ || !sdlWindow_) return nullptr;
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  int dw = width_, dh = height_;
+  SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+  renderer_->renderStage(*stage_, stage_->color, dw, dh);
+  auto shot = renderer_->readScreen(dw, dh);
+  SDL_GL_SwapWindow(sdlWindow_);
+  return shot;
+}
+
+}  // namespace platform::app

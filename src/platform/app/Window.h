@@ -1,0 +1,107 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/app/Signal.h"
+#include "platform/app/WindowAttributes.h"
+#include "platform/display/Stage.h"
+
+struct SDL_Window;
+
+namespace platform::gl {
+class Renderer;
+}
+namespace platform::bitmap {
+class BitmapData;
+}
+
+namespace platform::app {
+
+class Application;
+
+// One window with its stage and renderer. Without SDL video (the null
+// renderer) the window is virtual: requests take effect at once.
+class Window {
+ public:
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const WindowAttributes& attributes() const { return attributes_; }
+  std::shared_ptr<display::Stage> stage() const { return stage_; }
+  Application* application() const { return app_; }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int x() const { return x_; }
+  int y() const { return y_; }
+  double scale() const { return scale_; }  // device pixel ratio
+  std::string title() const { return attributes_.title; }
+  void setTitle(const std::string& t);
+  double frameRate() const { return frameRate_; }
+  void setFrameRate(double fps);
+
+  void resize(int width, int height);
+  bool fullscreen() const { return _fullscreen; }
+  void setFullscreen(bool on);
+  void maximize();
+  void restore();
+  void minimize();
+  void close();
+  bool closed() const { return closed_; }
+
+  // Size of the display the window is on.
+  int displayWidth() const;
+  int displayHeight() const;
+
+  // "opengl" with a GL context; empty without one.
+  std::string contextType() const;
+  gl::Renderer* renderer() const { return renderer_.get(); }
+
+  // The window's own record of its state; engines may put it back in line.
+  bool _fullscreen = false;
+  bool _minimized = false;
+  bool _maximized = false;
+
+  Signal<int, int> onResize;
+  Signal<> onFullscreen;
+  Signal<> onMaximize;
+  Signal<> onRestore;
+  Signal<> onMinimize;
+  Signal<> onFocusIn;
+  Signal<> onFocusOut;
+  Signal<> onActivate;
+  Signal<> onDeactivate;
+  Signal<int, int> onMove;
+  Signal<> onClose;
+  Signal<> onRender;
+
+  // Called by the application.
+  void handleWindowEvent(const void* sdlEvent);
+  void render();
+  // Draws the stage and reads the picture back before it is shown; null
+  // without a GL renderer.
+  std::shared_ptr<bitmap::BitmapData> captureFrame();
+  SDL_Window* sdlWindow() const { return sdlWindow_; }
+
+ private:
+  friend class Application;
+  Window(Application* app, const WindowAttributes& attrs);
+  void applyStageDisplayState(display::StageDisplayState s);
+  void sizeChanged(int w, int h);
+  void focusChanged(bool in);
+
+  Application* app_;
+  WindowAttributes attributes_;
+  std::shared_ptr<display::Stage> stage_;
+  SDL_Window* sdlWindow_ = nullptr;
+  void* glContext_ = nullptr;
+  std::unique_ptr<gl::Renderer> renderer_;
+  int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
+  double scale_ = 1;
+  double frameRate_ = 60;
+  bool closed_ = false;
+  bool focused_ = true;
+};
+
+}  // namespace platform::app

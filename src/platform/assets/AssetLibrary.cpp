@@ -1,0 +1,239 @@
+#include "platform/assets/AssetLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/Report.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+const char* assetTypeName(AssetType type) {
+  switch (type) {
+    case AssetType::Any: return "ANY";
+    case AssetType::Binary: return "BINARY";
+    case AssetType::Text: return "TEXT";
+    case AssetType::Image: return "IMAGE";
+    case AssetType::Sound: return "SOUND";
+    case AssetType::Music: return "MUSIC";
+    case AssetType::Font: return "FONT";
+  }
+  return "BINARY";
+}
+
+namespace {
+
+std::optional<AssetType> typeFromName(std::string_view name) {
+  for (AssetType t : {AssetType::Binary, AssetType::Text, AssetType::Image, AssetType::Sound,
+                      AssetType::Music, AssetType::Font})
+    if (name == assetTypeName(t)) return t;
+  return std::nullopt;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Folder ids are kept with a trailing '/'; "" stands for the whole asset folder.
+std::string folderKey(std::string_view folder) {
+  std::string f(folder);
+  while (!f.empty() && f.back() == '/') f.pop_back();
+  return f.empty() ? std::string() : f + "/";
+}
+
+// Music is streamed from its own folder; other sounds are decoded whole.
+AssetType soundTypeOfId(std::string_view id) {
+  return id.find("/music/") != std::string_view::npos || id.rfind("music/", 0) == 0
+             ? AssetType::Music
+             : AssetType::Sound;
+}
+
+}  // namespace
+
+AssetType assetTypeOfPath(std::string_view path) {
+  size_t dot = path.rfind('.');
+  size_t slash = path.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return AssetType::Binary;
+  std::string ext = lower(path.substr(dot + 1));
+  if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "gif" || ext == "bmp")
+    return AssetType::Image;
+  if (ext == "ogg" || ext == "wav") return soundTypeOfId(path);
+  if (ext == "txt" || ext == "json" || ext == "xml" || ext == "fnt" || ext == "glslx" ||
+      ext == "csv" || ext == "glsl")
+    return AssetType::Text;
+  if (ext == "ttf" || ext == "otf") return AssetType::Font;
+  return AssetType::Binary;
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& manifestPath) {
+  std::ifstream in(manifestPath, std::ios::binary);
+  if (!in) throw std::runtime_error("Asset manifest not found: " + manifestPath);
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return fromManifestText(text.str(), fs::path(manifestPath).parent_path());
+  } catch (const std::exception& e) {
+    throw std::runtime_error("Bad asset manifest " + manifestPath + ": " + e.what());
+  }
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view json,
+                                                             const fs::path& manifestDir) {
+  nlohmann::json doc = nlohmann::json::parse(json);  // throws on malformed text
+  if (!doc.is_object()) throw std::runtime_error("the manifest is not a JSON object");
+  auto lib = std::make_shared<AssetLibrary>();
+  lib->name_ = doc.value("name", std::string("default"));
+  std::string rootPath = doc.value("rootPath", std::string(".."));
+  std::error_code ec;
+  fs::path base = manifestDir.empty() ? fs::path(".") : manifestDir;
+  lib->root_ = fs::canonical(base / rootPath, ec);
+  if (ec) throw std::runtime_error("asset folder not found: " + (base / rootPath).string());
+
+  if (doc.contains("assets")) {
+    for (const auto& a : doc.at("assets")) {
+      std::string id = a.at("id").get<std::string>();
+      Entry e;
+      e.path = a.value("path", id);
+      std::string why;
+      if (!resolveInsideFolder(lib->root_, id, &why) ||
+          !resolveInsideFolder(lib->root_, e.path, &why))
+        throw std::runtime_error("asset \"" + id + "\" refused: " + why);
+      if (a.contains("type")) {
+        auto t = typeFromName(a.at("type").get<std::string>());
+        if (!t) throw std::runtime_error("asset \"" + id + "\" has an unknown type");
+        e.type = *t;
+      } else {
+        e.type = assetTypeOfPath(id);
+      }
+      lib->entries_[id] = std::move(e);
+    }
+  }
+  if (doc.contains("folders")) {
+    for (const auto& f : doc.at("folders")) {
+      std::string folder = f.get<std::string>();
+      std::string why;
+      if (!folder.empty() && folder != "." && !resolveInsideFolder(lib->root_, folder, &why))
+        throw std::runtime_error("asset folder \"" + folder + "\" refused: " + why);
+      lib->folders_.push_back(folder == "." ? std::string() : folderKey(folder));
+    }
+  }
+  if (doc.contains("preload"))
+    for (const auto& p : doc.at("preload")) lib->preload[p.get<std::string>()] = true;
+  return lib;
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::fromFolder(const fs::path& root, std::string name) {
+  auto lib = std::make_shared<AssetLibrary>();
+  lib->name_ = std::move(name);
+  std::error_code ec;
+  lib->root_ = fs::canonical(root, ec);
+  if (ec) throw std::runtime_error("asset folder not found: " + root.string());
+  lib->folders_.push_back(std::string());
+  return lib;
+}
+
+std::optional<AssetLibrary::Entry> AssetLibrary::find(std::string_view id) const {
+  if (auto it = entries_.find(id); it != entries_.end()) return it->second;
+  for (const std::string& f : folders_) {
+    if (id.size() > f.size() && id.compare(0, f.size(), f) == 0)
+      return Entry{std::string(id), assetTypeOfPath(id)};
+  }
+  return std::nullopt;
+}
+
+AssetType AssetLibrary::typeOf(std::string_view id) const {
+  auto e = find(id);
+  return e ? e->type : AssetType::Any;
+}
+
+bool AssetLibrary::exists(std::string_view id, AssetType type) const {
+  auto e = find(id);
+  if (!e) return false;
+  if (type != AssetType::Any && e->type != type) {
+    // Text files can be read as bytes; music and sounds are both sound data.
+    bool compatible = (type == AssetType::Binary) ||
+                      (type == AssetType::Text && e->type == AssetType::Binary) ||
+                      ((type == AssetType::Sound || type == AssetType::Music) &&
+                       (e->type == AssetType::Sound || e->type == AssetType::Music));
+    if (!compatible) return false;
+  }
+  std::string why;
+  auto p = resolveInsideFolder(root_, e->path, &why);
+  std::error_code ec;
+  return p && fs::is_regular_file(*p, ec);
+}
+
+std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
+  std::string why;
+  if (!resolveInsideFolder(root_, id, &why)) {
+    report(ReportLevel::Error, "Asset path refused (" + why + "): " + std::string(id));
+    return std::nullopt;
+  }
+  auto e = find(id);
+  if (!e) return std::nullopt;
+  auto p = resolveInsideFolder(root_, e->path, &why);
+  if (!p) {
+    report(ReportLevel::Error, "Asset path refused (" + why + "): " + std::string(id));
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
+  return p;
+}
+
+std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
+  auto p = getPath(id);
+  if (!p) return std::nullopt;
+  std::error_code ec;
+  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
+  uint64_t size = fs::file_size(*p, ec);
+  if (ec) return std::nullopt;
+  if (size > kMaxFileBytes) {
+    report(ReportLevel::Error, "Asset too large: " + std::string(id));
+    return std::nullopt;
+  }
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
+}
+
+std::optional<std::string> AssetLibrary::getText(std::string_view id) const {
+  auto bytes = getBytes(id);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+std::vector<std::string> AssetLibrary::list(AssetType type) const {
+  std::vector<std::string> out;
+  for (const auto& [id, e] : entries_)
+    if (type == AssetType::Any || e.type == type) out.push_back(id);
+  for (const std::string& f : folders_) {
+    std::error_code ec;
+    fs::path dir = f.empty() ? root_ : root_ / f;
+    if (!fs::is_directory(dir, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      std::string id = fs::relative(it->path(), root_, ec).generic_string();
+      if (ec || id.rfind("..", 0) == 0) continue;
+      if (type == AssetType::Any || assetTypeOfPath(id) == type) out.push_back(id);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace platform

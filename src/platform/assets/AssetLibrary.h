@@ -1,0 +1,77 @@
+#pragma once
+// One asset library: a folder of asset files and the manifest that lists them.
+//
+// Manifest format (JSON), e.g. manifest/default.json:
+//   {
+//     "name": "default",
+//     "rootPath": "..",              // asset folder, relative to the manifest's folder
+//     "assets": [                    // listed assets; "path" defaults to "id",
+//       {"id": "assets/data/game.vrk", "type": "BINARY"},   // "type" to one by extension
+//       {"id": "assets/sfx/sound-7.ogg", "path": "sfx/7.ogg", "type": "SOUND"}
+//     ],
+//     "folders": ["assets"],          // every file below these folders is an asset too
+//     "preload": ["assets/data/game.vrk"]
+//   }
+// Asset ids and paths are relative, '/'-separated, and stay inside the asset folder.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class AssetType { Any, Binary, Text, Image, Sound, Music, Font };
+
+const char* assetTypeName(AssetType type);
+// The type a file of this name is listed as when the manifest does not say.
+AssetType assetTypeOfPath(std::string_view path);
+
+class AssetLibrary {
+ public:
+  // Reads a manifest; throws std::runtime_error naming the file when it is missing or malformed.
+  static std::shared_ptr<AssetLibrary> fromManifestFile(const std::string& manifestPath);
+  // Parses manifest text; `manifestDir` is the folder "rootPath" is relative to.
+  static std::shared_ptr<AssetLibrary> fromManifestText(std::string_view json,
+                                                        const std::filesystem::path& manifestDir);
+  // Every file below `root` is an asset, its id the path relative to `root`.
+  static std::shared_ptr<AssetLibrary> fromFolder(const std::filesystem::path& root,
+                                                  std::string name = "default");
+
+  const std::string& name() const { return name_; }
+  const std::filesystem::path& root() const { return root_; }
+
+  // True when the id names an asset of the type (Any: of any type) whose file exists.
+  bool exists(std::string_view id, AssetType type = AssetType::Any) const;
+  // The file of the asset, or null when it has none; a refused id is reported.
+  std::optional<std::filesystem::path> getPath(std::string_view id) const;
+  std::optional<std::vector<uint8_t>> getBytes(std::string_view id) const;
+  std::optional<std::string> getText(std::string_view id) const;
+  AssetType typeOf(std::string_view id) const;
+  // Ids of the listed assets of a type, sorted.
+  std::vector<std::string> list(AssetType type = AssetType::Any) const;
+
+  // Asset id -> true for the assets to load first.
+  std::map<std::string, bool> preload;
+
+  // Largest file read whole; bigger files are refused.
+  static constexpr uint64_t kMaxFileBytes = 512ull * 1024 * 1024;
+
+ private:
+  struct Entry {
+    std::string path;
+    AssetType type = AssetType::Binary;
+  };
+  // An unknown id in a listed folder resolves through the folder.
+  std::optional<Entry> find(std::string_view id) const;
+
+  std::string name_;
+  std::filesystem::path root_;  // canonical
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::string> folders_;  // ids below these are files of the folder
+};
+
+}  // namespace platform

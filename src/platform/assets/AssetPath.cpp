@@ -1,0 +1,60 @@
+#include "platform/assets/AssetPath.h"
+
+#include <system_error>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool fail(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+  return false;
+}
+
+// True when `p` is `root` or lies below it, compared component by component.
+bool isWithin(const fs::path& root, const fs::path& p) {
+  auto r = root.begin();
+  auto q = p.begin();
+  for (; r != root.end(); ++r, ++q) {
+    if (r->empty()) continue;  // trailing separator of the root
+    if (q == p.end() || *r != *q) return false;
+  }
+  return true;
+}
+
+bool checkSyntax(std::string_view relative, std::string* error) {
+  if (relative.empty()) return fail(error, "empty path");
+  if (relative.find('\0') != std::string_view::npos) return fail(error, "NUL byte in path");
+  if (relative.front() == '/') return fail(error, "absolute path");
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    if (relative.substr(start, end - start) == "..") return fail(error, "\"..\" in path");
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<fs::path> resolveInsideFolder(const fs::path& root, std::string_view relative,
+                                            std::string* error) {
+  if (!checkSyntax(relative, error)) return std::nullopt;
+  fs::path joined = root / fs::path(std::string(relative));
+  std::error_code ec;
+  // Follows every link that exists, so a link pointing out of the folder shows.
+  fs::path resolved = fs::weakly_canonical(joined, ec);
+  if (ec) {
+    fail(error, "cannot resolve path: " + ec.message());
+    return std::nullopt;
+  }
+  if (!isWithin(root, resolved)) {
+    fail(error, "path leads out of the asset folder");
+    return std::nullopt;
+  }
+  return resolved;
+}
+
+}  // namespace platform

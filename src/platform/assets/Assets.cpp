@@ -1,0 +1,168 @@
+#include "platform/assets/Assets.h"
+
+#include <utility>
+
+#include "platform/assets/Report.h"
+#include "platform/bitmap/PNG.h"
+#include "platform/audio/Sound.h"
+
+namespace platform {
+
+std::map<std::string, std::string> Assets::libraryPaths;
+
+namespace {
+
+struct Store {
+  std::map<std::string, std::shared_ptr<AssetLibrary>> libraries;
+  std::map<std::string, std::shared_ptr<bitmap::BitmapData>, std::less<>> images;
+  std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds;
+  Assets::BuiltinTextSource builtin;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+// "lib:path" names a library; a plain id is in "default".
+std::pair<std::shared_ptr<AssetLibrary>, std::string_view> split(std::string_view id) {
+  std::string name = "default";
+  size_t colon = id.find(':');
+  if (colon != std::string_view::npos && id.find('/') > colon) {
+    name = std::string(id.substr(0, colon));
+    id = id.substr(colon + 1);
+  }
+  auto it = store().libraries.find(name);
+  if (it == store().libraries.end()) return {nullptr, id};
+  return {it->second, id};
+}
+
+}  // namespace
+
+std::shared_ptr<AssetLibrary> Assets::getLibrary(const std::string& name) {
+  auto it = store().libraries.find(name);
+  return it == store().libraries.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<AssetLibrary> Assets::loadLibrary(const std::string& name) {
+  if (auto lib = getLibrary(name)) return lib;
+  auto path = libraryPaths.find(name);
+  if (path == libraryPaths.end()) {
+    report(ReportLevel::Error, "There is no asset library named \"" + name + "\"");
+    return nullptr;
+  }
+  try {
+    auto lib = AssetLibrary::fromManifestFile(path->second);
+    registerLibrary(name, lib);
+    return lib;
+  } catch (const std::exception& e) {
+    report(ReportLevel::Error, e.what());
+    return nullptr;
+  }
+}
+
+void Assets::registerLibrary(const std::string& name, std::shared_ptr<AssetLibrary> library) {
+  store().libraries[name] = std::move(library);
+}
+
+void Assets::unloadLibrary(const std::string& name) {
+  store().libraries.erase(name);
+  clearCache();
+}
+
+bool Assets::exists(std::string_view id, AssetType type) {
+  auto [lib, path] = split(id);
+  return lib && lib->exists(path, type);
+}
+
+std::optional<std::string> Assets::getPath(std::string_view id) {
+  auto [lib, path] = split(id);
+  if (!lib) return std::nullopt;
+  auto p = lib->getPath(path);
+  if (!p) return std::nullopt;
+  return p->string();
+}
+
+std::optional<std::vector<uint8_t>> Assets::getBytes(std::string_view id) {
+  auto [lib, path] = split(id);
+  if (!lib) return std::nullopt;
+  return lib->getBytes(path);
+}
+
+std::optional<std::string> Assets::getText(std::string_view id) {
+  auto [lib, path] = split(id);
+  if (!lib) return std::nullopt;
+  return lib->getText(path);
+}
+
+std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
+  if (useCache)
+    if (auto it = store().images.find(id); it != store().images.end()) return it->second;
+  auto bytes = getBytes(id);
+  if (!bytes) {
+    report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
+    return nullptr;
+  }
+  auto image = bitmap::decodePNG(bytes->data(), bytes->size());
+  if (!image) {
+    report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\"");
+    return nullptr;
+  }
+  if (useCache) store().images[std::string(id)] = image;
+  return image;
+}
+
+std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {
+  if (useCache)
+    if (auto it = store().sounds.find(id); it != store().sounds.end() && !it->second->closed())
+      return it->second;
+  auto bytes = getBytes(id);
+  if (!bytes) {
+    report(ReportLevel::Error, "There is no sound asset with an ID of \"" + std::string(id) + "\"");
+    return nullptr;
+  }
+  std::string why;
+  auto buffer = AudioBuffer::fromBytes(*bytes, &why);
+  if (!buffer) {
+    report(ReportLevel::Error, "Could not decode sound \"" + std::string(id) + "\": " + why);
+    return nullptr;
+  }
+  auto sound = Sound::fromAudioBuffer(std::move(buffer));
+  if (useCache) store().sounds[std::string(id)] = sound;
+  return sound;
+}
+
+std::shared_ptr<Sound> Assets::getMusic(std::string_view id) {
+  auto path = getPath(id);
+  if (!path) {
+    report(ReportLevel::Error, "There is no sound asset with an ID of \"" + std::string(id) + "\"");
+    return nullptr;
+  }
+  auto file = VorbisFile::fromFile(*path);
+  if (!file) {
+    report(ReportLevel::Error, "Could not open Ogg Vorbis file \"" + std::string(id) + "\"");
+    return nullptr;
+  }
+  return Sound::fromAudioBuffer(AudioBuffer::fromVorbisFile(std::move(file)));
+}
+
+void Assets::setBuiltinTextSource(BuiltinTextSource source) { store().builtin = std::move(source); }
+
+std::optional<std::string> Assets::getBuiltinText(std::string_view name) {
+  if (!store().builtin) return std::nullopt;
+  return store().builtin(name);
+}
+
+void Assets::clearCache() {
+  store().images.clear();
+  store().sounds.clear();
+}
+
+void Assets::resetStatics() {
+  store().libraries.clear();
+  clearCache();
+  store().builtin = nullptr;
+  libraryPaths.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The asset store: asset libraries by name, and bytes, text, images and sounds
+// by asset id. An id is "path" in the library "default" or "library:path".
+// Every lookup stays inside its library's folder (see AssetLibrary).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/AssetLibrary.h"
+
+namespace platform {
+
+namespace bitmap {
+class BitmapData;
+}
+class Sound;
+
+class Assets {
+ public:
+  // Manifest path by library name, read by loadLibrary.
+  static std::map<std::string, std::string> libraryPaths;
+
+  // The loaded library of that name, or null.
+  static std::shared_ptr<AssetLibrary> getLibrary(const std::string& name);
+  // Loads the library from its manifest path (libraryPaths) and registers it;
+  // null, with a report, when it has no path or its manifest cannot be read.
+  static std::shared_ptr<AssetLibrary> loadLibrary(const std::string& name);
+  static void registerLibrary(const std::string& name, std::shared_ptr<AssetLibrary> library);
+  static void unloadLibrary(const std::string& name);
+
+  static bool exists(std::string_view id, AssetType type = AssetType::Any);
+  // The asset's file path, or null.
+  static std::optional<std::string> getPath(std::string_view id);
+  static std::optional<std::vector<uint8_t>> getBytes(std::string_view id);
+  static std::optional<std::string> getText(std::string_view id);
+  // A PNG image asset decoded to a new bitmap, or the cached one; null
+  // (reported) for a missing or unreadable image.
+  static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id,
+                                                           bool useCache = true);
+  // A sound decoded whole; null (reported) for a missing or unreadable one.
+  static std::shared_ptr<Sound> getSound(std::string_view id, bool useCache = true);
+  // A sound decoded while it plays (Ogg Vorbis only); null when missing or unreadable.
+  static std::shared_ptr<Sound> getMusic(std::string_view id);
+
+  // Built-in named texts (the program's embedded resources such as
+  // "config/game-config.json"). The program supplies the source at start-up.
+  using BuiltinTextSource = std::function<std::optional<std::string>(std::string_view name)>;
+  static void setBuiltinTextSource(BuiltinTextSource source);
+  // Null when no source is set or it has no text of that name.
+  static std::optional<std::string> getBuiltinText(std::string_view name);
+
+  // Drops cached images and sounds.
+  static void clearCache();
+  // Unloads every library and clears paths, caches and the built-in source.
+  static void resetStatics();
+};
+
+}  // namespace platform

@@ -1,0 +1,300 @@
+#include "platform/bitmap/BitmapData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/bitmap/Pixel.h"
+#include "platform/display/Filters.h"
+
+namespace platform::bitmap {
+
+PixelRect clipRect(const geom::Rectangle& r, int w, int h) {
+  PixelRect p;
+  double x0 = std::trunc(r.x), y0 = std::trunc(r.y);
+  double x1 = std::trunc(r.x + r.width), y1 = std::trunc(r.y + r.height);
+  p.x0 = static_cast<int>(std::clamp(x0, 0.0, static_cast<double>(w)));
+  p.y0 = static_cast<int>(std::clamp(y0, 0.0, static_cast<double>(h)));
+  p.x1 = static_cast<int>(std::clamp(x1, 0.0, static_cast<double>(w)));
+  p.y1 = static_cast<int>(std::clamp(y1, 0.0, static_cast<double>(h)));
+  return p;
+}
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
+    : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fixAlpha(fillColor));
+}
+
+BitmapData::~BitmapData() = default;
+
+uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+
+uint32_t BitmapData::getPixel32(int x, int y) const {
+  if (!inside(x, y)) return 0;
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void BitmapData::setPixel(int x, int y, uint32_t rgb) {
+  if (!inside(x, y)) return;
+  uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
+  p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
+  touch();
+}
+
+void BitmapData::setPixel32(int x, int y, uint32_t argb) {
+  if (!inside(x, y)) return;
+  pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(argb);
+  touch();
+}
+
+void BitmapData::fillRect(const geom::Rectangle& r, uint32_t argb) {
+  if (!readable_) return;
+  PixelRect p = clipRect(r, width_, height_);
+  uint32_t c = fixAlpha(argb);
+  for (int y = p.y0; y < p.y1; ++y)
+    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x0,
+              pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x1, c);
+  touch();
+}
+
+namespace {
+// Source region clipped against the source and moved region clipped against
+// the destination. Returns false when nothing is left.
+bool clipCopy(const geom::Rectangle& sourceRect, const geom::Point& destPoint, int sw, int sh, int dw,
+              int dh, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+  int rx = static_cast<int>(std::trunc(sourceRect.x)), ry = static_cast<int>(std::trunc(sourceRect.y));
+  w = static_cast<int>(std::trunc(sourceRect.width));
+  h = static_cast<int>(std::trunc(sourceRect.height));
+  dx = static_cast<int>(std::trunc(destPoint.x));
+  dy = static_cast<int>(std::trunc(destPoint.y));
+  sx = rx;
+  sy = ry;
+  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  w = std::min({w, sw - sx, dw - dx});
+  h = std::min({h, sh - sy, dh - dy});
+  return w > 0 && h > 0;
+}
+}  // namespace
+
+void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect,
+                            const geom::Point& destPoint, const BitmapData* alphaBitmap,
+                            const geom::Point& alphaPoint, bool mergeAlpha) {
+  if (!readable_ || !source.readable_) return;
+  int sx, sy, dx, dy, w, h;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
+    return;
+  // Alpha bitmap offset follows the source position.
+  int ax0 = static_cast<int>(std::trunc(alphaPoint.x)) + (sx - static_cast<int>(std::trunc(sourceRect.x)));
+  int ay0 = static_cast<int>(std::trunc(alphaPoint.y)) + (sy - static_cast<int>(std::trunc(sourceRect.y)));
+  // Read the whole source region first: source and destination may be one bitmap.
+  std::vector<uint32_t> src(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint32_t s = src[static_cast<size_t>(y) * w + x];
+      if (alphaBitmap) {
+        uint32_t m = alphaBitmap->getPixel32(ax0 + x, ay0 + y);
+        uint32_t sa = pixel::a(s) * pixel::a(m);
+        sa = (sa + 127) / 255;
+        s = (s & 0xFFFFFF) | (sa << 24);
+      }
+      uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
+      if (mergeAlpha || alphaBitmap) {
+        if (mergeAlpha)
+          d = fixAlpha(pixel::sourceOver(s, d));
+        else
+          d = fixAlpha(s);
+      } else {
+        d = fixAlpha(s);
+      }
+    }
+  }
+  touch();
+}
+
+void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect,
+                             const geom::Point& destPoint, uint32_t sourceChannel, uint32_t destChannel) {
+  if (!readable_ || !source.readable_) return;
+  auto shiftOf = [](uint32_t ch) -> int {
+    switch (ch) {
+      case RED: return 16;
+      case GREEN: return 8;
+      case BLUE: return 0;
+      case ALPHA: return 24;
+      default: return -1;
+    }
+  };
+  int ss = shiftOf(sourceChannel), ds = shiftOf(destChannel);
+  if (ss < 0 || ds < 0) return;
+  if (!transparent_ && destChannel == ALPHA) return;
+  int sx, sy, dx, dy, w, h;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
+    return;
+  std::vector<uint32_t> vals(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      vals[static_cast<size_t>(y) * w + x] = (source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x] >> ss) & 0xFF;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
+      d = (d & ~(0xFFu << ds)) | (vals[static_cast<size_t>(y) * w + x] << ds);
+    }
+  touch();
+}
+
+int BitmapData::threshold(const BitmapData& source, const geom::Rectangle& sourceRect,
+                          const geom::Point& destPoint, const std::string& op, uint32_t thresholdValue,
+                          uint32_t color, uint32_t mask, bool copySource) {
+  if (!readable_ || !source.readable_) return 0;
+  int cmp;
+  if (op == "<") cmp = 0;
+  else if (op == "<=") cmp = 1;
+  else if (op == ">") cmp = 2;
+  else if (op == ">=") cmp = 3;
+  else if (op == "==") cmp = 4;
+  else if (op == "!=") cmp = 5;
+  else return 0;
+  int sx, sy, dx, dy, w, h;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
+    return 0;
+  uint32_t t = thresholdValue & mask;
+  std::vector<uint32_t> src(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+  int hits = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t s = src[static_cast<size_t>(y) * w + x];
+      uint32_t v = s & mask;
+      bool pass = false;
+      switch (cmp) {
+        case 0: pass = v < t; break;
+        case 1: pass = v <= t; break;
+        case 2: pass = v > t; break;
+        case 3: pass = v >= t; break;
+        case 4: pass = v == t; break;
+        case 5: pass = v != t; break;
+      }
+      uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
+      if (pass) {
+        d = fixAlpha(color);
+        ++hits;
+      } else if (copySource) {
+        d = fixAlpha(s);
+      }
+    }
+  touch();
+  return hits;
+}
+
+void BitmapData::colorTransform(const geom::Rectangle& r, const geom::ColorTransform& ct) {
+  if (!readable_) return;
+  PixelRect p = clipRect(r, width_, height_);
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1; ++x) {
+      uint32_t& d = pixels_[static_cast<size_t>(y) * width_ + x];
+      d = fixAlpha(pixel::transform(d, ct));
+    }
+  touch();
+}
+
+void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect,
+                             const geom::Point& destPoint, const display::BitmapFilter& filter) {
+  if (!readable_ || !source.readable_) return;
+  int sx, sy, dx, dy, w, h;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
+    return;
+  std::vector<uint32_t> src(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] = fixAlpha(filter.applyToPixel(src[static_cast<size_t>(y) * w + x]));
+  touch();
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+  auto c = std::make_shared<BitmapData>(0, 0, transparent_, 0);
+  c->width_ = width_;
+  c->height_ = height_;
+  c->pixels_ = pixels_;
+  c->readable_ = readable_;
+  return c;
+}
+
+std::vector<uint8_t> BitmapData::getPixels(const geom::Rectangle& r) const {
+  std::vector<uint8_t> out;
+  if (!readable_) return out;
+  PixelRect p = clipRect(r, width_, height_);
+  if (p.empty()) return out;
+  out.reserve(static_cast<size_t>(p.x1 - p.x0) * (p.y1 - p.y0) * 4);
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1; ++x) {
+      uint32_t v = pixels_[static_cast<size_t>(y) * width_ + x];
+      out.push_back(static_cast<uint8_t>(v >> 24));
+      out.push_back(static_cast<uint8_t>(v >> 16));
+      out.push_back(static_cast<uint8_t>(v >> 8));
+      out.push_back(static_cast<uint8_t>(v));
+    }
+  return out;
+}
+
+void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>& bytes) {
+  if (!readable_) return;
+  PixelRect p = clipRect(r, width_, height_);
+  size_t i = 0;
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1; ++x) {
+      if (i + 4 > bytes.size()) { touch(); return; }  // short input: write what there is
+      uint32_t v = (uint32_t{bytes[i]} << 24) | (uint32_t{bytes[i + 1]} << 16) |
+                   (uint32_t{bytes[i + 2]} << 8) | bytes[i + 3];
+      pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(v);
+      i += 4;
+    }
+  touch();
+}
+
+std::vector<uint32_t> BitmapData::getVector(const geom::Rectangle& r) const {
+  std::vector<uint32_t> out;
+  if (!readable_) return out;
+  PixelRect p = clipRect(r, width_, height_);
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1; ++x) out.push_back(pixels_[static_cast<size_t>(y) * width_ + x]);
+  return out;
+}
+
+void BitmapData::setVector(const geom::Rectangle& r, const std::vector<uint32_t>& v) {
+  if (!readable_) return;
+  PixelRect p = clipRect(r, width_, height_);
+  size_t i = 0;
+  for (int y = p.y0; y < p.y1; ++y)
+    for (int x = p.x0; x < p.x1 && i < v.size(); ++x) pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(v[i++]);
+  touch();
+}
+
+void BitmapData::dispose() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  width_ = height_ = 0;
+  readable_ = false;
+  gpu_.reset();
+  touch();
+}
+
+void BitmapData::disposeSoftwareBuffer() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  readable_ = false;
+}
+
+void BitmapData::makeTextureOnly(std::unique_ptr<GpuResource> g) {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  readable_ = false;
+  gpu_ = std::move(g);
+}
+
+}  // namespace platform::bitmap

@@ -1,0 +1,120 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/BlendMode.h"
+#include "platform/geom/ColorTransform.h"
+#include "platform/geom/Matrix.h"
+#include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
+
+namespace platform::display {
+class BitmapFilter;
+class DisplayObject;
+}  // namespace platform::display
+
+namespace platform::bitmap {
+
+enum BitmapDataChannel : uint32_t { RED = 1, GREEN = 2, BLUE = 4, ALPHA = 8 };
+
+// What a renderer keeps for a bitmap on the GPU; freed with the bitmap.
+class GpuResource {
+ public:
+  virtual ~GpuResource() = default;
+};
+
+// Straight (not premultiplied) 8-bit ARGB pixels on the CPU. Every change
+// bumps the version, so a renderer knows when to upload again.
+class BitmapData : public std::enable_shared_from_this<BitmapData> {
+ public:
+  BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+  ~BitmapData();
+  BitmapData(const BitmapData&) = delete;
+  BitmapData& operator=(const BitmapData&) = delete;
+
+  // Decodes a PNG file; null when it cannot be read.
+  static std::shared_ptr<BitmapData> loadFromFile(const std::string& path);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  bool readable() const { return readable_; }
+  geom::Rectangle rect() const { return {0, 0, static_cast<double>(width_), static_cast<double>(height_)}; }
+
+  uint32_t getPixel(int x, int y) const;    // 0xRRGGBB
+  uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB
+  void setPixel(int x, int y, uint32_t rgb);
+  void setPixel32(int x, int y, uint32_t argb);
+  void fillRect(const geom::Rectangle& r, uint32_t argb);
+  void copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect,
+                  const geom::Point& destPoint, const BitmapData* alphaBitmapData = nullptr,
+                  const geom::Point& alphaPoint = {}, bool mergeAlpha = false);
+  void copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect,
+                   const geom::Point& destPoint, uint32_t sourceChannel, uint32_t destChannel);
+  // Returns the number of pixels that passed the test.
+  int threshold(const BitmapData& source, const geom::Rectangle& sourceRect,
+                const geom::Point& destPoint, const std::string& operation, uint32_t threshold,
+                uint32_t color = 0, uint32_t mask = 0xFFFFFFFF, bool copySource = false);
+  void colorTransform(const geom::Rectangle& r, const geom::ColorTransform& ct);
+  void applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect,
+                   const geom::Point& destPoint, const display::BitmapFilter& filter);
+  std::shared_ptr<BitmapData> clone() const;
+  // Pixels of the rectangle as bytes A, R, G, B per pixel, rows top to bottom.
+  std::vector<uint8_t> getPixels(const geom::Rectangle& r) const;
+  void setPixels(const geom::Rectangle& r, const std::vector<uint8_t>& bytes);
+  std::vector<uint32_t> getVector(const geom::Rectangle& r) const;
+  void setVector(const geom::Rectangle& r, const std::vector<uint32_t>& pixels);
+
+  // Draws a display subtree (with its own transform ignored, as its parent
+  // would see it at the origin) or another bitmap into this one.
+  void draw(const display::DisplayObject* source, const geom::Matrix* matrix = nullptr,
+            const geom::ColorTransform* colorTransform = nullptr,
+            display::BlendMode blendMode = display::BlendMode::NORMAL,
+            const geom::Rectangle* clipRect = nullptr, bool smoothing = false);
+  void draw(const BitmapData& source, const geom::Matrix* matrix = nullptr,
+            const geom::ColorTransform* colorTransform = nullptr,
+            display::BlendMode blendMode = display::BlendMode::NORMAL,
+            const geom::Rectangle* clipRect = nullptr, bool smoothing = false);
+
+  void lock() { ++locks_; }
+  void unlock() { if (locks_ > 0) --locks_; }
+  bool locked() const { return locks_ > 0; }
+  void dispose();
+  // Drops the CPU pixels; a GPU texture, if any, stays drawable.
+  void disposeSoftwareBuffer();
+
+  // Raw access for renderers and encoders (empty when not readable).
+  const std::vector<uint32_t>& data() const { return pixels_; }
+  std::vector<uint32_t>& mutableData() { touch(); return pixels_; }
+  uint64_t version() const { return version_; }
+  void touch() { ++version_; }
+
+  GpuResource* gpu() const { return gpu_.get(); }
+  void setGpu(std::unique_ptr<GpuResource> g) { gpu_ = std::move(g); }
+  // A bitmap whose pixels live only on the GPU.
+  void makeTextureOnly(std::unique_ptr<GpuResource> g);
+
+ private:
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_ && readable_; }
+  uint32_t fixAlpha(uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
+
+  int width_;
+  int height_;
+  bool transparent_;
+  bool readable_ = true;
+  int locks_ = 0;
+  uint64_t version_ = 1;
+  std::vector<uint32_t> pixels_;
+  std::unique_ptr<GpuResource> gpu_;
+};
+
+// Integer region of a rectangle inside [0, w) x [0, h); empty when outside.
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+PixelRect clipRect(const geom::Rectangle& r, int w, int h);
+
+}  // namespace platform::bitmap

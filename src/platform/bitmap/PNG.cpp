@@ -1,0 +1,152 @@
+#include "platform/bitmap/PNG.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Trace.h"
+
+namespace platform::bitmap {
+
+namespace {
+struct ReadState {
+  const uint8_t* data;
+  size_t size;
+  size_t pos;
+};
+
+void readFn(png_structp png, png_bytep out, png_size_t len) {
+  auto* st = static_cast<ReadState*>(png_get_io_ptr(png));
+  if (st->pos + len > st->size) png_error(png, "truncated PNG");
+  std::memcpy(out, st->data + st->pos, len);
+  st->pos += len;
+}
+
+void writeFn(png_structp png, png_bytep in, png_size_t len) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), in, in + len);
+}
+
+void flushFn(png_structp) {}
+
+void errorFn(png_structp png, png_const_charp msg) {
+  trace(1, std::string("PNG: ") + msg);
+  png_longjmp(png, 1);
+}
+
+void warnFn(png_structp, png_const_charp) {}
+}  // namespace
+
+std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size) {
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, errorFn, warnFn);
+  if (!png) return nullptr;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return nullptr;
+  }
+  ReadState st{data, size, 0};
+  // Declared before setjmp so a long jump leaves them in a defined state.
+  std::vector<uint8_t> rows;
+  std::vector<png_bytep> ptrs;
+  std::shared_ptr<BitmapData> result;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return nullptr;
+  }
+  png_set_read_fn(png, &st, readFn);
+  png_read_info(png, info);
+  png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "unsupported image size");
+  int colorType = png_get_color_type(png, info);
+  int depth = png_get_bit_depth(png, info);
+  if (depth == 16) png_set_strip_16(png);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected row size");
+  rows.resize(static_cast<size_t>(w) * h * 4);
+  ptrs.assign(h, nullptr);
+  for (png_uint_32 y = 0; y < h; ++y) ptrs[y] = rows.data() + static_cast<size_t>(y) * w * 4;
+  png_read_image(png, ptrs.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+
+  result = std::make_shared<BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
+  auto& px = result->mutableData();
+  for (size_t i = 0; i < px.size(); ++i) {
+    const uint8_t* p = &rows[i * 4];
+    px[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+  }
+  return result;
+}
+
+std::shared_ptr<BitmapData> loadPNG(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto bd = decodePNG(bytes.data(), bytes.size());
+  if (!bd) trace(1, "Could not decode image: " + path);
+  return bd;
+}
+
+std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
+  std::vector<uint8_t> out;
+  int w = bitmap.width(), h = bitmap.height();
+  if (!bitmap.readable() || w <= 0 || h <= 0) return out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, errorFn, warnFn);
+  if (!png) return out;
+  png_infop info = png_create_info_struct(png);
+  bool alpha = bitmap.transparent();
+  int bpp = alpha ? 4 : 3;
+  std::vector<uint8_t> rows(static_cast<size_t>(w) * h * bpp);
+  const auto& px = bitmap.data();
+  for (size_t i = 0; i < px.size(); ++i) {
+    uint8_t* p = &rows[i * bpp];
+    p[0] = static_cast<uint8_t>(px[i] >> 16);
+    p[1] = static_cast<uint8_t>(px[i] >> 8);
+    p[2] = static_cast<uint8_t>(px[i]);
+    if (alpha) p[3] = static_cast<uint8_t>(px[i] >> 24);
+  }
+  std::vector<png_bytep> ptrs(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) ptrs[static_cast<size_t>(y)] = rows.data() + static_cast<size_t>(y) * w * bpp;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, writeFn, flushFn);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, ptrs.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+bool savePNG(const BitmapData& bitmap, const std::string& path) {
+  std::vector<uint8_t> bytes = encodePNG(bitmap);
+  if (bytes.empty()) return false;
+  std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return false;
+  }
+  return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+std::shared_ptr<BitmapData> BitmapData::loadFromFile(const std::string& path) { return loadPNG(path); }
+
+}  // namespace platform::bitmap

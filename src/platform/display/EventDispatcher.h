@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Event.h"
+
+namespace platform::display {
+
+using EventListener = std::function<void(Event&)>;
+using ListenerId = std::uint64_t;
+
+// Listeners per event type. Higher priority runs first; equal priorities run
+// in the order they were added. A listener removed during a dispatch is not
+// called any more; one added during a dispatch waits for the next dispatch.
+class EventDispatcher {
+ public:
+  EventDispatcher() = default;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+  virtual ~EventDispatcher() = default;
+
+  ListenerId addEventListener(const std::string& type, EventListener listener,
+                              bool useCapture = false, int priority = 0);
+  void removeEventListener(const std::string& type, ListenerId id);
+  void removeAllEventListeners(const std::string& type);
+  bool hasEventListener(const std::string& type) const;
+  // Also true when an ancestor would be called in the capture or bubble phase.
+  virtual bool willTrigger(const std::string& type) const { return hasEventListener(type); }
+
+  // Returns false when a listener prevented the default action.
+  virtual bool dispatchEvent(Event& event);
+
+  // Calls this object's own listeners for one phase.
+  void invokeListeners(Event& event, bool capturePhase);
+
+ private:
+  struct Entry {
+    ListenerId id;
+    int priority;
+    bool useCapture;
+    std::shared_ptr<EventListener> fn;
+    std::shared_ptr<bool> alive;
+  };
+  std::map<std::string, std::vector<Entry>> listeners_;
+  static ListenerId nextId_;
+};
+
+}  // namespace platform::display

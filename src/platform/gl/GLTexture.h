@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/bitmap/BitmapData.h"
+
+namespace platform::gl {
+
+// The GPU copy of a bitmap. Textures made by render-to-texture hold
+// premultiplied colour; uploaded ones hold the bitmap's straight colour.
+class GLTexture : public bitmap::GpuResource {
+ public:
+  GLTexture(unsigned int id, int width, int height, bool premultiplied);
+  ~GLTexture() override;
+  unsigned int id;
+  int width;
+  int height;
+  bool premultiplied;
+  bool bottomUp = false;  // rows stored from the bottom of the picture, as GL targets count them
+  uint64_t uploadedVersion = 0;
+  int filter = 0;  // last GL filter set on it
+  uint64_t contextGeneration;
+};
+
+// Bumped whenever a GL context goes away, so textures of a dead context are
+// not deleted through a later one.
+uint64_t currentContextGeneration();
+void setContextAlive(bool alive);
+
+}  // namespace platform::gl

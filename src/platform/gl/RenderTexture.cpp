@@ -1,0 +1,99 @@
+#include "platform/gl/RenderTexture.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/Trace.h"
+#include "platform/bitmap/Pixel.h"
+#include "platform/gl/GLTexture.h"
+
+namespace platform::gl {
+
+RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {
+  if (width <= 0 || height <= 0 || currentContextGeneration() == 0) return;
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  tex_ = std::make_unique<GLTexture>(tex, width, height, true);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  tex_->filter = GL_NEAREST;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    trace(1, "Render texture framebuffer incomplete");
+    glDeleteFramebuffers(1, &fbo_);
+    fbo_ = 0;
+  } else {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+}
+
+RenderTexture::~RenderTexture() {
+  if (fbo_ && currentContextGeneration() != 0) glDeleteFramebuffers(1, &fbo_);
+}
+
+unsigned int RenderTexture::texture() const { return tex_ ? tex_->id : 0; }
+
+bool RenderTexture::bottomUp() const { return tex_ && tex_->bottomUp; }
+
+void RenderTexture::setBottomUp(bool b) {
+  if (tex_) tex_->bottomUp = b;
+}
+
+void RenderTexture::clearStorage() {
+  if (!tex_) return;
+  glBindTexture(GL_TEXTURE_2D, tex_->id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void RenderTexture::upload(const bitmap::BitmapData& bd) {
+  if (!tex_ || !bd.readable() || bd.width() != width_ || bd.height() != height_) return;
+  std::vector<uint32_t> pm(bd.data().size());
+  for (size_t i = 0; i < pm.size(); ++i) {
+    uint32_t v = bd.data()[i];
+    uint32_t a = v >> 24;
+    auto m = [&](uint32_t c) { return (c * a + 127) / 255; };
+    pm[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+  }
+  tex_->bottomUp = false;
+  glBindTexture(GL_TEXTURE_2D, tex_->id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, pm.data());
+}
+
+std::shared_ptr<bitmap::BitmapData> RenderTexture::readPixels() const {
+  if (!fbo_) return nullptr;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  std::vector<uint32_t> raw(static_cast<size_t>(width_) * height_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  auto bd = std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
+  auto& px = bd->mutableData();
+  bool flip = bottomUp();
+  for (size_t i = 0; i < raw.size(); ++i) {
+    size_t row = i / static_cast<size_t>(width_), col = i % static_cast<size_t>(width_);
+    uint32_t v = flip ? raw[(static_cast<size_t>(height_) - 1 - row) * width_ + col] : raw[i];
+    px[i] = bitmap::pixel::unpremultiply({bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0,
+                                          bitmap::pixel::b(v) / 255.0, bitmap::pixel::a(v) / 255.0});
+  }
+  return bd;
+}
+
+std::shared_ptr<bitmap::BitmapData> RenderTexture::releaseAsBitmap() {
+  auto bd = std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
+  if (tex_) bd->makeTextureOnly(std::move(tex_));
+  return bd;
+}
+
+}  // namespace platform::gl

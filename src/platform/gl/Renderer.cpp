@@ -1,0 +1,687 @@
+#include "platform/gl/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Trace.h"
+#include "platform/bitmap/Pixel.h"
+#include "platform/gl/GLTexture.h"
+#include "platform/gl/RenderTexture.h"
+#include "platform/gl/Shader.h"
+
+namespace platform::gl {
+
+using display::BlendMode;
+
+namespace {
+
+const char* kVertex = R"(#ifdef GL_ES
+precision mediump float;
+#endif
+attribute vec2 aPos;
+attribute vec2 aUV;
+attribute vec4 aMul;
+attribute vec4 aOff;
+uniform vec4 uProj;
+varying vec2 vTexCoord;
+varying vec4 vMul;
+varying vec4 vOff;
+void main() {
+  vTexCoord = aUV;
+  vMul = aMul;
+  vOff = aOff;
+  gl_Position = vec4(aPos.x * uProj.x + uProj.z, aPos.y * uProj.y + uProj.w, 0.0, 1.0);
+}
+)";
+
+// Colour work runs on straight colour; the output is premultiplied.
+const char* kFragment = R"(#ifdef GL_ES
+precision mediump float;
+#endif
+uniform sampler2D uImage0;
+uniform sampler2D uDst;
+uniform float uStraight;
+uniform float uUseMatrix;
+uniform mat4 uMatrix;
+uniform vec4 uMatrixOffset;
+uniform vec4 uDstRect;
+uniform int uMode;
+varying vec2 vTexCoord;
+varying vec4 vMul;
+varying vec4 vOff;
+
+float ch(float S, float Sa, float D, float Da) {
+  if (uMode == 0) return min(1.0, S + D);
+  if (uMode == 14) return max(0.0, D - S);
+  if (uMode == 9) return S * D + S * (1.0 - Da) + D * (1.0 - Sa);
+  if (uMode == 12) return S + D - S * D;
+  if (uMode == 8) return max(S * Da, D * Sa) + S * (1.0 - Da) + D * (1.0 - Sa);
+  if (uMode == 2) return min(S * Da, D * Sa) + S * (1.0 - Da) + D * (1.0 - Sa);
+  if (uMode == 3) return S + D - 2.0 * min(S * Da, D * Sa);
+  if (uMode == 11) {
+    float k = (2.0 * D <= Da) ? 2.0 * S * D : Sa * Da - 2.0 * (Da - D) * (Sa - S);
+    return S * (1.0 - Da) + D * (1.0 - Sa) + k;
+  }
+  if (uMode == 5) {
+    float k = (2.0 * S <= Sa) ? 2.0 * S * D : Sa * Da - 2.0 * (Da - D) * (Sa - S);
+    return S * (1.0 - Da) + D * (1.0 - Sa) + k;
+  }
+  if (uMode == 6) return (Da - D) * Sa + D * (1.0 - Sa);
+  if (uMode == 1) return D * Sa;
+  if (uMode == 4) return D * (1.0 - Sa);
+  return S + D * (1.0 - Sa);
+}
+
+void main() {
+  vec4 c = texture2D(uImage0, vTexCoord);
+  if (uStraight < 0.5 && c.a > 0.0) c.rgb = c.rgb / c.a;
+  if (uUseMatrix > 0.5) c = clamp(uMatrix * c + uMatrixOffset, 0.0, 1.0);
+  c = clamp(c * vMul + vOff, 0.0, 1.0);
+  vec4 s = vec4(c.rgb * c.a, c.a);
+  if (uMode == 10) {
+    gl_FragColor = s;
+  } else {
+    vec4 d = texture2D(uDst, (gl_FragCoord.xy - uDstRect.xy) / uDstRect.zw);
+    float A = s.a + d.a * (1.0 - s.a);
+    if (uMode == 0) A = min(1.0, s.a + d.a);
+    if (uMode == 6) A = d.a;
+    if (uMode == 1) A = d.a * s.a;
+    if (uMode == 4) A = d.a * (1.0 - s.a);
+    vec3 o = vec3(ch(s.r, s.a, d.r, d.a), ch(s.g, s.a, d.g, d.a), ch(s.b, s.a, d.b, d.a));
+    gl_FragColor = vec4(clamp(o, 0.0, A), A);
+  }
+}
+)";
+
+GLuint compile(GLenum type, const std::string& src, std::string& err) {
+  GLuint s = glCreateShader(type);
+  const char* p = src.c_str();
+  glShaderSource(s, 1, &p, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    err = log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint link(const std::string& vs, const std::string& fs, std::string& err) {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, err);
+  if (!v) return 0;
+  GLuint f = compile(GL_FRAGMENT_SHADER, fs, err);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glBindAttribLocation(p, 0, "aPos");
+  glBindAttribLocation(p, 1, "aUV");
+  glBindAttribLocation(p, 2, "aMul");
+  glBindAttribLocation(p, 3, "aOff");
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    err = log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+constexpr int kFloatsPerVertex = 12;
+
+bool gAvailable = false;
+
+}  // namespace
+
+struct Renderer::Program {
+  GLuint id = 0;
+  GLint proj, image, dst, straight, useMatrix, matrix, matrixOffset, dstRect, mode;
+  void locate() {
+    proj = glGetUniformLocation(id, "uProj");
+    image = glGetUniformLocation(id, "uImage0");
+    dst = glGetUniformLocation(id, "uDst");
+    straight = glGetUniformLocation(id, "uStraight");
+    useMatrix = glGetUniformLocation(id, "uUseMatrix");
+    matrix = glGetUniformLocation(id, "uMatrix");
+    matrixOffset = glGetUniformLocation(id, "uMatrixOffset");
+    dstRect = glGetUniformLocation(id, "uDstRect");
+    mode = glGetUniformLocation(id, "uMode");
+  }
+};
+
+bool Renderer::available() { return gAvailable; }
+
+Renderer::Renderer() : main_(std::make_unique<Program>()) {
+  std::string err;
+  main_->id = link(kVertex, kFragment, err);
+  if (!main_->id) {
+    trace(1, "GL program failed: " + err);
+    return;
+  }
+  main_->locate();
+  glGenBuffers(1, &vbo_);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+  setContextAlive(true);
+  gAvailable = true;
+  render::setDrawBackend([this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) {
+    return drawIntoBitmap(t, q);
+  });
+}
+
+Renderer::~Renderer() {
+  render::setDrawBackend(nullptr);
+  gAvailable = false;
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (dstTex_) glDeleteTextures(1, &dstTex_);
+  if (main_->id) glDeleteProgram(main_->id);
+  setContextAlive(false);
+}
+
+unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
+  auto& bd = const_cast<bitmap::BitmapData&>(bdc);
+  auto* t = dynamic_cast<GLTexture*>(bd.gpu());
+  if (t && t->contextGeneration != currentContextGeneration()) {
+    bd.setGpu(nullptr);
+    t = nullptr;
+  }
+  if (t && (!bd.readable() || t->uploadedVersion == bd.version())) return t->id;
+  if (!bd.readable()) return 0;
+  GLuint id = t ? t->id : 0;
+  if (!t) {
+    glGenTextures(1, &id);
+    auto nt = std::make_unique<GLTexture>(id, bd.width(), bd.height(), false);
+    t = nt.get();
+    bd.setGpu(std::move(nt));
+  }
+  // Uploads go through unit 0 so the destination copy on unit 1 stays bound.
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  t->filter = GL_NEAREST;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Textures hold premultiplied colour, as shaders and filtering expect.
+  // ARGB words in little-endian memory are B, G, R, A bytes.
+  const auto& src = bd.data();
+  upload_.resize(src.size());
+  for (size_t i = 0; i < src.size(); ++i) {
+    uint32_t v = src[i];
+    uint32_t a = v >> 24;
+    if (a == 255) {
+      upload_[i] = v;
+    } else {
+      auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+      upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+    }
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+               upload_.data());
+  t->width = bd.width();
+  t->height = bd.height();
+  t->premultiplied = true;
+  t->uploadedVersion = bd.version();
+  ++stats_.textureUploads;
+  return id;
+}
+
+void Renderer::bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight) {
+  GLuint id = textureFor(bd);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, id);
+  auto* t = dynamic_cast<GLTexture*>(bd.gpu());
+  GLint f = smooth ? GL_LINEAR : GL_NEAREST;
+  if (t && t->filter != f) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    t->filter = f;
+  }
+  if (straight) *straight = !(t && t->premultiplied);
+}
+
+void Renderer::begin(const Target& t) {
+  target_ = t;
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glViewport(0, 0, t.width, t.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  bindMainProgram();
+  batch_.clear();
+  batchTex_ = nullptr;
+}
+
+void Renderer::bindMainProgram() {
+  const Target& t = target_;
+  glUseProgram(main_->id);
+  float sy = t.flipY ? -2.0f / t.height : 2.0f / t.height;
+  glUniform4f(main_->proj, 2.0f / t.width, sy, -1.0f, t.flipY ? 1.0f : -1.0f);
+  glUniform1i(main_->image, 0);
+  glUniform1i(main_->dst, 1);
+  glUniform1f(main_->useMatrix, 0);
+  glUniform1i(main_->mode, static_cast<int>(BlendMode::NORMAL));
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+}
+
+namespace {
+struct ShaderProgram {
+  GLuint id = 0;
+  uint64_t generation = 0;
+  std::string vertex, fragment;
+  ~ShaderProgram() {
+    if (id && generation == currentContextGeneration()) glDeleteProgram(id);
+  }
+};
+}  // namespace
+
+unsigned int Renderer::programFor(Shader& sh) {
+  auto prog = std::static_pointer_cast<ShaderProgram>(sh.glProgram);
+  if (prog && prog->generation == currentContextGeneration() && prog->vertex == sh.glVertexSource &&
+      prog->fragment == sh.glFragmentSource)
+    return prog->id;
+  auto np = std::make_shared<ShaderProgram>();
+  np->generation = currentContextGeneration();
+  np->vertex = sh.glVertexSource;
+  np->fragment = sh.glFragmentSource;
+  std::string err;
+  np->id = link(sh.glVertexSource, sh.glFragmentSource, err);
+  sh.compileError = err;
+  if (!np->id) trace(1, "Shader failed: " + err);
+  sh.glProgram = np;
+  return np->id;
+}
+
+void Renderer::drawShaderQuad(const render::DrawQuad& q) {
+  GLuint p = programFor(*q.shader);
+  if (!p) return;
+  glUseProgram(p);
+  for (GLuint i = 0; i < 4; ++i) glDisableVertexAttribArray(i);
+  // Pixels to clip space, column by column.
+  float W = static_cast<float>(target_.width), H = static_cast<float>(target_.height);
+  float sy = target_.flipY ? -2.0f / H : 2.0f / H;
+  float mat[16] = {2.0f / W, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, target_.flipY ? 1.0f : -1.0f, 0, 1};
+  glUniformMatrix4fv(glGetUniformLocation(p, "openfl_Matrix"), 1, GL_FALSE, mat);
+  const auto& ct = q.colorTransform;
+  bool hasCT = !(ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+                 ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0);
+  glUniform1i(glGetUniformLocation(p, "openfl_HasColorTransform"), hasCT ? 1 : 0);
+  glUniform2f(glGetUniformLocation(p, "openfl_TextureSize"), static_cast<float>(q.texture->width()),
+              static_cast<float>(q.texture->height()));
+  glUniform1i(glGetUniformLocation(p, "openfl_Texture"), 0);
+  for (auto& [name, v] : q.shader->floatParameters()) {
+    GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc < 0 || v.empty()) continue;
+    switch (v.size()) {
+      case 1: glUniform1fv(loc, 1, v.data()); break;
+      case 2: glUniform2fv(loc, 1, v.data()); break;
+      case 3: glUniform3fv(loc, 1, v.data()); break;
+      case 4: glUniform4fv(loc, 1, v.data()); break;
+      case 16: glUniformMatrix4fv(loc, 1, GL_FALSE, v.data()); break;
+      default: glUniform1fv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+    }
+  }
+  for (auto& [name, v] : q.shader->intParameters()) {
+    GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc < 0 || v.empty()) continue;
+    switch (v.size()) {
+      case 1: glUniform1iv(loc, 1, v.data()); break;
+      case 2: glUniform2iv(loc, 1, v.data()); break;
+      case 3: glUniform3iv(loc, 1, v.data()); break;
+      case 4: glUniform4iv(loc, 1, v.data()); break;
+      default: glUniform1iv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+    }
+  }
+  bindTexture(0, *q.texture, q.smooth, nullptr);
+  setScissor(q.clip);
+  // Six vertices of 15 floats: position (4), texture (2), alpha, multiplier (4), offset (4).
+  std::vector<float> quad;
+  std::vector<float> base;
+  pushQuad(q, base);
+  for (size_t i = 0; i < 6; ++i) {
+    const float* b = &base[i * kFloatsPerVertex];
+    quad.insert(quad.end(), {b[0], b[1], 0.0f, 1.0f, b[2], b[3], static_cast<float>(ct.alphaMultiplier),
+                             static_cast<float>(ct.redMultiplier), static_cast<float>(ct.greenMultiplier),
+                             static_cast<float>(ct.blueMultiplier), 1.0f, static_cast<float>(ct.redOffset),
+                             static_cast<float>(ct.greenOffset), static_cast<float>(ct.blueOffset),
+                             static_cast<float>(ct.alphaOffset)});
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(float)), quad.data(), GL_STREAM_DRAW);
+  const GLsizei stride = 15 * sizeof(float);
+  struct Attr { const char* name; int size; int offset; };
+  const Attr attrs[] = {{"openfl_Position", 4, 0}, {"openfl_TextureCoord", 2, 4}, {"openfl_Alpha", 1, 6},
+                        {"openfl_ColorMultiplier", 4, 7}, {"openfl_ColorOffset", 4, 11}};
+  std::vector<GLuint> enabled;
+  for (auto& a : attrs) {
+    GLint loc = glGetAttribLocation(p, a.name);
+    if (loc < 0) continue;
+    glEnableVertexAttribArray(static_cast<GLuint>(loc));
+    glVertexAttribPointer(static_cast<GLuint>(loc), a.size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(static_cast<size_t>(a.offset) * sizeof(float)));
+    enabled.push_back(static_cast<GLuint>(loc));
+  }
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++stats_.drawCalls;
+  for (GLuint l : enabled) glDisableVertexAttribArray(l);
+  bindMainProgram();
+}
+
+bool Renderer::batchable(const render::DrawQuad& q) const {
+  return q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::LAYER || q.blendMode == BlendMode::SHADER
+             ? q.filters.empty() && !q.shader
+             : false;
+}
+
+void Renderer::pushQuad(const render::DrawQuad& q, std::vector<float>& out) const {
+  double w = q.srcRect.width, h = q.srcRect.height;
+  double tw = q.texture->width(), th = q.texture->height();
+  if (auto* t = dynamic_cast<GLTexture*>(q.texture->gpu())) {
+    tw = t->width;
+    th = t->height;
+  }
+  double u0 = q.srcRect.x / tw, v0 = q.srcRect.y / th, u1 = (q.srcRect.x + w) / tw, v1 = (q.srcRect.y + h) / th;
+  if (auto* t = dynamic_cast<GLTexture*>(q.texture->gpu()); t && t->bottomUp) {
+    v0 = 1.0 - v0;
+    v1 = 1.0 - v1;
+  }
+  const auto& m = q.matrix;
+  const auto& ct = q.colorTransform;
+  float mul[4] = {static_cast<float>(ct.redMultiplier), static_cast<float>(ct.greenMultiplier),
+                  static_cast<float>(ct.blueMultiplier), static_cast<float>(ct.alphaMultiplier)};
+  float off[4] = {static_cast<float>(ct.redOffset / 255.0), static_cast<float>(ct.greenOffset / 255.0),
+                  static_cast<float>(ct.blueOffset / 255.0), static_cast<float>(ct.alphaOffset / 255.0)};
+  auto vert = [&](double x, double y, double u, double v) {
+    out.push_back(static_cast<float>(m.a * x + m.c * y + m.tx));
+    out.push_back(static_cast<float>(m.b * x + m.d * y + m.ty));
+    out.push_back(static_cast<float>(u));
+    out.push_back(static_cast<float>(v));
+    out.insert(out.end(), mul, mul + 4);
+    out.insert(out.end(), off, off + 4);
+  };
+  vert(0, 0, u0, v0);
+  vert(w, 0, u1, v0);
+  vert(0, h, u0, v1);
+  vert(w, 0, u1, v0);
+  vert(w, h, u1, v1);
+  vert(0, h, u0, v1);
+}
+
+void Renderer::setScissor(const std::optional<geom::Rectangle>& clip) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  double x0 = std::max(0.0, std::ceil(clip->x - 0.5)), x1 = std::min<double>(target_.width, std::ceil(clip->right() - 0.5));
+  double y0 = std::max(0.0, std::ceil(clip->y - 0.5)), y1 = std::min<double>(target_.height, std::ceil(clip->bottom() - 0.5));
+  int w = static_cast<int>(std::max(0.0, x1 - x0)), h = static_cast<int>(std::max(0.0, y1 - y0));
+  int fy = target_.flipY ? target_.height - static_cast<int>(y0) - h : static_cast<int>(y0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<int>(x0), fy, w, h);
+}
+
+void Renderer::flush() {
+  if (batch_.empty() || !batchTex_) {
+    batch_.clear();
+    return;
+  }
+  bool straight = true;
+  bindTexture(0, *batchTex_, batchSmooth_, &straight);
+  glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
+  setScissor(batchClip_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / kFloatsPerVertex));
+  ++stats_.drawCalls;
+  batch_.clear();
+  batchTex_ = nullptr;
+}
+
+void Renderer::drawSpecial(const render::DrawQuad& q) {
+  if (q.shader) {
+    drawShaderQuad(q);
+    return;
+  }
+  // Destination bounds of the quad, in framebuffer pixels.
+  geom::Rectangle area = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height});
+  area = area.intersection({0, 0, static_cast<double>(target_.width), static_cast<double>(target_.height)});
+  if (q.clip) area = area.intersection(*q.clip);
+  if (area.isEmpty()) return;
+  int x0 = static_cast<int>(std::floor(area.x)), x1 = static_cast<int>(std::ceil(area.right()));
+  int y0 = static_cast<int>(std::floor(area.y)), y1 = static_cast<int>(std::ceil(area.bottom()));
+  int w = x1 - x0, h = y1 - y0;
+  int fy = target_.flipY ? target_.height - y1 : y0;
+  bool needsDst = !(q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::LAYER || q.blendMode == BlendMode::SHADER);
+  if (needsDst) {
+    if (!dstTex_ || w > dstW_ || h > dstH_) {
+      if (!dstTex_) glGenTextures(1, &dstTex_);
+      dstW_ = std::max(w, dstW_);
+      dstH_ = std::max(h, dstH_);
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, dstTex_);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, dstW_, dstH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, dstTex_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x0, fy, w, h);
+    glUniform4f(main_->dstRect, static_cast<float>(x0), static_cast<float>(fy), static_cast<float>(dstW_),
+                static_cast<float>(dstH_));
+  }
+  bool straight = true;
+  bindTexture(0, *q.texture, q.smooth, &straight);
+  glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
+  // Filters fold into one colour matrix.
+  bool useMatrix = false;
+  double M[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+  for (auto& f : q.filters) {
+    auto* cm = dynamic_cast<const display::ColorMatrixFilter*>(f.get());
+    if (!cm) continue;
+    useMatrix = true;
+    double N[20];
+    const auto& F = cm->matrix;
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) {
+        double s = 0;
+        for (int k = 0; k < 4; ++k) s += F[r * 5 + k] * M[k * 5 + c];
+        N[r * 5 + c] = s;
+      }
+      double o = F[r * 5 + 4];
+      for (int k = 0; k < 4; ++k) o += F[r * 5 + k] * M[k * 5 + 4];
+      N[r * 5 + 4] = o;
+    }
+    std::copy(N, N + 20, M);
+  }
+  if (useMatrix) {
+    float cols[16];
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) cols[c * 4 + r] = static_cast<float>(M[r * 5 + c]);
+    glUniformMatrix4fv(main_->matrix, 1, GL_FALSE, cols);
+    glUniform4f(main_->matrixOffset, static_cast<float>(M[4] / 255.0), static_cast<float>(M[9] / 255.0),
+                static_cast<float>(M[14] / 255.0), static_cast<float>(M[19] / 255.0));
+    glUniform1f(main_->useMatrix, 1);
+  }
+  glUniform1i(main_->mode, static_cast<int>(q.blendMode));
+  if (needsDst) glDisable(GL_BLEND);
+  setScissor(q.clip);
+  std::vector<float> verts;
+  pushQuad(q, verts);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++stats_.drawCalls;
+  if (needsDst) glEnable(GL_BLEND);
+  if (useMatrix) glUniform1f(main_->useMatrix, 0);
+  glUniform1i(main_->mode, static_cast<int>(BlendMode::NORMAL));
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
+  for (auto& q : quads) {
+    if (q.custom) {
+      flush();
+      Target entry = target_;
+      q.custom->renderOpenGL(*this);
+      // The object may have changed any GL state; on the stage it may also
+      // have moved the target, which then holds for what follows.
+      begin(stageMode_ ? currentTarget() : entry);
+      continue;
+    }
+    if (!q.texture) continue;
+    if (!q.texture->readable() && !q.texture->gpu()) continue;
+    ++stats_.quads;
+    if (!batchable(q)) {
+      flush();
+      drawSpecial(q);
+      continue;
+    }
+    bool same = batchTex_ == q.texture && batchSmooth_ == q.smooth &&
+                batchClip_.has_value() == q.clip.has_value() && (!q.clip || *batchClip_ == *q.clip);
+    if (!same) {
+      flush();
+      // Upload now so the quad's texture size is known for its coordinates.
+      textureFor(*q.texture);
+      batchTex_ = q.texture;
+      batchSmooth_ = q.smooth;
+      batchClip_ = q.clip;
+    }
+    pushQuad(q, batch_);
+  }
+  flush();
+}
+
+Renderer::Target Renderer::currentTarget() const {
+  if (renderTo_ && renderTo_->valid()) return {renderTo_->framebuffer(), renderTo_->width(), renderTo_->height(), true};
+  return {0, backW_, backH_, true};
+}
+
+void Renderer::setRenderToTexture(RenderTexture* texture) {
+  renderTo_ = texture;
+  // Drawn the way the back buffer is, so passes read it bottom-up.
+  if (texture) texture->setBottomUp(true);
+  flush();
+  begin(currentTarget());
+}
+
+void Renderer::setRenderToBackBuffer() { setRenderToTexture(nullptr); }
+
+void Renderer::clear(float r, float g, float b, float a) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(r, g, b, a);
+  glClearDepth(1.0);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::setNormalBlendMode() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::unique_ptr<RenderTexture> Renderer::createRectangleTexture(int width, int height) {
+  return std::make_unique<RenderTexture>(width, height);
+}
+
+void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
+  RenderStats before = stats_;
+  backW_ = width;
+  backH_ = height;
+  begin(currentTarget());
+  if (!cleared)
+    clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f, 1.0f);
+  cleared = false;
+  render::DrawListOptions opt;
+  opt.applyRootTransform = true;
+  stageMode_ = true;
+  drawQuads(render::buildDrawList(stage, opt));
+  stageMode_ = false;
+  last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
+           stats_.textureUploads - before.textureUploads};
+}
+
+void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
+  if (!target.valid()) return;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  Target saved = target_;
+  bool savedMode = stageMode_;
+  stageMode_ = false;
+  target.setBottomUp(false);
+  begin({target.framebuffer(), target.width(), target.height(), false});
+  drawQuads(quads);
+  stageMode_ = savedMode;
+  if (saved.width > 0) {
+    begin(saved);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+    target_ = saved;
+  }
+}
+
+void Renderer::renderToTexture(RenderTexture& target, const display::DisplayObject& source,
+                               const render::DrawListOptions& options) {
+  renderToTexture(target, render::buildDrawList(source, options));
+}
+
+bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads) {
+  if (!gAvailable || !target.readable() || target.width() <= 0 || target.height() <= 0) return false;
+  if (target.width() > maxTextureSize_ || target.height() > maxTextureSize_) return false;
+  RenderTexture rt(target.width(), target.height());
+  if (!rt.valid()) return false;
+  rt.upload(target);
+  renderToTexture(rt, quads);
+  auto back = rt.readPixels();
+  if (!back) return false;
+  auto& dst = target.mutableData();
+  const auto& src = back->data();
+  bool opaque = !target.transparent();
+  for (size_t i = 0; i < dst.size(); ++i) dst[i] = opaque ? (src[i] | 0xFF000000u) : src[i];
+  return true;
+}
+
+std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) const {
+  if (width <= 0 || height <= 0) return nullptr;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
+  auto& px = bd->mutableData();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint32_t v = raw[static_cast<size_t>(height - 1 - y) * width + x];
+      bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
+                            bitmap::pixel::a(v) / 255.0};
+      px[static_cast<size_t>(y) * width + x] = bitmap::pixel::unpremultiply(c);
+    }
+  return bd;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/gl/GLContext.h"
+#include "platform/render/DrawList.h"
+
+namespace platform::gl {
+
+class RenderTexture;
+class Shader;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int quads = 0;
+  int textureUploads = 0;
+};
+
+// Draws quads with OpenGL (2.1 / ES 2 style). Quads that share a texture,
+// sampling and clip and use the normal blend mode go out in one draw call;
+// the other blend modes read a copy of the destination in the shader.
+class Renderer {
+ public:
+  // Needs a current GL context.
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  static bool available();  // a context is current and the programs built
+
+  // The whole stage onto the current default framebuffer of size w x h.
+  void renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height);
+  // Quads into a render texture (top row first), without clearing it.
+  void renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads);
+  // A display subtree into a render texture, as BitmapData::draw would.
+  void renderToTexture(RenderTexture& target, const display::DisplayObject& source,
+                       const render::DrawListOptions& options);
+  // BitmapData::draw through a texture: upload, draw, read back.
+  bool drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads);
+  // Straight ARGB copy of the default framebuffer (top row first).
+  std::shared_ptr<bitmap::BitmapData> readScreen(int width, int height) const;
+
+  // Makes sure the bitmap's texture exists and is current; returns it.
+  unsigned int textureFor(const bitmap::BitmapData& bd);
+  int maxTextureSize() const { return maxTextureSize_; }
+
+  // Where drawing goes, as a 3D context sets it: the back buffer (default) or
+  // a render texture. The choice holds until changed, across frames.
+  void setRenderToTexture(RenderTexture* texture);
+  void setRenderToBackBuffer();
+  // Clears the current target (colour, depth and stencil).
+  void clear(float r = 0, float g = 0, float b = 0, float a = 1);
+  // Set by code that cleared the target this frame; the stage is then drawn
+  // without clearing it again.
+  bool cleared = false;
+  // Selects the normal blend mode (other modes are chosen per quad).
+  void setNormalBlendMode();
+  GLContext& gl() { return gl_; }
+  std::unique_ptr<RenderTexture> createRectangleTexture(int width, int height);
+  int backBufferWidth() const { return backW_; }
+  int backBufferHeight() const { return backH_; }
+
+  const RenderStats& lastFrameStats() const { return last_; }
+  const RenderStats& stats() const { return stats_; }
+  void resetStats() { stats_ = {}; }
+
+ private:
+  struct Target {
+    unsigned int fbo;
+    int width;
+    int height;
+    bool flipY;  // the default framebuffer counts rows from the bottom
+  };
+  void begin(const Target& t);
+  void drawQuads(const std::vector<render::DrawQuad>& quads);
+  void flush();
+  void drawSpecial(const render::DrawQuad& q);
+  void drawShaderQuad(const render::DrawQuad& q);
+  void bindMainProgram();
+  bool batchable(const render::DrawQuad& q) const;
+  void pushQuad(const render::DrawQuad& q, std::vector<float>& out) const;
+  void setScissor(const std::optional<geom::Rectangle>& clip);
+  void bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight);
+  unsigned int programFor(Shader& s);
+
+  struct Program;
+  std::unique_ptr<Program> main_;
+  Target currentTarget() const;
+  Target target_{0, 0, 0, true};
+  RenderTexture* renderTo_ = nullptr;
+  bool stageMode_ = false;
+  int backW_ = 0, backH_ = 0;
+  GLContext gl_;
+  unsigned int vbo_ = 0;
+  unsigned int dstTex_ = 0;
+  int dstW_ = 0, dstH_ = 0;
+  int maxTextureSize_ = 0;
+  std::vector<float> batch_;
+  std::vector<uint32_t> upload_;
+  const bitmap::BitmapData* batchTex_ = nullptr;
+  bool batchSmooth_ = false;
+  std::optional<geom::Rectangle> batchClip_;
+  RenderStats stats_;
+  RenderStats last_;
+};
+
+}  // namespace platform::gl

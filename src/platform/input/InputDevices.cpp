@@ -1,0 +1,369 @@
+#include "platform/input/InputDevices.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/display/Stage.h"
+#include "platform/input/KeyCodes.h"
+
+namespace platform {
+
+Signal<const KeyboardEvent&> InputDevices::onKey;
+Signal<const MouseEvent&> InputDevices::onMouse;
+Signal<const TouchEvent&> InputDevices::onTouch;
+Signal<const WindowEvent&> InputDevices::onWindow;
+Signal<Joystick&> Joystick::onConnect;
+
+namespace {
+
+struct State {
+  bool open = false;
+  double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+  double stageW = 0, stageH = 0;
+  std::vector<InputDevices::Injected> queue;
+  std::map<int64_t, int> touches;  // SDL finger -> touch point id
+  int nextTouch = 0;
+  int primaryTouch = -1;  // the touch that began with no other active
+  std::map<int, std::unique_ptr<Joystick>> joysticks;
+  std::map<int, Joystick*> devices;
+  std::map<int, SDL_Joystick*> handles;
+  // Disconnected joysticks stay alive: listeners may still hold them.
+  std::vector<std::unique_ptr<Joystick>> gone;
+  bool left = false, right = false, middle = false;
+  display::Stage* stage = nullptr;
+  app::Application* source = nullptr;
+  uint64_t sourceListener = 0;
+};
+
+State& st() {
+  static State s;
+  return s;
+}
+
+// The stage gets its own copy: dispatching writes the event's target and phase.
+template <typename E>
+void toStage(const E& event) {
+  if (!st().stage) return;
+  E copy = event;
+  st().stage->dispatchEvent(copy);
+}
+
+void sendKey(const KeyboardEvent& e) {
+  InputDevices::onKey.dispatch(e);
+  toStage(e);
+}
+void sendMouse(const MouseEvent& e) {
+  InputDevices::onMouse.dispatch(e);
+  toStage(e);
+}
+void sendTouch(const TouchEvent& e) {
+  InputDevices::onTouch.dispatch(e);
+  toStage(e);
+}
+
+double toStageX(double x) { return x * st().scaleX + st().offsetX; }
+double toStageY(double y) { return y * st().scaleY + st().offsetY; }
+
+Joystick* find(int id) {
+  auto it = st().joysticks.find(id);
+  return it == st().joysticks.end() ? nullptr : it->second.get();
+}
+
+void connect(const JoystickEvent& e) {
+  if (find(e.id)) return;
+  auto j = std::make_unique<Joystick>(e.id, e.name, e.numAxes, e.numButtons, e.numHats,
+                                      e.numTrackballs);
+  Joystick& ref = *j;
+  st().joysticks[e.id] = std::move(j);
+  st().devices[e.id] = &ref;
+  Joystick::onConnect.dispatch(ref);
+}
+
+void disconnect(int id) {
+  auto it = st().joysticks.find(id);
+  if (it == st().joysticks.end()) return;
+  std::unique_ptr<Joystick> j = std::move(it->second);
+  st().joysticks.erase(it);
+  st().devices.erase(id);
+  if (auto h = st().handles.find(id); h != st().handles.end()) {
+    // After SDL_Quit (the application's end) SDL has closed it already.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_JoystickClose(h->second);
+    st().handles.erase(h);
+  }
+  Joystick* raw = j.get();
+  st().gone.push_back(std::move(j));
+  raw->onDisconnect.dispatch();
+}
+
+void handleJoystick(const JoystickEvent& e) {
+  if (e.kind == JoystickEvent::Kind::Connect) return connect(e);
+  if (e.kind == JoystickEvent::Kind::Disconnect) return disconnect(e.id);
+  Joystick* j = find(e.id);
+  if (!j) return;
+  switch (e.kind) {
+    case JoystickEvent::Kind::Axis:
+      j->onAxisMove.dispatch(e.index, std::clamp(e.x, -1.0, 1.0));
+      break;
+    case JoystickEvent::Kind::ButtonDown: j->onButtonDown.dispatch(e.index); break;
+    case JoystickEvent::Kind::ButtonUp: j->onButtonUp.dispatch(e.index); break;
+    case JoystickEvent::Kind::Hat: j->onHatMove.dispatch(e.index, JoystickHatPosition{e.hat}); break;
+    case JoystickEvent::Kind::Trackball: j->onTrackballMove.dispatch(e.index, e.x, e.y); break;
+    default: break;
+  }
+}
+
+void mouse(const char* type, double x, double y, bool buttonDown, int delta = 0) {
+  MouseEvent m(type);
+  m.stageX = toStageX(x);
+  m.stageY = toStageY(y);
+  m.buttonDown = buttonDown;
+  m.delta = delta;
+  sendMouse(m);
+}
+
+void touch(const char* type, const SDL_TouchFingerEvent& f) {
+  State& s = st();
+  int id;
+  auto it = s.touches.find(f.fingerId);
+  if (it == s.touches.end()) {
+    if (f.type != SDL_FINGERDOWN) return;  // a finger we never saw go down
+    id = s.nextTouch++;
+    if (s.touches.empty()) s.primaryTouch = id;
+    s.touches[f.fingerId] = id;
+  } else {
+    id = it->second;
+  }
+  TouchEvent t(type);
+  t.touchPointID = id;
+  double w = s.stageW, h = s.stageH;
+  if (w == 0 && h == 0 && s.stage) {
+    w = s.stage->stageWidth();
+    h = s.stage->stageHeight();
+  }
+  t.stageX = f.x * w;
+  t.stageY = f.y * h;
+  t.pressure = f.pressure;
+  t.isPrimaryTouchPoint = id == s.primaryTouch;
+  if (f.type == SDL_FINGERUP) {
+    s.touches.erase(f.fingerId);
+    if (id == s.primaryTouch) s.primaryTouch = -1;
+  }
+  sendTouch(t);
+}
+
+void window(const char* type, int w = 0, int h = 0) {
+  WindowEvent e(type);
+  e.width = w;
+  e.height = h;
+  InputDevices::onWindow.dispatch(e);
+}
+
+}  // namespace
+
+bool InputDevices::open(std::string* error) {
+  if (st().open) return true;
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  st().open = true;
+  return true;
+}
+
+void InputDevices::close() {
+  State& s = st();
+  std::vector<int> ids;
+  for (const auto& [id, j] : s.joysticks) ids.push_back(id);
+  for (int id : ids) disconnect(id);
+  s.gone.clear();
+  s.queue.clear();
+  s.touches.clear();
+  s.primaryTouch = -1;
+  s.left = s.right = s.middle = false;
+  InputDevices::useEventSource(nullptr);
+  s.stage = nullptr;
+  if (s.open && SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+  s.open = false;
+}
+
+bool InputDevices::isOpen() { return st().open; }
+
+void InputDevices::setStageTransform(double scaleX, double scaleY, double offsetX,
+                                     double offsetY) {
+  st().scaleX = scaleX;
+  st().scaleY = scaleY;
+  st().offsetX = offsetX;
+  st().offsetY = offsetY;
+}
+
+void InputDevices::setStageSize(double width, double height) {
+  st().stageW = width;
+  st().stageH = height;
+}
+
+void InputDevices::inject(Injected event) { st().queue.push_back(std::move(event)); }
+
+void InputDevices::setStage(display::Stage* stage) { st().stage = stage; }
+
+void InputDevices::useEventSource(app::Application* application) {
+  State& s = st();
+  if (s.source) s.source->onEvent.remove(s.sourceListener);
+  s.source = application;
+  s.sourceListener = 0;
+  if (application)
+    s.sourceListener = application->onEvent.add(
+        [](const void* e) { handleSDLEvent(*static_cast<const SDL_Event*>(e)); });
+}
+
+void InputDevices::pump() {
+  if (st().open && !st().source) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleSDLEvent(e);
+  }
+  std::vector<Injected> queue;
+  queue.swap(st().queue);
+  for (auto& item : queue) {
+    if (auto* k = std::get_if<KeyboardEvent>(&item)) sendKey(*k);
+    else if (auto* m = std::get_if<MouseEvent>(&item)) sendMouse(*m);
+    else if (auto* t = std::get_if<TouchEvent>(&item)) sendTouch(*t);
+    else if (auto* w = std::get_if<WindowEvent>(&item)) onWindow.dispatch(*w);
+    else if (auto* j = std::get_if<JoystickEvent>(&item)) handleJoystick(*j);
+  }
+}
+
+void InputDevices::handleSDLEvent(const SDL_Event& e) {
+  State& s = st();
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyboardEvent k(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP);
+      k.keyCode = classicKeyCode(e.key.keysym.sym, e.key.keysym.scancode);
+      k.charCode = charCodeFor(e.key.keysym.sym, e.key.keysym.mod);
+      k.keyLocation = keyLocation(e.key.keysym.sym);
+      k.shiftKey = e.key.keysym.mod & KMOD_SHIFT;
+      k.ctrlKey = e.key.keysym.mod & KMOD_CTRL;
+      k.altKey = e.key.keysym.mod & KMOD_ALT;
+      k.commandKey = e.key.keysym.mod & KMOD_GUI;
+      k.repeat = e.key.repeat != 0;
+      sendKey(k);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as touch events
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const char* type = nullptr;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        s.left = down;
+        type = down ? "mouseDown" : "mouseUp";
+      } else if (e.button.button == SDL_BUTTON_RIGHT) {
+        s.right = down;
+        type = down ? "rightMouseDown" : "rightMouseUp";
+      } else if (e.button.button == SDL_BUTTON_MIDDLE) {
+        s.middle = down;
+        type = down ? "middleMouseDown" : "middleMouseUp";
+      }
+      if (type) mouse(type, e.button.x, e.button.y, s.left);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      mouse("mouseMove", e.motion.x, e.motion.y, s.left);
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      int delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      mouse("mouseWheel", x, y, s.left, delta);
+      break;
+    }
+    case SDL_FINGERDOWN: touch("touchBegin", e.tfinger); break;
+    case SDL_FINGERMOTION: touch("touchMove", e.tfinger); break;
+    case SDL_FINGERUP: touch("touchEnd", e.tfinger); break;
+    case SDL_JOYDEVICEADDED: {
+      SDL_Joystick* j = SDL_JoystickOpen(e.jdevice.which);
+      if (!j) break;
+      int id = SDL_JoystickInstanceID(j);
+      if (find(id)) {
+        SDL_JoystickClose(j);  // opened twice; SDL counts references
+        break;
+      }
+      s.handles[id] = j;
+      JoystickEvent c{JoystickEvent::Kind::Connect};
+      c.id = id;
+      const char* name = SDL_JoystickName(j);
+      c.name = name ? name : "";
+      c.numAxes = SDL_JoystickNumAxes(j);
+      c.numButtons = SDL_JoystickNumButtons(j);
+      c.numHats = SDL_JoystickNumHats(j);
+      c.numTrackballs = SDL_JoystickNumBalls(j);
+      connect(c);
+      break;
+    }
+    case SDL_JOYDEVICEREMOVED: disconnect(e.jdevice.which); break;
+    case SDL_JOYAXISMOTION: {
+      JoystickEvent a{JoystickEvent::Kind::Axis};
+      a.id = e.jaxis.which;
+      a.index = e.jaxis.axis;
+      a.x = e.jaxis.value / 32767.0;
+      handleJoystick(a);
+      break;
+    }
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP: {
+      JoystickEvent b{e.type == SDL_JOYBUTTONDOWN ? JoystickEvent::Kind::ButtonDown
+                                                  : JoystickEvent::Kind::ButtonUp};
+      b.id = e.jbutton.which;
+      b.index = e.jbutton.button;
+      handleJoystick(b);
+      break;
+    }
+    case SDL_JOYHATMOTION: {
+      JoystickEvent h{JoystickEvent::Kind::Hat};
+      h.id = e.jhat.which;
+      h.index = e.jhat.hat;
+      h.hat = e.jhat.value;
+      handleJoystick(h);
+      break;
+    }
+    case SDL_JOYBALLMOTION: {
+      JoystickEvent b{JoystickEvent::Kind::Trackball};
+      b.id = e.jball.which;
+      b.index = e.jball.ball;
+      b.x = e.jball.xrel;
+      b.y = e.jball.yrel;
+      handleJoystick(b);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: window("activate"); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: window("deactivate"); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window("resize", e.window.data1, e.window.data2); break;
+        case SDL_WINDOWEVENT_RESTORED: window("restore"); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: window("maximize"); break;
+        case SDL_WINDOWEVENT_MINIMIZED: window("minimize"); break;
+        case SDL_WINDOWEVENT_CLOSE: window("close"); break;
+        case SDL_WINDOWEVENT_LEAVE: {
+          MouseEvent m("mouseLeave");
+          m.buttonDown = s.left;
+          sendMouse(m);
+          break;
+        }
+        default: break;
+      }
+      break;
+    case SDL_QUIT: window("quit"); break;
+    default: break;
+  }
+}
+
+const std::map<int, Joystick*>& Joystick::devices() { return st().devices; }
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// The input pump: SDL2 events (keyboard, mouse, touch, raw joysticks, window
+// focus and size) and injected events, turned into the platform's events and
+// handed to listeners, and to the stage when one is set. pump() runs on the
+// game thread between frames, so no listener ever runs inside a step. SDL's
+// queue has one reader: this pump, or the application's loop when it is made
+// the event source.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/input/InputEvents.h"
+#include "platform/input/Joystick.h"
+#include "platform/input/Signal.h"
+
+union SDL_Event;
+
+namespace platform {
+
+namespace app {
+class Application;
+}
+namespace display {
+class Stage;
+}
+
+class InputDevices {
+ public:
+  // Starts SDL's event and joystick parts; joysticks already plugged in
+  // connect at the next pump. False, with the reason, when SDL refuses.
+  static bool open(std::string* error = nullptr);
+  // Disconnects every joystick (onDisconnect runs) and stops SDL's parts.
+  static void close();
+  static bool isOpen();
+
+  // Polls SDL's queue, then hands out the injected events, in order.
+  static void pump();
+  // Converts and hands out one SDL event (for a loop that polls by itself).
+  static void handleSDLEvent(const SDL_Event& event);
+
+  using Injected = std::variant<KeyboardEvent, MouseEvent, TouchEvent, WindowEvent, JoystickEvent>;
+  // Queues an event for the next pump, as if a device had sent it. Joystick
+  // axis values are taken as -1..1; a connect makes a joystick of that id.
+  static void inject(Injected event);
+
+  // Keyboard, mouse and touch events are also dispatched on this stage, after
+  // the listeners above; null stops that.
+  static void setStage(display::Stage* stage);
+  // Takes SDL's events from the application's loop (its onEvent) instead of
+  // polling SDL's queue in pump(); null polls again.
+  static void useEventSource(app::Application* application);
+
+  // Window pixels to stage coordinates: stage = window * scale + offset.
+  static void setStageTransform(double scaleX, double scaleY, double offsetX, double offsetY);
+  // Touch positions come normalised to the window; this is its size in stage
+  // units (0: the stage's size, when a stage is set).
+  static void setStageSize(double width, double height);
+  static bool supportsTouchEvents() { return true; }
+
+  static Signal<const KeyboardEvent&> onKey;
+  static Signal<const MouseEvent&> onMouse;
+  static Signal<const TouchEvent&> onTouch;
+  static Signal<const WindowEvent&> onWindow;
+};
+
+}  // namespace platform

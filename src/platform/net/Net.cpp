@@ -1,0 +1,329 @@
+#include "platform/net/Net.h"
+
+#include <curl/curl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "platform/assets/Report.h"
+#include "platform/bitmap/PNG.h"
+
+extern char** environ;
+
+namespace platform {
+
+bool isWebAddress(const std::string& url) {
+  auto starts = [&](const char* scheme) {
+    size_t n = std::char_traits<char>::length(scheme);
+    if (url.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
+
+std::string urlEncode(const std::string& text) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string urlDecode(const std::string& text) {
+  auto value = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && value(text[i + 1]) >= 0 &&
+               value(text[i + 2]) >= 0) {
+      out += static_cast<char>(value(text[i + 1]) * 16 + value(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+URLVariables::URLVariables(const std::string& source) {
+  size_t start = 0;
+  while (start <= source.size()) {
+    size_t end = source.find('&', start);
+    if (end == std::string::npos) end = source.size();
+    std::string part = source.substr(start, end - start);
+    if (!part.empty()) {
+      size_t eq = part.find('=');
+      if (eq == std::string::npos)
+        pairs.emplace_back(urlDecode(part), "");
+      else
+        pairs.emplace_back(urlDecode(part.substr(0, eq)), urlDecode(part.substr(eq + 1)));
+    }
+    start = end + 1;
+  }
+}
+
+std::string URLVariables::toString() const {
+  std::string out;
+  for (const auto& [name, value] : pairs) {
+    if (!out.empty()) out += '&';
+    out += urlEncode(name) + "=" + urlEncode(value);
+  }
+  return out;
+}
+
+// --- transfers ---------------------------------------------------------------
+
+struct Transfer {
+  std::shared_ptr<URLLoader> loader;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string body;
+  size_t maxBytes = 0;
+  bool tooLarge = false;
+};
+
+namespace {
+
+struct NetState {
+  CURLM* multi = nullptr;
+  bool globalInit = false;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::vector<pid_t> children;  // browser launches not yet reaped
+  Browser::Launcher launcher;
+};
+
+NetState& ns() {
+  static NetState s;
+  return s;
+}
+
+CURLM* multi() {
+  NetState& s = ns();
+  if (!s.globalInit) {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw NetError("Cannot start libcurl");
+    s.globalInit = true;
+  }
+  if (!s.multi) s.multi = curl_multi_init();
+  if (!s.multi) throw NetError("Cannot start libcurl");
+  return s.multi;
+}
+
+size_t onBody(char* data, size_t size, size_t n, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t bytes = size * n;
+  if (t->body.size() + bytes > t->maxBytes) {
+    t->tooLarge = true;
+    return 0;  // makes libcurl stop with a write error
+  }
+  t->body.append(data, bytes);
+  return bytes;
+}
+
+void release(Transfer& t) {
+  curl_multi_remove_handle(ns().multi, t.easy);
+  curl_easy_cleanup(t.easy);
+  curl_slist_free_all(t.headers);
+  t.easy = nullptr;
+  t.headers = nullptr;
+}
+
+void reapChildren() {
+  auto& kids = ns().children;
+  std::erase_if(kids, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
+  });
+}
+
+}  // namespace
+
+class NetAccess {
+ public:
+  static void start(URLLoader& loader, const URLRequest& request) {
+    if (!isWebAddress(request.url))
+      throw NetError("Only http and https addresses can be loaded: " + request.url);
+    CURLM* m = multi();
+    auto t = std::make_unique<Transfer>();
+    t->loader = loader.shared_from_this();
+    t->maxBytes = loader.maxBytes_;
+    t->easy = curl_easy_init();
+    if (!t->easy) throw NetError("Cannot open URL: " + request.url);
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT, 120L);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    if (request.method == "POST") {
+      curl_easy_setopt(e, CURLOPT_POST, 1L);
+      const std::string body = request.data ? URLVariables(*request.data).toString() : "";
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+      curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+      t->headers = curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
+      curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    } else if (request.method != "GET") {
+      curl_easy_cleanup(e);
+      throw NetError("Unsupported request method: " + request.method);
+    }
+    if (curl_multi_add_handle(m, e) != CURLM_OK) {
+      curl_easy_cleanup(e);
+      curl_slist_free_all(t->headers);
+      throw NetError("Cannot open URL: " + request.url);
+    }
+    loader.handle_ = t.get();
+    loader.loading_ = true;
+    loader.status = 0;
+    loader.data.clear();
+    ns().transfers[e] = std::move(t);
+  }
+
+  static void cancel(URLLoader& loader) {
+    if (!loader.handle_) return;
+    auto* t = static_cast<Transfer*>(loader.handle_);
+    CURL* e = t->easy;
+    release(*t);
+    loader.handle_ = nullptr;
+    loader.loading_ = false;
+    ns().transfers.erase(e);
+  }
+
+  static void finish(std::unique_ptr<Transfer> t, CURLcode result) {
+    auto loader = t->loader;
+    long status = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    release(*t);
+    loader->handle_ = nullptr;
+    loader->loading_ = false;
+    loader->status = static_cast<int>(status);
+    std::string error;
+    if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+      error = "Response larger than " + std::to_string(t->maxBytes) + " bytes";
+    else if (result != CURLE_OK)
+      error = curl_easy_strerror(result);
+    else if (status >= 400)
+      error = "HTTP status " + std::to_string(status);
+    if (error.empty()) {
+      loader->data = std::move(t->body);
+      display::Event complete(URLLoader::COMPLETE);
+      loader->dispatchEvent(complete);
+    } else {
+      IOErrorEvent failed(error);
+      loader->dispatchEvent(failed);
+    }
+  }
+};
+
+std::shared_ptr<URLLoader> URLLoader::create() { return std::make_shared<URLLoader>(); }
+
+void URLLoader::load(const URLRequest& request) {
+  close();
+  NetAccess::start(*this, request);
+}
+
+void URLLoader::close() { NetAccess::cancel(*this); }
+
+void Net::pump() {
+  NetState& s = ns();
+  reapChildren();
+  if (!s.multi || s.transfers.empty()) return;
+  int running = 0;
+  curl_multi_perform(s.multi, &running);
+  std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> done;
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    auto it = s.transfers.find(msg->easy_handle);
+    if (it == s.transfers.end()) continue;
+    done.emplace_back(std::move(it->second), msg->data.result);
+    s.transfers.erase(it);
+  }
+  // Listeners may start new transfers or close loaders; the table is settled by now.
+  for (auto& [t, result] : done) NetAccess::finish(std::move(t), result);
+}
+
+int Net::activeTransfers() { return static_cast<int>(ns().transfers.size()); }
+
+void Net::shutdown() {
+  NetState& s = ns();
+  std::vector<std::shared_ptr<URLLoader>> loaders;
+  for (auto& [e, t] : s.transfers) loaders.push_back(t->loader);
+  for (auto& l : loaders) l->close();
+  if (s.multi) curl_multi_cleanup(s.multi);
+  s.multi = nullptr;
+  if (s.globalInit) curl_global_cleanup();
+  s.globalInit = false;
+  reapChildren();
+}
+
+void loadImageFromURL(const std::string& url,
+                      std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback) {
+  auto loader = URLLoader::create();
+  // The transfer table keeps the loader until it finishes; the listener
+  // must not own it, or it would never be freed.
+  loader->addEventListener(URLLoader::COMPLETE, [callback, url](display::Event& e) {
+    auto& l = static_cast<URLLoader&>(*e.target);
+    auto image = bitmap::decodePNG(reinterpret_cast<const uint8_t*>(l.data.data()), l.data.size());
+    if (!image) {
+      report(ReportLevel::Warn, "Image from " + url + " could not be decoded");
+      return;
+    }
+    if (callback) callback(std::move(image));
+  });
+  loader->load(URLRequest(url));
+}
+
+// --- browser -----------------------------------------------------------------
+
+namespace {
+
+bool spawnDetached(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  ns().children.push_back(pid);  // reaped by a later pump
+  return true;
+}
+
+}  // namespace
+
+bool Browser::openURL(const std::string& url) {
+  if (!isWebAddress(url)) {
+    report(ReportLevel::Error, "Only http and https addresses can be opened: " + url);
+    return false;
+  }
+  std::vector<std::string> argv = {"xdg-open", url};
+  bool ok = ns().launcher ? ns().launcher(argv) : spawnDetached(argv);
+  if (!ok) report(ReportLevel::Error, "Could not open the browser for " + url);
+  return ok;
+}
+
+void Browser::setLauncher(Launcher launcher) { ns().launcher = std::move(launcher); }
+
+}  // namespace platform

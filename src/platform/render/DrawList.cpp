@@ -1,0 +1,267 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/bitmap/Pixel.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Tilemap.h"
+#include "platform/render/Rasterizer.h"
+
+namespace platform::render {
+
+using namespace platform::display;
+
+namespace {
+
+struct State {
+  geom::Matrix matrix;
+  geom::ColorTransform ct;
+  BlendMode blend = BlendMode::NORMAL;
+  std::optional<geom::Rectangle> clip;
+  std::vector<std::shared_ptr<BitmapFilter>> filters;
+  std::shared_ptr<gl::Shader> shader;
+};
+
+std::optional<geom::Rectangle> intersectClip(const std::optional<geom::Rectangle>& a, const geom::Rectangle& b) {
+  if (!a) return b;
+  return a->intersection(b);
+}
+
+void addTiles(const ITileContainer& tiles, const Tilemap& map, const geom::Matrix& parentM, double parentAlpha,
+              const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out) {
+  for (auto& tp : tiles.tiles()) {
+    const Tile& t = *tp;
+    if (!t.visible) continue;
+    geom::Matrix m = multiply(t.getMatrix(), parentM);
+    double alpha = map.tileAlphaEnabled ? parentAlpha * t.alpha : parentAlpha;
+    if (auto* c = const_cast<Tile&>(t).asContainer()) {
+      addTiles(*c, map, m, alpha, st, opt, out);
+      continue;
+    }
+    auto ts = t.tileset ? t.tileset : map.tileset;
+    if (!ts || !ts->bitmapData) continue;
+    std::optional<geom::Rectangle> r = t.rect ? t.rect : ts->getRect(t.id);
+    if (!r || r->isEmpty()) continue;
+    DrawQuad q;
+    q.texture = ts->bitmapData.get();
+    q.keep = ts->bitmapData;
+    q.srcRect = *r;
+    q.matrix = multiply(m, st.matrix);
+    geom::ColorTransform ct = st.ct;
+    if (map.tileColorTransformEnabled) {
+      geom::ColorTransform tc = t.colorTransform;
+      ct.concat(tc);
+    }
+    ct.alphaMultiplier *= alpha;
+    q.colorTransform = ct;
+    q.blendMode = (map.tileBlendModeEnabled && t.blendMode != BlendMode::NORMAL) ? t.blendMode : st.blend;
+    q.smooth = map.smoothing || opt.forceSmoothing;
+    q.clip = st.clip;
+    q.filters = st.filters;
+    q.shader = st.shader;
+    out.push_back(std::move(q));
+  }
+}
+
+void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawListOptions& opt,
+           std::vector<DrawQuad>& out) {
+  if (!isRoot && !o.visible) return;
+  State st = parent;
+  if (!isRoot || opt.applyRootTransform) {
+    st.matrix = multiply(o.contentMatrix(), parent.matrix);
+    geom::ColorTransform own = o.colorTransform;
+    own.alphaMultiplier *= o.alpha;
+    geom::ColorTransform ct = parent.ct;
+    ct.concat(own);
+    st.ct = ct;
+    if (o.blendMode != BlendMode::NORMAL) st.blend = o.blendMode;
+    // Own filters run before the ancestors' ones.
+    if (!o.filters.empty()) {
+      std::vector<std::shared_ptr<BitmapFilter>> f = o.filters;
+      f.insert(f.end(), parent.filters.begin(), parent.filters.end());
+      st.filters = std::move(f);
+    }
+    if (o.shader) st.shader = o.shader;
+  } else if (o.scrollRect) {
+    st.matrix = multiply(geom::Matrix(1, 0, 0, 1, -o.scrollRect->x, -o.scrollRect->y), parent.matrix);
+  }
+  if (o.scrollRect) st.clip = intersectClip(st.clip, st.matrix.transformRect(*o.scrollRect));
+  if (st.ct.alphaMultiplier <= 0 && st.ct.alphaOffset <= 0) return;
+  if (o.rendersOpenGL()) {
+    // Not drawn when scaled to nothing.
+    if (st.matrix.a * st.matrix.d - st.matrix.b * st.matrix.c != 0) {
+      DrawQuad q;
+      q.custom = const_cast<DisplayObject*>(&o);
+      q.matrix = st.matrix;
+      q.colorTransform = st.ct;
+      q.clip = st.clip;
+      out.push_back(std::move(q));
+    }
+  }
+
+  const Graphics* g = nullptr;
+  if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();
+  else if (auto* sh = dynamic_cast<const Shape*>(&o)) g = &sh->graphics();
+  if (g && !g->empty()) {
+    Raster r = rasterizeGraphics(*g, st.matrix, st.clip);
+    if (r.bitmap) {
+      DrawQuad q;
+      q.texture = r.bitmap.get();
+      q.keep = r.bitmap;
+      q.srcRect = r.bitmap->rect();
+      q.matrix = geom::Matrix(1, 0, 0, 1, r.x, r.y);
+      q.colorTransform = st.ct;
+      q.blendMode = st.blend;
+      q.clip = st.clip;
+      q.filters = st.filters;
+      q.shader = st.shader;
+      out.push_back(std::move(q));
+    }
+  }
+  if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+    if (b->bitmapData && b->bitmapData->width() > 0 && b->bitmapData->height() > 0) {
+      DrawQuad q;
+      q.texture = b->bitmapData.get();
+      q.keep = b->bitmapData;
+      q.srcRect = b->bitmapData->rect();
+      q.matrix = st.matrix;
+      bool axisAligned = q.matrix.b == 0 && q.matrix.c == 0;
+      if (b->pixelSnapping == PixelSnapping::ALWAYS ||
+          (b->pixelSnapping == PixelSnapping::AUTO && axisAligned && q.matrix.a == 1 && q.matrix.d == 1)) {
+        q.matrix.tx = std::floor(q.matrix.tx + 0.5);
+        q.matrix.ty = std::floor(q.matrix.ty + 0.5);
+      }
+      q.colorTransform = st.ct;
+      q.blendMode = st.blend;
+      q.smooth = b->smoothing || opt.forceSmoothing;
+      q.clip = st.clip;
+      q.filters = st.filters;
+      q.shader = st.shader;
+      out.push_back(std::move(q));
+    }
+  }
+  if (auto* tm = dynamic_cast<const Tilemap*>(&o)) {
+    State ts = st;
+    ts.clip = intersectClip(st.clip, st.matrix.transformRect(tm->contentBounds(false)));
+    addTiles(*tm, *tm, geom::Matrix(), 1.0, ts, opt, out);
+  }
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    for (size_t i = 0; i < c->children().size(); ++i) visit(*c->children()[i], st, false, opt, out);
+  }
+}
+
+}  // namespace
+
+std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOptions& opt) {
+  std::vector<DrawQuad> out;
+  State st;
+  st.matrix = opt.matrix;
+  st.ct = opt.colorTransform;
+  st.clip = opt.clip;
+  if (opt.blendMode) st.blend = *opt.blendMode;
+  visit(root, st, true, opt, out);
+  return out;
+}
+
+void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
+  if (!q.texture || !target.readable() || !q.texture->readable()) return;
+  double w = q.srcRect.width, h = q.srcRect.height;
+  if (w <= 0 || h <= 0) return;
+  geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
+  if (q.clip) area = area.intersection(*q.clip);
+  if (area.isEmpty()) return;
+  int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+  int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
+  geom::Matrix inv = q.matrix;
+  inv.invert();
+  int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
+  int rw = static_cast<int>(w), rh = static_cast<int>(h);
+  auto& dst = target.mutableData();
+  int W = target.width();
+  bool opaqueTarget = !target.transparent();
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      double cx = x + 0.5, cy = y + 0.5;
+      if (q.clip && !(cx >= q.clip->x && cx < q.clip->right() && cy >= q.clip->y && cy < q.clip->bottom()))
+        continue;
+      geom::Point p = inv.transformPoint({cx, cy});
+      if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+      bitmap::pixel::RGBA s = sampleBitmap(*q.texture, rx + p.x, ry + p.y, q.smooth, rx, ry, rw, rh);
+      // Filters and colour transform work on straight colour.
+      double A = s.a, R = 0, G = 0, B = 0;
+      if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
+      for (auto& f : q.filters) {
+        auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get());
+        if (!cm) continue;
+        const auto& m = cm->matrix;
+        double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
+        double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
+        double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
+        double a2 = std::clamp(m[15] * R + m[16] * G + m[17] * B + m[18] * A + m[19] / 255.0, 0.0, 1.0);
+        R = r2; G = g2; B = b2; A = a2;
+      }
+      bitmap::pixel::RGBA src = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
+      uint32_t& d = dst[static_cast<size_t>(y) * W + x];
+      bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, src, bitmap::pixel::premultiply(d));
+      uint32_t v = bitmap::pixel::unpremultiply(out);
+      d = opaqueTarget ? (v | 0xFF000000u) : v;
+    }
+  }
+}
+
+void composite(bitmap::BitmapData& target, const std::vector<DrawQuad>& quads) {
+  for (auto& q : quads) compositeQuad(target, q);
+}
+
+namespace {
+DrawBackend& backendSlot() {
+  static DrawBackend b;
+  return b;
+}
+}  // namespace
+
+void setDrawBackend(DrawBackend backend) { backendSlot() = std::move(backend); }
+const DrawBackend& drawBackend() { return backendSlot(); }
+
+}  // namespace platform::render
+
+namespace platform::bitmap {
+
+void BitmapData::draw(const display::DisplayObject* source, const geom::Matrix* matrix,
+                      const geom::ColorTransform* ct, display::BlendMode blendMode,
+                      const geom::Rectangle* clip, bool smoothing) {
+  if (!source || !readable_) return;
+  render::DrawListOptions opt;
+  if (matrix) opt.matrix = *matrix;
+  if (ct) opt.colorTransform = *ct;
+  opt.blendMode = blendMode;
+  if (clip) opt.clip = *clip;
+  opt.forceSmoothing = smoothing;
+  auto quads = render::buildDrawList(*source, opt);
+  if (render::drawBackend() && render::drawBackend()(*this, quads)) return;
+  render::composite(*this, quads);
+}
+
+void BitmapData::draw(const BitmapData& source, const geom::Matrix* matrix, const geom::ColorTransform* ct,
+                      display::BlendMode blendMode, const geom::Rectangle* clip, bool smoothing) {
+  if (!readable_ || source.width() <= 0 || source.height() <= 0) return;
+  render::DrawQuad q;
+  q.texture = &source;
+  if (&source == this) {
+    // Drawing a bitmap onto itself reads a copy.
+    q.keep = clone();
+    q.texture = q.keep.get();
+  }
+  q.srcRect = source.rect();
+  if (matrix) q.matrix = *matrix;
+  if (ct) q.colorTransform = *ct;
+  q.blendMode = blendMode;
+  if (clip) q.clip = *clip;
+  q.smooth = smoothing;
+  std::vector<render::DrawQuad> quads{q};
+  if (render::drawBackend() && render::drawBackend()(*this, quads)) return;
+  render::composite(*this, quads);
+}
+
+}  // namespace platform::bitmap

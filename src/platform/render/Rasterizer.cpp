@@ -1,0 +1,276 @@
+#include "platform/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::render {
+
+using bitmap::pixel::RGBA;
+using geom::Point;
+
+namespace {
+constexpr int kSubRows = 4;
+constexpr double kPi = 3.141592653589793;
+
+double signedArea(const Polygon& p) {
+  double s = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % p.size()];
+    s += a.x * b.y - b.x * a.y;
+  }
+  return s / 2;
+}
+
+void orientPositive(Polygon& p) {
+  if (signedArea(p) < 0) std::reverse(p.begin(), p.end());
+}
+}  // namespace
+
+void scanPolygons(const std::vector<Polygon>& polygons, bool evenOdd, int x0, int y0, int w, int h,
+                  const std::function<void(int, int, double)>& out) {
+  if (w <= 0 || h <= 0) return;
+  struct Edge { double xa, ya, xb, yb; int dir; };
+  std::vector<Edge> edges;
+  double minY = 1e300, maxY = -1e300;
+  for (auto& poly : polygons) {
+    if (poly.size() < 3) continue;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const Point& a = poly[i];
+      const Point& b = poly[(i + 1) % poly.size()];
+      if (a.y == b.y) continue;
+      if (a.y < b.y) edges.push_back({a.x, a.y, b.x, b.y, 1});
+      else edges.push_back({b.x, b.y, a.x, a.y, -1});
+      minY = std::min({minY, a.y, b.y});
+      maxY = std::max({maxY, a.y, b.y});
+    }
+  }
+  if (edges.empty()) return;
+  int rowStart = std::max(y0, static_cast<int>(std::floor(minY)));
+  int rowEnd = std::min(y0 + h, static_cast<int>(std::ceil(maxY)));
+  std::vector<double> cov(static_cast<size_t>(w));
+  std::vector<std::pair<double, int>> xs;
+  for (int row = rowStart; row < rowEnd; ++row) {
+    std::fill(cov.begin(), cov.end(), 0.0);
+    bool any = false;
+    for (int s = 0; s < kSubRows; ++s) {
+      double ys = row + (s + 0.5) / kSubRows;
+      xs.clear();
+      for (auto& e : edges)
+        if (ys >= e.ya && ys < e.yb) xs.push_back({e.xa + (ys - e.ya) * (e.xb - e.xa) / (e.yb - e.ya), e.dir});
+      if (xs.size() < 2) continue;
+      std::sort(xs.begin(), xs.end());
+      int wind = 0;
+      for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        wind += evenOdd ? 1 : xs[i].second;
+        bool inside = evenOdd ? (wind & 1) != 0 : wind != 0;
+        if (!inside) continue;
+        double xa = std::max(xs[i].first, static_cast<double>(x0));
+        double xb = std::min(xs[i + 1].first, static_cast<double>(x0 + w));
+        if (xb <= xa) continue;
+        any = true;
+        int ia = static_cast<int>(std::floor(xa)), ib = static_cast<int>(std::floor(xb));
+        constexpr double k = 1.0 / kSubRows;
+        if (ia == ib) {
+          cov[static_cast<size_t>(ia - x0)] += (xb - xa) * k;
+        } else {
+          cov[static_cast<size_t>(ia - x0)] += (ia + 1 - xa) * k;
+          for (int c = ia + 1; c < ib; ++c) cov[static_cast<size_t>(c - x0)] += k;
+          if (ib < x0 + w) cov[static_cast<size_t>(ib - x0)] += (xb - ib) * k;
+        }
+      }
+    }
+    if (!any) continue;
+    for (int c = 0; c < w; ++c)
+      if (cov[static_cast<size_t>(c)] > 1e-9) out(x0 + c, row, std::min(1.0, cov[static_cast<size_t>(c)]));
+  }
+}
+
+std::vector<Polygon> strokePolygons(const Polygon& line, bool closed, double hw) {
+  std::vector<Polygon> out;
+  if (line.size() < 2 || hw <= 0) return out;
+  size_t n = line.size();
+  size_t segs = closed ? n : n - 1;
+  for (size_t i = 0; i < segs; ++i) {
+    const Point& p = line[i];
+    const Point& q = line[(i + 1) % n];
+    double dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0) continue;
+    double nx = -dy / len * hw, ny = dx / len * hw;
+    Polygon quad{{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}};
+    orientPositive(quad);
+    out.push_back(std::move(quad));
+  }
+  int k = std::clamp(static_cast<int>(std::ceil(hw * 2)), 8, 32);
+  for (size_t i = 0; i < n; ++i) {
+    Polygon c;
+    for (int j = 0; j < k; ++j) {
+      double a = 2 * kPi * j / k;
+      c.push_back({line[i].x + hw * std::cos(a), line[i].y + hw * std::sin(a)});
+    }
+    orientPositive(c);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth, int rx, int ry, int rw,
+                  int rh) {
+  if (!bd.readable() || rw <= 0 || rh <= 0) return {};
+  const auto& px = bd.data();
+  int W = bd.width();
+  auto texel = [&](int x, int y) {
+    x = std::clamp(x, rx, rx + rw - 1);
+    y = std::clamp(y, ry, ry + rh - 1);
+    return bitmap::pixel::premultiply(px[static_cast<size_t>(y) * W + x]);
+  };
+  if (!smooth) return texel(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+  double fu = u - 0.5, fv = v - 0.5;
+  int x = static_cast<int>(std::floor(fu)), y = static_cast<int>(std::floor(fv));
+  double tx = fu - x, ty = fv - y;
+  RGBA a = texel(x, y), b = texel(x + 1, y), c = texel(x, y + 1), d = texel(x + 1, y + 1);
+  auto mix = [&](double p, double q, double r, double s) {
+    return (p * (1 - tx) + q * tx) * (1 - ty) + (r * (1 - tx) + s * tx) * ty;
+  };
+  return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+}
+
+RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
+  using display::FillStyle;
+  switch (fill.kind) {
+    case FillStyle::SOLID: {
+      double a = fill.alpha;
+      return {((fill.color >> 16) & 0xFF) / 255.0 * a, ((fill.color >> 8) & 0xFF) / 255.0 * a,
+              (fill.color & 0xFF) / 255.0 * a, a};
+    }
+    case FillStyle::BITMAP: {
+      const auto& bd = *fill.bitmap;
+      if (bd.width() <= 0 || bd.height() <= 0) return {};
+      geom::Matrix inv = fill.matrix;
+      inv.invert();
+      Point q = inv.transformPoint(p);
+      double u = q.x, v = q.y;
+      if (fill.repeat) {
+        u -= std::floor(u / bd.width()) * bd.width();
+        v -= std::floor(v / bd.height()) * bd.height();
+        if (fill.smooth) {
+          // Wrap the filter footprint too.
+          const auto& px = bd.data();
+          int W = bd.width(), H = bd.height();
+          double fu = u - 0.5, fv = v - 0.5;
+          int x = static_cast<int>(std::floor(fu)), y = static_cast<int>(std::floor(fv));
+          double tx = fu - x, ty = fv - y;
+          auto t = [&](int xx, int yy) {
+            xx = ((xx % W) + W) % W;
+            yy = ((yy % H) + H) % H;
+            return bitmap::pixel::premultiply(px[static_cast<size_t>(yy) * W + xx]);
+          };
+          RGBA a = t(x, y), b = t(x + 1, y), c = t(x, y + 1), d = t(x + 1, y + 1);
+          auto mix = [&](double p1, double q1, double r1, double s1) {
+            return (p1 * (1 - tx) + q1 * tx) * (1 - ty) + (r1 * (1 - tx) + s1 * tx) * ty;
+          };
+          return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
+                  mix(a.a, b.a, c.a, d.a)};
+        }
+      }
+      return sampleBitmap(bd, u, v, fill.smooth, 0, 0, bd.width(), bd.height());
+    }
+    case FillStyle::GRADIENT: {
+      geom::Matrix inv = fill.matrix;
+      inv.invert();
+      Point q = inv.transformPoint(p);
+      double t = fill.gradientType == display::GradientType::LINEAR ? (q.x + 819.2) / 1638.4
+                                                                   : std::sqrt(q.x * q.x + q.y * q.y) / 819.2;
+      double ratio = std::clamp(t, 0.0, 1.0) * 255.0;
+      size_t n = fill.colors.size();
+      size_t hi = 0;
+      while (hi < n && fill.ratios[hi] < ratio) ++hi;
+      size_t lo = hi == 0 ? 0 : hi - 1;
+      if (hi >= n) hi = lo = n - 1;
+      double f = 0;
+      if (hi != lo && fill.ratios[hi] > fill.ratios[lo]) f = (ratio - fill.ratios[lo]) / (fill.ratios[hi] - fill.ratios[lo]);
+      auto ch = [&](int shift) {
+        double a = ((fill.colors[lo] >> shift) & 0xFF), b = ((fill.colors[hi] >> shift) & 0xFF);
+        return (a + (b - a) * f) / 255.0;
+      };
+      double al = fill.alphas[lo] + (fill.alphas[hi] - fill.alphas[lo]) * f;
+      al = std::clamp(al, 0.0, 1.0);
+      return {ch(16) * al, ch(8) * al, ch(0) * al, al};
+    }
+    case FillStyle::NONE:
+      break;
+  }
+  return {};
+}
+
+Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
+                         const std::optional<geom::Rectangle>& clip) {
+  Raster r;
+  if (g.empty()) return r;
+  geom::Rectangle b = m.transformRect(g.getBounds(true));
+  b.inflate(1, 1);
+  if (clip) b = b.intersection(*clip);
+  int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+  int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
+  // A shape far larger than any screen is cut to a sane size.
+  x0 = std::max(x0, -8192); y0 = std::max(y0, -8192);
+  x1 = std::min(x1, 8192); y1 = std::min(y1, 8192);
+  int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return r;
+  std::vector<RGBA> buf(static_cast<size_t>(w) * h);
+  geom::Matrix inv = m;
+  inv.invert();
+  auto put = [&](int x, int y, double cov, const RGBA& c) {
+    RGBA& d = buf[static_cast<size_t>(y - y0) * w + (x - x0)];
+    double a = c.a * cov;
+    d.r = c.r * cov + d.r * (1 - a);
+    d.g = c.g * cov + d.g * (1 - a);
+    d.b = c.b * cov + d.b * (1 - a);
+    d.a = a + d.a * (1 - a);
+  };
+  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  for (auto& path : g.paths()) {
+    if (path.fill.kind != display::FillStyle::NONE) {
+      std::vector<Polygon> polys;
+      for (auto& c : path.contours) {
+        if (c.size() < 3) continue;
+        Polygon p;
+        for (auto& q : c) p.push_back(m.transformPoint(q));
+        polys.push_back(std::move(p));
+      }
+      const auto& fill = path.fill;
+      bool solid = fill.kind == display::FillStyle::SOLID;
+      RGBA sc = solid ? samplePaint(fill, {}) : RGBA{};
+      scanPolygons(polys, true, x0, y0, w, h, [&](int x, int y, double cov) {
+        put(x, y, cov, solid ? sc : samplePaint(fill, inv.transformPoint({x + 0.5, y + 0.5})));
+      });
+    }
+    if (path.line.enabled) {
+      double hw = path.line.thickness / 2;
+      if (scale > 0) hw = std::max(hw, 0.5 / scale);  // hairlines stay one pixel wide
+      std::vector<Polygon> polys;
+      for (size_t i = 0; i < path.contours.size(); ++i) {
+        bool closed = path.closed[i];
+        for (auto& p : strokePolygons(path.contours[i], closed, hw)) {
+          Polygon t;
+          for (auto& q : p) t.push_back(m.transformPoint(q));
+          polys.push_back(std::move(t));
+        }
+      }
+      display::FillStyle lf;
+      lf.kind = display::FillStyle::SOLID;
+      lf.color = path.line.color;
+      lf.alpha = path.line.alpha;
+      RGBA lc = samplePaint(lf, {});
+      scanPolygons(polys, false, x0, y0, w, h, [&](int x, int y, double cov) { put(x, y, cov, lc); });
+    }
+  }
+  r.bitmap = std::make_shared<bitmap::BitmapData>(w, h, true, 0);
+  auto& px = r.bitmap->mutableData();
+  for (size_t i = 0; i < px.size(); ++i) px[i] = bitmap::pixel::unpremultiply(buf[i]);
+  r.x = x0;
+  r.y = y0;
+  return r;
+}
+
+}  // namespace platform::render

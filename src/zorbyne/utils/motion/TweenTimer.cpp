@@ -1,0 +1,12 @@
+#include "zorbyne/utils/motion/TweenTimer.h"
+
+#include "zorbyne/utils/motion/Easing.h"
+
+namespace zorbyne::utils::motion {
+
+TweenTimer* TweenTimer::tween(std::int32_t duration) {
+    _tween(Easing::linear, duration);
+    return this;
+}
+
+} // namespace zorbyne::utils::motion

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/Filters.h"
+
+using namespace platform::bitmap;
+using platform::geom::ColorTransform;
+using platform::geom::Point;
+using platform::geom::Rectangle;
+
+TEST(BitmapData, PixelAccessKeepsStraightValuesAndHonoursOpacity) {
+  struct Case { bool transparent; uint32_t set; uint32_t get32; uint32_t get; };
+  const Case cases[] = {
+      {true, 0x80FF0000, 0x80FF0000, 0xFF0000},
+      {true, 0x01020304, 0x01020304, 0x020304},
+      {true, 0x00FFFFFF, 0x00FFFFFF, 0xFFFFFF},
+      {false, 0x80FF0000, 0xFFFF0000, 0xFF0000},
+      {false, 0x00000000, 0xFF000000, 0x000000},
+  };
+  for (const auto& c : cases) {
+    BitmapData bd(2, 2, c.transparent, 0);
+    bd.setPixel32(1, 1, c.set);
+    EXPECT_EQ(bd.getPixel32(1, 1), c.get32) << std::hex << c.set;
+    EXPECT_EQ(bd.getPixel(1, 1), c.get) << std::hex << c.set;
+  }
+  BitmapData bd(2, 2, true, 0x40123456);
+  bd.setPixel(0, 0, 0xABCDEF);
+  EXPECT_EQ(bd.getPixel32(0, 0), 0x40ABCDEFu);  // setPixel keeps the alpha
+  EXPECT_EQ(bd.getPixel32(-1, 0), 0u);
+  EXPECT_EQ(bd.getPixel32(2, 0), 0u);
+  bd.setPixel32(5, 5, 0xFFFFFFFF);  // outside: ignored
+  EXPECT_EQ(BitmapData(1, 1, false, 0x00112233).getPixel32(0, 0), 0xFF112233u);
+}
+
+TEST(BitmapData, FillRectClipsToTheBitmap) {
+  BitmapData bd(4, 4, true, 0);
+  bd.fillRect(Rectangle(2, 2, 5, 5), 0xFF00FF00);
+  EXPECT_EQ(bd.getPixel32(2, 2), 0xFF00FF00u);
+  EXPECT_EQ(bd.getPixel32(3, 3), 0xFF00FF00u);
+  EXPECT_EQ(bd.getPixel32(1, 1), 0u);
+  EXPECT_EQ(bd.getPixel32(1, 3), 0u);
+  bd.fillRect(Rectangle(-3, -3, 4, 4), 0x11111111);
+  EXPECT_EQ(bd.getPixel32(0, 0), 0x11111111u);
+  EXPECT_EQ(bd.getPixel32(1, 0), 0u);
+}
+
+TEST(BitmapData, CopyPixelsReplaceMergeAndAlphaBitmap) {
+  struct Case {
+    const char* what; uint32_t src; uint32_t dst; bool merge; int maskAlpha; uint32_t expected;
+  };
+  // Merging: out alpha = sa + da (1 - sa); out colour = (sc sa + dc da (1 - sa)) / out alpha.
+  const Case cases[] = {
+      {"replace", 0x80FF0000, 0xFF0000FF, false, -1, 0x80FF0000},
+      {"merge onto opaque", 0x80FF0000, 0xFF0000FF, true, -1, 0xFF80007F},
+      {"merge onto clear", 0x80FF0000, 0x00000000, true, -1, 0x80FF0000},
+      {"merge two halves", 0x80FF0000, 0x800000FF, true, -1, 0xC0AA0055},
+      {"alpha bitmap, merged", 0xFFFF0000, 0xFF0000FF, true, 0x80, 0xFF80007F},
+      {"alpha bitmap, replaced", 0xFFFF0000, 0xFF0000FF, false, 0x80, 0x80FF0000},
+  };
+  for (const auto& c : cases) {
+    BitmapData src(1, 1, true, c.src), dst(1, 1, true, c.dst);
+    BitmapData mask(1, 1, true, static_cast<uint32_t>(c.maskAlpha < 0 ? 0 : c.maskAlpha) << 24);
+    dst.copyPixels(src, src.rect(), Point(0, 0), c.maskAlpha < 0 ? nullptr : &mask, Point(0, 0), c.merge);
+    EXPECT_EQ(dst.getPixel32(0, 0), c.expected) << c.what;
+  }
+}
+
+TEST(BitmapData, CopyPixelsClipsBothSidesAndHandlesOverlap) {
+  BitmapData src(4, 4, true, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) src.setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(x + 10 * y));
+  BitmapData dst(3, 3, true, 0);
+  dst.copyPixels(src, Rectangle(-1, -1, 3, 3), Point(0, 0));
+  EXPECT_EQ(dst.getPixel32(0, 0), 0u);  // falls on the part outside the source
+  EXPECT_EQ(dst.getPixel32(1, 1), 0xFF000000u);
+  EXPECT_EQ(dst.getPixel32(2, 2), 0xFF00000Bu);
+  BitmapData dst2(3, 3, true, 0);
+  dst2.copyPixels(src, Rectangle(0, 0, 4, 4), Point(-2, 1));
+  EXPECT_EQ(dst2.getPixel32(0, 1), 0xFF000002u);
+  EXPECT_EQ(dst2.getPixel32(1, 2), 0xFF00000Du);  // source (3, 1): 3 + 10
+
+  BitmapData row(4, 1, true, 0);
+  for (int x = 0; x < 4; ++x) row.setPixel32(x, 0, static_cast<uint32_t>(x + 1));
+  row.copyPixels(row, Rectangle(0, 0, 3, 1), Point(1, 0));
+  EXPECT_EQ(row.getVector(row.rect()), (std::vector<uint32_t>{1, 1, 2, 3}));
+}
+
+TEST(BitmapData, CopyChannel) {
+  struct Case { bool transparent; uint32_t from, to; uint32_t dst; uint32_t expected; };
+  const Case cases[] = {
+      {true, RED, ALPHA, 0xFF345678, 0x12345678},
+      {true, ALPHA, BLUE, 0xFF345678, 0xFF3456AB},
+      {true, GREEN, RED, 0x00000000, 0x00CD0000},
+      {false, RED, ALPHA, 0xFF345678, 0xFF345678},  // an opaque bitmap keeps its alpha
+      {true, 3, RED, 0xFF345678, 0xFF345678},       // not a single channel: nothing
+  };
+  for (const auto& c : cases) {
+    BitmapData src(1, 1, true, 0xAB12CDEF);
+    BitmapData dst(1, 1, c.transparent, c.dst);
+    dst.copyChannel(src, src.rect(), Point(0, 0), c.from, c.to);
+    EXPECT_EQ(dst.getPixel32(0, 0), c.expected) << c.from << "->" << c.to;
+  }
+}
+
+TEST(BitmapData, ThresholdOperations) {
+  struct Case { const char* op; int hits; uint32_t p0, p1, p2; };
+  // Source blue values 0x10, 0x20, 0x30 against 0x20, masked to the blue byte.
+  const uint32_t hit = 0xFFFF0000;
+  const Case cases[] = {
+      {"<", 1, hit, 0, 0},      {"<=", 2, hit, hit, 0}, {">", 1, 0, 0, hit},
+      {">=", 2, 0, hit, hit},   {"==", 1, 0, hit, 0},   {"!=", 2, hit, 0, hit},
+      {"=>", 0, 0, 0, 0},
+  };
+  BitmapData src(3, 1, true, 0);
+  src.setPixel32(0, 0, 0xFF000010);
+  src.setPixel32(1, 0, 0xFF000020);
+  src.setPixel32(2, 0, 0xFF000030);
+  for (const auto& c : cases) {
+    BitmapData dst(3, 1, true, 0);
+    EXPECT_EQ(dst.threshold(src, src.rect(), Point(0, 0), c.op, 0x20, hit, 0xFF), c.hits) << c.op;
+    EXPECT_EQ(dst.getPixel32(0, 0), c.p0) << c.op;
+    EXPECT_EQ(dst.getPixel32(1, 0), c.p1) << c.op;
+    EXPECT_EQ(dst.getPixel32(2, 0), c.p2) << c.op;
+  }
+  BitmapData dst(3, 1, true, 0);
+  dst.threshold(src, src.rect(), Point(0, 0), "<", 0x20, hit, 0xFF, true);
+  EXPECT_EQ(dst.getPixel32(1, 0), 0xFF000020u);  // failed pixels copied from the source
+}
+
+TEST(BitmapData, ColorTransformAndColorMatrixFilter) {
+  BitmapData bd(2, 1, true, 0x80402010);
+  bd.setPixel32(1, 0, 0xFFC00000);
+  bd.colorTransform(bd.rect(), ColorTransform(2, 0.5, 1, 1, 0, 0, 5, 0));
+  EXPECT_EQ(bd.getPixel32(0, 0), 0x80801015u);
+  EXPECT_EQ(bd.getPixel32(1, 0), 0xFFFF0005u);  // 0xC0 * 2 clamps at 0xFF
+
+  platform::display::ColorMatrixFilter swap({0, 0, 1, 0, 10, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0.5, 0});
+  BitmapData src(1, 1, true, 0xFF112233);
+  BitmapData dst(1, 1, true, 0);
+  dst.applyFilter(src, src.rect(), Point(0, 0), swap);
+  // red = blue + 10, blue = red, alpha halved: 127.5 rounds up.
+  EXPECT_EQ(dst.getPixel32(0, 0), 0x803D2211u);
+  EXPECT_EQ(swap.matrix.size(), 20u);
+}
+
+TEST(BitmapData, GetSetPixelsCloneDisposeAndLock) {
+  BitmapData bd(2, 2, true, 0);
+  bd.setPixels(Rectangle(0, 0, 2, 1), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99});
+  EXPECT_EQ(bd.getPixel32(0, 0), 0x11223344u);
+  EXPECT_EQ(bd.getPixel32(1, 0), 0x55667788u);
+  std::vector<uint8_t> bytes = bd.getPixels(Rectangle(1, 0, 1, 1));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x55, 0x66, 0x77, 0x88}));
+  bd.setPixels(Rectangle(0, 1, 2, 1), {1, 2, 3, 4, 5});  // short: first pixel only
+  EXPECT_EQ(bd.getPixel32(0, 1), 0x01020304u);
+  EXPECT_EQ(bd.getPixel32(1, 1), 0u);
+
+  auto copy = bd.clone();
+  copy->setPixel32(0, 0, 0);
+  EXPECT_EQ(bd.getPixel32(0, 0), 0x11223344u);
+
+  bd.lock();
+  EXPECT_TRUE(bd.locked());
+  bd.unlock();
+  EXPECT_FALSE(bd.locked());
+  uint64_t v = bd.version();
+  bd.setPixel32(0, 0, 1);
+  EXPECT_GT(bd.version(), v);
+
+  bd.dispose();
+  EXPECT_EQ(bd.width(), 0);
+  EXPECT_FALSE(bd.readable());
+  EXPECT_EQ(bd.getPixel32(0, 0), 0u);
+  bd.fillRect(Rectangle(0, 0, 2, 2), 0xFFFFFFFF);  // harmless after dispose
+}

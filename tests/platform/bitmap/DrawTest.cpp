@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "BlendTable.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Tilemap.h"
+
+using namespace platform::bitmap;
+using namespace platform::display;
+using platform::geom::ColorTransform;
+using platform::geom::Matrix;
+using platform::geom::Rectangle;
+
+TEST(BitmapDataDraw, BlendModeTableFromBitmapsAndDisplayObjects) {
+  for (const auto& row : blendtable::kRows) {
+    BitmapData src(1, 1, true, row.src);
+    BitmapData dst(1, 1, true, row.dst);
+    dst.draw(src, nullptr, nullptr, row.mode);
+    EXPECT_EQ(dst.getPixel32(0, 0), row.expected) << row.name << " (bitmap)";
+
+    auto holder = std::make_shared<Sprite>();
+    auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, row.src));
+    bm->blendMode = row.mode;
+    holder->addChild(bm);
+    BitmapData dst2(1, 1, true, row.dst);
+    dst2.draw(holder.get());
+    EXPECT_EQ(dst2.getPixel32(0, 0), row.expected) << row.name << " (display object)";
+  }
+}
+
+TEST(BitmapDataDraw, TransformedFadedBitmap) {
+  // Two texels, red then blue, turned 90 degrees and stretched twice in x:
+  // (u, v) -> (4 - v, 2 u), at half alpha over white.
+  auto tex = std::make_shared<BitmapData>(2, 1, true, 0xFFFF0000);
+  tex->setPixel32(1, 0, 0xFF0000FF);
+  auto root = std::make_shared<Sprite>();
+  auto bm = std::make_shared<Bitmap>(tex);
+  bm->x = 4;
+  bm->rotation = 90;
+  bm->scaleX = 2;
+  bm->alpha = 0.5;
+  root->addChild(bm);
+  BitmapData dst(6, 6, true, 0xFFFFFFFF);
+  dst.draw(root.get());
+  EXPECT_EQ(dst.getPixel32(3, 0), 0xFFFF8080u);  // red at half over white: 127.5 rounds up
+  EXPECT_EQ(dst.getPixel32(3, 1), 0xFFFF8080u);
+  EXPECT_EQ(dst.getPixel32(3, 2), 0xFF8080FFu);
+  EXPECT_EQ(dst.getPixel32(3, 3), 0xFF8080FFu);
+  EXPECT_EQ(dst.getPixel32(2, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(dst.getPixel32(4, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(dst.getPixel32(3, 4), 0xFFFFFFFFu);
+}
+
+TEST(BitmapDataDraw, MatrixColorTransformAndClip) {
+  BitmapData src(2, 2, true, 0xFF204060);
+  BitmapData dst(4, 4, true, 0);
+  Matrix m(1, 0, 0, 1, 2, 1);
+  ColorTransform ct(2, 1, 1, 1, 0, 0, 0x10, 0);
+  Rectangle clip(0, 0, 3, 4);
+  dst.draw(src, &m, &ct, BlendMode::NORMAL, &clip);
+  EXPECT_EQ(dst.getPixel32(2, 1), 0xFF404070u);
+  EXPECT_EQ(dst.getPixel32(2, 2), 0xFF404070u);
+  EXPECT_EQ(dst.getPixel32(3, 1), 0u);  // clipped away
+  EXPECT_EQ(dst.getPixel32(2, 0), 0u);
+  EXPECT_EQ(dst.getPixel32(2, 3), 0u);
+}
+
+TEST(BitmapDataDraw, VectorFillsStrokesGradientsAndBitmapFills) {
+  auto root = std::make_shared<Sprite>();
+  auto rect = std::make_shared<Shape>();
+  rect->graphics().beginFill(0xFF0000);
+  rect->graphics().drawRect(2, 2, 4, 4);
+  rect->graphics().endFill();
+  root->addChild(rect);
+  BitmapData a(8, 8, true, 0);
+  a.draw(root.get());
+  EXPECT_EQ(a.getPixel32(2, 2), 0xFFFF0000u);  // pixel-aligned edges cover whole pixels
+  EXPECT_EQ(a.getPixel32(5, 5), 0xFFFF0000u);
+  EXPECT_EQ(a.getPixel32(1, 1), 0u);
+  EXPECT_EQ(a.getPixel32(6, 2), 0u);
+
+  Shape line;
+  line.graphics().lineStyle(2, 0x00FF00);
+  line.graphics().moveTo(0, 5);
+  line.graphics().lineTo(10, 5);
+  BitmapData b(12, 12, true, 0);
+  b.draw(&line);
+  EXPECT_EQ(b.getPixel32(5, 4), 0xFF00FF00u);
+  EXPECT_EQ(b.getPixel32(5, 5), 0xFF00FF00u);
+  EXPECT_EQ(b.getPixel32(5, 3), 0u);
+  EXPECT_EQ(b.getPixel32(5, 6), 0u);
+
+  // Linear gradient red -> blue over 256 pixels; pixel 64 samples t = 64.5/256.
+  Shape grad;
+  Matrix gm;
+  gm.createGradientBox(256, 1);
+  grad.graphics().beginGradientFill(GradientType::LINEAR, {0xFF0000, 0x0000FF}, {1, 1}, {0, 255}, gm);
+  grad.graphics().drawRect(0, 0, 256, 1);
+  BitmapData c(256, 1, true, 0);
+  c.draw(&grad);
+  EXPECT_EQ(c.getPixel32(64, 0), 0xFFBF0040u);  // 255 (1 - 0.252) = 190.75, 255 (0.252) = 64.25
+
+  // A 2 x 2 bitmap fill repeats every two pixels.
+  auto checker = std::make_shared<BitmapData>(2, 2, true, 0xFF000000);
+  checker->setPixel32(1, 0, 0xFFFFFFFF);
+  checker->setPixel32(0, 1, 0xFF00FF00);
+  Shape fill;
+  fill.graphics().beginBitmapFill(checker);
+  fill.graphics().drawRect(0, 0, 4, 4);
+  BitmapData d(4, 4, true, 0);
+  d.draw(&fill);
+  EXPECT_EQ(d.getPixel32(2, 0), 0xFF000000u);
+  EXPECT_EQ(d.getPixel32(3, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(d.getPixel32(2, 3), 0xFF00FF00u);
+}
+
+TEST(BitmapDataDraw, TilemapTilesNestedGroupsAndAlpha) {
+  auto sheet = std::make_shared<BitmapData>(4, 2, true, 0xFFFF0000);
+  sheet->fillRect(Rectangle(2, 0, 2, 2), 0xFF0000FF);
+  auto ts = std::make_shared<Tileset>(sheet);
+  EXPECT_EQ(ts->addRect(Rectangle(0, 0, 2, 2)), 0);
+  EXPECT_EQ(ts->addRect(Rectangle(2, 0, 2, 2)), 1);
+  auto map = std::make_shared<Tilemap>(8, 4, ts, false);
+  map->addTile(std::make_shared<Tile>(1, 0, 0));
+  auto group = std::make_shared<TileContainer>(0, 4, 0);
+  auto faded = std::make_shared<Tile>(0, 2, 0);
+  faded->alpha = 0.5;
+  group->addTile(faded);
+  map->addTile(group);
+  map->addTile(std::make_shared<Tile>(0, 7, 0));  // half outside the map: clipped
+  BitmapData dst(10, 4, true, 0xFFFFFFFF);
+  dst.draw(map.get());
+  EXPECT_EQ(dst.getPixel32(1, 1), 0xFF0000FFu);
+  EXPECT_EQ(dst.getPixel32(6, 1), 0xFFFF8080u);
+  EXPECT_EQ(dst.getPixel32(7, 0), 0xFFFF0000u);
+  EXPECT_EQ(dst.getPixel32(8, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(dst.getPixel32(3, 3), 0xFFFFFFFFu);
+}
+
+TEST(BitmapDataDraw, FiltersAndInvisibleChildren) {
+  auto root = std::make_shared<Sprite>();
+  auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFF112233));
+  bm->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+  root->addChild(bm);
+  auto hidden = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFFFFFFFF));
+  hidden->visible = false;
+  root->addChild(hidden);
+  BitmapData dst(1, 1, true, 0);
+  dst.draw(root.get());
+  EXPECT_EQ(dst.getPixel32(0, 0), 0xFF332211u);
+}

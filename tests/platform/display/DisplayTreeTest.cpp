@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+using namespace platform::display;
+using platform::geom::Point;
+using platform::geom::Rectangle;
+
+namespace {
+std::shared_ptr<Sprite> named(const std::string& n) {
+  auto s = std::make_shared<Sprite>();
+  s->name = n;
+  return s;
+}
+std::string order(const DisplayObjectContainer& c) {
+  std::string s;
+  for (auto& ch : c.children()) s += ch->name;
+  return s;
+}
+}  // namespace
+
+TEST(DisplayObjectContainer, ChildListOperations) {
+  auto p = named("p");
+  auto a = named("a"), b = named("b"), c = named("c");
+  p->addChild(a);
+  p->addChild(b);
+  p->addChildAt(c, 0);
+  EXPECT_EQ(order(*p), "cab");
+  EXPECT_EQ(p->numChildren(), 3);
+  EXPECT_EQ(p->getChildIndex(b.get()), 2);
+  p->setChildIndex(c, 2);
+  EXPECT_EQ(order(*p), "abc");
+  p->swapChildren(a, c);
+  EXPECT_EQ(order(*p), "cba");
+  p->swapChildrenAt(0, 1);
+  EXPECT_EQ(order(*p), "bca");
+  p->addChild(b);  // re-adding moves it to the top
+  EXPECT_EQ(order(*p), "cab");
+  EXPECT_EQ(p->getChildByName("a"), a);
+  p->removeChild(a);
+  EXPECT_EQ(order(*p), "cb");
+  EXPECT_EQ(a->parent(), nullptr);
+  p->removeChildAt(0);
+  EXPECT_EQ(order(*p), "b");
+  EXPECT_EQ(p->getChildAt(5), nullptr);
+}
+
+TEST(DisplayObjectContainer, MovingContainsAndErrors) {
+  auto p = named("p"), q = named("q"), a = named("a"), g = named("g");
+  p->addChild(a);
+  a->addChild(g);
+  EXPECT_TRUE(p->contains(g.get()));
+  EXPECT_TRUE(p->contains(p.get()));
+  EXPECT_FALSE(g->contains(p.get()));
+  q->addChild(a);  // moves from p to q
+  EXPECT_EQ(p->numChildren(), 0);
+  EXPECT_EQ(a->parent(), q.get());
+  EXPECT_THROW(a->addChild(q), std::invalid_argument);     // own ancestor
+  EXPECT_THROW(p->removeChild(g), std::invalid_argument);  // not a child
+  EXPECT_THROW(p->addChildAt(named("x"), 1), std::out_of_range);
+  EXPECT_THROW(p->removeChildAt(0), std::out_of_range);
+}
+
+TEST(EventDispatcher, PriorityThenInsertionOrderAndRemovalDuringDispatch) {
+  Sprite s;
+  std::string log;
+  ListenerId second = 0;
+  s.addEventListener("x", [&](Event&) { log += "a"; });
+  s.addEventListener("x", [&](Event&) { log += "b"; s.removeEventListener("x", second); }, false, 5);
+  second = s.addEventListener("x", [&](Event&) { log += "c"; });
+  s.addEventListener("x", [&](Event&) { log += "d"; }, false, 5);
+  Event e("x");
+  s.dispatchEvent(e);
+  EXPECT_EQ(log, "bda");  // c was removed by b before its turn
+  log.clear();
+  s.dispatchEvent(e);
+  EXPECT_EQ(log, "bda");
+}
+
+TEST(EventDispatcher, CaptureTargetBubbleAndStopping) {
+  auto root = named("r"), mid = named("m"), leaf = named("l");
+  root->addChild(mid);
+  mid->addChild(leaf);
+  std::string log;
+  root->addEventListener("e", [&](Event& e) { log += "R" + std::to_string(static_cast<int>(e.eventPhase)); }, true);
+  root->addEventListener("e", [&](Event& e) { log += "r" + std::to_string(static_cast<int>(e.eventPhase)); });
+  mid->addEventListener("e", [&](Event&) { log += "m"; });
+  leaf->addEventListener("e", [&](Event& e) { log += "l"; EXPECT_EQ(e.target, leaf.get()); });
+  Event bubbling("e", true);
+  leaf->dispatchEvent(bubbling);
+  EXPECT_EQ(log, "R1lmr3");
+  log.clear();
+  Event flat("e", false);
+  leaf->dispatchEvent(flat);
+  EXPECT_EQ(log, "R1l");
+  log.clear();
+  mid->addEventListener("e", [&](Event& e) { e.stopPropagation(); }, false, -1);
+  Event again("e", true);
+  leaf->dispatchEvent(again);
+  EXPECT_EQ(log, "R1lm");
+}
+
+TEST(Stage, AddedToStageReachesTheWholeSubtreeAndRemovalTheSame) {
+  auto stage = std::make_shared<Stage>(427, 240);
+  auto a = named("a"), b = named("b");
+  a->addChild(b);
+  std::string log;
+  a->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log += "A"; });
+  b->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log += "B"; EXPECT_EQ(b->stage(), stage.get()); });
+  b->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { log += "b"; });
+  stage->addChild(a);
+  EXPECT_EQ(log, "AB");
+  stage->removeChild(a);
+  EXPECT_EQ(log, "ABb");
+  EXPECT_EQ(b->stage(), nullptr);
+}
+
+TEST(Stage, BroadcastsResizeFocusAndFrameEvents) {
+  auto stage = std::make_shared<Stage>(427, 240);
+  auto a = named("a"), off = named("off");
+  stage->addChild(a);
+  std::string log;
+  stage->addEventListener(Event::RESIZE, [&](Event&) { log += "R"; });
+  stage->addEventListener(Event::ACTIVATE, [&](Event&) { log += "+"; });
+  stage->addEventListener(Event::DEACTIVATE, [&](Event&) { log += "-"; });
+  stage->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "s"; });
+  a->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "a"; });
+  off->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "o"; });
+  stage->resizeTo(427, 240);  // same size: nothing
+  stage->resizeTo(800, 600);
+  stage->setFocus(false);
+  stage->setFocus(false);
+  stage->setFocus(true);
+  stage->dispatchEnterFrame();
+  EXPECT_EQ(log, "R-+sa");
+  EXPECT_EQ(stage->stageWidth(), 800);
+}
+
+TEST(DisplayObject, TransformBoundsAndCoordinateConversion) {
+  auto root = named("root");
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(0xFF0000);
+  s->graphics().drawRect(0, 0, 10, 4);
+  auto holder = named("h");
+  holder->x = 10;
+  holder->y = 20;
+  holder->rotation = 90;
+  holder->scaleX = 2;
+  root->addChild(holder);
+  holder->addChild(s);
+  // Rotation 90 and scale 2 in x: (x, y) -> (10 - y, 20 + 2 x).
+  Point g = s->localToGlobal({1, 0});
+  EXPECT_NEAR(g.x, 10, 1e-9);
+  EXPECT_NEAR(g.y, 22, 1e-9);
+  Point l = s->globalToLocal({9, 20});
+  EXPECT_NEAR(l.x, 0, 1e-9);
+  EXPECT_NEAR(l.y, 1, 1e-9);
+  Rectangle b = s->getBounds(root.get());
+  EXPECT_NEAR(b.x, 6, 1e-9);
+  EXPECT_NEAR(b.y, 20, 1e-9);
+  EXPECT_NEAR(b.width, 4, 1e-9);
+  EXPECT_NEAR(b.height, 20, 1e-9);
+  EXPECT_NEAR(holder->getWidth(), 4, 1e-9);
+  EXPECT_NEAR(holder->getHeight(), 20, 1e-9);
+  holder->rotation = 0;
+  holder->setWidth(30);
+  EXPECT_DOUBLE_EQ(holder->scaleX, 3);
+  EXPECT_TRUE(s->hitTestPoint(11, 21));
+  EXPECT_FALSE(s->hitTestPoint(50, 21));
+}
+
+TEST(DisplayObject, StrokesWidenBoundsButNotRect) {
+  Shape s;
+  s.graphics().lineStyle(4, 0);
+  s.graphics().drawRect(0, 0, 10, 10);
+  EXPECT_EQ(s.getBounds(&s), Rectangle(-2, -2, 14, 14));
+  EXPECT_EQ(s.getRect(&s), Rectangle(0, 0, 10, 10));
+}
+
+TEST(DisplayObject, ScrollRectClipsBoundsAndOffsetsContent) {
+  auto parent = named("p");
+  auto s = named("s");
+  s->graphics().beginFill(0);
+  s->graphics().drawRect(0, 0, 100, 100);
+  s->scrollRect = Rectangle(20, 30, 50, 40);
+  s->x = 5;
+  parent->addChild(s);
+  EXPECT_EQ(s->getBounds(parent.get()), Rectangle(5, 0, 50, 40));
+  Point g = s->localToGlobal({20, 30});  // the scroll origin shows at the object's position
+  EXPECT_DOUBLE_EQ(g.x, 5);
+  EXPECT_DOUBLE_EQ(g.y, 0);
+}

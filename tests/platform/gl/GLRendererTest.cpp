@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "../bitmap/BlendTable.h"
+#include "GLFixture.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/gl/RenderTexture.h"
+
+using namespace platform;
+using namespace platform::display;
+using bitmap::BitmapData;
+
+// The framebuffer keeps premultiplied 8-bit colour, so translucent results
+// may differ from the exact value by one step.
+TEST_F(GLTest, ScreenReproducesTheBlendTable) {
+  for (const auto& row : blendtable::kRows) {
+    auto stage = window->stage();
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    ASSERT_EQ(row.dst >> 24, 0xFFu);  // the screen is opaque
+    stage->color = row.dst & 0xFFFFFF;
+    auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, row.src));
+    bm->scaleX = bm->scaleY = 8;
+    bm->x = 8;
+    bm->y = 8;
+    bm->blendMode = row.mode;
+    stage->addChild(bm);
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    // The screen has no alpha of its own: compare colour, alpha modes aside.
+    if (row.mode == BlendMode::ALPHA || row.mode == BlendMode::ERASE) continue;
+    EXPECT_LE(channelDiff(shot->getPixel32(10, 10), row.expected), 1)
+        << row.name << std::hex << " got " << shot->getPixel32(10, 10);
+    EXPECT_EQ(shot->getPixel32(2, 2), row.dst) << row.name;
+  }
+  window->stage()->color = 0;
+}
+
+TEST_F(GLTest, BitmapDrawThroughTheGpuReproducesTheBlendTable) {
+  for (const auto& row : blendtable::kRows) {
+    BitmapData src(1, 1, true, row.src);
+    BitmapData dst(2, 2, true, row.dst);
+    dst.draw(src, nullptr, nullptr, row.mode);
+    EXPECT_LE(channelDiff(dst.getPixel32(0, 0), row.expected), 1)
+        << row.name << std::hex << " got " << dst.getPixel32(0, 0);
+    EXPECT_EQ(dst.getPixel32(1, 1), row.dst) << row.name;
+  }
+}
+
+TEST_F(GLTest, DrawnSubtreeMatchesTheScreenAndBatchesOneSheet) {
+  auto stage = window->stage();
+  stage->color = 0x203040;
+  auto sheet = std::make_shared<BitmapData>(8, 8, true, 0xFFFF0000);
+  sheet->fillRect(geom::Rectangle(4, 0, 4, 8), 0x800000FF);
+  auto root = std::make_shared<Sprite>();
+  for (int i = 0; i < 10; ++i) {
+    auto b = std::make_shared<Bitmap>(sheet);
+    b->x = 3 * i;
+    b->y = 2 * i;
+    b->alpha = 0.6 + 0.04 * i;
+    root->addChild(b);
+  }
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(0x00FF00, 0.75);
+  s->graphics().drawRect(40, 4, 16, 16);
+  root->addChild(s);
+  stage->addChild(root);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  // Ten bitmaps of one sheet and one shape: two draw calls.
+  EXPECT_EQ(window->renderer()->lastFrameStats().drawCalls, 2);
+  BitmapData drawn(64, 64, false, 0xFF203040);
+  drawn.draw(stage.get());
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(drawn.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  // Worked out by hand: only the first bitmap (alpha 0.6) covers (1, 1); red
+  // over 0x203040: 255 * 0.6 + 32 * 0.4 = 165.8, 48 * 0.4 = 19.2, 64 * 0.4 = 25.6.
+  EXPECT_EQ(shot->getPixel32(1, 1), 0xFFA6131Au);
+  EXPECT_EQ(drawn.getPixel32(1, 1), 0xFFA6131Au);
+  stage->color = 0;
+}
+
+TEST_F(GLTest, RenderTextureRoundTrip) {
+  gl::RenderTexture rt(16, 16);
+  ASSERT_TRUE(rt.valid());
+  auto src = std::make_shared<Sprite>();
+  src->graphics().beginFill(0xFF8000);
+  src->graphics().drawRect(0, 0, 8, 16);
+  render::DrawListOptions opt;
+  window->renderer()->renderToTexture(rt, *src, opt);
+  auto back = rt.readPixels();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->getPixel32(3, 2), 0xFFFF8000u);
+  EXPECT_EQ(back->getPixel32(12, 2), 0u);
+  // Drawn again as a texture-only bitmap, scaled twice.
+  auto tex = rt.releaseAsBitmap();
+  EXPECT_FALSE(tex->readable());
+  auto stage = window->stage();
+  auto b = std::make_shared<Bitmap>(tex);
+  b->scaleX = b->scaleY = 2;
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->getPixel32(15, 30), 0xFFFF8000u);
+  EXPECT_EQ(shot->getPixel32(17, 30), 0xFF000000u);
+}
