@@ -322,6 +322,22 @@ class Script : public runtime::Object {
   SKV_STATIC(randomFloatBetween);
   // Restarts the random source from a seed, so a run can be replayed.
   static void seedRandom(std::uint64_t seed);
+  // ---- calls meant for phones and the web that do nothing here ----
+  static std::string gameURL() { return ""; }
+  SKV_STATIC(gameURL);
+  static void showAlert(const std::string&, const std::string&) {}
+  SKV_STATIC(showAlert);
+  static void vibrate(double) {}
+  SKV_STATIC(vibrate);
+  static void setIconBadgeNumber(std::int32_t) {}
+  SKV_STATIC(setIconBadgeNumber);
+  static void showKeyboard() {}
+  SKV_STATIC(showKeyboard);
+  static void hideKeyboard() {}
+  SKV_STATIC(hideKeyboard);
+  static void setKeyboardText(const std::string&) {}
+  SKV_STATIC(setKeyboardText);
+
   static std::string toBase64(const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> fromBase64(const std::string& text);
 
