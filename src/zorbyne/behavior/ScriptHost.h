@@ -125,6 +125,8 @@ class ScriptHost : public runtime::Object {
   virtual void setPausedFlag(bool paused) = 0;
   virtual void setTimeScale(double scale) = 0;
   virtual std::int32_t getStepSize() = 0;
+  // The asset scale (1, 1.5, 2, 3 or 4): scene pixels to display pixels.
+  virtual double getAssetScale() = 0;
   virtual runtime::Dynamic getGameAttribute(const std::string& name) = 0;
   virtual void setGameAttribute(const std::string& name, const runtime::Dynamic& value) = 0;
   // The game attributes (name -> value) and the savable flags (name -> Bool), both

@@ -54,6 +54,8 @@ class FakeEngine : public ScriptHost {
   double timeScale = 1;
   void setTimeScale(double s) override { timeScale = s; }
   std::int32_t getStepSize() override { return 10; }
+  double scale = 1;
+  double getAssetScale() override { return scale; }
   MapRef savableAttributes = runtime::makeMap();
   MapRef getGameAttributes() override { return gameAttributes; }
   MapRef getSavableAttributes() override { return savableAttributes; }
