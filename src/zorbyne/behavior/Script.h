@@ -322,6 +322,29 @@ class Script : public runtime::Object {
   SKV_STATIC(randomFloatBetween);
   // Restarts the random source from a seed, so a run can be replayed.
   static void seedRandom(std::uint64_t seed);
+  // ---- outside the game ----
+  // Ends the process at once with exit code 0; nothing is saved first.
+  static void exitGame();
+  SKV_STATIC(exitGame);
+  // Only http and https addresses are opened.
+  static void openURLInBrowser(const std::string& url);
+  SKV_STATIC(openURLInBrowser);
+  // GET and POST requests. The completion function receives the response body;
+  // without one, defaultURLHandler logs it. A request that cannot start is logged.
+  static void visitURL(const std::string& url, const runtime::Dynamic& onComplete);
+  SKV_STATIC(visitURL);
+  // A response later than 500 ms of game steps is dropped.
+  static void postToURL(const std::string& url, const runtime::Dynamic& variables,
+                        const runtime::Dynamic& onComplete);
+  SKV_STATIC(postToURL);
+  static void defaultURLHandler(const std::string& body);
+  SKV_STATIC(defaultURLHandler);
+  // Opens the page for writing a post with the message and address.
+  static void simpleTweet(const std::string& message, const std::string& url);
+  SKV_STATIC(simpleTweet);
+  // Where simpleTweet sends the browser.
+  static inline std::string tweetPageHost = "https://twitter.com";
+
   // ---- calls meant for phones and the web that do nothing here ----
   static std::string gameURL() { return ""; }
   SKV_STATIC(gameURL);
