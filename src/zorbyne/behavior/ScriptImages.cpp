@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/net/Net.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/utils/Log.h"
@@ -206,6 +207,23 @@ Picture ScriptImages::imageFromText(const std::string& text) {
                                               true, 0);
   if (parts.size() > 2) picture->setPixels(picture->rect(), Script::fromBase64(parts[2]));
   return picture;
+}
+
+void ScriptImages::loadImageFromURL(const std::string& url,
+                                    std::function<void(Picture)> onLoaded) {
+  auto guarded = [onLoaded = std::move(onLoaded)](Picture picture) {
+    if (!onLoaded) return;
+    try {
+      onLoaded(std::move(picture));
+    } catch (const std::exception& e) {
+      utils::Log::fullError(e.what(), e);
+    }
+  };
+  try {
+    platform::loadImageFromURL(url, guarded);
+  } catch (const std::exception& e) {
+    utils::Log::fullError("Cannot open URL.", e);
+  }
 }
 
 void ScriptImages::filterImage(const Picture& picture, const Filter& filter) {

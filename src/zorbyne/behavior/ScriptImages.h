@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ class ScriptImages {
   // bytes stay transparent.
   static Picture imageFromText(const std::string& text);
   static constexpr std::int32_t kMaxTextSide = 8192;
+
+  // Loads a picture from a web address; the function gets it once it has arrived
+  // and decoded. A request that cannot start is logged.
+  static void loadImageFromURL(const std::string& url, std::function<void(Picture)> onLoaded);
 
   static void filterImage(const Picture& picture, const Filter& filter);
   static Filter createBrightnessFilter(double amount);

@@ -1,6 +1,7 @@
 // Script calls that reach outside the game, without touching the network.
 #include "BehaviorFixture.h"
 #include "platform/net/Net.h"
+#include "zorbyne/behavior/ScriptImages.h"
 
 namespace behaviortest {
 namespace {
@@ -34,7 +35,8 @@ TEST_F(NetCallsTest, BrowserPages) {
 TEST_F(NetCallsTest, RequestsThatCannotStartAreLogged) {
   Script::visitURL("ftp://example.org/", Dynamic());
   Script::postToURL("not an address", "a=1", Dynamic());
-  EXPECT_EQ(logged("Cannot open URL."), 2);
+  ScriptImages::loadImageFromURL("javascript:x", [](Picture) {});
+  EXPECT_EQ(logged("Cannot open URL."), 3);
 }
 
 TEST_F(NetCallsTest, APostIsClosedAfterHalfASecondOfSteps) {
