@@ -1,6 +1,10 @@
 // What the script framework needs of the engine, of actors and of regions. The
 // engine, the actor and the region classes derive from these and fill them in; tests
 // use small fakes.
+//
+// The engine walks its lists with event::dispatch (holding an EventRef), the
+// key-state map with walkKeys, and its TaskRef list with walkTasks once per step;
+// scene clean-up calls makeListenerLists and empties the task list.
 #pragma once
 
 #include <cstdint>
