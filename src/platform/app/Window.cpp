@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/gl/Renderer.h"
 
 namespace platform::app {
@@ -40,6 +41,10 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   stage_ = std::make_shared<display::Stage>(attrs.width, attrs.height, attrs.context.background);
   stage_->frameRate = attrs.frameRate;
   stage_->onDisplayStateRequest = [this](StageDisplayState s) { applyStageDisplayState(s); };
+  stage_->window = this;
+  root_ = std::make_shared<display::Sprite>();
+  root_->name = "root1";
+  stage_->addChild(root_);
   bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
   if (app_->videoAvailable() && wantGL) {
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -98,6 +103,8 @@ Window::Window(Application* app, const WindowAttributes& attrs)
 }
 
 Window::~Window() {
+  stage_->window = nullptr;
+  stage_->onDisplayStateRequest = nullptr;
   renderer_.reset();
   if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
   if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
@@ -282,6 +289,15 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
   auto shot = renderer_->readScreen(dw, dh);
   SDL_GL_SwapWindow(sdlWindow_);
   return shot;
+}
+
+}  // namespace platform::app
+
+namespace platform::app {
+
+bool Window::saveScreenshot(const std::string& path) {
+  auto shot = captureFrame();
+  return shot && bitmap::savePNG(*shot, path);
 }
 
 }  // namespace platform::app

@@ -54,3 +54,133 @@ void Stage::broadcast(const std::string& type) {
 }
 
 }  // namespace platform::display
+
+namespace platform::display {
+
+namespace {
+// Deepest object under the point that takes mouse events, or null.
+InteractiveObject* hit(DisplayObject& o, double x, double y) {
+  if (!o.visible) return nullptr;
+  auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
+  if (o.scrollRect) {
+    geom::Point lp = o.globalToLocal({x, y});
+    if (!o.scrollRect->contains(lp.x, lp.y)) return nullptr;
+  }
+  bool selfHit = false;
+  if (c) {
+    for (int i = c->numChildren() - 1; i >= 0; --i) {
+      auto ch = c->getChildAt(i);
+      if (!ch || !ch->visible) continue;
+      if (InteractiveObject* t = hit(*ch, x, y)) {
+        if (!c->mouseChildren) {
+          selfHit = true;
+          break;
+        }
+        return t;
+      }
+      // A hit on content that takes no mouse events of its own counts for
+      // the nearest container that does.
+      if (!ch->isInteractive() && ch->hitTestPoint(x, y)) {
+        selfHit = true;
+        break;
+      }
+    }
+  }
+  auto* io = dynamic_cast<InteractiveObject*>(&o);
+  if (!io) return nullptr;
+  if (!selfHit) {
+    geom::Rectangle r = o.contentBounds(true);
+    if (!r.isEmpty()) {
+      geom::Point lp = o.globalToLocal({x, y});
+      selfHit = lp.x >= r.x && lp.y >= r.y && lp.x < r.right() && lp.y < r.bottom();
+    }
+  }
+  return selfHit && io->mouseEnabled ? io : nullptr;
+}
+}  // namespace
+
+InteractiveObject* Stage::hitTarget(double x, double y) {
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    auto ch = getChildAt(i);
+    if (!ch || !mouseChildren) break;
+    if (InteractiveObject* t = hit(*ch, x, y)) return t;
+  }
+  return this;
+}
+
+void Stage::dispatchMouse(const std::string& type, InteractiveObject* target, double x, double y,
+                          InteractiveObject* related, int delta) {
+  MouseEvent e(type);
+  e.stageX = x;
+  e.stageY = y;
+  geom::Point lp = target->globalToLocal({x, y});
+  e.localX = lp.x;
+  e.localY = lp.y;
+  e.buttonDown = buttons_[0];
+  e.delta = delta;
+  e.relatedObject = related;
+  auto keep = target->shared_from_this();
+  target->dispatchEvent(e);
+}
+
+void Stage::mouseMove(double x, double y) {
+  mouseX_ = x;
+  mouseY_ = y;
+  InteractiveObject* t = hitTarget(x, y);
+  auto before = over_.lock();
+  if (before.get() != t) {
+    auto* old = dynamic_cast<InteractiveObject*>(before.get());
+    if (old && old->stage() == this) dispatchMouse(MouseEvent::MOUSE_OUT, old, x, y, t);
+    over_ = t->weak_from_this();
+    dispatchMouse(MouseEvent::MOUSE_OVER, t, x, y, old);
+  }
+  dispatchMouse(MouseEvent::MOUSE_MOVE, t, x, y);
+}
+
+void Stage::mouseButton(double x, double y, int button, bool down) {
+  if (button < 0 || button > 2) return;
+  mouseX_ = x;
+  mouseY_ = y;
+  InteractiveObject* t = hitTarget(x, y);
+  static const char* downs[3] = {MouseEvent::MOUSE_DOWN, MouseEvent::MIDDLE_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_DOWN};
+  static const char* ups[3] = {MouseEvent::MOUSE_UP, MouseEvent::MIDDLE_MOUSE_UP, MouseEvent::RIGHT_MOUSE_UP};
+  static const char* clicks[3] = {MouseEvent::CLICK, MouseEvent::MIDDLE_CLICK, MouseEvent::RIGHT_CLICK};
+  buttons_[button] = down;
+  if (down) {
+    pressed_[button] = t->weak_from_this();
+    dispatchMouse(downs[button], t, x, y);
+  } else {
+    dispatchMouse(ups[button], t, x, y);
+    auto p = pressed_[button].lock();
+    pressed_[button].reset();
+    if (p.get() == t) dispatchMouse(clicks[button], t, x, y);
+  }
+}
+
+void Stage::mouseWheel(double x, double y, int delta) {
+  dispatchMouse(MouseEvent::MOUSE_WHEEL, hitTarget(x, y), x, y, nullptr, delta);
+}
+
+void Stage::keyEvent(bool down, uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift, bool alt) {
+  KeyboardEvent e(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, keyCode, charCode);
+  e.ctrlKey = ctrl;
+  e.shiftKey = shift;
+  e.altKey = alt;
+  dispatchEvent(e);
+}
+
+void Stage::touchEvent(const std::string& type, int id, double x, double y, bool primary) {
+  InteractiveObject* t = hitTarget(x, y);
+  TouchEvent e(type);
+  e.touchPointID = id;
+  e.isPrimaryTouchPoint = primary;
+  e.stageX = x;
+  e.stageY = y;
+  geom::Point lp = t->globalToLocal({x, y});
+  e.localX = lp.x;
+  e.localY = lp.y;
+  auto keep = t->shared_from_this();
+  t->dispatchEvent(e);
+}
+
+}  // namespace platform::display

@@ -19,7 +19,7 @@ struct State {
   geom::ColorTransform ct;
   BlendMode blend = BlendMode::NORMAL;
   std::optional<geom::Rectangle> clip;
-  std::vector<std::shared_ptr<BitmapFilter>> filters;
+  std::optional<ColorMatrix> post;  // set once a filter is on the way
   std::shared_ptr<gl::Shader> shader;
 };
 
@@ -48,20 +48,42 @@ void addTiles(const ITileContainer& tiles, const Tilemap& map, const geom::Matri
     q.keep = ts->bitmapData;
     q.srcRect = *r;
     q.matrix = multiply(m, st.matrix);
-    geom::ColorTransform ct = st.ct;
-    if (map.tileColorTransformEnabled) {
-      geom::ColorTransform tc = t.colorTransform;
+    geom::ColorTransform tc;
+    if (map.tileColorTransformEnabled) tc = t.colorTransform;
+    tc.alphaMultiplier *= alpha;
+    if (st.post) {
+      q.colorMatrix = compose(*st.post, colorMatrixOf(tc));
+    } else {
+      geom::ColorTransform ct = st.ct;
       ct.concat(tc);
+      q.colorTransform = ct;
     }
-    ct.alphaMultiplier *= alpha;
-    q.colorTransform = ct;
     q.blendMode = (map.tileBlendModeEnabled && t.blendMode != BlendMode::NORMAL) ? t.blendMode : st.blend;
     q.smooth = map.smoothing || opt.forceSmoothing;
     q.clip = st.clip;
-    q.filters = st.filters;
     q.shader = st.shader;
     out.push_back(std::move(q));
   }
+}
+
+// Rasters are reused while the drawing, its placement and its clip stay the same.
+struct RasterCacheEntry {
+  uint64_t version;
+  geom::Matrix matrix;
+  std::optional<geom::Rectangle> clip;
+  Raster raster;
+};
+
+Raster cachedRaster(const Graphics& g, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
+  auto entry = std::static_pointer_cast<RasterCacheEntry>(g.rasterCache);
+  if (entry && entry->version == g.version() && entry->matrix == m && entry->clip == clip) return entry->raster;
+  auto e = std::make_shared<RasterCacheEntry>();
+  e->version = g.version();
+  e->matrix = m;
+  e->clip = clip;
+  e->raster = rasterizeGraphics(g, m, clip);
+  g.rasterCache = e;
+  return e->raster;
 }
 
 void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawListOptions& opt,
@@ -72,22 +94,28 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
     st.matrix = multiply(o.contentMatrix(), parent.matrix);
     geom::ColorTransform own = o.colorTransform;
     own.alphaMultiplier *= o.alpha;
-    geom::ColorTransform ct = parent.ct;
-    ct.concat(own);
-    st.ct = ct;
-    if (o.blendMode != BlendMode::NORMAL) st.blend = o.blendMode;
-    // Own filters run before the ancestors' ones.
-    if (!o.filters.empty()) {
-      std::vector<std::shared_ptr<BitmapFilter>> f = o.filters;
-      f.insert(f.end(), parent.filters.begin(), parent.filters.end());
-      st.filters = std::move(f);
+    bool filtered = false;
+    for (auto& f : o.filters) filtered = filtered || dynamic_cast<const ColorMatrixFilter*>(f.get());
+    if (!parent.post && !filtered) {
+      geom::ColorTransform ct = parent.ct;
+      ct.concat(own);
+      st.ct = ct;
+    } else {
+      // The object's colour transform, then its filters, then whatever the
+      // ancestors apply to it.
+      ColorMatrix local = colorMatrixOf(own);
+      for (auto& f : o.filters)
+        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->matrix), local);
+      st.post = compose(parent.post ? *parent.post : colorMatrixOf(parent.ct), local);
+      st.ct = geom::ColorTransform();
     }
+    if (o.blendMode != BlendMode::NORMAL) st.blend = o.blendMode;
     if (o.shader) st.shader = o.shader;
   } else if (o.scrollRect) {
     st.matrix = multiply(geom::Matrix(1, 0, 0, 1, -o.scrollRect->x, -o.scrollRect->y), parent.matrix);
   }
   if (o.scrollRect) st.clip = intersectClip(st.clip, st.matrix.transformRect(*o.scrollRect));
-  if (st.ct.alphaMultiplier <= 0 && st.ct.alphaOffset <= 0) return;
+  if (!st.post && st.ct.alphaMultiplier <= 0 && st.ct.alphaOffset <= 0) return;
   if (o.rendersOpenGL()) {
     // Not drawn when scaled to nothing.
     if (st.matrix.a * st.matrix.d - st.matrix.b * st.matrix.c != 0) {
@@ -104,7 +132,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
   if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();
   else if (auto* sh = dynamic_cast<const Shape*>(&o)) g = &sh->graphics();
   if (g && !g->empty()) {
-    Raster r = rasterizeGraphics(*g, st.matrix, st.clip);
+    Raster r = cachedRaster(*g, st.matrix, st.clip);
     if (r.bitmap) {
       DrawQuad q;
       q.texture = r.bitmap.get();
@@ -114,7 +142,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       q.colorTransform = st.ct;
       q.blendMode = st.blend;
       q.clip = st.clip;
-      q.filters = st.filters;
+      q.colorMatrix = st.post;
       q.shader = st.shader;
       out.push_back(std::move(q));
     }
@@ -136,7 +164,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       q.blendMode = st.blend;
       q.smooth = b->smoothing || opt.forceSmoothing;
       q.clip = st.clip;
-      q.filters = st.filters;
+      q.colorMatrix = st.post;
       q.shader = st.shader;
       out.push_back(std::move(q));
     }
@@ -191,10 +219,8 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
       // Filters and colour transform work on straight colour.
       double A = s.a, R = 0, G = 0, B = 0;
       if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
-      for (auto& f : q.filters) {
-        auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get());
-        if (!cm) continue;
-        const auto& m = cm->matrix;
+      if (q.colorMatrix) {
+        const auto& m = *q.colorMatrix;
         double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
         double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
         double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);

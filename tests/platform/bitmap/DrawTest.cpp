@@ -152,3 +152,20 @@ TEST(BitmapDataDraw, FiltersAndInvisibleChildren) {
   dst.draw(root.get());
   EXPECT_EQ(dst.getPixel32(0, 0), 0xFF332211u);
 }
+
+TEST(BitmapDataDraw, ColourTransformThenOwnFiltersThenTheParents) {
+  auto root = std::make_shared<Sprite>();
+  auto parent = std::make_shared<Sprite>();
+  parent->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+  auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFF402010));
+  bm->colorTransform.redOffset = 0x10;
+  bm->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+  parent->addChild(bm);
+  root->addChild(parent);
+  BitmapData dst(1, 1, true, 0);
+  dst.draw(root.get());
+  // Red 0x40 + 0x10 = 0x50; swapped with blue (0x10); then red doubled: 0x20.
+  EXPECT_EQ(dst.getPixel32(0, 0), 0xFF202050u);
+}

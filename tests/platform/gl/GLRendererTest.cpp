@@ -3,8 +3,13 @@
 #include "../bitmap/BlendTable.h"
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/DrawList.h"
 #include "platform/gl/RenderTexture.h"
+
+#include <cstdio>
+#include <string>
 
 using namespace platform;
 using namespace platform::display;
@@ -104,4 +109,69 @@ TEST_F(GLTest, RenderTextureRoundTrip) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->getPixel32(15, 30), 0xFFFF8000u);
   EXPECT_EQ(shot->getPixel32(17, 30), 0xFF000000u);
+}
+
+TEST_F(GLTest, TextureHelpersAndVectorRasterReuse) {
+  auto* r = gl::Renderer::current();
+  ASSERT_EQ(r, window->renderer());
+  auto pic = std::make_shared<BitmapData>(4, 4, true, 0xFF00FF00);
+  r->uploadTexture(*pic, true);
+  EXPECT_FALSE(pic->readable());
+  auto stage = window->stage();
+  auto b = std::make_shared<Bitmap>(pic);
+  stage->addChild(b);
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0x0000FF);
+  shape->graphics().drawCircle(30, 30, 10);
+  stage->addChild(shape);
+  auto first = window->captureFrame();
+  EXPECT_EQ(first->getPixel32(1, 1), 0xFF00FF00u);  // drawn from the GPU copy alone
+  EXPECT_EQ(first->getPixel32(30, 30), 0xFF0000FFu);
+  window->captureFrame();
+  // Nothing changed: the circle's raster and its texture are reused.
+  EXPECT_EQ(r->lastFrameStats().textureUploads, 0);
+  shape->x = 5;
+  window->captureFrame();
+  EXPECT_EQ(r->lastFrameStats().textureUploads, 1);
+
+  auto tex = r->createTextureBitmap(64);
+  EXPECT_EQ(tex->width(), 64);
+  EXPECT_FALSE(tex->readable());
+  EXPECT_NE(tex->gpu(), nullptr);
+  r->clearTexture(*tex);
+
+  std::string path = ::testing::TempDir() + "skv_shot.png";
+  ASSERT_TRUE(window->saveScreenshot(path));
+  auto back = bitmap::BitmapData::loadFromFile(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 64);
+  EXPECT_EQ(back->getPixel32(36, 30), 0xFF0000FFu);
+  std::remove(path.c_str());
+}
+
+TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto group = std::make_shared<Sprite>();
+  group->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+  auto pic = std::make_shared<BitmapData>(8, 8, true, 0xC0FF8040);
+  pic->fillRect(geom::Rectangle(4, 0, 4, 8), 0xFF20A0E0);
+  auto b = std::make_shared<Bitmap>(pic);
+  b->scaleX = b->scaleY = 3;
+  b->colorTransform = geom::ColorTransform(0.5, 1, 1, 0.8, 40, 0, -20, 0);
+  b->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{1, 0, 0, 0, 30, 0, 0.5, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+  group->addChild(b);
+  stage->addChild(group);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  EXPECT_GE(window->renderer()->lastFrameStats().drawCalls, 1);
+  BitmapData cpu(64, 64, false, 0xFF102030);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  stage->color = 0;
 }
