@@ -231,9 +231,17 @@ void Window::handleWindowEvent(const void* ev) {
   if (e.type != SDL_WINDOWEVENT || !sdlWindow_ || e.window.windowID != SDL_GetWindowID(sdlWindow_)) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_RESIZED: {
+      // The system may have taken the window in or out of full screen.
+      bool fs = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+      if (fs != _fullscreen) {
+        _fullscreen = fs;
+        stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
+        if (fs) onFullscreen.dispatch();
+      }
       sizeChanged(e.window.data1, e.window.data2);
       break;
+    }
     case SDL_WINDOWEVENT_MOVED:
       x_ = e.window.data1;
       y_ = e.window.data2;

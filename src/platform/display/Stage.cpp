@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/input/InputEvents.h"
+
 namespace platform::display {
 
 Stage::Stage(int width, int height, uint32_t c) : color(c), stageWidth_(width), stageHeight_(height) {
@@ -42,13 +44,14 @@ void Stage::setFocus(bool inFocus) {
 void Stage::broadcast(const std::string& type) {
   std::vector<DisplayObject*> all{this};
   collectDescendants(all);
-  std::vector<DisplayObjectPtr> targets;
+  // Listeners may detach objects: hold each one (the stage holds itself).
+  std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
   for (auto* o : all)
-    if (o->hasEventListener(type)) targets.push_back(o->shared_from_this());
-  for (auto& t : targets) {
+    if (o->hasEventListener(type)) targets.emplace_back(o, o->weak_from_this().lock());
+  for (auto& [t, keep] : targets) {
     Event e(type);
     // A broadcast goes to the listening object only, without capture or bubble.
-    e.target = t.get();
+    e.target = t;
     t->invokeListeners(e, false);
   }
 }
@@ -108,78 +111,50 @@ InteractiveObject* Stage::hitTarget(double x, double y) {
   return this;
 }
 
-void Stage::dispatchMouse(const std::string& type, InteractiveObject* target, double x, double y,
-                          InteractiveObject* related, int delta) {
-  MouseEvent e(type);
-  e.stageX = x;
-  e.stageY = y;
-  geom::Point lp = target->globalToLocal({x, y});
-  e.localX = lp.x;
-  e.localY = lp.y;
-  e.buttonDown = buttons_[0];
-  e.delta = delta;
-  e.relatedObject = related;
-  auto keep = target->shared_from_this();
+void Stage::sendMouse(const MouseEvent& event, const std::string& type, InteractiveObject* target) {
+  MouseEvent e = event;
+  e.type = type;
+  auto keep = target->weak_from_this().lock();
   target->dispatchEvent(e);
 }
 
-void Stage::mouseMove(double x, double y) {
+void Stage::routeMouse(const MouseEvent& event) {
+  double x = event.stageX, y = event.stageY;
   mouseX_ = x;
   mouseY_ = y;
   InteractiveObject* t = hitTarget(x, y);
-  auto before = over_.lock();
-  if (before.get() != t) {
-    auto* old = dynamic_cast<InteractiveObject*>(before.get());
-    if (old && old->stage() == this) dispatchMouse(MouseEvent::MOUSE_OUT, old, x, y, t);
-    over_ = t->weak_from_this();
-    dispatchMouse(MouseEvent::MOUSE_OVER, t, x, y, old);
+  const std::string& type = event.type;
+  if (type == "mouseMove") {
+    auto before = over_.lock();
+    if (before.get() != t) {
+      auto* old = dynamic_cast<InteractiveObject*>(before.get());
+      if (old && old->stage() == this) sendMouse(event, "mouseOut", old);
+      over_ = t->weak_from_this();
+      sendMouse(event, "mouseOver", t);
+    }
   }
-  dispatchMouse(MouseEvent::MOUSE_MOVE, t, x, y);
-}
-
-void Stage::mouseButton(double x, double y, int button, bool down) {
-  if (button < 0 || button > 2) return;
-  mouseX_ = x;
-  mouseY_ = y;
-  InteractiveObject* t = hitTarget(x, y);
-  static const char* downs[3] = {MouseEvent::MOUSE_DOWN, MouseEvent::MIDDLE_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_DOWN};
-  static const char* ups[3] = {MouseEvent::MOUSE_UP, MouseEvent::MIDDLE_MOUSE_UP, MouseEvent::RIGHT_MOUSE_UP};
-  static const char* clicks[3] = {MouseEvent::CLICK, MouseEvent::MIDDLE_CLICK, MouseEvent::RIGHT_CLICK};
-  buttons_[button] = down;
+  int button = -1;
+  bool down = false;
+  if (type == "mouseDown" || type == "mouseUp") button = 0;
+  if (type == "middleMouseDown" || type == "middleMouseUp") button = 1;
+  if (type == "rightMouseDown" || type == "rightMouseUp") button = 2;
+  if (button >= 0) down = type.size() > 4 && type.compare(type.size() - 4, 4, "Down") == 0;
+  sendMouse(event, type, t);
+  if (button < 0) return;
+  static const char* clicks[3] = {"click", "middleClick", "rightClick"};
   if (down) {
     pressed_[button] = t->weak_from_this();
-    dispatchMouse(downs[button], t, x, y);
   } else {
-    dispatchMouse(ups[button], t, x, y);
     auto p = pressed_[button].lock();
     pressed_[button].reset();
-    if (p.get() == t) dispatchMouse(clicks[button], t, x, y);
+    if (p.get() == t) sendMouse(event, clicks[button], t);
   }
 }
 
-void Stage::mouseWheel(double x, double y, int delta) {
-  dispatchMouse(MouseEvent::MOUSE_WHEEL, hitTarget(x, y), x, y, nullptr, delta);
-}
-
-void Stage::keyEvent(bool down, uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift, bool alt) {
-  KeyboardEvent e(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, keyCode, charCode);
-  e.ctrlKey = ctrl;
-  e.shiftKey = shift;
-  e.altKey = alt;
-  dispatchEvent(e);
-}
-
-void Stage::touchEvent(const std::string& type, int id, double x, double y, bool primary) {
-  InteractiveObject* t = hitTarget(x, y);
-  TouchEvent e(type);
-  e.touchPointID = id;
-  e.isPrimaryTouchPoint = primary;
-  e.stageX = x;
-  e.stageY = y;
-  geom::Point lp = t->globalToLocal({x, y});
-  e.localX = lp.x;
-  e.localY = lp.y;
-  auto keep = t->shared_from_this();
+void Stage::routeTouch(const TouchEvent& event) {
+  InteractiveObject* t = hitTarget(event.stageX, event.stageY);
+  TouchEvent e = event;
+  auto keep = t->weak_from_this().lock();
   t->dispatchEvent(e);
 }
 

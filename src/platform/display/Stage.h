@@ -4,17 +4,34 @@
 #include <string>
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/InputEvents.h"
 
 namespace platform::app {
 class Window;
 }
+namespace platform {
+struct MouseEvent;
+struct TouchEvent;
+}
 
 namespace platform::display {
 
-enum class StageAlign { TOP, TOP_LEFT, TOP_RIGHT, LEFT, RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTER };
+struct StageAlign {
+  static constexpr const char* TOP = "T";
+  static constexpr const char* TOP_LEFT = "TL";
+  static constexpr const char* TOP_RIGHT = "TR";
+  static constexpr const char* LEFT = "L";
+  static constexpr const char* RIGHT = "R";
+  static constexpr const char* BOTTOM = "B";
+  static constexpr const char* BOTTOM_LEFT = "BL";
+  static constexpr const char* BOTTOM_RIGHT = "BR";
+};
 // The stage always matches the window's pixels; the mode is kept for callers.
-enum class StageScaleMode { NO_SCALE, SHOW_ALL, EXACT_FIT, NO_BORDER };
+struct StageScaleMode {
+  static constexpr const char* NO_SCALE = "noScale";
+  static constexpr const char* SHOW_ALL = "showAll";
+  static constexpr const char* EXACT_FIT = "exactFit";
+  static constexpr const char* NO_BORDER = "noBorder";
+};
 
 // Numeric values are fixed: the engine compares them as numbers.
 enum class StageDisplayState : int { FULL_SCREEN = 0, FULL_SCREEN_INTERACTIVE = 1, NORMAL = 2 };
@@ -27,8 +44,8 @@ class Stage : public DisplayObjectContainer {
   int stageWidth() const { return stageWidth_; }
   int stageHeight() const { return stageHeight_; }
   uint32_t color = 0;
-  StageAlign align = StageAlign::CENTER;
-  StageScaleMode scaleMode = StageScaleMode::NO_SCALE;
+  std::string align = "";  // centred
+  std::string scaleMode = StageScaleMode::NO_SCALE;
   // The window showing this stage; null for a stage of its own.
   app::Window* window = nullptr;
   double frameRate = 60;
@@ -47,22 +64,16 @@ class Stage : public DisplayObjectContainer {
   void setDisplayStateFromWindow(StageDisplayState s);
   void setFocus(bool inFocus);           // dispatches "activate" or "deactivate"
 
-  // Pointer input in stage pixels, for whoever translates the device events.
-  // button: 0 left, 1 middle, 2 right. The event goes to the top-most object
-  // under the point that takes mouse events (the stage when none), bubbling;
-  // moves also raise "mouseOut" and "mouseOver" when that object changes,
-  // and a release over the object that was pressed raises the click.
-  void mouseMove(double x, double y);
-  void mouseButton(double x, double y, int button, bool down);
-  void mouseWheel(double x, double y, int delta);
-  // Keys go to the stage.
-  void keyEvent(bool down, uint32_t keyCode, uint32_t charCode, bool ctrl = false, bool shift = false,
-                bool alt = false);
-  // Touches go to the object under the point, like the mouse.
-  void touchEvent(const std::string& type, int touchPointID, double x, double y, bool primary);
+  // Pointer events in stage pixels, sent to the top-most object under the
+  // point that takes mouse events (the stage when none) and bubbling up to
+  // the stage. Moves also raise "mouseOut" and "mouseOver" when that object
+  // changes; a release over the object that was pressed raises "click"
+  // ("middleClick", "rightClick").
+  void routeMouse(const MouseEvent& event);
+  void routeTouch(const TouchEvent& event);
   double mouseX() const { return mouseX_; }
   double mouseY() const { return mouseY_; }
-  // The object that would receive a pointer event at a stage point.
+  // The object that receives a pointer event at a stage point.
   InteractiveObject* hitTarget(double x, double y);
 
   // "enterFrame" goes to every object in the tree that listens, in tree order.
@@ -73,10 +84,8 @@ class Stage : public DisplayObjectContainer {
   int stageWidth_;
   int stageHeight_;
   StageDisplayState displayState_ = StageDisplayState::NORMAL;
-  void dispatchMouse(const std::string& type, InteractiveObject* target, double x, double y,
-                     InteractiveObject* related = nullptr, int delta = 0);
+  void sendMouse(const MouseEvent& event, const std::string& type, InteractiveObject* target);
   double mouseX_ = 0, mouseY_ = 0;
-  bool buttons_[3] = {false, false, false};
   std::weak_ptr<DisplayObject> over_;
   std::weak_ptr<DisplayObject> pressed_[3];
 };

@@ -550,12 +550,28 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
 void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   for (auto& q : quads) {
     if (q.custom) {
+      // Self-drawing objects take part in the stage's frame only; they may
+      // move the frame's target, which would upset a drawing into a bitmap.
+      if (!stageMode_) continue;
       flush();
-      Target entry = target_;
       q.custom->renderOpenGL(*this);
-      // The object may have changed any GL state; on the stage it may also
-      // have moved the target, which then holds for what follows.
-      begin(stageMode_ ? currentTarget() : entry);
+      // The object may have changed any GL state and moved the target, which
+      // then holds for what follows.
+      begin(currentTarget());
+      continue;
+    }
+    if (q.group) {
+      flush();
+      RenderTexture rt(static_cast<int>(q.srcRect.width), static_cast<int>(q.srcRect.height));
+      if (!rt.valid()) continue;
+      renderToTexture(rt, *q.group);
+      auto picture = rt.releaseAsBitmap();
+      render::DrawQuad c = q;
+      c.group.reset();
+      c.texture = picture.get();
+      c.keep = picture;
+      ++stats_.quads;
+      drawSpecial(c);
       continue;
     }
     if (!q.texture) continue;
@@ -623,6 +639,9 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
+  // Nothing outside the target is drawn, so vector rasters stop at its edges.
+  Target t = currentTarget();
+  opt.clip = geom::Rectangle(0, 0, t.width, t.height);
   stageMode_ = true;
   drawQuads(render::buildDrawList(stage, opt));
   stageMode_ = false;
@@ -632,6 +651,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
   if (!target.valid()) return;
+  flush();  // may be called while a frame is being drawn
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   Target saved = target_;

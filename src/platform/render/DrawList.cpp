@@ -86,6 +86,9 @@ Raster cachedRaster(const Graphics& g, const geom::Matrix& m, const std::optiona
   return e->raster;
 }
 
+void emitContent(const DisplayObject& o, const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out);
+void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode, std::vector<DrawQuad>& out);
+
 void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawListOptions& opt,
            std::vector<DrawQuad>& out) {
   if (!isRoot && !o.visible) return;
@@ -109,7 +112,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       st.post = compose(parent.post ? *parent.post : colorMatrixOf(parent.ct), local);
       st.ct = geom::ColorTransform();
     }
-    if (o.blendMode != BlendMode::NORMAL) st.blend = o.blendMode;
+    if (o.blendMode != BlendMode::NORMAL && o.blendMode != BlendMode::LAYER) st.blend = o.blendMode;
     if (o.shader) st.shader = o.shader;
   } else if (o.scrollRect) {
     st.matrix = multiply(geom::Matrix(1, 0, 0, 1, -o.scrollRect->x, -o.scrollRect->y), parent.matrix);
@@ -128,6 +131,60 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
     }
   }
 
+  // A container with a blend mode of its own is drawn as one picture: its
+  // content is put together normally, then blended as a whole ("layer"
+  // only groups).
+  bool group = (!isRoot || opt.applyRootTransform) && o.blendMode != BlendMode::NORMAL &&
+               dynamic_cast<const DisplayObjectContainer*>(&o) != nullptr;
+  if (group) {
+    State inner = st;
+    inner.ct = geom::ColorTransform();
+    inner.post.reset();
+    inner.blend = BlendMode::NORMAL;
+    inner.shader = nullptr;
+    std::vector<DrawQuad> kids;
+    emitContent(o, inner, opt, kids);
+    emitGroup(std::move(kids), st, o.blendMode, out);
+    return;
+  }
+  emitContent(o, st, opt, out);
+}
+
+void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode, std::vector<DrawQuad>& out) {
+  geom::Rectangle b;
+  bool any = false;
+  for (auto& k : kids) {
+    if (!k.texture && !k.group) continue;
+    geom::Rectangle r = k.matrix.transformRect({0, 0, k.srcRect.width, k.srcRect.height});
+    if (k.clip) r = r.intersection(*k.clip);
+    if (r.isEmpty()) continue;
+    b = any ? b.unionWith(r) : r;
+    any = true;
+  }
+  if (!any) return;
+  if (st.clip) b = b.intersection(*st.clip);
+  if (b.isEmpty()) return;
+  int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+  int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
+  x1 = std::min(x1, x0 + 8192);
+  y1 = std::min(y1, y0 + 8192);
+  for (auto& k : kids) {
+    k.matrix.translate(-x0, -y0);
+    if (k.clip) k.clip->offset(-x0, -y0);
+  }
+  DrawQuad g;
+  g.group = std::make_shared<std::vector<DrawQuad>>(std::move(kids));
+  g.srcRect = geom::Rectangle(0, 0, x1 - x0, y1 - y0);
+  g.matrix = geom::Matrix(1, 0, 0, 1, x0, y0);
+  g.colorTransform = st.ct;
+  g.colorMatrix = st.post;
+  g.blendMode = mode == BlendMode::LAYER ? BlendMode::NORMAL : mode;
+  g.clip = st.clip;
+  g.shader = st.shader;
+  out.push_back(std::move(g));
+}
+
+void emitContent(const DisplayObject& o, const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out) {
   const Graphics* g = nullptr;
   if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();
   else if (auto* sh = dynamic_cast<const Shape*>(&o)) g = &sh->graphics();
@@ -193,6 +250,17 @@ std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOpt
 }
 
 void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
+  if (q.group) {
+    auto picture = std::make_shared<bitmap::BitmapData>(static_cast<int>(q.srcRect.width),
+                                                        static_cast<int>(q.srcRect.height), true, 0);
+    composite(*picture, *q.group);
+    DrawQuad c = q;
+    c.group.reset();
+    c.texture = picture.get();
+    c.keep = picture;
+    compositeQuad(target, c);
+    return;
+  }
   if (!q.texture || !target.readable() || !q.texture->readable()) return;
   double w = q.srcRect.width, h = q.srcRect.height;
   if (w <= 0 || h <= 0) return;
@@ -251,43 +319,3 @@ void setDrawBackend(DrawBackend backend) { backendSlot() = std::move(backend); }
 const DrawBackend& drawBackend() { return backendSlot(); }
 
 }  // namespace platform::render
-
-namespace platform::bitmap {
-
-void BitmapData::draw(const display::DisplayObject* source, const geom::Matrix* matrix,
-                      const geom::ColorTransform* ct, display::BlendMode blendMode,
-                      const geom::Rectangle* clip, bool smoothing) {
-  if (!source || !readable_) return;
-  render::DrawListOptions opt;
-  if (matrix) opt.matrix = *matrix;
-  if (ct) opt.colorTransform = *ct;
-  opt.blendMode = blendMode;
-  if (clip) opt.clip = *clip;
-  opt.forceSmoothing = smoothing;
-  auto quads = render::buildDrawList(*source, opt);
-  if (render::drawBackend() && render::drawBackend()(*this, quads)) return;
-  render::composite(*this, quads);
-}
-
-void BitmapData::draw(const BitmapData& source, const geom::Matrix* matrix, const geom::ColorTransform* ct,
-                      display::BlendMode blendMode, const geom::Rectangle* clip, bool smoothing) {
-  if (!readable_ || source.width() <= 0 || source.height() <= 0) return;
-  render::DrawQuad q;
-  q.texture = &source;
-  if (&source == this) {
-    // Drawing a bitmap onto itself reads a copy.
-    q.keep = clone();
-    q.texture = q.keep.get();
-  }
-  q.srcRect = source.rect();
-  if (matrix) q.matrix = *matrix;
-  if (ct) q.colorTransform = *ct;
-  q.blendMode = blendMode;
-  if (clip) q.clip = *clip;
-  q.smooth = smoothing;
-  std::vector<render::DrawQuad> quads{q};
-  if (render::drawBackend() && render::drawBackend()(*this, quads)) return;
-  render::composite(*this, quads);
-}
-
-}  // namespace platform::bitmap

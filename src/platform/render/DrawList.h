@@ -31,6 +31,9 @@ struct DrawQuad {
   std::optional<ColorMatrix> colorMatrix;
   std::shared_ptr<gl::Shader> shader;
   display::DisplayObject* custom = nullptr;  // draws itself with GL calls (no texture)
+  // A container drawn as one picture: these quads, in the picture's own
+  // pixels (srcRect's size), then placed and blended as this quad.
+  std::shared_ptr<std::vector<DrawQuad>> group;
 };
 
 struct DrawListOptions {

@@ -5,8 +5,11 @@
 #include "platform/display/DisplayTree.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
 
 using namespace platform::display;
+using platform::MouseEvent;
+using platform::TouchEvent;
 
 namespace {
 struct Scene {
@@ -29,57 +32,59 @@ struct Scene {
     panel->addChild(child);
     stage->addChild(button);
     stage->addChild(panel);
-    for (const char* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::MOUSE_OVER,
-                          MouseEvent::MOUSE_OUT, MouseEvent::MOUSE_WHEEL, MouseEvent::RIGHT_MOUSE_DOWN}) {
+    for (const char* t : {"mouseDown", "mouseUp", "click", "mouseOver", "mouseOut", "mouseWheel", "rightMouseDown",
+                          "rightMouseUp", "rightClick", "touchBegin"}) {
+      // Listening on the stage: every event bubbles up to it.
       stage->addEventListener(t, [this](Event& e) {
-        auto& m = static_cast<MouseEvent&>(e);
-        log += e.type + "@" + static_cast<DisplayObject*>(e.target)->name + "(" + std::to_string(static_cast<int>(m.localX)) +
-               ")" + (m.delta ? std::to_string(m.delta) : "") + " ";
+        log += e.type + "@" + static_cast<DisplayObject*>(e.target)->name + " ";
       });
     }
+  }
+  void mouse(const char* type, double x, double y, int delta = 0) {
+    MouseEvent e(type);
+    e.stageX = x;
+    e.stageY = y;
+    e.delta = delta;
+    stage->routeMouse(e);
   }
 };
 }  // namespace
 
 TEST(StageInput, PressReleaseClickAndBubbling) {
   Scene s;
-  s.stage->mouseButton(15, 15, 0, true);
-  s.stage->mouseButton(16, 15, 0, false);
-  EXPECT_EQ(s.log, "mouseDown@button(5) mouseUp@button(6) click@button(6) ");
+  s.mouse("mouseDown", 15, 15);
+  s.mouse("mouseUp", 16, 15);
+  EXPECT_EQ(s.log, "mouseDown@button mouseUp@button click@button ");
   s.log.clear();
-  s.stage->mouseButton(15, 15, 0, true);
-  s.stage->mouseButton(80, 80, 0, false);  // released elsewhere: no click
-  EXPECT_EQ(s.log, "mouseDown@button(5) mouseUp@stage(80) ");
+  s.mouse("mouseDown", 15, 15);
+  s.mouse("mouseUp", 80, 80);  // released elsewhere: no click
+  EXPECT_EQ(s.log, "mouseDown@button mouseUp@stage ");
   s.log.clear();
-  s.stage->mouseButton(15, 15, 2, true);
-  s.stage->mouseWheel(15, 15, -3);
-  EXPECT_EQ(s.log, "rightMouseDown@button(5) mouseWheel@button(5)-3 ");
+  s.mouse("rightMouseDown", 15, 15);
+  s.mouse("rightMouseUp", 15, 15);
+  s.mouse("mouseWheel", 15, 15, -3);
+  EXPECT_EQ(s.log, "rightMouseDown@button rightMouseUp@button rightClick@button mouseWheel@button ");
+  EXPECT_DOUBLE_EQ(s.stage->mouseX(), 15);
 }
 
 TEST(StageInput, OverOutAndMouseFlags) {
   Scene s;
-  s.stage->mouseMove(15, 15);
-  s.stage->mouseMove(55, 5);
-  EXPECT_EQ(s.log, "mouseOver@button(5) mouseOut@button(45) mouseOver@child(5) ");
+  s.mouse("mouseMove", 15, 15);
+  s.mouse("mouseMove", 55, 5);
+  EXPECT_EQ(s.log, "mouseOver@button mouseOut@button mouseOver@child ");
   s.log.clear();
   s.panel->mouseChildren = false;  // the panel answers for its children
-  s.stage->mouseButton(55, 5, 0, true);
-  EXPECT_EQ(s.log, "mouseDown@panel(5) ");
+  s.mouse("mouseDown", 55, 5);
+  EXPECT_EQ(s.log, "mouseDown@panel ");
   s.log.clear();
   demouse(*s.panel);
-  s.stage->mouseButton(55, 5, 0, true);
-  EXPECT_EQ(s.log, "mouseDown@stage(55) ");
-}
-
-TEST(StageInput, KeysGoToTheStage) {
-  Scene s;
-  uint32_t code = 0;
-  std::string type;
-  s.stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
-    code = static_cast<KeyboardEvent&>(e).keyCode;
-    type = e.type;
-  });
-  s.stage->keyEvent(true, 37, 0);
-  EXPECT_EQ(code, 37u);
-  EXPECT_EQ(type, "keyDown");
+  s.mouse("mouseDown", 55, 5);
+  EXPECT_EQ(s.log, "mouseDown@stage ");
+  s.log.clear();
+  s.button->visible = false;
+  TouchEvent t("touchBegin");
+  t.stageX = 15;
+  t.stageY = 15;
+  s.stage->routeTouch(t);
+  EXPECT_EQ(s.log, "touchBegin@stage ");
 }

@@ -175,3 +175,71 @@ TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {
   EXPECT_LE(worst, 1);
   stage->color = 0;
 }
+
+TEST_F(GLTest, SmoothedTurnedBitmapMatchesTheCpuCompositorInside) {
+  auto stage = window->stage();
+  auto pic = std::make_shared<BitmapData>(16, 16, true, 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      pic->setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 16) << 8 | 0x40);
+  auto b = std::make_shared<Bitmap>(pic, PixelSnapping::NEVER, true);
+  b->x = 30;
+  b->y = 2;
+  b->rotation = 30;
+  b->scaleX = b->scaleY = 2.5;
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFF000000);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  // Away from the quad's edges, where the two rasterisers may round a
+  // boundary pixel differently, the filtered colours agree.
+  int worst = 0, compared = 0;
+  for (int y = 1; y < 63; ++y)
+    for (int x = 1; x < 63; ++x) {
+      bool inside = true;
+      for (int dy = -1; dy <= 1 && inside; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (cpu.getPixel32(x + dx, y + dy) == 0xFF000000u) inside = false;
+      if (!inside) continue;
+      ++compared;
+      worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+    }
+  EXPECT_GT(compared, 500);
+  EXPECT_LE(worst, 2);
+}
+
+TEST_F(GLTest, GroupBlendModesMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0xFFFFFF;
+  auto group = std::make_shared<Sprite>();
+  group->blendMode = BlendMode::MULTIPLY;
+  group->alpha = 0.75;
+  group->x = 3;
+  for (int i = 0; i < 3; ++i) {
+    auto b = std::make_shared<Bitmap>(std::make_shared<BitmapData>(12, 12, true, 0xFF808040 + i * 0x101010));
+    b->x = 5 * i;
+    b->y = 4 * i;
+    group->addChild(b);
+  }
+  auto layer = std::make_shared<Sprite>();
+  layer->blendMode = BlendMode::LAYER;
+  layer->y = 36;
+  layer->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 10, true, 0xFFFF0000)));
+  auto eraser = std::make_shared<Bitmap>(std::make_shared<BitmapData>(8, 10, true, 0xFF000000));
+  eraser->blendMode = BlendMode::ERASE;
+  layer->addChild(eraser);
+  stage->addChild(group);
+  stage->addChild(layer);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFFFFFFFF);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  EXPECT_EQ(shot->getPixel32(4, 40), 0xFFFFFFFFu);  // erased inside the layer: white shows
+  EXPECT_EQ(shot->getPixel32(12, 40), 0xFFFF0000u);
+  stage->color = 0;
+}
