@@ -100,14 +100,16 @@ void Scene::unload() {
 }
 
 std::int32_t Scene::numCols() const {
-  return tileWidth > 0 && sceneWidth > 0 ? sceneWidth / tileWidth : 0;
+  std::int32_t cols = tileWidth > 0 && sceneWidth > 0 ? sceneWidth / tileWidth : 0;
+  std::int32_t rows = tileHeight > 0 && sceneHeight > 0 ? sceneHeight / tileHeight : 0;
+  scene::CollisionGrid::clampGrid(cols, rows);
+  return cols;
 }
 
 std::int32_t Scene::numRows() const {
-  const std::int32_t cols = numCols();
+  std::int32_t cols = tileWidth > 0 && sceneWidth > 0 ? sceneWidth / tileWidth : 0;
   std::int32_t rows = tileHeight > 0 && sceneHeight > 0 ? sceneHeight / tileHeight : 0;
-  if (cols > 0 && static_cast<std::int64_t>(cols) * rows > MAX_TILE_CELLS)
-    rows = static_cast<std::int32_t>(MAX_TILE_CELLS / cols);
+  scene::CollisionGrid::clampGrid(cols, rows);
   return rows;
 }
 

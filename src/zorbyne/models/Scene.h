@@ -65,7 +65,7 @@ class Scene : public runtime::Object {
   using LayerMap = std::map<std::int32_t, std::shared_ptr<scene::layers::RegularLayer>>;
   using TileLayerMap = std::map<std::int32_t, std::shared_ptr<scene::TileLayer>>;
   // A tile grid above this many cells is bad data: its rows are cut down.
-  static constexpr std::int64_t MAX_TILE_CELLS = 4096LL * 4096LL;
+  static constexpr std::int64_t MAX_TILE_CELLS = 4096LL * 4096LL;  // as CollisionGrid::MAX_CELLS
 
   std::int32_t ID = 0;
   SKV_FIELD(ID);

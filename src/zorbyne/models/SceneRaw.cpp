@@ -7,6 +7,7 @@
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {
 
@@ -31,6 +32,9 @@ Scene::TileLayerMap Scene::readRawLayers(ByteStream* bytes, std::int32_t depth) 
 std::shared_ptr<scene::TileLayer> Scene::readRawLayer(ByteStream& bytes, std::int32_t length) {
   if (!animatedTiles) animatedTiles = std::make_shared<std::vector<scene::TileRef>>();
   const std::int32_t cols = numCols(), rows = numRows();
+  if ((tileWidth > 0 && sceneWidth / tileWidth > cols) || (tileHeight > 0 && sceneHeight / tileHeight > rows))
+    utils::Log::error("Scene " + std::to_string(ID) + " is too large for a tile grid; cut to " +
+                      std::to_string(cols) + " x " + std::to_string(rows) + " cells");
   const std::int32_t layerID = bytes.readInt();
   (void)bytes.readInt();
   auto layer = std::make_shared<scene::TileLayer>(layerID, this, cols, rows);

@@ -21,7 +21,8 @@ const std::vector<std::pair<std::int32_t, Point>>& TileLayer::autotileFlagPointM
 }
 
 TileLayer::TileLayer(std::int32_t layerID, Scene* scene, std::int32_t numCols, std::int32_t numRows)
-    : layerID(layerID), scene(scene), numRows(std::max(0, numRows)), numCols(std::max(0, numCols)) {
+    : layerID(layerID), scene(scene), numRows(numRows), numCols(numCols) {
+  CollisionGrid::clampGrid(this->numCols, this->numRows);
   clear();
 }
 
