@@ -1,19 +1,21 @@
-// What the drawing classes read of the engine and its configuration. Until the
-// engine object owns these values they live here; the engine writes them when it
-// sets up the screen (and may later turn them into references to its own statics).
+// What the drawing classes read of the engine and its configuration. The scale
+// and the configuration flags are the model's links (one value for both); the
+// engine writes the camera here each step.
 #pragma once
+
+#include "zorbyne/models/EngineLink.h"
 
 namespace zorbyne::graphics {
 
 struct EngineLink {
   // Display pixels per scene unit.
-  static inline double SCALE = 1.0;
+  static inline double& SCALE = models::EngineLink::SCALE;
+  // Configuration: image smoothing, and images that may lose their CPU pixels.
+  static inline bool& antialias = models::EngineLink::antialias;
+  static inline bool& disposeImages = models::EngineLink::disposeImages;
   // The camera's top-left in display pixels.
   static inline double cameraX = 0;
   static inline double cameraY = 0;
-  // Configuration: image smoothing, and images that may lose their CPU pixels.
-  static inline bool antialias = false;
-  static inline bool disposeImages = false;
 
   static void reset() {
     SCALE = 1.0;

@@ -27,12 +27,13 @@ std::string numberText(double v) {
 
 }  // namespace
 
-G::G(std::shared_ptr<fonts::FontResource> df)
-    : defaultFont(df ? std::move(df) : std::make_shared<fonts::FontResource>(-1, 0, "", true)),
+G::G(std::shared_ptr<models::Font> df)
+    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)),
       scaleX(EngineLink::SCALE),
       scaleY(EngineLink::SCALE),
       font(defaultFont) {
-  defaultFont->loadGraphics();
+  // Fonts loaded from here on are bitmap fonts.
+  if (!models::Font::loadAngelCode) fonts::BitmapFont::install();
 }
 
 void G::startGraphics() {
@@ -203,7 +204,7 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   graphics->endFill();
 }
 
-std::string G::getCacheKey(const std::string& text, const fonts::FontResource& f,
+std::string G::getCacheKey(const std::string& text, const models::Font& f,
                            double a) const {
   return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" +
          numberText(EngineLink::SCALE) + ":" + std::to_string(f.get_letterSpacing());
@@ -223,7 +224,8 @@ void G::drawString(const std::string& text, double sx, double sy) {
   mtx.translate(px, py);
 
   // A font whose graphics are not loaded draws nothing.
-  if (!font->font) return;
+  auto bitmapFont = std::dynamic_pointer_cast<fonts::BitmapFont>(font->font);
+  if (!bitmapFont) return;
   const std::string key = getCacheKey(text, *font, alpha);
   auto& cache = drawnStringCache();
   std::shared_ptr<BitmapData> img;
@@ -232,12 +234,12 @@ void G::drawString(const std::string& text, double sx, double sy) {
     it->second->lifetime = 5;
     img = it->second->img;
   } else {
-    const fonts::BitmapFont& bf = *font->font;
+    const fonts::BitmapFont& bf = *bitmapFont;
     std::int32_t w = bf.getTextWidth(text, font->fontScale);
     std::int32_t h = truncInt(bf.getFontHeight() * font->fontScale);
     if (w < 1 || h < 1) return;
     img = std::make_shared<BitmapData>(w, h, true, 0);
-    font->font->renderToImg(*img, text, 0, alpha, 0, 0, font->fontScale, runtime::Dynamic(0),
+    bitmapFont->renderToImg(*img, text, 0, alpha, 0, 0, font->fontScale, runtime::Dynamic(0),
                             false);
     auto entry = std::make_shared<TemporaryImage>();
     entry->img = img;
@@ -250,7 +252,7 @@ void G::drawString(const std::string& text, double sx, double sy) {
   graphics->endFill();
 }
 
-std::shared_ptr<fonts::FontResource> G::setFont(std::shared_ptr<fonts::FontResource> f) {
+std::shared_ptr<models::Font> G::setFont(std::shared_ptr<models::Font> f) {
   if (f && f != font) font = f;
   return f;
 }

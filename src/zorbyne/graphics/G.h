@@ -18,7 +18,8 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/graphics/DrawnActor.h"
-#include "zorbyne/graphics/fonts/FontResource.h"
+#include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/models/Font.h"
 
 namespace zorbyne::graphics {
 
@@ -31,10 +32,10 @@ struct TemporaryImage {
 class G : public runtime::Object {
   SKV_CLASS(G, runtime::Object, "com.zorbyne.graphics.G")
 
-  // The default font is the built-in one unless given (tests give their own).
-  explicit G(std::shared_ptr<fonts::FontResource> defaultFont = nullptr);
+  // The default font is a new built-in font record (-1, atlas 0) unless given.
+  explicit G(std::shared_ptr<models::Font> defaultFont = nullptr);
 
-  std::shared_ptr<fonts::FontResource> defaultFont;
+  std::shared_ptr<models::Font> defaultFont;
   platform::display::Graphics* graphics = nullptr;
   double x = 0;
   SKV_FIELD(x);
@@ -55,7 +56,7 @@ class G : public runtime::Object {
   SKV_FIELD(fillColor);
   std::int32_t strokeColor = 0;
   SKV_FIELD(strokeColor);
-  std::shared_ptr<fonts::FontResource> font;
+  std::shared_ptr<models::Font> font;
   runtime::Dynamic fontData;
   SKV_FIELD(fontData);
   platform::geom::Matrix mtx;
@@ -103,10 +104,10 @@ class G : public runtime::Object {
                  double angle = 0);
   void drawString(const std::string& text, double x, double y);
   SKV_METHOD(drawString);
-  std::string getCacheKey(const std::string& text, const fonts::FontResource& font,
+  std::string getCacheKey(const std::string& text, const models::Font& font,
                           double alpha) const;
 
-  std::shared_ptr<fonts::FontResource> setFont(std::shared_ptr<fonts::FontResource> f);
+  std::shared_ptr<models::Font> setFont(std::shared_ptr<models::Font> f);
   void resetFont();
   SKV_METHOD(resetFont);
   void resetGraphicsSettings();

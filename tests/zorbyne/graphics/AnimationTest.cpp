@@ -192,7 +192,7 @@ TEST_F(Animation, DisposedImagesGiveThePlaceholder) {
   auto m = model({100, 100}, true);
   BitmapAnimation a(m);
   platform::display::Graphics gr;
-  zorbyne::graphics::G g(std::make_shared<zorbyne::graphics::fonts::FontResource>(1, 0, "", false));
+  zorbyne::graphics::G g(std::make_shared<zorbyne::models::Font>(1, 0, "", false));
   g.graphics = &gr;
   a.draw(g, 1, 2, 0, 0.5);
   ASSERT_EQ(gr.paths().size(), 1u);

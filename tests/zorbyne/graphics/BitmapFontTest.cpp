@@ -238,3 +238,15 @@ TEST(BitmapFont, BrokenUtf8CountsEachBadByteOnce) {
   auto f = abFont();
   EXPECT_EQ(f->getTextWidth("A\xFF" "B"), 15);
 }
+
+TEST(BitmapFont, FontModelBuildsBitmapFonts) {
+  BitmapFont::install();
+  auto made = testfonts::makePage({{U'你', 2, 2, 0, 0, 3, 0xFFFFFFFF}}, "2,1", 7);
+  auto face = zorbyne::models::Font::loadAngelCode(made.page, made.xml);
+  auto font = std::dynamic_pointer_cast<BitmapFont>(face);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(face->xSpacing, 2);
+  EXPECT_EQ(face->ySpacing, 1);
+  EXPECT_EQ(face->getFontHeight(2), 14);
+  EXPECT_EQ(face->getTextWidth("你你", 1), 8);
+}

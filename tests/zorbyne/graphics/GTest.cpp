@@ -14,7 +14,7 @@ using platform::geom::Rectangle;
 using zorbyne::graphics::DrawnActor;
 using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
-using zorbyne::graphics::fonts::FontResource;
+using FontResource = zorbyne::models::Font;
 
 namespace {
 

@@ -8,7 +8,7 @@ using platform::display::FillStyle;
 using platform::display::Graphics;
 using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
-using zorbyne::graphics::fonts::FontResource;
+using FontResource = zorbyne::models::Font;
 
 namespace {
 

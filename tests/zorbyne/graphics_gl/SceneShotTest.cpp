@@ -27,7 +27,7 @@ using zorbyne::graphics::BitmapWrapper;
 using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
 using zorbyne::graphics::GLUtil;
-using zorbyne::graphics::fonts::FontResource;
+using FontResource = zorbyne::models::Font;
 
 namespace {
 

@@ -39,6 +39,15 @@ std::int32_t truncToInt(double v) {
 
 }  // namespace
 
+void BitmapFont::install() {
+  models::Font::loadAngelCode = [](std::shared_ptr<BitmapData> page, const std::string& text)
+      -> std::shared_ptr<models::FontFace> {
+    auto f = std::make_shared<BitmapFont>();
+    f->loadAngelCodeText(page, text);
+    return f;
+  };
+}
+
 std::int32_t BitmapFont::parseInt(const char* s) {
   if (!s) return 0;
   while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r') ++s;

@@ -19,6 +19,7 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/graphics/fonts/FontSymbol.h"
+#include "zorbyne/models/Font.h"
 
 namespace pugi {
 class xml_document;
@@ -26,7 +27,8 @@ class xml_document;
 
 namespace zorbyne::graphics::fonts {
 
-class BitmapFont : public runtime::Object {
+// The font model reaches it as its font face (spacing and measuring).
+class BitmapFont : public runtime::Object, public models::FontFace {
   SKV_CLASS(BitmapFont, runtime::Object, "com.zorbyne.graphics.fonts.BitmapFont")
 
   BitmapFont() = default;
@@ -41,12 +43,8 @@ class BitmapFont : public runtime::Object {
   std::string _glyphString;
   SKV_FIELD(_glyphString);
   platform::geom::Point _point;
-  bool isDefault = false;
-  SKV_FIELD(isDefault);
-  std::int32_t xSpacing = 0;
-  SKV_FIELD(xSpacing);
-  std::int32_t ySpacing = 0;
-  SKV_FIELD(ySpacing);
+  // xSpacing (letter spacing), ySpacing (line spacing, read but not used here)
+  // and isDefault are the font face's.
   std::int32_t lineHeight = 0;
   SKV_FIELD(lineHeight);
   std::int32_t baseline = 0;
@@ -66,9 +64,9 @@ class BitmapFont : public runtime::Object {
   static std::shared_ptr<BitmapFont> loadFiles(const std::string& fntPath,
                                                const std::string& pngPath);
 
-  std::int32_t getTextWidth(const std::string& text, double fontScale = 1.0) const;
+  std::int32_t getTextWidth(const std::string& text, double fontScale = 1.0) const override;
   SKV_METHOD_DEFAULTS(getTextWidth, 1.0);
-  std::int32_t getFontHeight(double fontScale = 1.0) const;
+  std::int32_t getFontHeight(double fontScale = 1.0) const override;
   SKV_METHOD_DEFAULTS(getFontHeight, 1.0);
 
   void render(platform::display::Tilemap& target, const std::string& text, double alpha,
@@ -100,6 +98,9 @@ class BitmapFont : public runtime::Object {
   // copy with that colour made transparent.
   static std::shared_ptr<platform::bitmap::BitmapData> prepareBitmapData(
       const platform::bitmap::BitmapData& sheet, std::vector<platform::geom::Rectangle>& rects);
+
+  // Makes the font model build its fonts with this class; called at start-up.
+  static void install();
 
   // Integer attribute text: optional sign and leading digits, else 0.
   static std::int32_t parseInt(const char* text);
