@@ -27,6 +27,8 @@ std::string numberText(double v) {
 
 }  // namespace
 
+platform::display::Graphics& G::gfx() { return runtime::notNull(graphics); }
+
 G::G(std::shared_ptr<models::Font> df)
     : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)),
       scaleX(EngineLink::SCALE),
@@ -37,14 +39,15 @@ G::G(std::shared_ptr<models::Font> df)
 }
 
 void G::startGraphics() {
+  gfx();  // before the origin moves
   if (cameraApplies()) {
     x -= EngineLink::cameraX;
     y -= EngineLink::cameraY;
   }
   if (strokeSize == 0) {
-    graphics->lineStyle();
+    gfx().lineStyle();
   } else {
-    graphics->lineStyle(strokeSize * EngineLink::SCALE, static_cast<std::uint32_t>(strokeColor),
+    gfx().lineStyle(strokeSize * EngineLink::SCALE, static_cast<std::uint32_t>(strokeColor),
                         alpha);
   }
 }
@@ -54,7 +57,7 @@ void G::endGraphics() {
     x += EngineLink::cameraX;
     y += EngineLink::cameraY;
   }
-  graphics->lineStyle();
+  gfx().lineStyle();
 }
 
 void G::shape(const std::function<void(double, double)>& body) {
@@ -66,20 +69,20 @@ void G::shape(const std::function<void(double, double)>& body) {
 
 void G::drawLine(double x1, double y1, double x2, double y2) {
   shape([&](double sX, double sY) {
-    graphics->moveTo(x1 * sX + x, y1 * sY + y);
-    graphics->lineTo(x2 * sX + x, y2 * sY + y);
+    gfx().moveTo(x1 * sX + x, y1 * sY + y);
+    gfx().lineTo(x2 * sX + x, y2 * sY + y);
   });
 }
 
 void G::drawRect(double rx, double ry, double w, double h) {
-  shape([&](double sX, double sY) { graphics->drawRect(rx * sX + x, ry * sY + y, w * sX, h * sY); });
+  shape([&](double sX, double sY) { gfx().drawRect(rx * sX + x, ry * sY + y, w * sX, h * sY); });
 }
 
 void G::fillRect(double rx, double ry, double w, double h) {
   shape([&](double sX, double sY) {
-    graphics->beginFill(static_cast<std::uint32_t>(fillColor), alpha);
-    graphics->drawRect(rx * sX + x, ry * sY + y, w * sX, h * sY);
-    graphics->endFill();
+    gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
+    gfx().drawRect(rx * sX + x, ry * sY + y, w * sX, h * sY);
+    gfx().endFill();
   });
 }
 
@@ -87,51 +90,51 @@ void G::fillRect(double rx, double ry, double w, double h) {
 // their look at every asset scale.
 void G::drawRoundRect(double rx, double ry, double w, double h, double r) {
   shape([&](double sX, double sY) {
-    graphics->drawRoundRect(rx * sX + x, ry * sY + y, w * sX, h * sY, r * sX, r * sY);
+    gfx().drawRoundRect(rx * sX + x, ry * sY + y, w * sX, h * sY, r * sX, r * sY);
   });
 }
 
 void G::fillRoundRect(double rx, double ry, double w, double h, double r) {
   shape([&](double sX, double sY) {
-    graphics->beginFill(static_cast<std::uint32_t>(fillColor), alpha);
-    graphics->drawRoundRect(rx * sX + x, ry * sY + y, w * sX, h * sY, r * sX, r * sY);
-    graphics->endFill();
+    gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
+    gfx().drawRoundRect(rx * sX + x, ry * sY + y, w * sX, h * sY, r * sX, r * sY);
+    gfx().endFill();
   });
 }
 
 void G::drawCircle(double cx, double cy, double r) {
-  shape([&](double sX, double sY) { graphics->drawCircle(cx * sX + x, cy * sY + y, r * sX); });
+  shape([&](double sX, double sY) { gfx().drawCircle(cx * sX + x, cy * sY + y, r * sX); });
 }
 
 void G::fillCircle(double cx, double cy, double r) {
   shape([&](double sX, double sY) {
-    graphics->beginFill(static_cast<std::uint32_t>(fillColor), alpha);
-    graphics->drawCircle(cx * sX + x, cy * sY + y, r * sX);
-    graphics->endFill();
+    gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
+    gfx().drawCircle(cx * sX + x, cy * sY + y, r * sX);
+    gfx().endFill();
   });
 }
 
 void G::fillPixel(double px, double py) {
   shape([&](double, double) {
     const double S = EngineLink::SCALE;
-    graphics->lineStyle();
-    graphics->beginFill(static_cast<std::uint32_t>(fillColor), alpha);
-    graphics->drawRect(x + truncInt(px * S), y + truncInt(py * S), truncInt(S), truncInt(S));
-    graphics->endFill();
+    gfx().lineStyle();
+    gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
+    gfx().drawRect(x + truncInt(px * S), y + truncInt(py * S), truncInt(S), truncInt(S));
+    gfx().endFill();
   });
 }
 
 void G::beginDrawPolygon() {
   drawPoly = true;
   startGraphics();
-  graphics->moveTo(x, y);
+  gfx().moveTo(x, y);
   pointCounter = 0;
 }
 
 void G::beginFillPolygon() {
   drawPoly = false;
   startGraphics();
-  graphics->moveTo(x, y);
+  gfx().moveTo(x, y);
   pointCounter = 0;
 }
 
@@ -140,17 +143,17 @@ void G::addPointToPolygon(double px, double py) {
   if (pointCounter == 0) {
     firstX = a;
     firstY = b;
-    graphics->moveTo(a + x, b + y);
-    if (!drawPoly) graphics->beginFill(static_cast<std::uint32_t>(fillColor), alpha);
+    gfx().moveTo(a + x, b + y);
+    if (!drawPoly) gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
   }
   ++pointCounter;
-  graphics->lineTo(a + x, b + y);
+  gfx().lineTo(a + x, b + y);
 }
 
 void G::endDrawingPolygon() {
   if (pointCounter >= 2) {
-    graphics->lineTo(firstX + x, firstY + y);
-    if (!drawPoly) graphics->endFill();
+    gfx().lineTo(firstX + x, firstY + y);
+    if (!drawPoly) gfx().endFill();
   }
   endGraphics();
 }
@@ -179,9 +182,9 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   if (angle == 0) {
     mtx.identity();
     mtx.translate(px, py);
-    graphics->beginBitmapFill(img, mtx, true, false);
-    graphics->drawRect(px, py, w, h);
-    graphics->endFill();
+    gfx().beginBitmapFill(img, mtx, true, false);
+    gfx().drawRect(px, py, w, h);
+    gfx().endFill();
     return;
   }
 
@@ -199,9 +202,9 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   platform::geom::Matrix turn;
   turn.rotate(angle);
   platform::geom::Point c = turn.transformPoint({w * 0.5, h * 0.5});
-  graphics->beginBitmapFill(padded, mtx, false, EngineLink::antialias);
-  graphics->drawRect(px + c.x - d * 0.5, py + c.y - d * 0.5, d, d);
-  graphics->endFill();
+  gfx().beginBitmapFill(padded, mtx, false, EngineLink::antialias);
+  gfx().drawRect(px + c.x - d * 0.5, py + c.y - d * 0.5, d, d);
+  gfx().endFill();
 }
 
 std::string G::getCacheKey(const std::string& text, const models::Font& f,
@@ -247,9 +250,9 @@ void G::drawString(const std::string& text, double sx, double sy) {
     cache[key] = entry;
     drawnStringCacheKeys().push_back(key);
   }
-  graphics->beginBitmapFill(img, mtx, false, EngineLink::antialias);
-  graphics->drawRect(px, py, img->width(), img->height());
-  graphics->endFill();
+  gfx().beginBitmapFill(img, mtx, false, EngineLink::antialias);
+  gfx().drawRect(px, py, img->width(), img->height());
+  gfx().endFill();
 }
 
 std::shared_ptr<models::Font> G::setFont(std::shared_ptr<models::Font> f) {

@@ -144,6 +144,8 @@ class G : public runtime::Object {
   bool cameraApplies() const { return drawActor && (actor == nullptr || !actor->isHUD); }
 
  private:
+  // The surface; drawing before one is set raises the null-object error.
+  platform::display::Graphics& gfx();
   void shape(const std::function<void(double sX, double sY)>& body);
 };
 

@@ -278,3 +278,13 @@ TEST_F(GFixture, RotatedImagesAreCoveredByTheirSquare) {
   g->drawImage(img, 5, 0, quarter);
   expectRect(boundsOf(last().contours[0]), 205 - 100 - 1 - 3.5, 2 - 3.5, 7, 7);
 }
+
+TEST(GWithoutSurface, DrawingRaisesTheNullObjectError) {
+  EngineLink::reset();
+  G g(testFont(1));
+  EXPECT_THROW(g.fillRect(0, 0, 1, 1), runtime::NullObjectReference);
+  EXPECT_THROW(g.drawImage(std::make_shared<platform::bitmap::BitmapData>(1, 1), 0, 0), runtime::NullObjectReference);
+  EXPECT_THROW(g.drawString("Hi", 0, 0), runtime::NullObjectReference);
+  g.drawString("", 0, 0);  // nothing to draw: nothing touched
+  EXPECT_EQ(g.x, 0);
+}
