@@ -250,3 +250,13 @@ TEST(BitmapFont, FontModelBuildsBitmapFonts) {
   EXPECT_EQ(face->getFontHeight(2), 14);
   EXPECT_EQ(face->getTextWidth("你你", 1), 8);
 }
+
+TEST(BitmapFont, CodesBeyondTheBasicPlaneAreOneCharacter) {
+  auto f = testfonts::makeFont({{0x1F600, 2, 2, 0, 0, 6, 0xFFFFFFFF}, {U'A', 2, 2, 0, 0, 5, 0xFFFFFFFF}}, "1,0", 4);
+  EXPECT_EQ(f->getTextWidth("\xF0\x9F\x98\x80" "A"), 6 + 5 + 1);
+  EXPECT_TRUE(f->containsCharacter("\xF0\x9F\x98\x80"));
+  platform::display::Tilemap map(20, 4, f->getTileset());
+  f->render(map, "\xF0\x9F\x98\x80" "A", 1, 0, 0, 1);
+  ASSERT_EQ(map.numTiles(), 2);
+  EXPECT_DOUBLE_EQ(map.getTileAt(1)->x, 7);
+}
