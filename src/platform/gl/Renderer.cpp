@@ -565,6 +565,12 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
       RenderTexture rt(static_cast<int>(q.srcRect.width), static_cast<int>(q.srcRect.height));
       if (!rt.valid()) continue;
       renderToTexture(rt, *q.group);
+      if (!q.areaFilters.empty()) {
+        // Neighbourhood filters run on the CPU copy of the picture.
+        auto pixels = rt.readPixels();
+        for (auto& f : q.areaFilters) f->applyToBitmap(*pixels);
+        rt.upload(*pixels);
+      }
       auto picture = rt.releaseAsBitmap();
       render::DrawQuad c = q;
       c.group.reset();

@@ -87,7 +87,8 @@ Raster cachedRaster(const Graphics& g, const geom::Matrix& m, const std::optiona
 }
 
 void emitContent(const DisplayObject& o, const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out);
-void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode, std::vector<DrawQuad>& out);
+void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode,
+               std::vector<std::shared_ptr<BitmapFilter>> area, std::vector<DrawQuad>& out);
 
 void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawListOptions& opt,
            std::vector<DrawQuad>& out) {
@@ -108,7 +109,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       // ancestors apply to it.
       ColorMatrix local = colorMatrixOf(own);
       for (auto& f : o.filters)
-        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->matrix), local);
+        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->current()), local);
       st.post = compose(parent.post ? *parent.post : colorMatrixOf(parent.ct), local);
       st.ct = geom::ColorTransform();
     }
@@ -134,8 +135,13 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
   // A container with a blend mode of its own is drawn as one picture: its
   // content is put together normally, then blended as a whole ("layer"
   // only groups).
-  bool group = (!isRoot || opt.applyRootTransform) && o.blendMode != BlendMode::NORMAL &&
-               dynamic_cast<const DisplayObjectContainer*>(&o) != nullptr;
+  std::vector<std::shared_ptr<BitmapFilter>> area;
+  if (!isRoot || opt.applyRootTransform)
+    for (auto& f : o.filters)
+      if (f && !f->perPixel()) area.push_back(f);
+  bool group = (!isRoot || opt.applyRootTransform) &&
+               ((o.blendMode != BlendMode::NORMAL && dynamic_cast<const DisplayObjectContainer*>(&o) != nullptr) ||
+                !area.empty());
   if (group) {
     State inner = st;
     inner.ct = geom::ColorTransform();
@@ -144,13 +150,14 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
     inner.shader = nullptr;
     std::vector<DrawQuad> kids;
     emitContent(o, inner, opt, kids);
-    emitGroup(std::move(kids), st, o.blendMode, out);
+    emitGroup(std::move(kids), st, o.blendMode, std::move(area), out);
     return;
   }
   emitContent(o, st, opt, out);
 }
 
-void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode, std::vector<DrawQuad>& out) {
+void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode,
+               std::vector<std::shared_ptr<BitmapFilter>> area, std::vector<DrawQuad>& out) {
   geom::Rectangle b;
   bool any = false;
   for (auto& k : kids) {
@@ -162,6 +169,12 @@ void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode, std:
     any = true;
   }
   if (!any) return;
+  int mx = 0, my = 0;
+  for (auto& f : area) {
+    mx += f->marginX();
+    my += f->marginY();
+  }
+  b.inflate(mx, my);
   if (st.clip) b = b.intersection(*st.clip);
   if (b.isEmpty()) return;
   int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
@@ -179,6 +192,7 @@ void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode, std:
   g.colorTransform = st.ct;
   g.colorMatrix = st.post;
   g.blendMode = mode == BlendMode::LAYER ? BlendMode::NORMAL : mode;
+  g.areaFilters = std::move(area);
   g.clip = st.clip;
   g.shader = st.shader;
   out.push_back(std::move(g));
@@ -254,6 +268,7 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
     auto picture = std::make_shared<bitmap::BitmapData>(static_cast<int>(q.srcRect.width),
                                                         static_cast<int>(q.srcRect.height), true, 0);
     composite(*picture, *q.group);
+    for (auto& f : q.areaFilters) f->applyToBitmap(*picture);
     DrawQuad c = q;
     c.group.reset();
     c.texture = picture.get();

@@ -34,6 +34,8 @@ struct DrawQuad {
   // A container drawn as one picture: these quads, in the picture's own
   // pixels (srcRect's size), then placed and blended as this quad.
   std::shared_ptr<std::vector<DrawQuad>> group;
+  // Filters that look at neighbours, run on the group's picture first.
+  std::vector<std::shared_ptr<display::BitmapFilter>> areaFilters;
 };
 
 struct DrawListOptions {

@@ -229,3 +229,31 @@ TEST(BitmapDataDraw, ContainerBlendModesApplyToTheWholeGroup) {
   EXPECT_EQ(dst2.getPixel32(1, 0), 0xFF0000FFu);  // the background shows through
   EXPECT_EQ(dst2.getPixel32(3, 0), 0xFFFF0000u);
 }
+
+TEST(BitmapDataDraw, BlurFilterOnBitmapsAndDisplayObjects) {
+  // One white pixel between transparent ones; a box of 3 spreads a third of it
+  // over three pixels: alpha 255 / 3 = 85. A second pass gives 1/9, 2/9, 3/9.
+  BitmapData src(5, 1, true, 0);
+  src.setPixel32(2, 0, 0xFFFFFFFF);
+  struct Case { int quality; uint32_t p0, p1, p2; };
+  const Case cases[] = {{1, 0, 0x55FFFFFF, 0x55FFFFFF}, {2, 0x1CFFFFFF, 0x39FFFFFF, 0x55FFFFFF}};
+  for (const auto& c : cases) {
+    BitmapData dst(5, 1, true, 0);
+    dst.applyFilter(src, src.rect(), platform::geom::Point(0, 0), BlurFilter(3, 1, c.quality));
+    EXPECT_EQ(dst.getPixel32(0, 0), c.p0) << c.quality;
+    EXPECT_EQ(dst.getPixel32(1, 0), c.p1) << c.quality;
+    EXPECT_EQ(dst.getPixel32(2, 0), c.p2) << c.quality;
+    EXPECT_EQ(dst.getPixel32(4, 0), c.p0) << c.quality;
+  }
+  // On a display object the blur spreads beyond the object's own bounds.
+  auto root = std::make_shared<Sprite>();
+  auto dot = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFFFFFFFF));
+  dot->x = 2;
+  dot->filters.push_back(std::make_shared<BlurFilter>(3, 1, 1));
+  root->addChild(dot);
+  BitmapData dst(5, 1, true, 0);
+  dst.draw(root.get());
+  EXPECT_EQ(dst.getPixel32(0, 0), 0u);
+  EXPECT_EQ(dst.getPixel32(1, 0), 0x55FFFFFFu);
+  EXPECT_EQ(dst.getPixel32(3, 0), 0x55FFFFFFu);
+}

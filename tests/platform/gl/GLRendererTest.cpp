@@ -243,3 +243,26 @@ TEST_F(GLTest, GroupBlendModesMatchTheCpuCompositor) {
   EXPECT_EQ(shot->getPixel32(12, 40), 0xFFFF0000u);
   stage->color = 0;
 }
+
+TEST_F(GLTest, BlurredObjectsMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0x203040;
+  auto pic = std::make_shared<BitmapData>(10, 10, true, 0);
+  pic->fillRect(geom::Rectangle(3, 3, 4, 4), 0xFFFFC000);
+  auto b = std::make_shared<Bitmap>(pic);
+  b->x = 20;
+  b->y = 20;
+  b->scaleX = b->scaleY = 2;
+  b->filters.push_back(std::make_shared<BlurFilter>(5, 3, 2));
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFF203040);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 2);
+  EXPECT_NE(shot->getPixel32(24, 30), 0xFF203040u);  // the blur reaches past the square (26..33)
+  stage->color = 0;
+}
