@@ -96,6 +96,33 @@ TEST(JointScenario, TenLinkHingeChainKeepsItsLength) {
     EXPECT_GT(links.back()->getWorldPoint(B2Vec2(0.5, 0)).y, 5.0);
 }
 
+TEST(JointScenario, HingedBulletStopsAtAWallInContinuousSubSteps) {
+    auto w = makeWorld(0.0, 10.0, true);
+    w->setContinuousPhysics(true);
+    B2Body* g = ground(*w);
+    B2Body* wall = box(*w, B2Body::b2_staticBody, 0.0, 4.0, 0.02, 1.0);
+    // A heavy bob on a 4-unit hinge arm swings from the horizontal into a
+    // thin wall at the bottom of its arc at over 30 units/s: more than the
+    // wall and the bob together (0.24) per step, so only the sub-steps stop it.
+    B2Body* bob = disc(*w, B2Body::b2_dynamicBody, -4.0, 0.0, 0.1, 10.0);
+    bob->setBullet(true);
+    bob->setLinearVelocity(B2Vec2(0.0, 30.0));
+    B2RevoluteJointDef def;
+    def.initialize(g, bob, B2Vec2(0, 0));
+    auto* hinge = make<B2RevoluteJoint>(*w, def);
+    double worstGap = 0.0, furthest = -10.0;
+    for (int n = 0; n < 200; ++n) {
+        steps(*w, 1);
+        ASSERT_TRUE(finite(bob));
+        worstGap = std::max(worstGap, dist(hinge->getAnchorA(), hinge->getAnchorB()));
+        furthest = std::max(furthest, bob->getPosition().x);
+    }
+    EXPECT_LT(worstGap, 0.01);
+    // The bob never passes the wall's face (at -0.02, less the two skins).
+    EXPECT_LT(furthest, -0.02 - 0.1 + 2 * kLinearSlop);
+    (void)wall;
+}
+
 TEST(JointScenario, RevoluteLimitStopsAFallingBar) {
     auto w = makeWorld();
     B2Body* g = ground(*w);
