@@ -120,6 +120,26 @@ TEST(JointSafety, GearDestroyedFirstLeavesItsJointsUntouched) {
     EXPECT_EQ(s.w->getJointCount(), 0);
 }
 
+TEST(JointSafety, DestroyingAJointTwiceChangesNothing) {
+    GearScene s;
+    B2DistanceJointDef dd;
+    dd.initialize(s.w1, s.w2, B2Vec2(0, 0), B2Vec2(3, 0));
+    B2Joint* rod = s.w->createJoint(dd);
+    // List: rod, gear, h2, h1. A second call on h2 after its neighbour went
+    // must not splice h2's stale links back in, nor count it twice.
+    s.w->destroyJoint(s.h2);
+    s.w->destroyJoint(s.gear);
+    s.w->destroyJoint(s.h2);
+    s.w->destroyJoint(s.h1);
+    EXPECT_EQ(s.w->getJointCount(), 1);
+    EXPECT_EQ(s.w->getJointList(), rod);
+    EXPECT_EQ(rod->getNext(), nullptr);
+    EXPECT_EQ(s.w2->getJointList()->joint, rod);
+    EXPECT_EQ(s.w2->getJointList()->next, nullptr);
+    steps(*s.w, 10);
+    EXPECT_TRUE(allFinite(*s.w));
+}
+
 TEST(JointSafety, GearMadeOnADestroyedJointNeverActs) {
     GearScene s;
     s.w->destroyJoint(s.gear);
