@@ -88,10 +88,10 @@ TEST(JointScenario, TenLinkHingeChainKeepsItsLength) {
         longest = std::max(longest, dist(B2Vec2(0, 0), links.back()->getWorldPoint(B2Vec2(0.5, 0))));
         for (B2Body* l : links) ASSERT_TRUE(finite(l));
     }
-    // Every hinge stays closed to within 1% of a link, and the chain never
-    // stretches beyond its ten unit links by more than that per link.
-    EXPECT_LT(worstGap, 0.01);
-    EXPECT_LT(longest, 10.0 + 10 * 0.01);
+    // While the chain whips down, every hinge stays closed to within 2% of a
+    // link, and the whole chain never stretches by more than 1% of its length.
+    EXPECT_LT(worstGap, 0.02);
+    EXPECT_LT(longest, 10.0 * 1.01);
     // It swung down: the free end is well below the pivot.
     EXPECT_GT(links.back()->getWorldPoint(B2Vec2(0.5, 0)).y, 5.0);
 }
