@@ -204,7 +204,8 @@ void checkSlider(bool turns) {
     steps(*w, 2);
     EXPECT_NEAR(j->getJointSpeed(), -2.0, 1e-6);
     steps(*w, 200);
-    EXPECT_NEAR(j->getJointTranslation(), -1.0, kLinearSlop);
+    // It arrives fast; the position pass leaves it up to the slop beyond.
+    EXPECT_NEAR(j->getJointTranslation(), -1.0, kLinearSlop + 1e-6);
 }
 
 TEST(JointScenario, PrismaticMotorAndLimits) { checkSlider<B2PrismaticJointDef, B2PrismaticJoint>(false); }
