@@ -71,6 +71,11 @@ TEST(JointFactory, RefusesAWrongDefinitionClassAndASingleBody) {
     EXPECT_EQ(errorText([&] { w->createJoint(same); }), "Assertion Failed");
     B2DistanceJointDef none;
     EXPECT_EQ(errorText([&] { w->createJoint(none); }), "Assertion Failed");
+    B2DistanceJointDef half;
+    half.bodyA = a;
+    EXPECT_EQ(errorText([&] { w->createJoint(half); }), "Null Object Reference");
+    B2RevoluteJointDef rdn;
+    EXPECT_EQ(errorText([&] { rdn.initialize(a, nullptr, B2Vec2(0, 0)); }), "Null Object Reference");
     EXPECT_EQ(w->getJointCount(), 0);
     EXPECT_EQ(a->getJointList(), nullptr);
 }

@@ -17,6 +17,7 @@ using detail::cross;
 B2DistanceJointDef::B2DistanceJointDef() { type = 3; }
 
 void B2DistanceJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchorA, const B2Vec2& anchorB) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     localAnchorA.setV(bodyA->getLocalPoint(anchorA));

@@ -12,6 +12,7 @@ using detail::arm;
 B2FrictionJointDef::B2FrictionJointDef() { type = 9; }
 
 void B2FrictionJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     localAnchorA.setV(bodyA->getLocalPoint(anchor));

@@ -63,6 +63,8 @@ void B2Joint::destroy(B2Joint* joint, void* allocator) {
 
 B2Joint::B2Joint(const B2JointDef& def) {
     common::B2Settings::b2Assert(def.bodyA != def.bodyB);
+    // The world links both bodies and every pass reads them.
+    if (!def.bodyA || !def.bodyB) throw runtime::NullObjectReference();
     m_type = def.type;
     m_bodyA = def.bodyA;
     m_bodyB = def.bodyB;

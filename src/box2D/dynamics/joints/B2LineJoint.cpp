@@ -16,6 +16,7 @@ using detail::rot;
 B2LineJointDef::B2LineJointDef() { type = 7; }
 
 void B2LineJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor, const B2Vec2& axis) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     localAnchorA.setV(bodyA->getLocalPoint(anchor));

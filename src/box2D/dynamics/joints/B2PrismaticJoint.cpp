@@ -18,6 +18,7 @@ using detail::rot;
 B2PrismaticJointDef::B2PrismaticJointDef() { type = 2; }
 
 void B2PrismaticJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor, const B2Vec2& axis) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     localAnchorA.setV(bodyA->getLocalPoint(anchor));

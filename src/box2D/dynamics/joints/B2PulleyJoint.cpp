@@ -46,6 +46,7 @@ B2PulleyJointDef::B2PulleyJointDef() {
 
 void B2PulleyJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& gaA, const B2Vec2& gaB,
                                   const B2Vec2& anchorA, const B2Vec2& anchorB, double r) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     groundAnchorA.setV(gaA);

@@ -19,6 +19,7 @@ B2Joint::B2Vec2 B2RevoluteJoint::tImpulse;
 B2RevoluteJointDef::B2RevoluteJointDef() { type = 1; }
 
 void B2RevoluteJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     localAnchorA.setV(bodyA->getLocalPoint(anchor));

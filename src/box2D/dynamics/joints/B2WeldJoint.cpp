@@ -16,6 +16,7 @@ using detail::arm;
 B2WeldJointDef::B2WeldJointDef() { type = 8; }
 
 void B2WeldJointDef::initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor) {
+    detail::requireBodies(bA, bB);
     bodyA = bA;
     bodyB = bB;
     localAnchorA.setV(bodyA->getLocalPoint(anchor));
