@@ -20,8 +20,8 @@ static void BM_TweenStep(benchmark::State& state) {
         TweenFloat2* raw = t.get();
         const EasingFunction* e = Easing::all()[i % Easing::COUNT];
         // Restart from its own completion, so the list stays full.
-        t->doOnUpdate([raw, &sink] { sink += raw->value1; });
-        t->doOnComplete([raw, e] { raw->tween(0, 100, 0, 50, e, 1000); });
+        t->doOnUpdate(callback([raw, &sink] { sink += raw->value1; }));
+        t->doOnComplete(callback([raw, e] { raw->tween(0, 100, 0, 50, e, 1000); }));
         t->tween(0, 100, 0, 50, e, 1000 + static_cast<std::int32_t>(i % 97) * 10);
         tweens.push_back(std::move(t));
     }

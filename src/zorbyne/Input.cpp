@@ -90,6 +90,22 @@ Control::KeyList Input::getKeys(const std::string& name) {
   return _keyInput.getInputsForControl(getControl(name));
 }
 
+runtime::Dynamic Input::getKeysValue(const std::string& name) {
+  auto keys = getKeys(name);
+  if (!keys) return {};
+  auto out = runtime::makeArray();
+  for (std::int32_t k : *keys) out->push_back(k);
+  return out;
+}
+
+runtime::Dynamic Input::getJoystickButtonsValue(const std::string& name) {
+  auto ids = getJoystickButtons(name);
+  if (!ids) return {};
+  auto out = runtime::makeArray();
+  for (const auto& id : *ids) out->push_back(id);
+  return out;
+}
+
 bool Input::check(const std::string& name) {
   ControlRef c = getControl(name);
   return c && c->down;

@@ -143,6 +143,9 @@ class Input {
   SKV_STATIC(unmapControl);
   // The control's own list (later bindings show in it); null for an unknown name.
   static Control::KeyList getKeys(const std::string& name);
+  // By name: a copy of the list as an array, null for an unknown name.
+  static runtime::Dynamic getKeysValue(const std::string& name);
+  SKV_DETAIL_MEMBER(b.staticMember("getKeys", &SkvSelf::getKeysValue));
   static bool check(const std::string& name);
   SKV_STATIC(check);
   static bool pressed(const std::string& name);
@@ -151,10 +154,13 @@ class Input {
   SKV_STATIC(released);
   static ControlRef getControl(const std::string& name);
   static void controlPressed(const ControlRef& control, double pressure);
+  SKV_STATIC(controlPressed);
   static void controlReleased(const ControlRef& control);
+  SKV_STATIC(controlReleased);
   static void controlsPressed(const std::vector<ControlRef>* controls, double pressure);
   static void controlsReleased(const std::vector<ControlRef>* controls);
   static void controlStateUpdated(const ControlRef& control);
+  SKV_STATIC(controlStateUpdated);
   static void simulateKeyPress(const std::string& name);
   SKV_STATIC(simulateKeyPress);
   static void simulateKeyRelease(const std::string& name);
@@ -213,6 +219,8 @@ class Input {
   static void removeJoystickButtonFromControl(const std::string& id, const std::string& name);
   SKV_STATIC(removeJoystickButtonFromControl);
   static Control::ButtonList getJoystickButtons(const std::string& name);
+  static runtime::Dynamic getJoystickButtonsValue(const std::string& name);
+  SKV_DETAIL_MEMBER(b.staticMember("getJoystickButtons", &SkvSelf::getJoystickButtonsValue));
   static void unmapJoystickFromControl(const std::string& name);
   SKV_STATIC(unmapJoystickFromControl);
   static void saveJoystickConfig(const std::string& name);

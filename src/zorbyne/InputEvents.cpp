@@ -25,6 +25,9 @@ namespace {
 // What enable() subscribed, so resetStatics can take exactly that back.
 struct Hooks {
   pd::Stage* stage = nullptr;
+  // Set when the stage is shared-owned, so a stage that has gone is noticed.
+  std::weak_ptr<pd::DisplayObject> stageAlive;
+  bool stageTracked = false;
   std::vector<std::pair<std::string, pd::ListenerId>> stageIds;
   std::vector<std::pair<std::string, pd::ListenerId>> touchIds;
   std::vector<std::pair<std::string, pd::ListenerId>> pointerIds;
@@ -98,6 +101,8 @@ void Input::enable() {
   Hooks& h = hooks();
   pd::Stage& stage = *Engine::stage;
   h.stage = &stage;
+  h.stageAlive = stage.weak_from_this();
+  h.stageTracked = !h.stageAlive.expired();
 
   addTyped<KeyboardEvent>(stage, h.stageIds, "keyDown", &Input::onKeyDown, 2);
   addTyped<KeyboardEvent>(stage, h.stageIds, "keyUp", &Input::onKeyUp, 2);
@@ -317,7 +322,8 @@ void Input::loadInputConfig() {
 
 void Input::resetStatics() {
   Hooks& h = hooks();
-  if (h.stage) {
+  const bool stageGone = h.stageTracked && h.stageAlive.expired();
+  if (h.stage && !stageGone) {
     removeAll(*h.stage, h.stageIds);
     removeAll(*h.stage, h.touchIds);
     removeAll(*h.stage, h.pointerIds);
@@ -327,6 +333,11 @@ void Input::resetStatics() {
   h.swipeId = 0;
   h.root.reset();
   h.stage = nullptr;
+  h.stageAlive.reset();
+  h.stageTracked = false;
+  h.stageIds.clear();
+  h.touchIds.clear();
+  h.pointerIds.clear();
   h.pointerX = h.pointerY = 0;
   unsubscribeJoysticks();
 

@@ -1,5 +1,6 @@
 // Joysticks: connection, the state records, the events turned into control
 // presses and releases, the joystick bindings and their saved configuration.
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Convert.h"
@@ -119,9 +120,16 @@ void Input::subscribeJoystick(Joystick& joystick, const std::shared_ptr<Joystick
     auto s = weak.lock();
     auto it = _joyState.find(raw->id);
     if (it != _joyState.end() && it->second == s) _joyState.erase(it);
-    // Whatever the joystick was holding is let go, so no control stays stuck down.
-    if (s)
-      for (const std::string& id : heldJoystickIds(*s)) joyRelease(id);
+    // Whatever the joystick was holding is let go, so no control stays stuck down;
+    // an id another connected joystick still holds stays pressed.
+    if (s) {
+      std::vector<std::string> stillHeld;
+      for (const auto& [otherId, other] : _joyState)
+        if (other)
+          for (auto& id : heldJoystickIds(*other)) stillHeld.push_back(std::move(id));
+      for (const std::string& id : heldJoystickIds(*s))
+        if (std::find(stillHeld.begin(), stillHeld.end(), id) == stillHeld.end()) joyRelease(id);
+    }
     auto h = joyHooks().joysticks.find(raw->id);
     if (h != joyHooks().joysticks.end() && h->second.joystick == raw) {
       unhook(h->second);

@@ -1,6 +1,9 @@
 #include "zorbyne/InputServices.h"
 
 #include "zorbyne/Input.h"
+#include "zorbyne/JoystickButton.h"
+#include "zorbyne/JoystickState.h"
+#include "zorbyne/Key.h"
 
 namespace zorbyne {
 
@@ -18,5 +21,10 @@ double InputEngineServices::mouseY() { return Input::mouseY; }
 bool InputEngineServices::mouseDown() { return Input::mouseDown; }
 bool InputEngineServices::mousePressed() { return Input::mousePressed; }
 bool InputEngineServices::mouseReleased() { return Input::mouseReleased; }
+
+void registerInputClasses(runtime::Registry& registry) {
+  registry.addAll<Input, Key, Control, JoystickButton, JoystickState, InputKeyboardEvent,
+                  InputTouchEvent>();
+}
 
 }  // namespace zorbyne

@@ -2,6 +2,7 @@
 // derive from this (or forward to it) so the frame loop drives the real controls.
 #pragma once
 
+#include "runtime/Registry.h"
 #include "zorbyne/EngineSeams.h"
 
 namespace zorbyne {
@@ -20,5 +21,8 @@ class InputEngineServices : public EngineServices {
   bool mousePressed() override;
   bool mouseReleased() override;
 };
+
+// Makes the input classes known by name (start-up registration).
+void registerInputClasses(runtime::Registry& registry);
 
 }  // namespace zorbyne

@@ -1,6 +1,6 @@
 #include "platform/assets/Report.h"
 
-#include "runtime/Trace.h"
+#include "platform/Trace.h"
 
 namespace platform {
 namespace {
@@ -17,7 +17,7 @@ void report(ReportLevel level, std::string_view text) {
     sink()(level, text);
     return;
   }
-  runtime::log(static_cast<std::int32_t>(level), runtime::Dynamic(text));
+  trace(static_cast<int>(level), std::string(text));
 }
 
 void setReportSink(ReportSink s) { sink() = std::move(s); }

@@ -1,7 +1,8 @@
 #pragma once
 // Messages of the platform's device layers (assets, sound, input, store,
-// network). By default they go through the runtime's log channel (and so the
-// engine's Log once it is up); tests can put their own sink in between.
+// network). By default they go through the platform's trace (the runtime's
+// log channel, and so the engine's Log once it is up); tests can put their own
+// sink in between.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ using ReportSink = std::function<void(ReportLevel, std::string_view)>;
 
 // Sends one message to the current sink.
 void report(ReportLevel level, std::string_view text);
-// Replaces the sink; an empty function restores the runtime log channel.
+// Replaces the sink; an empty function restores the platform's trace.
 void setReportSink(ReportSink sink);
 
 }  // namespace platform

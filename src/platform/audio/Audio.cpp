@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioAccess.h"
+#include "platform/assets/Report.h"
 #include "platform/audio/Mixer.h"
 #include "runtime/Clock.h"
 
@@ -151,6 +152,14 @@ bool Audio::openDevice(std::string* error) {
   s.driver = name ? name : "";
   SDL_PauseAudioDevice(dev, 0);
   return true;
+}
+
+bool Audio::openDeviceOrNull() {
+  std::string why;
+  if (openDevice(&why)) return true;
+  report(ReportLevel::Warn, "No audio device (" + why + "); playing without sound");
+  openNull();
+  return false;
 }
 
 void Audio::close() {

@@ -26,6 +26,9 @@ class Audio {
   // Opens the SDL2 audio device (the driver SDL picks, e.g. "dummy" when
   // SDL_AUDIODRIVER says so). False, with the reason, when it cannot.
   static bool openDevice(std::string* error = nullptr);
+  // The SDL2 device, or the null device on the engine clock when there is
+  // none (reported). True when the real device opened.
+  static bool openDeviceOrNull();
   // Stops every playback (no events) and closes the device.
   static void close();
 

@@ -7,6 +7,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/gl/RenderEvent.h"
 
 namespace platform::display {
 
@@ -75,6 +76,13 @@ geom::ColorTransform DisplayObject::getConcatenatedColorTransform() const {
 geom::Rectangle DisplayObject::contentBounds(bool) const { return {}; }
 
 void DisplayObject::collectDescendants(std::vector<DisplayObject*>&) {}
+
+bool DisplayObject::rendersOpenGL() const { return hasEventListener(gl::RenderEvent::RENDER_OPENGL); }
+
+void DisplayObject::renderOpenGL(gl::Renderer& renderer) {
+  gl::RenderEvent e(gl::RenderEvent::RENDER_OPENGL, &renderer);
+  dispatchEvent(e);
+}
 
 geom::Rectangle DisplayObject::boundsInContentSpace(bool includeStrokes) const {
   if (scrollRect) return {scrollRect->x, scrollRect->y, scrollRect->width, scrollRect->height};

@@ -13,6 +13,7 @@
 #include "platform/geom/Rectangle.h"
 
 namespace platform::gl {
+class Renderer;
 class Shader;
 }
 
@@ -80,6 +81,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual geom::Rectangle contentBounds(bool includeStrokes) const;
   // Whether the object (or its subtree) may receive mouse events.
   virtual bool isInteractive() const { return false; }
+
+  // An object that draws itself with GL calls answers true; the renderer
+  // then calls renderOpenGL at its place in the drawing order. By default
+  // that is any object listening for "renderOpenGL", which gets the event.
+  virtual bool rendersOpenGL() const;
+  virtual void renderOpenGL(gl::Renderer& renderer);
 
  protected:
   friend class DisplayObjectContainer;

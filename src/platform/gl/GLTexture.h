@@ -15,6 +15,7 @@ class GLTexture : public bitmap::GpuResource {
   int width;
   int height;
   bool premultiplied;
+  bool bottomUp = false;  // rows stored from the bottom of the picture, as GL targets count them
   uint64_t uploadedVersion = 0;
   int filter = 0;  // last GL filter set on it
   uint64_t contextGeneration;

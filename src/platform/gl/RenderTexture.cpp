@@ -9,7 +9,8 @@
 namespace platform::gl {
 
 RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {
-  if (width <= 0 || height <= 0 || currentContextGeneration() == 0) return;
+  generation_ = currentContextGeneration();
+  if (width <= 0 || height <= 0 || generation_ == 0) return;
   GLuint tex = 0;
   glGenTextures(1, &tex);
   tex_ = std::make_unique<GLTexture>(tex, width, height, true);
@@ -37,10 +38,16 @@ RenderTexture::RenderTexture(int width, int height) : width_(width), height_(hei
 }
 
 RenderTexture::~RenderTexture() {
-  if (fbo_ && currentContextGeneration() != 0) glDeleteFramebuffers(1, &fbo_);
+  if (fbo_ && generation_ != 0 && generation_ == currentContextGeneration()) glDeleteFramebuffers(1, &fbo_);
 }
 
 unsigned int RenderTexture::texture() const { return tex_ ? tex_->id : 0; }
+
+bool RenderTexture::bottomUp() const { return tex_ && tex_->bottomUp; }
+
+void RenderTexture::setBottomUp(bool b) {
+  if (tex_) tex_->bottomUp = b;
+}
 
 void RenderTexture::clearStorage() {
   if (!tex_) return;
@@ -57,6 +64,7 @@ void RenderTexture::upload(const bitmap::BitmapData& bd) {
     auto m = [&](uint32_t c) { return (c * a + 127) / 255; };
     pm[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
   }
+  tex_->bottomUp = false;
   glBindTexture(GL_TEXTURE_2D, tex_->id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, pm.data());
@@ -73,8 +81,10 @@ std::shared_ptr<bitmap::BitmapData> RenderTexture::readPixels() const {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
   auto bd = std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
   auto& px = bd->mutableData();
+  bool flip = bottomUp();
   for (size_t i = 0; i < raw.size(); ++i) {
-    uint32_t v = raw[i];
+    size_t row = i / static_cast<size_t>(width_), col = i % static_cast<size_t>(width_);
+    uint32_t v = flip ? raw[(static_cast<size_t>(height_) - 1 - row) * width_ + col] : raw[i];
     px[i] = bitmap::pixel::unpremultiply({bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0,
                                           bitmap::pixel::b(v) / 255.0, bitmap::pixel::a(v) / 255.0});
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/bitmap/BitmapData.h"
@@ -21,6 +22,10 @@ class RenderTexture {
   unsigned int texture() const;
   unsigned int framebuffer() const { return fbo_; }
   bool valid() const { return fbo_ != 0; }
+  // Whether the rows run from the bottom (drawn as a GL render target, the
+  // way full-screen passes read it) or from the top (drawn for a bitmap).
+  bool bottomUp() const;
+  void setBottomUp(bool b);
   // Drops the content (storage specified again without pixels).
   void clearStorage();
   // Straight ARGB copy of the content.
@@ -35,7 +40,7 @@ class RenderTexture {
   int width_;
   int height_;
   unsigned int fbo_ = 0;
-  unsigned int stencil_ = 0;
+  uint64_t generation_ = 0;  // the GL context the framebuffer belongs to
   std::unique_ptr<GLTexture> tex_;
 };
 

@@ -167,6 +167,30 @@ struct Renderer::Program {
 
 bool Renderer::available() { return gAvailable; }
 
+namespace {
+Renderer* gCurrentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() { return gAvailable ? gCurrentRenderer : nullptr; }
+
+void Renderer::uploadTexture(bitmap::BitmapData& bd, bool disposeSoftware) {
+  textureFor(bd);
+  if (disposeSoftware && bd.gpu()) bd.disposeSoftwareBuffer();
+}
+
+std::shared_ptr<bitmap::BitmapData> Renderer::createTextureBitmap(int size) {
+  RenderTexture rt(size, size);
+  return rt.releaseAsBitmap();
+}
+
+void Renderer::clearTexture(bitmap::BitmapData& bd) {
+  auto* t = dynamic_cast<GLTexture*>(bd.gpu());
+  if (!t || t->contextGeneration != currentContextGeneration()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t->id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 Renderer::Renderer() : main_(std::make_unique<Program>()) {
   std::string err;
   main_->id = link(kVertex, kFragment, err);
@@ -179,6 +203,7 @@ Renderer::Renderer() : main_(std::make_unique<Program>()) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   setContextAlive(true);
   gAvailable = true;
+  gCurrentRenderer = this;
   render::setDrawBackend([this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) {
     return drawIntoBitmap(t, q);
   });
@@ -187,6 +212,7 @@ Renderer::Renderer() : main_(std::make_unique<Program>()) {
 Renderer::~Renderer() {
   render::setDrawBackend(nullptr);
   gAvailable = false;
+  if (gCurrentRenderer == this) gCurrentRenderer = nullptr;
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (dstTex_) glDeleteTextures(1, &dstTex_);
   if (main_->id) glDeleteProgram(main_->id);
@@ -392,7 +418,7 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
 
 bool Renderer::batchable(const render::DrawQuad& q) const {
   return q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::LAYER || q.blendMode == BlendMode::SHADER
-             ? q.filters.empty() && !q.shader
+             ? !q.colorMatrix && !q.shader
              : false;
 }
 
@@ -404,6 +430,10 @@ void Renderer::pushQuad(const render::DrawQuad& q, std::vector<float>& out) cons
     th = t->height;
   }
   double u0 = q.srcRect.x / tw, v0 = q.srcRect.y / th, u1 = (q.srcRect.x + w) / tw, v1 = (q.srcRect.y + h) / th;
+  if (auto* t = dynamic_cast<GLTexture*>(q.texture->gpu()); t && t->bottomUp) {
+    v0 = 1.0 - v0;
+    v1 = 1.0 - v1;
+  }
   const auto& m = q.matrix;
   const auto& ct = q.colorTransform;
   float mul[4] = {static_cast<float>(ct.redMultiplier), static_cast<float>(ct.greenMultiplier),
@@ -492,27 +522,8 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   bool straight = true;
   bindTexture(0, *q.texture, q.smooth, &straight);
   glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
-  // Filters fold into one colour matrix.
-  bool useMatrix = false;
-  double M[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
-  for (auto& f : q.filters) {
-    auto* cm = dynamic_cast<const display::ColorMatrixFilter*>(f.get());
-    if (!cm) continue;
-    useMatrix = true;
-    double N[20];
-    const auto& F = cm->matrix;
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 4; ++c) {
-        double s = 0;
-        for (int k = 0; k < 4; ++k) s += F[r * 5 + k] * M[k * 5 + c];
-        N[r * 5 + c] = s;
-      }
-      double o = F[r * 5 + 4];
-      for (int k = 0; k < 4; ++k) o += F[r * 5 + k] * M[k * 5 + 4];
-      N[r * 5 + 4] = o;
-    }
-    std::copy(N, N + 20, M);
-  }
+  bool useMatrix = q.colorMatrix.has_value();
+  render::ColorMatrix M = useMatrix ? *q.colorMatrix : render::ColorMatrix{};
   if (useMatrix) {
     float cols[16];
     for (int c = 0; c < 4; ++c)
@@ -538,6 +549,37 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
 
 void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   for (auto& q : quads) {
+    if (q.custom) {
+      // Self-drawing objects take part in the stage's frame only; they may
+      // move the frame's target, which would upset a drawing into a bitmap.
+      if (!stageMode_) continue;
+      flush();
+      q.custom->renderOpenGL(*this);
+      // The object may have changed any GL state and moved the target, which
+      // then holds for what follows.
+      begin(currentTarget());
+      continue;
+    }
+    if (q.group) {
+      flush();
+      RenderTexture rt(static_cast<int>(q.srcRect.width), static_cast<int>(q.srcRect.height));
+      if (!rt.valid()) continue;
+      renderToTexture(rt, *q.group);
+      if (!q.areaFilters.empty()) {
+        // Neighbourhood filters run on the CPU copy of the picture.
+        auto pixels = rt.readPixels();
+        for (auto& f : q.areaFilters) f->applyToBitmap(*pixels);
+        rt.upload(*pixels);
+      }
+      auto picture = rt.releaseAsBitmap();
+      render::DrawQuad c = q;
+      c.group.reset();
+      c.texture = picture.get();
+      c.keep = picture;
+      ++stats_.quads;
+      drawSpecial(c);
+      continue;
+    }
     if (!q.texture) continue;
     if (!q.texture->readable() && !q.texture->gpu()) continue;
     ++stats_.quads;
@@ -561,29 +603,76 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   flush();
 }
 
+Renderer::Target Renderer::currentTarget() const {
+  if (renderTo_ && renderTo_->valid()) return {renderTo_->framebuffer(), renderTo_->width(), renderTo_->height(), true};
+  return {0, backW_, backH_, true};
+}
+
+void Renderer::setRenderToTexture(RenderTexture* texture) {
+  renderTo_ = texture;
+  // Drawn the way the back buffer is, so passes read it bottom-up.
+  if (texture) texture->setBottomUp(true);
+  flush();
+  begin(currentTarget());
+}
+
+void Renderer::setRenderToBackBuffer() { setRenderToTexture(nullptr); }
+
+void Renderer::clear(float r, float g, float b, float a) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(r, g, b, a);
+  glClearDepth(1.0);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::setNormalBlendMode() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::unique_ptr<RenderTexture> Renderer::createRectangleTexture(int width, int height) {
+  return std::make_unique<RenderTexture>(width, height);
+}
+
 void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
   RenderStats before = stats_;
-  begin({0, width, height, true});
-  glClearColor(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f,
-               (background & 0xFF) / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  backW_ = width;
+  backH_ = height;
+  begin(currentTarget());
+  if (!cleared)
+    clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f, 1.0f);
+  cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
+  // Nothing outside the target is drawn, so vector rasters stop at its edges.
+  Target t = currentTarget();
+  opt.clip = geom::Rectangle(0, 0, t.width, t.height);
+  stageMode_ = true;
   drawQuads(render::buildDrawList(stage, opt));
+  stageMode_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads};
 }
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
   if (!target.valid()) return;
+  flush();  // may be called while a frame is being drawn
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   Target saved = target_;
+  bool savedMode = stageMode_;
+  stageMode_ = false;
+  target.setBottomUp(false);
   begin({target.framebuffer(), target.width(), target.height(), false});
   drawQuads(quads);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
-  target_ = saved;
-  if (target_.width > 0) glViewport(0, 0, target_.width, target_.height);
+  stageMode_ = savedMode;
+  if (saved.width > 0) {
+    begin(saved);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+    target_ = saved;
+  }
 }
 
 void Renderer::renderToTexture(RenderTexture& target, const display::DisplayObject& source,

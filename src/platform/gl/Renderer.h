@@ -7,6 +7,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/geom/Rectangle.h"
+#include "platform/gl/GLContext.h"
 #include "platform/render/DrawList.h"
 
 namespace platform::gl {
@@ -32,6 +33,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   static bool available();  // a context is current and the programs built
+  // The renderer of the window's context; null without one.
+  static Renderer* current();
 
   // The whole stage onto the current default framebuffer of size w x h.
   void renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height);
@@ -47,7 +50,30 @@ class Renderer {
 
   // Makes sure the bitmap's texture exists and is current; returns it.
   unsigned int textureFor(const bitmap::BitmapData& bd);
+  // Uploads now and, when asked, drops the CPU pixels (the bitmap can still
+  // be drawn but no longer read).
+  void uploadTexture(bitmap::BitmapData& bd, bool disposeSoftware);
+  // A size x size bitmap that lives only on the GPU (not readable).
+  std::shared_ptr<bitmap::BitmapData> createTextureBitmap(int size);
+  // Empties a bitmap's GPU texture (storage specified again without pixels).
+  void clearTexture(bitmap::BitmapData& bd);
   int maxTextureSize() const { return maxTextureSize_; }
+
+  // Where drawing goes, as a 3D context sets it: the back buffer (default) or
+  // a render texture. The choice holds until changed, across frames.
+  void setRenderToTexture(RenderTexture* texture);
+  void setRenderToBackBuffer();
+  // Clears the current target (colour, depth and stencil).
+  void clear(float r = 0, float g = 0, float b = 0, float a = 1);
+  // Set by code that cleared the target this frame; the stage is then drawn
+  // without clearing it again.
+  bool cleared = false;
+  // Selects the normal blend mode (other modes are chosen per quad).
+  void setNormalBlendMode();
+  GLContext& gl() { return gl_; }
+  std::unique_ptr<RenderTexture> createRectangleTexture(int width, int height);
+  int backBufferWidth() const { return backW_; }
+  int backBufferHeight() const { return backH_; }
 
   const RenderStats& lastFrameStats() const { return last_; }
   const RenderStats& stats() const { return stats_; }
@@ -74,7 +100,12 @@ class Renderer {
 
   struct Program;
   std::unique_ptr<Program> main_;
+  Target currentTarget() const;
   Target target_{0, 0, 0, true};
+  RenderTexture* renderTo_ = nullptr;
+  bool stageMode_ = false;
+  int backW_ = 0, backH_ = 0;
+  GLContext gl_;
   unsigned int vbo_ = 0;
   unsigned int dstTex_ = 0;
   int dstW_ = 0, dstH_ = 0;

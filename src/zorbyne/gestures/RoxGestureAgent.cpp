@@ -98,7 +98,7 @@ RoxGestureAgent::RoxGestureAgent(Owner ownerObject, std::int32_t agentMode)
   listenEvents = mode == TOUCH_POINT ? mouseEvents : geMouseEvents;
   listen(*owner, ownerIds_);
   if (mode == GESTURE_CAPTURE && stage) {
-    resizeStage_ = stage;
+    resizeStage_ = stage->weak_from_this();
     resizeId_ = stage->addEventListener(pd::Event::RESIZE, [this](pd::Event&) { overlay.reset(); });
   }
   touchList.clear();
@@ -109,7 +109,9 @@ RoxGestureAgent::~RoxGestureAgent() {
   if (owner) detach();
   cancelLongPress();
   stopTween();
-  if (resizeStage_ && resizeId_) resizeStage_->removeEventListener(pd::Event::RESIZE, resizeId_);
+  // The stage may have gone first: its listeners went with it.
+  if (auto stage = resizeStage_.lock(); stage && resizeId_)
+    stage->removeEventListener(pd::Event::RESIZE, resizeId_);
 }
 
 // The mouse set of the mode, and its touch counterpart: this platform does not
@@ -278,7 +280,7 @@ void RoxGestureAgent::press(const TouchPointRef& p) {
   state = BEGIN;
   touch0 = p;
   longPressTimer = TweenManager::timer(runtime::truncToInt32(longPressDelay * 1000));
-  longPressTimer->doOnComplete([this, p] { sendLongPress(p); });
+  longPressTimer->doOnComplete(utils::motion::callback([this, p] { sendLongPress(p); }));
   stopTween();
   if (mode == GESTURE_CAPTURE) {
     pd::Stage* stage = owner->stage();
@@ -367,7 +369,7 @@ void RoxGestureAgent::setTwoFingerMove(const TouchPointRef& p) {
 }
 
 void RoxGestureAgent::cancelLongPress() {
-  if (longPressTimer) TweenManager::cancel(*longPressTimer);
+  if (longPressTimer) TweenManager::cancel(longPressTimer.get());
   longPressTimer.reset();
 }
 
@@ -429,18 +431,18 @@ void RoxGestureAgent::glide(pd::DisplayObject& target, double x, double y, std::
   std::weak_ptr<pd::DisplayObject> weakTarget = target.shared_from_this();
   const double x0 = target.x, y0 = target.y;
   tweener = tween;
-  tween->doOnUpdate([this, weakTarget] {
+  tween->doOnUpdate(utils::motion::callback([this, weakTarget] {
     auto t = weakTarget.lock();
     if (t && tweener) {
       t->x = tweener->value1;
       t->y = tweener->value2;
     }
-  });
+  }));
   tween->tween(x0, x, y0, y, utils::motion::Easing::linear, ms);
 }
 
 void RoxGestureAgent::stopTween() {
-  if (tweener) TweenManager::cancel(*tweener);
+  if (tweener) TweenManager::cancel(tweener.get());
   tweener.reset();
 }
 

@@ -125,7 +125,7 @@ class RoxGestureAgent {
   void onPointer(platform::display::Event& e);
 
   std::vector<std::pair<std::string, platform::display::ListenerId>> ownerIds_, overlayIds_;
-  platform::display::Stage* resizeStage_ = nullptr;
+  std::weak_ptr<platform::display::DisplayObject> resizeStage_;
   platform::display::ListenerId resizeId_ = 0;
 };
 

@@ -100,6 +100,21 @@ TEST_F(SoundTest, StartPositionAndLoopsRepeatTheAskedNumberOfTimes) {
   }
 }
 
+TEST_F(SoundTest, AClockThatJumpsFarAheadKeepsPositionsExact) {
+  auto sound = constant(4410, 0.1f);  // 100 ms
+  auto endless = sound->play(0, 100000000);
+  auto ten = sound->play(0, 9);  // ten times: ends at 1000 ms
+  int doneEndless = 0, doneTen = 0;
+  count(endless, doneEndless);
+  count(ten, doneTen);
+  at(3600000 + 30);  // an hour later, without mixing all of it
+  EXPECT_NEAR(endless->position(), 30.0, 1e-6);
+  EXPECT_TRUE(endless->playing());
+  EXPECT_EQ(doneEndless, 0);
+  EXPECT_EQ(doneTen, 1);
+  EXPECT_DOUBLE_EQ(ten->position(), 100.0);
+}
+
 TEST_F(SoundTest, StopSilencesAndNoCompletionFollows) {
   auto sound = constant(4410, 0.1f);
   auto a = sound->play();
@@ -351,6 +366,22 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   EXPECT_EQ(lDone, 0);
   Audio::close();
   EXPECT_FALSE(Audio::isOpen());
+  SDL_Quit();
+}
+
+TEST(SdlAudioDevice, FallsBackToTheNullDevice) {
+  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(Audio::openDeviceOrNull());
+  EXPECT_TRUE(Audio::isOpen());
+  EXPECT_FALSE(Audio::usingDevice());
+  EXPECT_EQ(Audio::driverName(), "null");
+  auto s = Sound::fromAudioBuffer(AudioBuffer::fromSamples(std::vector<float>(441, 0.1f), 1, 44100));
+  EXPECT_NE(s->play(), nullptr);
+  Audio::close();
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(Audio::openDeviceOrNull());
+  EXPECT_TRUE(Audio::usingDevice());
+  Audio::close();
   SDL_Quit();
 }
 

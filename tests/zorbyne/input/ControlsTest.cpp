@@ -309,3 +309,59 @@ TEST_F(InputTest, ReloadingTheConfigurationLeavesNoStaleBindings) {
 
 }  // namespace
 }  // namespace inputtest
+
+#include "runtime/Registry.h"
+#include "zorbyne/InputServices.h"
+#include "zorbyne/Key.h"
+
+namespace inputtest {
+namespace {
+
+TEST_F(InputTest, InputClassesAnswerByName) {
+  runtime::Registry registry;
+  zorbyne::registerInputClasses(registry);
+  const runtime::ClassInfo* input = registry.find("com.zorbyne.Input");
+  ASSERT_TRUE(input);
+  input->callStatic("simulateKeyPress", {"P1jump"});
+  EXPECT_TRUE(runtime::toBool(input->callStatic("check", {"P1jump"})));
+  EXPECT_TRUE(runtime::toBool(input->getStatic("_enabled")) == false);
+  input->callStatic("setJoySensitivity", {0.5});
+  EXPECT_EQ(Input::_joySensitivity, 0.5);
+  auto c = control("P1jump");
+  EXPECT_EQ(runtime::toText(c->getFieldByName("name")), "P1jump");
+  EXPECT_TRUE(runtime::toBool(c->getFieldByName("down")));
+  EXPECT_EQ(runtime::toNumber(c->getFieldByName("pressure")), 1);
+  const runtime::ClassInfo* key = registry.find("com.zorbyne.Key");
+  ASSERT_TRUE(key);
+  EXPECT_EQ(runtime::toText(key->callStatic("nameOfKey", {33})), "PAGE UP");
+  EXPECT_EQ(runtime::toInt(key->callStatic("keyFromName", {"SPACE"})), 32);
+  auto keys = input->callStatic("getKeys", {"Nav_Down"});
+  ASSERT_TRUE(keys.isArray());
+  EXPECT_EQ(runtime::toInt((*keys.getArray())[1]), 40);
+  EXPECT_TRUE(input->callStatic("getKeys", {"nope"}).isNull());
+  input->callStatic("mapJoystickButton", {"0, 2", "Esc"});
+  EXPECT_EQ(runtime::toText((*input->callStatic("getJoystickButtons", {"Esc"}).getArray())[0]), "2");
+  input->callStatic("controlReleased", {runtime::Dynamic(control("P1jump"))});
+  EXPECT_FALSE(Input::check("P1jump"));
+  EXPECT_TRUE(registry.find("com.zorbyne.JoystickButton"));
+  EXPECT_TRUE(registry.find("com.zorbyne.Control"));
+}
+
+}  // namespace
+}  // namespace inputtest
+
+#include "zorbyne/Engine.h"
+
+namespace inputtest {
+namespace {
+
+TEST_F(InputTest, EnableWaitsForTheStage) {
+  ASSERT_EQ(zorbyne::Engine::stage, nullptr);
+  Input::enable();
+  EXPECT_FALSE(Input::_enabled);
+  EXPECT_EQ(Input::multiTouchPoints, nullptr);
+  EXPECT_EQ(Input::_roxAgent, nullptr);
+}
+
+}  // namespace
+}  // namespace inputtest

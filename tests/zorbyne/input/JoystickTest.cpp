@@ -149,6 +149,14 @@ TEST_F(JoystickTest, DisconnectReleasesTheControlsTheJoystickHeld) {
   // Its handlers are gone: a late event changes nothing.
   pad.onButtonDown.dispatch(0);
   EXPECT_FALSE(Input::check("P0jump"));
+  // Another pad holding the same id keeps it pressed when one goes.
+  Input::onJoystickConnected(pad);
+  pad.onButtonDown.dispatch(0);
+  other.onButtonDown.dispatch(0);
+  other.onDisconnect.dispatch();
+  EXPECT_TRUE(Input::check("P0jump"));
+  pad.onDisconnect.dispatch();
+  EXPECT_FALSE(Input::check("P0jump"));
   // A reconnection starts afresh.
   Input::onJoystickConnected(pad);
   pad.onButtonDown.dispatch(0);
@@ -208,6 +216,24 @@ TEST_F(JoystickTest, SavedMappingLoadsBack) {
   Input::controlStateUpdated(control("Nav_Select"));
   Input::controlStateUpdated(control("P1jump"));
   EXPECT_TRUE(Input::check("Nav_Select") && Input::check("P1jump"));
+}
+
+TEST_F(JoystickTest, ConfigurationNamesStayInsideTheDataFolder) {
+  Input::mapJoystickButton("5", "Esc");
+  Input::saveJoystickConfig("../../outside");
+  // Written somewhere below the data folder, nowhere above it.
+  bool inside = false;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) inside = inside || e.is_regular_file();
+  EXPECT_TRUE(inside);
+  for (const fs::path& above : {dir.parent_path(), dir.parent_path().parent_path()}) {
+    std::error_code ec;
+    for (fs::directory_iterator it(above, ec), end; !ec && it != end; it.increment(ec))
+      EXPECT_EQ(it->path().filename().string().find("outside"), std::string::npos) << it->path();
+  }
+  Input::clearJoystickConfig();
+  platform::store::SharedObject::purge();
+  Input::loadJoystickConfig("../../outside");
+  EXPECT_EQ(controlsOfId("5"), std::vector<std::string>{"Esc"});
 }
 
 TEST_F(JoystickTest, LoadingOlderAndUnknownFormats) {

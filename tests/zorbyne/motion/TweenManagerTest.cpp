@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/Errors.h"
+#include "runtime/Trace.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenManager.h"
@@ -14,6 +15,15 @@
 using namespace zorbyne::utils::motion;
 
 namespace {
+
+// Collects what the log traces while it lives.
+struct TraceCapture {
+    std::string text;
+    TraceCapture() {
+        runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite&) { text += t; });
+    }
+    ~TraceCapture() { runtime::setTraceOutput(nullptr); }
+};
 
 class TweenManagerTest : public ::testing::Test {
 protected:
@@ -36,10 +46,10 @@ TEST_F(TweenManagerTest, EmptyStepChangesNothing) {
 TEST_F(TweenManagerTest, WalkVisitsNewestFirstAndRemovalMovesTheLastEntry) {
     TweenFloat a, b, c, d;
     std::string order;
-    a.doOnUpdate([&] { order += 'A'; });
-    b.doOnUpdate([&] { order += 'B'; });
-    c.doOnUpdate([&] { order += 'C'; });
-    d.doOnUpdate([&] { order += 'D'; });
+    a.doOnUpdate(callback([&] { order += 'A'; }));
+    b.doOnUpdate(callback([&] { order += 'B'; }));
+    c.doOnUpdate(callback([&] { order += 'C'; }));
+    d.doOnUpdate(callback([&] { order += 'D'; }));
     a.tween(0, 1, nullptr, 100);
     b.tween(0, 1, nullptr, 10);
     c.tween(0, 1, nullptr, 100);
@@ -66,12 +76,12 @@ TEST_F(TweenManagerTest, CompletedTweenIsSettledOneStepLater) {
 TEST_F(TweenManagerTest, CancelStopsSilentlyAndKeepsValues) {
     TweenFloat t;
     int calls = 0;
-    t.doOnUpdate([&] { ++calls; }).doOnComplete([&] { ++calls; });
+    t.doOnUpdate(callback([&] { ++calls; }))->doOnComplete(callback([&] { ++calls; }));
     t.tween(0, 100, nullptr, 100);
     step(3);
     t.paused = true;
     calls = 0;
-    TweenManager::cancel(t);
+    TweenManager::cancel(&t);
     EXPECT_FALSE(t.active || t.paused || t.updated || t.finished);
     EXPECT_EQ(t.time, 30);
     EXPECT_EQ(t.value, 30);
@@ -86,8 +96,10 @@ TEST_F(TweenManagerTest, CancelOfATweenNotRunningDoesNothing) {
     TweenFloat done, never;
     done.tween(0, 1, nullptr, 10);
     step();
-    TweenManager::cancel(done);
-    TweenManager::cancel(never);
+    TweenManager::cancel(&done);
+    TweenManager::cancel(&never);
+    TweenManager::cancel(nullptr);
+    TweenManager::finish(nullptr);
     EXPECT_TRUE(done.finished);
     EXPECT_TRUE(done.updated);
     EXPECT_EQ(finishedList(), (std::vector<TweenObject*>{&done}));
@@ -96,12 +108,12 @@ TEST_F(TweenManagerTest, CancelOfATweenNotRunningDoesNothing) {
 TEST_F(TweenManagerTest, FinishJumpsToTheEndWithCallbacksOnce) {
     TweenFloat t;
     std::vector<std::string> events;
-    t.doOnUpdate([&] { events.push_back("u" + std::to_string(t.value)); });
-    t.doOnComplete([&] { events.push_back("c"); });
+    t.doOnUpdate(callback([&] { events.push_back("u" + std::to_string(t.value)); }));
+    t.doOnComplete(callback([&] { events.push_back("c"); }));
     t.tween(0, 50, Easing::backOut, 100);
     step(2);
     events.clear();
-    TweenManager::finish(t);
+    TweenManager::finish(&t);
     EXPECT_EQ(t.value, 50);
     EXPECT_EQ(t.time, 100);
     EXPECT_TRUE(t.finished);
@@ -109,7 +121,7 @@ TEST_F(TweenManagerTest, FinishJumpsToTheEndWithCallbacksOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"u" + std::to_string(50.0), "c"}));
     EXPECT_TRUE(active().empty());
     EXPECT_EQ(finishedList(), (std::vector<TweenObject*>{&t}));
-    TweenManager::finish(t);  // not running any more
+    TweenManager::finish(&t);  // not running any more
     EXPECT_EQ(events.size(), 2u);
 }
 
@@ -117,7 +129,7 @@ TEST_F(TweenManagerTest, FinishLeavesAPausedTweenAlone) {
     TweenFloat t;
     t.tween(0, 1, nullptr, 100);
     t.paused = true;
-    TweenManager::finish(t);
+    TweenManager::finish(&t);
     EXPECT_TRUE(t.active);
     EXPECT_FALSE(t.finished);
     EXPECT_EQ(active(), (std::vector<TweenObject*>{&t}));
@@ -129,7 +141,7 @@ TEST_F(TweenManagerTest, FinishLeavesAPausedTweenAlone) {
 TEST_F(TweenManagerTest, ZeroTimerCompletesBeforeACallbackCanBeAttached) {
     int fired = 0;
     auto t = TweenManager::timer(0);
-    t->doOnComplete([&] { ++fired; });
+    t->doOnComplete(callback([&] { ++fired; }));
     EXPECT_TRUE(t->finished);
     EXPECT_EQ(t->duration, 1);
     step(3);
@@ -141,7 +153,7 @@ TEST_F(TweenManagerTest, DroppedTimerStillFiresAndIsThenReleased) {
     std::weak_ptr<TweenTimer> watch;
     {
         auto t = TweenManager::timer(30);
-        t->doOnComplete([&] { ++fired; });
+        t->doOnComplete(callback([&] { ++fired; }));
         watch = t;
     }
     step(2);
@@ -157,7 +169,7 @@ TEST_F(TweenManagerTest, DroppedTimerStillFiresAndIsThenReleased) {
 TEST_F(TweenManagerTest, TweenStartedFromACallbackWaitsForTheNextStep) {
     TweenTimer delay;
     TweenFloat move;
-    delay.doOnComplete([&] { move.tween(0, 100, nullptr, 50); });
+    delay.doOnComplete(callback([&] { move.tween(0, 100, nullptr, 50); }));
     delay.tween(30);
     step(3);
     EXPECT_TRUE(move.active);
@@ -173,9 +185,9 @@ TEST_F(TweenManagerTest, TweenStartedFromACallbackWaitsForTheNextStep) {
 TEST_F(TweenManagerTest, TweenRestartedFromItsOwnCompletionIsListedOnce) {
     TweenFloat t;
     int completions = 0;
-    t.doOnComplete([&] {
+    t.doOnComplete(callback([&] {
         if (++completions < 3) t.tween(0, 1, nullptr, 20);
-    });
+    }));
     t.tween(0, 1, nullptr, 20);
     step(2);
     EXPECT_EQ(completions, 1);
@@ -193,11 +205,11 @@ TEST_F(TweenManagerTest, TweenRestartedFromItsOwnCompletionIsListedOnce) {
     // the same through finish
     TweenFloat f;
     int fc = 0;
-    f.doOnComplete([&] {
+    f.doOnComplete(callback([&] {
         if (++fc == 1) f.tween(0, 1, nullptr, 20);
-    });
+    }));
     f.tween(0, 1, nullptr, 100);
-    TweenManager::finish(f);
+    TweenManager::finish(&f);
     EXPECT_EQ(fc, 1);
     EXPECT_EQ(active(), (std::vector<TweenObject*>{&f}));
     EXPECT_TRUE(f.active);
@@ -209,12 +221,12 @@ TEST_F(TweenManagerTest, WalkSurvivesTheListShrinkingUnderIt) {
     a.tween(0, 1, nullptr, 100);
     b.tween(0, 1, nullptr, 100);
     c.tween(0, 1, nullptr, 100);
-    d.doOnUpdate([&] {
+    d.doOnUpdate(callback([&] {
         ++advancesD;
-        TweenManager::cancel(a);
-        TweenManager::cancel(b);
-        TweenManager::cancel(c);
-    });
+        TweenManager::cancel(&a);
+        TweenManager::cancel(&b);
+        TweenManager::cancel(&c);
+    }));
     d.tween(0, 1, nullptr, 100);
     step();
     EXPECT_EQ(advancesD, 1);
@@ -226,7 +238,7 @@ TEST_F(TweenManagerTest, EntryMovedDownIsNotAdvancedTwice) {
     TweenFloat a, b, c, d;
     a.tween(0, 1, nullptr, 100);
     b.tween(0, 1, nullptr, 100);
-    c.doOnUpdate([&] { TweenManager::cancel(a); });  // d moves into a's slot
+    c.doOnUpdate(callback([&] { TweenManager::cancel(&a); }));  // d moves into a's slot
     c.tween(0, 1, nullptr, 100);
     d.tween(0, 1, nullptr, 100);
     step();
@@ -239,9 +251,9 @@ TEST_F(TweenManagerTest, EntryMovedDownIsNotAdvancedTwice) {
 TEST_F(TweenManagerTest, TweenFinishedByAnotherDuringTheWalkCompletesOnce) {
     TweenFloat a, b;
     int completionsA = 0;
-    a.doOnComplete([&] { ++completionsA; });
+    a.doOnComplete(callback([&] { ++completionsA; }));
     a.tween(0, 1, nullptr, 100);
-    b.doOnUpdate([&] { TweenManager::finish(a); });
+    b.doOnUpdate(callback([&] { TweenManager::finish(&a); }));
     b.tween(0, 1, nullptr, 100);
     step(3);
     EXPECT_EQ(completionsA, 1);
@@ -255,7 +267,7 @@ TEST_F(TweenManagerTest, CompletingTweenThatMovedIsTheOneRemoved) {
     TweenFloat a, b, c;
     a.tween(0, 1, nullptr, 100);
     b.tween(0, 1, nullptr, 100);
-    c.doOnComplete([&] { TweenManager::cancel(a); });
+    c.doOnComplete(callback([&] { TweenManager::cancel(&a); }));
     c.tween(0, 1, nullptr, 10);
     step();
     EXPECT_EQ(active(), (std::vector<TweenObject*>{&b}));
@@ -268,7 +280,7 @@ TEST_F(TweenManagerTest, TweenFreedDuringTheWalkIsUnlinked) {
     TweenFloat a, killer;
     a.tween(0, 1, nullptr, 100);
     victim->tween(0, 1, nullptr, 100);
-    killer.doOnUpdate([&] { victim.reset(); });
+    killer.doOnUpdate(callback([&] { victim.reset(); }));
     killer.tween(0, 1, nullptr, 100);
     step(2);
     EXPECT_EQ(active(), (std::vector<TweenObject*>{&a, &killer}));
@@ -286,11 +298,11 @@ TEST_F(TweenManagerTest, TweenFreedDuringTheWalkIsUnlinked) {
 TEST_F(TweenManagerTest, FailingCallbackDoesNotStopTheWalk) {
     TweenFloat a, b;
     a.tween(0, 1, nullptr, 100);
-    b.doOnComplete([] { throw std::runtime_error("Invalid Cast"); });
+    b.doOnComplete(callback([] { throw runtime::InvalidCast(); }));
     b.tween(0, 1, nullptr, 10);
-    testing::internal::CaptureStderr();
+    TraceCapture log;
     step();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string& err = log.text;
     EXPECT_NE(err.find("Invalid Cast"), std::string::npos);
     EXPECT_EQ(a.time, 10);
     EXPECT_EQ(active(), (std::vector<TweenObject*>{&a}));
@@ -318,7 +330,7 @@ TEST_F(TweenManagerTest, ResetEmptiesTheListsAndKeepsFlags) {
 TEST_F(TweenManagerTest, ResetFromACallbackEndsTheWalk) {
     TweenFloat a, b;
     a.tween(0, 1, nullptr, 100);
-    b.doOnUpdate([] { TweenManager::resetStatics(); });
+    b.doOnUpdate(callback([] { TweenManager::resetStatics(); }));
     b.tween(0, 1, nullptr, 100);
     step();
     EXPECT_EQ(b.time, 10);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "runtime/Errors.h"
+#include "runtime/Trace.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenFloat2.h"
@@ -15,6 +16,15 @@ using namespace zorbyne::utils::motion;
 
 namespace {
 
+// Collects what the log traces while it lives.
+struct TraceCapture {
+    std::string text;
+    TraceCapture() {
+        runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite&) { text += t; });
+    }
+    ~TraceCapture() { runtime::setTraceOutput(nullptr); }
+};
+
 class TweenObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { TweenManager::resetStatics(); }
@@ -22,7 +32,8 @@ protected:
 
     // Records "u" for onUpdate and "c" for onComplete.
     void record(TweenObject& t) {
-        t.doOnUpdate([this] { events.push_back("u"); }).doOnComplete([this] { events.push_back("c"); });
+        t.doOnUpdate(callback([this] { events.push_back("u"); }))
+            ->doOnComplete(callback([this] { events.push_back("c"); }));
     }
     static void step(int n = 1) {
         for (int i = 0; i < n; ++i) TweenManager::update(10);
@@ -186,7 +197,7 @@ TEST_F(TweenObjectTest, TimerCompletesInItsTwentyFifthAdvance) {
     TweenTimer t;
     int completions = 0;
     int advances = 0;
-    t.doOnUpdate([&] { ++advances; }).doOnComplete([&] { ++completions; });
+    t.doOnUpdate(callback([&] { ++advances; }))->doOnComplete(callback([&] { ++completions; }));
     t.tween(250);
     EXPECT_EQ(t.easing, Easing::linear);
     step(24);
@@ -211,28 +222,27 @@ TEST_F(TweenObjectTest, AdvancingACompletedRunRepeatsItsEnd) {
 
 TEST_F(TweenObjectTest, CallbackSettersChain) {
     TweenFloat t;
-    TweenObject& same = t.doOnUpdate(nullptr).doOnComplete(nullptr);
-    EXPECT_EQ(&same, &t);
-    EXPECT_EQ(&t.tween(0, 1, nullptr, 10), &t);
+    EXPECT_EQ(t.doOnUpdate(nullptr)->doOnComplete(nullptr), &t);
+    EXPECT_EQ(t.tween(0, 1, nullptr, 10), &t);
 }
 
 TEST_F(TweenObjectTest, CallbackMayReplaceOrClearItself) {
     TweenFloat t;
     int first = 0, second = 0;
-    t.doOnUpdate([&] {
+    t.doOnUpdate(callback([&] {
         ++first;
-        t.doOnUpdate([&] { ++second; });
-    });
+        t.doOnUpdate(callback([&] { ++second; }));
+    }));
     t.tween(0, 1, nullptr, 100);
     step(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
 
     int cleared = 0;
-    t.doOnUpdate([&] {
+    t.doOnUpdate(callback([&] {
         ++cleared;
         t.doOnUpdate(nullptr);
-    });
+    }));
     step(3);
     EXPECT_EQ(cleared, 1);
     EXPECT_FALSE(t.onUpdate);
@@ -241,12 +251,13 @@ TEST_F(TweenObjectTest, CallbackMayReplaceOrClearItself) {
 TEST_F(TweenObjectTest, FailingCallbackIsReportedAndTheRunGoesOn) {
     TweenFloat t;
     int completions = 0;
-    t.doOnUpdate([] { throw std::runtime_error("Null Object Reference"); });
-    t.doOnComplete([&] { ++completions; });
+    t.doOnUpdate(callback([] { throw runtime::NullObjectReference(); }));
+    t.doOnComplete(callback([&] { ++completions; }));
     t.tween(0, 1, nullptr, 20);
-    testing::internal::CaptureStderr();
+    TraceCapture log;
     step(2);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string& err = log.text;
+    EXPECT_NE(err.find("Error in tween callback"), std::string::npos);
     EXPECT_NE(err.find("Null Object Reference"), std::string::npos);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(t.finished);

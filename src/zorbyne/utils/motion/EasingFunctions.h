@@ -7,9 +7,10 @@ namespace zorbyne::utils::motion {
 // Every curve is its own stateless class; Easing holds the one instance of each.
 #define SKV_EASING_CLASS(Name)                                                  \
     class Name final : public EasingFunction {                                  \
-    public:                                                                     \
+        SKV_CLASS(Name, EasingFunction, "com.zorbyne.utils.motion." #Name)      \
         constexpr Name() = default;                                             \
         double apply(double t) const override;                                  \
+        SKV_METHOD(apply);                                                      \
     };
 
 SKV_EASING_CLASS(Linear)

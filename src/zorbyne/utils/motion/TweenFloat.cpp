@@ -2,13 +2,13 @@
 
 namespace zorbyne::utils::motion {
 
-TweenFloat& TweenFloat::tween(double startValue, double endValue, const EasingFunction* easing,
+TweenFloat* TweenFloat::tween(double startValue, double endValue, const EasingFunction* easing,
                               std::int32_t duration) {
     this->startValue = startValue;
     this->endValue = endValue;
     value = startValue;
     _tween(easing, duration);
-    return *this;
+    return this;
 }
 
 void TweenFloat::updateValue() {

@@ -2,7 +2,7 @@
 
 namespace zorbyne::utils::motion {
 
-TweenFloat2& TweenFloat2::tween(double startValue1, double endValue1, double startValue2,
+TweenFloat2* TweenFloat2::tween(double startValue1, double endValue1, double startValue2,
                                 double endValue2, const EasingFunction* easing,
                                 std::int32_t duration) {
     this->startValue1 = startValue1;
@@ -12,7 +12,7 @@ TweenFloat2& TweenFloat2::tween(double startValue1, double endValue1, double sta
     value1 = startValue1;
     value2 = startValue2;
     _tween(easing, duration);
-    return *this;
+    return this;
 }
 
 void TweenFloat2::updateValue() {

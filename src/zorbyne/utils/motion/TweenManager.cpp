@@ -60,33 +60,33 @@ void TweenManager::update(std::int32_t elapsed) {
     }
 }
 
-void TweenManager::cancel(TweenObject& tween) {
-    if (tween.activeIndex_ < 0) return;
-    tween.active = false;
-    tween.updated = false;
-    tween.finished = false;
-    tween.paused = false;
-    removeActive(tween);
+void TweenManager::cancel(TweenObject* tween) {
+    if (tween == nullptr || tween->activeIndex_ < 0) return;
+    tween->active = false;
+    tween->updated = false;
+    tween->finished = false;
+    tween->paused = false;
+    removeActive(*tween);
 }
 
-void TweenManager::finish(TweenObject& tween) {
-    if (tween.activeIndex_ < 0) return;
-    tween.update(wrapSub(tween.duration, tween.time));
+void TweenManager::finish(TweenObject* tween) {
+    if (tween == nullptr || tween->activeIndex_ < 0) return;
+    tween->update(wrapSub(tween->duration, tween->time));
     // Only a completed run leaves the active list: a paused tween does not
     // advance, and one restarted by its own callbacks keeps running.
-    if (tween.finished && tween.activeIndex_ >= 0) {
-        removeActive(tween);
-        pushFinished(tween);
+    if (tween->finished && tween->activeIndex_ >= 0) {
+        removeActive(*tween);
+        pushFinished(*tween);
     }
 }
 
-void TweenManager::markActive(TweenObject& tween) {
+void TweenManager::markActive(TweenObject* tween) {
     State& s = state();
-    if (tween.activeIndex_ >= 0) return;
-    tween.activeIndex_ = static_cast<std::int32_t>(s.activeObjects.size());
+    if (tween == nullptr || tween->activeIndex_ >= 0) return;
+    tween->activeIndex_ = static_cast<std::int32_t>(s.activeObjects.size());
     // Started during a walk: first advance in the next step.
-    tween.walkStamp_ = s.walk;
-    s.activeObjects.push_back(&tween);
+    tween->walkStamp_ = s.walk;
+    s.activeObjects.push_back(tween);
 }
 
 std::shared_ptr<TweenTimer> TweenManager::timer(std::int32_t duration) {

@@ -1,9 +1,9 @@
 #include "zorbyne/utils/motion/TweenObject.h"
 
-#include <cstdio>
 #include <exception>
 #include <utility>
 
+#include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -11,16 +11,22 @@ namespace zorbyne::utils::motion {
 
 namespace {
 
-void reportCallbackError(const char* what) {
-    std::fprintf(stderr, "Error in tween callback: %s\n", what);
-}
-
 // Times are 32-bit and wrap like the rest of the engine's integers.
 std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
 } // namespace
+
+TweenCallback callback(std::function<void()> fn) {
+    if (!fn) return nullptr;
+    return runtime::makeFunction(
+        [fn = std::move(fn)](const runtime::Args&) {
+            fn();
+            return runtime::Dynamic();
+        },
+        0);
+}
 
 TweenObject::~TweenObject() { TweenManager::forget(*this); }
 
@@ -30,7 +36,7 @@ void TweenObject::_tween(const EasingFunction* easing, std::int32_t duration) {
     // Registered only when not listed yet: a restart from inside the tween's own
     // completion (its active flag already cleared) must not list it twice, and
     // a tween left flagged active by a reset still gets its entry back.
-    if (activeIndex_ < 0) TweenManager::markActive(*this);
+    if (activeIndex_ < 0) TweenManager::markActive(this);
     time = 0;
     active = true;
     paused = false;
@@ -38,7 +44,7 @@ void TweenObject::_tween(const EasingFunction* easing, std::int32_t duration) {
     finished = false;
     if (this->duration == 0) {
         this->duration = 1;
-        TweenManager::finish(*this);
+        TweenManager::finish(this);
     }
 }
 
@@ -51,23 +57,21 @@ void TweenObject::update(std::int32_t elapsed) {
     if (time == duration) {
         active = false;
         finished = true;
-        runCallback(onUpdate, updateGeneration_);
-        runCallback(onComplete, completeGeneration_);
+        runCallback(onUpdate);
+        runCallback(onComplete);
     } else {
-        runCallback(onUpdate, updateGeneration_);
+        runCallback(onUpdate);
     }
 }
 
-TweenObject& TweenObject::doOnUpdate(Callback callback) {
+TweenObject* TweenObject::doOnUpdate(TweenCallback callback) {
     onUpdate = std::move(callback);
-    ++updateGeneration_;
-    return *this;
+    return this;
 }
 
-TweenObject& TweenObject::doOnComplete(Callback callback) {
+TweenObject* TweenObject::doOnComplete(TweenCallback callback) {
     onComplete = std::move(callback);
-    ++completeGeneration_;
-    return *this;
+    return this;
 }
 
 double TweenObject::fraction() const {
@@ -78,23 +82,22 @@ const EasingFunction& TweenObject::curve() const {
     return easing != nullptr ? *easing : *Easing::linear;
 }
 
-void TweenObject::runCallback(Callback& slot, std::uint32_t& generation) {
-    if (!slot) return;
-    // The callable is moved out for the call so that a callback replacing or
-    // clearing itself does not destroy the function that is running.
-    Callback running = std::move(slot);
-    slot = nullptr;
-    const std::uint32_t before = generation;
-    ++TweenManager::callbackDepth();
+void TweenObject::runCallback(const TweenCallback& slot) {
+    // Held by a copy, so a callback that replaces or clears itself keeps
+    // running on a live function.
+    const TweenCallback running = slot;
+    if (!running || !running->fn) return;
+    struct Depth {
+        Depth() { ++TweenManager::callbackDepth(); }
+        ~Depth() { --TweenManager::callbackDepth(); }
+    } depth;
     try {
-        running();
+        running->fn(runtime::Args{});
     } catch (const std::exception& e) {
-        reportCallbackError(e.what());
+        Log::fullError("Error in tween callback", e);
     } catch (...) {
-        reportCallbackError("unknown error");
+        Log::error("Error in tween callback: unknown error");
     }
-    --TweenManager::callbackDepth();
-    if (generation == before && !slot) slot = std::move(running);
 }
 
 } // namespace zorbyne::utils::motion

@@ -4,9 +4,9 @@
 
 namespace zorbyne::utils::motion {
 
-TweenTimer& TweenTimer::tween(std::int32_t duration) {
+TweenTimer* TweenTimer::tween(std::int32_t duration) {
     _tween(Easing::linear, duration);
-    return *this;
+    return this;
 }
 
 } // namespace zorbyne::utils::motion

@@ -1,0 +1,144 @@
+// Walking every record of a large generated resource file, beside a plain scan of
+// the same bytes. Prints MB/s for both.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "vrk/io/VrkReader.h"
+#include "vrk/io/VrkWriter.h"
+#include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/io/vrk/Typedefs.h"
+
+using namespace zorbyne::io::vrk;
+using ::vrk::io::VrkValue;
+
+namespace {
+
+// Sprites with animations and shapes, and tilesets with tiles: the bulk of a real
+// resource file.
+const std::vector<uint8_t>& bigFile() {
+    static const std::vector<uint8_t> bytes = [] {
+        ::vrk::io::VrkWriter w(Typedefs::get());
+        auto resources = std::make_shared<::vrk::io::VrkDynamicList>(&w);
+        const int count = 4000;
+        resources->allocateNew(count);
+        for (int i = 0; i < count; ++i) {
+            if (i % 2 == 0) {
+                auto s = std::make_shared<VrkSprite>(&w);
+                s->allocateNew();
+                s->setId(i);
+                s->setName("Sprite " + std::to_string(i));
+                auto& anims = s->createAnimations(4);
+                for (int a = 0; a < 4; ++a) {
+                    auto* an = anims.next<VrkAnimation>();
+                    an->setId(a);
+                    an->setName("anim" + std::to_string(a));
+                    an->setWidth(64);
+                    auto& d = an->createDurations(8);
+                    for (int k = 0; k < 8; ++k) d.writeInt(100);
+                    auto& shapes = an->createShapes(2);
+                    for (int k = 0; k < 2; ++k) {
+                        auto* sh = shapes.next<VrkAnimShape>();
+                        auto poly = std::make_shared<VrkPolygon>(&w);
+                        poly->allocateNew();
+                        auto& pts = poly->createPoints(4);
+                        for (int p = 0; p < 4; ++p) {
+                            auto* pt = pts.next<VrkPoint>();
+                            pt->setX(p * 4.0);
+                            pt->setY(p * 2.0);
+                        }
+                        sh->setShape(VrkValue::ofView(poly));
+                        sh->setDensity(1.0);
+                    }
+                }
+                resources->writeObject(VrkValue::ofView(s));
+            } else {
+                auto t = std::make_shared<VrkTileset>(&w);
+                t->allocateNew();
+                t->setId(i);
+                t->setName("Tiles " + std::to_string(i));
+                auto& tiles = t->createTiles(32);
+                for (int k = 0; k < 32; ++k) {
+                    auto* tile = tiles.next<VrkTile>();
+                    tile->setId(k);
+                    tile->setMetadata("");
+                    tile->createDurations(1).writeInt(0);
+                }
+                resources->writeObject(VrkValue::ofView(t));
+            }
+        }
+        w.setRoot(VrkValue::ofView(resources));
+        return w.toBytes();
+    }();
+    return bytes;
+}
+
+void walkSprite(VrkSprite* s, int64_t& sum) {
+    sum += s->getId() + static_cast<int64_t>(s->getName().size());
+    auto& anims = s->getAnimations();
+    for (int a = 0, n = anims.length(); a < n; ++a) {
+        auto* an = anims.next<VrkAnimation>();
+        sum += an->getId() + an->getWidth() + static_cast<int64_t>(an->getName().size());
+        auto& d = an->getDurations();
+        for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
+        auto& shapes = an->getShapes();
+        for (int k = 0, m = shapes.length(); k < m; ++k) {
+            auto* sh = shapes.next<VrkAnimShape>();
+            sum += static_cast<int64_t>(sh->getDensity());
+            auto shape = sh->getShape();
+            if (auto* poly = shape.as<VrkPolygon>()) {
+                auto& pts = poly->getPoints();
+                for (int p = 0, q = pts.length(); p < q; ++p) {
+                    auto* pt = pts.next<VrkPoint>();
+                    sum += static_cast<int64_t>(pt->getX() + pt->getY());
+                }
+            }
+        }
+    }
+}
+
+void walkTileset(VrkTileset* t, int64_t& sum) {
+    sum += t->getId();
+    auto& tiles = t->getTiles();
+    for (int k = 0, n = tiles.length(); k < n; ++k) {
+        auto* tile = tiles.next<VrkTile>();
+        sum += tile->getId() + tile->getCollision() + static_cast<int64_t>(tile->getMetadata().size());
+        auto& d = tile->getDurations();
+        for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
+    }
+}
+
+void BM_WalkRecords(benchmark::State& state) {
+    const auto& bytes = bigFile();
+    for (auto _ : state) {
+        ::vrk::io::VrkReader r(Typedefs::get(), false, false);
+        r.readData(bytes);
+        auto root = r.getRoot();
+        auto* list = root.as<::vrk::io::VrkDynamicList>();
+        auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
+        int64_t sum = 0;
+        for (int i = 0, n = list->length(); i < n; ++i) {
+            auto v = list->readObjectUsingPool(pool);
+            if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
+            else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_WalkRecords)->Unit(benchmark::kMillisecond);
+
+void BM_PlainScan(benchmark::State& state) {
+    const auto& bytes = bigFile();
+    for (auto _ : state) {
+        uint64_t sum = std::accumulate(bytes.begin(), bytes.end(), uint64_t{0});
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace

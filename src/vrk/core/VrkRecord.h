@@ -1,0 +1,233 @@
+#pragma once
+// The one pattern every record class follows, generated from a field list.
+//
+// A field list is a macro taking a callback F and calling it once per own field,
+// in file order:  F(C, KIND, name, Capitalised, Extra), C being the record class.
+//   KIND: BOOL, INT, FLOAT, STRING, DYNAMIC, LIST_REC (Extra = element class),
+//         LIST_INT, LIST_DYN, EMBED (Extra = embedded class); Extra is _ otherwise.
+// Offsets are never written down: createField packs the fields as it builds the type.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vrk/core/VrkObject.h"
+#include "vrk/core/VrkType.h"
+#include "vrk/io/VrkDynamicHelper.h"
+#include "vrk/io/VrkError.h"
+#include "vrk/io/VrkIO.h"
+#include "vrk/io/VrkList.h"
+#include "vrk/io/VrkValue.h"
+
+#define VRK_AT(field) ::vrk::io::addr(this->address, this->data->fieldAddress(field))
+
+// ---- static descriptors
+#define VRK_DECL_STATIC(C, KIND, name, Cap, Extra) static ::vrk::core::VrkField* name;
+#define VRK_DEF_STATIC(C, KIND, name, Cap, Extra) ::vrk::core::VrkField* C::name = nullptr;
+
+// ---- member views
+#define VRK_MEMBER_BOOL(name, Extra)
+#define VRK_MEMBER_INT(name, Extra)
+#define VRK_MEMBER_FLOAT(name, Extra)
+#define VRK_MEMBER_STRING(name, Extra)
+#define VRK_MEMBER_DYNAMIC(name, Extra)
+#define VRK_MEMBER_LIST_REC(name, Extra) std::unique_ptr<::vrk::io::VrkList> _##name;
+#define VRK_MEMBER_LIST_INT(name, Extra) std::unique_ptr<::vrk::io::VrkIntList> _##name;
+#define VRK_MEMBER_LIST_DYN(name, Extra) std::unique_ptr<::vrk::io::VrkDynamicList> _##name;
+#define VRK_MEMBER_EMBED(name, Extra) std::unique_ptr<Extra> _##name;
+#define VRK_DECL_MEMBER(C, KIND, name, Cap, Extra) VRK_MEMBER_##KIND(name, Extra)
+
+// ---- constructor: member views in field order
+#define VRK_INIT_BOOL(name, Extra)
+#define VRK_INIT_INT(name, Extra)
+#define VRK_INIT_FLOAT(name, Extra)
+#define VRK_INIT_STRING(name, Extra)
+#define VRK_INIT_DYNAMIC(name, Extra)
+#define VRK_INIT_LIST_REC(name, Extra) \
+    _##name = std::make_unique<::vrk::io::VrkList>(vrk, Extra::staticType(), std::make_shared<Extra>(vrk));
+#define VRK_INIT_LIST_INT(name, Extra) _##name = std::make_unique<::vrk::io::VrkIntList>(vrk);
+#define VRK_INIT_LIST_DYN(name, Extra) _##name = std::make_unique<::vrk::io::VrkDynamicList>(vrk);
+#define VRK_INIT_EMBED(name, Extra) _##name = std::make_unique<Extra>(vrk);
+#define VRK_INIT_MEMBER(C, KIND, name, Cap, Extra) VRK_INIT_##KIND(name, Extra)
+
+// ---- building the type
+#define VRK_FTYPE_BOOL(Extra) &::vrk::core::VrkTypes::BOOLEAN
+#define VRK_FTYPE_INT(Extra) &::vrk::core::VrkTypes::INTEGER
+#define VRK_FTYPE_FLOAT(Extra) &::vrk::core::VrkTypes::FLOAT
+#define VRK_FTYPE_STRING(Extra) &::vrk::core::VrkTypes::STRING
+#define VRK_FTYPE_DYNAMIC(Extra) &::vrk::core::VrkTypes::DYNAMIC
+#define VRK_FTYPE_LIST_REC(Extra) &::vrk::core::VrkTypes::LIST
+#define VRK_FTYPE_LIST_INT(Extra) &::vrk::core::VrkTypes::LIST
+#define VRK_FTYPE_LIST_DYN(Extra) &::vrk::core::VrkTypes::LIST
+#define VRK_FTYPE_EMBED(Extra) Extra::staticType()
+#define VRK_ELEM_BOOL(name, Extra)
+#define VRK_ELEM_INT(name, Extra)
+#define VRK_ELEM_FLOAT(name, Extra)
+#define VRK_ELEM_STRING(name, Extra)
+#define VRK_ELEM_DYNAMIC(name, Extra)
+#define VRK_ELEM_EMBED(name, Extra)
+#define VRK_ELEM_LIST_REC(name, Extra) \
+    name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return Extra::staticType(); });
+#define VRK_ELEM_LIST_INT(name, Extra) \
+    name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::INTEGER; });
+#define VRK_ELEM_LIST_DYN(name, Extra) \
+    name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::DYNAMIC; });
+#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)                \
+    name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra));          \
+    VRK_ELEM_##KIND(name, Extra)
+
+// ---- accessors (declarations)
+#define VRK_ACC_BOOL(name, Cap, Extra) bool get##Cap(); void set##Cap(bool v);
+#define VRK_ACC_INT(name, Cap, Extra) int get##Cap(); void set##Cap(int v);
+#define VRK_ACC_FLOAT(name, Cap, Extra) double get##Cap(); void set##Cap(double v);
+#define VRK_ACC_STRING(name, Cap, Extra) std::string get##Cap(); void set##Cap(const std::string& v);
+#define VRK_ACC_DYNAMIC(name, Cap, Extra) \
+    ::vrk::io::VrkValue get##Cap(); void set##Cap(const ::vrk::io::VrkValue& v);
+#define VRK_ACC_LIST_REC(name, Cap, Extra) \
+    ::vrk::io::VrkList& get##Cap(); ::vrk::io::VrkList& create##Cap(int n);
+#define VRK_ACC_LIST_INT(name, Cap, Extra) \
+    ::vrk::io::VrkIntList& get##Cap(); ::vrk::io::VrkIntList& create##Cap(int n);
+#define VRK_ACC_LIST_DYN(name, Cap, Extra) \
+    ::vrk::io::VrkDynamicList& get##Cap(); ::vrk::io::VrkDynamicList& create##Cap(int n);
+#define VRK_ACC_EMBED(name, Cap, Extra) Extra& get##Cap();
+#define VRK_DECL_ACCESSORS(C, KIND, name, Cap, Extra) VRK_ACC_##KIND(name, Cap, Extra)
+
+// ---- accessors (definitions); C is the class being defined
+#define VRK_IMPL_BOOL(C, name, Cap, Extra) \
+    bool C::get##Cap() { return data->readBool(VRK_AT(name)); } \
+    void C::set##Cap(bool v) { data->writeBool(VRK_AT(name), v); }
+#define VRK_IMPL_INT(C, name, Cap, Extra) \
+    int C::get##Cap() { return data->readInt(VRK_AT(name)); } \
+    void C::set##Cap(int v) { data->writeInt(VRK_AT(name), v); }
+#define VRK_IMPL_FLOAT(C, name, Cap, Extra) \
+    double C::get##Cap() { return data->readFloat(VRK_AT(name)); } \
+    void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
+#define VRK_IMPL_STRING(C, name, Cap, Extra) \
+    std::string C::get##Cap() { return data->readString(VRK_AT(name)); } \
+    void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
+#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                 \
+    ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
+    void C::set##Cap(const ::vrk::io::VrkValue& v) {                                          \
+        ::vrk::io::VrkDynamicHelper::writeDynamic(data, VRK_AT(name), v);                     \
+    }
+#define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)                     \
+    ListT& C::get##Cap() {                                          \
+        _##name->setAddress(data->readInt(VRK_AT(name)));           \
+        return *_##name;                                            \
+    }                                                               \
+    ListT& C::create##Cap(int n) {                                  \
+        _##name->allocateNew(n);                                    \
+        data->writeInt(VRK_AT(name), _##name->getAddress());        \
+        return *_##name;                                            \
+    }
+#define VRK_IMPL_LIST_REC(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkList)
+#define VRK_IMPL_LIST_INT(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkIntList)
+#define VRK_IMPL_LIST_DYN(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkDynamicList)
+#define VRK_IMPL_EMBED(C, name, Cap, Extra) \
+    Extra& C::get##Cap() { _##name->setAddress(VRK_AT(name)); return *_##name; }
+
+#define VRK_DEFINE_ACCESSORS(C, KIND, name, Cap, Extra) VRK_IMPL_##KIND(C, name, Cap, Extra)
+
+// allocateNew: virtual in the families with parents or subtypes.
+#define VRK_ALLOC_root virtual void allocateNew();
+#define VRK_ALLOC_sub void allocateNew() override;
+#define VRK_ALLOC_plain void allocateNew();
+
+// ---- by name: member views, getters, setters and list creators as function values
+#define VRK_FN(Name, Arity, ...)                                                          \
+    ::vrk::core::VrkObject::boundFunction(this, Name, Arity,                              \
+        [this](const ::runtime::Args& args) -> ::runtime::Dynamic { (void)args; __VA_ARGS__ })
+#define VRK_ARG0 ::runtime::argAt(args, 0)
+#define VRK_BYNAME_SCALAR(name, Cap, Read, Write)                                          \
+    if (n == "get" #Cap) return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(get##Cap());); \
+    if (n == "set" #Cap) return VRK_FN("set" #Cap, 1, set##Cap(VRK_ARG0.Read()); return {};);
+#define VRK_BYNAME_BOOL(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getBool, _)
+#define VRK_BYNAME_INT(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getInt, _)
+#define VRK_BYNAME_FLOAT(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getFloat, _)
+#define VRK_BYNAME_STRING(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getString, _)
+#define VRK_BYNAME_DYNAMIC(name, Cap, Extra)                                              \
+    if (n == "get" #Cap)                                                                  \
+        return VRK_FN("get" #Cap, 0, return ::vrk::io::VrkDynamicHelper::toDynamic(get##Cap());); \
+    if (n == "set" #Cap)                                                                  \
+        return VRK_FN("set" #Cap, 1, set##Cap(::vrk::io::VrkDynamicHelper::fromDynamic(VRK_ARG0)); return {};);
+#define VRK_BYNAME_VIEW(name) \
+    if (n == "_" #name) return ::runtime::Dynamic(static_cast<::runtime::Object*>(_##name.get()));
+#define VRK_BYNAME_LIST(name, Cap)                                                        \
+    VRK_BYNAME_VIEW(name)                                                                 \
+    if (n == "get" #Cap)                                                                  \
+        return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap()));); \
+    if (n == "create" #Cap)                                                               \
+        return VRK_FN("create" #Cap, 1,                                                   \
+                      return ::runtime::Dynamic(static_cast<::runtime::Object*>(&create##Cap(VRK_ARG0.getInt()))););
+#define VRK_BYNAME_LIST_REC(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
+#define VRK_BYNAME_LIST_INT(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
+#define VRK_BYNAME_LIST_DYN(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
+#define VRK_BYNAME_EMBED(name, Cap, Extra)                                                \
+    VRK_BYNAME_VIEW(name)                                                                 \
+    if (n == "get" #Cap)                                                                  \
+        return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap())););
+#define VRK_BYNAME(C, KIND, name, Cap, Extra) VRK_BYNAME_##KIND(name, Cap, Extra)
+#define VRK_NAMES_BOOL(name)
+#define VRK_NAMES_INT(name)
+#define VRK_NAMES_FLOAT(name)
+#define VRK_NAMES_STRING(name)
+#define VRK_NAMES_DYNAMIC(name)
+#define VRK_NAMES_LIST_REC(name) out.push_back("_" #name);
+#define VRK_NAMES_LIST_INT(name) out.push_back("_" #name);
+#define VRK_NAMES_LIST_DYN(name) out.push_back("_" #name);
+#define VRK_NAMES_EMBED(name) out.push_back("_" #name);
+#define VRK_NAMES(C, KIND, name, Cap, Extra) VRK_NAMES_##KIND(name)
+
+// ---- the class declaration
+#define VRK_RECORD_CLASS(Class, CONST, Base, ALLOC, FIELDS)                              \
+    class Class : public Base {                                                          \
+    public:                                                                              \
+        FIELDS(VRK_DECL_STATIC, Class)                                                          \
+        static ::vrk::core::ComposedType* CONST;                                         \
+        static void initializeType();                                                    \
+        static std::unique_ptr<::vrk::io::VrkList> new_##Class##_list(::vrk::io::VrkIO* vrk); \
+        static const ::vrk::core::ComposedType* staticType() { return CONST; }           \
+        explicit Class(::vrk::io::VrkIO* vrk);                                           \
+        ~Class() override;                                                               \
+        const ::vrk::core::VrkType* getVrkType() const override;                         \
+        FIELDS(VRK_DECL_MEMBER, Class)                                                          \
+        VRK_ALLOC_##ALLOC                                                                \
+        FIELDS(VRK_DECL_ACCESSORS, Class)                                                       \
+        ::runtime::Dynamic getFieldByName(std::string_view n) override;                  \
+        void listFieldNames(std::vector<std::string>& out) const override;               \
+    };
+
+// ---- the class definition (one .cpp)
+#define VRK_RECORD_IMPL(Class, CONST, Base, FIELDS)                                     \
+    FIELDS(VRK_DEF_STATIC, Class)                                                        \
+    ::vrk::core::ComposedType* Class::CONST = nullptr;                                   \
+    void Class::initializeType() {                                                       \
+        if (CONST) return;                                                               \
+        Base::initializeType();                                                          \
+        static ::vrk::core::ComposedType vrkType_(#Class);                               \
+        ::vrk::core::ComposedType* vrkT_ = &vrkType_;                                    \
+        vrkT_->setInstantiator([](::vrk::io::VrkIO* io) -> std::shared_ptr<::vrk::core::VrkObject> { \
+            return std::make_shared<Class>(io);                                          \
+        });                                                                              \
+        if (Base::staticType()) vrkT_->inherit(Base::staticType());                      \
+        FIELDS(VRK_CREATE_FIELD, Class)                                                  \
+        CONST = vrkT_;                                                                   \
+    }                                                                                    \
+    std::unique_ptr<::vrk::io::VrkList> Class::new_##Class##_list(::vrk::io::VrkIO* io) { \
+        return std::make_unique<::vrk::io::VrkList>(io, CONST, std::make_shared<Class>(io)); \
+    }                                                                                    \
+    Class::Class(::vrk::io::VrkIO* vrk) : Base(vrk) { (void)vrk; FIELDS(VRK_INIT_MEMBER, Class) } \
+    Class::~Class() = default;                                                           \
+    const ::vrk::core::VrkType* Class::getVrkType() const { return CONST; }              \
+    void Class::allocateNew() { setAddress(data->allocate(CONST->getSize())); }          \
+    FIELDS(VRK_DEFINE_ACCESSORS, Class)                                                  \
+    ::runtime::Dynamic Class::getFieldByName(std::string_view n) {                       \
+        FIELDS(VRK_BYNAME, Class)                                                        \
+        if (n == "allocateNew") return VRK_FN("allocateNew", 0, allocateNew(); return {};); \
+        return Base::getFieldByName(n);                                                  \
+    }                                                                                    \
+    void Class::listFieldNames(std::vector<std::string>& out) const {                    \
+        FIELDS(VRK_NAMES, Class)                                                         \
+        Base::listFieldNames(out);                                                       \
+    }

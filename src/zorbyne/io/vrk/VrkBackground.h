@@ -1,0 +1,3 @@
+#pragma once
+// zorbyne::io::vrk::VrkBackground: one of the record views generated in Records.h.
+#include "zorbyne/io/vrk/Records.h"
