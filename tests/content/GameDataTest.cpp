@@ -277,8 +277,22 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
     }
     for (const Header& h : kScenes) {
         RecordFile sf("assets/data/scene-" + std::to_string(h.id) + ".vrk");
-        int e = sf.as<VrkScene>()->getEventSnippetID();
+        auto* scene = sf.as<VrkScene>();
+        int e = scene->getEventSnippetID();
         ASSERT_TRUE(byId.count(e)) << "scene " << h.id;
         EXPECT_EQ(byId[e].first, "SceneEvents_" + std::to_string(h.id));
+
+        // Levels run under the one-player scene manager; the start-up scene and the hub do not.
+        std::set<int> attached;
+        auto& sl = scene->getSnippets();
+        for (int i = 0, n = sl.length(); i < n; ++i) {
+            auto* s = sl.next<VrkSnippet>();
+            EXPECT_TRUE(s->getEnabled());
+            EXPECT_TRUE(byId.count(s->getId())) << "scene " << h.id << " behaviour " << s->getId();
+            attached.insert(s->getId());
+        }
+        bool level = std::string(h.name).rfind("Pits_", 0) == 0;
+        EXPECT_EQ(attached, level ? std::set<int>{236} : std::set<int>{}) << "scene " << h.id;
     }
+    EXPECT_EQ(byId[236], (std::pair<std::string, std::string>{"Design_236_236_SceneManager", "Scene_Manager"}));
 }
