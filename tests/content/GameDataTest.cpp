@@ -114,6 +114,20 @@ TEST(ContentGame, OneAtlasForAllScenesHoldsEveryResource) {
     for (int id : res.order) EXPECT_EQ(res.byId[id].as<VrkResource>()->getAtlasID(), 0) << id;
 }
 
+TEST(ContentGame, ResourceNamesFindOneResourceEach) {
+    // Resources are also found by name, sprites under "Sprite_" + their name.
+    Resources res;
+    std::map<std::string, int> byName;
+    for (int id : res.order) {
+        auto& v = res.byId[id];
+        std::string name = v.as<VrkResource>()->getName();
+        if (v.as<VrkSprite>()) name = "Sprite_" + name;
+        EXPECT_FALSE(name.empty()) << id;
+        auto [it, fresh] = byName.emplace(name, id);
+        EXPECT_TRUE(fresh) << "\"" << name << "\" names " << it->second << " and " << id;
+    }
+}
+
 TEST(ContentResources, TheHeroHasFullPhysicsAndItsFiveAnimations) {
     Resources res;
     auto* hero = res.get<VrkActorType>(590);
