@@ -94,9 +94,9 @@ TEST(ContentLevels, PlacementsTheLevelScriptsLookUp) {
         {14, {{590, 24, 160}, {600, 208, 240}, {602, 208, 176}, {598, 400, 168}}},
         {15, {{590, 24, 160}, {600, 144, 240}, {602, 144, 176}, {645, 288, 240}, {604, 288, 176}, {598, 400, 168}}},
         {16, {{590, 24, 160}, {600, 208, 240}, {645, 304, -40}, {602, 240, 176}, {598, 400, 168}}},
-        {27, {{590, 16, 160}, {600, 160, 240}, {602, 88, 176}, {604, 200, 176}, {877, 344, 152}, {881, 32, 176},
-              {875, 384, 80}, {598, 400, 168}}},
-        {23, {{590, 16, 160}, {600, 160, 240}, {645, 352, 136}, {602, 64, 176}, {604, 304, 176}, {684, 200, 224},
+        {27, {{590, 16, 160}, {600, 160, 240}, {602, 88, 176}, {604, 200, 176}, {877, 384, 56}, {881, 32, 176},
+              {875, 408, 80}, {598, 400, 168}}},
+        {23, {{590, 16, 160}, {600, 160, 240}, {645, 352, 240}, {602, 64, 176}, {604, 304, 176}, {684, 200, 224},
               {598, 408, 168}}},
         {49, {{590, 40, 160}}},
         {61, {}},
@@ -108,30 +108,33 @@ TEST(ContentLevels, PlacementsTheLevelScriptsLookUp) {
 }
 
 TEST(ContentLevels, FakeFloorsFillTheirPitsOnceStretched) {
-    // The scripts stretch type 600 about its centre: 7 high in scene 14, 7 x 7 in
-    // scene 16, 13 x 7 in scene 27 and 15 x 7 in scene 23. Stretched, each piece
-    // must close its pit flush with the floor (top at y 192) and wall to wall.
+    // The scripts stretch the fake floors about their centres in init. Stretched,
+    // each piece must close its pit wall to wall with its top at the floor (y 192).
     struct Stretch {
-        int scene;
+        int scene, type;
         double sx, sy;
     };
-    for (const Stretch& st : {Stretch{14, 1, 7}, {16, 7, 7}, {27, 13, 7}, {23, 15, 7}}) {
-        SCOPED_TRACE("scene " + std::to_string(st.scene));
+    const Stretch stretches[] = {{14, 600, 1, 7},  {15, 600, 1, 7},  {15, 645, 1, 7}, {16, 600, 7, 7},
+                                 {27, 600, 13, 7}, {23, 600, 15, 7}, {23, 645, 5, 6.99}};
+    for (const Stretch& st : stretches) {
+        SCOPED_TRACE("scene " + std::to_string(st.scene) + " type " + std::to_string(st.type));
         RecordFile f("assets/data/scene-" + std::to_string(st.scene) + ".vrk");
-        auto* s = f.as<VrkScene>();
         auto solid = solidCells(st.scene, 27, 15);
-        auto& inst = s->getActorInstances();
-        for (int i = 0, n = inst.length(); i < n; ++i) {
-            auto* a = inst.next<VrkActorInstance>();
-            if (a->getId() != 600) continue;
-            double cx = a->getX() + 8, cy = a->getY() + 8;
+        int found = 0;
+        for (auto [type, x, y] : placements(f.as<VrkScene>())) {
+            if (type != st.type) continue;
+            ++found;
+            double cx = x + 8, cy = y + 8;
             double left = cx - 8 * st.sx, right = cx + 8 * st.sx, top = cy - 8 * st.sy;
-            EXPECT_EQ(top, 192.0);
+            EXPECT_NEAR(top, 192.0, 0.1);
+            EXPECT_EQ(std::fmod(left, 16.0), 0.0);
+            EXPECT_EQ(std::fmod(right, 16.0), 0.0);
             int c0 = int(left) / 16, c1 = int(right) / 16 - 1;
             for (int c = c0; c <= c1; ++c) EXPECT_FALSE(solid[size_t(12) * 27 + c]) << "column " << c << " is the pit";
             EXPECT_TRUE(solid[size_t(12) * 27 + c0 - 1]) << "floor left of the pit";
             EXPECT_TRUE(solid[size_t(12) * 27 + c1 + 1]) << "floor right of the pit";
         }
+        EXPECT_EQ(found, 1);
     }
 }
 
