@@ -108,6 +108,13 @@ TEST_F(PostProcessTest, ClockAndArrayUniforms) {
   auto b = frame(30);
   EXPECT_EQ(s->model->time, 80);
   EXPECT_PIXEL(b, 5, 5, 0xFF506400, 1);
+  // Hidden, the pass is not drawn and its clock stands still.
+  s->setTimeScale(1);
+  s->model->visible = false;
+  frame(30);
+  EXPECT_EQ(s->model->time, 80);
+  s->model->visible = true;
+  s->setTimeScale(0);
   // An empty array is recorded and uploads nothing.
   s->setProperty("weights", Dynamic(runtime::makeArray({})));
   EXPECT_PIXEL(frame(10), 5, 5, 0xFF506400, 1);
@@ -215,11 +222,12 @@ TEST_F(PostProcessTest, EffectsCreatedByNameTakeTheirDefaults) {
   hue->callMethod("setHue", {Dynamic(), Dynamic(false)});
   EXPECT_EQ(hue->getProperty("hue"), 0.0);
   // create by name: "Saturation" is no "saturation", so it sets the brightness.
-  auto csb = runtime::castObject<CSBShader>(
-      CSBShader::staticClass().callStatic("create", {Dynamic("Saturation"), Dynamic(2.0)}));
+  Dynamic made = CSBShader::staticClass().callStatic("create", {Dynamic("Saturation"), Dynamic(2.0)});
+  auto* csb = runtime::castObject<CSBShader>(made);
   ASSERT_TRUE(csb);
   EXPECT_EQ(csb->getProperty("brightness"), 2.0);
   EXPECT_EQ(csb->getProperty("saturation"), 1.0);
-  auto plain = runtime::castObject<CSBShader>(CSBShader::staticClass().callStatic("create", {}));
-  EXPECT_EQ(plain->getProperty("contrast"), 1.0);
+  Dynamic plain = CSBShader::staticClass().callStatic("create", {});
+  ASSERT_TRUE(runtime::castObject<CSBShader>(plain));
+  EXPECT_EQ(runtime::castObject<CSBShader>(plain)->getProperty("contrast"), 1.0);
 }

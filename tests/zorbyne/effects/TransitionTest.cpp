@@ -326,3 +326,21 @@ TEST_F(TransitionTest, CreatedByName) {
   EXPECT_EQ(bubbles->numBubbles, 50);
   EXPECT_EQ(bubbles->color, static_cast<std::int32_t>(0xFF000000u));
 }
+
+TEST_F(TransitionTest, FadeOutThenFadeInNeverShowsEitherSceneUnfaded) {
+  engine->switchScene(2, std::make_shared<FadeOutTransition>(0.1), std::make_shared<FadeInTransition>(0.1));
+  std::vector<std::uint32_t> seen;
+  for (int i = 0; i < 12 && (engine->leave || engine->enter); ++i) seen.push_back(frame(20)->getPixel32(10, 10));
+  ASSERT_GE(seen.size(), 10u);
+  // Darker and darker red, black while the scene changes, then lighter and lighter green.
+  std::size_t k = 0;
+  while (k < seen.size() && (seen[k] & 0xFFFF) == 0 && seen[k] != BLACK) ++k;
+  ASSERT_LT(k, seen.size());
+  EXPECT_EQ(seen[k], BLACK);
+  for (std::size_t i = 1; i < k; ++i) EXPECT_LT((seen[i] >> 16) & 0xFF, (seen[i - 1] >> 16) & 0xFF);
+  for (std::size_t i = k; i < seen.size(); ++i) {
+    EXPECT_NE(seen[i], RED);
+    EXPECT_EQ((seen[i] >> 16) & 0xFF, 0u) << i;
+  }
+  EXPECT_EQ(frame(20)->getPixel32(10, 10), DARK_GREEN);
+}
