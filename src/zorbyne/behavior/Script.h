@@ -1,0 +1,395 @@
+// The base of every game script: its state, its by-name access, the three operations
+// scripts override, and the block calls that put listeners into listener lists and
+// schedule timed tasks.
+//
+// A game script declares each attribute once, with its type, field, display name and
+// initial value; the name map and the by-name tables come from that declaration:
+//
+//   class Design_1_1_Hero : public zorbyne::behavior::ActorScript {
+//     SKV_ACTOR_SCRIPT(Design_1_1_Hero, "scripts.Design_1_1_Hero")
+//     SKV_SCRIPT_ATTRIBUTE(double, _JumpHeight, "Jump Height", 0);
+//     Design_1_1_Hero(std::int32_t, ScriptActor* actor, ScriptHost*) : ActorScript(actor) {}
+//     void init() override { addWhenUpdatedListener(nullptr, getFieldByName("_event_Step")); }
+//     void _event_Step(double elapsed, runtime::Dynamic) { ... }
+//     SKV_METHOD(_event_Step);
+//   };
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "zorbyne/behavior/ScriptHost.h"
+#include "zorbyne/behavior/TimedTask.h"
+#include "zorbyne/event/Event.h"
+#include "zorbyne/event/EventMap.h"
+#include "zorbyne/utils/motion/EasingFunction.h"
+
+namespace zorbyne::behavior {
+
+class Behavior;
+
+// A map keyed by object identity.
+class ObjectMap : public runtime::Object {
+  SKV_CLASS(ObjectMap, runtime::Object, "com.zorbyne.behavior.ObjectMap")
+  std::map<const runtime::Object*, runtime::Dynamic> entries;
+};
+
+class Script : public runtime::Object {
+  SKV_CLASS(Script, runtime::Object, "com.zorbyne.behavior.Script")
+
+  // ---- state, in declaration order ----
+  // The behaviour that owns this script.
+  Behavior* wrapper = nullptr;
+  SKV_DETAIL_MEMBER(declareWrapper(b));
+  // Property name -> listener list.
+  runtime::MapRef propertyChangeEvents = runtime::makeMap();
+  SKV_FIELD(propertyChangeEvents);
+  std::shared_ptr<ObjectMap> equalityPairs = std::make_shared<ObjectMap>();
+  SKV_FIELD(equalityPairs);
+  // Switched on by the first property-change listener.
+  bool checkProperties = false;
+  SKV_FIELD(checkProperties);
+  // Attribute display name -> field name, from the class's attribute declarations.
+  runtime::MapRef nameMap = runtime::makeMap();
+  SKV_FIELD(nameMap);
+  runtime::MapRef attributeTweens = runtime::makeMap();
+  SKV_FIELD(attributeTweens);
+  // Set by the owning behaviour once `init` has run.
+  bool scriptInit = false;
+  SKV_FIELD(scriptInit);
+
+  Script() = default;
+
+  // ---- what scripts override ----
+  // Receives a message for which the script has no handler.
+  virtual void forwardMessage(const std::string& message) { (void)message; }
+  SKV_METHOD(forwardMessage);
+  // Registers the script's listeners and does its set-up.
+  virtual void init() {}
+  SKV_METHOD(init);
+  // Disables the owning behaviour among the scene's behaviours.
+  virtual void disableThisBehavior();
+  SKV_METHOD(disableThisBehavior);
+
+  // ---- by name ----
+  runtime::Dynamic getFieldByName(std::string_view name) override;
+  // The two flags read texts as false; everything else as the table says.
+  void setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
+
+  // The field that holds the attribute of that display name, or the name itself.
+  std::string toInternalName(const runtime::Dynamic& name);
+  SKV_METHOD(toInternalName);
+  // The name map, filled from the class's attribute declarations on first use.
+  const runtime::MapRef& getNameMap();
+
+  // ---- property changes ----
+  // Walks the listeners filed under the name, once property listening is on.
+  void propertyChanged(const std::string& name);
+  SKV_METHOD(propertyChanged);
+  void clearListeners();
+  SKV_METHOD(clearListeners);
+
+  // ---- tweening the script's own numbers ----
+  // Tweens the field of that name from its value to the target over the seconds
+  // (1 when null); one reused tween per field, which writes the field every step.
+  void tweenNumber(const std::string& fieldName, double target, const runtime::Dynamic& duration,
+                   const utils::motion::EasingFunction* easing);
+  SKV_METHOD(tweenNumber);
+  // Stops the field's tween where it is.
+  void abortTweenNumber(const std::string& fieldName);
+  SKV_METHOD(abortTweenNumber);
+  void pauseTweens();
+  SKV_METHOD(pauseTweens);
+  void unpauseTweens();
+  SKV_METHOD(unpauseTweens);
+
+  // ---- listener registration ----
+  // Appends; an actor script also records the pair with its actor.
+  void addListener(const event::EventRef& list, const runtime::Dynamic& listener);
+  SKV_METHOD(addListener);
+  // `map` is an event table, the control-name event map or a text-keyed map of lists;
+  // a missing list is made.
+  void addListenerWithKey(const runtime::Dynamic& map, const runtime::Dynamic& key,
+                          const runtime::Dynamic& listener);
+  SKV_METHOD(addListenerWithKey);
+  void addListenerWithKey2(const std::shared_ptr<event::EventTable2>& map, std::int32_t key1,
+                           std::int32_t key2, const runtime::Dynamic& listener);
+  SKV_METHOD(addListenerWithKey2);
+
+  // Each wraps `func` so that it receives the event's values converted, then null.
+  void addActorEntersRegionListener(ScriptRegion* region, const runtime::Dynamic& func);
+  SKV_METHOD(addActorEntersRegionListener);
+  void addActorExitsRegionListener(ScriptRegion* region, const runtime::Dynamic& func);
+  SKV_METHOD(addActorExitsRegionListener);
+  void addActorPositionListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addActorPositionListener);
+  void addActorTypeGroupPositionListener(const runtime::Dynamic& key, const runtime::Dynamic& func);
+  SKV_METHOD(addActorTypeGroupPositionListener);
+  void addAnyGamepadPressedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addAnyGamepadPressedListener);
+  void addAnyGamepadReleasedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addAnyGamepadReleasedListener);
+  void addAnyKeyPressedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addAnyKeyPressedListener);
+  void addAnyKeyReleasedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addAnyKeyReleasedListener);
+  void addCollisionListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addCollisionListener);
+  void addFocusChangeListener(const runtime::Dynamic& func);
+  SKV_METHOD(addFocusChangeListener);
+  void addFullscreenListener(const runtime::Dynamic& func);
+  SKV_METHOD(addFullscreenListener);
+  void addGameScaleListener(const runtime::Dynamic& func);
+  SKV_METHOD(addGameScaleListener);
+  void addKeyStateListener(const std::string& controlName, const runtime::Dynamic& func);
+  SKV_METHOD(addKeyStateListener);
+  void addMouseDraggedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMouseDraggedListener);
+  void addMouseMovedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMouseMovedListener);
+  void addMouseOverActorListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addMouseOverActorListener);
+  void addMousePressedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMousePressedListener);
+  void addMouseReleasedListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMouseReleasedListener);
+  void addMultiTouchEndListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMultiTouchEndListener);
+  void addMultiTouchMoveListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMultiTouchMoveListener);
+  void addMultiTouchStartListener(const runtime::Dynamic& func);
+  SKV_METHOD(addMultiTouchStartListener);
+  void addPauseListener(const runtime::Dynamic& func);
+  SKV_METHOD(addPauseListener);
+  // Files under `name`, and under `name2` too when that is not null.
+  void addPropertyChangeListener(const std::string& name, const runtime::Dynamic& name2,
+                                 const runtime::Dynamic& func);
+  SKV_METHOD(addPropertyChangeListener);
+  void addSceneCollisionListener(std::int32_t key1, std::int32_t key2,
+                                 const runtime::Dynamic& func);
+  SKV_METHOD(addSceneCollisionListener);
+  void addScreenSizeListener(const runtime::Dynamic& func);
+  SKV_METHOD(addScreenSizeListener);
+  // Under the sound when given a sound, else under the channel.
+  void addSoundListener(const runtime::Dynamic& soundOrChannel, const runtime::Dynamic& func);
+  SKV_METHOD(addSoundListener);
+  void addSwipeListener(const runtime::Dynamic& func);
+  SKV_METHOD(addSwipeListener);
+  void addWhenCreatedListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addWhenCreatedListener);
+  // A null actor means the script's own actor, or the scene for a scene script.
+  void addWhenDrawingListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addWhenDrawingListener);
+  void addWhenKilledListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addWhenKilledListener);
+  void addWhenTypeGroupCreatedListener(const runtime::Dynamic& typeOrGroup,
+                                       const runtime::Dynamic& func);
+  SKV_METHOD(addWhenTypeGroupCreatedListener);
+  void addWhenTypeGroupKilledListener(const runtime::Dynamic& typeOrGroup,
+                                      const runtime::Dynamic& func);
+  SKV_METHOD(addWhenTypeGroupKilledListener);
+  void addWhenUpdatedListener(ScriptActor* actor, const runtime::Dynamic& func);
+  SKV_METHOD(addWhenUpdatedListener);
+
+  // ---- statics ----
+  static inline double mpx = 0;
+  SKV_STATIC(mpx);
+  static inline double mpy = 0;
+  SKV_STATIC(mpy);
+  static inline double mrx = 0;
+  SKV_STATIC(mrx);
+  static inline double mry = 0;
+  SKV_STATIC(mry);
+  // The engine the scripts of this run talk to.
+  static inline ScriptHost* engine = nullptr;
+  SKV_STATIC(engine);
+  static inline ScriptActor* lastCreatedActor = nullptr;
+  SKV_STATIC(lastCreatedActor);
+  static inline ScriptRegion* lastCreatedRegion = nullptr;
+  SKV_STATIC(lastCreatedRegion);
+  static inline bool imageApiAutoscale = true;
+  SKV_STATIC(imageApiAutoscale);
+
+  static ScriptActor* getLastCreatedActor() { return lastCreatedActor; }
+  SKV_STATIC(getLastCreatedActor);
+
+  // Timed tasks on the engine: the delay in milliseconds, truncated toward zero.
+  static std::shared_ptr<TimedTask> runLater(double delay, const runtime::Dynamic& toExecute,
+                                             ScriptActor* actor = nullptr);
+  SKV_STATIC(runLater);
+  static std::shared_ptr<TimedTask> runPeriodically(double interval,
+                                                    const runtime::Dynamic& toExecute,
+                                                    ScriptActor* actor = nullptr);
+  SKV_STATIC(runPeriodically);
+
+  // ---- the scene's behaviours and messages ----
+  static runtime::Dynamic shoutToScene(const std::string& message, const runtime::ArrayRef& args);
+  SKV_STATIC(shoutToScene);
+  static runtime::Dynamic sayToScene(const std::string& behaviorName, const std::string& message,
+                                     const runtime::ArrayRef& args);
+  SKV_STATIC(sayToScene);
+  static runtime::Dynamic getValueForScene(const std::string& behaviorName,
+                                           const std::string& attributeName);
+  SKV_STATIC(getValueForScene);
+  static void setValueForScene(const std::string& behaviorName, const std::string& attributeName,
+                               const runtime::Dynamic& value);
+  SKV_STATIC(setValueForScene);
+  static void enableBehaviorForScene(const std::string& behaviorName);
+  SKV_STATIC(enableBehaviorForScene);
+  static void disableBehaviorForScene(const std::string& behaviorName);
+  SKV_STATIC(disableBehaviorForScene);
+  static bool isBehaviorEnabledForScene(const std::string& behaviorName);
+  SKV_STATIC(isBehaviorEnabledForScene);
+  static bool sceneHasBehavior(const std::string& behaviorName);
+  SKV_STATIC(sceneHasBehavior);
+
+  // ---- pause, time ----
+  static void pause();
+  SKV_STATIC(pause);
+  static void unpause();
+  SKV_STATIC(unpause);
+  // The engine's flag alone: scene tasks freeze, actors are left as they are.
+  static void pauseAll();
+  SKV_STATIC(pauseAll);
+  static void unpauseAll();
+  SKV_STATIC(unpauseAll);
+  static void setTimeScale(double scale);
+  SKV_STATIC(setTimeScale);
+  static std::int32_t getStepSize();
+  SKV_STATIC(getStepSize);
+  // Back to the start values, for a whole-game reload.
+  static void resetStatics();
+  SKV_STATIC(resetStatics);
+
+  // ---- game attributes and saved games ----
+  static runtime::Dynamic getGameAttribute(const std::string& name);
+  SKV_STATIC(getGameAttribute);
+  static void setGameAttribute(const std::string& name, const runtime::Dynamic& value);
+  SKV_STATIC(setGameAttribute);
+  static void setSavable(const std::string& name, bool savable);
+  SKV_STATIC(setSavable);
+  // Completion callbacks take one Bool and may be null: true once written, false
+  // when the store could not be written (logged).
+  static void saveGame(const std::string& fileName, const runtime::Dynamic& onComplete);
+  SKV_STATIC(saveGame);
+  static void loadGame(const std::string& fileName, const runtime::Dynamic& onComplete);
+  SKV_STATIC(loadGame);
+  static void saveData(const std::string& fileName, const std::string& tag,
+                       const runtime::Dynamic& value, const runtime::Dynamic& onComplete);
+  SKV_STATIC(saveData);
+  static runtime::Dynamic loadData(const std::string& fileName, const std::string& tag,
+                                   const runtime::Dynamic& onComplete);
+  SKV_STATIC(loadData);
+  static bool checkData(const std::string& fileName, const std::string& tag);
+  SKV_STATIC(checkData);
+
+  // ---- values, texts, random numbers ----
+  static bool asBoolean(const runtime::Dynamic& value);
+  SKV_STATIC(asBoolean);
+  static double asNumber(const runtime::Dynamic& value);
+  SKV_STATIC(asNumber);
+  static bool isPrimitive(const runtime::Dynamic& value);
+  SKV_STATIC(isPrimitive);
+  static bool hasValue(const runtime::Dynamic& value);
+  SKV_STATIC(hasValue);
+  static runtime::Dynamic getDefaultValue(const runtime::Dynamic& value);
+  SKV_STATIC(getDefaultValue);
+  static bool sameAs(const runtime::Dynamic& a, const runtime::Dynamic& b);
+  SKV_STATIC(sameAs);
+  static bool sameAsAny(const runtime::Dynamic& a, const runtime::Dynamic& b,
+                        const runtime::Dynamic& c);
+  SKV_STATIC(sameAsAny);
+  static bool strCompare(const std::string& a, const std::string& b, std::int32_t direction);
+  SKV_STATIC(strCompare);
+  static bool strCompareBefore(const std::string& a, const std::string& b);
+  SKV_STATIC(strCompareBefore);
+  static bool strCompareAfter(const std::string& a, const std::string& b);
+  SKV_STATIC(strCompareAfter);
+  static std::string charFromCharCode(std::int32_t code);
+  SKV_STATIC(charFromCharCode);
+  static std::string convertToPseudoUnicode(const std::string& text) { return text; }
+  SKV_STATIC(convertToPseudoUnicode);
+  static std::int32_t randomInt(std::int32_t a, std::int32_t b);
+  SKV_STATIC(randomInt);
+  static double randomFloat();
+  SKV_STATIC(randomFloat);
+  static double randomFloatBetween(double a, double b);
+  SKV_STATIC(randomFloatBetween);
+  // Restarts the random source from a seed, so a run can be replayed.
+  static void seedRandom(std::uint64_t seed);
+  // ---- outside the game ----
+  // Ends the process at once with exit code 0; nothing is saved first.
+  static void exitGame();
+  SKV_STATIC(exitGame);
+  // Only http and https addresses are opened.
+  static void openURLInBrowser(const std::string& url);
+  SKV_STATIC(openURLInBrowser);
+  // GET and POST requests. The completion function receives the response body;
+  // without one, defaultURLHandler logs it. A request that cannot start is logged.
+  static void visitURL(const std::string& url, const runtime::Dynamic& onComplete);
+  SKV_STATIC(visitURL);
+  // A response later than 500 ms of game steps is dropped.
+  static void postToURL(const std::string& url, const runtime::Dynamic& variables,
+                        const runtime::Dynamic& onComplete);
+  SKV_STATIC(postToURL);
+  static void defaultURLHandler(const std::string& body);
+  SKV_STATIC(defaultURLHandler);
+  // Opens the page for writing a post with the message and address.
+  static void simpleTweet(const std::string& message, const std::string& url);
+  SKV_STATIC(simpleTweet);
+  // Where simpleTweet sends the browser.
+  static inline std::string tweetPageHost = "https://twitter.com";
+
+  // ---- calls meant for phones and the web that do nothing here ----
+  static std::string gameURL() { return ""; }
+  SKV_STATIC(gameURL);
+  static void showAlert(const std::string&, const std::string&) {}
+  SKV_STATIC(showAlert);
+  static void vibrate(double) {}
+  SKV_STATIC(vibrate);
+  static void setIconBadgeNumber(std::int32_t) {}
+  SKV_STATIC(setIconBadgeNumber);
+  static void showKeyboard() {}
+  SKV_STATIC(showKeyboard);
+  static void hideKeyboard() {}
+  SKV_STATIC(hideKeyboard);
+  static void setKeyboardText(const std::string&) {}
+  SKV_STATIC(setKeyboardText);
+
+  static std::string toBase64(const std::vector<std::uint8_t>& bytes);
+  static std::vector<std::uint8_t> fromBase64(const std::string& text);
+
+ protected:
+  // The script's actor for an actor script, else null.
+  virtual ScriptActor* ownActor() { return nullptr; }
+  // The class named in error texts: the behaviour's, or this object's.
+  std::string scriptClassName();
+  ScriptHost& host();
+  // Adds a wrapper to an actor's or a region's list, refusing a missing owner.
+  bool refuseNullOwner(const runtime::Object* owner, bool region);
+
+ private:
+  static void declareWrapper(runtime::detail::Builder<Script>& b);
+  bool nameMapFilled_ = false;
+};
+
+}  // namespace zorbyne::behavior
+
+// Opens a generated script class; actor scripts are made from (0, actor, engine),
+// scene scripts from (0, engine).
+#define SKV_ACTOR_SCRIPT(Self_, Name_)                                            \
+  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, Name_)                       \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                \
+                  ::zorbyne::behavior::ScriptHost*)
+#define SKV_SCENE_SCRIPT(Self_, Name_)                                            \
+  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, Name_)                       \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)
+// One attribute: its field with type and initial value, and its display name.
+#define SKV_SCRIPT_ATTRIBUTE(type_, field_, display_, initial_) \
+  type_ field_ = initial_;                                      \
+  SKV_ATTRIBUTE(display_, field_)
