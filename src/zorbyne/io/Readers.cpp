@@ -4,6 +4,7 @@
 
 #include "runtime/Errors.h"
 #include "vrk/io/VrkList.h"
+#include "zorbyne/io/ActorReaders.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/io/vrk/Typedefs.h"
 #include "zorbyne/models/Font.h"
@@ -35,6 +36,17 @@ std::int32_t roundDuration(std::int32_t d) {
   return static_cast<std::int32_t>(std::floor(d / 10.0)) * 10;
 }
 }  // namespace
+
+std::vector<std::unique_ptr<AbstractReader>> standardReaders() {
+  std::vector<std::unique_ptr<AbstractReader>> r;
+  r.push_back(std::make_unique<BackgroundReader>());
+  r.push_back(std::make_unique<SoundReader>());
+  r.push_back(std::make_unique<TilesetReader>());
+  r.push_back(std::make_unique<ActorTypeReader>());
+  r.push_back(std::make_unique<SpriteReader>());
+  r.push_back(std::make_unique<FontReader>());
+  return r;
+}
 
 std::shared_ptr<models::Resource> readResource(const std::vector<std::unique_ptr<AbstractReader>>& readers,
                                                const std::string& typeName, ::vrk::core::VrkObject* record) {
