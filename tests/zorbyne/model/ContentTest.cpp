@@ -213,6 +213,34 @@ TEST_F(ContentTest, AssetScaleFolderChoice) {
   EXPECT_EQ(def.descriptorPath(), "assets/graphics/default-font.fnt");
 }
 
+TEST_F(ContentTest, DefaultFontFallbackAndBackgroundReloads) {
+  EngineLink::SCALE = 3;
+  Font def(-1, 0, "", true);  // atlas 0 is active: loads at once
+  ASSERT_TRUE(def.graphicsLoaded);
+  EXPECT_EQ(def.getHeight(), 24);  // line height 8 at the engine scale
+  EXPECT_FALSE(def.isBitmapFont());  // its info element has no lspace
+  auto font = std::dynamic_pointer_cast<Font>(data->get(30));
+  EXPECT_EQ(font->getHeight(), 9);  // loaded at scale 3 before: its own files, scale 1
+  font->unloadGraphics();
+  EXPECT_EQ(font->getHeight(), 8);  // the default font, unscaled
+  font->set_letterSpacing(2);
+  EXPECT_EQ(def.get_letterSpacing(), 2);  // one bitmap font shared by both
+  EXPECT_EQ(def.getTextWidth("A"), 27);   // (7 + 2) x 3
+  def.unloadGraphics();
+  EXPECT_EQ(def.getHeight(), 8);  // its own font through the fallback, at scale 1
+  font->reloadGraphics(-1);
+  EXPECT_EQ(font->getHeight(), 9);
+
+  auto hills = std::dynamic_pointer_cast<background::ImageBackground>(data->get(20));
+  ASSERT_TRUE(hills->graphicsLoaded);
+  hills->unloadGraphics();
+  EXPECT_EQ(hills->img->width(), 1);
+  EXPECT_EQ(hills->frameCount(), 1);
+  hills->unloadGraphics();  // a second unload does nothing
+  hills->loadGraphics();
+  EXPECT_EQ(hills->img->width(), 64);
+}
+
 // ---- headless screenshots
 
 class ContentScreenshotTest : public ContentTest {
