@@ -25,3 +25,7 @@ echo "== tests: sanitizer build"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
    run_ctest -j "$jobs" --output-on-failure --no-tests=error)
+
+# The record reader's fuzz target: its own small clang build, a bounded run.
+echo "== fuzz: record reader"
+bash tools/vrkdump/fuzz/run.sh 60 2>&1 | tail -n 3

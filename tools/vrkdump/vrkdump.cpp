@@ -23,7 +23,13 @@ int main(int argc, char** argv) {
         const bool scn = path.size() >= 4 && path.compare(path.size() - 4, 4, ".scn") == 0;
         const auto json = scn ? zorbyne::io::vrk::ScnWriter::dump(bytes, argc == 4 ? std::stoi(argv[3]) : -1, path)
                               : zorbyne::io::vrk::RecordJson::dump(bytes, path);
-        std::cout << json.dump(2) << "\n";
+        std::string text;
+        try {
+            text = json.dump(2);
+        } catch (const nlohmann::json::exception&) {
+            throw std::runtime_error(path + " holds a string that is not UTF-8 text, which JSON cannot show");
+        }
+        std::cout << text << "\n";
     } catch (const std::exception& e) {
         std::cerr << "vrkdump: " << e.what() << "\n";
         return 1;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Trace.h"
@@ -70,14 +71,14 @@ void Application::frame() {
 }
 
 int Application::exec() {
-  uint64_t next = getTimer();
+  double next = static_cast<double>(getTimer());
   while (!quit_) {
     pollEvents();
     if (quit_) break;
     double fps = window_ ? window_->frameRate() : 60.0;
-    uint64_t now = getTimer();
+    double step = 1000.0 / (fps > 0 ? fps : 60.0);
+    double now = static_cast<double>(getTimer());
     if (now >= next) {
-      uint64_t step = static_cast<uint64_t>(1000.0 / (fps > 0 ? fps : 60.0));
       next += step;
       if (now > next + 4 * step) next = now + step;  // fell behind: do not race to catch up
       if (window_) {
@@ -85,7 +86,7 @@ int Application::exec() {
         window_->render();
       }
     } else {
-      SDL_Delay(static_cast<uint32_t>(std::min<uint64_t>(next - now, 5)));
+      SDL_Delay(static_cast<uint32_t>(std::min(next - now, 5.0)));
     }
   }
   onExit.dispatch();
@@ -99,5 +100,10 @@ void Application::showMessageBox(const std::string& title, const std::string& te
 }
 
 void Application::exit(int code) { std::exit(code); }
+
+void Application::fatalError(const std::string& text) {
+  showMessageBox("Error", text);
+  std::exit(-1);
+}
 
 }  // namespace platform::app

@@ -50,6 +50,9 @@ class Application {
   // A modal message box; written to stderr when no display can show it.
   static void showMessageBox(const std::string& title, const std::string& text);
   [[noreturn]] static void exit(int code);
+  // An error that ends start-up: a message box titled "Error" with the text,
+  // then the process ends with code -1.
+  [[noreturn]] static void fatalError(const std::string& text);
 
  private:
   std::unique_ptr<Window> window_;

@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/gl/Renderer.h"
 
 namespace platform::app {
@@ -40,6 +41,10 @@ Window::Window(Application* app, const WindowAttributes& attrs)
   stage_ = std::make_shared<display::Stage>(attrs.width, attrs.height, attrs.context.background);
   stage_->frameRate = attrs.frameRate;
   stage_->onDisplayStateRequest = [this](StageDisplayState s) { applyStageDisplayState(s); };
+  stage_->window = this;
+  root_ = std::make_shared<display::Sprite>();
+  root_->name = "root1";
+  stage_->addChild(root_);
   bool wantGL = !(attrs.context.type && *attrs.context.type == "null");
   if (app_->videoAvailable() && wantGL) {
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -98,6 +103,8 @@ Window::Window(Application* app, const WindowAttributes& attrs)
 }
 
 Window::~Window() {
+  stage_->window = nullptr;
+  stage_->onDisplayStateRequest = nullptr;
   renderer_.reset();
   if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
   if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
@@ -224,9 +231,17 @@ void Window::handleWindowEvent(const void* ev) {
   if (e.type != SDL_WINDOWEVENT || !sdlWindow_ || e.window.windowID != SDL_GetWindowID(sdlWindow_)) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_RESIZED: {
+      // The system may have taken the window in or out of full screen.
+      bool fs = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+      if (fs != _fullscreen) {
+        _fullscreen = fs;
+        stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
+        if (fs) onFullscreen.dispatch();
+      }
       sizeChanged(e.window.data1, e.window.data2);
       break;
+    }
     case SDL_WINDOWEVENT_MOVED:
       x_ = e.window.data1;
       y_ = e.window.data2;
@@ -282,6 +297,15 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
   auto shot = renderer_->readScreen(dw, dh);
   SDL_GL_SwapWindow(sdlWindow_);
   return shot;
+}
+
+}  // namespace platform::app
+
+namespace platform::app {
+
+bool Window::saveScreenshot(const std::string& path) {
+  auto shot = captureFrame();
+  return shot && bitmap::savePNG(*shot, path);
 }
 
 }  // namespace platform::app

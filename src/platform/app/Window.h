@@ -4,6 +4,7 @@
 
 #include "platform/app/Signal.h"
 #include "platform/app/WindowAttributes.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 struct SDL_Window;
@@ -29,6 +30,8 @@ class Window {
 
   const WindowAttributes& attributes() const { return attributes_; }
   std::shared_ptr<display::Stage> stage() const { return stage_; }
+  // The first child of the stage, under which the game builds its tree.
+  std::shared_ptr<display::Sprite> root() const { return root_; }
   Application* application() const { return app_; }
 
   int width() const { return width_; }
@@ -82,6 +85,9 @@ class Window {
   // Draws the stage and reads the picture back before it is shown; null
   // without a GL renderer.
   std::shared_ptr<bitmap::BitmapData> captureFrame();
+  // captureFrame written as a PNG file; false when there is no picture or
+  // the file cannot be written.
+  bool saveScreenshot(const std::string& path);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 
  private:
@@ -94,6 +100,7 @@ class Window {
   Application* app_;
   WindowAttributes attributes_;
   std::shared_ptr<display::Stage> stage_;
+  std::shared_ptr<display::Sprite> root_;
   SDL_Window* sdlWindow_ = nullptr;
   void* glContext_ = nullptr;
   std::unique_ptr<gl::Renderer> renderer_;

@@ -207,6 +207,19 @@ void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& so
   int sx, sy, dx, dy, w, h;
   if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
     return;
+  if (!filter.perPixel()) {
+    // Filters that look at neighbours run on a copy of the source region.
+    BitmapData region(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        region.pixels_[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+    filter.applyToBitmap(region);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] = fixAlpha(region.pixels_[static_cast<size_t>(y) * w + x]);
+    touch();
+    return;
+  }
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];

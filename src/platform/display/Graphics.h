@@ -78,6 +78,9 @@ class Graphics {
   geom::Rectangle getBounds(bool includeStrokes) const;
   uint64_t version() const { return version_; }
 
+  // The last raster a renderer made of this drawing, kept by the renderer.
+  mutable std::shared_ptr<void> rasterCache;
+
  private:
   void startPath();
   void closeShapeContour(std::vector<geom::Point> pts);

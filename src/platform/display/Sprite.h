@@ -1,4 +1,6 @@
 #pragma once
+// The display objects with content of their own: Sprite (vector drawing and
+// children), Shape (vector drawing) and Bitmap (a bitmap data).
 #include <memory>
 #include <string>
 

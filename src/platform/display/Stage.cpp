@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/input/InputEvents.h"
+
 namespace platform::display {
 
 Stage::Stage(int width, int height, uint32_t c) : color(c), stageWidth_(width), stageHeight_(height) {
@@ -42,15 +44,118 @@ void Stage::setFocus(bool inFocus) {
 void Stage::broadcast(const std::string& type) {
   std::vector<DisplayObject*> all{this};
   collectDescendants(all);
-  std::vector<DisplayObjectPtr> targets;
+  // Listeners may detach objects: hold each one (the stage holds itself).
+  std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
   for (auto* o : all)
-    if (o->hasEventListener(type)) targets.push_back(o->shared_from_this());
-  for (auto& t : targets) {
+    if (o->hasEventListener(type)) targets.emplace_back(o, o->weak_from_this().lock());
+  for (auto& [t, keep] : targets) {
     Event e(type);
     // A broadcast goes to the listening object only, without capture or bubble.
-    e.target = t.get();
+    e.target = t;
     t->invokeListeners(e, false);
   }
+}
+
+}  // namespace platform::display
+
+namespace platform::display {
+
+namespace {
+// Deepest object under the point that takes mouse events, or null.
+InteractiveObject* hit(DisplayObject& o, double x, double y) {
+  if (!o.visible) return nullptr;
+  auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
+  if (o.scrollRect) {
+    geom::Point lp = o.globalToLocal({x, y});
+    if (!o.scrollRect->contains(lp.x, lp.y)) return nullptr;
+  }
+  bool selfHit = false;
+  if (c) {
+    for (int i = c->numChildren() - 1; i >= 0; --i) {
+      auto ch = c->getChildAt(i);
+      if (!ch || !ch->visible) continue;
+      if (InteractiveObject* t = hit(*ch, x, y)) {
+        if (!c->mouseChildren) {
+          selfHit = true;
+          break;
+        }
+        return t;
+      }
+      // A hit on content that takes no mouse events of its own counts for
+      // the nearest container that does.
+      if (!ch->isInteractive() && ch->hitTestPoint(x, y)) {
+        selfHit = true;
+        break;
+      }
+    }
+  }
+  auto* io = dynamic_cast<InteractiveObject*>(&o);
+  if (!io) return nullptr;
+  if (!selfHit) {
+    geom::Rectangle r = o.contentBounds(true);
+    if (!r.isEmpty()) {
+      geom::Point lp = o.globalToLocal({x, y});
+      selfHit = lp.x >= r.x && lp.y >= r.y && lp.x < r.right() && lp.y < r.bottom();
+    }
+  }
+  return selfHit && io->mouseEnabled ? io : nullptr;
+}
+}  // namespace
+
+InteractiveObject* Stage::hitTarget(double x, double y) {
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    auto ch = getChildAt(i);
+    if (!ch || !mouseChildren) break;
+    if (InteractiveObject* t = hit(*ch, x, y)) return t;
+  }
+  return this;
+}
+
+void Stage::sendMouse(const MouseEvent& event, const std::string& type, InteractiveObject* target) {
+  MouseEvent e = event;
+  e.type = type;
+  auto keep = target->weak_from_this().lock();
+  target->dispatchEvent(e);
+}
+
+void Stage::routeMouse(const MouseEvent& event) {
+  double x = event.stageX, y = event.stageY;
+  mouseX_ = x;
+  mouseY_ = y;
+  InteractiveObject* t = hitTarget(x, y);
+  const std::string& type = event.type;
+  if (type == "mouseMove") {
+    auto before = over_.lock();
+    if (before.get() != t) {
+      auto* old = dynamic_cast<InteractiveObject*>(before.get());
+      if (old && old->stage() == this) sendMouse(event, "mouseOut", old);
+      over_ = t->weak_from_this();
+      sendMouse(event, "mouseOver", t);
+    }
+  }
+  int button = -1;
+  bool down = false;
+  if (type == "mouseDown" || type == "mouseUp") button = 0;
+  if (type == "middleMouseDown" || type == "middleMouseUp") button = 1;
+  if (type == "rightMouseDown" || type == "rightMouseUp") button = 2;
+  if (button >= 0) down = type.size() > 4 && type.compare(type.size() - 4, 4, "Down") == 0;
+  sendMouse(event, type, t);
+  if (button < 0) return;
+  static const char* clicks[3] = {"click", "middleClick", "rightClick"};
+  if (down) {
+    pressed_[button] = t->weak_from_this();
+  } else {
+    auto p = pressed_[button].lock();
+    pressed_[button].reset();
+    if (p.get() == t) sendMouse(event, clicks[button], t);
+  }
+}
+
+void Stage::routeTouch(const TouchEvent& event) {
+  InteractiveObject* t = hitTarget(event.stageX, event.stageY);
+  TouchEvent e = event;
+  auto keep = t->weak_from_this().lock();
+  t->dispatchEvent(e);
 }
 
 }  // namespace platform::display

@@ -5,7 +5,33 @@
 
 #include "platform/display/DisplayObject.h"
 
+namespace platform::app {
+class Window;
+}
+namespace platform {
+struct MouseEvent;
+struct TouchEvent;
+}
+
 namespace platform::display {
+
+struct StageAlign {
+  static constexpr const char* TOP = "T";
+  static constexpr const char* TOP_LEFT = "TL";
+  static constexpr const char* TOP_RIGHT = "TR";
+  static constexpr const char* LEFT = "L";
+  static constexpr const char* RIGHT = "R";
+  static constexpr const char* BOTTOM = "B";
+  static constexpr const char* BOTTOM_LEFT = "BL";
+  static constexpr const char* BOTTOM_RIGHT = "BR";
+};
+// The stage always matches the window's pixels; the mode is kept for callers.
+struct StageScaleMode {
+  static constexpr const char* NO_SCALE = "noScale";
+  static constexpr const char* SHOW_ALL = "showAll";
+  static constexpr const char* EXACT_FIT = "exactFit";
+  static constexpr const char* NO_BORDER = "noBorder";
+};
 
 // Numeric values are fixed: the engine compares them as numbers.
 enum class StageDisplayState : int { FULL_SCREEN = 0, FULL_SCREEN_INTERACTIVE = 1, NORMAL = 2 };
@@ -18,8 +44,10 @@ class Stage : public DisplayObjectContainer {
   int stageWidth() const { return stageWidth_; }
   int stageHeight() const { return stageHeight_; }
   uint32_t color = 0;
-  std::string align = "";
-  std::string scaleMode = "showAll";
+  std::string align = "";  // centred
+  std::string scaleMode = StageScaleMode::NO_SCALE;
+  // The window showing this stage; null for a stage of its own.
+  app::Window* window = nullptr;
   double frameRate = 60;
   unsigned fullScreenWidth = 0;
   unsigned fullScreenHeight = 0;
@@ -36,6 +64,18 @@ class Stage : public DisplayObjectContainer {
   void setDisplayStateFromWindow(StageDisplayState s);
   void setFocus(bool inFocus);           // dispatches "activate" or "deactivate"
 
+  // Pointer events in stage pixels, sent to the top-most object under the
+  // point that takes mouse events (the stage when none) and bubbling up to
+  // the stage. Moves also raise "mouseOut" and "mouseOver" when that object
+  // changes; a release over the object that was pressed raises "click"
+  // ("middleClick", "rightClick").
+  void routeMouse(const MouseEvent& event);
+  void routeTouch(const TouchEvent& event);
+  double mouseX() const { return mouseX_; }
+  double mouseY() const { return mouseY_; }
+  // The object that receives a pointer event at a stage point.
+  InteractiveObject* hitTarget(double x, double y);
+
   // "enterFrame" goes to every object in the tree that listens, in tree order.
   void broadcast(const std::string& type);
   void dispatchEnterFrame() { broadcast(Event::ENTER_FRAME); }
@@ -44,6 +84,10 @@ class Stage : public DisplayObjectContainer {
   int stageWidth_;
   int stageHeight_;
   StageDisplayState displayState_ = StageDisplayState::NORMAL;
+  void sendMouse(const MouseEvent& event, const std::string& type, InteractiveObject* target);
+  double mouseX_ = 0, mouseY_ = 0;
+  std::weak_ptr<DisplayObject> over_;
+  std::weak_ptr<DisplayObject> pressed_[3];
 };
 
 }  // namespace platform::display

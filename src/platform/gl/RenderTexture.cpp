@@ -9,7 +9,8 @@
 namespace platform::gl {
 
 RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {
-  if (width <= 0 || height <= 0 || currentContextGeneration() == 0) return;
+  generation_ = currentContextGeneration();
+  if (width <= 0 || height <= 0 || generation_ == 0) return;
   GLuint tex = 0;
   glGenTextures(1, &tex);
   tex_ = std::make_unique<GLTexture>(tex, width, height, true);
@@ -37,7 +38,7 @@ RenderTexture::RenderTexture(int width, int height) : width_(width), height_(hei
 }
 
 RenderTexture::~RenderTexture() {
-  if (fbo_ && currentContextGeneration() != 0) glDeleteFramebuffers(1, &fbo_);
+  if (fbo_ && generation_ != 0 && generation_ == currentContextGeneration()) glDeleteFramebuffers(1, &fbo_);
 }
 
 unsigned int RenderTexture::texture() const { return tex_ ? tex_->id : 0; }

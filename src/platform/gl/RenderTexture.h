@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/bitmap/BitmapData.h"
@@ -39,7 +40,7 @@ class RenderTexture {
   int width_;
   int height_;
   unsigned int fbo_ = 0;
-  unsigned int stencil_ = 0;
+  uint64_t generation_ = 0;  // the GL context the framebuffer belongs to
   std::unique_ptr<GLTexture> tex_;
 };
 

@@ -167,6 +167,30 @@ struct Renderer::Program {
 
 bool Renderer::available() { return gAvailable; }
 
+namespace {
+Renderer* gCurrentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() { return gAvailable ? gCurrentRenderer : nullptr; }
+
+void Renderer::uploadTexture(bitmap::BitmapData& bd, bool disposeSoftware) {
+  textureFor(bd);
+  if (disposeSoftware && bd.gpu()) bd.disposeSoftwareBuffer();
+}
+
+std::shared_ptr<bitmap::BitmapData> Renderer::createTextureBitmap(int size) {
+  RenderTexture rt(size, size);
+  return rt.releaseAsBitmap();
+}
+
+void Renderer::clearTexture(bitmap::BitmapData& bd) {
+  auto* t = dynamic_cast<GLTexture*>(bd.gpu());
+  if (!t || t->contextGeneration != currentContextGeneration()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t->id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 Renderer::Renderer() : main_(std::make_unique<Program>()) {
   std::string err;
   main_->id = link(kVertex, kFragment, err);
@@ -179,6 +203,7 @@ Renderer::Renderer() : main_(std::make_unique<Program>()) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   setContextAlive(true);
   gAvailable = true;
+  gCurrentRenderer = this;
   render::setDrawBackend([this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) {
     return drawIntoBitmap(t, q);
   });
@@ -187,6 +212,7 @@ Renderer::Renderer() : main_(std::make_unique<Program>()) {
 Renderer::~Renderer() {
   render::setDrawBackend(nullptr);
   gAvailable = false;
+  if (gCurrentRenderer == this) gCurrentRenderer = nullptr;
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (dstTex_) glDeleteTextures(1, &dstTex_);
   if (main_->id) glDeleteProgram(main_->id);
@@ -392,7 +418,7 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
 
 bool Renderer::batchable(const render::DrawQuad& q) const {
   return q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::LAYER || q.blendMode == BlendMode::SHADER
-             ? q.filters.empty() && !q.shader
+             ? !q.colorMatrix && !q.shader
              : false;
 }
 
@@ -496,27 +522,8 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   bool straight = true;
   bindTexture(0, *q.texture, q.smooth, &straight);
   glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
-  // Filters fold into one colour matrix.
-  bool useMatrix = false;
-  double M[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
-  for (auto& f : q.filters) {
-    auto* cm = dynamic_cast<const display::ColorMatrixFilter*>(f.get());
-    if (!cm) continue;
-    useMatrix = true;
-    double N[20];
-    const auto& F = cm->matrix;
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 4; ++c) {
-        double s = 0;
-        for (int k = 0; k < 4; ++k) s += F[r * 5 + k] * M[k * 5 + c];
-        N[r * 5 + c] = s;
-      }
-      double o = F[r * 5 + 4];
-      for (int k = 0; k < 4; ++k) o += F[r * 5 + k] * M[k * 5 + 4];
-      N[r * 5 + 4] = o;
-    }
-    std::copy(N, N + 20, M);
-  }
+  bool useMatrix = q.colorMatrix.has_value();
+  render::ColorMatrix M = useMatrix ? *q.colorMatrix : render::ColorMatrix{};
   if (useMatrix) {
     float cols[16];
     for (int c = 0; c < 4; ++c)
@@ -543,12 +550,34 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
 void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   for (auto& q : quads) {
     if (q.custom) {
+      // Self-drawing objects take part in the stage's frame only; they may
+      // move the frame's target, which would upset a drawing into a bitmap.
+      if (!stageMode_) continue;
       flush();
-      Target entry = target_;
       q.custom->renderOpenGL(*this);
-      // The object may have changed any GL state; on the stage it may also
-      // have moved the target, which then holds for what follows.
-      begin(stageMode_ ? currentTarget() : entry);
+      // The object may have changed any GL state and moved the target, which
+      // then holds for what follows.
+      begin(currentTarget());
+      continue;
+    }
+    if (q.group) {
+      flush();
+      RenderTexture rt(static_cast<int>(q.srcRect.width), static_cast<int>(q.srcRect.height));
+      if (!rt.valid()) continue;
+      renderToTexture(rt, *q.group);
+      if (!q.areaFilters.empty()) {
+        // Neighbourhood filters run on the CPU copy of the picture.
+        auto pixels = rt.readPixels();
+        for (auto& f : q.areaFilters) f->applyToBitmap(*pixels);
+        rt.upload(*pixels);
+      }
+      auto picture = rt.releaseAsBitmap();
+      render::DrawQuad c = q;
+      c.group.reset();
+      c.texture = picture.get();
+      c.keep = picture;
+      ++stats_.quads;
+      drawSpecial(c);
       continue;
     }
     if (!q.texture) continue;
@@ -616,6 +645,9 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
+  // Nothing outside the target is drawn, so vector rasters stop at its edges.
+  Target t = currentTarget();
+  opt.clip = geom::Rectangle(0, 0, t.width, t.height);
   stageMode_ = true;
   drawQuads(render::buildDrawList(stage, opt));
   stageMode_ = false;
@@ -625,6 +657,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
   if (!target.valid()) return;
+  flush();  // may be called while a frame is being drawn
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   Target saved = target_;

@@ -33,6 +33,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   static bool available();  // a context is current and the programs built
+  // The renderer of the window's context; null without one.
+  static Renderer* current();
 
   // The whole stage onto the current default framebuffer of size w x h.
   void renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height);
@@ -48,6 +50,13 @@ class Renderer {
 
   // Makes sure the bitmap's texture exists and is current; returns it.
   unsigned int textureFor(const bitmap::BitmapData& bd);
+  // Uploads now and, when asked, drops the CPU pixels (the bitmap can still
+  // be drawn but no longer read).
+  void uploadTexture(bitmap::BitmapData& bd, bool disposeSoftware);
+  // A size x size bitmap that lives only on the GPU (not readable).
+  std::shared_ptr<bitmap::BitmapData> createTextureBitmap(int size);
+  // Empties a bitmap's GPU texture (storage specified again without pixels).
+  void clearTexture(bitmap::BitmapData& bd);
   int maxTextureSize() const { return maxTextureSize_; }
 
   // Where drawing goes, as a 3D context sets it: the back buffer (default) or

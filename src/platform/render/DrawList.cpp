@@ -19,7 +19,7 @@ struct State {
   geom::ColorTransform ct;
   BlendMode blend = BlendMode::NORMAL;
   std::optional<geom::Rectangle> clip;
-  std::vector<std::shared_ptr<BitmapFilter>> filters;
+  std::optional<ColorMatrix> post;  // set once a filter is on the way
   std::shared_ptr<gl::Shader> shader;
 };
 
@@ -48,21 +48,47 @@ void addTiles(const ITileContainer& tiles, const Tilemap& map, const geom::Matri
     q.keep = ts->bitmapData;
     q.srcRect = *r;
     q.matrix = multiply(m, st.matrix);
-    geom::ColorTransform ct = st.ct;
-    if (map.tileColorTransformEnabled) {
-      geom::ColorTransform tc = t.colorTransform;
+    geom::ColorTransform tc;
+    if (map.tileColorTransformEnabled) tc = t.colorTransform;
+    tc.alphaMultiplier *= alpha;
+    if (st.post) {
+      q.colorMatrix = compose(*st.post, colorMatrixOf(tc));
+    } else {
+      geom::ColorTransform ct = st.ct;
       ct.concat(tc);
+      q.colorTransform = ct;
     }
-    ct.alphaMultiplier *= alpha;
-    q.colorTransform = ct;
     q.blendMode = (map.tileBlendModeEnabled && t.blendMode != BlendMode::NORMAL) ? t.blendMode : st.blend;
     q.smooth = map.smoothing || opt.forceSmoothing;
     q.clip = st.clip;
-    q.filters = st.filters;
     q.shader = st.shader;
     out.push_back(std::move(q));
   }
 }
+
+// Rasters are reused while the drawing, its placement and its clip stay the same.
+struct RasterCacheEntry {
+  uint64_t version;
+  geom::Matrix matrix;
+  std::optional<geom::Rectangle> clip;
+  Raster raster;
+};
+
+Raster cachedRaster(const Graphics& g, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
+  auto entry = std::static_pointer_cast<RasterCacheEntry>(g.rasterCache);
+  if (entry && entry->version == g.version() && entry->matrix == m && entry->clip == clip) return entry->raster;
+  auto e = std::make_shared<RasterCacheEntry>();
+  e->version = g.version();
+  e->matrix = m;
+  e->clip = clip;
+  e->raster = rasterizeGraphics(g, m, clip);
+  g.rasterCache = e;
+  return e->raster;
+}
+
+void emitContent(const DisplayObject& o, const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out);
+void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode,
+               std::vector<std::shared_ptr<BitmapFilter>> area, std::vector<DrawQuad>& out);
 
 void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawListOptions& opt,
            std::vector<DrawQuad>& out) {
@@ -72,22 +98,28 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
     st.matrix = multiply(o.contentMatrix(), parent.matrix);
     geom::ColorTransform own = o.colorTransform;
     own.alphaMultiplier *= o.alpha;
-    geom::ColorTransform ct = parent.ct;
-    ct.concat(own);
-    st.ct = ct;
-    if (o.blendMode != BlendMode::NORMAL) st.blend = o.blendMode;
-    // Own filters run before the ancestors' ones.
-    if (!o.filters.empty()) {
-      std::vector<std::shared_ptr<BitmapFilter>> f = o.filters;
-      f.insert(f.end(), parent.filters.begin(), parent.filters.end());
-      st.filters = std::move(f);
+    bool filtered = false;
+    for (auto& f : o.filters) filtered = filtered || dynamic_cast<const ColorMatrixFilter*>(f.get());
+    if (!parent.post && !filtered) {
+      geom::ColorTransform ct = parent.ct;
+      ct.concat(own);
+      st.ct = ct;
+    } else {
+      // The object's colour transform, then its filters, then whatever the
+      // ancestors apply to it.
+      ColorMatrix local = colorMatrixOf(own);
+      for (auto& f : o.filters)
+        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->current()), local);
+      st.post = compose(parent.post ? *parent.post : colorMatrixOf(parent.ct), local);
+      st.ct = geom::ColorTransform();
     }
+    if (o.blendMode != BlendMode::NORMAL && o.blendMode != BlendMode::LAYER) st.blend = o.blendMode;
     if (o.shader) st.shader = o.shader;
   } else if (o.scrollRect) {
     st.matrix = multiply(geom::Matrix(1, 0, 0, 1, -o.scrollRect->x, -o.scrollRect->y), parent.matrix);
   }
   if (o.scrollRect) st.clip = intersectClip(st.clip, st.matrix.transformRect(*o.scrollRect));
-  if (st.ct.alphaMultiplier <= 0 && st.ct.alphaOffset <= 0) return;
+  if (!st.post && st.ct.alphaMultiplier <= 0 && st.ct.alphaOffset <= 0) return;
   if (o.rendersOpenGL()) {
     // Not drawn when scaled to nothing.
     if (st.matrix.a * st.matrix.d - st.matrix.b * st.matrix.c != 0) {
@@ -100,11 +132,78 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
     }
   }
 
+  // A container with a blend mode of its own is drawn as one picture: its
+  // content is put together normally, then blended as a whole ("layer"
+  // only groups).
+  std::vector<std::shared_ptr<BitmapFilter>> area;
+  if (!isRoot || opt.applyRootTransform)
+    for (auto& f : o.filters)
+      if (f && !f->perPixel()) area.push_back(f);
+  bool group = (!isRoot || opt.applyRootTransform) &&
+               ((o.blendMode != BlendMode::NORMAL && dynamic_cast<const DisplayObjectContainer*>(&o) != nullptr) ||
+                !area.empty());
+  if (group) {
+    State inner = st;
+    inner.ct = geom::ColorTransform();
+    inner.post.reset();
+    inner.blend = BlendMode::NORMAL;
+    inner.shader = nullptr;
+    std::vector<DrawQuad> kids;
+    emitContent(o, inner, opt, kids);
+    emitGroup(std::move(kids), st, o.blendMode, std::move(area), out);
+    return;
+  }
+  emitContent(o, st, opt, out);
+}
+
+void emitGroup(std::vector<DrawQuad> kids, const State& st, BlendMode mode,
+               std::vector<std::shared_ptr<BitmapFilter>> area, std::vector<DrawQuad>& out) {
+  geom::Rectangle b;
+  bool any = false;
+  for (auto& k : kids) {
+    if (!k.texture && !k.group) continue;
+    geom::Rectangle r = k.matrix.transformRect({0, 0, k.srcRect.width, k.srcRect.height});
+    if (k.clip) r = r.intersection(*k.clip);
+    if (r.isEmpty()) continue;
+    b = any ? b.unionWith(r) : r;
+    any = true;
+  }
+  if (!any) return;
+  int mx = 0, my = 0;
+  for (auto& f : area) {
+    mx += f->marginX();
+    my += f->marginY();
+  }
+  b.inflate(mx, my);
+  if (st.clip) b = b.intersection(*st.clip);
+  if (b.isEmpty()) return;
+  int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+  int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
+  x1 = std::min(x1, x0 + 8192);
+  y1 = std::min(y1, y0 + 8192);
+  for (auto& k : kids) {
+    k.matrix.translate(-x0, -y0);
+    if (k.clip) k.clip->offset(-x0, -y0);
+  }
+  DrawQuad g;
+  g.group = std::make_shared<std::vector<DrawQuad>>(std::move(kids));
+  g.srcRect = geom::Rectangle(0, 0, x1 - x0, y1 - y0);
+  g.matrix = geom::Matrix(1, 0, 0, 1, x0, y0);
+  g.colorTransform = st.ct;
+  g.colorMatrix = st.post;
+  g.blendMode = mode == BlendMode::LAYER ? BlendMode::NORMAL : mode;
+  g.areaFilters = std::move(area);
+  g.clip = st.clip;
+  g.shader = st.shader;
+  out.push_back(std::move(g));
+}
+
+void emitContent(const DisplayObject& o, const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out) {
   const Graphics* g = nullptr;
   if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();
   else if (auto* sh = dynamic_cast<const Shape*>(&o)) g = &sh->graphics();
   if (g && !g->empty()) {
-    Raster r = rasterizeGraphics(*g, st.matrix, st.clip);
+    Raster r = cachedRaster(*g, st.matrix, st.clip);
     if (r.bitmap) {
       DrawQuad q;
       q.texture = r.bitmap.get();
@@ -114,7 +213,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       q.colorTransform = st.ct;
       q.blendMode = st.blend;
       q.clip = st.clip;
-      q.filters = st.filters;
+      q.colorMatrix = st.post;
       q.shader = st.shader;
       out.push_back(std::move(q));
     }
@@ -136,7 +235,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       q.blendMode = st.blend;
       q.smooth = b->smoothing || opt.forceSmoothing;
       q.clip = st.clip;
-      q.filters = st.filters;
+      q.colorMatrix = st.post;
       q.shader = st.shader;
       out.push_back(std::move(q));
     }
@@ -165,6 +264,18 @@ std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOpt
 }
 
 void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
+  if (q.group) {
+    auto picture = std::make_shared<bitmap::BitmapData>(static_cast<int>(q.srcRect.width),
+                                                        static_cast<int>(q.srcRect.height), true, 0);
+    composite(*picture, *q.group);
+    for (auto& f : q.areaFilters) f->applyToBitmap(*picture);
+    DrawQuad c = q;
+    c.group.reset();
+    c.texture = picture.get();
+    c.keep = picture;
+    compositeQuad(target, c);
+    return;
+  }
   if (!q.texture || !target.readable() || !q.texture->readable()) return;
   double w = q.srcRect.width, h = q.srcRect.height;
   if (w <= 0 || h <= 0) return;
@@ -191,10 +302,8 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
       // Filters and colour transform work on straight colour.
       double A = s.a, R = 0, G = 0, B = 0;
       if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
-      for (auto& f : q.filters) {
-        auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get());
-        if (!cm) continue;
-        const auto& m = cm->matrix;
+      if (q.colorMatrix) {
+        const auto& m = *q.colorMatrix;
         double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
         double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
         double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
@@ -225,43 +334,3 @@ void setDrawBackend(DrawBackend backend) { backendSlot() = std::move(backend); }
 const DrawBackend& drawBackend() { return backendSlot(); }
 
 }  // namespace platform::render
-
-namespace platform::bitmap {
-
-void BitmapData::draw(const display::DisplayObject* source, const geom::Matrix* matrix,
-                      const geom::ColorTransform* ct, display::BlendMode blendMode,
-                      const geom::Rectangle* clip, bool smoothing) {
-  if (!source || !readable_) return;
-  render::DrawListOptions opt;
-  if (matrix) opt.matrix = *matrix;
-  if (ct) opt.colorTransform = *ct;
-  opt.blendMode = blendMode;
-  if (clip) opt.clip = *clip;
-  opt.forceSmoothing = smoothing;
-  auto quads = render::buildDrawList(*source, opt);
-  if (render::drawBackend() && render::drawBackend()(*this, quads)) return;
-  render::composite(*this, quads);
-}
-
-void BitmapData::draw(const BitmapData& source, const geom::Matrix* matrix, const geom::ColorTransform* ct,
-                      display::BlendMode blendMode, const geom::Rectangle* clip, bool smoothing) {
-  if (!readable_ || source.width() <= 0 || source.height() <= 0) return;
-  render::DrawQuad q;
-  q.texture = &source;
-  if (&source == this) {
-    // Drawing a bitmap onto itself reads a copy.
-    q.keep = clone();
-    q.texture = q.keep.get();
-  }
-  q.srcRect = source.rect();
-  if (matrix) q.matrix = *matrix;
-  if (ct) q.colorTransform = *ct;
-  q.blendMode = blendMode;
-  if (clip) q.clip = *clip;
-  q.smooth = smoothing;
-  std::vector<render::DrawQuad> quads{q};
-  if (render::drawBackend() && render::drawBackend()(*this, quads)) return;
-  render::composite(*this, quads);
-}
-
-}  // namespace platform::bitmap

@@ -10,6 +10,7 @@
 #include "platform/geom/ColorTransform.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Rectangle.h"
+#include "platform/render/ColorMatrix.h"
 
 namespace platform::render {
 
@@ -24,9 +25,17 @@ struct DrawQuad {
   display::BlendMode blendMode = display::BlendMode::NORMAL;
   bool smooth = false;
   std::optional<geom::Rectangle> clip;  // target pixels
-  std::vector<std::shared_ptr<display::BitmapFilter>> filters;  // applied first to last
+  // When colour-matrix filters are on the way, the whole colour chain (the
+  // colour transforms and filters of the object and its ancestors, in order)
+  // folded into one map, applied before colorTransform (then the identity).
+  std::optional<ColorMatrix> colorMatrix;
   std::shared_ptr<gl::Shader> shader;
   display::DisplayObject* custom = nullptr;  // draws itself with GL calls (no texture)
+  // A container drawn as one picture: these quads, in the picture's own
+  // pixels (srcRect's size), then placed and blended as this quad.
+  std::shared_ptr<std::vector<DrawQuad>> group;
+  // Filters that look at neighbours, run on the group's picture first.
+  std::vector<std::shared_ptr<display::BitmapFilter>> areaFilters;
 };
 
 struct DrawListOptions {

@@ -212,12 +212,12 @@ Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
   if (clip) b = b.intersection(*clip);
   int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
   int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
-  // A shape far larger than any screen is cut to a sane size.
-  x0 = std::max(x0, -8192); y0 = std::max(y0, -8192);
+  // A shape far larger than any target is cut to a sane size.
+  x0 = std::max(x0, -4096); y0 = std::max(y0, -4096);
   x1 = std::min(x1, 8192); y1 = std::min(y1, 8192);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return r;
-  std::vector<RGBA> buf(static_cast<size_t>(w) * h);
+  std::vector<RGBA> buf(static_cast<size_t>(w) * static_cast<size_t>(h));
   geom::Matrix inv = m;
   inv.invert();
   auto put = [&](int x, int y, double cov, const RGBA& c) {

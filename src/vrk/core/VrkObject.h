@@ -20,6 +20,15 @@ public:
     virtual void setAddress(int a) { address = a; }
     virtual const VrkType* getVrkType() const;
 
+    // By name: "data", "address", "getVrk", "getAddress", "setAddress", "getVrkType"
+    // (the type's name); record classes add their members and operations.
+    runtime::Dynamic getFieldByName(std::string_view name) override;
+    void listFieldNames(std::vector<std::string>& out) const override;
+
+    // A function value bound to `self` under `name`, as reads by name hand out.
+    static runtime::Dynamic boundFunction(const void* self, const char* name, int arity,
+                                          std::function<runtime::Dynamic(const runtime::Args&)> fn);
+
     // Roots of the generated record classes: no parent type.
     static void initializeType() {}
     static const ComposedType* staticType() { return nullptr; }

@@ -2,13 +2,15 @@
 // The one pattern every record class follows, generated from a field list.
 //
 // A field list is a macro taking a callback F and calling it once per own field,
-// in file order:  F(KIND, name, Capitalised, Extra)
+// in file order:  F(C, KIND, name, Capitalised, Extra), C being the record class.
 //   KIND: BOOL, INT, FLOAT, STRING, DYNAMIC, LIST_REC (Extra = element class),
 //         LIST_INT, LIST_DYN, EMBED (Extra = embedded class); Extra is _ otherwise.
 // Offsets are never written down: createField packs the fields as it builds the type.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "vrk/core/VrkObject.h"
 #include "vrk/core/VrkType.h"
@@ -132,6 +134,51 @@
 #define VRK_ALLOC_sub void allocateNew() override;
 #define VRK_ALLOC_plain void allocateNew();
 
+// ---- by name: member views, getters, setters and list creators as function values
+#define VRK_FN(Name, Arity, ...)                                                          \
+    ::vrk::core::VrkObject::boundFunction(this, Name, Arity,                              \
+        [this](const ::runtime::Args& args) -> ::runtime::Dynamic { (void)args; __VA_ARGS__ })
+#define VRK_ARG0 ::runtime::argAt(args, 0)
+#define VRK_BYNAME_SCALAR(name, Cap, Read, Write)                                          \
+    if (n == "get" #Cap) return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(get##Cap());); \
+    if (n == "set" #Cap) return VRK_FN("set" #Cap, 1, set##Cap(VRK_ARG0.Read()); return {};);
+#define VRK_BYNAME_BOOL(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getBool, _)
+#define VRK_BYNAME_INT(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getInt, _)
+#define VRK_BYNAME_FLOAT(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getFloat, _)
+#define VRK_BYNAME_STRING(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getString, _)
+#define VRK_BYNAME_DYNAMIC(name, Cap, Extra)                                              \
+    if (n == "get" #Cap)                                                                  \
+        return VRK_FN("get" #Cap, 0, return ::vrk::io::VrkDynamicHelper::toDynamic(get##Cap());); \
+    if (n == "set" #Cap)                                                                  \
+        return VRK_FN("set" #Cap, 1, set##Cap(::vrk::io::VrkDynamicHelper::fromDynamic(VRK_ARG0)); return {};);
+#define VRK_BYNAME_VIEW(name) \
+    if (n == "_" #name) return ::runtime::Dynamic(static_cast<::runtime::Object*>(_##name.get()));
+#define VRK_BYNAME_LIST(name, Cap)                                                        \
+    VRK_BYNAME_VIEW(name)                                                                 \
+    if (n == "get" #Cap)                                                                  \
+        return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap()));); \
+    if (n == "create" #Cap)                                                               \
+        return VRK_FN("create" #Cap, 1,                                                   \
+                      return ::runtime::Dynamic(static_cast<::runtime::Object*>(&create##Cap(VRK_ARG0.getInt()))););
+#define VRK_BYNAME_LIST_REC(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
+#define VRK_BYNAME_LIST_INT(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
+#define VRK_BYNAME_LIST_DYN(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
+#define VRK_BYNAME_EMBED(name, Cap, Extra)                                                \
+    VRK_BYNAME_VIEW(name)                                                                 \
+    if (n == "get" #Cap)                                                                  \
+        return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap())););
+#define VRK_BYNAME(C, KIND, name, Cap, Extra) VRK_BYNAME_##KIND(name, Cap, Extra)
+#define VRK_NAMES_BOOL(name)
+#define VRK_NAMES_INT(name)
+#define VRK_NAMES_FLOAT(name)
+#define VRK_NAMES_STRING(name)
+#define VRK_NAMES_DYNAMIC(name)
+#define VRK_NAMES_LIST_REC(name) out.push_back("_" #name);
+#define VRK_NAMES_LIST_INT(name) out.push_back("_" #name);
+#define VRK_NAMES_LIST_DYN(name) out.push_back("_" #name);
+#define VRK_NAMES_EMBED(name) out.push_back("_" #name);
+#define VRK_NAMES(C, KIND, name, Cap, Extra) VRK_NAMES_##KIND(name)
+
 // ---- the class declaration
 #define VRK_RECORD_CLASS(Class, CONST, Base, ALLOC, FIELDS)                              \
     class Class : public Base {                                                          \
@@ -147,6 +194,8 @@
         FIELDS(VRK_DECL_MEMBER, Class)                                                          \
         VRK_ALLOC_##ALLOC                                                                \
         FIELDS(VRK_DECL_ACCESSORS, Class)                                                       \
+        ::runtime::Dynamic getFieldByName(std::string_view n) override;                  \
+        void listFieldNames(std::vector<std::string>& out) const override;               \
     };
 
 // ---- the class definition (one .cpp)
@@ -172,4 +221,13 @@
     Class::~Class() = default;                                                           \
     const ::vrk::core::VrkType* Class::getVrkType() const { return CONST; }              \
     void Class::allocateNew() { setAddress(data->allocate(CONST->getSize())); }          \
-    FIELDS(VRK_DEFINE_ACCESSORS, Class)
+    FIELDS(VRK_DEFINE_ACCESSORS, Class)                                                  \
+    ::runtime::Dynamic Class::getFieldByName(std::string_view n) {                       \
+        FIELDS(VRK_BYNAME, Class)                                                        \
+        if (n == "allocateNew") return VRK_FN("allocateNew", 0, allocateNew(); return {};); \
+        return Base::getFieldByName(n);                                                  \
+    }                                                                                    \
+    void Class::listFieldNames(std::vector<std::string>& out) const {                    \
+        FIELDS(VRK_NAMES, Class)                                                         \
+        Base::listFieldNames(out);                                                       \
+    }

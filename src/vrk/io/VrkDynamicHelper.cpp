@@ -69,6 +69,23 @@ runtime::Dynamic VrkDynamicHelper::toDynamic(const VrkValue& value) {
     return {};
 }
 
+VrkValue VrkDynamicHelper::fromDynamic(const runtime::Dynamic& value) {
+    switch (value.kind()) {
+        case runtime::Kind::Null: return {};
+        case runtime::Kind::Bool: return VrkValue::ofBool(value.getBool());
+        case runtime::Kind::Int: return VrkValue::ofInt(value.getInt());
+        case runtime::Kind::Float: return VrkValue::ofFloat(value.getFloat());
+        case runtime::Kind::String: return VrkValue::ofString(value.getString());
+        case runtime::Kind::Object:
+            if (auto view = std::dynamic_pointer_cast<core::VrkObject>(value.getObjectRef())) return VrkValue::ofView(view);
+            if (auto* raw = dynamic_cast<core::VrkObject*>(value.getObject()))
+                return VrkValue::ofView(std::shared_ptr<core::VrkObject>(std::shared_ptr<core::VrkObject>{}, raw));
+            break;
+        default: break;
+    }
+    throw VrkError("Can't write this value as a dynamic value");
+}
+
 void VrkDynamicHelper::writeDynamic(VrkIO* vrk, int address, const VrkValue& value) {
     const int payload = addr(address, VrkTypes::INTEGER.getSize());
     switch (value.getKind()) {

@@ -26,6 +26,8 @@ public:
 
     // The same value as the engine's untyped value: views become object references.
     static runtime::Dynamic toDynamic(const VrkValue& value);
+    // Back again: an object must be a view; anything else is refused.
+    static VrkValue fromDynamic(const runtime::Dynamic& value);
 
 private:
     static VrkValue read(VrkIO* vrk, int address, VrkObjectPool* pool);

@@ -2,14 +2,15 @@
 #include <string>
 #include <unordered_map>
 
+#include "runtime/Object.h"
 #include "vrk/core/VrkType.h"
 
 namespace vrk::io {
 
 // What views call to reach an image. The first thirteen entries keep their order.
-class VrkIO {
+class VrkIO : public runtime::Object {
 public:
-    virtual ~VrkIO() = default;
+    ~VrkIO() override = default;
 
     virtual bool readBool(int address) = 0;
     virtual double readFloat(int address) = 0;

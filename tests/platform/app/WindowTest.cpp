@@ -132,3 +132,13 @@ TEST(Window, NullRendererActsAtOnce) {
   EXPECT_EQ(w->stage()->displayState(), StageDisplayState::FULL_SCREEN_INTERACTIVE);
   app.frame();  // logic still runs
 }
+
+TEST(ApplicationDeathTest, FatalErrorShowsTheTextAndExitsWithMinusOne) {
+  // No display in the child: the box falls back to standard error.
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Application::fatalError("Bad configuration");
+      },
+      ::testing::ExitedWithCode(255), "Error: Bad configuration");
+}

@@ -152,3 +152,108 @@ TEST(BitmapDataDraw, FiltersAndInvisibleChildren) {
   dst.draw(root.get());
   EXPECT_EQ(dst.getPixel32(0, 0), 0xFF332211u);
 }
+
+TEST(BitmapDataDraw, ColourTransformThenOwnFiltersThenTheParents) {
+  auto root = std::make_shared<Sprite>();
+  auto parent = std::make_shared<Sprite>();
+  parent->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+  auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFF402010));
+  bm->colorTransform.redOffset = 0x10;
+  bm->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+  parent->addChild(bm);
+  root->addChild(parent);
+  BitmapData dst(1, 1, true, 0);
+  dst.draw(root.get());
+  // Red 0x40 + 0x10 = 0x50; swapped with blue (0x10); then red doubled: 0x20.
+  EXPECT_EQ(dst.getPixel32(0, 0), 0xFF202050u);
+}
+
+TEST(BitmapDataDraw, PixelSnappingRoundsUnscaledPositions) {
+  struct Case { PixelSnapping snap; double x; int litPixel; };
+  // At x = 0.5 the first pixel centre falls on the bitmap's left edge, which
+  // counts as inside; snapping moves the bitmap to x = 1 first.
+  const Case cases[] = {{PixelSnapping::NEVER, 0.5, 0}, {PixelSnapping::AUTO, 0.5, 1}, {PixelSnapping::ALWAYS, 0.5, 1}};
+  for (const auto& c : cases) {
+    auto root = std::make_shared<Sprite>();
+    auto bm = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFFFF0000), c.snap);
+    bm->x = c.x;
+    root->addChild(bm);
+    BitmapData dst(3, 1, true, 0);
+    dst.draw(root.get());
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(dst.getPixel32(x, 0), x == c.litPixel ? 0xFFFF0000u : 0u) << static_cast<int>(c.snap) << " " << x;
+  }
+}
+
+TEST(BitmapDataDraw, HugeShapesRasteriseOnlyWhatTheTargetShows) {
+  Shape s;
+  s.graphics().beginFill(0x123456);
+  s.graphics().drawRect(-1e6, -1e6, 2e6, 2e6);
+  BitmapData dst(4, 4, true, 0);
+  dst.draw(&s);
+  EXPECT_EQ(dst.getPixel32(0, 0), 0xFF123456u);
+  EXPECT_EQ(dst.getPixel32(3, 3), 0xFF123456u);
+}
+
+TEST(BitmapDataDraw, ContainerBlendModesApplyToTheWholeGroup) {
+  // Two overlapping half-grey squares in a multiplied container over white:
+  // the group is put together first, so the overlap is multiplied once.
+  auto root = std::make_shared<Sprite>();
+  auto group = std::make_shared<Sprite>();
+  group->blendMode = BlendMode::MULTIPLY;
+  for (int i = 0; i < 2; ++i) {
+    auto b = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, true, 0xFF808080));
+    b->x = 2 * i;
+    group->addChild(b);
+  }
+  root->addChild(group);
+  BitmapData dst(8, 4, true, 0xFFFFFFFF);
+  dst.draw(root.get());
+  EXPECT_EQ(dst.getPixel32(3, 1), 0xFF808080u);  // overlap
+  EXPECT_EQ(dst.getPixel32(0, 1), 0xFF808080u);
+  EXPECT_EQ(dst.getPixel32(7, 1), 0xFFFFFFFFu);
+
+  // A layer lets an erasing child cut through its siblings only.
+  auto root2 = std::make_shared<Sprite>();
+  auto layer = std::make_shared<Sprite>();
+  layer->blendMode = BlendMode::LAYER;
+  layer->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 1, true, 0xFFFF0000)));
+  auto eraser = std::make_shared<Bitmap>(std::make_shared<BitmapData>(2, 1, true, 0xFF000000));
+  eraser->blendMode = BlendMode::ERASE;
+  layer->addChild(eraser);
+  root2->addChild(layer);
+  BitmapData dst2(4, 1, true, 0xFF0000FF);
+  dst2.draw(root2.get());
+  EXPECT_EQ(dst2.getPixel32(1, 0), 0xFF0000FFu);  // the background shows through
+  EXPECT_EQ(dst2.getPixel32(3, 0), 0xFFFF0000u);
+}
+
+TEST(BitmapDataDraw, BlurFilterOnBitmapsAndDisplayObjects) {
+  // One white pixel between transparent ones; a box of 3 spreads a third of it
+  // over three pixels: alpha 255 / 3 = 85. A second pass gives 1/9, 2/9, 3/9.
+  BitmapData src(5, 1, true, 0);
+  src.setPixel32(2, 0, 0xFFFFFFFF);
+  struct Case { int quality; uint32_t p0, p1, p2; };
+  const Case cases[] = {{1, 0, 0x55FFFFFF, 0x55FFFFFF}, {2, 0x1CFFFFFF, 0x39FFFFFF, 0x55FFFFFF}};
+  for (const auto& c : cases) {
+    BitmapData dst(5, 1, true, 0);
+    dst.applyFilter(src, src.rect(), platform::geom::Point(0, 0), BlurFilter(3, 1, c.quality));
+    EXPECT_EQ(dst.getPixel32(0, 0), c.p0) << c.quality;
+    EXPECT_EQ(dst.getPixel32(1, 0), c.p1) << c.quality;
+    EXPECT_EQ(dst.getPixel32(2, 0), c.p2) << c.quality;
+    EXPECT_EQ(dst.getPixel32(4, 0), c.p0) << c.quality;
+  }
+  // On a display object the blur spreads beyond the object's own bounds.
+  auto root = std::make_shared<Sprite>();
+  auto dot = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1, 1, true, 0xFFFFFFFF));
+  dot->x = 2;
+  dot->filters.push_back(std::make_shared<BlurFilter>(3, 1, 1));
+  root->addChild(dot);
+  BitmapData dst(5, 1, true, 0);
+  dst.draw(root.get());
+  EXPECT_EQ(dst.getPixel32(0, 0), 0u);
+  EXPECT_EQ(dst.getPixel32(1, 0), 0x55FFFFFFu);
+  EXPECT_EQ(dst.getPixel32(3, 0), 0x55FFFFFFu);
+}

@@ -195,3 +195,11 @@ TEST(DisplayObject, ScrollRectClipsBoundsAndOffsetsContent) {
   EXPECT_DOUBLE_EQ(g.x, 5);
   EXPECT_DOUBLE_EQ(g.y, 0);
 }
+
+TEST(Stage, BroadcastWorksOnAStageNotOwnedBySharedPointer) {
+  Stage stage(10, 10);
+  int frames = 0;
+  stage.addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+  stage.dispatchEnterFrame();
+  EXPECT_EQ(frames, 1);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GLFixture.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/gl/GLContext.h"
 #include "platform/gl/RenderEvent.h"
@@ -124,6 +125,12 @@ TEST_F(GLTest, FullScreenPassReadsTheCapturedFrameUpright) {
   auto frame = pass->texture->readPixels();
   EXPECT_EQ(frame->getPixel32(2, 2), 0xFFFF0000u);
   EXPECT_EQ(frame->getPixel32(2, 40), 0xFF000000u);
+
+  // A picture of the stage leaves the pass out (it only joins the frame).
+  platform::bitmap::BitmapData snap(64, 64, true, 0xFFFFFFFF);
+  snap.draw(stage.get());
+  EXPECT_EQ(pass->renders, 1);
+  EXPECT_EQ(snap.getPixel32(2, 2), 0xFFFF0000u);
 
   // Hidden, the pass is not drawn and the frame goes to the screen as is.
   pass->visible = false;

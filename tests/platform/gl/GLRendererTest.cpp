@@ -3,8 +3,13 @@
 #include "../bitmap/BlendTable.h"
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/DrawList.h"
 #include "platform/gl/RenderTexture.h"
+
+#include <cstdio>
+#include <string>
 
 using namespace platform;
 using namespace platform::display;
@@ -104,4 +109,160 @@ TEST_F(GLTest, RenderTextureRoundTrip) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->getPixel32(15, 30), 0xFFFF8000u);
   EXPECT_EQ(shot->getPixel32(17, 30), 0xFF000000u);
+}
+
+TEST_F(GLTest, TextureHelpersAndVectorRasterReuse) {
+  auto* r = gl::Renderer::current();
+  ASSERT_EQ(r, window->renderer());
+  auto pic = std::make_shared<BitmapData>(4, 4, true, 0xFF00FF00);
+  r->uploadTexture(*pic, true);
+  EXPECT_FALSE(pic->readable());
+  auto stage = window->stage();
+  auto b = std::make_shared<Bitmap>(pic);
+  stage->addChild(b);
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0x0000FF);
+  shape->graphics().drawCircle(30, 30, 10);
+  stage->addChild(shape);
+  auto first = window->captureFrame();
+  EXPECT_EQ(first->getPixel32(1, 1), 0xFF00FF00u);  // drawn from the GPU copy alone
+  EXPECT_EQ(first->getPixel32(30, 30), 0xFF0000FFu);
+  window->captureFrame();
+  // Nothing changed: the circle's raster and its texture are reused.
+  EXPECT_EQ(r->lastFrameStats().textureUploads, 0);
+  shape->x = 5;
+  window->captureFrame();
+  EXPECT_EQ(r->lastFrameStats().textureUploads, 1);
+
+  auto tex = r->createTextureBitmap(64);
+  EXPECT_EQ(tex->width(), 64);
+  EXPECT_FALSE(tex->readable());
+  EXPECT_NE(tex->gpu(), nullptr);
+  r->clearTexture(*tex);
+
+  std::string path = ::testing::TempDir() + "skv_shot.png";
+  ASSERT_TRUE(window->saveScreenshot(path));
+  auto back = bitmap::BitmapData::loadFromFile(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 64);
+  EXPECT_EQ(back->getPixel32(36, 30), 0xFF0000FFu);
+  std::remove(path.c_str());
+}
+
+TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto group = std::make_shared<Sprite>();
+  group->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+  auto pic = std::make_shared<BitmapData>(8, 8, true, 0xC0FF8040);
+  pic->fillRect(geom::Rectangle(4, 0, 4, 8), 0xFF20A0E0);
+  auto b = std::make_shared<Bitmap>(pic);
+  b->scaleX = b->scaleY = 3;
+  b->colorTransform = geom::ColorTransform(0.5, 1, 1, 0.8, 40, 0, -20, 0);
+  b->filters.push_back(std::make_shared<ColorMatrixFilter>(
+      std::vector<double>{1, 0, 0, 0, 30, 0, 0.5, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+  group->addChild(b);
+  stage->addChild(group);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  EXPECT_GE(window->renderer()->lastFrameStats().drawCalls, 1);
+  BitmapData cpu(64, 64, false, 0xFF102030);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  stage->color = 0;
+}
+
+TEST_F(GLTest, SmoothedTurnedBitmapMatchesTheCpuCompositorInside) {
+  auto stage = window->stage();
+  auto pic = std::make_shared<BitmapData>(16, 16, true, 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      pic->setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 16) << 8 | 0x40);
+  auto b = std::make_shared<Bitmap>(pic, PixelSnapping::NEVER, true);
+  b->x = 30;
+  b->y = 2;
+  b->rotation = 30;
+  b->scaleX = b->scaleY = 2.5;
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFF000000);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  // Away from the quad's edges, where the two rasterisers may round a
+  // boundary pixel differently, the filtered colours agree.
+  int worst = 0, compared = 0;
+  for (int y = 1; y < 63; ++y)
+    for (int x = 1; x < 63; ++x) {
+      bool inside = true;
+      for (int dy = -1; dy <= 1 && inside; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (cpu.getPixel32(x + dx, y + dy) == 0xFF000000u) inside = false;
+      if (!inside) continue;
+      ++compared;
+      worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+    }
+  EXPECT_GT(compared, 500);
+  EXPECT_LE(worst, 2);
+}
+
+TEST_F(GLTest, GroupBlendModesMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0xFFFFFF;
+  auto group = std::make_shared<Sprite>();
+  group->blendMode = BlendMode::MULTIPLY;
+  group->alpha = 0.75;
+  group->x = 3;
+  for (int i = 0; i < 3; ++i) {
+    auto b = std::make_shared<Bitmap>(std::make_shared<BitmapData>(12, 12, true, 0xFF808040 + i * 0x101010));
+    b->x = 5 * i;
+    b->y = 4 * i;
+    group->addChild(b);
+  }
+  auto layer = std::make_shared<Sprite>();
+  layer->blendMode = BlendMode::LAYER;
+  layer->y = 36;
+  layer->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 10, true, 0xFFFF0000)));
+  auto eraser = std::make_shared<Bitmap>(std::make_shared<BitmapData>(8, 10, true, 0xFF000000));
+  eraser->blendMode = BlendMode::ERASE;
+  layer->addChild(eraser);
+  stage->addChild(group);
+  stage->addChild(layer);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFFFFFFFF);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
+  EXPECT_EQ(shot->getPixel32(4, 40), 0xFFFFFFFFu);  // erased inside the layer: white shows
+  EXPECT_EQ(shot->getPixel32(12, 40), 0xFFFF0000u);
+  stage->color = 0;
+}
+
+TEST_F(GLTest, BlurredObjectsMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  stage->color = 0x203040;
+  auto pic = std::make_shared<BitmapData>(10, 10, true, 0);
+  pic->fillRect(geom::Rectangle(3, 3, 4, 4), 0xFFFFC000);
+  auto b = std::make_shared<Bitmap>(pic);
+  b->x = 20;
+  b->y = 20;
+  b->scaleX = b->scaleY = 2;
+  b->filters.push_back(std::make_shared<BlurFilter>(5, 3, 2));
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFF203040);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 2);
+  EXPECT_NE(shot->getPixel32(24, 30), 0xFF203040u);  // the blur reaches past the square (26..33)
+  stage->color = 0;
 }

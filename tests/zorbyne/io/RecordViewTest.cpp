@@ -244,3 +244,33 @@ TEST(RecordViews, TheSameViewsBuildAFile) {
     EXPECT_EQ(&c->getPosition(), &c->getPosition());
     EXPECT_EQ(s->getJoints().length(), 0);
 }
+
+TEST(RecordViews, MembersAndOperationsByName) {
+    GameImage img;
+    VrkReader r(Typedefs::get(), false, true);
+    r.readData(img.b.b);
+    VrkAtlas a(&r);
+    a.setAddress(img.game + 24 + 8);
+    EXPECT_EQ(a.fieldNames(), (std::vector<std::string>{"_members", "data", "address"}));
+    EXPECT_EQ(a.callMethod("getId").getInt(), 7);
+    EXPECT_EQ(a.callMethod("getName").getString(), "Main");
+    EXPECT_TRUE(a.callMethod("getAllScenes").getBool());
+    EXPECT_EQ(a.callMethod("getVrkType").getString(), "VrkAtlas");
+    EXPECT_EQ(a.getFieldByName("address").getInt(), img.game + 32);
+    auto members = a.callMethod("getMembers");
+    ASSERT_EQ(members.getObject(), a.getFieldByName("_members").getObject());
+    EXPECT_EQ(dynamic_cast<VrkIntList*>(members.getObject())->length(), 3);
+    EXPECT_THROW(a.callMethod("setId", {runtime::Dynamic(5)}), VrkError);
+    EXPECT_THROW(a.callMethod("noSuchOperation"), runtime::NullObjectReference);
+
+    VrkWriter w(Typedefs::get());
+    VrkCircle c(&w);
+    c.callMethod("allocateNew");
+    c.callMethod("setRadius", {runtime::Dynamic(2.5)});
+    EXPECT_EQ(c.getRadius(), 2.5);
+    EXPECT_EQ(c.fieldNames(), (std::vector<std::string>{"_position", "data", "address"}));
+    VrkAttribute attr(&w);
+    attr.allocateNew();
+    attr.callMethod("setValue", {runtime::Dynamic(std::string("text"))});
+    EXPECT_EQ(attr.callMethod("getValue").getString(), "text");
+}

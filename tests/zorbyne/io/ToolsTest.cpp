@@ -134,11 +134,14 @@ TEST(Tools, VrkdumpFailsWithAMessageOnFilesItCannotRead) {
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     std::vector<uint8_t> badRoot = good;
     badRoot[19] = 99;  // root typecode 99
+    std::vector<uint8_t> notText = RecordJson::compile(Json::parse(R"({"root": "ok"})"));
+    notText[notText.size() - 2] = 0xff;
     const std::pair<std::string, std::vector<uint8_t>> cases[] = {
         {"Mismatched version -- 1", wrongVersion},
         {"Mismatched typetable", wrongHash},
         {"runs past the end", truncated},
         {"typecode 99", badRoot},
+        {"not UTF-8", notText},
         {"Mismatched typetable", {}},  // an empty file: version and hash read as 0
     };
     int n = 0;
