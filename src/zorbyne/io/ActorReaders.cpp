@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "box2D/dynamics/B2Body.h"
 #include "runtime/Errors.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/behavior/Behavior.h"
@@ -44,7 +45,8 @@ ActorTypeFields ActorTypeReader::readFields(::vrk::core::VrkObject* record) {
   auto& b = f.bodyDef;
   b.fixedRotation = r.getFixedRotation();
   const int bodyType = r.getBodyType();
-  b.type = bodyType == 0 ? BodyDefFields::STATIC : bodyType == 1 ? BodyDefFields::KINEMATIC : BodyDefFields::DYNAMIC;
+  using box2D::dynamics::B2Body;
+  b.type = bodyType == 0 ? B2Body::b2_staticBody : bodyType == 1 ? B2Body::b2_kinematicBody : B2Body::b2_dynamicBody;
   b.linearDamping = r.getLinearDamping();
   b.angularDamping = r.getAngularDamping();
   b.friction = r.getFriction();
@@ -61,7 +63,7 @@ ActorTypeFields ActorTypeReader::readFields(::vrk::core::VrkObject* record) {
   f.physicsMode = r.getPhysicsMode();
   f.autoScale = r.getAutoScale();
   f.pausable = r.getPausable();
-  f.ignoreGravity = b.ignoreGravity || b.type != BodyDefFields::DYNAMIC;
+  f.ignoreGravity = b.ignoreGravity || b.type != box2D::dynamics::B2Body::b2_dynamicBody;
   f.behaviorValues = AttributeValues::readBehaviors(r.getSnippets());
   const int e = r.getEventSnippetID();
   if (e > -1) f.behaviorValues->set(std::to_string(e), std::make_shared<behavior::BehaviorInstance>(e, runtime::makeMap()));
@@ -153,11 +155,12 @@ std::map<std::int32_t, FixtureFields> SpriteReader::readShapes(vrk::VrkAnimation
       auto made = ShapeReader::createPolygon(poly->getVrkType()->getName(), points, fw, fh);
       f.shape = made.polygon;
     }
-    f.density = s->getDensity();
-    f.friction = s->getFriction();
-    f.restitution = s->getRestitution();
-    f.isSensor = s->getSensor();
-    f.groupID = s->getGroupID();
+    f.def.shape = f.shape.get();
+    f.def.density = s->getDensity();
+    f.def.friction = s->getFriction();
+    f.def.restitution = s->getRestitution();
+    f.def.isSensor = s->getSensor();
+    f.def.groupID = s->getGroupID();
     out[id] = std::move(f);
   }
   return out;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "box2D/collision/shapes/B2Shape.h"
+#include "box2D/dynamics/B2BodyDef.h"
+#include "box2D/dynamics/B2FixtureDef.h"
 #include "runtime/Dynamic.h"
 #include "zorbyne/io/AbstractReader.h"
 #include "zorbyne/models/Resource.h"
@@ -21,31 +23,21 @@ class VrkAnimation;
 
 namespace zorbyne::io {
 
-// The physics body settings of an actor type, as the body definition takes them.
-struct BodyDefFields {
-  enum Type { STATIC = 0, KINEMATIC = 1, DYNAMIC = 2 };
-  Type type = STATIC;
-  bool fixedRotation = false;
-  double linearDamping = 0, angularDamping = 0, friction = 0, bounciness = 0, mass = 0, aMass = 0;
-  bool active = true, allowSleep = true, awake = true, ignoreGravity = false, bullet = false;
-};
-
 struct ActorTypeFields {
   std::int32_t ID = 0, atlasID = -1;
   std::string name;
   std::int32_t groupID = 0, spriteID = 0;
   runtime::MapRef behaviorValues;
-  BodyDefFields bodyDef;
+  box2D::dynamics::B2BodyDef bodyDef;
   std::int32_t physicsMode = 0;
   bool autoScale = false, pausable = false, ignoreGravity = false;
 };
 
-// One physics shape of an animation (a fixture definition's settings).
+// One physics shape of an animation: the fixture definition and the shape it points
+// at, which this form owns (null for a wireframe).
 struct FixtureFields {
-  std::shared_ptr<box2D::collision::shapes::B2Shape> shape;  // null for a wireframe
-  double density = 0, friction = 0, restitution = 0;
-  bool isSensor = false;
-  std::int32_t groupID = 0;
+  std::shared_ptr<box2D::collision::shapes::B2Shape> shape;
+  box2D::dynamics::B2FixtureDef def;
 };
 
 // One simple-collision box of an animation, in frame pixels.

@@ -35,10 +35,10 @@ std::string actorType(int bodyType, bool ignoreGravity, const std::string& more 
 }
 
 TEST_F(ActorReadersTest, BodyKindsGravityAndFixedSettings) {
-  struct Case { int bodyType; bool recordIgnore; BodyDefFields::Type type; bool modelIgnore; };
-  const Case cases[] = {{0, false, BodyDefFields::STATIC, true},   {1, false, BodyDefFields::KINEMATIC, true},
-                        {2, false, BodyDefFields::DYNAMIC, false}, {2, true, BodyDefFields::DYNAMIC, true},
-                        {3, false, BodyDefFields::DYNAMIC, false}, {-1, false, BodyDefFields::DYNAMIC, false}};
+  struct Case { int bodyType; bool recordIgnore; int type; bool modelIgnore; };
+  // Body kinds: 0 static, 1 kinematic, 2 dynamic.
+  const Case cases[] = {{0, false, 0, true},  {1, false, 1, true},  {2, false, 2, false},
+                        {2, true, 2, true},   {3, false, 2, false}, {-1, false, 2, false}};
   for (const auto& c : cases) {
     auto els = records(actorType(c.bodyType, c.recordIgnore));
     auto f = ActorTypeReader::readFields(els[0].asView().get());
@@ -50,6 +50,7 @@ TEST_F(ActorReadersTest, BodyKindsGravityAndFixedSettings) {
     EXPECT_DOUBLE_EQ(f.bodyDef.bounciness, 0.5);
     EXPECT_DOUBLE_EQ(f.bodyDef.aMass, 3.0);
     EXPECT_EQ(f.groupID, 7);
+    EXPECT_EQ(f.bodyDef.groupID, 3);  // the body definition's own default
     EXPECT_EQ(f.physicsMode, 5);
     EXPECT_TRUE(f.behaviorValues->empty());
   }
@@ -117,13 +118,15 @@ TEST_F(ActorReadersTest, SpriteAnimationsShapesAndHitboxes) {
   }
   EXPECT_DOUBLE_EQ(minX, -14);
   EXPECT_DOUBLE_EQ(minY, -7);
-  EXPECT_DOUBLE_EQ(a.physicsShapes.at(0).density, 2.0);
-  EXPECT_EQ(a.physicsShapes.at(0).groupID, 1);
+  EXPECT_DOUBLE_EQ(a.physicsShapes.at(0).def.density, 2.0);
+  EXPECT_EQ(a.physicsShapes.at(0).def.groupID, 1);
   auto* circle = dynamic_cast<box2D::collision::shapes::B2CircleShape*>(a.physicsShapes.at(4).shape.get());
   ASSERT_NE(circle, nullptr);
   EXPECT_DOUBLE_EQ(circle->m_p.x, 5 - 33 / 2.0);
-  EXPECT_TRUE(a.physicsShapes.at(3).isSensor);
+  EXPECT_TRUE(a.physicsShapes.at(3).def.isSensor);
   EXPECT_EQ(a.physicsShapes.size(), 6u);
+  EXPECT_EQ(a.physicsShapes.at(4).def.shape, a.physicsShapes.at(4).shape.get());
+  EXPECT_EQ(a.physicsShapes.at(0).def.filter.maskBits, 0xFFFF);
 
   struct Box { int id, w, h, x, y; bool solid; };
   const Box boxes[] = {{0, 10, 10, 2, 3, true}, {1, 10, 10, 12, 13, true}, {2, 10, 10, 2, 3, true}, {3, 4, 4, 0, 0, false}};
