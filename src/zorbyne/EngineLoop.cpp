@@ -36,12 +36,14 @@ typename Table::mapped_type lookup(const Table& t, std::int32_t id) {
 void Engine::invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method) {
   if (!list || list->length <= 0) return;
   list->_dispatchIndex = 0;
-  while (list->_dispatchIndex < list->length &&
-         list->_dispatchIndex < static_cast<std::int32_t>(list->listeners.size())) {
-    runtime::FunctionRef f = list->listeners[static_cast<std::size_t>(list->_dispatchIndex)];
+  while (list->_dispatchIndex < list->length) {
+    Dynamic listener;
+    const std::int32_t i = list->_dispatchIndex;
+    if (list->listeners && i >= 0 && static_cast<std::size_t>(i) < list->listeners->size())
+      listener = (*list->listeners)[static_cast<std::size_t>(i)];
     runtime::CallSite site("com/zorbyne/event/EventDispatcher", 39, "com.zorbyne.Engine", method);
     try {
-      if (f && f->fn) f->fn(args);
+      listener.call(args);
     } catch (const std::exception& e) {
       Log::fullError(Dynamic(std::string(e.what())), e, site);
     } catch (...) {
@@ -156,15 +158,16 @@ void Engine::update(double elapsed) {
 
   walkTasks();
 
-  if (whenKeyPressedEvents) {
-    const std::size_t n = whenKeyPressedEvents->names.size();
+  if (auto keys = whenKeyPressedEvents) {
+    // Names added by a listener during the poll wait for the next step.
+    const std::size_t n = keys->keys ? keys->keys->size() : 0;
     if (n > 0) {
-      for (std::size_t i = 0; i < n && whenKeyPressedEvents; ++i) {
-        const std::string name = whenKeyPressedEvents->names[i];
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::string name = runtime::toText((*keys->keys)[i]);
         const bool pressed = sv.inputPressed(name);
         const bool released = sv.inputReleased(name);
         if (pressed || released) {
-          invokeListeners(whenKeyPressedEvents->get(name).get(), {pressed, released}, "update");
+          invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update");
         }
       }
       keyPollOccurred = true;

@@ -16,57 +16,21 @@
 #include "platform/display/Sprite.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
+#include "zorbyne/event/Event.h"
+#include "zorbyne/event/EventMap.h"
 
 namespace zorbyne {
 
 class Engine;
 class EngineActor;
 
-// A listener list. The walk position lives in the list, so listeners may add or
-// remove listeners while it is being called.
-class EngineEvent {
+// Listener lists and the control-name map of them, as scripts register into them.
+using EngineEvent = event::Event;
+using EventRef = event::EventRef;
+class EngineEventMap : public event::EventMap_String_func_Bool_Bool_Void {
  public:
-  std::vector<runtime::FunctionRef> listeners;
-  std::int32_t length = 0;
-  std::int32_t _dispatchIndex = 0;
-
-  void add(runtime::FunctionRef f) {
-    listeners.push_back(std::move(f));
-    length = static_cast<std::int32_t>(listeners.size());
-  }
-  // A removal at or before the walk position moves the position back one, so the
-  // listener that slides into place is not skipped.
-  void remove(const runtime::FunctionRef& f) {
-    auto it = std::find(listeners.begin(), listeners.end(), f);
-    if (it == listeners.end()) return;
-    auto i = static_cast<std::int32_t>(it - listeners.begin());
-    listeners.erase(it);
-    length = static_cast<std::int32_t>(listeners.size());
-    if (i <= _dispatchIndex) --_dispatchIndex;
-  }
-  void clear() {
-    listeners.clear();
-    length = 0;
-  }
-};
-using EventRef = std::shared_ptr<EngineEvent>;
-
-// Control name -> listener list, keeping the order in which names were added.
-class EngineEventMap {
- public:
-  std::vector<std::string> names;
-  std::unordered_map<std::string, EventRef> lists;
-
-  EventRef get(const std::string& name) const {
-    auto it = lists.find(name);
-    return it == lists.end() ? nullptr : it->second;
-  }
-  EventRef getOrCreate(const std::string& name) {
-    auto it = lists.find(name);
-    if (it != lists.end()) return it->second;
-    names.push_back(name);
-    return lists[name] = std::make_shared<EngineEvent>();
-  }
+  EventRef get(const std::string& name) { return getEvent(name); }
+  EventRef getOrCreate(const std::string& name) { return getOrCreateEvent(name); }
 };
 
 // One scene layer as the step and the drawing pass see it.

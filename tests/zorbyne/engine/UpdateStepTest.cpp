@@ -36,8 +36,8 @@ TEST_F(UpdateStep, RunsItsPartsInOrder) {
   e.whenMousePressed->add(recorder(sv->ev, "mousePressed"));
   e.whenMouseMoved->add(recorder(sv->ev, "mouseMoved"));
   e.whenMouseDragged->add(recorder(sv->ev, "mouseDragged"));
-  e.whenKeyPressedEvents->getOrCreate("jump")->add(recorder(sv->ev, "key jump"));
-  e.whenKeyPressedEvents->getOrCreate("fire")->add(recorder(sv->ev, "key fire"));
+  e.whenKeyPressedEvents->getOrCreateEvent("jump")->add(recorder(sv->ev, "key jump"));
+  e.whenKeyPressedEvents->getOrCreateEvent("fire")->add(recorder(sv->ev, "key fire"));
   e.whenUpdated->add(recorder(sv->ev, "updated"));
   e.addTask(task("task", 0, false));
   (*e.regions)[1] = std::make_shared<FakeRegion>(sv->ev);
@@ -118,9 +118,9 @@ TEST_F(UpdateStep, ListenersAddedOrRemovedDuringTheWalk) {
 
 TEST_F(UpdateStep, KeyPoll) {
   auto& map = *engine->whenKeyPressedEvents;
-  map.getOrCreate("a")->add(runtime::makeFunction([&](const Args& a) {
+  map.getOrCreateEvent("a")->add(runtime::makeFunction([&](const Args& a) {
     sv->ev.push_back("a " + runtime::toText(a.at(0)) + " " + runtime::toText(a.at(1)));
-    map.getOrCreate("late")->add(recorder(sv->ev, "late"));
+    map.getOrCreateEvent("late")->add(recorder(sv->ev, "late"));
     return Dynamic();
   }));
   sv->pressedKey = "a";
