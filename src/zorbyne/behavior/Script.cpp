@@ -1,0 +1,88 @@
+#include "zorbyne/behavior/Script.h"
+
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/TimedTask.h"
+
+namespace zorbyne::behavior {
+
+using runtime::Dynamic;
+
+void Script::declareWrapper(runtime::detail::Builder<Script>& b) {
+  b.field("wrapper", &Script::wrapper);
+}
+
+void Script::disableThisBehavior() {
+  BehaviorManager& scene = runtime::notNull(host().sceneBehaviors());
+  scene.disableBehavior(runtime::notNull(wrapper).name);
+}
+
+const runtime::MapRef& Script::getNameMap() {
+  if (!nameMapFilled_) {
+    nameMapFilled_ = true;
+    if (nameMap) {
+      for (const runtime::ClassInfo* c = &getClass(); c; c = c->base()) {
+        for (const runtime::FieldInfo& f : c->fields()) {
+          if (f.isAttribute() && !nameMap->exists(f.displayName)) {
+            nameMap->set(f.displayName, Dynamic(f.name));
+          }
+        }
+      }
+    }
+  }
+  return nameMap;
+}
+
+Dynamic Script::getFieldByName(std::string_view name) {
+  if (name == "nameMap") getNameMap();
+  return Object::getFieldByName(name);
+}
+
+void Script::setFieldByName(std::string_view name, const Dynamic& value) {
+  if (name == "checkProperties" || name == "scriptInit") {
+    bool flag = !value.isString() && runtime::toBool(value);
+    (name == "scriptInit" ? scriptInit : checkProperties) = flag;
+    return;
+  }
+  // A replaced name map is taken as it stands.
+  if (name == "nameMap") nameMapFilled_ = true;
+  Object::setFieldByName(name, value);
+}
+
+std::string Script::toInternalName(const Dynamic& name) {
+  std::string text = runtime::toText(name);
+  const runtime::MapRef& names = getNameMap();
+  if (names && names->exists(text)) return runtime::toText(names->get(text));
+  return text;
+}
+
+void Script::propertyChanged(const std::string& name) {
+  if (!checkProperties || !propertyChangeEvents) return;
+  event::EventRef list = event::asEvent(propertyChangeEvents->get(name));
+  if (list && list->length > 0) event::dispatch(list);
+}
+
+void Script::clearListeners() { propertyChangeEvents = runtime::makeMap(); }
+
+std::string Script::scriptClassName() {
+  return wrapper ? wrapper->classname : getClass().name();
+}
+
+ScriptHost& Script::host() { return runtime::notNull(engine); }
+
+std::shared_ptr<TimedTask> Script::runLater(double delay, const Dynamic& toExecute,
+                                            ScriptActor* actor) {
+  auto task = std::make_shared<TimedTask>(toExecute, runtime::truncToInt32(delay), false, actor);
+  runtime::notNull(engine).addTask(task);
+  return task;
+}
+
+std::shared_ptr<TimedTask> Script::runPeriodically(double interval, const Dynamic& toExecute,
+                                                   ScriptActor* actor) {
+  auto task = std::make_shared<TimedTask>(toExecute, runtime::truncToInt32(interval), true, actor);
+  runtime::notNull(engine).addTask(task);
+  return task;
+}
+
+}  // namespace zorbyne::behavior

@@ -1,0 +1,176 @@
+// What the script framework needs of the engine, of actors and of regions. The
+// engine, the actor and the region classes derive from these and fill them in; tests
+// use small fakes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/Dynamic.h"
+#include "runtime/Errors.h"
+#include "runtime/Object.h"
+#include "zorbyne/event/Event.h"
+#include "zorbyne/event/EventMap.h"
+
+namespace zorbyne::behavior {
+
+class BehaviorManager;
+class TimedTask;
+
+// A call through a function value that is null.
+class NullFunctionPointer : public runtime::Error {
+ public:
+  NullFunctionPointer() : runtime::Error("Null Function Pointer") {}
+};
+
+// Whether the value is an object of the named class or of a class derived from it.
+// Lets the framework check for classes of layers it cannot include.
+bool instanceOfName(const runtime::Dynamic& value, std::string_view className);
+
+// Full names of neighbouring classes that cross the script surface.
+namespace classnames {
+inline constexpr std::string_view Engine = "com.zorbyne.Engine";
+inline constexpr std::string_view Actor = "com.zorbyne.models.Actor";
+inline constexpr std::string_view Sound = "com.zorbyne.models.Sound";
+inline constexpr std::string_view ActorType = "com.zorbyne.models.actor.ActorType";
+inline constexpr std::string_view Font = "com.zorbyne.models.Font";
+inline constexpr std::string_view Collision = "com.zorbyne.models.actor.Collision";
+inline constexpr std::string_view G = "com.zorbyne.graphics.G";
+inline constexpr std::string_view KeyboardEvent = "openfl.events.KeyboardEvent";
+inline constexpr std::string_view TouchEvent = "openfl.events.TouchEvent";
+}  // namespace classnames
+
+// The engine as scripts reach it: the scene's listener lists (fields of their own
+// names, remade for every scene) and a few services.
+class ScriptHost : public runtime::Object {
+  SKV_CLASS(ScriptHost, runtime::Object, "com.zorbyne.behavior.ScriptHost")
+
+  ScriptHost() { makeListenerLists(); }
+
+  event::EventRef whenUpdated;
+  SKV_FIELD(whenUpdated);
+  event::EventRef whenDrawing;
+  SKV_FIELD(whenDrawing);
+  event::EventRef whenAnyKeyPressed;
+  SKV_FIELD(whenAnyKeyPressed);
+  event::EventRef whenAnyKeyReleased;
+  SKV_FIELD(whenAnyKeyReleased);
+  event::EventRef whenAnyGamepadPressed;
+  SKV_FIELD(whenAnyGamepadPressed);
+  event::EventRef whenAnyGamepadReleased;
+  SKV_FIELD(whenAnyGamepadReleased);
+  event::EventRef whenMousePressed;
+  SKV_FIELD(whenMousePressed);
+  event::EventRef whenMouseReleased;
+  SKV_FIELD(whenMouseReleased);
+  event::EventRef whenMouseMoved;
+  SKV_FIELD(whenMouseMoved);
+  event::EventRef whenMouseDragged;
+  SKV_FIELD(whenMouseDragged);
+  event::EventRef whenPaused;
+  SKV_FIELD(whenPaused);
+  event::EventRef whenFullscreenChanged;
+  SKV_FIELD(whenFullscreenChanged);
+  event::EventRef whenScreenSizeChanged;
+  SKV_FIELD(whenScreenSizeChanged);
+  event::EventRef whenGameScaleChanged;
+  SKV_FIELD(whenGameScaleChanged);
+  event::EventRef whenSwiped;
+  SKV_FIELD(whenSwiped);
+  event::EventRef whenMTStarted;
+  SKV_FIELD(whenMTStarted);
+  event::EventRef whenMTDragged;
+  SKV_FIELD(whenMTDragged);
+  event::EventRef whenMTEnded;
+  SKV_FIELD(whenMTEnded);
+  event::EventRef whenFocusChanged;
+  SKV_FIELD(whenFocusChanged);
+  // Control name -> (pressed, released) listeners.
+  std::shared_ptr<event::EventMap_String_func_Bool_Bool_Void> whenKeyPressedEvents;
+  SKV_FIELD(whenKeyPressedEvents);
+  // Keyed by actor type or group object.
+  std::shared_ptr<event::EventTable> whenTypeGroupCreatedEvents;
+  SKV_FIELD(whenTypeGroupCreatedEvents);
+  std::shared_ptr<event::EventTable> whenTypeGroupKilledEvents;
+  SKV_FIELD(whenTypeGroupKilledEvents);
+  // Keyed by type id, or group id plus GROUP_OFFSET.
+  std::shared_ptr<event::EventTable> whenTypeGroupPositionStateChangedEvents;
+  SKV_FIELD(whenTypeGroupPositionStateChangedEvents);
+  // Type or group keys (group id plus GROUP_OFFSET), two levels.
+  std::shared_ptr<event::EventTable2> whenCollidedEvents;
+  SKV_FIELD(whenCollidedEvents);
+  // Keyed by the sound object, and by the channel number.
+  std::shared_ptr<event::EventTable> whenSoundEndedEvents;
+  SKV_FIELD(whenSoundEndedEvents);
+  std::shared_ptr<event::EventTable> whenChannelEndedEvents;
+  SKV_FIELD(whenChannelEndedEvents);
+
+  static constexpr std::int32_t GROUP_OFFSET = 1000000;
+
+  // New empty lists and tables, as a scene starts with.
+  void makeListenerLists();
+
+  // The scene's behaviour manager; null between scenes.
+  virtual BehaviorManager* sceneBehaviors() = 0;
+  // Appends to the task list the engine walks each step.
+  virtual void addTask(const std::shared_ptr<TimedTask>& task) = 0;
+  // The engine's pause flag.
+  virtual bool isPaused() = 0;
+  virtual runtime::Dynamic getGameAttribute(const std::string& name) = 0;
+  virtual void setGameAttribute(const std::string& name, const runtime::Dynamic& value) = 0;
+  // Scene objects by id; null when there is none.
+  virtual runtime::Dynamic getActor(std::int32_t id) = 0;
+  virtual runtime::Dynamic getRegion(std::int32_t id) = 0;
+  virtual runtime::Dynamic getGroup(std::int32_t id) = 0;
+  // The game data's resource of that id (made on first use), and the game's scene.
+  virtual runtime::Dynamic getResource(std::int32_t id) = 0;
+  virtual runtime::Dynamic getScene(std::int32_t id) = 0;
+};
+
+// The actor as scripts reach it: its listener lists and its behaviours.
+class ScriptActor : public runtime::Object {
+  SKV_CLASS(ScriptActor, runtime::Object, "com.zorbyne.behavior.ScriptActor")
+
+  ScriptActor();
+
+  event::EventRef whenCreated;
+  SKV_FIELD(whenCreated);
+  event::EventRef whenUpdated;
+  SKV_FIELD(whenUpdated);
+  event::EventRef whenDrawing;
+  SKV_FIELD(whenDrawing);
+  event::EventRef whenKilled;
+  SKV_FIELD(whenKilled);
+  event::EventRef whenMousedOver;
+  SKV_FIELD(whenMousedOver);
+  event::EventRef whenPositionStateChanged;
+  SKV_FIELD(whenPositionStateChanged);
+  event::EventRef whenCollided;
+  SKV_FIELD(whenCollided);
+
+  // Remembers a listener one of this actor's scripts put into a list (the actor's
+  // own or another's), to take it out again when the actor goes.
+  virtual void registerListener(const event::EventRef& list, const runtime::Dynamic& listener) = 0;
+  virtual runtime::Dynamic getValue(const std::string& behaviorName,
+                                    const std::string& attributeName) = 0;
+  virtual void setValue(const std::string& behaviorName, const std::string& attributeName,
+                        const runtime::Dynamic& value) = 0;
+  virtual runtime::Dynamic shout(const std::string& msg, const runtime::ArrayRef& args) = 0;
+  virtual void disableBehavior(const std::string& name) = 0;
+  // Not dead, dying or recycled.
+  virtual bool isAlive() = 0;
+  virtual bool isPaused() = 0;
+};
+
+class ScriptRegion : public runtime::Object {
+  SKV_CLASS(ScriptRegion, runtime::Object, "com.zorbyne.behavior.ScriptRegion")
+
+  event::EventRef whenActorEntered = std::make_shared<event::Event>();
+  SKV_FIELD(whenActorEntered);
+  event::EventRef whenActorExited = std::make_shared<event::Event>();
+  SKV_FIELD(whenActorExited);
+};
+
+}  // namespace zorbyne::behavior

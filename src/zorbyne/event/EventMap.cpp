@@ -1,0 +1,57 @@
+#include "zorbyne/event/EventMap.h"
+
+#include "runtime/Convert.h"
+
+namespace zorbyne::event {
+
+using runtime::Dynamic;
+
+EventRef EventMap_String_func_Bool_Bool_Void::getEvent(const std::string& key) {
+  return map ? asEvent(map->get(key)) : nullptr;
+}
+
+EventRef EventMap_String_func_Bool_Bool_Void::getOrCreateEvent(const std::string& key) {
+  if (EventRef e = getEvent(key)) return e;
+  auto e = std::make_shared<Event>();
+  if (!map) map = runtime::makeMap();
+  if (!keys) keys = runtime::makeArray();
+  map->set(key, Dynamic(e));
+  keys->push_back(Dynamic(key));
+  return e;
+}
+
+bool EventMap_String_func_Bool_Bool_Void::hasEvents() { return keys && !keys->empty(); }
+
+EventTable::Key EventTable::keyOf(const Dynamic& key) {
+  if (key.isString()) return key.getString();
+  if (key.isObject()) return static_cast<const runtime::Object*>(key.getObject());
+  return runtime::toInt(key);
+}
+
+EventRef EventTable::get(const Dynamic& key) const {
+  auto it = lists_.find(keyOf(key));
+  return it == lists_.end() ? nullptr : it->second;
+}
+
+EventRef EventTable::getOrCreate(const Dynamic& key) {
+  EventRef& e = lists_[keyOf(key)];
+  if (!e) e = std::make_shared<Event>();
+  return e;
+}
+
+bool EventTable::exists(const Dynamic& key) const { return lists_.count(keyOf(key)) != 0; }
+
+EventRef EventTable2::get(std::int32_t key1, std::int32_t key2) const {
+  auto outer = lists_.find(key1);
+  if (outer == lists_.end()) return nullptr;
+  auto inner = outer->second.find(key2);
+  return inner == outer->second.end() ? nullptr : inner->second;
+}
+
+EventRef EventTable2::getOrCreate(std::int32_t key1, std::int32_t key2) {
+  EventRef& e = lists_[key1][key2];
+  if (!e) e = std::make_shared<Event>();
+  return e;
+}
+
+}  // namespace zorbyne::event

@@ -1,0 +1,157 @@
+#include "zorbyne/io/Readers.h"
+
+#include <cmath>
+
+#include "runtime/Errors.h"
+#include "vrk/io/VrkList.h"
+#include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/models/Font.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Sound.h"
+#include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne::io {
+
+template <class T>
+T& recordAs(::vrk::core::VrkObject* record) {
+  auto* r = dynamic_cast<T*>(record);
+  if (!r) throw runtime::NullObjectReference();
+  return *r;
+}
+
+namespace {
+// Frame durations are cut down to a multiple of 10 ms.
+std::int32_t roundDuration(std::int32_t d) {
+  return static_cast<std::int32_t>(std::floor(d / 10.0)) * 10;
+}
+}  // namespace
+
+std::shared_ptr<models::Resource> readResource(const std::vector<std::unique_ptr<AbstractReader>>& readers,
+                                               const std::string& typeName, ::vrk::core::VrkObject* record) {
+  for (const auto& r : readers)
+    if (r && r->accepts(&typeName)) return r->read(record);
+  return nullptr;
+}
+
+// ---- backgrounds
+
+std::string BackgroundReader::recordTypeName() const { return vrk::VrkBackground::VRK_BACKGROUND->getName(); }
+
+std::shared_ptr<models::Resource> BackgroundReader::read(::vrk::core::VrkObject* record) {
+  auto& r = recordAs<vrk::VrkBackground>(record);
+  const std::int32_t id = r.getId(), atlasID = r.getAtlasID();
+  const std::string name = r.getName();
+  const double xv = r.getXVelocity(), yv = r.getYVelocity();
+  const double px = r.getXParallaxFactor(), py = r.getYParallaxFactor();
+  const std::int32_t numFrames = r.getNumFrames();
+  std::vector<std::int32_t> durations;
+  if (numFrames > 0) {
+    auto& l = r.getDurations();
+    const int n = l.length();
+    for (int i = 0; i < n; ++i) durations.push_back(l.readInt());
+  }
+  const bool repeats = r.getRepeats();
+  // NaN compares unequal to 0 and so counts as a velocity.
+  if (xv != 0 || yv != 0)
+    return std::make_shared<models::background::ScrollingBackground>(id, atlasID, name, durations, px, py,
+                                                                     repeats, xv, yv);
+  return std::make_shared<models::background::ImageBackground>(id, atlasID, name, durations, px, py, repeats);
+}
+
+// ---- sounds
+
+std::string SoundReader::recordTypeName() const { return vrk::VrkMusic::VRK_MUSIC->getName(); }
+
+std::shared_ptr<models::Resource> SoundReader::read(::vrk::core::VrkObject* record) {
+  auto& r = recordAs<vrk::VrkMusic>(record);
+  const bool stream = r.getStream();
+  const bool loop = r.getLoop();
+  const double pan = r.getPan();
+  const double volume = r.getVolume();
+  const std::string type = r.getType();
+  const std::int32_t id = r.getId();
+  const std::string name = r.getName();
+  const std::int32_t atlasID = r.getAtlasID();
+  return std::make_shared<models::Sound>(id, name, stream, loop, pan, volume, type, atlasID);
+}
+
+// ---- tilesets
+
+std::string TilesetReader::recordTypeName() const { return vrk::VrkTileset::VRK_TILESET->getName(); }
+
+std::shared_ptr<models::Resource> TilesetReader::read(::vrk::core::VrkObject* record) {
+  auto& r = recordAs<vrk::VrkTileset>(record);
+  const std::int32_t across = r.getAcross(), down = r.getDown();
+  const std::int32_t tw = r.getTileWidth(), th = r.getTileHeight();
+  const bool readable = r.getReadableImages();
+  auto tiles = std::make_shared<std::vector<models::scene::TileRef>>();
+  const std::int32_t id = r.getId(), atlasID = r.getAtlasID();
+  const std::string name = r.getName();
+  auto tileset = std::make_shared<models::scene::Tileset>(id, atlasID, name, across, down, tw, th, readable, tiles);
+  auto& list = r.getTiles();
+  const int n = list.length();
+  const std::int64_t capacity = models::scene::Tileset::capacity(across, down, n);
+  for (int i = 0; i < n; ++i) {
+    auto* t = list.next<vrk::VrkTile>();
+    auto tile = readTile(*t, tileset.get());
+    const std::int32_t tid = t->getId();
+    if (tid < 0) continue;
+    if (tid >= capacity) {
+      utils::Log::error("Tileset " + tileset->sID + ": tile id " + std::to_string(tid) +
+                        " lies beyond what the tileset holds (" + std::to_string(capacity) + "); left out");
+      continue;
+    }
+    if (static_cast<std::size_t>(tid) >= tiles->size()) tiles->resize(static_cast<std::size_t>(tid) + 1);
+    (*tiles)[static_cast<std::size_t>(tid)] = tile;
+  }
+  if (tileset->isAtlasActive()) tileset->loadGraphics();
+  return tileset;
+}
+
+std::shared_ptr<models::scene::Tile> TilesetReader::readTile(vrk::VrkTile& t, models::scene::Tileset* parent) {
+  const std::int32_t tileID = t.getId();
+  const std::int32_t collisionID = t.getCollision();
+  std::string metadata = t.getMetadata();
+  const std::int32_t frames = t.getFrames();
+  std::vector<std::int32_t> durations;
+  auto& dl = t.getDurations();
+  const int n = dl.length();
+  for (int i = 0; i < n; ++i) durations.push_back(roundDuration(dl.readInt()));
+  models::scene::AutotileFormatRef format;
+  const std::int32_t autotile = t.getAutotile();
+  if (autotile != -1) {
+    auto* model = models::GameModel::instance.get();
+    if (model) {
+      auto it = model->autotileFormats.find(autotile);
+      if (it != model->autotileFormats.end()) format = it->second;
+    }
+  }
+  std::shared_ptr<models::scene::Tile::MergeSet> merge;
+  auto& ml = t.getAutotileMerge();
+  if (ml.length() != 0) {
+    merge = std::make_shared<models::scene::Tile::MergeSet>();
+    auto& again = t.getAutotileMerge();
+    const int m = again.length();
+    for (int i = 0; i < m; ++i) {
+      const std::int32_t v = again.readInt();
+      (*merge)[v] = v;
+    }
+  }
+  return std::make_shared<models::scene::Tile>(tileID, collisionID, std::move(metadata), frames,
+                                               std::move(durations), format, merge, parent);
+}
+
+// ---- fonts
+
+std::string FontReader::recordTypeName() const { return vrk::VrkFont::VRK_FONT->getName(); }
+
+std::shared_ptr<models::Resource> FontReader::read(::vrk::core::VrkObject* record) {
+  auto& r = recordAs<vrk::VrkFont>(record);
+  const std::int32_t id = r.getId(), atlasID = r.getAtlasID();
+  const std::string name = r.getName();
+  return std::make_shared<models::Font>(id, atlasID, name, false);
+}
+
+}  // namespace zorbyne::io

@@ -1,0 +1,49 @@
+// The resource readers: backgrounds, sounds, tilesets and fonts (actor types and
+// sprites build the actor classes' models and live with them).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "zorbyne/io/AbstractReader.h"
+
+namespace zorbyne::io::vrk {
+class VrkTile;
+}
+namespace zorbyne::models::scene {
+class Tile;
+class Tileset;
+}
+
+namespace zorbyne::io {
+
+class BackgroundReader : public NamedReader {
+ public:
+  std::string recordTypeName() const override;
+  std::shared_ptr<models::Resource> read(::vrk::core::VrkObject* record) override;
+};
+
+class SoundReader : public NamedReader {
+ public:
+  std::string recordTypeName() const override;
+  std::shared_ptr<models::Resource> read(::vrk::core::VrkObject* record) override;
+};
+
+class TilesetReader : public NamedReader {
+ public:
+  std::string recordTypeName() const override;
+  std::shared_ptr<models::Resource> read(::vrk::core::VrkObject* record) override;
+  std::shared_ptr<models::scene::Tile> readTile(vrk::VrkTile& tile, models::scene::Tileset* parent);
+};
+
+class FontReader : public NamedReader {
+ public:
+  std::string recordTypeName() const override;
+  std::shared_ptr<models::Resource> read(::vrk::core::VrkObject* record) override;
+};
+
+// The first reader that accepts the type name builds the resource; none gives null.
+std::shared_ptr<models::Resource> readResource(const std::vector<std::unique_ptr<AbstractReader>>& readers,
+                                               const std::string& typeName, ::vrk::core::VrkObject* record);
+
+}  // namespace zorbyne::io

@@ -1,0 +1,20 @@
+#include "zorbyne/models/Resource.h"
+
+#include "zorbyne/models/Atlas.h"
+#include "zorbyne/models/GameModel.h"
+
+namespace zorbyne::models {
+
+Resource::Resource(std::int32_t ID, std::string name, std::int32_t atlasID)
+    : ID(ID), atlasID(atlasID), name(std::move(name)) {
+  sID = std::to_string(ID) + "," + this->name;
+}
+
+void Resource::reloadGraphics(std::int32_t) {
+  unloadGraphics();
+  loadGraphics();
+}
+
+bool Resource::isAtlasActive() const { return Atlas::isActive(atlasID); }
+
+}  // namespace zorbyne::models
