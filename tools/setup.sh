@@ -17,6 +17,8 @@ PACKAGES=(
   libcurl4-openssl-dev
   # headless display for screenshot tests and the run command without a screen
   xvfb xauth
+  # a second 2D physics engine, only as the speed yardstick of bench/bench_physics_world
+  libchipmunk-dev
 )
 
 missing=()
