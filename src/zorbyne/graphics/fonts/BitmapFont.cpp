@@ -1,0 +1,268 @@
+#include "zorbyne/graphics/fonts/BitmapFont.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "platform/bitmap/PNG.h"
+#include "platform/geom/ColorTransform.h"
+#include "zorbyne/graphics/EngineLink.h"
+#include "zorbyne/graphics/fonts/Utf8.h"
+
+namespace zorbyne::graphics::fonts {
+
+using platform::bitmap::BitmapData;
+using platform::geom::Rectangle;
+
+namespace {
+
+std::int32_t attrInt(const pugi::xml_node& n, const char* name) {
+  pugi::xml_attribute a = n.attribute(name);
+  return a ? BitmapFont::parseInt(a.value()) : 0;
+}
+
+// The text of one code; empty for a value no character has.
+std::string charOf(std::int32_t code) {
+  if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return encodeUtf8(static_cast<char32_t>(code));
+}
+
+std::int32_t truncToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+void BitmapFont::install() {
+  models::Font::loadAngelCode = [](std::shared_ptr<BitmapData> page, const std::string& text)
+      -> std::shared_ptr<models::FontFace> {
+    auto f = std::make_shared<BitmapFont>();
+    f->loadAngelCodeText(page, text);
+    return f;
+  };
+}
+
+std::int32_t BitmapFont::parseInt(const char* s) {
+  if (!s) return 0;
+  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r') ++s;
+  bool neg = false;
+  if (*s == '+' || *s == '-') neg = (*s++ == '-');
+  if (*s < '0' || *s > '9') return 0;
+  std::uint32_t v = 0;
+  for (; *s >= '0' && *s <= '9'; ++s) v = v * 10u + static_cast<std::uint32_t>(*s - '0');
+  if (neg) v = 0u - v;
+  return static_cast<std::int32_t>(v);
+}
+
+BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page,
+                                      const pugi::xml_document& doc) {
+  reset();
+  if (!page) return this;
+  _glyphString.clear();
+  Rectangle rect;
+  _tileset = std::make_shared<platform::display::Tileset>(page);
+
+  pugi::xml_node chars;
+  for (pugi::xml_node top : doc.children()) {
+    if (top.type() != pugi::node_element || std::string_view(top.name()) != "font") continue;
+    for (pugi::xml_node n : top.children()) {
+      if (n.type() != pugi::node_element) continue;
+      std::string_view name = n.name();
+      if (name == "info") {
+        xSpacing = ySpacing = 0;
+        if (pugi::xml_attribute sp = n.attribute("spacing")) {
+          std::string text = sp.value();
+          std::vector<std::string> pieces;
+          size_t start = 0;
+          for (;;) {
+            size_t comma = text.find(',', start);
+            pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos
+                                                                           : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+          }
+          xSpacing = pieces.size() > 0 ? parseInt(pieces[0].c_str()) : 0;
+          ySpacing = pieces.size() > 1 ? parseInt(pieces[1].c_str()) : 0;
+        }
+      } else if (name == "common") {
+        lineHeight = attrInt(n, "lineHeight");
+        baseline = attrInt(n, "base");
+      } else if (name == "chars") {
+        chars = n;
+      }
+    }
+  }
+
+  if (chars) {
+    for (pugi::xml_node c : chars.children()) {
+      if (c.type() != pugi::node_element || std::string_view(c.name()) != "char") continue;
+      FontSymbol sym;
+      sym.xoffset = attrInt(c, "xoffset");
+      sym.yoffset = attrInt(c, "yoffset");
+      sym.xadvance = attrInt(c, "xadvance");
+      rect.setTo(attrInt(c, "x"), attrInt(c, "y"), attrInt(c, "width"), attrInt(c, "height"));
+      std::int32_t code = attrInt(c, "id");
+      std::string ch = charOf(code);
+      _glyphString += ch;
+      if (ch != " " && !ch.empty() && rect.width > 0 && rect.height > 0) {
+        sym.tileID = _tileset->addRect(rect);
+      } else {
+        sym.tileID = -1;
+      }
+      (*_glyphs)[code] = sym;
+      ++_num_letters;
+    }
+  }
+  return this;
+}
+
+BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& page,
+                                          const std::string& text) {
+  pugi::xml_document doc;
+  doc.load_buffer(text.data(), text.size());
+  return loadAngelCode(page, doc);
+}
+
+std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath,
+                                                  const std::string& pngPath) {
+  std::ifstream in(fntPath, std::ios::binary);
+  if (!in) return nullptr;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  auto page = platform::bitmap::loadPNG(pngPath);
+  if (!page) return nullptr;
+  auto font = std::make_shared<BitmapFont>();
+  font->loadAngelCodeText(page, ss.str());
+  return font;
+}
+
+const FontSymbol* BitmapFont::glyph(std::int32_t code) const {
+  if (!_glyphs) return nullptr;
+  auto it = _glyphs->find(code);
+  return it == _glyphs->end() ? nullptr : &it->second;
+}
+
+std::int32_t BitmapFont::getTextWidth(const std::string& text, double fontScale) const {
+  std::vector<char32_t> codes = decodeUtf8(text);
+  double sum = 0;
+  for (char32_t c : codes) {
+    if (const FontSymbol* g = glyph(static_cast<std::int32_t>(c))) sum += g->xadvance;
+  }
+  if (codes.size() > 1) sum += static_cast<double>(codes.size() - 1) * xSpacing;
+  return truncToInt(sum * fontScale);
+}
+
+std::int32_t BitmapFont::getFontHeight(double fontScale) const {
+  return truncToInt(lineHeight * fontScale);
+}
+
+void BitmapFont::render(platform::display::Tilemap& target, const std::string& text,
+                        double alpha, std::int32_t offsetX, std::int32_t offsetY,
+                        double fontScale, const runtime::Dynamic&) {
+  double pen = offsetX;
+  for (char32_t c : decodeUtf8(text)) {
+    const FontSymbol* g = glyph(static_cast<std::int32_t>(c));
+    if (!g) continue;
+    _point.setTo(g->xoffset * fontScale + pen, g->yoffset * fontScale + offsetY);
+    if (g->tileID != -1) {
+      auto tile = std::make_shared<platform::display::Tile>(g->tileID, _point.x, _point.y,
+                                                            fontScale, fontScale);
+      tile->alpha = alpha;
+      target.addTile(tile);
+    }
+    pen += (g->xadvance + xSpacing) * fontScale;
+  }
+}
+
+void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::int32_t colour,
+                             double alpha, std::int32_t offsetX, std::int32_t offsetY,
+                             double fontScale, const runtime::Dynamic& extra, bool tint) {
+  auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(),
+                                                          _tileset, EngineLink::antialias);
+  render(*map, text, alpha, offsetX, offsetY, fontScale, extra);
+  if (tint) {
+    platform::geom::ColorTransform ct(((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0,
+                                      (colour & 255) / 255.0, 1);
+    target.draw(map.get(), nullptr, &ct);
+  } else {
+    target.draw(map.get());
+  }
+  map->removeTiles();
+}
+
+bool BitmapFont::containsCharacter(const std::string& text) const {
+  return _glyphString.find(text) != std::string::npos;
+}
+
+void BitmapFont::reset() {
+  dispose();
+  _glyphs = std::unordered_map<std::int32_t, FontSymbol>{};
+  _num_letters = 0;
+  _glyphString.clear();
+}
+
+void BitmapFont::dispose() {
+  _tileset = nullptr;
+  _num_letters = 0;
+  _glyphs.reset();
+}
+
+std::map<std::string, std::shared_ptr<BitmapFont>>& BitmapFont::storedFonts() {
+  static std::map<std::string, std::shared_ptr<BitmapFont>> fonts;
+  return fonts;
+}
+
+void BitmapFont::store(const std::string& name, std::shared_ptr<BitmapFont> font) {
+  storedFonts()[name] = std::move(font);
+}
+
+std::shared_ptr<BitmapFont> BitmapFont::fetch(const std::string& name) {
+  auto& m = storedFonts();
+  auto it = m.find(name);
+  return it == m.end() ? nullptr : it->second;
+}
+
+std::int32_t BitmapFont::toARGB(std::int32_t rgb, std::int32_t a) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb) +
+                                   (static_cast<std::uint32_t>(a) << 24));
+}
+
+std::shared_ptr<BitmapData> BitmapFont::prepareBitmapData(const BitmapData& sheet,
+                                                          std::vector<Rectangle>& rects) {
+  const int w = sheet.width(), h = sheet.height();
+  const std::uint32_t bg = sheet.getPixel(0, 0);
+  int cy = 0;
+  while (cy < h) {
+    int rowHeight = 0;
+    int cx = 0;
+    while (cx < w) {
+      if (sheet.getPixel(cx, cy) != bg) {
+        int gx = cx;
+        while (gx < w && sheet.getPixel(gx, cy) != bg) ++gx;
+        int gy = cy;
+        while (gy < h && sheet.getPixel(cx, gy) != bg) ++gy;
+        rects.emplace_back(cx, cy, gx - cx, gy - cy);
+        rowHeight = std::max(rowHeight, gy - cy);
+        cx = gx;
+      }
+      ++cx;
+    }
+    cy += rowHeight + 1;
+  }
+  auto out = sheet.clone();
+  const std::uint32_t bg32 = sheet.getPixel32(0, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (out->getPixel32(x, y) == bg32) out->setPixel32(x, y, 0);
+    }
+  }
+  return out;
+}
+
+}  // namespace zorbyne::graphics::fonts

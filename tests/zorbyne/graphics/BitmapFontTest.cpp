@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "platform/display/Tilemap.h"
+#include "TestFonts.h"
+#include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/graphics/fonts/Utf8.h"
+
+using platform::bitmap::BitmapData;
+using zorbyne::graphics::fonts::BitmapFont;
+using testfonts::Glyph;
+
+namespace {
+
+// A and B with advances 5 and 6, spacing 2 and 3, line height 10.
+std::shared_ptr<BitmapFont> abFont() {
+  return testfonts::makeFont({{U'A', 4, 6, 1, 2, 5, 0xFFFFFFFF}, {U'B', 5, 6, 0, 2, 6, 0xFFFFFFFF}},
+                             "2,3", 10);
+}
+
+}  // namespace
+
+TEST(BitmapFont, ReadsTheDescriptor) {
+  auto f = abFont();
+  EXPECT_EQ(f->xSpacing, 2);
+  EXPECT_EQ(f->ySpacing, 3);
+  EXPECT_EQ(f->lineHeight, 10);
+  EXPECT_EQ(f->get_numLetters(), 2);
+  EXPECT_EQ(f->_glyphString, "AB");
+  ASSERT_NE(f->glyph('A'), nullptr);
+  EXPECT_EQ(f->glyph('A')->tileID, 0);
+  EXPECT_EQ(f->glyph('B')->tileID, 1);
+  EXPECT_EQ(f->glyph('A')->xoffset, 1);
+  EXPECT_EQ(f->glyph('A')->yoffset, 2);
+  EXPECT_EQ(f->getTileset()->numRects(), 2);
+}
+
+TEST(BitmapFont, MeasuresText) {
+  auto f = abFont();
+  struct Case {
+    const char* text;
+    double scale;
+    int width;
+  } cases[] = {
+      {"AB", 1, 13},  {"AB", 2, 26}, {"A?B", 1, 15}, {"", 1, 0},   {"A", 1, 5},
+      {"A\nB", 1, 15}, {"AB", 0.5, 6}, {"BBB", 1, 22}, {"??", 1, 2}, {"AB", 1.5, 19},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f->getTextWidth(c.text, c.scale), c.width) << c.text << " " << c.scale;
+  EXPECT_EQ(f->getFontHeight(), 10);
+  EXPECT_EQ(f->getFontHeight(1.5), 15);
+  EXPECT_EQ(f->getFontHeight(0.25), 2);
+}
+
+TEST(BitmapFont, RenderPlacesGlyphsAfterTheSpacing) {
+  auto f = abFont();
+  platform::display::Tilemap map(40, 20, f->getTileset());
+  f->render(map, "A?B", 0.5, 3, 4, 1);
+  ASSERT_EQ(map.numTiles(), 2);
+  auto a = map.getTileAt(0), b = map.getTileAt(1);
+  EXPECT_EQ(a->id, 0);
+  EXPECT_DOUBLE_EQ(a->x, 3 + 1);  // pen 3 plus xoffset 1
+  EXPECT_DOUBLE_EQ(a->y, 4 + 2);
+  EXPECT_DOUBLE_EQ(a->alpha, 0.5);
+  EXPECT_EQ(b->id, 1);
+  EXPECT_DOUBLE_EQ(b->x, 3 + 7);  // after A's advance 5 and spacing 2; '?' does not move the pen
+  platform::display::Tilemap scaled(40, 20, f->getTileset());
+  f->render(scaled, "AB", 1, 0, 0, 2);
+  EXPECT_DOUBLE_EQ(scaled.getTileAt(0)->x, 2);
+  EXPECT_DOUBLE_EQ(scaled.getTileAt(0)->y, 4);
+  EXPECT_DOUBLE_EQ(scaled.getTileAt(0)->scaleX, 2);
+  EXPECT_DOUBLE_EQ(scaled.getTileAt(1)->x, 14);
+}
+
+TEST(BitmapFont, SpacesAndEmptyGlyphsHaveNoTile) {
+  auto f = testfonts::makeFont({{U' ', 3, 3, 0, 0, 4, 0xFFFFFFFF},
+                                {U'x', 0, 5, 0, 0, 2, 0},
+                                {U'A', 2, 2, 0, 0, 5, 0xFFFFFFFF}},
+                               "1,1", 8);
+  EXPECT_EQ(f->glyph(' ')->tileID, -1);
+  EXPECT_EQ(f->glyph('x')->tileID, -1);
+  EXPECT_EQ(f->glyph('A')->tileID, 0);
+  platform::display::Tilemap map(40, 20, f->getTileset());
+  f->render(map, " A", 1, 0, 0, 1);
+  ASSERT_EQ(map.numTiles(), 1);
+  EXPECT_DOUBLE_EQ(map.getTileAt(0)->x, 5);  // space advance 4 plus spacing 1
+}
+
+TEST(BitmapFont, DescriptorVariants) {
+  auto page = std::make_shared<BitmapData>(8, 8, true, 0xFFFFFFFF);
+  struct Case {
+    const char* name;
+    std::string xml;
+    int xs, ys, letters;
+    std::string glyphs;
+  } cases[] = {
+      {"one spacing number", R"(<font><info spacing="1"/><chars><char id="65" width="2" height="2" xadvance="3"/></chars></font>)", 1, 0, 1, "A"},
+      {"no spacing", R"(<font><info/><chars><char id="65"/></chars></font>)", 0, 0, 1, "A"},
+      {"junk spacing", R"(<font><info spacing="x,4"/></font>)", 0, 4, 0, ""},
+      {"same id twice", R"(<font><chars><char id="65" xadvance="3"/><char id="65" xadvance="7"/></chars></font>)", 0, 0, 2, "AA"},
+      {"last chars wins", R"(<font><chars><char id="65"/></chars><chars><char id="66"/></chars></font>)", 0, 0, 1, "B"},
+      {"other nodes skipped", R"(<font><!-- c --><info spacing="2,2"/>text<chars><x/><char id="67"/></chars><kernings/></font>)", 2, 2, 1, "C"},
+      {"not a font", R"(<notfont><chars><char id="65"/></chars></notfont>)", 0, 0, 0, ""},
+      {"not xml", "<<<", 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    BitmapFont f;
+    f.loadAngelCodeText(page, c.xml);
+    EXPECT_EQ(f.xSpacing, c.xs) << c.name;
+    EXPECT_EQ(f.ySpacing, c.ys) << c.name;
+    EXPECT_EQ(f.get_numLetters(), c.letters) << c.name;
+    EXPECT_EQ(f._glyphString, c.glyphs) << c.name;
+  }
+  BitmapFont dup;
+  dup.loadAngelCodeText(page, cases[3].xml);
+  EXPECT_EQ(dup.glyph('A')->xadvance, 7);
+}
+
+TEST(BitmapFont, AbsentPageLeavesTheFontEmpty) {
+  BitmapFont f;
+  f.lineHeight = 9;
+  f.loadAngelCodeText(nullptr, R"(<font><common lineHeight="3"/><chars><char id="65"/></chars></font>)");
+  EXPECT_EQ(f.get_numLetters(), 0);
+  EXPECT_EQ(f.getTileset(), nullptr);
+  EXPECT_EQ(f.lineHeight, 9);
+  EXPECT_EQ(f.getTextWidth("A"), 0);
+}
+
+TEST(BitmapFont, DisposedFontMeasuresNothingAndResetRestoresIt) {
+  auto f = abFont();
+  f->dispose();
+  EXPECT_EQ(f->getTextWidth("AB"), 2);  // only the spacing of two characters
+  EXPECT_EQ(f->getTileset(), nullptr);
+  f->reset();
+  EXPECT_EQ(f->get_numLetters(), 0);
+  EXPECT_EQ(f->xSpacing, 2);
+}
+
+TEST(BitmapFont, ContainsCharacter) {
+  auto f = abFont();
+  EXPECT_TRUE(f->containsCharacter(""));
+  EXPECT_TRUE(f->containsCharacter("AB"));
+  EXPECT_TRUE(f->containsCharacter("B"));
+  EXPECT_FALSE(f->containsCharacter("BA"));
+  EXPECT_FALSE(f->containsCharacter("C"));
+}
+
+TEST(BitmapFont, RenderToImgTints) {
+  auto f = testfonts::makeFont({{U'W', 2, 2, 0, 0, 3, 0xFFFFFFFF}, {U'G', 2, 2, 0, 0, 3, 0xFF00FF00}}, "0,0", 2);
+  BitmapData tinted(6, 2, true, 0);
+  f->renderToImg(tinted, "WG", 0xFF0000, 1, 0, 0, 1);
+  EXPECT_EQ(tinted.getPixel32(0, 0), 0xFFFF0000u);  // white becomes red
+  EXPECT_EQ(tinted.getPixel32(3, 1), 0xFF000000u);  // green times red is black
+  BitmapData plain(6, 2, true, 0);
+  f->renderToImg(plain, "WG", 0xFF0000, 1, 0, 0, 1, runtime::Dynamic(0), false);
+  EXPECT_EQ(plain.getPixel32(1, 1), 0xFFFFFFFFu);
+  EXPECT_EQ(plain.getPixel32(4, 0), 0xFF00FF00u);
+  EXPECT_EQ(plain.getPixel32(2, 0), 0u);  // the gap stays clear
+  // Drawn over what the image holds.
+  BitmapData under(6, 2, true, 0xFF0000FF);
+  f->renderToImg(under, "W", 0, 1, 0, 0, 1, runtime::Dynamic(0), false);
+  EXPECT_EQ(under.getPixel32(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(under.getPixel32(5, 1), 0xFF0000FFu);
+}
+
+TEST(BitmapFont, ToARGBAndRegistry) {
+  EXPECT_EQ(BitmapFont::toARGB(0x00FF00, 128), static_cast<std::int32_t>(0x8000FF00u));
+  EXPECT_EQ(BitmapFont::toARGB(0xFF0000, 255), static_cast<std::int32_t>(0xFFFF0000u));
+  EXPECT_EQ(BitmapFont::fetch("never stored"), nullptr);
+  auto a = abFont(), b = abFont();
+  BitmapFont::store("ui", a);
+  BitmapFont::store("ui", b);
+  EXPECT_EQ(BitmapFont::fetch("ui"), b);
+}
+
+TEST(BitmapFont, PrepareBitmapDataFindsGlyphsOnASheet) {
+  // Background magenta; glyphs: a 2x3 block at (1,1), a 3x2 block at (4,1), a
+  // 1x1 block at (2,5) on the next row.
+  BitmapData sheet(8, 7, true, 0xFFFF00FF);
+  sheet.fillRect({1, 1, 2, 3}, 0xFF000000);
+  sheet.fillRect({4, 1, 3, 2}, 0xFFFFFFFF);
+  sheet.fillRect({2, 5, 1, 1}, 0x80FF0000);
+  std::vector<platform::geom::Rectangle> rects;
+  auto out = BitmapFont::prepareBitmapData(sheet, rects);
+  ASSERT_EQ(rects.size(), 3u);
+  EXPECT_EQ(rects[0], platform::geom::Rectangle(1, 1, 2, 3));
+  EXPECT_EQ(rects[1], platform::geom::Rectangle(4, 1, 3, 2));
+  EXPECT_EQ(rects[2], platform::geom::Rectangle(2, 5, 1, 1));
+  EXPECT_EQ(out->getPixel32(0, 0), 0u);
+  EXPECT_EQ(out->getPixel32(7, 6), 0u);
+  EXPECT_EQ(out->getPixel32(1, 1), 0xFF000000u);
+  EXPECT_EQ(sheet.getPixel32(0, 0), 0xFFFF00FFu);  // the sheet itself is untouched
+}
+
+// A line in each of the game's languages: every character the font has is
+// measured and drawn; one it lacks is skipped without moving the pen.
+TEST(BitmapFont, DrawsAndMeasuresEveryLanguage) {
+  const std::u32string chars = U"Hé ñüßçÀЯж你好世界こんにちはカタ";
+  std::vector<Glyph> glyphs;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>((i * 37 + 11) << 16 | (i * 91 + 5) << 8 | (200 - i * 7));
+    glyphs.push_back({chars[i], 3, 4, 0, 1, 4, colour});
+  }
+  auto made = testfonts::makePage(glyphs, "1,0", 6);
+  BitmapFont font;
+  font.loadAngelCodeText(made.page, made.xml);
+  EXPECT_EQ(font.get_numLetters(), static_cast<int>(chars.size()));
+  EXPECT_TRUE(font.containsCharacter("你好"));
+  EXPECT_TRUE(font.containsCharacter("こんにちは"));
+
+  // 9 characters with glyphs, one emoji without: 9 x 4 + 9 x 1 spacing.
+  const std::string line = "Hé你好こん😀にちは";
+  EXPECT_EQ(font.getTextWidth(line), 45);
+  EXPECT_EQ(font.getTextWidth("你好世界"), 4 * 4 + 3);
+  EXPECT_EQ(font.getTextWidth("こんにちは", 2), (5 * 4 + 4) * 2);
+
+  BitmapData img(50, 6, true, 0);
+  font.renderToImg(img, line, 0, 1, 0, 0, 1, runtime::Dynamic(0), false);
+  const std::u32string shown = U"Hé你好こんにちは";
+  for (size_t i = 0; i < shown.size(); ++i) {
+    size_t k = chars.find(shown[i]);
+    ASSERT_NE(k, std::u32string::npos);
+    int x = static_cast<int>(i) * 5;
+    EXPECT_EQ(img.getPixel32(x + 1, 2), glyphs[k].color) << "glyph " << i;
+    EXPECT_EQ(img.getPixel32(x + 3, 2), 0u) << "gap after glyph " << i;
+    EXPECT_EQ(img.getPixel32(x + 1, 0), 0u) << "above glyph " << i;
+  }
+}
+
+TEST(BitmapFont, BrokenUtf8CountsEachBadByteOnce) {
+  using zorbyne::graphics::fonts::decodeUtf8;
+  EXPECT_EQ(decodeUtf8("a\xC3\xA9"), (std::vector<char32_t>{U'a', U'é'}));
+  EXPECT_EQ(decodeUtf8("\xE4\xBD"), (std::vector<char32_t>{0xFFFD, 0xFFFD}));  // cut short
+  EXPECT_EQ(decodeUtf8("\x80z"), (std::vector<char32_t>{0xFFFD, U'z'}));
+  EXPECT_EQ(decodeUtf8("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD}));  // overlong
+  EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), (std::vector<char32_t>{0xFFFD, 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(decodeUtf8("\xF0\x9F\x98\x80"), (std::vector<char32_t>{0x1F600}));
+  auto f = abFont();
+  EXPECT_EQ(f->getTextWidth("A\xFF" "B"), 15);
+}
+
+TEST(BitmapFont, FontModelBuildsBitmapFonts) {
+  BitmapFont::install();
+  auto made = testfonts::makePage({{U'你', 2, 2, 0, 0, 3, 0xFFFFFFFF}}, "2,1", 7);
+  auto face = zorbyne::models::Font::loadAngelCode(made.page, made.xml);
+  auto font = std::dynamic_pointer_cast<BitmapFont>(face);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(face->xSpacing, 2);
+  EXPECT_EQ(face->ySpacing, 1);
+  EXPECT_EQ(face->getFontHeight(2), 14);
+  EXPECT_EQ(face->getTextWidth("你你", 1), 8);
+}
+
+TEST(BitmapFont, CodesBeyondTheBasicPlaneAreOneCharacter) {
+  auto f = testfonts::makeFont({{0x1F600, 2, 2, 0, 0, 6, 0xFFFFFFFF}, {U'A', 2, 2, 0, 0, 5, 0xFFFFFFFF}}, "1,0", 4);
+  EXPECT_EQ(f->getTextWidth("\xF0\x9F\x98\x80" "A"), 6 + 5 + 1);
+  EXPECT_TRUE(f->containsCharacter("\xF0\x9F\x98\x80"));
+  platform::display::Tilemap map(20, 4, f->getTileset());
+  f->render(map, "\xF0\x9F\x98\x80" "A", 1, 0, 0, 1);
+  ASSERT_EQ(map.numTiles(), 2);
+  EXPECT_DOUBLE_EQ(map.getTileAt(1)->x, 7);
+}
