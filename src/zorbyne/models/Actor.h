@@ -262,6 +262,8 @@ class Actor : public behavior::ScriptActor,
   double moveXDistance = 0;
   double moveYDistance = 0;
   double minMove = 3;
+  // The layer the constructor was asked for, joined once the engine owns the actor.
+  std::int32_t pendingLayerID = -1;
   double maxMove = 99999;
   std::shared_ptr<behavior::BehaviorManager> behaviors;
   bool customizedBehaviors = false;

@@ -124,7 +124,12 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
     customizedBehaviors = true;
   else if (type)
     values = type->behaviorValues;
-  if (a.layerID != -1 && engine) engine->moveActorToLayer(*this, engine->getLayerById(a.layerID));
+  if (a.layerID != -1 && engine) {
+    if (weak_from_this().expired())
+      pendingLayerID = a.layerID;
+    else
+      engine->moveActorToLayer(*this, engine->getLayerById(a.layerID));
+  }
   if (engine && values) engine->initBehaviors(*behaviors, values, *this);
 }
 

@@ -56,6 +56,8 @@ void ActorEngine::moveActorToLayer(Actor& a, scene::Layer* l) {
     a.cachedLayer = a.layer;
   }
   if (a.layer) removeActorFromLayer(a, a.layer);
+  // An actor not yet owned by the storage cannot join the display list.
+  if (a.weak_from_this().expired()) return;
   if (l->actorContainer) l->actorContainer->addChild(a.shared_from_this());
   a.layer = l;
 }
@@ -70,6 +72,13 @@ void ActorEngine::removeActorFromLayer(Actor& a, scene::Layer* l) {
     l->actorContainer->removeChild(static_cast<platform::display::DisplayObject*>(&a));
     a.layer = nullptr;
   }
+}
+
+void ActorEngine::placeNew(Actor* a) {
+  if (!a || a->pendingLayerID == -1) return;
+  std::int32_t id = a->pendingLayerID;
+  a->pendingLayerID = -1;
+  moveActorToLayer(*a, getLayerById(id));
 }
 
 void ActorEngine::addActor(Actor* a) {

@@ -99,8 +99,12 @@ class ActorEngine {
     auto a = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = a.get();
     pool.push_back(std::move(a));
+    placeNew(raw);
     return raw;
   }
+  // Puts a new actor on the layer its constructor asked for; the display list
+  // can take the actor only once it is owned.
+  void placeNew(Actor* a);
   // Adds an actor to its group and the live table, as the engine does for every
   // actor it creates.
   void addActor(Actor* a);

@@ -114,6 +114,7 @@ struct Scene : ::testing::Test {
     a.height = h;
     a.shape = ActorShape::ofMask(grid);
     a.physicsMode = Actor::SIMPLE_PHYSICS;
+    a.ignoreGravity = true;
     Actor* t = eng.make<Actor>(&eng, Actor::TILE_ACTOR_ID, 1, a);
     t->resetReal(w / 2, h / 2);
     eng.addActor(t);
