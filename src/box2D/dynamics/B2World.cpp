@@ -214,6 +214,9 @@ joints::B2Joint* B2World::createJoint(const joints::B2JointDef& def) {
 }
 
 void B2World::destroyJoint(joints::B2Joint* j) {
+    // A joint already destroyed (say, with one of its bodies) is unlinked;
+    // unlinking it again would splice stale neighbours back into the lists.
+    if (j->isDestroyed()) return;
     const bool collideConnected = j->m_collideConnected;
     if (j->m_prev) j->m_prev->m_next = j->m_next;
     if (j->m_next) j->m_next->m_prev = j->m_prev;

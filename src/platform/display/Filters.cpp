@@ -38,19 +38,34 @@ std::vector<double> identityMatrix() {
 
 ColorMatrixFilter::ColorMatrixFilter() : matrix(identityMatrix()) {}
 
+namespace {
+// Short lists are padded from the identity, long ones cut to 20.
+std::vector<double> padded(const std::vector<double>& m) {
+  std::vector<double> out = identityMatrix();
+  for (size_t i = 0; i < m.size() && i < 20; ++i) out[i] = m[i];
+  return out;
+}
+}  // namespace
+
 ColorMatrixFilter::ColorMatrixFilter(const std::vector<double>& m) { setMatrix(m); }
 
+ColorMatrixFilter::ColorMatrixFilter(std::shared_ptr<std::vector<double>> sharedList)
+    : matrix(sharedList ? padded(*sharedList) : identityMatrix()), shared(std::move(sharedList)) {}
+
 void ColorMatrixFilter::setMatrix(const std::vector<double>& m) {
-  // Short lists are padded from the identity, long ones cut to 20.
-  matrix = identityMatrix();
-  for (size_t i = 0; i < m.size() && i < 20; ++i) matrix[i] = m[i];
+  matrix = padded(m);
+  shared.reset();
 }
 
+std::vector<double> ColorMatrixFilter::current() const { return shared ? padded(*shared) : matrix; }
+
 std::shared_ptr<BitmapFilter> ColorMatrixFilter::clone() const {
+  if (shared) return std::make_shared<ColorMatrixFilter>(shared);
   return std::make_shared<ColorMatrixFilter>(matrix);
 }
 
 uint32_t ColorMatrixFilter::applyToPixel(uint32_t argb) const {
+  const std::vector<double> matrix = current();
   double a = (argb >> 24) & 0xFF, r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   auto row = [&](int i) {
     const double* m = &matrix[static_cast<size_t>(i) * 5];

@@ -50,13 +50,23 @@ class ColorMatrixFilter : public BitmapFilter {
  public:
   ColorMatrixFilter();
   explicit ColorMatrixFilter(const std::vector<double>& matrix);
+  // Keeps the list itself: later writes into it change what the filter does,
+  // and every filter made over one list shares it.
+  explicit ColorMatrixFilter(std::shared_ptr<std::vector<double>> sharedList);
   std::shared_ptr<BitmapFilter> clone() const override;
   uint32_t applyToPixel(uint32_t argb) const override;
 
+  // The 20 values in force: from the shared list when there is one (padded
+  // from the identity when short), else `matrix`.
+  std::vector<double> current() const;
   const std::vector<double>& getMatrix() const { return matrix; }
   void setMatrix(const std::vector<double>& m);
+  const std::shared_ptr<std::vector<double>>& sharedList() const { return shared; }
 
   std::vector<double> matrix;
+
+ private:
+  std::shared_ptr<std::vector<double>> shared;
 };
 
 using FilterList = std::vector<std::shared_ptr<BitmapFilter>>;

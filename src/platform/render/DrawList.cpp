@@ -109,7 +109,7 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       // ancestors apply to it.
       ColorMatrix local = colorMatrixOf(own);
       for (auto& f : o.filters)
-        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->matrix), local);
+        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->current()), local);
       st.post = compose(parent.post ? *parent.post : colorMatrixOf(parent.ct), local);
       st.ct = geom::ColorTransform();
     }

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
@@ -26,6 +27,7 @@
 #include "zorbyne/behavior/TimedTask.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
+#include "zorbyne/utils/motion/EasingFunction.h"
 
 namespace zorbyne::behavior {
 
@@ -91,6 +93,20 @@ class Script : public runtime::Object {
   SKV_METHOD(propertyChanged);
   void clearListeners();
   SKV_METHOD(clearListeners);
+
+  // ---- tweening the script's own numbers ----
+  // Tweens the field of that name from its value to the target over the seconds
+  // (1 when null); one reused tween per field, which writes the field every step.
+  void tweenNumber(const std::string& fieldName, double target, const runtime::Dynamic& duration,
+                   const utils::motion::EasingFunction* easing);
+  SKV_METHOD(tweenNumber);
+  // Stops the field's tween where it is.
+  void abortTweenNumber(const std::string& fieldName);
+  SKV_METHOD(abortTweenNumber);
+  void pauseTweens();
+  SKV_METHOD(pauseTweens);
+  void unpauseTweens();
+  SKV_METHOD(unpauseTweens);
 
   // ---- listener registration ----
   // Appends; an actor script also records the pair with its actor.
@@ -210,6 +226,143 @@ class Script : public runtime::Object {
                                                     const runtime::Dynamic& toExecute,
                                                     ScriptActor* actor = nullptr);
   SKV_STATIC(runPeriodically);
+
+  // ---- the scene's behaviours and messages ----
+  static runtime::Dynamic shoutToScene(const std::string& message, const runtime::ArrayRef& args);
+  SKV_STATIC(shoutToScene);
+  static runtime::Dynamic sayToScene(const std::string& behaviorName, const std::string& message,
+                                     const runtime::ArrayRef& args);
+  SKV_STATIC(sayToScene);
+  static runtime::Dynamic getValueForScene(const std::string& behaviorName,
+                                           const std::string& attributeName);
+  SKV_STATIC(getValueForScene);
+  static void setValueForScene(const std::string& behaviorName, const std::string& attributeName,
+                               const runtime::Dynamic& value);
+  SKV_STATIC(setValueForScene);
+  static void enableBehaviorForScene(const std::string& behaviorName);
+  SKV_STATIC(enableBehaviorForScene);
+  static void disableBehaviorForScene(const std::string& behaviorName);
+  SKV_STATIC(disableBehaviorForScene);
+  static bool isBehaviorEnabledForScene(const std::string& behaviorName);
+  SKV_STATIC(isBehaviorEnabledForScene);
+  static bool sceneHasBehavior(const std::string& behaviorName);
+  SKV_STATIC(sceneHasBehavior);
+
+  // ---- pause, time ----
+  static void pause();
+  SKV_STATIC(pause);
+  static void unpause();
+  SKV_STATIC(unpause);
+  // The engine's flag alone: scene tasks freeze, actors are left as they are.
+  static void pauseAll();
+  SKV_STATIC(pauseAll);
+  static void unpauseAll();
+  SKV_STATIC(unpauseAll);
+  static void setTimeScale(double scale);
+  SKV_STATIC(setTimeScale);
+  static std::int32_t getStepSize();
+  SKV_STATIC(getStepSize);
+  // Back to the start values, for a whole-game reload.
+  static void resetStatics();
+  SKV_STATIC(resetStatics);
+
+  // ---- game attributes and saved games ----
+  static runtime::Dynamic getGameAttribute(const std::string& name);
+  SKV_STATIC(getGameAttribute);
+  static void setGameAttribute(const std::string& name, const runtime::Dynamic& value);
+  SKV_STATIC(setGameAttribute);
+  static void setSavable(const std::string& name, bool savable);
+  SKV_STATIC(setSavable);
+  // Completion callbacks take one Bool and may be null: true once written, false
+  // when the store could not be written (logged).
+  static void saveGame(const std::string& fileName, const runtime::Dynamic& onComplete);
+  SKV_STATIC(saveGame);
+  static void loadGame(const std::string& fileName, const runtime::Dynamic& onComplete);
+  SKV_STATIC(loadGame);
+  static void saveData(const std::string& fileName, const std::string& tag,
+                       const runtime::Dynamic& value, const runtime::Dynamic& onComplete);
+  SKV_STATIC(saveData);
+  static runtime::Dynamic loadData(const std::string& fileName, const std::string& tag,
+                                   const runtime::Dynamic& onComplete);
+  SKV_STATIC(loadData);
+  static bool checkData(const std::string& fileName, const std::string& tag);
+  SKV_STATIC(checkData);
+
+  // ---- values, texts, random numbers ----
+  static bool asBoolean(const runtime::Dynamic& value);
+  SKV_STATIC(asBoolean);
+  static double asNumber(const runtime::Dynamic& value);
+  SKV_STATIC(asNumber);
+  static bool isPrimitive(const runtime::Dynamic& value);
+  SKV_STATIC(isPrimitive);
+  static bool hasValue(const runtime::Dynamic& value);
+  SKV_STATIC(hasValue);
+  static runtime::Dynamic getDefaultValue(const runtime::Dynamic& value);
+  SKV_STATIC(getDefaultValue);
+  static bool sameAs(const runtime::Dynamic& a, const runtime::Dynamic& b);
+  SKV_STATIC(sameAs);
+  static bool sameAsAny(const runtime::Dynamic& a, const runtime::Dynamic& b,
+                        const runtime::Dynamic& c);
+  SKV_STATIC(sameAsAny);
+  static bool strCompare(const std::string& a, const std::string& b, std::int32_t direction);
+  SKV_STATIC(strCompare);
+  static bool strCompareBefore(const std::string& a, const std::string& b);
+  SKV_STATIC(strCompareBefore);
+  static bool strCompareAfter(const std::string& a, const std::string& b);
+  SKV_STATIC(strCompareAfter);
+  static std::string charFromCharCode(std::int32_t code);
+  SKV_STATIC(charFromCharCode);
+  static std::string convertToPseudoUnicode(const std::string& text) { return text; }
+  SKV_STATIC(convertToPseudoUnicode);
+  static std::int32_t randomInt(std::int32_t a, std::int32_t b);
+  SKV_STATIC(randomInt);
+  static double randomFloat();
+  SKV_STATIC(randomFloat);
+  static double randomFloatBetween(double a, double b);
+  SKV_STATIC(randomFloatBetween);
+  // Restarts the random source from a seed, so a run can be replayed.
+  static void seedRandom(std::uint64_t seed);
+  // ---- outside the game ----
+  // Ends the process at once with exit code 0; nothing is saved first.
+  static void exitGame();
+  SKV_STATIC(exitGame);
+  // Only http and https addresses are opened.
+  static void openURLInBrowser(const std::string& url);
+  SKV_STATIC(openURLInBrowser);
+  // GET and POST requests. The completion function receives the response body;
+  // without one, defaultURLHandler logs it. A request that cannot start is logged.
+  static void visitURL(const std::string& url, const runtime::Dynamic& onComplete);
+  SKV_STATIC(visitURL);
+  // A response later than 500 ms of game steps is dropped.
+  static void postToURL(const std::string& url, const runtime::Dynamic& variables,
+                        const runtime::Dynamic& onComplete);
+  SKV_STATIC(postToURL);
+  static void defaultURLHandler(const std::string& body);
+  SKV_STATIC(defaultURLHandler);
+  // Opens the page for writing a post with the message and address.
+  static void simpleTweet(const std::string& message, const std::string& url);
+  SKV_STATIC(simpleTweet);
+  // Where simpleTweet sends the browser.
+  static inline std::string tweetPageHost = "https://twitter.com";
+
+  // ---- calls meant for phones and the web that do nothing here ----
+  static std::string gameURL() { return ""; }
+  SKV_STATIC(gameURL);
+  static void showAlert(const std::string&, const std::string&) {}
+  SKV_STATIC(showAlert);
+  static void vibrate(double) {}
+  SKV_STATIC(vibrate);
+  static void setIconBadgeNumber(std::int32_t) {}
+  SKV_STATIC(setIconBadgeNumber);
+  static void showKeyboard() {}
+  SKV_STATIC(showKeyboard);
+  static void hideKeyboard() {}
+  SKV_STATIC(hideKeyboard);
+  static void setKeyboardText(const std::string&) {}
+  SKV_STATIC(setKeyboardText);
+
+  static std::string toBase64(const std::vector<std::uint8_t>& bytes);
+  static std::vector<std::uint8_t> fromBase64(const std::string& text);
 
  protected:
   // The script's actor for an actor script, else null.

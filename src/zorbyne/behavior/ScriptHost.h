@@ -1,6 +1,10 @@
 // What the script framework needs of the engine, of actors and of regions. The
 // engine, the actor and the region classes derive from these and fill them in; tests
 // use small fakes.
+//
+// The engine walks its lists with event::dispatch (holding an EventRef), the
+// key-state map with walkKeys, and its TaskRef list with walkTasks once per step;
+// scene clean-up calls makeListenerLists and empties the task list.
 #pragma once
 
 #include <cstdint>
@@ -118,8 +122,21 @@ class ScriptHost : public runtime::Object {
   virtual void addTask(const std::shared_ptr<TimedTask>& task) = 0;
   // The engine's pause flag.
   virtual bool isPaused() = 0;
+  // The full pause: actors, the flag and the pause listeners.
+  virtual void pause() = 0;
+  virtual void unpause() = 0;
+  // The flag alone.
+  virtual void setPausedFlag(bool paused) = 0;
+  virtual void setTimeScale(double scale) = 0;
+  virtual std::int32_t getStepSize() = 0;
+  // The asset scale (1, 1.5, 2, 3 or 4): scene pixels to display pixels.
+  virtual double getAssetScale() = 0;
   virtual runtime::Dynamic getGameAttribute(const std::string& name) = 0;
   virtual void setGameAttribute(const std::string& name, const runtime::Dynamic& value) = 0;
+  // The game attributes (name -> value) and the savable flags (name -> Bool), both
+  // living across scenes.
+  virtual runtime::MapRef getGameAttributes() = 0;
+  virtual runtime::MapRef getSavableAttributes() = 0;
   // Scene objects by id; null when there is none.
   virtual runtime::Dynamic getActor(std::int32_t id) = 0;
   virtual runtime::Dynamic getRegion(std::int32_t id) = 0;

@@ -22,6 +22,18 @@ EventRef EventMap_String_func_Bool_Bool_Void::getOrCreateEvent(const std::string
 
 bool EventMap_String_func_Bool_Bool_Void::hasEvents() { return keys && !keys->empty(); }
 
+void EventMap_String_func_Bool_Bool_Void::walkKeys(
+    const std::function<bool(const std::string&)>& pressed,
+    const std::function<bool(const std::string&)>& released) {
+  // By index: a listener may create lists for new keys.
+  for (std::size_t i = 0; keys && i < keys->size(); ++i) {
+    std::string key = runtime::toText((*keys)[i]);
+    bool p = pressed(key);
+    bool r = released(key);
+    if (p || r) dispatch(getEvent(key), {p, r});
+  }
+}
+
 EventTable::Key EventTable::keyOf(const Dynamic& key) {
   if (key.isString()) return key.getString();
   if (key.isObject()) return static_cast<const runtime::Object*>(key.getObject());

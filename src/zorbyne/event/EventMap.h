@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,11 @@ class EventMap_String_func_Bool_Bool_Void : public runtime::Object {
   // True once any key has been created, even if its list is empty again.
   bool hasEvents();
   SKV_METHOD(hasEvents);
+
+  // The step's key-state walk: in key order, each control pressed or released in
+  // this step has its list walked with (pressed, released).
+  void walkKeys(const std::function<bool(const std::string&)>& pressed,
+                const std::function<bool(const std::string&)>& released);
 };
 
 // Listener lists keyed by an integer (a number's integer form) or by the identity

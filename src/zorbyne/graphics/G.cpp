@@ -340,7 +340,7 @@ void G::visitStringCache() {
   }
 }
 
-void G::resetStatics() {}
+void G::resetStatics() { fontCache = runtime::Dynamic(); }
 
 void G::clearStringCache() {
   drawnStringCache().clear();

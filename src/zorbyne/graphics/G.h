@@ -134,7 +134,10 @@ class G : public runtime::Object {
   // Ages every cached text by one frame; called once per frame after drawing.
   static void visitStringCache();
   SKV_STATIC(visitStringCache);
-  // Leaves the text-image cache alone.
+  // Kept for scripts that read it; nothing here uses it.
+  static inline runtime::Dynamic fontCache;
+  SKV_STATIC(fontCache);
+  // Clears fontCache and leaves the text-image cache alone.
   static void resetStatics();
   SKV_STATIC(resetStatics);
   // Empties the text-image cache (tests).

@@ -381,3 +381,11 @@ std::shared_ptr<std::vector<double>> ColorMatrix::filterList() {
 }
 
 }  // namespace zorbyne::utils
+
+namespace zorbyne::utils {
+
+std::shared_ptr<platform::display::ColorMatrixFilter> ColorMatrix::getFilter() {
+    return std::make_shared<platform::display::ColorMatrixFilter>(filterList());
+}
+
+} // namespace zorbyne::utils

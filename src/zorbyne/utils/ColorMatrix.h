@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Filters.h"
 #include "zorbyne/utils/ARGB.h"
 #include "zorbyne/utils/ColorDeficiencyTypes.h"
 
@@ -112,6 +113,9 @@ class ColorMatrix {
   // Fills `matrix` with the 20 entries and returns it: the list a display
   // filter made from this matrix keeps and shares.
   std::shared_ptr<std::vector<double>> filterList();
+  // A new display filter over `matrix` itself, so all filters of this matrix
+  // share one list holding the values of the latest call.
+  std::shared_ptr<platform::display::ColorMatrixFilter> getFilter();
 
   std::string toString() const { return "ColorMatrix"; }
 

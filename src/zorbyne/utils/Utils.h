@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/DisplayTree.h"
+#include "platform/display/Sprite.h"
+#include "platform/geom/Point.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 
@@ -145,6 +149,18 @@ class Utils {
     static std::vector<uint8_t> loadBytes(const std::string& path);
     static std::string loadText(const std::string& path);
     SKV_STATIC(loadText);
+    // Decoded with transparency; null when the file is missing or not an image.
+    static std::shared_ptr<platform::bitmap::BitmapData> loadBitmapData(const std::string& path);
+    // Writes the whole image as PNG; a file that cannot be written raises runtime::Error.
+    static void saveImage(const platform::bitmap::BitmapData& image, const std::string& path);
+
+    // ---- display tree ----
+    static void applyToAllChildren(platform::display::DisplayObjectContainer& container,
+                                   const std::function<void(platform::display::DisplayObject&)>& f);
+    static void removeAllChildren(platform::display::DisplayObjectContainer& container);
+    static void removeAllTiles(platform::display::ITileContainer& tiles);
+    static void demouse(platform::display::DisplayObjectContainer& container);
+    static platform::geom::Point getAnchorPoint(const platform::display::DisplayObject& object);
 
     // ---- numbers ----
     static int32_t sign(double value);
@@ -291,6 +307,11 @@ class Utils {
     // Empty optional when no resource has the path's flat name.
     static std::optional<std::string> getConfigText(const std::string& path);
     static std::optional<std::vector<uint8_t>> getConfigBytes(const std::string& path);
+    // Decoding is synchronous here, so onReady runs before this returns: with a
+    // bitmap over the decoded image, or with null when there is no such
+    // resource or its bytes are not an image.
+    static void getConfigBitmap(const std::string& path,
+                                const std::function<void(std::shared_ptr<platform::display::Bitmap>)>& onReady);
     // The class registered as "__ASSET__" + the path's flat name, or null.
     static const runtime::ClassInfo* getAssetClass(const std::string& path);
 

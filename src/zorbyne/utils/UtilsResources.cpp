@@ -1,5 +1,7 @@
 #include "zorbyne/utils/Utils.h"
 
+#include "platform/bitmap/PNG.h"
+
 #include <cstring>
 
 #include "runtime/Registry.h"
@@ -40,6 +42,41 @@ std::optional<std::vector<uint8_t>> Utils::getConfigBytes(const std::string& pat
 
 const runtime::ClassInfo* Utils::getAssetClass(const std::string& path) {
     return runtime::Registry::global().find("__ASSET__" + getFlatName(path));
+}
+
+} // namespace zorbyne::utils
+
+namespace zorbyne::utils {
+
+void Utils::getConfigBitmap(const std::string& path,
+                            const std::function<void(std::shared_ptr<platform::display::Bitmap>)>& onReady) {
+    std::shared_ptr<platform::display::Bitmap> result;
+    if (auto bytes = getConfigBytes(path); bytes && !bytes->empty()) {
+        if (auto data = platform::bitmap::decodePNG(bytes->data(), bytes->size()))
+            result = std::make_shared<platform::display::Bitmap>(data);
+    }
+    if (onReady) onReady(result);
+}
+
+void Utils::applyToAllChildren(platform::display::DisplayObjectContainer& container,
+                               const std::function<void(platform::display::DisplayObject&)>& f) {
+    platform::display::applyToAllChildren(container, f);
+}
+
+void Utils::removeAllChildren(platform::display::DisplayObjectContainer& container) {
+    platform::display::removeAllChildren(container);
+}
+
+void Utils::removeAllTiles(platform::display::ITileContainer& tiles) {
+    platform::display::removeAllTiles(tiles);
+}
+
+void Utils::demouse(platform::display::DisplayObjectContainer& container) {
+    platform::display::demouse(container);
+}
+
+platform::geom::Point Utils::getAnchorPoint(const platform::display::DisplayObject& object) {
+    return platform::display::getAnchorPoint(object);
 }
 
 } // namespace zorbyne::utils

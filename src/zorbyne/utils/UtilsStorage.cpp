@@ -3,7 +3,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <cstdio>
+
+#include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
+#include "runtime/Errors.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::utils {
@@ -62,6 +66,25 @@ std::vector<uint8_t> Utils::loadBytes(const std::string& path) {
 std::string Utils::loadText(const std::string& path) {
     std::vector<uint8_t> bytes = loadBytes(path);
     return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace zorbyne::utils
+
+namespace zorbyne::utils {
+
+std::shared_ptr<platform::bitmap::BitmapData> Utils::loadBitmapData(const std::string& path) {
+    std::vector<uint8_t> bytes = loadBytes(path);
+    if (bytes.empty()) return nullptr;
+    return platform::bitmap::decodePNG(bytes.data(), bytes.size());
+}
+
+void Utils::saveImage(const platform::bitmap::BitmapData& image, const std::string& path) {
+    std::vector<uint8_t> png = platform::bitmap::encodePNG(image);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw runtime::Error("Cannot open " + path + " for writing");
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) throw runtime::Error("Cannot write " + path);
 }
 
 } // namespace zorbyne::utils

@@ -43,6 +43,22 @@ class FakeEngine : public ScriptHost {
   BehaviorManager* sceneBehaviors() override { return behaviors.get(); }
   void addTask(const TaskRef& task) override { tasks.push_back(task); }
   bool isPaused() override { return paused; }
+  // The full pause pauses the actors too; the fake only counts.
+  int fullPauses = 0;
+  void pause() override {
+    ++fullPauses;
+    paused = true;
+  }
+  void unpause() override { paused = false; }
+  void setPausedFlag(bool p) override { paused = p; }
+  double timeScale = 1;
+  void setTimeScale(double s) override { timeScale = s; }
+  std::int32_t getStepSize() override { return 10; }
+  double scale = 1;
+  double getAssetScale() override { return scale; }
+  MapRef savableAttributes = runtime::makeMap();
+  MapRef getGameAttributes() override { return gameAttributes; }
+  MapRef getSavableAttributes() override { return savableAttributes; }
   Dynamic getGameAttribute(const std::string& name) override { return gameAttributes->get(name); }
   void setGameAttribute(const std::string& name, const Dynamic& value) override {
     gameAttributes->set(name, value);

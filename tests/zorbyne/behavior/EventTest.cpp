@@ -180,6 +180,23 @@ TEST_F(EventTest, ControlNameMap) {
   EXPECT_EQ(map.getEvent("a"), nullptr);
 }
 
+TEST_F(EventTest, KeyStateWalkGoesThroughKeysInOrder) {
+  zorbyne::event::EventMap_String_func_Bool_Bool_Void map;
+  std::vector<std::string> seen;
+  auto record = [&](const std::string& name) {
+    return Dynamic(runtime::makeFunction([&seen, name](const Args& a) {
+      seen.push_back(name + (runtime::toBool(a[0]) ? "+" : "") + (runtime::toBool(a[1]) ? "-" : ""));
+      return Dynamic();
+    }));
+  };
+  map.getOrCreateEvent("Jump")->add(record("Jump"));
+  map.getOrCreateEvent("Left")->add(record("Left"));
+  map.getOrCreateEvent("Right")->add(record("Right"));
+  map.walkKeys([](const std::string& k) { return k == "Right" || k == "Jump"; },
+               [](const std::string& k) { return k == "Left"; });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Jump+", "Left-", "Right+"}));
+}
+
 TEST_F(EventTest, KeyedTables) {
   zorbyne::event::EventTable table;
   Event someObject;

@@ -56,7 +56,8 @@ TEST_F(ManagerTest, ChangesDuringACall) {
   manager.call("_customEvent_ping", nullptr);
   EXPECT_EQ(second->log.size(), 2u);  // skipped
 
-  // Destroying the manager ends the dispatch.
+  // Destroying the manager ends the dispatch. (The test keeps the behaviours.)
+  std::vector<std::shared_ptr<Behavior>> keep = *manager.behaviors;
   first->onPing = [&] { manager.destroy(); };
   manager.call("_customEvent_ping", nullptr);
   EXPECT_EQ(third->log.size(), 2u);

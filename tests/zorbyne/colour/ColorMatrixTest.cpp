@@ -247,6 +247,19 @@ TEST(ColorMatrix, FilterListIsSharedAndHoldsLatestValues) {
   EXPECT_EQ((*first)[9], 25.5);
 }
 
+TEST(ColorMatrix, FiltersOfOneMatrixShareItsLatestValues) {
+  ColorMatrix m;
+  auto first = m.getFilter();
+  // A new matrix's filter is the identity.
+  EXPECT_EQ(first->applyToPixel(0x80102030u), 0x80102030u);
+  m.adjustBrightness(0.1);  // offsets of 25.5 on red, green and blue
+  auto second = m.getFilter();
+  EXPECT_EQ(first->sharedList(), second->sharedList());
+  // floor(0x10 + 25.5 + 0.5) = 42 = 0x2A, and so on; alpha unchanged.
+  EXPECT_EQ(first->applyToPixel(0x80102030u), 0x802A3A4Au);
+  EXPECT_EQ(second->applyToPixel(0x80102030u), 0x802A3A4Au);
+}
+
 TEST(ColorMatrix, SetArrayAdoptsTheList) {
   auto list = std::make_shared<std::vector<double>>(std::vector<double>{2, 3, 4, 5, 6});
   ColorMatrix m;

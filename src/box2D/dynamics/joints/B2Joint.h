@@ -3,9 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "box2D/common/math/B2Vec2.h"
 #include "box2D/dynamics/B2TimeStep.h"
+#include "box2D/dynamics/joints/B2JointDef.h"
+#include "box2D/dynamics/joints/B2JointEdge.h"
 
 namespace box2D::dynamics {
 class B2Body;
@@ -13,30 +17,8 @@ class B2Body;
 
 namespace box2D::dynamics::joints {
 
-class B2Joint;
-
-// A body's node for one of its joints.
-class B2JointEdge {
-public:
-    B2Body* other = nullptr;
-    B2Joint* joint = nullptr;
-    B2JointEdge* prev = nullptr;
-    B2JointEdge* next = nullptr;
-};
-
-class B2JointDef {
-public:
-    virtual ~B2JointDef() = default;
-
-    int32_t type = 0;
-    void* userData = nullptr;
-    B2Body* bodyA = nullptr;
-    B2Body* bodyB = nullptr;
-    bool collideConnected = false;
-};
-
 // Base of the joints. The world links joints and their edges and calls the
-// solver hooks from the island.
+// solver passes from its islands; the joints change the bodies' public fields.
 class B2Joint {
 public:
     using B2Vec2 = common::math::B2Vec2;
@@ -52,16 +34,21 @@ public:
     static constexpr int32_t e_weldJoint = 8;
     static constexpr int32_t e_frictionJoint = 9;
 
-    // Makes the joint of a definition's type; each joint class puts its maker
-    // in this table by type.
+    static constexpr int32_t e_inactiveLimit = 0;
+    static constexpr int32_t e_atLowerLimit = 1;
+    static constexpr int32_t e_atUpperLimit = 2;
+    static constexpr int32_t e_equalLimits = 3;
+
+    // The maker of each type's joint, indexed by type. The nine joint types
+    // fill their slots; a slot left empty makes nothing.
     using Creator = std::unique_ptr<B2Joint> (*)(const B2JointDef& def);
     static std::array<Creator, 10> s_creators;
+    // Throws runtime::InvalidCast when the definition is not of its type's class.
     static std::unique_ptr<B2Joint> create(const B2JointDef& def, void* allocator);
-    static void destroy(B2Joint* joint, void* allocator) {
-        (void)joint;
-        (void)allocator;
-    }
+    // The world has unlinked the joint; its memory stays with the world.
+    static void destroy(B2Joint* joint, void* allocator);
 
+    // Throws "Assertion Failed" when both bodies are the same (or both null).
     explicit B2Joint(const B2JointDef& def);
     virtual ~B2Joint() = default;
     B2Joint(const B2Joint&) = delete;
@@ -85,6 +72,14 @@ public:
     B2Joint* getNext() const { return m_next; }
     void* getUserData() const { return m_userData; }
     void setUserData(void* data) { m_userData = data; }
+    // Throws runtime::NullObjectReference on a joint without bodies.
+    bool isActive() const;
+    // Whether the world has destroyed this joint.
+    bool isDestroyed() const { return m_destroyed; }
+    // Joints that read this one (gears) are told when it is destroyed, so
+    // none of them keeps using it afterwards.
+    void addDependent(B2Joint* joint);
+    void removeDependent(B2Joint* joint);
 
     int32_t m_type = e_unknownJoint;
     B2Joint* m_prev = nullptr;
@@ -96,6 +91,28 @@ public:
     bool m_islandFlag = false;
     bool m_collideConnected = false;
     void* m_userData = nullptr;
+    B2Vec2 m_localCenterA;
+    B2Vec2 m_localCenterB;
+    double m_invMassA = 0.0;
+    double m_invMassB = 0.0;
+    double m_invIA = 0.0;
+    double m_invIB = 0.0;
+    int32_t ID = 0;
+
+protected:
+    // Logs a degenerate setting once per joint and kind, so a broken joint
+    // is reported without flooding the log every step.
+    void reportOnce(uint32_t kind, const std::string& text);
+
+    // Called on a dependent when a joint it reads has been destroyed.
+    virtual void coupledJointDestroyed(B2Joint* joint) { (void)joint; }
+    // Called when this joint is destroyed, after its dependents were told.
+    virtual void destroyed() {}
+
+private:
+    bool m_destroyed = false;
+    uint32_t m_reported = 0;
+    std::vector<B2Joint*> m_dependents;
 };
 
 } // namespace box2D::dynamics::joints

@@ -1,0 +1,262 @@
+#include "app/ApplicationMain.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/ManifestResources.h"
+#include "platform/bitmap/PNG.h"
+#include "runtime/Convert.h"
+#include "runtime/Errors.h"
+#include "runtime/Registry.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/InputServices.h"
+#include "zorbyne/utils/ExtraInfo.h"
+#include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
+#include "zorbyne/utils/motion/TweenManager.h"
+
+using runtime::Dynamic;
+using zorbyne::Config;
+using zorbyne::Engine;
+using zorbyne::Universal;
+using zorbyne::utils::Log;
+
+RunOptions ApplicationMain::parseOptions(int argc, const char* const* argv) {
+  RunOptions o;
+  for (int i = 1; i < argc; ++i) {
+    if (!argv[i]) continue;
+    std::string a = argv[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames" && i + 1 < argc) {
+      o.frames = std::max(0, runtime::toInt(Dynamic(argv[++i])));
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      o.screenshot = argv[++i];
+    }
+  }
+  return o;
+}
+
+void ApplicationMain::registerClasses() {
+  auto& r = runtime::Registry::global();
+  r.add<ApplicationMain>();
+  r.add<ManifestResources>();
+  r.add<Universal>();
+  r.add<Engine>();
+  r.add<Config>();
+  r.add<zorbyne::Extension>();
+  r.add<zorbyne::loader::ZorbynePreloader>();
+  r.add<Log>();
+  r.add<zorbyne::utils::ExtraInfo>();
+}
+
+void ApplicationMain::configureTracing() {
+  runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
+  Log::level = 0;
+  Engine::traceSilenced = true;
+}
+
+int ApplicationMain::runGuarded(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    showMessageBox("Error", e.what());
+  } catch (...) {
+    showMessageBox("Error", "Unknown error");
+  }
+  shutdown();
+  return -1;
+}
+
+int ApplicationMain::main() {
+  configureTracing();
+  // The controls answer the engine's input calls.
+  zorbyne::EngineServices::install(std::make_shared<zorbyne::InputEngineServices>());
+  Config::load();
+  zorbyne::EngineServices::get().loadInputConfig();
+  // The platform has no named entry points: create is the entry.
+  return create(nullptr);
+}
+
+platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime::MapRef& config) {
+  platform::app::WindowAttributes a;
+  a.allowHighDPI = false;
+  a.alwaysOnTop = false;
+  a.borderless = false;
+  a.frameRate = 65;
+  a.fullscreen = false;
+  a.height = 720;
+  a.hidden = false;
+  a.maximized = false;
+  a.minimized = false;
+  a.resizable = true;
+  a.title = "Skarnveil";
+  a.width = 1281;
+  a.x.reset();
+  a.y.reset();
+  a.context.antialiasing = Config::antialias ? 2 : 0;
+  a.context.background = 0;
+  a.context.colorDepth = 32;
+  a.context.depth = true;
+  a.context.hardware = true;
+  a.context.stencil = true;
+  a.context.type.reset();
+  a.context.vsync = true;
+  if (!config) return a;
+  for (const auto& [name, v] : config->entries()) {
+    auto b = [&] { return runtime::toBool(v); };
+    auto n = [&] { return runtime::toInt(v); };
+    if (name == "allowHighDPI") a.allowHighDPI = b();
+    else if (name == "alwaysOnTop") a.alwaysOnTop = b();
+    else if (name == "borderless") a.borderless = b();
+    else if (name == "frameRate") a.frameRate = n();
+    else if (name == "fullscreen") a.fullscreen = b();
+    else if (name == "height") a.height = n();
+    else if (name == "hidden") a.hidden = b();
+    else if (name == "maximized") a.maximized = b();
+    else if (name == "minimized") a.minimized = b();
+    else if (name == "resizable") a.resizable = b();
+    else if (name == "title") a.title = runtime::toText(v);
+    else if (name == "width") a.width = n();
+    else if (name == "x") a.x = v.isNull() ? std::optional<int>() : std::optional<int>(n());
+    else if (name == "y") a.y = v.isNull() ? std::optional<int>() : std::optional<int>(n());
+    else if (name == "antialiasing") a.context.antialiasing = n();
+    else if (name == "background") a.context.background = static_cast<unsigned>(n());
+    else if (name == "colorDepth") a.context.colorDepth = n();
+    else if (name == "depth") a.context.depth = b();
+    else if (name == "hardware") a.context.hardware = b();
+    else if (name == "stencil") a.context.stencil = b();
+    else if (name == "type") a.context.type = v.isNull() ? std::optional<std::string>() : runtime::toText(v);
+    else if (name == "vsync") a.context.vsync = b();
+    // "element", "parameters" and "context" have nothing to set here; others are ignored.
+  }
+  return a;
+}
+
+int ApplicationMain::create(const runtime::MapRef& config) {
+  app = std::make_unique<platform::app::Application>();
+  ManifestResources::init(config);
+  app->meta["build"] = "1";
+  app->meta["company"] = "Zorbyne";
+  app->meta["file"] = "Skarnveil";
+  app->meta["name"] = "Skarnveil";
+  app->meta["packageName"] = "com.zorbyne.skarnveil";
+  app->meta["version"] = "1.0.0";
+
+  platform::app::Window* window = app->window();
+  if (!window) window = app->createWindow(windowAttributes(config));
+  windowPort = std::make_unique<zorbyne::UniversalPlatformWindow>(*window);
+
+  current = std::make_shared<platform::display::Sprite>();
+  current->name = "root1";
+  window->stage()->addChild(current);
+
+  Universal::initWindow(windowPort.get());
+  universal = std::make_shared<Universal>();
+  current->addChild(universal);
+
+  // Marks asset paths for preloading in libraries that exist already.
+  std::string paths = zorbyne::utils::Utils::getConfigText("config/preloadPaths.txt").value_or("");
+  for (auto& lib : ManifestResources::preloadLibraries) {
+    std::size_t start = 0;
+    while (start <= paths.size()) {
+      std::size_t end = paths.find('\n', start);
+      std::string line = paths.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      for (std::size_t p = line.find("IMG_BASE"); p != std::string::npos; p = line.find("IMG_BASE", p)) {
+        line.replace(p, 8, Engine::IMG_BASE);
+        p += Engine::IMG_BASE.size();
+      }
+      lib->preload[line] = true;
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+
+  extensions.clear();
+  Engine::am = &ApplicationMain::staticClass();
+
+  preloader = zorbyne::loader::ZorbynePreloader::make(current, &loaderInfo);
+  preloader->onComplete.add([] { preloaderComplete(); });
+  appPreloader = std::make_unique<platform::Preloader>();
+  appPreloader->onProgress.add([](std::uint64_t loaded, std::uint64_t total) {
+    preloader->onUpdate(static_cast<std::int32_t>(loaded), static_cast<std::int32_t>(total));
+  });
+  appPreloader->onComplete.add([] { preloader->onLoaded(); });
+  for (auto& lib : ManifestResources::preloadLibraries) appPreloader->addLibrary(lib);
+  for (auto& name : ManifestResources::preloadLibraryNames) appPreloader->addLibraryName(name);
+
+  std::int32_t framesLeft = options.frames;
+  if (framesLeft == 0) app->quit(0);
+  // After the engine's own frame handler: count frames, drop retired engines.
+  window->stage()->addEventListener(
+      platform::display::Event::ENTER_FRAME,
+      [&framesLeft](platform::display::Event&) {
+        retired.clear();
+        if (framesLeft > 0 && --framesLeft == 0) app->quit(0);
+      },
+      false, -1);
+
+  appPreloader->load();
+  int code = app->exec();
+
+  if (!options.screenshot.empty()) {
+    auto shot = window->captureFrame();
+    if (!shot || !platform::bitmap::savePNG(*shot, options.screenshot)) {
+      std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
+      if (code == 0) code = 1;
+    }
+  }
+  shutdown();
+  return code;
+}
+
+void ApplicationMain::shutdown() {
+  if (Engine::engine) Engine::resetStatics();
+  retired.clear();
+  engineObject.reset();
+  preloader.reset();
+  appPreloader.reset();
+  universal.reset();
+  current.reset();
+  Universal::initWindow(nullptr);
+  windowPort.reset();
+  app.reset();
+}
+
+void ApplicationMain::preloaderComplete() {
+  try {
+    auto e = std::make_unique<Engine>(universal, extensions);
+    if (engineObject) retired.push_back(std::move(engineObject));
+    engineObject = std::move(e);
+  } catch (const std::exception& e) {
+    // The stage's hand-off: listeners hear of it, then it goes on up.
+    if (!Config::releaseMode) uncaughtErrorHandler(e);
+    throw;
+  }
+}
+
+void ApplicationMain::uncaughtErrorHandler(const std::exception& e) {
+  runtime::CallSite site("ApplicationMain.cpp", __LINE__, "ApplicationMain", "uncaughtErrorHandler");
+  if (dynamic_cast<const runtime::Error*>(&e)) {
+    Log::fullError(Dynamic(std::string(e.what())), e, site);
+  } else {
+    Log::error(Dynamic(std::string(e.what())), site);
+  }
+}
+
+void ApplicationMain::reloadGame() {
+  for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->reloadGame();
+  for (std::size_t i = 0; i < reloadListeners->size(); ++i) (*reloadListeners)[i].call();
+  // Statics of the classes that have them, in their order; the rest join as they land.
+  zorbyne::utils::motion::TweenManager::resetStatics();
+  zorbyne::utils::Utils::resetStatics();
+  zorbyne::Input::resetStatics();
+  Engine::resetStatics();
+  if (universal && universal->parent()) universal->parent()->removeChild(universal.get());
+  zorbyne::EngineServices::get().loadInputConfig();
+  universal = std::make_shared<Universal>();
+  if (current) current->addChild(universal);
+  preloaderComplete();
+}

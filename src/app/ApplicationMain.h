@@ -1,0 +1,79 @@
+// The process's start-up class: reads the configuration, opens the window, installs
+// the scaling root, runs the preloader and the platform loop, and constructs the
+// engine once preloading completes. It also rebuilds the game for a reload.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/WindowAttributes.h"
+#include "platform/assets/Preloader.h"
+#include "platform/display/Sprite.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Extension.h"
+#include "zorbyne/Universal.h"
+#include "zorbyne/UniversalPlatformWindow.h"
+#include "zorbyne/loader/ZorbynePreloader.h"
+
+// What the command line asks of this run (tests, CI, the README).
+struct RunOptions {
+  bool headless = false;
+  std::int32_t frames = -1;  // stop after this many frames; -1 runs until quit
+  std::string screenshot;    // PNG of the last frame, written at exit
+};
+
+class ApplicationMain {
+  SKV_STATIC_CLASS(ApplicationMain, "ApplicationMain")
+
+  static inline RunOptions options;
+  // Reads --headless, --frames N and --screenshot FILE; other arguments are left alone.
+  static RunOptions parseOptions(int argc, const char* const* argv);
+  // Makes every class of the program known by name.
+  static void registerClasses();
+
+  static inline std::unique_ptr<platform::app::Application> app;
+  static inline std::shared_ptr<zorbyne::Universal> universal;
+  static inline std::vector<std::shared_ptr<zorbyne::Extension>> extensions;
+  static inline runtime::ArrayRef reloadListeners = runtime::makeArray();
+  SKV_STATIC(reloadListeners);
+
+  // The root the whole game hangs under on the stage.
+  static inline std::shared_ptr<platform::display::Sprite> current;
+  static inline zorbyne::loader::LoaderInfo loaderInfo;
+
+  // Runs start-up: an error that escapes it is shown in an "Error" box and gives -1.
+  static int runGuarded(const std::function<int()>& body);
+  static inline std::function<void(const std::string&, const std::string&)> showMessageBox =
+      platform::app::Application::showMessageBox;
+
+  // Returns the exit code of the platform loop.
+  static int main();
+  static int create(const runtime::MapRef& config);
+  static void preloaderComplete();
+  SKV_STATIC(preloaderComplete);
+  static void reloadGame();
+  SKV_STATIC(reloadGame);
+  static void configureTracing();
+  SKV_STATIC(configureTracing);
+  static void uncaughtErrorHandler(const std::exception& e);
+
+  // The window attributes of this game, with the record's fields applied on top.
+  static platform::app::WindowAttributes windowAttributes(const runtime::MapRef& config);
+  // Drops the engine, the root and the window.
+  static void shutdown();
+
+ private:
+  static inline std::unique_ptr<zorbyne::Engine> engineObject;
+  // Engines replaced by a reload, kept until their frame has unwound.
+  static inline std::vector<std::unique_ptr<zorbyne::Engine>> retired;
+  static inline std::unique_ptr<zorbyne::UniversalPlatformWindow> windowPort;
+  static inline std::shared_ptr<zorbyne::loader::ZorbynePreloader> preloader;
+  static inline std::unique_ptr<platform::Preloader> appPreloader;
+};

@@ -1,0 +1,327 @@
+// The engine object: exactly one runs the game. It owns the display tree under the
+// root, the game attributes and the sound channels for the whole run, and the
+// current scene's tables and listener lists; it turns frame events into fixed
+// 10 ms update steps and draws once per frame.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Object.h"
+#include "runtime/Trace.h"
+#include "zorbyne/EngineSeams.h"
+#include "zorbyne/Extension.h"
+#include "zorbyne/UniversalWindow.h"
+
+namespace zorbyne {
+
+class Universal;
+
+// The start-up class as the engine reaches it: only by name.
+using StartupClass = const runtime::ClassInfo*;
+
+class Engine : public runtime::Object {
+  SKV_CLASS(Engine, runtime::Object, "com.zorbyne.Engine")
+
+  // ---- constants (written only by name, put back by resetStatics) ----
+  static inline std::int32_t STEP_SIZE = 10;
+  SKV_STATIC(STEP_SIZE);
+  static inline std::int32_t MS_PER_SEC = 1000;
+  SKV_STATIC(MS_PER_SEC);
+  static inline const std::string INTERNAL_SHIFT = "iSHIFT";
+  SKV_STATIC(INTERNAL_SHIFT);
+  static inline const std::string INTERNAL_CTRL = "iCTRL";
+  SKV_STATIC(INTERNAL_CTRL);
+  static inline const std::string INTERNAL_COMMAND = "iCOMMAND";
+  SKV_STATIC(INTERNAL_COMMAND);
+
+  // ---- statics ----
+  static inline bool NO_PHYSICS = false;
+  SKV_STATIC(NO_PHYSICS);
+  static inline bool DEBUG_DRAW = false;
+  SKV_STATIC(DEBUG_DRAW);
+  static inline std::string IMG_BASE;
+  SKV_STATIC(IMG_BASE);
+  static inline double SCALE = 1.0;
+  SKV_STATIC(SCALE);
+  static inline Engine* engine = nullptr;
+  SKV_STATIC(engine);
+  static inline bool landscape = false;
+  SKV_STATIC(landscape);
+  static inline bool limitCameraToScene = true;
+  SKV_STATIC(limitCameraToScene);
+  static inline double cameraX = 0, cameraY = 0;
+  SKV_STATIC(cameraX);
+  SKV_STATIC(cameraY);
+  static inline double screenScaleX = 0, screenScaleY = 0;
+  SKV_STATIC(screenScaleX);
+  SKV_STATIC(screenScaleY);
+  static inline double unzoomedScaleX = 0, unzoomedScaleY = 0;
+  SKV_STATIC(unzoomedScaleX);
+  SKV_STATIC(unzoomedScaleY);
+  static inline std::int32_t screenOffsetX = 0, screenOffsetY = 0;
+  SKV_STATIC(screenOffsetX);
+  SKV_STATIC(screenOffsetY);
+  static inline std::int32_t screenWidth = 0, screenHeight = 0;
+  SKV_STATIC(screenWidth);
+  SKV_STATIC(screenHeight);
+  static inline std::int32_t sceneWidth = 0, sceneHeight = 0;
+  SKV_STATIC(sceneWidth);
+  SKV_STATIC(sceneHeight);
+  static inline std::int32_t screenWidthHalf = 0, screenHeightHalf = 0;
+  SKV_STATIC(screenWidthHalf);
+  SKV_STATIC(screenHeightHalf);
+  static inline bool paused = false;
+  SKV_STATIC(paused);
+  static inline bool started = false;
+  SKV_STATIC(started);
+  static inline bool inFocus = true;
+  SKV_STATIC(inFocus);
+  static inline double physicsScale = 10.0;
+  SKV_STATIC(physicsScale);
+  static inline bool preservePadding = false;
+  SKV_STATIC(preservePadding);
+  static inline std::int32_t paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+  SKV_STATIC(paddingLeft);
+  SKV_STATIC(paddingRight);
+  SKV_STATIC(paddingTop);
+  SKV_STATIC(paddingBottom);
+  static inline double elapsedTime = 0;
+  SKV_STATIC(elapsedTime);
+  static inline double timeScale = 1.0;
+  SKV_STATIC(timeScale);
+  static inline std::int32_t totalElapsedTime = 0;
+  SKV_STATIC(totalElapsedTime);
+  static inline EngineDebugDraw* debugDrawer = nullptr;
+  static inline platform::display::Stage* stage = nullptr;
+  // The start-up class, reached by name only.
+  static inline StartupClass am = nullptr;
+  // Set when the shipped start-up silences logging: errors that must not vanish
+  // still reach standard error.
+  static inline bool traceSilenced = false;
+
+  // ---- instance fields: the run ----
+  double zoomMultiplier = 1.0;
+  SKV_FIELD(zoomMultiplier);
+  bool isHUDZoomable = false;
+  SKV_FIELD(isHUDZoomable);
+  std::shared_ptr<EnginePhysicsWorld> world;
+  double gravityX = 0, gravityY = 0;
+  SKV_FIELD(gravityX);
+  SKV_FIELD(gravityY);
+  double physicalWidth = 0, physicalHeight = 0;
+  SKV_FIELD(physicalWidth);
+  SKV_FIELD(physicalHeight);
+  TransitionRef leave, enter;
+  std::int32_t sceneToEnter = 0;
+  SKV_FIELD(sceneToEnter);
+  std::int32_t shakeTimer = 0;
+  SKV_FIELD(shakeTimer);
+  double shakeIntensity = 0;
+  SKV_FIELD(shakeIntensity);
+  bool isShaking = false;
+  SKV_FIELD(isShaking);
+  SceneRef scene;
+  ActorRef camera;
+  bool sceneInitialized = false;
+  SKV_FIELD(sceneInitialized);
+  std::vector<runtime::ObjectRef> channels;
+  std::shared_ptr<std::vector<TaskRef>> tasks;
+  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<EngineRegion>>> regions;
+  std::shared_ptr<Universal> root;
+  std::shared_ptr<platform::display::Shape> colorLayer;
+  std::shared_ptr<platform::display::Sprite> master;
+  std::shared_ptr<EngineHudLayer> hudLayer;
+  std::shared_ptr<platform::display::Sprite> transitionLayer;
+  std::shared_ptr<platform::display::Sprite> debugLayer;
+  std::shared_ptr<EngineDrawing> g;
+  std::vector<std::shared_ptr<Extension>> extensions;
+  std::shared_ptr<std::map<std::int32_t, ActorRef>> allActors;
+  std::int32_t nextID = 0;
+  SKV_FIELD(nextID);
+  std::vector<ActorRef> actorsToCreateInNextScene;
+  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<EngineLayer>>> layers;
+  std::shared_ptr<std::vector<std::shared_ptr<EngineLayer>>> interactiveLayers;
+  std::shared_ptr<std::vector<std::shared_ptr<EngineTile>>> animatedTiles;
+  bool tileUpdated = false;
+  SKV_FIELD(tileUpdated);
+  std::map<std::int32_t, std::int32_t> loadedAtlases, atlasesToLoad, atlasesToUnload;
+  runtime::MapRef gameAttributes;
+  SKV_FIELD(gameAttributes);
+  runtime::MapRef savableAttributes;
+  SKV_FIELD(savableAttributes);
+  std::shared_ptr<EngineBehaviors> behaviors;
+  double lastTime = 0;
+  SKV_FIELD(lastTime);
+  double acc = 0;
+  SKV_FIELD(acc);
+  double mx = 0, my = 0;
+  SKV_FIELD(mx);
+  SKV_FIELD(my);
+  std::shared_ptr<std::map<std::int32_t, bool>> collisionPairs;
+  std::shared_ptr<std::vector<ActorRef>> disableCollisionList;
+  bool keyPollOccurred = false;
+  SKV_FIELD(keyPollOccurred);
+  std::shared_ptr<EngineEventMap> whenKeyPressedEvents;
+  EventRef whenAnyKeyPressed, whenAnyKeyReleased, whenAnyGamepadPressed, whenAnyGamepadReleased;
+  EventRef whenUpdated, whenDrawing, whenMousePressed, whenMouseReleased, whenMouseMoved,
+      whenMouseDragged, whenPaused, whenFullscreenChanged, whenScreenSizeChanged,
+      whenGameScaleChanged, whenSwiped, whenMTStarted, whenMTDragged, whenMTEnded,
+      whenFocusChanged;
+  std::shared_ptr<platform::display::Sprite> shaderLayer;
+  std::shared_ptr<std::vector<std::shared_ptr<EngineShader>>> shaders;
+  bool isFullScreen = false;
+  SKV_FIELD(isFullScreen);
+  bool ignoreResize = false;
+  SKV_FIELD(ignoreResize);
+  platform::display::DisplayObjectPtr stats;
+
+  // ---- construction ----
+  Engine(std::shared_ptr<Universal> root, std::vector<std::shared_ptr<Extension>> extensions);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static double toPhysicalUnits(double value) { return value / physicsScale; }
+  SKV_STATIC(toPhysicalUnits);
+  static double toPixelUnits(double value) { return physicsScale * value; }
+  SKV_STATIC(toPixelUnits);
+  double getPhysicalWidth() { return physicalWidth; }
+  SKV_METHOD(getPhysicalWidth);
+  double getPhysicalHeight() { return physicalHeight; }
+  SKV_METHOD(getPhysicalHeight);
+
+  // ---- beginning, scenes ----
+  void begin(std::int32_t initSceneID);
+  SKV_METHOD(begin);
+  // Makes the scene's tables and loads it; falls back to the initial scene.
+  void loadScene(std::int32_t sceneID);
+  SKV_METHOD(loadScene);
+  // Starts a switch: ignored while a transition runs. Null transitions are instant.
+  void switchScene(std::int32_t sceneID, TransitionRef leave = nullptr,
+                   TransitionRef enter = nullptr);
+  void enterScene();
+  SKV_METHOD(enterScene);
+  void cleanup();
+  SKV_METHOD(cleanup);
+
+  // ---- game attributes and scene messages ----
+  runtime::Dynamic getGameAttribute(const std::string& name);
+  SKV_METHOD(getGameAttribute);
+  void setGameAttribute(const std::string& name, const runtime::Dynamic& value);
+  SKV_METHOD(setGameAttribute);
+  void restoreGameAttributes();
+  SKV_METHOD(restoreGameAttributes);
+  runtime::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName);
+  SKV_METHOD(getValue);
+  void setValue(const std::string& behaviorName, const std::string& attributeName,
+                const runtime::Dynamic& value);
+  SKV_METHOD(setValue);
+  runtime::Dynamic say(const std::string& behaviorName, const std::string& msg,
+                       const runtime::ArrayRef& args);
+  SKV_METHOD(say);
+  runtime::Dynamic shout(const std::string& msg, const runtime::ArrayRef& args);
+  SKV_METHOD(shout);
+
+  // ---- reloading ----
+  void reloadScreen();
+  SKV_METHOD(reloadScreen);
+  static void reloadGame();
+  SKV_STATIC(reloadGame);
+  static void addReloadListener(runtime::FunctionRef listener);
+  SKV_STATIC(addReloadListener);
+  static void resetStatics();
+  SKV_STATIC(resetStatics);
+  static void reloadTracingConfig();
+  SKV_STATIC(reloadTracingConfig);
+  void setStatsVisible(bool visible);
+  SKV_METHOD(setStatsVisible);
+
+  // ---- frame loop, step, drawing ----
+  void onUpdate();
+  SKV_METHOD(onUpdate);
+  void postUpdate(double currentTime);
+  SKV_METHOD(postUpdate);
+  void update(double elapsed);
+  SKV_METHOD(update);
+  void draw();
+  SKV_METHOD(draw);
+  // Calls each listener inside its own guard; `method` names the caller in the log.
+  static void invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method);
+  // Whether the actor counts as on screen for this step.
+  static bool isOnScreen(const EngineActor& a);
+
+  // ---- actors (the least the loop needs) ----
+  void addActor(const ActorRef& actor);
+  void removeActor(const ActorRef& actor);
+  void recycleActor(const ActorRef& actor);
+
+  // ---- pause, focus, window ----
+  void pause();
+  SKV_METHOD(pause);
+  void unpause();
+  SKV_METHOD(unpause);
+  bool isPaused() { return paused; }
+  SKV_METHOD(isPaused);
+  bool isTransitioning();
+  SKV_METHOD(isTransitioning);
+  bool isTransitioningOut();
+  SKV_METHOD(isTransitioningOut);
+  void onFocus();
+  SKV_METHOD(onFocus);
+  void onFocusLost();
+  SKV_METHOD(onFocusLost);
+  void focusChanged(bool lost);
+  SKV_METHOD(focusChanged);
+  void onKeyDown(std::int32_t keyCode);
+  SKV_METHOD(onKeyDown);
+  void onWindowFullScreen();
+  SKV_METHOD(onWindowFullScreen);
+  void onWindowMaximize();
+  SKV_METHOD(onWindowMaximize);
+  void onWindowRestore();
+  SKV_METHOD(onWindowRestore);
+  void onWindowResize();
+  SKV_METHOD(onWindowResize);
+  // Switches the window in or out of full screen and reloads the screen set-up.
+  void setFullScreen(bool value);
+  SKV_METHOD(setFullScreen);
+
+  // ---- timed tasks, shake, sleeping ----
+  void addTask(const TaskRef& task);
+  void removeTask(const TaskRef& task);
+  void shakeScreen(double intensity, double duration);
+  SKV_METHOD(shakeScreen);
+  void stopShakingScreen();
+  SKV_METHOD(stopShakingScreen);
+  void enableGlobalSleeping();
+  SKV_METHOD(enableGlobalSleeping);
+  void disableGlobalSleeping();
+  SKV_METHOD(disableGlobalSleeping);
+
+  // The random source of the shake, uniform in [0, 1); replaceable for tests.
+  static std::function<double()> random;
+  // Whether the frame handler is hooked (a failed scene load unhooks it).
+  bool frameHandlerActive() const { return enterFrameId_ != 0; }
+
+ private:
+  void walkTasks();
+  void advanceShake();
+  void unhookFrameHandler();
+  // Removes every stage and window handler and stops being the engine.
+  void unhookAll();
+  void resetSceneFields();
+
+  platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0,
+                                resizeId_ = 0;
+  WindowSignal::Id restoreId_ = 0, maximizeId_ = 0, fullscreenId_ = 0;
+};
+
+}  // namespace zorbyne

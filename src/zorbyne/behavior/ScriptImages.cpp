@@ -1,0 +1,273 @@
+#include "zorbyne/behavior/ScriptImages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/net/Net.h"
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne::behavior {
+
+using platform::bitmap::BitmapData;
+using platform::geom::Matrix;
+using platform::geom::Point;
+using platform::geom::Rectangle;
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+double assetScale() { return Script::engine ? Script::engine->getAssetScale() : 1.0; }
+
+Rectangle rectOf(double x, double y, double w, double h) { return Rectangle{x, y, w, h}; }
+
+// Luminance weights.
+constexpr double LR = 0.212671, LG = 0.71516, LB = 0.072169;
+
+Filter filterOf(const std::vector<double>& rgbRows) {
+  std::vector<double> m(rgbRows);
+  m.insert(m.end(), {0, 0, 0, 1, 0});
+  return std::make_shared<platform::display::ColorMatrixFilter>(m);
+}
+
+}  // namespace
+
+std::int32_t ScriptImages::scaled(std::int32_t v) {
+  return Script::imageApiAutoscale ? runtime::truncToInt32(v * assetScale()) : v;
+}
+
+void ScriptImages::clearImage(const Picture& picture) {
+  if (picture) picture->fillRect(picture->rect(), 0);
+}
+
+void ScriptImages::clearImagePartially(const Picture& picture, std::int32_t x, std::int32_t y,
+                                       std::int32_t width, std::int32_t height) {
+  if (!picture) return;
+  picture->fillRect(rectOf(scaled(x), scaled(y), scaled(width), scaled(height)), 0);
+}
+
+void ScriptImages::fillImage(const Picture& picture, std::int32_t colour) {
+  if (picture) picture->fillRect(picture->rect(), static_cast<std::uint32_t>(colour) | kOpaque);
+}
+
+std::int32_t ScriptImages::imageGetPixel(const Picture& picture, std::int32_t x, std::int32_t y) {
+  if (!picture) return 0;
+  return static_cast<std::int32_t>(picture->getPixel(scaled(x), scaled(y)));
+}
+
+void ScriptImages::imageSetPixel(const Picture& picture, std::int32_t x, std::int32_t y,
+                                 std::int32_t colour) {
+  if (!picture) return;
+  std::uint32_t argb = static_cast<std::uint32_t>(colour) | kOpaque;
+  double s = assetScale();
+  if (!Script::imageApiAutoscale || s == 1) {
+    picture->setPixel32(x, y, argb);
+    return;
+  }
+  std::int32_t x0 = runtime::truncToInt32(x * s), x1 = runtime::truncToInt32((x + 1) * s);
+  std::int32_t y0 = runtime::truncToInt32(y * s), y1 = runtime::truncToInt32((y + 1) * s);
+  for (std::int32_t py = y0; py < y1; ++py) {
+    for (std::int32_t px = x0; px < x1; ++px) picture->setPixel32(px, py, argb);
+  }
+}
+
+void ScriptImages::imageSwapColor(const Picture& picture, std::int32_t from, std::int32_t to) {
+  if (!picture) return;
+  std::uint32_t match = static_cast<std::uint32_t>(from) | kOpaque;
+  std::uint32_t with = static_cast<std::uint32_t>(to) | kOpaque;
+  for (int y = 0; y < picture->height(); ++y) {
+    for (int x = 0; x < picture->width(); ++x) {
+      if (picture->getPixel32(x, y) == match) picture->setPixel32(x, y, with);
+    }
+  }
+}
+
+void ScriptImages::clearImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x,
+                                       std::int32_t y) {
+  if (!picture || !mask) throw runtime::NullObjectReference();
+  x = scaled(x);
+  y = scaled(y);
+  // The part of the mask placed at (x, y) that lies on the picture, on one axis.
+  auto span = [](std::int32_t at, std::int32_t maskSize, std::int32_t pictureSize, std::int32_t& maskStart,
+                 std::int32_t& pictureStart) {
+    if (at < 0) {
+      maskStart = -at;
+      pictureStart = 0;
+      return at <= pictureSize - maskSize ? at + maskSize : pictureSize;
+    }
+    maskStart = 0;
+    pictureStart = at;
+    return at > pictureSize - maskSize ? pictureSize - at : maskSize;
+  };
+  std::int32_t mx = 0, px = 0, my = 0, py = 0;
+  std::int32_t w = span(x, mask->width(), picture->width(), mx, px);
+  std::int32_t h = span(y, mask->height(), picture->height(), my, py);
+  if (w <= 0 || h <= 0) return;
+  std::vector<std::uint8_t> m = mask->getPixels(rectOf(mx, my, w, h));
+  Rectangle target = rectOf(px, py, w, h);
+  std::vector<std::uint8_t> p = picture->getPixels(target);
+  for (std::size_t i = 0; i + 3 < p.size() && i + 3 < m.size(); i += 4) {
+    p[i] = static_cast<std::uint8_t>(((256 - m[i]) * p[i]) >> 8);
+  }
+  picture->setPixels(target, p);
+}
+
+void ScriptImages::retainImageUsingMask(const Picture& picture, const Picture& mask,
+                                        std::int32_t x, std::int32_t y) {
+  if (!picture || !mask) throw runtime::NullObjectReference();
+  picture->copyChannel(*mask, mask->rect(), Point{static_cast<double>(scaled(x)),
+                                                  static_cast<double>(scaled(y))},
+                       platform::bitmap::ALPHA, platform::bitmap::ALPHA);
+}
+
+void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x,
+                                    std::int32_t y,
+                                    std::optional<platform::display::BlendMode> mode) {
+  x = scaled(x);
+  y = scaled(y);
+  if (!source || !target) return;
+  Point at{static_cast<double>(x), static_cast<double>(y)};
+  if (mode == platform::display::BlendMode::NORMAL) {
+    target->copyPixels(*source, source->rect(), at, nullptr, Point{}, true);
+    return;
+  }
+  Matrix m;
+  m.translate(x, y);
+  target->draw(*source, &m, nullptr, mode.value_or(platform::display::BlendMode::NORMAL), nullptr,
+               false);
+}
+
+Picture ScriptImages::resizeImage(const Picture& picture, double scaleX, double scaleY,
+                                  bool smoothing) {
+  if (!picture) throw runtime::NullObjectReference();
+  auto out = std::make_shared<BitmapData>(runtime::truncToInt32(picture->width() * scaleX),
+                                          runtime::truncToInt32(picture->height() * scaleY), true,
+                                          0);
+  Matrix m;
+  m.scale(scaleX, scaleY);
+  out->draw(*picture, &m, nullptr, platform::display::BlendMode::NORMAL, nullptr, smoothing);
+  return out;
+}
+
+// Whole-pixel mirrors: exactly what drawing through a mirroring matrix gives.
+void ScriptImages::flipImageHorizontal(const Picture& picture) {
+  if (!picture) throw runtime::NullObjectReference();
+  std::vector<std::uint32_t>& px = picture->mutableData();
+  auto w = static_cast<std::size_t>(picture->width());
+  for (std::size_t row = 0; w && row < px.size() / w; ++row) {
+    std::reverse(px.begin() + static_cast<std::ptrdiff_t>(row * w),
+                 px.begin() + static_cast<std::ptrdiff_t>((row + 1) * w));
+  }
+}
+
+void ScriptImages::flipImageVertical(const Picture& picture) {
+  if (!picture) throw runtime::NullObjectReference();
+  std::vector<std::uint32_t>& px = picture->mutableData();
+  auto w = static_cast<std::size_t>(picture->width());
+  auto h = static_cast<std::size_t>(picture->height());
+  for (std::size_t top = 0, bottom = h; w && top + 1 < bottom; ++top) {
+    --bottom;
+    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(top * w),
+                     px.begin() + static_cast<std::ptrdiff_t>((top + 1) * w),
+                     px.begin() + static_cast<std::ptrdiff_t>(bottom * w));
+  }
+}
+
+std::string ScriptImages::imageToText(const Picture& picture) {
+  if (!picture) throw runtime::NullObjectReference();
+  return std::to_string(picture->width()) + ";" + std::to_string(picture->height()) + ";" +
+         Script::toBase64(picture->getPixels(picture->rect()));
+}
+
+Picture ScriptImages::imageFromText(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t semi = text.find(';', start);
+    parts.push_back(text.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+    if (semi == std::string::npos) break;
+    start = semi + 1;
+  }
+  auto sizePart = [&](std::size_t i) -> double {
+    if (i >= parts.size()) return 0;
+    double v = runtime::parseNumber(parts[i]);
+    return std::isnan(v) ? 0 : std::trunc(v);
+  };
+  double width = sizePart(0), height = sizePart(1);
+  // The size comes from outside: never let it ask for an absurd amount of memory.
+  if (width < 0 || height < 0 || width > kMaxTextSide || height > kMaxTextSide) {
+    utils::Log::error("Cannot make a picture of size " + runtime::formatNumber(width) + " x " +
+                      runtime::formatNumber(height) + " from text.");
+    return nullptr;
+  }
+  auto picture = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height),
+                                              true, 0);
+  if (parts.size() > 2) picture->setPixels(picture->rect(), Script::fromBase64(parts[2]));
+  return picture;
+}
+
+void ScriptImages::loadImageFromURL(const std::string& url,
+                                    std::function<void(Picture)> onLoaded) {
+  auto guarded = [onLoaded = std::move(onLoaded)](Picture picture) {
+    if (!onLoaded) return;
+    try {
+      onLoaded(std::move(picture));
+    } catch (const std::exception& e) {
+      utils::Log::fullError(e.what(), e);
+    }
+  };
+  try {
+    platform::loadImageFromURL(url, guarded);
+  } catch (const std::exception& e) {
+    utils::Log::fullError("Cannot open URL.", e);
+  }
+}
+
+void ScriptImages::filterImage(const Picture& picture, const Filter& filter) {
+  if (!picture || !filter) return;
+  picture->applyFilter(*picture, picture->rect(), Point{}, *filter);
+}
+
+Filter ScriptImages::createBrightnessFilter(double amount) {
+  double k = amount / 100 * 255;
+  return filterOf({1, 0, 0, 0, k, 0, 1, 0, 0, k, 0, 0, 1, 0, k});
+}
+
+Filter ScriptImages::createGrayscaleFilter() {
+  return filterOf({0.5, 0.5, 0.5, 0, 0, 0.5, 0.5, 0.5, 0, 0, 0.5, 0.5, 0.5, 0, 0});
+}
+
+Filter ScriptImages::createHueFilter(double angle) {
+  double t = angle * M_PI / 180;
+  double c = std::cos(t), n = std::sin(t);
+  return filterOf({LR + c * (1 - LR) - n * LR, LG - c * LG - n * LG, LB - c * LB + n * (1 - LB), 0, 0,
+                   LR - c * LR + 0.143 * n, LG + c * (1 - LG) + 0.14 * n, LB - c * LB - 0.283 * n, 0, 0,
+                   LR - c * LR - n * (1 - LR), LG - c * LG + n * LG, LB + c * (1 - LB) + n * LB, 0, 0});
+}
+
+Filter ScriptImages::createNegativeFilter() {
+  return filterOf({-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255});
+}
+
+Filter ScriptImages::createSaturationFilter(double amount) {
+  double s = amount / 100, i = 1 - s;
+  return filterOf({i * LR + s, i * LG, i * LB, 0, 0, i * LR, i * LG + s, i * LB, 0, 0, i * LR,
+                   i * LG, i * LB + s, 0, 0});
+}
+
+Filter ScriptImages::createSepiaFilter() {
+  return filterOf({0.34, 0.33, 0.33, 0, 30, 0.33, 0.34, 0.33, 0, 20, 0.33, 0.33, 0.34, 0, 0});
+}
+
+Filter ScriptImages::createTintFilter(std::int32_t colour, double amount) {
+  auto c = static_cast<std::uint32_t>(colour);
+  double r = ((c >> 16) & 0xFF) / 255.0, g = ((c >> 8) & 0xFF) / 255.0, b = (c & 0xFF) / 255.0;
+  double a = amount, i = 1 - a;
+  return filterOf({i + a * r * LR, a * r * LG, a * r * LB, 0, 0, a * g * LR, i + a * g * LG,
+                   a * g * LB, 0, 0, a * b * LR, a * b * LG, i + a * b * LB, 0, 0});
+}
+
+}  // namespace zorbyne::behavior

@@ -1,0 +1,325 @@
+// The script object by name, the actor and scene bases, and listener registration:
+// each kind of listener receives its event's values converted, then null.
+#include "BehaviorFixture.h"
+
+namespace behaviortest {
+namespace {
+
+class ScriptTest : public BehaviorTest {
+ protected:
+  // A script function that records each call's arguments.
+  Dynamic recorder() {
+    return Dynamic(runtime::makeFunction([this](const Args& a) {
+      received.push_back(a);
+      return Dynamic();
+    }));
+  }
+  void SetUp() override {
+    BehaviorTest::SetUp();
+    level = sceneBehavior("Level");
+  }
+  std::shared_ptr<Behavior> level;
+  LevelScript* levelScript() {
+    if (!level->script) level->initScript();
+    return dynamic_cast<LevelScript*>(level->script.get());
+  }
+  std::vector<Args> received;
+};
+
+const std::vector<std::string> kScriptFields = {"wrapper",   "propertyChangeEvents",
+                                                "equalityPairs", "checkProperties",
+                                                "nameMap",   "attributeTweens",
+                                                "scriptInit"};
+
+TEST_F(ScriptTest, FieldsByName) {
+  Script s;
+  EXPECT_EQ(s.fieldNames(), kScriptFields);
+  EXPECT_TRUE(s.getFieldByName("nameMap").isMap());
+  EXPECT_TRUE(s.getFieldByName("NameMap").isNull());
+
+  struct Case {
+    Dynamic value;
+    bool expected;
+  };
+  for (const Case& c : {Case{"true", false}, Case{"1", false}, Case{0.5, false}, Case{2, true},
+                        Case{-1.5, true}, Case{true, true}, Case{Dynamic(), false}}) {
+    s.setFieldByName("scriptInit", c.value);
+    EXPECT_EQ(s.scriptInit, c.expected) << c.value;
+    s.setFieldByName("checkProperties", c.value);
+    EXPECT_EQ(s.checkProperties, c.expected) << c.value;
+  }
+  FakeActor actor;
+  s.setFieldByName("wrapper", Dynamic(&actor));
+  EXPECT_EQ(s.wrapper, nullptr);
+  s.setFieldByName("wrapper", Dynamic(level));
+  EXPECT_EQ(s.wrapper, level.get());
+  s.setFieldByName("nameMap", Dynamic(runtime::makeArray()));
+  EXPECT_TRUE(s.getFieldByName("nameMap").isNull());
+  try {
+    s.setFieldByName("init", 1);
+    FAIL();
+  } catch (const runtime::InvalidField& e) {
+    EXPECT_STREQ(e.what(), "Invalid field:init");
+  }
+  EXPECT_EQ(s.getFieldByName("addCollisionListener").getFunction()->arity, 2);
+  EXPECT_EQ(s.getFieldByName("addListenerWithKey2").getFunction()->arity, 4);
+}
+
+TEST_F(ScriptTest, GeneratedScriptsListTheirOwnFieldsFirst) {
+  LevelScript* s = levelScript();
+  std::vector<std::string> expected = {"_Hero", "_GameOver"};
+  expected.insert(expected.end(), kScriptFields.begin(), kScriptFields.end());
+  EXPECT_EQ(s->fieldNames(), expected);
+
+  FakeActor actor;
+  HeroScript hero(0, &actor, nullptr);
+  std::vector<std::string> names = hero.fieldNames();
+  ASSERT_GE(names.size(), 9u);
+  EXPECT_EQ(names[names.size() - 8], "actor");
+  EXPECT_EQ(names.front(), "_JumpHeight");
+  EXPECT_EQ(hero.getFieldByName("actor").getObject(), &actor);
+  hero.setFieldByName("actor", Dynamic(level));
+  EXPECT_EQ(hero.actor, nullptr);
+}
+
+TEST_F(ScriptTest, NameMapComesFromTheAttributeDeclarations) {
+  LevelScript* s = levelScript();
+  MapRef names = s->getFieldByName("nameMap").getMap();
+  EXPECT_EQ(names->get("Game_Over"), Dynamic("_GameOver"));
+  EXPECT_EQ(names->get("Hero"), Dynamic("_Hero"));
+  EXPECT_EQ(s->toInternalName("Game_Over"), "_GameOver");
+  EXPECT_EQ(s->toInternalName("_Hero"), "_Hero");
+  EXPECT_EQ(s->toInternalName("Other"), "Other");
+}
+
+TEST_F(ScriptTest, InitReadByNameRunsTheOverride) {
+  LevelScript* s = levelScript();
+  int before = s->inits;
+  Dynamic f = s->getFieldByName("init");
+  f.call();
+  EXPECT_EQ(s->inits, before + 1);
+  // Two reads of one member are one listener.
+  Event list;
+  list.add(s->getFieldByName("forwardMessage"));
+  list.remove(s->getFieldByName("forwardMessage"));
+  EXPECT_EQ(list.length, 0);
+}
+
+TEST_F(ScriptTest, StaticsByName) {
+  FakeActor actor;
+  Script::lastCreatedActor = &actor;
+  const runtime::ClassInfo& c = Script::staticClass();
+  EXPECT_EQ(c.getStatic("lastCreatedActor").getObject(), &actor);
+  EXPECT_EQ(c.callStatic("getLastCreatedActor").getObject(), &actor);
+  EXPECT_TRUE(c.getStatic("nothing").isNull());
+  EXPECT_FALSE(c.setStatic("nothing", 1));
+  EXPECT_TRUE(c.setStatic("mpx", "2.5"));
+  EXPECT_EQ(Script::mpx, 2.5);
+  c.setStatic("lastCreatedActor", Dynamic(level));
+  EXPECT_EQ(Script::lastCreatedActor, nullptr);
+  Script::mpx = 0;
+}
+
+TEST_F(ScriptTest, DisablingTheOwnBehaviour) {
+  FakeActor actor;
+  auto onActor = actorBehavior("Same", actor);
+  actor.behaviors.add(onActor);
+  onActor->initScript();
+  auto onScene = sceneBehavior("Same");
+  engine->behaviors->add(onScene);
+  onScene->initScript();
+  onActor->script->disableThisBehavior();
+  EXPECT_FALSE(onActor->enabled);
+  EXPECT_TRUE(onScene->enabled);
+  onScene->script->callMethod("disableThisBehavior");
+  EXPECT_FALSE(onScene->enabled);
+
+  ActorScript orphan;
+  EXPECT_THROW(orphan.shout("x", nullptr), runtime::NullObjectReference);
+}
+
+TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
+  LevelScript* s = levelScript();
+  FakeActor actor, notActor;
+  FakeRegion region;
+  auto collision = std::make_shared<FakeCollision>();
+  auto g = std::make_shared<FakeG>();
+  auto sound = std::make_shared<FakeSound>();
+  auto type = std::make_shared<FakeFont>();
+  Dynamic a(&actor), col(collision), gv(g), other(level);
+  FakeEngine& e = *engine;
+
+  struct Case {
+    const char* member;
+    Args before;  // registration arguments before the function
+    std::function<EventRef()> list;
+    Args dispatched;
+    Args expected;
+  };
+  const std::vector<Case> cases = {
+      {"addActorEntersRegionListener", {Dynamic(&region)}, [&] { return region.whenActorEntered; },
+       {a}, {a, nullptr}},
+      {"addActorExitsRegionListener", {Dynamic(&region)}, [&] { return region.whenActorExited; },
+       {other}, {nullptr, nullptr}},
+      {"addActorPositionListener", {a}, [&] { return actor.whenPositionStateChanged; },
+       {1, 0, "true", 2.5}, {true, false, false, true, nullptr}},
+      {"addActorTypeGroupPositionListener", {1000004},
+       [&] { return e.whenTypeGroupPositionStateChangedEvents->get(1000004); },
+       {a, 0, 1, 0, 1}, {a, false, true, false, true, nullptr}},
+      {"addAnyGamepadPressedListener", {}, [&] { return e.whenAnyGamepadPressed; }, {3}, {"3", nullptr}},
+      {"addAnyGamepadReleasedListener", {}, [&] { return e.whenAnyGamepadReleased; }, {"+axis 0"},
+       {"+axis 0", nullptr}},
+      {"addAnyKeyPressedListener", {}, [&] { return e.whenAnyKeyPressed; }, {col}, {nullptr, nullptr}},
+      {"addCollisionListener", {a}, [&] { return actor.whenCollided; }, {col}, {col, nullptr}},
+      {"addFocusChangeListener", {}, [&] { return e.whenFocusChanged; }, {1}, {true, nullptr}},
+      {"addFullscreenListener", {}, [&] { return e.whenFullscreenChanged; }, {5}, {nullptr}},
+      {"addGameScaleListener", {}, [&] { return e.whenGameScaleChanged; }, {}, {nullptr}},
+      {"addKeyStateListener", {"Jump"}, [&] { return e.whenKeyPressedEvents->getEvent("Jump"); },
+       {true}, {true, false, nullptr}},
+      {"addMouseDraggedListener", {}, [&] { return e.whenMouseDragged; }, {}, {nullptr}},
+      {"addMouseMovedListener", {}, [&] { return e.whenMouseMoved; }, {}, {nullptr}},
+      {"addMouseOverActorListener", {a}, [&] { return actor.whenMousedOver; }, {3.7}, {3, nullptr}},
+      {"addMousePressedListener", {}, [&] { return e.whenMousePressed; }, {}, {nullptr}},
+      {"addMouseReleasedListener", {}, [&] { return e.whenMouseReleased; }, {}, {nullptr}},
+      {"addMultiTouchEndListener", {}, [&] { return e.whenMTEnded; }, {7}, {nullptr, nullptr}},
+      {"addMultiTouchMoveListener", {}, [&] { return e.whenMTDragged; }, {}, {nullptr, nullptr}},
+      {"addMultiTouchStartListener", {}, [&] { return e.whenMTStarted; }, {}, {nullptr, nullptr}},
+      {"addPauseListener", {}, [&] { return e.whenPaused; }, {false}, {false, nullptr}},
+      {"addSceneCollisionListener", {850, 600}, [&] { return e.whenCollidedEvents->get(850, 600); },
+       {col}, {col, nullptr}},
+      {"addScreenSizeListener", {}, [&] { return e.whenScreenSizeChanged; }, {}, {nullptr}},
+      {"addSoundListener", {Dynamic(sound)}, [&] { return e.whenSoundEndedEvents->get(Dynamic(sound)); },
+       {}, {nullptr}},
+      {"addSoundListener", {3}, [&] { return e.whenChannelEndedEvents->get(3); }, {}, {nullptr}},
+      {"addSwipeListener", {}, [&] { return e.whenSwiped; }, {}, {nullptr}},
+      {"addWhenCreatedListener", {a}, [&] { return actor.whenCreated; }, {}, {nullptr}},
+      {"addWhenDrawingListener", {nullptr}, [&] { return e.whenDrawing; }, {gv, 0, 0},
+       {gv, 0.0, 0.0, nullptr}},
+      {"addWhenDrawingListener", {a}, [&] { return actor.whenDrawing; }, {gv, "1", 2},
+       {gv, 1.0, 2.0, nullptr}},
+      {"addWhenKilledListener", {a}, [&] { return actor.whenKilled; }, {}, {nullptr}},
+      {"addWhenTypeGroupCreatedListener", {Dynamic(type)},
+       [&] { return e.whenTypeGroupCreatedEvents->get(Dynamic(type)); }, {a}, {a, nullptr}},
+      {"addWhenTypeGroupKilledListener", {Dynamic(type)},
+       [&] { return e.whenTypeGroupKilledEvents->get(Dynamic(type)); }, {other}, {nullptr, nullptr}},
+      {"addWhenUpdatedListener", {nullptr}, [&] { return e.whenUpdated; }, {10}, {10.0, nullptr}},
+      {"addWhenUpdatedListener", {a}, [&] { return actor.whenUpdated; }, {}, {0.0, nullptr}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    Args reg = c.before;
+    reg.push_back(recorder());
+    s->callMethod(c.member, reg);
+    EventRef list = c.list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->length, 1);
+    received.clear();
+    zorbyne::event::dispatch(list, c.dispatched);
+    ASSERT_EQ(received.size(), 1u);
+    const Args& got = received[0];
+    ASSERT_EQ(got.size(), c.expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_TRUE(runtime::equals(got[i], c.expected[i]) && got[i].kind() == c.expected[i].kind())
+          << "argument " << i << ": " << got[i] << " expected " << c.expected[i];
+    }
+    list->removeAll();
+  }
+  EXPECT_TRUE(logs.empty());
+  EXPECT_TRUE(s->propertyChangeEvents->empty());
+}
+
+TEST_F(ScriptTest, PropertyChangeListeners) {
+  LevelScript* s = levelScript();
+  s->addPropertyChangeListener("a", Dynamic(), recorder());
+  EXPECT_TRUE(s->checkProperties);
+  EXPECT_EQ(s->propertyChangeEvents->size(), 1u);
+  s->propertyChanged("a");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].size(), 2u);
+  EXPECT_TRUE(received[0][0].isNull() && received[0][1].isNull());
+  s->addPropertyChangeListener("b", "c", recorder());
+  s->propertyChanged("c");
+  s->propertyChanged("b");
+  EXPECT_EQ(received.size(), 3u);
+  // Clearing drops the lists and leaves the switch on.
+  s->clearListeners();
+  s->propertyChanged("a");
+  EXPECT_EQ(received.size(), 3u);
+  EXPECT_TRUE(s->checkProperties);
+  // With the switch off nothing is walked.
+  s->addPropertyChangeListener("a", Dynamic(), recorder());
+  s->checkProperties = false;
+  s->propertyChanged("a");
+  EXPECT_EQ(received.size(), 3u);
+}
+
+TEST_F(ScriptTest, NullOwnersAreRefused) {
+  LevelScript* s = levelScript();
+  s->addCollisionListener(nullptr, recorder());
+  s->callMethod("addWhenCreatedListener", {Dynamic(level), recorder()});  // not an actor
+  s->addActorEntersRegionListener(nullptr, recorder());
+  EXPECT_EQ(logged("Error in scripts.SceneEvents_14: Cannot add listener function to null "
+                   "actor."),
+            2);
+  EXPECT_EQ(logged("Error in scripts.SceneEvents_14: Cannot add listener function to null "
+                   "region."),
+            1);
+}
+
+TEST_F(ScriptTest, ActorScriptListenersLeaveWithTheirActor) {
+  FakeActor hero, other;
+  auto b = actorBehavior("Hero", hero);
+  b->initScript();
+  auto* s = dynamic_cast<HeroScript*>(b->script.get());
+  EXPECT_EQ(hero.whenUpdated->length, 1);  // from init, on its own actor
+  s->addListener(engine->whenUpdated, recorder());
+  s->addCollisionListener(&other, recorder());
+  s->addListenerWithKey2(engine->whenCollidedEvents, 850, 600, recorder());
+  EXPECT_EQ(hero.record.size(), 4u);
+  hero.removeRegisteredListeners();
+  EXPECT_EQ(engine->whenUpdated->length, 0);
+  EXPECT_EQ(other.whenCollided->length, 0);
+  EXPECT_EQ(hero.whenUpdated->length, 0);
+  EXPECT_EQ(engine->whenCollidedEvents->get(850, 600)->length, 0);
+
+  // A scene script records nothing.
+  LevelScript* level = levelScript();
+  level->addCollisionListener(&other, recorder());
+  EXPECT_EQ(other.whenCollided->length, 1);
+}
+
+TEST_F(ScriptTest, KeyedRegistration) {
+  LevelScript* s = levelScript();
+  Dynamic f = recorder();
+  s->addListenerWithKey2(engine->whenCollidedEvents, 850, 600, f);
+  s->addListenerWithKey2(engine->whenCollidedEvents, 850, 600, f);
+  EventRef pair = engine->whenCollidedEvents->get(850, 600);
+  EXPECT_EQ(pair->length, 2);
+  zorbyne::event::dispatch(pair, {1});
+  EXPECT_EQ(received.size(), 2u);
+
+  s->addListenerWithKey(Dynamic(engine->whenChannelEndedEvents), 4, f);
+  EXPECT_EQ(engine->whenChannelEndedEvents->get(4)->length, 1);
+  s->addListenerWithKey(Dynamic(engine->whenKeyPressedEvents), "Left", f);
+  EXPECT_EQ(engine->whenKeyPressedEvents->getEvent("Left")->length, 1);
+  MapRef plain = runtime::makeMap();
+  s->addListenerWithKey(Dynamic(plain), "x", f);
+  EXPECT_EQ(zorbyne::event::asEvent(plain->get("x"))->length, 1);
+}
+
+TEST_F(ScriptTest, SameFunctionTwiceAndNullFunctions) {
+  LevelScript* s = levelScript();
+  Dynamic f = recorder();
+  s->addPauseListener(f);
+  s->addPauseListener(f);
+  zorbyne::event::dispatch(engine->whenPaused, {true});
+  EXPECT_EQ(received.size(), 2u);
+
+  s->addMouseMovedListener(Dynamic());
+  EXPECT_EQ(engine->whenMouseMoved->length, 1);
+  zorbyne::event::dispatch(engine->whenMouseMoved);
+  EXPECT_EQ(logged("Null Function Pointer"), 1);
+}
+
+}  // namespace
+}  // namespace behaviortest

@@ -1,0 +1,149 @@
+// Pause, focus and the window's events reaching the engine and its listeners.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "Fakes.h"
+
+namespace enginetest {
+
+using zorbyne::Engine;
+
+TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
+  start();
+  auto a = std::make_shared<FakeActor>(sv->ev, 1);
+  engine->addActor(a);
+  engine->whenPaused->add(recorder(sv->ev, "paused"));
+  engine->pause();
+  engine->pause();
+  EXPECT_TRUE(engine->isPaused());
+  EXPECT_TRUE(a->paused);
+  engine->unpause();
+  EXPECT_FALSE(Engine::paused);
+  EXPECT_FALSE(a->paused);
+  EXPECT_EQ(count("paused true"), 2u);
+  EXPECT_EQ(count("paused false"), 1u);
+
+  // Not while a transition runs; unpausing is always allowed.
+  engine->leave = std::make_shared<FakeTransition>(sv->ev, "leave");
+  EXPECT_TRUE(engine->isTransitioning());
+  EXPECT_TRUE(engine->isTransitioningOut());
+  logged.clear();
+  engine->pause();
+  EXPECT_FALSE(Engine::paused);
+  EXPECT_EQ(logged, (std::vector<std::string>{"pause: Cannot pause while scene is transitioning."}));
+  engine->unpause();
+  EXPECT_EQ(count("paused false"), 2u);
+  engine->leave = nullptr;
+}
+
+TEST_F(EngineTest, FocusChangesReachListenersOnce) {
+  start();
+  engine->whenFocusChanged->add(recorder(sv->ev, "focus"));
+  window->stage().setFocus(true);  // already in focus
+  EXPECT_EQ(count("focus true") + count("focus false"), 0u);
+  engine->onFocusLost();
+  engine->onFocusLost();
+  EXPECT_FALSE(Engine::inFocus);
+  window->stage().setFocus(false);
+  window->stage().setFocus(true);
+  EXPECT_EQ(count("focus true"), 1u);
+  EXPECT_EQ(count("focus false"), 1u);
+  EXPECT_TRUE(Engine::inFocus);
+  // Without a listener list only the flag changes.
+  engine->whenFocusChanged = nullptr;
+  engine->onFocusLost();
+  EXPECT_FALSE(Engine::inFocus);
+}
+
+TEST_F(EngineTest, ResizeOutOfFullScreenLeavesFullScreen) {
+  start(true);
+  engine->whenFullscreenChanged->add(recorder(sv->ev, "fullscreen"));
+  int sizeChanges = 0;
+  engine->whenScreenSizeChanged->add(runtime::makeFunction([&](const runtime::Args&) {
+    ++sizeChanges;
+    return runtime::Dynamic();
+  }));
+
+  window->__minimized = true;
+  window->__fullscreen = false;
+  window->resize(800, 600);  // minimised: ignored
+  EXPECT_TRUE(engine->isFullScreen);
+  window->__minimized = false;
+
+  window->resize(1000, 600);
+  EXPECT_FALSE(engine->isFullScreen);
+  EXPECT_FALSE(engine->ignoreResize);
+  EXPECT_EQ(count("fullscreen"), 1u);
+  // Windowed on a 1920 x 1080 display: 1281 x 720, scaled 0.75 from the 4x assets.
+  EXPECT_EQ(window->resizes.back(), (std::pair<int, int>(1281, 720)));
+  EXPECT_EQ(root->scaleX, 0.75);
+  EXPECT_EQ(Engine::screenScaleX, 0.75);
+  EXPECT_EQ(sizeChanges, 0);  // 427 x 240 either way
+
+  // The platform switching to full screen on its own is adopted.
+  window->onFullscreen.dispatch();
+  EXPECT_TRUE(engine->isFullScreen);
+  EXPECT_EQ(count("fullscreen"), 2u);
+}
+
+TEST_F(EngineTest, MaximizeOrRestoreInFullScreenOnlyFixesTheWindowRecord) {
+  start(true);
+  window->__fullscreen = false;
+  window->onMaximize.dispatch();
+  EXPECT_TRUE(window->__fullscreen);
+  window->__fullscreen = false;
+  window->onRestore.dispatch();
+  EXPECT_TRUE(window->__fullscreen);
+  EXPECT_TRUE(window->resizes.empty());
+}
+
+TEST_F(EngineTest, EscapeLeavesFullScreen) {
+  start(true);
+  engine->onKeyDown(65);
+  EXPECT_TRUE(engine->isFullScreen);
+  engine->onKeyDown(27);
+  EXPECT_FALSE(engine->isFullScreen);
+}
+
+}  // namespace enginetest
+
+namespace enginetest {
+
+class ScaledSprite : public platform::display::Sprite, public zorbyne::EngineScaleUpdateListener {
+ public:
+  int updates = 0;
+  void updateScale() override { ++updates; }
+};
+
+TEST_F(EngineTest, ScreenReloadAfterAScaleChange) {
+  start(true);  // full screen on 1920 x 1080: asset scale 4
+  auto scaled = std::make_shared<ScaledSprite>();
+  engine->master->addChild(scaled);
+  auto a = std::make_shared<FakeActor>(sv->ev, 1);
+  auto dead = std::make_shared<FakeActor>(sv->ev, 2);
+  dead->dead = true;
+  engine->addActor(a);
+  engine->addActor(dead);
+  engine->whenGameScaleChanged->add(recorder(sv->ev, "scale"));
+  engine->whenScreenSizeChanged->add(recorder(sv->ev, "size"));
+
+  engine->reloadScreen();  // nothing changed: neither list is called
+  EXPECT_EQ(count("scale") + count("size"), 0u);
+  EXPECT_EQ(scaled->updates, 0);
+
+  engine->setFullScreen(false);  // windowed 1281 x 720 still takes the 4x assets
+  EXPECT_EQ(count("scale"), 0u);
+
+  zorbyne::Config::forceHiResAssets = false;
+  engine->reloadScreen();  // now the window decides: 3x is not shipped, so 2x
+  EXPECT_EQ(zorbyne::Engine::SCALE, 2.0);
+  EXPECT_EQ(count("scale"), 1u);
+  EXPECT_EQ(count("size"), 0u);
+  EXPECT_EQ(scaled->updates, 1);
+  EXPECT_TRUE(a->updateMatrix);
+  EXPECT_FALSE(dead->updateMatrix);
+  EXPECT_EQ(zorbyne::Engine::screenScaleX, root->scaleX);
+  EXPECT_EQ(zorbyne::Engine::unzoomedScaleX, root->scaleX);
+}
+
+}  // namespace enginetest

@@ -1,0 +1,200 @@
+// Construction and beginning: the order of the start-up calls, the display tree,
+// the run fields, the game attributes and scene messages.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace enginetest {
+
+using zorbyne::Engine;
+
+TEST_F(EngineTest, StartUpSequence) {
+  start(true, {std::make_shared<RecordingExtension>(sv->ev)});
+  EXPECT_EQ(sv->ev, (Events{"input.enable", "input.define iSHIFT 16", "input.define iCTRL 17",
+                            "input.define iCOMMAND 15", "data.load", "ext.initialize",
+                            "scene.build 61", "ext.loadScene 61", "world.create"}));
+  EXPECT_EQ(Engine::engine, engine.get());
+  EXPECT_TRUE(Engine::started);
+  EXPECT_TRUE(engine->sceneInitialized);
+  EXPECT_EQ(engine->sceneToEnter, 61);
+  EXPECT_EQ(engine->scene->ID, 61);
+  EXPECT_TRUE(engine->isFullScreen);
+  EXPECT_TRUE(window->__fullscreen);
+  EXPECT_FALSE(root->mouseChildren);
+  EXPECT_FALSE(root->mouseEnabled);
+  EXPECT_EQ(engine->shakeIntensity, 0.01);
+  EXPECT_EQ(engine->lastTime, 1000.0);
+  // Headless there is no GL context: a warning, and the game goes on.
+  EXPECT_EQ(logged, (std::vector<std::string>{"new: WARNING: Unexpectedly running without a GL context."}));
+}
+
+TEST_F(EngineTest, GlContextTypesGiveNoWarning) {
+  for (const char* type : {"opengl", "opengles", "webgl"}) {
+    logged.clear();
+    zorbyne::Config::startInFullScreen = false;
+    window = std::make_unique<zorbyne::HeadlessWindow>(1281, 720, 1920, 1080, type);
+    zorbyne::Universal::initWindow(window.get());
+    root = std::make_shared<zorbyne::Universal>();
+    window->stage().addChild(root);
+    engine = std::make_unique<Engine>(root, std::vector<std::shared_ptr<zorbyne::Extension>>{});
+    EXPECT_TRUE(logged.empty()) << type;
+    engine.reset();
+    Engine::resetStatics();
+  }
+}
+
+TEST_F(EngineTest, DisplayTreeBackToFront) {
+  start();
+  std::vector<std::string> names;
+  for (const auto& c : root->children()) names.push_back(c->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Color Layer", "Master", "HUD Layer",
+                                             "Transition Layer", "Debug Layer", "Shader Layer",
+                                             "Mask Layer"}));
+  EXPECT_EQ(engine->hudLayer->ID, -1);
+  EXPECT_EQ(engine->hudLayer->layerName, "__hud__");
+  EXPECT_EQ(root->children().back(), root->maskLayer);
+}
+
+TEST_F(EngineTest, RunFieldsFromTheScreen) {
+  start();  // full screen on a 1920 x 1080 display: 427 x 240 logical
+  EXPECT_EQ(Engine::screenWidth, 427);
+  EXPECT_EQ(Engine::screenWidthHalf, 213);
+  EXPECT_EQ(Engine::screenHeight, 240);
+  EXPECT_EQ(Engine::screenHeightHalf, 120);
+  EXPECT_EQ(Engine::SCALE, 4.0);
+  ASSERT_EQ(engine->channels.size(), 32u);
+  EXPECT_EQ(runtime::toInt(engine->channels[31]->getFieldByName("channelNum")), 31);
+  EXPECT_EQ(engine->stats, nullptr);  // showConsole is false
+  EXPECT_EQ(Engine::toPhysicalUnits(25), 2.5);
+  EXPECT_EQ(Engine::toPixelUnits(2.5), 25);
+}
+
+TEST_F(EngineTest, SimplePhysicsModeHasNoWorld) {
+  zorbyne::Config::loadFromString(R"({"physicsMode": "SIMPLE_PHYSICS", "stageWidth": 427,
+                                      "stageHeight": 240, "gameScale": 3, "initSceneID": 61})",
+                                  false);
+  start(false);
+  EXPECT_TRUE(Engine::NO_PHYSICS);
+  EXPECT_EQ(engine->world, nullptr);
+  EXPECT_EQ(count("world.create"), 0u);
+}
+
+TEST_F(EngineTest, StatsOverlayAtTopRight) {
+  start(false);
+  engine->setStatsVisible(true);
+  engine->setStatsVisible(true);
+  ASSERT_NE(engine->stats, nullptr);
+  int overlays = 0;
+  for (const auto& c : window->stage().children()) overlays += c == engine->stats;
+  EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(engine->stats->x, window->stage().stageWidth() - engine->stats->getWidth());
+  engine->setStatsVisible(false);
+  EXPECT_EQ(engine->stats, nullptr);
+  engine->setStatsVisible(false);
+}
+
+TEST_F(EngineTest, GameAttributesAreSharedAtStartAndFreshAfterRestore) {
+  auto list = runtime::makeArray({1});
+  sv->attributes->set("List", list);
+  sv->attributes->set("Attempts", 3);
+  start(false);
+  runtime::Dynamic got = engine->getGameAttribute("List");
+  ASSERT_TRUE(got.isArray());
+  got.getArray()->push_back(2);
+  EXPECT_EQ(list->size(), 2u);  // the game model's list changed too
+
+  engine->setGameAttribute("X", 5);
+  EXPECT_EQ(runtime::toInt(engine->getGameAttribute("X")), 5);
+  EXPECT_TRUE(engine->getGameAttribute("Nope").isNull());
+  engine->savableAttributes->set("Attempts", false);
+
+  engine->restoreGameAttributes();
+  EXPECT_TRUE(engine->getGameAttribute("X").isNull());
+  EXPECT_EQ(engine->getGameAttribute("List").getArray()->size(), 1u);
+  EXPECT_EQ(runtime::toInt(engine->getGameAttribute("Attempts")), 0);
+  EXPECT_FALSE(runtime::toBool(engine->savableAttributes->get("Attempts")));
+  EXPECT_TRUE(engine->savableAttributes->exists("Attempts"));
+}
+
+TEST_F(EngineTest, FieldsAndMethodsByName) {
+  start(false);
+  EXPECT_EQ(runtime::toNumber(engine->getFieldByName("shakeIntensity")), 0.01);
+  engine->setFieldByName("physicalWidth", 12);
+  EXPECT_EQ(runtime::toNumber(engine->callMethod("getPhysicalWidth")), 12.0);
+  engine->callMethod("setGameAttribute", {"A", 7});
+  EXPECT_EQ(runtime::toInt(engine->callMethod("getGameAttribute", {"A"})), 7);
+  // A missing argument counts as 0 / false / null.
+  engine->callMethod("shakeScreen", {});
+  EXPECT_EQ(engine->shakeTimer, 0);
+  EXPECT_TRUE(engine->isShaking);
+  const runtime::ClassInfo& c = Engine::staticClass();
+  EXPECT_EQ(runtime::toInt(c.getStatic("STEP_SIZE")), 10);
+  EXPECT_TRUE(c.setStatic("STEP_SIZE", 20));
+  EXPECT_EQ(Engine::STEP_SIZE, 20);
+  EXPECT_EQ(runtime::toText(c.getStatic("INTERNAL_SHIFT")), "iSHIFT");
+  EXPECT_EQ(runtime::toNumber(c.callStatic("toPixelUnits", {"1.5"})), 15.0);
+}
+
+// A start-up stand-in whose reload records the order of its steps.
+struct FakeStartup {
+  SKV_STATIC_CLASS(FakeStartup, "test.FakeStartup")
+  static inline runtime::ArrayRef reloadListeners = runtime::makeArray();
+  SKV_STATIC(reloadListeners);
+  static inline std::vector<std::string>* out = nullptr;
+  static void reloadGame() {
+    for (const auto& l : *reloadListeners) l.call();
+    out->push_back("statics reset " + std::to_string(Engine::STEP_SIZE));
+  }
+  SKV_STATIC(reloadGame);
+};
+
+TEST_F(EngineTest, ReloadListenersRunBeforeStaticsReset) {
+  start(false);
+  Engine::am = &FakeStartup::staticClass();
+  FakeStartup::out = &sv->ev;
+  FakeStartup::reloadListeners->clear();
+  Engine::addReloadListener(recorder(sv->ev, "listener 1"));
+  Engine::addReloadListener(recorder(sv->ev, "listener 2"));
+  sv->ev.clear();
+  Engine::reloadGame();
+  EXPECT_EQ(sv->ev, (Events{"listener 1", "listener 2", "statics reset 10"}));
+}
+
+TEST_F(EngineTest, ResetStaticsUnhooksAndKeepsSomeSettings) {
+  start(false);
+  Engine::limitCameraToScene = false;
+  Engine::STEP_SIZE = 25;
+  Engine::resetStatics();
+  EXPECT_EQ(Engine::engine, nullptr);
+  EXPECT_EQ(Engine::STEP_SIZE, 10);
+  EXPECT_EQ(Engine::SCALE, 1.0);
+  EXPECT_FALSE(Engine::limitCameraToScene);
+  Engine::limitCameraToScene = true;
+  // The old engine no longer hears frames.
+  sv->ev.clear();
+  frame(50);
+  EXPECT_EQ(count("tweens 10"), 0u);
+}
+
+}  // namespace enginetest
+
+namespace enginetest {
+
+class ThrowingScenes : public RecordingServices {
+ public:
+  zorbyne::SceneRef buildScene(zorbyne::Engine&, std::int32_t) override {
+    throw runtime::InvalidCast();
+  }
+};
+
+TEST_F(EngineTest, FailedStartLeavesNoEngineBehind) {
+  zorbyne::EngineServices::install(std::make_shared<ThrowingScenes>());
+  EXPECT_THROW(start(), runtime::InvalidCast);
+  EXPECT_EQ(Engine::engine, nullptr);
+  EXPECT_EQ(engine, nullptr);
+  frame(15);  // no handler of the failed engine is left on the stage
+  window->stage().setFocus(false);
+  window->onRestore.dispatch();
+}
+
+}  // namespace enginetest

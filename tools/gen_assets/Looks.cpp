@@ -1,0 +1,223 @@
+#include "Looks.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace gen {
+namespace {
+
+constexpr uint32_t kClear = 0x00000000;
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kHero = 0xFFE8A33C;      // costume A
+constexpr uint32_t kHeroDark = 0xFFB06E1E;
+constexpr uint32_t kGold = 0xFFF5D547;
+
+// A cheap fixed hash for speckles, so the pictures are the same on every build.
+uint32_t hash(int x, int y, int salt) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(salt) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+uint32_t shade(uint32_t c, int delta) {
+    auto ch = [&](int s) {
+        int v = int((c >> s) & 0xFF) + delta;
+        return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v) << s;
+    };
+    return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+
+// The hero: a rounded block with eyes that look the way it faces.
+Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink) {
+    Image img(w, h, kClear);
+    int top = 2, bottom = jumping ? 12 : 13;
+    img.fillRect(3, top + 1, 10, bottom - top - 1, kHero);
+    img.fillRect(4, top, 8, 1, kHero);
+    img.fillRect(4, bottom, 8, 1, kHeroDark);
+    img.fillRect(3, bottom - 2, 10, 2, kHeroDark);
+    // Eyes.
+    int ex = facing < 0 ? 4 : facing > 0 ? 7 : 5;
+    img.fillRect(ex, 5, 2, blink ? 1 : 3, kWhite);
+    img.fillRect(ex + 4, 5, 2, blink ? 1 : 3, kWhite);
+    if (!blink) {
+        int px = facing < 0 ? 0 : 1;
+        img.set(ex + px, 6, kBlack);
+        img.set(ex + 4 + px, 6, kBlack);
+    }
+    // Legs.
+    if (jumping) {
+        img.fillRect(4, 13, 2, 2, kHeroDark);
+        img.fillRect(10, 13, 2, 2, kHeroDark);
+    } else {
+        static const int offsets[4][2] = {{0, 0}, {-1, 1}, {0, 0}, {1, -1}};
+        const int* o = offsets[legPhase & 3];
+        img.fillRect(5 + o[0], 14, 2, 2, kHeroDark);
+        img.fillRect(9 + o[1], 14, 2, 2, kHeroDark);
+    }
+    return img;
+}
+
+Image block(int w, int h, uint32_t base, int salt, bool bricks) {
+    Image img(w, h, base);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t r = hash(x, y, salt) & 15;
+            if (r == 0) img.set(x, y, shade(base, 18));
+            if (r == 1) img.set(x, y, shade(base, -18));
+        }
+    if (bricks) {
+        uint32_t mortar = shade(base, -50);
+        for (int y = 0; y < h; y += 4) img.fillRect(0, y, w, 1, mortar);
+        for (int y = 0; y < h; y += 4)
+            for (int x = ((y / 4) % 2) * 4; x < w; x += 8) img.fillRect(x, y, 1, 4, mortar);
+    }
+    img.fillRect(0, 0, w, 1, shade(base, 40));
+    img.fillRect(0, 0, 1, h, shade(base, 25));
+    img.fillRect(0, h - 1, w, 1, shade(base, -60));
+    img.fillRect(w - 1, 0, 1, h, shade(base, -45));
+    return img;
+}
+
+Image door(int w, int h, int frame, int content) {
+    Image img(w, h, kClear);
+    uint32_t frameColour = 0xFF6B4A2B;
+    img.fillRect(1, 2, w - 2, h - 2, frameColour);
+    img.fillRect(2, 0, w - 4, 2, frameColour);
+    uint32_t inside = content == 1 ? 0xFFFFF3B0 : 0xFF140A05;
+    img.fillRect(3, 3, w - 6, h - 3, inside);
+    if (content == 0) {
+        // A light that blinks above the door.
+        img.fillRect(w / 2 - 1, 0, 2, 1, frame ? kGold : shade(kGold, -90));
+    }
+    if (content == 2) {
+        Image dummy = hero(16, 16, 0, 0, false, false);
+        Image small(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) small.set(x, y, dummy.get(x * 2, y * 2));
+        img.blit(small, (w - 8) / 2, h - 9);
+    }
+    return img;
+}
+
+Image saw(int w, int h, int frame) {
+    Image img(w, h, kClear);
+    double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0;
+    double turn = frame * (3.14159265358979 / 16.0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double dx = x - cx, dy = y - cy;
+            double r = std::sqrt(dx * dx + dy * dy);
+            double a = std::atan2(dy, dx) + turn;
+            double tooth = std::fmod(a + 8 * 3.14159265358979, 3.14159265358979 / 4) < 0.4 ? 1.5 : 0.0;
+            if (r <= 5.0 + tooth) img.set(x, y, r < 2.0 ? 0xFF404040 : 0xFFC8CCD2);
+            if (r > 4.0 && r <= 5.0) img.set(x, y, 0xFF8A9099);
+        }
+    return img;
+}
+
+Image key(int w, int h, int frame) {
+    Image img(w, h, kClear);
+    uint32_t c = frame ? shade(kGold, 30) : kGold;
+    img.fillRect(3, 5, 5, 5, c);
+    img.fillRect(4, 6, 3, 3, kClear);
+    img.fillRect(8, 7, 5, 1, c);
+    img.fillRect(11, 8, 1, 2, c);
+    img.fillRect(9, 8, 1, 1, c);
+    return img;
+}
+
+}  // namespace
+
+Image drawFrame(const std::string& look, int frame, int w, int h) {
+    if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1);
+    if (look == "hero_run_left") return hero(w, h, -1, frame, false, false);
+    if (look == "hero_run_right") return hero(w, h, 1, frame, false, false);
+    if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false);
+    if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false);
+    if (look == "debris") {
+        Image img(w, h, kHero);
+        img.fillRect(0, h - 1, w, 1, kHeroDark);
+        return img;
+    }
+    if (look == "door") return door(w, h, frame, 0);
+    if (look == "door_open") return door(w, h, frame, 1);
+    if (look == "door_hero") return door(w, h, frame, 2);
+    if (look == "block_sand") return block(w, h, 0xFFC9A25E, 1, false);
+    if (look == "block_brick") return block(w, h, 0xFFA5523A, 2, true);
+    if (look == "block_stone") return block(w, h, 0xFF7D7F8C, 3, true);
+    if (look == "trigger") {
+        Image img(w, h, 0x60FF40C0);
+        img.fillRect(0, 0, w, 1, 0xC0FF40C0);
+        img.fillRect(0, h - 1, w, 1, 0xC0FF40C0);
+        return img;
+    }
+    if (look == "saw") return saw(w, h, frame);
+    if (look == "puff") {
+        Image img(w, h, kClear);
+        int r = 3 - frame;
+        img.fillRect(w / 2 - r, h / 2 - r, 2 * r, 2 * r, frame == 2 ? 0x80FFFFFF : 0xE0FFFFFF);
+        return img;
+    }
+    if (look == "blank") return Image(w, h, kClear);
+    if (look == "key") return key(w, h, frame);
+    if (look == "sparkle") {
+        Image img(w, h, kClear);
+        int r = 2 - frame;
+        uint32_t c = 0xFFFFF8C0;
+        img.fillRect(w / 2 - r, h / 2, 2 * r + 1, 1, c);
+        img.fillRect(w / 2, h / 2 - r, 1, 2 * r + 1, c);
+        return img;
+    }
+    throw std::runtime_error("unknown look \"" + look + "\"");
+}
+
+Image drawTile(const std::string& look, int frame, int w, int h) {
+    if (look == "ground_top") {
+        Image img = block(w, h, 0xFF7A4E2D, 10, false);
+        img.fillRect(0, 0, w, 4, 0xFF4F9E3A);
+        for (int x = 0; x < w; x += 3) img.set(x, 4, 0xFF4F9E3A);
+        img.fillRect(0, 0, w, 1, 0xFF7CCB5E);
+        return img;
+    }
+    if (look == "ground_fill") return block(w, h, 0xFF6A4226, 11, false);
+    if (look == "brick") return block(w, h, 0xFF9C4B33, 12, true);
+    if (look == "stone") return block(w, h, 0xFF6E707C, 13, true);
+    if (look == "grass_tuft") {
+        Image img(w, h, kClear);
+        for (int i = 0; i < 5; ++i) img.fillRect(3 + i * 2, h - 3 - (i % 3), 1, 3 + (i % 3), 0xFF5DB346);
+        return img;
+    }
+    if (look == "water") {
+        Image img(w, h, 0xC02D6FB8);
+        for (int x = 0; x < w; ++x)
+            if (((x / 2) + frame) % 3 == 0) img.set(x, 0, 0xFFA9D8FF);
+        return img;
+    }
+    throw std::runtime_error("unknown tile look \"" + look + "\"");
+}
+
+Image drawBackground(const std::string& look, int w, int h) {
+    if (look != "sky") throw std::runtime_error("unknown background look \"" + look + "\"");
+    Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        double t = double(y) / (h - 1);
+        int r = int(40 + 120 * t), g = int(30 + 70 * t), b = int(70 + 40 * t);
+        img.fillRect(0, y, w, 1, 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
+    }
+    // Two rows of distant hills; the picture repeats, so the hills wrap.
+    for (int x = 0; x < w; ++x) {
+        double a = 2 * 3.14159265358979 * x / w;
+        int far = int(h * 0.62 + 14 * std::sin(3 * a) + 6 * std::sin(7 * a + 1));
+        int near = int(h * 0.75 + 10 * std::sin(2 * a + 2) + 5 * std::sin(11 * a));
+        img.fillRect(x, far, 1, h - far, 0xFF5A3A52);
+        img.fillRect(x, near, 1, h - near, 0xFF3E2838);
+    }
+    for (int i = 0; i < 40; ++i) {
+        uint32_t hs = hash(i, 7, 99);
+        img.set(int(hs % uint32_t(w)), int((hs >> 8) % uint32_t(h / 2)), 0xFFFFF0D0);
+    }
+    return img;
+}
+
+}  // namespace gen

@@ -1,0 +1,16 @@
+#pragma once
+// The pictures of the content, drawn by code at unscaled size.
+#include <string>
+
+#include "Image.h"
+
+namespace gen {
+
+// One frame of an actor animation of the named look; throws for an unknown look.
+Image drawFrame(const std::string& look, int frame, int width, int height);
+// One frame of a tile of the named look.
+Image drawTile(const std::string& look, int frame, int width, int height);
+// A background picture of the named look.
+Image drawBackground(const std::string& look, int width, int height);
+
+}  // namespace gen
