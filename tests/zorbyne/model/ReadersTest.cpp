@@ -218,3 +218,24 @@ TEST_F(ReadersTest, BehaviourTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReadersTest, MapsNestedTooDeepAreCutOff) {
+  std::string value = "1";
+  for (int i = 0; i < 70; ++i)
+    value = R"({"$list":"VrkMapElement","items":[{"key":"k","value":)" + value + "}]}";
+  auto r = readerOf(R"({"kind":"vrk","root":)" + value + "}");
+  auto rootValue = r->getRoot();
+  auto m = zorbyne::io::AttributeValues::readMap(rootValue.as<vrk::io::VrkList>());
+  int depth = 0;
+  while (m.isMap()) {
+    m = m.getMap()->get("k");
+    ++depth;
+  }
+  EXPECT_EQ(depth, 64);
+  EXPECT_TRUE(m.isNull());
+  EXPECT_TRUE(logged("nested more than 64 deep"));
+}
+
+}  // namespace
