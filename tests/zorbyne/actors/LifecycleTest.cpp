@@ -315,3 +315,55 @@ TEST_F(Scene, MouseStates) {
 
 }  // namespace
 }  // namespace actortest
+
+#include "zorbyne/models/actor/ActorBuilders.h"
+
+namespace actortest {
+namespace {
+
+TEST(ActorBuilders, FormsBecomeTypesAndSprites) {
+  zorbyne::io::ActorTypeFields t;
+  t.ID = 590;
+  t.name = "Hero";
+  t.groupID = 0;
+  t.spriteID = 12;
+  t.physicsMode = 1;
+  t.pausable = true;
+  t.bodyDef.bullet = true;
+  auto type = actor::buildActorType(t);
+  EXPECT_EQ(type->spriteID, 12);
+  EXPECT_EQ(type->physicsMode, 1);
+  EXPECT_TRUE(type->pausable);
+  ASSERT_TRUE(type->bodyDef);
+  EXPECT_TRUE(type->bodyDef->bullet);
+
+  zorbyne::io::SpriteFields s;
+  s.ID = 12;
+  s.defaultAnimation = 3;
+  zorbyne::io::AnimationFields a;
+  a.animID = 3;
+  a.animName = "run";
+  a.imgWidth = 96;
+  a.imgHeight = 10;
+  a.framesAcross = 4;
+  a.framesDown = 1;
+  a.frameCount = 4;
+  a.looping = true;
+  a.durations = {100, 100, 100, 100};
+  a.simpleShapes[0] = {4, 6, 1, 2, false, 5};
+  s.animations[3] = a;
+  auto sprite = actor::buildSprite(s);
+  EXPECT_EQ(sprite->get_width(), 24);
+  auto& anim = *sprite->animations[3];
+  EXPECT_EQ(anim.parent, sprite.get());
+  auto* h = dynamic_cast<Hitbox*>((*anim.simpleShapes)[0].get());
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->_width, 4);
+  EXPECT_EQ(h->groupID, 5);
+  EXPECT_FALSE(h->solid);
+  sprite.reset();
+  actor::Animation::updateAll(10);  // the sprite's animations left the shared clock
+}
+
+}  // namespace
+}  // namespace actortest
