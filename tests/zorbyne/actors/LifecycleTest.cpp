@@ -367,3 +367,73 @@ TEST(ActorBuilders, FormsBecomeTypesAndSprites) {
 
 }  // namespace
 }  // namespace actortest
+
+#include "platform/display/Filters.h"
+#include "zorbyne/graphics/BitmapAnimation.h"
+#include "zorbyne/graphics/ColorMatrixShader.h"
+
+namespace actortest {
+namespace {
+
+TEST_F(Scene, ColourMatrixFiltersFoldIntoOneShader) {
+  Actor* a = box(1, 3, 50, 50, 8, 8);
+  std::vector<double> first(20, 0.0), second(20, 0.0);
+  first[0] = 2;    // red doubled
+  first[4] = 10;   // plus 10
+  second[0] = 3;   // red tripled
+  second[4] = 5;   // this offset is not folded in
+  a->setFilter({std::make_shared<platform::display::ColorMatrixFilter>(first)});
+  a->setFilter({std::make_shared<platform::display::ColorMatrixFilter>(second)});
+  EXPECT_FALSE(a->usingSoftwareFilter);
+  ASSERT_TRUE(a->filtersAsShader);
+  EXPECT_EQ(a->filterMatrix[0], 6);
+  EXPECT_EQ(a->filterMatrix[4], 30);
+  EXPECT_EQ(a->currAnimation->shader.get(), static_cast<platform::gl::Shader*>(a->filtersAsShader.get()));
+  a->setFilter({std::make_shared<platform::display::BlurFilter>()});
+  EXPECT_TRUE(a->usingSoftwareFilter);
+  EXPECT_FALSE(a->filtersAsShader);
+  EXPECT_EQ(a->bitmapFilters->size(), 3u);
+  a->clearFilters();
+  EXPECT_FALSE(a->bitmapFilters);
+  EXPECT_FALSE(a->currAnimation->shader);
+}
+
+TEST_F(Scene, SmoothMotionAndChildOrder) {
+  Actor* a = box(1, 3, 0, 0, 8, 8);
+  a->enableSmoothMotion();
+  a->updateDrawingMatrix();
+  struct Case {
+    double gap, moved;
+  };
+  for (Case c : {Case{100, 33}, Case{8, 3}, Case{2, 2}, Case{100000, 100000}}) {
+    a->drawX = 0;
+    a->realX = c.gap;
+    a->updateDrawingMatrix();
+    EXPECT_NEAR(a->drawX, c.moved, 1e-9) << c.gap;
+  }
+  auto container = std::make_shared<platform::display::Sprite>();
+  Actor* b = box(2, 3, 0, 0, 8, 8);
+  Actor* c = box(3, 3, 0, 0, 8, 8);
+  for (Actor* x : {a, b, c}) container->addChild(x->shared_from_this());
+  container->addChild(std::make_shared<platform::display::Sprite>());
+  a->setZIndex(-5);
+  EXPECT_EQ(a->getZIndex(), 0);
+  a->setZIndex(1000);
+  EXPECT_EQ(a->getZIndex(), 3);
+  a->moveUp();
+  EXPECT_EQ(a->getZIndex(), 3);
+  a->moveToBottom();
+  a->moveDown();
+  EXPECT_EQ(a->getZIndex(), 0);
+  // A paused actor keeps its transform unless forced.
+  a->paused = true;
+  a->realX = 500;
+  a->updateDrawingMatrix();
+  EXPECT_NE(a->x, 500);
+  a->smoothMove = false;
+  a->updateDrawingMatrix(true);
+  EXPECT_EQ(a->x, 500);
+}
+
+}  // namespace
+}  // namespace actortest
