@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Signal.h"
+#include "platform/Signal.h"
 #include "platform/app/WindowAttributes.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"

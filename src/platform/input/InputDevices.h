@@ -11,7 +11,7 @@
 
 #include "platform/input/InputEvents.h"
 #include "platform/input/Joystick.h"
-#include "platform/input/Signal.h"
+#include "platform/Signal.h"
 
 union SDL_Event;
 

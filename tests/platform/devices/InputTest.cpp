@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/app/Application.h"
@@ -447,4 +448,21 @@ TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
   EXPECT_EQ(calls, want);
 }
 
+}  // namespace
+
+namespace {
+TEST(SignalTest, ListenerMayEndTheSignalsOwner) {
+  struct Owner {
+    Signal<> onClose;
+  };
+  auto owner = std::make_unique<Owner>();
+  int calls = 0;
+  owner->onClose.add([&] {
+    ++calls;
+    owner.reset();
+  });
+  owner->onClose.dispatch();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(owner, nullptr);
+}
 }  // namespace
