@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Signal.h"
+#include "platform/Signal.h"
 #include "platform/app/Window.h"
 #include "platform/app/WindowAttributes.h"
 

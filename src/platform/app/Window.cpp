@@ -5,10 +5,12 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
+#include "platform/app/NativeWindow.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/gl/Renderer.h"
@@ -91,6 +93,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
       if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
       _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+      realSize(width_, height_);
       stage_->resizeTo(width_, height_);
     } else {
       trace(2, std::string("No window: ") + SDL_GetError());
@@ -144,6 +147,26 @@ void Window::sizeChanged(int w, int h) {
   onResize.dispatch(w, h);
 }
 
+void Window::pixelSize(int& w, int& h) const {
+  w = width_;
+  h = height_;
+  SDL_GL_GetDrawableSize(sdlWindow_, &w, &h);
+  int nw = 0, nh = 0;
+  if (native::surfaceSize(sdlWindow_, nw, nh) && nw > 0 && nh > 0) {
+    w = nw;
+    h = nh;
+  }
+}
+
+void Window::realSize(int& w, int& h) const {
+  SDL_GetWindowSize(sdlWindow_, &w, &h);
+  int nw = 0, nh = 0;
+  if (native::windowSize(sdlWindow_, nw, nh) && nw > 0 && nh > 0) {
+    w = static_cast<int>(std::lround(nw / scale_));
+    h = static_cast<int>(std::lround(nh / scale_));
+  }
+}
+
 void Window::focusChanged(bool in) {
   if (in == focused_) return;
   focused_ = in;
@@ -163,7 +186,7 @@ void Window::resize(int w, int h) {
     SDL_SetWindowSize(sdlWindow_, w, h);
     // The window manager may refuse or delay; the size event tells.
     int nw = 0, nh = 0;
-    SDL_GetWindowSize(sdlWindow_, &nw, &nh);
+    realSize(nw, nh);
     sizeChanged(nw, nh);
   } else {
     sizeChanged(w, h);
@@ -171,10 +194,30 @@ void Window::resize(int w, int h) {
 }
 
 void Window::setFullscreen(bool on) {
+  bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
+  if (placeSelf && on && !_fullscreen) {
+    SDL_GetWindowPosition(sdlWindow_, &windowedX_, &windowedY_);
+    windowedW_ = width_;
+    windowedH_ = height_;
+  }
   if (sdlWindow_) {
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
       return;
+    }
+  }
+  if (placeSelf) {
+    // No window manager carries the request out: cover the display, or go
+    // back to the windowed place and size.
+    SDL_Rect b{0, 0, 0, 0};
+    int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
+    SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
+    if (on) {
+      native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+    } else if (windowedW_ > 0 && windowedH_ > 0) {
+      int px = windowedX_ >= 0 ? windowedX_ : b.x + (b.w - windowedW_) / 2;
+      int py = windowedY_ >= 0 ? windowedY_ : b.y + (b.h - windowedH_) / 2;
+      native::place(sdlWindow_, px, py, windowedW_, windowedH_);
     }
   }
   bool changed = _fullscreen != on;
@@ -183,7 +226,7 @@ void Window::setFullscreen(bool on) {
   if (changed && on) onFullscreen.dispatch();
   if (sdlWindow_) {
     int nw = 0, nh = 0;
-    SDL_GetWindowSize(sdlWindow_, &nw, &nh);
+    realSize(nw, nh);
     sizeChanged(nw, nh);
   }
 }
@@ -239,7 +282,10 @@ void Window::handleWindowEvent(const void* ev) {
         stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
         if (fs) onFullscreen.dispatch();
       }
-      sizeChanged(e.window.data1, e.window.data2);
+      // The event carries SDL's record; the system's own size wins.
+      int nw = e.window.data1, nh = e.window.data2;
+      realSize(nw, nh);
+      sizeChanged(nw, nh);
       break;
     }
     case SDL_WINDOWEVENT_MOVED:
@@ -277,8 +323,12 @@ void Window::handleWindowEvent(const void* ev) {
 void Window::render() {
   if (!renderer_ || !sdlWindow_) return;
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-  int dw = width_, dh = height_;
-  SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+  // The stage follows the window's real size before each picture.
+  int w = width_, h = height_;
+  realSize(w, h);
+  sizeChanged(w, h);
+  int dw = 0, dh = 0;
+  pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
   onRender.dispatch();
   SDL_GL_SwapWindow(sdlWindow_);
@@ -291,8 +341,11 @@ namespace platform::app {
 std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
   if (!renderer_ || !sdlWindow_) return nullptr;
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-  int dw = width_, dh = height_;
-  SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
+  int w = width_, h = height_;
+  realSize(w, h);
+  sizeChanged(w, h);
+  int dw = 0, dh = 0;
+  pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
   auto shot = renderer_->readScreen(dw, dh);
   SDL_GL_SwapWindow(sdlWindow_);

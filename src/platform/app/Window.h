@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Signal.h"
+#include "platform/Signal.h"
 #include "platform/app/WindowAttributes.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -95,6 +95,10 @@ class Window {
   Window(Application* app, const WindowAttributes& attrs);
   void applyStageDisplayState(display::StageDisplayState s);
   void sizeChanged(int w, int h);
+  // The size the system really gives the window, in window units and in
+  // pixels; SDL's own record can differ after a full-screen switch.
+  void realSize(int& w, int& h) const;
+  void pixelSize(int& w, int& h) const;
   void focusChanged(bool in);
 
   Application* app_;
@@ -106,6 +110,9 @@ class Window {
   std::unique_ptr<gl::Renderer> renderer_;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   double scale_ = 1;
+  // Where the window goes back to on leaving full screen, when it has to
+  // place itself.
+  int windowedX_ = -1, windowedY_ = -1, windowedW_ = 0, windowedH_ = 0;
   double frameRate_ = 60;
   bool closed_ = false;
   bool focused_ = true;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/assets/AssetLibrary.h"
-#include "platform/input/Signal.h"
+#include "platform/Signal.h"
 
 namespace platform {
 

@@ -154,11 +154,13 @@ bool DisplayObject::hitTestPoint(double sx, double sy) const {
 bool DisplayObject::dispatchEvent(Event& event) {
   event.resetForDispatch();
   event.target = this;
-  // Keep the path alive: listeners may detach objects while it runs.
-  std::vector<std::shared_ptr<DisplayObject>> path;
+  // Keep the path alive: listeners may detach objects while it runs. An
+  // object no shared pointer owns (a stage held by value) still takes part.
+  std::vector<DisplayObject*> path;
+  std::vector<std::shared_ptr<DisplayObject>> keep;
   for (DisplayObjectContainer* p = parent_; p; p = p->parent()) {
-    auto sp = p->weak_from_this().lock();
-    if (sp) path.push_back(sp);
+    path.push_back(p);
+    if (auto sp = p->weak_from_this().lock()) keep.push_back(std::move(sp));
   }
   auto self = weak_from_this().lock();
   event.eventPhase = EventPhase::CAPTURING_PHASE;

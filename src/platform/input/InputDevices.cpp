@@ -57,13 +57,20 @@ void sendKey(const KeyboardEvent& e) {
   InputDevices::onKey.dispatch(e);
   toStage(e);
 }
+// Pointer events go to the object under the pointer and bubble up to the
+// stage, so stage listeners still hear every one.
 void sendMouse(const MouseEvent& e) {
   InputDevices::onMouse.dispatch(e);
-  toStage(e);
+  if (!st().stage) return;
+  if (e.type == "mouseLeave") {
+    toStage(e);  // leaving the window has no point to hit
+    return;
+  }
+  st().stage->routeMouse(e);
 }
 void sendTouch(const TouchEvent& e) {
   InputDevices::onTouch.dispatch(e);
-  toStage(e);
+  if (st().stage) st().stage->routeTouch(e);
 }
 
 double toStageX(double x) { return x * st().scaleX + st().offsetX; }

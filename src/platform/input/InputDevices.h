@@ -11,7 +11,7 @@
 
 #include "platform/input/InputEvents.h"
 #include "platform/input/Joystick.h"
-#include "platform/input/Signal.h"
+#include "platform/Signal.h"
 
 union SDL_Event;
 
@@ -43,8 +43,10 @@ class InputDevices {
   // axis values are taken as -1..1; a connect makes a joystick of that id.
   static void inject(Injected event);
 
-  // Keyboard, mouse and touch events are also dispatched on this stage, after
-  // the listeners above; null stops that.
+  // Keyboard, mouse and touch events also go to this stage, after the
+  // listeners above: keys to the stage itself, mouse and touch events to the
+  // object under the pointer (with over/out and click), bubbling up to the
+  // stage; null stops that.
   static void setStage(display::Stage* stage);
   // Takes SDL's events from the application's loop (its onEvent) instead of
   // polling SDL's queue in pump(); null polls again.

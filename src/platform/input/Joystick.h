@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/input/InputEvents.h"
-#include "platform/input/Signal.h"
+#include "platform/Signal.h"
 
 namespace platform {
 

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/KeyCodes.h"
@@ -385,6 +388,50 @@ TEST(InputSourceTest, StageListenersAndTheApplicationsLoop) {
   EXPECT_EQ(codes.size(), 1u);
 }
 
+TEST(InputStageTest, PointerEventsReachTheObjectUnderThePointerAndTheStage) {
+  ASSERT_TRUE(InputDevices::open());
+  display::Stage stage(427, 240);
+  InputDevices::setStage(&stage);
+  auto button = std::make_shared<display::Sprite>();
+  button->x = 100;
+  button->y = 50;
+  auto face = std::make_shared<bitmap::BitmapData>(40, 20, false, 0xFF00FF00);
+  button->addChild(std::make_shared<display::Bitmap>(face));
+  stage.addChild(button);
+
+  std::vector<std::string> onButton, onStage;
+  for (const char* type : {"mouseOver", "mouseDown", "mouseUp", "click", "touchBegin"})
+    button->addEventListener(type, [&](display::Event& e) { onButton.push_back(e.type); });
+  for (const char* type : {"mouseDown", "mouseUp", "mouseLeave", "touchBegin"})
+    stage.addEventListener(type, [&](display::Event& e) {
+      const char* where = e.target == button.get() ? " on button" : e.target == &stage ? " on stage" : " elsewhere";
+      onStage.push_back(e.type + where);
+    });
+
+  auto mouse = [](const char* type, double x, double y) {
+    MouseEvent m(type);
+    m.stageX = x;
+    m.stageY = y;
+    InputDevices::inject(m);
+  };
+  mouse("mouseMove", 110, 60);
+  mouse("mouseDown", 110, 60);
+  mouse("mouseUp", 139, 69);
+  mouse("mouseDown", 10, 10);  // beside the button: the stage's own
+  mouse("mouseUp", 10, 10);
+  InputDevices::inject(MouseEvent("mouseLeave"));
+  TouchEvent t("touchBegin");
+  t.stageX = 120;
+  t.stageY = 55;
+  InputDevices::inject(t);
+  InputDevices::pump();
+
+  EXPECT_EQ(onButton, (std::vector<std::string>{"mouseOver", "mouseDown", "mouseUp", "click", "touchBegin"}));
+  EXPECT_EQ(onStage, (std::vector<std::string>{"mouseDown on button", "mouseUp on button", "mouseDown on stage",
+                                               "mouseUp on stage", "mouseLeave on stage", "touchBegin on button"}));
+  InputDevices::close();
+}
+
 TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
   Signal<int> s;
   std::vector<std::string> calls;
@@ -401,4 +448,21 @@ TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
   EXPECT_EQ(calls, want);
 }
 
+}  // namespace
+
+namespace {
+TEST(SignalTest, ListenerMayEndTheSignalsOwner) {
+  struct Owner {
+    Signal<> onClose;
+  };
+  auto owner = std::make_unique<Owner>();
+  int calls = 0;
+  owner->onClose.add([&] {
+    ++calls;
+    owner.reset();
+  });
+  owner->onClose.dispatch();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(owner, nullptr);
+}
 }  // namespace

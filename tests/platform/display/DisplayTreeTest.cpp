@@ -105,6 +105,18 @@ TEST(EventDispatcher, CaptureTargetBubbleAndStopping) {
   EXPECT_EQ(log, "R1lm");
 }
 
+TEST(EventDispatcher, AStageHeldByValueTakesPartInCaptureAndBubble) {
+  Stage stage(100, 100);
+  auto child = named("c");
+  stage.addChild(child);
+  std::string log;
+  stage.addEventListener("e", [&](Event&) { log += "S"; }, true);
+  stage.addEventListener("e", [&](Event&) { log += "s"; });
+  Event bubbling("e", true);
+  child->dispatchEvent(bubbling);
+  EXPECT_EQ(log, "Ss");
+}
+
 TEST(Stage, AddedToStageReachesTheWholeSubtreeAndRemovalTheSame) {
   auto stage = std::make_shared<Stage>(427, 240);
   auto a = named("a"), b = named("b");

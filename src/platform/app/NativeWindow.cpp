@@ -1,0 +1,119 @@
+#include "platform/app/NativeWindow.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <epoxy/egl.h>
+
+#include <cstring>
+#include <type_traits>
+
+namespace platform::app::native {
+
+namespace {
+
+// Xlib comes with SDL's X11 video driver; its functions are looked up at run
+// time so the platform layer does not link it (other drivers do without it).
+struct Xlib {
+  Status (*getWindowAttributes)(Display*, ::Window, XWindowAttributes*) = nullptr;
+  int (*moveResizeWindow)(Display*, ::Window, int, int, unsigned, unsigned) = nullptr;
+  int (*sync)(Display*, Bool) = nullptr;
+  Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+  int (*getWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                           unsigned long*, unsigned char**) = nullptr;
+  int (*freeData)(void*) = nullptr;
+  bool ok = false;
+};
+
+const Xlib& xlib() {
+  static const Xlib x = [] {
+    Xlib l;
+    auto get = [](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(RTLD_DEFAULT, name));
+    };
+    get(l.getWindowAttributes, "XGetWindowAttributes");
+    get(l.moveResizeWindow, "XMoveResizeWindow");
+    get(l.sync, "XSync");
+    get(l.internAtom, "XInternAtom");
+    get(l.getWindowProperty, "XGetWindowProperty");
+    get(l.freeData, "XFree");
+    l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData;
+    return l;
+  }();
+  return x;
+}
+
+bool x11(SDL_Window* window, Display*& display, ::Window& xwindow) {
+  if (!window || !xlib().ok) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  display = info.info.x11.display;
+  xwindow = info.info.x11.window;
+  return display && xwindow;
+}
+
+bool offscreen() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d && std::strcmp(d, "offscreen") == 0;
+}
+
+}  // namespace
+
+bool windowSize(SDL_Window* window, int& width, int& height) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return false;
+  XWindowAttributes a;
+  if (!xlib().getWindowAttributes(d, w, &a)) return false;
+  width = a.width;
+  height = a.height;
+  return true;
+}
+
+bool surfaceSize(SDL_Window* window, int& width, int& height) {
+  if (windowSize(window, width, height)) return true;
+  if (offscreen()) {
+    // A fixed buffer made with the window; it keeps its first size.
+    EGLDisplay ed = eglGetCurrentDisplay();
+    EGLSurface es = eglGetCurrentSurface(EGL_DRAW);
+    EGLint ew = 0, eh = 0;
+    if (ed == EGL_NO_DISPLAY || es == EGL_NO_SURFACE) return false;
+    if (!eglQuerySurface(ed, es, EGL_WIDTH, &ew) || !eglQuerySurface(ed, es, EGL_HEIGHT, &eh)) return false;
+    width = ew;
+    height = eh;
+    return true;
+  }
+  return false;
+}
+
+bool unmanaged(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return false;
+  const Xlib& x = xlib();
+  XWindowAttributes a;
+  if (!x.getWindowAttributes(d, w, &a)) return false;
+  // A running window manager names itself on the root window.
+  Atom check = x.internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return true;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool found = x.getWindowProperty(d, a.root, check, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                                   &data) == Success &&
+               type != None && count > 0;
+  if (data) x.freeData(data);
+  return !found;
+}
+
+void place(SDL_Window* window, int x, int y, int width, int height) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (width <= 0 || height <= 0 || !x11(window, d, w)) return;
+  xlib().moveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  xlib().sync(d, False);
+}
+
+}  // namespace platform::app::native

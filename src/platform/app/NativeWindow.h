@@ -1,0 +1,21 @@
+#pragma once
+// What the window system itself says about a window, where SDL's own record
+// can lag behind: an X server with no window manager never acts on a
+// full-screen request, yet SDL takes the new size as done.
+struct SDL_Window;
+
+namespace platform::app::native {
+
+// The window's size as the window system has it; false when it cannot tell
+// (the caller then trusts SDL).
+bool windowSize(SDL_Window* window, int& width, int& height);
+// The drawing surface's size in pixels: the window's, or the fixed buffer
+// the offscreen driver made with the window; false when unknown.
+bool surfaceSize(SDL_Window* window, int& width, int& height);
+// True for a window on an X server without a window manager: nobody acts on
+// full-screen or size requests, so the window has to place itself.
+bool unmanaged(SDL_Window* window);
+// Moves and sizes the system window directly, and waits until the server did.
+void place(SDL_Window* window, int x, int y, int width, int height);
+
+}  // namespace platform::app::native
