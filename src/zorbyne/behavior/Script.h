@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "box2D/common/math/B2Vec2.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/behavior/ScriptHost.h"
@@ -403,6 +404,13 @@ class Script : public runtime::Object {
   // ---- physics units, camera and screen ----
   static double toPhysicalUnits(double value);
   static double toPixelUnits(double value);
+  // The engine's stored gravity in a shared vector, valid until the next call.
+  static box2D::common::math::B2Vec2* getGravity();
+  // Kept by the engine for the current scene.
+  static void setGravity(double x, double y);
+  // Lasts until the next scene makes its physics world.
+  static void enableContinuousCollisions();
+  static inline box2D::common::math::B2Vec2 dummyVec;
   static void enableDebugDrawing();
   static void disableDebugDrawing();
   static double getScreenX();

@@ -1,5 +1,6 @@
 // The static block calls of Script for scenes and transitions, physics units, the
 // camera and screen, and the keys, controls and mouse.
+#include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
@@ -144,6 +145,20 @@ TransitionPtr Script::createSlideRightTransition(double duration) {
 
 double Script::toPhysicalUnits(double value) { return value / Engine::physicsScale; }
 double Script::toPixelUnits(double value) { return value * Engine::physicsScale; }
+
+box2D::common::math::B2Vec2* Script::getGravity() {
+  dummyVec.x = Engine::engine ? Engine::engine->gravityX : 0;
+  dummyVec.y = Engine::engine ? Engine::engine->gravityY : 0;
+  return &dummyVec;
+}
+
+void Script::setGravity(double x, double y) {
+  if (!Engine::engine) return;
+  Engine::engine->gravityX = x;
+  Engine::engine->gravityY = y;
+}
+
+void Script::enableContinuousCollisions() { box2D::dynamics::B2World::m_continuousPhysics = true; }
 
 void Script::enableDebugDrawing() {
   Engine::DEBUG_DRAW = true;

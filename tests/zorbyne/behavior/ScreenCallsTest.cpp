@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "../effects/EffectsFixture.h"
+#include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/behavior/Script.h"
@@ -334,6 +335,22 @@ TEST_F(EngineCalls, SceneFactsAtlasesShakeAndFullScreen) {
   EXPECT_EQ(engine->shakeIntensity, 0.2);
   EXPECT_EQ(engine->shakeTimer, 1250);
   Script::stopShakingScreen();
+}
+
+TEST_F(EngineCalls, GravityIsTheEnginesInOneSharedVector) {
+  Script::setGravity(0, 9.8);
+  auto* g = Script::getGravity();
+  EXPECT_EQ(g->x, 0);
+  EXPECT_EQ(g->y, 9.8);
+  Script::setGravity(-2, 5);
+  EXPECT_EQ(Script::getGravity(), g);
+  EXPECT_EQ(g->x, -2);
+  EXPECT_EQ(g->y, 5);
+  EXPECT_EQ(engine->gravityX, -2);
+  EXPECT_EQ(engine->gravityY, 5);
+  Script::enableContinuousCollisions();
+  EXPECT_TRUE(box2D::dynamics::B2World::m_continuousPhysics);
+  box2D::dynamics::B2World::m_continuousPhysics = false;
 }
 
 }  // namespace
