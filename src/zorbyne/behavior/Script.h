@@ -21,11 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "box2D/common/math/B2Vec2.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/behavior/ScriptHost.h"
 #include "zorbyne/behavior/TimedTask.h"
 #include "zorbyne/event/Event.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/event/EventMap.h"
 #include "zorbyne/utils/motion/EasingFunction.h"
 
@@ -360,6 +362,95 @@ class Script : public runtime::Object {
   SKV_STATIC(hideKeyboard);
   static void setKeyboardText(const std::string&) {}
   SKV_STATIC(setKeyboardText);
+
+  // ---- scenes and transitions (a missing engine makes the scene calls do nothing) ----
+  using TransitionPtr = std::shared_ptr<graphics::transitions::Transition>;
+  // The engine keeps its defaults for null transitions and ignores a switch while
+  // one runs.
+  static void switchScene(std::int32_t sceneID, const TransitionPtr& leave = nullptr,
+                          const TransitionPtr& enter = nullptr);
+  static void reloadCurrentScene(const TransitionPtr& leave = nullptr,
+                                 const TransitionPtr& enter = nullptr);
+  static std::int32_t getCurrentScene();
+  static std::string getCurrentSceneName();
+  static std::int32_t getSceneWidth();
+  static std::int32_t getSceneHeight();
+  static bool isTransitioning();
+  // Applied by the engine at the next scene change.
+  static void loadAtlas(std::int32_t atlasID);
+  static void unloadAtlas(std::int32_t atlasID);
+  // A colour's top byte has no effect; an absent colour is black.
+  static constexpr std::int32_t BLACK = static_cast<std::int32_t>(0xFF000000u);
+  static TransitionPtr createFadeOut(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createFadeIn(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createCrossfadeTransition(double duration);
+  static TransitionPtr createBlindsOut(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createBlindsIn(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createBubblesOut(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createBubblesIn(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createCircleOut(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createCircleIn(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createRectangleOut(double duration, std::int32_t color = BLACK);
+  static TransitionPtr createRectangleIn(double duration, std::int32_t color = BLACK);
+  // The pixel size is taken for the callers' sake; the sizes always run 1..15.
+  static TransitionPtr createPixelizeOut(double duration, std::int32_t pixelSize = 0);
+  static TransitionPtr createPixelizeIn(double duration, std::int32_t pixelSize = 0);
+  static TransitionPtr createSlideTransition(double duration, const std::string& direction);
+  static TransitionPtr createSlideUpTransition(double duration);
+  static TransitionPtr createSlideDownTransition(double duration);
+  static TransitionPtr createSlideLeftTransition(double duration);
+  static TransitionPtr createSlideRightTransition(double duration);
+
+  // ---- physics units, camera and screen ----
+  static double toPhysicalUnits(double value);
+  static double toPixelUnits(double value);
+  // The engine's stored gravity in a shared vector, valid until the next call.
+  static box2D::common::math::B2Vec2* getGravity();
+  // Kept by the engine for the current scene.
+  static void setGravity(double x, double y);
+  // Lasts until the next scene makes its physics world.
+  static void enableContinuousCollisions();
+  static inline box2D::common::math::B2Vec2 dummyVec;
+  static void enableDebugDrawing();
+  static void disableDebugDrawing();
+  static double getScreenX();
+  static double getScreenY();
+  static double getScreenXCenter();
+  static double getScreenYCenter();
+  static std::int32_t getScreenWidth();
+  static std::int32_t getScreenHeight();
+  static std::int32_t getStageWidth();
+  static std::int32_t getStageHeight();
+  static void startShakingScreen(double intensity = 0.05, double seconds = 0.5);
+  static void stopShakingScreen();
+  // Top, left, bottom, right.
+  static void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom,
+                                    std::int32_t right);
+  static void toggleFullScreen();
+
+  // ---- keys, controls and the mouse ----
+  static bool isKeyDown(const std::string& control);
+  static bool isKeyPressed(const std::string& control);
+  static bool isKeyReleased(const std::string& control);
+  static bool isCtrlDown();
+  static bool isShiftDown();
+  static void simulateKeyPress(const std::string& control);
+  static void simulateKeyRelease(const std::string& control);
+  static bool isMouseDown();
+  static bool isMousePressed();
+  static bool isMouseReleased();
+  // The pointer on the screen, in scene pixels.
+  static double getMouseX();
+  static double getMouseY();
+  // The pointer in the scene.
+  static double getMouseWorldX();
+  static double getMouseWorldY();
+  static double getMousePressedX() { return mpx; }
+  static double getMousePressedY() { return mpy; }
+  static double getMouseReleasedX() { return mrx; }
+  static double getMouseReleasedY() { return mry; }
+  static void showCursor();
+  static void hideCursor();
 
   static std::string toBase64(const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> fromBase64(const std::string& text);

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/assets/Assets.h"
 #include "platform/net/Net.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace zorbyne::behavior {
 
@@ -268,6 +271,112 @@ Filter ScriptImages::createTintFilter(std::int32_t colour, double amount) {
   double a = amount, i = 1 - a;
   return filterOf({i + a * r * LR, a * r * LG, a * r * LB, 0, 0, a * g * LR, i + a * g * LG,
                    a * g * LB, 0, 0, a * b * LR, a * b * LG, i + a * b * LB, 0, 0});
+}
+
+// ---- making pictures ----
+
+Picture ScriptImages::newImage(std::int32_t width, std::int32_t height) {
+  return std::make_shared<BitmapData>(scaled(width), scaled(height), true, 0);
+}
+
+Picture ScriptImages::getExternalImage(const std::string& fileName) {
+  return platform::Assets::getBitmapData("assets/data/" + fileName, false);
+}
+
+Picture ScriptImages::getSubImage(const Picture& picture, std::int32_t x, std::int32_t y,
+                                  std::int32_t width, std::int32_t height) {
+  x = scaled(x);
+  y = scaled(y);
+  width = scaled(width);
+  height = scaled(height);
+  if (picture && x >= 0 && y >= 0 && width > 0 && height > 0 && x < picture->width() &&
+      y < picture->height()) {
+    auto out = std::make_shared<BitmapData>(width, height);
+    out->copyPixels(*picture, rectOf(x, y, width, height), Point{0, 0});
+    return out;
+  }
+  return std::make_shared<BitmapData>(1, 1);
+}
+
+void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
+                                   std::int32_t y, graphics::fonts::BitmapFont* font,
+                                   double fontScale) {
+  x = scaled(x);
+  y = scaled(y);
+  if (!picture || !font) return;
+  font->renderToImg(*picture, text, 0, 1, x, y, fontScale, runtime::Dynamic(0), false);
+}
+
+// ---- instances: order within the parent ----
+
+namespace {
+
+// The instance's parent, or null.
+platform::display::DisplayObjectContainer* parentOf(const Instance& instance) {
+  return instance ? instance->parent() : nullptr;
+}
+
+void moveTo(const Instance& instance, std::int32_t index) {
+  auto* parent = parentOf(instance);
+  if (parent && index >= 0 && index < parent->numChildren()) parent->setChildIndex(instance, index);
+}
+
+}  // namespace
+
+void ScriptImages::bringImageBack(const Instance& instance) {
+  if (auto* parent = parentOf(instance)) moveTo(instance, parent->getChildIndex(instance.get()) - 1);
+}
+
+void ScriptImages::bringImageForward(const Instance& instance) {
+  if (auto* parent = parentOf(instance)) moveTo(instance, parent->getChildIndex(instance.get()) + 1);
+}
+
+void ScriptImages::bringImageToBack(const Instance& instance) { moveTo(instance, 0); }
+
+void ScriptImages::bringImageToFront(const Instance& instance) {
+  if (auto* parent = parentOf(instance)) moveTo(instance, parent->numChildren() - 1);
+}
+
+std::int32_t ScriptImages::getOrderForImage(const Instance& instance) {
+  auto* parent = parentOf(instance);
+  return parent ? parent->getChildIndex(instance.get()) : -1;
+}
+
+void ScriptImages::setOrderForImage(const Instance& instance, std::int32_t order) {
+  moveTo(instance, order);
+}
+
+void ScriptImages::removeImage(const Instance& instance) {
+  auto* parent = parentOf(instance);
+  if (!parent) return;
+  instance->cacheParentAnchor = utils::Utils::zero;
+  parent->removeChild(instance);
+}
+
+// ---- instances: placing ----
+
+void ScriptImages::setXForImage(const Instance& instance, double x) {
+  if (instance) instance->set_imgX(x);
+}
+
+void ScriptImages::setYForImage(const Instance& instance, double y) {
+  if (instance) instance->set_imgY(y);
+}
+
+void ScriptImages::setOriginForImage(const Instance& instance, double x, double y) {
+  if (instance) instance->setOrigin(x, y);
+}
+
+// ---- instances: filters ----
+
+void ScriptImages::setFilterForImage(const Instance& instance,
+                                     const std::shared_ptr<platform::display::BitmapFilter>& filter) {
+  // Writing the list appends it to the entries the instance already has.
+  if (instance && filter) instance->set_filtersWrapper({filter});
+}
+
+void ScriptImages::clearFiltersForImage(const Instance& instance) {
+  if (instance) instance->set_filtersWrapper({});
 }
 
 }  // namespace zorbyne::behavior

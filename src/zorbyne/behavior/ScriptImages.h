@@ -13,11 +13,17 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/Filters.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
+
+namespace zorbyne::graphics::fonts {
+class BitmapFont;
+}
 
 namespace zorbyne::behavior {
 
 using Picture = std::shared_ptr<platform::bitmap::BitmapData>;
 using Filter = std::shared_ptr<platform::display::ColorMatrixFilter>;
+using Instance = std::shared_ptr<graphics::BitmapWrapper>;
 
 class ScriptImages {
  public:
@@ -64,6 +70,44 @@ class ScriptImages {
   // Loads a picture from a web address; the function gets it once it has arrived
   // and decoded. A request that cannot start is logged.
   static void loadImageFromURL(const std::string& url, std::function<void(Picture)> onLoaded);
+
+  // ---- making pictures ----
+  // Scaled; transparent, filled with 0.
+  static Picture newImage(std::int32_t width, std::int32_t height);
+  // The asset at "assets/data/" plus the name, uncached; null for a missing asset
+  // or a name that leads out of the asset folder.
+  static Picture getExternalImage(const std::string& fileName);
+  // Scaled. A new picture of the size, opaque white where the source does not
+  // reach; a 1 x 1 white picture for a missing source or a bad rectangle.
+  static Picture getSubImage(const Picture& picture, std::int32_t x, std::int32_t y,
+                             std::int32_t width, std::int32_t height);
+  // Scaled; the bitmap font's glyphs keep their own colours.
+  static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
+                              std::int32_t y, graphics::fonts::BitmapFont* font,
+                              double fontScale = 1);
+
+  // ---- instances: order within the parent (nothing without one) ----
+  static void bringImageBack(const Instance& instance);
+  static void bringImageForward(const Instance& instance);
+  static void bringImageToBack(const Instance& instance);
+  static void bringImageToFront(const Instance& instance);
+  // -1 when null or not attached.
+  static std::int32_t getOrderForImage(const Instance& instance);
+  // Only an order within 0..children-1 moves it.
+  static void setOrderForImage(const Instance& instance, std::int32_t order);
+  // Detaches from whatever holds it; the anchor goes back to the zero point.
+  static void removeImage(const Instance& instance);
+
+  // ---- instances: placing ----
+  static void setXForImage(const Instance& instance, double x);
+  static void setYForImage(const Instance& instance, double y);
+  static void setOriginForImage(const Instance& instance, double x, double y);
+
+  // ---- instances: filters ----
+  // Appends one filter to the instance's list.
+  static void setFilterForImage(const Instance& instance,
+                                const std::shared_ptr<platform::display::BitmapFilter>& filter);
+  static void clearFiltersForImage(const Instance& instance);
 
   static void filterImage(const Picture& picture, const Filter& filter);
   static Filter createBrightnessFilter(double amount);

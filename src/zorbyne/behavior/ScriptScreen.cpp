@@ -1,0 +1,226 @@
+// The static block calls of Script for scenes and transitions, physics units, the
+// camera and screen, and the keys, controls and mouse.
+#include "box2D/dynamics/B2World.h"
+#include "platform/input/Mouse.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/Universal.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/transitions/BlindsTransition.h"
+#include "zorbyne/graphics/transitions/BubblesTransition.h"
+#include "zorbyne/graphics/transitions/CircleTransition.h"
+#include "zorbyne/graphics/transitions/CrossfadeTransition.h"
+#include "zorbyne/graphics/transitions/FadeInTransition.h"
+#include "zorbyne/graphics/transitions/FadeOutTransition.h"
+#include "zorbyne/graphics/transitions/PixelizeTransition.h"
+#include "zorbyne/graphics/transitions/RectangleTransition.h"
+#include "zorbyne/graphics/transitions/SlideTransition.h"
+
+namespace zorbyne::behavior {
+
+namespace tr = graphics::transitions;
+using TransitionPtr = Script::TransitionPtr;
+
+// ---- scenes ----
+
+void Script::switchScene(std::int32_t sceneID, const TransitionPtr& leave,
+                         const TransitionPtr& enter) {
+  if (Engine::engine) Engine::engine->switchScene(sceneID, leave, enter);
+}
+
+void Script::reloadCurrentScene(const TransitionPtr& leave, const TransitionPtr& enter) {
+  switchScene(getCurrentScene(), leave, enter);
+}
+
+std::int32_t Script::getCurrentScene() {
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->ID : 0;
+}
+
+std::string Script::getCurrentSceneName() {
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->name : "";
+}
+
+std::int32_t Script::getSceneWidth() {
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneWidth
+                                                 : Engine::sceneWidth;
+}
+
+std::int32_t Script::getSceneHeight() {
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneHeight
+                                                 : Engine::sceneHeight;
+}
+
+bool Script::isTransitioning() { return Engine::engine && Engine::engine->isTransitioning(); }
+
+void Script::loadAtlas(std::int32_t atlasID) {
+  if (Engine::engine) Engine::engine->atlasesToLoad[atlasID] = atlasID;
+}
+
+void Script::unloadAtlas(std::int32_t atlasID) {
+  if (Engine::engine) Engine::engine->atlasesToUnload[atlasID] = atlasID;
+}
+
+// ---- transitions ----
+
+TransitionPtr Script::createFadeOut(double duration, std::int32_t color) {
+  return std::make_shared<tr::FadeOutTransition>(duration, color);
+}
+
+TransitionPtr Script::createFadeIn(double duration, std::int32_t color) {
+  return std::make_shared<tr::FadeInTransition>(duration, color);
+}
+
+TransitionPtr Script::createCrossfadeTransition(double duration) {
+  platform::display::DisplayObjectPtr root;
+  if (Engine::engine) root = Engine::engine->root;
+  return std::make_shared<tr::CrossfadeTransition>(root, duration);
+}
+
+TransitionPtr Script::createBlindsOut(double duration, std::int32_t color) {
+  return std::make_shared<tr::BlindsTransition>(tr::Transition::OUT, duration, 10, color);
+}
+
+TransitionPtr Script::createBlindsIn(double duration, std::int32_t color) {
+  return std::make_shared<tr::BlindsTransition>(tr::Transition::IN, duration, 10, color);
+}
+
+TransitionPtr Script::createBubblesOut(double duration, std::int32_t color) {
+  return std::make_shared<tr::BubblesTransition>(tr::Transition::OUT, duration, 50, color);
+}
+
+TransitionPtr Script::createBubblesIn(double duration, std::int32_t color) {
+  return std::make_shared<tr::BubblesTransition>(tr::Transition::IN, duration, 50, color);
+}
+
+TransitionPtr Script::createCircleOut(double duration, std::int32_t color) {
+  return std::make_shared<tr::CircleTransition>(tr::Transition::OUT, duration, color);
+}
+
+TransitionPtr Script::createCircleIn(double duration, std::int32_t color) {
+  return std::make_shared<tr::CircleTransition>(tr::Transition::IN, duration, color);
+}
+
+TransitionPtr Script::createRectangleOut(double duration, std::int32_t color) {
+  return std::make_shared<tr::RectangleTransition>(tr::Transition::OUT, duration, color);
+}
+
+TransitionPtr Script::createRectangleIn(double duration, std::int32_t color) {
+  return std::make_shared<tr::RectangleTransition>(tr::Transition::IN, duration, color);
+}
+
+TransitionPtr Script::createPixelizeOut(double duration, std::int32_t) {
+  return std::make_shared<tr::PixelizeTransition>(duration, 1, 15);
+}
+
+TransitionPtr Script::createPixelizeIn(double duration, std::int32_t) {
+  return std::make_shared<tr::PixelizeTransition>(duration, 15, 1);
+}
+
+TransitionPtr Script::createSlideTransition(double duration, const std::string& direction) {
+  platform::display::DisplayObjectPtr master, colorLayer;
+  if (Engine::engine) {
+    master = Engine::engine->master;
+    colorLayer = Engine::engine->colorLayer;
+  }
+  return std::make_shared<tr::SlideTransition>(master, colorLayer, duration, direction);
+}
+
+TransitionPtr Script::createSlideUpTransition(double duration) {
+  return createSlideTransition(duration, tr::SlideTransition::SLIDE_UP);
+}
+
+TransitionPtr Script::createSlideDownTransition(double duration) {
+  return createSlideTransition(duration, tr::SlideTransition::SLIDE_DOWN);
+}
+
+TransitionPtr Script::createSlideLeftTransition(double duration) {
+  return createSlideTransition(duration, tr::SlideTransition::SLIDE_LEFT);
+}
+
+TransitionPtr Script::createSlideRightTransition(double duration) {
+  return createSlideTransition(duration, tr::SlideTransition::SLIDE_RIGHT);
+}
+
+// ---- physics units, camera and screen ----
+
+double Script::toPhysicalUnits(double value) { return value / Engine::physicsScale; }
+double Script::toPixelUnits(double value) { return value * Engine::physicsScale; }
+
+box2D::common::math::B2Vec2* Script::getGravity() {
+  dummyVec.x = Engine::engine ? Engine::engine->gravityX : 0;
+  dummyVec.y = Engine::engine ? Engine::engine->gravityY : 0;
+  return &dummyVec;
+}
+
+void Script::setGravity(double x, double y) {
+  if (!Engine::engine) return;
+  Engine::engine->gravityX = x;
+  Engine::engine->gravityY = y;
+}
+
+void Script::enableContinuousCollisions() { box2D::dynamics::B2World::m_continuousPhysics = true; }
+
+void Script::enableDebugDrawing() {
+  Engine::DEBUG_DRAW = true;
+  if (!Engine::NO_PHYSICS && Engine::debugDrawer) Engine::debugDrawer->clearSprite();
+}
+
+void Script::disableDebugDrawing() {
+  Engine::DEBUG_DRAW = false;
+  if (!Engine::NO_PHYSICS && Engine::debugDrawer) Engine::debugDrawer->clearSprite();
+}
+
+double Script::getScreenX() { return Engine::cameraX / Engine::SCALE; }
+double Script::getScreenY() { return Engine::cameraY / Engine::SCALE; }
+double Script::getScreenXCenter() { return getScreenX() + Engine::screenWidth * 0.5; }
+double Script::getScreenYCenter() { return getScreenY() + Engine::screenHeight * 0.5; }
+std::int32_t Script::getScreenWidth() { return Engine::screenWidth; }
+std::int32_t Script::getScreenHeight() { return Engine::screenHeight; }
+std::int32_t Script::getStageWidth() { return Engine::stage ? Engine::stage->stageWidth() : 0; }
+std::int32_t Script::getStageHeight() { return Engine::stage ? Engine::stage->stageHeight() : 0; }
+
+void Script::startShakingScreen(double intensity, double seconds) {
+  if (Engine::engine) Engine::engine->shakeScreen(intensity, seconds);
+}
+
+void Script::stopShakingScreen() {
+  if (Engine::engine) Engine::engine->stopShakingScreen();
+}
+
+void Script::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom,
+                                   std::int32_t right) {
+  Engine::paddingTop = top;
+  Engine::paddingLeft = left;
+  Engine::paddingBottom = bottom;
+  Engine::paddingRight = right;
+}
+
+void Script::toggleFullScreen() {
+  if (Engine::engine) Engine::engine->setFullScreen(!Engine::engine->isFullScreen);
+}
+
+// ---- keys, controls and the mouse ----
+
+bool Script::isKeyDown(const std::string& control) { return Input::check(control); }
+bool Script::isKeyPressed(const std::string& control) { return Input::pressed(control); }
+bool Script::isKeyReleased(const std::string& control) { return Input::released(control); }
+
+bool Script::isCtrlDown() {
+  return Input::check(Engine::INTERNAL_CTRL) || Input::check(Engine::INTERNAL_COMMAND);
+}
+
+bool Script::isShiftDown() { return Input::check(Engine::INTERNAL_SHIFT); }
+void Script::simulateKeyPress(const std::string& control) { Input::simulateKeyPress(control); }
+void Script::simulateKeyRelease(const std::string& control) { Input::simulateKeyRelease(control); }
+
+bool Script::isMouseDown() { return Input::mouseDown; }
+bool Script::isMousePressed() { return Input::mousePressed; }
+bool Script::isMouseReleased() { return Input::mouseReleased; }
+double Script::getMouseX() { return Input::mouseX / Engine::SCALE; }
+double Script::getMouseY() { return Input::mouseY / Engine::SCALE; }
+double Script::getMouseWorldX() { return getMouseX() + getScreenX(); }
+double Script::getMouseWorldY() { return getMouseY() + getScreenY(); }
+void Script::showCursor() { platform::Mouse::show(); }
+void Script::hideCursor() { platform::Mouse::hide(); }
+
+}  // namespace zorbyne::behavior
