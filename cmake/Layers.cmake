@@ -21,6 +21,7 @@ function(skv_test name label)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     SKV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     SKV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

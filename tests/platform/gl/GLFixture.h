@@ -6,30 +6,10 @@
 #include <memory>
 
 #include "platform/app/Application.h"
+#include "support/GLWindowTest.h"
 #include "platform/gl/Renderer.h"
 
-// One application and a small window for the whole test program.
-class GLTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (app) return;
-    app = new platform::app::Application();
-    platform::app::WindowAttributes a;
-    a.width = 64;
-    a.height = 64;
-    a.title = "gl test";
-    a.resizable = false;
-    a.context.vsync = false;
-    window = app->createWindow(a);
-  }
-  void SetUp() override {
-    if (!window || !window->renderer()) GTEST_SKIP() << "no GL context";
-    auto stage = window->stage();
-    while (stage->numChildren() > 0) stage->removeChildAt(0);
-  }
-  static inline platform::app::Application* app = nullptr;
-  static inline platform::app::Window* window = nullptr;
-};
+using GLTest = GLWindowTest<64, 64>;
 
 inline int channelDiff(uint32_t a, uint32_t b) {
   int m = 0;

@@ -4,6 +4,8 @@
 // at pixels worked out by hand and against a reviewed golden picture.
 #include <gtest/gtest.h>
 
+#include "support/GLWindowTest.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -60,23 +62,12 @@ std::shared_ptr<actor::Sprite> coloured(std::int32_t id, std::vector<std::uint32
   return s;
 }
 
-class ActorSceneShot : public ::testing::Test {
+class ActorSceneShot : public GLWindowTest<96, 64> {
  protected:
-  static void SetUpTestSuite() {
-    if (app) return;
-    app = new platform::app::Application();
-    platform::app::WindowAttributes a;
-    a.width = 96;
-    a.height = 64;
-    a.title = "actors test";
-    a.resizable = false;
-    a.context.vsync = false;
-    window = app->createWindow(a);
-  }
   void SetUp() override {
-    if (!window || !window->renderer()) GTEST_SKIP() << "no GL context";
+    GLWindowTest::SetUp();
+    if (IsSkipped()) return;
     auto stage = window->stage();
-    while (stage->numChildren() > 0) stage->removeChildAt(0);
     stage->color = 0x102030;
     EngineLink::resetStatics();
     EngineLink::physicsScale = 10;
@@ -90,8 +81,6 @@ class ActorSceneShot : public ::testing::Test {
     EngineLink::resetStatics();
     if (window) window->stage()->color = 0;
   }
-  static inline platform::app::Application* app = nullptr;
-  static inline platform::app::Window* window = nullptr;
 };
 
 TEST_F(ActorSceneShot, WalkerOnTilesAndBoxOnTerrain) {

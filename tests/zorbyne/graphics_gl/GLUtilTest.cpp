@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GLWindowTest.h"
+
 #include <string>
 #include <vector>
 
@@ -17,28 +19,14 @@ using zorbyne::utils::Log;
 
 namespace {
 
-class GLUtilTest : public ::testing::Test {
+class GLUtilTest : public GLWindowTest<32, 32> {
  protected:
-  static void SetUpTestSuite() {
-    if (app) return;
-    app = new platform::app::Application();
-    platform::app::WindowAttributes a;
-    a.width = 32;
-    a.height = 32;
-    a.title = "gl util test";
-    a.resizable = false;
-    a.context.vsync = false;
-    window = app->createWindow(a);
-  }
   void SetUp() override {
-    if (!window || !window->renderer()) GTEST_SKIP() << "no GL context";
-    auto stage = window->stage();
-    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    GLWindowTest::SetUp();
+    if (IsSkipped()) return;
     GLUtil::resetStatics();
   }
   void TearDown() override { GLUtil::resetStatics(); }
-  static inline platform::app::Application* app = nullptr;
-  static inline platform::app::Window* window = nullptr;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // reviewed golden picture.
 #include <gtest/gtest.h>
 
+#include "support/GLWindowTest.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -49,23 +51,12 @@ bool isEdge(const BitmapData& img, int x, int y) {
   return false;
 }
 
-class SceneShot : public ::testing::Test {
+class SceneShot : public GLWindowTest<96, 64> {
  protected:
-  static void SetUpTestSuite() {
-    if (app) return;
-    app = new platform::app::Application();
-    platform::app::WindowAttributes a;
-    a.width = 96;
-    a.height = 64;
-    a.title = "graphics test";
-    a.resizable = false;
-    a.context.vsync = false;
-    window = app->createWindow(a);
-  }
   void SetUp() override {
-    if (!window || !window->renderer()) GTEST_SKIP() << "no GL context";
+    GLWindowTest::SetUp();
+    if (IsSkipped()) return;
     auto stage = window->stage();
-    while (stage->numChildren() > 0) stage->removeChildAt(0);
     stage->color = 0x102030;
     EngineLink::reset();
     G::clearStringCache();
@@ -75,8 +66,6 @@ class SceneShot : public ::testing::Test {
     G::clearStringCache();
     if (window) window->stage()->color = 0;
   }
-  static inline platform::app::Application* app = nullptr;
-  static inline platform::app::Window* window = nullptr;
 };
 
 std::shared_ptr<FontResource> cjkFont() {
