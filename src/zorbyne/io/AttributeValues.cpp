@@ -4,6 +4,7 @@
 #include "vrk/io/VrkList.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/utils/Log.h"
 
 namespace zorbyne::io {
 
@@ -68,8 +69,24 @@ runtime::Dynamic AttributeValues::readList(VrkDynamicList* list) {
   return arr;
 }
 
+namespace {
+// A stored list that holds itself would nest without end: maps deeper than this are
+// bad data.
+constexpr int kMaxMapDepth = 64;
+int mapDepth = 0;
+struct DepthGuard {
+  DepthGuard() { ++mapDepth; }
+  ~DepthGuard() { --mapDepth; }
+};
+}  // namespace
+
 runtime::Dynamic AttributeValues::readMap(VrkList* list) {
   if (!list) return {};
+  DepthGuard guard;
+  if (mapDepth > kMaxMapDepth) {
+    utils::Log::error("Stored map nested more than " + std::to_string(kMaxMapDepth) + " deep; cut off");
+    return {};
+  }
   auto map = runtime::makeMap();
   const int n = list->length();
   for (int i = 0; i < n; ++i) {

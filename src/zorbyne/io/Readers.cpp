@@ -4,7 +4,9 @@
 
 #include "runtime/Errors.h"
 #include "vrk/io/VrkList.h"
+#include "zorbyne/io/ActorReaders.h"
 #include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/io/vrk/Typedefs.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Sound.h"
@@ -22,11 +24,29 @@ T& recordAs(::vrk::core::VrkObject* record) {
 }
 
 namespace {
+// The name of a record type's static type; the typedef set builds the types first.
+template <class T>
+std::string typeName() {
+  vrk::Typedefs::get();
+  return T::staticType()->getName();
+}
+
 // Frame durations are cut down to a multiple of 10 ms.
 std::int32_t roundDuration(std::int32_t d) {
   return static_cast<std::int32_t>(std::floor(d / 10.0)) * 10;
 }
 }  // namespace
+
+std::vector<std::unique_ptr<AbstractReader>> standardReaders() {
+  std::vector<std::unique_ptr<AbstractReader>> r;
+  r.push_back(std::make_unique<BackgroundReader>());
+  r.push_back(std::make_unique<SoundReader>());
+  r.push_back(std::make_unique<TilesetReader>());
+  r.push_back(std::make_unique<ActorTypeReader>());
+  r.push_back(std::make_unique<SpriteReader>());
+  r.push_back(std::make_unique<FontReader>());
+  return r;
+}
 
 std::shared_ptr<models::Resource> readResource(const std::vector<std::unique_ptr<AbstractReader>>& readers,
                                                const std::string& typeName, ::vrk::core::VrkObject* record) {
@@ -37,7 +57,7 @@ std::shared_ptr<models::Resource> readResource(const std::vector<std::unique_ptr
 
 // ---- backgrounds
 
-std::string BackgroundReader::recordTypeName() const { return vrk::VrkBackground::VRK_BACKGROUND->getName(); }
+std::string BackgroundReader::recordTypeName() const { return typeName<vrk::VrkBackground>(); }
 
 std::shared_ptr<models::Resource> BackgroundReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkBackground>(record);
@@ -62,7 +82,7 @@ std::shared_ptr<models::Resource> BackgroundReader::read(::vrk::core::VrkObject*
 
 // ---- sounds
 
-std::string SoundReader::recordTypeName() const { return vrk::VrkMusic::VRK_MUSIC->getName(); }
+std::string SoundReader::recordTypeName() const { return typeName<vrk::VrkMusic>(); }
 
 std::shared_ptr<models::Resource> SoundReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkMusic>(record);
@@ -79,7 +99,7 @@ std::shared_ptr<models::Resource> SoundReader::read(::vrk::core::VrkObject* reco
 
 // ---- tilesets
 
-std::string TilesetReader::recordTypeName() const { return vrk::VrkTileset::VRK_TILESET->getName(); }
+std::string TilesetReader::recordTypeName() const { return typeName<vrk::VrkTileset>(); }
 
 std::shared_ptr<models::Resource> TilesetReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkTileset>(record);
@@ -145,7 +165,7 @@ std::shared_ptr<models::scene::Tile> TilesetReader::readTile(vrk::VrkTile& t, mo
 
 // ---- fonts
 
-std::string FontReader::recordTypeName() const { return vrk::VrkFont::VRK_FONT->getName(); }
+std::string FontReader::recordTypeName() const { return typeName<vrk::VrkFont>(); }
 
 std::shared_ptr<models::Resource> FontReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkFont>(record);

@@ -1,5 +1,5 @@
-// The resource readers: backgrounds, sounds, tilesets and fonts (actor types and
-// sprites build the actor classes' models and live with them).
+// The resource readers of backgrounds, sounds, tilesets and fonts (actor types and
+// sprites: ActorReaders.h), and the data object's list of all six.
 #pragma once
 
 #include <memory>
@@ -41,6 +41,9 @@ class FontReader : public NamedReader {
   std::string recordTypeName() const override;
   std::shared_ptr<models::Resource> read(::vrk::core::VrkObject* record) override;
 };
+
+// Background, sound, tileset, actor type, sprite, font: the order the data object asks.
+std::vector<std::unique_ptr<AbstractReader>> standardReaders();
 
 // The first reader that accepts the type name builds the resource; none gives null.
 std::shared_ptr<models::Resource> readResource(const std::vector<std::unique_ptr<AbstractReader>>& readers,

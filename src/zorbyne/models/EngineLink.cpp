@@ -14,8 +14,8 @@ void EngineLink::resetStatics() {
   pixelsnap = false;
   antialias = false;
   disposeImages = false;
-  screenWidth = 427;
-  screenHeight = 240;
+  screenWidth = 0;
+  screenHeight = 0;
   sceneWidth = 0;
   sceneHeight = 0;
   tileWidth = 16;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
+
 namespace vrk::io {
 class VrkReader;
 }
@@ -23,25 +26,26 @@ class BackgroundLayer;
 }
 
 struct EngineLink {
-  // Asset scale: loaded images are in scene pixels times SCALE.
-  static inline double SCALE = 1.0;
-  // Asset-scale folder word ("1x", "1.5x", "2x", "3x", "4x"); empty before the screen
-  // is set up, which reads as "1x" (see imgBase()).
-  static inline std::string IMG_BASE;
-  static inline double physicsScale = 10.0;
-  static inline bool NO_PHYSICS = false;
-  static inline bool paused = false;
-  // Set when a tile changed or advanced its frame: every tile layer redraws.
+  // The engine's statics, shared: asset scale (loaded images are in scene pixels
+  // times SCALE), the asset-scale folder word ("1x", "1.5x", "2x", "3x", "4x"; empty
+  // before the screen is set up, which reads as "1x", see imgBase()), physics.
+  static inline double& SCALE = Engine::SCALE;
+  static inline std::string& IMG_BASE = Engine::IMG_BASE;
+  static inline double& physicsScale = Engine::physicsScale;
+  static inline bool& NO_PHYSICS = Engine::NO_PHYSICS;
+  static inline bool& paused = Engine::paused;
+  // Set when a tile changed or advanced its frame: every tile layer redraws. Mirrored
+  // into the running engine's flag by setTileUpdated().
   static inline bool tileUpdated = false;
   // Configuration.
-  static inline bool pixelsnap = false;
-  static inline bool antialias = false;
-  static inline bool disposeImages = false;
+  static inline bool& pixelsnap = Config::pixelsnap;
+  static inline bool& antialias = Config::antialias;
+  static inline bool& disposeImages = Config::disposeImages;
   // The view and the current scene, in scene pixels.
-  static inline double screenWidth = 427;
-  static inline double screenHeight = 240;
-  static inline double sceneWidth = 0;
-  static inline double sceneHeight = 0;
+  static inline std::int32_t& screenWidth = Engine::screenWidth;
+  static inline std::int32_t& screenHeight = Engine::screenHeight;
+  static inline std::int32_t& sceneWidth = Engine::sceneWidth;
+  static inline std::int32_t& sceneHeight = Engine::sceneHeight;
   // Tile size of the current scene (scene pixels), for the layers' camera cells.
   static inline double tileWidth = 16;
   static inline double tileHeight = 16;
@@ -71,6 +75,12 @@ struct EngineLink {
   static std::int32_t scaledSceneWidth() { return static_cast<std::int32_t>(sceneWidth * SCALE); }
   static std::int32_t scaledSceneHeight() { return static_cast<std::int32_t>(sceneHeight * SCALE); }
 
+  static void setTileUpdated() {
+    tileUpdated = true;
+    if (Engine::engine) Engine::engine->tileUpdated = true;
+  }
+  // Puts the model's own links back and the shared engine statics it reads to their
+  // start values.
   static void resetStatics();
 };
 

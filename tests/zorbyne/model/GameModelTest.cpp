@@ -135,3 +135,29 @@ TEST_F(GameModelTest, AtlasesAttributesAndScenes) {
 }
 
 }  // namespace
+
+namespace {
+
+class CountingResource : public zorbyne::models::Resource {
+ public:
+  using Resource::Resource;
+  void loadGraphics() override { calls += "L"; }
+  void unloadGraphics() override { calls += "U"; }
+  std::string calls;
+};
+
+TEST_F(GameModelTest, ResourceIdentityAndTheBaseReload) {
+  CountingResource sky(7, "Sky", -1);
+  EXPECT_EQ(sky.sID, "7,Sky");
+  EXPECT_EQ(sky.toString(), "7,Sky");
+  sky.name = "Other";
+  EXPECT_EQ(sky.sID, "7,Sky");
+  sky.reloadGraphics(5);  // the argument has no effect: unload, then load
+  EXPECT_EQ(sky.calls, "UL");
+  EXPECT_FALSE(sky.isAtlasActive());  // -1, and no model yet
+  buildGame(R"({"$type":"VrkGame","atlases":[{"id":2,"name":"A","members":[],"allScenes":true}]})");
+  EXPECT_FALSE(CountingResource(1, "x", 9).isAtlasActive());  // no such atlas
+  EXPECT_TRUE(CountingResource(1, "x", 2).isAtlasActive());
+}
+
+}  // namespace

@@ -69,7 +69,7 @@ void Tileset::reloadGraphics(std::int32_t tileID) {
     t->unloadGraphics();
     t->loadGraphics();
   }
-  EngineLink::tileUpdated = true;
+  EngineLink::setTileUpdated();
 }
 
 void Tileset::setupFLTileset() {

@@ -1,0 +1,203 @@
+#include "zorbyne/io/ActorReaders.h"
+
+#include <cmath>
+
+#include "box2D/dynamics/B2Body.h"
+#include "runtime/Errors.h"
+#include "vrk/io/VrkList.h"
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/io/AttributeValues.h"
+#include "zorbyne/io/ShapeReader.h"
+#include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/io/vrk/Typedefs.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne::io {
+
+namespace {
+template <class T>
+T& as(::vrk::core::VrkObject* record) {
+  auto* r = dynamic_cast<T*>(record);
+  if (!r) throw runtime::NullObjectReference();
+  return *r;
+}
+std::int32_t roundDuration(std::int32_t d) { return static_cast<std::int32_t>(std::floor(d / 10.0)) * 10; }
+// width / count truncated; a count of 0 or less (bad data) gives 0.
+std::int32_t frameSize(std::int32_t size, std::int32_t count) {
+  if (count <= 0) return 0;
+  return static_cast<std::int32_t>(std::trunc(static_cast<double>(size) / count));
+}
+}  // namespace
+
+// ---- actor types
+
+std::string ActorTypeReader::recordTypeName() const {
+  vrk::Typedefs::get();
+  return vrk::VrkActorType::staticType()->getName();
+}
+
+ActorTypeFields ActorTypeReader::readFields(::vrk::core::VrkObject* record) {
+  auto& r = as<vrk::VrkActorType>(record);
+  ActorTypeFields f;
+  f.ID = r.getId();
+  f.atlasID = r.getAtlasID();
+  f.name = r.getName();
+  auto& b = f.bodyDef;
+  b.fixedRotation = r.getFixedRotation();
+  const int bodyType = r.getBodyType();
+  using box2D::dynamics::B2Body;
+  b.type = bodyType == 0 ? B2Body::b2_staticBody : bodyType == 1 ? B2Body::b2_kinematicBody : B2Body::b2_dynamicBody;
+  b.linearDamping = r.getLinearDamping();
+  b.angularDamping = r.getAngularDamping();
+  b.friction = r.getFriction();
+  b.bounciness = r.getRestitution();
+  b.mass = r.getMass();
+  b.aMass = r.getInertia();
+  b.active = true;
+  b.allowSleep = false;
+  b.awake = true;
+  b.ignoreGravity = r.getIgnoreGravity();
+  b.bullet = r.getContinuous();
+  f.spriteID = r.getSprite();
+  f.groupID = r.getGroupID();
+  f.physicsMode = r.getPhysicsMode();
+  f.autoScale = r.getAutoScale();
+  f.pausable = r.getPausable();
+  f.ignoreGravity = b.ignoreGravity || b.type != box2D::dynamics::B2Body::b2_dynamicBody;
+  f.behaviorValues = AttributeValues::readBehaviors(r.getSnippets());
+  const int e = r.getEventSnippetID();
+  if (e > -1) f.behaviorValues->set(std::to_string(e), std::make_shared<behavior::BehaviorInstance>(e, runtime::makeMap()));
+  return f;
+}
+
+std::shared_ptr<models::Resource> ActorTypeReader::read(::vrk::core::VrkObject* record) {
+  auto f = readFields(record);
+  if (build) return build(std::move(f));
+  return std::make_shared<ActorTypeData>(std::move(f));
+}
+
+// ---- sprites
+
+std::string SpriteReader::recordTypeName() const {
+  vrk::Typedefs::get();
+  return vrk::VrkSprite::staticType()->getName();
+}
+
+SpriteFields SpriteReader::readFields(::vrk::core::VrkObject* record) {
+  auto& r = as<vrk::VrkSprite>(record);
+  SpriteFields s;
+  s.defaultAnimation = r.getDefaultAnimation();
+  s.readableImages = r.getReadableImages();
+  s.ID = r.getId();
+  s.atlasID = r.getAtlasID();
+  s.name = r.getName();
+  auto& list = r.getAnimations();
+  const int n = list.length();
+  for (int i = 0; i < n; ++i) {
+    auto a = readAnimation(*list.next<vrk::VrkAnimation>());
+    const auto id = a.animID;
+    s.animations[id] = std::move(a);
+  }
+  return s;
+}
+
+std::shared_ptr<models::Resource> SpriteReader::read(::vrk::core::VrkObject* record) {
+  auto f = readFields(record);
+  if (build) return build(std::move(f));
+  return std::make_shared<SpriteData>(std::move(f));
+}
+
+AnimationFields SpriteReader::readAnimation(vrk::VrkAnimation& r) {
+  AnimationFields a;
+  a.animID = r.getId();
+  a.animName = r.getName();
+  a.imgWidth = r.getWidth();
+  a.imgHeight = r.getHeight();
+  a.originX = r.getOriginX();
+  a.originY = r.getOriginY();
+  a.frameCount = r.getNumFrames();
+  a.framesAcross = r.getAcross();
+  a.framesDown = r.getDown();
+  if (a.framesAcross <= 0 || a.framesDown <= 0 || a.frameCount <= 0)
+    utils::Log::error("Animation " + std::to_string(a.animID) + " (" + a.animName + ") has " +
+                      std::to_string(a.frameCount) + " frames in " + std::to_string(a.framesAcross) + " x " +
+                      std::to_string(a.framesDown) + "; its frame size is taken as 0");
+  const std::int32_t fw = frameSize(a.imgWidth, a.framesAcross);
+  const std::int32_t fh = frameSize(a.imgHeight, a.framesDown);
+  a.simpleShapes = readSimpleShapes(r);
+  a.physicsShapes = readShapes(r, fw, fh);
+  a.looping = r.getLoop();
+  a.sync = r.getSync();
+  auto& dl = r.getDurations();
+  const int n = dl.length();
+  for (int i = 0; i < n; ++i) a.durations.push_back(roundDuration(dl.readInt()));
+  return a;
+}
+
+std::map<std::int32_t, FixtureFields> SpriteReader::readShapes(vrk::VrkAnimation& r, std::int32_t fw,
+                                                              std::int32_t fh) {
+  std::map<std::int32_t, FixtureFields> out;
+  auto& list = r.getShapes();
+  const int n = list.length();
+  for (int i = 0; i < n; ++i) {
+    auto* s = list.next<vrk::VrkAnimShape>();
+    const std::int32_t id = s->getId();
+    ::vrk::io::VrkValue shape = s->getShape();
+    if (shape.isNull()) throw runtime::NullObjectReference();
+    FixtureFields f;
+    if (auto* c = shape.as<vrk::VrkCircle>()) {
+      const double radius = c->getRadius();
+      auto& p = c->getPosition();
+      const double x = p.getX(), y = p.getY();
+      f.shape = ShapeReader::createCircle(radius, x, y, fw, fh);
+    } else if (auto* poly = shape.as<vrk::VrkPolygon>()) {
+      auto points = ShapeReader::readPoints(poly->getPoints());
+      auto made = ShapeReader::createPolygon(poly->getVrkType()->getName(), points, fw, fh);
+      f.shape = made.polygon;
+    }
+    f.def.shape = f.shape.get();
+    f.def.density = s->getDensity();
+    f.def.friction = s->getFriction();
+    f.def.restitution = s->getRestitution();
+    f.def.isSensor = s->getSensor();
+    f.def.groupID = s->getGroupID();
+    out[id] = std::move(f);
+  }
+  return out;
+}
+
+std::map<std::int32_t, HitboxFields> SpriteReader::readSimpleShapes(vrk::VrkAnimation& r) {
+  std::map<std::int32_t, HitboxFields> out;
+  auto& list = r.getShapes();
+  const int n = list.length();
+  for (int i = 0; i < n; ++i) {
+    auto* s = list.next<vrk::VrkAnimShape>();
+    const std::int32_t id = s->getId();
+    const std::int32_t group = s->getGroupID();
+    const bool sensor = s->getSensor();
+    ::vrk::io::VrkValue shape = s->getShape();
+    auto* poly = shape.as<vrk::VrkPolygon>();
+    if (!poly) continue;
+    auto points = ShapeReader::readPoints(poly->getPoints());
+    if (points.size() != 4) continue;
+    double minX = 10000000, minY = 10000000, maxX = 0, maxY = 0;
+    const std::int32_t x = static_cast<std::int32_t>(points[0].x), y = static_cast<std::int32_t>(points[0].y);
+    for (const auto& p : points) {
+      minX = std::trunc(std::min(minX, p.x));
+      minY = std::trunc(std::min(minY, p.y));
+      maxX = std::trunc(std::max(maxX, p.x));
+      maxY = std::trunc(std::max(maxY, p.y));
+    }
+    HitboxFields h;
+    h.width = static_cast<std::int32_t>(maxX - minX);
+    h.height = static_cast<std::int32_t>(maxY - minY);
+    h.x = x;
+    h.y = y;
+    h.solid = !sensor;
+    h.groupID = group;
+    out[id] = h;
+  }
+  return out;
+}
+
+}  // namespace zorbyne::io
