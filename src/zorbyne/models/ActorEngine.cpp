@@ -1,0 +1,109 @@
+#include "zorbyne/models/ActorEngine.h"
+
+#include "box2D/dynamics/B2ContactListener.h"
+#include "box2D/dynamics/B2World.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/actor/Group.h"
+#include "zorbyne/models/scene/Layer.h"
+
+namespace zorbyne::models {
+
+ActorEngine::~ActorEngine() {
+  if (engine == this) engine = nullptr;
+}
+
+actor::Group* ActorEngine::getGroup(std::int32_t id, Actor* owner) {
+  if (id == -1000 && owner) id = owner->groupID;
+  auto it = groups.find(id);
+  return it == groups.end() ? nullptr : it->second.get();
+}
+
+Actor* ActorEngine::getActor(std::int32_t id) {
+  auto it = allActors.find(id);
+  return it == allActors.end() ? nullptr : it->second;
+}
+
+bool ActorEngine::hasCollisionListeners(std::int32_t key) const {
+  return whenCollidedEvents.find(key) != whenCollidedEvents.end();
+}
+
+void ActorEngine::handleCollision(Actor& a, const std::shared_ptr<actor::Collision>& record) {
+  const std::int32_t keys[2] = {a.typeID, a.groupID + GROUP_OFFSET};
+  for (std::int32_t key : keys) {
+    auto it = whenCollidedEvents.find(key);
+    if (it != whenCollidedEvents.end()) event::dispatch(it->second, {runtime::Dynamic(record)});
+  }
+}
+
+box2D::dynamics::B2ContactListener* ActorEngine::contactListener() {
+  return world ? world->m_contactManager.m_contactListener : nullptr;
+}
+
+void ActorEngine::initBehaviors(behavior::BehaviorManager&, const runtime::MapRef&, Actor&) {}
+
+scene::Layer* ActorEngine::getLayerById(std::int32_t id) {
+  auto it = layers.find(id);
+  return it == layers.end() ? nullptr : it->second;
+}
+
+void ActorEngine::moveActorToLayer(Actor& a, scene::Layer* l) {
+  if (!l || l == a.layer) return;
+  if (!a.layer || a.layer->scrollFactorX != l->scrollFactorX || a.layer->scrollFactorY != l->scrollFactorY)
+    a.updateMatrix = true;
+  if (l == hudLayer) {
+    a.isHUD = true;
+    a.cachedLayer = a.layer;
+  }
+  if (a.layer) removeActorFromLayer(a, a.layer);
+  // An actor not yet owned by the storage cannot join the display list.
+  if (a.weak_from_this().expired()) return;
+  if (l->actorContainer) l->actorContainer->addChild(a.shared_from_this());
+  a.layer = l;
+}
+
+void ActorEngine::removeActorFromLayer(Actor& a, scene::Layer* l) {
+  if (!l || l != a.layer) return;
+  if (l == hudLayer) {
+    a.isHUD = false;
+    a.cachedLayer = nullptr;
+  }
+  if (l->actorContainer && a.parent() == l->actorContainer.get()) {
+    l->actorContainer->removeChild(static_cast<platform::display::DisplayObject*>(&a));
+    a.layer = nullptr;
+  }
+}
+
+void ActorEngine::placeNew(Actor* a) {
+  if (!a || a->pendingLayerID == -1) return;
+  std::int32_t id = a->pendingLayerID;
+  a->pendingLayerID = -1;
+  moveActorToLayer(*a, getLayerById(id));
+}
+
+void ActorEngine::addActor(Actor* a) {
+  if (!a) return;
+  if (!a->isRegion && !a->isTerrainRegion) allActors[a->ID] = a;
+  if (auto* g = getGroup(a->groupID)) g->addChild(a);
+}
+
+void ActorEngine::removeActor(Actor* a) {
+  if (!a) return;
+  auto it = allActors.find(a->ID);
+  if (it != allActors.end() && it->second == a) allActors.erase(it);
+  if (a->layer) removeActorFromLayer(*a, a->layer);
+  if (auto* g = getGroup(a->groupID)) g->removeChild(a);
+  a->destroy();
+}
+
+void ActorEngine::cleanup() {
+  for (std::size_t i = 0; i < pool.size(); ++i) pool[i]->destroy();
+  allActors.clear();
+  for (auto& [id, g] : groups) g->list.clear();
+  if (Actor::lastCollided) Actor::lastCollided = nullptr;
+  pool.clear();
+}
+
+double ActorEngine::screenX(double sceneX) { return sceneX - cameraX / EngineLink::SCALE; }
+
+}  // namespace zorbyne::models

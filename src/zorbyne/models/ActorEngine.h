@@ -1,0 +1,124 @@
+// What actors need of the engine: the camera and screen, gravity, the physics
+// world, groups and actors by id, the engine's listener tables, layers and the
+// input's mouse state. The engine object fills or replaces it; the defaults here
+// are enough to run actors in a scene built in code, and tests use it directly.
+//
+// It also owns the actors of the scene: they live in stable storage and are freed
+// only by `cleanup`, so a script may keep a pointer to a dead actor.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "runtime/Dynamic.h"
+#include "zorbyne/event/Event.h"
+
+namespace box2D::dynamics {
+class B2World;
+class B2ContactListener;
+}  // namespace box2D::dynamics
+namespace zorbyne::behavior {
+class BehaviorManager;
+}
+
+namespace zorbyne::models {
+
+class Actor;
+class Region;
+namespace actor {
+class Collision;
+class Group;
+}  // namespace actor
+namespace scene {
+class Layer;
+}
+
+class ActorEngine {
+ public:
+  static constexpr std::int32_t GROUP_OFFSET = 1000000;
+
+  // The engine actors talk to; set by the engine (or a test) before actors are made.
+  static inline ActorEngine* engine = nullptr;
+
+  // Camera top-left in scaled pixels; off-screen tolerances in scene pixels.
+  static inline double cameraX = 0;
+  static inline double cameraY = 0;
+  static inline std::int32_t paddingLeft = 0;
+  static inline std::int32_t paddingRight = 0;
+  static inline std::int32_t paddingTop = 0;
+  static inline std::int32_t paddingBottom = 0;
+  static inline std::int32_t STEP_SIZE = 10;
+  // The input's mouse: position in scaled pixels and this step's button state.
+  static inline double mouseX = 0;
+  static inline double mouseY = 0;
+  static inline bool mouseDown = false;
+  static inline bool mousePressed = false;
+  static inline bool mouseReleased = false;
+
+  virtual ~ActorEngine();
+
+  double gravityX = 0;
+  double gravityY = 0;
+  double zoomMultiplier = 1;
+  bool isHUDZoomable = false;
+  // Display position of the HUD layer, for the mouse test of HUD actors.
+  double hudLayerX = 0;
+  double hudLayerY = 0;
+  scene::Layer* hudLayer = nullptr;
+  box2D::dynamics::B2World* world = nullptr;
+
+  std::map<std::int32_t, std::shared_ptr<actor::Group>> groups;
+  // Live actors by id (regions and terrain are not in it).
+  std::map<std::int32_t, Actor*> allActors;
+
+  // Listener tables: collisions and screen state by type id or group id + offset;
+  // kills by the type or group object.
+  std::map<std::int32_t, event::EventRef> whenCollidedEvents;
+  std::map<std::int32_t, event::EventRef> whenTypeGroupPositionStateChangedEvents;
+  std::map<const void*, event::EventRef> whenTypeGroupKilledEvents;
+
+  virtual actor::Group* getGroup(std::int32_t id, Actor* owner = nullptr);
+  virtual Actor* getActor(std::int32_t id);
+  virtual bool hasCollisionListeners(std::int32_t key) const;
+  // One record to the listeners of the actor's type and group keys.
+  virtual void handleCollision(Actor& actor, const std::shared_ptr<actor::Collision>& record);
+  virtual box2D::dynamics::B2ContactListener* contactListener();
+  // Fills the manager from behaviour values; the script framework's engine does it.
+  virtual void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, Actor& owner);
+  virtual scene::Layer* getLayerById(std::int32_t id);
+  virtual void moveActorToLayer(Actor& actor, scene::Layer* layer);
+  virtual void removeActorFromLayer(Actor& actor, scene::Layer* layer);
+  std::map<std::int32_t, scene::Layer*> layers;
+
+  // ---- stable storage ----
+  template <class T, class... Args>
+  T* make(Args&&... args) {
+    auto a = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = a.get();
+    pool.push_back(std::move(a));
+    placeNew(raw);
+    return raw;
+  }
+  // Puts a new actor on the layer its constructor asked for; the display list
+  // can take the actor only once it is owned.
+  void placeNew(Actor* a);
+  // Adds an actor to its group and the live table, as the engine does for every
+  // actor it creates.
+  void addActor(Actor* a);
+  // The engine's removal for good: out of the tables, the layer and the group,
+  // then destroyed. The object stays in storage until `cleanup`.
+  void removeActor(Actor* a);
+  // End of scene: destroys every actor and frees them.
+  void cleanup();
+  const std::vector<std::shared_ptr<Actor>>& storage() const { return pool; }
+
+  static double screenX(double sceneX);
+
+ private:
+  std::vector<std::shared_ptr<Actor>> pool;
+};
+
+}  // namespace zorbyne::models

@@ -1,0 +1,183 @@
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactListener.h"
+#include "box2D/dynamics/B2World.h"
+#include "box2D/dynamics/contacts/B2Contact.h"
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/BitmapAnimation.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/actor/ActorType.h"
+#include "zorbyne/models/actor/Group.h"
+
+namespace zorbyne::models {
+
+std::int32_t Actor::getGroupID() const {
+  if (physicsMode == NORMAL_PHYSICS && body) return body->groupID;
+  return groupID;
+}
+
+actor::Group* Actor::getGroup() const { return eng().getGroup(getGroupID()); }
+
+void Actor::die() {
+  dying = true;
+  auto& e = eng();
+  event::EventRef typeList, groupList;
+  if (type) {
+    auto it = e.whenTypeGroupKilledEvents.find(type.get());
+    if (it != e.whenTypeGroupKilledEvents.end()) typeList = it->second;
+  }
+  if (auto* g = getGroup()) {
+    auto it = e.whenTypeGroupKilledEvents.find(g);
+    if (it != e.whenTypeGroupKilledEvents.end()) groupList = it->second;
+  }
+  dispatchGuarded(whenKilled, {}, "die");
+  dispatchGuarded(typeList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "die");
+  dispatchGuarded(groupList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "die");
+  removeAllListeners();
+}
+
+void Actor::endAllContacts() {
+  if (!body) return;
+  auto* listener = eng().contactListener();
+  // The listener edits the tables the edges feed; take the contacts first.
+  std::vector<box2D::dynamics::contacts::B2Contact*> list;
+  for (auto* edge = body->getContactList(); edge; edge = edge->next) list.push_back(edge->contact);
+  for (auto* c : list) {
+    if (listener)
+      listener->endContact(c);
+    else
+      removeContact(c);
+  }
+}
+
+void Actor::destroy() {
+  if (destroyed) return;
+  destroyed = true;
+  for (auto& [n, anim] : animationMap)
+    if (anim) anim->visible = false;
+  removeChildren();
+  if (body && physicsMode == NORMAL_PHYSICS) {
+    endAllContacts();
+    if (auto* w = body->getWorld()) w->destroyBody(body);
+  }
+  if (tweenProps) tweenProps->cancel();
+  lastCollided = nullptr;
+  physicsShapeMap.clear();
+  shapeMap.clear();
+  originMap.clear();
+  defaultAnim.clear();
+  hasDefaultAnim = false;
+  animationMap.clear();
+  currAnimation = nullptr;
+  body = nullptr;
+  sprite = nullptr;
+  contacts.clear();
+  regionContacts.clear();
+  for (event::EventRef* list : {&whenCreated, &whenUpdated, &whenDrawing, &whenKilled, &whenMousedOver,
+                                &whenPositionStateChanged, &whenCollided})
+    *list = nullptr;
+  allListeners = nullptr;
+  allEventReferences = nullptr;
+  registry = nullptr;
+  contactCount = 0;
+  collisionsCount = 0;
+  if (collisions)
+    for (auto& [k, r] : collisions->entries) freeRecordPoints(r);
+  collisions = nullptr;
+  simpleCollisions = nullptr;
+  if (bodyDef) bodyDef->userData = nullptr;
+  bodyDef = nullptr;
+  if (behaviors) behaviors->destroy();
+}
+
+bool Actor::isOnScreen() const {
+  if (physicsMode == NORMAL_PHYSICS && body && !body->isActive()) return false;
+  double cx = ActorEngine::cameraX / EngineLink::SCALE, cy = ActorEngine::cameraY / EngineLink::SCALE;
+  double x = getX(true), y = getY(true);
+  double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
+  return x + w >= cx - ActorEngine::paddingLeft && y + h >= cy - ActorEngine::paddingTop &&
+         x < EngineLink::screenWidth + cx + ActorEngine::paddingRight &&
+         y < EngineLink::screenHeight + cy + ActorEngine::paddingBottom;
+}
+
+bool Actor::isInScene() const {
+  if (physicsMode == NORMAL_PHYSICS && body && !body->isActive()) return false;
+  double x = getX(true), y = getY(true);
+  double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
+  return x + w >= 0 && y + h >= 0 && x < EngineLink::sceneWidth && y < EngineLink::sceneHeight;
+}
+
+void Actor::checkScreenState() {
+  bool onScreen = isOnScreen();
+  bool inScene = onScreen || isInScene();
+  bool enteredScreen = onScreen && !lastScreenState, exitedScreen = lastScreenState && !onScreen;
+  bool enteredScene = inScene && !lastSceneState, exitedScene = lastSceneState && !inScene;
+  dispatchGuarded(whenPositionStateChanged,
+                  {runtime::Dynamic(enteredScreen), runtime::Dynamic(exitedScreen), runtime::Dynamic(enteredScene),
+                   runtime::Dynamic(exitedScene)},
+                  "checkScreenState");
+  auto& tables = eng().whenTypeGroupPositionStateChangedEvents;
+  auto g = tables.find(groupID + GROUP_OFFSET);
+  auto t = tables.find(typeID);
+  event::EventRef groupList = g != tables.end() ? g->second : nullptr;
+  event::EventRef typeList = t != tables.end() ? t->second : nullptr;
+  runtime::Args args{runtime::Dynamic(static_cast<runtime::Object*>(this)), runtime::Dynamic(enteredScreen),
+                     runtime::Dynamic(exitedScreen), runtime::Dynamic(enteredScene), runtime::Dynamic(exitedScene)};
+  dispatchGuarded(groupList, args, "checkScreenState");
+  dispatchGuarded(typeList, args, "checkScreenState");
+  lastScreenState = onScreen;
+  lastSceneState = inScene;
+}
+
+namespace {
+// Each behaviour's script pauses or resumes the tweens it started.
+void scriptsCall(behavior::BehaviorManager* m, const char* method) {
+  if (!m || !m->behaviors) return;
+  auto list = m->behaviors;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    auto& b = (*list)[i];
+    if (b && b->script && b->script->hasMethod(method)) b->script->callMethod(method);
+  }
+}
+}  // namespace
+
+bool Actor::isPausable() const { return type && type->pausable; }
+
+void Actor::pause() {
+  if (!isPausable()) return;
+  if (tweenProps) tweenProps->pause();
+  scriptsCall(behaviors.get(), "pauseTweens");
+  paused = true;
+  if (hasLiveBody()) body->setPaused(true);
+}
+
+void Actor::unpause() {
+  if (!isPausable()) return;
+  if (tweenProps) tweenProps->unpause();
+  scriptsCall(behaviors.get(), "unpauseTweens");
+  paused = false;
+  if (hasLiveBody()) body->setPaused(false);
+}
+
+void Actor::makeAlwaysSimulate(bool alterBody) {
+  if (alwaysSimulate) return;
+  if (hasLiveBody() && alterBody) {
+    body->setAlwaysActive(true);
+    body->setActive(true);
+  }
+  alwaysSimulate = true;
+}
+
+void Actor::makeSometimesSimulate(bool alterBody) {
+  if (!alwaysSimulate) return;
+  if (hasLiveBody() && alterBody) {
+    body->setAlwaysActive(false);
+    body->setActive(false);
+  }
+  alwaysSimulate = false;
+}
+
+}  // namespace zorbyne::models

@@ -1,0 +1,93 @@
+#include <cmath>
+
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne::models {
+
+bool Actor::ActorEngineMouse::down() { return ActorEngine::mouseDown; }
+bool Actor::ActorEngineMouse::pressed() { return ActorEngine::mousePressed; }
+bool Actor::ActorEngineMouse::released() { return ActorEngine::mouseReleased; }
+
+bool Actor::isMouseOver() {
+  const double S = EngineLink::SCALE;
+  double mx, my;
+  auto& e = eng();
+  if (isHUD) {
+    mx = (ActorEngine::mouseX - e.hudLayerX) / S;
+    my = (ActorEngine::mouseY - e.hudLayerY) / S;
+  } else {
+    // An actor outside any layer follows the camera fully.
+    double fx = layer ? layer->scrollFactorX : 1, fy = layer ? layer->scrollFactorY : 1;
+    mx = (fx * ActorEngine::cameraX + ActorEngine::mouseX) / S;
+    my = (fy * ActorEngine::cameraY + ActorEngine::mouseY) / S;
+  }
+  double sx = std::fabs(realScaleX), sy = std::fabs(realScaleY);
+  double ox = currOrigin.x, oy = currOrigin.y;
+  if (physicsMode != NORMAL_PHYSICS && (ox != cacheWidth * 0.5 || oy != cacheHeight * 0.5)) resetReal(realX, realY);
+  double left = colX - ox * (sx - 1), top = colY - oy * (sy - 1);
+  double right = left + cacheWidth + ox * (sx - 1) + (cacheWidth - ox) * (sx - 1);
+  double bottom = top + cacheHeight + oy * (sy - 1) + (cacheHeight - oy) * (sy - 1);
+  double r = rotation;
+  if (r != 0) {
+    double cx = sx * ox + left, cy = sy * oy + top;
+    double a = r * DEG_TO_RAD;
+    double dx = mx - cx, dy = my - cy;
+    mx = cx + std::cos(a) * dx + std::sin(a) * dy;
+    my = cy - std::sin(a) * dx + std::cos(a) * dy;
+  }
+  if (isHUD && !e.isHUDZoomable) {
+    double z = e.zoomMultiplier;
+    return left / z <= mx && top / z <= my && mx < right / z && my < bottom / z;
+  }
+  return left <= mx && top <= my && mx < right && my < bottom;
+}
+
+void Actor::runMouseStateMachine() {
+  auto fire = [this] {
+    // Each listener reads the state anew, so one that writes it changes what follows.
+    auto list = whenMousedOver;
+    if (!list || list->length <= 0) return;
+    list->_dispatchIndex = 0;
+    while (list->_dispatchIndex < list->length) {
+      runtime::Dynamic listener;
+      auto i = static_cast<std::size_t>(list->_dispatchIndex);
+      if (list->listeners && list->_dispatchIndex >= 0 && i < list->listeners->size()) listener = (*list->listeners)[i];
+      try {
+        listener.call({runtime::Dynamic(mouseState)});
+      } catch (const std::exception& e) {
+        utils::Log::fullError(e.what(), e);
+      }
+      list->_dispatchIndex += 1;
+    }
+  };
+  if (isMouseOver()) {
+    if (mouseState <= 0) {
+      mouseState = 1;
+      fire();
+    } else {
+      mouseState = 2;
+    }
+    if (ActorEngine::mousePressed) {
+      mouseState = 3;
+      fire();
+    } else if (ActorEngine::mouseDown) {
+      mouseState = 4;
+      fire();
+    }
+    if (ActorEngine::mouseReleased) {
+      mouseState = 5;
+      fire();
+    }
+  } else if (mouseState > 0) {
+    mouseState = -1;
+    fire();
+  } else if (mouseState == -1) {
+    mouseState = 0;
+  }
+}
+
+}  // namespace zorbyne::models

@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne::models {
+
+void Actor::dispatchGuarded(const event::EventRef& list, const runtime::Args& args, const char*) {
+  // The shared dispatch guards every listener and logs its failure.
+  if (list && list->length > 0) event::dispatch(list, args);
+}
+
+void Actor::addBehavior(const std::shared_ptr<behavior::Behavior>& b) {
+  if (behaviors && behaviors->behaviors) behaviors->add(b);
+}
+
+bool Actor::hasBehavior(const std::string& n) { return behaviors && behaviors->behaviors && behaviors->hasBehavior(n); }
+
+void Actor::enableBehavior(const std::string& n) {
+  if (behaviors && behaviors->behaviors) behaviors->enableBehavior(n);
+}
+
+void Actor::disableBehavior(const std::string& n) {
+  if (behaviors && behaviors->behaviors) behaviors->disableBehavior(n);
+}
+
+bool Actor::isBehaviorEnabled(const std::string& n) {
+  return behaviors && behaviors->behaviors && behaviors->isBehaviorEnabled(n);
+}
+
+void Actor::enableAllBehaviors() {
+  if (!behaviors || !behaviors->behaviors) return;
+  for (auto& b : *behaviors->behaviors)
+    if (b) b->enabled = true;
+}
+
+runtime::Dynamic Actor::getValue(const std::string& behaviorName, const std::string& attributeName) {
+  if (!behaviors || !behaviors->behaviors) return {};
+  return behaviors->getAttribute(behaviorName, attributeName);
+}
+
+void Actor::setValue(const std::string& behaviorName, const std::string& attributeName, const runtime::Dynamic& v) {
+  if (behaviors && behaviors->behaviors) behaviors->setAttribute(behaviorName, attributeName, v);
+}
+
+runtime::Dynamic Actor::shout(const std::string& message, const runtime::ArrayRef& args) {
+  if (!behaviors || !behaviors->behaviors) return {};
+  return behaviors->call(message, args);
+}
+
+runtime::Dynamic Actor::say(const std::string& behaviorName, const std::string& message, const runtime::ArrayRef& args) {
+  if (!behaviors || !behaviors->behaviors) return {};
+  return behaviors->call2(behaviorName, message, args);
+}
+
+runtime::Dynamic Actor::getActorValue(const std::string& n) const {
+  if (!registry) return {};
+  auto it = registry->find(n);
+  return it == registry->end() ? runtime::Dynamic() : it->second;
+}
+
+void Actor::setActorValue(const std::string& n, const runtime::Dynamic& v) {
+  if (registry) (*registry)[n] = v;
+}
+
+bool Actor::hasActorValue(const std::string& n) const {
+  if (!registry) return false;
+  auto it = registry->find(n);
+  return it != registry->end() && !it->second.isNull();
+}
+
+void Actor::registerListener(const event::EventRef& list, const runtime::Dynamic& listener) {
+  if (!allEventReferences || !allListeners) return;
+  auto it = std::find(allEventReferences->begin(), allEventReferences->end(), list);
+  std::int32_t i;
+  if (it == allEventReferences->end()) {
+    allEventReferences->push_back(list);
+    i = static_cast<std::int32_t>(allEventReferences->size()) - 1;
+    (*allListeners)[i] = {};
+  } else {
+    i = static_cast<std::int32_t>(it - allEventReferences->begin());
+  }
+  (*allListeners)[i].push_back(listener);
+}
+
+void Actor::removeAllListeners() {
+  if (!allEventReferences) return;
+  // A removal may run listeners' owners' code; walk a copy of the lists.
+  auto refs = *allEventReferences;
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (!refs[i] || !allListeners) continue;
+    auto it = allListeners->find(static_cast<std::int32_t>(i));
+    if (it == allListeners->end()) continue;
+    auto fns = it->second;
+    for (auto& f : fns) refs[i]->remove(f);
+  }
+  if (allEventReferences) allEventReferences->clear();
+}
+
+void Actor::resetListeners() {
+  if (allListeners) allListeners->clear();
+  if (allEventReferences) allEventReferences->clear();
+  for (event::EventRef* list :
+       {&whenUpdated, &whenDrawing, &whenKilled, &whenMousedOver, &whenPositionStateChanged, &whenCollided})
+    if (*list && (*list)->length > 0) (*list)->removeAll();
+}
+
+void Actor::initScripts() {
+  if (physicsMode == MINIMAL_PHYSICS) {
+    handlesCollisions = false;
+    return;
+  }
+  handlesCollisions = true;
+  if (behaviors && behaviors->behaviors) behaviors->initScripts();
+  dispatchGuarded(whenCreated, {}, "initScripts");
+}
+
+}  // namespace zorbyne::models
