@@ -1,0 +1,126 @@
+#include "zorbyne/graphics/shaders/BasicShader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/Registry.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/graphics/shaders/ColorShaders.h"
+#include "zorbyne/graphics/shaders/FilterShaders.h"
+#include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
+
+namespace zorbyne::graphics::shaders {
+
+using utils::Log;
+
+namespace {
+// The shaders of the active chain, kept alive while their passes draw.
+std::vector<std::shared_ptr<BasicShader>>& activeShaders() {
+  static std::vector<std::shared_ptr<BasicShader>> list;
+  return list;
+}
+}  // namespace
+
+BasicShader::~BasicShader() {
+  if (model && model->basicShader == this) model->basicShader = nullptr;
+}
+
+void BasicShader::makePass(const std::string& source, bool literal) {
+  model = std::make_shared<PostProcess>(this, source, literal);
+}
+
+void BasicShader::setProperty(const std::string& name, const runtime::Dynamic& value) {
+  runtime::notNull(model.get()).setUniform(name, value);
+}
+
+double BasicShader::getProperty(const std::string& name) {
+  return runtime::notNull(model.get()).getUniform(name);
+}
+
+void BasicShader::tweenProperty(const std::string& name, double targetValue, double duration,
+                                const utils::motion::EasingFunction* easing) {
+  runtime::notNull(model.get()).tweenUniform(name, targetValue, duration, easing);
+}
+
+void BasicShader::enable() { ShaderLayer::addShader(model); }
+
+void BasicShader::disable() { ShaderLayer::clearShaders(); }
+
+void BasicShader::setTimeScale(double scale) { runtime::notNull(model.get()).timeScale = scale; }
+
+std::shared_ptr<BasicShader> BasicShader::combine(const std::shared_ptr<BasicShader>& shader) {
+  multipassTarget = shader;
+  if (shader) shader->multipassParent = shared_from_this();
+  return shader;
+}
+
+InlineShader::InlineShader(const std::string& source) { makePass(source, true); }
+
+ExternalShader::ExternalShader(const std::string& path) { makePass("assets/data/" + path, false); }
+
+// ---- the engine's active chain ----
+
+void ShaderLayer::addShader(const std::shared_ptr<PostProcess>& pass) {
+  Engine* e = Engine::engine;
+  if (!e || !pass) throw runtime::NullObjectReference();
+  if (!PostProcess::get_isSupported()) {
+    Log::warn("Shaders are not supported on this platform.");
+    return;
+  }
+  BasicShader* shader = pass->basicShader;
+  if (e->shaders) {
+    Log::debug("Enabling a shader over an existing shader. Clearing existing shader first.");
+    clearShaders();
+  }
+  auto list = std::make_shared<std::vector<std::shared_ptr<EngineShader>>>();
+  std::vector<BasicShader*> seen;
+  list->push_back(pass);
+  if (shader) {
+    seen.push_back(shader);
+    activeShaders().push_back(shader->shared_from_this());
+    BasicShader* cur = shader;
+    while (cur->multipassParent) {
+      BasicShader* parent = cur->multipassParent.get();
+      if (std::find(seen.begin(), seen.end(), parent) != seen.end()) {
+        // The links loop back: cut the one that closes the loop, so the walk
+        // ends and the enabled shader still draws onto the screen.
+        Log::error("Shader chain loops back on itself; the loop is cut at the enabled chain's start.");
+        if (parent->multipassTarget.lock().get() == cur) parent->multipassTarget.reset();
+        cur->multipassParent = nullptr;
+        break;
+      }
+      seen.push_back(parent);
+      activeShaders().push_back(parent->shared_from_this());
+      if (parent->model) list->insert(list->begin(), parent->model);
+      cur = parent;
+    }
+  }
+  e->shaders = list;
+  if (e->shaderLayer) {
+    for (auto& s : *list) e->shaderLayer->addChild(std::dynamic_pointer_cast<PostProcess>(s));
+  }
+}
+
+void ShaderLayer::clearShaders() {
+  Engine* e = Engine::engine;
+  if (!e) return;
+  if (e->shaderLayer) utils::Utils::removeAllChildren(*e->shaderLayer);
+  if (platform::gl::Renderer* r = platform::gl::Renderer::current()) r->setRenderToBackBuffer();
+  e->shaders = std::make_shared<std::vector<std::shared_ptr<EngineShader>>>();
+  activeShaders().clear();
+}
+
+void ShaderLayer::resetShaders() {
+  Engine* e = Engine::engine;
+  if (!e || !e->shaders) return;
+  for (std::size_t i = 0; i < e->shaders->size(); ++i) (*e->shaders)[i]->rebuild();
+}
+
+void registerShaderClasses(runtime::Registry& registry) {
+  registry.addAll<PostProcess, Shader, BasicShader, InlineShader, ExternalShader>();
+  registry.addAll<SepiaShader, GrayscaleShader, InvertShader, TintShader, HueShader, CSBShader>();
+  registry.addAll<BlurShader, SharpenShader, BloomShader, GrainShader, ScanlineShader>();
+}
+
+}  // namespace zorbyne::graphics::shaders

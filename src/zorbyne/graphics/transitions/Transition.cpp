@@ -1,0 +1,59 @@
+#include "zorbyne/graphics/transitions/Transition.h"
+
+#include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/graphics/transitions/BlindsTransition.h"
+#include "zorbyne/graphics/transitions/BubblesTransition.h"
+#include "zorbyne/graphics/transitions/CircleTransition.h"
+#include "zorbyne/graphics/transitions/CrossfadeTransition.h"
+#include "zorbyne/graphics/transitions/FadeInTransition.h"
+#include "zorbyne/graphics/transitions/FadeOutTransition.h"
+#include "zorbyne/graphics/transitions/PixelizeTransition.h"
+#include "zorbyne/graphics/transitions/RectangleTransition.h"
+#include "zorbyne/graphics/transitions/SlideTransition.h"
+
+namespace zorbyne::graphics::transitions {
+
+Transition::Transition(double d) : duration(d) {
+  if (d == 0) {
+    active = true;
+    complete = true;
+  }
+}
+
+double Transition::drawWidth() { return Engine::screenWidth * Engine::SCALE; }
+double Transition::drawHeight() { return Engine::screenHeight * Engine::SCALE; }
+
+std::int32_t Transition::durationMs() const { return runtime::truncToInt32(duration * 1000); }
+
+std::shared_ptr<platform::bitmap::BitmapData> Transition::screenBitmap() {
+  return std::make_shared<platform::bitmap::BitmapData>(runtime::truncToInt32(drawWidth()),
+                                                        runtime::truncToInt32(drawHeight()));
+}
+
+void Transition::drawScene(platform::bitmap::BitmapData& into) {
+  Engine* e = Engine::engine;
+  if (!e) return;
+  into.draw(e->colorLayer.get());
+  into.draw(e->master.get());
+}
+
+void Transition::addOverlay(const platform::display::DisplayObjectPtr& overlay) {
+  if (Engine* e = Engine::engine; e && e->transitionLayer && overlay)
+    e->transitionLayer->addChild(overlay);
+}
+
+void Transition::removeOverlay(const platform::display::DisplayObjectPtr& overlay) {
+  if (!overlay) return;
+  if (Engine* e = Engine::engine; e && e->transitionLayer && overlay->parent() == e->transitionLayer.get())
+    e->transitionLayer->removeChild(overlay);
+}
+
+void registerTransitionClasses(runtime::Registry& registry) {
+  registry.addAll<Transition, FadeInTransition, FadeOutTransition, CrossfadeTransition,
+                  RectangleTransition, CircleTransition, BlindsTransition, BubblesTransition,
+                  PixelizeTransition, SlideTransition>();
+}
+
+}  // namespace zorbyne::graphics::transitions
