@@ -34,6 +34,8 @@ RunOptions ApplicationMain::parseOptions(int argc, const char* const* argv) {
       o.frames = std::max(0, runtime::toInt(Dynamic(argv[++i])));
     } else if (a == "--screenshot" && i + 1 < argc) {
       o.screenshot = argv[++i];
+    } else if (a == "--scene" && i + 1 < argc) {
+      o.scene = runtime::toInt(Dynamic(argv[++i]));
     }
   }
   return o;
@@ -75,6 +77,7 @@ int ApplicationMain::main() {
   // The controls answer the engine's input calls.
   zorbyne::EngineServices::install(std::make_shared<zorbyne::InputEngineServices>());
   Config::load();
+  if (options.scene >= 0) Config::initSceneID = options.scene;
   zorbyne::EngineServices::get().loadInputConfig();
   // The platform has no named entry points: create is the entry.
   return create(nullptr);
