@@ -66,6 +66,7 @@ void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysi
   loadRegions();
   loadActors();
   loadCamera();
+  loadJoints();
 }
 
 // ---- layers ----

@@ -108,6 +108,26 @@ class SceneContent : public models::ActorEngine {
   std::map<std::int32_t, models::Region*> regions;
   std::map<std::int32_t, models::Terrain*> terrainRegions;
   std::map<std::int32_t, box2D::dynamics::joints::B2Joint*> joints;
+  // Joints; positions in pixels, the centre vectors of the bodies are never written.
+  void loadJoints();
+  box2D::dynamics::joints::B2Joint* createStickJoint(box2D::dynamics::B2Body* one, box2D::dynamics::B2Body* two,
+                                                     std::int32_t id = -1, bool collide = false,
+                                                     double damping = 0, double frequency = 0);
+  // A null point hinges at body one's mass centre; a given point is local, in pixels.
+  box2D::dynamics::joints::B2Joint* createHingeJoint(box2D::dynamics::B2Body* one,
+                                                     box2D::dynamics::B2Body* two = nullptr,
+                                                     const double* pointPx = nullptr, std::int32_t id = -1,
+                                                     bool collide = false, bool limit = false, bool motor = false,
+                                                     double lower = 0, double upper = 0, double torque = 0,
+                                                     double speed = 0);
+  box2D::dynamics::joints::B2Joint* createSlidingJoint(box2D::dynamics::B2Body* one,
+                                                       box2D::dynamics::B2Body* two = nullptr,
+                                                       const double* axis = nullptr, std::int32_t id = -1,
+                                                       bool collide = false, bool limit = false, bool motor = false,
+                                                       double lower = 0, double upper = 0, double force = 0,
+                                                       double speed = 0);
+  box2D::dynamics::joints::B2Joint* getJoint(std::int32_t id);
+  void destroyJoint(box2D::dynamics::joints::B2Joint* joint);
   void addRegion(models::Region* r);
   std::int32_t nextRegionID() const;
   std::int32_t nextTerrainRegionID() const;

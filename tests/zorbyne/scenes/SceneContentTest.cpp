@@ -45,7 +45,9 @@ TEST_F(SceneFixture, SceneLoadsWithAllItsContentKinds) {
   ASSERT_TRUE(scene.actors);
   std::size_t placed = 0;
   for (auto& [id, ai] : *scene.actors) {
-    if (ai->elementID != SceneContent::NEW_ID) EXPECT_NE(c.getActor(ai->elementID), nullptr) << ai->elementID;
+    if (ai->elementID != SceneContent::NEW_ID) {
+      EXPECT_NE(c.getActor(ai->elementID), nullptr) << ai->elementID;
+    }
     ++placed;
   }
   EXPECT_EQ(c.actorsToCreate.size(), placed);
