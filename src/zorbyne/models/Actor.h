@@ -38,6 +38,7 @@ class B2MassData;
 }  // namespace box2D::collision::shapes
 namespace zorbyne::graphics {
 class BitmapAnimation;
+class ColorMatrixShader;
 }
 namespace zorbyne::behavior {
 class Behavior;
@@ -236,6 +237,9 @@ class Actor : public behavior::ScriptActor,
   std::map<std::string, std::shared_ptr<graphics::BitmapAnimation>> animationMap;
   std::shared_ptr<platform::display::FilterList> bitmapFilters;
   bool usingSoftwareFilter = false;
+  // All colour-matrix filters folded into one matrix and the shader that applies it.
+  std::shared_ptr<graphics::ColorMatrixShader> filtersAsShader;
+  std::vector<double> filterMatrix;
   std::shared_ptr<actor::Sprite> sprite;
   // Animation name -> fixture definitions (normal mode).
   std::map<std::string, std::vector<std::shared_ptr<actor::ShapeDef>>> physicsShapeMap;

@@ -103,6 +103,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
     display->set_filter(*bitmapFilters);
   else
     display->set_filter(std::nullopt);
+  display->shader = filtersAsShader;
   display->visible = drawActor;
   addChild(display);
 
@@ -246,9 +247,30 @@ void Actor::setFilter(const platform::display::FilterList& filters) {
   usingSoftwareFilter = false;
   for (auto& f : *bitmapFilters)
     if (!dynamic_cast<platform::display::ColorMatrixFilter*>(f.get())) usingSoftwareFilter = true;
+  filtersAsShader = nullptr;
+  filterMatrix.clear();
+  if (!usingSoftwareFilter && !bitmapFilters->empty()) {
+    auto values = [](const platform::display::BitmapFilter& f) {
+      std::vector<double> m = static_cast<const platform::display::ColorMatrixFilter&>(f).getMatrix();
+      m.resize(20, 0.0);
+      return m;
+    };
+    std::vector<double> M = values(*(*bitmapFilters)[0]);
+    for (std::size_t i = 1; i < bitmapFilters->size(); ++i) {
+      std::vector<double> Q = values(*(*bitmapFilters)[i]);
+      std::vector<double> next(20, 0.0);
+      // The later filter's own offsets are not added.
+      for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+          for (int k = 0; k < 4; ++k) next[r * 5 + c] += Q[r * 5 + k] * M[k * 5 + c];
+      M = next;
+    }
+    filterMatrix = M;
+    filtersAsShader = std::make_shared<graphics::ColorMatrixShader>();
+    filtersAsShader->init(M);
+  }
   if (usingSoftwareFilter && currAnimation) currAnimation->set_filter(*bitmapFilters);
-  // Colour-matrix filters are applied by the display list as they stand.
-  if (!usingSoftwareFilter && currAnimation) currAnimation->filters = *bitmapFilters;
+  if (currAnimation) currAnimation->shader = filtersAsShader;
 }
 
 }  // namespace zorbyne::models

@@ -115,6 +115,8 @@ void Actor::updateChildrenPositions() {
 
 void Actor::clearFilters() {
   bitmapFilters = nullptr;
+  filtersAsShader = nullptr;
+  filterMatrix.clear();
   usingSoftwareFilter = false;
   if (currAnimation) {
     currAnimation->set_filter(std::nullopt);

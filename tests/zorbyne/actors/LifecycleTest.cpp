@@ -315,3 +315,125 @@ TEST_F(Scene, MouseStates) {
 
 }  // namespace
 }  // namespace actortest
+
+#include "zorbyne/models/actor/ActorBuilders.h"
+
+namespace actortest {
+namespace {
+
+TEST(ActorBuilders, FormsBecomeTypesAndSprites) {
+  zorbyne::io::ActorTypeFields t;
+  t.ID = 590;
+  t.name = "Hero";
+  t.groupID = 0;
+  t.spriteID = 12;
+  t.physicsMode = 1;
+  t.pausable = true;
+  t.bodyDef.bullet = true;
+  auto type = actor::buildActorType(t);
+  EXPECT_EQ(type->spriteID, 12);
+  EXPECT_EQ(type->physicsMode, 1);
+  EXPECT_TRUE(type->pausable);
+  ASSERT_TRUE(type->bodyDef);
+  EXPECT_TRUE(type->bodyDef->bullet);
+
+  zorbyne::io::SpriteFields s;
+  s.ID = 12;
+  s.defaultAnimation = 3;
+  zorbyne::io::AnimationFields a;
+  a.animID = 3;
+  a.animName = "run";
+  a.imgWidth = 96;
+  a.imgHeight = 10;
+  a.framesAcross = 4;
+  a.framesDown = 1;
+  a.frameCount = 4;
+  a.looping = true;
+  a.durations = {100, 100, 100, 100};
+  a.simpleShapes[0] = {4, 6, 1, 2, false, 5};
+  s.animations[3] = a;
+  auto sprite = actor::buildSprite(s);
+  EXPECT_EQ(sprite->get_width(), 24);
+  auto& anim = *sprite->animations[3];
+  EXPECT_EQ(anim.parent, sprite.get());
+  auto* h = dynamic_cast<Hitbox*>((*anim.simpleShapes)[0].get());
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->_width, 4);
+  EXPECT_EQ(h->groupID, 5);
+  EXPECT_FALSE(h->solid);
+  sprite.reset();
+  actor::Animation::updateAll(10);  // the sprite's animations left the shared clock
+}
+
+}  // namespace
+}  // namespace actortest
+
+#include "platform/display/Filters.h"
+#include "zorbyne/graphics/BitmapAnimation.h"
+#include "zorbyne/graphics/ColorMatrixShader.h"
+
+namespace actortest {
+namespace {
+
+TEST_F(Scene, ColourMatrixFiltersFoldIntoOneShader) {
+  Actor* a = box(1, 3, 50, 50, 8, 8);
+  std::vector<double> first(20, 0.0), second(20, 0.0);
+  first[0] = 2;    // red doubled
+  first[4] = 10;   // plus 10
+  second[0] = 3;   // red tripled
+  second[4] = 5;   // this offset is not folded in
+  a->setFilter({std::make_shared<platform::display::ColorMatrixFilter>(first)});
+  a->setFilter({std::make_shared<platform::display::ColorMatrixFilter>(second)});
+  EXPECT_FALSE(a->usingSoftwareFilter);
+  ASSERT_TRUE(a->filtersAsShader);
+  EXPECT_EQ(a->filterMatrix[0], 6);
+  EXPECT_EQ(a->filterMatrix[4], 30);
+  EXPECT_EQ(a->currAnimation->shader.get(), static_cast<platform::gl::Shader*>(a->filtersAsShader.get()));
+  a->setFilter({std::make_shared<platform::display::BlurFilter>()});
+  EXPECT_TRUE(a->usingSoftwareFilter);
+  EXPECT_FALSE(a->filtersAsShader);
+  EXPECT_EQ(a->bitmapFilters->size(), 3u);
+  a->clearFilters();
+  EXPECT_FALSE(a->bitmapFilters);
+  EXPECT_FALSE(a->currAnimation->shader);
+}
+
+TEST_F(Scene, SmoothMotionAndChildOrder) {
+  Actor* a = box(1, 3, 0, 0, 8, 8);
+  a->enableSmoothMotion();
+  a->updateDrawingMatrix();
+  struct Case {
+    double gap, moved;
+  };
+  for (Case c : {Case{100, 33}, Case{8, 3}, Case{2, 2}, Case{100000, 100000}}) {
+    a->drawX = 0;
+    a->realX = c.gap;
+    a->updateDrawingMatrix();
+    EXPECT_NEAR(a->drawX, c.moved, 1e-9) << c.gap;
+  }
+  auto container = std::make_shared<platform::display::Sprite>();
+  Actor* b = box(2, 3, 0, 0, 8, 8);
+  Actor* c = box(3, 3, 0, 0, 8, 8);
+  for (Actor* x : {a, b, c}) container->addChild(x->shared_from_this());
+  container->addChild(std::make_shared<platform::display::Sprite>());
+  a->setZIndex(-5);
+  EXPECT_EQ(a->getZIndex(), 0);
+  a->setZIndex(1000);
+  EXPECT_EQ(a->getZIndex(), 3);
+  a->moveUp();
+  EXPECT_EQ(a->getZIndex(), 3);
+  a->moveToBottom();
+  a->moveDown();
+  EXPECT_EQ(a->getZIndex(), 0);
+  // A paused actor keeps its transform unless forced.
+  a->paused = true;
+  a->realX = 500;
+  a->updateDrawingMatrix();
+  EXPECT_NE(a->x, 500);
+  a->smoothMove = false;
+  a->updateDrawingMatrix(true);
+  EXPECT_EQ(a->x, 500);
+}
+
+}  // namespace
+}  // namespace actortest

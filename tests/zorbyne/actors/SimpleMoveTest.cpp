@@ -1,5 +1,7 @@
 // Simple-mode movement against solid actors and tiles: blocked steps, snapping,
 // split moves, records and their counts.
+#include <limits>
+
 #include "ActorTestSupport.h"
 
 namespace actortest {
@@ -75,6 +77,14 @@ TEST_F(Scene, StepSizesWholePixelsThenTheFraction) {
   m->resetReal(100, 32);
   m->moveActorBy(-2.25, 0, false, true);
   EXPECT_DOUBLE_EQ(m->realX, 97.75);
+}
+
+TEST_F(Scene, NonFiniteStepsEnd) {
+  box(2, 3, 200, 32, 4, 64, false);
+  Actor* m = box(1, 0, 100, 32, 16, 16);
+  m->moveActorBy(std::numeric_limits<double>::infinity(), 0, false, true);
+  m->moveActorBy(std::numeric_limits<double>::quiet_NaN(), 0, false, true);
+  EXPECT_EQ(m->realX, 100);
 }
 
 TEST_F(Scene, SensorsAreRecordedAndPassedThrough) {
