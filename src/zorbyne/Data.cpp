@@ -15,7 +15,7 @@
 #include "zorbyne/models/Resource.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/actor/ActorType.h"
-#include "zorbyne/models/actor/Animation.h"
+#include "zorbyne/models/actor/ActorBuilders.h"
 #include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/utils/Log.h"
 
@@ -210,38 +210,7 @@ void Data::installModelHooks() {
   models::EngineLink::resources = [](std::int32_t id) -> std::shared_ptr<Resource> {
     return instance ? instance->resources->get(id) : nullptr;
   };
-  if (!io::ActorTypeReader::build) {
-    io::ActorTypeReader::build = [](io::ActorTypeFields f) -> std::shared_ptr<Resource> {
-      return std::make_shared<models::actor::ActorType>(
-          f.ID, f.atlasID, f.name, f.groupID, f.spriteID, f.behaviorValues,
-          std::make_shared<box2D::dynamics::B2BodyDef>(f.bodyDef), f.physicsMode, f.autoScale, f.pausable,
-          f.ignoreGravity);
-    };
-  }
-  if (!io::SpriteReader::build) {
-    // Frames, timing and physics shapes from the form; simple-collision masks are not built here.
-    io::SpriteReader::build = [](io::SpriteFields f) -> std::shared_ptr<Resource> {
-      auto sprite = std::make_shared<models::actor::Sprite>(f.ID, f.atlasID, f.name, f.defaultAnimation,
-                                                            f.readableImages);
-      for (auto& [id, a] : f.animations) {
-        auto shapes = std::make_shared<std::map<std::int32_t, models::actor::ShapeDefRef>>();
-        for (auto& [k, fx] : a.physicsShapes) {
-          auto d = std::make_shared<models::actor::ShapeDef>();
-          d->shape = fx.shape;
-          d->density = fx.def.density;
-          d->isSensor = fx.def.isSensor;
-          d->groupID = fx.def.groupID;
-          (*shapes)[k] = d;
-        }
-        sprite->animations[id] = std::make_shared<models::actor::Animation>(
-            a.animID, a.animName, sprite.get(),
-            std::make_shared<std::map<std::int32_t, models::collision::MaskRef>>(),
-            shapes, a.looping, a.sync, a.imgWidth,
-            a.imgHeight, a.originX, a.originY, a.durations, a.frameCount, a.framesAcross, a.framesDown);
-      }
-      return sprite;
-    };
-  }
+  models::actor::installActorBuilders();
 }
 
 }  // namespace zorbyne
