@@ -190,6 +190,8 @@ class Engine : public runtime::Object {
   bool loadGameDataFiles();
   // Scene loading against the game model; falls back to the initial scene.
   void loadSceneFromData(std::int32_t sceneID);
+  // Fills the colour layer behind the scene (0xRRGGBB).
+  void setColorBackground(std::int32_t color);
 
   // ---- construction ----
   Engine(std::shared_ptr<Universal> root, std::vector<std::shared_ptr<Extension>> extensions);

@@ -1,4 +1,5 @@
 // Scene loading from the game data: the scene model, its atlases and its content.
+#include <cmath>
 #include <cstdio>
 
 #include "platform/assets/Assets.h"
@@ -10,6 +11,7 @@
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
 #include "zorbyne/utils/Log.h"
@@ -88,12 +90,16 @@ void Engine::loadSceneFromData(std::int32_t sceneID) {
   s->sceneHeight = found->sceneHeight;
   s->gravityX = found->gravityX;
   s->gravityY = found->gravityY;
+  if (auto bg = std::dynamic_pointer_cast<models::background::ColorBackground>(found->colorBackground))
+    s->colorBackground = bg->bgColor;
   scene = s;
   gravityX = found->gravityX;
   gravityY = found->gravityY;
   behaviors = EngineServices::get().makeBehaviors();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->loadScene(scene.get());
   world = nullptr;
+
+  setColorBackground(s->colorBackground);
 
   content = std::make_shared<SceneContent>();
   content->hudLayer = nullptr;
@@ -104,6 +110,16 @@ void Engine::loadSceneFromData(std::int32_t sceneID) {
       master->addChild(l->shared_from_this());
     }
   }
+}
+
+void Engine::setColorBackground(std::int32_t color) {
+  if (scene) scene->colorBackground = color;
+  if (!colorLayer) return;
+  auto& gr = colorLayer->graphics();
+  gr.clear();
+  gr.beginFill(static_cast<std::uint32_t>(color));
+  gr.drawRect(0, 0, std::trunc(screenWidth * SCALE), std::trunc(screenHeight * SCALE));
+  gr.endFill();
 }
 
 }  // namespace zorbyne

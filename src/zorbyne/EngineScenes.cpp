@@ -67,6 +67,8 @@ void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysi
   loadActors();
   loadCamera();
   loadJoints();
+  // First paint of the tiles at the camera's start.
+  for (Layer* l : interactiveLayers) l->drawTiles(0, 0, true);
 }
 
 // ---- layers ----
@@ -114,6 +116,7 @@ void SceneContent::initLayers() {
       middleSet = true;
     }
     topLayer = sl;
+    if (sl->tiles) sl->tiles->mountGrid();
     ++count;
   }
 }

@@ -8,6 +8,7 @@
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/models/background/Backgrounds.h"
 
 using namespace enginetest;
 
@@ -49,6 +50,11 @@ TEST_F(ContentEngineTest, SwitchingEntersTheNextSceneOnTheNextFrame) {
   frame(16);
   EXPECT_EQ(loadedID(), 14);
   EXPECT_FALSE(engine->content->allActors.empty());
+  // The scene's background colour fills the colour layer.
+  auto bg = std::dynamic_pointer_cast<zorbyne::models::background::ColorBackground>(
+      zorbyne::models::GameModel::instance->scenes.at(14)->colorBackground);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(engine->scene->colorBackground, bg->bgColor);
   for (int i = 0; i < 10; ++i) frame(16);
 
   // -1 and an id that names no scene load the initial scene.
