@@ -14,6 +14,8 @@
 #include "zorbyne/InputServices.h"
 #include "zorbyne/utils/ExtraInfo.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -219,6 +221,10 @@ void ApplicationMain::shutdown() {
   if (Engine::engine) Engine::resetStatics();
   retired.clear();
   engineObject.reset();
+  // The game data and model hold resources whose destructors reach other statics:
+  // free them while those still exist.
+  zorbyne::Data::resetStatics();
+  zorbyne::models::GameModel::resetStatics();
   preloader.reset();
   appPreloader.reset();
   universal.reset();
