@@ -254,10 +254,8 @@ void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionR
 }
 
 void Engine::enterScene() {
-  if (enter && !enter->isComplete()) {
-    enter->start();
-    if (leave) leave->cleanup();
-  }
+  if (enter && !enter->isComplete()) enter->start();
+  if (leave) leave->cleanup();
   leave = nullptr;
   sceneInitialized = false;
   cleanup();
