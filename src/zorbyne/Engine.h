@@ -24,6 +24,9 @@ namespace zorbyne {
 
 class Universal;
 class SceneContent;
+namespace models {
+class Actor;
+}
 
 // The start-up class as the engine reaches it: only by name.
 using StartupClass = const runtime::ClassInfo*;
@@ -190,6 +193,10 @@ class Engine : public runtime::Object {
   bool loadGameDataFiles();
   // Scene loading against the game model; falls back to the initial scene.
   void loadSceneFromData(std::int32_t sceneID);
+  // Centres the view on a scene point, inside the scene when limitCameraToScene.
+  void moveCamera(double x, double y);
+  SKV_METHOD(moveCamera);
+  void cameraFollow(models::Actor* actor);
   // Fills the colour layer behind the scene (0xRRGGBB).
   void setColorBackground(std::int32_t color);
 

@@ -5,6 +5,7 @@
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineScenes.h"
+#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
@@ -76,6 +77,49 @@ TEST_F(ContentEngineTest, MissingInitialSceneStopsTheFramesWithoutACrash) {
   EXPECT_FALSE(engine->frameHandlerActive());
   EXPECT_EQ(engine->content, nullptr);
   frame(16);  // no handler: nothing runs
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentEngineTest, CameraClampsToTheSceneAndFollowsActors) {
+  start();
+  engine->switchScene(14);
+  frame(16);
+  ASSERT_NE(engine->content, nullptr);
+  const double scale = zorbyne::Engine::SCALE;
+  zorbyne::Engine::SCALE = 1;
+  zorbyne::Engine::sceneWidth = 1000;
+  zorbyne::Engine::sceneHeight = 500;
+  zorbyne::Engine::screenWidth = 427;
+  zorbyne::Engine::screenHeight = 240;
+  zorbyne::Engine::screenWidthHalf = 213;
+  zorbyne::Engine::screenHeightHalf = 120;
+  struct Case {
+    double x, y, cameraX, cameraY;
+  };
+  for (const Case& k : {Case{10, 10, 0, 0}, Case{990, 490, 573, 260}, Case{500, 250, 287, 130}}) {
+    engine->moveCamera(k.x, k.y);
+    EXPECT_EQ(zorbyne::Engine::cameraX, k.cameraX) << k.x;
+    EXPECT_EQ(zorbyne::Engine::cameraY, k.cameraY) << k.y;
+  }
+  // Without limits the view leaves the scene.
+  zorbyne::Engine::limitCameraToScene = false;
+  engine->moveCamera(10, 10);
+  EXPECT_EQ(zorbyne::Engine::cameraX, -203);
+  EXPECT_EQ(zorbyne::Engine::cameraY, -110);
+  zorbyne::Engine::limitCameraToScene = true;
+  // Following centres on the middle of the actor's box.
+  auto* a = engine->content->allActors.begin()->second;
+  a->colX = 600;
+  a->colY = 300;
+  a->cacheWidth = 20;
+  a->cacheHeight = 10;
+  engine->cameraFollow(a);
+  EXPECT_EQ(zorbyne::Engine::cameraX, 610 - 213);
+  EXPECT_EQ(zorbyne::Engine::cameraY, 305 - 120);
+  zorbyne::Engine::SCALE = scale;
 }
 
 }  // namespace
