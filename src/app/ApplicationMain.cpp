@@ -14,6 +14,8 @@
 #include "zorbyne/InputServices.h"
 #include "zorbyne/utils/ExtraInfo.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -34,6 +36,8 @@ RunOptions ApplicationMain::parseOptions(int argc, const char* const* argv) {
       o.frames = std::max(0, runtime::toInt(Dynamic(argv[++i])));
     } else if (a == "--screenshot" && i + 1 < argc) {
       o.screenshot = argv[++i];
+    } else if (a == "--scene" && i + 1 < argc) {
+      o.scene = runtime::toInt(Dynamic(argv[++i]));
     }
   }
   return o;
@@ -75,6 +79,7 @@ int ApplicationMain::main() {
   // The controls answer the engine's input calls.
   zorbyne::EngineServices::install(std::make_shared<zorbyne::InputEngineServices>());
   Config::load();
+  if (options.scene >= 0) Config::initSceneID = options.scene;
   zorbyne::EngineServices::get().loadInputConfig();
   // The platform has no named entry points: create is the entry.
   return create(nullptr);
@@ -216,6 +221,10 @@ void ApplicationMain::shutdown() {
   if (Engine::engine) Engine::resetStatics();
   retired.clear();
   engineObject.reset();
+  // The game data and model hold resources whose destructors reach other statics:
+  // free them while those still exist.
+  zorbyne::Data::resetStatics();
+  zorbyne::models::GameModel::resetStatics();
   preloader.reset();
   appPreloader.reset();
   universal.reset();

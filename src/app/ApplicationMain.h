@@ -27,6 +27,7 @@ struct RunOptions {
   bool headless = false;
   std::int32_t frames = -1;  // stop after this many frames; -1 runs until quit
   std::string screenshot;    // PNG of the last frame, written at exit
+  std::int32_t scene = -1;   // the first scene in place of the configured one; -1 keeps it
 };
 
 class ApplicationMain {

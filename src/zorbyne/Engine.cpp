@@ -9,6 +9,8 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/EngineClock.h"
+#include "zorbyne/EngineScenes.h"
+#include "zorbyne/models/GameModel.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/utils/Log.h"
 
@@ -126,6 +128,7 @@ void Engine::begin(std::int32_t initSceneID) {
   screenHeightHalf = runtime::truncToInt32(h * 0.5);
 
   sv.loadGameData();
+  loadGameDataFiles();
   for (std::int32_t id : sv.activeAtlases()) atlasesToLoad[id] = id;
 
   g = sv.makeDrawing();
@@ -215,6 +218,10 @@ void Engine::loadScene(std::int32_t sceneID) {
   nextID = 0;
   if (!preservePadding) paddingLeft = paddingRight = paddingTop = paddingBottom = 0;
 
+  if (models::GameModel::instance) {
+    loadSceneFromData(sceneID);
+    return;
+  }
   SceneRef s = sceneID == -1 ? nullptr : sv.buildScene(*this, sceneID);
   if (!s) s = sv.buildScene(*this, Config::initSceneID);
   if (!s) {
@@ -237,7 +244,8 @@ void Engine::loadScene(std::int32_t sceneID) {
 }
 
 void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionRef enterT) {
-  if (isTransitioning()) return;
+  if (enter && enter->isActive()) return;
+  if (leave && leave->isActive()) return;
   Log::info("Switching to scene " + std::to_string(sceneID));
   leave = leaveT ? std::move(leaveT) : std::make_shared<InstantTransition>();
   enter = enterT ? std::move(enterT) : std::make_shared<InstantTransition>();
@@ -256,6 +264,8 @@ void Engine::enterScene() {
 }
 
 void Engine::cleanup() {
+  if (content) content->cleanup();
+  content = nullptr;
   if (master) master->removeChildren();
   if (behaviors) behaviors->destroy();
   camera = nullptr;

@@ -23,6 +23,10 @@
 namespace zorbyne {
 
 class Universal;
+class SceneContent;
+namespace models {
+class Actor;
+}
 
 // The start-up class as the engine reaches it: only by name.
 using StartupClass = const runtime::ClassInfo*;
@@ -182,6 +186,19 @@ class Engine : public runtime::Object {
   bool ignoreResize = false;
   SKV_FIELD(ignoreResize);
   platform::display::DisplayObjectPtr stats;
+  // The live content of a scene loaded from the game data (null for scenes the
+  // services build, and between clean-up and load).
+  std::shared_ptr<SceneContent> content;
+  // Reads the game data when the asset store has it; false leaves the services' scenes.
+  bool loadGameDataFiles();
+  // Scene loading against the game model; falls back to the initial scene.
+  void loadSceneFromData(std::int32_t sceneID);
+  // Centres the view on a scene point, inside the scene when limitCameraToScene.
+  void moveCamera(double x, double y);
+  SKV_METHOD(moveCamera);
+  void cameraFollow(models::Actor* actor);
+  // Fills the colour layer behind the scene (0xRRGGBB).
+  void setColorBackground(std::int32_t color);
 
   // ---- construction ----
   Engine(std::shared_ptr<Universal> root, std::vector<std::shared_ptr<Extension>> extensions);

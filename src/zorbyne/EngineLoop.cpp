@@ -4,6 +4,7 @@
 
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/EngineScenes.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/utils/Log.h"
 
@@ -183,6 +184,8 @@ void Engine::update(double elapsed) {
     world->clearForces();
     if (DEBUG_DRAW) world->drawDebugData();
   }
+
+  if (content) content->step(elapsed);
 
   if (regions && !regions->empty()) {
     auto table = regions;

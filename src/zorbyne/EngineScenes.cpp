@@ -1,0 +1,518 @@
+#include "zorbyne/EngineScenes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2Fixture.h"
+#include "box2D/dynamics/B2World.h"
+#include "box2D/dynamics/joints/B2Joint.h"
+#include "runtime/Errors.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Region.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/Terrain.h"
+#include "zorbyne/models/actor/ActorType.h"
+#include "zorbyne/models/actor/Collision.h"
+#include "zorbyne/models/actor/Group.h"
+#include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/models/scene/TileLayer.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/models/scene/layers/RegularLayer.h"
+#include "zorbyne/utils/Log.h"
+
+namespace zorbyne {
+
+using models::GameModel;
+using models::Region;
+using models::scene::Layer;
+using models::scene::layers::RegularLayer;
+namespace b2 = box2D::dynamics;
+
+namespace {
+runtime::Dynamic actorValue(Actor* a) {
+  return runtime::Dynamic(std::static_pointer_cast<Actor>(a->shared_from_this()));
+}
+}  // namespace
+
+SceneContent::SceneContent() = default;
+
+SceneContent::~SceneContent() { cleanup(); }
+
+void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysics) {
+  scene = s;
+  physics = withPhysics;
+  collisionPairs = std::make_unique<std::map<std::int32_t, std::map<std::int32_t, bool>>>();
+  gravityX = s->gravityX;
+  gravityY = s->gravityY;
+  groups.clear();
+  if (auto* model = GameModel::instance.get()) {
+    for (const auto& def : model->groups) groups[def.ID] = std::make_shared<models::actor::Group>(def.ID, def.name);
+  }
+  groups[GameModel::REGION_ID] = std::make_shared<models::actor::Group>(GameModel::REGION_ID, "Regions");
+  nextID = 0;
+  if (physics) {
+    ownedWorld = std::make_unique<b2::B2World>(box2D::common::math::B2Vec2(s->gravityX, s->gravityY), false);
+    world = ownedWorld.get();
+  }
+  engine = this;
+  loadTerrain();
+  loadRegions();
+  loadActors();
+  loadCamera();
+  loadJoints();
+  // First paint of the tiles at the camera's start.
+  for (Layer* l : interactiveLayers) l->drawTiles(0, 0, true);
+}
+
+// ---- layers ----
+
+void SceneContent::initLayers() {
+  layers.clear();
+  layersToDraw.clear();
+  layersByName.clear();
+  interactiveLayers.clear();
+  bottomLayer = middleLayer = topLayer = nullptr;
+  if (!scene->layers) scene->layers = std::make_shared<models::Scene::LayerMap>();
+  if (scene->layers->empty()) {
+    const std::int32_t tw = scene->tileWidth > 0 ? scene->tileWidth : 32;
+    const std::int32_t th = scene->tileHeight > 0 ? scene->tileHeight : 32;
+    auto tiles = std::make_shared<models::scene::TileLayer>(0, scene.get(), scene->sceneWidth / tw,
+                                                            scene->sceneHeight / th);
+    (*scene->layers)[0] = std::make_shared<Layer>(0, "default", 0, 1.0, 1.0, 1.0,
+                                                  platform::display::BlendMode::NORMAL, tiles);
+  }
+  std::int32_t highest = -1;
+  std::map<std::int32_t, RegularLayer*> byOrder;
+  for (auto& [id, l] : *scene->layers) {
+    highest = std::max(highest, l->order);
+    byOrder[l->order] = l.get();
+    layersByName[l->layerName] = l.get();
+    if (auto* sl = dynamic_cast<Layer*>(l.get())) {
+      interactiveLayers.push_back(sl);
+      layers[sl->ID] = sl;
+    }
+  }
+  // Data order 0 is drawn last, on top.
+  for (auto& [order, l] : byOrder) {
+    l->order = highest - order;
+    layersToDraw[l->order] = l;
+  }
+  const std::size_t middle = interactiveLayers.size() / 2;
+  std::size_t count = 0;
+  bool middleSet = false;
+  for (auto& [order, l] : layersToDraw) {
+    auto* sl = dynamic_cast<Layer*>(l);
+    if (!sl) continue;
+    if (!bottomLayer) bottomLayer = sl;
+    if (!middleSet && count == middle) {
+      middleLayer = sl;
+      middleSet = true;
+    }
+    topLayer = sl;
+    if (sl->tiles) sl->tiles->mountGrid();
+    ++count;
+  }
+}
+
+// ---- placing ----
+
+void SceneContent::loadTerrain() {
+  initLayers();
+  if (!physics || !scene->wireframes) return;
+  for (const auto& wf : *scene->wireframes) {
+    models::ActorArgs args;
+    args.x = wf.x;
+    args.y = wf.y;
+    args.width = static_cast<std::int32_t>(wf.width);
+    args.height = static_cast<std::int32_t>(wf.height);
+    args.behaviorValues = runtime::makeMap();
+    args.isStationary = true;
+    std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>> edges(wf.shape.begin(), wf.shape.end());
+    args.shape = models::ActorShape::array(edges);
+    auto* a = make<Actor>(this, NEW_ID, GameModel::TERRAIN_ID, args);
+    a->name = "Terrain";
+    a->typeID = -1;
+    a->visible = false;
+    if (auto* g = getGroup(GameModel::TERRAIN_ID)) g->addChild(a);
+  }
+}
+
+void SceneContent::loadRegions() {
+  regions.clear();
+  if (!scene->regions) return;
+  for (auto& [id, def] : *scene->regions) {
+    std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>> shapes(def->shapes.begin(), def->shapes.end());
+    auto* r = make<Region>(this, def->x, def->y, shapes, def->simpleBounds);
+    r->name = def->name;
+    if (physics) r->setXY(def->x + r->regionWidth * 0.5, def->y + r->regionHeight * 0.5);
+    r->ID = def->ID;
+    addRegion(r);
+  }
+}
+
+void SceneContent::addRegion(Region* r) {
+  if (r->ID == -1) r->ID = nextRegionID();
+  regions[r->ID] = r;
+}
+
+std::int32_t SceneContent::nextRegionID() const { return regions.empty() ? 0 : regions.rbegin()->first + 1; }
+std::int32_t SceneContent::nextTerrainRegionID() const {
+  return terrainRegions.empty() ? 0 : terrainRegions.rbegin()->first + 1;
+}
+std::int32_t SceneContent::nextJointID() const { return joints.empty() ? 0 : joints.rbegin()->first + 1; }
+
+void SceneContent::loadActors() {
+  actorsToCreate.clear();
+  if (!scene->actors) return;
+  for (auto& [id, ai] : *scene->actors) {
+    if (Actor* a = createActor(*ai)) actorsToCreate.push_back(a);
+  }
+  for (Layer* l : interactiveLayers) restoreStacking(*l);
+}
+
+void SceneContent::restoreStacking(Layer& layer) {
+  if (!layer.actorContainer) return;
+  auto& box = *layer.actorContainer;
+  const std::int32_t n = box.numChildren();
+  auto orderAt = [&](std::int32_t j) -> std::int32_t {
+    auto* a = dynamic_cast<Actor*>(box.getChildAt(j).get());
+    if (!a || !scene->actors) return -1;
+    auto it = scene->actors->find(a->ID);
+    return it == scene->actors->end() ? -1 : it->second->orderInLayer;
+  };
+  for (std::int32_t j = 0; j < n; ++j) {
+    // At most n swaps place one position; a bad order stops the walk.
+    for (std::int32_t guard = 0; guard <= n; ++guard) {
+      const std::int32_t o = orderAt(j);
+      if (o == j) break;
+      if (o < 0 || o >= n || orderAt(o) == o) return;
+      box.swapChildrenAt(j, o);
+    }
+  }
+}
+
+void SceneContent::loadCamera() {
+  models::ActorArgs args;
+  args.width = 2;
+  args.height = 2;
+  args.isSensor = true;
+  args.isKinematic = true;
+  args.autoScale = true;
+  camera = make<Actor>(this, -1, GameModel::DOODAD_ID, args);
+  camera->name = "Camera";
+  camera->isCamera = true;
+  ActorEngine::cameraX = 0;
+  ActorEngine::cameraY = 0;
+}
+
+// ---- actors ----
+
+Actor* SceneContent::createActor(const models::scene::ActorInstance& ai) {
+  auto type = std::dynamic_pointer_cast<models::actor::ActorType>(ai.actorType);
+  std::shared_ptr<models::actor::Sprite> sprite;
+  if (type) {
+    auto res = models::EngineLink::resource(type->spriteID);
+    if (res) {
+      sprite = std::dynamic_pointer_cast<models::actor::Sprite>(res);
+      if (!sprite) throw runtime::InvalidCast();
+    }
+  }
+  models::ActorArgs args;
+  args.x = ai.x;
+  args.y = ai.y;
+  args.layerID = ai.layerID;
+  args.width = -1.0;
+  args.height = -1.0;
+  args.sprite = sprite;
+  args.behaviorValues = ai.behaviorValues;
+  args.actorType = type;
+  if (physics && type) args.bodyDef = type->bodyDef;
+  if (type) {
+    args.autoScale = type->autoScale;
+    args.ignoreGravity = type->ignoreGravity;
+    args.physicsMode = type->physicsMode;
+  }
+  auto* a = make<Actor>(this, ai.elementID, ai.groupID, args);
+
+  if (ai.angle != 0) a->setAngle(ai.angle, false);
+  if (ai.scaleX != 1.0 || ai.scaleY != 1.0) a->growTo(ai.scaleX, ai.scaleY, 0, nullptr);
+  if (type) a->name = type->name;
+
+  const std::int32_t typeKey = type ? type->ID : -1;
+  recycledActorsOfType[typeKey].push_back(a);
+  if (!type || type->physicsMode != Actor::MINIMAL_PHYSICS) {
+    if (auto* g = getGroup(ai.groupID)) g->addChild(a);
+  }
+  if (ai.elementID == NEW_ID) {
+    ++nextID;
+    a->ID = nextID;
+  } else {
+    nextID = std::max(nextID, ai.elementID);
+  }
+  allActors[a->ID] = a;
+  a->internalUpdate(0, false);
+  a->updateDrawingMatrix();
+  if (type && type->ID != -1) actorsOfType[type->ID].push_back(a);
+  return a;
+}
+
+Actor* SceneContent::createActorOfType(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                       std::int32_t layerID) {
+  if (!type) {
+    utils::Log::error("Tried to create actor with null or invalid type.");
+    return nullptr;
+  }
+  models::scene::ActorInstance ai(NEW_ID, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), 1.0, 1.0,
+                                  layerID, -1, 0, type->groupID, type->ID, nullptr, false);
+  ai.actorType = type;
+  Actor* a = createActor(ai);
+  a->initScripts();
+  auto it = whenTypeGroupCreatedEvents.find(type.get());
+  if (it != whenTypeGroupCreatedEvents.end()) event::dispatch(it->second, {actorValue(a)});
+  auto* g = getGroup(a->groupID);
+  auto gt = whenTypeGroupCreatedEvents.find(g);
+  if (g && gt != whenTypeGroupCreatedEvents.end())
+    event::dispatch(gt->second, {actorValue(a)});
+  return a;
+}
+
+Actor* SceneContent::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
+                                                   double y, std::int32_t layerID) {
+  if (!type) return createActorOfType(type, x, y, layerID);
+  auto& pool = recycledActorsOfType[type->ID];
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    Actor* a = pool[i];
+    if (!a || !a->recycled || a->destroyed) continue;
+    allActors[a->ID] = a;
+    a->dead = a->dying = a->recycled = a->killLeaveScreen = false;
+    a->switchToDefaultAnimation();
+    a->enableAllBehaviors();
+    if (a->body && a->physicsMode == Actor::NORMAL_PHYSICS) {
+      a->body->setActive(true);
+      a->body->setAwake(true);
+    }
+    a->enableActorDrawing();
+    a->visible = true;
+    a->setXY(x, y, false, true);
+    moveActorToLayer(*a, getLayerById(layerID));
+    return a;
+  }
+  return createActorOfType(type, x, y, layerID);
+}
+
+void SceneContent::recycleActor(Actor* a) {
+  if (!a || a->recycled || a->destroyed) return;
+  a->recycled = true;
+  if (a->type) {
+    auto it = whenTypeGroupKilledEvents.find(a->type.get());
+    if (it != whenTypeGroupKilledEvents.end()) event::dispatch(it->second, {actorValue(a)});
+  }
+  a->setXY(PARK, PARK, false, true);
+  a->visible = false;
+  a->removeAllListeners();
+  a->resetListeners();
+  removeActorFromLayer(*a, a->layer);
+  if (a->body && a->physicsMode == Actor::NORMAL_PHYSICS) {
+    a->endAllContacts();
+    a->body->setActive(false);
+  }
+  auto it = allActors.find(a->ID);
+  if (it != allActors.end() && it->second == a) allActors.erase(it);
+}
+
+void SceneContent::removeActorForGood(Actor* a) {
+  if (!a) return;
+  removeActor(a);
+  if (a->type && a->type->ID != -1) {
+    auto it = actorsOfType.find(a->type->ID);
+    if (it != actorsOfType.end()) {
+      auto& v = it->second;
+      v.erase(std::remove(v.begin(), v.end(), a), v.end());
+    }
+  }
+}
+
+void SceneContent::optimizePool() {
+  for (auto& [id, pool] : recycledActorsOfType) {
+    std::vector<Actor*> parked;
+    for (Actor* a : pool)
+      if (a && a->recycled) parked.push_back(a);
+    for (Actor* a : parked) {
+      pool.erase(std::find(pool.begin(), pool.end(), a));
+      a->recycled = false;
+      removeActorForGood(a);
+    }
+  }
+}
+
+std::vector<Actor*>* SceneContent::getActorsOfType(const models::actor::ActorType* type) {
+  if (!type) {
+    utils::Log::error(std::string("Error: getActorsOfType was passed a null type") +
+                      " (Run in Debug mode to see the call stack.)");
+    return nullptr;
+  }
+  auto it = actorsOfType.find(type->ID);
+  return it == actorsOfType.end() ? nullptr : &it->second;
+}
+
+// ---- collisions ----
+
+void SceneContent::addCollisionListener(std::int32_t key1, std::int32_t key2, const runtime::Dynamic& listener) {
+  auto& slot = whenCollidedPairs[key1][key2];
+  if (!slot) slot = std::make_shared<event::Event>();
+  slot->add(listener);
+}
+
+bool SceneContent::hasCollisionListeners(std::int32_t key) const {
+  return whenCollidedPairs.count(key) != 0 || ActorEngine::hasCollisionListeners(key);
+}
+
+void SceneContent::clearCollisionPairs() {
+  if (collisionPairs) collisionPairs->clear();
+}
+
+namespace {
+std::int32_t sideGroup(Actor* actor, b2::B2Fixture* shape, bool physics) {
+  if (!physics || !shape) return actor ? actor->groupID : 0;
+  std::int32_t g = shape->groupID;
+  if (g == GameModel::INHERIT_ID) {
+    auto* body = shape->getBody();
+    if (body)
+      if (auto* owner = dynamic_cast<Actor*>(body->getUserData())) g = owner->groupID;
+  }
+  return g;
+}
+}  // namespace
+
+void SceneContent::handleCollision(Actor& a, const std::shared_ptr<models::actor::Collision>& c) {
+  Actor* other = c->otherActor;
+  if (!other) return;
+  const std::int32_t typeA = a.typeID, typeB = other->typeID;
+  const std::int32_t gA = sideGroup(&a, c->thisShape, physics) + GROUP_OFFSET;
+  const std::int32_t gB = sideGroup(other, c->otherShape, physics) + GROUP_OFFSET;
+  if (collisionPairs) {
+    auto& mine = (*collisionPairs)[a.ID];
+    auto& theirs = (*collisionPairs)[other->ID];
+    if (mine.count(other->ID) || theirs.count(a.ID)) return;
+  }
+  auto fire = [&](std::int32_t k1, std::int32_t k2, const std::shared_ptr<models::actor::Collision>& rec) {
+    auto outer = whenCollidedPairs.find(k1);
+    if (outer == whenCollidedPairs.end()) return;
+    auto inner = outer->second.find(k2);
+    if (inner == outer->second.end()) return;
+    event::EventRef list = inner->second;
+    event::dispatch(list, {runtime::Dynamic(rec)});
+    if (!list || list->length == 0) {
+      // The listener may have changed the table: look again before pruning.
+      auto o2 = whenCollidedPairs.find(k1);
+      if (o2 != whenCollidedPairs.end()) o2->second.erase(k2);
+    }
+  };
+  auto twin = [&]() {
+    auto r = models::actor::Collision::get();
+    c->switchData(r);
+    return r;
+  };
+  if (typeA > -1 || typeB > -1) {
+    if (!c->otherCollidedWithTerrain) fire(typeA, typeB, c);
+    if (typeA != typeB) {
+      auto o = whenCollidedPairs.find(typeB);
+      if (o != whenCollidedPairs.end() && o->second.count(typeA)) fire(typeB, typeA, twin());
+    }
+  }
+  if (gA > 0 && gB > 0) {
+    fire(gA, gB, c);
+    if (gA != gB) {
+      auto o = whenCollidedPairs.find(gB);
+      if (o != whenCollidedPairs.end() && o->second.count(gA)) fire(gB, gA, twin());
+    }
+  }
+  if (collisionPairs) {
+    (*collisionPairs)[a.ID][other->ID] = false;
+    (*collisionPairs)[other->ID][a.ID] = false;
+  }
+}
+
+// ---- step ----
+
+void SceneContent::step(double elapsed) {
+  if (world) {
+    world->step(0.01, 3, 3);
+    world->clearForces();
+  }
+  clearCollisionPairs();
+  for (auto& [id, r] : regions)
+    if (r) r->innerUpdate(elapsed, true);
+  std::vector<Actor*> live;
+  live.reserve(allActors.size());
+  for (auto& [id, a] : allActors) live.push_back(a);
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Actor* a = live[i];
+    if (!a || a->destroyed || a->recycled) continue;
+    a->innerUpdate(elapsed, true);
+  }
+  // Actors that died this step leave for good.
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Actor* a = live[i];
+    if (a && !a->destroyed && !a->recycled && (a->dead || a->dying)) removeActorForGood(a);
+  }
+}
+
+// ---- end of scene ----
+
+void SceneContent::cleanup() {
+  for (Layer* l : interactiveLayers)
+    if (l && l->actorContainer) l->actorContainer->removeChildren();
+  if (camera) camera->destroy();
+  camera = nullptr;
+  if (world) {
+    // Take each successor before the destroy unlinks it.
+    auto* j = world->getJointList();
+    while (j) {
+      auto* next = j->getNext();
+      world->destroyJoint(j);
+      j = next;
+    }
+  }
+  actorsOfType.clear();
+  for (auto& [id, pool] : recycledActorsOfType)
+    for (Actor* a : pool)
+      if (a && !a->destroyed) a->destroy();
+  recycledActorsOfType.clear();
+  for (auto& [id, a] : allActors) a->destroy();
+  allActors.clear();
+  ActorEngine::cleanup();
+  if (world) {
+    auto* b = world->getBodyList();
+    while (b) {
+      auto* next = b->getNext();
+      world->destroyBody(b);
+      b = next;
+    }
+  }
+  regions.clear();
+  terrainRegions.clear();
+  joints.clear();
+  whenCollidedPairs.clear();
+  whenTypeGroupCreatedEvents.clear();
+  collisionPairs.reset();
+  interactiveLayers.clear();
+  layers.clear();
+  layersToDraw.clear();
+  layersByName.clear();
+  groups.clear();
+  if (scene) scene->unload();
+  scene.reset();
+  world = nullptr;
+  ownedWorld.reset();
+  if (ActorEngine::engine == this) ActorEngine::engine = nullptr;
+}
+
+}  // namespace zorbyne

@@ -1,0 +1,76 @@
+// The shipped content set opened through the data object and the game model, with
+// captured log lines and every static put back after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/assets/Assets.h"
+#include "runtime/Trace.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/EngineScenes.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/actor/Collision.h"
+#include "zorbyne/models/actor/Group.h"
+#include "zorbyne/models/scene/TileLayer.h"
+#include "zorbyne/utils/Log.h"
+
+namespace scenetest {
+
+class SceneFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zorbyne::models::EngineLink::resetStatics();
+    zorbyne::models::GameModel::resetStatics();
+    zorbyne::Data::resetStatics();
+    zorbyne::models::EngineLink::SCALE = 1;
+    zorbyne::models::EngineLink::screenWidth = 427;
+    zorbyne::models::EngineLink::screenHeight = 240;
+    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
+    zorbyne::utils::Log::level = 5;
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });
+  }
+  void TearDown() override {
+    content.reset();
+    runtime::setTraceOutput(nullptr);
+    zorbyne::utils::Log::level = 3;
+    zorbyne::Data::resetStatics();
+    zorbyne::models::GameModel::resetStatics();
+    zorbyne::models::EngineLink::resetStatics();
+    platform::Assets::unloadLibrary("default");
+  }
+  std::size_t countLogged(const std::string& part) const {
+    std::size_t n = 0;
+    for (const auto& l : logs)
+      if (l.find(part) != std::string::npos) ++n;
+    return n;
+  }
+  zorbyne::models::GameModel* openGame() {
+    zorbyne::Data::get();
+    auto* model = zorbyne::models::GameModel::get();
+    model->loadScenes();
+    return model;
+  }
+  // Loads the scene into a new content object.
+  zorbyne::SceneContent& loadScene(std::int32_t id, bool physics = true) {
+    auto* model = zorbyne::models::GameModel::instance ? zorbyne::models::GameModel::instance.get() : openGame();
+    auto scene = model->scenes.at(id);
+    scene->load();
+    content = std::make_unique<zorbyne::SceneContent>();
+    content->build(scene, physics);
+    return *content;
+  }
+  std::shared_ptr<zorbyne::models::actor::ActorType> anyActorType() {
+    auto types = zorbyne::Data::get()->getAllActorTypes();
+    return types.empty() ? nullptr : types.front();
+  }
+
+  std::unique_ptr<zorbyne::SceneContent> content;
+  std::vector<std::string> logs;
+};
+
+}  // namespace scenetest
