@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
+# Single-threaded software GL: the tests run many programs at once anyway, and
+# LeakSanitizer's exit scan can crash while llvmpipe's worker threads wind down.
+export LP_NUM_THREADS=0
 # Window and GL tests need an X server; without a display, run under Xvfb.
 run_ctest() {
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
