@@ -1,5 +1,7 @@
 // The static block calls of Script for actors, actor types, groups and regions, and
 // the scene model's questions: the current scene, scene ids by name, atlases.
+#include "box2D/collision/shapes/B2CircleShape.h"
+#include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/behavior/Script.h"
@@ -150,6 +152,48 @@ void Script::makeActorPassThroughTerrain(Actor* actor) {
 }
 
 // ---- regions ----
+
+namespace {
+
+// A new region of the scene, placed as the scene's own regions are.
+Region* addRegion(SceneContent& c, double x, double y,
+                  const std::shared_ptr<box2D::collision::shapes::B2Shape>& shape, double width, double height) {
+  std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>> shapes;
+  if (!Engine::NO_PHYSICS) shapes.push_back(shape);
+  auto* r = c.make<Region>(&c, x, y, shapes, platform::geom::Rectangle(0, 0, width, height));
+  if (!Engine::NO_PHYSICS) r->setXY(x + r->regionWidth * 0.5, y + r->regionHeight * 0.5);
+  r->ID = Region::UNSET_ID;
+  c.addRegion(r);
+  return r;
+}
+
+}  // namespace
+
+Region* Script::createBoxRegion(double x, double y, double width, double height) {
+  SceneContent* c = content::scene();
+  if (!c) return lastCreatedRegion = nullptr;
+  auto box = std::make_shared<box2D::collision::shapes::B2PolygonShape>();
+  box->setAsBox(Engine::toPhysicalUnits(width / 2), Engine::toPhysicalUnits(height / 2));
+  return lastCreatedRegion = addRegion(*c, x, y, box, width, height);
+}
+
+Region* Script::createCircularRegion(double x, double y, double radius) {
+  SceneContent* c = content::scene();
+  if (!c) return lastCreatedRegion = nullptr;
+  auto circle = std::make_shared<box2D::collision::shapes::B2CircleShape>();
+  circle->m_radius = Engine::toPhysicalUnits(radius);
+  return lastCreatedRegion = addRegion(*c, x, y, circle, radius * 2, radius * 2);
+}
+
+void Script::removeRegion(std::int32_t id) {
+  SceneContent* c = content::scene();
+  if (!c) return;
+  auto it = c->regions.find(id);
+  if (it == c->regions.end()) return;
+  Region* r = it->second;
+  c->regions.erase(it);
+  if (r) c->removeActor(r);
+}
 
 Region* Script::getLastCreatedRegion() { return lastCreatedRegion; }
 

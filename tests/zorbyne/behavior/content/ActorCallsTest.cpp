@@ -127,6 +127,35 @@ TEST_F(ActorCalls, RegionsFindTheActorsInsideThem) {
   EXPECT_EQ(Script::getRegion(987654), nullptr);
 }
 
+TEST_F(ActorCalls, MadeRegionsArePlacedByTheirTopLeftAndCanBeRemoved) {
+  auto& c = enter(14);
+  EXPECT_EQ(Script::getLastCreatedRegion(), nullptr);  // the scene's own regions do not set it
+  Region* box = Script::createBoxRegion(100, 50, 40, 30);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Script::getLastCreatedRegion(), box);
+  EXPECT_EQ(Script::getRegion(box->ID), box);
+  EXPECT_EQ(box->getX(), 100);
+  EXPECT_EQ(box->getY(), 50);
+  EXPECT_EQ(box->getWidth(), 40);
+  EXPECT_EQ(box->getHeight(), 30);
+  Region* round = Script::createCircularRegion(10, 20, 8);
+  ASSERT_NE(round, nullptr);
+  EXPECT_NE(round->ID, box->ID);
+  EXPECT_TRUE(round->isCircle);
+  EXPECT_EQ(round->getWidth(), 16);
+  EXPECT_EQ(round->getX(), 10);
+  EXPECT_EQ(round->getY(), 20);
+  EXPECT_EQ(Script::getLastCreatedRegion(), round);
+
+  const std::size_t count = c.regions.size();
+  Script::removeRegion(box->ID);
+  EXPECT_EQ(c.regions.size(), count - 1);
+  EXPECT_EQ(Script::getRegion(box->ID), nullptr);
+  EXPECT_TRUE(box->destroyed);
+  Script::removeRegion(987654);
+  EXPECT_EQ(c.regions.size(), count - 1);
+}
+
 TEST_F(ActorCalls, PassingThroughTerrainFollowsTheBullets) {
   auto& c = enter(14);
   auto type = bodyType(c);
