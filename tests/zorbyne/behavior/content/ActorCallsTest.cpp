@@ -3,6 +3,7 @@
 #include "ContentFixture.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
+#include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/actor/ActorType.h"
@@ -125,6 +126,30 @@ TEST_F(ActorCalls, RegionsFindTheActorsInsideThem) {
   EXPECT_FALSE(Script::isInRegion(a, nullptr));
   EXPECT_EQ(loggedCount("Region does not exist."), 2u);
   EXPECT_EQ(Script::getRegion(987654), nullptr);
+}
+
+TEST_F(ActorCalls, ScriptsListenOnTheScenesOwnRegions) {
+  auto& c = enter(14);
+  Region* r = Script::createBoxRegion(0, 0, 64, 64);
+  Actor* a = Script::createActor(bodyType(c), 10, 10, c.topLayer->ID);
+  zorbyne::behavior::SceneScript script;
+  std::vector<runtime::Dynamic> got;
+  auto keep = runtime::Dynamic(runtime::makeFunction([&got](const runtime::Args& args) {
+    got.assign(args.begin(), args.end());
+    return runtime::Dynamic();
+  }));
+  script.addActorEntersRegionListener(r, keep);
+  script.addActorExitsRegionListener(r, keep);
+  ASSERT_EQ(r->whenActorEntered->length, 1);
+  ASSERT_EQ(r->whenActorExited->length, 1);
+  zorbyne::event::dispatch(r->whenActorEntered, {runtime::Dynamic(std::static_pointer_cast<Actor>(a->shared_from_this()))});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].getObject(), static_cast<runtime::Object*>(a));
+  EXPECT_TRUE(got[1].isNull());
+  // Anything but a region is refused as a null region.
+  script.addActorEntersRegionListener(a, keep);
+  script.addActorEntersRegionListener(nullptr, keep);
+  EXPECT_EQ(loggedCount("Cannot add listener function to null region."), 2u);
 }
 
 TEST_F(ActorCalls, MadeRegionsArePlacedByTheirTopLeftAndCanBeRemoved) {
