@@ -2,6 +2,9 @@
 // back with their collision in step, tiles hit in collisions, and layer calls that
 // change what is drawn.
 #include "ContentFixture.h"
+#include "platform/bitmap/BitmapData.h"
+#include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/TileLayer.h"
@@ -196,6 +199,47 @@ TEST_F(TileCalls, LayerCallsChangeWhatIsDrawn) {
   EXPECT_EQ(c.topLayer->ID, Script::getTopLayer());
   EXPECT_EQ(c.middleLayer->ID, Script::getMiddleLayer());
   EXPECT_EQ(c.bottomLayer->ID, Script::getBottomLayer());
+}
+
+}  // namespace
+}  // namespace contenttest
+
+namespace contenttest {
+namespace {
+
+using zorbyne::models::scene::layers::BackgroundLayer;
+
+TEST_F(TileCalls, BackgroundCallsReachOnlyBackgroundLayers) {
+  auto& c = enter(14);
+  auto pic = std::make_shared<platform::bitmap::BitmapData>(8, 8, true, 0xFF102030);
+  auto bl = std::make_shared<BackgroundLayer>(90, "Sky", 0, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
+  bl->loadFromImg(pic, true);
+  ASSERT_NE(bl->scrollingBitmap(), nullptr);
+  Script::setScrollSpeedForBackground(bl.get(), 3, 0);
+  EXPECT_EQ(bl->scrollingBitmap()->xVelocity, 3);
+  EXPECT_TRUE(bl->scrollingBitmap()->scrolling);
+  Script::setScrollFactorForLayer(bl.get(), 0.5, 0);
+  EXPECT_EQ(bl->scrollFactorX, 0.5);
+  EXPECT_EQ(bl->scrollingBitmap()->parallaxX, 0.5);
+  // A scene layer has no scroll speed; a background has no tiles.
+  const double fx = c.topLayer->scrollFactorX;
+  Script::setScrollSpeedForBackground(c.topLayer, 9, 9);
+  EXPECT_EQ(c.topLayer->scrollFactorX, fx);
+  EXPECT_EQ(Script::getTileLayerAt(bl.get()), nullptr);
+  EXPECT_EQ(Script::getTileIDAt(0, 0, bl.get()), -1);
+  Script::changeBackground(c.topLayer, "no such background");
+  Script::changeBackground(bl.get(), "no such background");
+  EXPECT_EQ(bl->resourceID, -1);
+
+  auto plain = std::make_shared<BackgroundLayer>(91, "Still", 0, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
+  plain->loadFromImg(pic, false);
+  auto other = std::make_shared<platform::bitmap::BitmapData>(8, 8, true, 0xFF405060);
+  zorbyne::behavior::ScriptImages::changeBackgroundImage(plain.get(), nullptr);
+  zorbyne::behavior::ScriptImages::changeBackgroundImage(c.topLayer, other);
+  ASSERT_NE(plain->bitmap, nullptr);
+  EXPECT_EQ(plain->bitmap->bitmapData, pic);
+  zorbyne::behavior::ScriptImages::changeBackgroundImage(plain.get(), other);
+  EXPECT_EQ(plain->bitmap->bitmapData, other);
 }
 
 }  // namespace
