@@ -1,7 +1,5 @@
 // The static block calls of Script for actors, actor types, groups and regions, and
 // the scene model's questions: the current scene, scene ids by name, atlases.
-#include "box2D/collision/shapes/B2CircleShape.h"
-#include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/behavior/Script.h"
@@ -21,17 +19,6 @@ namespace zorbyne::behavior {
 using models::Actor;
 using models::Region;
 
-namespace {
-
-bool inRegionTable(SceneContent* c, const Region* region) {
-  if (!c || !region) return false;
-  for (const auto& [id, r] : c->regions)
-    if (r == region) return true;
-  return false;
-}
-
-}  // namespace
-
 // ---- actors and actor types ----
 
 Actor* Script::createActor(const ActorType& type, double x, double y, std::int32_t layerID) {
@@ -42,29 +29,18 @@ Actor* Script::createActor(const ActorType& type, double x, double y, std::int32
 }
 
 models::scene::Layer* Script::getLayerByOrder(std::int32_t order) {
-  SceneContent* c = content::scene();
-  switch (order) {
-    case FRONT:
-      return c ? c->topLayer : nullptr;
-    case MIDDLE:
-      return c ? c->middleLayer : nullptr;
-    case BACK:
-      return c ? c->bottomLayer : nullptr;
-    default:
-      utils::Log::error("Layer order identifier \"" + std::to_string(order) +
-                        "\" is not FRONT, MIDDLE, or BACK -- assuming top layer");
-      return c ? c->topLayer : nullptr;
+  if (SceneContent* c = content::scene()) return c->getLayerByOrder(order);
+  if (order != FRONT && order != MIDDLE && order != BACK) {
+    utils::Log::error("Layer order identifier \"" + std::to_string(order) +
+                      "\" is not FRONT, MIDDLE, or BACK -- assuming top layer");
   }
+  return nullptr;
 }
 
 Actor* Script::createRecycledActor(const ActorType& type, double x, double y, std::int32_t layerOrder) {
-  models::scene::Layer* layer = getLayerByOrder(layerOrder);
   SceneContent* c = content::scene();
-  Actor* a = c ? c->getRecycledActorOfTypeOnLayer(type, x, y, layer ? layer->ID : -1) : nullptr;
-  if (a && Engine::paused) {
-    a->updateDrawingMatrix(true);
-    a->pause();
-  }
+  if (!c) getLayerByOrder(layerOrder);
+  Actor* a = c ? c->getRecycledActorOfType(type, x, y, layerOrder) : nullptr;
   lastCreatedActor = a;
   return a;
 }
@@ -120,10 +96,7 @@ models::actor::Group* Script::getActorGroup(std::int32_t groupID) {
 
 models::actor::Group* Script::getGroupByName(const std::string& name) {
   SceneContent* c = content::scene();
-  if (!c) return nullptr;
-  for (const auto& [id, g] : c->groups)
-    if (g && g->name == name) return g.get();
-  return nullptr;
+  return c ? c->getGroupByName(name) : nullptr;
 }
 
 void Script::makeActorNotPassThroughTerrain(Actor* actor) {
@@ -153,55 +126,25 @@ void Script::makeActorPassThroughTerrain(Actor* actor) {
 
 // ---- regions ----
 
-namespace {
-
-// A new region of the scene, placed as the scene's own regions are.
-Region* addRegion(SceneContent& c, double x, double y,
-                  const std::shared_ptr<box2D::collision::shapes::B2Shape>& shape, double width, double height) {
-  std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>> shapes;
-  if (!Engine::NO_PHYSICS) shapes.push_back(shape);
-  auto* r = c.make<Region>(&c, x, y, shapes, platform::geom::Rectangle(0, 0, width, height));
-  if (!Engine::NO_PHYSICS) r->setXY(x + r->regionWidth * 0.5, y + r->regionHeight * 0.5);
-  r->ID = Region::UNSET_ID;
-  c.addRegion(r);
-  return r;
-}
-
-}  // namespace
-
 Region* Script::createBoxRegion(double x, double y, double width, double height) {
   SceneContent* c = content::scene();
-  if (!c) return lastCreatedRegion = nullptr;
-  auto box = std::make_shared<box2D::collision::shapes::B2PolygonShape>();
-  box->setAsBox(Engine::toPhysicalUnits(width / 2), Engine::toPhysicalUnits(height / 2));
-  return lastCreatedRegion = addRegion(*c, x, y, box, width, height);
+  return lastCreatedRegion = c ? c->createBoxRegion(x, y, width, height) : nullptr;
 }
 
 Region* Script::createCircularRegion(double x, double y, double radius) {
   SceneContent* c = content::scene();
-  if (!c) return lastCreatedRegion = nullptr;
-  auto circle = std::make_shared<box2D::collision::shapes::B2CircleShape>();
-  circle->m_radius = Engine::toPhysicalUnits(radius);
-  return lastCreatedRegion = addRegion(*c, x, y, circle, radius * 2, radius * 2);
+  return lastCreatedRegion = c ? c->createCircularRegion(x, y, radius) : nullptr;
 }
 
 void Script::removeRegion(std::int32_t id) {
-  SceneContent* c = content::scene();
-  if (!c) return;
-  auto it = c->regions.find(id);
-  if (it == c->regions.end()) return;
-  Region* r = it->second;
-  c->regions.erase(it);
-  if (r) c->removeActor(r);
+  if (SceneContent* c = content::scene()) c->removeRegion(id);
 }
 
 Region* Script::getLastCreatedRegion() { return lastCreatedRegion; }
 
 Region* Script::getRegion(std::int32_t id) {
   SceneContent* c = content::scene();
-  if (!c) return nullptr;
-  auto it = c->regions.find(id);
-  return it == c->regions.end() ? nullptr : it->second;
+  return c ? c->getRegion(id) : nullptr;
 }
 
 std::vector<Region*> Script::getAllRegions() {
@@ -221,11 +164,9 @@ std::vector<Actor*> Script::getActorsInRegion(Region* region) {
 }
 
 bool Script::isInRegion(Actor* actor, Region* region) {
-  if (!inRegionTable(content::scene(), region)) {
-    utils::Log::error("Region does not exist.");
-    return false;
-  }
-  return region->containsActor(actor);
+  if (SceneContent* c = content::scene()) return c->isInRegion(actor, region);
+  utils::Log::error("Region does not exist.");
+  return false;
 }
 
 // ---- the scene model and atlases ----

@@ -9,6 +9,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/EngineScenes.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/models/Actor.h"
@@ -465,6 +466,18 @@ Picture ScriptImages::getImageForActor(models::Actor* actor) {
 }
 
 // ---- background layers from pictures ----
+
+models::scene::layers::RegularLayer* ScriptImages::addBackgroundFromImage(const Picture& picture, bool repeats,
+                                                                        const std::string& layerName,
+                                                                        std::int32_t order) {
+  SceneContent* c = Engine::engine ? Engine::engine->content.get() : nullptr;
+  if (!c) return nullptr;
+  auto layer = std::make_shared<models::scene::layers::BackgroundLayer>(
+      c->getNextLayerID(), layerName, order, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
+  layer->loadFromImg(picture, repeats);
+  c->insertLayer(layer, order);
+  return layer.get();
+}
 
 void ScriptImages::changeBackgroundImage(models::scene::layers::RegularLayer* layer, const Picture& picture) {
   auto* bl = dynamic_cast<models::scene::layers::BackgroundLayer*>(layer);

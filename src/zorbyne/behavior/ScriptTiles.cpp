@@ -14,6 +14,7 @@
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/models/collision/Grid.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
@@ -64,6 +65,21 @@ std::map<std::string, Actor*>& dynamicTiles() {
 std::string tileKey(double x, double y, std::int32_t layerID) {
   auto whole = [](double v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
   return "ID-" + whole(x) + "-" + whole(y) + "-" + std::to_string(layerID);
+}
+
+// Each tile layer's grid is mounted as one terrain mask, and all of them collide as
+// terrain: every mask takes the cell as solid when any layer has it solid.
+void syncGridMasks(std::int32_t col, std::int32_t row) {
+  SceneContent* c = content::scene();
+  if (!c) return;
+  bool solid = false;
+  for (models::scene::Layer* l : c->interactiveLayers)
+    if (l && l->tiles && l->tiles->grid && l->tiles->grid->getTile(col, row)) solid = true;
+  auto* terrain = c->getGroup(models::GameModel::TERRAIN_ID);
+  if (!terrain) return;
+  for (Actor* a : terrain->list)
+    if (a && a->ID == Actor::TILE_ACTOR_ID && !a->destroyed)
+      if (auto* grid = dynamic_cast<models::collision::Grid*>(a->_mask.get())) grid->setTile(col, row, solid);
 }
 
 bool collidedWithTile(const models::actor::Collision* event) {
@@ -217,6 +233,7 @@ void Script::setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::in
         }
       } else if (l->tiles->grid) {
         l->tiles->grid->setTile(col, row, true);
+        syncGridMasks(col, row);
       }
     }
   }
@@ -231,6 +248,7 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
   if (tile->collisionID != -1) {
     if (Engine::NO_PHYSICS) {
       if (l->tiles->grid) l->tiles->grid->setTile(col, row, false);
+      syncGridMasks(col, row);
     } else {
       auto& table = dynamicTiles();
       auto it = table.find(tileKey(col * tileW(), row * tileH(), l->ID));
@@ -270,6 +288,35 @@ Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes:
 
 // ---- layers and backgrounds ----
 
+models::scene::Layer* Script::addTileLayer(const std::string& name, std::int32_t order) {
+  SceneContent* c = content::scene();
+  if (!c || !c->scene) return nullptr;
+  const std::int32_t tw = c->scene->tileWidth, th = c->scene->tileHeight;
+  if (tw <= 0 || th <= 0) return nullptr;
+  const std::int32_t cols = c->scene->sceneWidth / tw, rows = c->scene->sceneHeight / th;
+  const std::int32_t id = c->getNextLayerID();
+  auto tiles = std::make_shared<TileLayer>(id, c->scene.get(), cols, rows);
+  tiles->name = name;
+  tiles->grid = std::make_shared<models::scene::CollisionGrid>(c->scene->sceneWidth, c->scene->sceneHeight, tw, th);
+  auto layer = std::make_shared<models::scene::Layer>(id, name, order, 1, 1, 1, platform::display::BlendMode::NORMAL,
+                                                      tiles);
+  c->insertLayer(layer, order);
+  tiles->mountGrid();
+  return layer.get();
+}
+
+Script::Layer* Script::addBackground(const std::string& backgroundName, const std::string& layerName,
+                                     std::int32_t order) {
+  SceneContent* c = content::scene();
+  if (!c) return nullptr;
+  auto bg = content::resourceByName(backgroundName);
+  auto layer = std::make_shared<BackgroundLayer>(c->getNextLayerID(), layerName, order, 0, 0, 1,
+                                                 platform::display::BlendMode::NORMAL, bg ? bg->ID : -1, false);
+  layer->load();
+  c->insertLayer(layer, order);
+  return layer.get();
+}
+
 void Script::changeBackground(Layer* layer, const std::string& backgroundName) {
   auto* bl = dynamic_cast<BackgroundLayer*>(layer);
   auto bg = content::resourceNamed<models::background::ImageBackground>(backgroundName);
@@ -292,17 +339,17 @@ void Script::setColorBackground(std::int32_t color, std::int32_t color2) {
 
 std::int32_t Script::getTopLayer() {
   SceneContent* c = content::scene();
-  return c && c->topLayer ? c->topLayer->ID : -1;
+  return c ? c->getTopLayer() : -1;
 }
 
 std::int32_t Script::getMiddleLayer() {
   SceneContent* c = content::scene();
-  return c && c->middleLayer ? c->middleLayer->ID : -1;
+  return c ? c->getMiddleLayer() : -1;
 }
 
 std::int32_t Script::getBottomLayer() {
   SceneContent* c = content::scene();
-  return c && c->bottomLayer ? c->bottomLayer->ID : -1;
+  return c ? c->getBottomLayer() : -1;
 }
 
 void Script::showTileLayer(Layer* layer) {

@@ -7,6 +7,7 @@
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
+#include "zorbyne/models/collision/Grid.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
 
@@ -240,6 +241,64 @@ TEST_F(TileCalls, BackgroundCallsReachOnlyBackgroundLayers) {
   EXPECT_EQ(plain->bitmap->bitmapData, pic);
   zorbyne::behavior::ScriptImages::changeBackgroundImage(plain.get(), other);
   EXPECT_EQ(plain->bitmap->bitmapData, other);
+}
+
+}  // namespace
+}  // namespace contenttest
+
+namespace contenttest {
+namespace {
+
+TEST_F(TileCalls, AddedLayersJoinTheSceneWithNewIds) {
+  auto& c = enter(14);
+  const std::int32_t next = c.getNextLayerID();
+  const std::int32_t count = c.getNumberOfLayers();
+  Layer* added = Script::addTileLayer("Extra", 0);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->ID, next);
+  EXPECT_EQ(added->layerName, "Extra");
+  EXPECT_EQ(c.getNumberOfLayers(), count + 1);
+  EXPECT_EQ(c.getLayerByName("Extra", false), added);
+  const auto* scene = Script::getScene().get();
+  EXPECT_EQ(added->tiles->numCols, scene->sceneWidth / scene->tileWidth);
+  EXPECT_EQ(added->tiles->numRows, scene->sceneHeight / scene->tileHeight);
+  EXPECT_EQ(added->alpha, 1);
+  EXPECT_EQ(added->scrollFactorX, 1);
+
+  // Tiles go onto the new layer like onto the scene's own.
+  Solid s = findSolid(c);
+  ASSERT_NE(s.layer, nullptr);
+  Script::setTileAt(1, 1, added, s.tile->parent->ID, s.tile->tileID);
+  EXPECT_EQ(Script::getTileIDAt(1, 1, added), s.tile->tileID);
+
+  auto pic = std::make_shared<platform::bitmap::BitmapData>(8, 8, true, 0xFF102030);
+  auto* bg = zorbyne::behavior::ScriptImages::addBackgroundFromImage(pic, false, "Picture", 0);
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->ID, next + 1);
+  EXPECT_EQ(c.getLayerByName("Picture", false), bg);
+  EXPECT_NE(dynamic_cast<BackgroundLayer*>(bg), nullptr);
+  EXPECT_EQ(bg->scrollFactorX, 0);
+
+  auto* missing = Script::addBackground("no such background", "Nothing", 0);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->ID, next + 2);
+  EXPECT_EQ(loggedCount("Warning: Could not load a background. Ignoring..."), 1u);
+}
+
+TEST_F(TileCalls, WithoutPhysicsTheTerrainMasksFollowTheTiles) {
+  auto& c = enter(14);
+  Solid s = findSolid(c);
+  ASSERT_NE(s.layer, nullptr);
+  zorbyne::Engine::NO_PHYSICS = true;
+  std::vector<zorbyne::models::collision::Grid*> masks;
+  for (Actor* a : c.getGroup(1)->list)
+    if (auto* g = dynamic_cast<zorbyne::models::collision::Grid*>(a->_mask.get())) masks.push_back(g);
+  ASSERT_FALSE(masks.empty());
+  Script::setTileAt(s.emptyRow, s.emptyCol, s.layer, s.tile->parent->ID, s.tile->tileID);
+  for (auto* g : masks) EXPECT_TRUE(g->getTile(s.emptyCol, s.emptyRow));
+  Script::removeTileAt(s.emptyRow, s.emptyCol, s.layer);
+  for (auto* g : masks) EXPECT_FALSE(g->getTile(s.emptyCol, s.emptyRow));
+  zorbyne::Engine::NO_PHYSICS = false;
 }
 
 }  // namespace
