@@ -494,8 +494,17 @@ class Script : public runtime::Object {
                                             std::int32_t layerOrder);
   static models::Actor* createRecycledActorOnLayer(const ActorType& type, double x, double y,
                                                    Layer* layer);
-  // Made when the next scene loads.
+  // Made when the next scene loads (createDeferredActors).
   static void createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID);
+  // The scene load's last placing step: makes the actors deferred to this scene, in
+  // the order asked, each becoming the last created actor.
+  static void createDeferredActors();
+  struct DeferredActor {
+    ActorType type;
+    double x, y;
+    std::int32_t layerID;
+  };
+  static inline std::vector<DeferredActor> actorsToCreateInNextScene;
   static void recycleActor(models::Actor* actor);
   static models::Actor* getActor(std::int32_t id);
   static ActorType getActorType(std::int32_t resourceID);

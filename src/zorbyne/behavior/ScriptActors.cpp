@@ -53,7 +53,13 @@ Actor* Script::createRecycledActorOnLayer(const ActorType& type, double x, doubl
 }
 
 void Script::createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID) {
-  (void)type, (void)x, (void)y, (void)layerID;
+  actorsToCreateInNextScene.push_back({type, x, y, layerID});
+}
+
+void Script::createDeferredActors() {
+  std::vector<DeferredActor> deferred;
+  deferred.swap(actorsToCreateInNextScene);
+  for (const auto& d : deferred) createActor(d.type, d.x, d.y, d.layerID);
 }
 
 void Script::recycleActor(Actor* actor) {

@@ -235,6 +235,29 @@ TEST_F(ActorCalls, SceneIdsByNameAndAtlasStates) {
   }
 }
 
+TEST_F(ActorCalls, DeferredActorsAreMadeInTheNextScene) {
+  auto& c = enter(14);
+  auto type = bodyType(c);
+  Actor* last = Script::createActor(type, 1, 1, c.topLayer->ID);
+  Script::createActorInNextScene(type, 30.9, 40, c.topLayer->ID);
+  Script::createActorInNextScene(type, 50, 60, c.topLayer->ID);
+  EXPECT_EQ(Script::getLastCreatedActor(), last);  // only made in the next scene
+  engine->switchScene(14);
+  frame(16);
+  auto& next = *engine->content;
+  ASSERT_NE(&next, &c);
+  Script::createDeferredActors();
+  Actor* second = dynamic_cast<Actor*>(Script::getLastCreatedActor());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->getX(), 50);
+  EXPECT_EQ(Script::getActor(second->ID), second);
+  std::size_t found = 0;
+  for (auto& [id, a] : next.allActors)
+    if (a->type == type && a->getX() == 30 && a->getY() == 40) ++found;
+  EXPECT_EQ(found, 1u);
+  EXPECT_TRUE(Script::actorsToCreateInNextScene.empty());
+}
+
 TEST_F(ActorCalls, CallsWithoutASceneAnswerNothing) {
   start();
   engine->content.reset();
