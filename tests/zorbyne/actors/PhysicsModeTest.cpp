@@ -8,6 +8,7 @@
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"
+#include "zorbyne/models/scene/Layer.h"
 
 namespace actortest {
 namespace {
@@ -208,6 +209,31 @@ TEST_F(Physics, DestroyEndsContactsAndIsSafe) {
   a->setMass(3);
   EXPECT_EQ(a->getMass(), 0);
   step({a, t}, 5);
+}
+
+// A body on the HUD stays awake whatever the camera; leaving the HUD gives it back
+// the actor's own always-simulate setting.
+TEST_F(Physics, HudBodiesAreAlwaysActive) {
+  auto world0 = std::make_shared<zorbyne::models::scene::Layer>(0, "L0", 0, 1.0, 1.0, 1.0,
+                                                                platform::display::BlendMode::NORMAL, nullptr);
+  auto hud = std::make_shared<zorbyne::models::scene::Layer>(1, "__hud__", 1, 1.0, 1.0, 1.0,
+                                                             platform::display::BlendMode::NORMAL, nullptr);
+  eng.layers[0] = world0.get();
+  eng.hudLayer = hud.get();
+  for (bool always : {false, true}) {
+    Actor* a = faller(always ? 2 : 1, 100, 50);
+    eng.moveActorToLayer(*a, world0.get());
+    if (always) a->makeAlwaysSimulate();
+    a->anchorToScreen();
+    EXPECT_TRUE(a->isHUD);
+    EXPECT_TRUE(a->body->isAlwaysActive());
+    a->unanchorFromScreen();
+    EXPECT_FALSE(a->isHUD);
+    EXPECT_EQ(a->layer, world0.get());
+    EXPECT_EQ(a->body->isAlwaysActive(), always);
+  }
+  eng.cleanup();
+  eng.hudLayer = nullptr;
 }
 
 }  // namespace
