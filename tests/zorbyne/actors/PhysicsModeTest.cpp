@@ -128,6 +128,26 @@ TEST_F(Physics, FallsAndRestsOnTerrainWithSidesAndPoints) {
   EXPECT_EQ(Actor::getLastCollidedActor(), t);
 }
 
+// A "sensor" response between two groups lets their bodies pass through each other
+// while the contacts still touch and still make records.
+TEST_F(Physics, SensorResponsePassesThroughButStillCollides) {
+  floor(100, 100, 200, 20);  // top at y 90
+  actor::Collision::addResponse(3, 1, "sensor");
+  Actor* a = faller(1, 100, 40);
+  std::int32_t records = 0;
+  a->whenCollided->add(runtime::Dynamic(runtime::makeFunction([&](const runtime::Args&) {
+    ++records;
+    return runtime::Dynamic();
+  })));
+  step({a}, 150);
+  EXPECT_GT(a->realY, 120);  // well below the floor
+  EXPECT_GT(records, 0);
+  actor::Collision::addResponse(3, 1, "solid");  // any other text changes nothing
+  Actor* b = faller(2, 100, 40);
+  step({b}, 300);
+  EXPECT_NEAR(b->realY, 82, 0.2);
+}
+
 TEST_F(Physics, NoListenerNoRecords) {
   Terrain* t = floor(100, 100, 200, 20);
   Actor* a = faller(1, 100, 70);
