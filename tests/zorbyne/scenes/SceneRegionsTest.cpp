@@ -198,3 +198,17 @@ TEST_F(SceneModes, AnActorLandsOnTheFloorAndRestsInBothModes) {
     content.reset();
   }
 }
+
+TEST_F(SceneModes, PlacedActorsTakeTheirTypesGroup) {
+  SceneContent& c = load(true);
+  std::size_t typed = 0;
+  for (auto& [id, a] : c.allActors) {
+    if (!a->type) continue;
+    ++typed;
+    EXPECT_EQ(a->groupID, a->type->groupID) << a->name;
+    auto* g = c.getGroup(a->type->groupID);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NE(std::find(g->list.begin(), g->list.end(), a), g->list.end()) << a->name;
+  }
+  EXPECT_GT(typed, 0u);
+}
