@@ -207,6 +207,11 @@ void SceneContent::refreshLayers() {
 
 // ---- actors between layers ----
 
+RegularLayer* SceneContent::layerAtOrder(std::int32_t order) {
+  auto it = layersToDraw.find(order);
+  return it == layersToDraw.end() ? nullptr : it->second;
+}
+
 void SceneContent::bringToFront(Actor* a) {
   if (a && !a->isHUD) moveActorToLayer(*a, topLayer);
 }
