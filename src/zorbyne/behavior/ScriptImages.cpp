@@ -359,7 +359,10 @@ void ScriptImages::setOrderForImage(const Instance& instance, std::int32_t order
 void ScriptImages::removeImage(const Instance& instance) {
   auto* parent = parentOf(instance);
   if (!parent) return;
-  if (dynamic_cast<models::Actor*>(parent)) {
+  if (auto* actor = dynamic_cast<models::Actor*>(parent)) {
+    auto& list = actor->attachedImages;
+    auto it = std::find(list.begin(), list.end(), instance);
+    if (it != list.end()) list.erase(it);
     instance->cacheParentAnchor = utils::Utils::zero;
   } else if (auto* layer = dynamic_cast<models::scene::Layer*>(parent)) {
     auto& list = layer->attachedImages;
@@ -375,10 +378,8 @@ void ScriptImages::attachImageToActor(const Instance& instance, models::Actor* a
                                       std::int32_t y, std::int32_t position) {
   if (!instance || !actor) return;
   removeImage(instance);
-  actor->addChild(instance);
-  if (position == 2) actor->setChildIndex(instance, 0);
-  // The actor's anchor as it stands now.
-  instance->cacheParentAnchor = std::make_shared<utils::UtilsPoint>(actor->cacheAnchor.x, actor->cacheAnchor.y);
+  // The actor lists the image and gives it its anchor.
+  actor->attachImage(instance, position == 2);
   instance->set_imgX(x);
   instance->set_imgY(y);
   instance->set_smoothing(Config::antialias);

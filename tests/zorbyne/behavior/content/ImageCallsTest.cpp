@@ -42,13 +42,15 @@ class ImageCalls : public ContentTest {
 };
 
 TEST_F(ImageCalls, OnAnActorTheImageStandsBehindOrInFrontAndFollowsTheAnchor) {
-  actor->cacheAnchor = {-4, -6};  // the graphic's top-left inside the actor
+  // The graphic's top-left inside the actor.
+  actor->cacheAnchor = std::make_shared<zorbyne::utils::UtilsPoint>(-4, -6);
   const std::int32_t before = actor->numChildren();
   Instance img = instance();
   zorbyne::Config::antialias = true;
   ScriptImages::attachImageToActor(img, actor, 7, 3, 2);
   zorbyne::Config::antialias = false;
   EXPECT_EQ(img->parent(), actor);
+  EXPECT_EQ(actor->attachedImages, std::vector<Instance>{img});
   EXPECT_EQ(ScriptImages::getOrderForImage(img), 0);
   EXPECT_EQ(actor->numChildren(), before + 1);
   // (7 x 2 + 4, 3 x 2 + 6)
@@ -62,6 +64,7 @@ TEST_F(ImageCalls, OnAnActorTheImageStandsBehindOrInFrontAndFollowsTheAnchor) {
   ScriptImages::attachImageToHUD(img, 10, 1);
   EXPECT_EQ(img->parent(), engine->hudLayer.get());
   EXPECT_EQ(actor->numChildren(), before);
+  EXPECT_TRUE(actor->attachedImages.empty());
   EXPECT_EQ(img->cacheParentAnchor, zorbyne::utils::Utils::zero);
   EXPECT_EQ(img->x, 20);
   EXPECT_EQ(img->y, 2);
