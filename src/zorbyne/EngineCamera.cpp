@@ -3,6 +3,7 @@
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/models/scene/Layer.h"
 
 namespace zorbyne {
 
