@@ -34,8 +34,8 @@ void SceneContent::initLayers() {
   interactiveLayers.clear();
   backgroundLayers.clear();
   bottomLayer = middleLayer = topLayer = nullptr;
+  // The engine's master may already hold what extensions drew for the scene.
   if (!master) master = std::make_shared<platform::display::Sprite>();
-  master->removeChildren();
   if (!scene->layers) scene->layers = std::make_shared<models::Scene::LayerMap>();
   if (scene->layers->empty()) {
     const std::int32_t tw = scene->tileWidth > 0 ? scene->tileWidth : 32;

@@ -397,11 +397,13 @@ void SceneContent::cleanup() {
   interactiveLayers.clear();
   backgroundLayers.clear();
   layers.clear();
-  allLayers.clear();
   layersToDraw.clear();
   layersByName.clear();
   bottomLayer = middleLayer = topLayer = nullptr;
-  if (master) master->removeChildren();
+  if (master)
+    for (auto& [id, l] : allLayers)
+      if (l && l->parent() == master.get()) master->removeChild(l);
+  allLayers.clear();
   retiredLayers.clear();
   recycling.clear();
   groups.clear();

@@ -10,6 +10,7 @@
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/models/scene/Layer.h"
 
 using namespace enginetest;
 
@@ -55,7 +56,8 @@ TEST_F(ContentEngineTest, SwitchingEntersTheNextSceneOnTheNextFrame) {
   auto bg = std::dynamic_pointer_cast<zorbyne::models::background::ColorBackground>(
       zorbyne::models::GameModel::instance->scenes.at(14)->colorBackground);
   ASSERT_NE(bg, nullptr);
-  EXPECT_EQ(engine->scene->colorBackground, bg->bgColor);
+  EXPECT_EQ(engine->scene->colorBackground, bg);
+  EXPECT_FALSE(engine->colorLayer->graphics().empty());
   for (int i = 0; i < 10; ++i) frame(16);
 
   // -1 and an id that names no scene load the initial scene.
