@@ -141,6 +141,8 @@ void Engine::loadScene(std::int32_t sceneID) {
   auto c = std::make_shared<EngineSceneContent>(this);
   content = c;
   c->hudLayer = hudLayer.get();
+  c->master = master;
+  c->taskList = [this] { return tasks.get(); };
   c->build(found, !NO_PHYSICS);
   world = c->world;
   camera = c->camera;
