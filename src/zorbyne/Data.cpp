@@ -161,6 +161,9 @@ std::shared_ptr<Resource> Data::readResource(const std::string& typeName, ::vrk:
 
 void Data::loadAllResourcesOfType(const std::string& typeName) {
   for (auto& [id, v] : resourceLookup) {
+    // A built resource stays the one object everything holds.
+    auto built = resources->cache.find(id);
+    if (built != resources->cache.end() && built->second) continue;
     auto* view = v.asView().get();
     if (view && view->getVrkType()->getName() == typeName) loadResourceFromVrk(id);
   }

@@ -70,6 +70,7 @@ void Script::resetStatics() {
   engine = nullptr;
   lastCreatedActor = nullptr;
   lastCreatedRegion = nullptr;
+  actorsToCreateInNextScene.clear();
   mpx = mpy = mrx = mry = 0;
   imageApiAutoscale = true;
 }
