@@ -24,23 +24,23 @@ void Actor::moveToLayer(scene::Layer* l) {
 
 void Actor::bringForward() {
   if (isHUD) return;
-  eng().bringForward(*this);
+  eng().bringForward(this);
 }
 
 void Actor::sendBackward() {
   if (isHUD) return;
-  eng().sendBackward(*this);
+  eng().sendBackward(this);
 }
 
 void Actor::bringToFront() {
   if (isHUD) return;
-  eng().bringToFront(*this);
+  eng().bringToFront(this);
   moveToTop();
 }
 
 void Actor::sendToBack() {
   if (isHUD) return;
-  eng().sendToBack(*this);
+  eng().sendToBack(this);
   moveToBottom();
 }
 
