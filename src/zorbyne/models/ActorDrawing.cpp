@@ -142,6 +142,10 @@ void Actor::drawImage(graphics::G& g) {
   currAnimation->visible = true;
   const bool unreadable =
       EngineLink::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
+  // The offsets are display pixels already; the drawing object scales what it is
+  // given, so they go in divided by its scale.
+  if (g.scaleX != 0) offX /= g.scaleX;
+  if (g.scaleY != 0) offY /= g.scaleY;
   if (!unreadable) g.drawImage(currAnimation->bitmapData, offX, offY, realAngle * DEG_TO_RAD);
   currAnimation->visible = wasVisible;
 }

@@ -136,6 +136,16 @@ TEST_F(Drawing, OnlyPositiveAnglesMoveThePictureToTurnAboutTheOrigin) {
     EXPECT_NEAR(p.x, c.x, 1e-6) << c.angle;
     EXPECT_NEAR(p.y, c.y, 1e-6) << c.angle;
   }
+  // At scale 3 the display moves three times as far, and so does the picture: the
+  // drawing object's own scale is not applied to the correction a second time.
+  EngineLink::SCALE = 3;
+  g->scaleX = g->scaleY = 3;
+  a->realAngle = 30;
+  a->updateDrawingMatrix(true);
+  a->drawImage(*g);
+  auto p = corner();
+  EXPECT_NEAR(p.x, 3 * 3.8397459621556, 1e-6);
+  EXPECT_NEAR(p.y, 3 * -4.3301270189222, 1e-6);
 }
 
 TEST_F(Drawing, HiddenFramesAreDrawnAndStayHidden) {
