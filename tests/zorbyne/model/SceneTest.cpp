@@ -1,5 +1,7 @@
 // A scene read from its record file and tile stream: placements, behaviours, layers
 // and the background, joints, regions, terrain, atlases; unloading.
+#include <random>
+
 #include "ModelTestSupport.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "zorbyne/behavior/Behavior.h"
@@ -222,6 +224,32 @@ TEST_F(SceneTest, PlacementsNameActorTypes) {
   };
   EXPECT_EQ(scene::ActorInstance::typeGroup(*resources[22]), 9);
   EXPECT_THROW(scene::ActorInstance(4, 0, 0, 1, 1, 0, 0, 0, 5, 3, nullptr, false), runtime::InvalidCast);
+}
+
+// Damaged scene files: any single-byte change or cut either loads or ends with an
+// error; nothing reads or writes out of bounds.
+TEST_F(SceneTest, DamagedSceneFilesNeverCrash) {
+  const auto good = compile(sceneJson(kLayers));
+  const auto scn = zorbyne::io::vrk::ScnWriter::write({{2, 0, {{0, -1, 0, 12}}}});
+  std::mt19937 rng(1217);
+  int loaded = 0, failed = 0;
+  for (int i = 0; i < 1500; ++i) {
+    auto bytes = good;
+    const auto at = rng() % bytes.size();
+    if (i % 5 == 0)
+      bytes.resize(at);
+    else
+      bytes[at] = static_cast<std::uint8_t>(rng());
+    Scene s(14, "L1");
+    try {
+      s.loadFrom(bytes, &scn);
+      ++loaded;
+    } catch (const std::exception&) {
+      ++failed;
+    }
+  }
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(failed, 0);
 }
 
 TEST(SceneBlendNames, ExactNamesOnlyAndNoModeMeansNormal) {
