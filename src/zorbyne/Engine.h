@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,19 @@ class Universal;
 class SceneContent;
 namespace models {
 class Actor;
+class Region;
+class Terrain;
+namespace actor {
+class ActorType;
+class Group;
 }
+namespace scene {
+class Layer;
+namespace layers {
+class RegularLayer;
+}
+}  // namespace scene
+}  // namespace models
 
 // The start-up class as the engine reaches it: only by name.
 using StartupClass = const runtime::ClassInfo*;
@@ -327,6 +340,59 @@ class Engine : public runtime::Object {
   static std::function<double()> random;
   // Whether the frame handler is hooked (a failed scene load unhooks it).
   bool frameHandlerActive() const { return enterFrameId_ != 0; }
+
+  // ---- scene operations ----
+  // Forwarded to the scene's content; without a loaded scene they find nothing.
+  models::scene::layers::RegularLayer* getLayer(std::int32_t kind, const std::string& reference);
+  models::scene::layers::RegularLayer* getLayerById(std::int32_t id, bool warn = true);
+  models::scene::layers::RegularLayer* getLayerByName(const std::string& name, bool warn = true);
+  models::scene::Layer* getLayerByOrder(std::int32_t code);
+  std::int32_t getTopLayer();
+  std::int32_t getMiddleLayer();
+  std::int32_t getBottomLayer();
+  std::int32_t getNumberOfLayers();
+  std::int32_t getOrderOfLayer(models::scene::layers::RegularLayer* layer);
+  std::int32_t getNextLayerID();
+  void insertLayer(const std::shared_ptr<models::scene::layers::RegularLayer>& layer, std::int32_t position);
+  void removeLayer(models::scene::layers::RegularLayer* layer);
+  void moveLayerToOrder(models::scene::layers::RegularLayer* layer, std::int32_t position);
+  void refreshLayers();
+  void bringToFront(models::Actor* a);
+  void sendToBack(models::Actor* a);
+  void bringForward(models::Actor* a);
+  void sendBackward(models::Actor* a);
+  void setLayerScrollFactor(models::scene::layers::RegularLayer* layer, double x,
+                            std::optional<double> y = std::nullopt);
+  void setScrollFactor(std::int32_t id, double x, std::optional<double> y = std::nullopt);
+  models::Actor* getActor(std::int32_t id);
+  std::vector<models::Actor*>* getActorsOfType(const models::actor::ActorType* type);
+  std::int32_t getNumberOfActorsWithinLayer(models::scene::layers::RegularLayer* layer);
+  void moveActorToLayer(models::Actor* a, models::scene::Layer* layer);
+  void removeActorFromLayer(models::Actor* a, models::scene::Layer* layer);
+  models::Actor* getRecycledActorOfType(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                        std::int32_t layerConstant);
+  models::Actor* getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
+                                               double y, std::int32_t layerID);
+  std::vector<models::Actor*>* getRecycledActorsOfType(const models::actor::ActorType* type);
+  void optimizePool();
+  void setZoom(double zoom, bool changeScreenSize = true);
+  void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
+  models::Region* createBoxRegion(double x, double y, double w, double h);
+  models::Region* createCircularRegion(double x, double y, double r);
+  void addRegion(models::Region* region);
+  void removeRegion(std::int32_t id);
+  models::Region* getRegion(std::int32_t id);
+  std::int32_t nextRegionID();
+  bool isInRegion(models::Actor* a, models::Region* region);
+  models::Terrain* createBoxTerrainRegion(double x, double y, double w, double h, std::int32_t groupID = 1);
+  models::Terrain* createCircularTerrainRegion(double x, double y, double r, std::int32_t groupID = 1);
+  void addTerrainRegion(models::Terrain* t);
+  void removeTerrainRegion(std::int32_t id);
+  models::Terrain* getTerrainRegion(std::int32_t id);
+  std::int32_t nextTerrainRegionID();
+  models::actor::Group* getGroup(std::int32_t id, models::Actor* a = nullptr);
+  models::actor::Group* getGroupByName(const std::string& name);
+  std::int32_t nextJointID();
 
  private:
   void walkTasks();

@@ -103,6 +103,7 @@ void Engine::loadSceneFromData(std::int32_t sceneID) {
 
   content = std::make_shared<SceneContent>();
   content->hudLayer = nullptr;
+  content->master = master;
   content->build(found, !NO_PHYSICS);
   if (master) {
     for (auto& [order, l] : content->layersToDraw) {
