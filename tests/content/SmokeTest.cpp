@@ -67,6 +67,17 @@ bool missingGameScript(const std::string& text) {
   return cls.rfind("scripts.", 0) == 0 && cls.find_first_of(" \n") == std::string::npos;
 }
 
+TEST(ContentSmokeFilter, ToleratesOnlyMissingGameScripts) {
+  EXPECT_TRUE(missingGameScript("Could not init Behavior: Scene_Manager with scripts.Design_236_236_SceneManager"));
+  EXPECT_TRUE(missingGameScript("Could not init Behavior: ActorEvents_590 with scripts.ActorEvents_590"));
+  // An engine class, another message, or more text after the class name are real errors.
+  EXPECT_FALSE(missingGameScript("Could not init Behavior: X with com.zorbyne.behavior.SceneScript"));
+  EXPECT_FALSE(missingGameScript("Could not init Behavior: X with scripts.A\nstack"));
+  EXPECT_FALSE(missingGameScript("Could not init Behavior: X"));
+  EXPECT_FALSE(missingGameScript("Actor behavior X failed to init because parent is scene."));
+  EXPECT_FALSE(missingGameScript("Error: Could not init Behavior: X with scripts.A"));
+}
+
 class ContentSmoke : public ::testing::TestWithParam<int> {
  protected:
   std::vector<Line> lines;
