@@ -121,6 +121,8 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
     Config::clear();
     Config::load();
     Config::initSceneID = scene;
+    // A window of the game's own size: headless, full screen would fill an
+    // invented display and letterbox the picture.
     Config::startInFullScreen = false;
     zorbyne::EngineServices::get().loadInputConfig();
     ApplicationMain::options.headless = true;
