@@ -8,6 +8,8 @@
 #include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/models/Background.h"
+#include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 
@@ -97,7 +99,8 @@ void Engine::setZoom(double zoom, bool changeScreenSize) {
     screenHeight = static_cast<std::int32_t>(z * Universal::logicalHeight);
     screenHeightHalf = static_cast<std::int32_t>(screenHeight * 0.5);
   }
-  if (scene) setColorBackground(scene->colorBackground);
+  // The scene's background is redrawn for the new screen size.
+  if (scene) drawBackground(dynamic_cast<models::Background*>(scene->colorBackground.get()));
   if (root)
     root->scrollRect = platform::geom::Rectangle(0, 0, screenWidth * SCALE, screenHeight * SCALE);
   double cx = 0, cy = 0;

@@ -34,8 +34,8 @@ void SceneContent::initLayers() {
   interactiveLayers.clear();
   backgroundLayers.clear();
   bottomLayer = middleLayer = topLayer = nullptr;
+  // The engine's master may already hold what extensions drew for the scene.
   if (!master) master = std::make_shared<platform::display::Sprite>();
-  master->removeChildren();
   if (!scene->layers) scene->layers = std::make_shared<models::Scene::LayerMap>();
   if (scene->layers->empty()) {
     const std::int32_t tw = scene->tileWidth > 0 ? scene->tileWidth : 32;
@@ -206,6 +206,11 @@ void SceneContent::refreshLayers() {
 }
 
 // ---- actors between layers ----
+
+RegularLayer* SceneContent::layerAtOrder(std::int32_t order) {
+  auto it = layersToDraw.find(order);
+  return it == layersToDraw.end() ? nullptr : it->second;
+}
 
 void SceneContent::bringToFront(Actor* a) {
   if (a && !a->isHUD) moveActorToLayer(*a, topLayer);

@@ -156,6 +156,7 @@ void SceneContent::recycleActor(Actor* a) {
   a->realScaleX = a->realScaleY = 1.0;
   a->switchToDefaultAnimation();
   a->disableActorDrawing();
+  a->removeAttachedImages();
   a->visible = false;
 
   const bool physical = a->physicsMode == Actor::NORMAL_PHYSICS && a->body;

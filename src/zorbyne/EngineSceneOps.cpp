@@ -59,7 +59,6 @@ void Engine::setLayerScrollFactor(RegularLayer* layer, double x, std::optional<d
 void Engine::setScrollFactor(std::int32_t id, double x, std::optional<double> y) {
   if (content) content->setScrollFactor(id, x, y);
 }
-Actor* Engine::getActor(std::int32_t id) { return content ? content->getActor(id) : nullptr; }
 std::vector<Actor*>* Engine::getActorsOfType(const models::actor::ActorType* type) {
   static std::vector<Actor*> none;
   none.clear();
@@ -100,7 +99,6 @@ void Engine::addRegion(models::Region* region) {
 void Engine::removeRegion(std::int32_t id) {
   if (content) content->removeRegion(id);
 }
-models::Region* Engine::getRegion(std::int32_t id) { return content ? content->getRegion(id) : nullptr; }
 std::int32_t Engine::nextRegionID() { return content ? content->nextRegionID() : 0; }
 bool Engine::isInRegion(Actor* a, models::Region* region) {
   return content ? content->isInRegion(a, region) : false;
@@ -121,9 +119,6 @@ models::Terrain* Engine::getTerrainRegion(std::int32_t id) {
   return content ? content->getTerrainRegion(id) : nullptr;
 }
 std::int32_t Engine::nextTerrainRegionID() { return content ? content->nextTerrainRegionID() : 0; }
-models::actor::Group* Engine::getGroup(std::int32_t id, Actor* a) {
-  return content ? content->getGroup(id, a) : nullptr;
-}
 models::actor::Group* Engine::getGroupByName(const std::string& name) {
   return content ? content->getGroupByName(name) : nullptr;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactFilter.h"
+#include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/joints/B2Joint.h"
@@ -76,6 +78,10 @@ void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysi
 }
 
 void SceneContent::installHooks() {
+  // The world's group filter reads the game's collision table; solid contacts go
+  // through the actors' rule (one-way and non-solid actors) before they are solved.
+  b2::B2ContactFilter::s_collisionMap = &GameModel::collisionMap;
+  b2::B2ContactListener::s_preSolveRule = &models::actor::Collision::preSolve;
   // Both hooks are stateless: they reach whichever content runs actors now.
   models::scene::TileLayer::mountGridHook = [](models::scene::TileLayer& tiles) {
     if (auto* c = dynamic_cast<SceneContent*>(ActorEngine::engine)) c->mountTileGrid(tiles);
@@ -391,11 +397,13 @@ void SceneContent::cleanup() {
   interactiveLayers.clear();
   backgroundLayers.clear();
   layers.clear();
-  allLayers.clear();
   layersToDraw.clear();
   layersByName.clear();
   bottomLayer = middleLayer = topLayer = nullptr;
-  if (master) master->removeChildren();
+  if (master)
+    for (auto& [id, l] : allLayers)
+      if (l && l->parent() == master.get()) master->removeChild(l);
+  allLayers.clear();
   retiredLayers.clear();
   recycling.clear();
   groups.clear();

@@ -111,6 +111,14 @@ class SceneContent : public models::ActorEngine {
   void sendToBack(Actor* a);
   void bringForward(Actor* a);
   void sendBackward(Actor* a);
+  // The actors' own layer moves come through these.
+  void bringToFront(Actor& a) override { bringToFront(&a); }
+  void sendToBack(Actor& a) override { sendToBack(&a); }
+  void bringForward(Actor& a) override { bringForward(&a); }
+  void sendBackward(Actor& a) override { sendBackward(&a); }
+  RegularLayer* layerAtOrder(std::int32_t order) override;
+  SceneLayer* topActorLayer() override { return topLayer; }
+  SceneLayer* bottomActorLayer() override { return bottomLayer; }
   void setLayerScrollFactor(RegularLayer* layer, double x, std::optional<double> y = std::nullopt);
   void setScrollFactor(std::int32_t id, double x, std::optional<double> y = std::nullopt);
   // Places every layer for the camera (its statics): once per step.

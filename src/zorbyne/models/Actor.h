@@ -38,7 +38,12 @@ class B2MassData;
 }  // namespace box2D::collision::shapes
 namespace zorbyne::graphics {
 class BitmapAnimation;
+class BitmapWrapper;
 class ColorMatrixShader;
+class G;
+}  // namespace zorbyne::graphics
+namespace zorbyne::utils {
+class UtilsPoint;
 }
 namespace zorbyne::behavior {
 class Behavior;
@@ -249,7 +254,10 @@ class Actor : public behavior::ScriptActor,
   std::string defaultAnim;
   bool hasDefaultAnim = false;
   platform::geom::Point currOrigin{0, 0};
-  platform::geom::Point cacheAnchor{0, 0};
+  // Minus the shown animation's position; attached images share this point as
+  // their parent anchor, so it is only ever written in place.
+  std::shared_ptr<utils::UtilsPoint> cacheAnchor;
+  std::vector<std::shared_ptr<graphics::BitmapWrapper>> attachedImages;
   platform::geom::Point transformPoint{0, 0};
   platform::geom::Matrix transformMatrix;
   bool updateMatrix = true;
@@ -472,6 +480,11 @@ class Actor : public behavior::ScriptActor,
   std::string getLayerName() const;
   std::int32_t getLayerOrder() const;
   void moveToLayer(scene::Layer* l);
+  // Layer moves through the engine's layer order; refused on the HUD.
+  void bringForward();
+  void sendBackward();
+  void bringToFront();
+  void sendToBack();
   void moveToTop();
   void moveToBottom();
   void moveUp();
@@ -479,11 +492,17 @@ class Actor : public behavior::ScriptActor,
   std::int32_t getZIndex() const;
   void setZIndex(std::int32_t index);
   void updateDrawingMatrix(bool force = false);
+  // The current frame into a drawing object, turned by the actor's angle.
+  void drawImage(graphics::G& g);
   bool drawsImage() const { return drawActor; }
   void enableActorDrawing();
   void disableActorDrawing();
   void setBlendMode(platform::display::BlendMode mode) { blendMode = mode; }
   void resetBlendMode() { blendMode = platform::display::BlendMode::NORMAL; }
+  // Shows an image on the actor, in front of its graphic or (`behind`) at child
+  // index 0, sharing the actor's anchor; detached first from any other parent.
+  void attachImage(const std::shared_ptr<graphics::BitmapWrapper>& image, bool behind = false);
+  void removeAttachedImages();
   void updateChildrenPositions();
   void clearFilters();
 

@@ -3,10 +3,13 @@
 
 #include "box2D/dynamics/B2Body.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace zorbyne::models {
 
@@ -17,6 +20,28 @@ std::int32_t Actor::getLayerOrder() const { return layer ? layer->order : -1; }
 void Actor::moveToLayer(scene::Layer* l) {
   if (isHUD || !l) return;
   eng().moveActorToLayer(*this, l);
+}
+
+void Actor::bringForward() {
+  if (isHUD) return;
+  eng().bringForward(*this);
+}
+
+void Actor::sendBackward() {
+  if (isHUD) return;
+  eng().sendBackward(*this);
+}
+
+void Actor::bringToFront() {
+  if (isHUD) return;
+  eng().bringToFront(*this);
+  moveToTop();
+}
+
+void Actor::sendToBack() {
+  if (isHUD) return;
+  eng().sendToBack(*this);
+  moveToBottom();
 }
 
 // The index operations need a container; an actor outside one is left alone.
@@ -96,6 +121,31 @@ void Actor::updateDrawingMatrix(bool force) {
   setMatrix(transformMatrix);
 }
 
+void Actor::drawImage(graphics::G& g) {
+  if (!currAnimation) return;
+  const double S = EngineLink::SCALE;
+  double offX = 0, offY = 0;
+  // Only a positive angle is corrected: the drawing object turns the picture about
+  // its top-left corner, the display transform about the origin.
+  if (realAngle > 0) {
+    drawMatrix.identity();
+    platform::geom::Point p{(0 - cacheWidth * 0.5) * S, (0 - cacheHeight * 0.5) * S};
+    transformPoint = p;
+    drawMatrix.translate(-p.x, -p.y);
+    drawMatrix.scale(realScaleX, realScaleY);
+    drawMatrix.rotate(realAngle * DEG_TO_RAD);
+    drawMatrix.translate(colX * S, colY * S);
+    offX = transformMatrix.tx - drawMatrix.tx;
+    offY = transformMatrix.ty - drawMatrix.ty;
+  }
+  const bool wasVisible = currAnimation->visible;
+  currAnimation->visible = true;
+  const bool unreadable =
+      EngineLink::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
+  if (!unreadable) g.drawImage(currAnimation->bitmapData, offX, offY, realAngle * DEG_TO_RAD);
+  currAnimation->visible = wasVisible;
+}
+
 void Actor::enableActorDrawing() {
   drawActor = true;
   if (currAnimation) currAnimation->visible = true;
@@ -106,11 +156,42 @@ void Actor::disableActorDrawing() {
   if (currAnimation) currAnimation->visible = false;
 }
 
+void Actor::attachImage(const std::shared_ptr<graphics::BitmapWrapper>& image, bool behind) {
+  if (!image || destroyed) return;
+  if (auto* p = image->parent()) {
+    if (auto* owner = dynamic_cast<Actor*>(p)) {
+      auto& list = owner->attachedImages;
+      list.erase(std::remove(list.begin(), list.end(), image), list.end());
+    }
+    image->cacheParentAnchor = utils::Utils::zero;
+    p->removeChild(image.get());
+  }
+  addChild(image);
+  if (behind) setChildIndex(image, 0);
+  if (!cacheAnchor) cacheAnchor = std::make_shared<utils::UtilsPoint>(0, 0);
+  image->cacheParentAnchor = cacheAnchor;
+  image->updatePosition();
+  attachedImages.push_back(image);
+}
+
+void Actor::removeAttachedImages() {
+  for (auto& img : attachedImages) {
+    if (!img) continue;
+    img->cacheParentAnchor = utils::Utils::zero;
+    if (img->parent() == this) removeChild(img.get());
+  }
+  attachedImages = {};
+}
+
 void Actor::updateChildrenPositions() {
   platform::geom::Point anchor{0, 0};
   if (currAnimation) anchor = {-currAnimation->x, -currAnimation->y};
-  if (anchor.x == cacheAnchor.x && anchor.y == cacheAnchor.y) return;
-  cacheAnchor = anchor;
+  if (!cacheAnchor) cacheAnchor = std::make_shared<utils::UtilsPoint>(0, 0);
+  if (anchor.x == cacheAnchor->x && anchor.y == cacheAnchor->y) return;
+  cacheAnchor->x = anchor.x;
+  cacheAnchor->y = anchor.y;
+  for (std::size_t i = 0; i < attachedImages.size(); ++i)
+    if (auto img = attachedImages[i]) img->updatePosition();
 }
 
 void Actor::clearFilters() {

@@ -1,6 +1,11 @@
 // The game model: groups and the collision table, shapes, atlases, autotile formats,
 // game attributes and the scene list.
 #include "ModelTestSupport.h"
+#include "box2D/collision/shapes/B2CircleShape.h"
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactFilter.h"
+#include "box2D/dynamics/B2Fixture.h"
+#include "box2D/dynamics/B2World.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Scene.h"
 
@@ -49,6 +54,31 @@ TEST_F(GameModelTest, PairsMarkBothCellsAndListBothWays) {
   EXPECT_EQ(m->groupsCollidesWith[5], (std::vector<int>{5, 5}));
   EXPECT_EQ(m->groupsCollidesWith[99], (std::vector<int>{1}));
   EXPECT_EQ(m->groupsCollidesWith[-2], (std::vector<int>{0}));
+}
+
+// Physics bodies collide by the same table, from the moment the model is built
+// until its statics are reset.
+TEST_F(GameModelTest, ThePhysicsFilterReadsTheTable) {
+  using box2D::dynamics::B2ContactFilter;
+  box2D::dynamics::B2World world(box2D::common::math::B2Vec2(0, 0), false);
+  box2D::collision::shapes::B2CircleShape circle(1);
+  std::map<int, box2D::dynamics::B2Fixture*> fx;
+  for (int g : {0, 2, 3}) {
+    box2D::dynamics::B2BodyDef def;
+    auto* b = world.createBody(def);
+    b->groupID = g;
+    fx[g] = b->createFixture2(circle, 1);
+    fx[g]->groupID = -1000;  // the body's group
+  }
+  const auto& filter = B2ContactFilter::b2_defaultFilter;
+  buildGame(game("[]", R"([{"group1":3,"group2":0}])"));
+  EXPECT_EQ(B2ContactFilter::s_collisionMap, &GameModel::collisionMap);
+  EXPECT_TRUE(filter.shouldCollide(fx[3], fx[0]));
+  EXPECT_TRUE(filter.shouldCollide(fx[0], fx[3]));
+  EXPECT_FALSE(filter.shouldCollide(fx[3], fx[2]));
+  GameModel::resetStatics();
+  EXPECT_EQ(B2ContactFilter::s_collisionMap, nullptr);
+  EXPECT_FALSE(filter.shouldCollide(fx[3], fx[0]));
 }
 
 TEST_F(GameModelTest, SimplePhysicsPairsEveryGroupWithRegions) {

@@ -209,6 +209,17 @@ TEST_F(SceneTest, SimplePhysicsRegionsAndRetainedAtlases) {
   EXPECT_TRUE(s.atlases.empty());
 }
 
+TEST(SceneBlendNames, ExactNamesOnlyAndNoModeMeansNormal) {
+  using platform::display::BlendMode;
+  struct Case {
+    const char* name;
+    BlendMode mode;
+  } cases[] = {{"multiply", BlendMode::MULTIPLY}, {"subtract", BlendMode::SUBTRACT}, {"screen", BlendMode::SCREEN},
+               {"layer", BlendMode::NORMAL},      {"shader", BlendMode::NORMAL},     {"Add", BlendMode::NORMAL},
+               {"", BlendMode::NORMAL}};
+  for (const Case& c : cases) EXPECT_EQ(Scene::blendModeNamed(c.name), c.mode) << c.name;
+}
+
 TEST_F(SceneTest, NotASceneRecordIsAnError) {
   Scene s(3, "x");
   EXPECT_THROW(s.loadFrom(compile(R"({"kind":"vrk","root":{"$type":"VrkPoint","x":1.0,"y":2.0}})"), nullptr),

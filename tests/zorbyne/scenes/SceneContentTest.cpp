@@ -72,7 +72,9 @@ TEST_F(SceneFixture, WithoutPhysicsNoWorldAndNoTerrainOutlines) {
   EXPECT_EQ(c.world, nullptr);
   // Only the tile layers' grid actors remain: they carry a mask, not outlines.
   for (Actor* a : c.getGroup(1)->list)
-    if (a->name == "Terrain") EXPECT_TRUE(a->isTerrain && a->get_shape() && !a->body);
+    if (a->name == "Terrain") {
+      EXPECT_TRUE(a->isTerrain && a->get_shape() && !a->body);
+    }
 }
 
 TEST_F(SceneFixture, NewIdsFollowTheHighestAndPoolsReviveTheOldestFirst) {
