@@ -17,7 +17,7 @@
 #include "runtime/Trace.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/EngineScenes.h"
-#include "zorbyne/InputServices.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/utils/Log.h"
 
@@ -31,12 +31,12 @@ constexpr int kFrames = 500;
 constexpr int kHero = 590;
 const fs::path kGolden = fs::path(SKV_SOURCE_DIR) / "tests/content/golden/scene-14.png";
 
-// The real input services, plus a look at the hero at every drawn frame.
-class Probe : public zorbyne::InputEngineServices {
+// A look at the hero at every drawn frame.
+class Probe {
  public:
   std::vector<double> heroY;  // top edge, scene pixels; one per drawn frame with a hero
   int draws = 0;
-  void visitStringCache() override {
+  void frame() {
     ++draws;
     Engine* e = Engine::engine;
     if (!e || !e->content) return;
@@ -107,7 +107,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
     ApplicationMain::shutdown();
     ApplicationMain::options = RunOptions{};
     ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
-    zorbyne::EngineServices::install(nullptr);
+    ApplicationMain::frameObserver = nullptr;
     Engine::am = nullptr;
     Config::clear();
     runtime::setTraceOutput(nullptr);
@@ -117,14 +117,14 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 
   // What main() does, with the engine's logging left on.
   int run(int scene, const std::string& screenshot = "") {
-    zorbyne::EngineServices::install(probe);
+    ApplicationMain::frameObserver = [p = probe] { p->frame(); };
     Config::clear();
     Config::load();
     Config::initSceneID = scene;
     // A window of the game's own size: headless, full screen would fill an
     // invented display and letterbox the picture.
     Config::startInFullScreen = false;
-    zorbyne::EngineServices::get().loadInputConfig();
+    zorbyne::Input::loadInputConfig();
     ApplicationMain::options.headless = true;
     ApplicationMain::options.frames = kFrames;
     ApplicationMain::options.screenshot = screenshot;

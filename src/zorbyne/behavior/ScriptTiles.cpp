@@ -8,6 +8,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/ScriptContent.h"
+#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"

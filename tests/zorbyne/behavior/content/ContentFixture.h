@@ -25,13 +25,6 @@ namespace contenttest {
 
 using zorbyne::behavior::Script;
 
-class ChannelServices : public enginetest::RecordingServices {
- public:
-  runtime::ObjectRef makeSoundChannel(std::int32_t n) override {
-    return std::make_shared<zorbyne::models::SoundChannel>(nullptr, n);
-  }
-};
-
 // The listener tables of a scene, as scripts see them through the engine.
 class Host : public zorbyne::behavior::ScriptHost {
   SKV_CLASS(Host, zorbyne::behavior::ScriptHost, "contenttest.Host")
@@ -59,7 +52,6 @@ class Host : public zorbyne::behavior::ScriptHost {
 class ContentTest : public enginetest::EngineTest {
  protected:
   void SetUp() override {
-    sv = std::make_shared<ChannelServices>();
     EngineTest::SetUp();
     zorbyne::Data::resetStatics();
     zorbyne::models::GameModel::resetStatics();

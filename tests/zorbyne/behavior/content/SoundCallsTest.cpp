@@ -131,9 +131,9 @@ TEST_F(SoundCalls, AnEndedSoundFreesItsChannelAndFiresItsListeners) {
       return runtime::Dynamic();
     }));
   };
-  host->whenSoundEndedEvents->getOrCreate(runtime::Dynamic(s))->add(note("sound"));
-  host->whenChannelEndedEvents->getOrCreate(runtime::Dynamic(0))->add(note("channel 0"));
-  host->whenChannelEndedEvents->getOrCreate(runtime::Dynamic(1))->add(note("channel 1"));
+  engine->whenSoundEndedEvents->getOrCreate(runtime::Dynamic(s))->add(note("sound"));
+  engine->whenChannelEndedEvents->getOrCreate(runtime::Dynamic(0))->add(note("channel 0"));
+  engine->whenChannelEndedEvents->getOrCreate(runtime::Dynamic(1))->add(note("channel 1"));
   Script::playSound(s);
   Script::loopSound(clip(2, 100));  // loops keep their channel
   ASSERT_TRUE(channel(0).currentSound);

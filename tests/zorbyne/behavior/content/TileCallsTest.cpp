@@ -8,6 +8,7 @@
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/collision/Grid.h"
+#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
 
