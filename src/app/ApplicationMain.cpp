@@ -233,6 +233,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
       platform::display::Event::ENTER_FRAME,
       [&framesLeft](platform::display::Event&) {
         retired.clear();
+        if (frameObserver) frameObserver();
         if (framesLeft > 0 && --framesLeft == 0) app->quit(0);
       },
       false, -1);

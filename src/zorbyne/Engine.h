@@ -463,8 +463,6 @@ class Engine : public behavior::ScriptHost {
   void loadDeferredActors();
   void installModelHooks();
 
-  // A drawing target for the drawing object that follows one actor.
-  std::unique_ptr<graphics::DrawnActor> drawnActor_;
   std::unique_ptr<box2D::dynamics::B2DebugDraw> debugDraw_;
   std::unique_ptr<box2D::dynamics::B2DebugGraphics> debugSurface_;
 

@@ -315,23 +315,12 @@ void Engine::draw() {
   }
 
   if (g && content && !content->allActors.empty()) {
-    if (!drawnActor_) drawnActor_ = std::make_unique<graphics::DrawnActor>();
     for (std::int32_t id : idsOf(content->allActors)) {
       if (!content) break;
       models::Actor* a = lookup(content->allActors, id);
       if (!a || !a->whenDrawing || a->whenDrawing->length <= 0 || !a->layer || !a->layer->overlay) continue;
       g->graphics = &a->layer->overlay->graphics();
-      graphics::DrawnActor& d = *drawnActor_;
-      d.isHUD = a->isHUD;
-      d.smoothMove = a->smoothMove;
-      d.drawX = a->drawX;
-      d.drawY = a->drawY;
-      d.colX = a->colX;
-      d.colY = a->colY;
-      d.cacheWidth = a->cacheWidth;
-      d.cacheHeight = a->cacheHeight;
-      d.currOffset = platform::geom::Point(0, 0);
-      g->translateToActor(&d);
+      g->translateToActor(a);
       g->resetGraphicsSettings();
       invokeListeners(a->whenDrawing.get(), {Dynamic(g), 0, 0}, "draw");
     }

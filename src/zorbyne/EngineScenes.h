@@ -107,15 +107,11 @@ class SceneContent : public models::ActorEngine {
   void removeLayer(RegularLayer* layer);
   void moveLayerToOrder(RegularLayer* layer, std::int32_t position);
   void refreshLayers();
-  void bringToFront(Actor* a);
-  void sendToBack(Actor* a);
-  void bringForward(Actor* a);
-  void sendBackward(Actor* a);
-  // The actors' own layer moves come through these.
-  void bringToFront(Actor& a) override { bringToFront(&a); }
-  void sendToBack(Actor& a) override { sendToBack(&a); }
-  void bringForward(Actor& a) override { bringForward(&a); }
-  void sendBackward(Actor& a) override { sendBackward(&a); }
+  // The actors' own layer moves come through these too.
+  void bringToFront(Actor* a) override;
+  void sendToBack(Actor* a) override;
+  void bringForward(Actor* a) override;
+  void sendBackward(Actor* a) override;
   RegularLayer* layerAtOrder(std::int32_t order) override;
   SceneLayer* topActorLayer() override { return topLayer; }
   SceneLayer* bottomActorLayer() override { return bottomLayer; }

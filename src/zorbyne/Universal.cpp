@@ -22,7 +22,7 @@ void debugLine(const std::string& text, int line) {
   Log::debug(text, runtime::CallSite("Universal.cpp", line, "Universal", "initScreen"));
 }
 
-bool enabled(AssetScale s) {
+bool enabled(const AssetScale& s) {
   return std::find(Config::scales.begin(), Config::scales.end(), s) != Config::scales.end();
 }
 
@@ -30,9 +30,14 @@ std::string scalesText() {
   std::string t = "[";
   for (std::size_t i = 0; i < Config::scales.size(); ++i) {
     if (i) t += ",";
-    t += assetScaleName(Config::scales[i]);
+    t += Config::scales[i] ? Config::scales[i]->toString() : "null";
   }
   return t + "]";
+}
+
+// Full-screen modes that grow the logical size instead of centring.
+bool widens(std::int32_t mode) {
+  return mode == ScaleMode::FULLSCREEN || mode == ScaleMode::SCALE_TO_FIT_FULLSCREEN;
 }
 
 }  // namespace
@@ -117,11 +122,12 @@ void Universal::initScreen(bool fullScreen) {
   const double fullScreenScale = getDesiredScale(fullW, fullH, sw, sh);
   const double theoretical = Config::forceHiResAssets ? fullScreenScale : desired;
 
-  AssetScale chosen = AssetScale::_1X;
-  if (theoretical == 4 && enabled(AssetScale::_4X)) chosen = AssetScale::_4X;
-  else if (theoretical >= 3 && enabled(AssetScale::_3X)) chosen = AssetScale::_3X;
-  else if (theoretical >= 2 && enabled(AssetScale::_2X)) chosen = AssetScale::_2X;
-  else if (theoretical >= 1.5 && enabled(AssetScale::_1_5X)) chosen = AssetScale::_1_5X;
+  using graphics::Scale;
+  AssetScale chosen = Scale::_1X;
+  if (theoretical == 4 && enabled(Scale::_4X)) chosen = Scale::_4X;
+  else if (theoretical >= 3 && enabled(Scale::_3X)) chosen = Scale::_3X;
+  else if (theoretical >= 2 && enabled(Scale::_2X)) chosen = Scale::_2X;
+  else if (theoretical >= 1.5 && enabled(Scale::_1_5X)) chosen = Scale::_1_5X;
   Engine::SCALE = assetScaleFactor(chosen);
   Engine::IMG_BASE = assetScaleWord(chosen);
   debugLine("Theoretical Scale: " + num(theoretical), __LINE__);
@@ -135,20 +141,20 @@ void Universal::initScreen(bool fullScreen) {
 
   if (Config::forceHiResAssets || windowWidth != sw || windowHeight != sh) {
     switch (mode) {
-      case 0:
-      case 1:
+      case ScaleMode::NO_SCALING:
+      case ScaleMode::FULLSCREEN:
         if (desired != Engine::SCALE) scaleX = scaleY = desired / Engine::SCALE;
         break;
-      case 2:
+      case ScaleMode::STRETCH_TO_FIT:
         scaleX = fx;
         scaleY = fy;
         break;
-      case 3:
-      case 5: scaleX = scaleY = std::min(fx, fy); break;
-      case 4: scaleX = scaleY = std::max(fx, fy); break;
+      case ScaleMode::SCALE_TO_FIT_LETTERBOX:
+      case ScaleMode::SCALE_TO_FIT_FULLSCREEN: scaleX = scaleY = std::min(fx, fy); break;
+      case ScaleMode::SCALE_TO_FIT_FILL: scaleX = scaleY = std::max(fx, fy); break;
       default: break;
     }
-    if (mode != 1 && mode != 5) {
+    if (!widens(mode)) {
       x += (windowWidth - scaleX * W) * 0.5;
       y += (windowHeight - scaleY * H) * 0.5;
     }
@@ -156,7 +162,7 @@ void Universal::initScreen(bool fullScreen) {
 
   logicalWidth = sw;
   logicalHeight = sh;
-  if (fullScreen && (mode == 5 || mode == 1)) {
+  if (fullScreen && widens(mode)) {
     logicalWidth = (windowWidth / scaleX) / Engine::SCALE;
     logicalHeight = (windowHeight / scaleY) / Engine::SCALE;
     if (logicalWidth != std::trunc(logicalWidth) || logicalHeight != std::trunc(logicalHeight)) {
@@ -173,7 +179,7 @@ void Universal::initScreen(bool fullScreen) {
   if (maskLayer) {
     auto& gr = maskLayer->graphics();
     gr.clear();
-    if (fullScreen && (mode == 3 || mode == 0)) {
+    if (fullScreen && (mode == ScaleMode::SCALE_TO_FIT_LETTERBOX || mode == ScaleMode::NO_SCALING)) {
       const double L = x / scaleX;
       const double T = y / scaleY;
       const double V = windowWidth / scaleX;

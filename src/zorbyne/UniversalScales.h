@@ -1,33 +1,29 @@
-// The scale modes and asset scales the root chooses between. The drawing layer
-// names them too; these are the values the configuration and the root speak.
+// The scale modes and asset scales as the configuration and the root speak of
+// them: the drawing layer's ScaleMode and Scale, under the names used here.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "zorbyne/graphics/ScaleMode.h"
+
 namespace zorbyne {
 
-// Values are fixed: the configuration stores the number.
-enum class ScaleMode : std::int32_t {
-  NO_SCALING = 0,
-  FULLSCREEN = 1,
-  STRETCH_TO_FIT = 2,
-  SCALE_TO_FIT_LETTERBOX = 3,
-  SCALE_TO_FIT_FILL = 4,
-  SCALE_TO_FIT_FULLSCREEN = 5,
-};
-
-enum class AssetScale : std::int32_t { _4X, _3X, _2X, _1_5X, _1X };
+// Integer modes NO_SCALING .. SCALE_TO_FIT_FULLSCREEN; the configuration stores the number.
+using ScaleMode = graphics::ScaleMode;
+// One of the five shared instances Scale::_1X .. Scale::_4X, compared by identity.
+using AssetScale = std::shared_ptr<graphics::Scale>;
 
 // Any other text gives NO_SCALING.
-ScaleMode parseScaleMode(std::string_view text);
+std::int32_t parseScaleMode(std::string_view text);
 std::string scaleModeName(std::int32_t mode);
-// "1x", "1.5x", "2x", "3x", "4x"; any other text gives _1X.
+// "1x", "1.5x", "2x", "3x", "4x"; any other text gives Scale::_1X.
 AssetScale parseAssetScale(std::string_view text);
-std::string assetScaleName(AssetScale s);
-double assetScaleFactor(AssetScale s);
-// The folder word of the scale: "4x", "3x", ...
-std::string assetScaleWord(AssetScale s);
+// The scale factor; 1 for none.
+double assetScaleFactor(const AssetScale& s);
+// The folder word of the scale: "4x", "3x", ...; "1x" for none.
+std::string assetScaleWord(const AssetScale& s);
 
 }  // namespace zorbyne

@@ -8,6 +8,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/ScriptContent.h"
+#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
@@ -18,7 +19,6 @@
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
-#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 
 namespace zorbyne::behavior {

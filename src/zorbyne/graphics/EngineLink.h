@@ -1,6 +1,6 @@
 // What the drawing classes read of the engine and its configuration. The scale
 // and the configuration flags are the model's links (one value for both); the
-// engine writes the camera here each step.
+// camera is the engine's own.
 #pragma once
 
 #include "zorbyne/models/EngineLink.h"
@@ -14,8 +14,8 @@ struct EngineLink {
   static inline bool& antialias = models::EngineLink::antialias;
   static inline bool& disposeImages = models::EngineLink::disposeImages;
   // The camera's top-left in display pixels.
-  static inline double cameraX = 0;
-  static inline double cameraY = 0;
+  static inline double& cameraX = Engine::cameraX;
+  static inline double& cameraY = Engine::cameraY;
 
   static void reset() {
     SCALE = 1.0;

@@ -289,22 +289,22 @@ void G::translate(double dx, double dy) {
   y += dy * scaleY;
 }
 
-void G::translateToActor(DrawnActor* a) {
+void G::translateToActor(DrawnActor a) {
   drawActor = true;
   actor = a;
   if (!a) return;
-  if (a->smoothMove) {
-    x = (a->drawX - std::floor(a->cacheWidth * 0.5) - a->currOffset.x) * scaleX;
-    y = (a->drawY - std::floor(a->cacheHeight * 0.5) - a->currOffset.y) * scaleY;
+  if (a.smoothMove()) {
+    x = (a.drawX() - std::floor(a.cacheWidth() * 0.5) - a.currOffset().x) * scaleX;
+    y = (a.drawY() - std::floor(a.cacheHeight() * 0.5) - a.currOffset().y) * scaleY;
   } else {
-    x = a->colX * scaleX;
-    y = a->colY * scaleY;
+    x = a.colX() * scaleX;
+    y = a.colY() * scaleY;
   }
 }
 
 void G::translateToScreen() {
   drawActor = false;
-  actor = nullptr;
+  actor = {};
   x = 0;
   y = 0;
 }

@@ -73,7 +73,8 @@ class G : public runtime::Object {
   SKV_FIELD(firstY);
   bool drawActor = false;
   SKV_FIELD(drawActor);
-  DrawnActor* actor = nullptr;
+  // The actor drawn for while drawActor is set; empty otherwise.
+  DrawnActor actor;
 
   void drawLine(double x1, double y1, double x2, double y2);
   SKV_METHOD(drawLine);
@@ -117,7 +118,8 @@ class G : public runtime::Object {
   SKV_METHOD(moveTo);
   void translate(double x, double y);
   SKV_METHOD(translate);
-  void translateToActor(DrawnActor* a);
+  // Takes any actor with the fields DrawnActor reads (models::Actor*, ...).
+  void translateToActor(DrawnActor a);
   void translateToScreen();
   SKV_METHOD(translateToScreen);
   void startGraphics();
@@ -144,7 +146,7 @@ class G : public runtime::Object {
   static void clearStringCache();
 
   // The actor's offset from the camera applies now.
-  bool cameraApplies() const { return drawActor && (actor == nullptr || !actor->isHUD); }
+  bool cameraApplies() const { return drawActor && (!actor || !actor.isHUD()); }
 
  private:
   // The surface; drawing before one is set raises the null-object error.

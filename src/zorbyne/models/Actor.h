@@ -42,9 +42,6 @@ class BitmapWrapper;
 class ColorMatrixShader;
 class G;
 }  // namespace zorbyne::graphics
-namespace zorbyne::utils {
-class UtilsPoint;
-}
 namespace zorbyne::behavior {
 class Behavior;
 class BehaviorManager;
@@ -254,9 +251,8 @@ class Actor : public behavior::ScriptActor,
   std::string defaultAnim;
   bool hasDefaultAnim = false;
   platform::geom::Point currOrigin{0, 0};
-  // Minus the shown animation's position; attached images share this point as
-  // their parent anchor, so it is only ever written in place.
-  std::shared_ptr<utils::UtilsPoint> cacheAnchor;
+  // Minus the shown animation's position: attached images place themselves from it.
+  platform::geom::Point cacheAnchor{0, 0};
   std::vector<std::shared_ptr<graphics::BitmapWrapper>> attachedImages;
   platform::geom::Point transformPoint{0, 0};
   platform::geom::Matrix transformMatrix;
@@ -500,12 +496,17 @@ class Actor : public behavior::ScriptActor,
   void setBlendMode(platform::display::BlendMode mode) { blendMode = mode; }
   void resetBlendMode() { blendMode = platform::display::BlendMode::NORMAL; }
   // Shows an image on the actor, in front of its graphic or (`behind`) at child
-  // index 0, sharing the actor's anchor; detached first from any other parent.
+  // index 0, anchored to it; detached first from any other parent.
   void attachImage(const std::shared_ptr<graphics::BitmapWrapper>& image, bool behind = false);
   void removeAttachedImages();
   void updateChildrenPositions();
   void clearFilters();
 
+ private:
+  // `attachedImages`, with any image child that was added without being listed.
+  void listAttachedChildren();
+
+ public:
   // ---- behaviours, values and listeners (ActorScripts.cpp) ----
   void addBehavior(const std::shared_ptr<behavior::Behavior>& b);
   bool hasBehavior(const std::string& name);

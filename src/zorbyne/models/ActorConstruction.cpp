@@ -12,7 +12,6 @@
 #include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/models/collision/Hitbox.h"
 #include "zorbyne/models/collision/Masklist.h"
-#include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/TweenObject.h"
 
 namespace zorbyne::models {
@@ -107,7 +106,7 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
       initBody(groupID, sensor, a.isStationary, a.isKinematic, rotate, shape);
     }
   }
-  cacheAnchor = std::make_shared<utils::UtilsPoint>(0, 0);
+  cacheAnchor = {0, 0};
   attachedImages.clear();
 
   if (hasDefaultAnim) switchToDefaultAnimation();

@@ -24,23 +24,23 @@ void Actor::moveToLayer(scene::Layer* l) {
 
 void Actor::bringForward() {
   if (isHUD) return;
-  eng().bringForward(*this);
+  eng().bringForward(this);
 }
 
 void Actor::sendBackward() {
   if (isHUD) return;
-  eng().sendBackward(*this);
+  eng().sendBackward(this);
 }
 
 void Actor::bringToFront() {
   if (isHUD) return;
-  eng().bringToFront(*this);
+  eng().bringToFront(this);
   moveToTop();
 }
 
 void Actor::sendToBack() {
   if (isHUD) return;
-  eng().sendToBack(*this);
+  eng().sendToBack(this);
   moveToBottom();
 }
 
@@ -142,6 +142,10 @@ void Actor::drawImage(graphics::G& g) {
   currAnimation->visible = true;
   const bool unreadable =
       EngineLink::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
+  // The offsets are display pixels already; the drawing object scales what it is
+  // given, so they go in divided by its scale.
+  if (g.scaleX != 0) offX /= g.scaleX;
+  if (g.scaleY != 0) offY /= g.scaleY;
   if (!unreadable) g.drawImage(currAnimation->bitmapData, offX, offY, realAngle * DEG_TO_RAD);
   currAnimation->visible = wasVisible;
 }
@@ -168,17 +172,28 @@ void Actor::attachImage(const std::shared_ptr<graphics::BitmapWrapper>& image, b
   }
   addChild(image);
   if (behind) setChildIndex(image, 0);
-  if (!cacheAnchor) cacheAnchor = std::make_shared<utils::UtilsPoint>(0, 0);
-  image->cacheParentAnchor = cacheAnchor;
+  image->cacheParentAnchor = std::make_shared<utils::UtilsPoint>(cacheAnchor.x, cacheAnchor.y);
   image->updatePosition();
   attachedImages.push_back(image);
 }
 
+void Actor::listAttachedChildren() {
+  // An image taken off elsewhere is no longer the actor's.
+  attachedImages.erase(std::remove_if(attachedImages.begin(), attachedImages.end(),
+                                      [this](const auto& img) { return !img || img->parent() != this; }),
+                       attachedImages.end());
+  for (const auto& child : children()) {
+    auto img = std::dynamic_pointer_cast<graphics::BitmapWrapper>(child);
+    if (img && std::find(attachedImages.begin(), attachedImages.end(), img) == attachedImages.end())
+      attachedImages.push_back(img);
+  }
+}
+
 void Actor::removeAttachedImages() {
+  listAttachedChildren();
   for (auto& img : attachedImages) {
-    if (!img) continue;
     img->cacheParentAnchor = utils::Utils::zero;
-    if (img->parent() == this) removeChild(img.get());
+    removeChild(img.get());
   }
   attachedImages = {};
 }
@@ -186,12 +201,18 @@ void Actor::removeAttachedImages() {
 void Actor::updateChildrenPositions() {
   platform::geom::Point anchor{0, 0};
   if (currAnimation) anchor = {-currAnimation->x, -currAnimation->y};
-  if (!cacheAnchor) cacheAnchor = std::make_shared<utils::UtilsPoint>(0, 0);
-  if (anchor.x == cacheAnchor->x && anchor.y == cacheAnchor->y) return;
-  cacheAnchor->x = anchor.x;
-  cacheAnchor->y = anchor.y;
-  for (std::size_t i = 0; i < attachedImages.size(); ++i)
-    if (auto img = attachedImages[i]) img->updatePosition();
+  if (anchor.x == cacheAnchor.x && anchor.y == cacheAnchor.y) return;
+  cacheAnchor = anchor;
+  listAttachedChildren();
+  for (std::size_t i = 0; i < attachedImages.size(); ++i) {
+    auto img = attachedImages[i];
+    // Each image holds its own copy of the anchor; the shared zero point stays zero.
+    auto& a = img->cacheParentAnchor;
+    if (!a || a == utils::Utils::zero) a = std::make_shared<utils::UtilsPoint>();
+    a->x = anchor.x;
+    a->y = anchor.y;
+    img->updatePosition();
+  }
 }
 
 void Actor::clearFilters() {

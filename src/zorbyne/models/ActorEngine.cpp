@@ -122,20 +122,22 @@ scene::Layer* nextActorLayer(ActorEngine& e, const Actor& a, std::int32_t dir) {
 
 }  // namespace
 
-void ActorEngine::bringForward(Actor& a) {
-  if (auto* l = nextActorLayer(*this, a, 1)) moveActorToLayer(a, l);
+void ActorEngine::bringForward(Actor* a) {
+  if (!a) return;
+  if (auto* l = nextActorLayer(*this, *a, 1)) moveActorToLayer(*a, l);
 }
 
-void ActorEngine::sendBackward(Actor& a) {
-  if (auto* l = nextActorLayer(*this, a, -1)) moveActorToLayer(a, l);
+void ActorEngine::sendBackward(Actor* a) {
+  if (!a) return;
+  if (auto* l = nextActorLayer(*this, *a, -1)) moveActorToLayer(*a, l);
 }
 
-void ActorEngine::bringToFront(Actor& a) {
-  if (!a.isHUD) moveActorToLayer(a, topActorLayer());
+void ActorEngine::bringToFront(Actor* a) {
+  if (a && !a->isHUD) moveActorToLayer(*a, topActorLayer());
 }
 
-void ActorEngine::sendToBack(Actor& a) {
-  if (!a.isHUD) moveActorToLayer(a, bottomActorLayer());
+void ActorEngine::sendToBack(Actor* a) {
+  if (a && !a->isHUD) moveActorToLayer(*a, bottomActorLayer());
 }
 
 void ActorEngine::placeNew(Actor* a) {

@@ -105,11 +105,11 @@ class ActorEngine {
   virtual scene::Layer* bottomActorLayer();
   // To the nearest actor layer above (below) the actor's own in draw order,
   // passing over other layers; a gap in the orders ends the search. Nothing for a
-  // HUD actor or one without a layer.
-  virtual void bringForward(Actor& actor);
-  virtual void sendBackward(Actor& actor);
-  virtual void bringToFront(Actor& actor);
-  virtual void sendToBack(Actor& actor);
+  // null or HUD actor or one without a layer.
+  virtual void bringForward(Actor* actor);
+  virtual void sendBackward(Actor* actor);
+  virtual void bringToFront(Actor* actor);
+  virtual void sendToBack(Actor* actor);
 
   // ---- stable storage ----
   template <class T, class... Args>

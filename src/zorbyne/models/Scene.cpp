@@ -139,8 +139,8 @@ std::shared_ptr<scene::ActorInstance> Scene::readActorInstance(rv::VrkActorInsta
   if (!EngineLink::resource(actorID)) return nullptr;
   auto a = std::make_shared<scene::ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, orderInLayer,
                                                   angle, groupID, actorID, values, isCustomized);
-  if (a->actorType && scene::ActorInstance::actorTypeGroup)
-    if (auto g = scene::ActorInstance::actorTypeGroup(*a->actorType)) a->groupID = *g;
+  if (a->actorType)
+    if (auto g = scene::ActorInstance::typeGroup(*a->actorType)) a->groupID = *g;
   return a;
 }
 

@@ -136,6 +136,16 @@ TEST_F(Drawing, OnlyPositiveAnglesMoveThePictureToTurnAboutTheOrigin) {
     EXPECT_NEAR(p.x, c.x, 1e-6) << c.angle;
     EXPECT_NEAR(p.y, c.y, 1e-6) << c.angle;
   }
+  // At scale 3 the display moves three times as far, and so does the picture: the
+  // drawing object's own scale is not applied to the correction a second time.
+  EngineLink::SCALE = 3;
+  g->scaleX = g->scaleY = 3;
+  a->realAngle = 30;
+  a->updateDrawingMatrix(true);
+  a->drawImage(*g);
+  auto p = corner();
+  EXPECT_NEAR(p.x, 3 * 3.8397459621556, 1e-6);
+  EXPECT_NEAR(p.y, 3 * -4.3301270189222, 1e-6);
 }
 
 TEST_F(Drawing, HiddenFramesAreDrawnAndStayHidden) {
@@ -156,32 +166,43 @@ TEST_F(Drawing, HiddenFramesAreDrawnAndStayHidden) {
 TEST_F(Scene, AttachedImagesFollowTheAnchorAndAreRemovedTogether) {
   EngineLink::SCALE = 2;
   Actor* a = box(1, 3, 0, 0, 8, 8);
-  auto img = std::make_shared<zorbyne::graphics::BitmapWrapper>(
-      nullptr, std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFFFFFFFF));
+  auto picture = [] {
+    return std::make_shared<zorbyne::graphics::BitmapWrapper>(
+        nullptr, std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFFFFFFFF));
+  };
+  auto img = picture();
   img->set_imgX(3);
   a->attachImage(img);
   ASSERT_EQ(a->attachedImages.size(), 1u);
   EXPECT_EQ(img->parent(), a);
-  EXPECT_EQ(img->cacheParentAnchor, a->cacheAnchor);
-  // The frame display moves to (-5, 0): the image keeps to the frame, 3 x 2 beyond it.
+  // An image put on the actor as a plain child is followed as well.
+  auto plain = picture();
+  a->addChild(plain);
+  plain->cacheParentAnchor = std::make_shared<zorbyne::utils::UtilsPoint>();
+  plain->set_imgX(1);
+  // The frame display moves to (-5, 0): the images keep to the frame, imgX x 2 beyond it.
   a->currAnimation->x = -5;
   a->updateChildrenPositions();
-  EXPECT_EQ(a->cacheAnchor->x, 5);
+  EXPECT_EQ(a->cacheAnchor.x, 5);
   EXPECT_EQ(img->x, 3 * 2 - 5);
+  EXPECT_EQ(plain->x, 1 * 2 - 5);
+  EXPECT_EQ(a->attachedImages.size(), 2u);
+  EXPECT_EQ(zorbyne::utils::Utils::zero->x, 0);
 
-  auto behind = std::make_shared<zorbyne::graphics::BitmapWrapper>(
-      nullptr, std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFFFFFFFF));
+  auto behind = picture();
   a->attachImage(behind, true);
   EXPECT_EQ(a->getChildIndex(behind.get()), 0);
   // Moving an image to another actor takes it off the first one's list.
   Actor* b = box(2, 3, 0, 0, 8, 8);
   b->attachImage(behind);
-  EXPECT_EQ(a->attachedImages.size(), 1u);
+  EXPECT_EQ(a->attachedImages.size(), 2u);
 
   a->removeAttachedImages();
   EXPECT_TRUE(a->attachedImages.empty());
   EXPECT_EQ(img->parent(), nullptr);
+  EXPECT_EQ(plain->parent(), nullptr);
   EXPECT_EQ(img->cacheParentAnchor, zorbyne::utils::Utils::zero);
+  EXPECT_EQ(behind->parent(), b);
   b->destroy();  // a destroyed actor lets its images go too
   EXPECT_EQ(behind->parent(), nullptr);
   b->attachImage(behind);

@@ -98,7 +98,7 @@ class EffectsTest : public ::testing::Test {
     zorbyne::Config::stageWidth = 41;
     zorbyne::Config::stageHeight = 30;
     zorbyne::Config::gameScale = 2;
-    zorbyne::Config::scales = {zorbyne::AssetScale::_1X, zorbyne::AssetScale::_2X};
+    zorbyne::Config::scales = {zorbyne::graphics::Scale::_1X, zorbyne::graphics::Scale::_2X};
     zorbyne::Config::scaleMode = 0;
     zorbyne::Config::initSceneID = 1;
     zorbyne::Config::startInFullScreen = false;

@@ -10,6 +10,7 @@
 namespace enginetest {
 
 using zorbyne::AssetScale;
+using Scale = zorbyne::graphics::Scale;
 using zorbyne::Config;
 
 TEST_F(EngineTest, ShippedConfigurationOnDesktop) {
@@ -17,8 +18,8 @@ TEST_F(EngineTest, ShippedConfigurationOnDesktop) {
   EXPECT_EQ(Config::stageHeight, 240);
   EXPECT_EQ(Config::gameScale, 3.0);
   EXPECT_EQ(Config::scaleMode, 5);
-  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{AssetScale::_1X, AssetScale::_1_5X,
-                                                     AssetScale::_2X, AssetScale::_4X}));
+  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_1X, Scale::_1_5X,
+                                                     Scale::_2X, Scale::_4X}));
   EXPECT_TRUE(Config::startInFullScreen);
   EXPECT_TRUE(Config::forceHiResAssets);
   EXPECT_TRUE(Config::releaseMode);
@@ -64,8 +65,8 @@ TEST_F(EngineTest, SettingConversions) {
     EXPECT_EQ(got, c.expected) << c.json;
   }
   Config::loadFromString(R"({"scales": ["3x", "8x", "1.5x"]})", false);
-  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{AssetScale::_3X, AssetScale::_1X,
-                                                     AssetScale::_1_5X}));
+  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_3X, Scale::_1X,
+                                                     Scale::_1_5X}));
   EXPECT_TRUE(Config::projectName.isNull());  // absent text
   Config::loadFromString(R"({"scales": 4, "keys": [1]})", false);
   EXPECT_TRUE(Config::scales.empty());

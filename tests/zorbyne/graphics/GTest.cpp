@@ -5,18 +5,28 @@
 #include "TestFonts.h"
 #include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/graphics/G.h"
+#include "zorbyne/models/Actor.h"
 
 using platform::display::FillStyle;
 using platform::display::Graphics;
 using platform::display::GraphicsPath;
 using platform::geom::Point;
 using platform::geom::Rectangle;
-using zorbyne::graphics::DrawnActor;
 using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
 using FontResource = zorbyne::models::Font;
 
 namespace {
+
+// The fields the drawing object reads of an actor.
+struct FakeActor {
+  bool isHUD = false;
+  bool smoothMove = false;
+  double drawX = 0, drawY = 0;
+  double colX = 0, colY = 0;
+  double cacheWidth = 0, cacheHeight = 0;
+  Point currOffset;
+};
 
 Rectangle boundsOf(const std::vector<Point>& pts) {
   double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
@@ -120,7 +130,7 @@ TEST_F(GFixture, StrokeThicknessFollowsTheEngineScaleNotTheDrawingScale) {
 TEST_F(GFixture, CameraAppliesToActorsOffTheHud) {
   EngineLink::cameraX = 100;
   EngineLink::cameraY = 50;
-  DrawnActor a;
+  FakeActor a;
   a.colX = 40;
   a.colY = 30;
   struct Case {
@@ -145,7 +155,7 @@ TEST_F(GFixture, CameraAppliesToActorsOffTheHud) {
 }
 
 TEST_F(GFixture, SmoothlyMovingActorOriginAndMoveTo) {
-  DrawnActor a;
+  FakeActor a;
   a.smoothMove = true;
   a.drawX = 50;
   a.drawY = 40;
@@ -165,6 +175,32 @@ TEST_F(GFixture, SmoothlyMovingActorOriginAndMoveTo) {
   g->translateToScreen();
   g->moveTo(5, 6);
   EXPECT_EQ(Point(g->x, g->y), Point(15, 18));
+}
+
+// The engine hands its model actors over as they are; the fields are read when
+// drawing, so a HUD switch after translateToActor counts, and the camera is the
+// engine's own.
+TEST_F(GFixture, ModelActorsAreDrawnFor) {
+  zorbyne::models::Actor a(nullptr, 7, 0);
+  a.colX = 10;
+  a.colY = 20;
+  zorbyne::Engine::cameraX = 12;
+  zorbyne::Engine::cameraY = 6;
+  g->translateToActor(&a);
+  EXPECT_EQ(g->actor.object(), &a);
+  EXPECT_EQ(Point(g->x, g->y), Point(30, 60));
+  g->drawRect(0, 0, 1, 1);
+  EXPECT_EQ(boundsOf(last().contours.back()).topLeft(), Point(18, 54));
+  a.isHUD = true;
+  g->drawRect(0, 0, 1, 1);
+  EXPECT_EQ(boundsOf(last().contours.back()).topLeft(), Point(30, 60));
+  a.smoothMove = true;
+  a.drawX = 4;
+  a.drawY = 5;
+  a.cacheWidth = 3;  // floor(1.5) = 1
+  a.cacheHeight = 4;
+  g->moveTo(0, 0);
+  EXPECT_EQ(Point(g->x, g->y), Point(9, 9));
 }
 
 TEST_F(GFixture, Polygons) {
@@ -272,7 +308,7 @@ TEST_F(GFixture, RotatedImagesAreCoveredByTheirSquare) {
 
   // Away from the origin and with the camera, the square still follows the picture.
   EngineLink::cameraX = 100;
-  DrawnActor a;
+  FakeActor a;
   a.colX = 200;
   g->translateToActor(&a);
   g->drawImage(img, 5, 0, quarter);

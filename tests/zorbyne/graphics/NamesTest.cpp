@@ -2,6 +2,7 @@
 
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/graphics/ScaleMode.h"
+#include "zorbyne/UniversalScales.h"
 
 using platform::display::BlendMode;
 using runtime::Dynamic;
@@ -60,4 +61,24 @@ TEST(Scale, ParsesToTheSharedInstances) {
   // By name, as the configuration loader applies it.
   auto made = Scale::staticClass().callStatic("fromString", {Dynamic("3x")});
   EXPECT_EQ(made.getObject(), Scale::_3X.get());
+}
+
+// The configuration and the root read the same modes and instances.
+TEST(Scale, TheRootSpeaksTheSameScales) {
+  EXPECT_EQ(zorbyne::parseScaleMode("SCALE_TO_FIT_FILL"), ScaleMode::SCALE_TO_FIT_FILL);
+  EXPECT_EQ(zorbyne::parseScaleMode("fill"), ScaleMode::NO_SCALING);
+  EXPECT_EQ(zorbyne::scaleModeName(2), "STRETCH_TO_FIT");
+  EXPECT_EQ(zorbyne::parseAssetScale("1.5x"), Scale::_1_5X);
+  EXPECT_EQ(zorbyne::parseAssetScale("2X"), Scale::_1X);
+  struct Case {
+    const std::shared_ptr<Scale>* scale;
+    double factor;
+    const char* word;
+  } cases[] = {{&Scale::_1X, 1, "1x"}, {&Scale::_1_5X, 1.5, "1.5x"}, {&Scale::_2X, 2, "2x"},
+               {&Scale::_3X, 3, "3x"}, {&Scale::_4X, 4, "4x"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(zorbyne::assetScaleFactor(*c.scale), c.factor) << c.word;
+    EXPECT_EQ(zorbyne::assetScaleWord(*c.scale), c.word);
+  }
+  EXPECT_EQ(zorbyne::assetScaleWord(nullptr), "1x");
 }

@@ -43,7 +43,7 @@ class ImageCalls : public ContentTest {
 
 TEST_F(ImageCalls, OnAnActorTheImageStandsBehindOrInFrontAndFollowsTheAnchor) {
   // The graphic's top-left inside the actor.
-  actor->cacheAnchor = std::make_shared<zorbyne::utils::UtilsPoint>(-4, -6);
+  actor->cacheAnchor = platform::geom::Point(-4, -6);
   const std::int32_t before = actor->numChildren();
   Instance img = instance();
   zorbyne::Config::antialias = true;
