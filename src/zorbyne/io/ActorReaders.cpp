@@ -1,6 +1,8 @@
 #include "zorbyne/io/ActorReaders.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "box2D/dynamics/B2Body.h"
 #include "runtime/Errors.h"
@@ -21,7 +23,11 @@ T& as(::vrk::core::VrkObject* record) {
   if (!r) throw runtime::NullObjectReference();
   return *r;
 }
-std::int32_t roundDuration(std::int32_t d) { return static_cast<std::int32_t>(std::floor(d / 10.0)) * 10; }
+// The lowest durations would round below the int range: they stay at its bottom.
+std::int32_t roundDuration(std::int32_t d) {
+  const auto r = static_cast<std::int64_t>(std::floor(d / 10.0)) * 10;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(r, INT32_MIN));
+}
 // width / count truncated; a count of 0 or less (bad data) gives 0.
 std::int32_t frameSize(std::int32_t size, std::int32_t count) {
   if (count <= 0) return 0;

@@ -1,6 +1,8 @@
 #include "zorbyne/io/Readers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/Errors.h"
 #include "vrk/io/VrkList.h"
@@ -32,8 +34,10 @@ std::string typeName() {
 }
 
 // Frame durations are cut down to a multiple of 10 ms.
+// The lowest durations would round below the int range: they stay at its bottom.
 std::int32_t roundDuration(std::int32_t d) {
-  return static_cast<std::int32_t>(std::floor(d / 10.0)) * 10;
+  const auto r = static_cast<std::int64_t>(std::floor(d / 10.0)) * 10;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(r, INT32_MIN));
 }
 }  // namespace
 

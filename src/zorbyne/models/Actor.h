@@ -38,8 +38,10 @@ class B2MassData;
 }  // namespace box2D::collision::shapes
 namespace zorbyne::graphics {
 class BitmapAnimation;
+class BitmapWrapper;
 class ColorMatrixShader;
-}
+class G;
+}  // namespace zorbyne::graphics
 namespace zorbyne::behavior {
 class Behavior;
 class BehaviorManager;
@@ -249,7 +251,9 @@ class Actor : public behavior::ScriptActor,
   std::string defaultAnim;
   bool hasDefaultAnim = false;
   platform::geom::Point currOrigin{0, 0};
+  // Minus the shown animation's position: attached images place themselves from it.
   platform::geom::Point cacheAnchor{0, 0};
+  std::vector<std::shared_ptr<graphics::BitmapWrapper>> attachedImages;
   platform::geom::Point transformPoint{0, 0};
   platform::geom::Matrix transformMatrix;
   bool updateMatrix = true;
@@ -472,6 +476,11 @@ class Actor : public behavior::ScriptActor,
   std::string getLayerName() const;
   std::int32_t getLayerOrder() const;
   void moveToLayer(scene::Layer* l);
+  // Layer moves through the engine's layer order; refused on the HUD.
+  void bringForward();
+  void sendBackward();
+  void bringToFront();
+  void sendToBack();
   void moveToTop();
   void moveToBottom();
   void moveUp();
@@ -479,14 +488,25 @@ class Actor : public behavior::ScriptActor,
   std::int32_t getZIndex() const;
   void setZIndex(std::int32_t index);
   void updateDrawingMatrix(bool force = false);
+  // The current frame into a drawing object, turned by the actor's angle.
+  void drawImage(graphics::G& g);
   bool drawsImage() const { return drawActor; }
   void enableActorDrawing();
   void disableActorDrawing();
   void setBlendMode(platform::display::BlendMode mode) { blendMode = mode; }
   void resetBlendMode() { blendMode = platform::display::BlendMode::NORMAL; }
+  // Shows an image on the actor, in front of its graphic or (`behind`) at child
+  // index 0, anchored to it; detached first from any other parent.
+  void attachImage(const std::shared_ptr<graphics::BitmapWrapper>& image, bool behind = false);
+  void removeAttachedImages();
   void updateChildrenPositions();
   void clearFilters();
 
+ private:
+  // `attachedImages`, with any image child that was added without being listed.
+  void listAttachedChildren();
+
+ public:
   // ---- behaviours, values and listeners (ActorScripts.cpp) ----
   void addBehavior(const std::shared_ptr<behavior::Behavior>& b);
   bool hasBehavior(const std::string& name);

@@ -107,6 +107,7 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
     }
   }
   cacheAnchor = {0, 0};
+  attachedImages.clear();
 
   if (hasDefaultAnim) switchToDefaultAnimation();
 

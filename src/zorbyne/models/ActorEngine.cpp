@@ -1,11 +1,15 @@
 #include "zorbyne/models/ActorEngine.h"
 
+#include <cstdint>
+
+#include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/layers/RegularLayer.h"
 
 namespace zorbyne::models {
 
@@ -52,6 +56,8 @@ void ActorEngine::moveActorToLayer(Actor& a, scene::Layer* l) {
   if (!a.layer || a.layer->scrollFactorX != l->scrollFactorX || a.layer->scrollFactorY != l->scrollFactorY)
     a.updateMatrix = true;
   if (l == hudLayer) {
+    // The camera's activation rectangle must not put a screen-anchored body to sleep.
+    if (a.hasLiveBody()) a.body->setAlwaysActive(true);
     a.isHUD = true;
     a.cachedLayer = a.layer;
   }
@@ -65,6 +71,7 @@ void ActorEngine::moveActorToLayer(Actor& a, scene::Layer* l) {
 void ActorEngine::removeActorFromLayer(Actor& a, scene::Layer* l) {
   if (!l || l != a.layer) return;
   if (l == hudLayer) {
+    if (a.hasLiveBody()) a.body->setAlwaysActive(a.alwaysSimulate);
     a.isHUD = false;
     a.cachedLayer = nullptr;
   }
@@ -72,6 +79,65 @@ void ActorEngine::removeActorFromLayer(Actor& a, scene::Layer* l) {
     l->actorContainer->removeChild(static_cast<platform::display::DisplayObject*>(&a));
     a.layer = nullptr;
   }
+}
+
+scene::layers::RegularLayer* ActorEngine::layerAtOrder(std::int32_t order) {
+  for (auto& [id, l] : layers)
+    if (l && l->order == order) return l;
+  for (auto& [id, l] : layers) {
+    auto* p = l ? l->parent() : nullptr;
+    if (!p) continue;
+    for (auto& child : p->children())
+      if (auto* r = dynamic_cast<scene::layers::RegularLayer*>(child.get()); r && r->order == order) return r;
+  }
+  return nullptr;
+}
+
+scene::Layer* ActorEngine::topActorLayer() {
+  scene::Layer* best = nullptr;
+  for (auto& [id, l] : layers)
+    if (l && l != hudLayer && (!best || l->order > best->order)) best = l;
+  return best;
+}
+
+scene::Layer* ActorEngine::bottomActorLayer() {
+  scene::Layer* best = nullptr;
+  for (auto& [id, l] : layers)
+    if (l && l != hudLayer && (!best || l->order < best->order)) best = l;
+  return best;
+}
+
+namespace {
+
+// Walks the draw orders from the actor's layer by `dir` while a layer exists there.
+scene::Layer* nextActorLayer(ActorEngine& e, const Actor& a, std::int32_t dir) {
+  if (a.isHUD || !a.layer) return nullptr;
+  for (std::int64_t o = static_cast<std::int64_t>(a.layer->order) + dir; o >= INT32_MIN && o <= INT32_MAX; o += dir) {
+    auto* l = e.layerAtOrder(static_cast<std::int32_t>(o));
+    if (!l) return nullptr;
+    if (auto* sl = dynamic_cast<scene::Layer*>(l)) return sl;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ActorEngine::bringForward(Actor* a) {
+  if (!a) return;
+  if (auto* l = nextActorLayer(*this, *a, 1)) moveActorToLayer(*a, l);
+}
+
+void ActorEngine::sendBackward(Actor* a) {
+  if (!a) return;
+  if (auto* l = nextActorLayer(*this, *a, -1)) moveActorToLayer(*a, l);
+}
+
+void ActorEngine::bringToFront(Actor* a) {
+  if (a && !a->isHUD) moveActorToLayer(*a, topActorLayer());
+}
+
+void ActorEngine::sendToBack(Actor* a) {
+  if (a && !a->isHUD) moveActorToLayer(*a, bottomActorLayer());
 }
 
 void ActorEngine::placeNew(Actor* a) {

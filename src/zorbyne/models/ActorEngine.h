@@ -34,7 +34,10 @@ class Group;
 }  // namespace actor
 namespace scene {
 class Layer;
+namespace layers {
+class RegularLayer;
 }
+}  // namespace scene
 
 class ActorEngine {
  public:
@@ -92,6 +95,21 @@ class ActorEngine {
   virtual void moveActorToLayer(Actor& actor, scene::Layer* layer);
   virtual void removeActorFromLayer(Actor& actor, scene::Layer* layer);
   std::map<std::int32_t, scene::Layer*> layers;
+
+  // The layer drawn at a draw order, an actor layer or not; null where there is
+  // none. By default: the layers of `layers` and their siblings in the display
+  // list (where background layers sit).
+  virtual scene::layers::RegularLayer* layerAtOrder(std::int32_t order);
+  // The front-most and back-most actor layers; by default from `layers`.
+  virtual scene::Layer* topActorLayer();
+  virtual scene::Layer* bottomActorLayer();
+  // To the nearest actor layer above (below) the actor's own in draw order,
+  // passing over other layers; a gap in the orders ends the search. Nothing for a
+  // null or HUD actor or one without a layer.
+  virtual void bringForward(Actor* actor);
+  virtual void sendBackward(Actor* actor);
+  virtual void bringToFront(Actor* actor);
+  virtual void sendToBack(Actor* actor);
 
   // ---- stable storage ----
   template <class T, class... Args>

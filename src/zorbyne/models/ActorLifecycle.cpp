@@ -58,6 +58,7 @@ void Actor::destroy() {
   destroyed = true;
   for (auto& [n, anim] : animationMap)
     if (anim) anim->visible = false;
+  removeAttachedImages();
   removeChildren();
   if (body && physicsMode == NORMAL_PHYSICS) {
     endAllContacts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "box2D/common/B2Settings.h"
+#include "box2D/dynamics/B2ContactFilter.h"
 
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
@@ -40,6 +41,8 @@ GameModel* GameModel::get() {
 
 void GameModel::resetStatics() {
   instance.reset();
+  if (box2D::dynamics::B2ContactFilter::s_collisionMap == &collisionMap)
+    box2D::dynamics::B2ContactFilter::s_collisionMap = nullptr;
   collisionMap.clear();
   collisionMapBuilt = false;
 }
@@ -70,6 +73,8 @@ GameModel::GameModel(rv::VrkGame& root) {
   const std::size_t n = static_cast<std::size_t>(largest) + 1;
   collisionMap.assign(n, std::vector<bool>(n, false));
   collisionMapBuilt = true;
+  // The physics contact filter decides body pairs by this same table.
+  box2D::dynamics::B2ContactFilter::s_collisionMap = &collisionMap;
 
   if (EngineLink::NO_PHYSICS)
     for (const auto& g : groups) collisionGroups.emplace_back(g.ID, REGION_ID);

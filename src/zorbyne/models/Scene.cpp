@@ -9,6 +9,7 @@
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/io/AttributeValues.h"
 #include "zorbyne/io/ShapeReader.h"
 #include "zorbyne/io/vrk/Records.h"
@@ -138,25 +139,16 @@ std::shared_ptr<scene::ActorInstance> Scene::readActorInstance(rv::VrkActorInsta
   if (!EngineLink::resource(actorID)) return nullptr;
   auto a = std::make_shared<scene::ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, orderInLayer,
                                                   angle, groupID, actorID, values, isCustomized);
-  if (a->actorType && scene::ActorInstance::actorTypeGroup)
-    if (auto g = scene::ActorInstance::actorTypeGroup(*a->actorType)) a->groupID = *g;
+  if (a->actorType)
+    if (auto g = scene::ActorInstance::typeGroup(*a->actorType)) a->groupID = *g;
   return a;
 }
 
 // ---- layers
 
+// A name with no blend mode ("layer", "shader", anything unknown) draws normally.
 platform::display::BlendMode Scene::blendModeNamed(const std::string& name) {
-  using platform::display::BlendMode;
-  static const std::pair<const char*, BlendMode> names[] = {
-      {"add", BlendMode::ADD},           {"alpha", BlendMode::ALPHA},       {"darken", BlendMode::DARKEN},
-      {"difference", BlendMode::DIFFERENCE}, {"erase", BlendMode::ERASE}, {"hardlight", BlendMode::HARDLIGHT},
-      {"invert", BlendMode::INVERT},     {"layer", BlendMode::LAYER},       {"lighten", BlendMode::LIGHTEN},
-      {"multiply", BlendMode::MULTIPLY}, {"normal", BlendMode::NORMAL},     {"overlay", BlendMode::OVERLAY},
-      {"screen", BlendMode::SCREEN},     {"shader", BlendMode::SHADER},     {"subtract", BlendMode::SUBTRACT},
-  };
-  for (const auto& [n, m] : names)
-    if (name == n) return m;
-  return BlendMode::NORMAL;
+  return graphics::BlendModes::get(name).value_or(platform::display::BlendMode::NORMAL);
 }
 
 std::shared_ptr<Scene::LayerMap> Scene::readAllLayers(::vrk::io::VrkDynamicList& list,

@@ -8,6 +8,7 @@
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"
+#include "zorbyne/models/scene/Layer.h"
 
 namespace actortest {
 namespace {
@@ -127,6 +128,26 @@ TEST_F(Physics, FallsAndRestsOnTerrainWithSidesAndPoints) {
   EXPECT_EQ(Actor::getLastCollidedActor(), t);
 }
 
+// A "sensor" response between two groups lets their bodies pass through each other
+// while the contacts still touch and still make records.
+TEST_F(Physics, SensorResponsePassesThroughButStillCollides) {
+  floor(100, 100, 200, 20);  // top at y 90
+  actor::Collision::addResponse(3, 1, "sensor");
+  Actor* a = faller(1, 100, 40);
+  std::int32_t records = 0;
+  a->whenCollided->add(runtime::Dynamic(runtime::makeFunction([&](const runtime::Args&) {
+    ++records;
+    return runtime::Dynamic();
+  })));
+  step({a}, 150);
+  EXPECT_GT(a->realY, 120);  // well below the floor
+  EXPECT_GT(records, 0);
+  actor::Collision::addResponse(3, 1, "solid");  // any other text changes nothing
+  Actor* b = faller(2, 100, 40);
+  step({b}, 300);
+  EXPECT_NEAR(b->realY, 82, 0.2);
+}
+
 TEST_F(Physics, NoListenerNoRecords) {
   Terrain* t = floor(100, 100, 200, 20);
   Actor* a = faller(1, 100, 70);
@@ -208,6 +229,31 @@ TEST_F(Physics, DestroyEndsContactsAndIsSafe) {
   a->setMass(3);
   EXPECT_EQ(a->getMass(), 0);
   step({a, t}, 5);
+}
+
+// A body on the HUD stays awake whatever the camera; leaving the HUD gives it back
+// the actor's own always-simulate setting.
+TEST_F(Physics, HudBodiesAreAlwaysActive) {
+  auto world0 = std::make_shared<zorbyne::models::scene::Layer>(0, "L0", 0, 1.0, 1.0, 1.0,
+                                                                platform::display::BlendMode::NORMAL, nullptr);
+  auto hud = std::make_shared<zorbyne::models::scene::Layer>(1, "__hud__", 1, 1.0, 1.0, 1.0,
+                                                             platform::display::BlendMode::NORMAL, nullptr);
+  eng.layers[0] = world0.get();
+  eng.hudLayer = hud.get();
+  for (bool always : {false, true}) {
+    Actor* a = faller(always ? 2 : 1, 100, 50);
+    eng.moveActorToLayer(*a, world0.get());
+    if (always) a->makeAlwaysSimulate();
+    a->anchorToScreen();
+    EXPECT_TRUE(a->isHUD);
+    EXPECT_TRUE(a->body->isAlwaysActive());
+    a->unanchorFromScreen();
+    EXPECT_FALSE(a->isHUD);
+    EXPECT_EQ(a->layer, world0.get());
+    EXPECT_EQ(a->body->isAlwaysActive(), always);
+  }
+  eng.cleanup();
+  eng.hudLayer = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The actor-type and sprite readers: body settings, behaviours, frame sizes, rounded
 // durations, physics shapes and hitboxes.
+#include <fstream>
+#include <random>
+
 #include "ModelTestSupport.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
@@ -141,6 +144,62 @@ TEST_F(ActorReadersTest, SpriteAnimationsShapesAndHitboxes) {
   }
   EXPECT_EQ(a.simpleShapes.count(4), 0u);  // a circle makes no hitbox
   EXPECT_EQ(a.simpleShapes.count(5), 0u);  // nor does a triangle
+}
+
+// Durations go down to a multiple of 10 without leaving the int range.
+TEST_F(ActorReadersTest, DurationsAtTheBottomOfTheRange) {
+  auto els = records(R"({"$type":"VrkSprite","id":5,"atlasID":0,"name":"S","defaultAnimation":1,"readableImages":false,
+    "animations":[{"id":1,"name":"A","width":10,"height":10,"across":1,"down":1,"numFrames":3,
+                   "durations":[-2147483648,-5,2147483647]}]})");
+  auto* rec = dynamic_cast<zorbyne::io::vrk::VrkSprite*>(els[0].asView().get());
+  auto a = SpriteReader::readAnimation(*rec->getAnimations().next<zorbyne::io::vrk::VrkAnimation>());
+  EXPECT_EQ(a.durations, (std::vector<int>{-2147483647 - 1, -10, 2147483640}));
+}
+
+// Damaged resource files: the fixture content's tileset, backgrounds, font and
+// sounds with a sprite and an actor type, compiled, then changed one byte at a time
+// or cut. Every record either reads or fails with an error.
+TEST_F(ActorReadersTest, DamagedResourceFilesNeverCrash) {
+  std::ifstream in(std::string(SKV_FIXTURES) + "/model/content/src/resources.json");
+  auto doc = modeltest::Json::parse(in);
+  auto& items = doc["root"]["items"];
+  items.push_back(modeltest::Json::parse(actorType(2, true)));
+  items.push_back(modeltest::Json::parse(R"({"$type":"VrkSprite","id":5,"atlasID":0,"name":"Hero",
+    "defaultAnimation":2,"readableImages":true,"animations":[
+      {"id":2,"name":"Run","width":100,"height":40,"across":3,"down":2,"numFrames":6,"originX":8,"originY":12,
+       "loop":true,"sync":false,"durations":[95,100,9],"shapes":[
+        {"id":0,"groupID":1,"sensor":false,"density":2.0,"friction":0.5,"restitution":0.25,
+         "shape":{"$type":"VrkPolygon","points":[{"x":2.0,"y":3.0},{"x":12.0,"y":3.0},{"x":12.0,"y":13.0},{"x":2.0,"y":13.0}]}},
+        {"id":4,"sensor":false,"shape":{"$type":"VrkCircle","position":{"x":0.0,"y":0.0},"radius":5.0}}]}]})"));
+  const auto good = zorbyne::io::vrk::RecordJson::compile(doc);
+  const auto readers = standardReaders();
+  std::mt19937 rng(5214);
+  int built = 0, failed = 0;
+  for (int i = 0; i < 1500; ++i) {
+    auto bytes = good;
+    const auto at = rng() % bytes.size();
+    if (i % 5 == 0)
+      bytes.resize(at);
+    else
+      bytes[at] = static_cast<std::uint8_t>(rng());
+    try {
+      auto r = std::make_shared<::vrk::io::VrkReader>(zorbyne::io::vrk::Typedefs::get(), false, true);
+      r->readData(bytes);
+      auto top = r->getRoot();
+      auto* list = top.as<::vrk::io::VrkDynamicList>();
+      if (!list) throw std::runtime_error("no list");
+      for (int k = 0; k < list->length(); ++k) {
+        auto v = list->readObject();
+        auto view = v.asView();
+        if (!view || !view->getVrkType()) continue;
+        if (readResource(readers, view->getVrkType()->getName(), view.get())) ++built;
+      }
+    } catch (const std::exception&) {
+      ++failed;
+    }
+  }
+  EXPECT_GT(built, 0);
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "ModelTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Sound.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Stage.h"
@@ -239,6 +241,35 @@ TEST_F(ContentTest, DefaultFontFallbackAndBackgroundReloads) {
   hills->unloadGraphics();  // a second unload does nothing
   hills->loadGraphics();
   EXPECT_EQ(hills->img->width(), 64);
+}
+
+// A preloaded sound decodes from assets/sfx with its atlas; music opens from
+// assets/music only when first played. Both files hold 100 ms of a tone.
+TEST_F(ContentTest, SoundsFromTheirFolders) {
+  double now = 0;
+  platform::Audio::openNull([&now] { return now; });
+  auto chime = std::dynamic_pointer_cast<Sound>(data->get(41));
+  ASSERT_NE(chime, nullptr);
+  ASSERT_NE(chime->src, nullptr);
+  EXPECT_NEAR(chime->src->length(), 100, 1);
+  auto played = chime->play();
+  ASSERT_NE(played, nullptr);
+  chime->unloadGraphics();
+  EXPECT_EQ(chime->src, nullptr);
+  chime->loadGraphics();
+  EXPECT_NE(chime->src, nullptr);
+
+  auto tune = std::dynamic_pointer_cast<Sound>(data->get(42));
+  ASSERT_NE(tune, nullptr);
+  EXPECT_TRUE(tune->streaming);
+  EXPECT_TRUE(tune->looping);
+  EXPECT_EQ(tune->src, nullptr);
+  EXPECT_NE(tune->loop(), nullptr);
+  ASSERT_NE(tune->src, nullptr);
+  EXPECT_NEAR(tune->src->length(), 100, 1);
+  tune->unloadGraphics();  // streamed music is not the atlas's to drop
+  EXPECT_NE(tune->src, nullptr);
+  platform::Audio::close();
 }
 
 // ---- headless screenshots

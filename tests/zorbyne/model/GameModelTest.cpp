@@ -1,6 +1,17 @@
 // The game model: groups and the collision table, shapes, atlases, autotile formats,
 // game attributes and the scene list.
+#include <fstream>
+#include <random>
+
 #include "ModelTestSupport.h"
+#include "box2D/collision/shapes/B2CircleShape.h"
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactFilter.h"
+#include "box2D/dynamics/B2Fixture.h"
+#include "box2D/dynamics/B2World.h"
+#include "vrk/io/VrkList.h"
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/io/BehaviorReader.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Scene.h"
 
@@ -49,6 +60,31 @@ TEST_F(GameModelTest, PairsMarkBothCellsAndListBothWays) {
   EXPECT_EQ(m->groupsCollidesWith[5], (std::vector<int>{5, 5}));
   EXPECT_EQ(m->groupsCollidesWith[99], (std::vector<int>{1}));
   EXPECT_EQ(m->groupsCollidesWith[-2], (std::vector<int>{0}));
+}
+
+// Physics bodies collide by the same table, from the moment the model is built
+// until its statics are reset.
+TEST_F(GameModelTest, ThePhysicsFilterReadsTheTable) {
+  using box2D::dynamics::B2ContactFilter;
+  box2D::dynamics::B2World world(box2D::common::math::B2Vec2(0, 0), false);
+  box2D::collision::shapes::B2CircleShape circle(1);
+  std::map<int, box2D::dynamics::B2Fixture*> fx;
+  for (int g : {0, 2, 3}) {
+    box2D::dynamics::B2BodyDef def;
+    auto* b = world.createBody(def);
+    b->groupID = g;
+    fx[g] = b->createFixture2(circle, 1);
+    fx[g]->groupID = -1000;  // the body's group
+  }
+  const auto& filter = B2ContactFilter::b2_defaultFilter;
+  buildGame(game("[]", R"([{"group1":3,"group2":0}])"));
+  EXPECT_EQ(B2ContactFilter::s_collisionMap, &GameModel::collisionMap);
+  EXPECT_TRUE(filter.shouldCollide(fx[3], fx[0]));
+  EXPECT_TRUE(filter.shouldCollide(fx[0], fx[3]));
+  EXPECT_FALSE(filter.shouldCollide(fx[3], fx[2]));
+  GameModel::resetStatics();
+  EXPECT_EQ(B2ContactFilter::s_collisionMap, nullptr);
+  EXPECT_FALSE(filter.shouldCollide(fx[3], fx[0]));
 }
 
 TEST_F(GameModelTest, SimplePhysicsPairsEveryGroupWithRegions) {
@@ -158,6 +194,55 @@ TEST_F(GameModelTest, ResourceIdentityAndTheBaseReload) {
   buildGame(R"({"$type":"VrkGame","atlases":[{"id":2,"name":"A","members":[],"allScenes":true}]})");
   EXPECT_FALSE(CountingResource(1, "x", 9).isAtlasActive());  // no such atlas
   EXPECT_TRUE(CountingResource(1, "x", 2).isAtlasActive());
+}
+
+// Damaged game and behaviour files: seeded single-byte changes and cuts of the
+// fixture files either build or fail with an error.
+TEST_F(GameModelTest, DamagedGameAndBehaviourFilesNeverCrash) {
+  auto compiled = [](const std::string& path) {
+    std::ifstream in(std::string(SKV_FIXTURES) + path);
+    return zorbyne::io::vrk::RecordJson::compile(Json::parse(in));
+  };
+  const auto game = compiled("/model/content/src/game.json");
+  const auto behaviours = compiled("/vrk/behaviors.json");
+  std::mt19937 rng(7101);
+  auto damage = [&](std::vector<std::uint8_t> bytes, int i) {
+    const auto at = rng() % bytes.size();
+    if (i % 5 == 0)
+      bytes.resize(at);
+    else
+      bytes[at] = static_cast<std::uint8_t>(rng());
+    return bytes;
+  };
+  auto readerOver = [](const std::vector<std::uint8_t>& bytes) {
+    auto r = std::make_shared<vrk::io::VrkReader>(zorbyne::io::vrk::Typedefs::get(), false, true);
+    r->readData(bytes);
+    return r;
+  };
+  int built = 0, failed = 0;
+  for (int i = 0; i < 1000; ++i) {
+    GameModel::resetStatics();
+    try {
+      EngineLink::gameVrk = readerOver(damage(game, i));
+      GameModel::get();
+      ++built;
+    } catch (const std::exception&) {
+      ++failed;
+    }
+    try {
+      auto r = readerOver(damage(behaviours, i));
+      auto top = r->getRoot();
+      auto* list = top.as<vrk::io::VrkList>();
+      if (!list) throw std::runtime_error("no list");
+      for (int k = 0; k < list->length(); ++k)
+        if (auto* def = list->next<zorbyne::io::vrk::VrkSnippetDef>()) zorbyne::io::BehaviorReader::readBehavior(*def);
+      ++built;
+    } catch (const std::exception&) {
+      ++failed;
+    }
+  }
+  EXPECT_GT(built, 0);
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The raw tile stream: written with the .scn writer, read back into tile layers,
 // autotile values and collision grids; bad streams end with an error, bad ids give
 // empty cells.
+#include <random>
+
 #include "ModelTestSupport.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
 #include "zorbyne/models/Scene.h"
@@ -144,6 +146,37 @@ TEST_F(RawTileStreamTest, BadStreamsAndSizes) {
   EXPECT_EQ(big.at(1)->getTileAt(0, 1), solid);
   EXPECT_LE(big.at(1)->grid->cells.size(), static_cast<std::size_t>(Scene::MAX_TILE_CELLS));
   EXPECT_TRUE(logged("too large for a tile grid"));
+}
+
+// Damaged streams: every single-byte change or cut of a valid two-block stream
+// either reads or ends with an error, and never writes past a layer's cells.
+TEST_F(RawTileStreamTest, DamagedStreamsNeverCrash) {
+  const auto good = ScnWriter::write({{1, 0, {{0, 8, 0, 5}, {3, 8, 2, 4}, {-1, -1, 0, 3}}},
+                                      {4, 0, {{255, 8, 1, 100}}}});
+  std::mt19937 rng(20261217);
+  int read = 0, failed = 0;
+  for (int i = 0; i < 2000; ++i) {
+    auto bytes = good;
+    const auto at = rng() % bytes.size();
+    if (i % 4 == 0)
+      bytes.resize(at);
+    else
+      bytes[at] = static_cast<std::uint8_t>(rng());
+    Scene s = sized(64, 48);
+    ByteStream stream(bytes);
+    try {
+      auto layers = s.readRawLayers(&stream, 2);
+      for (auto& [id, l] : layers) {
+        ASSERT_EQ(l->numCols, 4);
+        ASSERT_EQ(l->numRows, 3);
+      }
+      ++read;
+    } catch (const std::exception&) {
+      ++failed;
+    }
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

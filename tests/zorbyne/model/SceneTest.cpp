@@ -1,10 +1,14 @@
 // A scene read from its record file and tile stream: placements, behaviours, layers
 // and the background, joints, regions, terrain, atlases; unloading.
+#include <random>
+
 #include "ModelTestSupport.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
+#include "runtime/Errors.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/Tileset.h"
@@ -54,12 +58,8 @@ class SceneTest : public ModelTest {
     ModelTest::SetUp();
     buildGame(R"({"$type":"VrkGame","atlases":[{"id":0,"name":"All","members":[],"allScenes":true},
                                                {"id":1,"name":"W1","members":[],"allScenes":false}]})");
-    resources[3] = std::make_shared<Resource>(3, "Hero", -1);
+    resources[3] = std::make_shared<actor::ActorType>(3, -1, "Hero", 3, -1, nullptr, nullptr, 0, true, false, false);
     resources[22] = std::make_shared<background::ImageBackground>(22, -1, "Sky", std::vector<int>{}, 0, 0, false);
-    scene::ActorInstance::actorTypeGroup = [](const Resource& r) -> std::optional<std::int32_t> {
-      if (r.ID == 3) return 3;
-      return std::nullopt;
-    };
   }
   void TearDown() override {
     scene::ActorInstance::actorTypeGroup = nullptr;
@@ -207,6 +207,60 @@ TEST_F(SceneTest, SimplePhysicsRegionsAndRetainedAtlases) {
   EXPECT_EQ(*s.regions->at(1)->simpleBounds, platform::geom::Rectangle(0, 0, 20, 20));
   EXPECT_TRUE(s.retainsAtlases);
   EXPECT_TRUE(s.atlases.empty());
+}
+
+// A placement takes its type's group; a resource that is no actor type is a type
+// error; an installed hook answers instead of the model.
+TEST_F(SceneTest, PlacementsNameActorTypes) {
+  scene::ActorInstance hero(1, 0, 0, 1, 1, 0, 0, 0, 5, 3, nullptr, false);
+  EXPECT_EQ(hero.actorType, resources[3]);
+  EXPECT_EQ(scene::ActorInstance::typeGroup(*hero.actorType), 3);
+  EXPECT_THROW(scene::ActorInstance(2, 0, 0, 1, 1, 0, 0, 0, 5, 22, nullptr, false), runtime::InvalidCast);
+  scene::ActorInstance missing(3, 0, 0, 1, 1, 0, 0, 0, 5, 404, nullptr, false);
+  EXPECT_EQ(missing.actorType, nullptr);
+  scene::ActorInstance::actorTypeGroup = [](const Resource& r) -> std::optional<std::int32_t> {
+    if (r.ID == 22) return 9;
+    return std::nullopt;
+  };
+  EXPECT_EQ(scene::ActorInstance::typeGroup(*resources[22]), 9);
+  EXPECT_THROW(scene::ActorInstance(4, 0, 0, 1, 1, 0, 0, 0, 5, 3, nullptr, false), runtime::InvalidCast);
+}
+
+// Damaged scene files: any single-byte change or cut either loads or ends with an
+// error; nothing reads or writes out of bounds.
+TEST_F(SceneTest, DamagedSceneFilesNeverCrash) {
+  const auto good = compile(sceneJson(kLayers));
+  const auto scn = zorbyne::io::vrk::ScnWriter::write({{2, 0, {{0, -1, 0, 12}}}});
+  std::mt19937 rng(1217);
+  int loaded = 0, failed = 0;
+  for (int i = 0; i < 1500; ++i) {
+    auto bytes = good;
+    const auto at = rng() % bytes.size();
+    if (i % 5 == 0)
+      bytes.resize(at);
+    else
+      bytes[at] = static_cast<std::uint8_t>(rng());
+    Scene s(14, "L1");
+    try {
+      s.loadFrom(bytes, &scn);
+      ++loaded;
+    } catch (const std::exception&) {
+      ++failed;
+    }
+  }
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(failed, 0);
+}
+
+TEST(SceneBlendNames, ExactNamesOnlyAndNoModeMeansNormal) {
+  using platform::display::BlendMode;
+  struct Case {
+    const char* name;
+    BlendMode mode;
+  } cases[] = {{"multiply", BlendMode::MULTIPLY}, {"subtract", BlendMode::SUBTRACT}, {"screen", BlendMode::SCREEN},
+               {"layer", BlendMode::NORMAL},      {"shader", BlendMode::NORMAL},     {"Add", BlendMode::NORMAL},
+               {"", BlendMode::NORMAL}};
+  for (const Case& c : cases) EXPECT_EQ(Scene::blendModeNamed(c.name), c.mode) << c.name;
 }
 
 TEST_F(SceneTest, NotASceneRecordIsAnError) {

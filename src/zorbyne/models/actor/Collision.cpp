@@ -1,6 +1,7 @@
 #include "zorbyne/models/actor/Collision.h"
 
 #include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
 
@@ -92,6 +93,8 @@ void Collision::resetStatics() {
 }
 
 void Collision::addResponse(std::int32_t a, std::int32_t b, const std::string& response) {
+  // The world's contact listener asks this table only once the hook is in.
+  box2D::dynamics::B2ContactListener::s_preSolveRule = &Collision::preSolve;
   collisionResponses[a][b] = response;
   collisionResponses[b][a] = response;
 }

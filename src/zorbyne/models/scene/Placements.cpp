@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/actor/ActorType.h"
 
 namespace zorbyne::models::scene {
 
@@ -14,8 +15,14 @@ ActorInstance::ActorInstance(std::int32_t elementID, std::int32_t x, std::int32_
       isCustomized(isCustomized), behaviorValues(std::move(behaviorValues)) {
   auto r = EngineLink::resource(actorID);
   if (!r) return;
-  if (actorTypeGroup && !actorTypeGroup(*r)) throw runtime::InvalidCast();
+  if (!typeGroup(*r)) throw runtime::InvalidCast();
   actorType = std::move(r);
+}
+
+std::optional<std::int32_t> ActorInstance::typeGroup(const Resource& r) {
+  if (actorTypeGroup) return actorTypeGroup(r);
+  if (auto* t = dynamic_cast<const actor::ActorType*>(&r)) return t->groupID;
+  return std::nullopt;
 }
 
 }  // namespace zorbyne::models::scene

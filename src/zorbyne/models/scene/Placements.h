@@ -22,8 +22,10 @@ using ShapeRef = std::shared_ptr<box2D::collision::shapes::B2Shape>;
 class ActorInstance {
  public:
   // The actor-type side: the group id of a resource that is an actor type, nothing
-  // for any other resource. Filled in by the actor classes.
+  // for any other resource. When set it replaces the model's own answer.
   static inline std::function<std::optional<std::int32_t>(const Resource&)> actorTypeGroup;
+  // The hook's answer, or the group of a model actor type.
+  static std::optional<std::int32_t> typeGroup(const Resource& r);
 
   std::int32_t elementID, x, y;
   double scaleX, scaleY;
