@@ -494,17 +494,8 @@ class Script : public runtime::Object {
                                             std::int32_t layerOrder);
   static models::Actor* createRecycledActorOnLayer(const ActorType& type, double x, double y,
                                                    Layer* layer);
-  // Made when the next scene loads (createDeferredActors).
+  // Made when the next scene loads, after its own actors.
   static void createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID);
-  // The scene load's last placing step: makes the actors deferred to this scene, in
-  // the order asked, each becoming the last created actor.
-  static void createDeferredActors();
-  struct DeferredActor {
-    ActorType type;
-    double x, y;
-    std::int32_t layerID;
-  };
-  static inline std::vector<DeferredActor> actorsToCreateInNextScene;
   static void recycleActor(models::Actor* actor);
   static models::Actor* getActor(std::int32_t id);
   static ActorType getActorType(std::int32_t resourceID);
@@ -625,9 +616,6 @@ class Script : public runtime::Object {
   static std::shared_ptr<models::Font> getFont(std::int32_t resourceID);
   static void mute() {}
   static void unmute() {}
-  // The end of a sound played once on a channel: frees the channel, then fires the
-  // listeners of the sound and of the channel.
-  static void soundFinished(std::int32_t channel);
 
   static std::string toBase64(const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> fromBase64(const std::string& text);

@@ -12,6 +12,7 @@
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::behavior {
@@ -53,13 +54,10 @@ Actor* Script::createRecycledActorOnLayer(const ActorType& type, double x, doubl
 }
 
 void Script::createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID) {
-  actorsToCreateInNextScene.push_back({type, x, y, layerID});
-}
-
-void Script::createDeferredActors() {
-  std::vector<DeferredActor> deferred;
-  deferred.swap(actorsToCreateInNextScene);
-  for (const auto& d : deferred) createActor(d.type, d.x, d.y, d.layerID);
+  if (Engine::engine) {
+    Engine::engine->actorsToCreateInNextScene.push_back(
+        std::make_shared<models::scene::DeferredActor>(type, x, y, layerID));
+  }
 }
 
 void Script::recycleActor(Actor* actor) {

@@ -70,7 +70,6 @@ void Script::resetStatics() {
   engine = nullptr;
   lastCreatedActor = nullptr;
   lastCreatedRegion = nullptr;
-  actorsToCreateInNextScene.clear();
   mpx = mpy = mrx = mry = 0;
   imageApiAutoscale = true;
 }

@@ -1,5 +1,4 @@
-// The static block calls of Script for sounds on the engine's channels, and the
-// engine's end-of-sound report that frees a channel and fires its listeners.
+// The static block calls of Script for sounds on the engine's channels.
 #include <cmath>
 
 #include "platform/audio/Sound.h"
@@ -7,7 +6,6 @@
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/ScriptContent.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
@@ -29,12 +27,6 @@ SoundChannel* channelAt(std::int32_t n) {
   return dynamic_cast<SoundChannel*>(Engine::engine->channels[static_cast<std::size_t>(n)].get());
 }
 
-// A sound played once reports its end through the model's hook; until the engine
-// installs its own, the channels report here.
-void linkSoundEnd() {
-  if (!models::EngineLink::soundFinished) models::EngineLink::soundFinished = &Script::soundFinished;
-}
-
 template <class F>
 void eachChannel(F f) {
   for (std::int32_t i = 0; i < channelCount(); ++i) {
@@ -44,7 +36,6 @@ void eachChannel(F f) {
 
 void startOnFreeChannel(const Script::SoundRef& sound, bool loop) {
   if (!sound) return;
-  linkSoundEnd();
   for (std::int32_t i = 0; i < channelCount(); ++i) {
     SoundChannel* ch = channelAt(i);
     if (!ch || ch->currentSound) continue;
@@ -60,7 +51,6 @@ void startOnFreeChannel(const Script::SoundRef& sound, bool loop) {
 void startOnChannel(const Script::SoundRef& sound, std::int32_t channel, bool loop) {
   SoundChannel* ch = channelAt(channel);
   if (!ch) return;
-  linkSoundEnd();
   if (loop) ch->loopSound(sound);
   else ch->playSound(sound);
   ch->setVolume(1);
@@ -173,21 +163,6 @@ Script::SoundRef Script::getSoundByName(const std::string& name) {
 
 std::shared_ptr<models::Font> Script::getFont(std::int32_t resourceID) {
   return content::resourceOf<models::Font>(resourceID);
-}
-
-void Script::soundFinished(std::int32_t channel) {
-  SoundChannel* ch = channelAt(channel);
-  if (!ch) return;
-  SoundRef ended = ch->currentClip;
-  ch->currentSound = nullptr;
-  if (!engine) return;
-  // Hold the lists: a listener may start another sound or clear the tables.
-  if (ended && engine->whenSoundEndedEvents) {
-    event::dispatch(engine->whenSoundEndedEvents->get(runtime::Dynamic(ended)));
-  }
-  if (engine->whenChannelEndedEvents) {
-    event::dispatch(engine->whenChannelEndedEvents->get(runtime::Dynamic(channel)));
-  }
 }
 
 }  // namespace zorbyne::behavior

@@ -19,6 +19,7 @@
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 
 namespace zorbyne::behavior {

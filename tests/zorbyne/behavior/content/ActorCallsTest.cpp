@@ -244,18 +244,19 @@ TEST_F(ActorCalls, DeferredActorsAreMadeInTheNextScene) {
   EXPECT_EQ(Script::getLastCreatedActor(), last);  // only made in the next scene
   engine->switchScene(14);
   frame(16);
+  ASSERT_NE(engine->content, nullptr);
   auto& next = *engine->content;
-  ASSERT_NE(&next, &c);
-  Script::createDeferredActors();
+  // The last deferred actor is the last created one as the scene starts.
   Actor* second = dynamic_cast<Actor*>(Script::getLastCreatedActor());
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->getX(), 50);
+  EXPECT_EQ(second->getY(), 60);
   EXPECT_EQ(Script::getActor(second->ID), second);
   std::size_t found = 0;
   for (auto& [id, a] : next.allActors)
     if (a->type == type && a->getX() == 30 && a->getY() == 40) ++found;
   EXPECT_EQ(found, 1u);
-  EXPECT_TRUE(Script::actorsToCreateInNextScene.empty());
+  EXPECT_TRUE(engine->actorsToCreateInNextScene.empty());
 }
 
 TEST_F(ActorCalls, CallsWithoutASceneAnswerNothing) {

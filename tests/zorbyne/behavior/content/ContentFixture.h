@@ -1,5 +1,5 @@
-// The engine on the shipped content with its 32 real sound channels on the null
-// audio device, a small script host for the listener tables, and captured log lines.
+// The engine on the shipped content with its 32 sound channels on the null audio
+// device, and captured log lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,30 +25,6 @@ namespace contenttest {
 
 using zorbyne::behavior::Script;
 
-// The listener tables of a scene, as scripts see them through the engine.
-class Host : public zorbyne::behavior::ScriptHost {
-  SKV_CLASS(Host, zorbyne::behavior::ScriptHost, "contenttest.Host")
-
-  zorbyne::behavior::BehaviorManager* sceneBehaviors() override { return nullptr; }
-  void addTask(const std::shared_ptr<zorbyne::behavior::TimedTask>&) override {}
-  bool isPaused() override { return false; }
-  void pause() override {}
-  void unpause() override {}
-  void setPausedFlag(bool) override {}
-  void setTimeScale(double) override {}
-  std::int32_t getStepSize() override { return 10; }
-  double getAssetScale() override { return zorbyne::Engine::SCALE; }
-  runtime::Dynamic getGameAttribute(const std::string&) override { return {}; }
-  void setGameAttribute(const std::string&, const runtime::Dynamic&) override {}
-  runtime::MapRef getGameAttributes() override { return runtime::makeMap(); }
-  runtime::MapRef getSavableAttributes() override { return runtime::makeMap(); }
-  runtime::Dynamic getActor(std::int32_t) override { return {}; }
-  runtime::Dynamic getRegion(std::int32_t) override { return {}; }
-  runtime::Dynamic getGroup(std::int32_t) override { return {}; }
-  runtime::Dynamic getResource(std::int32_t) override { return {}; }
-  runtime::Dynamic getScene(std::int32_t) override { return {}; }
-};
-
 class ContentTest : public enginetest::EngineTest {
  protected:
   void SetUp() override {
@@ -58,7 +34,6 @@ class ContentTest : public enginetest::EngineTest {
     platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
     platform::Audio::openNull([this] { return audioNow; });
     zorbyne::models::SoundChannel::resetStatics();
-    Script::engine = host.get();
   }
   void TearDown() override {
     Script::resetStatics();
@@ -100,7 +75,6 @@ class ContentTest : public enginetest::EngineTest {
   }
 
   double audioNow = 0;
-  std::shared_ptr<Host> host = std::make_shared<Host>();
 };
 
 }  // namespace contenttest

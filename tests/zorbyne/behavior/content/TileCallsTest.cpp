@@ -4,6 +4,7 @@
 #include "ContentFixture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
