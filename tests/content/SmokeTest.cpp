@@ -140,13 +140,12 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 };
 
 // The top of the first solid tile under the hero's start, from the scene's source.
-double floorUnderHero(int scene, double& startX) {
+double floorUnderHero(int scene) {
   std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
   auto src = nlohmann::json::parse(in);
   double sx = -1, sy = -1;
   for (auto& a : src.at("actors"))
     if (a.at("type") == kHero) sx = a.at("x"), sy = a.at("y");
-  startX = sx;
   if (sx < 0) return -1;
   auto& map = src.at("map");
   // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
@@ -163,8 +162,9 @@ TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
   expectNoErrors();
 }
 
-// The hero's top edge after each of 500 frames of 1/60 s on a headless engine.
-std::vector<double> heroFall(int scene) {
+// The hero's top edge after each of 500 frames of 1/60 s on a headless engine
+// started at the configured first scene.
+std::vector<double> heroFall() {
   std::int64_t now = 1000;
   zorbyne::EngineClock::setSource([&now] { return now; });
   zorbyne::HeadlessWindow window(1281, 720);
@@ -197,11 +197,10 @@ std::vector<double> heroFall(int scene) {
 
 TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
-  double x = 0;
-  const double floor = floorUnderHero(scene, x);
+  const double floor = floorUnderHero(scene);
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);
-  std::vector<double> ys = heroFall(scene);
+  std::vector<double> ys = heroFall();
   expectNoErrors();
   ASSERT_GE(ys.size(), 100u);
   if (std::getenv("SKV_SMOKE_VERBOSE"))
