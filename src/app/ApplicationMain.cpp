@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "app/ManifestResources.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/Audio.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/input/InputDevices.h"
+#include "platform/net/Net.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
@@ -17,6 +21,11 @@
 #include "zorbyne/Data.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Utils.h"
+#include "zorbyne/behavior/BehaviorClasses.h"
+#include "zorbyne/graphics/GraphicsClasses.h"
+#include "zorbyne/graphics/shaders/BasicShader.h"
+#include "zorbyne/graphics/transitions/Transition.h"
+#include "zorbyne/utils/motion/MotionClasses.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
 using runtime::Dynamic;
@@ -54,6 +63,12 @@ void ApplicationMain::registerClasses() {
   r.add<zorbyne::loader::ZorbynePreloader>();
   r.add<Log>();
   r.add<zorbyne::utils::ExtraInfo>();
+  zorbyne::utils::motion::registerMotionClasses(r);
+  zorbyne::graphics::transitions::registerTransitionClasses(r);
+  zorbyne::graphics::shaders::registerShaderClasses(r);
+  zorbyne::registerInputClasses(r);
+  zorbyne::behavior::registerBehaviorClasses(r);
+  zorbyne::graphics::registerGraphicsClasses(r);
 }
 
 void ApplicationMain::configureTracing() {
@@ -76,11 +91,12 @@ int ApplicationMain::runGuarded(const std::function<int()>& body) {
 
 int ApplicationMain::main() {
   configureTracing();
-  // The controls answer the engine's input calls.
-  zorbyne::EngineServices::install(std::make_shared<zorbyne::InputEngineServices>());
+  // The program's built-in texts: the configuration and the preload list.
+  platform::Assets::setBuiltinTextSource(
+      [](std::string_view name) { return zorbyne::utils::Utils::getConfigText(std::string(name)); });
   Config::load();
   if (options.scene >= 0) Config::initSceneID = options.scene;
-  zorbyne::EngineServices::get().loadInputConfig();
+  zorbyne::Input::loadInputConfig();
   // The platform has no named entry points: create is the entry.
   return create(nullptr);
 }
@@ -158,6 +174,14 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   current->name = "root1";
   window->stage()->addChild(current);
 
+  // Sound and the input devices; a machine without an audio device plays silently.
+  platform::Audio::openDeviceOrNull();
+  std::string inputError;
+  if (!platform::InputDevices::open(&inputError))
+    Log::warn("Input devices unavailable: " + inputError);
+  platform::InputDevices::useEventSource(app.get());
+  platform::InputDevices::setStage(window->stage().get());
+
   Universal::initWindow(windowPort.get());
   universal = std::make_shared<Universal>();
   current->addChild(universal);
@@ -192,6 +216,16 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   for (auto& lib : ManifestResources::preloadLibraries) appPreloader->addLibrary(lib);
   for (auto& name : ManifestResources::preloadLibraryNames) appPreloader->addLibraryName(name);
 
+  // Before the engine's frame handler: devices, sound ends and the network.
+  window->stage()->addEventListener(
+      platform::display::Event::ENTER_FRAME,
+      [](platform::display::Event&) {
+        platform::InputDevices::pump();
+        platform::Audio::pump();
+        platform::Net::pump();
+      },
+      false, 1000);
+
   std::int32_t framesLeft = options.frames;
   if (framesLeft == 0) app->quit(0);
   // After the engine's own frame handler: count frames, drop retired engines.
@@ -199,6 +233,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
       platform::display::Event::ENTER_FRAME,
       [&framesLeft](platform::display::Event&) {
         retired.clear();
+        if (frameObserver) frameObserver();
         if (framesLeft > 0 && --framesLeft == 0) app->quit(0);
       },
       false, -1);
@@ -229,6 +264,10 @@ void ApplicationMain::shutdown() {
   appPreloader.reset();
   universal.reset();
   current.reset();
+  platform::InputDevices::setStage(nullptr);
+  platform::InputDevices::useEventSource(nullptr);
+  platform::InputDevices::close();
+  platform::Audio::close();
   Universal::initWindow(nullptr);
   windowPort.reset();
   app.reset();
@@ -264,7 +303,7 @@ void ApplicationMain::reloadGame() {
   zorbyne::Input::resetStatics();
   Engine::resetStatics();
   if (universal && universal->parent()) universal->parent()->removeChild(universal.get());
-  zorbyne::EngineServices::get().loadInputConfig();
+  zorbyne::Input::loadInputConfig();
   universal = std::make_shared<Universal>();
   if (current) current->addChild(universal);
   preloaderComplete();

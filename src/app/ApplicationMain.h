@@ -43,6 +43,9 @@ class ApplicationMain {
   static inline std::shared_ptr<zorbyne::Universal> universal;
   static inline std::vector<std::shared_ptr<zorbyne::Extension>> extensions;
   static inline runtime::ArrayRef reloadListeners = runtime::makeArray();
+  // Called after each frame has been stepped and drawn (tests and tools watch the
+  // game through it).
+  static inline std::function<void()> frameObserver;
   SKV_STATIC(reloadListeners);
 
   // The root the whole game hangs under on the stage.

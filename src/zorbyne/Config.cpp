@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/Convert.h"
+#include "box2D/dynamics/B2DebugDraw.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -186,7 +188,8 @@ void Config::loadFromString(const std::string& text, bool applyChanges) {
                after.value_or("null"));
     if (key == "debugDraw") {
       Engine::DEBUG_DRAW = debugDraw;
-      if (!debugDraw && Engine::debugDrawer) Engine::debugDrawer->clearSprite();
+      if (!debugDraw && Engine::debugDrawer && Engine::debugDrawer->getSprite())
+        Engine::debugDrawer->getSprite()->clear();
     } else if (key == "disposeImages" || key == "physicsMode") {
       reloadGame = true;
     } else if (key == "antialias" || key == "forceHiResAssets" || key == "gameScale" ||
@@ -194,7 +197,7 @@ void Config::loadFromString(const std::string& text, bool applyChanges) {
                key == "stageWidth") {
       reloadScreen = true;
     } else if (key == "keys") {
-      EngineServices::get().loadInputConfig();
+      Input::loadInputConfig();
     } else if (key == "showConsole") {
       if (Engine::engine) Engine::engine->setStatsVisible(showConsole);
     }

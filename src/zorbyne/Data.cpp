@@ -16,6 +16,7 @@
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/ActorBuilders.h"
+#include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/utils/Log.h"
 
@@ -54,6 +55,7 @@ Data* Data::get() {
 void Data::resetStatics() {
   instance.reset();
   models::EngineLink::resources = nullptr;
+  models::scene::ActorInstance::actorTypeGroup = nullptr;
 }
 
 Data::Data() {
@@ -159,6 +161,9 @@ std::shared_ptr<Resource> Data::readResource(const std::string& typeName, ::vrk:
 
 void Data::loadAllResourcesOfType(const std::string& typeName) {
   for (auto& [id, v] : resourceLookup) {
+    // A built resource stays the one object everything holds.
+    auto built = resources->cache.find(id);
+    if (built != resources->cache.end() && built->second) continue;
     auto* view = v.asView().get();
     if (view && view->getVrkType()->getName() == typeName) loadResourceFromVrk(id);
   }
@@ -211,6 +216,11 @@ void Data::installModelHooks() {
     return instance ? instance->resources->get(id) : nullptr;
   };
   models::actor::installActorBuilders();
+  // A placement always takes its type's group.
+  models::scene::ActorInstance::actorTypeGroup = [](const Resource& r) -> std::optional<std::int32_t> {
+    if (auto* t = dynamic_cast<const models::actor::ActorType*>(&r)) return t->groupID;
+    return std::nullopt;
+  };
 }
 
 }  // namespace zorbyne

@@ -4,14 +4,38 @@
 #include <cstdio>
 #include <random>
 
+#include "box2D/dynamics/B2DebugDraw.h"
 #include "platform/display/DisplayTree.h"
 #include "platform/display/Event.h"
 #include "runtime/Convert.h"
+#include "vrk/io/VrkReader.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/EngineScenes.h"
-#include "zorbyne/models/GameModel.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/Universal.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/behavior/TimedTask.h"
+#include "zorbyne/graphics/G.h"
+#include "zorbyne/graphics/GLUtil.h"
+#include "zorbyne/graphics/shaders/PostProcess.h"
+#include "zorbyne/graphics/transitions/Transition.h"
+#include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/Atlas.h"
+#include "zorbyne/models/Background.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Region.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/models/actor/Group.h"
+#include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {
@@ -40,13 +64,13 @@ Engine::Engine(std::shared_ptr<Universal> rootObject,
   UniversalWindow* win = Universal::window;
   std::string type = win ? win->renderContextType() : std::string();
   if (type == "opengl" || type == "opengles" || type == "webgl") {
-    EngineServices::get().glInitialize();
+    graphics::GLUtil::initialize();
   } else {
     Log::warn("WARNING: Unexpectedly running without a GL context.",
               runtime::CallSite("com/zorbyne/Engine", 772, "com.zorbyne.Engine", "new"));
   }
 
-  if (EngineServices::get().shadersSupported()) {
+  if (graphics::shaders::PostProcess::get_isSupported()) {
     shaderLayer = std::make_shared<pd::Sprite>();
     shaderLayer->name = "Shader Layer";
   }
@@ -55,6 +79,7 @@ Engine::Engine(std::shared_ptr<Universal> rootObject,
   rootObject->mouseEnabled = false;
   if (Config::debugDraw) DEBUG_DRAW = true;
   engine = this;
+  behavior::Script::engine = this;
   root = rootObject;
   isFullScreen = Config::startInFullScreen;
 
@@ -101,23 +126,52 @@ void Engine::unhookAll() {
     if (fullscreenId_) win->onFullscreen.remove(fullscreenId_);
   }
   restoreId_ = maximizeId_ = fullscreenId_ = 0;
-  if (engine == this) engine = nullptr;
+  if (behavior::Script::engine == this) behavior::Script::engine = nullptr;
+  if (engine == this) {
+    engine = nullptr;
+    models::EngineLink::soundFinished = nullptr;
+    models::EngineLink::channels.clear();
+    models::EngineLink::backgroundLayers = nullptr;
+    models::actor::Sprite::refreshActors = nullptr;
+  }
 }
 
-Engine::~Engine() { unhookAll(); }
+Engine::~Engine() {
+  unhookAll();
+  // The scene goes before the objects its actors point into.
+  content = nullptr;
+  if (debugDrawer && debugDrawer == debugDraw_.get()) debugDrawer = nullptr;
+}
+
+void Engine::installModelHooks() {
+  models::EngineLink::soundFinished = [this](std::int32_t n) { soundFinished(n); };
+  models::EngineLink::channels.clear();
+  for (auto& c : channels) models::EngineLink::channels.push_back(c.get());
+  models::actor::Sprite::refreshActors = [this](models::actor::Sprite& sprite, std::int32_t animID) {
+    if (!content) return;
+    for (auto& [id, a] : content->allActors)
+      if (a && a->sprite.get() == &sprite) a->reloadAnimationGraphics(animID);
+  };
+  models::EngineLink::backgroundLayers = [this] {
+    std::vector<models::scene::layers::BackgroundLayer*> out;
+    if (!content) return out;
+    for (auto& [order, l] : content->layersToDraw)
+      if (auto* b = dynamic_cast<models::scene::layers::BackgroundLayer*>(l)) out.push_back(b);
+    return out;
+  };
+}
 
 // ---- beginning ----
 
 void Engine::begin(std::int32_t initSceneID) {
-  EngineServices& sv = EngineServices::get();
   loadedAtlases.clear();
   atlasesToLoad.clear();
   atlasesToUnload.clear();
 
-  sv.inputEnable();
-  sv.inputDefine(INTERNAL_SHIFT, {16});
-  sv.inputDefine(INTERNAL_CTRL, {17});
-  sv.inputDefine(INTERNAL_COMMAND, {15});
+  Input::enable();
+  Input::define(INTERNAL_SHIFT, {16});
+  Input::define(INTERNAL_CTRL, {17});
+  Input::define(INTERNAL_COMMAND, {15});
 
   landscape = Config::landscape;
   const double w = Universal::logicalWidth;
@@ -127,11 +181,12 @@ void Engine::begin(std::int32_t initSceneID) {
   screenWidthHalf = runtime::truncToInt32(w * 0.5);
   screenHeightHalf = runtime::truncToInt32(h * 0.5);
 
-  sv.loadGameData();
-  loadGameDataFiles();
-  for (std::int32_t id : sv.activeAtlases()) atlasesToLoad[id] = id;
+  if (loadGameDataFiles()) {
+    for (auto& [id, atlas] : models::GameModel::instance->atlases)
+      if (atlas && atlas->active) atlasesToLoad[atlas->ID] = atlas->ID;
+  }
 
-  g = sv.makeDrawing();
+  g = std::make_shared<graphics::G>();
   started = true;
 
   shakeIntensity = 0.01;
@@ -153,7 +208,8 @@ void Engine::begin(std::int32_t initSceneID) {
   master = std::make_shared<pd::Sprite>();
   master->name = "Master";
   root->addChild(master);
-  hudLayer = std::make_shared<EngineHudLayer>();
+  hudLayer = std::make_shared<models::scene::Layer>(-1, "__hud__", -1, 0, 0, 1.0, pd::BlendMode::NORMAL,
+                                                    nullptr);
   hudLayer->name = "HUD Layer";
   root->addChild(hudLayer);
   transitionLayer = std::make_shared<pd::Sprite>();
@@ -175,12 +231,14 @@ void Engine::begin(std::int32_t initSceneID) {
   setStatsVisible(Config::showConsole);
 
   // A shallow copy: list and map values stay shared with the game model.
-  if (runtime::MapRef initial = sv.initialGameAttributes()) {
-    for (const auto& [k, v] : initial->entries()) gameAttributes->set(k, v);
+  if (auto* model = models::GameModel::instance.get(); model && model->gameAttributes) {
+    for (const auto& [k, v] : model->gameAttributes->entries()) gameAttributes->set(k, v);
   }
 
   channels.clear();
-  for (std::int32_t n = 0; n < 32; ++n) channels.push_back(sv.makeSoundChannel(n));
+  for (std::int32_t n = 0; n < models::SoundChannel::COUNT; ++n)
+    channels.push_back(std::make_shared<models::SoundChannel>(this, n));
+  installModelHooks();
 
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->initialize();
 
@@ -189,73 +247,32 @@ void Engine::begin(std::int32_t initSceneID) {
   sceneInitialized = true;
 }
 
-// ---- scenes: the least the loop needs until scene loading lands ----
-
-void Engine::resetSceneFields() {
-  tasks = std::make_shared<std::vector<TaskRef>>();
-  regions = std::make_shared<std::map<std::int32_t, std::shared_ptr<EngineRegion>>>();
-  allActors = std::make_shared<std::map<std::int32_t, ActorRef>>();
-  layers = std::make_shared<std::map<std::int32_t, std::shared_ptr<EngineLayer>>>();
-  interactiveLayers = std::make_shared<std::vector<std::shared_ptr<EngineLayer>>>();
-  animatedTiles = std::make_shared<std::vector<std::shared_ptr<EngineTile>>>();
-  collisionPairs = std::make_shared<std::map<std::int32_t, bool>>();
-  disableCollisionList = std::make_shared<std::vector<ActorRef>>();
-  whenKeyPressedEvents = std::make_shared<EngineEventMap>();
-  for (EventRef* e : {&whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
-                      &whenAnyGamepadReleased, &whenUpdated, &whenDrawing, &whenMousePressed,
-                      &whenMouseReleased, &whenMouseMoved, &whenMouseDragged, &whenPaused,
-                      &whenScreenSizeChanged, &whenGameScaleChanged, &whenSwiped,
-                      &whenMTStarted, &whenMTDragged, &whenMTEnded, &whenFocusChanged}) {
-    *e = std::make_shared<EngineEvent>();
-  }
-  // Full-screen listeners belong to the engine, not to a scene.
-  if (!whenFullscreenChanged) whenFullscreenChanged = std::make_shared<EngineEvent>();
-}
-
-void Engine::loadScene(std::int32_t sceneID) {
-  EngineServices& sv = EngineServices::get();
-  resetSceneFields();
-  nextID = 0;
-  if (!preservePadding) paddingLeft = paddingRight = paddingTop = paddingBottom = 0;
-
-  if (models::GameModel::instance) {
-    loadSceneFromData(sceneID);
-    return;
-  }
-  SceneRef s = sceneID == -1 ? nullptr : sv.buildScene(*this, sceneID);
-  if (!s) s = sv.buildScene(*this, Config::initSceneID);
-  if (!s) {
-    std::string text = "Could not load scene: " + std::to_string(sceneID);
-    Log::error(text);
-    // The shipped start-up silences the log; a game that stops must still say why.
-    if (traceSilenced || Log::level < runtime::LogLevel::Error)
-      std::fprintf(stderr, "%s\n", text.c_str());
-    unhookFrameHandler();
-    return;
-  }
-  scene = s;
-  sceneWidth = s->sceneWidth;
-  sceneHeight = s->sceneHeight;
-  gravityX = s->gravityX;
-  gravityY = s->gravityY;
-  behaviors = sv.makeBehaviors();
-  for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->loadScene(scene.get());
-  world = NO_PHYSICS ? nullptr : sv.createWorld(gravityX, gravityY);
-}
+// ---- scene switching ----
 
 void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionRef enterT) {
   if (enter && enter->isActive()) return;
   if (leave && leave->isActive()) return;
   Log::info("Switching to scene " + std::to_string(sceneID));
-  leave = leaveT ? std::move(leaveT) : std::make_shared<InstantTransition>();
-  enter = enterT ? std::move(enterT) : std::make_shared<InstantTransition>();
+  using graphics::transitions::Transition;
+  if (leaveT) {
+    // A transition that ran before runs again.
+    if (leaveT->isComplete()) leaveT->reset();
+    if (leaveT->getDuration() == 0) leaveT = std::make_shared<Transition>(0);
+  } else {
+    leaveT = std::make_shared<Transition>(0);
+  }
+  if (!enterT || enterT->getDuration() == 0) enterT = std::make_shared<Transition>(1);
+  leave = std::move(leaveT);
+  enter = std::move(enterT);
   if (!leave->isComplete()) leave->start();
   sceneToEnter = sceneID;
 }
 
 void Engine::enterScene() {
-  if (enter && !enter->isComplete()) enter->start();
-  if (leave) leave->cleanup();
+  if (enter && !enter->isComplete()) {
+    enter->start();
+    if (leave) leave->cleanup();
+  }
   leave = nullptr;
   sceneInitialized = false;
   cleanup();
@@ -264,35 +281,52 @@ void Engine::enterScene() {
 }
 
 void Engine::cleanup() {
-  if (content) content->cleanup();
-  content = nullptr;
-  if (master) master->removeChildren();
+  if (debugDrawer && debugDrawer->getSprite()) debugDrawer->getSprite()->clear();
+  if (content) {
+    for (auto* l : content->interactiveLayers)
+      if (l) l->clear();
+  }
+  if (hudLayer) hudLayer->clear();
+  if (master) pd::removeAllChildren(*master);
   if (behaviors) behaviors->destroy();
   camera = nullptr;
-  if (allActors) {
-    auto actors = allActors;
-    for (auto& [id, a] : *actors) a->onRemoved();
-  }
-  allActors = nullptr;
-  scene = nullptr;
-  tasks = nullptr;
-  regions = nullptr;
-  layers = nullptr;
-  interactiveLayers = nullptr;
-  animatedTiles = nullptr;
-  collisionPairs = nullptr;
-  disableCollisionList = nullptr;
-  whenKeyPressedEvents = nullptr;
-  for (EventRef* e : {&whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
-                      &whenAnyGamepadReleased, &whenUpdated, &whenDrawing, &whenMousePressed,
-                      &whenMouseReleased, &whenMouseMoved, &whenMouseDragged, &whenPaused,
-                      &whenScreenSizeChanged, &whenGameScaleChanged, &whenSwiped, &whenMTStarted,
-                      &whenMTDragged, &whenMTEnded, &whenFocusChanged}) {
-    *e = nullptr;
-  }
+  // Joints, bodies, pooled and live actors, the scene model's content and the world.
+  if (content) content->cleanup();
+  content = nullptr;
+  dropSceneFields();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->cleanupScene();
-  EngineServices::get().inputUpdate();
+  behavior::Script::lastCreatedActor = nullptr;
+  behavior::Script::lastCreatedRegion = nullptr;
+  Input::update();
   world = nullptr;
+}
+
+void Engine::resetSceneFields() {
+  tasks = std::make_shared<std::vector<TaskRef>>();
+  disableCollisionList = std::make_shared<std::vector<models::Actor*>>();
+  nextID = 0;
+  makeListenerLists();
+}
+
+void Engine::dropSceneFields() {
+  tasks = nullptr;
+  scene = nullptr;
+  disableCollisionList = nullptr;
+  for (event::EventRef* list :
+       {&whenUpdated, &whenDrawing, &whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
+        &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased, &whenMouseMoved,
+        &whenMouseDragged, &whenPaused, &whenFullscreenChanged, &whenScreenSizeChanged,
+        &whenGameScaleChanged, &whenSwiped, &whenMTStarted, &whenMTDragged, &whenMTEnded,
+        &whenFocusChanged}) {
+    *list = nullptr;
+  }
+  whenKeyPressedEvents = nullptr;
+  whenTypeGroupCreatedEvents = nullptr;
+  whenTypeGroupKilledEvents = nullptr;
+  whenTypeGroupPositionStateChangedEvents = nullptr;
+  whenCollidedEvents = nullptr;
+  whenSoundEndedEvents = nullptr;
+  whenChannelEndedEvents = nullptr;
 }
 
 void Engine::unhookFrameHandler() {
@@ -309,7 +343,11 @@ void Engine::setGameAttribute(const std::string& name, const Dynamic& value) {
 }
 
 void Engine::restoreGameAttributes() {
-  runtime::MapRef fresh = EngineServices::get().freshGameAttributes();
+  runtime::MapRef fresh;
+  if (auto reader = Data::get()->readGameVrk()) {
+    ::vrk::io::VrkValue rootValue = reader->getRoot();
+    if (auto* game = rootValue.as<io::vrk::VrkGame>()) fresh = models::GameModel::readGameAttributes(*game);
+  }
   gameAttributes->clear();
   if (fresh) {
     for (const auto& [k, v] : fresh->entries()) gameAttributes->set(k, v);
@@ -317,19 +355,58 @@ void Engine::restoreGameAttributes() {
 }
 
 Dynamic Engine::getValue(const std::string& b, const std::string& a) {
+  if (!behaviors) throw runtime::NullObjectReference();
   return behaviors->getAttribute(b, a);
 }
 
 void Engine::setValue(const std::string& b, const std::string& a, const Dynamic& v) {
+  if (!behaviors) throw runtime::NullObjectReference();
   behaviors->setAttribute(b, a, v);
 }
 
 Dynamic Engine::say(const std::string& b, const std::string& msg, const runtime::ArrayRef& args) {
+  if (!behaviors) throw runtime::NullObjectReference();
   return behaviors->call2(b, msg, args);
 }
 
 Dynamic Engine::shout(const std::string& msg, const runtime::ArrayRef& args) {
+  if (!behaviors) throw runtime::NullObjectReference();
   return behaviors->call(msg, args);
+}
+
+// ---- the script host ----
+
+Dynamic Engine::getActor(std::int32_t id) {
+  if (!content) return {};
+  models::Actor* a = content->getActor(id);
+  if (!a) return {};
+  return Dynamic(std::static_pointer_cast<models::Actor>(a->shared_from_this()));
+}
+
+Dynamic Engine::getRegion(std::int32_t id) {
+  if (!content) return {};
+  auto it = content->regions.find(id);
+  if (it == content->regions.end() || !it->second) return {};
+  return Dynamic(std::static_pointer_cast<models::Actor>(it->second->shared_from_this()));
+}
+
+Dynamic Engine::getGroup(std::int32_t id) {
+  if (!content) return {};
+  auto it = content->groups.find(id);
+  if (it == content->groups.end() || !it->second) return {};
+  return Dynamic(std::static_pointer_cast<runtime::Object>(it->second));
+}
+
+Dynamic Engine::getResource(std::int32_t id) {
+  auto r = models::EngineLink::resource(id);
+  return r ? Dynamic(std::static_pointer_cast<runtime::Object>(r)) : Dynamic();
+}
+
+Dynamic Engine::getScene(std::int32_t id) {
+  auto* model = models::GameModel::instance.get();
+  if (!model) return {};
+  auto it = model->scenes.find(id);
+  return it == model->scenes.end() ? Dynamic() : Dynamic(std::static_pointer_cast<runtime::Object>(it->second));
 }
 
 // ---- reloading ----
@@ -346,19 +423,12 @@ void Engine::reloadScreen() {
   screenHeight = runtime::truncToInt32(Universal::logicalHeight);
   screenHeightHalf = runtime::truncToInt32(screenHeight * 0.5);
 
-  if (colorLayer) {
-    // The background repaints at the new size; the scene's own background drawing
-    // replaces this plain fill when it lands.
-    auto& gr = colorLayer->graphics();
-    gr.clear();
-    gr.beginFill(static_cast<std::uint32_t>(scene ? scene->colorBackground : 0));
-    gr.drawRect(0, 0, std::trunc(screenWidth * SCALE), std::trunc(screenHeight * SCALE));
-    gr.endFill();
-  }
+  // The background repaints at the new size.
+  if (scene) drawBackground(dynamic_cast<models::Background*>(scene->colorBackground.get()));
 
   const bool sizeChanged = screenWidth != oldW || screenHeight != oldH;
   const bool scaleChanged = !(SCALE == oldScale);
-  if (IMG_BASE != oldBase) EngineServices::get().reloadScaledResources();
+  if (IMG_BASE != oldBase && Data::instance) Data::instance->reloadScaledResources();
   if (scaleChanged) {
     if (debugDrawer) debugDrawer->setDrawScale(SCALE * 10);
     if (g) {
@@ -369,9 +439,9 @@ void Engine::reloadScreen() {
       if (!dynamic_cast<pd::DisplayObjectContainer*>(&o)) return;
       if (auto* l = dynamic_cast<EngineScaleUpdateListener*>(&o)) l->updateScale();
     });
-    if (allActors) {
-      for (auto& [id, a] : *allActors)
-        if (!a->dead && !a->recycled) a->updateMatrix = true;
+    if (content) {
+      for (auto& [id, a] : content->allActors)
+        if (a && !a->dead && !a->recycled) a->updateMatrix = true;
     }
     if (g) g->resetFont();
   }
@@ -432,6 +502,7 @@ void Engine::resetStatics() {
   timeScale = 1.0;
   totalElapsedTime = 0;
   debugDrawer = nullptr;
+  models::EngineLink::tileUpdated = false;
 }
 
 void Engine::setStatsVisible(bool visible) {
@@ -441,7 +512,13 @@ void Engine::setStatsVisible(bool visible) {
     stats = nullptr;
     return;
   }
-  stats = EngineServices::get().makeStats();
+  // A plain panel: the frame-rate overlay of the platform kit has no stand-in here.
+  auto panel = std::make_shared<pd::Sprite>();
+  panel->name = "Stats";
+  panel->graphics().beginFill(0x000033, 0.8);
+  panel->graphics().drawRect(0, 0, 70, 48);
+  panel->graphics().endFill();
+  stats = panel;
   if (stage) {
     stage->addChild(stats);
     stats->x = stage->stageWidth() - stats->getWidth();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,23 +17,64 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
+#include "zorbyne/graphics/DrawnActor.h"
 #include "zorbyne/EngineSeams.h"
 #include "zorbyne/Extension.h"
 #include "zorbyne/UniversalWindow.h"
+#include "zorbyne/behavior/ScriptHost.h"
+
+namespace box2D::dynamics {
+class B2World;
+class B2DebugDraw;
+class B2DebugGraphics;
+}  // namespace box2D::dynamics
 
 namespace zorbyne {
 
 class Universal;
 class SceneContent;
+namespace behavior {
+class BehaviorManager;
+class TimedTask;
+}  // namespace behavior
+namespace graphics {
+class G;
+namespace transitions {
+class Transition;
+}
+namespace shaders {
+class PostProcess;
+}
+}  // namespace graphics
 namespace models {
 class Actor;
+class Background;
+class Region;
+class Scene;
+class SoundChannel;
+class Terrain;
+namespace actor {
+class ActorType;
+class Group;
+}  // namespace actor
+namespace scene {
+class Layer;
+class DeferredActor;
+namespace layers {
+class RegularLayer;
 }
+}  // namespace scene
+}  // namespace models
+
+using TransitionRef = std::shared_ptr<graphics::transitions::Transition>;
+using SceneRef = std::shared_ptr<models::Scene>;
+using TaskRef = std::shared_ptr<behavior::TimedTask>;
 
 // The start-up class as the engine reaches it: only by name.
 using StartupClass = const runtime::ClassInfo*;
 
-class Engine : public runtime::Object {
-  SKV_CLASS(Engine, runtime::Object, "com.zorbyne.Engine")
+class Engine : public behavior::ScriptHost {
+  SKV_CLASS(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
 
   // ---- constants (written only by name, put back by resetStatics) ----
   static inline std::int32_t STEP_SIZE = 10;
@@ -103,7 +145,7 @@ class Engine : public runtime::Object {
   SKV_STATIC(timeScale);
   static inline std::int32_t totalElapsedTime = 0;
   SKV_STATIC(totalElapsedTime);
-  static inline EngineDebugDraw* debugDrawer = nullptr;
+  static inline box2D::dynamics::B2DebugDraw* debugDrawer = nullptr;
   static inline platform::display::Stage* stage = nullptr;
   // The start-up class, reached by name only.
   static inline StartupClass am = nullptr;
@@ -111,12 +153,13 @@ class Engine : public runtime::Object {
   // still reach standard error.
   static inline bool traceSilenced = false;
 
-  // ---- instance fields: the run ----
+    // ---- instance fields: the run ----
   double zoomMultiplier = 1.0;
   SKV_FIELD(zoomMultiplier);
   bool isHUDZoomable = false;
   SKV_FIELD(isHUDZoomable);
-  std::shared_ptr<EnginePhysicsWorld> world;
+  // The scene's physics world (owned by the scene content); null with NO_PHYSICS.
+  box2D::dynamics::B2World* world = nullptr;
   double gravityX = 0, gravityY = 0;
   SKV_FIELD(gravityX);
   SKV_FIELD(gravityY);
@@ -133,35 +176,32 @@ class Engine : public runtime::Object {
   bool isShaking = false;
   SKV_FIELD(isShaking);
   SceneRef scene;
-  ActorRef camera;
+  models::Actor* camera = nullptr;
   bool sceneInitialized = false;
   SKV_FIELD(sceneInitialized);
-  std::vector<runtime::ObjectRef> channels;
+  std::vector<std::shared_ptr<models::SoundChannel>> channels;
   std::shared_ptr<std::vector<TaskRef>> tasks;
-  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<EngineRegion>>> regions;
   std::shared_ptr<Universal> root;
   std::shared_ptr<platform::display::Shape> colorLayer;
   std::shared_ptr<platform::display::Sprite> master;
-  std::shared_ptr<EngineHudLayer> hudLayer;
+  std::shared_ptr<models::scene::Layer> hudLayer;
   std::shared_ptr<platform::display::Sprite> transitionLayer;
   std::shared_ptr<platform::display::Sprite> debugLayer;
-  std::shared_ptr<EngineDrawing> g;
+  std::shared_ptr<graphics::G> g;
   std::vector<std::shared_ptr<Extension>> extensions;
-  std::shared_ptr<std::map<std::int32_t, ActorRef>> allActors;
   std::int32_t nextID = 0;
   SKV_FIELD(nextID);
-  std::vector<ActorRef> actorsToCreateInNextScene;
-  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<EngineLayer>>> layers;
-  std::shared_ptr<std::vector<std::shared_ptr<EngineLayer>>> interactiveLayers;
-  std::shared_ptr<std::vector<std::shared_ptr<EngineTile>>> animatedTiles;
+  std::vector<std::shared_ptr<models::scene::DeferredActor>> actorsToCreateInNextScene;
   bool tileUpdated = false;
   SKV_FIELD(tileUpdated);
   std::map<std::int32_t, std::int32_t> loadedAtlases, atlasesToLoad, atlasesToUnload;
+  // The actors of the scene load, waiting for their scripts; null once started.
+  std::shared_ptr<std::vector<models::Actor*>> actorsToCreate;
   runtime::MapRef gameAttributes;
   SKV_FIELD(gameAttributes);
   runtime::MapRef savableAttributes;
   SKV_FIELD(savableAttributes);
-  std::shared_ptr<EngineBehaviors> behaviors;
+  std::shared_ptr<behavior::BehaviorManager> behaviors;
   double lastTime = 0;
   SKV_FIELD(lastTime);
   double acc = 0;
@@ -169,36 +209,68 @@ class Engine : public runtime::Object {
   double mx = 0, my = 0;
   SKV_FIELD(mx);
   SKV_FIELD(my);
-  std::shared_ptr<std::map<std::int32_t, bool>> collisionPairs;
-  std::shared_ptr<std::vector<ActorRef>> disableCollisionList;
+  std::shared_ptr<std::vector<models::Actor*>> disableCollisionList;
   bool keyPollOccurred = false;
   SKV_FIELD(keyPollOccurred);
-  std::shared_ptr<EngineEventMap> whenKeyPressedEvents;
-  EventRef whenAnyKeyPressed, whenAnyKeyReleased, whenAnyGamepadPressed, whenAnyGamepadReleased;
-  EventRef whenUpdated, whenDrawing, whenMousePressed, whenMouseReleased, whenMouseMoved,
-      whenMouseDragged, whenPaused, whenFullscreenChanged, whenScreenSizeChanged,
-      whenGameScaleChanged, whenSwiped, whenMTStarted, whenMTDragged, whenMTEnded,
-      whenFocusChanged;
   std::shared_ptr<platform::display::Sprite> shaderLayer;
-  std::shared_ptr<std::vector<std::shared_ptr<EngineShader>>> shaders;
+  std::shared_ptr<std::vector<std::shared_ptr<graphics::shaders::PostProcess>>> shaders;
   bool isFullScreen = false;
   SKV_FIELD(isFullScreen);
   bool ignoreResize = false;
   SKV_FIELD(ignoreResize);
   platform::display::DisplayObjectPtr stats;
-  // The live content of a scene loaded from the game data (null for scenes the
-  // services build, and between clean-up and load).
+  // The live content of the scene: actors, layers, regions, groups, joints and the
+  // world (null between clean-up and load).
   std::shared_ptr<SceneContent> content;
-  // Reads the game data when the asset store has it; false leaves the services' scenes.
+  // Reads the game data when the asset store has it; false runs empty scenes.
   bool loadGameDataFiles();
-  // Scene loading against the game model; falls back to the initial scene.
-  void loadSceneFromData(std::int32_t sceneID);
   // Centres the view on a scene point, inside the scene when limitCameraToScene.
   void moveCamera(double x, double y);
   SKV_METHOD(moveCamera);
   void cameraFollow(models::Actor* actor);
   // Fills the colour layer behind the scene (0xRRGGBB).
   void setColorBackground(std::int32_t color);
+  // Paints a background into the colour layer at the screen size.
+  void drawBackground(models::Background* background);
+
+  // ---- behaviours ----
+  // Turns stored uses into behaviours of the manager, merged with the templates of
+  // the game data; `initialize` starts their scripts.
+  static void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& behaviorValues,
+                            const runtime::Dynamic& parent, Engine* game, bool initialize);
+  void initActorScripts();
+  SKV_METHOD(initActorScripts);
+
+  // ---- the script host ----
+  behavior::BehaviorManager* sceneBehaviors() override { return behaviors.get(); }
+  void addTask(const std::shared_ptr<behavior::TimedTask>& task) override;
+  void setPausedFlag(bool value) override { paused = value; }
+  void setTimeScale(double scale) override { timeScale = scale; }
+  std::int32_t getStepSize() override { return STEP_SIZE; }
+  double getAssetScale() override { return SCALE; }
+  runtime::MapRef getGameAttributes() override { return gameAttributes; }
+  runtime::MapRef getSavableAttributes() override { return savableAttributes; }
+  runtime::Dynamic getActor(std::int32_t id) override;
+  runtime::Dynamic getRegion(std::int32_t id) override;
+  runtime::Dynamic getGroup(std::int32_t id) override;
+  runtime::Dynamic getResource(std::int32_t id) override;
+  runtime::Dynamic getScene(std::int32_t id) override;
+
+  // ---- shaders, full screen, sound ----
+  void addShader(const std::shared_ptr<graphics::shaders::PostProcess>& pass);
+  void clearShaders();
+  SKV_METHOD(clearShaders);
+  void resetShaders();
+  SKV_METHOD(resetShaders);
+  void toggleShadersForHUD();
+  SKV_METHOD(toggleShadersForHUD);
+  void toggleFullScreen() { setFullScreen(!isFullScreen); }
+  SKV_METHOD(toggleFullScreen);
+  bool isInFullScreen();
+  SKV_METHOD(isInFullScreen);
+  // A sound ended on channel n: the sound's listeners, then the channel's.
+  void soundFinished(std::int32_t channelNum);
+  SKV_METHOD(soundFinished);
 
   // ---- construction ----
   Engine(std::shared_ptr<Universal> root, std::vector<std::shared_ptr<Extension>> extensions);
@@ -230,9 +302,9 @@ class Engine : public runtime::Object {
   SKV_METHOD(cleanup);
 
   // ---- game attributes and scene messages ----
-  runtime::Dynamic getGameAttribute(const std::string& name);
+  runtime::Dynamic getGameAttribute(const std::string& name) override;
   SKV_METHOD(getGameAttribute);
-  void setGameAttribute(const std::string& name, const runtime::Dynamic& value);
+  void setGameAttribute(const std::string& name, const runtime::Dynamic& value) override;
   SKV_METHOD(setGameAttribute);
   void restoreGameAttributes();
   SKV_METHOD(restoreGameAttributes);
@@ -273,19 +345,18 @@ class Engine : public runtime::Object {
   // Calls each listener inside its own guard; `method` names the caller in the log.
   static void invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method);
   // Whether the actor counts as on screen for this step.
-  static bool isOnScreen(const EngineActor& a);
+  static bool isOnScreen(const models::Actor& a);
 
-  // ---- actors (the least the loop needs) ----
-  void addActor(const ActorRef& actor);
-  void removeActor(const ActorRef& actor);
-  void recycleActor(const ActorRef& actor);
+  // ---- actors ----
+  void removeActor(models::Actor* actor);
+  void recycleActor(models::Actor* actor);
 
   // ---- pause, focus, window ----
-  void pause();
+  void pause() override;
   SKV_METHOD(pause);
-  void unpause();
+  void unpause() override;
   SKV_METHOD(unpause);
-  bool isPaused() { return paused; }
+  bool isPaused() override { return paused; }
   SKV_METHOD(isPaused);
   bool isTransitioning();
   SKV_METHOD(isTransitioning);
@@ -312,7 +383,6 @@ class Engine : public runtime::Object {
   SKV_METHOD(setFullScreen);
 
   // ---- timed tasks, shake, sleeping ----
-  void addTask(const TaskRef& task);
   void removeTask(const TaskRef& task);
   void shakeScreen(double intensity, double duration);
   SKV_METHOD(shakeScreen);
@@ -328,6 +398,56 @@ class Engine : public runtime::Object {
   // Whether the frame handler is hooked (a failed scene load unhooks it).
   bool frameHandlerActive() const { return enterFrameId_ != 0; }
 
+  // ---- scene operations ----
+  // Forwarded to the scene's content; without a loaded scene they find nothing.
+  models::scene::layers::RegularLayer* getLayer(std::int32_t kind, const std::string& reference);
+  models::scene::layers::RegularLayer* getLayerById(std::int32_t id, bool warn = true);
+  models::scene::layers::RegularLayer* getLayerByName(const std::string& name, bool warn = true);
+  models::scene::Layer* getLayerByOrder(std::int32_t code);
+  std::int32_t getTopLayer();
+  std::int32_t getMiddleLayer();
+  std::int32_t getBottomLayer();
+  std::int32_t getNumberOfLayers();
+  std::int32_t getOrderOfLayer(models::scene::layers::RegularLayer* layer);
+  std::int32_t getNextLayerID();
+  void insertLayer(const std::shared_ptr<models::scene::layers::RegularLayer>& layer, std::int32_t position);
+  void removeLayer(models::scene::layers::RegularLayer* layer);
+  void moveLayerToOrder(models::scene::layers::RegularLayer* layer, std::int32_t position);
+  void refreshLayers();
+  void bringToFront(models::Actor* a);
+  void sendToBack(models::Actor* a);
+  void bringForward(models::Actor* a);
+  void sendBackward(models::Actor* a);
+  void setLayerScrollFactor(models::scene::layers::RegularLayer* layer, double x,
+                            std::optional<double> y = std::nullopt);
+  void setScrollFactor(std::int32_t id, double x, std::optional<double> y = std::nullopt);
+  std::vector<models::Actor*>* getActorsOfType(const models::actor::ActorType* type);
+  std::int32_t getNumberOfActorsWithinLayer(models::scene::layers::RegularLayer* layer);
+  void moveActorToLayer(models::Actor* a, models::scene::Layer* layer);
+  void removeActorFromLayer(models::Actor* a, models::scene::Layer* layer);
+  models::Actor* getRecycledActorOfType(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                        std::int32_t layerConstant);
+  models::Actor* getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
+                                               double y, std::int32_t layerID);
+  std::vector<models::Actor*>* getRecycledActorsOfType(const models::actor::ActorType* type);
+  void optimizePool();
+  void setZoom(double zoom, bool changeScreenSize = true);
+  void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
+  models::Region* createBoxRegion(double x, double y, double w, double h);
+  models::Region* createCircularRegion(double x, double y, double r);
+  void addRegion(models::Region* region);
+  void removeRegion(std::int32_t id);
+  std::int32_t nextRegionID();
+  bool isInRegion(models::Actor* a, models::Region* region);
+  models::Terrain* createBoxTerrainRegion(double x, double y, double w, double h, std::int32_t groupID = 1);
+  models::Terrain* createCircularTerrainRegion(double x, double y, double r, std::int32_t groupID = 1);
+  void addTerrainRegion(models::Terrain* t);
+  void removeTerrainRegion(std::int32_t id);
+  models::Terrain* getTerrainRegion(std::int32_t id);
+  std::int32_t nextTerrainRegionID();
+  models::actor::Group* getGroupByName(const std::string& name);
+  std::int32_t nextJointID();
+
  private:
   void walkTasks();
   void advanceShake();
@@ -335,6 +455,16 @@ class Engine : public runtime::Object {
   // Removes every stage and window handler and stops being the engine.
   void unhookAll();
   void resetSceneFields();
+  void dropSceneFields();
+  void initPhysics();
+  // The scene of that id from the game model, or an empty one of the screen's size
+  // when the game has no data files; null when there is none.
+  SceneRef findScene(std::int32_t sceneID);
+  void loadDeferredActors();
+  void installModelHooks();
+
+  std::unique_ptr<box2D::dynamics::B2DebugDraw> debugDraw_;
+  std::unique_ptr<box2D::dynamics::B2DebugGraphics> debugSurface_;
 
   platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0,
                                 resizeId_ = 0;

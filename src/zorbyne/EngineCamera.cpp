@@ -1,31 +1,71 @@
-// The view: the camera actor's point is the middle of the screen.
+// The view: the camera actor's point is the middle of the screen. Every drawing,
+// scrolling and on-screen test reads the camera statics written here.
+#include <cmath>
+
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineScenes.h"
+#include "zorbyne/Universal.h"
+#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/models/Background.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/utils/Log.h"
 
 namespace zorbyne {
 
-void Engine::moveCamera(double x, double y) {
-  double cx = x, cy = y;
-  if (content && content->camera) {
-    content->camera->setLocation(x, y);
-    cx = content->camera->realX;
-    cy = content->camera->realY;
-  }
-  cx -= screenWidthHalf;
-  cy -= screenHeightHalf;
-  if (limitCameraToScene) {
+namespace {
+// Top-left of the view for a centre point, inside the scene when limited; written
+// to every copy of the camera statics.
+void placeView(double centreX, double centreY) {
+  double cx = centreX - Engine::screenWidthHalf;
+  double cy = centreY - Engine::screenHeightHalf;
+  if (Engine::limitCameraToScene) {
     // Cap first, then floor: a scene smaller than the screen stays at 0.
-    if (cx > sceneWidth - screenWidth) cx = sceneWidth - screenWidth;
+    if (cx > Engine::sceneWidth - Engine::screenWidth) cx = Engine::sceneWidth - Engine::screenWidth;
     if (cx < 0) cx = 0;
-    if (cy > sceneHeight - screenHeight) cy = sceneHeight - screenHeight;
+    if (cy > Engine::sceneHeight - Engine::screenHeight) cy = Engine::sceneHeight - Engine::screenHeight;
     if (cy < 0) cy = 0;
   }
-  cameraX = cx * SCALE;
-  cameraY = cy * SCALE;
-  models::ActorEngine::cameraX = cameraX;
-  models::ActorEngine::cameraY = cameraY;
+  Engine::cameraX = cx * Engine::SCALE;
+  Engine::cameraY = cy * Engine::SCALE;
+  models::ActorEngine::cameraX = Engine::cameraX;
+  models::ActorEngine::cameraY = Engine::cameraY;
+  graphics::EngineLink::cameraX = Engine::cameraX;
+  graphics::EngineLink::cameraY = Engine::cameraY;
+}
+}  // namespace
+
+void SceneContent::moveCamera(double x, double y) {
+  double cx = x, cy = y;
+  if (camera) {
+    camera->setLocation(x, y);
+    cx = camera->realX;
+    cy = camera->realY;
+  }
+  placeView(cx, cy);
+  if (zoomMultiplier != 1 && isHUDZoomable && hudLayer) {
+    hudLayer->x = -(Engine::cameraX / Engine::SCALE);
+    hudLayer->y = -(Engine::cameraY / Engine::SCALE);
+    hudLayerX = hudLayer->x;
+    hudLayerY = hudLayer->y;
+  }
+}
+
+void SceneContent::cameraFollow(Actor* a) {
+  if (!a) return;
+  moveCamera(a->colX + a->cacheWidth * 0.5, a->colY + a->cacheHeight * 0.5);
+}
+
+void Engine::moveCamera(double x, double y) {
+  if (content) {
+    content->zoomMultiplier = zoomMultiplier;
+    content->isHUDZoomable = isHUDZoomable;
+    content->moveCamera(x, y);
+  } else {
+    placeView(x, y);
+  }
   if (zoomMultiplier != 1 && isHUDZoomable && hudLayer) {
     hudLayer->x = -(cameraX / SCALE);
     hudLayer->y = -(cameraY / SCALE);
@@ -35,6 +75,55 @@ void Engine::moveCamera(double x, double y) {
 void Engine::cameraFollow(models::Actor* actor) {
   if (!actor) return;
   moveCamera(actor->colX + actor->cacheWidth * 0.5, actor->colY + actor->cacheHeight * 0.5);
+}
+
+void Engine::setZoom(double zoom, bool changeScreenSize) {
+  if (zoom <= 0) {
+    utils::Log::warn(runtime::Dynamic(std::string("You cannot set Zoom less than or equal to 0")),
+                     runtime::CallSite("com/zorbyne/Engine", 0, "com.zorbyne.Engine", "setZoom"));
+    return;
+  }
+  if (zoom == zoomMultiplier) return;
+  zoomMultiplier = zoom;
+  if (content) content->zoomMultiplier = zoom;
+  screenScaleX = zoom * unzoomedScaleX;
+  screenScaleY = zoom * unzoomedScaleY;
+  if (root) {
+    root->scaleX = screenScaleX;
+    root->scaleY = screenScaleY;
+  }
+  if (changeScreenSize) {
+    const double z = 1 / zoom;
+    screenWidth = static_cast<std::int32_t>(z * Universal::logicalWidth);
+    screenWidthHalf = static_cast<std::int32_t>(screenWidth * 0.5);
+    screenHeight = static_cast<std::int32_t>(z * Universal::logicalHeight);
+    screenHeightHalf = static_cast<std::int32_t>(screenHeight * 0.5);
+  }
+  // The scene's background is redrawn for the new screen size.
+  if (scene) drawBackground(dynamic_cast<models::Background*>(scene->colorBackground.get()));
+  if (root)
+    root->scrollRect = platform::geom::Rectangle(0, 0, screenWidth * SCALE, screenHeight * SCALE);
+  double cx = 0, cy = 0;
+  if (content && content->camera) {
+    cx = content->camera->realX;
+    cy = content->camera->realY;
+  }
+  moveCamera(cx, cy);
+  if (!isHUDZoomable && hudLayer) {
+    hudLayer->scaleX = 1 / zoom;
+    hudLayer->scaleY = 1 / zoom;
+  }
+}
+
+void Engine::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {
+  paddingTop = top;
+  paddingLeft = left;
+  paddingBottom = bottom;
+  paddingRight = right;
+  models::ActorEngine::paddingTop = top;
+  models::ActorEngine::paddingLeft = left;
+  models::ActorEngine::paddingBottom = bottom;
+  models::ActorEngine::paddingRight = right;
 }
 
 }  // namespace zorbyne

@@ -1,7 +1,16 @@
-// Pause, focus, full screen and the window's events.
+// Pause, focus, full screen, the window's events, full-screen shaders and the ends
+// of sounds.
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/EngineScenes.h"
 #include "zorbyne/Universal.h"
+#include "zorbyne/graphics/shaders/BasicShader.h"
+#include "zorbyne/graphics/shaders/PostProcess.h"
+#include "zorbyne/graphics/transitions/Transition.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/Sound.h"
+#include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {
@@ -15,9 +24,8 @@ void Engine::pause() {
     return;
   }
   paused = true;
-  if (allActors) {
-    auto table = allActors;
-    for (auto& [id, a] : *table)
+  if (content) {
+    for (auto& [id, a] : content->allActors)
       if (a) a->pause();
   }
   invokeListeners(whenPaused.get(), {true}, "pause");
@@ -25,9 +33,8 @@ void Engine::pause() {
 
 void Engine::unpause() {
   paused = false;
-  if (allActors) {
-    auto table = allActors;
-    for (auto& [id, a] : *table)
+  if (content) {
+    for (auto& [id, a] : content->allActors)
       if (a) a->unpause();
   }
   invokeListeners(whenPaused.get(), {false}, "unpause");
@@ -89,6 +96,49 @@ void Engine::setFullScreen(bool value) {
   reloadScreen();
   invokeListeners(whenFullscreenChanged.get(), {}, "setFullScreen");
   ignoreResize = false;
+}
+
+// ---- full-screen shaders ----
+
+void Engine::addShader(const std::shared_ptr<graphics::shaders::PostProcess>& pass) {
+  graphics::shaders::ShaderLayer::addShader(pass);
+}
+
+void Engine::clearShaders() { graphics::shaders::ShaderLayer::clearShaders(); }
+
+void Engine::resetShaders() {
+  if (!shaders) return;
+  for (std::size_t i = 0; i < shaders->size(); ++i)
+    if ((*shaders)[i]) (*shaders)[i]->rebuild();
+}
+
+void Engine::toggleShadersForHUD() {
+  if (shaderLayer && hudLayer && root) root->swapChildren(shaderLayer, hudLayer);
+}
+
+bool Engine::isInFullScreen() {
+  return stage && static_cast<int>(stage->displayState()) ==
+                      static_cast<int>(platform::display::StageDisplayState::FULL_SCREEN_INTERACTIVE);
+}
+
+// ---- sound ----
+
+void Engine::soundFinished(std::int32_t n) {
+  if (n < 0 || static_cast<std::size_t>(n) >= channels.size() || !channels[static_cast<std::size_t>(n)]) return;
+  models::SoundChannel& channel = *channels[static_cast<std::size_t>(n)];
+  if (whenSoundEndedEvents) {
+    EventRef e;
+    if (channel.currentClip) e = whenSoundEndedEvents->get(runtime::Dynamic(
+                                 std::static_pointer_cast<runtime::Object>(channel.currentClip)));
+    channel.currentSound = nullptr;
+    if (e && e->length > 0) invokeListeners(e.get(), {}, "soundFinished");
+  } else {
+    channel.currentSound = nullptr;
+  }
+  if (whenChannelEndedEvents) {
+    EventRef e = whenChannelEndedEvents->get(runtime::Dynamic(n));
+    if (e && e->length > 0) invokeListeners(e.get(), {}, "soundFinished");
+  }
 }
 
 }  // namespace zorbyne

@@ -1,5 +1,7 @@
 // Joints between the bodies of a scene. Every anchor is computed on copies of the
 // bodies' centre vectors, so making a joint never moves a body's mass centre.
+#include <algorithm>
+
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/joints/B2DistanceJointDef.h"
@@ -112,6 +114,28 @@ B2Joint* SceneContent::createSlidingJoint(b2::B2Body* one, b2::B2Body* two, cons
   B2Joint* j = world->createJoint(def);
   file(joints, j, id, nextJointID());
   return j;
+}
+
+B2Joint* SceneContent::createCustomStickJoint(b2::B2Body* one, double x1, double y1, b2::B2Body* two, double x2,
+                                              double y2) {
+  if (!world || !one || !two) return nullptr;
+  const double scale = models::EngineLink::physicsScale;
+  B2Vec2 p1 = one->getWorldPoint(B2Vec2(x1 / scale, y1 / scale));
+  B2Vec2 p2 = two->getWorldPoint(B2Vec2(x2 / scale, y2 / scale));
+  b2::joints::B2DistanceJointDef def;
+  def.initialize(one, two, p1, p2);
+  B2Joint* j = world->createJoint(def);
+  file(joints, j, -1, nextJointID());
+  return j;
+}
+
+void SceneContent::addJoint(B2Joint* joint) { file(joints, joint, -1, nextJointID()); }
+
+std::int32_t SceneContent::nextJointID() const {
+  std::int32_t highest = -1;
+  for (auto& [key, j] : joints)
+    if (j) highest = std::max(highest, j->ID);
+  return highest + 1;
 }
 
 void SceneContent::loadJoints() {

@@ -2,11 +2,29 @@
 #include <cmath>
 #include <cstdint>
 
+#include "box2D/collision/B2AABB.h"
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2World.h"
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
 #include "zorbyne/EngineClock.h"
+#include "zorbyne/EngineScenes.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/behavior/TimedTask.h"
+#include "zorbyne/graphics/G.h"
+#include "zorbyne/graphics/shaders/PostProcess.h"
+#include "zorbyne/graphics/transitions/Transition.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/Region.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/actor/Animation.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/Tile.h"
+#include "zorbyne/models/scene/layers/RegularLayer.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/motion/TweenManager.h"
 
 namespace zorbyne {
 
@@ -86,15 +104,15 @@ void Engine::postUpdate(double currentTime) {
   while (acc > static_cast<double>(STEP_SIZE)) {
     update(STEP_SIZE);
     acc -= STEP_SIZE;
-    EngineServices::get().inputUpdate();
+    Input::update();
   }
   lastTime = currentTime;
 
-  if (allActors && !allActors->empty()) {
-    auto table = allActors;
-    for (std::int32_t id : idsOf(*table)) {
-      ActorRef a = lookup(*table, id);
-      if (!a || (a->physicsMode == 0 && !a->hasBody())) continue;
+  if (content && !content->allActors.empty()) {
+    for (std::int32_t id : idsOf(content->allActors)) {
+      if (!content) break;
+      models::Actor* a = lookup(content->allActors, id);
+      if (!a || (a->physicsMode == models::Actor::NORMAL_PHYSICS && !a->body)) continue;
       if (a->dead || a->dying) {
         removeActor(a);
       } else if (a->updateMatrix || a->resetOrigin) {
@@ -111,8 +129,8 @@ void Engine::postUpdate(double currentTime) {
 
 // ---- update step ----
 
-bool Engine::isOnScreen(const EngineActor& a) {
-  const bool active = a.physicsMode != 0 || (a.hasBody() && a.bodyActive());
+bool Engine::isOnScreen(const models::Actor& a) {
+  const bool active = a.physicsMode != models::Actor::NORMAL_PHYSICS || (a.body && a.body->isActive());
   if (!active) return false;
   const double vx = cameraX / SCALE;
   const double vy = cameraY / SCALE;
@@ -123,38 +141,45 @@ bool Engine::isOnScreen(const EngineActor& a) {
 
 void Engine::update(double elapsed) {
   if (!scene) return;
-  EngineServices& sv = EngineServices::get();
 
-  sv.tweensUpdate(runtime::truncToInt32(elapsed));
+  utils::motion::TweenManager::update(runtime::truncToInt32(elapsed));
 
   if (!NO_PHYSICS && world) {
-    world->boundsLowerX = (cameraX / SCALE - paddingLeft) / physicsScale;
-    world->boundsLowerY = (cameraY / SCALE - paddingTop) / physicsScale;
-    world->boundsUpperX =
-        world->boundsLowerX + static_cast<double>(paddingRight + screenWidth + paddingLeft) / physicsScale;
-    world->boundsUpperY =
-        world->boundsLowerY + static_cast<double>(paddingBottom + screenHeight + paddingTop) / physicsScale;
+    if (box2D::collision::B2AABB* box = world->getScreenBounds()) {
+      box->lowerBound.x = (cameraX / SCALE - paddingLeft) / physicsScale;
+      box->lowerBound.y = (cameraY / SCALE - paddingTop) / physicsScale;
+      box->upperBound.x =
+          box->lowerBound.x + static_cast<double>(paddingRight + screenWidth + paddingLeft) / physicsScale;
+      box->upperBound.y =
+          box->lowerBound.y + static_cast<double>(paddingBottom + screenHeight + paddingTop) / physicsScale;
+    }
   }
 
   {
-    const std::int32_t px = runtime::truncToInt32(sv.mouseX() / SCALE);
-    const std::int32_t py = runtime::truncToInt32(sv.mouseY() / SCALE);
-    if (sv.mousePressed()) {
-      sv.mpx = px;
-      sv.mpy = py;
+    const std::int32_t px = runtime::truncToInt32(Input::mouseX / SCALE);
+    const std::int32_t py = runtime::truncToInt32(Input::mouseY / SCALE);
+    if (Input::mousePressed) {
+      behavior::Script::mpx = px;
+      behavior::Script::mpy = py;
       invokeListeners(whenMousePressed.get(), {}, "update");
     }
-    if (sv.mouseReleased()) {
-      sv.mrx = px;
-      sv.mry = py;
+    if (Input::mouseReleased) {
+      behavior::Script::mrx = px;
+      behavior::Script::mry = py;
       invokeListeners(whenMouseReleased.get(), {}, "update");
     }
     if (mx != px || my != py) {
       mx = px;
       my = py;
       invokeListeners(whenMouseMoved.get(), {}, "update");
-      if (sv.mouseDown() && !sv.mousePressed()) invokeListeners(whenMouseDragged.get(), {}, "update");
+      if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDragged.get(), {}, "update");
     }
+    // What actors read of the mouse.
+    models::ActorEngine::mouseX = Input::mouseX;
+    models::ActorEngine::mouseY = Input::mouseY;
+    models::ActorEngine::mouseDown = Input::mouseDown;
+    models::ActorEngine::mousePressed = Input::mousePressed;
+    models::ActorEngine::mouseReleased = Input::mouseReleased;
   }
 
   walkTasks();
@@ -165,8 +190,8 @@ void Engine::update(double elapsed) {
     if (n > 0) {
       for (std::size_t i = 0; i < n; ++i) {
         const std::string name = runtime::toText((*keys->keys)[i]);
-        const bool pressed = sv.inputPressed(name);
-        const bool released = sv.inputReleased(name);
+        const bool pressed = Input::pressed(name);
+        const bool released = Input::released(name);
         if (pressed || released) {
           invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update");
         }
@@ -185,34 +210,32 @@ void Engine::update(double elapsed) {
     if (DEBUG_DRAW) world->drawDebugData();
   }
 
-  if (content) content->step(elapsed);
-
-  if (regions && !regions->empty()) {
-    auto table = regions;
-    for (std::int32_t id : idsOf(*table)) {
-      if (auto r = lookup(*table, id)) r->innerUpdate(elapsed, true);
+  if (content && !content->regions.empty()) {
+    for (std::int32_t id : idsOf(content->regions)) {
+      if (!content) break;
+      if (models::Region* r = lookup(content->regions, id)) r->innerUpdate(elapsed, true);
     }
   }
 
   if (disableCollisionList) {
     while (!disableCollisionList->empty()) disableCollisionList->pop_back();
   }
-  if (collisionPairs && !collisionPairs->empty()) collisionPairs->clear();
+  if (content) content->clearCollisionPairs();
 
-  sv.animationUpdateAll(elapsed);
+  models::actor::Animation::updateAll(elapsed);
 
-  if (allActors && !allActors->empty()) {
-    auto table = allActors;
-    for (std::int32_t id : idsOf(*table)) {
-      ActorRef a = lookup(*table, id);
+  if (content && !content->allActors.empty()) {
+    for (std::int32_t id : idsOf(content->allActors)) {
+      if (!content) break;
+      models::Actor* a = lookup(content->allActors, id);
       if (!a || a->dead || a->recycled) continue;
       const bool onScreen = isOnScreen(*a);
       a->isOnScreenCache = onScreen || a->isHUD;
-      if (a->physicsMode == 0) {
-        if (a->hasBody()) {
+      if (a->physicsMode == models::Actor::NORMAL_PHYSICS) {
+        if (a->body) {
           if (a->killLeaveScreen && !onScreen) {
             recycleActor(a);
-          } else if (a->bodyActive() || a->alwaysSimulate || a->isHUD) {
+          } else if (a->body->isActive() || a->alwaysSimulate || a->isHUD) {
             a->innerUpdate(elapsed, false);
           }
         }
@@ -228,17 +251,22 @@ void Engine::update(double elapsed) {
 
   keyPollOccurred = false;
   if (disableCollisionList) {
-    for (auto& a : *disableCollisionList) a->handlesCollisions = false;
+    for (models::Actor* a : *disableCollisionList) a->handlesCollisions = false;
   }
 
-  if (animatedTiles) {
-    auto tiles = animatedTiles;
+  if (scene && scene->animatedTiles) {
+    auto tiles = scene->animatedTiles;
     const std::size_t n = tiles->size();
     for (std::size_t i = 0; i < n && i < tiles->size(); ++i) {
       auto t = (*tiles)[i];
+      if (!t) continue;
       t->update(elapsed);
       tileUpdated = tileUpdated || t->updateSource;
     }
+  }
+  if (models::EngineLink::tileUpdated) {
+    tileUpdated = true;
+    models::EngineLink::tileUpdated = false;
   }
 
   if (leave && leave->isActive()) {
@@ -247,9 +275,10 @@ void Engine::update(double elapsed) {
     enter->update(elapsed);
   }
 
-  if (layers) {
-    auto table = layers;
-    for (auto& [id, layer] : *table) layer->updatePosition(cameraX, cameraY, elapsed);
+  if (scene && scene->layers) {
+    auto table = scene->layers;
+    for (auto& [id, layer] : *table)
+      if (layer) layer->updatePosition(cameraX, cameraY, elapsed);
   }
 
   if (!NO_PHYSICS && DEBUG_DRAW && debugLayer) {
@@ -260,31 +289,24 @@ void Engine::update(double elapsed) {
   advanceShake();
 }
 
-// ---- actors: the least the loop needs until actor removal lands ----
+// ---- actors ----
 
-void Engine::addActor(const ActorRef& actor) {
-  if (allActors) (*allActors)[actor->ID] = actor;
+void Engine::removeActor(models::Actor* actor) {
+  if (content && actor) content->removeActorForGood(actor);
 }
 
-void Engine::removeActor(const ActorRef& actor) {
-  if (allActors) allActors->erase(actor->ID);
-  actor->onRemoved();
-}
-
-void Engine::recycleActor(const ActorRef& actor) {
-  actor->recycled = true;
-  if (allActors) allActors->erase(actor->ID);
-  actor->onRecycled();
+void Engine::recycleActor(models::Actor* actor) {
+  if (content && actor) content->recycleActor(actor);
 }
 
 // ---- drawing pass ----
 
 void Engine::draw() {
-  EngineServices& sv = EngineServices::get();
-  if (interactiveLayers) {
-    for (auto& layer : *interactiveLayers) layer->overlayGraphics().clear();
+  if (content) {
+    for (models::scene::Layer* layer : content->interactiveLayers)
+      if (layer && layer->overlay) layer->overlay->graphics().clear();
   }
-  if (hudLayer) hudLayer->overlayGraphics().clear();
+  if (hudLayer && hudLayer->overlay) hudLayer->overlay->graphics().clear();
 
   if (g && transitionLayer) {
     g->graphics = &transitionLayer->graphics();
@@ -292,23 +314,25 @@ void Engine::draw() {
     g->resetGraphicsSettings();
   }
 
-  if (g && allActors && !allActors->empty()) {
-    auto table = allActors;
-    for (std::int32_t id : idsOf(*table)) {
-      ActorRef a = lookup(*table, id);
-      if (!a || !a->whenDrawing || a->whenDrawing->length <= 0 || !a->layer) continue;
-      g->graphics = &a->layer->overlayGraphics();
-      g->translateToActor(*a);
+  if (g && content && !content->allActors.empty()) {
+    for (std::int32_t id : idsOf(content->allActors)) {
+      if (!content) break;
+      models::Actor* a = lookup(content->allActors, id);
+      if (!a || !a->whenDrawing || a->whenDrawing->length <= 0 || !a->layer || !a->layer->overlay) continue;
+      g->graphics = &a->layer->overlay->graphics();
+      g->translateToActor(a);
       g->resetGraphicsSettings();
       invokeListeners(a->whenDrawing.get(), {Dynamic(g), 0, 0}, "draw");
     }
   }
 
-  if (interactiveLayers) {
-    for (auto& layer : *interactiveLayers) {
+  if (content) {
+    for (models::scene::Layer* layer : content->interactiveLayers) {
+      if (!layer) continue;
       if (layer->cameraMoved || tileUpdated) {
-        layer->drawTiles(runtime::truncToInt32(layer->scrollFactorX * cameraX),
-                         runtime::truncToInt32(layer->scrollFactorY * cameraY));
+        if (layer->tiles)
+          layer->tiles->draw(runtime::truncToInt32(layer->scrollFactorX * cameraX),
+                             runtime::truncToInt32(layer->scrollFactorY * cameraY));
         layer->cameraMoved = false;
       }
     }
@@ -322,7 +346,7 @@ void Engine::draw() {
     invokeListeners(whenDrawing.get(), {Dynamic(g), 0, 0}, "draw");
   }
 
-  sv.visitStringCache();
+  graphics::G::visitStringCache();
 
   if (leave && leave->isActive()) {
     leave->draw(nullptr);
@@ -330,12 +354,12 @@ void Engine::draw() {
     enter->draw(nullptr);
   }
 
-  if (shaders && !shaders->empty()) (*shaders)[0]->capture();
+  if (shaders && !shaders->empty() && (*shaders)[0]) (*shaders)[0]->capture();
 }
 
 // ---- timed tasks, shake, sleeping ----
 
-void Engine::addTask(const TaskRef& task) {
+void Engine::addTask(const std::shared_ptr<behavior::TimedTask>& task) {
   if (tasks) tasks->push_back(task);
 }
 
@@ -352,21 +376,7 @@ void Engine::removeTask(const TaskRef& task) {
 void Engine::walkTasks() {
   if (!tasks) return;
   auto list = tasks;
-  std::size_t i = 0;
-  while (i < list->size()) {
-    TaskRef t = (*list)[i];
-    if (!t->done) t->update(STEP_SIZE);
-    if (t->done) {
-      for (auto it = list->begin(); it != list->end(); ++it) {
-        if (*it == t) {
-          list->erase(it);
-          break;
-        }
-      }
-    } else {
-      ++i;
-    }
-  }
+  behavior::walkTasks(*list, STEP_SIZE);
 }
 
 void Engine::shakeScreen(double intensity, double duration) {

@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2ContactFilter.h"
+#include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/joints/B2Joint.h"
 #include "runtime/Errors.h"
 #include "zorbyne/Data.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
@@ -62,8 +66,10 @@ void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysi
     world = ownedWorld.get();
   }
   engine = this;
+  installHooks();
   loadTerrain();
   loadRegions();
+  loadTerrainRegions();
   loadActors();
   loadCamera();
   loadJoints();
@@ -71,54 +77,21 @@ void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysi
   for (Layer* l : interactiveLayers) l->drawTiles(0, 0, true);
 }
 
-// ---- layers ----
-
-void SceneContent::initLayers() {
-  layers.clear();
-  layersToDraw.clear();
-  layersByName.clear();
-  interactiveLayers.clear();
-  bottomLayer = middleLayer = topLayer = nullptr;
-  if (!scene->layers) scene->layers = std::make_shared<models::Scene::LayerMap>();
-  if (scene->layers->empty()) {
-    const std::int32_t tw = scene->tileWidth > 0 ? scene->tileWidth : 32;
-    const std::int32_t th = scene->tileHeight > 0 ? scene->tileHeight : 32;
-    auto tiles = std::make_shared<models::scene::TileLayer>(0, scene.get(), scene->sceneWidth / tw,
-                                                            scene->sceneHeight / th);
-    (*scene->layers)[0] = std::make_shared<Layer>(0, "default", 0, 1.0, 1.0, 1.0,
-                                                  platform::display::BlendMode::NORMAL, tiles);
-  }
-  std::int32_t highest = -1;
-  std::map<std::int32_t, RegularLayer*> byOrder;
-  for (auto& [id, l] : *scene->layers) {
-    highest = std::max(highest, l->order);
-    byOrder[l->order] = l.get();
-    layersByName[l->layerName] = l.get();
-    if (auto* sl = dynamic_cast<Layer*>(l.get())) {
-      interactiveLayers.push_back(sl);
-      layers[sl->ID] = sl;
-    }
-  }
-  // Data order 0 is drawn last, on top.
-  for (auto& [order, l] : byOrder) {
-    l->order = highest - order;
-    layersToDraw[l->order] = l;
-  }
-  const std::size_t middle = interactiveLayers.size() / 2;
-  std::size_t count = 0;
-  bool middleSet = false;
-  for (auto& [order, l] : layersToDraw) {
-    auto* sl = dynamic_cast<Layer*>(l);
-    if (!sl) continue;
-    if (!bottomLayer) bottomLayer = sl;
-    if (!middleSet && count == middle) {
-      middleLayer = sl;
-      middleSet = true;
-    }
-    topLayer = sl;
-    if (sl->tiles) sl->tiles->mountGrid();
-    ++count;
-  }
+void SceneContent::installHooks() {
+  // The world's group filter reads the game's collision table; solid contacts go
+  // through the actors' rule (one-way and non-solid actors) before they are solved.
+  b2::B2ContactFilter::s_collisionMap = &GameModel::collisionMap;
+  b2::B2ContactListener::s_preSolveRule = &models::actor::Collision::preSolve;
+  // Both hooks are stateless: they reach whichever content runs actors now.
+  models::scene::TileLayer::mountGridHook = [](models::scene::TileLayer& tiles) {
+    if (auto* c = dynamic_cast<SceneContent*>(ActorEngine::engine)) c->mountTileGrid(tiles);
+  };
+  models::actor::Sprite::refreshActors = [](models::actor::Sprite& sprite, std::int32_t animID) {
+    auto* c = dynamic_cast<SceneContent*>(ActorEngine::engine);
+    if (!c) return;
+    for (auto& [id, a] : c->allActors)
+      if (a && a->sprite.get() == &sprite) a->reloadAnimationGraphics(animID);
+  };
 }
 
 // ---- placing ----
@@ -156,17 +129,6 @@ void SceneContent::loadRegions() {
     addRegion(r);
   }
 }
-
-void SceneContent::addRegion(Region* r) {
-  if (r->ID == -1) r->ID = nextRegionID();
-  regions[r->ID] = r;
-}
-
-std::int32_t SceneContent::nextRegionID() const { return regions.empty() ? 0 : regions.rbegin()->first + 1; }
-std::int32_t SceneContent::nextTerrainRegionID() const {
-  return terrainRegions.empty() ? 0 : terrainRegions.rbegin()->first + 1;
-}
-std::int32_t SceneContent::nextJointID() const { return joints.empty() ? 0 : joints.rbegin()->first + 1; }
 
 void SceneContent::loadActors() {
   actorsToCreate.clear();
@@ -283,85 +245,6 @@ Actor* SceneContent::createActorOfType(const std::shared_ptr<models::actor::Acto
   return a;
 }
 
-Actor* SceneContent::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
-                                                   double y, std::int32_t layerID) {
-  if (!type) return createActorOfType(type, x, y, layerID);
-  auto& pool = recycledActorsOfType[type->ID];
-  for (std::size_t i = 0; i < pool.size(); ++i) {
-    Actor* a = pool[i];
-    if (!a || !a->recycled || a->destroyed) continue;
-    allActors[a->ID] = a;
-    a->dead = a->dying = a->recycled = a->killLeaveScreen = false;
-    a->switchToDefaultAnimation();
-    a->enableAllBehaviors();
-    if (a->body && a->physicsMode == Actor::NORMAL_PHYSICS) {
-      a->body->setActive(true);
-      a->body->setAwake(true);
-    }
-    a->enableActorDrawing();
-    a->visible = true;
-    a->setXY(x, y, false, true);
-    moveActorToLayer(*a, getLayerById(layerID));
-    return a;
-  }
-  return createActorOfType(type, x, y, layerID);
-}
-
-void SceneContent::recycleActor(Actor* a) {
-  if (!a || a->recycled || a->destroyed) return;
-  a->recycled = true;
-  if (a->type) {
-    auto it = whenTypeGroupKilledEvents.find(a->type.get());
-    if (it != whenTypeGroupKilledEvents.end()) event::dispatch(it->second, {actorValue(a)});
-  }
-  a->setXY(PARK, PARK, false, true);
-  a->visible = false;
-  a->removeAllListeners();
-  a->resetListeners();
-  removeActorFromLayer(*a, a->layer);
-  if (a->body && a->physicsMode == Actor::NORMAL_PHYSICS) {
-    a->endAllContacts();
-    a->body->setActive(false);
-  }
-  auto it = allActors.find(a->ID);
-  if (it != allActors.end() && it->second == a) allActors.erase(it);
-}
-
-void SceneContent::removeActorForGood(Actor* a) {
-  if (!a) return;
-  removeActor(a);
-  if (a->type && a->type->ID != -1) {
-    auto it = actorsOfType.find(a->type->ID);
-    if (it != actorsOfType.end()) {
-      auto& v = it->second;
-      v.erase(std::remove(v.begin(), v.end(), a), v.end());
-    }
-  }
-}
-
-void SceneContent::optimizePool() {
-  for (auto& [id, pool] : recycledActorsOfType) {
-    std::vector<Actor*> parked;
-    for (Actor* a : pool)
-      if (a && a->recycled) parked.push_back(a);
-    for (Actor* a : parked) {
-      pool.erase(std::find(pool.begin(), pool.end(), a));
-      a->recycled = false;
-      removeActorForGood(a);
-    }
-  }
-}
-
-std::vector<Actor*>* SceneContent::getActorsOfType(const models::actor::ActorType* type) {
-  if (!type) {
-    utils::Log::error(std::string("Error: getActorsOfType was passed a null type") +
-                      " (Run in Debug mode to see the call stack.)");
-    return nullptr;
-  }
-  auto it = actorsOfType.find(type->ID);
-  return it == actorsOfType.end() ? nullptr : &it->second;
-}
-
 // ---- collisions ----
 
 void SceneContent::addCollisionListener(std::int32_t key1, std::int32_t key2, const runtime::Dynamic& listener) {
@@ -463,6 +346,11 @@ void SceneContent::step(double elapsed) {
     Actor* a = live[i];
     if (a && !a->destroyed && !a->recycled && (a->dead || a->dying)) removeActorForGood(a);
   }
+  scrollLayers(elapsed);
+  models::ActorEngine::cameraX = Engine::cameraX;
+  models::ActorEngine::cameraY = Engine::cameraY;
+  graphics::EngineLink::cameraX = Engine::cameraX;
+  graphics::EngineLink::cameraY = Engine::cameraY;
 }
 
 // ---- end of scene ----
@@ -484,7 +372,10 @@ void SceneContent::cleanup() {
   actorsOfType.clear();
   for (auto& [id, pool] : recycledActorsOfType)
     for (Actor* a : pool)
-      if (a && !a->destroyed) a->destroy();
+      if (a && !a->destroyed) {
+        if (a->body && bodyUnlinked(a->body)) relinkBody(a->body);
+        a->destroy();
+      }
   recycledActorsOfType.clear();
   for (auto& [id, a] : allActors) a->destroy();
   allActors.clear();
@@ -504,9 +395,17 @@ void SceneContent::cleanup() {
   whenTypeGroupCreatedEvents.clear();
   collisionPairs.reset();
   interactiveLayers.clear();
+  backgroundLayers.clear();
   layers.clear();
   layersToDraw.clear();
   layersByName.clear();
+  bottomLayer = middleLayer = topLayer = nullptr;
+  if (master)
+    for (auto& [id, l] : allLayers)
+      if (l && l->parent() == master.get()) master->removeChild(l);
+  allLayers.clear();
+  retiredLayers.clear();
+  recycling.clear();
   groups.clear();
   if (scene) scene->unload();
   scene.reset();

@@ -7,7 +7,9 @@
 
 namespace zorbyne {
 
-struct EngineScene;
+namespace models {
+class Scene;
+}
 
 class Extension : public runtime::Object {
   SKV_CLASS(Extension, runtime::Object, "com.zorbyne.Extension")
@@ -16,7 +18,7 @@ class Extension : public runtime::Object {
 
   virtual void initialize() {}
   SKV_METHOD(initialize);
-  virtual void loadScene(EngineScene* scene) { (void)scene; }
+  virtual void loadScene(models::Scene* scene) { (void)scene; }
   virtual void preSceneUpdate() {}
   SKV_METHOD(preSceneUpdate);
   virtual void cleanupScene() {}

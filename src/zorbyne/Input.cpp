@@ -124,7 +124,7 @@ bool Input::released(const std::string& name) {
 void Input::callKeyStateListeners(const Control& control, bool isPressed, bool isReleased) {
   Engine* engine = Engine::engine;
   if (!engine || !engine->whenKeyPressedEvents) return;
-  EventRef list = engine->whenKeyPressedEvents->get(control.name);
+  EventRef list = engine->whenKeyPressedEvents->getEvent(control.name);
   Engine::invokeListeners(list.get(), {isPressed, isReleased},
                           isPressed ? "controlPressed" : "controlReleased");
 }

@@ -118,7 +118,9 @@ TEST(ContentAssets, BitmapFontsDescribeTheirPages) {
         EXPECT_EQ(*codes.begin(), 32);
         EXPECT_EQ(*codes.rbegin(), 126);
     };
-    for (auto [word, scale] : kScales) check(std::string("assets/graphics/") + word + "/font-1116", scale);
+    for (int id : {1116, 545, 1117, 1118})
+        for (auto [word, scale] : kScales)
+            check(std::string("assets/graphics/") + word + "/font-" + std::to_string(id), scale);
     check("assets/graphics/default-font", 1.0);
 }
 
@@ -145,5 +147,5 @@ TEST(ContentAssets, SoundsDecodeAsOggVorbis) {
         ov_clear(&vf);
         ++sounds;
     }
-    EXPECT_EQ(sounds, 11);
+    EXPECT_EQ(sounds, 12);
 }

@@ -55,7 +55,8 @@ TEST(ContentGame, GroupsPairsShapesAndAttributes) {
         auto* g = gl.next<VrkCollisionGroup>();
         groups[g->getId()] = g->getName();
     }
-    EXPECT_EQ(groups, (std::map<int, std::string>{{4, "Doors"}, {5, "Triggers"}, {6, "Keys"}, {8, "Enemies"}}));
+    EXPECT_EQ(groups, (std::map<int, std::string>{{4, "Doors"}, {5, "Triggers"}, {6, "Keys"}, {7, "HUD"},
+                                                  {8, "Enemies"}, {9, "Menu Buttons"}, {10, "Menu Cursors"}}));
 
     std::set<std::pair<int, int>> pairs;
     auto& pl = game->getCgroups();
@@ -68,6 +69,13 @@ TEST(ContentGame, GroupsPairsShapesAndAttributes) {
     for (auto want : {std::pair{0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 8}, {1, 2}, {1, 3}})
         EXPECT_TRUE(pairs.count(want)) << want.first << "-" << want.second;
     EXPECT_FALSE(pairs.count({0, 2})) << "debris must not block the hero";
+    // The pause menu's selector touches the menu buttons; HUD and menu actors touch
+    // nothing else, so they never block or trigger the hero.
+    EXPECT_TRUE(pairs.count({9, 10}));
+    for (const auto& [a, b] : pairs) {
+        if (std::pair{a, b} == std::pair{9, 10}) continue;
+        for (int g : {7, 9, 10}) EXPECT_TRUE(a != g && b != g) << a << "-" << b;
+    }
 
     // Tile shape 0 covers a whole 32-pixel tile once multiplied by 3.1.
     auto& sl = game->getShapes();
@@ -237,9 +245,8 @@ TEST(ContentResources, ActorTypesTheLevelScriptsLookUp) {
 
 TEST(ContentResources, FontsSoundsTilesetAndBackground) {
     Resources res;
-    auto* font = res.get<VrkFont>(1116);
-    ASSERT_NE(font, nullptr);
-    for (int id : {566, 568, 720, 721, 727, 731, 732, 734, 736}) {
+    for (int id : {1116, 545, 1117, 1118}) EXPECT_NE(res.get<VrkFont>(id), nullptr) << id;
+    for (int id : {566, 568, 720, 721, 727, 731, 732, 734, 735, 736}) {
         auto* s = res.get<VrkMusic>(id);
         ASSERT_NE(s, nullptr) << id;
         EXPECT_FALSE(s->getStream()) << id;

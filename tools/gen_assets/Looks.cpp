@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "PixelFont.h"
+
 namespace gen {
 namespace {
 
@@ -127,9 +129,152 @@ Image key(int w, int h, int frame) {
     return img;
 }
 
+
+// Text in the 5 x 7 pixel font, 6 pixels a character, top-left at (x, y).
+void text(Image& img, int x, int y, const std::string& t, uint32_t c) {
+    for (char ch : t) {
+        const unsigned char* cols = glyphColumns((unsigned char)ch);
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 7; ++j)
+                if (cols[i] >> j & 1) img.set(x + i, y + j, c);
+        x += 6;
+    }
+}
+
+int textWidth(const std::string& t) { return t.empty() ? 0 : int(t.size()) * 6 - 1; }
+
+// A framed plate with a darker rim, the base of the HUD and menu pictures.
+Image plate(int w, int h, uint32_t base) {
+    Image img(w, h, kClear);
+    img.fillRect(1, 0, w - 2, h, shade(base, -60));
+    img.fillRect(0, 1, w, h - 2, shade(base, -60));
+    img.fillRect(1, 1, w - 2, h - 2, base);
+    img.fillRect(2, 1, w - 4, 1, shade(base, 45));
+    img.fillRect(2, h - 2, w - 4, 1, shade(base, -30));
+    return img;
+}
+
+// The colour themes of the pause family and the panel looks of the three game parts.
+uint32_t themeColour(const std::string& theme) {
+    if (theme == "Blue") return 0xFF3A4FB8;
+    if (theme == "Red") return 0xFFB8402E;
+    return 0xFF6B6B6B;  // pressed
+}
+
+// Pause-menu button: a plate in the theme colour with an icon.
+Image button(int w, int h, const std::string& icon, const std::string& theme) {
+    Image img = plate(w, h, themeColour(theme));
+    int cx = w / 2, cy = h / 2;
+    if (icon == "pause") {
+        img.fillRect(cx - 3, cy - 3, 2, 6, kWhite);
+        img.fillRect(cx + 1, cy - 3, 2, 6, kWhite);
+    } else if (icon == "leave") {  // arrow to the left
+        img.fillRect(cx - 3, cy - 1, 8, 2, kWhite);
+        for (int i = 0; i < 4; ++i) img.fillRect(cx - 4 + i, cy - i - 1, 1, 2 * i + 2, kWhite);
+    } else if (icon == "restart") {  // a ring with a notch
+        for (int y = -5; y <= 5; ++y)
+            for (int x = -5; x <= 5; ++x) {
+                int r2 = x * x + y * y;
+                if (r2 <= 25 && r2 >= 10 && !(x > 0 && y < 0 && x < 4)) img.set(cx + x, cy + y, kWhite);
+            }
+        img.fillRect(cx + 1, cy - 6, 3, 3, kWhite);
+    } else if (icon == "resume") {  // play triangle
+        for (int i = 0; i < 6; ++i) img.fillRect(cx - 3 + i, cy - 5 + i, 1, 11 - 2 * i, kWhite);
+    } else {
+        throw std::runtime_error("unknown button icon \"" + icon + "\"");
+    }
+    return img;
+}
+
+// Counter of collected keys: a key and the count.
+Image keyCounter(int w, int h, const std::string& count, uint32_t colour) {
+    Image img(w, h, kClear);
+    img.fillRect(0, 0, w, h, 0x80000000);
+    img.fillRect(2, 3, 5, 5, colour);
+    img.fillRect(3, 4, 3, 3, 0x80000000);
+    img.fillRect(7, 5, 4, 1, colour);
+    img.fillRect(9, 6, 1, 2, colour);
+    text(img, 13, (h - 7) / 2, "x" + count, kWhite);
+    return img;
+}
+
+// One half of the curtain that covers the screen between scenes: the upper half has
+// its lit edge at the bottom, the lower one at the top.
+Image panel(int w, int h, bool upper, const std::string& variant) {
+    uint32_t base = variant == "B" ? 0xFF320F70 : variant == "C" ? 0xFF2F1509 : 0xFF6D1102;
+    Image img(w, h, base);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((hash(x / 4, y / 4, 40) & 7) == 0) img.set(x, y, shade(base, 12));
+    int edge = upper ? h - 3 : 0;
+    img.fillRect(0, edge, w, 3, shade(base, 70));
+    img.fillRect(0, upper ? h - 4 : 3, w, 1, shade(base, -40));
+    return img;
+}
+
+// A door to a later part of the game: an arch, lit once the hero went through.
+Image partDoor(int w, int h, bool lit, uint32_t accent) {
+    Image img(w, h, kClear);
+    int dw = 16, dx = (w - dw) / 2, top = h - 24;
+    img.fillRect(dx - 2, top, dw + 4, 24, 0xFF4A3A5A);
+    img.fillRect(dx, top + 2, dw, 22, lit ? 0xFFFFF3B0 : 0xFF100818);
+    img.fillRect(dx - 2, top - 2, dw + 4, 2, accent);
+    img.set(dx - 3, top - 1, accent);
+    img.set(dx + dw + 2, top - 1, accent);
+    return img;
+}
+
 }  // namespace
 
-Image drawFrame(const std::string& look, int frame, int w, int h) {
+Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
+    // "look:argument" passes one word to a look that draws several variants.
+    const size_t colon = fullLook.find(':');
+    const std::string look = fullLook.substr(0, colon);
+    const std::string arg = colon == std::string::npos ? "" : fullLook.substr(colon + 1);
+    if (look == "button") {
+        size_t c2 = arg.find(':');
+        return button(w, h, arg.substr(0, c2), c2 == std::string::npos ? "" : arg.substr(c2 + 1));
+    }
+    if (look == "key_counter") return keyCounter(w, h, arg, kGold);
+    if (look == "key_counter_2") return keyCounter(w, h, arg, 0xFF7FD8FF);
+    if (look == "panel_top") return panel(w, h, true, arg);
+    if (look == "panel_bottom") return panel(w, h, false, arg);
+    if (look == "part_door") return partDoor(w, h, arg == "lit", kGold);
+    if (look == "part_door_3") return partDoor(w, h, arg == "lit", 0xFF7FD8FF);
+    if (look == "pip") {
+        Image img(w, h, kClear);
+        uint32_t c = arg == "on" ? kGold : 0xFF505060;
+        img.fillRect(1, 0, w - 2, h, shade(c, -50));
+        img.fillRect(0, 1, w, h - 2, shade(c, -50));
+        img.fillRect(1, 1, w - 2, h - 2, c);
+        if (arg == "on") img.set(2, 2, kWhite);
+        return img;
+    }
+    if (look == "pointer") {  // an arrow; "dim" is the look while the mouse rests
+        Image img(w, h, kClear);
+        uint32_t c = arg == "dim" ? 0xFFB0B0B0 : kWhite;
+        for (int i = 0; i < 6; ++i) img.fillRect(0, i, i + 1, 1, c);
+        img.fillRect(0, 6, 3, 1, c);
+        img.fillRect(2, 6, 2, 2, c);
+        img.set(0, 0, kBlack);
+        return img;
+    }
+    if (look == "selector") {  // a small hand-like wedge pointing up-left
+        Image img(w, h, kClear);
+        for (int i = 0; i < w; ++i) img.fillRect(0, i, w - i, 1, frame ? shade(kGold, 40) : kGold);
+        img.fillRect(0, 0, 2, 2, kWhite);
+        return img;
+    }
+    if (look == "backdrop") {
+        Image img = plate(w, h, 0xE0241A30);
+        text(img, (w - textWidth("PAUSED")) / 2, h - 12, "PAUSED", kWhite);
+        return img;
+    }
+    if (look == "label") {  // a plate with a word on it
+        Image img = plate(w, h, 0xFFB8402E);
+        text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kWhite);
+        return img;
+    }
     if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1);
     if (look == "hero_run_left") return hero(w, h, -1, frame, false, false);
     if (look == "hero_run_right") return hero(w, h, 1, frame, false, false);

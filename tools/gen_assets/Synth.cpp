@@ -87,6 +87,9 @@ std::vector<float> synthesise(const std::string& name) {
         v.tone(0, 0.3, 90, 200, 0.6, 6, 1);
     } else if (name == "entrance") {
         v.tone(0, 0.25, 200, 900, 0.4, 8, 0);
+    } else if (name == "whoosh") {
+        v.tone(0, 0.35, 0, 0, 0.35, 5, 2);
+        v.tone(0, 0.3, 500, 150, 0.2, 6, 0);
     } else if (name == "title_track") {
         static const int roots[4] = {0, -4, -7, -2};
         return track(roots, 4, 0.3, 0.35);

@@ -255,7 +255,7 @@ private:
             r["inertia"] = 0.0;
             r["linearDamping"] = 0.0;
             r["mass"] = t.value("mass", 1.0);
-            r["pausable"] = true;
+            r["pausable"] = t.value("pausable", true);
             r["physicsMode"] = t.value("physicsMode", 0);
             r["restitution"] = t.value("restitution", 0.0);
             r["sprite"] = t.at("sprite");
@@ -356,7 +356,8 @@ private:
     void writeFonts() {
         for (const auto& f : art_.at("fonts")) {
             for (double s : scales_) {
-                gen::FontPage page = gen::makeFontPage(s, 0xFFFFFFFF, f.at("name"));
+                gen::FontPage page = gen::makeFontPage(s, f.contains("colour") ? uint32_t(parseColour(f.at("colour"))) : 0xFFFFFFFFu,
+                                                        f.at("name"));
                 std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
                 writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
                 writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });

@@ -31,6 +31,34 @@
 #include "zorbyne/event/EventMap.h"
 #include "zorbyne/utils/motion/EasingFunction.h"
 
+namespace zorbyne::models {
+class Actor;
+class Font;
+class Region;
+class Scene;
+class Sound;
+namespace actor {
+class ActorType;
+class Collision;
+class CollisionPoint;
+class Group;
+}  // namespace actor
+namespace scene {
+class Layer;
+class Tile;
+class TileLayer;
+namespace layers {
+class RegularLayer;
+}
+}  // namespace scene
+}  // namespace zorbyne::models
+namespace platform::display {
+enum class BlendMode : int;
+}
+namespace box2D::collision::shapes {
+class B2PolygonShape;
+}
+
 namespace zorbyne::behavior {
 
 class Behavior;
@@ -124,9 +152,10 @@ class Script : public runtime::Object {
   SKV_METHOD(addListenerWithKey2);
 
   // Each wraps `func` so that it receives the event's values converted, then null.
-  void addActorEntersRegionListener(ScriptRegion* region, const runtime::Dynamic& func);
+  // The region is a scene region or a script region; anything else counts as none.
+  void addActorEntersRegionListener(runtime::Object* region, const runtime::Dynamic& func);
   SKV_METHOD(addActorEntersRegionListener);
-  void addActorExitsRegionListener(ScriptRegion* region, const runtime::Dynamic& func);
+  void addActorExitsRegionListener(runtime::Object* region, const runtime::Dynamic& func);
   SKV_METHOD(addActorExitsRegionListener);
   void addActorPositionListener(ScriptActor* actor, const runtime::Dynamic& func);
   SKV_METHOD(addActorPositionListener);
@@ -212,8 +241,7 @@ class Script : public runtime::Object {
   SKV_STATIC(engine);
   static inline ScriptActor* lastCreatedActor = nullptr;
   SKV_STATIC(lastCreatedActor);
-  static inline ScriptRegion* lastCreatedRegion = nullptr;
-  SKV_STATIC(lastCreatedRegion);
+  static inline models::Region* lastCreatedRegion = nullptr;
   static inline bool imageApiAutoscale = true;
   SKV_STATIC(imageApiAutoscale);
 
@@ -451,6 +479,143 @@ class Script : public runtime::Object {
   static double getMouseReleasedY() { return mry; }
   static void showCursor();
   static void hideCursor();
+
+  // ---- actors, actor types and groups (null-safe without a scene) ----
+  using ActorType = std::shared_ptr<models::actor::ActorType>;
+  using Layer = models::scene::layers::RegularLayer;
+  // Layer order constants.
+  static constexpr std::int32_t FRONT = 0;
+  static constexpr std::int32_t MIDDLE = 1;
+  static constexpr std::int32_t BACK = 2;
+  // On the layer of that id; x and y are cut to whole pixels.
+  static models::Actor* createActor(const ActorType& type, double x, double y, std::int32_t layerID);
+  // Revives a retired actor of the type or makes one, on the layer of the order constant.
+  static models::Actor* createRecycledActor(const ActorType& type, double x, double y,
+                                            std::int32_t layerOrder);
+  static models::Actor* createRecycledActorOnLayer(const ActorType& type, double x, double y,
+                                                   Layer* layer);
+  // Made when the next scene loads, after its own actors.
+  static void createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID);
+  static void recycleActor(models::Actor* actor);
+  static models::Actor* getActor(std::int32_t id);
+  static ActorType getActorType(std::int32_t resourceID);
+  static ActorType getActorTypeByName(const std::string& name);
+  static std::vector<ActorType> getAllActorTypes();
+  // A copy of the engine's list: the engine's own changes while scripts create and
+  // retire actors during a walk.
+  static std::vector<models::Actor*> getActorsOfType(const ActorType& type);
+  static models::actor::Group* getActorGroup(std::int32_t groupID);
+  static models::actor::Group* getGroupByName(const std::string& name);
+  static void makeActorNotPassThroughTerrain(models::Actor* actor);
+  static void makeActorPassThroughTerrain(models::Actor* actor);
+  // The layer of an order constant; any other number is logged and means FRONT.
+  static models::scene::Layer* getLayerByOrder(std::int32_t order);
+
+  // ---- regions ----
+  static models::Region* createBoxRegion(double x, double y, double width, double height);
+  static models::Region* createCircularRegion(double x, double y, double radius);
+  static models::Region* getLastCreatedRegion();
+  static models::Region* getRegion(std::int32_t id);
+  static void removeRegion(std::int32_t id);
+  static std::vector<models::Region*> getAllRegions();
+  // Null entries for actors that are gone.
+  static std::vector<models::Actor*> getActorsInRegion(models::Region* region);
+  static bool isInRegion(models::Actor* actor, models::Region* region);
+
+  // ---- the scene model and atlases ----
+  static std::shared_ptr<models::Scene> getScene();
+  // The first scene of the game with that name; -1 when none.
+  static std::int32_t getIDForScene(const std::string& name);
+  static bool atlasIsLoaded(std::int32_t atlasID);
+
+  // ---- tiles ----
+  using TilePtr = std::shared_ptr<models::scene::Tile>;
+  static TilePtr getTileAt(std::int32_t row, std::int32_t col, Layer* layer);
+  static bool tileExistsAt(std::int32_t row, std::int32_t col, Layer* layer);
+  static std::int32_t getTileIDAt(std::int32_t row, std::int32_t col, Layer* layer);
+  static std::int32_t getTileColIDAt(std::int32_t row, std::int32_t col, Layer* layer);
+  static std::string getTileDataAt(std::int32_t row, std::int32_t col, Layer* layer);
+  static std::int32_t getTilesetIDAt(std::int32_t row, std::int32_t col, Layer* layer);
+  // A null layer asks every interactive layer.
+  static bool tileCollisionAt(std::int32_t row, std::int32_t col, Layer* layer);
+  static models::scene::TileLayer* getTileLayerAt(Layer* layer);
+  static std::int32_t getTilesetIDByName(const std::string& name);
+  static std::int32_t getTileWidth();
+  static std::int32_t getTileHeight();
+  // The column for axis 0, else the row; -1 in a scene without a tile size.
+  static std::int32_t getTilePosition(const runtime::Dynamic& axis, double pixels);
+  static TilePtr getTileForCollision(models::actor::Collision* event,
+                                     models::actor::CollisionPoint* point);
+  static std::string getTileDataForCollision(models::actor::Collision* event,
+                                             models::actor::CollisionPoint* point);
+  static std::int32_t getTilePositionForCollision(const runtime::Dynamic& axis,
+                                                  models::actor::Collision* event,
+                                                  models::actor::CollisionPoint* point);
+  // Keeps the tile collision (terrain actor or simple grid) in step.
+  static void setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::int32_t tilesetID,
+                        std::int32_t tileIndex);
+  static void removeTileAt(std::int32_t row, std::int32_t col, Layer* layer);
+  // The terrain actor carrying one tile's polygon (pixels), filed under its tile key.
+  static models::Actor* createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape, double x, double y,
+                                          std::int32_t layerID, double width, double height);
+
+  // ---- layers and backgrounds ----
+  static models::scene::Layer* addTileLayer(const std::string& name, std::int32_t order);
+  static Layer* addBackground(const std::string& backgroundName, const std::string& layerName,
+                              std::int32_t order);
+  static void changeBackground(Layer* layer, const std::string& backgroundName);
+  // -2 is no colour; a second colour other than -2 makes a gradient.
+  static void setColorBackground(std::int32_t color, std::int32_t color2 = -2);
+  // Layer ids; -1 without a scene.
+  static std::int32_t getTopLayer();
+  static std::int32_t getMiddleLayer();
+  static std::int32_t getBottomLayer();
+  static void showTileLayer(Layer* layer);
+  static void hideTileLayer(Layer* layer);
+  // A percentage.
+  static double getTileLayerOpacity(Layer* layer);
+  static void fadeTileLayerTo(Layer* layer, double alpha, double seconds,
+                              const utils::motion::EasingFunction* easing = nullptr);
+  static void setBlendModeForLayer(Layer* layer, platform::display::BlendMode mode);
+  static void setScrollFactorForLayer(Layer* layer, double x, double y);
+  // A null layer means every background layer.
+  static void setScrollSpeedForBackground(Layer* layer, double x, double y);
+  static void setDrawingLayer(Layer* layer);
+  static void setDrawingLayerToActorLayer(models::Actor* actor);
+  static void setDrawingLayerToSceneLayer();
+
+  // ---- sounds on the engine's channels ----
+  using SoundRef = std::shared_ptr<models::Sound>;
+  // On the first free channel; logged when all are busy.
+  static void playSound(const SoundRef& sound);
+  static void loopSound(const SoundRef& sound);
+  // Channel numbers outside the channel list are ignored.
+  static void playSoundOnChannel(const SoundRef& sound, std::int32_t channel);
+  static void loopSoundOnChannel(const SoundRef& sound, std::int32_t channel);
+  static void stopSoundOnChannel(std::int32_t channel);
+  static void stopAllSounds();
+  static void pauseSoundOnChannel(std::int32_t channel);
+  static void resumeSoundOnChannel(std::int32_t channel);
+  static void setVolumeForChannel(double volume, std::int32_t channel);
+  static void setPanningForChannel(double panning, std::int32_t channel);
+  static void setVolumeForAllSounds(double volume);
+  static void fadeInSoundOnChannel(std::int32_t channel, double seconds);
+  static void fadeOutSoundOnChannel(std::int32_t channel, double seconds);
+  // The volume in percent.
+  static void fadeSoundOnChannel(std::int32_t channel, double seconds, double volumePercent);
+  static void fadeInForAllSounds(double seconds);
+  static void fadeOutForAllSounds(double seconds);
+  static void fadeForAllSounds(double seconds, double volumePercent);
+  // Milliseconds.
+  static double getPositionForChannel(std::int32_t channel);
+  static void setPositionForChannel(std::int32_t channel, std::int32_t position);
+  static double getSoundLength(const SoundRef& sound);
+  static double getSoundLengthForChannel(std::int32_t channel);
+  static SoundRef getSound(std::int32_t resourceID);
+  static SoundRef getSoundByName(const std::string& name);
+  static std::shared_ptr<models::Font> getFont(std::int32_t resourceID);
+  static void mute() {}
+  static void unmute() {}
 
   static std::string toBase64(const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> fromBase64(const std::string& text);

@@ -7,7 +7,16 @@
 #include "platform/assets/Assets.h"
 #include "platform/net/Net.h"
 #include "runtime/Convert.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/EngineScenes.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/BitmapTweenProperties.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/utils/motion/TweenFloat.h"
+#include "zorbyne/utils/motion/TweenFloat2.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
@@ -23,7 +32,8 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-double assetScale() { return Script::engine ? Script::engine->getAssetScale() : 1.0; }
+// Before the engine answers as a script host, its scale static stands in.
+double assetScale() { return Script::engine ? Script::engine->getAssetScale() : Engine::SCALE; }
 
 Rectangle rectOf(double x, double y, double w, double h) { return Rectangle{x, y, w, h}; }
 
@@ -349,8 +359,130 @@ void ScriptImages::setOrderForImage(const Instance& instance, std::int32_t order
 void ScriptImages::removeImage(const Instance& instance) {
   auto* parent = parentOf(instance);
   if (!parent) return;
-  instance->cacheParentAnchor = utils::Utils::zero;
+  if (auto* actor = dynamic_cast<models::Actor*>(parent)) {
+    auto& list = actor->attachedImages;
+    auto it = std::find(list.begin(), list.end(), instance);
+    if (it != list.end()) list.erase(it);
+    instance->cacheParentAnchor = utils::Utils::zero;
+  } else if (auto* layer = dynamic_cast<models::scene::Layer*>(parent)) {
+    auto& list = layer->attachedImages;
+    list.erase(std::remove(list.begin(), list.end(), std::static_pointer_cast<platform::display::DisplayObject>(instance)),
+               list.end());
+  }
   parent->removeChild(instance);
+}
+
+// ---- instances: attaching ----
+
+void ScriptImages::attachImageToActor(const Instance& instance, models::Actor* actor, std::int32_t x,
+                                      std::int32_t y, std::int32_t position) {
+  if (!instance || !actor) return;
+  removeImage(instance);
+  // The actor lists the image and gives it its anchor.
+  actor->attachImage(instance, position == 2);
+  instance->set_imgX(x);
+  instance->set_imgY(y);
+  instance->set_smoothing(Config::antialias);
+}
+
+void ScriptImages::attachImageToHUD(const Instance& instance, std::int32_t x, std::int32_t y) {
+  if (!instance) return;
+  Engine* e = Engine::engine;
+  if (!e || !e->hudLayer) return;
+  removeImage(instance);
+  e->hudLayer->addChild(instance);
+  instance->set_imgX(x);
+  instance->set_imgY(y);
+  instance->set_smoothing(Config::antialias);
+}
+
+void ScriptImages::attachImageToLayer(const Instance& instance, models::scene::Layer* layer, std::int32_t x,
+                                      std::int32_t y, std::int32_t position) {
+  if (!instance || !layer) return;
+  removeImage(instance);
+  if (position == 2) layer->addChildAt(instance, 0);
+  else layer->addChild(instance);
+  auto& list = layer->attachedImages;
+  if (std::find(list.begin(), list.end(), instance) == list.end()) list.push_back(instance);
+  instance->set_imgX(x);
+  instance->set_imgY(y);
+  instance->set_smoothing(Config::antialias);
+}
+
+// ---- instances: tweens ----
+
+namespace {
+
+std::int32_t millis(double seconds) { return runtime::truncToInt32(seconds * 1000); }
+
+}  // namespace
+
+void ScriptImages::moveImageTo(const Instance& instance, double x, double y, double duration,
+                               const utils::motion::EasingFunction* easing) {
+  auto* props = runtime::notNull(instance.get()).get_tweenProps();
+  props->xy->tween(instance->get_imgX(), x, instance->get_imgY(), y, easing, millis(duration));
+}
+
+void ScriptImages::moveImageBy(const Instance& instance, double dx, double dy, double duration,
+                               const utils::motion::EasingFunction* easing) {
+  const auto& i = runtime::notNull(instance.get());
+  moveImageTo(instance, i.get_imgX() + dx, i.get_imgY() + dy, duration, easing);
+}
+
+void ScriptImages::spinImageTo(const Instance& instance, double angle, double duration,
+                               const utils::motion::EasingFunction* easing) {
+  auto* props = runtime::notNull(instance.get()).get_tweenProps();
+  props->angle->tween(instance->rotation, angle, easing, millis(duration));
+}
+
+void ScriptImages::spinImageBy(const Instance& instance, double angle, double duration,
+                               const utils::motion::EasingFunction* easing) {
+  spinImageTo(instance, runtime::notNull(instance.get()).rotation + angle, duration, easing);
+}
+
+void ScriptImages::fadeImageTo(const Instance& instance, double alpha, double duration,
+                               const utils::motion::EasingFunction* easing) {
+  auto* props = runtime::notNull(instance.get()).get_tweenProps();
+  props->alpha->tween(instance->alpha, alpha, easing, millis(duration));
+}
+
+void ScriptImages::growImageTo(const Instance& instance, double scaleX, double scaleY, double duration,
+                               const utils::motion::EasingFunction* easing) {
+  auto* props = runtime::notNull(instance.get()).get_tweenProps();
+  props->scaleXY->tween(instance->scaleX, scaleX, instance->scaleY, scaleY, easing, millis(duration));
+}
+
+// ---- pictures of the screen and of actors ----
+
+Picture ScriptImages::captureScreenshot() {
+  platform::display::Stage* stage = Engine::stage;
+  if (!stage) return nullptr;
+  auto shot = std::make_shared<BitmapData>(stage->stageWidth(), stage->stageHeight());
+  shot->draw(stage, nullptr, nullptr, platform::display::BlendMode::NORMAL, nullptr, Config::antialias);
+  return shot;
+}
+
+Picture ScriptImages::getImageForActor(models::Actor* actor) {
+  return actor ? actor->getCurrentImage() : nullptr;
+}
+
+// ---- background layers from pictures ----
+
+models::scene::layers::RegularLayer* ScriptImages::addBackgroundFromImage(const Picture& picture, bool repeats,
+                                                                        const std::string& layerName,
+                                                                        std::int32_t order) {
+  SceneContent* c = Engine::engine ? Engine::engine->content.get() : nullptr;
+  if (!c) return nullptr;
+  auto layer = std::make_shared<models::scene::layers::BackgroundLayer>(
+      c->getNextLayerID(), layerName, order, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
+  layer->loadFromImg(picture, repeats);
+  c->insertLayer(layer, order);
+  return layer.get();
+}
+
+void ScriptImages::changeBackgroundImage(models::scene::layers::RegularLayer* layer, const Picture& picture) {
+  auto* bl = dynamic_cast<models::scene::layers::BackgroundLayer*>(layer);
+  if (bl && picture) bl->setImage(picture);
 }
 
 // ---- instances: placing ----

@@ -18,6 +18,18 @@
 namespace zorbyne::graphics::fonts {
 class BitmapFont;
 }
+namespace zorbyne::models {
+class Actor;
+namespace scene {
+class Layer;
+namespace layers {
+class RegularLayer;
+}
+}  // namespace scene
+}  // namespace zorbyne::models
+namespace zorbyne::utils::motion {
+class EasingFunction;
+}
 
 namespace zorbyne::behavior {
 
@@ -95,8 +107,48 @@ class ScriptImages {
   static std::int32_t getOrderForImage(const Instance& instance);
   // Only an order within 0..children-1 moves it.
   static void setOrderForImage(const Instance& instance, std::int32_t order);
-  // Detaches from whatever holds it; the anchor goes back to the zero point.
+  // Detaches from whatever holds it; leaving an actor puts the anchor back to the
+  // zero point.
   static void removeImage(const Instance& instance);
+
+  // ---- instances: attaching (a held instance is detached first) ----
+  // Relative to the top-left of the actor's graphic, in scene units; position 2 puts
+  // it behind the actor's graphic, anything else in front.
+  static void attachImageToActor(const Instance& instance, models::Actor* actor, std::int32_t x,
+                                 std::int32_t y, std::int32_t position = 1);
+  static void attachImageToHUD(const Instance& instance, std::int32_t x, std::int32_t y);
+  // Position 2 puts it behind the layer's tiles.
+  static void attachImageToLayer(const Instance& instance, models::scene::Layer* layer,
+                                 std::int32_t x, std::int32_t y, std::int32_t position = 1);
+
+  // ---- instances: tweens (seconds; a running tween of the kind restarts) ----
+  static void moveImageTo(const Instance& instance, double x, double y, double duration = 1,
+                          const utils::motion::EasingFunction* easing = nullptr);
+  static void moveImageBy(const Instance& instance, double dx, double dy, double duration = 1,
+                          const utils::motion::EasingFunction* easing = nullptr);
+  // Degrees.
+  static void spinImageTo(const Instance& instance, double angle, double duration = 1,
+                          const utils::motion::EasingFunction* easing = nullptr);
+  static void spinImageBy(const Instance& instance, double angle, double duration = 1,
+                          const utils::motion::EasingFunction* easing = nullptr);
+  static void fadeImageTo(const Instance& instance, double alpha, double duration = 1,
+                          const utils::motion::EasingFunction* easing = nullptr);
+  static void growImageTo(const Instance& instance, double scaleX = 1, double scaleY = 1,
+                          double duration = 1, const utils::motion::EasingFunction* easing = nullptr);
+
+  // ---- pictures of the screen and of actors ----
+  // The whole stage at its size in display pixels; null before the stage exists.
+  static Picture captureScreenshot();
+  // The actor's current frame; null for a null actor or one without a graphic.
+  static Picture getImageForActor(models::Actor* actor);
+
+  // ---- background layers from pictures ----
+  static models::scene::layers::RegularLayer* addBackgroundFromImage(const Picture& picture,
+                                                                     bool repeats,
+                                                                     const std::string& layerName,
+                                                                     std::int32_t order);
+  static void changeBackgroundImage(models::scene::layers::RegularLayer* layer,
+                                    const Picture& picture);
 
   // ---- instances: placing ----
   static void setXForImage(const Instance& instance, double x);

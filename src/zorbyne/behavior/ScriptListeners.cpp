@@ -5,6 +5,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Region.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::behavior {
@@ -99,14 +100,28 @@ void Script::addListenerWithKey2(const std::shared_ptr<event::EventTable2>& map,
   addListener(runtime::notNull(map.get()).getOrCreate(key1, key2), listener);
 }
 
-void Script::addActorEntersRegionListener(ScriptRegion* region, const Dynamic& func) {
-  if (refuseNullOwner(region, true)) return;
-  addListener(region->whenActorEntered, wrap(func, {asActor}));
+namespace {
+
+// The entered and exited lists of a scene region or a script region; null for
+// anything else.
+std::pair<EventRef, EventRef> regionLists(runtime::Object* region) {
+  if (auto* r = dynamic_cast<models::Region*>(region)) return {r->whenActorEntered, r->whenActorExited};
+  if (auto* r = dynamic_cast<ScriptRegion*>(region)) return {r->whenActorEntered, r->whenActorExited};
+  return {};
 }
 
-void Script::addActorExitsRegionListener(ScriptRegion* region, const Dynamic& func) {
-  if (refuseNullOwner(region, true)) return;
-  addListener(region->whenActorExited, wrap(func, {asActor}));
+}  // namespace
+
+void Script::addActorEntersRegionListener(runtime::Object* region, const Dynamic& func) {
+  EventRef list = regionLists(region).first;
+  if (refuseNullOwner(list ? region : nullptr, true)) return;
+  addListener(list, wrap(func, {asActor}));
+}
+
+void Script::addActorExitsRegionListener(runtime::Object* region, const Dynamic& func) {
+  EventRef list = regionLists(region).second;
+  if (refuseNullOwner(list ? region : nullptr, true)) return;
+  addListener(list, wrap(func, {asActor}));
 }
 
 void Script::addActorPositionListener(ScriptActor* actor, const Dynamic& func) {

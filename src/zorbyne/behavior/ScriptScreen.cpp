@@ -1,11 +1,13 @@
 // The static block calls of Script for scenes and transitions, physics units, the
 // camera and screen, and the keys, controls and mouse.
+#include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Scene.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -162,12 +164,14 @@ void Script::enableContinuousCollisions() { box2D::dynamics::B2World::m_continuo
 
 void Script::enableDebugDrawing() {
   Engine::DEBUG_DRAW = true;
-  if (!Engine::NO_PHYSICS && Engine::debugDrawer) Engine::debugDrawer->clearSprite();
+  if (!Engine::NO_PHYSICS && Engine::debugDrawer && Engine::debugDrawer->getSprite())
+    Engine::debugDrawer->getSprite()->clear();
 }
 
 void Script::disableDebugDrawing() {
   Engine::DEBUG_DRAW = false;
-  if (!Engine::NO_PHYSICS && Engine::debugDrawer) Engine::debugDrawer->clearSprite();
+  if (!Engine::NO_PHYSICS && Engine::debugDrawer && Engine::debugDrawer->getSprite())
+    Engine::debugDrawer->getSprite()->clear();
 }
 
 double Script::getScreenX() { return Engine::cameraX / Engine::SCALE; }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/ApplicationMain.h"
+#include "zorbyne/models/Scene.h"
 #include "app/ManifestResources.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
@@ -36,7 +37,8 @@ class StartUp : public ::testing::Test {
     ApplicationMain::shutdown();
     ApplicationMain::options = RunOptions{};
     ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
-    zorbyne::EngineServices::install(nullptr);
+    ApplicationMain::extensions.clear();
+    ApplicationMain::frameObserver = nullptr;
     Engine::traceSilenced = false;
     Engine::am = nullptr;
     Config::clear();
@@ -118,11 +120,9 @@ TEST_F(StartUp, ErrorEscapingStartUpShowsTheErrorBoxAndGivesMinusOne) {
   EXPECT_EQ(ApplicationMain::runGuarded([] { return 7; }), 7);
 }
 
-class FailingScenes : public zorbyne::EngineServices {
+class FailingScenes : public zorbyne::Extension {
  public:
-  zorbyne::SceneRef buildScene(Engine&, std::int32_t) override {
-    throw runtime::InvalidCast();
-  }
+  void loadScene(zorbyne::models::Scene*) override { throw runtime::InvalidCast(); }
 };
 
 TEST_F(StartUp, EngineConstructionErrorReachesTheHandlerOnlyOutsideReleaseMode) {
@@ -130,7 +130,7 @@ TEST_F(StartUp, EngineConstructionErrorReachesTheHandlerOnlyOutsideReleaseMode) 
   zorbyne::Universal::initWindow(&window);
   ApplicationMain::universal = std::make_shared<zorbyne::Universal>();
   window.stage().addChild(ApplicationMain::universal);
-  zorbyne::EngineServices::install(std::make_shared<FailingScenes>());
+  ApplicationMain::extensions = {std::make_shared<FailingScenes>()};
 
   Config::releaseMode = true;
   logged.clear();
@@ -157,17 +157,6 @@ TEST_F(StartUp, ConfigureTracingSilencesEverything) {
   EXPECT_TRUE(Engine::traceSilenced);
 }
 
-class CountingServices : public zorbyne::EngineServices {
- public:
-  std::vector<std::int32_t> scenes;
-  int draws = 0;
-  zorbyne::SceneRef buildScene(Engine& e, std::int32_t id) override {
-    scenes.push_back(id);
-    return EngineServices::buildScene(e, id);
-  }
-  void visitStringCache() override { ++draws; }
-};
-
 // The whole road: window, root, preloader, engine, frames on the empty first
 // scene, a screenshot of the last one and a clean exit.
 TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
@@ -175,16 +164,17 @@ TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto shot = std::filesystem::temp_directory_path() / "skarnveil-app-test.png";
   std::filesystem::remove(shot);
-  auto sv = std::make_shared<CountingServices>();
-  zorbyne::EngineServices::install(sv);
   ApplicationMain::options.frames = 5;
   ApplicationMain::options.screenshot = shot.string();
   ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { FAIL() << t; };
   Config::startInFullScreen = false;
+  std::vector<std::int32_t> scenes;  // the scene of every frame
+  ApplicationMain::frameObserver = [&scenes] {
+    scenes.push_back(Engine::engine && Engine::engine->scene ? Engine::engine->scene->ID : -1);
+  };
   int code = ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); });
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(sv->scenes, (std::vector<std::int32_t>{61}));
-  EXPECT_EQ(sv->draws, 5);
+  EXPECT_EQ(scenes, (std::vector<std::int32_t>(5, 61)));
   EXPECT_EQ(Engine::engine, nullptr);  // shut down cleanly
   ASSERT_TRUE(std::filesystem::exists(shot));
   auto png = platform::bitmap::loadPNG(shot.string());

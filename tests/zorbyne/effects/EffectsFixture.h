@@ -24,6 +24,7 @@
 #include "zorbyne/Universal.h"
 #include "zorbyne/UniversalPlatformWindow.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
+#include "zorbyne/models/Scene.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -38,7 +39,7 @@ constexpr int kH = 60;
 // Scene 2: dark green 0x006020 with a magenta block (30, 20, 24 x 20).
 class ScenePainter : public zorbyne::Extension {
  public:
-  void loadScene(zorbyne::EngineScene* s) override {
+  void loadScene(zorbyne::models::Scene* s) override {
     auto* e = zorbyne::Engine::engine;
     auto& bg = e->colorLayer->graphics();
     bg.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "box2D/dynamics/B2DebugDraw.h"
 #include "runtime/Convert.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -137,10 +138,12 @@ TEST_F(EngineTest, SecondLoadReactsToChangedKeys) {
   EXPECT_EQ(sizeChanges, 1);  // the game reload takes the place of the screen reload
 
   // Keys and the statistics overlay react at once.
-  sv->ev.clear();
   Config::loadFromString(replace(replace(both, "\"ESCAPE\"", "\"Q\""), "\"showConsole\": false",
                                  "\"showConsole\": true"));
-  EXPECT_EQ(count("input.loadConfig"), 1u);
+  auto escKeys = zorbyne::Input::getKeys("Esc");
+  ASSERT_TRUE(escKeys);
+  ASSERT_EQ(escKeys->size(), 1u);
+  EXPECT_EQ((*escKeys)[0], 81);  // Q
   EXPECT_NE(engine->stats, nullptr);
 
   // Changes with applyChanges false react to nothing.
@@ -149,16 +152,23 @@ TEST_F(EngineTest, SecondLoadReactsToChangedKeys) {
   EXPECT_EQ(Config::stageWidth, 427);
 }
 
-class CountingDebugDraw : public zorbyne::EngineDebugDraw {
+class CountingDebugSurface : public box2D::dynamics::B2DebugGraphics {
  public:
   int clears = 0;
-  void clearSprite() override { ++clears; }
-  void setDrawScale(double) override {}
+  void clear() override { ++clears; }
+  void lineStyle(double, std::int32_t, double) override {}
+  void moveTo(double, double) override {}
+  void lineTo(double, double) override {}
+  void beginFill(std::int32_t, double) override {}
+  void endFill() override {}
+  void drawCircle(double, double, double) override {}
 };
 
 TEST_F(EngineTest, RemovedDebugDrawKeyCountsAsChanged) {
-  CountingDebugDraw dd;
-  zorbyne::Engine::debugDrawer = &dd;
+  CountingDebugSurface dd;
+  box2D::dynamics::B2DebugDraw drawer;
+  drawer.setSprite(&dd);
+  zorbyne::Engine::debugDrawer = &drawer;
   zorbyne::Engine::DEBUG_DRAW = true;
   Config::loadFromString(R"({"debugDraw": false, "stageWidth": 5})", false);
   Config::loadFromString(R"({"stageWidth": 5, "newKey": 1, "releaseMode": true})");

@@ -1,9 +1,11 @@
-// A headless engine on the shipped configuration, with a hand-driven clock and
-// services that write what they are asked to do into one list of events.
+// A headless engine on the shipped configuration, with a hand-driven clock and one
+// list of events that listeners, tasks and extensions write into. Without game data
+// files every scene id is an empty scene of the screen's size.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,83 +13,30 @@
 #include "platform/display/Sprite.h"
 #include "runtime/Trace.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
+#include "zorbyne/EngineScenes.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/Universal.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/behavior/TimedTask.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Scene.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/motion/TweenManager.h"
 
 namespace enginetest {
 
 using Events = std::vector<std::string>;
 
-class RecordingWorld : public zorbyne::EnginePhysicsWorld {
- public:
-  explicit RecordingWorld(Events& ev) : ev_(ev) {}
-  void step(double dt, std::int32_t vi, std::int32_t pi) override {
-    ev_.push_back("physics.step " + std::to_string(dt).substr(0, 4) + " " + std::to_string(vi) +
-                  " " + std::to_string(pi));
-  }
-  void clearForces() override { ev_.push_back("physics.clearForces"); }
-  void drawDebugData() override { ev_.push_back("physics.debugDraw"); }
-
- private:
-  Events& ev_;
-};
-
-class RecordingServices : public zorbyne::EngineServices {
- public:
-  Events ev;
-  bool missingScenes = false;  // no scene exists at all
-  std::vector<std::int32_t> knownScenes;  // empty: every id exists
-  std::string pressedKey, releasedKey;
-  bool mPressed = false, mReleased = false, mDown = false;
-  double mX = 0, mY = 0;
-  bool recordTweens = true;
-  std::shared_ptr<RecordingWorld> lastWorld;
-  runtime::MapRef attributes = runtime::makeMap();
-
-  void inputEnable() override { ev.push_back("input.enable"); }
-  void inputDefine(const std::string& n, const std::vector<std::int32_t>& codes) override {
-    ev.push_back("input.define " + n + " " + std::to_string(codes.at(0)));
-  }
-  void inputUpdate() override { ev.push_back("input.update"); }
-  bool inputPressed(const std::string& n) override { return n == pressedKey; }
-  bool inputReleased(const std::string& n) override { return n == releasedKey; }
-  void loadInputConfig() override { ev.push_back("input.loadConfig"); }
-  double mouseX() override { return mX; }
-  double mouseY() override { return mY; }
-  bool mouseDown() override { return mDown; }
-  bool mousePressed() override { return mPressed; }
-  bool mouseReleased() override { return mReleased; }
-  void loadGameData() override { ev.push_back("data.load"); }
-  runtime::MapRef initialGameAttributes() override { return attributes; }
-  runtime::MapRef freshGameAttributes() override {
-    return runtime::makeMap({{"Attempts", 0}, {"List", runtime::makeArray({1})}});
-  }
-  zorbyne::SceneRef buildScene(zorbyne::Engine& e, std::int32_t id) override {
-    bool known = !missingScenes && (knownScenes.empty() ||
-                                    std::find(knownScenes.begin(), knownScenes.end(), id) !=
-                                        knownScenes.end());
-    ev.push_back("scene.build " + std::to_string(id) + (known ? "" : " missing"));
-    return known ? EngineServices::buildScene(e, id) : nullptr;
-  }
-  std::shared_ptr<zorbyne::EnginePhysicsWorld> createWorld(double, double) override {
-    ev.push_back("world.create");
-    lastWorld = std::make_shared<RecordingWorld>(ev);
-    return lastWorld;
-  }
-  void animationUpdateAll(double) override { ev.push_back("animations"); }
-  void tweensUpdate(std::int32_t ms) override {
-    if (recordTweens) ev.push_back("tweens " + std::to_string(ms));
-  }
-  void visitStringCache() override { ev.push_back("draw.stringCache"); }
-};
-
 class RecordingExtension : public zorbyne::Extension {
  public:
   explicit RecordingExtension(Events& ev) : ev_(ev) {}
   void initialize() override { ev_.push_back("ext.initialize"); }
-  void loadScene(zorbyne::EngineScene* s) override {
+  void loadScene(zorbyne::models::Scene* s) override {
     ev_.push_back("ext.loadScene " + std::to_string(s->ID));
   }
   void preSceneUpdate() override { ev_.push_back("ext.preSceneUpdate"); }
@@ -110,7 +59,7 @@ inline runtime::FunctionRef recorder(Events& ev, std::string name) {
 class EngineTest : public ::testing::Test {
  protected:
   std::int64_t now = 1000;
-  std::shared_ptr<RecordingServices> sv = std::make_shared<RecordingServices>();
+  Events ev;
   std::unique_ptr<zorbyne::HeadlessWindow> window;
   std::shared_ptr<platform::display::Sprite> current;
   std::shared_ptr<zorbyne::Universal> root;
@@ -124,7 +73,8 @@ class EngineTest : public ::testing::Test {
         });
     zorbyne::utils::Log::level = 3;
     zorbyne::EngineClock::setSource([this] { return now; });
-    zorbyne::EngineServices::install(sv);
+    zorbyne::Input::resetStatics();
+    zorbyne::utils::motion::TweenManager::resetStatics();
     zorbyne::Config::clear();
     zorbyne::Config::load();
   }
@@ -148,7 +98,32 @@ class EngineTest : public ::testing::Test {
   }
 
   std::size_t count(const std::string& e) const {
-    return static_cast<std::size_t>(std::count(sv->ev.begin(), sv->ev.end(), e));
+    return static_cast<std::size_t>(std::count(ev.begin(), ev.end(), e));
+  }
+
+  // An actor of the current scene: `mode` is its physics mode, the box 16 x 16
+  // with its top-left at (x, y); its updates are recorded as "actor <id>".
+  zorbyne::models::Actor* makeActor(std::int32_t id, std::int32_t mode, double x = 10, double y = 10) {
+    zorbyne::models::ActorArgs args;
+    args.x = x;
+    args.y = y;
+    args.width = 16;
+    args.height = 16;
+    args.physicsMode = mode;
+    auto& c = *engine->content;
+    auto* a = c.make<zorbyne::models::Actor>(&c, id, zorbyne::models::GameModel::ACTOR_ID, args);
+    a->ID = id;
+    c.allActors[id] = a;
+    a->whenUpdated->add(recorder(ev, "actor " + std::to_string(id)));
+    a->colX = x;
+    a->colY = y;
+    a->cacheWidth = a->cacheHeight = 16;
+    return a;
+  }
+
+  zorbyne::TaskRef task(std::string name, std::int32_t interval, bool repeats,
+                        zorbyne::behavior::ScriptActor* actor = nullptr) {
+    return std::make_shared<zorbyne::behavior::TimedTask>(recorder(ev, name), interval, repeats, actor);
   }
 
   void TearDown() override {
@@ -159,8 +134,9 @@ class EngineTest : public ::testing::Test {
     zorbyne::Engine::inFocus = true;
     zorbyne::Universal::resetStatics();
     zorbyne::Universal::initWindow(nullptr);
-    zorbyne::EngineServices::install(nullptr);
     zorbyne::EngineClock::setSource(nullptr);
+    zorbyne::Input::resetStatics();
+    zorbyne::utils::motion::TweenManager::resetStatics();
     zorbyne::Config::clear();
     runtime::setTraceOutput(nullptr);
     zorbyne::utils::Log::level = 3;

@@ -14,12 +14,16 @@ class FrameLoop : public EngineTest {
   int steps = 0;
   void SetUp() override {
     EngineTest::SetUp();
-    start();
+    start(true, {std::make_shared<RecordingExtension>(ev)});
     hookSteps();
   }
   void hookSteps() {
     engine->whenUpdated->add(runtime::makeFunction([this](const runtime::Args&) {
       ++steps;
+      return runtime::Dynamic();
+    }));
+    engine->whenDrawing->add(runtime::makeFunction([this](const runtime::Args&) {
+      ev.push_back("drawn");
       return runtime::Dynamic();
     }));
   }
@@ -37,15 +41,13 @@ TEST_F(FrameLoop, FifteenThenSixteenMilliseconds) {
   EXPECT_EQ(engine->acc, 1.0);
   EXPECT_EQ(Engine::elapsedTime, 16.0);
   EXPECT_EQ(Engine::totalElapsedTime, 31);
-  EXPECT_EQ(count("input.update"), 3u);  // once after each step
 }
 
 TEST_F(FrameLoop, StepNeedsStrictlyMoreThanStepSize) {
   EXPECT_EQ(stepsOf(10), 0);
   EXPECT_EQ(engine->acc, 10.0);
-  // A frame without steps still draws and moves lastTime, but keeps input flags.
-  EXPECT_EQ(count("draw.stringCache"), 1u);
-  EXPECT_EQ(count("input.update"), 0u);
+  // A frame without steps still draws and moves lastTime.
+  EXPECT_EQ(count("drawn"), 1u);
   EXPECT_EQ(engine->lastTime, static_cast<double>(now));
   EXPECT_EQ(stepsOf(1), 1);
 }
@@ -90,94 +92,89 @@ TEST_F(FrameLoop, UninitialisedSceneOnlyAccumulates) {
   EXPECT_EQ(stepsOf(15), 0);
   // lastTime stays behind, so each such frame counts from the last frame that ran.
   EXPECT_EQ(engine->acc, 15.0 + 30.0);
-  EXPECT_EQ(count("draw.stringCache"), 0u);
+  EXPECT_EQ(count("drawn"), 0u);
   engine->sceneInitialized = true;
   EXPECT_EQ(stepsOf(15), 8);  // 45 + 45
   EXPECT_EQ(engine->acc, 10.0);
 }
 
 TEST_F(FrameLoop, ActorPass) {
-  auto normalNoBody = std::make_shared<FakeActor>(sv->ev, 1, 0);
-  normalNoBody->dead = true;
-  auto deadAndFlagged = std::make_shared<FakeActor>(sv->ev, 2, 1);
-  deadAndFlagged->dead = true;
-  deadAndFlagged->updateMatrix = true;
-  auto flagged = std::make_shared<FakeActor>(sv->ev, 3, 0);
-  flagged->body = true;
+  auto* dead = makeActor(2, 1);
+  dead->dead = true;
+  dead->updateMatrix = true;
+  auto* flagged = makeActor(3, 1);
   flagged->resetOrigin = true;
-  auto smooth = std::make_shared<FakeActor>(sv->ev, 4, 2);
-  smooth->smoothMove = true;
-  smooth->drawX = 1;
-  for (auto& a : {normalNoBody, deadAndFlagged, flagged, smooth}) engine->addActor(a);
-  sv->ev.clear();
+  auto* normal = makeActor(4, 0);
+  ASSERT_NE(normal->body, nullptr);
+  normal->updateMatrix = true;
   frame(5);  // no step, only the actor pass
-  EXPECT_EQ(sv->ev, (Events{"actor.removed 2", "actor.matrix 3", "actor.matrix 4",
-                            "draw.stringCache"}));
-  EXPECT_TRUE(deadAndFlagged->updateMatrix);
+  EXPECT_EQ(engine->content->allActors.count(2), 0u);
+  EXPECT_TRUE(dead->updateMatrix);
   EXPECT_FALSE(flagged->resetOrigin);
-  EXPECT_EQ(engine->allActors->count(1), 1u);
-  EXPECT_EQ(engine->allActors->count(2), 0u);
+  EXPECT_FALSE(flagged->updateMatrix);
+  EXPECT_FALSE(normal->updateMatrix);
 }
 
 TEST_F(FrameLoop, CompletedLeaveTransitionEntersTheNextSceneBeforeTheSteps) {
-  auto leave = std::make_shared<FakeTransition>(sv->ev, "leave");
-  auto enter = std::make_shared<FakeTransition>(sv->ev, "enter");
+  auto leave = std::make_shared<RecordingTransition>(ev, "leave");
+  auto enter = std::make_shared<RecordingTransition>(ev, "enter");
+  leave->active = enter->active = false;
   logged.clear();
   engine->switchScene(14, leave, enter);
   EXPECT_EQ(engine->scene->ID, 61);
+  leave->active = true;
   engine->switchScene(15);  // ignored while a transition runs, and not logged
   EXPECT_EQ(engine->sceneToEnter, 14);
   EXPECT_EQ(logged, (std::vector<std::string>{"switchScene: Switching to scene 14"}));
   EXPECT_EQ(count("leave.start"), 1u);
-
   frame(15);  // still leaving: the old scene steps, the leave transition advances
   EXPECT_EQ(engine->scene->ID, 61);
   EXPECT_EQ(count("leave.update"), 1u);
   EXPECT_EQ(count("enter.update"), 0u);
-
   leave->complete = true;
-  sv->ev.clear();
+  ev.clear();
   frame(16);  // acc 5 + 16: two steps
   EXPECT_EQ(engine->scene->ID, 14);
   EXPECT_EQ(engine->leave, nullptr);
-  Events head(sv->ev.begin(), sv->ev.begin() + 4);
-  EXPECT_EQ(head, (Events{"leave.deactivate", "enter.start", "leave.cleanup", "input.update"}));
-  EXPECT_EQ(count("scene.build 14"), 1u);
-  EXPECT_EQ(count("tweens 10"), 2u);  // the new scene stepped in the same frame
-  EXPECT_EQ(count("enter.update"), 2u);
-
+  EXPECT_FALSE(leave->active);
+  Events head(ev.begin(), ev.begin() + 5);
+  EXPECT_EQ(head, (Events{"enter.start", "leave.cleanup", "ext.cleanupScene", "ext.loadScene 14",
+                          "ext.preSceneUpdate"}));
+  EXPECT_EQ(count("ext.preSceneUpdate"), 2u);  // the new scene stepped in the same frame
+  EXPECT_EQ(count("enter.update"), 0u);        // not active yet
+  enter->active = true;
+  frame(15);
+  EXPECT_EQ(count("enter.update"), 1u);
   enter->complete = true;
   frame(15);
   frame(15);
   EXPECT_EQ(engine->enter, nullptr);
+  EXPECT_FALSE(enter->active);
   EXPECT_EQ(count("enter.cleanup"), 1u);
 }
 
-TEST_F(FrameLoop, StillRunningLeaveTransitionRunsEvenWhenUninitialised) {
-  engine->switchScene(14, std::make_shared<FakeTransition>(sv->ev, "leave"), nullptr);
-  engine->sceneInitialized = false;
-  EXPECT_EQ(stepsOf(15), 1);
+TEST_F(FrameLoop, SwitchWithoutTransitionsEntersOnTheNextFrame) {
+  engine->switchScene(14);
+  ASSERT_NE(engine->leave, nullptr);
+  EXPECT_TRUE(engine->leave->isComplete());
+  ASSERT_NE(engine->enter, nullptr);
+  EXPECT_EQ(engine->enter->getDuration(), 1);  // never runs
+  frame(15);
+  EXPECT_EQ(engine->scene->ID, 14);
+  // An enter transition of duration 0 is replaced too; a complete leave one is reset.
+  auto leave = std::make_shared<zorbyne::graphics::transitions::Transition>(2);
+  leave->complete = true;
+  auto enter0 = std::make_shared<zorbyne::graphics::transitions::Transition>(0);
+  engine->switchScene(15, leave, enter0);
+  EXPECT_EQ(engine->leave, leave);
+  EXPECT_FALSE(leave->complete);
+  EXPECT_NE(engine->enter, enter0);
 }
 
-TEST_F(FrameLoop, SceneThatFailsToLoadFallsBackThenStopsLoudly) {
-  sv->knownScenes = {61};
-  engine->switchScene(99);
-  frame(15);
-  EXPECT_EQ(count("scene.build 99 missing"), 1u);
-  EXPECT_EQ(engine->scene->ID, 61);
-
-  sv->missingScenes = true;
-  Engine::traceSilenced = true;
-  engine->switchScene(98);
-  testing::internal::CaptureStderr();
-  frame(15);
-  std::string err = testing::internal::GetCapturedStderr();
-  Engine::traceSilenced = false;
-  EXPECT_NE(err.find("Could not load scene: 98"), std::string::npos);
-  EXPECT_FALSE(engine->frameHandlerActive());
-  sv->ev.clear();
-  frame(15);
-  EXPECT_TRUE(sv->ev.empty());
+TEST_F(FrameLoop, StillRunningLeaveTransitionRunsEvenWhenUninitialised) {
+  engine->switchScene(14, std::make_shared<RecordingTransition>(ev, "leave"), nullptr);
+  engine->sceneInitialized = false;
+  EXPECT_EQ(stepsOf(15), 1);
 }
 
 }  // namespace enginetest

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "Fakes.h"
+#include "zorbyne/models/actor/ActorType.h"
 
 namespace enginetest {
 
@@ -10,9 +11,10 @@ using zorbyne::Engine;
 
 TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
   start();
-  auto a = std::make_shared<FakeActor>(sv->ev, 1);
-  engine->addActor(a);
-  engine->whenPaused->add(recorder(sv->ev, "paused"));
+  auto* a = makeActor(1, 1);
+  a->type = std::make_shared<zorbyne::models::actor::ActorType>(5, -1, "Pausable", 3, -1, nullptr, nullptr, 1,
+                                                                true, true, false);
+  engine->whenPaused->add(recorder(ev, "paused"));
   engine->pause();
   engine->pause();
   EXPECT_TRUE(engine->isPaused());
@@ -24,7 +26,7 @@ TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
   EXPECT_EQ(count("paused false"), 1u);
 
   // Not while a transition runs; unpausing is always allowed.
-  engine->leave = std::make_shared<FakeTransition>(sv->ev, "leave");
+  engine->leave = std::make_shared<RecordingTransition>(ev, "leave");
   EXPECT_TRUE(engine->isTransitioning());
   EXPECT_TRUE(engine->isTransitioningOut());
   logged.clear();
@@ -38,7 +40,7 @@ TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
 
 TEST_F(EngineTest, FocusChangesReachListenersOnce) {
   start();
-  engine->whenFocusChanged->add(recorder(sv->ev, "focus"));
+  engine->whenFocusChanged->add(recorder(ev, "focus"));
   window->stage().setFocus(true);  // already in focus
   EXPECT_EQ(count("focus true") + count("focus false"), 0u);
   engine->onFocusLost();
@@ -57,7 +59,7 @@ TEST_F(EngineTest, FocusChangesReachListenersOnce) {
 
 TEST_F(EngineTest, ResizeOutOfFullScreenLeavesFullScreen) {
   start(true);
-  engine->whenFullscreenChanged->add(recorder(sv->ev, "fullscreen"));
+  engine->whenFullscreenChanged->add(recorder(ev, "fullscreen"));
   int sizeChanges = 0;
   engine->whenScreenSizeChanged->add(runtime::makeFunction([&](const runtime::Args&) {
     ++sizeChanges;
@@ -119,13 +121,12 @@ TEST_F(EngineTest, ScreenReloadAfterAScaleChange) {
   start(true);  // full screen on 1920 x 1080: asset scale 4
   auto scaled = std::make_shared<ScaledSprite>();
   engine->master->addChild(scaled);
-  auto a = std::make_shared<FakeActor>(sv->ev, 1);
-  auto dead = std::make_shared<FakeActor>(sv->ev, 2);
+  auto* a = makeActor(1, 1);
+  auto* dead = makeActor(2, 1);
+  a->updateMatrix = dead->updateMatrix = false;
   dead->dead = true;
-  engine->addActor(a);
-  engine->addActor(dead);
-  engine->whenGameScaleChanged->add(recorder(sv->ev, "scale"));
-  engine->whenScreenSizeChanged->add(recorder(sv->ev, "size"));
+  engine->whenGameScaleChanged->add(recorder(ev, "scale"));
+  engine->whenScreenSizeChanged->add(recorder(ev, "size"));
 
   engine->reloadScreen();  // nothing changed: neither list is called
   EXPECT_EQ(count("scale") + count("size"), 0u);

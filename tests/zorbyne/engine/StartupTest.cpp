@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/models/scene/Layer.h"
 
 namespace enginetest {
 
 using zorbyne::Engine;
 
 TEST_F(EngineTest, StartUpSequence) {
-  start(true, {std::make_shared<RecordingExtension>(sv->ev)});
-  EXPECT_EQ(sv->ev, (Events{"input.enable", "input.define iSHIFT 16", "input.define iCTRL 17",
-                            "input.define iCOMMAND 15", "data.load", "ext.initialize",
-                            "scene.build 61", "ext.loadScene 61", "world.create"}));
+  start(true, {std::make_shared<RecordingExtension>(ev)});
+  EXPECT_EQ(ev, (Events{"ext.initialize", "ext.loadScene 61"}));
+  EXPECT_TRUE(zorbyne::Input::_enabled);
+  for (auto [name, code] : {std::pair{"iSHIFT", 16}, {"iCTRL", 17}, {"iCOMMAND", 15}}) {
+    auto keys = zorbyne::Input::getKeys(name);
+    ASSERT_TRUE(keys) << name;
+    EXPECT_EQ(*keys, std::vector<std::int32_t>{code}) << name;
+  }
+  ASSERT_NE(engine->content, nullptr);
+  EXPECT_NE(engine->world, nullptr);
+  EXPECT_EQ(zorbyne::behavior::Script::engine, engine.get());
   EXPECT_EQ(Engine::engine, engine.get());
   EXPECT_TRUE(Engine::started);
   EXPECT_TRUE(engine->sceneInitialized);
@@ -21,7 +30,8 @@ TEST_F(EngineTest, StartUpSequence) {
   EXPECT_TRUE(engine->isFullScreen);
   EXPECT_TRUE(window->__fullscreen);
   EXPECT_FALSE(root->mouseChildren);
-  EXPECT_FALSE(root->mouseEnabled);
+  // The root hears no mouse events of its own; the input's gesture agent turns its
+  // mouse events back on for swipes.
   EXPECT_EQ(engine->shakeIntensity, 0.01);
   EXPECT_EQ(engine->lastTime, 1000.0);
   // Headless there is no GL context: a warning, and the game goes on.
@@ -76,7 +86,7 @@ TEST_F(EngineTest, SimplePhysicsModeHasNoWorld) {
   start(false);
   EXPECT_TRUE(Engine::NO_PHYSICS);
   EXPECT_EQ(engine->world, nullptr);
-  EXPECT_EQ(count("world.create"), 0u);
+  EXPECT_EQ(Engine::debugDrawer, nullptr);
 }
 
 TEST_F(EngineTest, StatsOverlayAtTopRight) {
@@ -93,27 +103,13 @@ TEST_F(EngineTest, StatsOverlayAtTopRight) {
   engine->setStatsVisible(false);
 }
 
-TEST_F(EngineTest, GameAttributesAreSharedAtStartAndFreshAfterRestore) {
-  auto list = runtime::makeArray({1});
-  sv->attributes->set("List", list);
-  sv->attributes->set("Attempts", 3);
+TEST_F(EngineTest, GameAttributesByName) {
   start(false);
-  runtime::Dynamic got = engine->getGameAttribute("List");
-  ASSERT_TRUE(got.isArray());
-  got.getArray()->push_back(2);
-  EXPECT_EQ(list->size(), 2u);  // the game model's list changed too
-
   engine->setGameAttribute("X", 5);
   EXPECT_EQ(runtime::toInt(engine->getGameAttribute("X")), 5);
   EXPECT_TRUE(engine->getGameAttribute("Nope").isNull());
-  engine->savableAttributes->set("Attempts", false);
-
-  engine->restoreGameAttributes();
-  EXPECT_TRUE(engine->getGameAttribute("X").isNull());
-  EXPECT_EQ(engine->getGameAttribute("List").getArray()->size(), 1u);
-  EXPECT_EQ(runtime::toInt(engine->getGameAttribute("Attempts")), 0);
-  EXPECT_FALSE(runtime::toBool(engine->savableAttributes->get("Attempts")));
-  EXPECT_TRUE(engine->savableAttributes->exists("Attempts"));
+  EXPECT_EQ(engine->getGameAttributes(), engine->gameAttributes);
+  EXPECT_EQ(engine->getSavableAttributes(), engine->savableAttributes);
 }
 
 TEST_F(EngineTest, FieldsAndMethodsByName) {
@@ -151,17 +147,18 @@ struct FakeStartup {
 TEST_F(EngineTest, ReloadListenersRunBeforeStaticsReset) {
   start(false);
   Engine::am = &FakeStartup::staticClass();
-  FakeStartup::out = &sv->ev;
+  FakeStartup::out = &ev;
   FakeStartup::reloadListeners->clear();
-  Engine::addReloadListener(recorder(sv->ev, "listener 1"));
-  Engine::addReloadListener(recorder(sv->ev, "listener 2"));
-  sv->ev.clear();
+  Engine::addReloadListener(recorder(ev, "listener 1"));
+  Engine::addReloadListener(recorder(ev, "listener 2"));
+  ev.clear();
   Engine::reloadGame();
-  EXPECT_EQ(sv->ev, (Events{"listener 1", "listener 2", "statics reset 10"}));
+  EXPECT_EQ(ev, (Events{"listener 1", "listener 2", "statics reset 10"}));
 }
 
 TEST_F(EngineTest, ResetStaticsUnhooksAndKeepsSomeSettings) {
   start(false);
+  engine->whenUpdated->add(recorder(ev, "updated"));
   Engine::limitCameraToScene = false;
   Engine::STEP_SIZE = 25;
   Engine::resetStatics();
@@ -171,25 +168,22 @@ TEST_F(EngineTest, ResetStaticsUnhooksAndKeepsSomeSettings) {
   EXPECT_FALSE(Engine::limitCameraToScene);
   Engine::limitCameraToScene = true;
   // The old engine no longer hears frames.
-  sv->ev.clear();
+  ev.clear();
   frame(50);
-  EXPECT_EQ(count("tweens 10"), 0u);
+  EXPECT_TRUE(ev.empty());
 }
 
 }  // namespace enginetest
 
 namespace enginetest {
 
-class ThrowingScenes : public RecordingServices {
+class ThrowingExtension : public zorbyne::Extension {
  public:
-  zorbyne::SceneRef buildScene(zorbyne::Engine&, std::int32_t) override {
-    throw runtime::InvalidCast();
-  }
+  void loadScene(zorbyne::models::Scene*) override { throw runtime::InvalidCast(); }
 };
 
 TEST_F(EngineTest, FailedStartLeavesNoEngineBehind) {
-  zorbyne::EngineServices::install(std::make_shared<ThrowingScenes>());
-  EXPECT_THROW(start(), runtime::InvalidCast);
+  EXPECT_THROW(start(true, {std::make_shared<ThrowingExtension>()}), runtime::InvalidCast);
   EXPECT_EQ(Engine::engine, nullptr);
   EXPECT_EQ(engine, nullptr);
   frame(15);  // no handler of the failed engine is left on the stage

@@ -4,81 +4,107 @@
 
 #include "EngineFixture.h"
 #include "Fakes.h"
+#include "box2D/collision/B2AABB.h"
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2World.h"
 
 namespace enginetest {
 
 using runtime::Args;
 using runtime::Dynamic;
 using zorbyne::Engine;
-using zorbyne::EngineTimedTask;
+using zorbyne::Input;
+using zorbyne::behavior::TimedTask;
 
 class UpdateStep : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    start(true, {std::make_shared<RecordingExtension>(sv->ev)});
-    sv->ev.clear();
+    start(true, {std::make_shared<RecordingExtension>(ev)});
+    ev.clear();
   }
-  zorbyne::TaskRef task(std::string name, std::int32_t interval, bool repeats,
-                        zorbyne::EngineActor* actor = nullptr) {
-    return std::make_shared<EngineTimedTask>(
-        [this, name](EngineTimedTask&) { sv->ev.push_back(name); }, interval, repeats, actor);
+  zorbyne::TaskRef named(std::string name, std::int32_t interval, bool repeats,
+                         zorbyne::behavior::ScriptActor* actor = nullptr) {
+    return std::make_shared<TimedTask>(runtime::makeFunction([this, name](const Args&) {
+                                         ev.push_back(name);
+                                         return Dynamic();
+                                       }),
+                                       interval, repeats, actor);
   }
 };
 
 TEST_F(UpdateStep, RunsItsPartsInOrder) {
   auto& e = *engine;
-  sv->mPressed = true;
-  sv->mDown = true;
-  sv->mX = 400;  // 100 scene pixels at asset scale 4
-  sv->mY = 200;
-  sv->pressedKey = "jump";
-  e.whenMousePressed->add(recorder(sv->ev, "mousePressed"));
-  e.whenMouseMoved->add(recorder(sv->ev, "mouseMoved"));
-  e.whenMouseDragged->add(recorder(sv->ev, "mouseDragged"));
-  e.whenKeyPressedEvents->getOrCreateEvent("jump")->add(recorder(sv->ev, "key jump"));
-  e.whenKeyPressedEvents->getOrCreateEvent("fire")->add(recorder(sv->ev, "key fire"));
-  e.whenUpdated->add(recorder(sv->ev, "updated"));
-  e.addTask(task("task", 0, false));
-  (*e.regions)[1] = std::make_shared<FakeRegion>(sv->ev);
-  e.addActor(std::make_shared<FakeActor>(sv->ev, 7));
-  e.animatedTiles->push_back(std::make_shared<FakeTile>(sv->ev));
-  auto enter = std::make_shared<FakeTransition>(sv->ev, "enter");
+  Input::mousePressed = true;
+  Input::mouseDown = true;
+  Input::mouseX = 400;  // 100 scene pixels at asset scale 4
+  Input::mouseY = 200;
+  Input::define("jump", {65});
+  Input::define("fire", {66});
+  Input::simulateKeyPress("jump");
+  e.whenMousePressed->add(recorder(ev, "mousePressed"));
+  e.whenMouseMoved->add(recorder(ev, "mouseMoved"));
+  e.whenMouseDragged->add(recorder(ev, "mouseDragged"));
+  e.whenKeyPressedEvents->getOrCreateEvent("jump")->add(recorder(ev, "key jump"));
+  e.whenKeyPressedEvents->getOrCreateEvent("fire")->add(recorder(ev, "key fire"));
+  e.whenUpdated->add(recorder(ev, "updated"));
+  e.addTask(named("task", 0, false));
+  makeActor(7, 1);
+  auto enter = std::make_shared<RecordingTransition>(ev, "enter");
   e.enter = enter;
-  (*e.layers)[0] = std::make_shared<FakeLayer>(sv->ev);
   e.shakeScreen(0.1, 1);
   Engine::random = [this] {
-    sv->ev.push_back("random");
+    ev.push_back("random");
     return 0.5;
   };
 
   e.update(10);
-  EXPECT_EQ(sv->ev, (Events{"tweens 10", "mousePressed", "mouseMoved", "task", "key jump true false",
-                            "ext.preSceneUpdate", "updated 10", "physics.step 0.01 3 3",
-                            "physics.clearForces", "region true", "animations", "actor 7", "tile",
-                            "enter.update", "layer 0 0", "random", "random"}));
-  EXPECT_EQ(sv->mpx, 100);
-  EXPECT_EQ(sv->mpy, 50);
-  EXPECT_TRUE(e.tileUpdated);
+  EXPECT_EQ(ev, (Events{"mousePressed", "mouseMoved", "task", "key jump true false", "ext.preSceneUpdate",
+                        "updated 10", "actor 7 10", "enter.update", "random", "random"}));
+  EXPECT_EQ(zorbyne::behavior::Script::mpx, 100);
+  EXPECT_EQ(zorbyne::behavior::Script::mpy, 50);
   EXPECT_FALSE(e.keyPollOccurred);
   // The activation box: the visible area in physics units.
-  EXPECT_EQ(sv->lastWorld->boundsUpperX, 42.7);
-  EXPECT_EQ(sv->lastWorld->boundsUpperY, 24.0);
+  ASSERT_NE(e.world, nullptr);
+  ASSERT_NE(e.world->getScreenBounds(), nullptr);
+  EXPECT_EQ(e.world->getScreenBounds()->upperBound.x, 42.7);
+  EXPECT_EQ(e.world->getScreenBounds()->upperBound.y, 24.0);
 
   // Next step: the button is held and the pointer moves: a drag.
-  sv->mPressed = false;
-  sv->mX = 404;
-  sv->ev.clear();
+  Input::mousePressed = false;
+  Input::mouseX = 404;
+  ev.clear();
   e.update(10);
-  EXPECT_NE(std::find(sv->ev.begin(), sv->ev.end(), "mouseDragged"), sv->ev.end());
+  EXPECT_NE(std::find(ev.begin(), ev.end(), "mouseDragged"), ev.end());
   Engine::random = [] { return 0.5; };
+}
+
+TEST_F(UpdateStep, PhysicsStepsBetweenTheUpdateListenersAndTheActors) {
+  // A falling body: the scene's listener sees it before the world moved it, the
+  // actor's own listener after.
+  engine->world->setGravity(box2D::common::math::B2Vec2(0, 10));
+  auto* a = makeActor(3, 0, 100, 100);
+  ASSERT_NE(a->body, nullptr);
+  a->alwaysSimulate = true;
+  double seenByScene = -1, seenByActor = -1;
+  engine->whenUpdated->add(runtime::makeFunction([&](const Args&) {
+    seenByScene = a->body->getLinearVelocity().y;
+    return Dynamic();
+  }));
+  a->whenUpdated->add(runtime::makeFunction([&](const Args&) {
+    seenByActor = a->body->getLinearVelocity().y;
+    return Dynamic();
+  }));
+  engine->update(10);
+  EXPECT_EQ(seenByScene, 0);
+  EXPECT_GT(seenByActor, 0);
 }
 
 TEST_F(UpdateStep, DoesNothingWithoutAScene) {
   engine->scene = nullptr;
-  engine->whenUpdated->add(recorder(sv->ev, "updated"));
+  engine->whenUpdated->add(recorder(ev, "updated"));
   engine->update(10);
-  EXPECT_TRUE(sv->ev.empty());
+  EXPECT_TRUE(ev.empty());
 }
 
 TEST_F(UpdateStep, ThrowingListenerIsLoggedAndTheNextOneRuns) {
@@ -88,7 +114,7 @@ TEST_F(UpdateStep, ThrowingListenerIsLoggedAndTheNextOneRuns) {
   engine->whenUpdated->add(runtime::makeFunction([](const Args&) -> Dynamic {
     throw std::runtime_error("plain failure");
   }));
-  engine->whenUpdated->add(recorder(sv->ev, "second"));
+  engine->whenUpdated->add(recorder(ev, "second"));
   logged.clear();
   frame(15);
   EXPECT_EQ(count("second 10"), 1u);
@@ -99,19 +125,19 @@ TEST_F(UpdateStep, ThrowingListenerIsLoggedAndTheNextOneRuns) {
 
 TEST_F(UpdateStep, ListenersAddedOrRemovedDuringTheWalk) {
   auto list = engine->whenUpdated;
-  runtime::FunctionRef late = recorder(sv->ev, "late");
+  runtime::FunctionRef late = recorder(ev, "late");
   runtime::FunctionRef self;
   self = runtime::makeFunction([&](const Args&) {
-    sv->ev.push_back("self");
+    ev.push_back("self");
     list->remove(self);  // removes itself: the next one still runs
     list->add(late);     // appended: runs in the same walk
     return Dynamic();
   });
   list->add(self);
-  list->add(recorder(sv->ev, "other"));
+  list->add(recorder(ev, "other"));
   engine->update(10);
   Events got;
-  for (auto& s : sv->ev)
+  for (auto& s : ev)
     if (s == "self" || s.rfind("other", 0) == 0 || s.rfind("late", 0) == 0) got.push_back(s);
   EXPECT_EQ(got, (Events{"self", "other 10", "late 10"}));
 }
@@ -119,65 +145,62 @@ TEST_F(UpdateStep, ListenersAddedOrRemovedDuringTheWalk) {
 TEST_F(UpdateStep, KeyPoll) {
   auto& map = *engine->whenKeyPressedEvents;
   map.getOrCreateEvent("a")->add(runtime::makeFunction([&](const Args& a) {
-    sv->ev.push_back("a " + runtime::toText(a.at(0)) + " " + runtime::toText(a.at(1)));
-    map.getOrCreateEvent("late")->add(recorder(sv->ev, "late"));
+    ev.push_back("a " + runtime::toText(a.at(0)) + " " + runtime::toText(a.at(1)));
+    map.getOrCreateEvent("late")->add(recorder(ev, "late"));
     return Dynamic();
   }));
-  sv->pressedKey = "a";
-  sv->releasedKey = "a";
+  Input::define("a", {65});
+  Input::define("late", {66});
+  Input::simulateKeyPress("a");
+  Input::simulateKeyRelease("a");
   engine->update(10);
   EXPECT_EQ(count("a true true"), 1u);
-  sv->pressedKey = "late";
-  sv->releasedKey = "";
-  sv->ev.clear();
+  Input::update();
+  Input::simulateKeyPress("late");
+  ev.clear();
   engine->update(10);  // a name added during the poll is polled from the next step on
   EXPECT_EQ(count("late true false"), 1u);
 }
 
 TEST_F(UpdateStep, ActorsOnAndOffScreen) {
-  auto onScreen = std::make_shared<FakeActor>(sv->ev, 1, 1);
-  auto offScreen = std::make_shared<FakeActor>(sv->ev, 2, 1);
-  offScreen->colX = 500;
-  auto offKill = std::make_shared<FakeActor>(sv->ev, 3, 1);
-  offKill->colX = 500;
+  auto* onScreen = makeActor(1, 1);
+  auto* offScreen = makeActor(2, 1, 500);
+  auto* offKill = makeActor(3, 1, 500);
   offKill->killLeaveScreen = true;
-  auto hud = std::make_shared<FakeActor>(sv->ev, 4, 1);
-  hud->colX = 500;
+  auto* hud = makeActor(4, 1, 500);
   hud->isHUD = true;
-  auto inactiveBody = std::make_shared<FakeActor>(sv->ev, 5, 0);
-  inactiveBody->body = true;
-  inactiveBody->active = false;
+  auto* inactiveBody = makeActor(5, 0);
+  ASSERT_NE(inactiveBody->body, nullptr);
+  inactiveBody->physicsMode = zorbyne::models::Actor::NORMAL_PHYSICS;
+  inactiveBody->body->setActive(false);
   inactiveBody->killLeaveScreen = true;
-  auto noBody = std::make_shared<FakeActor>(sv->ev, 6, 0);
+  ASSERT_FALSE(inactiveBody->body->isActive());
+  EXPECT_FALSE(Engine::isOnScreen(*inactiveBody));
   // On the far edge: the low edge is inclusive, the high one is not.
-  auto edgeLow = std::make_shared<FakeActor>(sv->ev, 7, 1);
-  edgeLow->colX = -16;
-  auto edgeHigh = std::make_shared<FakeActor>(sv->ev, 8, 1);
-  edgeHigh->colX = 427;
-  for (auto& a : {onScreen, offScreen, offKill, hud, inactiveBody, noBody, edgeLow, edgeHigh})
-    engine->addActor(a);
+  makeActor(7, 1, -16);
+  makeActor(8, 1, 427);
   engine->update(10);
   Events got;
-  for (auto& s : sv->ev)
+  for (auto& s : ev)
     if (s.rfind("actor", 0) == 0) got.push_back(s);
-  EXPECT_EQ(got, (Events{"actor 1", "actor.recycled 3", "actor 4", "actor.recycled 5", "actor 7"}));
+  // The physics step wakes bodies inside the activation box again, so the body
+  // that was switched off is active and on screen by the actor walk.
+  EXPECT_EQ(got, (Events{"actor 1 10", "actor 4 10", "actor 5 10", "actor 7 10"}));
+  EXPECT_TRUE(offKill->recycled);
+  EXPECT_FALSE(inactiveBody->recycled);
+  EXPECT_FALSE(offScreen->recycled);
+  EXPECT_EQ(engine->content->allActors.count(3), 0u);
   EXPECT_TRUE(hud->isOnScreenCache);
+  EXPECT_TRUE(onScreen->isOnScreenCache);
   EXPECT_FALSE(offScreen->isOnScreenCache);
-  EXPECT_FALSE(noBody->isOnScreenCache);
 }
 
-class DyingActor : public FakeActor {
- public:
-  using FakeActor::FakeActor;
-  void innerUpdate(double e, bool h) override {
-    FakeActor::innerUpdate(e, h);
-    dead = true;
-  }
-};
-
 TEST_F(UpdateStep, ActorKilledByItsUpdateStopsHandlingCollisions) {
-  auto a = std::make_shared<DyingActor>(sv->ev, 1, 1);
-  engine->addActor(a);
+  auto* a = makeActor(1, 1);
+  a->whenUpdated->add(runtime::makeFunction([a](const Args&) {
+    a->dead = true;
+    return Dynamic();
+  }));
   engine->update(10);
   EXPECT_FALSE(a->handlesCollisions);
   EXPECT_EQ(engine->disableCollisionList->size(), 1u);
@@ -186,8 +209,8 @@ TEST_F(UpdateStep, ActorKilledByItsUpdateStopsHandlingCollisions) {
 }
 
 TEST_F(UpdateStep, OnlyTheLeaveTransitionAdvancesWhenBothRun) {
-  engine->leave = std::make_shared<FakeTransition>(sv->ev, "leave");
-  engine->enter = std::make_shared<FakeTransition>(sv->ev, "enter");
+  engine->leave = std::make_shared<RecordingTransition>(ev, "leave");
+  engine->enter = std::make_shared<RecordingTransition>(ev, "enter");
   engine->update(10);
   engine->draw();
   EXPECT_EQ(count("leave.update"), 1u);
@@ -200,22 +223,22 @@ TEST_F(UpdateStep, OnlyTheLeaveTransitionAdvancesWhenBothRun) {
 // ---- timed tasks ----
 
 TEST_F(UpdateStep, TaskScheduledDuringTheWalkRunsInTheSameStep) {
-  engine->addTask(std::make_shared<EngineTimedTask>(
-      [this](EngineTimedTask&) {
-        sv->ev.push_back("first");
-        engine->addTask(task("added", 0, false));
-      },
-      0, false));
+  engine->addTask(std::make_shared<TimedTask>(runtime::makeFunction([this](const Args&) {
+                                                ev.push_back("first");
+                                                engine->addTask(named("added", 0, false));
+                                                return Dynamic();
+                                              }),
+                                              0, false));
   engine->update(10);
   Events got;
-  for (auto& s : sv->ev)
+  for (auto& s : ev)
     if (s == "first" || s == "added") got.push_back(s);
   EXPECT_EQ(got, (Events{"first", "added"}));
   EXPECT_TRUE(engine->tasks->empty());
 }
 
 TEST_F(UpdateStep, RepeatingTaskFiresEveryTenSteps) {
-  auto t = task("tick", 100, true);
+  auto t = named("tick", 100, true);
   engine->addTask(t);
   for (int i = 0; i < 30; ++i) engine->update(10);
   EXPECT_EQ(count("tick"), 3u);
@@ -223,7 +246,7 @@ TEST_F(UpdateStep, RepeatingTaskFiresEveryTenSteps) {
 }
 
 TEST_F(UpdateStep, PausedEngineHoldsTasksWithoutActor) {
-  auto t = task("later", 50, false);
+  auto t = named("later", 50, false);
   engine->addTask(t);
   engine->update(10);
   engine->update(10);  // 30 left
@@ -239,16 +262,16 @@ TEST_F(UpdateStep, PausedEngineHoldsTasksWithoutActor) {
 }
 
 TEST_F(UpdateStep, TaskOfADeadActorIsDroppedWithoutACall) {
-  FakeActor a(sv->ev, 1);
-  a.dead = true;
-  engine->addTask(task("never", 0, false, &a));
+  auto* a = makeActor(1, 1);
+  a->dead = true;
+  engine->addTask(named("never", 0, false, a));
   engine->update(10);
   EXPECT_EQ(count("never"), 0u);
   EXPECT_TRUE(engine->tasks->empty());
 }
 
 TEST_F(UpdateStep, RemovingTasks) {
-  auto t = task("t", 100, false);
+  auto t = named("t", 100, false);
   engine->removeTask(t);  // not in the list: nothing happens
   engine->addTask(t);
   engine->addTask(t);
@@ -260,14 +283,14 @@ TEST_F(UpdateStep, RemovingTasks) {
 
 TEST_F(UpdateStep, RepeatingTaskCancellingItselfSkipsTheNextForThatStep) {
   zorbyne::TaskRef self;
-  self = std::make_shared<EngineTimedTask>(
-      [&](EngineTimedTask&) {
-        sv->ev.push_back("self");
-        engine->removeTask(self);
-      },
-      0, true);
+  self = std::make_shared<TimedTask>(runtime::makeFunction([&](const Args&) {
+                                       ev.push_back("self");
+                                       engine->removeTask(self);
+                                       return Dynamic();
+                                     }),
+                                     0, true);
   engine->addTask(self);
-  engine->addTask(task("next", 0, true));
+  engine->addTask(named("next", 0, true));
   engine->update(10);
   EXPECT_EQ(count("self"), 1u);
   EXPECT_EQ(count("next"), 0u);
@@ -312,10 +335,12 @@ TEST_F(UpdateStep, ShakeShorterThanAStepAndWhilePaused) {
 }
 
 TEST_F(UpdateStep, GlobalSleepingSwitchesTheWorld) {
-  engine->disableGlobalSleeping();
-  EXPECT_FALSE(sv->lastWorld->m_allowSleep);
+  ASSERT_NE(engine->world, nullptr);
+  EXPECT_FALSE(engine->world->m_allowSleep);  // scenes start without sleeping
   engine->enableGlobalSleeping();
-  EXPECT_TRUE(sv->lastWorld->m_allowSleep);
+  EXPECT_TRUE(engine->world->m_allowSleep);
+  engine->disableGlobalSleeping();
+  EXPECT_FALSE(engine->world->m_allowSleep);
 }
 
 TEST_F(UpdateStep, ExtensionHookRunsOncePerStep) {

@@ -44,7 +44,6 @@ class EngineInput : public ::testing::Test {
     zorbyne::utils::Log::level = 3;
     zorbyne::EngineClock::setSource([this] { return now; });
     zorbyne::utils::motion::TweenManager::resetStatics();
-    zorbyne::EngineServices::install(std::make_shared<zorbyne::InputEngineServices>());
     zorbyne::gestures::RoxGestureAgent::initialized = false;
     zorbyne::JoystickButton::cacheFromID.clear();
     Input::resetStatics();
@@ -70,7 +69,6 @@ class EngineInput : public ::testing::Test {
     Engine::inFocus = true;
     zorbyne::Universal::resetStatics();
     zorbyne::Universal::initWindow(nullptr);
-    zorbyne::EngineServices::install(nullptr);
     zorbyne::EngineClock::setSource(nullptr);
     zorbyne::utils::motion::TweenManager::resetStatics();
     zorbyne::Config::clear();
@@ -134,7 +132,7 @@ TEST_F(EngineInput, StartEnablesInputAndDefinesTheModifierControls) {
 }
 
 TEST_F(EngineInput, APressLastsUntilTheEndOfTheFirstStepAfterIt) {
-  engine->whenKeyPressedEvents->getOrCreate("P1jump")->add(recorder("P1jump"));
+  engine->whenKeyPressedEvents->getOrCreateEvent("P1jump")->add(recorder("P1jump"));
   watchPressed("P1jump");
   key("keyDown", 38);
   InputDevices::pump();
@@ -154,7 +152,7 @@ TEST_F(EngineInput, APressLastsUntilTheEndOfTheFirstStepAfterIt) {
 }
 
 TEST_F(EngineInput, APressInsideAStepCallsListenersAtOnceAfterThePoll) {
-  engine->whenKeyPressedEvents->getOrCreate("Esc")->add(recorder("Esc"));
+  engine->whenKeyPressedEvents->getOrCreateEvent("Esc")->add(recorder("Esc"));
   engine->whenUpdated->add(runtime::makeFunction([this](const runtime::Args&) {
     if (!Input::check("Esc")) Input::simulateKeyPress("Esc");
     else Input::simulateKeyRelease("Esc");

@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/models/scene/Placements.h"
 
 using namespace scenetest;
 using zorbyne::Data;
@@ -63,4 +64,16 @@ TEST_F(SceneFixture, ActorTypesAndSpritesAreFoundByIdAndName) {
   auto again = d->getAllActorTypes();
   ASSERT_EQ(again.size(), types.size());
   EXPECT_EQ(again.front(), types.front());
+}
+
+TEST_F(SceneFixture, PlacementsTakeTheGroupOfTheirActorType) {
+  Data* d = Data::get();
+  auto& groupOf = zorbyne::models::scene::ActorInstance::actorTypeGroup;
+  ASSERT_TRUE(groupOf);
+  for (auto& t : d->getAllActorTypes()) {
+    EXPECT_EQ(groupOf(*t), std::optional<std::int32_t>(t->groupID)) << t->name;
+    EXPECT_EQ(groupOf(*d->resources->get(t->spriteID)), std::nullopt);  // not an actor type
+  }
+  Data::resetStatics();
+  EXPECT_FALSE(groupOf);
 }

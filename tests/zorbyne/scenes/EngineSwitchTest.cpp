@@ -10,6 +10,7 @@
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/models/scene/Layer.h"
 
 using namespace enginetest;
 
@@ -55,7 +56,8 @@ TEST_F(ContentEngineTest, SwitchingEntersTheNextSceneOnTheNextFrame) {
   auto bg = std::dynamic_pointer_cast<zorbyne::models::background::ColorBackground>(
       zorbyne::models::GameModel::instance->scenes.at(14)->colorBackground);
   ASSERT_NE(bg, nullptr);
-  EXPECT_EQ(engine->scene->colorBackground, bg->bgColor);
+  EXPECT_EQ(engine->scene->colorBackground, bg);
+  EXPECT_FALSE(engine->colorLayer->graphics().empty());
   for (int i = 0; i < 10; ++i) frame(16);
 
   // -1 and an id that names no scene load the initial scene.
@@ -120,6 +122,94 @@ TEST_F(ContentEngineTest, CameraClampsToTheSceneAndFollowsActors) {
   EXPECT_EQ(zorbyne::Engine::cameraX, 610 - 213);
   EXPECT_EQ(zorbyne::Engine::cameraY, 305 - 120);
   zorbyne::Engine::SCALE = scale;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentEngineTest, ZoomScalesTheRootAndShrinksTheScreen) {
+  start();
+  engine->switchScene(14);
+  frame(16);
+  ASSERT_NE(engine->content, nullptr);
+  using zorbyne::Engine;
+  const double scale = Engine::SCALE;
+  Engine::SCALE = 1;
+  zorbyne::Universal::logicalWidth = 427;
+  zorbyne::Universal::logicalHeight = 240;
+  const double unzoomedX = Engine::unzoomedScaleX, unzoomedY = Engine::unzoomedScaleY;
+  engine->isHUDZoomable = false;
+
+  engine->setZoom(2);
+  EXPECT_EQ(Engine::screenWidth, 213);
+  EXPECT_EQ(Engine::screenWidthHalf, 106);
+  EXPECT_EQ(Engine::screenHeight, 120);
+  EXPECT_EQ(Engine::screenHeightHalf, 60);
+  EXPECT_EQ(root->scaleX, 2 * unzoomedX);
+  EXPECT_EQ(root->scaleY, 2 * unzoomedY);
+  ASSERT_TRUE(root->scrollRect);
+  EXPECT_EQ(root->scrollRect->width, 213);
+  EXPECT_EQ(root->scrollRect->height, 120);
+  EXPECT_EQ(engine->hudLayer->scaleX, 0.5);  // the HUD keeps its size
+  EXPECT_EQ(engine->hudLayer->scaleY, 0.5);
+
+  // The same zoom again does nothing, not even a camera move.
+  Engine::cameraX = 12345;
+  engine->setZoom(2);
+  EXPECT_EQ(Engine::cameraX, 12345);
+  // Zero or less is refused with a warning.
+  engine->setZoom(0);
+  EXPECT_TRUE(loggedText("You cannot set Zoom less than or equal to 0"));
+  EXPECT_EQ(engine->zoomMultiplier, 2);
+
+  // Without changing the screen size the root still scales.
+  engine->setZoom(4, false);
+  EXPECT_EQ(Engine::screenWidth, 213);
+  EXPECT_EQ(root->scaleX, 4 * unzoomedX);
+  EXPECT_EQ(root->scrollRect->width, 213);
+  Engine::SCALE = scale;
+}
+
+TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
+  start();
+  engine->switchScene(14);
+  frame(16);
+  ASSERT_NE(engine->content, nullptr);
+  using zorbyne::Engine;
+  Engine::screenWidth = 427;
+  Engine::screenHeight = 240;
+  engine->moveCamera(0, 0);
+  zorbyne::models::ActorArgs args;
+  args.width = 16;
+  args.height = 16;
+  args.physicsMode = zorbyne::models::Actor::MINIMAL_PHYSICS;
+  auto* a = engine->content->make<zorbyne::models::Actor>(engine->content.get(), 9000, 2, args);
+  a->cacheWidth = a->cacheHeight = 16;
+  struct Case {
+    double x, y;
+    bool plain, widened;  // on screen without and with margins top 10, left 20, bottom 30, right 40
+  };
+  const Case cases[] = {
+      {-30, 50, false, true},    // right edge at -14, within 20 on the left
+      {-40, 50, false, false},   // right edge at -24
+      {460, 50, false, true},    // left edge below 427 + 40
+      {467, 50, false, false},
+      {100, -20, false, true},   // bottom edge at -4, within 10 above
+      {100, 265, false, true},   // top edge below 240 + 30
+      {100, 100, true, true},
+  };
+  for (const Case& k : cases) {
+    a->setXY(k.x, k.y);
+    engine->setOffscreenTolerance(0, 0, 0, 0);
+    EXPECT_EQ(a->isOnScreen(), k.plain) << k.x << "," << k.y;
+    engine->setOffscreenTolerance(10, 20, 30, 40);
+    EXPECT_EQ(a->isOnScreen(), k.widened) << k.x << "," << k.y;
+  }
+  EXPECT_EQ(Engine::paddingTop, 10);
+  EXPECT_EQ(Engine::paddingLeft, 20);
+  EXPECT_EQ(Engine::paddingBottom, 30);
+  EXPECT_EQ(Engine::paddingRight, 40);
 }
 
 }  // namespace

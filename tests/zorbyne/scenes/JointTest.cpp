@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
+#include "box2D/dynamics/joints/B2DistanceJoint.h"
 #include "box2D/dynamics/joints/B2LineJoint.h"
 #include "box2D/dynamics/joints/B2RevoluteJoint.h"
 #include "zorbyne/models/Actor.h"
@@ -69,4 +70,28 @@ TEST_F(SceneFixture, JointsAreNumberedAndKeepTheirParameters) {
   c.destroyJoint(s5);
   EXPECT_EQ(c.getJoint(5), nullptr);
   for (int i = 0; i < 10; ++i) c.step(10);
+}
+
+TEST_F(SceneFixture, CustomSticksAndAddedJointsAlwaysTakeTheNextId) {
+  auto& c = loadScene(14);
+  auto bodies = bodiesOf(c);
+  ASSERT_GE(bodies.size(), 2u);
+  B2Body* one = bodies[0];
+  B2Body* two = bodies[1];
+  c.createStickJoint(one, two, 7);
+  // Local points in pixels: (10, 0) on one and (0, 20) on two.
+  auto* custom = dynamic_cast<box2D::dynamics::joints::B2DistanceJoint*>(
+      c.createCustomStickJoint(one, 10, 0, two, 0, 20));
+  ASSERT_NE(custom, nullptr);
+  EXPECT_EQ(custom->ID, 8);
+  EXPECT_EQ(c.getJoint(8), custom);
+  const auto a = one->getWorldPoint({1, 0});
+  const auto b = two->getWorldPoint({0, 2});
+  EXPECT_NEAR(custom->getLength(), std::hypot(b.x - a.x, b.y - a.y), 1e-9);
+  // An added joint is renumbered even when it carries an id.
+  auto* extra = c.createStickJoint(one, two, 3);
+  c.addJoint(extra);
+  EXPECT_EQ(extra->ID, 9);
+  EXPECT_EQ(c.getJoint(9), extra);
+  EXPECT_EQ(c.nextJointID(), 10);
 }

@@ -70,7 +70,11 @@ TEST_F(SceneFixture, SceneLoadsWithAllItsContentKinds) {
 TEST_F(SceneFixture, WithoutPhysicsNoWorldAndNoTerrainOutlines) {
   SceneContent& c = loadScene(14, false);
   EXPECT_EQ(c.world, nullptr);
-  for (Actor* a : c.getGroup(1)->list) EXPECT_NE(a->name, "Terrain");
+  // Only the tile layers' grid actors remain: they carry a mask, not outlines.
+  for (Actor* a : c.getGroup(1)->list)
+    if (a->name == "Terrain") {
+      EXPECT_TRUE(a->isTerrain && a->get_shape() && !a->body);
+    }
 }
 
 TEST_F(SceneFixture, NewIdsFollowTheHighestAndPoolsReviveTheOldestFirst) {

@@ -73,7 +73,7 @@ void ShaderLayer::addShader(const std::shared_ptr<PostProcess>& pass) {
     Log::debug("Enabling a shader over an existing shader. Clearing existing shader first.");
     clearShaders();
   }
-  auto list = std::make_shared<std::vector<std::shared_ptr<EngineShader>>>();
+  auto list = std::make_shared<std::vector<std::shared_ptr<PostProcess>>>();
   std::vector<BasicShader*> seen;
   list->push_back(pass);
   if (shader) {
@@ -98,7 +98,7 @@ void ShaderLayer::addShader(const std::shared_ptr<PostProcess>& pass) {
   }
   e->shaders = list;
   if (e->shaderLayer) {
-    for (auto& s : *list) e->shaderLayer->addChild(std::dynamic_pointer_cast<PostProcess>(s));
+    for (auto& s : *list) e->shaderLayer->addChild(s);
   }
 }
 
@@ -107,7 +107,7 @@ void ShaderLayer::clearShaders() {
   if (!e) return;
   if (e->shaderLayer) utils::Utils::removeAllChildren(*e->shaderLayer);
   if (platform::gl::Renderer* r = platform::gl::Renderer::current()) r->setRenderToBackBuffer();
-  e->shaders = std::make_shared<std::vector<std::shared_ptr<EngineShader>>>();
+  e->shaders = std::make_shared<std::vector<std::shared_ptr<PostProcess>>>();
   activeShaders().clear();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/gl/RenderTexture.h"
 #include "platform/gl/Renderer.h"
 #include "runtime/Object.h"
-#include "zorbyne/EngineSeams.h"
 #include "zorbyne/graphics/shaders/Shader.h"
 #include "zorbyne/utils/motion/EasingFunction.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
@@ -33,7 +32,6 @@ struct UniformRecord {
 using UniformRef = std::shared_ptr<UniformRecord>;
 
 class PostProcess : public platform::display::DisplayObject,
-                    public EngineShader,
                     public runtime::Object {
   SKV_CLASS(PostProcess, runtime::Object, "com.zorbyne.graphics.shaders.PostProcess")
 
@@ -81,8 +79,8 @@ class PostProcess : public platform::display::DisplayObject,
               bool literal = false);
   ~PostProcess() override;
 
-  void capture() override;
-  void rebuild() override;
+  void capture();
+  void rebuild();
   void createTexture(std::int32_t width, std::int32_t height);
   SKV_METHOD(createTexture);
   void renderGL(platform::gl::Renderer& renderer);

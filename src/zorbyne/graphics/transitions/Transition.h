@@ -10,11 +10,12 @@
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Object.h"
 #include "runtime/Registry.h"
-#include "zorbyne/EngineSeams.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Sprite.h"
 
 namespace zorbyne::graphics::transitions {
 
-class Transition : public EngineTransition, public runtime::Object {
+class Transition : public runtime::Object {
   SKV_CLASS(Transition, runtime::Object, "com.zorbyne.graphics.transitions.Transition")
 
   static inline const std::string IN = "in";
@@ -37,18 +38,18 @@ class Transition : public EngineTransition, public runtime::Object {
   SKV_CONSTRUCTOR(double)
   explicit Transition(double duration);
 
-  void start() override {}
-  void cleanup() override {}
-  void update(double elapsed) override { (void)elapsed; }
-  void draw(platform::display::Graphics* g) override { (void)g; }
+  virtual void start() {}
+  virtual void cleanup() {}
+  virtual void update(double elapsed) { (void)elapsed; }
+  virtual void draw(platform::display::Graphics* g) { (void)g; }
 
   void reset() { complete = false; }
   SKV_METHOD(reset);
   void stop() { complete = true; }
   SKV_METHOD(stop);
-  void deactivate() override { active = false; }
-  bool isActive() const override { return active; }
-  bool isComplete() const override { return complete; }
+  void deactivate() { active = false; }
+  bool isActive() const { return active; }
+  bool isComplete() const { return complete; }
   double getDuration() const { return duration; }
   SKV_METHOD(getDuration);
 

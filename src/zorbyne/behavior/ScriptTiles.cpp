@@ -1,0 +1,423 @@
+// The static block calls of Script for tiles (queries, placing and removing with
+// their collision kept in step, tiles hit in collisions), layers (visibility,
+// opacity, blend, scroll) and backgrounds, and the drawing target.
+#include <cmath>
+#include <map>
+
+#include "box2D/collision/shapes/B2PolygonShape.h"
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/behavior/ScriptContent.h"
+#include "zorbyne/graphics/G.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/actor/Collision.h"
+#include "zorbyne/models/actor/Group.h"
+#include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/models/collision/Grid.h"
+#include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/TileLayer.h"
+#include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/graphics/G.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
+
+namespace zorbyne::behavior {
+
+using models::Actor;
+using models::scene::Layer;
+using models::scene::Tile;
+using models::scene::TileLayer;
+using models::scene::layers::BackgroundLayer;
+using RegularLayer = models::scene::layers::RegularLayer;
+
+namespace {
+
+TileLayer* tilesOf(RegularLayer* layer) {
+  auto* l = dynamic_cast<Layer*>(layer);
+  return l ? l->tiles.get() : nullptr;
+}
+
+double tileW() {
+  SceneContent* c = content::scene();
+  return c && c->scene ? c->scene->tileWidth : 0;
+}
+
+double tileH() {
+  SceneContent* c = content::scene();
+  return c && c->scene ? c->scene->tileHeight : 0;
+}
+
+// The terrain actors of placed tiles, by tile key, for the scene they were made in.
+struct DynamicTiles {
+  std::weak_ptr<SceneContent> owner;
+  std::map<std::string, Actor*> actors;
+};
+
+std::map<std::string, Actor*>& dynamicTiles() {
+  static DynamicTiles tiles;
+  std::shared_ptr<SceneContent> now = Engine::engine ? Engine::engine->content : nullptr;
+  if (tiles.owner.expired() || tiles.owner.lock() != now) {
+    tiles.actors.clear();
+    tiles.owner = now;
+  }
+  return tiles.actors;
+}
+
+std::string tileKey(double x, double y, std::int32_t layerID) {
+  auto whole = [](double v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
+  return "ID-" + whole(x) + "-" + whole(y) + "-" + std::to_string(layerID);
+}
+
+// Each tile layer's grid is mounted as one terrain mask, and all of them collide as
+// terrain: every mask takes the cell as solid when any layer has it solid.
+void syncGridMasks(std::int32_t col, std::int32_t row) {
+  SceneContent* c = content::scene();
+  if (!c) return;
+  bool solid = false;
+  for (models::scene::Layer* l : c->interactiveLayers)
+    if (l && l->tiles && l->tiles->grid && l->tiles->grid->getTile(col, row)) solid = true;
+  auto* terrain = c->getGroup(models::GameModel::TERRAIN_ID);
+  if (!terrain) return;
+  for (Actor* a : terrain->list)
+    if (a && a->ID == Actor::TILE_ACTOR_ID && !a->destroyed)
+      if (auto* grid = dynamic_cast<models::collision::Grid*>(a->_mask.get())) grid->setTile(col, row, solid);
+}
+
+bool collidedWithTile(const models::actor::Collision* event) {
+  return event && (event->thisCollidedWithTile || event->otherCollidedWithTile);
+}
+
+// The cell of a contact: the point in pixels, moved off a border into the tile on
+// the far side of the normal.
+bool collisionCell(models::actor::Collision* event, models::actor::CollisionPoint* point,
+                   std::int32_t& col, std::int32_t& row) {
+  if (!collidedWithTile(event) || !point) return false;
+  const double tw = tileW(), th = tileH();
+  if (tw <= 0 || th <= 0) return false;
+  auto px = static_cast<long long>(std::floor(Engine::toPixelUnits(point->x) + 0.5));
+  auto py = static_cast<long long>(std::floor(Engine::toPixelUnits(point->y) + 0.5));
+  auto nx = static_cast<long long>(std::floor(Engine::toPixelUnits(point->normalX) + 0.5));
+  auto ny = static_cast<long long>(std::floor(Engine::toPixelUnits(point->normalY) + 0.5));
+  if (event->thisCollidedWithTile) {
+    nx = -nx;
+    ny = -ny;
+  }
+  if (nx < 0 && px % static_cast<long long>(tw) == 0) --px;
+  if (ny < 0 && py % static_cast<long long>(th) == 0) --py;
+  col = Script::getTilePosition(runtime::Dynamic(0), static_cast<double>(px));
+  row = Script::getTilePosition(runtime::Dynamic(1), static_cast<double>(py));
+  return true;
+}
+
+}  // namespace
+
+// ---- tile queries ----
+
+Script::TilePtr Script::getTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  TileLayer* tiles = tilesOf(layer);
+  return tiles ? tiles->getTileAt(row, col) : nullptr;
+}
+
+bool Script::tileExistsAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  return getTileAt(row, col, layer) != nullptr;
+}
+
+std::int32_t Script::getTileIDAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  TilePtr t = getTileAt(row, col, layer);
+  return t ? t->tileID : -1;
+}
+
+std::int32_t Script::getTileColIDAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  TilePtr t = getTileAt(row, col, layer);
+  return t ? t->collisionID : -1;
+}
+
+std::string Script::getTileDataAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  TilePtr t = getTileAt(row, col, layer);
+  return t ? t->metadata : "";
+}
+
+std::int32_t Script::getTilesetIDAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  TilePtr t = getTileAt(row, col, layer);
+  return t && t->parent ? t->parent->ID : -1;
+}
+
+bool Script::tileCollisionAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  if (layer) return getTileColIDAt(row, col, layer) != -1;
+  SceneContent* c = content::scene();
+  if (!c) return false;
+  for (models::scene::Layer* l : c->interactiveLayers)
+    if (getTileColIDAt(row, col, l) != -1) return true;
+  return false;
+}
+
+models::scene::TileLayer* Script::getTileLayerAt(Layer* layer) { return tilesOf(layer); }
+
+std::int32_t Script::getTilesetIDByName(const std::string& name) {
+  auto set = content::resourceNamed<models::scene::Tileset>(name);
+  return set ? set->ID : -1;
+}
+
+std::int32_t Script::getTileWidth() { return static_cast<std::int32_t>(tileW()); }
+std::int32_t Script::getTileHeight() { return static_cast<std::int32_t>(tileH()); }
+
+std::int32_t Script::getTilePosition(const runtime::Dynamic& axis, double pixels) {
+  const bool column = !axis.isNull() && runtime::toInt(axis) == 0;
+  const double size = column ? tileW() : tileH();
+  if (size <= 0) return -1;
+  return runtime::truncToInt32(std::floor(pixels / size));
+}
+
+// ---- tiles from collisions ----
+
+Script::TilePtr Script::getTileForCollision(models::actor::Collision* event,
+                                            models::actor::CollisionPoint* point) {
+  std::int32_t col = 0, row = 0;
+  if (!collisionCell(event, point, col, row)) return nullptr;
+  SceneContent* c = content::scene();
+  if (!c) return nullptr;
+  for (models::scene::Layer* l : c->interactiveLayers) {
+    TilePtr t = getTileAt(row, col, l);
+    if (t && t->collisionID != -1) return t;
+  }
+  return nullptr;
+}
+
+std::string Script::getTileDataForCollision(models::actor::Collision* event,
+                                            models::actor::CollisionPoint* point) {
+  TilePtr t = getTileForCollision(event, point);
+  return t ? t->metadata : "";
+}
+
+std::int32_t Script::getTilePositionForCollision(const runtime::Dynamic& axis,
+                                                 models::actor::Collision* event,
+                                                 models::actor::CollisionPoint* point) {
+  std::int32_t col = 0, row = 0;
+  if (!collisionCell(event, point, col, row)) return -1;
+  return !axis.isNull() && runtime::toInt(axis) == 0 ? col : row;
+}
+
+// ---- changing tiles ----
+
+void Script::setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::int32_t tilesetID,
+                       std::int32_t tileIndex) {
+  auto* l = dynamic_cast<models::scene::Layer*>(layer);
+  if (!l || !l->tiles) return;
+  removeTileAt(row, col, l);
+  auto set = content::resourceOf<models::scene::Tileset>(tilesetID);
+  TilePtr tile = set ? set->tileAt(tileIndex) : nullptr;
+  l->tiles->setTileAt(row, col, tile);
+  SceneContent* c = content::scene();
+  if (tile) {
+    if (c && c->scene && !tile->durations.empty() && tile->frameCount() >= 2) {
+      auto& animated = c->scene->animatedTiles;
+      if (!animated) animated = std::make_shared<std::vector<TilePtr>>();
+      if (std::find(animated->begin(), animated->end(), tile) == animated->end()) animated->push_back(tile);
+    }
+    if (tile->collisionID != -1) {
+      const double tw = tileW(), th = tileH();
+      auto* model = models::GameModel::instance.get();
+      auto found = model ? model->shapes.find(tile->collisionID) : decltype(model->shapes.end()){};
+      if (!Engine::NO_PHYSICS) {
+        if (model && found != model->shapes.end() && found->second) {
+          // The model's shapes are in pixels of a 32-pixel tile; bodies take
+          // physics units.
+          const auto& source = *found->second;
+          std::vector<box2D::common::math::B2Vec2> points;
+          for (std::int32_t i = 0; i < source.m_vertexCount; ++i) {
+            points.emplace_back(Engine::toPhysicalUnits(source.m_vertices[i].x * tw / 32),
+                                Engine::toPhysicalUnits(source.m_vertices[i].y * th / 32));
+          }
+          auto copy = std::make_shared<box2D::collision::shapes::B2PolygonShape>();
+          copy->setAsArray(points, static_cast<std::int32_t>(points.size()));
+          createDynamicTile(copy, col * tw, row * th, l->ID, tw, th);
+        }
+      } else if (l->tiles->grid) {
+        l->tiles->grid->setTile(col, row, true);
+        syncGridMasks(col, row);
+      }
+    }
+  }
+  models::EngineLink::setTileUpdated();
+}
+
+void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
+  auto* l = dynamic_cast<models::scene::Layer*>(layer);
+  if (!l || !l->tiles) return;
+  TilePtr tile = l->tiles->getTileAt(row, col);
+  if (!tile) return;
+  if (tile->collisionID != -1) {
+    if (Engine::NO_PHYSICS) {
+      if (l->tiles->grid) l->tiles->grid->setTile(col, row, false);
+      syncGridMasks(col, row);
+    } else {
+      auto& table = dynamicTiles();
+      auto it = table.find(tileKey(col * tileW(), row * tileH(), l->ID));
+      if (it != table.end()) {
+        Actor* a = it->second;
+        table.erase(it);
+        if (SceneContent* c = content::scene()) c->removeActorForGood(a);
+      }
+    }
+  }
+  l->tiles->setTileAt(row, col, nullptr);
+  models::EngineLink::setTileUpdated();
+}
+
+Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape,
+                                 double x, double y, std::int32_t layerID, double width,
+                                 double height) {
+  SceneContent* c = content::scene();
+  if (!c) return nullptr;
+  models::ActorArgs args;
+  args.x = x;
+  args.y = y;
+  args.layerID = layerID;
+  args.width = width;
+  args.height = height;
+  args.isStationary = true;
+  args.shape = models::ActorShape::of(shape);
+  args.autoScale = false;
+  args.ignoreGravity = false;
+  Actor* a = c->make<Actor>(c, Actor::TILE_ACTOR_ID, models::GameModel::TERRAIN_ID, args);
+  a->name = "Terrain";
+  a->visible = false;
+  if (auto* g = c->getGroup(models::GameModel::TERRAIN_ID)) g->addChild(a);
+  dynamicTiles()[tileKey(x, y, layerID)] = a;
+  return a;
+}
+
+// ---- layers and backgrounds ----
+
+models::scene::Layer* Script::addTileLayer(const std::string& name, std::int32_t order) {
+  SceneContent* c = content::scene();
+  if (!c || !c->scene) return nullptr;
+  const std::int32_t tw = c->scene->tileWidth, th = c->scene->tileHeight;
+  if (tw <= 0 || th <= 0) return nullptr;
+  const std::int32_t cols = c->scene->sceneWidth / tw, rows = c->scene->sceneHeight / th;
+  const std::int32_t id = c->getNextLayerID();
+  auto tiles = std::make_shared<TileLayer>(id, c->scene.get(), cols, rows);
+  tiles->name = name;
+  tiles->grid = std::make_shared<models::scene::CollisionGrid>(c->scene->sceneWidth, c->scene->sceneHeight, tw, th);
+  auto layer = std::make_shared<models::scene::Layer>(id, name, order, 1, 1, 1, platform::display::BlendMode::NORMAL,
+                                                      tiles);
+  c->insertLayer(layer, order);
+  tiles->mountGrid();
+  return layer.get();
+}
+
+Script::Layer* Script::addBackground(const std::string& backgroundName, const std::string& layerName,
+                                     std::int32_t order) {
+  SceneContent* c = content::scene();
+  if (!c) return nullptr;
+  auto bg = content::resourceByName(backgroundName);
+  auto layer = std::make_shared<BackgroundLayer>(c->getNextLayerID(), layerName, order, 0, 0, 1,
+                                                 platform::display::BlendMode::NORMAL, bg ? bg->ID : -1, false);
+  layer->load();
+  c->insertLayer(layer, order);
+  return layer.get();
+}
+
+void Script::changeBackground(Layer* layer, const std::string& backgroundName) {
+  auto* bl = dynamic_cast<BackgroundLayer*>(layer);
+  auto bg = content::resourceNamed<models::background::ImageBackground>(backgroundName);
+  if (bl && bg) bl->reload(bg->ID);
+}
+
+void Script::setColorBackground(std::int32_t color, std::int32_t color2) {
+  Engine* e = Engine::engine;
+  if (!e || !e->colorLayer) return;
+  e->colorLayer->graphics().clear();
+  if (color == models::background::ColorBackground::TRANSPARENT) return;
+  if (color2 == models::background::ColorBackground::TRANSPARENT) {
+    e->setColorBackground(color);
+    return;
+  }
+  models::background::GradientBackground gradient(color, color2);
+  gradient.draw(e->colorLayer->graphics(), 0, 0, runtime::truncToInt32(Engine::screenWidth * Engine::SCALE),
+                runtime::truncToInt32(Engine::screenHeight * Engine::SCALE));
+}
+
+std::int32_t Script::getTopLayer() {
+  SceneContent* c = content::scene();
+  return c ? c->getTopLayer() : -1;
+}
+
+std::int32_t Script::getMiddleLayer() {
+  SceneContent* c = content::scene();
+  return c ? c->getMiddleLayer() : -1;
+}
+
+std::int32_t Script::getBottomLayer() {
+  SceneContent* c = content::scene();
+  return c ? c->getBottomLayer() : -1;
+}
+
+void Script::showTileLayer(Layer* layer) {
+  if (layer) layer->alpha = 1;
+}
+
+void Script::hideTileLayer(Layer* layer) {
+  if (layer) layer->alpha = 0;
+}
+
+double Script::getTileLayerOpacity(Layer* layer) { return layer ? layer->alpha * 100 : 0; }
+
+void Script::fadeTileLayerTo(Layer* layer, double alpha, double seconds,
+                             const utils::motion::EasingFunction* easing) {
+  if (!layer) return;
+  if (!layer->alphaTween) {
+    layer->alphaTween = std::make_shared<utils::motion::TweenFloat>();
+    // The layer may go with its scene while the tween still runs.
+    std::weak_ptr<platform::display::DisplayObject> owner = layer->weak_from_this();
+    utils::motion::TweenFloat* tween = layer->alphaTween.get();
+    layer->alphaTween->doOnUpdate(utils::motion::callback([owner, tween] {
+      if (auto held = owner.lock()) held->alpha = tween->value;
+    }));
+  }
+  layer->alphaTween->tween(layer->alpha, alpha, easing, runtime::truncToInt32(seconds * 1000));
+}
+
+void Script::setBlendModeForLayer(Layer* layer, platform::display::BlendMode mode) {
+  if (!layer) return;
+  layer->blendMode = mode;
+  if (TileLayer* tiles = tilesOf(layer)) tiles->blendMode = mode;
+}
+
+void Script::setScrollFactorForLayer(Layer* layer, double x, double y) {
+  if (auto* bl = dynamic_cast<BackgroundLayer*>(layer)) {
+    bl->setScrollFactor(x, y);
+  } else if (auto* l = dynamic_cast<models::scene::Layer*>(layer)) {
+    l->scrollFactorX = x;
+    l->scrollFactorY = y;
+  }
+}
+
+void Script::setScrollSpeedForBackground(Layer* layer, double x, double y) {
+  if (layer) {
+    if (auto* bl = dynamic_cast<BackgroundLayer*>(layer)) bl->setScrollSpeed(x, y);
+    return;
+  }
+  SceneContent* c = content::scene();
+  if (!c) return;
+  for (const auto& [order, l] : c->layersToDraw)
+    if (auto* bl = dynamic_cast<BackgroundLayer*>(l)) bl->setScrollSpeed(x, y);
+}
+
+void Script::setDrawingLayer(Layer* layer) {
+  auto* l = dynamic_cast<models::scene::Layer*>(layer);
+  Engine* e = Engine::engine;
+  if (l && l->overlay && e && e->g) e->g->graphics = &l->overlay->graphics();
+}
+
+void Script::setDrawingLayerToActorLayer(Actor* actor) {
+  if (actor) setDrawingLayer(actor->layer);
+}
+
+void Script::setDrawingLayerToSceneLayer() {
+  Engine* e = Engine::engine;
+  if (e && e->g && e->transitionLayer) e->g->graphics = &e->transitionLayer->graphics();
+}
+
+}  // namespace zorbyne::behavior

@@ -1,0 +1,257 @@
+// The game on its shipped content, headless:
+// - every scene started the way `skarnveil --scene N` starts it (window, preloader,
+//   engine, GL drawing), 500 frames run, nothing logged at error level;
+// - the hero falls onto the terrain and rests, on an engine driven frame by frame
+//   with a fixed clock (no GL), where its position can be read after every frame;
+// - one frame of the first level compared with a golden picture.
+// SKV_UPDATE_GOLDEN=1 rewrites the golden picture instead of comparing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/ApplicationMain.h"
+#include "platform/assets/Assets.h"
+#include "platform/bitmap/PNG.h"
+#include "runtime/Trace.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/EngineClock.h"
+#include "zorbyne/EngineScenes.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/UniversalWindow.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
+#include "zorbyne/utils/motion/TweenManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zorbyne::Config;
+using zorbyne::Engine;
+
+constexpr int kFrames = 500;
+constexpr int kHero = 590;
+const fs::path kGolden = fs::path(SKV_SOURCE_DIR) / "tests/content/golden/scene-14.png";
+
+struct Line {
+  int level;
+  std::string text;
+};
+
+// The scripts of the game are not part of this build yet: the engine reports each
+// behaviour whose class it cannot find. That one message, for classes of the
+// game's scripts package, is expected; every other error fails the run.
+bool missingGameScript(const std::string& text) {
+  static const std::string head = "Could not init Behavior: ";
+  if (text.rfind(head, 0) != 0) return false;
+  size_t with = text.find(" with ", head.size());
+  if (with == std::string::npos) return false;
+  std::string cls = text.substr(with + 6);
+  return cls.rfind("scripts.", 0) == 0 && cls.find_first_of(" \n") == std::string::npos;
+}
+
+TEST(ContentSmokeFilter, ToleratesOnlyMissingGameScripts) {
+  EXPECT_TRUE(missingGameScript("Could not init Behavior: Scene_Manager with scripts.Design_236_236_SceneManager"));
+  EXPECT_TRUE(missingGameScript("Could not init Behavior: ActorEvents_590 with scripts.ActorEvents_590"));
+  // An engine class, another message, or more text after the class name are real errors.
+  EXPECT_FALSE(missingGameScript("Could not init Behavior: X with com.zorbyne.behavior.SceneScript"));
+  EXPECT_FALSE(missingGameScript("Could not init Behavior: X with scripts.A\nstack"));
+  EXPECT_FALSE(missingGameScript("Could not init Behavior: X"));
+  EXPECT_FALSE(missingGameScript("Actor behavior X failed to init because parent is scene."));
+  EXPECT_FALSE(missingGameScript("Error: Could not init Behavior: X with scripts.A"));
+}
+
+class ContentSmoke : public ::testing::TestWithParam<int> {
+ protected:
+  std::vector<Line> lines;
+  fs::path oldDir;
+
+  static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game reads ./manifest/default.json: run in the game folder.
+    oldDir = fs::current_path();
+    fs::current_path(SKV_GAME_DIR);
+    runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
+      lines.push_back({zorbyne::utils::Log::getExtraInfo(s)->level, t});
+    });
+    zorbyne::utils::Log::level = 3;
+    // The capture sees the engine's log calls with their level.
+    zorbyne::utils::Log::error("capture check");
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.empty() ? 0 : lines[0].level, runtime::LogLevel::Error);
+    lines.clear();
+  }
+
+  void TearDown() override {
+    ApplicationMain::shutdown();
+    ApplicationMain::options = RunOptions{};
+    ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
+    if (Engine::engine) Engine::resetStatics();
+    Engine::am = nullptr;
+    zorbyne::Universal::initWindow(nullptr);
+    zorbyne::EngineClock::setSource(nullptr);
+    zorbyne::Data::resetStatics();
+    zorbyne::models::GameModel::resetStatics();
+    zorbyne::models::EngineLink::resetStatics();
+    Config::clear();
+    runtime::setTraceOutput(nullptr);
+    platform::Assets::resetStatics();
+    fs::current_path(oldDir);
+  }
+
+  void loadConfig(int scene) {
+    platform::Assets::setBuiltinTextSource(
+        [](std::string_view name) { return zorbyne::utils::Utils::getConfigText(std::string(name)); });
+    Config::clear();
+    Config::load();
+    Config::initSceneID = scene;
+    // A window of the game's own size: headless, full screen would fill an
+    // invented display and letterbox the picture.
+    Config::startInFullScreen = false;
+  }
+
+  // What main() does, with the engine's logging left on.
+  int run(int scene, const std::string& screenshot = "") {
+    loadConfig(scene);
+    zorbyne::Input::loadInputConfig();
+    ApplicationMain::options.headless = true;
+    ApplicationMain::options.frames = kFrames;
+    ApplicationMain::options.screenshot = screenshot;
+    ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { ADD_FAILURE() << t; };
+    return ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); });
+  }
+
+  void expectNoErrors() {
+    for (const Line& l : lines)
+      if (l.level == runtime::LogLevel::Error && !missingGameScript(l.text))
+        ADD_FAILURE() << "logged at error level: " << l.text;
+  }
+};
+
+// The top of the first solid tile under the hero's start, from the scene's source.
+double floorUnderHero(int scene) {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
+  auto src = nlohmann::json::parse(in);
+  double sx = -1, sy = -1;
+  for (auto& a : src.at("actors"))
+    if (a.at("type") == kHero) sx = a.at("x"), sy = a.at("y");
+  if (sx < 0) return -1;
+  auto& map = src.at("map");
+  // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
+  for (int row = int(sy) / 16 + 1; row < int(map.size()); ++row) {
+    std::string line = map.at(row);
+    for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
+      if (std::string("#=bs").find(line.at(col)) != std::string::npos) return row * 16.0;
+  }
+  return -1;
+}
+
+TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
+  EXPECT_EQ(run(GetParam()), 0);
+  expectNoErrors();
+}
+
+// The hero's top edge after each of 500 frames of 1/60 s on a headless engine
+// started at the configured first scene.
+std::vector<double> heroFall() {
+  std::int64_t now = 1000;
+  zorbyne::EngineClock::setSource([&now] { return now; });
+  zorbyne::HeadlessWindow window(1281, 720);
+  zorbyne::Universal::initWindow(&window);
+  auto current = std::make_shared<platform::display::Sprite>();
+  window.stage().addChild(current);
+  auto root = std::make_shared<zorbyne::Universal>();
+  current->addChild(root);
+  platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
+  std::vector<double> ys;
+  {
+    auto engine = std::make_unique<Engine>(root, std::vector<std::shared_ptr<zorbyne::Extension>>{});
+    for (int f = 0; f < kFrames; ++f) {
+      now += f % 3 == 2 ? 16 : 17;  // 60 frames a second
+      window.stage().dispatchEnterFrame();
+      if (!engine->content) continue;
+      auto it = engine->content->actorsOfType.find(kHero);
+      if (it == engine->content->actorsOfType.end()) continue;
+      for (auto* a : it->second)
+        if (a && !a->dead && !a->recycled) {
+          ys.push_back(a->getY(false));
+          break;
+        }
+    }
+    Engine::resetStatics();
+  }
+  zorbyne::Universal::initWindow(nullptr);
+  return ys;
+}
+
+TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
+  const int scene = GetParam();
+  const double floor = floorUnderHero(scene);
+  if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
+  loadConfig(scene);
+  std::vector<double> ys = heroFall();
+  expectNoErrors();
+  ASSERT_GE(ys.size(), 100u);
+  if (std::getenv("SKV_SMOKE_VERBOSE"))
+    for (size_t i = 0; i < ys.size(); i += 10) std::printf("hero y %zu: %g\n", i, ys[i]);
+  // Its 16-pixel sprite stands on the floor: top edge 16 above the floor's top.
+  const double last = ys.back();
+  EXPECT_NEAR(last, floor - 16, 1.0) << "scene " << scene;
+  EXPECT_GT(last, ys.front()) << "the hero did not fall";
+  // At rest over the last 100 frames.
+  for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23),
+                         [](const auto& info) { return "Scene" + std::to_string(info.param); });
+
+// Channels differ by at most `tolerance`, except in at most `maxOff` pixels.
+int differingPixels(const platform::bitmap::BitmapData& a, const platform::bitmap::BitmapData& b, int tolerance) {
+  int off = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+      for (int s = 0; s < 32; s += 8)
+        if (std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF)) > tolerance) {
+          ++off;
+          break;
+        }
+    }
+  return off;
+}
+
+class ContentGolden : public ContentSmoke {};
+
+TEST_F(ContentGolden, FirstLevelLooksAsReviewed) {
+  const fs::path shot = fs::path(SKV_GAME_DIR) / "smoke-scene-14.png";
+  fs::remove(shot);
+  ASSERT_EQ(run(14, shot.string()), 0);
+  auto got = platform::bitmap::loadPNG(shot.string());
+  ASSERT_NE(got, nullptr);
+  if (const char* u = std::getenv("SKV_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+    fs::create_directories(kGolden.parent_path());
+    fs::copy_file(shot, kGolden, fs::copy_options::overwrite_existing);
+    GTEST_SKIP() << "golden picture rewritten: " << kGolden;
+  }
+  auto want = platform::bitmap::loadPNG(kGolden.string());
+  ASSERT_NE(want, nullptr) << "no golden picture " << kGolden;
+  ASSERT_EQ(got->width(), want->width());
+  ASSERT_EQ(got->height(), want->height());
+  // Software GL gives the same picture run after run; a few pixels of slack for
+  // rounding differences between GL drivers.
+  EXPECT_LE(differingPixels(*got, *want, 8), got->width() * got->height() / 1000)
+      << "compare " << shot << " with " << kGolden;
+}
+
+}  // namespace
