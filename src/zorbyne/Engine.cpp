@@ -140,6 +140,7 @@ Engine::~Engine() {
   unhookAll();
   // The scene goes before the objects its actors point into.
   content = nullptr;
+  if (debugDrawer && debugDrawer == debugDraw_.get()) debugDrawer = nullptr;
 }
 
 void Engine::installModelHooks() {

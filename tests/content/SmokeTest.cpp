@@ -1,7 +1,10 @@
-// The game on its shipped content, headless: every scene started the way
-// `skarnveil --scene N` starts it, 500 frames run, nothing logged at error level;
-// the hero falls onto the terrain and rests; one frame compared with a golden
-// picture. SKV_UPDATE_GOLDEN=1 rewrites the golden picture instead of comparing.
+// The game on its shipped content, headless:
+// - every scene started the way `skarnveil --scene N` starts it (window, preloader,
+//   engine, GL drawing), 500 frames run, nothing logged at error level;
+// - the hero falls onto the terrain and rests, on an engine driven frame by frame
+//   with a fixed clock (no GL), where its position can be read after every frame;
+// - one frame of the first level compared with a golden picture.
+// SKV_UPDATE_GOLDEN=1 rewrites the golden picture instead of comparing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,10 +19,17 @@
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/EngineClock.h"
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/UniversalWindow.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
+#include "zorbyne/utils/motion/TweenManager.h"
 
 namespace {
 
@@ -30,25 +40,6 @@ using zorbyne::Engine;
 constexpr int kFrames = 500;
 constexpr int kHero = 590;
 const fs::path kGolden = fs::path(SKV_SOURCE_DIR) / "tests/content/golden/scene-14.png";
-
-// A look at the hero at every drawn frame.
-class Probe {
- public:
-  std::vector<double> heroY;  // top edge, scene pixels; one per drawn frame with a hero
-  int draws = 0;
-  void frame() {
-    ++draws;
-    Engine* e = Engine::engine;
-    if (!e || !e->content) return;
-    auto it = e->content->actorsOfType.find(kHero);
-    if (it == e->content->actorsOfType.end()) return;
-    for (auto* a : it->second)
-      if (a && !a->dead && !a->recycled) {
-        heroY.push_back(a->getY(false));
-        return;
-      }
-  }
-};
 
 struct Line {
   int level;
@@ -81,7 +72,6 @@ TEST(ContentSmokeFilter, ToleratesOnlyMissingGameScripts) {
 class ContentSmoke : public ::testing::TestWithParam<int> {
  protected:
   std::vector<Line> lines;
-  std::shared_ptr<Probe> probe = std::make_shared<Probe>();
   fs::path oldDir;
 
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
@@ -107,23 +97,33 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
     ApplicationMain::shutdown();
     ApplicationMain::options = RunOptions{};
     ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
-    ApplicationMain::frameObserver = nullptr;
+    if (Engine::engine) Engine::resetStatics();
     Engine::am = nullptr;
+    zorbyne::Universal::initWindow(nullptr);
+    zorbyne::EngineClock::setSource(nullptr);
+    zorbyne::Data::resetStatics();
+    zorbyne::models::GameModel::resetStatics();
+    zorbyne::models::EngineLink::resetStatics();
     Config::clear();
     runtime::setTraceOutput(nullptr);
     platform::Assets::resetStatics();
     fs::current_path(oldDir);
   }
 
-  // What main() does, with the engine's logging left on.
-  int run(int scene, const std::string& screenshot = "") {
-    ApplicationMain::frameObserver = [p = probe] { p->frame(); };
+  void loadConfig(int scene) {
+    platform::Assets::setBuiltinTextSource(
+        [](std::string_view name) { return zorbyne::utils::Utils::getConfigText(std::string(name)); });
     Config::clear();
     Config::load();
     Config::initSceneID = scene;
     // A window of the game's own size: headless, full screen would fill an
     // invented display and letterbox the picture.
     Config::startInFullScreen = false;
+  }
+
+  // What main() does, with the engine's logging left on.
+  int run(int scene, const std::string& screenshot = "") {
+    loadConfig(scene);
     zorbyne::Input::loadInputConfig();
     ApplicationMain::options.headless = true;
     ApplicationMain::options.frames = kFrames;
@@ -140,13 +140,12 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 };
 
 // The top of the first solid tile under the hero's start, from the scene's source.
-double floorUnderHero(int scene, double& startX) {
+double floorUnderHero(int scene) {
   std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
   auto src = nlohmann::json::parse(in);
   double sx = -1, sy = -1;
   for (auto& a : src.at("actors"))
     if (a.at("type") == kHero) sx = a.at("x"), sy = a.at("y");
-  startX = sx;
   if (sx < 0) return -1;
   auto& map = src.at("map");
   // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
@@ -159,32 +158,59 @@ double floorUnderHero(int scene, double& startX) {
 }
 
 TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
-  const int scene = GetParam();
-  EXPECT_EQ(run(scene), 0);
-  EXPECT_EQ(probe->draws, kFrames);
+  EXPECT_EQ(run(GetParam()), 0);
   expectNoErrors();
-  if (std::getenv("SKV_SMOKE_VERBOSE"))
-    for (const Line& l : lines) std::printf("[%d] %s\n", l.level, l.text.c_str());
-  if (std::getenv("SKV_SMOKE_VERBOSE"))
-    for (size_t i = 0; i < probe->heroY.size(); i += 10) std::printf("hero y %zu: %g\n", i, probe->heroY[i]);
 }
 
-// Off until the physics world reads the game's collision groups: the contact
-// filter has no group table yet, so the hero falls through the terrain.
-TEST_P(ContentSmoke, DISABLED_TheHeroFallsOntoTheTerrainAndRests) {
+// The hero's top edge after each of 500 frames of 1/60 s on a headless engine
+// started at the configured first scene.
+std::vector<double> heroFall() {
+  std::int64_t now = 1000;
+  zorbyne::EngineClock::setSource([&now] { return now; });
+  zorbyne::HeadlessWindow window(1281, 720);
+  zorbyne::Universal::initWindow(&window);
+  auto current = std::make_shared<platform::display::Sprite>();
+  window.stage().addChild(current);
+  auto root = std::make_shared<zorbyne::Universal>();
+  current->addChild(root);
+  platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
+  std::vector<double> ys;
+  {
+    auto engine = std::make_unique<Engine>(root, std::vector<std::shared_ptr<zorbyne::Extension>>{});
+    for (int f = 0; f < kFrames; ++f) {
+      now += f % 3 == 2 ? 16 : 17;  // 60 frames a second
+      window.stage().dispatchEnterFrame();
+      if (!engine->content) continue;
+      auto it = engine->content->actorsOfType.find(kHero);
+      if (it == engine->content->actorsOfType.end()) continue;
+      for (auto* a : it->second)
+        if (a && !a->dead && !a->recycled) {
+          ys.push_back(a->getY(false));
+          break;
+        }
+    }
+    Engine::resetStatics();
+  }
+  zorbyne::Universal::initWindow(nullptr);
+  return ys;
+}
+
+TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
-  double x = 0;
-  const double floor = floorUnderHero(scene, x);
+  const double floor = floorUnderHero(scene);
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
-  ASSERT_EQ(run(scene), 0);
-  ASSERT_GE(probe->heroY.size(), 100u);
+  loadConfig(scene);
+  std::vector<double> ys = heroFall();
+  expectNoErrors();
+  ASSERT_GE(ys.size(), 100u);
+  if (std::getenv("SKV_SMOKE_VERBOSE"))
+    for (size_t i = 0; i < ys.size(); i += 10) std::printf("hero y %zu: %g\n", i, ys[i]);
   // Its 16-pixel sprite stands on the floor: top edge 16 above the floor's top.
-  const double last = probe->heroY.back();
-  EXPECT_NEAR(last, floor - 16, 1.5) << "scene " << scene;
-  EXPECT_GT(last, probe->heroY.front()) << "the hero did not fall";
+  const double last = ys.back();
+  EXPECT_NEAR(last, floor - 16, 1.0) << "scene " << scene;
+  EXPECT_GT(last, ys.front()) << "the hero did not fall";
   // At rest over the last 100 frames.
-  for (size_t i = probe->heroY.size() - 100; i < probe->heroY.size(); ++i)
-    EXPECT_NEAR(probe->heroY[i], last, 0.5) << "frame " << i;
+  for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23),

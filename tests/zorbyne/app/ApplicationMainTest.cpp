@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/ApplicationMain.h"
+#include "zorbyne/models/Scene.h"
 #include "app/ManifestResources.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
@@ -37,6 +38,7 @@ class StartUp : public ::testing::Test {
     ApplicationMain::options = RunOptions{};
     ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
     ApplicationMain::extensions.clear();
+    ApplicationMain::frameObserver = nullptr;
     Engine::traceSilenced = false;
     Engine::am = nullptr;
     Config::clear();
@@ -166,8 +168,13 @@ TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
   ApplicationMain::options.screenshot = shot.string();
   ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { FAIL() << t; };
   Config::startInFullScreen = false;
+  std::vector<std::int32_t> scenes;  // the scene of every frame
+  ApplicationMain::frameObserver = [&scenes] {
+    scenes.push_back(Engine::engine && Engine::engine->scene ? Engine::engine->scene->ID : -1);
+  };
   int code = ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); });
   EXPECT_EQ(code, 0);
+  EXPECT_EQ(scenes, (std::vector<std::int32_t>(5, 61)));
   EXPECT_EQ(Engine::engine, nullptr);  // shut down cleanly
   ASSERT_TRUE(std::filesystem::exists(shot));
   auto png = platform::bitmap::loadPNG(shot.string());

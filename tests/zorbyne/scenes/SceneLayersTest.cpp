@@ -157,6 +157,13 @@ TEST_F(SceneFixture, ActorsStepForwardAndBackOverBackgroundLayers) {
   EXPECT_EQ(a->layer, c.topLayer);
   c.sendToBack(a);
   EXPECT_EQ(a->layer, c.bottomLayer);
+  // The actor's own moves take the same way.
+  a->bringForward();
+  EXPECT_EQ(a->layer, second);
+  a->bringToFront();
+  EXPECT_EQ(a->layer, c.topLayer);
+  a->sendToBack();
+  EXPECT_EQ(a->layer, c.bottomLayer);
 
   // A HUD actor is left alone by all four.
   auto hud = sceneLayer(-1, "__hud__", 0, 0);
