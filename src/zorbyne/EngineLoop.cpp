@@ -275,7 +275,10 @@ void Engine::update(double elapsed) {
     enter->update(elapsed);
   }
 
-  if (scene && scene->layers) {
+  // The content's table also holds layers that scripts added after the load.
+  if (content) {
+    content->scrollLayers(elapsed);
+  } else if (scene && scene->layers) {
     auto table = scene->layers;
     for (auto& [id, layer] : *table)
       if (layer) layer->updatePosition(cameraX, cameraY, elapsed);

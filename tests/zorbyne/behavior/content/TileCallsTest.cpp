@@ -286,6 +286,20 @@ TEST_F(TileCalls, AddedLayersJoinTheSceneWithNewIds) {
   EXPECT_EQ(loggedCount("Warning: Could not load a background. Ignoring..."), 1u);
 }
 
+TEST_F(TileCalls, AddedLayersScrollWithTheCamera) {
+  auto& c = enter(14);
+  Layer* added = Script::addTileLayer("Extra", 0);
+  ASSERT_NE(added, nullptr);
+  c.setLayerScrollFactor(added, 0.5, 0.25);
+  engine->moveCamera(zorbyne::Engine::screenWidth / 2.0 + 40, zorbyne::Engine::screenHeight / 2.0 + 8);
+  const double camX = zorbyne::Engine::cameraX, camY = zorbyne::Engine::cameraY;
+  ASSERT_GT(camX, 0);
+  frame(16);
+  // Position = -(camera x factor); the engine's own step moves layers scripts added.
+  EXPECT_DOUBLE_EQ(added->x, -camX * 0.5);
+  EXPECT_DOUBLE_EQ(added->y, -camY * 0.25);
+}
+
 TEST_F(TileCalls, WithoutPhysicsTheTerrainMasksFollowTheTiles) {
   auto& c = enter(14);
   Solid s = findSolid(c);
