@@ -7,15 +7,9 @@
 
 #include "platform/app/Application.h"
 #include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 #include "platform/gl/Renderer.h"
 
 using GLTest = GLWindowTest<64, 64>;
+using testsupport::channelDiff;
 
-inline int channelDiff(uint32_t a, uint32_t b) {
-  int m = 0;
-  for (int s = 0; s < 32; s += 8) {
-    int d = static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF);
-    m = std::max(m, std::abs(d));
-  }
-  return m;
-}

@@ -10,6 +10,7 @@
 #include "platform/display/Tilemap.h"
 #include "platform/gl/RenderTexture.h"
 
+using testsupport::channelDiff;
 using namespace platform;
 using namespace platform::display;
 using bitmap::BitmapData;
@@ -115,17 +116,6 @@ void buildScene(Stage& stage, gl::Renderer& renderer) {
   stage.addChild(window);
 }
 
-bool isEdge(const BitmapData& img, int x, int y) {
-  uint32_t c = img.getPixel32(x, y);
-  const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (auto& o : d) {
-    int nx = x + o[0], ny = y + o[1];
-    if (nx < 0 || ny < 0 || nx >= img.width() || ny >= img.height()) continue;
-    if (channelDiff(img.getPixel32(nx, ny), c) > 24) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 TEST_F(GLTest, StageWithEveryKindMatchesHandValuesAndGolden) {
@@ -167,18 +157,6 @@ TEST_F(GLTest, StageWithEveryKindMatchesHandValuesAndGolden) {
 
   // Whole frame against the reviewed golden picture.
   std::string golden = std::string(SKV_FIXTURES) + "/platform/stage_golden.png";
-  if (std::getenv("SKV_UPDATE_GOLDEN")) bitmap::savePNG(*shot, golden);
-  auto ref = bitmap::loadPNG(golden);
-  ASSERT_TRUE(ref) << "missing " << golden << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
-  ASSERT_EQ(ref->width(), shot->width());
-  ASSERT_EQ(ref->height(), shot->height());
-  int bad = 0;
-  for (int y = 0; y < ref->height(); ++y)
-    for (int x = 0; x < ref->width(); ++x) {
-      int d = channelDiff(ref->getPixel32(x, y), shot->getPixel32(x, y));
-      // Antialiased edges may move a little between GL builds; nothing else may.
-      if (d > 1 && !(isEdge(*ref, x, y) && d <= 48)) ++bad;
-    }
-  EXPECT_EQ(bad, 0);
+  EXPECT_TRUE(testsupport::matchesGolden(*shot, golden));
   stage->color = 0;
 }

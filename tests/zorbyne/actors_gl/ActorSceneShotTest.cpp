@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 
 #include <cstdlib>
 #include <set>
@@ -38,15 +39,10 @@ using platform::bitmap::BitmapData;
 
 namespace {
 
+using testsupport::channelDiff;
+
 constexpr std::uint32_t BG = 0xFF102030u, TILE = 0xFF808080u, GROUND = 0xFF606060u;
 constexpr std::uint32_t GREEN1 = 0xFF00C000u, GREEN2 = 0xFF006000u, RED = 0xFFE02020u;
-
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-  int m = 0;
-  for (int s = 0; s < 32; s += 8)
-    m = std::max(m, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
-  return m;
-}
 
 // One animation of 8 x 8 frames in the given colours, loaded.
 std::shared_ptr<actor::Sprite> coloured(std::int32_t id, std::vector<std::uint32_t> colours,

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Pixels.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,8 @@
 #include "zorbyne/utils/motion/TweenManager.h"
 
 namespace effectstest {
+
+using testsupport::channelDiff;
 
 constexpr int kW = 82;
 constexpr int kH = 60;
@@ -65,15 +69,6 @@ class ScenePainter : public zorbyne::Extension {
     e->master->addChild(content);
   }
 };
-
-inline int channelDiff(std::uint32_t a, std::uint32_t b) {
-  int m = 0;
-  for (int s = 0; s < 32; s += 8) {
-    int d = static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF);
-    m = std::max(m, std::abs(d));
-  }
-  return m;
-}
 
 class EffectsTest : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 
 #include <cstdlib>
 #include <functional>
@@ -34,24 +35,6 @@ constexpr std::uint32_t kStage = 0xFF3050C0;
 constexpr std::uint32_t kRed = 0xFFFF0000;     // top-left marker
 constexpr std::uint32_t kYellow = 0xFFFFFF00;  // bottom-right marker
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;   // centre marker
-
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-  int m = 0;
-  for (int s = 0; s < 32; s += 8)
-    m = std::max(m, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
-  return m;
-}
-
-bool isEdge(const BitmapData& img, int x, int y) {
-  std::uint32_t c = img.getPixel32(x, y);
-  const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (auto& o : d) {
-    int nx = x + o[0], ny = y + o[1];
-    if (nx < 0 || ny < 0 || nx >= img.width() || ny >= img.height()) continue;
-    if (channelDiff(img.getPixel32(nx, ny), c) > 24) return true;
-  }
-  return false;
-}
 
 // The display is the test window itself: full screen is 96 x 64 and switching
 // to it leaves the window as it is.
@@ -203,16 +186,5 @@ TEST_F(ScaleModeShot, EachModeFitsTheStage) {
   }
 
   std::string golden = std::string(SKV_FIXTURES) + "/graphics/scale_modes_golden.png";
-  if (std::getenv("SKV_UPDATE_GOLDEN")) platform::bitmap::savePNG(mosaic, golden);
-  auto ref = platform::bitmap::loadPNG(golden);
-  ASSERT_TRUE(ref) << "missing " << golden << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
-  ASSERT_EQ(ref->width(), mosaic.width());
-  ASSERT_EQ(ref->height(), mosaic.height());
-  int bad = 0;
-  for (int y = 0; y < ref->height(); ++y)
-    for (int x = 0; x < ref->width(); ++x) {
-      int d = channelDiff(ref->getPixel32(x, y), mosaic.getPixel32(x, y));
-      if (d > 1 && !(isEdge(*ref, x, y) && d <= 48)) ++bad;
-    }
-  EXPECT_EQ(bad, 0);
+  EXPECT_TRUE(testsupport::matchesGolden(mosaic, golden));
 }

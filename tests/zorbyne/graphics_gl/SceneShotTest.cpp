@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 
 #include <cstdlib>
 #include <string>
@@ -21,6 +22,7 @@
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/utils/Log.h"
 
+using testsupport::channelDiff;
 using platform::bitmap::BitmapData;
 using platform::display::Sprite;
 using zorbyne::graphics::AnimationModel;
@@ -32,24 +34,6 @@ using zorbyne::graphics::GLUtil;
 using FontResource = zorbyne::models::Font;
 
 namespace {
-
-int channelDiff(uint32_t a, uint32_t b) {
-  int m = 0;
-  for (int s = 0; s < 32; s += 8)
-    m = std::max(m, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
-  return m;
-}
-
-bool isEdge(const BitmapData& img, int x, int y) {
-  uint32_t c = img.getPixel32(x, y);
-  const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (auto& o : d) {
-    int nx = x + o[0], ny = y + o[1];
-    if (nx < 0 || ny < 0 || nx >= img.width() || ny >= img.height()) continue;
-    if (channelDiff(img.getPixel32(nx, ny), c) > 24) return true;
-  }
-  return false;
-}
 
 class SceneShot : public GLWindowTest<96, 64> {
  protected:
@@ -210,17 +194,6 @@ TEST_F(SceneShot, DrawingTextImagesAndAnimation) {
   EXPECT_EQ(shot->getPixel32(83, 41), 0xFFFF0000u);
 
   std::string golden = std::string(SKV_FIXTURES) + "/graphics/scene_golden.png";
-  if (std::getenv("SKV_UPDATE_GOLDEN")) platform::bitmap::savePNG(*shot, golden);
-  auto ref = platform::bitmap::loadPNG(golden);
-  ASSERT_TRUE(ref) << "missing " << golden << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
-  ASSERT_EQ(ref->width(), shot->width());
-  ASSERT_EQ(ref->height(), shot->height());
-  int bad = 0;
-  for (int y = 0; y < ref->height(); ++y)
-    for (int x = 0; x < ref->width(); ++x) {
-      int d = channelDiff(ref->getPixel32(x, y), shot->getPixel32(x, y));
-      if (d > 1 && !(isEdge(*ref, x, y) && d <= 48)) ++bad;
-    }
-  EXPECT_EQ(bad, 0);
+  EXPECT_TRUE(testsupport::matchesGolden(*shot, golden));
   GLUtil::resetStatics();
 }
