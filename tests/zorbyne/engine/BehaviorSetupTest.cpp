@@ -35,24 +35,11 @@ class OrderScript : public zorbyne::behavior::SceneScript {
   }
 };
 
-class BehaviorSetup : public EngineTest {
+class BehaviorSetup : public ShippedContentTest {
  protected:
   static constexpr std::int32_t kEventID = 777001;
   static constexpr std::int32_t kOrderID = 777002;
 
-  void SetUp() override {
-    EngineTest::SetUp();
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
-    platform::Assets::unloadLibrary("default");
-  }
   static Dynamic attribute(std::int32_t id, const std::string& type) {
     return Dynamic(std::make_shared<Attribute>(id, "_A" + std::to_string(id), "A" + std::to_string(id), Dynamic(),
                                                type));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Assets.h"
 #include "platform/display/Sprite.h"
 #include "runtime/Trace.h"
 #include "zorbyne/Config.h"
@@ -142,5 +143,25 @@ class EngineTest : public ::testing::Test {
     zorbyne::utils::Log::level = 3;
   }
 };
+
+#ifdef SKV_GAME_DIR
+// The engine on the content set the build compiles into the asset folder.
+class ShippedContentTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    zorbyne::Data::resetStatics();
+    zorbyne::models::GameModel::resetStatics();
+    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    zorbyne::Data::resetStatics();
+    zorbyne::models::GameModel::resetStatics();
+    zorbyne::models::EngineLink::resetStatics();
+    platform::Assets::unloadLibrary("default");
+  }
+};
+#endif
 
 }  // namespace enginetest

@@ -16,21 +16,8 @@ using namespace enginetest;
 
 namespace {
 
-class ContentEngineTest : public EngineTest {
+class ContentEngineTest : public ShippedContentTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
-    platform::Assets::unloadLibrary("default");
-  }
   std::int32_t loadedID() const {
     return engine->content && engine->content->scene ? engine->content->scene->ID : -1;
   }

@@ -25,25 +25,18 @@ namespace contenttest {
 
 using zorbyne::behavior::Script;
 
-class ContentTest : public enginetest::EngineTest {
+class ContentTest : public enginetest::ShippedContentTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
+    ShippedContentTest::SetUp();
     platform::Audio::openNull([this] { return audioNow; });
     zorbyne::models::SoundChannel::resetStatics();
   }
   void TearDown() override {
     Script::resetStatics();
-    EngineTest::TearDown();
+    ShippedContentTest::TearDown();
     platform::Audio::close();
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
     zorbyne::models::SoundChannel::resetStatics();
-    platform::Assets::unloadLibrary("default");
   }
   // The engine started and in the scene of that id.
   zorbyne::SceneContent& enter(std::int32_t sceneID) {
