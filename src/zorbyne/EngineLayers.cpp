@@ -58,6 +58,7 @@ void SceneContent::initLayers() {
       layers[sl->ID] = sl;
     } else if (auto* bl = dynamic_cast<BackgroundLayer*>(l)) {
       backgroundLayers.push_back(bl);
+      bl->load();
     }
   }
   refreshLayers();

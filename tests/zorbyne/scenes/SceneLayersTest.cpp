@@ -52,6 +52,10 @@ TEST_F(SceneFixture, ContentLayersStandInTheMasterBackToFront) {
   EXPECT_EQ(c.getBottomLayer(), c.bottomLayer->ID);
   // Actors are only in interactive layers; the background counts none.
   EXPECT_EQ(c.getNumberOfActorsWithinLayer(c.backgroundLayers[0]), 0);
+  // The background's picture is loaded with the scene, not on a later reload.
+  BackgroundLayer* bg = c.backgroundLayers[0];
+  ASSERT_NE(bg->bgChild, nullptr);
+  EXPECT_EQ(bg->getChildIndex(bg->bgChild.get()), 0);
 }
 
 TEST_F(SceneFixture, MissingLayersLogAndFallBackToTheTop) {
