@@ -87,6 +87,10 @@ bool surfaceSize(SDL_Window* window, int& width, int& height) {
   return false;
 }
 
+bool fixedSurfaceSize(SDL_Window* window, int& width, int& height) {
+  return window && offscreen() && surfaceSize(window, width, height);
+}
+
 bool unmanaged(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;

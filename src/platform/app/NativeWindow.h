@@ -12,6 +12,9 @@ bool windowSize(SDL_Window* window, int& width, int& height);
 // The drawing surface's size in pixels: the window's, or the fixed buffer
 // the offscreen driver made with the window; false when unknown.
 bool surfaceSize(SDL_Window* window, int& width, int& height);
+// The size of the fixed buffer the offscreen driver drew into from the start;
+// false for any other driver. That buffer is all the "display" there is.
+bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
 // True for a window on an X server without a window manager: nobody acts on
 // full-screen or size requests, so the window has to place itself.
 bool unmanaged(SDL_Window* window);

@@ -124,6 +124,8 @@ void Window::setFrameRate(double fps) {
 }
 
 int Window::displayWidth() const {
+  int fw = 0, fh = 0;
+  if (native::fixedSurfaceSize(sdlWindow_, fw, fh)) return fw;
   SDL_DisplayMode m;
   int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
   if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) == 0) return m.w;
@@ -131,6 +133,8 @@ int Window::displayWidth() const {
 }
 
 int Window::displayHeight() const {
+  int fw = 0, fh = 0;
+  if (native::fixedSurfaceSize(sdlWindow_, fw, fh)) return fh;
   SDL_DisplayMode m;
   int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
   if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) == 0) return m.h;
@@ -161,7 +165,9 @@ void Window::pixelSize(int& w, int& h) const {
 void Window::realSize(int& w, int& h) const {
   SDL_GetWindowSize(sdlWindow_, &w, &h);
   int nw = 0, nh = 0;
-  if (native::windowSize(sdlWindow_, nw, nh) && nw > 0 && nh > 0) {
+  // Full screen on the offscreen driver covers its only display: the fixed buffer.
+  if ((native::windowSize(sdlWindow_, nw, nh) || (_fullscreen && native::fixedSurfaceSize(sdlWindow_, nw, nh))) &&
+      nw > 0 && nh > 0) {
     w = static_cast<int>(std::lround(nw / scale_));
     h = static_cast<int>(std::lround(nh / scale_));
   }

@@ -52,6 +52,8 @@ TEST(FullScreenFrame, ClearedAndDrawnAtTheWindowsRealSize) {
   Window* w = app.createWindow(a);
   if (!app.videoAvailable() || !w->sdlWindow() || !w->renderer()) GTEST_SKIP() << "no GL window";
   const bool x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+  // The offscreen driver's fixed buffer is its whole display.
+  const bool fills = x11 || std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
 
   auto marker = std::make_shared<platform::display::Bitmap>(std::make_shared<BitmapData>(8, 8, false, kMarker));
   w->stage()->addChild(marker);
@@ -71,16 +73,17 @@ TEST(FullScreenFrame, ClearedAndDrawnAtTheWindowsRealSize) {
   settle(app);
   app.frame();
   ASSERT_TRUE(w->fullscreen());
-  EXPECT_GE(resizes, 1);
+  // A display of the window's own size (the offscreen driver's) changes nothing.
+  if (w->displayWidth() != 1281 || w->displayHeight() != 720) EXPECT_GE(resizes, 1);
   EXPECT_EQ(w->stage()->stageWidth(), w->displayWidth());
   EXPECT_EQ(w->stage()->stageHeight(), w->displayHeight());
   auto shot = w->captureFrame();
   ASSERT_NE(shot, nullptr);
-  if (x11) {
+  if (fills) {
     EXPECT_EQ(shot->width(), w->displayWidth());
     EXPECT_EQ(shot->height(), w->displayHeight());
   }
-  expectWholeFrame(*shot, "full screen", x11);
+  expectWholeFrame(*shot, "full screen", fills);
 
   // And back to the window's own size.
   w->stage()->setDisplayState(StageDisplayState::NORMAL);
