@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentScenes.h"
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineScenes.h"
@@ -33,10 +34,9 @@
 
 namespace {
 
-std::string gameDir() {
-  const char* dir = std::getenv("SKV_GAME_DIR");
-  return dir ? dir : ".";
-}
+using benchcontent::gameDir;
+using benchcontent::load;
+using benchcontent::openGame;
 
 std::string gameBinary() {
   const char* bin = std::getenv("SKV_GAME_BIN");
@@ -76,29 +76,6 @@ Run runGame(const std::vector<std::string>& args) {
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   r.peakMB = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
   return r;
-}
-
-zorbyne::models::GameModel* openGame() {
-  static zorbyne::models::GameModel* model = [] {
-    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(gameDir()));
-    zorbyne::utils::Log::level = 1;
-    zorbyne::models::EngineLink::SCALE = 1;
-    zorbyne::models::EngineLink::screenWidth = 427;
-    zorbyne::models::EngineLink::screenHeight = 240;
-    zorbyne::Data::get();
-    auto* m = zorbyne::models::GameModel::get();
-    m->loadScenes();
-    return m;
-  }();
-  return model;
-}
-
-std::unique_ptr<zorbyne::SceneContent> load(std::int32_t id) {
-  auto scene = openGame()->scenes.at(id);
-  scene->load();
-  auto c = std::make_unique<zorbyne::SceneContent>();
-  c->build(scene, true);
-  return c;
 }
 
 // The scene whose loaded content holds the most actors (terrain included).

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "ContentScenes.h"
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineScenes.h"
@@ -18,31 +19,11 @@
 
 namespace {
 
+using benchcontent::gameDir;
+using benchcontent::load;
+using benchcontent::openGame;
+
 constexpr std::int32_t kScene = 14;
-
-zorbyne::models::GameModel* openGame() {
-  static zorbyne::models::GameModel* model = [] {
-    const char* dir = std::getenv("SKV_GAME_DIR");
-    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(dir ? dir : "."));
-    zorbyne::utils::Log::level = 1;
-    zorbyne::models::EngineLink::SCALE = 1;
-    zorbyne::models::EngineLink::screenWidth = 427;
-    zorbyne::models::EngineLink::screenHeight = 240;
-    zorbyne::Data::get();
-    auto* m = zorbyne::models::GameModel::get();
-    m->loadScenes();
-    return m;
-  }();
-  return model;
-}
-
-std::unique_ptr<zorbyne::SceneContent> load(std::int32_t id) {
-  auto scene = openGame()->scenes.at(id);
-  scene->load();
-  auto c = std::make_unique<zorbyne::SceneContent>();
-  c->build(scene, true);
-  return c;
-}
 
 std::unique_ptr<zorbyne::SceneContent> populated(std::int64_t n) {
   auto c = load(kScene);
