@@ -250,35 +250,6 @@ std::int32_t SceneContent::getNumberOfActorsWithinLayer(const RegularLayer* laye
   return sl && sl->actorContainer ? sl->actorContainer->numChildren() : 0;
 }
 
-void SceneContent::moveActorToLayer(Actor& a, Layer* layer) {
-  if (!layer || layer == a.layer) return;
-  if (!a.layer || a.layer->scrollFactorX != layer->scrollFactorX || a.layer->scrollFactorY != layer->scrollFactorY)
-    a.updateMatrix = true;
-  if (layer == hudLayer) {
-    if (a.physicsMode == Actor::NORMAL_PHYSICS && a.body) a.body->setAlwaysActive(true);
-    a.isHUD = true;
-    a.cachedLayer = a.layer;
-  }
-  if (a.layer) removeActorFromLayer(a, a.layer);
-  // An actor not yet owned by the storage cannot join the display list.
-  if (a.weak_from_this().expired()) return;
-  if (layer->actorContainer) layer->actorContainer->addChild(a.shared_from_this());
-  a.layer = layer;
-}
-
-void SceneContent::removeActorFromLayer(Actor& a, Layer* layer) {
-  if (!layer || layer != a.layer) return;
-  if (layer == hudLayer) {
-    if (a.physicsMode == Actor::NORMAL_PHYSICS && a.body) a.body->setAlwaysActive(a.alwaysSimulate);
-    a.isHUD = false;
-    a.cachedLayer = nullptr;
-  }
-  if (layer->actorContainer && a.parent() == layer->actorContainer.get()) {
-    layer->actorContainer->removeChild(static_cast<platform::display::DisplayObject*>(&a));
-    a.layer = nullptr;
-  }
-}
-
 // ---- scrolling ----
 
 void SceneContent::setLayerScrollFactor(RegularLayer* layer, double x, std::optional<double> y) {

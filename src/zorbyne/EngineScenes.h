@@ -122,8 +122,6 @@ class SceneContent : public models::ActorEngine {
 
   // ---- actor queries and layer moves (EngineLayers.cpp) ----
   std::int32_t getNumberOfActorsWithinLayer(const RegularLayer* layer) const;
-  void moveActorToLayer(Actor& a, SceneLayer* layer) override;
-  void removeActorFromLayer(Actor& a, SceneLayer* layer) override;
 
   // The model hooks that reach the running content (tile grids, sprite reloads).
   static void installHooks();
