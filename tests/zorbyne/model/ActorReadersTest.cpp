@@ -4,6 +4,7 @@
 #include <random>
 
 #include "ModelTestSupport.h"
+#include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "vrk/io/VrkList.h"
@@ -176,12 +177,7 @@ TEST_F(ActorReadersTest, DamagedResourceFilesNeverCrash) {
   std::mt19937 rng(5214);
   int built = 0, failed = 0;
   for (int i = 0; i < 1500; ++i) {
-    auto bytes = good;
-    const auto at = rng() % bytes.size();
-    if (i % 5 == 0)
-      bytes.resize(at);
-    else
-      bytes[at] = static_cast<std::uint8_t>(rng());
+    auto bytes = testsupport::damaged(good, rng, i);
     try {
       auto r = std::make_shared<::vrk::io::VrkReader>(zorbyne::io::vrk::Typedefs::get(), false, true);
       r->readData(bytes);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "ModelTestSupport.h"
+#include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactFilter.h"
@@ -206,14 +207,7 @@ TEST_F(GameModelTest, DamagedGameAndBehaviourFilesNeverCrash) {
   const auto game = compiled("/model/content/src/game.json");
   const auto behaviours = compiled("/vrk/behaviors.json");
   std::mt19937 rng(7101);
-  auto damage = [&](std::vector<std::uint8_t> bytes, int i) {
-    const auto at = rng() % bytes.size();
-    if (i % 5 == 0)
-      bytes.resize(at);
-    else
-      bytes[at] = static_cast<std::uint8_t>(rng());
-    return bytes;
-  };
+  auto damage = [&](std::vector<std::uint8_t> bytes, int i) { return testsupport::damaged(std::move(bytes), rng, i); };
   auto readerOver = [](const std::vector<std::uint8_t>& bytes) {
     auto r = std::make_shared<vrk::io::VrkReader>(zorbyne::io::vrk::Typedefs::get(), false, true);
     r->readData(bytes);

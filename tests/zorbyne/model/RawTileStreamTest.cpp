@@ -4,6 +4,7 @@
 #include <random>
 
 #include "ModelTestSupport.h"
+#include "support/Damage.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/TileLayer.h"
@@ -156,12 +157,7 @@ TEST_F(RawTileStreamTest, DamagedStreamsNeverCrash) {
   std::mt19937 rng(20261217);
   int read = 0, failed = 0;
   for (int i = 0; i < 2000; ++i) {
-    auto bytes = good;
-    const auto at = rng() % bytes.size();
-    if (i % 4 == 0)
-      bytes.resize(at);
-    else
-      bytes[at] = static_cast<std::uint8_t>(rng());
+    auto bytes = testsupport::damaged(good, rng, i, 4);
     Scene s = sized(64, 48);
     ByteStream stream(bytes);
     try {

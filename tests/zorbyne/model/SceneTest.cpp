@@ -3,6 +3,7 @@
 #include <random>
 
 #include "ModelTestSupport.h"
+#include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
@@ -234,12 +235,7 @@ TEST_F(SceneTest, DamagedSceneFilesNeverCrash) {
   std::mt19937 rng(1217);
   int loaded = 0, failed = 0;
   for (int i = 0; i < 1500; ++i) {
-    auto bytes = good;
-    const auto at = rng() % bytes.size();
-    if (i % 5 == 0)
-      bytes.resize(at);
-    else
-      bytes[at] = static_cast<std::uint8_t>(rng());
+    auto bytes = testsupport::damaged(good, rng, i);
     Scene s(14, "L1");
     try {
       s.loadFrom(bytes, &scn);
