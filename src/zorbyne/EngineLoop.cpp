@@ -210,12 +210,8 @@ void Engine::update(double elapsed) {
     if (DEBUG_DRAW) world->drawDebugData();
   }
 
-  if (content && !content->regions.empty()) {
-    for (std::int32_t id : idsOf(content->regions)) {
-      if (!content) break;
-      if (models::Region* r = lookup(content->regions, id)) r->innerUpdate(elapsed, true);
-    }
-  }
+  // Held for the walk: a region listener may end the scene.
+  if (auto held = content) held->updateRegions(elapsed);
 
   if (disableCollisionList) {
     while (!disableCollisionList->empty()) disableCollisionList->pop_back();

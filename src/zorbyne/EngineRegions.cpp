@@ -203,4 +203,14 @@ Actor* SceneContent::mountTileGrid(models::scene::TileLayer& tiles) {
   return a;
 }
 
+void SceneContent::updateRegions(double elapsed) {
+  std::vector<std::int32_t> ids;
+  ids.reserve(regions.size());
+  for (const auto& [id, r] : regions) ids.push_back(id);
+  for (std::int32_t id : ids) {
+    auto it = regions.find(id);
+    if (it != regions.end() && it->second) it->second->innerUpdate(elapsed, true);
+  }
+}
+
 }  // namespace zorbyne

@@ -12,7 +12,6 @@
 #include "runtime/Errors.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
@@ -331,8 +330,7 @@ void SceneContent::step(double elapsed) {
     world->clearForces();
   }
   clearCollisionPairs();
-  for (auto& [id, r] : regions)
-    if (r) r->innerUpdate(elapsed, true);
+  updateRegions(elapsed);
   std::vector<Actor*> live;
   live.reserve(allActors.size());
   for (auto& [id, a] : allActors) live.push_back(a);
@@ -349,8 +347,6 @@ void SceneContent::step(double elapsed) {
   scrollLayers(elapsed);
   models::ActorEngine::cameraX = Engine::cameraX;
   models::ActorEngine::cameraY = Engine::cameraY;
-  graphics::EngineLink::cameraX = Engine::cameraX;
-  graphics::EngineLink::cameraY = Engine::cameraY;
 }
 
 // ---- end of scene ----

@@ -179,6 +179,8 @@ class SceneContent : public models::ActorEngine {
   void handleCollision(Actor& actor, const std::shared_ptr<models::actor::Collision>& record) override;
   // The start of each step: no pair handled yet.
   void clearCollisionPairs();
+  // Steps every region; one removed by a listener during the walk is skipped.
+  void updateRegions(double elapsed);
 
   // ---- step ----
   void step(double elapsed);
