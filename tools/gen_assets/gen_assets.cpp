@@ -97,9 +97,9 @@ public:
     void run() {
         Json config = readJson(content_ / "config" / "game-config.json");
         for (const auto& w : config.at("config-desktop").at("scales")) scales_.push_back(scaleOfWord(w));
-        art_ = readJson(content_ / "art.json");
-        actors_ = readJson(content_ / "actors.json");
-        behaviors_ = readJson(content_ / "behaviors.json");
+        art_ = readMerged("art");
+        actors_ = readMerged("actors");
+        behaviors_ = readMerged("behaviors");
         for (const auto& entry : fs::directory_iterator(content_ / "scenes"))
             if (entry.path().extension() == ".json") sceneFiles_.push_back(entry.path());
         std::sort(sceneFiles_.begin(), sceneFiles_.end());
@@ -119,6 +119,52 @@ public:
     }
 
 private:
+    // `<name>.json` plus every `<name>/*.json` in file-name order, so separate areas of the
+    // game add their own files instead of editing one shared list. Lists are appended,
+    // maps merged; two files giving the same id or the same map key are an error.
+    Json readMerged(const std::string& name) {
+        std::vector<fs::path> files{content_ / (name + ".json")};
+        std::vector<fs::path> extra;
+        if (fs::is_directory(content_ / name))
+            for (const auto& entry : fs::directory_iterator(content_ / name))
+                if (entry.path().extension() == ".json") extra.push_back(entry.path());
+        std::sort(extra.begin(), extra.end());
+        files.insert(files.end(), extra.begin(), extra.end());
+        Json merged = Json::object();
+        std::map<std::string, std::map<std::string, fs::path>> seenIds;
+        for (const auto& file : files) {
+            Json part = readJson(file);
+            for (auto& [key, value] : part.items()) {
+                if (!merged.contains(key)) {
+                    merged[key] = value.is_array() ? Json::array() : value.is_object() ? Json::object() : value;
+                } else if (!value.is_array() && !value.is_object()) {
+                    if (merged[key] != value)
+                        throw std::runtime_error(file.string() + ": \"" + key + "\" differs from an earlier file");
+                    continue;
+                }
+                if (value.is_array()) {
+                    for (const auto& item : value) {
+                        if (item.is_object() && item.contains("id")) {
+                            std::string id = item.at("id").dump();
+                            auto [it, fresh] = seenIds[key].emplace(id, file);
+                            if (!fresh)
+                                throw std::runtime_error(file.string() + ": " + key + " id " + id +
+                                                         " is also given in " + it->second.string());
+                        }
+                        merged[key].push_back(item);
+                    }
+                } else if (value.is_object()) {
+                    for (auto& [k, v] : value.items()) {
+                        if (merged[key].contains(k))
+                            throw std::runtime_error(file.string() + ": " + key + " \"" + k + "\" is given twice");
+                        merged[key][k] = v;
+                    }
+                }
+            }
+        }
+        return merged;
+    }
+
     // ---- behaviours ----
 
     Json attributeDefs(const Json& list) {
