@@ -34,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/geom/Point.h"
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Dynamic.h"
 #include "zorbyne/Engine.h"
@@ -201,15 +202,16 @@ class Game {
   void run(std::int32_t ms) { step((ms + 9) / 10); }
   std::int32_t steps() const { return steps_; }
 
-  // ---- input: named controls through their first key, the pointer, touch ----
+  // ---- input: named controls through their first key; the pointer and touches at
+  // screen pixels (what getMouseX and getMouseY read), through the platform's input ----
   void press(const std::string& control);
   void release(const std::string& control);
-  void mouseMove(double stageX, double stageY);
+  void mouseMove(double x, double y);
   void mouseDown();
   void mouseUp();
-  void touchBegin(std::int32_t id, double stageX, double stageY);
-  void touchMove(std::int32_t id, double stageX, double stageY);
-  void touchEnd(std::int32_t id, double stageX, double stageY);
+  void touchBegin(std::int32_t id, double x, double y);
+  void touchMove(std::int32_t id, double x, double y);
+  void touchEnd(std::int32_t id, double x, double y);
 
   // ---- the running scene ----
   zorbyne::Engine& engine() { return *engine_; }
@@ -260,6 +262,7 @@ class Game {
   void observe();
   void record();
   void key(const std::string& control, bool down);
+  platform::geom::Point onStage(double x, double y) const;
 
   template <class T>
   static T& found(zorbyne::behavior::BehaviorManager* m, const std::string& where) {

@@ -267,42 +267,48 @@ void Game::release(const std::string& control) { key(control, false); }
 
 namespace {
 
-void pointer(const char* type, double x, double y, bool down) {
+void pointer(const char* type, platform::geom::Point at, bool down) {
   platform::MouseEvent m(type);
-  m.stageX = x;
-  m.stageY = y;
+  m.stageX = at.x;
+  m.stageY = at.y;
   m.buttonDown = down;
   platform::InputDevices::inject(m);
   platform::InputDevices::pump();
 }
 
-void touch(const char* type, std::int32_t id, double x, double y) {
+void touch(const char* type, std::int32_t id, platform::geom::Point at) {
   platform::TouchEvent t(type);
   t.touchPointID = id;
-  t.stageX = x;
-  t.stageY = y;
+  t.stageX = at.x;
+  t.stageY = at.y;
   platform::InputDevices::inject(t);
   platform::InputDevices::pump();
 }
 
 }  // namespace
 
-void Game::mouseMove(double stageX, double stageY) {
-  pointerX_ = stageX;
-  pointerY_ = stageY;
-  pointer("mouseMove", pointerX_, pointerY_, pointerDown_);
+// Screen pixels to the stage's, through the scaling root.
+platform::geom::Point Game::onStage(double x, double y) const {
+  const auto& root = *stage_->root;
+  return {x * root.scaleX + root.x, y * root.scaleY + root.y};
+}
+
+void Game::mouseMove(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointer("mouseMove", onStage(pointerX_, pointerY_), pointerDown_);
 }
 void Game::mouseDown() {
   pointerDown_ = true;
-  pointer("mouseDown", pointerX_, pointerY_, pointerDown_);
+  pointer("mouseDown", onStage(pointerX_, pointerY_), pointerDown_);
 }
 void Game::mouseUp() {
   pointerDown_ = false;
-  pointer("mouseUp", pointerX_, pointerY_, pointerDown_);
+  pointer("mouseUp", onStage(pointerX_, pointerY_), pointerDown_);
 }
-void Game::touchBegin(std::int32_t id, double x, double y) { touch("touchBegin", id, x, y); }
-void Game::touchMove(std::int32_t id, double x, double y) { touch("touchMove", id, x, y); }
-void Game::touchEnd(std::int32_t id, double x, double y) { touch("touchEnd", id, x, y); }
+void Game::touchBegin(std::int32_t id, double x, double y) { touch("touchBegin", id, onStage(x, y)); }
+void Game::touchMove(std::int32_t id, double x, double y) { touch("touchMove", id, onStage(x, y)); }
+void Game::touchEnd(std::int32_t id, double x, double y) { touch("touchEnd", id, onStage(x, y)); }
 
 // ---- the running scene ----
 
