@@ -48,7 +48,7 @@ void ActorEvents_590::applySceneRules(const std::string& sceneName) {
   if (startsWith(sceneName, "Gravity")) startGravityLevel();
   if (sceneName == "Boss_4") startGravityLevel();
   if (startsWith(sceneName, "y_Invert")) {
-    self().growTo(-1, 1, 0.01, Easing::linear);
+    self().growTo(-1, 1, 0.01, linear());
     _UpsideDownLevel = true;
     setGravity(0, -80);
     after(500, [this] {
@@ -91,11 +91,11 @@ void ActorEvents_590::_event_Updating(double) {
 void ActorEvents_590::switchGravity() {
   if (_GravityDown) {
     _GravityDown = false;
-    self().growTo(1, -1, 0.01, Easing::linear);
+    self().growTo(1, -1, 0.01, linear());
     setGravity(0, -80);
   } else {
     _GravityDown = true;
-    self().growTo(1, 1, 0.01, Easing::linear);
+    self().growTo(1, 1, 0.01, linear());
     setGravity(0, 80);
   }
   after(100, [this] { _OnGround = false; });

@@ -8,7 +8,7 @@ void SceneEvents_14::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
     _Fake1 = p;
-    p.growTo(1.0, 7.0, 0.01, Easing::linear);
+    p.growTo(1.0, 7.0, 0.01, linear());
   }
 }
 

@@ -1,6 +1,9 @@
 #include "scripts/support/Support.h"
 
 #include "runtime/Convert.h"
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
 
@@ -17,6 +20,18 @@ LiveActors liveActorsOfGroup(std::int32_t groupId) {
   Group* g = Script::getActorGroup(groupId);
   return LiveActors(g ? g->list : none);
 }
+
+Script* behaviorScript(const ActorRef& actor, const std::string& name) {
+  return runtime::notNull(actor->behaviors.get()).getBehavior(name);
+}
+
+Script* sceneBehaviorScript(const std::string& name) {
+  return runtime::notNull(runtime::notNull(Script::engine).sceneBehaviors()).getBehavior(name);
+}
+
+const EasingFunction* linear() { return zorbyne::utils::motion::Easing::linear; }
+
+bool behaviorEnabled(const Script& script) { return runtime::notNull(script.wrapper).enabled; }
 
 Actor& create(std::int32_t typeId, double x, double y, std::int32_t layer) {
   return runtime::notNull(Script::createRecycledActor(Script::getActorType(typeId), x, y, layer));

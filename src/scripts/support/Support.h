@@ -18,7 +18,7 @@
 //       for (Actor& h : liveActorsOfType(590)) _Hero = h;     // hero lookup
 //       for (Actor& p : liveActorsOfType(600)) {               // each live actor of type 600
 //         _Fake1 = p;
-//         p.growTo(1, 7, 0.01, Easing::linear);
+//         p.growTo(1, 7, 0.01, linear());
 //       }
 //       addListener(engine->whenUpdated, handler("_event_Updating"));
 //     }
@@ -52,8 +52,6 @@
 #include "runtime/Object.h"
 #include "scripts/support/Checked.h"
 #include "zorbyne/behavior/ActorScript.h"
-#include "zorbyne/behavior/Behavior.h"
-#include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/TimedTask.h"
@@ -61,7 +59,6 @@
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
-#include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
 
@@ -71,7 +68,7 @@ using zorbyne::models::Actor;
 using zorbyne::models::actor::ActorType;
 using zorbyne::models::actor::Collision;
 using zorbyne::models::actor::Group;
-using zorbyne::utils::motion::Easing;
+using zorbyne::utils::motion::EasingFunction;
 using ActorRef = Ref<Actor>;
 using TaskRef = std::shared_ptr<TimedTask>;
 
@@ -124,19 +121,21 @@ LiveActors liveActorsOfGroup(std::int32_t groupId);
 
 // ---- checked lookups ----
 
-// The script of the actor's behaviour of that display name (getBehavior, which warns
-// when there is none), as class T. An empty actor or a missing behaviour raises
-// NullObjectReference; a script of another class raises InvalidCast.
+// getBehavior(name) on the actor's behaviours / the scene's: null, after the
+// framework's warning, when there is none. An empty actor raises NullObjectReference.
+Script* behaviorScript(const ActorRef& actor, const std::string& name);
+Script* sceneBehaviorScript(const std::string& name);
+// The script of the actor's behaviour of that display name, as class T. An empty
+// actor or a missing behaviour raises NullObjectReference; a script of another class
+// raises InvalidCast.
 template <class T>
 T& behavior(const ActorRef& actor, const std::string& name) {
-  Script* s = runtime::notNull(actor->behaviors.get()).getBehavior(name);
-  return runtime::notNull(runtime::castObject<T>(s));
+  return runtime::notNull(runtime::castObject<T>(behaviorScript(actor, name)));
 }
 // The same among the scene's behaviours.
 template <class T>
 T& sceneBehavior(const std::string& name) {
-  Script* s = runtime::notNull(runtime::notNull(Script::engine).sceneBehaviors()).getBehavior(name);
-  return runtime::notNull(runtime::castObject<T>(s));
+  return runtime::notNull(runtime::castObject<T>(sceneBehaviorScript(name)));
 }
 
 // createRecycledActor(getActorType(typeId), x, y, layer order): the actor made, also
@@ -160,6 +159,12 @@ std::int32_t worldColor();
 // shoutToScene("_customEvent_" + name): a custom event to every scene behaviour.
 runtime::Dynamic sendToScene(const std::string& name, const runtime::ArrayRef& args = nullptr);
 
+// The linear easing (Easing::linear), which most tweens of the levels pass.
+const EasingFunction* linear();
+
+// The `enabled` flag of the script's own behaviour.
+bool behaviorEnabled(const Script& script);
+
 // ---- timed steps ----
 
 // A function value calling f with the task, or with nothing.
@@ -182,7 +187,7 @@ class ScriptBase : public EngineScript {
   using EngineScript::EngineScript;
 
   // The owning behaviour's `enabled` flag, which every handler tests first.
-  bool behaviorEnabled() const { return runtime::notNull(this->wrapper).enabled; }
+  bool behaviorEnabled() const { return ::scripts::behaviorEnabled(*this); }
   // One of this script's own methods, read by name, as a listener to add; a name the
   // class does not declare raises NullObjectReference.
   runtime::Dynamic handler(const char* method) {
