@@ -24,6 +24,7 @@ size_t memRead(void* ptr, size_t size, size_t n, void* source) {
   if (size == 0) return 0;
   size_t left = m->bytes->size() - m->offset;
   size_t count = std::min(n, left / size);
+  if (count == 0) return 0;  // an empty image has no data pointer to copy from
   std::memcpy(ptr, m->bytes->data() + m->offset, count * size);
   m->offset += count * size;
   return count;
