@@ -241,8 +241,9 @@ TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
 }
 
 TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
-    const fs::path outside = dir.string() + "-outside";
-    fs::create_directory(outside);
+    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path outside = tmpl;
     std::ofstream(outside / "other.json") << R"({"format": "skarnveil-store", "version": 1, "data": {"v": 7}})";
     fs::create_symlink(outside / "other.json", StoreFiles::pathFor("mySave"));
     auto so = reopen("mySave");

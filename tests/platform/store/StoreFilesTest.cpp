@@ -149,7 +149,7 @@ TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {
 // Links placed in the store's folder are never followed: not to write through,
 // not to read from, not as a sub-folder.
 TEST_F(StoreFilesTest, LinksInTheStoreAreNeverFollowed) {
-    std::string tmpl = (fs::temp_directory_path() / "skv-outside-XXXXXX").string();
+    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     const fs::path outside = tmpl;
     const fs::path victim = outside / "victim";
