@@ -46,7 +46,10 @@ std::string GameFolder::locate(const std::vector<fs::path>& folders) {
     return root;
   }
   std::string where;
-  for (const fs::path& folder : folders) where += "\n  " + fs::absolute(folder, ec).lexically_normal().string();
+  for (const fs::path& folder : folders) {
+    const std::string line = "\n  " + fs::absolute(folder, ec).lexically_normal().string();
+    if (where.find(line + "\n") == std::string::npos && !where.ends_with(line)) where += line;
+  }
   throw std::runtime_error(std::string("The game's data was not found: no ") + ManifestResources::MANIFEST +
                            " in" + where);
 }
