@@ -32,6 +32,7 @@ echo "== tests: sanitizer build"
    LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
    run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
-# The record reader's fuzz target: its own small clang build, a bounded run.
-echo "== fuzz: record reader"
-bash tools/vrkdump/fuzz/run.sh 60 2>&1 | tail -n 3
+# The fuzz targets of every parser that reads outside input: their own small
+# clang build, each run briefly, several at once (tools/fuzz/run.sh runs longer).
+echo "== fuzz"
+bash tools/fuzz/run.sh 45
