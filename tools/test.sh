@@ -28,8 +28,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DSKV_SANITIZE=ON -DSKV_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 echo "== tests: sanitizer build"
+# use_registers=0: on some kernels the leak scan's tracer crashes reading the registers of
+# Mesa's threads after a full-screen GL test; stacks and globals are still scanned.
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+   LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:use_registers=0" \
    run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
 # The fuzz targets of every parser that reads outside input: their own small
