@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/Dynamic.h"
@@ -194,6 +195,25 @@ class ScriptBase : public EngineScript {
     if (!this->hasMethod(method)) throw runtime::NullObjectReference();
     return this->getFieldByName(method);
   }
+
+  // Timed steps, the delay cut to whole milliseconds. An actor script's are bound to
+  // its actor: they wait while it is paused and are dropped once it is no longer
+  // alive. A scene script's are bound to the scene: they wait while the engine is
+  // paused.
+  template <class F>
+  TaskRef after(double ms, F f) {
+    return Script::runLater(ms, taskStep(std::move(f)), owner());
+  }
+  template <class F>
+  TaskRef every(double ms, F f) {
+    return Script::runPeriodically(ms, taskStep(std::move(f)), owner());
+  }
+
+ private:
+  zorbyne::behavior::ScriptActor* owner() {
+    if constexpr (std::is_base_of_v<zorbyne::behavior::ActorScript, EngineScript>) return this->actor;
+    else return nullptr;
+  }
 };
 
 class ActorBase : public ScriptBase<zorbyne::behavior::ActorScript> {
@@ -202,16 +222,6 @@ class ActorBase : public ScriptBase<zorbyne::behavior::ActorScript> {
 
   // The script's own actor.
   Actor& self() const { return runtime::notNull(engineActor()); }
-  // Timed steps bound to the script's actor: they wait while it is paused and are
-  // dropped once it is no longer alive. The delay is cut to whole milliseconds.
-  template <class F>
-  TaskRef after(double ms, F f) {
-    return runLater(ms, taskStep(std::move(f)), actor);
-  }
-  template <class F>
-  TaskRef every(double ms, F f) {
-    return runPeriodically(ms, taskStep(std::move(f)), actor);
-  }
   // Timed steps bound to the scene, for the steps the data says are not the actor's.
   template <class F>
   TaskRef afterInScene(double ms, F f) {
@@ -223,18 +233,7 @@ class ActorBase : public ScriptBase<zorbyne::behavior::ActorScript> {
   }
 };
 
-class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {
- public:
-  // Timed steps bound to the scene: they wait while the engine is paused.
-  template <class F>
-  TaskRef after(double ms, F f) {
-    return runLater(ms, taskStep(std::move(f)), nullptr);
-  }
-  template <class F>
-  TaskRef every(double ms, F f) {
-    return runPeriodically(ms, taskStep(std::move(f)), nullptr);
-  }
-};
+class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
 
 }  // namespace scripts
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "EngineStatics.h"
 #include "app/ApplicationMain.h"
 #include "gamekit/KitFiles.h"
 #include "platform/assets/Assets.h"
@@ -21,10 +22,8 @@
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/Input.h"
-#include "zorbyne/JoystickButton.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/UniversalWindow.h"
-#include "zorbyne/gestures/RoxGestureAgent.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
@@ -126,16 +125,9 @@ void Game::start(std::int32_t sceneID, Options options) {
     }
   });
   zorbyne::utils::Log::level = 3;
-  zorbyne::EngineClock::setSource([this] { return now_; });
-  zorbyne::utils::motion::TweenManager::resetStatics();
-  zorbyne::gestures::RoxGestureAgent::initialized = false;
-  zorbyne::JoystickButton::cacheFromID.clear();
-  Input::resetStatics();
-  zorbyne::Config::clear();
-  zorbyne::Config::load();
+  testsupport::freshInputAndConfig([this] { return now_; });
   zorbyne::Config::initSceneID = sceneID;
   zorbyne::Config::startInFullScreen = false;
-  Input::loadInputConfig();
   zorbyne::Data::resetStatics();
   zorbyne::models::GameModel::resetStatics();
   zorbyne::models::EngineLink::resetStatics();
