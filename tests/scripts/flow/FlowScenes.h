@@ -12,6 +12,8 @@
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/support/Support.h"
+#include "zorbyne/graphics/transitions/FadeInTransition.h"
+#include "zorbyne/graphics/transitions/FadeOutTransition.h"
 
 namespace scripts {
 
@@ -66,7 +68,8 @@ inline void hudType(SceneBuilder& s, std::int32_t id, std::int32_t w, std::int32
 
 // A level scene of 432 x 240 with ground on rows 12 to 14, the one-player scene
 // manager and every actor type its set-up, game over and completion create.
-inline SceneBuilder levelScene(std::int32_t id, const std::string& name, bool withManager = true) {
+inline SceneBuilder levelScene(std::int32_t id, const std::string& name, gamekit::Values managerValues = {},
+                               bool withManager = true) {
   registerStandIns();
   SceneBuilder s(id, name);
   s.tiles({"###########################", "===========================", "==========================="}, 12);
@@ -81,7 +84,7 @@ inline SceneBuilder levelScene(std::int32_t id, const std::string& name, bool wi
   hudType(s, 781, 8, 8, {"A", "B"}, "scripts.PromptStandIn");
   s.actorType(598).size(16, 24).body("static").sensor().group(4).animations({"Default", "Level_Complete"});
   s.sounds({566, 568, 727, 734, 1075, 1076, 1077, 1078, 1079});
-  if (withManager) s.behavior("scripts.Design_236_236_SceneManager", {}, "Scene_Manager");
+  if (withManager) s.behavior("scripts.Design_236_236_SceneManager", std::move(managerValues), "Scene_Manager");
   return s;
 }
 
@@ -106,6 +109,24 @@ inline std::vector<std::string> actorMessages(Game& g, const std::string& behavi
 
 inline std::size_t count(const std::vector<std::string>& v, const std::string& what) {
   return static_cast<std::size_t>(std::count(v.begin(), v.end(), what));
+}
+
+// The transitions of the switch now running: the fade colours (-1 for another kind)
+// and the durations in seconds.
+struct Fades {
+  std::int32_t leaveColor = -1, enterColor = -1;
+  double leaveSeconds = -1, enterSeconds = -1;
+};
+inline Fades runningFades(Game& g) {
+  using namespace zorbyne::graphics::transitions;
+  Fades f;
+  const auto& leave = g.engine().leave;
+  const auto& enter = g.engine().enter;
+  if (auto* out = dynamic_cast<FadeOutTransition*>(leave.get())) f.leaveColor = out->color & 0xFFFFFF;
+  if (auto* in = dynamic_cast<FadeInTransition*>(enter.get())) f.enterColor = in->color & 0xFFFFFF;
+  if (leave) f.leaveSeconds = leave->getDuration();
+  if (enter) f.enterSeconds = enter->getDuration();
+  return f;
 }
 
 inline std::vector<std::string> storeCalls(const Game& g, const std::string& op) {
