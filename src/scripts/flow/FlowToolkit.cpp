@@ -2,6 +2,7 @@
 
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
+#include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Log.h"
@@ -52,6 +53,13 @@ void grantAchievement(const std::string& id) {
 }
 
 // ---- actors ----
+
+LiveActors liveActorsOfSceneType(std::int32_t typeId) {
+  static const std::vector<Actor*> none;
+  const zorbyne::Data* data = zorbyne::Data::instance.get();
+  if (!data || !data->resourceLookup.count(typeId)) return LiveActors(none);
+  return liveActorsOfType(typeId);
+}
 
 void shoutTo(Actor& actor, const std::string& name) { actor.shout("_customEvent_" + name, nullptr); }
 

@@ -35,6 +35,10 @@ void saveProgress();
 void grantAchievement(const std::string& id);
 
 // ---- actors ----
+// The live actors of a type that belongs to one scene's own data (a hub's
+// decorations): none, without the engine's report of a missing resource, when the
+// game's data has no such type.
+LiveActors liveActorsOfSceneType(std::int32_t typeId);
 // The custom event `name` to every behaviour of the actor.
 void shoutTo(Actor& actor, const std::string& name);
 // The field of the actor's behaviour of that name, written by name; a missing

@@ -25,7 +25,7 @@ void showCostumeBadge(SceneBase& hub) {
   if (!flag("New_Costume_Badge")) return;
   Script::setGameAttribute("New_Costume_Badge", false);
   hub.after(500, [] {
-    for (Actor& button : liveActorsOfType(772)) create(779, button.getX() + 16, button.getY() - 8, Script::FRONT);
+    for (Actor& button : liveActorsOfSceneType(772)) create(779, button.getX() + 16, button.getY() - 8, Script::FRONT);
   });
 }
 
@@ -42,15 +42,15 @@ void clearAttemptsAndSpeedrun() {
 void SceneEvents_49::init() {
   resumeTitleMusic();
   centreCamera();
-  for (Actor& a : liveActorsOfType(790)) Script::recycleActor(&a);
-  for (Actor& a : liveActorsOfType(708)) Script::recycleActor(&a);
+  for (Actor& a : liveActorsOfSceneType(790)) Script::recycleActor(&a);
+  for (Actor& a : liveActorsOfSceneType(708)) Script::recycleActor(&a);
   _ColorTransition = 0x6D1102;
   openCurtains(HUB_LOWER_PANEL);
   showCostumeBadge(*this);
   clearAttemptsAndSpeedrun();
   if (flag("Game_Conquered")) {
     setGameAttribute("Portal_Highlight", "null");
-    for (Actor& portal : liveActorsOfType(722)) {
+    for (Actor& portal : liveActorsOfSceneType(722)) {
       after(400, [p = ActorRef(portal)] {
         create(746, p->getX() - 33, p->getY() - 13, Script::BACK).moveToBottom();
       });
@@ -91,7 +91,7 @@ void SceneEvents_174::init() {
   showCostumeBadge(*this);
   clearAttemptsAndSpeedrun();
   if (flag("Game_Part_2_Conquered")) {
-    for (Actor& portal : liveActorsOfType(909))
+    for (Actor& portal : liveActorsOfSceneType(909))
       after(400, [p = ActorRef(portal)] { create(919, p->getX() - 36, p->getY() - 11, Script::MIDDLE); });
   }
   if (number("Keys_2_Acquired") > 0) {
@@ -154,7 +154,7 @@ void SceneEvents_102::init() {
   centreCamera();
   openCurtains(MENU_LOWER_PANEL);
   after(500, [] {
-    for (Actor& a : liveActorsOfType(798)) Script::recycleActor(&a);
+    for (Actor& a : liveActorsOfSceneType(798)) Script::recycleActor(&a);
     create(957, 288, 144, Script::BACK);
   });
   if (flag("Secret_1_Unlocked")) {
