@@ -116,6 +116,78 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUpCase{"Boss_Exit", "Boss", "Boss", 47, 21, 9, 0x6D1102, false, false},
                       SetUpCase{"pits_1", "", nullptr, -1, -1, -1, 0x6D1102, false, false}));
 
+// Each row with a scene name it matches; nullptr where the row leaves a value.
+TEST(SceneManagerSetUp, TheWorldTableRowByRow) {
+  struct Row {
+    const char* scene;
+    const char* world;
+    const char* recentWorld;
+    std::int32_t r, g, b;
+  };
+  const Row rows[] = {
+      {"Pits_1", "Pits", "Pits", 153, 107, 7},
+      {"Spikes_2", "Spikes", "Spikes", 190, 119, 8},
+      {"Push_3", "Push", "Push", 205, 133, 7},
+      {"Coins_4", "Coins", "Coins", 227, 123, 7},
+      {"Controls_5", "Controls", "Controls", 227, 104, 33},
+      {"Platforms_1", "Platforms", "Platforms", 214, 92, 44},
+      {"Springs_2", "Springs", "Springs", 211, 79, 43},
+      {"Warps_3", "Warps", "Warps", 180, 77, 42},
+      {"Scale_4", "Scale", "Scale", 162, 72, 41},
+      {"Doors_5", "Doors", "Doors", 132, 73, 52},
+      {"Saws_1", "Saws", "Saws", 117, 78, 57},
+      {"Flappy_2", "Flappy", "Flappy", 98, 76, 64},
+      {"Gravity_3", "Gravity", "Gravity", 74, 59, 53},
+      {"Movement_4", "Movement", "Movement", 64, 49, 42},
+      {"Wraparound_5", "Wraparound", "Wraparound", 64, 29, 13},
+      {"Boss_Exit", "Boss", "Boss", 47, 21, 9},
+      {"y_Balls_1", "Balls", "y_Balls", 114, 156, 34},
+      {"y_Crates_2", "Crates", "y_Crates", 87, 150, 117},
+      {"y_PushB_3", "PushB", "y_PushB", 64, 138, 69},
+      {"y_Levers_4", "Levers", "y_Levers", 58, 105, 85},
+      {"y_Soko_5", "Soko", "y_Soko", 48, 129, 118},
+      {"y_Bombs_1", "Bombs", "y_Bombs", 36, 113, 126},
+      {"y_Bullets_2", "Bullets", "y_Bullets", 17, 87, 144},
+      {"y_Jumping_3", "Jumping", "y_Jumping", 40, 75, 140},
+      {"y_Updown_4", "Updown", "y_Updown", 34, 50, 159},
+      {"y_Invert_5", "Invert", "y_Invert", 58, 12, 149},
+      {"y_Rhythm_1", "Rhythm", "y_Rhythm", 59, 22, 116},
+      {"y_Jetpack_2", "Jetpack", "y_Jetpack", 78, 13, 105},
+      {"y_Sharp_3", "Sharp", "y_Sharp", 52, 1, 58},
+      {"y_Boss", "y_Boss", "y_Boss", 20, 6, 45},
+      {"y_Ending_6", nullptr, "null", 20, 6, 45},
+      {"yy_Revolve_1", "Revolve", "yy_Revolve", 171, 125, 80},
+      {"yy_Gaps_2", "Gaps", "yy_Gaps", 159, 121, 67},
+      {"yy_Boom_3", "Boom", "yy_Boom", 171, 112, 80},
+      {"yy_Thorny_4", "Thorny", "yy_Thorny", 170, 103, 67},
+      {"yy_Shove_5", "Shove", "yy_Shove", 162, 90, 51},
+      {"yy_Ride_1", "Ride", "yy_Ride", 153, 70, 38},
+      {"yy_Hills_2", "yy_Hills", "yy_Hills", 162, 49, 27},
+      {"yy_Boss_Mini", "yy_Boss_Mini", "yy_Boss_Mini", 153, 12, 12},
+      {"z_TikTok", "Springs", "z_TikTok", 211, 79, 43},
+      {"z_Secret_B", "Springs", "z_Secret_B", 58, 105, 85},
+      {"z_Secret_C", "Springs", "z_Secret_C", 78, 13, 105},
+      {"Z_Congrats", "Springs", "Z_Congrats", 47, 21, 9},
+      {"Z_Demo_CTA_A", nullptr, nullptr, 211, 79, 43},
+      {"Z_Demo_CTA_B", nullptr, nullptr, 211, 79, 43},
+  };
+  EXPECT_EQ(scripts::flow::worldTable().size(), 44u);
+  for (const Row& r : rows) {
+    const auto* row = scripts::flow::worldRowFor(r.scene);
+    ASSERT_TRUE(row) << r.scene;
+    EXPECT_EQ(row->world ? std::string(row->world) : "-", r.world ? std::string(r.world) : "-") << r.scene;
+    EXPECT_EQ(row->recentWorld ? std::string(row->recentWorld) : "-", r.recentWorld ? std::string(r.recentWorld) : "-")
+        << r.scene;
+    EXPECT_EQ(row->r, r.r) << r.scene;
+    EXPECT_EQ(row->g, r.g) << r.scene;
+    EXPECT_EQ(row->b, r.b) << r.scene;
+  }
+  // Whole names match only whole: "y_Boss_2" is a level of part 2's boss world, which
+  // no row names; matching is case-sensitive.
+  for (const char* none : {"y_Boss_2", "yy_Boss_Mini_2", "z_tiktok", "pits_1", "Z_Title", "2P_Level_1"})
+    EXPECT_FALSE(scripts::flow::worldRowFor(none)) << none;
+}
+
 TEST(SceneManagerSetUp, KeyCounters) {
   {
     auto s = levelScene(100, "y_Crates_5");
