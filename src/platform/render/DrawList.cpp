@@ -209,7 +209,8 @@ void emitContent(const DisplayObject& o, const State& st, const DrawListOptions&
       q.texture = r.bitmap.get();
       q.keep = r.bitmap;
       q.srcRect = r.bitmap->rect();
-      q.matrix = geom::Matrix(1, 0, 0, 1, r.x, r.y);
+      q.matrix = geom::Matrix(static_cast<double>(r.width) / r.bitmap->width(), 0, 0,
+                              static_cast<double>(r.height) / r.bitmap->height(), r.x, r.y);
       q.colorTransform = st.ct;
       q.blendMode = st.blend;
       q.clip = st.clip;
