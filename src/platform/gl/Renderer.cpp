@@ -179,6 +179,8 @@ GLuint link(const std::string& vs, const std::string& fs, std::string& err) {
 }
 
 constexpr int kFloatsPerVertex = 12;
+// Pixels premultiplied per texture upload step.
+constexpr int kUploadBandPixels = 16384;
 
 bool gAvailable = false;
 
@@ -275,20 +277,31 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // Textures hold premultiplied colour, as shaders and filtering expect.
   // ARGB words in little-endian memory are B, G, R, A bytes.
+  // Opaque pixels are premultiplied already and go up as they are; others are
+  // premultiplied a band of rows at a time, so no copy of the whole image is kept.
   const auto& src = bd.data();
-  upload_.resize(src.size());
-  for (size_t i = 0; i < src.size(); ++i) {
-    uint32_t v = src[i];
-    uint32_t a = v >> 24;
-    if (a == 255) {
-      upload_[i] = v;
-    } else {
-      auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-      upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+  const int W = bd.width(), H = bd.height();
+  bool opaque = std::all_of(src.begin(), src.end(), [](uint32_t v) { return (v >> 24) == 255; });
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, W, H, 0, GL_BGRA, GL_UNSIGNED_BYTE, opaque ? src.data() : nullptr);
+  if (!opaque && W > 0) {
+    const int band = std::max(1, kUploadBandPixels / W);
+    for (int y0 = 0; y0 < H; y0 += band) {
+      const int rows = std::min(band, H - y0);
+      upload_.resize(static_cast<size_t>(rows) * W);
+      const uint32_t* in = src.data() + static_cast<size_t>(y0) * W;
+      for (size_t i = 0; i < upload_.size(); ++i) {
+        uint32_t v = in[i];
+        uint32_t a = v >> 24;
+        if (a == 255) {
+          upload_[i] = v;
+        } else {
+          auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+          upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+        }
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, W, rows, GL_BGRA, GL_UNSIGNED_BYTE, upload_.data());
     }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
-               upload_.data());
   t->width = bd.width();
   t->height = bd.height();
   t->premultiplied = true;
