@@ -41,14 +41,27 @@ Window* Application::createWindow(const WindowAttributes& attributes) {
 }
 
 uint64_t Application::getTimer() const {
-  if (virtual_) return static_cast<uint64_t>(virtualNow_);
+  if (virtual_) return static_cast<uint64_t>(virtualBase_ + virtualFrames_ * 1000.0 / virtualRate_);
   if (clock_) return clock_();
   return SDL_GetTicks64();
 }
 
 void Application::useVirtualClock() {
-  virtualNow_ = static_cast<double>(getTimer());
   virtual_ = true;
+  virtualBase_ = 0;
+  virtualFrames_ = 0;
+  virtualRate_ = 1000.0 / frameStep();
+}
+
+void Application::advanceVirtualClock() {
+  // Counted in frames at one rate, so frame n of 65 a second is exactly n * 1000 / 65 ms.
+  double rate = 1000.0 / frameStep();
+  if (rate != virtualRate_) {
+    virtualBase_ += virtualFrames_ * 1000.0 / virtualRate_;
+    virtualFrames_ = 0;
+    virtualRate_ = rate;
+  }
+  ++virtualFrames_;
 }
 
 void Application::quit(int exitCode) {
@@ -75,7 +88,7 @@ double Application::frameStep() const {
 }
 
 void Application::runFrame() {
-  if (virtual_) virtualNow_ += frameStep();
+  if (virtual_) advanceVirtualClock();
   if (!window_) return;
   window_->stage()->dispatchEnterFrame();
   if (drawFrames_) window_->render();

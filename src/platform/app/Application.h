@@ -44,8 +44,9 @@ class Application {
   void setClock(std::function<uint64_t()> clock) { clock_ = std::move(clock); }
 
   // Headless runs: exec() runs frame after frame without waiting, and the
-  // clock (getTimer) is a virtual one that moves 1000 / frame rate ms before
-  // each frame, so a run does the same whatever the machine's speed.
+  // clock (getTimer) is a virtual one that starts at 0 and moves 1000 / frame
+  // rate ms before each frame, so a run does the same whatever the machine's
+  // speed.
   void useVirtualClock();
   bool virtualClock() const { return virtual_; }
   // Whether exec() draws each frame (on by default). Off, frames are stepped
@@ -68,12 +69,15 @@ class Application {
   double frameStep() const;
   // One frame: the virtual clock moves on, the stage's "enterFrame", drawing.
   void runFrame();
+  void advanceVirtualClock();
 
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;
   bool virtual_ = false;
-  double virtualNow_ = 0;
+  double virtualBase_ = 0;    // ms at the last change of frame rate
+  int64_t virtualFrames_ = 0;  // frames since then
+  double virtualRate_ = 60;
   bool drawFrames_ = true;
   bool quit_ = false;
   int exitCode_ = 0;

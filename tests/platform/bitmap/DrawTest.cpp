@@ -6,6 +6,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Tilemap.h"
+#include "platform/render/Rasterizer.h"
 
 using namespace platform::bitmap;
 using namespace platform::display;
@@ -256,4 +257,47 @@ TEST(BitmapDataDraw, BlurFilterOnBitmapsAndDisplayObjects) {
   EXPECT_EQ(dst.getPixel32(0, 0), 0u);
   EXPECT_EQ(dst.getPixel32(1, 0), 0x55FFFFFFu);
   EXPECT_EQ(dst.getPixel32(3, 0), 0x55FFFFFFu);
+}
+
+// A solid rectangle whose edges land on whole target pixels needs no raster: one
+// texel of its colour stretched over it. Off the pixel grid its edges are covered
+// in part, so it is rasterised.
+TEST(BitmapDataDraw, SolidRectanglesOnWholePixelsAreOneStretchedTexel) {
+  Shape layer;
+  layer.graphics().beginFill(0x336699, 0.5);
+  layer.graphics().drawRect(0, 0, 4, 2);
+  layer.graphics().endFill();
+  layer.graphics().drawCircle(1, 1, 1);  // no fill, no line: draws nothing
+  auto r = platform::render::rasterizeGraphics(layer.graphics(), Matrix(3, 0, 0, 3, 1, 2), std::nullopt);
+  ASSERT_NE(r.bitmap, nullptr);
+  EXPECT_EQ(r.bitmap->width(), 1);
+  EXPECT_EQ(r.bitmap->height(), 1);
+  EXPECT_EQ(r.bitmap->getPixel32(0, 0), 0x80336699u);  // alpha 0.5 * 255 rounds to 128
+  EXPECT_EQ(std::vector<int>({r.x, r.y, r.width, r.height}), std::vector<int>({1, 2, 12, 6}));
+
+  auto root = std::make_shared<Sprite>();
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0x336699, 0.5);
+  shape->graphics().drawRect(0, 0, 4, 2);
+  shape->setMatrix(Matrix(3, 0, 0, 3, 1, 2));
+  root->addChild(shape);
+  BitmapData whole(16, 10, true, 0);
+  whole.draw(root.get());
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(whole.getPixel32(x, y), x >= 1 && x < 13 && y >= 2 && y < 8 ? 0x80336699u : 0u) << x << "," << y;
+
+  // Half a pixel off the grid: the left and right columns are half covered.
+  Shape off;
+  off.graphics().beginFill(0xFF0000);
+  off.graphics().drawRect(0.5, 0, 2, 1);
+  auto rr = platform::render::rasterizeGraphics(off.graphics(), Matrix(), std::nullopt);
+  ASSERT_NE(rr.bitmap, nullptr);
+  EXPECT_EQ(rr.width, rr.bitmap->width());
+  BitmapData half(4, 1, true, 0);
+  half.draw(&off);
+  EXPECT_EQ(half.getPixel32(0, 0), 0x80FF0000u);
+  EXPECT_EQ(half.getPixel32(1, 0), 0xFFFF0000u);
+  EXPECT_EQ(half.getPixel32(2, 0), 0x80FF0000u);
+  EXPECT_EQ(half.getPixel32(3, 0), 0u);
 }
