@@ -63,7 +63,7 @@ public:
 
 // Sequential-impulse solver of the contacts of one island, with a two-point
 // block solver for the normal impulses. Records are kept across islands and
-// steps and only added when an island has more contacts than any before.
+// steps.
 class B2ContactSolver {
 public:
     static collision::B2WorldManifold s_worldManifold;
@@ -80,11 +80,12 @@ public:
     void finalizeVelocityConstraints();
     bool solvePositionConstraints(double baumgarte);
 
-    B2ContactConstraint& constraint(int32_t i) { return *m_constraints[static_cast<size_t>(i)]; }
+    B2ContactConstraint& constraint(int32_t i) { return m_constraints[static_cast<size_t>(i)]; }
 
     B2TimeStep m_step;
     void* m_allocator = nullptr;
-    std::vector<std::unique_ptr<B2ContactConstraint>> m_constraints;
+    // One block, grown by doubling when an island has more contacts than any before.
+    std::vector<B2ContactConstraint> m_constraints;
     int32_t m_constraintCount = 0;
 };
 
