@@ -23,8 +23,7 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
     m_step.set(step);
     m_allocator = allocator;
     m_constraintCount = contactCount;
-    if (static_cast<int32_t>(m_constraints.size()) < m_constraintCount)
-        m_constraints.resize(std::max(static_cast<size_t>(m_constraintCount), 2 * m_constraints.size()));
+    reserve(m_constraintCount);
 
     for (int32_t i = 0; i < contactCount; ++i) {
         B2Contact* contact = contacts[static_cast<size_t>(i)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,12 @@ public:
     void finalizeVelocityConstraints();
     bool solvePositionConstraints(double baumgarte);
 
+    // Room for this many constraints, grown by doubling: a world's islands
+    // never outgrow its contact count.
+    void reserve(int32_t count) {
+        if (static_cast<int32_t>(m_constraints.size()) < count)
+            m_constraints.resize(std::max(static_cast<size_t>(count), 2 * m_constraints.size()));
+    }
     B2ContactConstraint& constraint(int32_t i) { return m_constraints[static_cast<size_t>(i)]; }
 
     B2TimeStep m_step;
