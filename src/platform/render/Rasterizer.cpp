@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace platform::render {
@@ -207,6 +208,38 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
 
 namespace {
 
+// Some consecutive paths of a drawing.
+struct PathRange {
+  const display::GraphicsPath* first;
+  const display::GraphicsPath* last;
+  const display::GraphicsPath* begin() const { return first; }
+  const display::GraphicsPath* end() const { return last; }
+};
+
+// Bounds of the paths, as Graphics::getBounds gives them for a whole drawing.
+geom::Rectangle boundsOf(PathRange paths) {
+  double l = std::numeric_limits<double>::infinity(), t = l, r = -l, b = -l;
+  for (auto& p : paths) {
+    double pad = p.line.enabled ? std::max(p.line.thickness, 1.0) / 2 : 0;
+    for (auto& c : p.contours) {
+      if (c.size() < 2) continue;
+      for (auto& q : c) {
+        l = std::min(l, q.x - pad); t = std::min(t, q.y - pad);
+        r = std::max(r, q.x + pad); b = std::max(b, q.y + pad);
+      }
+    }
+  }
+  if (l > r) return {};
+  return {l, t, r - l, b - t};
+}
+
+bool drawsNothing(PathRange paths) {
+  for (auto& p : paths)
+    for (auto& c : p.contours)
+      if (c.size() > 1) return false;
+  return true;
+}
+
 // The target pixel a coordinate lands on exactly (within rounding); false off
 // the pixel grid.
 bool wholePixel(double v, int& out) {
@@ -219,11 +252,11 @@ bool wholePixel(double v, int& out) {
 // Drawing that is one solid axis-aligned rectangle whose edges land on whole
 // target pixels covers every pixel inside fully and nothing outside: the same
 // picture as its raster, as one stretched texel. Empty when it does not apply.
-std::optional<Raster> solidRectangle(const display::Graphics& g, const geom::Matrix& m, int bx0, int by0,
-                                     int bx1, int by1) {
+std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int bx0, int by0, int bx1,
+                                     int by1) {
   if (m.b != 0 || m.c != 0) return std::nullopt;
   const display::GraphicsPath* only = nullptr;
-  for (auto& path : g.paths()) {
+  for (auto& path : paths) {
     if (path.line.enabled) return std::nullopt;
     if (path.fill.kind == display::FillStyle::NONE || path.contours.empty()) continue;
     if (only || path.fill.kind != display::FillStyle::SOLID || path.contours.size() != 1) return std::nullopt;
@@ -263,11 +296,12 @@ struct PaintLayer {
 
 }  // namespace
 
-Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
-                         const std::optional<geom::Rectangle>& clip) {
+namespace {
+
+Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
   Raster r;
-  if (g.empty()) return r;
-  geom::Rectangle b = m.transformRect(g.getBounds(true));
+  if (drawsNothing(paths)) return r;
+  geom::Rectangle b = m.transformRect(boundsOf(paths));
   b.inflate(1, 1);
   if (clip) b = b.intersection(*clip);
   int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
@@ -277,12 +311,12 @@ Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
   x1 = std::min(x1, 8192); y1 = std::min(y1, 8192);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return r;
-  if (auto rect = solidRectangle(g, m, x0, y0, x1, y1)) return *rect;
+  if (auto rect = solidRectangle(paths, m, x0, y0, x1, y1)) return *rect;
 
   // Fills and strokes in drawing order.
   std::vector<PaintLayer> layers;
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-  for (auto& path : g.paths()) {
+  for (auto& path : paths) {
     if (path.fill.kind != display::FillStyle::NONE) {
       std::vector<Polygon> polys;
       for (auto& c : path.contours) {
@@ -356,6 +390,83 @@ Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
     for (int c = 0; c < w; ++c) out[c] = bitmap::pixel::unpremultiply(row[static_cast<size_t>(c)]);
   }
   return r;
+}
+
+PathRange allPaths(const display::Graphics& g) {
+  const auto& p = g.paths();
+  return {p.data(), p.data() + p.size()};
+}
+
+bool wholeNumber(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
+
+// A path that only places a picture: a bitmap fill moved (not scaled) to a
+// rectangle that shows whole texels of it, under an unrotated placement with a
+// whole scale, whose edges land on whole target pixels. Drawn as a textured
+// quad, it gives the picture its raster would, without the raster.
+std::optional<DrawingPiece> pictureQuad(const display::GraphicsPath& path, const geom::Matrix& m) {
+  const auto& fill = path.fill;
+  if (fill.kind != display::FillStyle::BITMAP || !fill.bitmap || fill.smooth || path.line.enabled) return std::nullopt;
+  if (path.contours.size() != 1 || path.contours[0].size() != 4) return std::nullopt;
+  const auto& fm = fill.matrix;
+  if (fm.a != 1 || fm.b != 0 || fm.c != 0 || fm.d != 1) return std::nullopt;
+  if (m.b != 0 || m.c != 0 || !wholeNumber(m.a) || !wholeNumber(m.d) || m.a == 0 || m.d == 0) return std::nullopt;
+  const auto& c = path.contours[0];
+  bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+  bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+  if (!across && !down) return std::nullopt;
+  const double left = std::min(c[0].x, c[2].x), top = std::min(c[0].y, c[2].y);
+  const double width = std::abs(c[2].x - c[0].x), height = std::abs(c[2].y - c[0].y);
+  // The texels it shows: inside the picture, so repeating or clamping never shows.
+  geom::Rectangle source(left - fm.tx, top - fm.ty, width, height);
+  if (width <= 0 || height <= 0 || !wholeNumber(source.x) || !wholeNumber(source.y) || !wholeNumber(width) ||
+      !wholeNumber(height) || source.x < 0 || source.y < 0 || source.right() > fill.bitmap->width() ||
+      source.bottom() > fill.bitmap->height())
+    return std::nullopt;
+  geom::Point p = m.transformPoint({left, top}), q = m.transformPoint({left + width, top + height});
+  int ignored;
+  if (!wholePixel(p.x, ignored) || !wholePixel(p.y, ignored) || !wholePixel(q.x, ignored) ||
+      !wholePixel(q.y, ignored))
+    return std::nullopt;
+  DrawingPiece piece;
+  piece.picture = fill.bitmap;
+  piece.source = source;
+  piece.placement = multiply(geom::Matrix(1, 0, 0, 1, left, top), m);
+  return piece;
+}
+
+}  // namespace
+
+Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
+                         const std::optional<geom::Rectangle>& clip) {
+  return rasterizePaths(allPaths(g), m, clip);
+}
+
+std::vector<DrawingPiece> drawingPieces(const display::Graphics& g, const geom::Matrix& m,
+                                        const std::optional<geom::Rectangle>& clip, bool pictures) {
+  std::vector<DrawingPiece> pieces;
+  if (!pictures) {
+    DrawingPiece piece;
+    piece.raster = rasterizeGraphics(g, m, clip);
+    if (piece.raster.bitmap) pieces.push_back(std::move(piece));
+    return pieces;
+  }
+  PathRange all = allPaths(g);
+  const display::GraphicsPath* run = all.first;
+  auto rasterRun = [&](const display::GraphicsPath* end) {
+    if (run == end) return;
+    DrawingPiece piece;
+    piece.raster = rasterizePaths({run, end}, m, clip);
+    if (piece.raster.bitmap) pieces.push_back(std::move(piece));
+  };
+  for (const display::GraphicsPath* p = all.first; p != all.last; ++p) {
+    if (auto picture = pictureQuad(*p, m)) {
+      rasterRun(p);
+      pieces.push_back(std::move(*picture));
+      run = p + 1;
+    }
+  }
+  rasterRun(all.last);
+  return pieces;
 }
 
 }  // namespace platform::render

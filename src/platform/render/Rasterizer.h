@@ -61,4 +61,19 @@ struct Raster {
 Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
                          const std::optional<geom::Rectangle>& clip);
 
+// One piece of a drawing as the renderers draw it: a raster of some consecutive
+// paths, or a picture that a path only places, drawn as a textured quad.
+struct DrawingPiece {
+  Raster raster;                                // when there is no picture
+  std::shared_ptr<bitmap::BitmapData> picture;  // straight ARGB
+  geom::Rectangle source;                       // its texels shown
+  geom::Matrix placement;                       // quad space [0, w] x [0, h] to target
+};
+
+// The drawing in drawing order: with `pictures`, pictures placed on whole pixels
+// as quads and the paths between them rasterised as rasterizeGraphics would;
+// without, one raster of it all.
+std::vector<DrawingPiece> drawingPieces(const display::Graphics& g, const geom::Matrix& m,
+                                        const std::optional<geom::Rectangle>& clip, bool pictures);
+
 }  // namespace platform::render

@@ -301,3 +301,42 @@ TEST(BitmapDataDraw, SolidRectanglesOnWholePixelsAreOneStretchedTexel) {
   EXPECT_EQ(half.getPixel32(2, 0), 0x80FF0000u);
   EXPECT_EQ(half.getPixel32(3, 0), 0u);
 }
+
+// A bitmap fill that only places a picture on whole pixels is drawn as the
+// picture itself, between rasters of the paths before and after it, in order.
+TEST(BitmapDataDraw, PicturesPlacedOnWholePixelsAreDrawnAsThemselves) {
+  auto pic = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
+  pic->setPixel32(1, 1, 0x80FF0000);
+  Shape s;
+  auto& g = s.graphics();
+  g.beginFill(0x00FF00);
+  g.drawRect(0, 0, 8, 2);
+  g.endFill();
+  g.beginBitmapFill(pic, Matrix(1, 0, 0, 1, 4, 0), false);
+  g.drawRect(4, 0, 2, 2);
+  g.endFill();
+  g.beginFill(0xFFFFFF);
+  g.drawRect(5, 0, 1, 1);  // over the picture's top right texel
+  g.endFill();
+  auto pieces = platform::render::drawingPieces(g, Matrix(), std::nullopt, true);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].picture, nullptr);
+  EXPECT_EQ(pieces[1].picture, pic);
+  EXPECT_EQ(pieces[1].source, Rectangle(0, 0, 2, 2));
+  EXPECT_EQ(pieces[2].picture, nullptr);
+  BitmapData out(8, 2, true, 0);
+  out.draw(&s);
+  EXPECT_EQ(out.getPixel32(0, 0), 0xFF00FF00u);
+  EXPECT_EQ(out.getPixel32(4, 0), 0xFF0000FFu);
+  EXPECT_EQ(out.getPixel32(5, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(out.getPixel32(4, 1), 0xFF0000FFu);
+  // Red at half alpha over green: 128 of 255 red over the rest green.
+  EXPECT_EQ(out.getPixel32(5, 1), 0xFF807F00u);
+  EXPECT_EQ(out.getPixel32(6, 1), 0xFF00FF00u);
+
+  // Half a pixel off the grid it is part of the raster.
+  Shape off;
+  off.graphics().beginBitmapFill(pic, Matrix(1, 0, 0, 1, 0.5, 0), false);
+  off.graphics().drawRect(0.5, 0, 2, 2);
+  EXPECT_EQ(platform::render::drawingPieces(off.graphics(), Matrix(), std::nullopt, true)[0].picture, nullptr);
+}
