@@ -12,6 +12,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # data formats
   nlohmann-json3-dev libpugixml-dev libpng-dev libvorbis-dev libogg-dev zlib1g-dev
+  # command line
+  libcli11-dev
   # platform: window, GL, audio, network
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev libgl-dev
   libcurl4-openssl-dev

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/GameFolder.h"
 #include "app/ManifestResources.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
@@ -42,24 +43,6 @@ namespace {
 // Where every random source of a headless run starts.
 constexpr std::uint64_t kHeadlessSeed = 0x5eed;
 }  // namespace
-
-RunOptions ApplicationMain::parseOptions(int argc, const char* const* argv) {
-  RunOptions o;
-  for (int i = 1; i < argc; ++i) {
-    if (!argv[i]) continue;
-    std::string a = argv[i];
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames" && i + 1 < argc) {
-      o.frames = std::max(0, runtime::toInt(Dynamic(argv[++i])));
-    } else if (a == "--screenshot" && i + 1 < argc) {
-      o.screenshot = argv[++i];
-    } else if (a == "--scene" && i + 1 < argc) {
-      o.scene = runtime::toInt(Dynamic(argv[++i]));
-    }
-  }
-  return o;
-}
 
 void ApplicationMain::registerClasses() {
   auto& r = runtime::Registry::global();
@@ -106,8 +89,10 @@ int ApplicationMain::main() {
   Config::load();
   if (options.scene >= 0) Config::initSceneID = options.scene;
   zorbyne::Input::loadInputConfig();
+  const std::string root =
+      GameFolder::locate(GameFolder::candidates(platform::app::Application::basePath()));
   // The platform has no named entry points: create is the entry.
-  return create(nullptr);
+  return create(runtime::makeMap({{"rootPath", root}}));
 }
 
 platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime::MapRef& config) {
@@ -173,7 +158,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   app->meta["file"] = "Skarnveil";
   app->meta["name"] = "Skarnveil";
   app->meta["packageName"] = "com.zorbyne.skarnveil";
-  app->meta["version"] = "1.0.0";
+  app->meta["version"] = kVersion;
 
   platform::app::Window* window = app->window();
   if (!window) {

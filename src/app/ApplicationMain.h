@@ -34,8 +34,7 @@ class ApplicationMain {
   SKV_STATIC_CLASS(ApplicationMain, "ApplicationMain")
 
   static inline RunOptions options;
-  // Reads --headless, --frames N and --screenshot FILE; other arguments are left alone.
-  static RunOptions parseOptions(int argc, const char* const* argv);
+  static constexpr const char* kVersion = "1.0.0";
   // Makes every class of the program known by name.
   static void registerClasses();
 
@@ -57,7 +56,8 @@ class ApplicationMain {
   static inline std::function<void(const std::string&, const std::string&)> showMessageBox =
       platform::app::Application::showMessageBox;
 
-  // Returns the exit code of the platform loop.
+  // Finds the game's data (an error saying where it looked when there is none),
+  // then returns the exit code of the platform loop.
   static int main();
   static int create(const runtime::MapRef& config);
   static void preloaderComplete();

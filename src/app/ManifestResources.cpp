@@ -13,7 +13,7 @@ void ManifestResources::init(const runtime::MapRef& config) {
     rootPath = path;
   }
   if (rootPath.isNull()) rootPath = "./";
-  platform::Assets::libraryPaths["default"] = rootPath.getString() + "manifest/default.json";
+  platform::Assets::libraryPaths["default"] = rootPath.getString() + MANIFEST;
   if (auto lib = platform::Assets::getLibrary("default")) {
     preloadLibraries.push_back(lib);
   } else {

@@ -16,6 +16,8 @@ class ManifestResources {
   static inline std::vector<std::shared_ptr<platform::AssetLibrary>> preloadLibraries;
   // Libraries the preloader loads from their manifests.
   static inline std::vector<std::string> preloadLibraryNames;
+  // The manifest of the library "default", below the root path.
+  static constexpr const char* MANIFEST = "manifest/default.json";
   // Folder prefix of the manifest path; ends with "/" once set.
   static inline runtime::Dynamic rootPath;
   SKV_STATIC(rootPath);

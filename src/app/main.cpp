@@ -1,16 +1,24 @@
-// Process entry: boots the runtime, registers every class and runs the start-up.
-// An error that escapes start-up is shown in an "Error" box and ends the process
-// with -1.
+// Process entry: reads the command line, boots the runtime, registers every
+// class and runs the start-up. An error that escapes start-up is shown in an
+// "Error" box and ends the process with -1.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/ApplicationMain.h"
+#include "app/CommandLine.h"
 #include "zorbyne/utils/Log.h"
 
 int main(int argc, char** argv) {
+  CommandLine::Result line = CommandLine::parse(argc, argv);
+  if (line.exitCode) {
+    std::fputs(line.output.c_str(), stdout);
+    std::fputs(line.error.c_str(), stderr);
+    return *line.exitCode;
+  }
   zorbyne::utils::Log::initLevel(argc, argv);
   zorbyne::utils::Log::install();
-  ApplicationMain::options = ApplicationMain::parseOptions(argc, argv);
+  ApplicationMain::options = line.options;
   if (ApplicationMain::options.headless) {
     // No display: SDL's offscreen driver still gives a GL context for screenshots.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -93,7 +93,15 @@ std::optional<std::string> textOf(const MapRef& m, const std::string& key) {
 }  // namespace
 
 Dynamic Config::parseJson(const std::string& text) {
-  return fromJson(nlohmann::ordered_json::parse(text));
+  // The reader stops at the first level too deep, before the tree or the
+  // conversion below can grow without bound.
+  auto bounded = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+    if (depth > kMaxDepth)
+      throw std::runtime_error("The configuration text nests deeper than " + std::to_string(kMaxDepth) +
+                               " levels");
+    return true;
+  };
+  return fromJson(nlohmann::ordered_json::parse(text, bounded));
 }
 
 void Config::load() {

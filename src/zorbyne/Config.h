@@ -79,8 +79,10 @@ class Config {
   static void setStaticFields();
   static runtime::MapRef asMap(const runtime::Dynamic& record);
 
-  // The JSON reader: objects become maps in the order of the text. Raises on bad text.
+  // The JSON reader: objects become maps in the order of the text. Raises on bad text
+  // and on nesting deeper than kMaxDepth.
   static runtime::Dynamic parseJson(const std::string& text);
+  static constexpr int kMaxDepth = 256;
   // Puts every static back to its value before the first load (tests).
   static void clear();
 };

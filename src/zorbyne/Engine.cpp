@@ -140,6 +140,7 @@ Engine::~Engine() {
   unhookAll();
   // The scene goes before the objects its actors point into.
   content = nullptr;
+  releaseRetired();
   if (debugDrawer && debugDrawer == debugDraw_.get()) debugDrawer = nullptr;
 }
 
@@ -299,6 +300,8 @@ void Engine::cleanup() {
   behavior::Script::lastCreatedRegion = nullptr;
   Input::update();
   world = nullptr;
+  // Nothing of the scene can call its scripts any more.
+  releaseRetired();
 }
 
 void Engine::resetSceneFields() {

@@ -446,7 +446,14 @@ class Engine : public behavior::ScriptHost {
   models::Terrain* getTerrainRegion(std::int32_t id);
   std::int32_t nextTerrainRegionID();
   models::actor::Group* getGroupByName(const std::string& name);
+  // The scene's group of that id; -1000 with an actor means the actor's own group
+  // (its body's in normal physics). Null without a scene or such a group.
+  models::actor::Group* getGroup(std::int32_t id, models::Actor* actor);
   std::int32_t nextJointID();
+  // The scene's gravity, for every physics mode: the engine's fields, the physics
+  // world's vector and the simple-collision actors' gravity. The next scene starts
+  // with its own.
+  void setGravity(double x, double y);
 
  private:
   void walkTasks();

@@ -363,13 +363,7 @@ void Engine::addTask(const std::shared_ptr<behavior::TimedTask>& task) {
 }
 
 void Engine::removeTask(const TaskRef& task) {
-  if (!tasks) return;
-  for (auto it = tasks->begin(); it != tasks->end(); ++it) {
-    if (*it == task) {
-      tasks->erase(it);
-      return;
-    }
-  }
+  if (tasks) behavior::removeFirst(*tasks, task);
 }
 
 void Engine::walkTasks() {

@@ -26,11 +26,6 @@ runtime::Dynamic actorValue(Actor* a) {
   return runtime::Dynamic(std::static_pointer_cast<Actor>(a->shared_from_this()));
 }
 
-void dispatchFor(const std::map<const void*, event::EventRef>& table, const void* key, const runtime::Args& args) {
-  if (!key) return;
-  auto it = table.find(key);
-  if (it != table.end() && it->second) event::dispatch(it->second, args);
-}
 }  // namespace
 
 // ---- the world's body list ----
@@ -74,6 +69,7 @@ Actor* SceneContent::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models:
     a->switchToDefaultAnimation();
     if (a->customizedBehaviors) {
       a->customizedBehaviors = false;
+      if (a->behaviors) a->behaviors->destroy();
       a->behaviors = std::make_shared<behavior::BehaviorManager>();
       initBehaviors(*a->behaviors, type->behaviorValues, *a);
     } else {
@@ -101,9 +97,7 @@ Actor* SceneContent::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models:
     a->updateDrawingMatrix(true);
     moveActorToLayer(*a, dynamic_cast<SceneLayer*>(getLayerById(layerID, true)));
     a->initScripts();
-    const runtime::Args args{actorValue(a)};
-    dispatchFor(whenTypeGroupCreatedEvents, type.get(), args);
-    dispatchFor(whenTypeGroupCreatedEvents, getGroup(a->groupID), args);
+    dispatchCreated(a);
     return a;
   }
   return createActorOfType(type, x, y, layerID);
@@ -131,11 +125,12 @@ std::vector<Actor*>* SceneContent::getRecycledActorsOfType(const models::actor::
 void SceneContent::recycleActor(Actor* a) {
   if (!a || a->recycled || a->destroyed || recycling.count(a)) return;
   recycling.insert(a);
-  auto* group = getGroup(a->groupID);
+  event::EventRef typeList = listFor(whenTypeGroupKilledEvents, a->type.get());
+  event::EventRef groupList = listFor(whenTypeGroupKilledEvents, a->getGroup());
   if (a->whenKilled) event::dispatch(a->whenKilled, {});
   const runtime::Args args{actorValue(a)};
-  dispatchFor(whenTypeGroupKilledEvents, a->type.get(), args);
-  dispatchFor(whenTypeGroupKilledEvents, group, args);
+  event::dispatch(typeList, args);
+  event::dispatch(groupList, args);
   recycling.erase(a);
   // A listener may have removed or parked it already.
   if (a->recycled || a->destroyed) return;

@@ -37,10 +37,16 @@ using utils::Log;
 namespace {
 
 // The scene content as the engine runs it: actors get their behaviours from the
-// engine's behaviour set-up.
+// engine's behaviour set-up, and the keyed listener tables are the ones the scripts
+// fill through the engine.
 class EngineSceneContent : public SceneContent {
  public:
-  explicit EngineSceneContent(Engine* game) : game_(game) {}
+  explicit EngineSceneContent(Engine* game) : game_(game) {
+    whenCollidedEvents = game->whenCollidedEvents;
+    whenTypeGroupCreatedEvents = game->whenTypeGroupCreatedEvents;
+    whenTypeGroupKilledEvents = game->whenTypeGroupKilledEvents;
+    whenTypeGroupPositionStateChangedEvents = game->whenTypeGroupPositionStateChangedEvents;
+  }
   void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values,
                      models::Actor& owner) override {
     // The actor is still being made: it is named without owning it.

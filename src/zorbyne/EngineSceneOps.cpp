@@ -1,5 +1,6 @@
 // The engine's scene operations as scripts call them: each one forwards to the
 // loaded scene's content and finds nothing while no scene is loaded.
+#include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/models/Actor.h"
@@ -123,5 +124,19 @@ models::actor::Group* Engine::getGroupByName(const std::string& name) {
   return content ? content->getGroupByName(name) : nullptr;
 }
 std::int32_t Engine::nextJointID() { return content ? content->nextJointID() : 0; }
+
+models::actor::Group* Engine::getGroup(std::int32_t id, Actor* actor) {
+  return content ? content->getGroup(id, actor) : nullptr;
+}
+
+void Engine::setGravity(double x, double y) {
+  gravityX = x;
+  gravityY = y;
+  if (world) world->setGravity(box2D::common::math::B2Vec2(x, y));
+  if (content) {
+    content->gravityX = x;
+    content->gravityY = y;
+  }
+}
 
 }  // namespace zorbyne

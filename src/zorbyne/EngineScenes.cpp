@@ -235,26 +235,19 @@ Actor* SceneContent::createActorOfType(const std::shared_ptr<models::actor::Acto
   ai.actorType = type;
   Actor* a = createActor(ai);
   a->initScripts();
-  auto it = whenTypeGroupCreatedEvents.find(type.get());
-  if (it != whenTypeGroupCreatedEvents.end()) event::dispatch(it->second, {actorValue(a)});
-  auto* g = getGroup(a->groupID);
-  auto gt = whenTypeGroupCreatedEvents.find(g);
-  if (g && gt != whenTypeGroupCreatedEvents.end())
-    event::dispatch(gt->second, {actorValue(a)});
+  dispatchCreated(a);
   return a;
 }
 
+void SceneContent::dispatchCreated(Actor* a) {
+  event::EventRef typeList = listFor(whenTypeGroupCreatedEvents, a->type.get());
+  event::EventRef groupList = listFor(whenTypeGroupCreatedEvents, a->getGroup());
+  const runtime::Args args{actorValue(a)};
+  event::dispatch(typeList, args);
+  event::dispatch(groupList, args);
+}
+
 // ---- collisions ----
-
-void SceneContent::addCollisionListener(std::int32_t key1, std::int32_t key2, const runtime::Dynamic& listener) {
-  auto& slot = whenCollidedPairs[key1][key2];
-  if (!slot) slot = std::make_shared<event::Event>();
-  slot->add(listener);
-}
-
-bool SceneContent::hasCollisionListeners(std::int32_t key) const {
-  return whenCollidedPairs.count(key) != 0 || ActorEngine::hasCollisionListeners(key);
-}
 
 void SceneContent::clearCollisionPairs() {
   if (collisionPairs) collisionPairs->clear();
@@ -284,37 +277,27 @@ void SceneContent::handleCollision(Actor& a, const std::shared_ptr<models::actor
     auto& theirs = (*collisionPairs)[other->ID];
     if (mine.count(other->ID) || theirs.count(a.ID)) return;
   }
+  // The table is held for the walk: a listener may end the scene's tables.
+  const std::shared_ptr<event::EventTable2> pairs = whenCollidedEvents;
   auto fire = [&](std::int32_t k1, std::int32_t k2, const std::shared_ptr<models::actor::Collision>& rec) {
-    auto outer = whenCollidedPairs.find(k1);
-    if (outer == whenCollidedPairs.end()) return;
-    auto inner = outer->second.find(k2);
-    if (inner == outer->second.end()) return;
-    event::EventRef list = inner->second;
+    event::EventRef list = pairs->get(k1, k2);
+    if (!list) return;
     event::dispatch(list, {runtime::Dynamic(rec)});
-    if (!list || list->length == 0) {
-      // The listener may have changed the table: look again before pruning.
-      auto o2 = whenCollidedPairs.find(k1);
-      if (o2 != whenCollidedPairs.end()) o2->second.erase(k2);
-    }
+    // The listener may have refiled the pair: prune only the list that emptied.
+    if (list->length == 0 && pairs->get(k1, k2) == list) pairs->remove(k1, k2);
   };
   auto twin = [&]() {
     auto r = models::actor::Collision::get();
     c->switchData(r);
     return r;
   };
-  if (typeA > -1 || typeB > -1) {
+  if (pairs && (typeA > -1 || typeB > -1)) {
     if (!c->otherCollidedWithTerrain) fire(typeA, typeB, c);
-    if (typeA != typeB) {
-      auto o = whenCollidedPairs.find(typeB);
-      if (o != whenCollidedPairs.end() && o->second.count(typeA)) fire(typeB, typeA, twin());
-    }
+    if (typeA != typeB && pairs->get(typeB, typeA)) fire(typeB, typeA, twin());
   }
-  if (gA > 0 && gB > 0) {
+  if (pairs && gA > 0 && gB > 0) {
     fire(gA, gB, c);
-    if (gA != gB) {
-      auto o = whenCollidedPairs.find(gB);
-      if (o != whenCollidedPairs.end() && o->second.count(gA)) fire(gB, gA, twin());
-    }
+    if (gA != gB && pairs->get(gB, gA)) fire(gB, gA, twin());
   }
   if (collisionPairs) {
     (*collisionPairs)[a.ID][other->ID] = false;
@@ -387,8 +370,11 @@ void SceneContent::cleanup() {
   regions.clear();
   terrainRegions.clear();
   joints.clear();
-  whenCollidedPairs.clear();
-  whenTypeGroupCreatedEvents.clear();
+  // The listener tables were the scene's: a next build starts with empty ones.
+  whenCollidedEvents = std::make_shared<event::EventTable2>();
+  whenTypeGroupCreatedEvents = std::make_shared<event::EventTable>();
+  whenTypeGroupKilledEvents = std::make_shared<event::EventTable>();
+  whenTypeGroupPositionStateChangedEvents = std::make_shared<event::EventTable>();
   collisionPairs.reset();
   interactiveLayers.clear();
   backgroundLayers.clear();

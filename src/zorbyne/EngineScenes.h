@@ -156,6 +156,8 @@ class SceneContent : public models::ActorEngine {
   // The type's actors, parked ones included; the list itself. None (or a null type)
   // gives an empty list stored nowhere.
   std::vector<Actor*>* getActorsOfType(const models::actor::ActorType* type);
+  // Runs the created listeners of the actor's type, then of its group.
+  void dispatchCreated(Actor* a);
   // Removes the timed tasks bound to the actor from the list the engine hands out.
   void removeTasksOf(const Actor* a);
   // The engine's task list, filled in by the engine; none means no tasks to drop.
@@ -167,15 +169,12 @@ class SceneContent : public models::ActorEngine {
   std::map<std::int32_t, std::vector<Actor*>> actorsOfType;
   std::map<std::int32_t, std::vector<Actor*>> recycledActorsOfType;
   std::vector<Actor*> actorsToCreate;
-  std::map<const void*, event::EventRef> whenTypeGroupCreatedEvents;
 
   // ---- collisions ----
-  // First key -> second key -> listeners; keys are type ids or group id + GROUP_OFFSET.
-  std::map<std::int32_t, std::map<std::int32_t, event::EventRef>> whenCollidedPairs;
+  // The pair listeners are in whenCollidedEvents (first key -> second key; keys are
+  // type ids or group id + GROUP_OFFSET).
   // Pairs of actors already handled this step; null switches the rule off.
   std::unique_ptr<std::map<std::int32_t, std::map<std::int32_t, bool>>> collisionPairs;
-  void addCollisionListener(std::int32_t key1, std::int32_t key2, const runtime::Dynamic& listener);
-  bool hasCollisionListeners(std::int32_t key) const override;
   void handleCollision(Actor& actor, const std::shared_ptr<models::actor::Collision>& record) override;
   // The start of each step: no pair handled yet.
   void clearCollisionPairs();

@@ -86,6 +86,9 @@ TEST(VrkReader, VersionAndFingerprintAreChecked) {
               "Can't read vrk. Wrong version.");
     EXPECT_EQ(errorOf([&] { r.readData(vrktest::header(2, 0, 0, 24, 6, 0).i32(0).b); }),
               "Can't read vrk. Wrong typedef info.");
+    r.setSourceName("assets/data/game.vrk");
+    EXPECT_EQ(errorOf([&] { r.readData(vrktest::header(2, 0, 0, 24, 6, 0).i32(0).b); }),
+              "Can't read vrk. Wrong typedef info. (assets/data/game.vrk)");
 }
 
 TEST(VrkReader, CanReadMessages) {

@@ -123,9 +123,19 @@ int Application::exec() {
 }
 
 void Application::showMessageBox(const std::string& title, const std::string& text) {
+  // On standard error first, for a terminal or a log, and in case no box can show.
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  std::fflush(stderr);
   SDL_Window* parent = gCurrent && gCurrent->window_ ? gCurrent->window_->sdlWindow() : nullptr;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent) != 0)
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+}
+
+std::string Application::basePath() {
+  char* path = SDL_GetBasePath();
+  if (!path) return {};
+  std::string out = path;
+  SDL_free(path);
+  return out;
 }
 
 void Application::exit(int code) { std::exit(code); }

@@ -57,7 +57,10 @@ class Application {
   Signal<const void*> onEvent;
   Signal<> onExit;
 
-  // A modal message box; written to stderr when no display can show it.
+  // The folder of the running program, ending in '/'; empty when unknown.
+  static std::string basePath();
+
+  // A modal message box, its text written to stderr as well.
   static void showMessageBox(const std::string& title, const std::string& text);
   [[noreturn]] static void exit(int code);
   // An error that ends start-up: a message box titled "Error" with the text,

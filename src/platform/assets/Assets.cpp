@@ -103,9 +103,10 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
     report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
     return nullptr;
   }
-  auto image = bitmap::decodePNG(bytes->data(), bytes->size());
+  std::string why;
+  auto image = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
   if (!image) {
-    report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\"");
+    report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\": " + why);
     return nullptr;
   }
   if (useCache) store().images[std::string(id)] = image;

@@ -24,6 +24,7 @@ size_t memRead(void* ptr, size_t size, size_t n, void* source) {
   if (size == 0) return 0;
   size_t left = m->bytes->size() - m->offset;
   size_t count = std::min(n, left / size);
+  if (count == 0) return 0;  // an empty image has no data pointer to copy from
   std::memcpy(ptr, m->bytes->data() + m->offset, count * size);
   m->offset += count * size;
   return count;
@@ -245,16 +246,18 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& 
     }
     auto decoder = file->openDecoder();
     if (!decoder) return nullptr;
-    std::vector<float> pcm(static_cast<size_t>(file->totalFrames() * file->channels()));
+    // The length in the header is only a claim: memory grows with what decodes.
+    const int ch = file->channels();
+    std::vector<float> pcm, block(static_cast<size_t>(4096) * static_cast<size_t>(ch));
     int64_t at = 0;
     while (at < file->totalFrames()) {
       int want = static_cast<int>(std::min<int64_t>(4096, file->totalFrames() - at));
-      int got = decoder->read(pcm.data() + at * file->channels(), want);
+      int got = decoder->read(block.data(), want);
       if (got <= 0) break;
+      pcm.insert(pcm.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got) * ch);
       at += got;
     }
-    pcm.resize(static_cast<size_t>(at * file->channels()));
-    return fromSamples(std::move(pcm), file->channels(), file->sampleRate());
+    return fromSamples(std::move(pcm), ch, file->sampleRate());
   }
   std::vector<float> pcm;
   int channels = 0, rate = 0;

@@ -33,17 +33,21 @@ void writeFn(png_structp png, png_bytep in, png_size_t len) {
 
 void flushFn(png_structp) {}
 
+// A decode keeps libpng's message for its caller, who knows the file; an
+// encode has no one to tell but the trace.
 void errorFn(png_structp png, png_const_charp msg) {
-  trace(1, std::string("PNG: ") + msg);
+  if (auto* text = static_cast<std::string*>(png_get_error_ptr(png)))
+    *text = msg;
+  else
+    trace(1, std::string("PNG: ") + msg);
   png_longjmp(png, 1);
 }
 
 void warnFn(png_structp, png_const_charp) {}
-}  // namespace
 
-std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size) {
+std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, std::string& why) {
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, errorFn, warnFn);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, errorFn, warnFn);
   if (!png) return nullptr;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -62,7 +66,13 @@ std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size) {
   png_set_read_fn(png, &st, readFn);
   png_read_info(png, info);
   png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "unsupported image size");
+  if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide ||
+      uint64_t{w} * h > kMaxImagePixels) {
+    why = "image of " + std::to_string(w) + " x " + std::to_string(h) +
+          " pixels is larger than the game can use";
+    png_destroy_read_struct(&png, &info, nullptr);
+    return nullptr;
+  }
   int colorType = png_get_color_type(png, info);
   int depth = png_get_bit_depth(png, info);
   if (depth == 16) png_set_strip_16(png);
@@ -90,12 +100,22 @@ std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size) {
   return result;
 }
 
+}  // namespace
+
+std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error) {
+  std::string why;
+  std::shared_ptr<BitmapData> image = decodeOrSay(data, size, why);
+  if (!image && error) *error = why.empty() ? "not a PNG image" : why;
+  return image;
+}
+
 std::shared_ptr<BitmapData> loadPNG(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto bd = decodePNG(bytes.data(), bytes.size());
-  if (!bd) trace(1, "Could not decode image: " + path);
+  std::string why;
+  auto bd = decodePNG(bytes.data(), bytes.size(), &why);
+  if (!bd) trace(1, "Could not decode image " + path + ": " + why);
   return bd;
 }
 

@@ -8,8 +8,15 @@
 
 namespace platform::bitmap {
 
-// Decodes any PNG colour type to straight ARGB; null on bad data.
-std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size);
+// Largest image decoded: a whole-scene picture at the largest asset scale is a
+// small part of it, while a few hundred bytes can declare far more.
+constexpr uint32_t kMaxImageSide = 16384;
+constexpr uint64_t kMaxImagePixels = 8192ull * 8192;
+
+// Decodes any PNG colour type to straight ARGB; null on bad data or an image
+// larger than the limits above, with the reason in `error` when given.
+std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error = nullptr);
+// Reads and decodes a PNG file; a failure is reported with the file's path.
 std::shared_ptr<BitmapData> loadPNG(const std::string& path);
 // 8-bit RGBA PNG of the bitmap (RGB when it is not transparent).
 std::vector<uint8_t> encodePNG(const BitmapData& bitmap);

@@ -4,13 +4,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/bitmap/BitmapData.h"
+
 namespace platform::display {
 
 Tileset::Tileset(std::shared_ptr<bitmap::BitmapData> bd, std::vector<geom::Rectangle> rects)
-    : bitmapData(std::move(bd)), rects_(std::move(rects)) {}
+    : bitmapData(std::move(bd)) {
+  for (const auto& r : rects) addRect(r);
+}
 
+// A rectangle reaching past the sheet keeps only its part on the sheet; one wholly
+// outside becomes empty and draws nothing.
 int Tileset::addRect(const geom::Rectangle& r) {
-  rects_.push_back(r);
+  rects_.push_back(bitmapData ? r.intersection(bitmapData->rect()) : r);
   return static_cast<int>(rects_.size()) - 1;
 }
 

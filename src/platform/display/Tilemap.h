@@ -21,6 +21,7 @@ class Tileset {
   explicit Tileset(std::shared_ptr<bitmap::BitmapData> bitmapData,
                    std::vector<geom::Rectangle> rects = {});
   std::shared_ptr<bitmap::BitmapData> bitmapData;
+  // Cuts the rectangle to the sheet (empty when wholly outside); returns its index.
   int addRect(const geom::Rectangle& r);
   bool hasRect(const geom::Rectangle& r) const;
   std::optional<geom::Rectangle> getRect(int id) const;

@@ -353,9 +353,10 @@ void loadImageFromURL(const std::string& url,
   // must not own it, or it would never be freed.
   loader->addEventListener(URLLoader::COMPLETE, [callback, url](display::Event& e) {
     auto& l = static_cast<URLLoader&>(*e.target);
-    auto image = bitmap::decodePNG(reinterpret_cast<const uint8_t*>(l.data.data()), l.data.size());
+    std::string why;
+    auto image = bitmap::decodePNG(reinterpret_cast<const uint8_t*>(l.data.data()), l.data.size(), &why);
     if (!image) {
-      report(ReportLevel::Warn, "Image from " + url + " could not be decoded");
+      report(ReportLevel::Warn, "Image from " + url + " could not be decoded: " + why);
       return;
     }
     if (callback) callback(std::move(image));

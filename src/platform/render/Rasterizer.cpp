@@ -119,12 +119,17 @@ std::vector<Polygon> strokePolygons(const Polygon& line, bool closed, double hw)
 
 RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth, int rx, int ry, int rw,
                   int rh) {
-  if (!bd.readable() || rw <= 0 || rh <= 0) return {};
+  if (!bd.readable()) return {};
+  // Only the image's own pixels are read, whatever region a tile or glyph names.
+  const int64_t left = std::max<int64_t>(rx, 0), top = std::max<int64_t>(ry, 0);
+  const int64_t right = std::min<int64_t>(int64_t{rx} + rw, bd.width());
+  const int64_t bottom = std::min<int64_t>(int64_t{ry} + rh, bd.height());
+  if (right <= left || bottom <= top) return {};
   const auto& px = bd.data();
   int W = bd.width();
   auto texel = [&](int x, int y) {
-    x = std::clamp(x, rx, rx + rw - 1);
-    y = std::clamp(y, ry, ry + rh - 1);
+    x = static_cast<int>(std::clamp<int64_t>(x, left, right - 1));
+    y = static_cast<int>(std::clamp<int64_t>(y, top, bottom - 1));
     return bitmap::pixel::premultiply(px[static_cast<size_t>(y) * W + x]);
   };
   if (!smooth) return texel(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));

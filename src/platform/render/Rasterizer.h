@@ -42,7 +42,8 @@ bitmap::pixel::RGBA samplePaint(const display::FillStyle& fill, const geom::Poin
 
 // Samples a bitmap (straight ARGB) at texel coordinates; nearest or bilinear,
 // premultiplied result. Coordinates outside are clamped to the edge texels of
-// the given region [rx, rx + rw) x [ry, ry + rh).
+// the given region [rx, rx + rw) x [ry, ry + rh), cut to the image; a region
+// wholly outside the image gives transparent black.
 bitmap::pixel::RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth,
                                  int rx, int ry, int rw, int rh);
 

@@ -40,6 +40,23 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The folders between the data folder and the file must be real folders: a
+// link among them would carry saves outside. The data folder itself may be a
+// link the user chose.
+void refuseLinkedFolders(const fs::path& file) {
+    const fs::path base = StoreFiles::dataFolder().lexically_normal();
+    const fs::path rel = file.parent_path().lexically_normal().lexically_relative(base);
+    if (rel.empty() || *rel.begin() == "..") return;  // not below the data folder
+    fs::path at = base;
+    for (const fs::path& part : rel) {
+        if (part == ".") continue;
+        at /= part;
+        std::error_code ec;
+        if (fs::symlink_status(at, ec).type() == fs::file_type::symlink)
+            throw StoreError("store folder " + at.string() + " is a symbolic link");
+    }
+}
+
 } // namespace
 
 fs::path StoreFiles::dataFolder() {
@@ -90,14 +107,29 @@ fs::path StoreFiles::pathFor(const std::string& storeName, const std::string& lo
 
 StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
     ReadResult r;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    try {
+        refuseLinkedFolders(file);
+    } catch (const StoreError& e) {
+        r.status = ReadStatus::Unreadable;
+        r.error = e.what();
+        return r;
+    }
+    // Never through a link, and never waiting on a pipe put in the file's place.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {  // no such file, or no such folder
             r.status = ReadStatus::Missing;
         } else {
             r.status = ReadStatus::Unreadable;
-            r.error = errnoText(errno);
+            r.error = errno == ELOOP ? "it is a symbolic link" : errnoText(errno);
         }
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.status = ReadStatus::Unreadable;
+        r.error = "not a regular file";
         return r;
     }
     char buf[65536];
@@ -121,12 +153,17 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
 
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
     const fs::path folder = file.parent_path();
+    refuseLinkedFolders(file);
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
+    refuseLinkedFolders(file);  // nothing made a link of it meanwhile
 
+    // A temporary file left by a killed save is stale, and whatever stands at its
+    // name (a link too) is removed, never followed; the new one is made afresh.
     const fs::path temp = fs::path(file.string() + ".tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
 
     auto fail = [&](const std::string& what, int err) {
@@ -161,6 +198,11 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
 }
 
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
+    try {
+        refuseLinkedFolders(file);
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -170,7 +212,7 @@ std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
     for (int n = 0; n < 100; ++n) {
         fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
         std::error_code ec;
-        if (fs::exists(target, ec) || ec) continue;
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;  // taken, a link too
         if (::rename(file.c_str(), target.c_str()) == 0) return target;
         return std::nullopt;
     }

@@ -37,6 +37,8 @@ public:
     // The file of a store name under an optional local path (a subfolder).
     static std::filesystem::path pathFor(const std::string& storeName, const std::string& localPath = "");
 
+    // A link in place of the file or of a folder below the data folder, or
+    // anything but a regular file, is Unreadable: it is never followed.
     enum class ReadStatus { Ok, Missing, Unreadable };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
@@ -47,6 +49,7 @@ public:
 
     // Writes a temporary file beside the target, syncs it, renames it over the
     // target and syncs the folder. Throws StoreError; the target is then untouched.
+    // Refuses a linked folder below the data folder; a stale temporary file is replaced.
     static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
     // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the

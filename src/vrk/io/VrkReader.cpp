@@ -124,8 +124,13 @@ void VrkReader::readData(std::shared_ptr<const std::vector<uint8_t>> bytes) {
     subTypeMap.clear();
     substitutes.clear();
     relocated.clear();
-    if (header->getVersion() != VrkInternalVersion::VERSION) throw VrkError("Can't read vrk. Wrong version.");
-    if (header->getTypeTableHash() != typedefSet->getHash()) throw VrkError("Can't read vrk. Wrong typedef info.");
+    // The fixed texts, with the file they are about when it has a name.
+    auto named = [this](const std::string& text) {
+        return sourceName.empty() ? text : text + " (" + sourceName + ")";
+    };
+    if (header->getVersion() != VrkInternalVersion::VERSION) throw VrkError(named("Can't read vrk. Wrong version."));
+    if (header->getTypeTableHash() != typedefSet->getHash())
+        throw VrkError(named("Can't read vrk. Wrong typedef info."));
 
     stringTableAddress = header->getStringTablePointer();
     const int n = readInt(stringTableAddress);

@@ -44,6 +44,8 @@ bool exactClass(const Dynamic& v, std::string_view className) {
 }  // namespace
 
 void Behavior::initScript(bool ignoreInit) {
+  // A revived actor's behaviours make new scripts; the old ones may still be called.
+  if (script && engine) engine->retire(script);
   const runtime::ClassInfo* c = cls ? cls->info : nullptr;
   if (!c) {
     Log::error("Could not init Behavior: " + name + " with " + classname);

@@ -175,6 +175,11 @@ void BehaviorManager::setAttribute(const std::string& behaviorName,
 }
 
 void BehaviorManager::destroy() {
+  // Their scripts may still be called until the scene ends.
+  if (behaviors) {
+    for (const BehaviorRef& b : *behaviors)
+      if (b && b->engine) b->engine->retire(b);
+  }
   behaviors = nullptr;
   cache = nullptr;
 }

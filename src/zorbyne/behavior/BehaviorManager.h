@@ -54,6 +54,8 @@ class BehaviorManager : public runtime::Object {
   void setAttribute(const std::string& behaviorName, const std::string& attributeName,
                     const runtime::Dynamic& value);
   SKV_METHOD(setAttribute);
+  // Empties the manager; the behaviours go to their engine's keep until the scene
+  // ends.
   void destroy();
   SKV_METHOD(destroy);
 

@@ -58,6 +58,9 @@ enum class BlendMode : int;
 namespace box2D::collision::shapes {
 class B2PolygonShape;
 }
+namespace box2D::dynamics {
+class B2Fixture;
+}
 
 namespace zorbyne::behavior {
 
@@ -292,6 +295,12 @@ class Script : public runtime::Object {
   SKV_STATIC(setTimeScale);
   static std::int32_t getStepSize();
   SKV_STATIC(getStepSize);
+  // The group of one side of a collision, for the record's actor and shape of that
+  // side: in the simple collision mode the record's group of that actor's side;
+  // otherwise the shape's group, where -1000 means the group of the body's actor (a
+  // null shape warns and gives the actor's own group). Null without a scene.
+  static models::actor::Group* internalGetGroup(models::Actor* actor, box2D::dynamics::B2Fixture* shape,
+                                                models::actor::Collision* event);
   // Back to the start values, for a whole-game reload.
   static void resetStatics();
   SKV_STATIC(resetStatics);
@@ -432,9 +441,10 @@ class Script : public runtime::Object {
   // ---- physics units, camera and screen ----
   static double toPhysicalUnits(double value);
   static double toPixelUnits(double value);
-  // The engine's stored gravity in a shared vector, valid until the next call.
+  // The physics world's own gravity vector (changing it changes the gravity); with
+  // no world, the engine's gravity in a shared vector, valid until the next call.
   static box2D::common::math::B2Vec2* getGravity();
-  // Kept by the engine for the current scene.
+  // The scene's gravity for every actor until the scene ends (Engine::setGravity).
   static void setGravity(double x, double y);
   // Lasts until the next scene makes its physics world.
   static void enableContinuousCollisions();

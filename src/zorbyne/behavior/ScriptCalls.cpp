@@ -3,10 +3,17 @@
 #include <cmath>
 #include <random>
 
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2Fixture.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Actor.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/actor/Collision.h"
+#include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace zorbyne::behavior {
@@ -65,6 +72,28 @@ void Script::pauseAll() { runtime::notNull(engine).setPausedFlag(true); }
 void Script::unpauseAll() { runtime::notNull(engine).setPausedFlag(false); }
 void Script::setTimeScale(double scale) { runtime::notNull(engine).setTimeScale(scale); }
 std::int32_t Script::getStepSize() { return runtime::notNull(engine).getStepSize(); }
+
+models::actor::Group* Script::internalGetGroup(models::Actor* actor, box2D::dynamics::B2Fixture* shape,
+                                               models::actor::Collision* event) {
+  auto group = [](std::int32_t id) { return Engine::engine ? Engine::engine->getGroup(id, nullptr) : nullptr; };
+  if (Engine::NO_PHYSICS) {
+    const models::actor::Collision& record = runtime::notNull(event);
+    return group(actor == record.actorA ? record.groupA : record.groupB);
+  }
+  if (!shape) {
+    utils::Log::warn("internalGetGroup - Warning - null shape passed in");
+    return runtime::notNull(actor).getGroup();
+  }
+  const std::int32_t id = shape->groupID;
+  if (id == models::GameModel::INHERIT_ID) {
+    if (box2D::dynamics::B2Body* body = shape->getBody()) {
+      auto* owner = dynamic_cast<models::Actor*>(body->getUserData());
+      return group(runtime::notNull(owner).groupID);
+    }
+    utils::Log::warn("internalGetGroup - Warning - shape inherits groupID from actor but is not attached to a body");
+  }
+  return group(id);
+}
 
 void Script::resetStatics() {
   engine = nullptr;

@@ -31,6 +31,18 @@ void ScriptHost::makeListenerLists() {
   whenChannelEndedEvents = std::make_shared<EventTable>();
 }
 
+void ScriptHost::retire(runtime::ObjectRef object) {
+  if (object) retired_.push_back(std::move(object));
+}
+
+void ScriptHost::releaseRetired() {
+  // Freeing may retire more (a script holding a behaviour list): repeat until none.
+  while (!retired_.empty()) {
+    std::vector<runtime::ObjectRef> gone;
+    gone.swap(retired_);
+  }
+}
+
 ScriptActor::ScriptActor() {
   for (event::EventRef* list : {&whenCreated, &whenUpdated, &whenDrawing, &whenKilled,
                                 &whenMousedOver, &whenPositionStateChanged, &whenCollided}) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/Dynamic.h"
 #include "runtime/Errors.h"
@@ -116,6 +117,13 @@ class ScriptHost : public runtime::Object {
   // New empty lists and tables, as a scene starts with.
   void makeListenerLists();
 
+  // Keeps a script or behaviour that was replaced or destroyed during the scene
+  // alive until the scene's clean-up: listeners, tasks and closures may still hold
+  // it by plain pointer, and run on it harmlessly, as in a collected runtime.
+  void retire(runtime::ObjectRef object);
+  // Frees what was kept, once the scene's lists and tasks are gone.
+  void releaseRetired();
+
   // The scene's behaviour manager; null between scenes.
   virtual BehaviorManager* sceneBehaviors() = 0;
   // Appends to the task list the engine walks each step.
@@ -144,6 +152,9 @@ class ScriptHost : public runtime::Object {
   // The game data's resource of that id (made on first use), and the game's scene.
   virtual runtime::Dynamic getResource(std::int32_t id) = 0;
   virtual runtime::Dynamic getScene(std::int32_t id) = 0;
+
+ private:
+  std::vector<runtime::ObjectRef> retired_;
 };
 
 // The actor as scripts reach it: its listener lists and its behaviours.

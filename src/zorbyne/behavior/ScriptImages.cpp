@@ -18,6 +18,7 @@
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenFloat2.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -315,6 +316,14 @@ void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& te
   y = scaled(y);
   if (!picture || !font) return;
   font->renderToImg(*picture, text, 0, 1, x, y, fontScale, runtime::Dynamic(0), false);
+}
+
+void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
+                                   std::int32_t y, const std::shared_ptr<models::Font>& font) {
+  if (!picture) return;
+  const models::Font& resource = runtime::notNull(font.get());
+  auto& face = runtime::notNull(dynamic_cast<graphics::fonts::BitmapFont*>(resource.font.get()));
+  drawTextOnImage(picture, text, x, y, &face, resource.fontScale);
 }
 
 // ---- instances: order within the parent ----

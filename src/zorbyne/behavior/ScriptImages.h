@@ -20,6 +20,7 @@ class BitmapFont;
 }
 namespace zorbyne::models {
 class Actor;
+class Font;
 namespace scene {
 class Layer;
 namespace layers {
@@ -97,6 +98,10 @@ class ScriptImages {
   static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
                               std::int32_t y, graphics::fonts::BitmapFont* font,
                               double fontScale = 1);
+  // With a font resource (Script::getFont): its bitmap font at its own scale. A
+  // null font, or one without a bitmap font, is a null reference.
+  static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
+                              std::int32_t y, const std::shared_ptr<models::Font>& font);
 
   // ---- instances: order within the parent (nothing without one) ----
   static void bringImageBack(const Instance& instance);

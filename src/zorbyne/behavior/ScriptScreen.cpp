@@ -149,15 +149,14 @@ double Script::toPhysicalUnits(double value) { return value / Engine::physicsSca
 double Script::toPixelUnits(double value) { return value * Engine::physicsScale; }
 
 box2D::common::math::B2Vec2* Script::getGravity() {
+  if (Engine::engine && Engine::engine->world) return &Engine::engine->world->getGravity();
   dummyVec.x = Engine::engine ? Engine::engine->gravityX : 0;
   dummyVec.y = Engine::engine ? Engine::engine->gravityY : 0;
   return &dummyVec;
 }
 
 void Script::setGravity(double x, double y) {
-  if (!Engine::engine) return;
-  Engine::engine->gravityX = x;
-  Engine::engine->gravityY = y;
+  if (Engine::engine) Engine::engine->setGravity(x, y);
 }
 
 void Script::enableContinuousCollisions() { box2D::dynamics::B2World::m_continuousPhysics = true; }

@@ -1,5 +1,6 @@
 #include "zorbyne/behavior/TimedTask.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "zorbyne/behavior/Script.h"
@@ -36,14 +37,19 @@ void walkTasks(std::vector<TaskRef>& tasks, std::int32_t stepSize) {
     }
     if (!task->done) task->update(stepSize);
     if (task->done) {
-      // A task's own call may have shortened the list; find it again.
-      if (i < tasks.size() && tasks[i] == task) {
-        tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
-      }
+      // Its first entry leaves, wherever the task's own call moved it; the walk stays
+      // at i, so after an earlier removal the entry now at i waits a step, just as
+      // for a repeating task.
+      removeFirst(tasks, task);
       continue;
     }
     ++i;
   }
+}
+
+void removeFirst(std::vector<TaskRef>& tasks, const TaskRef& task) {
+  auto it = std::find(tasks.begin(), tasks.end(), task);
+  if (it != tasks.end()) tasks.erase(it);
 }
 
 }  // namespace zorbyne::behavior

@@ -45,8 +45,11 @@ class TimedTask : public runtime::Object {
 using TaskRef = std::shared_ptr<TimedTask>;
 
 // One step's walk over the engine's task list: by index, reading the size before
-// each entry, so tasks added by a task are advanced in the same step; finished tasks
-// leave the list in the same walk.
+// each entry, so tasks added by a task are advanced in the same step; a finished
+// task's first entry leaves the list in the same walk, and the walk then stays at
+// the same index.
 void walkTasks(std::vector<TaskRef>& tasks, std::int32_t stepSize);
+// Takes out the first entry that is the task; nothing when there is none.
+void removeFirst(std::vector<TaskRef>& tasks, const TaskRef& task);
 
 }  // namespace zorbyne::behavior

@@ -66,4 +66,9 @@ EventRef EventTable2::getOrCreate(std::int32_t key1, std::int32_t key2) {
   return e;
 }
 
+void EventTable2::remove(std::int32_t key1, std::int32_t key2) {
+  auto outer = lists_.find(key1);
+  if (outer != lists_.end()) outer->second.erase(key2);
+}
+
 }  // namespace zorbyne::event

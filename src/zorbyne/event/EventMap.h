@@ -69,6 +69,10 @@ class EventTable2 : public runtime::Object {
   SKV_METHOD(get);
   EventRef getOrCreate(std::int32_t key1, std::int32_t key2);
   SKV_METHOD(getOrCreate);
+  // Whether any list was filed under the first key (the inner map may be empty).
+  bool hasFirst(std::int32_t key1) const { return lists_.count(key1) != 0; }
+  // Drops the list at (key1, key2); the inner map stays, even when emptied.
+  void remove(std::int32_t key1, std::int32_t key2);
 
  private:
   std::map<std::int32_t, std::map<std::int32_t, EventRef>> lists_;

@@ -29,15 +29,18 @@ Actor* ActorEngine::getActor(std::int32_t id) {
 }
 
 bool ActorEngine::hasCollisionListeners(std::int32_t key) const {
-  return whenCollidedEvents.find(key) != whenCollidedEvents.end();
+  return whenCollidedEvents && whenCollidedEvents->hasFirst(key);
 }
 
-void ActorEngine::handleCollision(Actor& a, const std::shared_ptr<actor::Collision>& record) {
-  const std::int32_t keys[2] = {a.typeID, a.groupID + GROUP_OFFSET};
-  for (std::int32_t key : keys) {
-    auto it = whenCollidedEvents.find(key);
-    if (it != whenCollidedEvents.end()) event::dispatch(it->second, {runtime::Dynamic(record)});
-  }
+void ActorEngine::handleCollision(Actor&, const std::shared_ptr<actor::Collision>&) {}
+
+event::EventRef ActorEngine::listFor(const std::shared_ptr<event::EventTable>& table, const runtime::Object* key) {
+  if (!table || !key) return nullptr;
+  return table->get(runtime::Dynamic(const_cast<runtime::Object*>(key)));
+}
+
+event::EventRef ActorEngine::listFor(const std::shared_ptr<event::EventTable>& table, std::int32_t key) {
+  return table ? table->get(runtime::Dynamic(key)) : nullptr;
 }
 
 box2D::dynamics::B2ContactListener* ActorEngine::contactListener() {

@@ -15,6 +15,7 @@
 
 #include "runtime/Dynamic.h"
 #include "zorbyne/event/Event.h"
+#include "zorbyne/event/EventMap.h"
 
 namespace box2D::dynamics {
 class B2World;
@@ -77,16 +78,25 @@ class ActorEngine {
   // Live actors by id (regions and terrain are not in it).
   std::map<std::int32_t, Actor*> allActors;
 
-  // Listener tables: collisions and screen state by type id or group id + offset;
-  // kills by the type or group object.
-  std::map<std::int32_t, event::EventRef> whenCollidedEvents;
-  std::map<std::int32_t, event::EventRef> whenTypeGroupPositionStateChangedEvents;
-  std::map<const void*, event::EventRef> whenTypeGroupKilledEvents;
+  // The keyed listener tables that scripts fill: the engine hands in its own, so
+  // there is one table of each kind; these empty ones serve content run without it.
+  // Collisions by two keys and screen state by one: a type id, or a group id plus
+  // GROUP_OFFSET. Creations and kills by the type or group object.
+  std::shared_ptr<event::EventTable2> whenCollidedEvents = std::make_shared<event::EventTable2>();
+  std::shared_ptr<event::EventTable> whenTypeGroupPositionStateChangedEvents = std::make_shared<event::EventTable>();
+  std::shared_ptr<event::EventTable> whenTypeGroupCreatedEvents = std::make_shared<event::EventTable>();
+  std::shared_ptr<event::EventTable> whenTypeGroupKilledEvents = std::make_shared<event::EventTable>();
+  // The list filed under a type or group object; null for a null object or table.
+  static event::EventRef listFor(const std::shared_ptr<event::EventTable>& table, const runtime::Object* key);
+  // The list filed under a type id or a group id plus GROUP_OFFSET.
+  static event::EventRef listFor(const std::shared_ptr<event::EventTable>& table, std::int32_t key);
 
   virtual actor::Group* getGroup(std::int32_t id, Actor* owner = nullptr);
   virtual Actor* getActor(std::int32_t id);
+  // Whether collision listeners are filed under the key as the first of a pair.
   virtual bool hasCollisionListeners(std::int32_t key) const;
-  // One record to the listeners of the actor's type and group keys.
+  // Runs the pair listeners for one of the actor's collision records; the scene
+  // content does it, a bare engine has no pairs to run.
   virtual void handleCollision(Actor& actor, const std::shared_ptr<actor::Collision>& record);
   virtual box2D::dynamics::B2ContactListener* contactListener();
   // Fills the manager from behaviour values; the script framework's engine does it.

@@ -24,15 +24,8 @@ actor::Group* Actor::getGroup() const { return eng().getGroup(getGroupID()); }
 void Actor::die() {
   dying = true;
   auto& e = eng();
-  event::EventRef typeList, groupList;
-  if (type) {
-    auto it = e.whenTypeGroupKilledEvents.find(type.get());
-    if (it != e.whenTypeGroupKilledEvents.end()) typeList = it->second;
-  }
-  if (auto* g = getGroup()) {
-    auto it = e.whenTypeGroupKilledEvents.find(g);
-    if (it != e.whenTypeGroupKilledEvents.end()) groupList = it->second;
-  }
+  event::EventRef typeList = ActorEngine::listFor(e.whenTypeGroupKilledEvents, type.get());
+  event::EventRef groupList = ActorEngine::listFor(e.whenTypeGroupKilledEvents, getGroup());
   dispatchGuarded(whenKilled, {}, "die");
   dispatchGuarded(typeList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "die");
   dispatchGuarded(groupList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "die");
@@ -120,11 +113,9 @@ void Actor::checkScreenState() {
                   {runtime::Dynamic(enteredScreen), runtime::Dynamic(exitedScreen), runtime::Dynamic(enteredScene),
                    runtime::Dynamic(exitedScene)},
                   "checkScreenState");
-  auto& tables = eng().whenTypeGroupPositionStateChangedEvents;
-  auto g = tables.find(groupID + GROUP_OFFSET);
-  auto t = tables.find(typeID);
-  event::EventRef groupList = g != tables.end() ? g->second : nullptr;
-  event::EventRef typeList = t != tables.end() ? t->second : nullptr;
+  const auto& table = eng().whenTypeGroupPositionStateChangedEvents;
+  event::EventRef groupList = ActorEngine::listFor(table, groupID + GROUP_OFFSET);
+  event::EventRef typeList = ActorEngine::listFor(table, typeID);
   runtime::Args args{runtime::Dynamic(static_cast<runtime::Object*>(this)), runtime::Dynamic(enteredScreen),
                      runtime::Dynamic(exitedScreen), runtime::Dynamic(enteredScene), runtime::Dynamic(exitedScene)};
   dispatchGuarded(groupList, args, "checkScreenState");

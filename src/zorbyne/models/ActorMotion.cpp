@@ -44,8 +44,9 @@ void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
   if (destroyed) return;
   if (physicsMode != MINIMAL_PHYSICS) dispatchGuarded(whenUpdated, {runtime::Dynamic(elapsedTime)}, "innerUpdate");
   if (destroyed) return;
-  auto& pos = e.whenTypeGroupPositionStateChangedEvents;
-  if ((whenPositionStateChanged && whenPositionStateChanged->length > 0) || pos.count(typeKey) || pos.count(groupKey))
+  const auto& pos = e.whenTypeGroupPositionStateChangedEvents;
+  if ((whenPositionStateChanged && whenPositionStateChanged->length > 0) ||
+      (pos && (pos->exists(runtime::Dynamic(typeKey)) || pos->exists(runtime::Dynamic(groupKey)))))
     checkScreenState();
 }
 

@@ -30,6 +30,13 @@ namespace rv = io::vrk;
 using io::ShapeReader;
 using scene::layers::RegularLayer;
 
+namespace {
+// A scene's record file (".vrk") or tile stream (".scn") in the asset folder.
+std::string sceneFile(std::int32_t id, const char* extension) {
+  return "assets/data/scene-" + std::to_string(id) + extension;
+}
+}  // namespace
+
 std::int32_t ByteStream::readInt() {
   if (bytes_.size() - pos_ < 4 || pos_ > bytes_.size()) throw EndOfStream("End of stream");
   const std::uint32_t v = (std::uint32_t{bytes_[pos_]} << 24) | (std::uint32_t{bytes_[pos_ + 1]} << 16) |
@@ -46,16 +53,15 @@ std::int16_t ByteStream::readShort() {
 }
 
 void Scene::load() {
-  const std::string base = "assets/data/scene-" + std::to_string(ID);
-  auto vrk = platform::Assets::getBytes(base + ".vrk");
-  if (!vrk) throw std::runtime_error("Scene file missing: " + base + ".vrk");
-  auto scn = platform::Assets::getBytes(base + ".scn");
+  auto vrk = platform::Assets::getBytes(sceneFile(ID, ".vrk"));
+  if (!vrk) throw std::runtime_error("Scene file missing: " + sceneFile(ID, ".vrk"));
+  auto scn = platform::Assets::getBytes(sceneFile(ID, ".scn"));
   loadFrom(*vrk, scn ? &*scn : nullptr);
 }
 
 void Scene::loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std::vector<std::uint8_t>* scnBytes) {
   ::vrk::io::VrkReader reader(rv::Typedefs::get(), false, true);
-  reader.setSourceName("assets/data/scene-" + std::to_string(ID) + ".vrk");
+  reader.setSourceName(sceneFile(ID, ".vrk"));
   reader.readData(vrkBytes);
   ::vrk::io::VrkValue rootValue = reader.getRoot();
   auto* root = rootValue.as<rv::VrkScene>();
@@ -81,7 +87,11 @@ void Scene::loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std::vecto
   TileLayerMap rawLayers;
   if (scnBytes) {
     ByteStream bytes(*scnBytes);
-    rawLayers = readRawLayers(&bytes, depth);
+    try {
+      rawLayers = readRawLayers(&bytes, depth);
+    } catch (const EndOfStream& e) {
+      throw EndOfStream(std::string(e.what()) + " (" + sceneFile(ID, ".scn") + ")");
+    }
   }
   layers = readAllLayers(root->getLayers(), rawLayers);
   retainsAtlases = root->getRetainAtlases();

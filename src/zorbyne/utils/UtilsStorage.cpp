@@ -75,7 +75,10 @@ namespace zorbyne::utils {
 std::shared_ptr<platform::bitmap::BitmapData> Utils::loadBitmapData(const std::string& path) {
     std::vector<uint8_t> bytes = loadBytes(path);
     if (bytes.empty()) return nullptr;
-    return platform::bitmap::decodePNG(bytes.data(), bytes.size());
+    std::string why;
+    auto image = platform::bitmap::decodePNG(bytes.data(), bytes.size(), &why);
+    if (!image) Log::error("Could not decode image " + path + ": " + why);
+    return image;
 }
 
 void Utils::saveImage(const platform::bitmap::BitmapData& image, const std::string& path) {

@@ -340,3 +340,45 @@ TEST(BitmapDataDraw, PicturesPlacedOnWholePixelsAreDrawnAsThemselves) {
   off.graphics().drawRect(0.5, 0, 2, 2);
   EXPECT_EQ(platform::render::drawingPieces(off.graphics(), Matrix(), std::nullopt, true)[0].picture, nullptr);
 }
+
+// Rectangles that reach past their sheet keep only their part on it; the
+// sampler never reads outside the image, whatever region it is given.
+TEST(BitmapDataDraw, TileRectanglesReachingPastTheSheetDrawOnlyTheSheet) {
+  auto sheet = std::make_shared<BitmapData>(8, 2, true, 0xFF00FF00);
+  auto ts = std::make_shared<Tileset>(sheet);
+  ts->addRect(Rectangle(6, 0, 4, 2));   // right half outside
+  ts->addRect(Rectangle(-3, 0, 4, 2));  // left part outside
+  ts->addRect(Rectangle(20, 0, 4, 2));  // wholly outside
+  EXPECT_EQ(*ts->getRect(0), Rectangle(6, 0, 2, 2));
+  EXPECT_EQ(*ts->getRect(1), Rectangle(0, 0, 1, 2));
+  EXPECT_TRUE(ts->getRect(2)->isEmpty());
+  auto map = std::make_shared<Tilemap>(12, 2, ts, false);
+  map->addTile(std::make_shared<Tile>(0, 0, 0));
+  map->addTile(std::make_shared<Tile>(1, 5, 0));
+  map->addTile(std::make_shared<Tile>(2, 8, 0));
+  BitmapData dst(12, 2, true, 0);
+  dst.draw(map.get());
+  const uint32_t g = 0xFF00FF00;
+  const uint32_t row[12] = {g, g, 0, 0, 0, g, 0, 0, 0, 0, 0, 0};
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(dst.getPixel32(x, 1), row[x]) << x;
+}
+
+TEST(Rasterizer, SamplerReadsOnlyTheImage) {
+  BitmapData bd(4, 4, true, 0xFF0000FF);
+  bd.setPixel32(0, 0, 0xFFFF0000);
+  bd.setPixel32(3, 3, 0xFF00FF00);
+  using platform::render::sampleBitmap;
+  // A region above and left of the image: the nearest texel inside it.
+  auto a = sampleBitmap(bd, -2.5, -2.5, false, -4, -4, 6, 6);
+  EXPECT_EQ(a.r, 1.0);
+  EXPECT_EQ(a.b, 0.0);
+  auto b = sampleBitmap(bd, -0.5, -0.5, true, -4, -4, 6, 6);
+  EXPECT_EQ(b.r, 1.0);
+  // Below and right, bilinear: the footprint stays on the last texel.
+  auto c = sampleBitmap(bd, 6, 6, true, 2, 2, 8, 8);
+  EXPECT_EQ(c.g, 1.0);
+  EXPECT_EQ(c.a, 1.0);
+  // Wholly outside: transparent.
+  EXPECT_EQ(sampleBitmap(bd, 61, 1, false, 60, 0, 8, 4).a, 0.0);
+  EXPECT_EQ(sampleBitmap(bd, -9, 1, true, -10, 0, 4, 4).a, 0.0);
+}

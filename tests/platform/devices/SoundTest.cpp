@@ -334,6 +334,13 @@ TEST(WavDecoding, FormatsAndBadData) {
   EXPECT_EQ(VorbisFile::fromFile("/nonexistent/x.ogg"), nullptr);
 }
 
+TEST(WavDecoding, EmptyDataInMemoryIsRefused) {
+  std::string why;
+  EXPECT_EQ(VorbisFile::fromBytes({}), nullptr);
+  EXPECT_EQ(AudioBuffer::fromBytes({}, &why), nullptr);
+  EXPECT_EQ(why, "not a WAV file");
+}
+
 TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string why;

@@ -240,6 +240,23 @@ TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "garbage that may still be someone's save");
 }
 
+TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
+    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path outside = tmpl;
+    std::ofstream(outside / "other.json") << R"({"format": "skarnveil-store", "version": 1, "data": {"v": 7}})";
+    fs::create_symlink(outside / "other.json", StoreFiles::pathFor("mySave"));
+    auto so = reopen("mySave");
+    EXPECT_EQ(so->data->size(), 0u);
+    EXPECT_EQ(logged.size(), 1u);
+    so->data->set("v", 1);
+    EXPECT_EQ(so->flush(), 0);
+    EXPECT_EQ(reopen("mySave")->data->get("v").getInt(), 1);
+    std::ifstream in(outside / "other.json", std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"v\": 7"), std::string::npos);
+    fs::remove_all(outside);
+}
+
 TEST_F(SharedObjectTest, UnsafeNamesStayInTheDataFolder) {
     for (const std::string& name : std::vector<std::string>{"../escape", "_jc-Pad/One", "..", std::string(500, 'z')}) {
         auto so = SharedObject::getLocal(name);

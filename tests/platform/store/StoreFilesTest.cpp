@@ -146,4 +146,47 @@ TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {
     EXPECT_EQ(slurp(*second), "again");
 }
 
+// Links placed in the store's folder are never followed: not to write through,
+// not to read from, not as a sub-folder.
+TEST_F(StoreFilesTest, LinksInTheStoreAreNeverFollowed) {
+    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path outside = tmpl;
+    const fs::path victim = outside / "victim";
+    std::ofstream(victim) << "precious";
+
+    const fs::path f = dir / "s.json";
+    fs::create_symlink(victim, f.string() + ".tmp");
+    StoreFiles::writeAtomic(f, "save");
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_EQ(StoreFiles::read(f).bytes, "save");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(f.string() + ".tmp")));
+
+    const fs::path g = dir / "t.json";
+    fs::create_symlink(victim, g);
+    auto r = StoreFiles::read(g);
+    EXPECT_EQ(r.status, StoreFiles::ReadStatus::Unreadable);
+    EXPECT_TRUE(r.bytes.empty());
+    StoreFiles::writeAtomic(g, "mine");  // replaces the link itself
+    EXPECT_FALSE(fs::is_symlink(g));
+    EXPECT_EQ(slurp(g), "mine");
+    EXPECT_EQ(slurp(victim), "precious");
+
+    fs::create_directory_symlink(outside, dir / "sub");
+    EXPECT_THROW(StoreFiles::writeAtomic(dir / "sub" / "s.json", "x"), StoreError);
+    EXPECT_FALSE(fs::exists(outside / "s.json"));
+    EXPECT_EQ(StoreFiles::read(dir / "sub" / "victim").status, StoreFiles::ReadStatus::Unreadable);
+    EXPECT_FALSE(StoreFiles::setAside(dir / "sub" / "victim").has_value());
+    EXPECT_TRUE(fs::exists(victim));
+    fs::remove_all(outside);
+}
+
+TEST_F(StoreFilesTest, AStaleTemporaryFileFromAKilledSaveIsReplaced) {
+    const fs::path f = dir / "s.json";
+    std::ofstream(f.string() + ".tmp") << "the longer start of a save that was killed";
+    StoreFiles::writeAtomic(f, "whole");
+    EXPECT_EQ(StoreFiles::read(f).bytes, "whole");
+    EXPECT_FALSE(fs::exists(f.string() + ".tmp"));
+}
+
 } // namespace

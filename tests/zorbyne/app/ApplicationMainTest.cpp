@@ -4,8 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/ApplicationMain.h"
+#include "app/CommandLine.h"
+#include "app/GameFolder.h"
 #include "zorbyne/models/Scene.h"
 #include "app/ManifestResources.h"
 #include "platform/assets/Assets.h"
@@ -48,17 +52,125 @@ class StartUp : public ::testing::Test {
   }
 };
 
-TEST_F(StartUp, CommandLine) {
-  const char* argv[] = {"skarnveil", "-v", "--headless", "--frames", "12", "--screenshot", "out.png"};
-  RunOptions o = ApplicationMain::parseOptions(7, argv);
-  EXPECT_TRUE(o.headless);
-  EXPECT_EQ(o.frames, 12);
-  EXPECT_EQ(o.screenshot, "out.png");
-  const char* plain[] = {"skarnveil", "--frames"};
-  RunOptions p = ApplicationMain::parseOptions(2, plain);
-  EXPECT_FALSE(p.headless);
-  EXPECT_EQ(p.frames, -1);
-  EXPECT_TRUE(p.screenshot.empty());
+TEST(CommandLine, OptionsOfARun) {
+  const char* argv[] = {"skarnveil", "-v", "-verbose", "--headless", "--frames", "12",
+                        "--screenshot", "out.png", "--scene", "14"};
+  CommandLine::Result r = CommandLine::parse(10, argv);
+  ASSERT_FALSE(r.exitCode.has_value()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 12);
+  EXPECT_EQ(r.options.screenshot, "out.png");
+  EXPECT_EQ(r.options.scene, 14);
+  const char* plain[] = {"skarnveil"};
+  CommandLine::Result p = CommandLine::parse(1, plain);
+  ASSERT_FALSE(p.exitCode.has_value());
+  EXPECT_FALSE(p.options.headless);
+  EXPECT_EQ(p.options.frames, -1);
+  EXPECT_EQ(p.options.scene, -1);
+  EXPECT_TRUE(p.options.screenshot.empty());
+}
+
+// Usage and version end the run with 0; a wrong command line ends it with an
+// error that names the option and a non-zero code, never as a silent 0.
+TEST(CommandLine, UsageVersionAndErrors) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok;
+    std::string text;  // all of the output when ok, else part of the error
+  } cases[] = {
+      {{"--help"}, true, CommandLine::usage()},
+      {{"-h"}, true, CommandLine::usage()},
+      {{"--version"}, true, "Skarnveil 1.0.0\n"},
+      {{"--frames", "-1"}, false, "--frames"},
+      {{"--frames", "many"}, false, "--frames"},
+      {{"--frames"}, false, "--frames"},
+      {{"--scene", "abc"}, false, "--scene"},
+      {{"--scene", "-3"}, false, "--scene"},
+      {{"--bogus"}, false, "--bogus"},
+      {{"level14"}, false, "level14"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"skarnveil"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    CommandLine::Result r = CommandLine::parse(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(r.exitCode.has_value()) << c.args[0];
+    if (c.ok) {
+      EXPECT_EQ(*r.exitCode, 0) << c.args[0];
+      EXPECT_EQ(r.output, c.text);
+      EXPECT_TRUE(r.error.empty()) << r.error;
+    } else {
+      EXPECT_NE(*r.exitCode, 0) << c.args[0];
+      EXPECT_NE(r.error.find(c.text), std::string::npos) << r.error;
+      EXPECT_NE(r.error.find("--help"), std::string::npos) << r.error;
+    }
+  }
+  EXPECT_NE(CommandLine::usage().find("Usage: skarnveil [OPTIONS]"), std::string::npos);
+}
+
+TEST(CommandLine, TheReadmeShowsWhatHelpPrints) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/README.md");
+  std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string usage = CommandLine::usage();
+  while (!usage.empty() && usage.back() == '\n') usage.pop_back();
+  EXPECT_NE(readme.find("```text\n" + usage + "\n```"), std::string::npos) << usage;
+}
+
+class GameFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "skv-gamefolder-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    game = dir / "game";
+    write(game / "manifest/default.json", R"({"rootPath": "..", "folders": ["assets"]})");
+    write(game / "assets/data/game.vrk", "records");
+    std::filesystem::create_directories(dir / "empty");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  static void write(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  // The error locate() ends with, or "" when it finds a folder.
+  static std::string errorOf(const std::vector<std::filesystem::path>& folders) {
+    try {
+      GameFolder::locate(folders);
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::filesystem::path dir, game;
+};
+
+TEST_F(GameFolderTest, TheWorkingFolderFirstThenBesideTheProgram) {
+  EXPECT_EQ(GameFolder::candidates(""), (std::vector<std::filesystem::path>{"."}));
+  auto c = GameFolder::candidates("/opt/skarnveil/");
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0], ".");
+  EXPECT_EQ(c[1], "/opt/skarnveil/");
+  EXPECT_EQ(GameFolder::locate({dir / "empty", game}), game.string() + "/");
+  EXPECT_EQ(GameFolder::locate({game, dir / "empty"}), game.string() + "/");
+}
+
+TEST_F(GameFolderTest, MissingOrUnusableDataSaysWhereItLooked) {
+  std::string none = errorOf({dir / "empty", dir / "nowhere"});
+  EXPECT_NE(none.find("manifest/default.json"), std::string::npos) << none;
+  EXPECT_NE(none.find((dir / "empty").string()), std::string::npos) << none;
+  EXPECT_NE(none.find((dir / "nowhere").string()), std::string::npos) << none;
+
+  std::filesystem::remove(game / "assets/data/game.vrk");
+  std::string records = errorOf({game});
+  EXPECT_NE(records.find((game / "assets/data/game.vrk").string()), std::string::npos) << records;
+
+  std::filesystem::remove_all(game / "assets");
+  std::string assets = errorOf({game});
+  EXPECT_NE(assets.find("asset folder is missing"), std::string::npos) << assets;
+  EXPECT_NE(assets.find((game / "assets").string()), std::string::npos) << assets;
+
+  write(game / "manifest/default.json", "{ broken");
+  std::string bad = errorOf({game, dir / "empty"});
+  EXPECT_NE(bad.find((game / "manifest/default.json").string()), std::string::npos) << bad;
 }
 
 TEST_F(StartUp, WindowOfTheShippedConfiguration) {

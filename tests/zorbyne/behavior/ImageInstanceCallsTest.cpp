@@ -155,7 +155,7 @@ TEST_F(InstanceCalls, TextKeepsTheGlyphColoursAndIsScaledIntoPlace) {
   EXPECT_EQ(p->getPixel32(5, 2), 0xFF00FF00u);
   EXPECT_EQ(p->getPixel32(1, 1), 0xFF0000FFu);
   ScriptImages::drawTextOnImage(nullptr, "W", 0, 0, font.get());
-  ScriptImages::drawTextOnImage(p, "W", 0, 0, nullptr);
+  ScriptImages::drawTextOnImage(p, "W", 0, 0, static_cast<zorbyne::graphics::fonts::BitmapFont*>(nullptr));
 }
 
 }  // namespace

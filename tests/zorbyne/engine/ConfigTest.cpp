@@ -89,6 +89,13 @@ TEST_F(EngineTest, SectionsApplyOnlyForDefinedWords) {
 TEST_F(EngineTest, RejectedTextKeepsTheSettings) {
   EXPECT_ANY_THROW(Config::loadFromString("{\"stageWidth\": 1,"));
   EXPECT_EQ(Config::stageWidth, 427);
+  // Deep nesting is refused, not followed down the stack.
+  const std::string deep = "{\"stageWidth\": 1, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_THROW(Config::loadFromString(deep), std::runtime_error);
+  EXPECT_EQ(Config::stageWidth, 427);
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  EXPECT_NO_THROW(Config::parseJson(nested(Config::kMaxDepth)));
+  EXPECT_THROW(Config::parseJson(nested(Config::kMaxDepth + 2)), std::runtime_error);
 }
 
 // A start-up class stand-in that counts game reloads.

@@ -260,3 +260,22 @@ TEST(BitmapFont, CodesBeyondTheBasicPlaneAreOneCharacter) {
   ASSERT_EQ(map.numTiles(), 2);
   EXPECT_DOUBLE_EQ(map.getTileAt(1)->x, 7);
 }
+
+// A glyph reaching past its page (x=60 on a 64-pixel page, or a negative x)
+// draws only the page's own pixels.
+TEST(BitmapFont, GlyphsReachingPastThePageDrawOnlyThePage) {
+  auto page = std::make_shared<BitmapData>(64, 4, true, 0xFFFFFFFF);
+  BitmapFont f;
+  f.loadAngelCodeText(page,
+                      "<font><common lineHeight=\"4\" base=\"4\"/><chars>"
+                      "<char id=\"65\" x=\"60\" y=\"0\" width=\"8\" height=\"4\" xadvance=\"9\"/>"
+                      "<char id=\"66\" x=\"-6\" y=\"0\" width=\"8\" height=\"4\" xadvance=\"9\"/>"
+                      "<char id=\"67\" x=\"70\" y=\"0\" width=\"8\" height=\"4\" xadvance=\"9\"/>"
+                      "</chars></font>");
+  BitmapData img(30, 4, true, 0);
+  f.renderToImg(img, "ABC", 0xFFFFFF, 1, 0, 0, 1, runtime::Dynamic(0), false);
+  for (int x = 0; x < 30; ++x) {
+    const bool drawn = x < 4 || (x >= 9 && x < 11);  // A keeps 4 columns, B 2, C none
+    EXPECT_EQ(img.getPixel32(x, 2), drawn ? 0xFFFFFFFFu : 0u) << x;
+  }
+}

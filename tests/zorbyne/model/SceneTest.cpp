@@ -259,6 +259,27 @@ TEST(SceneBlendNames, ExactNamesOnlyAndNoModeMeansNormal) {
   for (const Case& c : cases) EXPECT_EQ(Scene::blendModeNamed(c.name), c.mode) << c.name;
 }
 
+// The fixed texts of fatal data errors stay, with the file they are about.
+TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
+  auto scn = zorbyne::io::vrk::ScnWriter::write({{2, 0, {{0, -1, 0, 12}}}});
+  scn.resize(scn.size() - 3);
+  Scene s(14, "L1");
+  try {
+    s.loadFrom(compile(sceneJson(kLayers)), &scn);
+    ADD_FAILURE() << "a cut tile stream loaded";
+  } catch (const zorbyne::models::EndOfStream& e) {
+    EXPECT_STREQ(e.what(), "End of stream (assets/data/scene-14.scn)");
+  }
+  auto wrongVersion = compile(sceneJson(kLayers));
+  wrongVersion[3] ^= 1;  // the version is the first int of the header
+  try {
+    s.loadFrom(wrongVersion, nullptr);
+    ADD_FAILURE() << "a wrong version loaded";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Can't read vrk. Wrong version. (assets/data/scene-14.vrk)");
+  }
+}
+
 TEST_F(SceneTest, NotASceneRecordIsAnError) {
   Scene s(3, "x");
   EXPECT_THROW(s.loadFrom(compile(R"({"kind":"vrk","root":{"$type":"VrkPoint","x":1.0,"y":2.0}})"), nullptr),

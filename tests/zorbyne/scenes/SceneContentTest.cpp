@@ -146,10 +146,10 @@ TEST_F(SceneFixture, CollisionReachesTypeAndGroupPairsOncePerStep) {
   ASSERT_NE(tA, tB);
   int fwd = 0, back = 0, gfwd = 0, gback = 0;
   std::vector<Actor*> backOthers;
-  c.addCollisionListener(tA, tB, counter(fwd));
-  c.addCollisionListener(tB, tA, counter(back, &backOthers));
-  c.addCollisionListener(5 + 1000000, 6 + 1000000, counter(gfwd));
-  c.addCollisionListener(6 + 1000000, 5 + 1000000, counter(gback));
+  c.whenCollidedEvents->getOrCreate(tA, tB)->add(counter(fwd));
+  c.whenCollidedEvents->getOrCreate(tB, tA)->add(counter(back, &backOthers));
+  c.whenCollidedEvents->getOrCreate(5 + 1000000, 6 + 1000000)->add(counter(gfwd));
+  c.whenCollidedEvents->getOrCreate(6 + 1000000, 5 + 1000000)->add(counter(gback));
 
   auto rec = std::make_shared<Collision>();
   rec->thisActor = a;
@@ -189,8 +189,8 @@ TEST_F(SceneFixture, SameTypeAndSameGroupRunTheForwardListOnce) {
   Actor* b = c.createActorOfType(type, 50, 0, 0);
   a->groupID = b->groupID = 5;
   int t = 0, g = 0;
-  c.addCollisionListener(type->ID, type->ID, counter(t));
-  c.addCollisionListener(1000005, 1000005, counter(g));
+  c.whenCollidedEvents->getOrCreate(type->ID, type->ID)->add(counter(t));
+  c.whenCollidedEvents->getOrCreate(1000005, 1000005)->add(counter(g));
   auto rec = std::make_shared<Collision>();
   rec->thisActor = a;
   rec->otherActor = b;

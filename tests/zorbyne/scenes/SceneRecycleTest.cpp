@@ -88,8 +88,7 @@ TEST_F(SceneFixture, ParkedActorRunsNoListenerTaskOrContact) {
   int killed = 0, typeKilled = 0, updated = 0;
   if (!a->whenKilled) a->whenKilled = std::make_shared<zorbyne::event::Event>();
   a->whenKilled->add(counting(killed));
-  c.whenTypeGroupKilledEvents[type.get()] = std::make_shared<zorbyne::event::Event>();
-  c.whenTypeGroupKilledEvents[type.get()]->add(counting(typeKilled));
+  c.whenTypeGroupKilledEvents->getOrCreate(runtime::Dynamic(type))->add(counting(typeKilled));
   if (!a->whenUpdated) a->whenUpdated = std::make_shared<zorbyne::event::Event>();
   a->whenUpdated->add(counting(updated));
 

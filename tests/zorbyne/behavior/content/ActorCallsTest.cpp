@@ -48,9 +48,7 @@ TEST_F(ActorCalls, CreatedAndRecycledActorsComeBackThroughTheirIds) {
   EXPECT_NE(std::find(ofType.begin(), ofType.end(), a), ofType.end());
 
   int killed = 0;
-  auto& list = c.whenTypeGroupKilledEvents[type.get()];
-  list = std::make_shared<zorbyne::event::Event>();
-  list->add(counter(killed));
+  c.whenTypeGroupKilledEvents->getOrCreate(runtime::Dynamic(type))->add(counter(killed));
   Script::recycleActor(a);
   Script::recycleActor(a);
   Script::recycleActor(nullptr);

@@ -1,0 +1,59 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
+// Whole numbers from 0 up; the usage names the value only.
+CLI::Validator nonNegative() { return CLI::Range(0, kMaxInt).description(""); }
+
+// The options on `o`; the same set serves parsing and the usage text.
+void describe(CLI::App& app, RunOptions& o) {
+  app.set_version_flag("--version", std::string("Skarnveil ") + ApplicationMain::kVersion);
+  // The log reads -v and -verbose from the raw arguments itself.
+  app.add_flag("-v")->description("Log at the verbose level (-verbose does the same)");
+  app.add_flag("--headless", o.headless, "Run without a window or a sound device");
+  app.add_option("--frames", o.frames, "Stop after N frames")
+      ->type_name("N")
+      ->check(nonNegative());
+  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")
+      ->type_name("FILE");
+  app.add_option("--scene", o.scene, "Start at scene ID in place of the configured one")
+      ->type_name("ID")
+      ->check(nonNegative());
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
+  Result r;
+  CLI::App app("Skarnveil, a 2D platform game.", "skarnveil");
+  describe(app, r.options);
+  // "-verbose" is one word for the log; the option reader would take it for
+  // -v -e -r ... so it goes past it.
+  std::vector<const char*> args;
+  for (int i = 0; i < argc; ++i)
+    if (i == 0 || !argv[i] || std::string(argv[i]) != "-verbose") args.push_back(argv[i] ? argv[i] : "");
+  try {
+    app.parse(static_cast<int>(args.size()), args.data());
+  } catch (const CLI::ParseError& e) {
+    std::ostringstream out, err;
+    r.exitCode = app.exit(e, out, err);
+    r.output = out.str();
+    r.error = err.str();
+  }
+  return r;
+}
+
+std::string CommandLine::usage() {
+  RunOptions ignored;
+  CLI::App app("Skarnveil, a 2D platform game.", "skarnveil");
+  describe(app, ignored);
+  return app.help();
+}
