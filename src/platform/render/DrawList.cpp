@@ -283,34 +283,18 @@ std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOpt
 
 namespace {
 
-// The common case of compositeQuad, with the very same arithmetic: an unrotated
-// quad without smoothing or colour matrix whose texels all lie inside the
-// texture, so no sample is ever clamped. Each source texel and destination pixel
-// pair gives one result, and text and sprites repeat a few pairs over and over:
-// the last pair's result is kept. False when the quad is not of this kind.
-bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
+// Calls fn(x, y, p) for every target pixel the quad covers, p being the point of
+// quad space its centre maps to.
+template <class Fn>
+void forEachCoveredPixel(const bitmap::BitmapData& target, const DrawQuad& q, Fn&& fn) {
   const double w = q.srcRect.width, h = q.srcRect.height;
-  const bitmap::BitmapData& tex = *q.texture;
-  if (q.matrix.b != 0 || q.matrix.c != 0 || q.smooth || q.colorMatrix) return false;
-  if (q.srcRect.x != std::floor(q.srcRect.x) || q.srcRect.y != std::floor(q.srcRect.y) ||
-      w != std::floor(w) || h != std::floor(h) || q.srcRect.x < 0 || q.srcRect.y < 0 ||
-      q.srcRect.x + w > tex.width() || q.srcRect.y + h > tex.height())
-    return false;
   geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
   if (q.clip) area = area.intersection(*q.clip);
-  if (area.isEmpty()) return true;
+  if (area.isEmpty()) return;
   int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
   int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
   geom::Matrix inv = q.matrix;
   inv.invert();
-  const int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
-  const auto& src = tex.data();
-  const int TW = tex.width();
-  auto& dst = target.mutableData();
-  const int W = target.width();
-  const bool opaqueTarget = !target.transparent();
-  bool remembered = false;
-  uint32_t lastS = 0, lastD = 0, lastOut = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       double cx = x + 0.5, cy = y + 0.5;
@@ -318,25 +302,65 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
         continue;
       geom::Point p = inv.transformPoint({cx, cy});
       if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-      const int tx = std::min(static_cast<int>(std::floor(rx + p.x)), rx + static_cast<int>(w) - 1);
-      const int ty = std::min(static_cast<int>(std::floor(ry + p.y)), ry + static_cast<int>(h) - 1);
-      const uint32_t s = src[static_cast<size_t>(ty) * TW + tx];
-      uint32_t& d = dst[static_cast<size_t>(y) * W + x];
-      if (!remembered || s != lastS || d != lastD) {
-        bitmap::pixel::RGBA sp = bitmap::pixel::premultiply(s);
-        double A = sp.a, R = 0, G = 0, B = 0;
-        if (A > 0) { R = sp.r / A; G = sp.g / A; B = sp.b / A; }
-        bitmap::pixel::RGBA in = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
-        bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, in, bitmap::pixel::premultiply(d));
-        uint32_t v = bitmap::pixel::unpremultiply(out);
-        lastS = s;
-        lastD = d;
-        lastOut = opaqueTarget ? (v | 0xFF000000u) : v;
-        remembered = true;
-      }
-      d = lastOut;
+      fn(x, y, p);
     }
   }
+}
+
+// A premultiplied sample of the quad's texture over a destination pixel.
+uint32_t compositePixel(const DrawQuad& q, const bitmap::pixel::RGBA& s, uint32_t d, bool opaqueTarget) {
+  // Filters and colour transform work on straight colour.
+  double A = s.a, R = 0, G = 0, B = 0;
+  if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
+  if (q.colorMatrix) {
+    const auto& m = *q.colorMatrix;
+    double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
+    double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
+    double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
+    double a2 = std::clamp(m[15] * R + m[16] * G + m[17] * B + m[18] * A + m[19] / 255.0, 0.0, 1.0);
+    R = r2; G = g2; B = b2; A = a2;
+  }
+  bitmap::pixel::RGBA src = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
+  bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, src, bitmap::pixel::premultiply(d));
+  uint32_t v = bitmap::pixel::unpremultiply(out);
+  return opaqueTarget ? (v | 0xFF000000u) : v;
+}
+
+// The common case: an unrotated quad without smoothing whose texels all lie
+// inside the texture, so no sample is ever clamped and each one is a texel as
+// it is. The result of a texel and destination pair is that of the last pair
+// while they repeat, as they do over and over in text and sprites. False when
+// the quad is not of this kind.
+bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
+  const double w = q.srcRect.width, h = q.srcRect.height;
+  const bitmap::BitmapData& tex = *q.texture;
+  if (q.matrix.b != 0 || q.matrix.c != 0 || q.smooth) return false;
+  if (q.srcRect.x != std::floor(q.srcRect.x) || q.srcRect.y != std::floor(q.srcRect.y) ||
+      w != std::floor(w) || h != std::floor(h) || q.srcRect.x < 0 || q.srcRect.y < 0 ||
+      q.srcRect.x + w > tex.width() || q.srcRect.y + h > tex.height())
+    return false;
+  const int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
+  const int lastX = rx + static_cast<int>(w) - 1, lastY = ry + static_cast<int>(h) - 1;
+  const auto& src = tex.data();
+  const int TW = tex.width();
+  auto& dst = target.mutableData();
+  const int W = target.width();
+  const bool opaqueTarget = !target.transparent();
+  bool remembered = false;
+  uint32_t lastS = 0, lastD = 0, lastOut = 0;
+  forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
+    const int tx = std::min(static_cast<int>(std::floor(rx + p.x)), lastX);
+    const int ty = std::min(static_cast<int>(std::floor(ry + p.y)), lastY);
+    const uint32_t s = src[static_cast<size_t>(ty) * TW + tx];
+    uint32_t& d = dst[static_cast<size_t>(y) * W + x];
+    if (!remembered || s != lastS || d != lastD) {
+      lastS = s;
+      lastD = d;
+      lastOut = compositePixel(q, bitmap::pixel::premultiply(s), d, opaqueTarget);
+      remembered = true;
+    }
+    d = lastOut;
+  });
   return true;
 }
 
@@ -359,44 +383,16 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
   double w = q.srcRect.width, h = q.srcRect.height;
   if (w <= 0 || h <= 0) return;
   if (compositeUnrotated(target, q)) return;
-  geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
-  if (q.clip) area = area.intersection(*q.clip);
-  if (area.isEmpty()) return;
-  int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
-  int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
-  geom::Matrix inv = q.matrix;
-  inv.invert();
   int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
   int rw = static_cast<int>(w), rh = static_cast<int>(h);
   auto& dst = target.mutableData();
   int W = target.width();
   bool opaqueTarget = !target.transparent();
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      double cx = x + 0.5, cy = y + 0.5;
-      if (q.clip && !(cx >= q.clip->x && cx < q.clip->right() && cy >= q.clip->y && cy < q.clip->bottom()))
-        continue;
-      geom::Point p = inv.transformPoint({cx, cy});
-      if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-      bitmap::pixel::RGBA s = sampleBitmap(*q.texture, rx + p.x, ry + p.y, q.smooth, rx, ry, rw, rh);
-      // Filters and colour transform work on straight colour.
-      double A = s.a, R = 0, G = 0, B = 0;
-      if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
-      if (q.colorMatrix) {
-        const auto& m = *q.colorMatrix;
-        double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
-        double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
-        double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
-        double a2 = std::clamp(m[15] * R + m[16] * G + m[17] * B + m[18] * A + m[19] / 255.0, 0.0, 1.0);
-        R = r2; G = g2; B = b2; A = a2;
-      }
-      bitmap::pixel::RGBA src = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
-      uint32_t& d = dst[static_cast<size_t>(y) * W + x];
-      bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, src, bitmap::pixel::premultiply(d));
-      uint32_t v = bitmap::pixel::unpremultiply(out);
-      d = opaqueTarget ? (v | 0xFF000000u) : v;
-    }
-  }
+  forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
+    bitmap::pixel::RGBA s = sampleBitmap(*q.texture, rx + p.x, ry + p.y, q.smooth, rx, ry, rw, rh);
+    uint32_t& d = dst[static_cast<size_t>(y) * W + x];
+    d = compositePixel(q, s, d, opaqueTarget);
+  });
 }
 
 void composite(bitmap::BitmapData& target, const std::vector<DrawQuad>& quads) {

@@ -221,22 +221,7 @@ struct PathRange {
   const display::GraphicsPath* end() const { return last; }
 };
 
-// Bounds of the paths, as Graphics::getBounds gives them for a whole drawing.
-geom::Rectangle boundsOf(PathRange paths) {
-  double l = std::numeric_limits<double>::infinity(), t = l, r = -l, b = -l;
-  for (auto& p : paths) {
-    double pad = p.line.enabled ? std::max(p.line.thickness, 1.0) / 2 : 0;
-    for (auto& c : p.contours) {
-      if (c.size() < 2) continue;
-      for (auto& q : c) {
-        l = std::min(l, q.x - pad); t = std::min(t, q.y - pad);
-        r = std::max(r, q.x + pad); b = std::max(b, q.y + pad);
-      }
-    }
-  }
-  if (l > r) return {};
-  return {l, t, r - l, b - t};
-}
+geom::Rectangle boundsOf(PathRange paths) { return display::Graphics::boundsOf(paths.first, paths.last, true); }
 
 bool drawsNothing(PathRange paths) {
   for (auto& p : paths)
