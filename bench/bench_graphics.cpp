@@ -5,7 +5,7 @@
 // text-image cache.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,9 +88,9 @@ static void BM_DrawStringNew(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStringNew);
 
-// One frame of a timer at the game's scale 3: drawn into the layer's drawing,
-// which the renderer turns into quads, then the cache aged. `changing` picks a
-// new text every frame or the same one.
+// CPU seconds of one frame of a timer at the game's scale 3: drawn into the
+// layer's drawing, which the renderer turns into quads, then the cache aged.
+// `changing` picks a new text every frame or the same one.
 double timerFrameSeconds(bool changing, int frames) {
   EngineLink::reset();
   G::clearStringCache();
@@ -99,7 +99,8 @@ double timerFrameSeconds(bool changing, int frames) {
   G g(font);
   auto layer = std::make_shared<platform::display::Shape>();
   g.graphics = &layer->graphics();
-  auto start = std::chrono::steady_clock::now();
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
   for (int n = 0; n < frames; ++n) {
     layer->graphics().clear();
     const int t = changing ? n : 0;
@@ -110,7 +111,8 @@ double timerFrameSeconds(bool changing, int frames) {
     benchmark::DoNotOptimize(quads.data());
     G::visitStringCache();
   }
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  const double s = static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
   G::clearStringCache();
   return s / frames;
 }
