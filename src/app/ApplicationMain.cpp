@@ -15,6 +15,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
+#include "scripts/Scripts.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/behavior/Script.h"
@@ -61,6 +62,7 @@ void ApplicationMain::registerClasses() {
   zorbyne::registerInputClasses(r);
   zorbyne::behavior::registerBehaviorClasses(r);
   zorbyne::graphics::registerGraphicsClasses(r);
+  scripts::registerScripts(r);
 }
 
 void ApplicationMain::configureTracing() {
