@@ -17,7 +17,6 @@ constexpr const char* MOVEMENT = "2P Jump and Run Movement modified";
 constexpr const char* WINNER_SCENE_NAME = "2P_Winner";
 constexpr std::int32_t WINNER_SCENE = 114;
 constexpr std::int32_t TRANSITION_COLOR = 0x6D1102;
-constexpr std::int32_t VERSUS_TRIGGERS[] = {602, 604, 615, 617, 665, 667, 673, 675};
 constexpr std::int32_t VERSUS_LEVELS[] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
 
 // An entry of the level order: missing (beyond the end, null, or no list) reads
@@ -82,18 +81,7 @@ void Design_471_471_2PSceneManager::init() {
     setGameAttribute("Color_G", 22);
     setGameAttribute("Color_B", 0);
   }
-  addListener(engine->whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenMTStarted, handler("_event_TouchButtonControls"));
-  addListener(engine->whenMTDragged, handler("_event_DragButtonControls"));
-  addListener(engine->whenMTEnded, handler("_event_ReleaseButtonControls"));
-  addKeyStateListener("r", handler("_event_Refresh"));
-  addKeyStateListener("P1left", handler("_event_Keyboard"));
-  addKeyStateListener("P1right", handler("_event_Keyboard2"));
-  addKeyStateListener("P1jump", handler("_event_Keyboard3"));
-  addKeyStateListener("P0jump", handler("_event_Keyboard4"));
-  addKeyStateListener("P0left", handler("_event_Keyboard5"));
-  addKeyStateListener("P0right", handler("_event_Keyboard6"));
-  addKeyStateListener("2", handler("_event_ShowTrapsTriggers"));
+  registerLevelControls(*this);
 }
 
 // Five markers at y 4, each 10 pixels right of the last one's rounded x.
@@ -121,14 +109,7 @@ void Design_471_471_2PSceneManager::holdHeroes(bool held) {
 
 void Design_471_471_2PSceneManager::_customEvent_level_complete() {
   _LevelComplete = true;
-  setGameAttribute("Attempts", 0);
-  Script::startShakingScreen(0.0025, 0.25);
-  playOnChannel(568, 5);
-  after(400, [] { playOnChannel(734, 1); });
-  for (Actor& door : liveActorsOfType(598)) {
-    door.setAnimation("Level_Complete");
-    after(600, [d = ActorRef(door)] { d->disableActorDrawing(); });
-  }
+  completionEffects(*this);
   after(1500, [] { curtains("close", -136, Script::getSceneHeight()); });
   after(2000, [this] { _customEvent_color_reset(); });
   // 2.01 s is 2009.9999999999998 ms, which the task cuts to 2009.
@@ -207,20 +188,9 @@ void Design_471_471_2PSceneManager::_event_ShowTrapsTriggers(bool, bool released
   if (Script::isKeyDown("Action1")) _customEvent_show_traps_triggers();
 }
 
+// The triggers of `trigger_1` to `trigger_8`.
 void Design_471_471_2PSceneManager::_customEvent_show_traps_triggers() {
-  for (std::int32_t groupId : {3, 8}) {
-    for (Actor& a : liveActorsOfGroup(groupId)) {
-      shoutTo(a, "color_reset");
-      a.enableActorDrawing();
-      a.alpha = 1;
-    }
-  }
-  for (std::int32_t type : VERSUS_TRIGGERS) {
-    for (Actor& trigger : liveActorsOfType(type)) {
-      trigger.enableActorDrawing();
-      trigger.alpha = 0.5;
-    }
-  }
+  showTrapsAndTriggers({602, 604, 615, 617, 665, 667, 673, 675});
 }
 
 void Design_471_471_2PSceneManager::_customEvent_skip_level() {

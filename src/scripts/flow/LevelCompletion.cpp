@@ -9,7 +9,6 @@ using namespace flow;
 
 namespace {
 
-constexpr std::int32_t EXIT_DOOR = 598;
 constexpr std::int32_t DOOR_TO_PART_2 = 933;
 
 const char* conqueredFlagOf(std::int32_t part) {
@@ -20,14 +19,7 @@ const char* conqueredFlagOf(std::int32_t part) {
 
 void Design_236_236_SceneManager::_customEvent_level_complete() {
   _LevelComplete = true;
-  setGameAttribute("Attempts", 0);
-  Script::startShakingScreen(0.0025, 0.25);
-  playOnChannel(568, 5);
-  after(400, [] { playOnChannel(734, 1); });
-  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
-    door.setAnimation("Level_Complete");
-    after(600, [d = ActorRef(door)] { d->disableActorDrawing(); });
-  }
+  completionEffects(*this);
   after(750, [] { curtains("close", 0, 0); });
   after(1500, [this] { _customEvent_color_reset(); });
   // 2.01 s in milliseconds is 2009.9999999999998, which the task cuts to 2009: the

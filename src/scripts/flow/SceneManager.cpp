@@ -20,7 +20,6 @@ constexpr std::int32_t MOUSE_CURSOR = 1069;
 constexpr std::int32_t LEVEL_NUMBER = 848;
 constexpr std::int32_t PROMPT = 781;
 constexpr std::int32_t TIMER_FONT = 545;
-constexpr std::int32_t TRIGGER_TYPES[] = {602, 604, 615, 617, 665, 667, 673, 675, 881, 883};
 
 std::int32_t transitionColorOf(const std::string& sceneName) {
   if (startsWith(sceneName, "y_")) return 0x320F70;
@@ -121,18 +120,7 @@ void Design_236_236_SceneManager::startSpeedrunTimer(const std::string& sceneNam
 
 void Design_236_236_SceneManager::registerListeners() {
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
-  addListener(engine->whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenMTStarted, handler("_event_TouchButtonControls"));
-  addListener(engine->whenMTDragged, handler("_event_DragButtonControls"));
-  addListener(engine->whenMTEnded, handler("_event_ReleaseButtonControls"));
-  addKeyStateListener("r", handler("_event_Refresh"));
-  addKeyStateListener("P1left", handler("_event_Keyboard"));
-  addKeyStateListener("P1right", handler("_event_Keyboard2"));
-  addKeyStateListener("P1jump", handler("_event_Keyboard3"));
-  addKeyStateListener("P0jump", handler("_event_Keyboard4"));
-  addKeyStateListener("P0left", handler("_event_Keyboard5"));
-  addKeyStateListener("P0right", handler("_event_Keyboard6"));
-  addKeyStateListener("2", handler("_event_ShowTrapsTriggers"));
+  registerLevelControls(*this);
 }
 
 void Design_236_236_SceneManager::checkCursorIdle() {
@@ -223,20 +211,9 @@ void Design_236_236_SceneManager::_customEvent_skip_level() {
   skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692});
 }
 
+// The triggers of `trigger_1` to `trigger_8` and of the two key events.
 void Design_236_236_SceneManager::_customEvent_show_traps_triggers() {
-  for (std::int32_t groupId : {3, 8}) {
-    for (Actor& a : liveActorsOfGroup(groupId)) {
-      shoutTo(a, "color_reset");
-      a.enableActorDrawing();
-      a.alpha = 1;
-    }
-  }
-  for (std::int32_t type : TRIGGER_TYPES) {
-    for (Actor& trigger : liveActorsOfType(type)) {
-      trigger.enableActorDrawing();
-      trigger.alpha = 0.5;
-    }
-  }
+  showTrapsAndTriggers({602, 604, 615, 617, 665, 667, 673, 675, 881, 883});
 }
 
 void Design_236_236_SceneManager::_event_ShowTrapsTriggers(bool, bool released) {
