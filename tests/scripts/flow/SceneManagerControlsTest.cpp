@@ -27,6 +27,17 @@ using scripts::Design_236_236_SceneManager;
 
 Design_236_236_SceneManager& manager(Game& g) { return g.sceneScript<Design_236_236_SceneManager>(); }
 
+// A level with its hero at the left and the exit door at (380, 160).
+struct DoorLevel {
+  SceneBuilder s = levelScene(14, "Pits_1");
+  gamekit::Placement hero;
+  DoorLevel() {
+    s.actorType(590).size(16, 16).group(0);
+    s.place(598, 380, 160);
+    hero = s.place(590, 24, 160);
+  }
+};
+
 TEST(SceneManagerControls, TheFirstMovementPressStartsTheLevel) {
   auto s = levelScene(14, "Pits_1");
   auto game = Game::build(s);
@@ -65,10 +76,9 @@ TEST(SceneManagerControls, P0jumpTapsP1jumpOncePerMapping) {
 }
 
 TEST(SceneManagerControls, EnterWithAction1HeldSkipsToTheDoorAndEndsTheSpeedrun) {
-  auto s = levelScene(14, "Pits_1");
-  s.actorType(590).size(16, 16).group(0);
-  s.place(598, 380, 160);
-  auto hero = s.place(590, 24, 160);
+  DoorLevel level;
+  auto& s = level.s;
+  const auto hero = level.hero;
   s.gameAttribute("Speedrunning", true);
   s.gameAttribute("Speedrun_Timer", 30.0);
   s.gameAttribute("Speedrun_Timer_2", 5.0);
@@ -103,11 +113,9 @@ struct Clicks {
 };
 
 TEST(SceneManagerControls, FiveClicksInTheHiddenSquareWithinASecondSkip) {
-  auto s = levelScene(14, "Pits_1");
-  s.actorType(590).size(16, 16).group(0);
-  s.place(598, 380, 160);
-  auto hero = s.place(590, 24, 160);
-  auto game = Game::build(s);
+  DoorLevel level;
+  auto game = Game::build(level.s);
+  const auto hero = level.hero;
   game->step();
   Clicks click{*game};
   // Outside the square nothing counts.
@@ -125,11 +133,9 @@ TEST(SceneManagerControls, FiveClicksInTheHiddenSquareWithinASecondSkip) {
 }
 
 TEST(SceneManagerControls, TheClickWindowClosesASecondAfterItsFirstClick) {
-  auto s = levelScene(14, "Pits_1");
-  s.actorType(590).size(16, 16).group(0);
-  s.place(598, 380, 160);
-  auto hero = s.place(590, 24, 160);
-  auto game = Game::build(s);
+  DoorLevel level;
+  auto game = Game::build(level.s);
+  const auto hero = level.hero;
   game->step();
   Clicks click{*game};
   for (int i = 0; i < 4; ++i) click.at(80, 50);
