@@ -114,6 +114,10 @@ ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
   type_["fixedRotation"] = on;
   return *this;
 }
+ActorTypeSpec& ActorTypeSpec::pausable(bool on) {
+  type_["pausable"] = on;
+  return *this;
+}
 ActorTypeSpec& ActorTypeSpec::animations(std::vector<std::string> names) {
   animations_ = std::move(names);
   return *this;
@@ -197,6 +201,11 @@ SceneBuilder& SceneBuilder::gameAttribute(const std::string& name, const Value& 
   return *this;
 }
 
+SceneBuilder& SceneBuilder::otherScene(std::int32_t id, std::string name) {
+  otherScenes_.emplace_back(id, std::move(name));
+  return *this;
+}
+
 KitFiles SceneBuilder::build() const {
   gen::ContentSources src;
   Json behaviors = Json::array();
@@ -277,6 +286,13 @@ KitFiles SceneBuilder::build() const {
   src.scenes.push_back(Json{{"id", id_}, {"name", name_}, {"gravity", Json::array({gravityX_, gravityY_})},
                             {"color", "0xFF000000"}, {"tileset", 1200}, {"map", map},
                             {"actors", placements_}, {"snippets", sceneSnippets}});
+  for (const auto& [id, name] : otherScenes_) {
+    Json empty = Json::array();
+    for (std::size_t r = 0; r < map_.size(); ++r) empty.push_back(std::string(map_.front().size(), '.'));
+    src.scenes.push_back(Json{{"id", id}, {"name", name}, {"gravity", Json::array({gravityX_, gravityY_})},
+                              {"color", "0xFF000000"}, {"tileset", 1200}, {"map", empty},
+                              {"actors", Json::array()}, {"snippets", Json::array()}});
+  }
 
   gen::Descriptions d = gen::describe(src);
   using zorbyne::io::vrk::RecordJson;
