@@ -1,6 +1,8 @@
 // A scene in code, turned into the record files and pictures of a one-scene game the
 // way the content build turns content/ into the asset folder: the same descriptions,
 // compiled in process.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -36,8 +38,22 @@ const Json& shippedGame() {
   static const Json game = readSource("content/game.json");
   return game;
 }
+// The top-level art with the fonts of every area's own art file (content/art/*.json).
 const Json& shippedArt() {
-  static const Json art = readSource("content/art.json");
+  static const Json art = [] {
+    Json merged = readSource("content/art.json");
+    std::vector<std::filesystem::path> parts;
+    const std::filesystem::path folder = std::string(SKV_SOURCE_DIR) + "/content/art";
+    if (std::filesystem::is_directory(folder))
+      for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".json") parts.push_back(e.path());
+    std::sort(parts.begin(), parts.end());
+    for (const auto& p : parts) {
+      Json part = readSource("content/art/" + p.filename().string());
+      for (const auto& f : part.value("fonts", Json::array())) merged["fonts"].push_back(f);
+    }
+    return merged;
+  }();
   return art;
 }
 
