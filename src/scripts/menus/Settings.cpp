@@ -38,8 +38,10 @@ void ActorEvents_1110::_event_Drawing(GRef g, double, double) {
   if (!behaviorEnabled()) return;
   g->setFont(getFont(MENU_FONT));
   if (_SelectedLanguage.isNull()) return;
-  if (const char* label = localized(_SelectedLanguage, LANGUAGE_NAMES)) g->drawString(label, 18, 4);
+  if (const char* name = label(_SelectedLanguage)) g->drawString(name, 18, 4);
 }
+
+const char* ActorEvents_1110::label(const std::string& language) { return localized(language, LANGUAGE_NAMES); }
 
 void ActorEvents_1110::_customEvent_hover_event() {
   _Mouseover = true;
@@ -64,12 +66,12 @@ namespace {
 
 double soundVolume() {
   const double v = numberOf("Volume");
-  return v == 0 || v == 100 ? v : 100;
+  return Script::getGameAttribute("Volume").isNull() || (v != 0 && v != 100) ? 100 : v;
 }
 
 double musicVolume() {
   const double v = numberOf("Volume_Music");
-  return v == 25 || v == 16 || v == 9 || v == 0 ? v : 25;
+  return Script::getGameAttribute("Volume_Music").isNull() || (v != 25 && v != 16 && v != 9 && v != 0) ? 25 : v;
 }
 
 bool isCycleValue(const char* attribute, double shown) {

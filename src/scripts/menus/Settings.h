@@ -27,6 +27,9 @@ class ActorEvents_1110 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
+
+  // The name of a language in that language; null for none of the eight.
+  static const char* label(const std::string& language);
 };
 
 // The volume of all sounds: 100, 0.
