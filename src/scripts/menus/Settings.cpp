@@ -300,6 +300,17 @@ TwoPlayerPool::Draw TwoPlayerPool::drawLevel() {
   return {sum, level};
 }
 
+// The pool is emptied once in a menu scene, by the first button's start-up reset or
+// by the first draw, whichever comes first, so that a press before a start-up reset
+// keeps the mark of the level it drew.
+bool poolEmptiedInScene() {
+  for (Actor& a : liveActorsOfType(842))
+    if (behavior<ActorEvents_842>(a, "ActorEvents_842").poolEmptied()) return true;
+  for (Actor& a : liveActorsOfType(856))
+    if (behavior<ActorEvents_856>(a, "ActorEvents_856").poolEmptied()) return true;
+  return false;
+}
+
 std::int32_t TwoPlayerPool::sceneOf(double index) {
   for (std::size_t i = 0; i < POOL_SIZE; ++i)
     if (index == static_cast<double>(i)) return LEVEL_SCENES[i];
@@ -313,7 +324,7 @@ void ActorEvents_842::init() {
     self().setAnimation("A");
   });
   after(1000, [this] {
-    if (!poolEmptied_) _customEvent_level_order();
+    if (!poolEmptiedInScene()) _customEvent_level_order();
   });
   after(650, [this] { _Activated = true; });
   _SelectedLanguage = textOf("Language");
@@ -364,7 +375,7 @@ void ActorEvents_842::_customEvent_level_order() {
 // A match that starts from this menu starts with an empty pool: a press before the
 // start-up reset empties it first, and the reset then leaves the mark alone.
 void ActorEvents_842::drawLevel() {
-  if (!poolEmptied_) _customEvent_level_order();
+  if (!poolEmptiedInScene()) _customEvent_level_order();
   const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
   _LevelsAlreadyPlayed = d.sum;
   _NextLevel = d.level;
@@ -373,7 +384,7 @@ void ActorEvents_842::drawLevel() {
 void ActorEvents_856::init() {
   _ColorTransition = FADE_COLOUR;
   after(600, [this] {
-    if (!poolEmptied_) _customEvent_level_order();
+    if (!poolEmptiedInScene()) _customEvent_level_order();
   });
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
@@ -406,7 +417,7 @@ void ActorEvents_856::_customEvent_level_order() {
 }
 
 void ActorEvents_856::drawLevel() {
-  if (!poolEmptied_) _customEvent_level_order();
+  if (!poolEmptiedInScene()) _customEvent_level_order();
   const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
   _LevelsAlreadyPlayed = d.sum;
   _NextLevel = d.level;

@@ -141,10 +141,11 @@ class ActorEvents_842 : public ActorBase {
   void _customEvent_level_order();
   SKV_METHOD(_customEvent_level_order);
 
+  // Whether this button has emptied the pool in its scene (its reset or its draw).
+  bool poolEmptied() const { return poolEmptied_; }
+
  private:
   void drawLevel();
-  // Set by the first pool reset or draw of the scene, so that a press before the
-  // start-up reset keeps its mark.
   bool poolEmptied_ = false;
 };
 
@@ -164,6 +165,8 @@ class ActorEvents_856 : public ActorBase {
   SKV_METHOD(_customEvent_level_order);
   void _customEvent_scene_change();
   SKV_METHOD(_customEvent_scene_change);
+
+  bool poolEmptied() const { return poolEmptied_; }
 
  private:
   void drawLevel();
