@@ -89,7 +89,7 @@ inline ActorTypeSpec& cursor(SceneBuilder& s, std::int32_t id = 749) {
 // A display that touches nothing.
 inline ActorTypeSpec& display(SceneBuilder& s, std::int32_t id, std::int32_t w, std::int32_t h,
                               std::vector<std::string> animations) {
-  return scripted(s, id).size(w, h).physicsMode(1).group(7).animations(std::move(animations));
+  return scripted(s, id).size(w, h).body("static").physicsMode(1).group(7).animations(std::move(animations));
 }
 
 // The curtain panels, which every scene change makes.
