@@ -53,22 +53,20 @@ void drawBannerWord(ActorBase& banner, GRef g, std::int32_t font, const std::str
 
 // ---- pips ----
 
+// A score pip looks at its player's score 750 ms after it is made, and again on each
+// point scored.
 void ActorEvents_838::init() {
   after(750, [this] { _customEvent_update_score(); });
 }
 void ActorEvents_838::_customEvent_update_score() {
-  const double score = numberOf("2P_Score_P1");
-  if (!(score >= _Score)) return;
-  lightPip(*this, _Score, 1.5);
+  if (numberOf("2P_Score_P1") >= _Score) lightPip(*this, _Score, 1.5);
 }
 
 void ActorEvents_840::init() {
   after(750, [this] { _customEvent_update_score(); });
 }
 void ActorEvents_840::_customEvent_update_score() {
-  const double score = numberOf("2P_Score_P2");
-  if (!(score >= _Score)) return;
-  lightPip(*this, _Score, 1.25);
+  if (numberOf("2P_Score_P2") >= _Score) lightPip(*this, _Score, 1.25);
 }
 
 void ActorEvents_848::init() {
@@ -283,9 +281,8 @@ void ActorEvents_1090::init() {
 }
 
 void ActorEvents_1090::_customEvent_hover_event() {
-  _Mouseover = true;
   self().setAnimation("Hover");
-  bringCursorsToFront();
+  hoverUnderCursor(_Mouseover);
   if (_RNG != 0) return;
   _RNG = randomInt(1, 10);
   after(4000, [this] { _RNG = 0; });

@@ -216,12 +216,15 @@ void press(Button& b, Leave leave) {
 
 void fadeRedTo(std::int32_t scene) { fadeToScene(scene, 0.25, DARK_RED); }
 
+void clickAndClosePanels() {
+  playClick();
+  closePanels();
+}
+
 }  // namespace
 
 void ActorEvents_764::init() { addListener(self().whenUpdated, handler("_event_Updating")); }
-void ActorEvents_764::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_764::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_764::_customEvent_click_event() {
   startShakingScreen(0.01, 1);
   playClick();
@@ -230,15 +233,10 @@ void ActorEvents_764::_customEvent_click_event() {
   after(500, [this] { self().setAnimation("A"); });
   after(750, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.1)); });
 }
-void ActorEvents_764::_customEvent_scene_change() {
-  playClick();
-  closePanels();
-}
+void ActorEvents_764::_customEvent_scene_change() { clickAndClosePanels(); }
 
 void ActorEvents_854::init() { addListener(self().whenUpdated, handler("_event_Updating")); }
-void ActorEvents_854::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_854::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_854::_customEvent_click_event() {
   press(*this, [] {
     if (isTrue("First_Time_Playing")) {
@@ -256,46 +254,28 @@ void ActorEvents_772::init() { addListener(self().whenUpdated, handler("_event_U
 void ActorEvents_772::_event_Updating(double) {
   if (behaviorEnabled() && self().isMousePressed()) press(*this, [] { fadeRedTo(103); });
 }
-void ActorEvents_772::_customEvent_scene_change() {
-  playClick();
-  closePanels();
-}
+void ActorEvents_772::_customEvent_scene_change() { clickAndClosePanels(); }
 
 void ActorEvents_1114::init() {
   growOnTitle(self());
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-void ActorEvents_1114::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_1114::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_1114::_customEvent_click_event() { press(*this, [] { fadeRedTo(248); }); }
-void ActorEvents_1114::_customEvent_scene_change() {
-  playClick();
-  closePanels();
-}
+void ActorEvents_1114::_customEvent_scene_change() { clickAndClosePanels(); }
 
 void ActorEvents_755::init() {
   growOnTitle(self());
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-void ActorEvents_755::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_755::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_755::_customEvent_click_event() { press(*this, [] { fadeRedTo(102); }); }
-void ActorEvents_755::_customEvent_scene_change() {
-  playClick();
-  closePanels();
-}
+void ActorEvents_755::_customEvent_scene_change() { clickAndClosePanels(); }
 
 void ActorEvents_1063::init() { addListener(self().whenUpdated, handler("_event_Updating")); }
-void ActorEvents_1063::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_1063::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_1063::_customEvent_click_event() { press(*this, [] { fadeRedTo(205); }); }
-void ActorEvents_1063::_customEvent_scene_change() {
-  playClick();
-  closePanels();
-}
+void ActorEvents_1063::_customEvent_scene_change() { clickAndClosePanels(); }
 
 // ---- quit ----
 
@@ -303,9 +283,7 @@ void ActorEvents_963::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
   addListener(self().whenCollided, handler("_event_HitsCursor"));
 }
-void ActorEvents_963::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_963::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_963::_event_HitsCursor(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
   if (isOfType(event->otherActor, CURSOR) && !_InZone) _InZone = true;
@@ -503,9 +481,6 @@ void ActorEvents_844::_customEvent_click_event() {
   _customEvent_scene_change();
   after(1000, [] { fadeToScene(105, 0.25, DARK_RED); });
 }
-void ActorEvents_844::_customEvent_scene_change() {
-  playClick();
-  closePanels();
-}
+void ActorEvents_844::_customEvent_scene_change() { clickAndClosePanels(); }
 
 }  // namespace scripts

@@ -58,6 +58,11 @@ void bringCursorsToFront() {
   for (Actor& cursor : liveActorsOfType(CURSOR)) cursor.bringToFront();
 }
 
+void hoverUnderCursor(bool& mouseover) {
+  mouseover = true;
+  bringCursorsToFront();
+}
+
 void switchToScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter) {
   auto& scenes = runtime::notNull(zorbyne::models::GameModel::get()).scenes;
   auto it = scenes.find(sceneID);

@@ -77,6 +77,13 @@ void saveSettings();
 void closePanels();
 // Every live menu cursor to the front of its layer, above the item it hovers.
 void bringCursorsToFront();
+// The usual hover: the item notes it and the cursors come to the front.
+void hoverUnderCursor(bool& mouseover);
+// The mouse path of an item: its confirm in the step the button goes down over it.
+template <class Item>
+void clickOnMousePress(Item& item) {
+  if (item.behaviorEnabled() && item.self().isMousePressed()) item._customEvent_click_event();
+}
 // The scene of that id taken from the game model (a missing one raises Null Object
 // Reference) and switched to.
 void switchToScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter);

@@ -195,9 +195,7 @@ void ActorEvents_1067::init() {
   addKeyStateListener("Esc", handler("_event_Esc"));
 }
 
-void ActorEvents_1067::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_1067::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_1067::_event_Esc(bool pressed, bool) {
   if (pressed && behaviorEnabled() && _Activated) _customEvent_click_event();
@@ -229,9 +227,7 @@ void ActorEvents_784::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_784::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_784::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_784::_customEvent_click_event() {
   if (_ClickEventOccurred) return;
@@ -279,9 +275,7 @@ void ActorEvents_759::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_759::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_759::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_759::_customEvent_click_event() {
   if (!_Activated) return;

@@ -1,6 +1,8 @@
 #include "scripts/menus/Settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "zorbyne/Engine.h"
 
@@ -30,9 +32,7 @@ void ActorEvents_1110::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_1110::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_1110::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_1110::_event_Drawing(GRef g, double, double) {
   if (!behaviorEnabled()) return;
@@ -43,10 +43,7 @@ void ActorEvents_1110::_event_Drawing(GRef g, double, double) {
 
 const char* ActorEvents_1110::label(const std::string& language) { return localized(language, LANGUAGE_NAMES); }
 
-void ActorEvents_1110::_customEvent_hover_event() {
-  _Mouseover = true;
-  bringCursorsToFront();
-}
+void ActorEvents_1110::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
 
 void ActorEvents_1110::_customEvent_click_event() {
   playClick();
@@ -64,94 +61,68 @@ void ActorEvents_1110::_customEvent_click_event() {
 
 namespace {
 
-double soundVolume() {
-  const double v = numberOf("Volume");
-  return Script::getGameAttribute("Volume").isNull() || (v != 0 && v != 100) ? 100 : v;
+struct VolumeCycle {
+  const char* attribute;
+  std::vector<double> values;  // in the order of the cycle, the first one the start
+  void (*apply)(double percent);
+
+  bool holds(const runtime::Dynamic& stored) const {
+    return !stored.isNull() && std::count(values.begin(), values.end(), Script::asNumber(stored)) > 0;
+  }
+  // The value after the stored one; anything outside the cycle starts it again.
+  double next() const {
+    const double now = numberOf(attribute);
+    for (std::size_t i = 0; i + 1 < values.size(); ++i)
+      if (now == values[i]) return values[i + 1];
+    return values.front();
+  }
+};
+
+const VolumeCycle SOUND_VOLUME{"Volume", {100, 0}, [](double p) { Script::setVolumeForAllSounds(p / 100); }};
+const VolumeCycle MUSIC_VOLUME{"Volume_Music", {25, 16, 9, 0},
+                               [](double p) { Script::setVolumeForChannel(p / 100, MUSIC_CHANNEL); }};
+
+void volumeInit(ActorBase& button, const VolumeCycle& cycle) {
+  Actor& self = button.self();
+  if (Script::getCurrentSceneName() == "Z_Title") self.growTo(1.25, 1.25, 0.01, linear());
+  self.makeAlwaysSimulate(true);
+  const runtime::Dynamic stored = Script::getGameAttribute(cycle.attribute);
+  double volume = Script::asNumber(stored);
+  if (!cycle.holds(stored)) {
+    volume = cycle.values.front();
+    writeGameAttribute(cycle.attribute, static_cast<std::int32_t>(volume));
+    cycle.apply(volume);
+  }
+  self.setAnimation(numberText(volume));
+  button.addListener(self.whenUpdated, button.handler("_event_Updating"));
 }
 
-double musicVolume() {
-  const double v = numberOf("Volume_Music");
-  return Script::getGameAttribute("Volume_Music").isNull() || (v != 25 && v != 16 && v != 9 && v != 0) ? 25 : v;
+void volumeConfirmed(Actor& button, const VolumeCycle& cycle) {
+  playClick();
+  const auto volume = static_cast<std::int32_t>(cycle.next());
+  writeGameAttribute(cycle.attribute, volume);
+  cycle.apply(volume);
+  button.setAnimation(numberText(volume));
+  saveSettings();
 }
-
-bool isCycleValue(const char* attribute, double shown) {
-  const runtime::Dynamic stored = Script::getGameAttribute(attribute);
-  return !stored.isNull() && Script::asNumber(stored) == shown;
-}
-
-void applySoundVolume(double percent) { Script::setVolumeForAllSounds(percent / 100); }
-void applyMusicVolume(double percent) { Script::setVolumeForChannel(percent / 100, MUSIC_CHANNEL); }
 
 }  // namespace
 
-void ActorEvents_753::init() {
-  if (getCurrentSceneName() == "Z_Title") self().growTo(1.25, 1.25, 0.01, linear());
-  self().makeAlwaysSimulate(true);
-  const double volume = soundVolume();
-  if (!isCycleValue("Volume", volume)) {
-    writeGameAttribute("Volume", static_cast<std::int32_t>(volume));
-    applySoundVolume(volume);
-  }
-  self().setAnimation(numberText(volume));
-  addListener(self().whenUpdated, handler("_event_Updating"));
-}
+void ActorEvents_753::init() { volumeInit(*this, SOUND_VOLUME); }
+void ActorEvents_753::_event_Updating(double) { clickOnMousePress(*this); }
+void ActorEvents_753::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
+void ActorEvents_753::_customEvent_click_event() { volumeConfirmed(self(), SOUND_VOLUME); }
 
-void ActorEvents_753::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
-
-void ActorEvents_753::_customEvent_hover_event() {
-  _Mouseover = true;
-  bringCursorsToFront();
-}
-
-void ActorEvents_753::_customEvent_click_event() {
-  playClick();
-  const std::int32_t volume = numberOf("Volume") == 100 ? 0 : 100;
-  writeGameAttribute("Volume", volume);
-  applySoundVolume(volume);
-  self().setAnimation(numberText(volume));
-  saveSettings();
-}
-
-void ActorEvents_1073::init() {
-  if (getCurrentSceneName() == "Z_Title") self().growTo(1.25, 1.25, 0.01, linear());
-  self().makeAlwaysSimulate(true);
-  const double volume = musicVolume();
-  if (!isCycleValue("Volume_Music", volume)) {
-    writeGameAttribute("Volume_Music", static_cast<std::int32_t>(volume));
-    applyMusicVolume(volume);
-  }
-  self().setAnimation(numberText(volume));
-  addListener(self().whenUpdated, handler("_event_Updating"));
-}
-
-void ActorEvents_1073::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
-
-void ActorEvents_1073::_customEvent_hover_event() {
-  _Mouseover = true;
-  bringCursorsToFront();
-}
-
-void ActorEvents_1073::_customEvent_click_event() {
-  playClick();
-  const double now = numberOf("Volume_Music");
-  const std::int32_t volume = now == 25 ? 16 : now == 16 ? 9 : now == 9 ? 0 : 25;
-  writeGameAttribute("Volume_Music", volume);
-  applyMusicVolume(volume);
-  self().setAnimation(numberText(volume));
-  saveSettings();
-}
+void ActorEvents_1073::init() { volumeInit(*this, MUSIC_VOLUME); }
+void ActorEvents_1073::_event_Updating(double) { clickOnMousePress(*this); }
+void ActorEvents_1073::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
+void ActorEvents_1073::_customEvent_click_event() { volumeConfirmed(self(), MUSIC_VOLUME); }
 
 // ---- full-screen toggle ----
 
 void ActorEvents_957::init() { addListener(self().whenUpdated, handler("_event_Updating")); }
 
-void ActorEvents_957::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_957::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_957::_customEvent_click_event() {
   playClick();
@@ -180,9 +151,7 @@ void ActorEvents_757::_event_Drawing(GRef g, double, double) {
   g->drawString("Reset Progress", 0, 18);
 }
 
-void ActorEvents_757::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_757::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_757::_customEvent_click_event() {
   playClick();
@@ -389,9 +358,7 @@ void ActorEvents_856::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_856::_event_Updating(double) {
-  if (behaviorEnabled() && self().isMousePressed()) _customEvent_click_event();
-}
+void ActorEvents_856::_event_Updating(double) { clickOnMousePress(*this); }
 
 void ActorEvents_856::_customEvent_click_event() {
   playClick();

@@ -9,6 +9,9 @@
 
 namespace {
 
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
@@ -16,16 +19,6 @@ using gamekit::SceneBuilder;
 using runtime::Dynamic;
 using namespace scripts;
 using zorbyne::behavior::Script;
-
-void confirm(Actor& a) { a.shout("_customEvent_click_event", nullptr); }
-
-void click(Game& game, double x, double y) {
-  game.mouseMove(x, y);
-  game.step(2);
-  game.mouseDown();
-  game.step(2);
-  game.mouseUp();
-}
 
 TEST(StartButton, TheFirstStartGoesToTheFirstLevelAndSavesLaterOnesGoToTheHub) {
   for (bool first : {true, false}) {
@@ -47,7 +40,9 @@ TEST(StartButton, TheFirstStartGoesToTheFirstLevelAndSavesLaterOnesGoToTheHub) {
     ASSERT_EQ(game->switches().size(), 1u);
     EXPECT_EQ(game->switches()[0].scene, first ? 14 : 49);
     EXPECT_EQ(game->saved() != nullptr, first);
-    if (first) EXPECT_EQ(game->saved()->get("First_Time_Playing"), Dynamic(false));
+    if (first) {
+      EXPECT_EQ(game->saved()->get("First_Time_Playing"), Dynamic(false));
+    }
   }
 }
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
@@ -32,12 +35,6 @@ struct Hub {
     s.otherScene(92, "Boss_1");
   }
 };
-
-void tap(Game& game, const std::string& control) {
-  game.press(control);
-  game.step();
-  game.release(control);
-}
 
 std::size_t hovers(Game& game, std::int32_t actorID) {
   std::size_t n = 0;

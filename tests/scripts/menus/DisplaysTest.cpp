@@ -56,7 +56,9 @@ TEST(MenuTexts, SpeedrunTimesInBothForms) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(speedrunTimeText(c.seconds, true), c.trimmed) << c.seconds;
-    if (c.seconds != timer) EXPECT_EQ(speedrunTimeText(c.seconds, false), c.full) << c.seconds;
+    if (c.seconds != timer) {
+      EXPECT_EQ(speedrunTimeText(c.seconds, false), c.full) << c.seconds;
+    }
   }
   // The timer's sum lies just below 125.3.
   EXPECT_LT(timer, 125.3);

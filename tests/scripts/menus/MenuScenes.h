@@ -110,6 +110,26 @@ inline void pauseMenu(SceneBuilder& s) {
   display(s, 1069, 8, 8, {"A", "B"}).pausable(false);
 }
 
+// A control pressed for one step.
+inline void tap(gamekit::Game& game, const std::string& control) {
+  game.press(control);
+  game.step();
+  game.release(control);
+}
+
+// A confirm as the cursor manager sends it.
+inline void confirm(gamekit::Actor& item) { item.shout("_customEvent_click_event", nullptr); }
+
+// The pointer moved to screen (x, y) and pressed there; the engine reads the pointer
+// once a frame, so each part takes two steps.
+inline void click(gamekit::Game& game, double x, double y) {
+  game.mouseMove(x, y);
+  game.step(2);
+  game.mouseDown();
+  game.step(2);
+  game.mouseUp();
+}
+
 inline void sceneManager(SceneBuilder& s) {
   registerStandIns();
   s.behavior("scripts.KitSceneManager", {}, "Scene_Manager");

@@ -9,6 +9,9 @@
 
 namespace {
 
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
@@ -35,12 +38,6 @@ struct Level {
       s.otherScene(id, scene);
   }
 };
-
-void tap(Game& game, const std::string& control) {
-  game.press(control);
-  game.step();
-  game.release(control);
-}
 
 std::size_t count(Game& game, std::int32_t type) { return game.actorsOfType(type).size(); }
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
@@ -24,8 +27,6 @@ using scripts::ActorEvents_757;
 using scripts::ActorEvents_963;
 using zorbyne::behavior::Script;
 using zorbyne::models::SoundChannel;
-
-void confirm(Actor& a) { a.shout("_customEvent_click_event", nullptr); }
 
 Dynamic savedValue(Game& game, const std::string& name) {
   auto saved = game.saved();
