@@ -1,6 +1,7 @@
 // The script object by name, the actor and scene bases, and listener registration:
 // each kind of listener receives its event's values converted, then null.
 #include "BehaviorFixture.h"
+#include "zorbyne/Input.h"
 
 namespace behaviortest {
 namespace {
@@ -147,6 +148,9 @@ TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
   auto sound = std::make_shared<FakeSound>();
   auto type = std::make_shared<FakeFont>();
   Dynamic a(&actor), col(collision), gv(g), other(level);
+  // The input events as the engine dispatches them.
+  Dynamic key(std::make_shared<zorbyne::InputKeyboardEvent>());
+  Dynamic touch(std::make_shared<zorbyne::InputTouchEvent>());
   FakeEngine& e = *engine;
 
   struct Case {
@@ -170,6 +174,8 @@ TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
       {"addAnyGamepadReleasedListener", {}, [&] { return e.whenAnyGamepadReleased; }, {"+axis 0"},
        {"+axis 0", nullptr}},
       {"addAnyKeyPressedListener", {}, [&] { return e.whenAnyKeyPressed; }, {col}, {nullptr, nullptr}},
+      {"addAnyKeyPressedListener", {}, [&] { return e.whenAnyKeyPressed; }, {key}, {key, nullptr}},
+      {"addAnyKeyReleasedListener", {}, [&] { return e.whenAnyKeyReleased; }, {key}, {key, nullptr}},
       {"addCollisionListener", {a}, [&] { return actor.whenCollided; }, {col}, {col, nullptr}},
       {"addFocusChangeListener", {}, [&] { return e.whenFocusChanged; }, {1}, {true, nullptr}},
       {"addFullscreenListener", {}, [&] { return e.whenFullscreenChanged; }, {5}, {nullptr}},
@@ -184,6 +190,9 @@ TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
       {"addMultiTouchEndListener", {}, [&] { return e.whenMTEnded; }, {7}, {nullptr, nullptr}},
       {"addMultiTouchMoveListener", {}, [&] { return e.whenMTDragged; }, {}, {nullptr, nullptr}},
       {"addMultiTouchStartListener", {}, [&] { return e.whenMTStarted; }, {}, {nullptr, nullptr}},
+      {"addMultiTouchStartListener", {}, [&] { return e.whenMTStarted; }, {touch}, {touch, nullptr}},
+      {"addMultiTouchMoveListener", {}, [&] { return e.whenMTDragged; }, {touch}, {touch, nullptr}},
+      {"addMultiTouchEndListener", {}, [&] { return e.whenMTEnded; }, {touch}, {touch, nullptr}},
       {"addPauseListener", {}, [&] { return e.whenPaused; }, {false}, {false, nullptr}},
       {"addSceneCollisionListener", {850, 600}, [&] { return e.whenCollidedEvents->get(850, 600); },
        {col}, {col, nullptr}},
