@@ -4,7 +4,6 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts::flow {
@@ -13,27 +12,9 @@ using runtime::Dynamic;
 using zorbyne::Engine;
 using zorbyne::behavior::ScriptHost;
 
-// ---- game attributes ----
-
-Dynamic attribute(const std::string& name) { return Script::getGameAttribute(name); }
-
-bool isTrue(const Dynamic& value) {
-  if (value.isNull()) return false;
-  if (value.isBool()) return value.getBool();
-  if (value.isNumber()) return value.getFloat() != 0;
-  return true;
-}
-
-bool flag(const std::string& name) { return isTrue(attribute(name)); }
-
-double number(const std::string& name) { return Script::asNumber(attribute(name)); }
-
-std::string text(const std::string& name) { return runtime::toText(attribute(name)); }
+// ---- numbers ----
 
 std::int32_t wholeNumber(double value) { return runtime::truncToInt32(value); }
-
-
-bool startsWith(const std::string& name, const std::string& prefix) { return name.rfind(prefix, 0) == 0; }
 
 // ---- saving and achievements ----
 
@@ -47,7 +28,7 @@ void saveProgress() {
 
 void grantAchievement(const std::string& id) {
   const std::string guard = "Steam_Ach_" + id;
-  if (flag(guard)) return;
+  if (isTrue(guard)) return;
   Script::setGameAttribute(guard, true);
   platform::SteamWrap::setAchievement(id);
   saveProgress();
@@ -69,11 +50,6 @@ void setBehaviorField(Actor& actor, const std::string& behaviorName, const std::
   // A behaviour whose class the game lacks runs as an empty stand-in without fields.
   Script* s = behaviorScript(actor, behaviorName);
   if (s && s->getClass().findField(field)) s->setFieldByName(field, value);
-}
-
-void curtains(const std::string& event, double upperY, double lowerY) {
-  shoutTo(create(710, 0, upperY, Script::FRONT), event);
-  shoutTo(create(712, 0, lowerY, Script::FRONT), event);
 }
 
 void colorReset() {
@@ -179,25 +155,19 @@ Point touchPosition(const Dynamic& event) {
           (stageY - Engine::screenOffsetY) / (Engine::screenScaleY * Engine::SCALE)};
 }
 
-double textWidth(std::int32_t fontId, const std::string& text) {
-  auto font = Script::getFont(fontId);
-  if (!font) return 0;
-  return font->getTextWidth(text).value_or(0) / Engine::SCALE;
-}
-
 // ---- music ----
 
 void startMusic(std::int32_t sound, double positionMs) {
   Script::loopSoundOnChannel(Script::getSound(sound), MUSIC_CHANNEL);
   Script::setPositionForChannel(MUSIC_CHANNEL, wholeNumber(positionMs));
   Script::setVolumeForChannel(0, MUSIC_CHANNEL);
-  Script::fadeSoundOnChannel(MUSIC_CHANNEL, 1, number("Volume_Music"));
+  Script::fadeSoundOnChannel(MUSIC_CHANNEL, 1, numberOf("Volume_Music"));
 }
 
 void resumeTitleMusic() {
-  if (!flag("Track_Needs_To_Change")) return;
+  if (!isTrue("Track_Needs_To_Change")) return;
   Script::setGameAttribute("Track_Needs_To_Change", false);
-  startMusic(TITLE_TRACK, number("Track_Title_Pos"));
+  startMusic(TITLE_TRACK, numberOf("Track_Title_Pos"));
 }
 
 }  // namespace scripts::flow

@@ -1,32 +1,26 @@
-// What the game-flow scripts share: reading and writing the game attributes, the
-// one save of progress, store achievements, curtain panels, music on channel 15,
-// scene switches with fades, the camera and touch positions.
+// What the game-flow scripts share: the one save of progress, store achievements,
+// music on channel 15, scene switches with fades, the camera and touch positions
+// (with the game attributes, curtain panels, languages and texts of support/).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "scripts/support/CurtainPanels.h"
+#include "scripts/support/GameAttributes.h"
+#include "scripts/support/Languages.h"
+#include "scripts/support/Music.h"
 #include "scripts/support/Support.h"
+#include "scripts/support/Texts.h"
 
 namespace scripts::flow {
 
-// ---- game attributes ----
-// An absent value reads as false / 0; a value counts as true when it is present
-// and neither false nor 0.
-runtime::Dynamic attribute(const std::string& name);
-bool isTrue(const runtime::Dynamic& value);
-bool flag(const std::string& name);
-double number(const std::string& name);
-// The text form; an absent attribute reads as "null".
-std::string text(const std::string& name);
+// ---- numbers ----
 // The number cut to a whole 32-bit one (not-a-number and out-of-range values as
 // runtime::truncToInt32 gives them, never undefined).
 std::int32_t wholeNumber(double value);
-// Whether the name begins with the prefix.
-bool startsWith(const std::string& name, const std::string& prefix);
 
 // ---- saving and achievements ----
-inline constexpr const char* SAVE = "mySave";
 // saveGame("mySave"): a save that could not be written is logged as a warning and
 // counts for nothing.
 void saveProgress();
@@ -45,9 +39,6 @@ void shoutTo(Actor& actor, const std::string& name);
 // behaviour (or one without that field) is skipped after the framework's warning.
 void setBehaviorField(Actor& actor, const std::string& behaviorName, const std::string& field,
                       const runtime::Dynamic& value);
-// The upper and lower curtain panels (actor types 710 and 712) made on the front
-// layer at (0, upperY) and (0, lowerY), each sent `event` ("open" or "close").
-void curtains(const std::string& event, double upperY, double lowerY);
 // Every live actor of groups 3 and then 8 is sent `color_reset`.
 void colorReset();
 // The door skip: every live exit door (598) writes its corner into doorX and doorY
@@ -87,11 +78,8 @@ struct Point {
   double x = 0, y = 0;
 };
 Point touchPosition(const runtime::Dynamic& event);
-// The width in game pixels of the text in the font (0 without the font).
-double textWidth(std::int32_t fontId, const std::string& text);
 
 // ---- music ----
-inline constexpr std::int32_t MUSIC_CHANNEL = 15;
 inline constexpr std::int32_t TITLE_TRACK = 1075;
 // Loops the track on channel 15 from the position (whole ms), silent, then fades
 // to "Volume_Music" percent over 1 s.

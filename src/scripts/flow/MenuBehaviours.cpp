@@ -52,7 +52,7 @@ constexpr std::int32_t COSTUME_BUTTON = 770;
 constexpr std::int32_t STATE_FONT = 761;
 
 // Present and a whole number other than 0.
-bool counts(const std::string& name) { return runtime::toBool(attribute(name)); }
+bool counts(const std::string& name) { return runtime::toBool(gameAttribute(name)); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void Design_450_450_BtnCostumesManager::_customEvent_update() {
     return;
   }
   self().setAnimation("Equip");
-  if (text("Costume_Equipped") == _CostumeID.str()) {
+  if (textOf("Costume_Equipped") == _CostumeID.str()) {
     _Equipped = true;
     self().setAnimation("Equipped");
   } else {
@@ -113,7 +113,7 @@ void Design_450_450_BtnCostumesManager::_event_Drawing(runtime::Dynamic g, doubl
   if (!behaviorEnabled()) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.setFont(Script::getFont(STATE_FONT));
-  drawing.drawString(text("Costume_Equipped"), 0, -18);
+  drawing.drawString(textOf("Costume_Equipped"), 0, -18);
   drawing.drawString(_CostumeID.str(), 0, -12);
   drawing.drawString(_CostumeUnlocked ? "true" : "false", 0, -6);
 }

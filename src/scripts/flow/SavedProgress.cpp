@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "scripts/support/Texts.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Log.h"
@@ -20,7 +21,6 @@ struct Rule {
   double low = 0, high = 0;  // numbers
 };
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 bool endsWith(const std::string& s, const char* suffix) {
   const std::string tail(suffix);
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

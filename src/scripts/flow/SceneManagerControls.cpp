@@ -37,7 +37,7 @@ void Design_236_236_SceneManager::_event_Keyboard5(bool pressed, bool) { levelSt
 void Design_236_236_SceneManager::_event_Keyboard6(bool pressed, bool) { levelStarted(pressed); }
 
 void Design_236_236_SceneManager::cancelSpeedrun() {
-  if (!flag("Speedrunning")) return;
+  if (!isTrue("Speedrunning")) return;
   setGameAttribute("Speedrunning", false);
   setGameAttribute("Speedrun_Timer_2", 0);
   setGameAttribute("Speedrun_Timer", 0);

@@ -49,9 +49,9 @@ void placeCursorsOn(Actor& portal) {
 
 // The music steps of a portal into a level: the next scene starts its own track.
 void handOverTitleMusic() {
-  writeGameAttribute("Track_Needs_To_Change", true);
+  Script::setGameAttribute("Track_Needs_To_Change", true);
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
-  writeGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
+  Script::setGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
 }
 
 // Sound, panels and, a second later, the level behind a boss or key portal.
@@ -240,7 +240,7 @@ void ActorEvents_854::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_854::_customEvent_click_event() {
   press(*this, [] {
     if (isTrue("First_Time_Playing")) {
-      writeGameAttribute("First_Time_Playing", false);
+      Script::setGameAttribute("First_Time_Playing", false);
       saveSettings();
       switchToScene(14, createFadeOut(0.75, DARK_RED), createFadeIn(0.5, DARK_RED));
     } else {
@@ -312,7 +312,7 @@ void speedrunButtonPressed(Button& b, std::int32_t mouseState, std::int32_t targ
   b._Clicked = true;
   playClick();
   if (isTrue("Speedrun_Unlocked")) {
-    writeGameAttribute("Speedrunning", true);
+    Script::setGameAttribute("Speedrunning", true);
     b.self().setAnimation("B");
     fadeToScene(target, 0.25, colour);
   } else {
@@ -344,7 +344,7 @@ void ActorEvents_961::_customEvent_click_event() {
   if (_Clicked || isTransitioning()) return;
   _Clicked = true;
   playClick();
-  writeGameAttribute("Speedrunning", true);
+  Script::setGameAttribute("Speedrunning", true);
   const std::string name = getCurrentSceneName();
   if (name == "Z_Title") {
     self().setAnimation("B");
@@ -387,10 +387,10 @@ void ActorEvents_798::_event_Updating(double) {
   if (!behaviorEnabled() || !isTrue("HTML5_Mobile_Browser") || !self().isMousePressed()) return;
   playClick();
   if (isTrue("Hide_Controls")) {
-    writeGameAttribute("Hide_Controls", false);
+    Script::setGameAttribute("Hide_Controls", false);
     self().setAnimation("A");
   } else {
-    writeGameAttribute("Hide_Controls", true);
+    Script::setGameAttribute("Hide_Controls", true);
     self().setAnimation("B");
   }
   saveSettings();
@@ -422,9 +422,9 @@ void musicButtonUpdating(Button& b) {
 void leaveHubWithMusic(ActorBase& b, std::int32_t target, std::int32_t colour) {
   playClick();
   closePanels();
-  writeGameAttribute("Track_Needs_To_Change", true);
+  Script::setGameAttribute("Track_Needs_To_Change", true);
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
-  writeGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
+  Script::setGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
   b.after(1000, [target, colour] { fadeToScene(target, 0.25, colour); });
 }
 
@@ -475,7 +475,7 @@ void ActorEvents_844::_customEvent_hover_event() {
 void ActorEvents_844::_customEvent_click_event() {
   _Clicked = true;
   if (!isTrue("Secret_1_Unlocked")) {
-    writeGameAttribute("Secret_1_Unlocked", true);
+    Script::setGameAttribute("Secret_1_Unlocked", true);
     saveSettings();
   }
   _customEvent_scene_change();

@@ -112,8 +112,8 @@ void ActorEvents_749::init() {
   after(500, [this] { self().bringToFront(); });
   _Speed = 15;
   every(250, [this] {
-    writeGameAttribute("Cursor_X", self().getX());
-    writeGameAttribute("Cursor_Y", self().getY());
+    Script::setGameAttribute("Cursor_X", self().getX());
+    Script::setGameAttribute("Cursor_Y", self().getY());
   });
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
@@ -258,7 +258,7 @@ void ActorEvents_796::_customEvent_click_event() {
   if (_ClickEventOccurred) return;
   _ClickEventOccurred = true;
   playClick();
-  writeGameAttribute("Just_Refreshing", true);
+  Script::setGameAttribute("Just_Refreshing", true);
   self().setAnimation("B");
   after(100, [this] {
     after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
@@ -284,7 +284,7 @@ void ActorEvents_759::_customEvent_click_event() {
     behavior<ActorEvents_796>(restart, "ActorEvents_796")._ClickEventOccurred = true;
   for (Actor& resume : liveActorsOfType(RESUME))
     behavior<ActorEvents_784>(resume, "ActorEvents_784")._ClickEventOccurred = true;
-  writeGameAttribute("Track_Needs_To_Change", true);
+  Script::setGameAttribute("Track_Needs_To_Change", true);
   storeMusicPosition(getCurrentSceneName());
   fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
   playClick();
@@ -303,13 +303,7 @@ void ActorEvents_759::_customEvent_scene_change() { closePanels(); }
 
 // The position goes to the attribute of the track that plays in this scene.
 void ActorEvents_759::storeMusicPosition(const std::string& name) {
-  const char* attribute = "Track_Gameplay_1_Pos";
-  if (startsWith(name, "Boss")) attribute = "Track_Boss_1_Pos";
-  else if (name == "y_Boss") attribute = "Track_Boss_2_Pos";
-  else if (name == "yy_Boss_Mini") attribute = "Track_Boss_2_Pos";
-  else if (startsWith(name, "yy_")) attribute = "Track_Gameplay_2_Pos";
-  else if (startsWith(name, "y_")) attribute = "Track_Gameplay_2_Pos";
-  writeGameAttribute(attribute, getPositionForChannel(MUSIC_CHANNEL));
+  Script::setGameAttribute(trackFor(name).positionAttribute, getPositionForChannel(MUSIC_CHANNEL));
 }
 
 void ActorEvents_759::resetColoursAndLeave() {
@@ -348,17 +342,6 @@ void ActorEvents_710::_customEvent_open() { panelSlide(*this, getScreenY(), -136
 void ActorEvents_712::_customEvent_open() { panelSlide(*this, 100, getScreenHeight() + 5, 500, true); }
 
 // ---- press-any-key prompt ----
-
-namespace {
-const ByLanguage PRESS_ANY_KEY = {"Press Any Key",
-                                  "按任意键",
-                                  "按任意鍵",
-                                  "Appuyez sur n'importe quelle touche",
-                                  "Beliebige Taste drücken",
-                                  "任意のキーを押してください",
-                                  "Pressione qualquer tecla",
-                                  "Presiona cualquier tecla"};
-}  // namespace
 
 void ActorEvents_781::init() {
   self().makeAlwaysSimulate(true);
