@@ -115,8 +115,7 @@ void shapeSlide(Actor& a) {
 
 void ActorEvents_852::init() {
   self().makeAlwaysSimulate();
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
@@ -126,14 +125,12 @@ void ActorEvents_852::_event_Updating(double) {
 }
 
 void ActorEvents_852::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 void ActorEvents_861::init() {
   self().makeAlwaysSimulate();
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
@@ -170,14 +167,12 @@ void ActorEvents_696::init() {
 void ActorEvents_698::init() {
   self().makeAlwaysSimulate();
   _xPos = self().getX();
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
 void ActorEvents_698::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 // ---- spring ----

@@ -36,14 +36,12 @@ bool isTrue(const runtime::Dynamic& v) { return !v.isNull() && runtime::toBool(v
 
 void Coin::init() {
   if (alwaysSimulated_) self().makeAlwaysSimulate(true);
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 10);
   addListener(self().whenCollided, handler("_event_PlayerGroup"));
 }
 
 void Coin::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 void Coin::_event_PlayerGroup(Ref<Collision> event) {

@@ -70,8 +70,7 @@ void ShatteringHazard::addCollisionHandlers(const char* playerHandler) {
 }
 
 void ShatteringHazard::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 void ActorEvents_863::init() {
@@ -100,8 +99,7 @@ void ActorEvents_869::init() {
   self().makeAlwaysSimulate();
   if (sceneManagerFlag("_TransitioningScenes")) recycleActor(&self());
   if (sceneManagerFlag("_LevelComplete")) recycleActor(&self());
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   after(100, [this] { firstPuff(); });
   every(randomFloatBetween(0.25, 0.4) * 1000, [this] { trail(); });
   addListener(self().whenUpdated, handler("_event_Updating"));
@@ -139,8 +137,7 @@ void ActorEvents_869::_event_Updating(double) {
 
 void ActorEvents_871::init() {
   self().makeAlwaysSimulate();
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   addListener(self().whenCollided, handler("_event_ActorType"));
 }
 
@@ -154,8 +151,7 @@ void ActorEvents_871::_event_ActorType(Ref<Collision> event) {
 }
 
 void ActorEvents_871::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 // ---- projectile ----
@@ -163,8 +159,7 @@ void ActorEvents_871::_customEvent_color_reset() {
 void ActorEvents_704::init() {
   self().makeAlwaysSimulate();
   self().sendToBack();
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   addListener(self().whenCollided, handler("_event_HitsHero"));
   addListener(self().whenCollided, handler("_event_HitsHeroFlappy"));
   addListener(self().whenCollided, handler("_event_HitsTiles"));
@@ -187,8 +182,7 @@ void ActorEvents_704::_event_HitsTiles(Ref<Collision> event) {
 }
 
 void ActorEvents_704::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 // ---- spawner ----
@@ -197,8 +191,7 @@ void ActorEvents_704::_customEvent_color_reset() {
 void ActorEvents_702::init() {
   self().sendToBack();
   self().makeAlwaysSimulate();
-  _ImageOfSelf = imageOf(self());
-  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, 100);
   for (Actor& hero : liveActorsOfType(ONE_PLAYER_HERO)) _Hero = hero;
   every(250, [this] { checkStart(); });
   every(2000, [this] { fire(); });
@@ -217,8 +210,7 @@ void ActorEvents_702::fire() {
 }
 
 void ActorEvents_702::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 }  // namespace scripts

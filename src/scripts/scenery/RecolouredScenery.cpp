@@ -5,13 +5,11 @@ namespace scripts {
 void RecolouredScenery::init() {
   if (setup_.hidden) self().disableActorDrawing();
   if (setup_.alwaysSimulated) self().makeAlwaysSimulate(true);
-  _ImageOfSelf = imageOf(self());
-  after(setup_.delay, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
+  colourImageLater(*this, _ImageOfSelf, setup_.delay);
 }
 
 void RecolouredScenery::_customEvent_color_reset() {
-  _ImageOfSelf = imageOf(self());
-  after(10, [this] { greyPass(self(), _ImageOfSelf, {stored()}); });
+  greyImageLater(*this, _ImageOfSelf, 10);
 }
 
 namespace {
@@ -49,17 +47,12 @@ void startDebris(Piece& piece, const DebrisTimeline& t) {
   piece.after(t.killAt, [&piece] { piece.self().shout("_customEvent_kill", nullptr); });
 }
 
-template <class Piece>
-void greyDebris(Piece& piece) {
-  piece._ImageOfSelf = imageOf(piece.self());
-  piece.after(10, [&piece] { greyPass(piece.self(), piece._ImageOfSelf, {stored()}); });
-}
 
 }  // namespace
 
 void ActorEvents_865::init() { startDebris(*this, BURST_DEBRIS); }
-void ActorEvents_865::_customEvent_color_reset() { greyDebris(*this); }
+void ActorEvents_865::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 void ActorEvents_873::init() { startDebris(*this, TRAIL_PARTICLE); }
-void ActorEvents_873::_customEvent_color_reset() { greyDebris(*this); }
+void ActorEvents_873::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 }  // namespace scripts

@@ -58,4 +58,14 @@ void greyPass(Actor& actor, Image& image, std::initializer_list<PassEntry> entri
   runPass(actor, image, entries, false);
 }
 
+void colourImageLater(ActorBase& script, Image& image, double ms) {
+  image = imageOf(script.self());
+  script.after(ms, [&script, &image] { colourPass(script.self(), image, {stored()}); });
+}
+
+void greyImageLater(ActorBase& script, Image& image, double ms) {
+  image = imageOf(script.self());
+  script.after(ms, [&script, &image] { greyPass(script.self(), image, {stored()}); });
+}
+
 }  // namespace scripts

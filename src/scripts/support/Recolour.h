@@ -85,4 +85,9 @@ void colourPass(Actor& actor, Image& image, std::initializer_list<PassEntry> ent
 // The world colour becomes the grey in each entry's image.
 void greyPass(Actor& actor, Image& image, std::initializer_list<PassEntry> entries);
 
+// The passes of the objects with one image: `image` takes the image the actor shows
+// now, and `ms` later, in a step bound to the actor, that image is coloured or greyed.
+void colourImageLater(ActorBase& script, Image& image, double ms);
+void greyImageLater(ActorBase& script, Image& image, double ms);
+
 }  // namespace scripts
