@@ -269,7 +269,8 @@ TEST(ContentResources, FontsSoundsTilesetAndBackground) {
         EXPECT_EQ(t->getFrames(), t->getId());
         EXPECT_EQ(t->getAutotile(), -1);
     }
-    EXPECT_EQ(collision, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, -1}, {5, -1}}));
+    // 6 and 7 are the two slopes, solid below their diagonal.
+    EXPECT_EQ(collision, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, -1}, {5, -1}, {6, 0}, {7, 0}}));
     auto* bg = res.get<VrkBackground>(1210);
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->getNumFrames(), 1);

@@ -339,6 +339,19 @@ Image drawTile(const std::string& look, int frame, int w, int h) {
             if (((x / 2) + frame) % 3 == 0) img.set(x, 0, 0xFFA9D8FF);
         return img;
     }
+    if (look == "slope_up" || look == "slope_down") {
+        // Ground below the diagonal with a grass edge along it; clear above.
+        const bool up = look == "slope_up";
+        Image ground = drawTile("ground_fill", frame, w, h);
+        Image img(w, h, kClear);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int surface = up ? h - 1 - x * h / w : x * h / w;  // the top row of ground in column x
+                if (y >= surface + 3) img.set(x, y, ground.get(x, y));
+                else if (y >= surface) img.set(x, y, y == surface ? 0xFF7CCB5E : 0xFF4F9E3A);
+            }
+        return img;
+    }
     throw std::runtime_error("unknown tile look \"" + look + "\"");
 }
 
