@@ -30,8 +30,12 @@ uint32_t shade(uint32_t c, int delta) {
     return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
-// The hero: a rounded block with eyes that look the way it faces.
-Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink) {
+// The hero: a rounded block with eyes that look the way it faces, in costume A's
+// colours, or in blue for the look's argument "blue".
+Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, const std::string& colour = "") {
+    const bool blue = colour == "blue";
+    const uint32_t kHero = blue ? 0xFF4C8FE0 : ::gen::kHero;
+    const uint32_t kHeroDark = blue ? 0xFF2A5CA8 : ::gen::kHeroDark;
     Image img(w, h, kClear);
     int top = 2, bottom = jumping ? 12 : 13;
     img.fillRect(3, top + 1, 10, bottom - top - 1, kHero);
@@ -275,11 +279,11 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
         text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kWhite);
         return img;
     }
-    if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1);
-    if (look == "hero_run_left") return hero(w, h, -1, frame, false, false);
-    if (look == "hero_run_right") return hero(w, h, 1, frame, false, false);
-    if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false);
-    if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false);
+    if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1, arg);
+    if (look == "hero_run_left") return hero(w, h, -1, frame, false, false, arg);
+    if (look == "hero_run_right") return hero(w, h, 1, frame, false, false, arg);
+    if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false, arg);
+    if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false, arg);
     if (look == "debris") {
         Image img(w, h, kHero);
         img.fillRect(0, h - 1, w, 1, kHeroDark);
