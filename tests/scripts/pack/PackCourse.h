@@ -34,8 +34,8 @@ inline constexpr int PLATFORMS = 3;
 // The player's controls and a few values that make the steps easy to count: mass 1
 // and no friction, so an impulse of 1 adds exactly 1 to the speed.
 inline Values controls(Values more = {}) {
-  Values v{{"Right", "P1right"}, {"Left", "P1left"}, {"Jump", "P1jump"}, {"Run", "P1action1"},
-           {"Held Key", "P1down"}, {"Pressed Key", "P1jump"},
+  Values v{{"Right", "P1right"}, {"Left", "P1left"}, {"Jump", "P1jump"}, {"Run", "Action1"},
+           {"Held Key", "Nav_Down"}, {"Pressed Key", "P1jump"},
            {"Sensor Platform Group", Value::typed("actorgroup", PLATFORMS)}};
   v.insert(v.end(), more.begin(), more.end());
   return v;

@@ -8,6 +8,7 @@
 
 #include "GameKit.h"
 #include "runtime/Registry.h"
+#include "scripts/Scripts.h"
 #include "scripts/pack/Behaviors_31.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
   auto& a = game->script<Design_692_692_PlayerControl>(runner);
   game->step(20);
   // A running jump from the pit's edge (x = 160), held through the rise.
-  game->press("P1action1");
+  game->press("Action1");
   game->press("P1right");
   int held = 0;
   double highest = 1e9;
@@ -80,9 +81,11 @@ TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
 TEST(PackDemo, TheContentDeclaresTheBehavioursAttributesAsTheClassesDo) {
   std::ifstream in(std::string(SKV_SOURCE_DIR) + "/content/behaviors/pack.json");
   const auto doc = nlohmann::json::parse(in);
+  runtime::Registry pack;
+  scripts::registerPackScripts(pack);
   for (const auto& b : doc.at("behaviors")) {
     const std::string cls = "scripts." + b.at("class").get<std::string>();
-    const runtime::ClassInfo* info = runtime::Registry::global().find(cls);
+    const runtime::ClassInfo* info = pack.find(cls);
     ASSERT_NE(info, nullptr) << cls;
     std::vector<const runtime::FieldInfo*> attributes;
     for (const auto& f : info->fields())

@@ -97,7 +97,7 @@ TEST(PlayerControl, RunningUsesTheRunningSpeedWhileTheRunControlIsHeld) {
   auto p = c.player(40, 176, {{"Acceleration", 2}, {"Running Speed", 9}});
   Play r(c, p);
   r.game->step(10);
-  r.game->press("P1action1");
+  r.game->press("Action1");
   r.game->press("P1right");
   r.game->step(8);
   EXPECT_TRUE(r.pc->_IsRunning);
@@ -105,7 +105,7 @@ TEST(PlayerControl, RunningUsesTheRunningSpeedWhileTheRunControlIsHeld) {
   EXPECT_NEAR(r.a->getXVelocity(), 9, 1e-9);
   // The top speed of a step is taken before the controls are read: letting go of
   // the run control slows the walk to the walking speed one step later.
-  r.game->release("P1action1");
+  r.game->release("Action1");
   r.game->step();
   EXPECT_FALSE(r.pc->_IsRunning);
   EXPECT_NEAR(r.a->getXVelocity(), 9, 1e-9);
@@ -116,7 +116,7 @@ TEST(PlayerControl, RunningUsesTheRunningSpeedWhileTheRunControlIsHeld) {
   r.game->step();
   EXPECT_FALSE(r.pc->_IsRunning);
   // A jump while running takes the running jump force.
-  r.game->press("P1action1");
+  r.game->press("Action1");
   r.game->step();
   r.tap("P1jump");
   EXPECT_NEAR(r.a->getYVelocity(), -25, 1e-9);
@@ -271,11 +271,11 @@ TEST(PlayerControl, AOneWayPlatformCarriesThePlayerUntilItDropsThrough) {
   EXPECT_NEAR(r.a->getYVelocity(), 0, 1e-9);
   // Down held and jump pressed: through the platform, which stays ignored until the
   // player stands on solid ground.
-  r.game->press("P1down");
+  r.game->press("Nav_Down");
   r.tap("P1jump");
   EXPECT_TRUE(r.pc->_IsDropping);
   EXPECT_EQ(r.pc->_BlockedPlatform.get(), ledge);
-  r.game->release("P1down");
+  r.game->release("Nav_Down");
   for (int i = 0; i < 200 && !(r.pc->_OnGround && r.a->getY() > 150); ++i) r.game->step();
   r.game->step(5);
   EXPECT_EQ(r.a->getY(), 176);
