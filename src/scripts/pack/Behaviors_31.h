@@ -215,6 +215,8 @@ class Design_692_692_PlayerControl : public PackActorBehavior {
   // One-way platform riding and the wind-up or landing state.
   void ridePlatform();
   void countStateDown();
+  // No wind-up or landing state runs any more.
+  void clearState();
   // The platform passes as the one stood on (riding step 1).
   bool standsOn(Actor& platform);
   void landOn(Actor& platform);

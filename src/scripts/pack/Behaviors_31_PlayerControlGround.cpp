@@ -325,10 +325,7 @@ void Design_692_692_PlayerControl::countStateDown() {
   const bool ends =
       duration == ANIMATION_STATE ? !_IsPlayingAnimation : _StateTicks >= asNumber(Dynamic(duration));
   if (!ends) return;
-  _UsedStateDuration = "";
-  _HandleLanding = false;
-  _BlockWalk = false;
-  _ChainLandingJump = false;
+  clearState();
   if (_ReadyJump) {
     _ReadyJump = false;
     _customEvent_ExecuteJump();
@@ -338,9 +335,13 @@ void Design_692_692_PlayerControl::countStateDown() {
 
 void Design_692_692_PlayerControl::_customEvent_CancelJumpState() {
   if (_ReadyJump || (_HandleLanding && !isEmptyText(_UsedStateDuration))) enableEach(self(), _BehaviorstoDisable);
+  clearState();
+  _ReadyJump = false;
+}
+
+void Design_692_692_PlayerControl::clearState() {
   _UsedStateDuration = "";
   _HandleLanding = false;
-  _ReadyJump = false;
   _BlockWalk = false;
   _ChainLandingJump = false;
 }

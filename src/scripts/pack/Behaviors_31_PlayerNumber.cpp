@@ -254,12 +254,16 @@ void Design_698_698_PlayerNumber::placeEdgeIcon(Actor& icon) {
   const double w = icon.getWidth(), h = icon.getHeight();
   icon.setXCenter(screenW * 0.5 + std::cos(angle) * (_OffScreenRadius - w * 0.5));
   icon.setYCenter(screenH * 0.5 + std::sin(angle) * (_OffScreenRadius - h * 0.5));
-  const double right = getScreenXCenter() + screenW * 0.5 - w * 0.5;
+  // The icon on the HUD stands in screen pixels: its limits are the screen's edges
+  // there, wherever the camera is (in the scene they are the view's edges).
+  const bool onHud = icon.isAnchoredToScreen();
+  const double viewX = onHud ? 0 : getScreenX(), viewY = onHud ? 0 : getScreenY();
+  const double right = viewX + screenW - w * 0.5;
   if (icon.getXCenter() > right) icon.setXCenter(right);
-  else if (getScreenX() + w * 0.5 > icon.getXCenter()) icon.setXCenter(getScreenX() + w * 0.5);
-  const double bottom = getScreenYCenter() + screenH * 0.5 - h * 0.5;
+  else if (viewX + w * 0.5 > icon.getXCenter()) icon.setXCenter(viewX + w * 0.5);
+  const double bottom = viewY + screenH - h * 0.5;
   if (icon.getYCenter() > bottom) icon.setYCenter(bottom);
-  else if (getScreenY() + h * 0.5 > icon.getYCenter()) icon.setYCenter(getScreenY() + h * 0.5);
+  else if (viewY + h * 0.5 > icon.getYCenter()) icon.setYCenter(viewY + h * 0.5);
   icon.setAngle(angle);
 }
 

@@ -294,26 +294,25 @@ TEST(PlayerControl, AOneWayPlatformCarriesThePlayerUntilItDropsThrough) {
 }
 
 TEST(PlayerControl, TheFeetAreWhereTheCollisionBottomOffsetsSay) {
+  auto fall = [](const char* bottom) {
+    Course c;
+    auto p = c.player(64, 100, {{"Collision Bottom Offsets", gamekit::Value::map({{"-", bottom}})}});
+    c.ledge(48, 120);
+    auto r = std::make_unique<Play>(c, p);
+    r->land();
+    r->game->step(3);
+    return r;
+  };
   // Feet 4 pixels below the actor's top: it rides with its top 4 pixels above the
   // platform's surface, its box sunk into the platform.
-  Course c;
-  auto p = c.player(64, 100, {{"Collision Bottom Offsets", gamekit::Value::map({{"-", "4"}})}});
-  c.ledge(48, 120);
-  Play r(c, p);
-  r.land();
-  r.game->step(3);
-  EXPECT_EQ(r.pc->_BottomDistance, 4);
-  EXPECT_NEAR(r.a->getY(false), 120 - 4 + 0.5, 1e-6);
+  auto r = fall("4");
+  EXPECT_EQ(r->pc->_BottomDistance, 4);
+  EXPECT_NEAR(r->a->getY(false), 120 - 4 + 0.5, 1e-6);
   // A value that is neither a number nor "Height" puts the feet nowhere: no one-way
   // platform catches the actor.
-  Course d;
-  auto q = d.player(64, 100, {{"Collision Bottom Offsets", gamekit::Value::map({{"-", "Feet"}})}});
-  d.ledge(48, 120);
-  Play t(d, q);
-  t.land();
-  t.game->step(3);
-  EXPECT_TRUE(std::isnan(t.pc->_BottomDistance));
-  EXPECT_EQ(t.a->getY(), 176);
+  auto t = fall("Feet");
+  EXPECT_TRUE(std::isnan(t->pc->_BottomDistance));
+  EXPECT_EQ(t->a->getY(), 176);
 }
 
 TEST(PlayerControl, OnASlopeThePlayerStandsStillWithoutInput) {
@@ -401,13 +400,21 @@ TEST(PlayerControl, JumpEffectsSpawnSoundAndTriggerOnScreenOnly) {
   Course c;
   auto p = c.player(40, 176,
                     {{"Jump Effects Map",
-                      gamekit::Value::map({{"Jump", "Right,Sound,Sound 721,2|-,Trigger,Hop|Left,Trigger,Never"},
+                      gamekit::Value::map({{"Jump", "Right,Sound,Sound 721,2|-,Trigger,Hop|Left,Trigger,Never|"
+                                                    "-,Actor,Dust,4,12,Puff,0,0|-,Actor,Nope,0,0,Other,90,5"},
                                            {"JumpStone", "-,Trigger,StoneHop"}})}});
   c.s.sounds({721});
+  c.s.actorType(705).name("Dust").size(4, 4).physicsMode(1).animations({"Still", "Puff"});
   Play r(c, p);
   r.game->step(10);
   r.tap("P1jump");
   EXPECT_EQ(r.game->soundsOn(2), std::vector<std::int32_t>{721});
+  // The dust at the given offsets from the player's corner, in its animation; a type
+  // that does not exist makes nothing, and leaves the dust alone.
+  ASSERT_EQ(r.game->actorsOfType(705).size(), 1u);
+  Actor& dust = *r.game->actorsOfType(705).front();
+  EXPECT_EQ(dust.getAnimation(), "Puff");
+  EXPECT_EQ(dust.getYVelocity(), 0);
   std::vector<std::string> hops;
   for (const auto& m : r.game->messages())
     if (m.message.find("Hop") != std::string::npos || m.message.find("Never") != std::string::npos)

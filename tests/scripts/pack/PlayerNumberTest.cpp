@@ -215,6 +215,25 @@ TEST(PlayerNumber, TheIconFollowsTheActorAndWaitsAtTheScreensEdgeWhileItIsOff) {
   EXPECT_TRUE(t.game->unexpectedErrors().empty());
 }
 
+TEST(PlayerNumber, TheEdgeIconStaysOnTheScreenWhereverTheCameraIs) {
+  Players t({{"Create Icon", true}, {"Icon Type", Value::typed("actortype", ICON)}, {"Off Screen Icon", true}}, {},
+            40, 176);
+  t.c.s.tiles({std::string(60, '#')}, 12);
+  t.start();
+  Actor& icon = t.game->first(ICON);
+  t.game->step(2);
+  t.pc->_CameraControl = false;
+  t.game->engine().moveCamera(700, 120);
+  t.game->step();
+  ASSERT_FALSE(t.a->isOnScreen());
+  EXPECT_EQ(icon.getAnimation(), "P0OffScreen");
+  // The actor is far to the left: the icon waits at the screen's left edge, in
+  // screen pixels, not at the view's left edge in the scene.
+  EXPECT_NEAR(icon.getXCenter(), 8, 1);
+  EXPECT_GE(icon.getYCenter(), 5);
+  EXPECT_LE(icon.getYCenter(), 240 - 5);
+}
+
 TEST(PlayerNumber, AnIconTimerHidesTheIconAfterAChange) {
   Players t({{"Create Icon", true}, {"Icon Type", Value::typed("actortype", ICON)}, {"Icon Timer", 0.5}});
   t.start();
@@ -228,6 +247,29 @@ TEST(PlayerNumber, AnIconTimerHidesTheIconAfterAChange) {
   t.game->step();
   EXPECT_FALSE(icon.drawsImage());
   EXPECT_EQ(t.pn->_IconTicks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The debug read-outs of both behaviours draw in every frame without errors, and
+// the effect choices are traced.
+TEST(PlayerNumber, DebugReadOutsDrawAndTrace) {
+  Players t({{"Debug", true}, {"Debug Font", Value::typed("font", 1116)}, {"Player Number Global Value Name", "Who"}});
+  t.start();
+  t.pc->_Debug = true;
+  t.pc->_DebugFont = std::dynamic_pointer_cast<zorbyne::models::Font>(scripts::Script::getFont(1116));
+  ASSERT_TRUE(t.pc->_DebugFont);
+  t.pc->_JumpEffectsMap->set("Jump", runtime::makeArray({"-,Trigger,Hop"}));
+  t.game->step(10);
+  // Its controls are P0 names now, which the shipped controls do not all define.
+  t.pc->_EffectKey = "Jump";
+  t.pc->_customEvent_Effect();
+  t.game->step(3);
+  EXPECT_EQ(t.logLines("Used Effect Key: \"Jump\" for " + t.a->toString()), 1u);
+  EXPECT_EQ(t.logLines("Used Jump Effect:[-,Trigger,Hop]"), 1u);
+  EXPECT_TRUE(t.game->unexpectedErrors().empty()) << t.game->unexpectedErrors().front();
 }
 
 }  // namespace
