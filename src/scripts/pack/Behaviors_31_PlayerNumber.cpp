@@ -2,14 +2,12 @@
 // control attributes, the switch events of each prefix, and the player icon.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "runtime/Convert.h"
 #include "scripts/pack/Behaviors_31.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Font.h"
-#include "zorbyne/utils/Log.h"
 
 namespace scripts {
 
@@ -140,51 +138,10 @@ void Design_698_698_PlayerNumber::runSwitchEvents() {
   }
 }
 
-namespace {
-
-// One value store of a "Value" event: the actor's own values, the game attributes or
-// a behaviour's attributes.
-struct ValueStore {
-  std::function<Dynamic()> get;
-  std::function<void(const Dynamic&)> set;
-  // Whether a missing list or map is made first.
-  bool makesMissing;
-};
-
-void writeValue(const ValueStore& store, const std::string& form, const Dynamic& value, const std::string& what) {
-  if (form == "-") store.set(value);
-  if (contains(form, "List:")) {
-    if (store.makesMissing && store.get().isNull()) store.set(newList());
-    runtime::ArrayRef list = listOf(store.get());
-    if (list) setListElement(list, asNumber(Dynamic(removeAll(form, "List:"))), value, what);
-    else zorbyne::utils::Log::warn("Player switch event: " + what + " holds no list");
-  }
-  if (contains(form, "Map:")) {
-    if (store.makesMissing && store.get().isNull()) store.set(newMap());
-    if (runtime::MapRef map = mapOf(store.get())) map->set(removeAll(form, "Map:"), value);
-    else zorbyne::utils::Log::warn("Player switch event: " + what + " holds no map");
-  }
-}
-
-}  // namespace
 
 void Design_698_698_PlayerNumber::runValueEvent(const runtime::ArrayRef& p) {
-  Actor& a = self();
   _DummyText = pieceText(p, 1);
-  const std::string name = textOf(_DummyText);
-  const Dynamic value = piece(p, 4);
-  const std::string scope = pieceText(p, 2);
-  const std::string form = pieceText(p, 3);
-  if (scope == "[Local]") {
-    writeValue({[&] { return a.getActorValue(name); }, [&](const Dynamic& v) { a.setActorValue(name, v); }, true},
-               form, value, "the actor value " + name);
-  } else if (scope == "[Global]") {
-    writeValue({[&] { return gameAttribute(name); }, [&](const Dynamic& v) { setGameAttribute(name, v); }, true}, form,
-               value, "the game attribute " + name);
-  } else {
-    writeValue({[&] { return a.getValue(scope, name); }, [&](const Dynamic& v) { a.setValue(scope, name, v); }, false},
-               form, value, "the attribute " + name + " of " + scope);
-  }
+  writeNamedValue(namedValue(self(), pieceText(p, 2), textOf(_DummyText)), pieceText(p, 3), piece(p, 4));
 }
 
 void Design_698_698_PlayerNumber::_customEvent_NextPlayer() {

@@ -111,6 +111,35 @@ bool setListElement(const ArrayRef& list, double index, const Dynamic& value, st
   return true;
 }
 
+// ---- named values ----
+
+NamedValue namedValue(Actor& actor, const std::string& scope, const std::string& name) {
+  Actor* a = &actor;
+  if (scope == "[Local]")
+    return {[a, name] { return a->getActorValue(name); }, [a, name](const Dynamic& v) { a->setActorValue(name, v); },
+            true, "the actor value " + name};
+  if (scope == "[Global]")
+    return {[name] { return gameAttribute(name); }, [name](const Dynamic& v) { setGameAttribute(name, v); }, true,
+            "the game attribute " + name};
+  return {[a, scope, name] { return a->getValue(scope, name); },
+          [a, scope, name](const Dynamic& v) { a->setValue(scope, name, v); }, false,
+          "the attribute " + name + " of " + scope};
+}
+
+void writeNamedValue(const NamedValue& target, const std::string& form, const Dynamic& value) {
+  if (form == "-") target.set(value);
+  if (contains(form, "List:")) {
+    if (target.makesMissing && target.get().isNull()) target.set(newList());
+    if (ArrayRef list = listOf(target.get())) setListElement(list, asNumber(Dynamic(removeAll(form, "List:"))), value, target.what);
+    else Log::warn(target.what + " holds no list");
+  }
+  if (contains(form, "Map:")) {
+    if (target.makesMissing && target.get().isNull()) target.set(newMap());
+    if (MapRef map = mapOf(target.get())) map->set(removeAll(form, "Map:"), value);
+    else Log::warn(target.what + " holds no map");
+  }
+}
+
 // ---- messages and attributes by name ----
 
 Dynamic shoutEvent(Actor& actor, std::string_view name, const ArrayRef& args) {

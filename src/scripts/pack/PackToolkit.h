@@ -29,12 +29,17 @@
 //     void _event_Updated(double) {
 //       if (!behaviorEnabled()) return;
 //       _Time += pack::STEP_SECONDS;                          // pack clocks: 0.01 a step
-//       runtime::ArrayRef parts = pack::splitCached(_BehaviorSplitValues, _Keys, ",");
+//       runtime::ArrayRef parts = pack::splitCached(_BehaviorSplitValues, pack::textOf(_Keys), ",");
 //       const double x = pack::pieceNumber(parts, 1);          // a missing piece reads as 0
 //       pack::shoutEvent(self(), pack::pieceText(parts, 0));  // "_customEvent_" + name
 //     }
 //     SKV_METHOD(_event_Updated);
 //   };
+//
+// A list or map default comes from a static function of the class (a macro argument
+// cannot hold a braced list). Text attributes are `Text`, which can be null: a
+// default "none" is nullptr, "empty" is "". `textOf(Text)` gives "null" for null,
+// and `isEmptyText` is the pack's "empty (a null text counts as not empty)".
 //
 // Values and texts follow the script block API: `asNumber`, `asBoolean`, `hasValue`,
 // the text of a value is runtime::toText ("%.15g" numbers, "null" for null). Lists
@@ -47,6 +52,8 @@
 // Indexes that come from data and name a place in a list (`List:3`, a slot number)
 // go through `dataIndex`/`setListElement`: not-a-number, negative and huge indexes
 // are refused with a logged warning, since a list grows to the index it is given.
+// Settings that write a named value ("Value,Score,[Local],List:2,10") go through
+// `namedValue`/`writeNamedValue`.
 //
 // Messages: `shoutEvent`, `sayEvent`, `shoutBlock`, `sayBlock` and the scene forms
 // send "_customEvent_<name>" or "_customBlock_<Name>" through the engine's messages,
@@ -56,10 +63,22 @@
 // lacks the behaviour (the pack skips such actors). `packTrace` writes the pack's
 // informational messages to the program-wide trace output, as plain trace records
 // with the behaviour's class and method as their place.
+//
+// Where a setting can make a number not-a-number, write each test the way round
+// that lets not-a-number fail it (`if (!(bottom >= feet)) return;`), as the pack's
+// rules expect comparisons with such a number to fail.
+//
+// Content: the pack's behaviours are declared in content/behaviors/pack.json with
+// behaviour id 9000 + the number in the class name (the actor scripts take the
+// actor types' ids), every attribute in class order (PackDemoTest holds the list to
+// the class); list and map values in the vrkc forms. Tests build scenes with the
+// game kit (gamekit::Value::typed / list / map for groups, actor types, fonts, lists
+// and maps) and tests/scripts/pack/PackCourse.h, with the label `pack`.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,6 +190,25 @@ std::optional<std::size_t> dataIndex(double index, std::string_view what);
 // list[index] = value, the list growing with nulls when the index lies past its end;
 // false (and the warning) when the index is refused or there is no list.
 bool setListElement(const ArrayRef& list, double index, const Dynamic& value, std::string_view what);
+
+// ---- named values of the pack's settings ----
+
+// One value that a setting names in a scope: "[Local]" the actor's own value store,
+// "[Global]" the game attributes, any other scope the attribute (by field name) of
+// the actor's behaviour of that display name.
+struct NamedValue {
+  std::function<Dynamic()> get;
+  std::function<void(const Dynamic&)> set;
+  // Whether a missing list or map is made and stored before an element is written;
+  // a behaviour's attribute is not made.
+  bool makesMissing = false;
+  std::string what;  // names the value in warnings
+};
+NamedValue namedValue(Actor& actor, const std::string& scope, const std::string& name);
+// Writes by the form of the setting: "-" the value itself; a form holding "List:"
+// one element of the list (the index after it, see setListElement); one holding
+// "Map:" one entry of the map (the key after it). The three are tested in turn.
+void writeNamedValue(const NamedValue& target, const std::string& form, const Dynamic& value);
 
 // ---- messages and attributes by name ----
 
