@@ -1,5 +1,7 @@
 #include "scripts/levels/LevelToolkit.h"
 
+#include "zorbyne/Engine.h"
+
 namespace scripts {
 
 namespace {
@@ -70,6 +72,29 @@ void tapWalkControls(bool arrowKeys) {
 void trackArrowKeys(bool& arrowKeys) {
   if ((Script::isKeyPressed(P1_LEFT) || Script::isKeyPressed(P1_RIGHT)) && !arrowKeys) arrowKeys = true;
   if ((Script::isKeyPressed(P0_LEFT) || Script::isKeyPressed(P0_RIGHT)) && arrowKeys) arrowKeys = false;
+}
+
+void wrapAround(Actor& hero) {
+  if (hero.getScreenX() < -6) hero.setScreenX(Script::getScreenWidth() - 9);
+  if (hero.getScreenX() > Script::getScreenWidth() - 8) hero.setScreenX(-5);
+  if (hero.getScreenY() > Script::getScreenHeight() - 6) hero.setScreenY(-8);
+  for (Actor& marker : liveActorsOfType(WRAP_MARKER))
+    if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(-8);
+}
+
+void park(Actor& actor, double x) {
+  actor.setXVelocity(0);
+  actor.setX(x);
+}
+
+void centreCamera(double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(Script::getSceneWidth() * 0.5, y); }
+
+void makeSensor(Actor& actor, bool sensor) {
+  forEachFixture(actor, [sensor](box2D::dynamics::B2Fixture& f) { f.setSensor(sensor); });
+}
+
+void stripBody(Actor& actor) {
+  forEachFixture(actor, [](box2D::dynamics::B2Fixture& f) { f.getBody()->DestroyFixture(&f); });
 }
 
 }  // namespace scripts

@@ -32,6 +32,8 @@
 #include <cstdint>
 #include <string>
 
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2Fixture.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
@@ -194,5 +196,40 @@ void heroWarp(S& s) {
 // Arrow-key tracking: a press of "P1left" or "P1right" in this step sets the flag, then
 // a press of "P0left" or "P0right" clears it (both in one step: cleared).
 void trackArrowKeys(bool& arrowKeys);
+
+// ---- the view ----
+
+// Wrap-around (scenes 87-91), the listener's work once its guards (enabled, hero
+// present) hold. In screen pixels, W and H the screen's size read at each use: x below
+// -6 goes to W - 9; then, read again, x above W - 8 goes to -5; y above H - 6 goes to
+// -8; then for each live wrap marker (type 794) in list order, y at or below the
+// marker's y - 6 goes to -8. Speeds are kept.
+void wrapAround(Actor& hero);
+inline constexpr std::int32_t WRAP_MARKER = 794;
+
+// Park (scenes 66-98): x speed 0, then x (1000, or -1000), outside the view, so a trap
+// is out of play without being recycled.
+void park(Actor& actor, double x = 1000);
+
+// Camera centring (scenes 192-249): the view centred on (scene width * 0.5, y).
+void centreCamera(double y);
+
+// ---- bodies (only an actor in the normal physics mode has one) ----
+
+// f(fixture) for each fixture of the actor's body, the next one taken before f runs;
+// nothing for an actor without a body. (Scene 41 writes each fixture's groupID.)
+template <class F>
+void forEachFixture(Actor& actor, F f) {
+  if (actor.physicsMode != Actor::NORMAL_PHYSICS || !actor.getBody()) return;
+  for (box2D::dynamics::B2Fixture* fixture = actor.getBody()->getFixtureList(); fixture;) {
+    box2D::dynamics::B2Fixture* next = fixture->getNext();
+    f(*fixture);
+    fixture = next;
+  }
+}
+// Sensor flip: every fixture a sensor (or not): contacts still reported, nothing blocked.
+void makeSensor(Actor& actor, bool sensor = true);
+// Strip the body: every fixture destroyed; the actor no longer touches anything.
+void stripBody(Actor& actor);
 
 }  // namespace scripts

@@ -398,4 +398,75 @@ TEST_F(LevelToolkit, ArrowKeyTrackingFollowsTheLastSetPressed) {
   }
 }
 
+// ---- the view and bodies ----
+
+TEST_F(LevelToolkit, WrapAroundThresholds) {
+  Level l = level();
+  auto heroAt = l.place(590, 100, 100);
+  l.place(scripts::WRAP_MARKER, 0, 200);
+  auto game = l.start();
+  Actor& hero = *game->actor(heroAt);
+  // The view is 427 x 240 and stands at the scene's origin here.
+  struct Case {
+    double x, y;
+    double wrappedX, wrappedY;
+  } cases[] = {
+      {-7, 100, 418, 100}, {-6, 100, -6, 100},  {-6.5, 100, -6, 100},  // -6.5 reads as -6
+      {420, 100, -5, 100}, {419, 100, 419, 100},
+      {100, 235, 100, -8}, {100, 234, 100, -8},  // past the marker at 200 - 6 as well
+      {100, 194, 100, -8}, {100, 193, 100, 193},
+  };
+  for (const Case& c : cases) {
+    hero.setX(c.x);
+    hero.setY(c.y);
+    scripts::wrapAround(hero);
+    EXPECT_EQ(hero.getX(), c.wrappedX) << c.x << ", " << c.y;
+    EXPECT_EQ(hero.getY(), c.wrappedY) << c.x << ", " << c.y;
+  }
+  // Without the marker only the bottom edge counts.
+  scripts::Script::recycleActor(&game->first(scripts::WRAP_MARKER));
+  hero.setY(234);
+  scripts::wrapAround(hero);
+  EXPECT_EQ(hero.getY(), 234);
+}
+
+TEST_F(LevelToolkit, ParkingSensorsStrippedBodiesAndTheCentredCamera) {
+  Level l = level();
+  l.scene().size(864, 240);
+  auto sawAt = l.place(684, 100, 100);
+  auto floorAt = l.place(600, 200, 100);
+  auto puffAt = l.place(714, 300, 100);  // minimal physics: no body
+  auto game = l.start();
+  Actor& saw = *game->actor(sawAt);
+  saw.setXVelocity(5);
+  scripts::park(saw);
+  EXPECT_EQ(saw.getXVelocity(), 0);
+  EXPECT_EQ(saw.getX(), 1000);
+
+  Actor& floor = *game->actor(floorAt);
+  auto fixtures = [](Actor& a) {
+    int n = 0, sensors = 0;
+    scripts::forEachFixture(a, [&](box2D::dynamics::B2Fixture& f) { ++n, sensors += f.isSensor() ? 1 : 0; });
+    return std::make_pair(n, sensors);
+  };
+  ASSERT_EQ(fixtures(floor), std::make_pair(1, 0));
+  scripts::makeSensor(floor);
+  EXPECT_EQ(fixtures(floor), std::make_pair(1, 1));
+  scripts::makeSensor(floor, false);
+  EXPECT_EQ(fixtures(floor), std::make_pair(1, 0));
+  scripts::stripBody(floor);
+  EXPECT_EQ(fixtures(floor), std::make_pair(0, 0));
+  Actor& puff = *game->actor(puffAt);
+  scripts::makeSensor(puff);
+  scripts::stripBody(puff);
+  EXPECT_EQ(fixtures(puff), std::make_pair(0, 0));
+
+  // The view's left edge at 432 less half the 427-pixel screen, cut to 213.
+  scripts::centreCamera(0);
+  game->step();
+  ASSERT_FALSE(game->cameraMoves().empty());
+  EXPECT_EQ(game->cameraMoves().back().x, 432 - 213);
+  EXPECT_TRUE(game->errors().empty());
+}
+
 }  // namespace
