@@ -93,7 +93,15 @@ void Level::useType(std::int32_t type) {
   kitType.physicsMode(t->value("physicsMode", 0));
   kitType.fixedRotation(t->value("fixedRotation", true));
   if (t->contains("ignoreGravity")) kitType.ignoreGravity(t->at("ignoreGravity"));
-  if (sprite->contains("shape")) kitType.sensor(sprite->at("shape").value("sensor", false));
+  // One box for the whole frame in the kit: a sensor when every box of the content is.
+  bool sensor = false;
+  if (sprite->contains("shape")) {
+    sensor = sprite->at("shape").value("sensor", false);
+  } else if (sprite->contains("shapes") && !sprite->at("shapes").empty()) {
+    sensor = true;
+    for (const auto& box : sprite->at("shapes")) sensor = sensor && box.value("sensor", false);
+  }
+  kitType.sensor(sensor);
   std::vector<std::string> animations;
   for (const auto& a : sprite->at("animations")) animations.push_back(a.at("name"));
   kitType.animations(animations);
