@@ -65,8 +65,15 @@ struct Value {
   Value(const char* s) : json(s) {}
   Value(std::string s) : json(std::move(s)) {}
   Value(const Placement& p) : json(p.id), actor(true) {}
+  // A value of the attribute type the data names ("actorgroup", "actortype", "font",
+  // ...), given as the data stores it (an id for a group, type or font).
+  static Value typed(std::string type, Json json);
+  // A list attribute, and a map attribute with its entries in order.
+  static Value list(const std::vector<Value>& items);
+  static Value map(const std::vector<std::pair<std::string, Value>>& entries);
   Json json;
   bool actor = false;
+  std::string type;  // empty: from the script's field, else from the value
 };
 
 // Attribute values by display name, in the order given.
@@ -87,6 +94,8 @@ class ActorTypeSpec {
   ActorTypeSpec& group(std::int32_t id);
   ActorTypeSpec& ignoreGravity(bool on = true);
   ActorTypeSpec& fixedRotation(bool on = true);
+  // The friction of the body's shape (0.5 unless given).
+  ActorTypeSpec& friction(double f);
   // Actors of a type that is not pausable go on while the engine is paused.
   ActorTypeSpec& pausable(bool on);
   ActorTypeSpec& animations(std::vector<std::string> names);
@@ -129,6 +138,9 @@ class SceneBuilder {
   // Map rows (27 characters for the default width), the first at row `firstRow`;
   // rows above it are empty. Scenes are 15 rows high unless more are given.
   SceneBuilder& tiles(std::vector<std::string> rows, std::int32_t firstRow = 0);
+  // The scene's size in pixels, whole tiles, when it is larger than the tile rows;
+  // the rest is empty.
+  SceneBuilder& size(std::int32_t width, std::int32_t height);
   // A scene behaviour by class name ("scripts.SceneEvents_14"), in the order added.
   SceneBuilder& behavior(const std::string& className, Values values = {}, std::string name = "");
   // Sounds the scene may play (effects; their sound is a shipped effect's).
@@ -151,6 +163,7 @@ class SceneBuilder {
   Json groups_, pairs_;
   bool customGroups_ = false;
   std::vector<std::string> map_;
+  std::int32_t width_ = 0, height_ = 0;
   Json placements_ = Json::array();
   std::vector<ActorTypeSpec::Use> behaviors_;
   std::vector<std::int32_t> sounds_;

@@ -139,6 +139,18 @@ T& sceneBehavior(const std::string& name) {
   return runtime::notNull(runtime::castObject<T>(sceneBehaviorScript(name)));
 }
 
+// ---- fields of a behaviour of another folder, by name ----
+
+// Scripts written in parallel reach each other's fields by name, so that a folder
+// compiles without the other's headers. The write goes straight to the field, with no
+// change notification. An empty actor, a behaviour the actor lacks (after the
+// framework's warning) or a field its script does not declare is logged as an error
+// naming it; nothing is written, nothing is raised, and the caller goes on.
+bool setBehaviorField(const ActorRef& actor, const std::string& behaviorName, const std::string& field,
+                      const runtime::Dynamic& value);
+// The field's value; null after the same logged error when it cannot be read.
+runtime::Dynamic behaviorField(const ActorRef& actor, const std::string& behaviorName, const std::string& field);
+
 // createRecycledActor(getActorType(typeId), x, y, layer order): the actor made, also
 // remembered as the last created one. Raises NullObjectReference when none was made.
 Actor& create(std::int32_t typeId, double x, double y, std::int32_t layer);
@@ -249,3 +261,14 @@ class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
   SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)               \
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) {}
+// Opens a family class: fields and handlers that several game script classes share,
+// never made by name itself. Its constructor takes the actor first.
+#define GAME_ACTOR_FAMILY(Self_) SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)
+// Opens a game script class `scripts.<Self>` of a family; the family's constructor gets
+// the actor, then the further arguments given here.
+#define GAME_ACTOR_SCRIPT_OF(Self_, Family_, ...)                                      \
+  SKV_CLASS(Self_, Family_, "scripts." #Self_)                                        \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
+                  ::zorbyne::behavior::ScriptHost*)                                   \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
+      : Family_(a __VA_OPT__(, ) __VA_ARGS__) {}

@@ -65,6 +65,7 @@ std::string shortClassName(const std::string& className) {
 // The attribute type the data gives a display name, from the class's field when it
 // is registered, else from the value.
 std::string attributeType(const std::string& className, const std::string& display, const Value& value) {
+  if (!value.type.empty()) return value.type;
   if (value.actor) return "actor";
   if (const runtime::ClassInfo* c = runtime::Registry::global().find(className)) {
     if (const runtime::FieldInfo* f = c->findAttribute(display)) {
@@ -95,6 +96,27 @@ std::vector<std::uint8_t> framePicture(std::int32_t width, std::int32_t height, 
 }
 
 }  // namespace
+
+// ---- values ----
+
+Value Value::typed(std::string type, Json json) {
+  Value v(nullptr);
+  v.json = std::move(json);
+  v.type = std::move(type);
+  return v;
+}
+
+Value Value::list(const std::vector<Value>& items) {
+  Json out = Json::array();
+  for (const auto& i : items) out.push_back(i.json);
+  return typed("list", Json{{"$list", "dynamic"}, {"items", out}});
+}
+
+Value Value::map(const std::vector<std::pair<std::string, Value>>& entries) {
+  Json out = Json::array();
+  for (const auto& [k, v] : entries) out.push_back(Json{{"key", k}, {"value", v.json}});
+  return typed("map", Json{{"$list", "VrkMapElement"}, {"items", out}});
+}
 
 // ---- actor types ----
 
@@ -128,6 +150,11 @@ ActorTypeSpec& ActorTypeSpec::ignoreGravity(bool on) {
 }
 ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
   type_["fixedRotation"] = on;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::friction(double f) {
+  type_["friction"] = f;
+  sprite_["friction"] = f;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::pausable(bool on) {
@@ -199,6 +226,12 @@ SceneBuilder& SceneBuilder::tiles(std::vector<std::string> rows, std::int32_t fi
     std::string& line = map_[static_cast<std::size_t>(firstRow) + i];
     line.replace(0, rows[i].size(), rows[i]);
   }
+  return *this;
+}
+
+SceneBuilder& SceneBuilder::size(std::int32_t width, std::int32_t height) {
+  width_ = width;
+  height_ = height;
   return *this;
 }
 
@@ -275,7 +308,8 @@ KitFiles SceneBuilder::build() const {
     }
     art["sprites"].push_back(Json{{"id", spriteID}, {"name", "Sprite " + std::to_string(t->id())}, {"frame", frame},
                                   {"shape", Json{{"box", Json::array({0, 0, w, h})},
-                                                 {"sensor", t->sprite_.value("sensor", false)}}},
+                                                 {"sensor", t->sprite_.value("sensor", false)},
+                                                 {"friction", t->sprite_.value("friction", 0.5)}}},
                                   {"animations", anims}});
     Json type = t->type_;
     type["id"] = t->id();
@@ -302,6 +336,7 @@ KitFiles SceneBuilder::build() const {
   src.scenes.push_back(Json{{"id", id_}, {"name", name_}, {"gravity", Json::array({gravityX_, gravityY_})},
                             {"color", "0xFF000000"}, {"tileset", 1200}, {"map", map},
                             {"actors", placements_}, {"snippets", sceneSnippets}});
+  if (width_ > 0 && height_ > 0) src.scenes.back()["size"] = Json::array({width_, height_});
   for (const auto& [id, name] : otherScenes_) {
     Json empty = Json::array();
     for (std::size_t r = 0; r < map_.size(); ++r) empty.push_back(std::string(map_.front().size(), '.'));
