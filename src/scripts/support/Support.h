@@ -249,3 +249,17 @@ class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
   SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)               \
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) {}
+// A family of actor scripts that share their code through a base of their own (one
+// body under several class names, or a few differences): the base derives from
+// ActorBase and opens with GAME_ACTOR_SCRIPT_BASE; each class the data names derives
+// from it and opens with GAME_ACTOR_SCRIPT_FROM. The base's attributes and handlers
+// are found by name through the class chain.
+#define GAME_ACTOR_SCRIPT_BASE(Self_)                                                 \
+  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)               \
+  explicit Self_(::zorbyne::behavior::ScriptActor* a) : ::scripts::ActorBase(a) {}
+#define GAME_ACTOR_SCRIPT_FROM(Self_, Base_)                                          \
+  SKV_CLASS(Self_, Base_, "scripts." #Self_)                                          \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
+                  ::zorbyne::behavior::ScriptHost*)                                   \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
+      : Base_(a) {}
