@@ -52,6 +52,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
 #include "scripts/support/Checked.h"
+#include "platform/bitmap/BitmapData.h"
 #include "zorbyne/behavior/ActorScript.h"
 #include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/behavior/Script.h"
@@ -149,6 +150,42 @@ Ref<Group> group(std::int32_t groupId);
 // Whether the actor's type is getActorType(typeId) / its group is getActorGroup(groupId).
 bool isOfType(const ActorRef& actor, std::int32_t typeId);
 bool isInGroup(const ActorRef& actor, std::int32_t groupId);
+
+// ---- images ----
+
+using Picture = std::shared_ptr<platform::bitmap::BitmapData>;
+
+// What an image field holds when read by name: the picture.
+class PictureHolder : public runtime::Object {
+  SKV_CLASS(PictureHolder, runtime::Object, "scripts.PictureHolder")
+  explicit PictureHolder(Picture p = nullptr) : picture(std::move(p)) {}
+  Picture picture;
+};
+
+// An image field (the frame picture a script recolours): a picture or null. Read by
+// name it gives a holder of the picture; written by name it takes a holder, and
+// becomes null for anything else.
+class Image {
+ public:
+  Image() = default;
+  Image(std::nullptr_t) {}
+  Image(Picture p) : p_(std::move(p)) {}
+
+  const Picture& get() const { return p_; }
+  operator const Picture&() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+
+  static Image fromDynamic(const runtime::Dynamic& v) {
+    auto* h = v.isObject() ? dynamic_cast<PictureHolder*>(v.getObject()) : nullptr;
+    return h ? Image(h->picture) : Image();
+  }
+  runtime::Dynamic toDynamic() const {
+    return p_ ? runtime::Dynamic(std::make_shared<PictureHolder>(p_)) : runtime::Dynamic();
+  }
+
+ private:
+  Picture p_;
+};
 
 // ---- sounds, colour, messages ----
 

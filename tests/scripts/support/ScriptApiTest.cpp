@@ -17,6 +17,7 @@ class KindsProbe : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Flag, "Flag", true);
   SKV_SCRIPT_ATTRIBUTE(Text, _Control, "Control", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Piece, "Piece", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
 };
 
 // Walks the live actors of type 600 and notes each one visited; the first visit
@@ -103,6 +104,20 @@ TEST_F(ScriptApi, NumberFieldsTakeOnlyNumbersAndBoolFieldsNeverReadTexts) {
   EXPECT_FALSE(probe.scriptInit);
   probe.setFieldByName("scriptInit", 1.5);
   EXPECT_TRUE(probe.scriptInit);
+}
+
+TEST_F(ScriptApi, ImageFieldsPassTheirPictureByName) {
+  scripts::KindsProbe probe(0, nullptr);
+  EXPECT_TRUE(probe.getFieldByName("_ImageOfSelf").isNull());
+  auto picture = std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFF636363);
+  probe._ImageOfSelf = picture;
+  Dynamic read = probe.getFieldByName("_ImageOfSelf");
+  ASSERT_TRUE(read.isObject());
+  scripts::KindsProbe other(0, nullptr);
+  other.setFieldByName("_ImageOfSelf", read);
+  EXPECT_EQ(other._ImageOfSelf.get(), picture);
+  other.setFieldByName("_ImageOfSelf", 3);
+  EXPECT_EQ(other._ImageOfSelf.get(), nullptr);
 }
 
 TEST_F(ScriptApi, TextFieldsHoldNullAndHandlesOnlyTheirClass) {
