@@ -168,19 +168,23 @@ TEST(ContentResources, TheHeroHasFullPhysicsAndItsFiveAnimations) {
         EXPECT_TRUE(anims.count(name)) << name;
     EXPECT_EQ(sprite->getDefaultAnimation(), anims["A_Idle"]);
 
-    // The movement behaviour with the player-1 controls and the costume prefix.
+    // The movement behaviour with the player-1 controls and the costume prefix; the
+    // platform riding before it and the camera after it come switched off.
     auto& snippets = hero->getSnippets();
-    ASSERT_EQ(snippets.length(), 1);
-    auto* sn = snippets.next<VrkSnippet>();
-    EXPECT_EQ(sn->getId(), 277);
-    EXPECT_TRUE(sn->getEnabled());
+    std::vector<std::pair<int, bool>> attached;
     std::map<int, std::string> texts;
-    auto& props = sn->getProperties();
-    for (int i = 0, n = props.length(); i < n; ++i) {
-        auto* p = props.next<VrkAttribute>();
-        auto v = p->getValue();
-        if (v.getKind() == ::vrk::io::VrkValue::Kind::String) texts[p->getId()] = v.asString();
+    for (int k = 0, m = snippets.length(); k < m; ++k) {
+        auto* sn = snippets.next<VrkSnippet>();
+        attached.emplace_back(sn->getId(), sn->getEnabled());
+        if (sn->getId() != 277) continue;
+        auto& props = sn->getProperties();
+        for (int i = 0, n = props.length(); i < n; ++i) {
+            auto* p = props.next<VrkAttribute>();
+            auto v = p->getValue();
+            if (v.getKind() == ::vrk::io::VrkValue::Kind::String) texts[p->getId()] = v.asString();
+        }
     }
+    EXPECT_EQ(attached, (std::vector<std::pair<int, bool>>{{20309, false}, {277, true}, {20615, false}}));
     RecordFile beh("assets/data/behaviors.vrk");
     auto* defs = beh.as<VrkList>();
     std::map<std::string, int> attrIds;
