@@ -168,23 +168,19 @@ TEST(ContentResources, TheHeroHasFullPhysicsAndItsFiveAnimations) {
         EXPECT_TRUE(anims.count(name)) << name;
     EXPECT_EQ(sprite->getDefaultAnimation(), anims["A_Idle"]);
 
-    // The movement behaviour with the player-1 controls and the costume prefix; the
-    // platform riding before it and the camera after it come switched off.
+    // The movement behaviour with the player-1 controls and the costume prefix.
     auto& snippets = hero->getSnippets();
-    std::vector<std::pair<int, bool>> attached;
+    ASSERT_EQ(snippets.length(), 1);
+    auto* sn = snippets.next<VrkSnippet>();
+    EXPECT_EQ(sn->getId(), 277);
+    EXPECT_TRUE(sn->getEnabled());
     std::map<int, std::string> texts;
-    for (int k = 0, m = snippets.length(); k < m; ++k) {
-        auto* sn = snippets.next<VrkSnippet>();
-        attached.emplace_back(sn->getId(), sn->getEnabled());
-        if (sn->getId() != 277) continue;
-        auto& props = sn->getProperties();
-        for (int i = 0, n = props.length(); i < n; ++i) {
-            auto* p = props.next<VrkAttribute>();
-            auto v = p->getValue();
-            if (v.getKind() == ::vrk::io::VrkValue::Kind::String) texts[p->getId()] = v.asString();
-        }
+    auto& props = sn->getProperties();
+    for (int i = 0, n = props.length(); i < n; ++i) {
+        auto* p = props.next<VrkAttribute>();
+        auto v = p->getValue();
+        if (v.getKind() == ::vrk::io::VrkValue::Kind::String) texts[p->getId()] = v.asString();
     }
-    EXPECT_EQ(attached, (std::vector<std::pair<int, bool>>{{20309, false}, {277, true}, {20615, false}}));
     RecordFile beh("assets/data/behaviors.vrk");
     auto* defs = beh.as<VrkList>();
     std::map<std::string, int> attrIds;
@@ -217,10 +213,11 @@ TEST(ContentResources, ActorTypesTheLevelScriptsLookUp) {
         int id, group, physicsMode;
     };
     // Hero and its debris, exit door, fake floors and walls, triggers, key,
-    // sparkle, saw, warp debris, entrance puff and the press-any-key prompt.
+    // sparkle, saw, warp debris, entrance puff and the press-any-key prompt. The
+    // entrance puff runs a script, which the minimal mode would not start.
     const Want want[] = {{590, 0, 0}, {592, 2, 0}, {598, 4, 0}, {600, 1, 0}, {645, 1, 0}, {877, 1, 0},
                          {602, 5, 0}, {604, 5, 0}, {881, 5, 0}, {883, 5, 0}, {875, 6, 0}, {885, 2, 2},
-                         {684, 8, 0}, {716, 2, 0}, {714, 2, 2}, {781, 2, 2}};
+                         {684, 8, 0}, {716, 2, 0}, {714, 2, 1}, {781, 2, 2}};
     for (const Want& w : want) {
         auto* t = res.get<VrkActorType>(w.id);
         ASSERT_NE(t, nullptr) << w.id;
