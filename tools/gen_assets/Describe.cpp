@@ -18,6 +18,28 @@ Json boxPolygon(double x, double y, double w, double h) {
 }
 
 
+// The collision boxes of one animation: its own "shapes" list when it has one (an
+// empty list for an animation without a body shape), else the sprite's "shapes" list
+// or its one "shape". A box's "group" is a collision group; without one the box takes
+// its actor's group.
+Json animationShapes(const Json& sprite, const Json& animation) {
+    Json list = Json::array();
+    if (animation.contains("shapes")) list = animation.at("shapes");
+    else if (sprite.contains("shapes")) list = sprite.at("shapes");
+    else if (sprite.contains("shape")) list.push_back(sprite.at("shape"));
+    Json shapes = Json::array();
+    for (const auto& sh : list) {
+        const Json& box = sh.at("box");
+        shapes.push_back(Json{{"shape", boxPolygon(box.at(0), box.at(1), box.at(2), box.at(3))},
+                              {"density", sh.value("density", 1.0)},
+                              {"friction", sh.value("friction", 0.5)},
+                              {"groupID", sh.value("group", -1000)}, {"id", int(shapes.size())}, {"name", "Box"},
+                              {"restitution", sh.value("restitution", 0.0)},
+                              {"sensor", sh.value("sensor", false)}});
+    }
+    return shapes;
+}
+
 class Describer {
 public:
     explicit Describer(const ContentSources& sources)
@@ -134,17 +156,7 @@ private:
             Json anims = Json::array();
             for (const auto& a : s.at("animations")) {
                 int frames = a.at("frames");
-                Json shapes = Json::array();
-                if (s.contains("shape")) {
-                    const Json& sh = s.at("shape");
-                    const Json& box = sh.at("box");
-                    shapes.push_back(Json{{"shape", boxPolygon(box.at(0), box.at(1), box.at(2), box.at(3))},
-                                          {"density", sh.value("density", 1.0)},
-                                          {"friction", sh.value("friction", 0.5)},
-                                          {"groupID", -1000}, {"id", 0}, {"name", "Box"},
-                                          {"restitution", sh.value("restitution", 0.0)},
-                                          {"sensor", sh.value("sensor", false)}});
-                }
+                Json shapes = animationShapes(s, a);
                 anims.push_back(Json{{"across", frames}, {"down", 1}, {"durations", a.at("durations")},
                                      {"height", h}, {"id", a.at("id")}, {"loop", a.value("loop", true)},
                                      {"name", a.at("name")}, {"numFrames", frames}, {"originX", w / 2},
