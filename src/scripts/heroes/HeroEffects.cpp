@@ -20,10 +20,12 @@ void easeTo(Script& script, const char* field, double target, std::int32_t ms) {
   script.tweenNumber(field, target, ms / 1000.0, Easing::expoIn);
 }
 
-void swapGrey(const Picture& picture, bool toWorldColour) {
-  if (toWorldColour) ScriptImages::imageSwapColor(picture, GREY, worldColor());
-  else ScriptImages::imageSwapColor(picture, worldColor(), GREY);
+void swapGrey(const PictureRef& picture, bool toWorldColour) {
+  if (toWorldColour) ScriptImages::imageSwapColor(bitmapOf(picture), GREY, worldColor());
+  else ScriptImages::imageSwapColor(bitmapOf(picture), worldColor(), GREY);
 }
+
+PictureRef imageOf(Actor& actor) { return std::make_shared<Picture>(ScriptImages::getImageForActor(&actor)); }
 
 }  // namespace
 
@@ -119,7 +121,7 @@ void ActorEvents_562::init() {
   for (Actor& h : liveActorsOfType(FIRST_TWO_PLAYER_HERO)) _Hero2 = h;
   for (Actor& h : liveActorsOfType(SECOND_TWO_PLAYER_HERO)) _Hero3 = h;
   self().makeAlwaysSimulate();
-  _ImageOfSelf = ScriptImages::getImageForActor(&self());
+  _ImageOfSelf = imageOf(self());
   after(10, [this] {
     swapGrey(_ImageOfSelf, true);
     self().setAnimation("B");
@@ -130,12 +132,12 @@ void ActorEvents_562::init() {
 }
 
 void ActorEvents_562::tintImageOfSelf() {
-  _ImageOfSelf = ScriptImages::getImageForActor(&self());
+  _ImageOfSelf = imageOf(self());
   swapGrey(_ImageOfSelf, true);
 }
 
 void ActorEvents_562::_customEvent_color_reset() {
-  _ImageOfSelf = ScriptImages::getImageForActor(&self());
+  _ImageOfSelf = imageOf(self());
   after(100, [this] {
     swapGrey(_ImageOfSelf, true);
     self().setAnimation("B");
@@ -158,7 +160,7 @@ void ActorEvents_562::_event_Updating(double) {
 void ActorEvents_1127::init() {
   self().setXVelocity(-5);
   self().makeAlwaysSimulate(true);
-  _ImageOfSelf = ScriptImages::getImageForActor(&self());
+  _ImageOfSelf = imageOf(self());
   after(100, [this] {
     recolour(true);
     self().setAnimation("Run_Left");
@@ -166,14 +168,14 @@ void ActorEvents_1127::init() {
 }
 
 void ActorEvents_1127::_customEvent_color_reset() {
-  _ImageOfSelf = ScriptImages::getImageForActor(&self());
+  _ImageOfSelf = imageOf(self());
   after(10, [this] { recolour(false); });
 }
 
 void ActorEvents_1127::recolour(bool toWorldColour) {
   Actor& figure = self();
   auto next = [&] {
-    _ImageOfSelf = ScriptImages::getImageForActor(&figure);
+    _ImageOfSelf = imageOf(figure);
     swapGrey(_ImageOfSelf, toWorldColour);
   };
   swapGrey(_ImageOfSelf, toWorldColour);

@@ -89,7 +89,7 @@ class ActorEvents_739 : public BreakApartPiece {
 class ActorEvents_562 : public ActorBase {
   GAME_ACTOR_SCRIPT(ActorEvents_562)
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero2, "Hero_P1", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero3, "Hero_P2", nullptr);
 
@@ -107,7 +107,7 @@ class ActorEvents_562 : public ActorBase {
 // `color_reset`.
 class ActorEvents_1127 : public ActorBase {
   GAME_ACTOR_SCRIPT(ActorEvents_1127)
-  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
 
   void init() override;
   void _customEvent_color_reset();

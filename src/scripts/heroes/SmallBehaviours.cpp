@@ -72,15 +72,15 @@ void Design_702_702_CannotExitScreen::_event_Updated(double) {
 void Design_416_416_FakeTileManager::init() {
   self().makeAlwaysSimulate(true);
   self().setAnimation("Live");
-  _ImageOfSelf = ScriptImages::getImageForActor(&self());
-  after(100, [this] { ScriptImages::imageSwapColor(_ImageOfSelf, GREY, worldColor()); });
+  _ImageOfSelf = std::make_shared<Picture>(ScriptImages::getImageForActor(&self()));
+  after(100, [this] { ScriptImages::imageSwapColor(bitmapOf(_ImageOfSelf), GREY, worldColor()); });
 }
 
 // The grey goes over this tile's own copy of its picture: the frame it shares with
 // every other actor of its type keeps its colour.
 void Design_416_416_FakeTileManager::_customEvent_color_reset() {
-  _ImageOfSelf = ScriptImages::getOwnImageForActor(&self());
-  ScriptImages::fillImage(_ImageOfSelf, GREY);
+  _ImageOfSelf = std::make_shared<Picture>(ScriptImages::getOwnImageForActor(&self()));
+  ScriptImages::fillImage(bitmapOf(_ImageOfSelf), GREY);
 }
 
 // ---- back and forth ----

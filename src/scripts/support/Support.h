@@ -153,39 +153,17 @@ bool isInGroup(const ActorRef& actor, std::int32_t groupId);
 
 // ---- images ----
 
-using Picture = std::shared_ptr<platform::bitmap::BitmapData>;
-
-// What an image field holds when read by name: the picture.
-class PictureHolder : public runtime::Object {
-  SKV_CLASS(PictureHolder, runtime::Object, "scripts.PictureHolder")
-  explicit PictureHolder(Picture p = nullptr) : picture(std::move(p)) {}
-  Picture picture;
+// A picture held by a script attribute of the image kind, so that it can be read and
+// written by name like the other attributes.
+class Picture : public runtime::Object {
+  SKV_CLASS(Picture, runtime::Object, "scripts.Picture")
+  std::shared_ptr<platform::bitmap::BitmapData> data;
+  explicit Picture(std::shared_ptr<platform::bitmap::BitmapData> d = nullptr) : data(std::move(d)) {}
 };
+using PictureRef = std::shared_ptr<Picture>;
 
-// An image field (the frame picture a script recolours): a picture or null. Read by
-// name it gives a holder of the picture; written by name it takes a holder, and
-// becomes null for anything else.
-class Image {
- public:
-  Image() = default;
-  Image(std::nullptr_t) {}
-  Image(Picture p) : p_(std::move(p)) {}
-
-  const Picture& get() const { return p_; }
-  operator const Picture&() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-
-  static Image fromDynamic(const runtime::Dynamic& v) {
-    auto* h = v.isObject() ? dynamic_cast<PictureHolder*>(v.getObject()) : nullptr;
-    return h ? Image(h->picture) : Image();
-  }
-  runtime::Dynamic toDynamic() const {
-    return p_ ? runtime::Dynamic(std::make_shared<PictureHolder>(p_)) : runtime::Dynamic();
-  }
-
- private:
-  Picture p_;
-};
+// The picture an image attribute holds; null when it holds none.
+inline std::shared_ptr<platform::bitmap::BitmapData> bitmapOf(const PictureRef& p) { return p ? p->data : nullptr; }
 
 // ---- sounds, colour, messages ----
 

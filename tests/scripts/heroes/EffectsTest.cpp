@@ -199,7 +199,7 @@ TEST(HeroLinkedFigure, TintsBothLooksAndShowsBWhileATileBelowTheHero) {
   EXPECT_EQ(script._Hero.get(), game->actor(hero));
   EXPECT_EQ(script._Hero2.get(), nullptr);
   // The art: grey with one half-transparent grey pixel in each look.
-  scripts::Picture looks[2];
+  std::shared_ptr<platform::bitmap::BitmapData> looks[2];
   for (int i = 0; i < 2; ++i) {
     f.setAnimation(i ? "B" : "A");
     looks[i] = ScriptImages::getImageForActor(&f);
@@ -244,8 +244,8 @@ TEST(HeroLinkedFigure, AColourResetTintsAgain100msLater) {
 
 // The running figure's eleven pictures, on the shipped content where its animations
 // have their frames.
-std::vector<scripts::Picture> figurePictures(Actor& figure) {
-  std::vector<scripts::Picture> out;
+std::vector<std::shared_ptr<platform::bitmap::BitmapData>> figurePictures(Actor& figure) {
+  std::vector<std::shared_ptr<platform::bitmap::BitmapData>> out;
   for (const char* animation : {"Stand_Left", "Stand_Right", "Run_Left", "Run_Right"}) {
     figure.setAnimation(animation);
     const int frames = figure.getNumFrames();
@@ -257,7 +257,7 @@ std::vector<scripts::Picture> figurePictures(Actor& figure) {
   return out;
 }
 
-std::size_t pixelsOf(const scripts::Picture& picture, std::uint32_t colour) {
+std::size_t pixelsOf(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::uint32_t colour) {
   std::size_t n = 0;
   for (std::int32_t y = 0; y < picture->height(); ++y)
     for (std::int32_t x = 0; x < picture->width(); ++x) n += picture->getPixel32(x, y) == colour;

@@ -97,7 +97,7 @@ struct FakeTiles {
   }
 };
 
-std::uint32_t pixelOf(const scripts::Picture& picture) { return picture->getPixel32(1, 1); }
+std::uint32_t pixelOf(const std::shared_ptr<platform::bitmap::BitmapData>& picture) { return picture->getPixel32(1, 1); }
 
 // The type's frame starts grey, as the art is drawn.
 void paintTypeGrey(Actor& tile) { ScriptImages::fillImage(ScriptImages::getImageForActor(&tile), 0x636363); }
@@ -110,12 +110,12 @@ TEST(FakeTile, TurnsTheGreyIntoTheWorldColourAfter100ms) {
   EXPECT_TRUE(tile.alwaysSimulates());
   paintTypeGrey(tile);
   auto& script = game->script<Design_416_416_FakeTileManager>(tile);
-  EXPECT_EQ(script._ImageOfSelf.get(), ScriptImages::getImageForActor(&tile));
+  EXPECT_EQ(scripts::bitmapOf(script._ImageOfSelf), ScriptImages::getImageForActor(&tile));
   game->step(9);
-  EXPECT_EQ(pixelOf(script._ImageOfSelf), GREY);
+  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), GREY);
   game->step();
   // The colour attributes are cut to whole numbers.
-  EXPECT_EQ(pixelOf(script._ImageOfSelf), WORLD);
+  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), WORLD);
   expectNoErrors(*game);
 
   FakeTiles black(false);
@@ -144,7 +144,7 @@ TEST(FakeTile, AColourResetGreysThisTileAlone) {
   auto& script = game->script<Design_416_416_FakeTileManager>(first);
   const auto own = ScriptImages::getImageForActor(&first);
   EXPECT_NE(own, shared);
-  EXPECT_EQ(script._ImageOfSelf.get(), own);
+  EXPECT_EQ(scripts::bitmapOf(script._ImageOfSelf), own);
   for (std::int32_t y = 0; y < own->height(); ++y)
     for (std::int32_t x = 0; x < own->width(); ++x) EXPECT_EQ(own->getPixel32(x, y), GREY);
   EXPECT_EQ(pixelOf(shared), WORLD);
@@ -165,9 +165,9 @@ TEST(FakeTile, AResetBeforeTheColourComesIsColouredAfterAll) {
   tile.setAnimation("Other");
   tile.shout("_customEvent_color_reset", nullptr);
   auto& script = game->script<Design_416_416_FakeTileManager>(tile);
-  EXPECT_EQ(pixelOf(script._ImageOfSelf), GREY);
+  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), GREY);
   game->step(7);
-  EXPECT_EQ(pixelOf(script._ImageOfSelf), WORLD);
+  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), WORLD);
 }
 
 // ---- back and forth ----

@@ -17,7 +17,7 @@ class KindsProbe : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Flag, "Flag", true);
   SKV_SCRIPT_ATTRIBUTE(Text, _Control, "Control", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Piece, "Piece", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
 };
 
 // Walks the live actors of type 600 and notes each one visited; the first visit
@@ -109,15 +109,16 @@ TEST_F(ScriptApi, NumberFieldsTakeOnlyNumbersAndBoolFieldsNeverReadTexts) {
 TEST_F(ScriptApi, ImageFieldsPassTheirPictureByName) {
   scripts::KindsProbe probe(0, nullptr);
   EXPECT_TRUE(probe.getFieldByName("_ImageOfSelf").isNull());
+  EXPECT_EQ(scripts::bitmapOf(probe._ImageOfSelf), nullptr);
   auto picture = std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFF636363);
-  probe._ImageOfSelf = picture;
+  probe._ImageOfSelf = std::make_shared<scripts::Picture>(picture);
   Dynamic read = probe.getFieldByName("_ImageOfSelf");
   ASSERT_TRUE(read.isObject());
   scripts::KindsProbe other(0, nullptr);
   other.setFieldByName("_ImageOfSelf", read);
-  EXPECT_EQ(other._ImageOfSelf.get(), picture);
+  EXPECT_EQ(scripts::bitmapOf(other._ImageOfSelf), picture);
   other.setFieldByName("_ImageOfSelf", 3);
-  EXPECT_EQ(other._ImageOfSelf.get(), nullptr);
+  EXPECT_EQ(other._ImageOfSelf, nullptr);
 }
 
 TEST_F(ScriptApi, TextFieldsHoldNullAndHandlesOnlyTheirClass) {
