@@ -15,6 +15,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "AppRun.h"
 #include "GameKit.h"
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
@@ -89,19 +90,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
   }
 
   void TearDown() override {
-    ApplicationMain::shutdown();
-    ApplicationMain::options = RunOptions{};
-    ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
-    if (Engine::engine) Engine::resetStatics();
-    Engine::am = nullptr;
-    zorbyne::Universal::initWindow(nullptr);
-    zorbyne::EngineClock::setSource(nullptr);
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
-    Config::clear();
-    runtime::setTraceOutput(nullptr);
-    platform::Assets::resetStatics();
+    testsupport::endApplicationRun();
     fs::current_path(oldDir);
   }
 

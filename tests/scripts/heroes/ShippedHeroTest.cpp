@@ -6,18 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "AppRun.h"
 #include "HeroFixtures.h"
-#include "app/ApplicationMain.h"
-#include "platform/assets/Assets.h"
-#include "runtime/Trace.h"
-#include "scripts/heroes/ActorEvents_590.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/EngineClock.h"
 #include "zorbyne/EngineScenes.h"
-#include "zorbyne/UniversalWindow.h"
-#include "zorbyne/models/EngineLink.h"
-#include "zorbyne/models/GameModel.h"
 
 namespace {
 
@@ -126,19 +117,7 @@ class ShippedStartUp : public ::testing::Test {
   }
 
   void TearDown() override {
-    ApplicationMain::frameObserver = nullptr;
-    ApplicationMain::shutdown();
-    ApplicationMain::options = RunOptions{};
-    if (zorbyne::Engine::engine) zorbyne::Engine::resetStatics();
-    zorbyne::Engine::am = nullptr;
-    zorbyne::Universal::initWindow(nullptr);
-    zorbyne::EngineClock::setSource(nullptr);
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
-    zorbyne::Config::clear();
-    runtime::setTraceOutput(nullptr);
-    platform::Assets::resetStatics();
+    testsupport::endApplicationRun();
     fs::current_path(oldDir);
   }
 };
