@@ -12,13 +12,13 @@ constexpr std::int32_t KNOCK_OUT_SOUND = 566;
 
 }  // namespace
 
-const Player& ActorEvents_800::player() const {
-  static const Player one{804, 808, 812, 838, "ActorEvents_812", "Hero_P1", "P0left", "P0right", "2P_Score_P1"};
+const VersusPlayer& ActorEvents_800::player() const {
+  static const VersusPlayer one{804, 808, 812, 838, "ActorEvents_812", "Hero_P1", "P0left", "P0right", "2P_Score_P1"};
   return one;
 }
 
-const Player& ActorEvents_802::player() const {
-  static const Player two{806, 810, 814, 840, "ActorEvents_814", "Hero_P2", "P1left", "P1right", "2P_Score_P2"};
+const VersusPlayer& ActorEvents_802::player() const {
+  static const VersusPlayer two{806, 810, 814, 840, "ActorEvents_814", "Hero_P2", "P1left", "P1right", "2P_Score_P2"};
   return two;
 }
 

@@ -8,7 +8,7 @@
 namespace scripts {
 
 // The ids and names that tell the two players apart.
-struct Player {
+struct VersusPlayer {
   std::int32_t spawnPoint, piece, effect, scoreDisplay;
   const char* effectBehavior;
   const char* assignment;
@@ -43,7 +43,7 @@ class TwoPlayerHero : public ActorBase {
   SKV_METHOD(_customEvent_spawn_animation);
 
  protected:
-  virtual const Player& player() const = 0;
+  virtual const VersusPlayer& player() const = 0;
 
  private:
   void switchGravity();
@@ -59,14 +59,14 @@ class ActorEvents_800 : public TwoPlayerHero {
   GAME_ACTOR_SCRIPT_FROM(ActorEvents_800, TwoPlayerHero)
 
  protected:
-  const Player& player() const override;
+  const VersusPlayer& player() const override;
 };
 
 class ActorEvents_802 : public TwoPlayerHero {
   GAME_ACTOR_SCRIPT_FROM(ActorEvents_802, TwoPlayerHero)
 
  protected:
-  const Player& player() const override;
+  const VersusPlayer& player() const override;
 };
 
 }  // namespace scripts

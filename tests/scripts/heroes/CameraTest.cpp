@@ -5,7 +5,20 @@
 #include "HeroFixtures.h"
 #include "scripts/heroes/Cameras.h"
 #include "scripts/heroes/SmallBehaviours.h"
+#include "runtime/Registry.h"
 #include "zorbyne/Engine.h"
+
+namespace scripts {
+
+// A debugging aid of the kind the orbit looks for by name.
+class DebuggerStandIn : public SceneBase {
+  GAME_SCENE_SCRIPT(DebuggerStandIn)
+  SKV_SCRIPT_ATTRIBUTE(bool, _Enabled, "Enabled", true);
+  SKV_SCRIPT_ATTRIBUTE(double, _CustomColor, "Custom Color", 0xFF0000);
+  SKV_SCRIPT_ATTRIBUTE(double, _StrokeThickness, "Stroke Thickness", 2.7);
+};
+
+}  // namespace scripts
 
 namespace {
 
@@ -150,6 +163,17 @@ TEST(RotateAroundActor, CirclesItsOriginAndPointsAlongTheRadius) {
   EXPECT_EQ(moon.getX(false), x);
   EXPECT_EQ(orbit._Direction, angle);
   expectNoErrors(*game);
+}
+
+TEST(RotateAroundActor, DrawsItsCircleWhileTheScenesDebuggerIsOn) {
+  runtime::Registry::global().addAll<scripts::DebuggerStandIn>();
+  for (bool on : {false, true}) {
+    Orbit scene;
+    scene.s.behavior("scripts.DebuggerStandIn", {{"Enabled", on}}, "Game Debugger");
+    auto game = Game::build(scene.s);
+    game->step(5);
+    expectNoErrors(*game);
+  }
 }
 
 TEST(RotateAroundActor, AFreeRadiusIsRefittedOnlyBeyondTheThreshold) {
