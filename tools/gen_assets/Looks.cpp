@@ -36,6 +36,7 @@ uint32_t shade(uint32_t c, int delta) {
 uint32_t heroColour(const std::string& variant) {
     if (variant == "B") return 0xFF4A90E2;
     if (variant == "C") return 0xFF5BBE4F;
+    if (variant == "blue") return 0xFF4C8FE0;
     if (variant == "grey") return 0xFF636363;
     if (variant == "P1") return 0xFFD9534F;
     if (variant == "P2") return 0xFF3E7CD6;
@@ -44,10 +45,11 @@ uint32_t heroColour(const std::string& variant) {
     return kHero;
 }
 
-// The hero: a rounded block with eyes that look the way it faces.
+// The hero: a rounded block with eyes that look the way it faces, in costume A's
+// colours unless the look's argument names another.
 Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, const std::string& variant = "") {
     const uint32_t body = heroColour(variant);
-    const uint32_t dark = body == kHero ? kHeroDark : shade(body, -60);
+    const uint32_t dark = body == kHero ? kHeroDark : variant == "blue" ? 0xFF2A5CA8 : shade(body, -60);
     Image img(w, h, kClear);
     int top = 2, bottom = jumping ? 12 : 13;
     img.fillRect(3, top + 1, 10, bottom - top - 1, body);
@@ -347,6 +349,19 @@ Image drawTile(const std::string& look, int frame, int w, int h) {
         Image img(w, h, 0xC02D6FB8);
         for (int x = 0; x < w; ++x)
             if (((x / 2) + frame) % 3 == 0) img.set(x, 0, 0xFFA9D8FF);
+        return img;
+    }
+    if (look == "slope_up" || look == "slope_down") {
+        // Ground below the diagonal with a grass edge along it; clear above.
+        const bool up = look == "slope_up";
+        Image ground = drawTile("ground_fill", frame, w, h);
+        Image img(w, h, kClear);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int surface = up ? h - 1 - x * h / w : x * h / w;  // the top row of ground in column x
+                if (y >= surface + 3) img.set(x, y, ground.get(x, y));
+                else if (y >= surface) img.set(x, y, y == surface ? 0xFF7CCB5E : 0xFF4F9E3A);
+            }
         return img;
     }
     throw std::runtime_error("unknown tile look \"" + look + "\"");

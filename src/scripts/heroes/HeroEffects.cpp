@@ -1,17 +1,14 @@
 #include "scripts/heroes/HeroEffects.h"
 
-#include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
 
 using namespace herokit;
-using zorbyne::behavior::ScriptImages;
 using zorbyne::utils::motion::Easing;
 
 namespace {
 
-constexpr std::int32_t GREY = 0x636363;
 constexpr std::int32_t FIRST_TWO_PLAYER_HERO = 800;
 constexpr std::int32_t SECOND_TWO_PLAYER_HERO = 802;
 
@@ -20,12 +17,6 @@ void easeTo(Script& script, const char* field, double target, std::int32_t ms) {
   script.tweenNumber(field, target, ms / 1000.0, Easing::expoIn);
 }
 
-void swapGrey(const PictureRef& picture, bool toWorldColour) {
-  if (toWorldColour) ScriptImages::imageSwapColor(bitmapOf(picture), GREY, worldColor());
-  else ScriptImages::imageSwapColor(bitmapOf(picture), worldColor(), GREY);
-}
-
-PictureRef imageOf(Actor& actor) { return std::make_shared<Picture>(ScriptImages::getImageForActor(&actor)); }
 
 }  // namespace
 
@@ -122,29 +113,13 @@ void ActorEvents_562::init() {
   for (Actor& h : liveActorsOfType(SECOND_TWO_PLAYER_HERO)) _Hero3 = h;
   self().makeAlwaysSimulate();
   _ImageOfSelf = imageOf(self());
-  after(10, [this] {
-    swapGrey(_ImageOfSelf, true);
-    self().setAnimation("B");
-    tintImageOfSelf();
-    self().setAnimation("A");
-  });
+  after(10, [this] { colourPass(self(), _ImageOfSelf, {stored(), animation("B"), restOn("A")}); });
   addListener(self().whenUpdated, handler("_event_Updating"));
-}
-
-void ActorEvents_562::tintImageOfSelf() {
-  _ImageOfSelf = imageOf(self());
-  swapGrey(_ImageOfSelf, true);
 }
 
 void ActorEvents_562::_customEvent_color_reset() {
   _ImageOfSelf = imageOf(self());
-  after(100, [this] {
-    swapGrey(_ImageOfSelf, true);
-    self().setAnimation("B");
-    tintImageOfSelf();
-    self().setAnimation("A");
-    tintImageOfSelf();
-  });
+  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored(), animation("B"), animation("A")}); });
 }
 
 void ActorEvents_562::_event_Updating(double) {
@@ -161,32 +136,23 @@ void ActorEvents_1127::init() {
   self().setXVelocity(-5);
   self().makeAlwaysSimulate(true);
   _ImageOfSelf = imageOf(self());
-  after(100, [this] {
-    recolour(true);
-    self().setAnimation("Run_Left");
-  });
+  after(100, [this] { recolour(self(), _ImageOfSelf, true); });
 }
 
 void ActorEvents_1127::_customEvent_color_reset() {
   _ImageOfSelf = imageOf(self());
-  after(10, [this] { recolour(false); });
+  after(10, [this] { recolour(self(), _ImageOfSelf, false); });
 }
 
-void ActorEvents_1127::recolour(bool toWorldColour) {
-  Actor& figure = self();
-  auto next = [&] {
-    _ImageOfSelf = imageOf(figure);
-    swapGrey(_ImageOfSelf, toWorldColour);
-  };
-  swapGrey(_ImageOfSelf, toWorldColour);
-  for (const char* animation : {"Stand_Left", "Stand_Right", "Run_Left", "Run_Right"}) {
-    figure.setAnimation(animation);
-    next();
-    if (std::string(animation).rfind("Run_", 0) != 0) continue;
-    for (std::int32_t frame = 1; frame <= 3; ++frame) {
-      figure.setCurrentFrame(frame);
-      next();
-    }
+void ActorEvents_1127::recolour(Actor& figure, Image& image, bool toWorldColour) {
+  const auto entries = {stored(),   animation("Stand_Left"), animation("Stand_Right"), animation("Run_Left"),
+                        frame(1),   frame(2),                frame(3),                 animation("Run_Right"),
+                        frame(1),   frame(2),                frame(3)};
+  if (toWorldColour) {
+    colourPass(figure, image, entries);
+    figure.setAnimation("Run_Left");
+  } else {
+    greyPass(figure, image, entries);
   }
 }
 

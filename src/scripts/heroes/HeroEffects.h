@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scripts/heroes/HeroKit.h"
+#include "scripts/support/Recolour.h"
 
 namespace scripts {
 
@@ -10,7 +11,8 @@ namespace scripts {
 // it was made. Which heroes: "Hero_P1" the first two-player hero, "Hero_P2" the
 // second, anything else the one-player heroes (590, then 692).
 class HeroSeekingPiece : public ActorBase {
-  GAME_ACTOR_SCRIPT_BASE(HeroSeekingPiece)
+  GAME_ACTOR_FAMILY(HeroSeekingPiece)
+  explicit HeroSeekingPiece(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
   SKV_SCRIPT_ATTRIBUTE(double, _xPos, "xPos", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _yPos, "yPos", 0);
   SKV_SCRIPT_ATTRIBUTE(Text, _HeroAssignment, "Hero_Assignment", "");
@@ -29,13 +31,13 @@ class HeroSeekingPiece : public ActorBase {
 };
 
 class ActorEvents_714 : public HeroSeekingPiece {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_714, HeroSeekingPiece)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_714, HeroSeekingPiece)
 };
 class ActorEvents_812 : public HeroSeekingPiece {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_812, HeroSeekingPiece)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_812, HeroSeekingPiece)
 };
 class ActorEvents_814 : public HeroSeekingPiece {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_814, HeroSeekingPiece)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_814, HeroSeekingPiece)
 
  protected:
   bool roundedStart() const override { return false; }
@@ -44,7 +46,8 @@ class ActorEvents_814 : public HeroSeekingPiece {
 // A piece that bursts away in a random direction, slows down, and is then drawn to
 // its target, where it vanishes.
 class BreakApartPiece : public ActorBase {
-  GAME_ACTOR_SCRIPT_BASE(BreakApartPiece)
+  GAME_ACTOR_FAMILY(BreakApartPiece)
+  explicit BreakApartPiece(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
   SKV_SCRIPT_ATTRIBUTE(double, _xPos, "xPos", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _yPos, "yPos", 0);
   SKV_SCRIPT_ATTRIBUTE(bool, _SpreadingPart, "Spreading_Part", false);
@@ -70,7 +73,7 @@ class BreakApartPiece : public ActorBase {
 
 // The hero's pieces, drawn to the hero.
 class ActorEvents_716 : public BreakApartPiece {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_716, BreakApartPiece)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_716, BreakApartPiece)
 
  protected:
   const Values& values() const override;
@@ -78,7 +81,7 @@ class ActorEvents_716 : public BreakApartPiece {
 
 // Pieces drawn to the exit door, fading on the way.
 class ActorEvents_739 : public BreakApartPiece {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_739, BreakApartPiece)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_739, BreakApartPiece)
 
  protected:
   const Values& values() const override;
@@ -89,7 +92,7 @@ class ActorEvents_739 : public BreakApartPiece {
 class ActorEvents_562 : public ActorBase {
   GAME_ACTOR_SCRIPT(ActorEvents_562)
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero2, "Hero_P1", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero3, "Hero_P2", nullptr);
 
@@ -98,16 +101,13 @@ class ActorEvents_562 : public ActorBase {
   SKV_METHOD(_event_Updating);
   void _customEvent_color_reset();
   SKV_METHOD(_customEvent_color_reset);
-
- private:
-  void tintImageOfSelf();
 };
 
 // A hero figure that runs to the left in the world colour, grey again on
 // `color_reset`.
 class ActorEvents_1127 : public ActorBase {
   GAME_ACTOR_SCRIPT(ActorEvents_1127)
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
 
   void init() override;
   void _customEvent_color_reset();
@@ -115,7 +115,7 @@ class ActorEvents_1127 : public ActorBase {
 
  private:
   // The eleven pictures of the four animations, each swapped once.
-  void recolour(bool toWorldColour);
+  static void recolour(Actor& figure, Image& image, bool toWorldColour);
 };
 
 }  // namespace scripts

@@ -10,7 +10,8 @@ namespace scripts {
 
 // What the four share: the enemy and door contacts, the death and the scene edges.
 class DebrisHero : public ActorBase {
-  GAME_ACTOR_SCRIPT_BASE(DebrisHero)
+  GAME_ACTOR_FAMILY(DebrisHero)
+  explicit DebrisHero(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
   SKV_SCRIPT_ATTRIBUTE(bool, _GotHit, "Got_Hit", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _ReachedDoor, "Reached_Door", false);
 
@@ -35,16 +36,16 @@ class DebrisHero : public ActorBase {
 
 // A hero that only ends: by an enemy, off the scene, or at the door.
 class ActorEvents_669 : public DebrisHero {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_669, DebrisHero)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_669, DebrisHero)
 };
 class ActorEvents_663 : public DebrisHero {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_663, DebrisHero)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_663, DebrisHero)
 };
 
 // A hero that turns the world's gravity and itself over with the jump control while
 // it touches something above or below.
 class ActorEvents_694 : public DebrisHero {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_694, DebrisHero)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_694, DebrisHero)
   SKV_SCRIPT_ATTRIBUTE(bool, _GravityDown, "Gravity_Down", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _OnGround, "On_Ground", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _GravityLevel, "Gravity_Level", false);
@@ -60,7 +61,7 @@ class ActorEvents_694 : public DebrisHero {
 // A hero that runs on by itself, flaps up on each jump press, and waits hidden for
 // 500 ms and then for the player's first input.
 class ActorEvents_692 : public DebrisHero {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_692, DebrisHero)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_692, DebrisHero)
   SKV_SCRIPT_ATTRIBUTE(bool, _Started, "Started", false);
   SKV_SCRIPT_ATTRIBUTE(double, _MaximumRunningSpeed, "Maximum Running Speed", 15);
   SKV_SCRIPT_ATTRIBUTE(double, _JumpingForce, "Jumping Force", 25);

@@ -13,7 +13,8 @@ namespace scripts {
 // ground contacts. The one-player movement adds its key mirroring, its jump direction
 // and the upside-down scenes.
 class JumpAndRunMovement : public ActorBase {
-  GAME_ACTOR_SCRIPT_BASE(JumpAndRunMovement)
+  GAME_ACTOR_FAMILY(JumpAndRunMovement)
+  explicit JumpAndRunMovement(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
   SKV_SCRIPT_ATTRIBUTE(double, _MaxJumpSpeed, "Max_Jump_Speed", 0);
   SKV_SCRIPT_ATTRIBUTE(bool, _GravityLevels, "Gravity_Levels", false);
   SKV_SCRIPT_ATTRIBUTE(double, _MaxFallSpeed, "Max_Fall_Speed", 0);
@@ -80,7 +81,7 @@ class JumpAndRunMovement : public ActorBase {
 
 // "Jump and Run Movement modified": the one-player hero's movement.
 class Design_277_277_JumpandRunMovementmodified : public JumpAndRunMovement {
-  GAME_ACTOR_SCRIPT_FROM(Design_277_277_JumpandRunMovementmodified, JumpAndRunMovement)
+  GAME_ACTOR_SCRIPT_OF(Design_277_277_JumpandRunMovementmodified, JumpAndRunMovement)
   SKV_SCRIPT_ATTRIBUTE(double, _JumpingDirection, "Jumping_Direction", 0);
 
  protected:
@@ -92,7 +93,7 @@ class Design_277_277_JumpandRunMovementmodified : public JumpAndRunMovement {
 // "2P Jump and Run Movement modified": each two-player hero's movement, with its own
 // controls only, jumping straight up whatever the gravity.
 class Design_470_470_2PJumpandRunMovementmodified : public JumpAndRunMovement {
-  GAME_ACTOR_SCRIPT_FROM(Design_470_470_2PJumpandRunMovementmodified, JumpAndRunMovement)
+  GAME_ACTOR_SCRIPT_OF(Design_470_470_2PJumpandRunMovementmodified, JumpAndRunMovement)
 
  protected:
   double jumpDirection() const override { return -1; }

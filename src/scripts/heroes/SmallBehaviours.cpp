@@ -12,7 +12,6 @@ namespace {
 
 constexpr double DEG_TO_RAD = 0.01745329251994278;
 constexpr double RAD_TO_DEG = 57.29577951308402;
-constexpr std::int32_t GREY = 0x636363;
 
 }  // namespace
 
@@ -72,15 +71,15 @@ void Design_702_702_CannotExitScreen::_event_Updated(double) {
 void Design_416_416_FakeTileManager::init() {
   self().makeAlwaysSimulate(true);
   self().setAnimation("Live");
-  _ImageOfSelf = std::make_shared<Picture>(ScriptImages::getImageForActor(&self()));
-  after(100, [this] { ScriptImages::imageSwapColor(bitmapOf(_ImageOfSelf), GREY, worldColor()); });
+  _ImageOfSelf = imageOf(self());
+  after(100, [this] { colourPass(self(), _ImageOfSelf, {stored()}); });
 }
 
 // The grey goes over this tile's own copy of its picture: the frame it shares with
 // every other actor of its type keeps its colour.
 void Design_416_416_FakeTileManager::_customEvent_color_reset() {
-  _ImageOfSelf = std::make_shared<Picture>(ScriptImages::getOwnImageForActor(&self()));
-  ScriptImages::fillImage(bitmapOf(_ImageOfSelf), GREY);
+  _ImageOfSelf = ScriptImages::getOwnImageForActor(&self());
+  ScriptImages::fillImage(_ImageOfSelf.picture(), GREY);
 }
 
 // ---- back and forth ----

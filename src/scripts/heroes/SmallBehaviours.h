@@ -1,7 +1,7 @@
 // Small actor behaviours that the data attaches to heroes, effects and tiles.
 #pragma once
 
-#include "scripts/support/Support.h"
+#include "scripts/support/Recolour.h"
 
 namespace scripts {
 
@@ -43,7 +43,7 @@ class Design_702_702_CannotExitScreen : public ActorBase {
 // after it is made, grey again on `color_reset`.
 class Design_416_416_FakeTileManager : public ActorBase {
   GAME_ACTOR_SCRIPT(Design_416_416_FakeTileManager)
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _Shifting, "Shifting", false);
 
   void init() override;

@@ -18,7 +18,8 @@ struct VersusPlayer {
 };
 
 class TwoPlayerHero : public ActorBase {
-  GAME_ACTOR_SCRIPT_BASE(TwoPlayerHero)
+  GAME_ACTOR_FAMILY(TwoPlayerHero)
+  explicit TwoPlayerHero(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
   SKV_SCRIPT_ATTRIBUTE(bool, _GotHit, "Got_Hit", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _ReachedDoor, "Reached_Door", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _GravityDown, "Gravity_Down", false);
@@ -56,14 +57,14 @@ class TwoPlayerHero : public ActorBase {
 };
 
 class ActorEvents_800 : public TwoPlayerHero {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_800, TwoPlayerHero)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_800, TwoPlayerHero)
 
  protected:
   const VersusPlayer& player() const override;
 };
 
 class ActorEvents_802 : public TwoPlayerHero {
-  GAME_ACTOR_SCRIPT_FROM(ActorEvents_802, TwoPlayerHero)
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_802, TwoPlayerHero)
 
  protected:
   const VersusPlayer& player() const override;

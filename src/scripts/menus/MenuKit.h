@@ -15,6 +15,14 @@
 
 namespace scripts {
 
+// A picture held by a script attribute of the image kind, so that it can be read and
+// written by name like the other attributes.
+class Picture : public runtime::Object {
+  SKV_CLASS(Picture, runtime::Object, "scripts.Picture")
+  std::shared_ptr<platform::bitmap::BitmapData> data;
+  explicit Picture(std::shared_ptr<platform::bitmap::BitmapData> d = nullptr) : data(std::move(d)) {}
+};
+using PictureRef = std::shared_ptr<Picture>;
 using ImageInstance = std::shared_ptr<zorbyne::graphics::BitmapWrapper>;
 
 namespace menus {

@@ -52,7 +52,6 @@
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
 #include "scripts/support/Checked.h"
-#include "platform/bitmap/BitmapData.h"
 #include "zorbyne/behavior/ActorScript.h"
 #include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/behavior/Script.h"
@@ -150,20 +149,6 @@ Ref<Group> group(std::int32_t groupId);
 // Whether the actor's type is getActorType(typeId) / its group is getActorGroup(groupId).
 bool isOfType(const ActorRef& actor, std::int32_t typeId);
 bool isInGroup(const ActorRef& actor, std::int32_t groupId);
-
-// ---- images ----
-
-// A picture held by a script attribute of the image kind, so that it can be read and
-// written by name like the other attributes.
-class Picture : public runtime::Object {
-  SKV_CLASS(Picture, runtime::Object, "scripts.Picture")
-  std::shared_ptr<platform::bitmap::BitmapData> data;
-  explicit Picture(std::shared_ptr<platform::bitmap::BitmapData> d = nullptr) : data(std::move(d)) {}
-};
-using PictureRef = std::shared_ptr<Picture>;
-
-// The picture an image attribute holds; null when it holds none.
-inline std::shared_ptr<platform::bitmap::BitmapData> bitmapOf(const PictureRef& p) { return p ? p->data : nullptr; }
 
 // ---- sounds, colour, messages ----
 
@@ -264,17 +249,14 @@ class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
   SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)               \
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) {}
-// A family of actor scripts that share their code through a base of their own (one
-// body under several class names, or a few differences): the base derives from
-// ActorBase and opens with GAME_ACTOR_SCRIPT_BASE; each class the data names derives
-// from it and opens with GAME_ACTOR_SCRIPT_FROM. The base's attributes and handlers
-// are found by name through the class chain.
-#define GAME_ACTOR_SCRIPT_BASE(Self_)                                                 \
-  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)               \
-  explicit Self_(::zorbyne::behavior::ScriptActor* a) : ::scripts::ActorBase(a) {}
-#define GAME_ACTOR_SCRIPT_FROM(Self_, Base_)                                          \
-  SKV_CLASS(Self_, Base_, "scripts." #Self_)                                          \
+// Opens a family class: fields and handlers that several game script classes share,
+// never made by name itself. Its constructor takes the actor first.
+#define GAME_ACTOR_FAMILY(Self_) SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)
+// Opens a game script class `scripts.<Self>` of a family; the family's constructor gets
+// the actor, then the further arguments given here.
+#define GAME_ACTOR_SCRIPT_OF(Self_, Family_, ...)                                      \
+  SKV_CLASS(Self_, Family_, "scripts." #Self_)                                        \
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
                   ::zorbyne::behavior::ScriptHost*)                                   \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
-      : Base_(a) {}
+      : Family_(a __VA_OPT__(, ) __VA_ARGS__) {}

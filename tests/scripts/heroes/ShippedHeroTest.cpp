@@ -55,13 +55,15 @@ TEST_P(ShippedScene, TheHeroRunsAndJumpsUnderItsControls) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedScene, ::testing::Values(14, 15, 16, 27, 23, 49),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
-// On the first level's fake floor: moved sideways, as a level script moves it, the
-// floor carries the standing hero along; sunk by the trap, it drops the hero into the
-// pit, where the hero dies once below the screen.
+// On the first level's fake floor, its trigger held off as a level holds it: moved
+// sideways, as a level script moves it, the floor carries the standing hero along;
+// sunk by the trap, it drops the hero into the pit, where the hero dies once below the
+// screen.
 TEST(ShippedLevel, TheHeroRidesTheFakeFloorAndDiesInThePitWhenItSinks) {
   auto game = Game::shipped(14);
   Actor& hero = game->first(HERO);
   Actor& floor = game->first(600);
+  runtime::notNull(game->first(602).behaviors->getBehavior("ActorEvents_602")).setFieldByName("_Triggered", true);
   floor.makeAlwaysSimulate();  // the stretched floor's body lies below the view
   game->step(40);
   hero.setX(208);  // its body, 10 wide from x + 3, over the 16-wide pit
@@ -83,6 +85,21 @@ TEST(ShippedLevel, TheHeroRidesTheFakeFloorAndDiesInThePitWhenItSinks) {
   EXPECT_FALSE(hero.isAlive());
   EXPECT_EQ(count(game->shouts(), "game_over"), 1u);
   EXPECT_EQ(game->actorsOfType(592).size(), 8u);
+  expectNoErrors(*game);
+}
+
+// The whole trap with the level's own objects: walking right, the hero reaches the
+// trigger over the pit, the floor sinks under it and it falls to its death.
+TEST(ShippedLevel, WalkingOntoTheTrapTheHeroFallsToItsDeath) {
+  auto game = Game::shipped(14);
+  Actor& hero = game->first(HERO);
+  game->step(40);
+  game->press("P1right");
+  for (int i = 0; i < 400 && hero.isAlive(); ++i) game->step();
+  EXPECT_FALSE(hero.isAlive());
+  EXPECT_EQ(game->soundsOn(7).front(), 731);  // the trap's sound
+  EXPECT_EQ(count(game->shouts(), "game_over"), 1u);
+  EXPECT_EQ(count(game->shouts(), "level_complete"), 0u);
   expectNoErrors(*game);
 }
 

@@ -110,12 +110,12 @@ TEST(FakeTile, TurnsTheGreyIntoTheWorldColourAfter100ms) {
   EXPECT_TRUE(tile.alwaysSimulates());
   paintTypeGrey(tile);
   auto& script = game->script<Design_416_416_FakeTileManager>(tile);
-  EXPECT_EQ(scripts::bitmapOf(script._ImageOfSelf), ScriptImages::getImageForActor(&tile));
+  EXPECT_EQ(script._ImageOfSelf.picture(), ScriptImages::getImageForActor(&tile));
   game->step(9);
-  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), GREY);
+  EXPECT_EQ(pixelOf(script._ImageOfSelf.picture()), GREY);
   game->step();
   // The colour attributes are cut to whole numbers.
-  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), WORLD);
+  EXPECT_EQ(pixelOf(script._ImageOfSelf.picture()), WORLD);
   expectNoErrors(*game);
 
   FakeTiles black(false);
@@ -144,7 +144,7 @@ TEST(FakeTile, AColourResetGreysThisTileAlone) {
   auto& script = game->script<Design_416_416_FakeTileManager>(first);
   const auto own = ScriptImages::getImageForActor(&first);
   EXPECT_NE(own, shared);
-  EXPECT_EQ(scripts::bitmapOf(script._ImageOfSelf), own);
+  EXPECT_EQ(script._ImageOfSelf.picture(), own);
   for (std::int32_t y = 0; y < own->height(); ++y)
     for (std::int32_t x = 0; x < own->width(); ++x) EXPECT_EQ(own->getPixel32(x, y), GREY);
   EXPECT_EQ(pixelOf(shared), WORLD);
@@ -165,9 +165,9 @@ TEST(FakeTile, AResetBeforeTheColourComesIsColouredAfterAll) {
   tile.setAnimation("Other");
   tile.shout("_customEvent_color_reset", nullptr);
   auto& script = game->script<Design_416_416_FakeTileManager>(tile);
-  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), GREY);
+  EXPECT_EQ(pixelOf(script._ImageOfSelf.picture()), GREY);
   game->step(7);
-  EXPECT_EQ(pixelOf(scripts::bitmapOf(script._ImageOfSelf)), WORLD);
+  EXPECT_EQ(pixelOf(script._ImageOfSelf.picture()), WORLD);
 }
 
 // ---- back and forth ----

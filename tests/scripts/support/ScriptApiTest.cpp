@@ -5,6 +5,8 @@
 
 #include "GameKit.h"
 #include "runtime/Registry.h"
+#include "platform/bitmap/BitmapData.h"
+#include "scripts/support/Recolour.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
@@ -17,7 +19,7 @@ class KindsProbe : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Flag, "Flag", true);
   SKV_SCRIPT_ATTRIBUTE(Text, _Control, "Control", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Piece, "Piece", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _ImageOfSelf, "Image_Of_Self", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
 };
 
 // Walks the live actors of type 600 and notes each one visited; the first visit
@@ -41,7 +43,8 @@ class SelfProbe : public ActorBase {
 
 // One body under two class names, the second with an attribute of its own.
 class FamilyProbe : public ActorBase {
-  GAME_ACTOR_SCRIPT_BASE(FamilyProbe)
+  GAME_ACTOR_FAMILY(FamilyProbe)
+  explicit FamilyProbe(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
   SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 1);
   std::int32_t steps = 0;
   void init() override { addListener(self().whenUpdated, handler("_event_Step")); }
@@ -49,10 +52,10 @@ class FamilyProbe : public ActorBase {
   SKV_METHOD(_event_Step);
 };
 class FamilyProbeA : public FamilyProbe {
-  GAME_ACTOR_SCRIPT_FROM(FamilyProbeA, FamilyProbe)
+  GAME_ACTOR_SCRIPT_OF(FamilyProbeA, FamilyProbe)
 };
 class FamilyProbeB : public FamilyProbe {
-  GAME_ACTOR_SCRIPT_FROM(FamilyProbeB, FamilyProbe)
+  GAME_ACTOR_SCRIPT_OF(FamilyProbeB, FamilyProbe)
   SKV_SCRIPT_ATTRIBUTE(bool, _Own, "Own", false);
 };
 
@@ -109,16 +112,15 @@ TEST_F(ScriptApi, NumberFieldsTakeOnlyNumbersAndBoolFieldsNeverReadTexts) {
 TEST_F(ScriptApi, ImageFieldsPassTheirPictureByName) {
   scripts::KindsProbe probe(0, nullptr);
   EXPECT_TRUE(probe.getFieldByName("_ImageOfSelf").isNull());
-  EXPECT_EQ(scripts::bitmapOf(probe._ImageOfSelf), nullptr);
   auto picture = std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFF636363);
-  probe._ImageOfSelf = std::make_shared<scripts::Picture>(picture);
+  probe._ImageOfSelf = picture;
   Dynamic read = probe.getFieldByName("_ImageOfSelf");
   ASSERT_TRUE(read.isObject());
   scripts::KindsProbe other(0, nullptr);
   other.setFieldByName("_ImageOfSelf", read);
-  EXPECT_EQ(scripts::bitmapOf(other._ImageOfSelf), picture);
+  EXPECT_EQ(other._ImageOfSelf.picture(), picture);
   other.setFieldByName("_ImageOfSelf", 3);
-  EXPECT_EQ(other._ImageOfSelf, nullptr);
+  EXPECT_FALSE(other._ImageOfSelf);
 }
 
 TEST_F(ScriptApi, TextFieldsHoldNullAndHandlesOnlyTheirClass) {
