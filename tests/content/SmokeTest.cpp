@@ -73,11 +73,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The game reads ./manifest/default.json: run in the game folder.
-    oldDir = fs::current_path();
-    fs::current_path(SKV_GAME_DIR);
+    oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR);
     runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
       lines.push_back({zorbyne::utils::Log::getExtraInfo(s)->level, t});
     });

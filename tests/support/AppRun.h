@@ -1,6 +1,10 @@
-// What a test that starts the game the way the program does (ApplicationMain) puts
-// back afterwards: the window, the engine and the statics the run filled.
+// For tests that start the game the way the program does (ApplicationMain): the
+// headless set-up in the game folder before, and afterwards what puts back the window,
+// the engine and the statics the run filled.
 #pragma once
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
@@ -13,6 +17,16 @@
 #include "zorbyne/models/GameModel.h"
 
 namespace testsupport {
+
+// Without a display or a sound device, in the game folder (the game reads
+// ./manifest/default.json); gives the folder to go back to.
+inline std::filesystem::path beginApplicationRun(const std::filesystem::path& gameFolder) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto old = std::filesystem::current_path();
+  std::filesystem::current_path(gameFolder);
+  return old;
+}
 
 inline void endApplicationRun() {
   ApplicationMain::frameObserver = nullptr;

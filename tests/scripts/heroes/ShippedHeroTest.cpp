@@ -127,10 +127,7 @@ class ShippedStartUp : public ::testing::Test {
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    oldDir = fs::current_path();
-    fs::current_path(SKV_GAME_DIR);
+    oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR);
   }
 
   void TearDown() override {
