@@ -8,18 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AppRun.h"
 #include "GameKit.h"
-#include "app/ApplicationMain.h"
-#include "platform/assets/Assets.h"
 #include "platform/store/SharedObject.h"
-#include "runtime/Trace.h"
 #include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/EngineClock.h"
 #include "zorbyne/Input.h"
-#include "zorbyne/UniversalWindow.h"
-#include "zorbyne/models/EngineLink.h"
-#include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
@@ -48,38 +41,35 @@ class ProgramStart : public ::testing::Test {
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     dataDir = fs::temp_directory_path() / ("skv-program-start-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     setenv("SKARNVEIL_DATA_DIR", dataDir.c_str(), 1);
-    oldDir = fs::current_path();
-    fs::current_path(SKV_GAME_DIR);
+    oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR);
+    captureLog();
+  }
+
+  // The engine's log, every level.
+  void captureLog() {
     runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
       lines.push_back({zorbyne::utils::Log::getExtraInfo(s)->level, t});
     });
     zorbyne::utils::Log::level = 3;
   }
 
+  // The program ends; the next run is a new program on the same saved data.
+  void restart() {
+    testsupport::endApplicationRun();
+    captureLog();
+    lines.clear();
+    lastScene = -1;
+  }
+
   void TearDown() override {
-    ApplicationMain::shutdown();
-    ApplicationMain::options = RunOptions{};
-    ApplicationMain::frameObserver = nullptr;
-    ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
-    if (Engine::engine) Engine::resetStatics();
-    Engine::am = nullptr;
-    zorbyne::Universal::initWindow(nullptr);
-    zorbyne::EngineClock::setSource(nullptr);
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
-    Config::clear();
-    runtime::setTraceOutput(nullptr);
-    platform::Assets::resetStatics();
+    testsupport::endApplicationRun();
     fs::current_path(oldDir);
-    unsetenv("SKARNVEIL_DATA_DIR");
     platform::store::SharedObject::purge();
+    unsetenv("SKARNVEIL_DATA_DIR");
     fs::remove_all(dataDir);
     zorbyne::models::SoundChannel::masterVolume = 1;
   }
@@ -122,9 +112,6 @@ class ProgramStart : public ::testing::Test {
     for (const Line& l : lines)
       if (l.level == runtime::LogLevel::Error && !gamekit::isMissingGameScript(l.text))
         ADD_FAILURE() << "logged at error level: " << l.text;
-    // Exploration aid.
-    if (std::getenv("SKV_PROGRAM_LOG"))
-      for (const Line& l : lines) std::printf("[%d] %s\n", l.level, l.text.c_str());
   }
 };
 
@@ -140,8 +127,7 @@ TEST_F(ProgramStart, AFirstStartGoesIntoTheFirstLevelAndTheNextOneThroughTheTitl
   EXPECT_NE(text.find("\"Volume_Music\": 25"), std::string::npos) << text;
 
   // The next start reads that save back without a complaint and goes to the hub.
-  lines.clear();
-  lastScene = -1;
+  restart();
   ASSERT_EQ(run(400), 0);
   expectNoErrors();
   for (const Line& l : lines) EXPECT_EQ(l.text.find("Saved data"), std::string::npos) << l.text;
@@ -164,3 +150,4 @@ TEST_F(ProgramStart, TheSavedVolumesAreHeardInTheHub) {
 }
 
 }  // namespace
+
