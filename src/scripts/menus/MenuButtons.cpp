@@ -68,56 +68,31 @@ void followHubLink(ActorBase& p, std::int32_t hub) {
   p.after(1000, [hub] { switchToScene(hub, nullptr, Script::createCrossfadeTransition(0.3)); });
 }
 
-template <class Portal>
-void bossPortalInit(Portal& p, const char* gate, double companionBelow, const char* highlight, bool unlessPart2Done) {
-  Actor& self = p.self();
-  if (isTrue(gate)) {
-    self.setAnimation("Unlocked");
-    startResetTask(p, "Unlocked");
-  }
-  if (companionBelow > 0) placeCompanion(self, companionBelow);
-  if (textOf("Portal_Highlight") == highlight && !(unlessPart2Done && isTrue("Game_Part_2_Conquered")))
-    placeCursorsOn(self);
-  p.addListener(self.whenUpdated, p.handler("_event_Updating"));
-}
-
 }  // namespace
 
-void ActorEvents_722::init() { bossPortalInit(*this, "World_Boss", 0, "Boss", false); }
-void ActorEvents_909::init() { bossPortalInit(*this, "World_Boss_B", 21, "Boss_B", true); }
-void ActorEvents_1096::init() { bossPortalInit(*this, "World_Boss_C_Mini", 22, "Boss_C_Mini", true); }
-
-void ActorEvents_722::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_909::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_1096::_event_Updating(double) { portalUpdating(*this); }
-
-void ActorEvents_722::_customEvent_hover_event() {
-  if (isTrue("World_Boss")) portalHover(*this, "Hover");
-}
-void ActorEvents_909::_customEvent_hover_event() {
-  if (isTrue("World_Boss_B")) portalHover(*this, "Hover");
-}
-void ActorEvents_1096::_customEvent_hover_event() {
-  if (isTrue("World_Boss_C_Mini")) portalHover(*this, "Hover");
+void BossPortal::init() {
+  Actor& portal = self();
+  if (isTrue(setup_.gate)) {
+    portal.setAnimation("Unlocked");
+    startResetTask(*this, "Unlocked");
+  }
+  if (setup_.companionBelow > 0) placeCompanion(portal, setup_.companionBelow);
+  if (textOf("Portal_Highlight") == setup_.highlight && !(setup_.unlessPart2Done && isTrue("Game_Part_2_Conquered")))
+    placeCursorsOn(portal);
+  addListener(portal.whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_722::_customEvent_click_event() {
-  if (!isTrue("World_Boss")) return;
-  _Clicked = true;
-  handOverTitleMusic();
-  enterThroughPortal(*this, 92);
+void BossPortal::_event_Updating(double) { portalUpdating(*this); }
+
+void BossPortal::_customEvent_hover_event() {
+  if (isTrue(setup_.gate)) portalHover(*this, "Hover");
 }
-void ActorEvents_909::_customEvent_click_event() {
-  if (!isTrue("World_Boss_B")) return;
+
+void BossPortal::_customEvent_click_event() {
+  if (!isTrue(setup_.gate)) return;
   _Clicked = true;
   handOverTitleMusic();
-  enterThroughPortal(*this, 193);
-}
-void ActorEvents_1096::_customEvent_click_event() {
-  if (!isTrue("World_Boss_C_Mini")) return;
-  _Clicked = true;
-  handOverTitleMusic();
-  enterThroughPortal(*this, 247);
+  enterThroughPortal(*this, setup_.target);
 }
 
 void ActorEvents_1123::init() {

@@ -8,14 +8,23 @@
 
 namespace scripts {
 
-// Boss portal, open with World_Boss, into scene 92.
-class ActorEvents_722 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_722)
+// A boss portal: open with its world's flag, into the boss level behind it.
+class BossPortal : public ActorBase {
+  GAME_ACTOR_FAMILY(BossPortal)
   SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
   SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
   SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
   SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
+
+  struct Setup {
+    const char* gate;       // the world flag that opens it
+    double companionBelow;  // where its companion stands below it; 0: none
+    const char* highlight;  // the "Portal_Highlight" that puts the hub's cursor on it
+    bool unlessPart2Done;   // the cursor is not put there once part 2 is conquered
+    std::int32_t target;    // the scene behind it
+  };
+  BossPortal(zorbyne::behavior::ScriptActor* actor, Setup setup) : ActorBase(actor), setup_(setup) {}
 
   void init() override;
   void _event_Updating(double elapsedTime);
@@ -24,42 +33,19 @@ class ActorEvents_722 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
+
+ private:
+  Setup setup_;
 };
 
-// Boss portal, open with World_Boss_B, into scene 193.
-class ActorEvents_909 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_909)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_722 : public BossPortal {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_722, BossPortal, Setup{"World_Boss", 0, "Boss", false, 92})
 };
-
-// Boss portal, open with World_Boss_C_Mini, into scene 247.
-class ActorEvents_1096 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1096)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_909 : public BossPortal {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_909, BossPortal, Setup{"World_Boss_B", 21, "Boss_B", true, 193})
+};
+class ActorEvents_1096 : public BossPortal {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_1096, BossPortal, Setup{"World_Boss_C_Mini", 22, "Boss_C_Mini", true, 247})
 };
 
 // Key portal: open with all ten part-2 keys, into scene 249.
