@@ -269,21 +269,31 @@ TwoPlayerPool::Draw TwoPlayerPool::drawLevel() {
   return {sum, level};
 }
 
-// The pool is emptied once in a menu scene, by the first button's start-up reset or
-// by the first draw, whichever comes first, so that a press before a start-up reset
-// keeps the mark of the level it drew.
-bool poolEmptiedInScene() {
-  for (Actor& a : liveActorsOfType(842))
-    if (behavior<ActorEvents_842>(a, "ActorEvents_842").poolEmptied()) return true;
-  for (Actor& a : liveActorsOfType(856))
-    if (behavior<ActorEvents_856>(a, "ActorEvents_856").poolEmptied()) return true;
-  return false;
-}
-
 std::int32_t TwoPlayerPool::sceneOf(double index) {
   for (std::size_t i = 0; i < POOL_SIZE; ++i)
     if (index == static_cast<double>(i)) return LEVEL_SCENES[i];
   return LEVEL_SCENES[0];
+}
+
+bool TwoPlayerStart::poolEmptiedInScene() {
+  for (std::int32_t type : {842, 856})
+    for (Actor& a : liveActorsOfType(type))
+      if (behavior<TwoPlayerStart>(a, "ActorEvents_" + std::to_string(type)).poolEmptied()) return true;
+  return false;
+}
+
+void TwoPlayerStart::_customEvent_level_order() {
+  poolEmptied_ = true;
+  TwoPlayerPool::empty();
+}
+
+// A match that starts from these menus starts with an empty pool: a press before the
+// start-up reset empties it first, and the reset then leaves the mark alone.
+void TwoPlayerStart::drawLevel() {
+  if (!poolEmptiedInScene()) _customEvent_level_order();
+  const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
+  _LevelsAlreadyPlayed = d.sum;
+  _NextLevel = d.level;
 }
 
 void ActorEvents_842::init() {
@@ -336,20 +346,6 @@ void ActorEvents_842::_customEvent_click_event() {
   });
 }
 
-void ActorEvents_842::_customEvent_level_order() {
-  poolEmptied_ = true;
-  TwoPlayerPool::empty();
-}
-
-// A match that starts from this menu starts with an empty pool: a press before the
-// start-up reset empties it first, and the reset then leaves the mark alone.
-void ActorEvents_842::drawLevel() {
-  if (!poolEmptiedInScene()) _customEvent_level_order();
-  const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
-  _LevelsAlreadyPlayed = d.sum;
-  _NextLevel = d.level;
-}
-
 void ActorEvents_856::init() {
   _ColorTransition = FADE_COLOUR;
   after(600, [this] {
@@ -376,18 +372,6 @@ void ActorEvents_856::_customEvent_click_event() {
     drawLevel();
     after(1000, [this] { fadeToScene(TwoPlayerPool::sceneOf(_NextLevel), 0.5, _ColorTransition); });
   });
-}
-
-void ActorEvents_856::_customEvent_level_order() {
-  poolEmptied_ = true;
-  TwoPlayerPool::empty();
-}
-
-void ActorEvents_856::drawLevel() {
-  if (!poolEmptiedInScene()) _customEvent_level_order();
-  const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
-  _LevelsAlreadyPlayed = d.sum;
-  _NextLevel = d.level;
 }
 
 void ActorEvents_856::_customEvent_scene_change() { closePanels(); }
