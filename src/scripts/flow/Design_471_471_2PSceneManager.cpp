@@ -81,7 +81,7 @@ void Design_471_471_2PSceneManager::init() {
     setGameAttribute("Color_G", 22);
     setGameAttribute("Color_B", 0);
   }
-  registerLevelControls(*this);
+  registerLevelControls();
 }
 
 // Five markers at y 4, each 10 pixels right of the last one's rounded x.
@@ -172,7 +172,6 @@ void Design_471_471_2PSceneManager::_customEvent_level_order() {
   for (Dynamic& entry : *order.getArray()) entry = Dynamic(0);
 }
 
-void Design_471_471_2PSceneManager::_customEvent_color_reset() { colorReset(); }
 
 // ---- restart, developer views ----
 
@@ -183,20 +182,6 @@ void Design_471_471_2PSceneManager::_event_Refresh(bool pressed, bool) {
   after(750, [] { Script::reloadCurrentScene(nullptr, Script::createCrossfadeTransition(0.1)); });
 }
 
-void Design_471_471_2PSceneManager::_event_ShowTrapsTriggers(bool, bool released) {
-  if (!behaviorEnabled() || !released) return;
-  if (Script::isKeyDown("Action1")) _customEvent_show_traps_triggers();
-}
-
-// The triggers of `trigger_1` to `trigger_8`.
-void Design_471_471_2PSceneManager::_customEvent_show_traps_triggers() {
-  showTrapsAndTriggers({602, 604, 615, 617, 665, 667, 673, 675});
-}
-
-void Design_471_471_2PSceneManager::_customEvent_skip_level() {
-  setGameAttribute("Attempts", 0);
-  skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692});
-}
 
 void Design_471_471_2PSceneManager::_event_Updating(double) {
   if (!behaviorEnabled()) return;
@@ -205,17 +190,6 @@ void Design_471_471_2PSceneManager::_event_Updating(double) {
 
 // ---- the movement keys ----
 
-void Design_471_471_2PSceneManager::raceStarted(bool pressed) {
-  if (!behaviorEnabled()) return;
-  if (pressed && !_GameStarted) _GameStarted = true;
-}
-
-void Design_471_471_2PSceneManager::_event_Keyboard(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard2(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard3(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard4(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard5(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard6(bool pressed, bool) { raceStarted(pressed); }
 
 // ---- the touch buttons ----
 

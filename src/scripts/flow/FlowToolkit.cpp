@@ -10,7 +10,6 @@ namespace scripts::flow {
 
 using runtime::Dynamic;
 using zorbyne::Engine;
-using zorbyne::behavior::ScriptHost;
 
 // ---- numbers ----
 
@@ -84,22 +83,6 @@ void skipPlayersToDoor(double& doorX, double& doorY) {
   for (Actor& player : liveActorsOfGroup(0)) moveTo(player, doorX, doorY);
 }
 
-void showTrapsAndTriggers(std::initializer_list<std::int32_t> triggerTypes) {
-  for (std::int32_t groupId : {3, 8}) {
-    for (Actor& a : liveActorsOfGroup(groupId)) {
-      shoutTo(a, "color_reset");
-      a.enableActorDrawing();
-      a.alpha = 1;
-    }
-  }
-  for (std::int32_t type : triggerTypes) {
-    for (Actor& trigger : liveActorsOfType(type)) {
-      trigger.enableActorDrawing();
-      trigger.alpha = 0.5;
-    }
-  }
-}
-
 void completionEffects(SceneBase& scene) {
   Script::setGameAttribute("Attempts", 0);
   Script::startShakingScreen(0.0025, 0.25);
@@ -109,19 +92,6 @@ void completionEffects(SceneBase& scene) {
     door.setAnimation("Level_Complete");
     scene.after(600, [d = ActorRef(door)] { d->disableActorDrawing(); });
   }
-}
-
-void registerLevelControls(SceneBase& manager) {
-  ScriptHost& host = runtime::notNull(Script::engine);
-  manager.addListener(host.whenUpdated, manager.handler("_event_Updating"));
-  manager.addListener(host.whenMTStarted, manager.handler("_event_TouchButtonControls"));
-  manager.addListener(host.whenMTDragged, manager.handler("_event_DragButtonControls"));
-  manager.addListener(host.whenMTEnded, manager.handler("_event_ReleaseButtonControls"));
-  const std::pair<const char*, const char*> keys[] = {
-      {"r", "_event_Refresh"},      {"P1left", "_event_Keyboard"},   {"P1right", "_event_Keyboard2"},
-      {"P1jump", "_event_Keyboard3"}, {"P0jump", "_event_Keyboard4"}, {"P0left", "_event_Keyboard5"},
-      {"P0right", "_event_Keyboard6"}, {"2", "_event_ShowTrapsTriggers"}};
-  for (const auto& [control, method] : keys) manager.addKeyStateListener(control, manager.handler(method));
 }
 
 void releaseMovementControls() {

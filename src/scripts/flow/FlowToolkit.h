@@ -46,17 +46,10 @@ void colorReset();
 void skipToDoor(double& doorX, double& doorY, std::initializer_list<std::int32_t> heroTypes);
 // The same for every live actor of the players' group (group 0).
 void skipPlayersToDoor(double& doorX, double& doorY);
-// Every live actor of groups 3 and 8 is sent `color_reset`, drawn again at full
-// opacity; then every live actor of the trigger types is drawn at half opacity.
-void showTrapsAndTriggers(std::initializer_list<std::int32_t> triggerTypes);
 // The start of a completion, as both scene managers play it: "Attempts" cleared, a
 // light shake, the completion sound now and its second sound at 400 ms, and every
 // exit door switched to "Level_Complete" and hidden at 600 ms.
 void completionEffects(SceneBase& scene);
-// The listeners a level's scene manager registers after its drawing one: each step,
-// the three touch lists, and the controls "r", "P1left", "P1right", "P1jump",
-// "P0jump", "P0left", "P0right" and "2", to the handlers of those names.
-void registerLevelControls(SceneBase& manager);
 // Releases "P1left", "P1right", "P0left" and "P0right" as if their keys went up.
 void releaseMovementControls();
 // Presses and at once releases the control.

@@ -120,7 +120,7 @@ void Design_236_236_SceneManager::startSpeedrunTimer(const std::string& sceneNam
 
 void Design_236_236_SceneManager::registerListeners() {
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
-  registerLevelControls(*this);
+  registerLevelControls();
 }
 
 void Design_236_236_SceneManager::checkCursorIdle() {
@@ -184,8 +184,6 @@ void Design_236_236_SceneManager::_event_Refresh(bool pressed, bool) {
 
 // ---- keys, music, colour reset, skip, traps ----
 
-void Design_236_236_SceneManager::_customEvent_color_reset() { colorReset(); }
-
 void Design_236_236_SceneManager::_customEvent_keys_manager() {
   const std::string sceneName = Script::getCurrentSceneName();
   for (const KeyRow& row : keyTable()) {
@@ -206,19 +204,5 @@ void Design_236_236_SceneManager::_customEvent_switch_music() {
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
 }
 
-void Design_236_236_SceneManager::_customEvent_skip_level() {
-  setGameAttribute("Attempts", 0);
-  skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692});
-}
-
-// The triggers of `trigger_1` to `trigger_8` and of the two key events.
-void Design_236_236_SceneManager::_customEvent_show_traps_triggers() {
-  showTrapsAndTriggers({602, 604, 615, 617, 665, 667, 673, 675, 881, 883});
-}
-
-void Design_236_236_SceneManager::_event_ShowTrapsTriggers(bool, bool released) {
-  if (!behaviorEnabled() || !released) return;
-  if (Script::isKeyDown("Action1")) _customEvent_show_traps_triggers();
-}
 
 }  // namespace scripts
