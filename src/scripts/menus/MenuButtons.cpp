@@ -119,54 +119,17 @@ void ActorEvents_1123::_customEvent_click_event() {
   enterThroughPortal(*this, 249);
 }
 
-void ActorEvents_1092::init() {
-  _Unlocked = true;
-  self().setAnimation("Unlocked");
-  startResetTask(*this, "Unlocked");
+void HubLink::init() {
+  startResetTask(*this, setup_.normalLook);
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-void ActorEvents_915::init() {
-  _Unlocked = true;
-  self().setAnimation("Unlocked");
-  startResetTask(*this, "Unlocked");
-  addListener(self().whenUpdated, handler("_event_Updating"));
+void HubLink::_event_Updating(double) { portalUpdating(*this); }
+void HubLink::_customEvent_hover_event() {
+  if (open()) portalHover(*this, setup_.hoverLook);
 }
-void ActorEvents_1092::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_915::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_1092::_customEvent_hover_event() {
-  if (_Unlocked) portalHover(*this, "Hover");
-}
-void ActorEvents_915::_customEvent_hover_event() {
-  if (_Unlocked) portalHover(*this, "Hover");
-}
-void ActorEvents_1092::_customEvent_click_event() {
+void HubLink::_customEvent_click_event() {
   _Clicked = true;
-  if (_Unlocked) followHubLink(*this, 241);
-}
-void ActorEvents_915::_customEvent_click_event() {
-  _Clicked = true;
-  if (_Unlocked) followHubLink(*this, 174);
-}
-
-void ActorEvents_1094::init() {
-  startResetTask(*this, "A");
-  addListener(self().whenUpdated, handler("_event_Updating"));
-}
-void ActorEvents_917::init() {
-  startResetTask(*this, "A");
-  addListener(self().whenUpdated, handler("_event_Updating"));
-}
-void ActorEvents_1094::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_917::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_1094::_customEvent_hover_event() { portalHover(*this, "B"); }
-void ActorEvents_917::_customEvent_hover_event() { portalHover(*this, "B"); }
-void ActorEvents_1094::_customEvent_click_event() {
-  _Clicked = true;
-  followHubLink(*this, 174);
-}
-void ActorEvents_917::_customEvent_click_event() {
-  _Clicked = true;
-  followHubLink(*this, 49);
+  if (open()) followHubLink(*this, setup_.hub);
 }
 
 // ---- scene-change buttons ----
@@ -272,35 +235,24 @@ void ActorEvents_963::_customEvent_click_event() {
 
 // ---- speedrun title buttons ----
 
-namespace {
-
-template <class Button>
-void speedrunButtonInit(Button& b) {
-  if (isTrue("Speedrun_Unlocked")) b.self().setAnimation("A");
-  growOnTitle(b.self());
-  b.addMouseOverActorListener(&b.self(), b.handler("_event_Clicked"));
+void SpeedrunButton::init() {
+  if (isTrue("Speedrun_Unlocked")) self().setAnimation("A");
+  growOnTitle(self());
+  addMouseOverActorListener(&self(), handler("_event_Clicked"));
 }
 
-template <class Button>
-void speedrunButtonPressed(Button& b, std::int32_t mouseState, std::int32_t target, std::int32_t colour) {
-  if (!b.behaviorEnabled() || mouseState != 3 || b._Clicked) return;
-  b._Clicked = true;
+void SpeedrunButton::_event_Clicked(std::int32_t mouseState) {
+  if (!behaviorEnabled() || mouseState != 3 || _Clicked) return;
+  _Clicked = true;
   playClick();
   if (isTrue("Speedrun_Unlocked")) {
     Script::setGameAttribute("Speedrunning", true);
-    b.self().setAnimation("B");
-    fadeToScene(target, 0.25, colour);
+    self().setAnimation("B");
+    fadeToScene(setup_.firstLevel, 0.25, setup_.fadeColour);
   } else {
-    b.self().setAnimation("Locked_B");
+    self().setAnimation("Locked_B");
   }
 }
-
-}  // namespace
-
-void ActorEvents_708::init() { speedrunButtonInit(*this); }
-void ActorEvents_959::init() { speedrunButtonInit(*this); }
-void ActorEvents_708::_event_Clicked(std::int32_t state) { speedrunButtonPressed(*this, state, 14, BLACK); }
-void ActorEvents_959::_event_Clicked(std::int32_t state) { speedrunButtonPressed(*this, state, 117, 0x000099); }
 
 void ActorEvents_961::init() {
   const std::string name = getCurrentSceneName();
