@@ -175,7 +175,7 @@ void Design_387_387_PortalsManager::launch(const std::string& key, const std::st
       target = entryScene;
     }
   }
-  switchWithFades(target, 0.25, _ColorTransition);
+  fadeToScene(target, 0.25, _ColorTransition);
 }
 
 // ---- the world's name by language ----

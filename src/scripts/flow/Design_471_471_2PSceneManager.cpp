@@ -117,7 +117,7 @@ void Design_471_471_2PSceneManager::_customEvent_level_complete() {
   const Dynamic p1 = gameAttribute("2P_Score_P1"), p2 = gameAttribute("2P_Score_P2");
   const bool matchOver = (!p1.isNull() && Script::asNumber(p1) == 5) || (!p2.isNull() && Script::asNumber(p2) == 5);
   if (matchOver) {
-    after(2000, [this] { switchWithFades(WINNER_SCENE, 0.25, _ColorTransition); });
+    after(2000, [this] { fadeToScene(WINNER_SCENE, 0.25, _ColorTransition); });
     return;
   }
   drawNextLevel();
@@ -126,7 +126,7 @@ void Design_471_471_2PSceneManager::_customEvent_level_complete() {
     if (scene == 0) {
       Script::startShakingScreen(0.01, 1);
     } else {
-      switchWithFades(scene, 0.25, _ColorTransition);
+      fadeToScene(scene, 0.25, _ColorTransition);
     }
   });
 }

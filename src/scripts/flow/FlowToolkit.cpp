@@ -105,10 +105,6 @@ void tapControl(const std::string& control) {
 
 // ---- scenes, camera, screen ----
 
-void switchWithFades(std::int32_t sceneID, double seconds, std::int32_t color) {
-  Script::switchScene(sceneID, Script::createFadeOut(seconds, color), Script::createFadeIn(seconds, color));
-}
-
 void moveCamera(double x, double y) { runtime::notNull(Engine::engine).moveCamera(x, y); }
 
 void setFullScreen(bool on) { runtime::notNull(Engine::engine).setFullScreen(on); }

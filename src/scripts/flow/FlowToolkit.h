@@ -10,6 +10,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Languages.h"
 #include "scripts/support/Music.h"
+#include "scripts/support/SceneSwitch.h"
 #include "scripts/support/Support.h"
 #include "scripts/support/Texts.h"
 
@@ -56,9 +57,6 @@ void releaseMovementControls();
 void tapControl(const std::string& control);
 
 // ---- scenes, camera, screen ----
-// switchScene to the scene of that id, leaving and entering with fades of the
-// given seconds in the colour.
-void switchWithFades(std::int32_t sceneID, double seconds, std::int32_t color);
 // Engine.moveCamera: centres the view on (x, y).
 void moveCamera(double x, double y);
 // Engine.setFullScreen.

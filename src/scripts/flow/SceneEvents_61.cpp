@@ -117,9 +117,9 @@ void SceneEvents_61::chooseScene() {
   if (isTrue("First_Time_Playing")) {
     setGameAttribute("First_Time_Playing", false);
     saveProgress();
-    switchWithFades(14, 0.25, 0);
+    fadeToScene(14, 0.25, 0);
   } else {
-    Script::switchScene(49, nullptr, Script::createCrossfadeTransition(0.1));
+    switchToScene(49, nullptr, Script::createCrossfadeTransition(0.1));
   }
 }
 

@@ -68,7 +68,7 @@ void SceneEvents_49::_event_Updating(double) {
   const double x = Script::getMouseX(), y = Script::getMouseY();
   if (!(90 < x && x < 106 && 0 < y && y < 16)) return;
   if (_TempBoolean) {
-    switchWithFades(248, 0.1, 0);
+    fadeToScene(248, 0.1, 0);
   } else {
     _TempBoolean = true;
   }
@@ -284,7 +284,7 @@ void SceneEvents_54::init() {
       resource->loadGraphics();
     }
   });
-  after(2000, [] { Script::switchScene(49, nullptr, Script::createCrossfadeTransition(1)); });
+  after(2000, [] { switchToScene(49, nullptr, Script::createCrossfadeTransition(1)); });
 }
 
 void SceneEvents_104::init() {

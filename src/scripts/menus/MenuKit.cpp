@@ -5,8 +5,6 @@
 #include "platform/display/Sprite.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptImages.h"
-#include "zorbyne/models/GameModel.h"
-#include "zorbyne/models/Scene.h"
 
 namespace scripts::menus {
 
@@ -31,17 +29,6 @@ void bringCursorsToFront() {
 void hoverUnderCursor(bool& mouseover) {
   mouseover = true;
   bringCursorsToFront();
-}
-
-void switchToScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter) {
-  auto& scenes = runtime::notNull(zorbyne::models::GameModel::get()).scenes;
-  auto it = scenes.find(sceneID);
-  const auto& scene = runtime::notNull(it == scenes.end() ? nullptr : it->second.get());
-  Script::switchScene(scene.getID(), leave, enter);
-}
-
-void fadeToScene(std::int32_t sceneID, double seconds, std::int32_t colour) {
-  switchToScene(sceneID, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));
 }
 
 PictureRef textPicture(std::int32_t width, std::int32_t height, const std::string& text, std::int32_t fontID) {

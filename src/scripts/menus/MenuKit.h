@@ -13,6 +13,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Languages.h"
 #include "scripts/support/Music.h"
+#include "scripts/support/SceneSwitch.h"
 #include "scripts/support/Support.h"
 #include "scripts/support/Texts.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
@@ -64,11 +65,6 @@ template <class Item>
 void clickOnMousePress(Item& item) {
   if (item.behaviorEnabled() && item.self().isMousePressed()) item._customEvent_click_event();
 }
-// The scene of that id taken from the game model (a missing one raises Null Object
-// Reference) and switched to.
-void switchToScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter);
-// Both fades of `seconds` in one colour, the usual way out of a menu.
-void fadeToScene(std::int32_t sceneID, double seconds, std::int32_t colour);
 
 // A transparent picture of the size with the text drawn at (0, 0) in the font.
 PictureRef textPicture(std::int32_t width, std::int32_t height, const std::string& text, std::int32_t fontID);
