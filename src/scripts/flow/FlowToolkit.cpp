@@ -1,10 +1,8 @@
 #include "scripts/flow/FlowToolkit.h"
 
-#include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/utils/Log.h"
 
 namespace scripts::flow {
 
@@ -14,24 +12,6 @@ using zorbyne::Engine;
 // ---- numbers ----
 
 std::int32_t wholeNumber(double value) { return runtime::truncToInt32(value); }
-
-// ---- saving and achievements ----
-
-void saveProgress() {
-  Script::saveGame(SAVE, runtime::makeFunction([](const runtime::Args& a) {
-    if (!runtime::toBool(runtime::argAt(a, 0)))
-      zorbyne::utils::Log::warn(std::string("Progress was not saved: \"") + SAVE + "\" could not be written");
-    return Dynamic();
-  }));
-}
-
-void grantAchievement(const std::string& id) {
-  const std::string guard = "Steam_Ach_" + id;
-  if (isTrue(guard)) return;
-  Script::setGameAttribute(guard, true);
-  platform::SteamWrap::setAchievement(id);
-  saveProgress();
-}
 
 // ---- actors ----
 

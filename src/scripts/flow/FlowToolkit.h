@@ -10,6 +10,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Languages.h"
 #include "scripts/support/Music.h"
+#include "scripts/support/Progress.h"
 #include "scripts/support/SceneSwitch.h"
 #include "scripts/support/Support.h"
 #include "scripts/support/Texts.h"
@@ -21,13 +22,6 @@ namespace scripts::flow {
 // runtime::truncToInt32 gives them, never undefined).
 std::int32_t wholeNumber(double value);
 
-// ---- saving and achievements ----
-// saveGame("mySave"): a save that could not be written is logged as a warning and
-// counts for nothing.
-void saveProgress();
-// The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
-// achievement to the store and save.
-void grantAchievement(const std::string& id);
 
 // ---- actors ----
 // The live actors of a type that belongs to one scene's own data (a hub's

@@ -179,7 +179,7 @@ void ActorEvents_854::_customEvent_click_event() {
   press(*this, [] {
     if (isTrue("First_Time_Playing")) {
       Script::setGameAttribute("First_Time_Playing", false);
-      saveSettings();
+      saveProgress();
       switchToScene(14, createFadeOut(0.75, DARK_RED), createFadeIn(0.5, DARK_RED));
     } else {
       switchToScene(49, nullptr, createCrossfadeTransition(0.1));
@@ -229,7 +229,7 @@ void ActorEvents_963::_event_HitsCursor(Ref<Collision> event) {
 void ActorEvents_963::_customEvent_click_event() {
   playClick();
   self().setAnimation("B");
-  saveSettings();
+  saveProgress();
   after(100, [] { exitGame(); });
 }
 
@@ -320,7 +320,7 @@ void ActorEvents_798::_event_Updating(double) {
     Script::setGameAttribute("Hide_Controls", true);
     self().setAnimation("B");
   }
-  saveSettings();
+  saveProgress();
 }
 
 // ---- music-changing hub buttons ----
@@ -403,7 +403,7 @@ void ActorEvents_844::_customEvent_click_event() {
   _Clicked = true;
   if (!isTrue("Secret_1_Unlocked")) {
     Script::setGameAttribute("Secret_1_Unlocked", true);
-    saveSettings();
+    saveProgress();
   }
   _customEvent_scene_change();
   after(1000, [] { fadeToScene(105, 0.25, DARK_RED); });

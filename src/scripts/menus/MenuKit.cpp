@@ -20,8 +20,6 @@ std::string speedrunTimeText(double seconds, bool trimmed) {
 
 void playClick() { playOnChannel(CLICK_SOUND, CLICK_CHANNEL); }
 
-void saveSettings() { Script::saveGame(SAVE, runtime::Dynamic()); }
-
 void bringCursorsToFront() {
   for (Actor& cursor : liveActorsOfType(CURSOR)) cursor.bringToFront();
 }

@@ -13,6 +13,7 @@
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Languages.h"
 #include "scripts/support/Music.h"
+#include "scripts/support/Progress.h"
 #include "scripts/support/SceneSwitch.h"
 #include "scripts/support/Support.h"
 #include "scripts/support/Texts.h"
@@ -54,8 +55,6 @@ std::string speedrunTimeText(double seconds, bool trimmed);
 
 // Sound 727 on channel 4.
 void playClick();
-// Saves the game attributes in "mySave"; the result is not looked at.
-void saveSettings();
 // Every live menu cursor to the front of its layer, above the item it hovers.
 void bringCursorsToFront();
 // The usual hover: the item notes it and the cursors come to the front.

@@ -51,7 +51,7 @@ void ActorEvents_1110::_customEvent_click_event() {
   self().setAnimation("Clicked");
   after(300, [this] { self().setAnimation("Selected"); });
   Script::setGameAttribute("Language", _SelectedLanguage.toDynamic());
-  saveSettings();
+  saveProgress();
 }
 
 // ---- volume buttons ----
@@ -103,7 +103,7 @@ void volumeConfirmed(Actor& button, const VolumeCycle& cycle) {
   Script::setGameAttribute(cycle.attribute, volume);
   cycle.apply(volume);
   button.setAnimation(numberText(volume));
-  saveSettings();
+  saveProgress();
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ void ActorEvents_957::_customEvent_click_event() {
     engine.setFullScreen(!engine.isInFullScreen());
     // The attribute records the mode the window took, which the next start applies.
     Script::setGameAttribute("Fullscreen", engine.isInFullScreen());
-    saveSettings();
+    saveProgress();
   });
 }
 
@@ -367,7 +367,7 @@ void ActorEvents_856::_customEvent_click_event() {
     Script::setGameAttribute("2P_Level_Limit", 13);
     if (isTrue("First_Time_Playing")) {
       Script::setGameAttribute("First_Time_Playing", false);
-      saveSettings();
+      saveProgress();
     }
     drawLevel();
     after(1000, [this] { fadeToScene(TwoPlayerPool::sceneOf(_NextLevel), 0.5, _ColorTransition); });
