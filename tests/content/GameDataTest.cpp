@@ -21,7 +21,7 @@ const Header kScenes[] = {{61, "Start"},         {49, "Z_Title"},     {14, "Pits
                           {16, "Pits_3"},        {27, "Pits_4"},      {23, "Pits_5"},      {19, "Spikes_1"},
                           {31, "Spikes_2"},      {20, "Spikes_3"},    {25, "Spikes_4"},    {28, "Spikes_5"},
                           {26, "Push_1"},        {29, "Push_2"},      {34, "Push_3"},      {22, "Coins_1"},
-                          {24, "Coins_2"},       {30, "Coins_3"},     {35, "Coins_4"},
+                          {24, "Coins_2"},       {30, "Coins_3"},     {35, "Coins_4"},     {21, "Controls_1"},
                           {32, "Platforms_1"},   {33, "Platforms_2"}, {36, "Warps_1"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
 const Header kPackScenes[] = {{900, "Pack_Demo"}};
