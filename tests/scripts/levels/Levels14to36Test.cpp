@@ -10,6 +10,7 @@
 
 #include "LevelKit.h"
 #include "platform/steam/SteamWrap.h"
+#include "platform/store/StoreFiles.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
 #include "scripts/levels/SceneEvents_31_to_36.h"
 
@@ -313,6 +314,24 @@ TEST(Scene22, AnAchievementEarnedBeforeIsNeitherSentNorSavedAgain) {
   Started s(22, {{600, 64, 100}}, [](Level& l) { l.scene().gameAttribute("Steam_Ach_All_Coins", true); });
   for (int i = 0; i < 20; ++i) s.game->sendToScene("count_coins");
   EXPECT_FALSE(s.game->saved());
+}
+
+TEST(Scene22, AFailedSaveOfTheAchievementIsLoggedAndTheLevelGoesOn) {
+  using platform::store::StoreFiles;
+  Started s(22, {{600, 64, 100}});
+  for (int i = 0; i < 13; ++i) s.game->sendToScene("count_coins");
+  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  s.game->sendToScene("count_coins");
+  StoreFiles::beforeRename = nullptr;
+  EXPECT_FALSE(s.game->saved());
+  std::size_t warnings = 0;
+  for (const auto& line : s.game->log())
+    if (line.find("Progress was not saved") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1u);
+  // The attribute is set all the same; the trap still works.
+  EXPECT_TRUE(runtime::toBool(s.game->gameAttribute("Steam_Ach_All_Coins")));
+  s.game->sendToScene("trigger_1");
+  EXPECT_EQ(s.actors[0]->getXVelocity(), 15);
 }
 
 TEST(Scene22, WithoutTheFloorTheTrapIsOneLoggedErrorAndTheCoinsStillCount) {
