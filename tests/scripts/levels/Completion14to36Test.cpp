@@ -59,6 +59,8 @@ const DoorRun kRuns[] = {
     // Standing before the first sunk spike until the wave has passed.
     {28, R, {}, 650, 58, 300},
     {29, R, {112, 244}, 400},  {30, R, {107}, 400},      {31, R, {174, 276}, 400},
+    // Onto the first block, which carries it across once trigger 1 sets the blocks going.
+    {32, R, {40}, 700, 104},
     {33, R, {94, 178}, 400},   {34, R, {40, 111}, 400},  {35, R, {}, 400},
     {36, R, {}, 400},
 };
