@@ -189,11 +189,8 @@ TEST(Level41, TriggerOneHidesEveryBlockAndTriggerTwoBringsThemBackInTurn) {
   }
 
   game->sendToScene("trigger_2");
-  std::int32_t now = 0;
-  const auto to = [&](std::int32_t step) {
-    game->step(step - now);
-    now = step;
-  };
+  traptable::Clock clock{*game};
+  const auto to = [&](std::int32_t step) { clock.to(step); };
   const auto width = [&](std::size_t i) { return game->actor(blocks[i])->realScaleX; };
   // Each restore's 0.1 s widening is over 11 steps after it starts.
   to(11);
@@ -376,11 +373,8 @@ TEST(Level46, EachBlockStopsAtX256AndAllFallIfTheHeroLives) {
     game->sendToScene("trigger_1");
     EXPECT_EQ(game->actor(a)->getXVelocity(), -7);
     // 44 px at 0.7 px a step: stopped within 70 steps, at x 256.
-    std::int32_t now = 0;
-    const auto to = [&](std::int32_t step) {
-      game->step(step - now);
-      now = step;
-    };
+    traptable::Clock clock{*game};
+    const auto to = [&](std::int32_t step) { clock.to(step); };
     // 44 px at 0.7 px a step: stopped within 70 steps, at x 256.
     to(120);
     EXPECT_EQ(game->actor(a)->getX(), 256);

@@ -59,16 +59,6 @@ const Trap kTraps[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Levels50to65, LevelTrap, ::testing::ValuesIn(kTraps), traptable::trapName);
 
-// Steps the game to `step` steps after the start of the count.
-struct Clock {
-  Game& game;
-  std::int32_t now = 0;
-  void to(std::int32_t step) {
-    game.step(step - now);
-    now = step;
-  }
-};
-
 // ---- 50 ----
 
 TEST(Level50, TheWideBlockSlides256PixelsFasterAndFasterAndTheColumnsPopUp) {
@@ -87,7 +77,7 @@ TEST(Level50, TheWideBlockSlides256PixelsFasterAndFasterAndTheColumnsPopUp) {
 
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  Clock c{*game};
+  traptable::Clock c{*game};
   // At 500 ms the first step; the gaps shrink from about 20 ms to under 5: steps 0 and
   // 1 (19 ms) fall in passes 50 and 51, the last (2524 ms) in pass 50 + 252.
   c.to(49);
@@ -257,7 +247,7 @@ TEST(Level57, TheLowSpikesRiseInAWaveFromLeftToRight) {
   game->step(2);
   game->sendToScene("trigger_1");
   // x / 108 s after the message, then 16 pixels in 500 ms (k / 30 s apart).
-  Clock c{*game};
+  traptable::Clock c{*game};
   c.to(1);
   EXPECT_EQ(game->actor(first)->getY(), 199);
   c.to(50);
@@ -489,7 +479,7 @@ TEST(Level65, TriggerSevenSinksTheDoorsSlowlyAndLiftsTheOneAt400) {
   game->step(2);
   EXPECT_FALSE(game->actor(piece)->drawActor);
   game->sendToScene("trigger_7");
-  Clock c{*game};
+  traptable::Clock c{*game};
   c.to(60);
   EXPECT_EQ(game->actor(exitDoor)->getY(), 152);
   EXPECT_EQ(game->actor(door)->getY(), 169);

@@ -37,6 +37,16 @@ inline std::string trapName(const ::testing::TestParamInfo<Trap>& info) {
   return "scene_" + std::to_string(info.param.scene) + "_" + info.param.message;
 }
 
+// Steps the game to `step` steps after the clock was made.
+struct Clock {
+  gamekit::Game& game;
+  std::int32_t now = 0;
+  void to(std::int32_t step) {
+    game.step(step - now);
+    now = step;
+  }
+};
+
 inline void run(const Trap& t) {
   levelkit::Level level(t.scene);
   std::vector<gamekit::Placement> placed;
