@@ -16,7 +16,7 @@ struct Header {
     int id;
     const char* name;
 };
-// The start-up scene, the hub and the first world in the order the game plays it.
+// The start-up scene, the hub and the worlds of the levels 14 to 36.
 const Header kScenes[] = {{61, "Start"},         {49, "Z_Title"},     {14, "Pits_1"},      {15, "Pits_2"},
                           {16, "Pits_3"},        {27, "Pits_4"},      {23, "Pits_5"},      {19, "Spikes_1"},
                           {31, "Spikes_2"},      {20, "Spikes_3"},    {25, "Spikes_4"},    {28, "Spikes_5"},
@@ -43,7 +43,7 @@ std::map<int, std::string> sceneHeaders() {
 
 TEST(ContentGame, ScenesListTheStartHubAndFirstWorld) {
     auto headers = sceneHeaders();
-    // The other level scenes come on top of these.
+    // Levels are added scene by scene: these must be there, each once.
     EXPECT_GE(headers.size(), std::size(kScenes) + std::size(kPackScenes));
     std::vector<Header> all(std::begin(kScenes), std::end(kScenes));
     all.insert(all.end(), std::begin(kPackScenes), std::end(kPackScenes));
