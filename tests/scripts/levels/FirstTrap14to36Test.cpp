@@ -1,6 +1,6 @@
 // Levels 15 to 36 on their shipped scenes: the hero, walking right from its start,
-// meets the first trap. Levels 24, 27, 34 and 35 let a hero that walks straight on
-// through, so they have no row here.
+// meets the first trap. Levels 24, 27 and 35 let a hero that walks straight on through,
+// and 34's lifted floor only stands in its way, so they have no row here.
 #include <gtest/gtest.h>
 
 #include "LevelKit.h"
