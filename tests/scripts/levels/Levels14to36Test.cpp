@@ -262,6 +262,19 @@ TEST(Scene15, WithoutFloorsNothingIsStretchedNorKept) {
   EXPECT_EQ(s.game->sceneScript<scripts::SceneEvents_15>()._Fake2.get(), nullptr);
 }
 
+TEST(Scene20, ThePiecesAtThreeThirtySixGoBehindTheOthersTenMillisecondsIn) {
+  Started s(20, {{609, 272, 100}, {609, 336, 100}, {609, 300, 60}});
+  const std::int32_t first = s.actors[1]->getZIndex();
+  EXPECT_GT(first, 0);
+  s.game->step();
+  EXPECT_EQ(s.actors[1]->getZIndex(), 0);
+  // Trigger 2 moves it with the rest.
+  s.game->sendToScene("trigger_2");
+  s.game->step(2);
+  EXPECT_EQ(s.actors[1]->getX(), 334);
+  EXPECT_EQ(s.actors[0]->getX(), 270);
+}
+
 TEST(Scene21, TheWalkControlsAreSwappedFiftyMillisecondsIn) {
   Started s(21, {{590, 64, 100}}, [](Level& l) { l.withMovement(); });
   auto& move = levelkit::movement(*s.game, *s.actors[0]);
