@@ -26,6 +26,15 @@ void glide(const ActorRef& actor, Step step, std::int32_t count, double rate) {
   series(count, rate, [&held, step] { nudge(held, step.axis, step.by); });
 }
 
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, std::int32_t soundId,
+               std::int32_t channel) {
+  Actor& held = *actor;
+  later(ms, [&held, step, count, rate, soundId, channel] {
+    playTrapSound(soundId, channel);
+    glide(held, step, count, rate);
+  });
+}
+
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
   return setBehaviorField(hero, MOVEMENT, field, value);
 }
@@ -80,6 +89,10 @@ void wrapAround(Actor& hero) {
   if (hero.getScreenY() > Script::getScreenHeight() - 6) hero.setScreenY(-8);
   for (Actor& marker : liveActorsOfType(WRAP_MARKER))
     if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(-8);
+}
+
+void capRisingSpeed(const ActorRef& hero, double limit) {
+  if (isPresent(hero) && hero->getYVelocity() <= -limit) hero->setYVelocity(-limit);
 }
 
 void park(Actor& actor, double x) {

@@ -125,6 +125,12 @@ inline constexpr Step LEFT{Axis::X, -1}, RIGHT{Axis::X, 1}, UP{Axis::Y, -1}, DOW
 // `nudge` instead.
 void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
 
+// Phase call (scenes 66-98): one task after `ms` holding the actor, which plays the
+// sound on its channel and then glides the actor (the glide's own delays count from
+// there). Called once per actor of a walk, so k actors start the sound k times.
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate,
+               std::int32_t soundId = 731, std::int32_t channel = TRAP_CHANNEL);
+
 // ---- listeners ----
 
 // Update handler: the script's `_event_Updating` (or the method named) on the engine's
@@ -206,6 +212,10 @@ void trackArrowKeys(bool& arrowKeys);
 // marker's y - 6 goes to -8. Speeds are kept.
 void wrapAround(Actor& hero);
 inline constexpr std::int32_t WRAP_MARKER = 794;
+
+// Rising-speed cap (scenes 82, 83, 85): a present hero whose y speed is -limit or
+// less (rising that fast or faster) is set to -limit; falling is left alone.
+void capRisingSpeed(const ActorRef& hero, double limit = 30);
 
 // Park (scenes 66-98): x speed 0, then x (1000, or -1000), outside the view, so a trap
 // is out of play without being recycled.
