@@ -39,7 +39,8 @@ std::map<int, std::string> sceneHeaders() {
 
 TEST(ContentGame, ScenesListTheStartHubAndFirstWorld) {
     auto headers = sceneHeaders();
-    EXPECT_EQ(headers.size(), std::size(kScenes) + std::size(kPackScenes));
+    // The level scenes of the other worlds come on top of these.
+    EXPECT_GE(headers.size(), std::size(kScenes) + std::size(kPackScenes));
     std::vector<Header> all(std::begin(kScenes), std::end(kScenes));
     all.insert(all.end(), std::begin(kPackScenes), std::end(kPackScenes));
     for (const Header& h : all) {
