@@ -2,12 +2,14 @@
 #include "scripts/Scripts.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
 #include "scripts/levels/SceneEvents_82_to_87.h"
+#include "scripts/levels/SceneEvents_88_to_92.h"
 
 namespace scripts {
 
 void registerLevelScripts(runtime::Registry& registry) {
   registry.addAll<SceneEvents_14>();
   registry.addAll<SceneEvents_82, SceneEvents_83, SceneEvents_85, SceneEvents_86, SceneEvents_87>();
+  registry.addAll<SceneEvents_88, SceneEvents_89, SceneEvents_90, SceneEvents_91, SceneEvents_92>();
 }
 
 }  // namespace scripts
