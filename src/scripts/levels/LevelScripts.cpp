@@ -3,6 +3,7 @@
 #include "scripts/levels/SceneEvents_14_to_30.h"
 #include "scripts/levels/SceneEvents_82_to_87.h"
 #include "scripts/levels/SceneEvents_88_to_92.h"
+#include "scripts/levels/SceneEvents_93_to_98.h"
 
 namespace scripts {
 
@@ -10,6 +11,7 @@ void registerLevelScripts(runtime::Registry& registry) {
   registry.addAll<SceneEvents_14>();
   registry.addAll<SceneEvents_82, SceneEvents_83, SceneEvents_85, SceneEvents_86, SceneEvents_87>();
   registry.addAll<SceneEvents_88, SceneEvents_89, SceneEvents_90, SceneEvents_91, SceneEvents_92>();
+  registry.addAll<SceneEvents_93, SceneEvents_94, SceneEvents_95, SceneEvents_96, SceneEvents_97, SceneEvents_98>();
 }
 
 }  // namespace scripts

@@ -2,9 +2,8 @@
 // actor would, the trap's timeline asserted step by step.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "LevelKit.h"
+#include "SeriesTimeline.h"
 #include "scripts/levels/SceneEvents_82_to_87.h"
 
 namespace {
@@ -14,20 +13,6 @@ using gamekit::Game;
 using levelkit::Level;
 using scripts::Script;
 
-// After each of the next n steps, how many of the calls of a series at `rate` made by
-// an event have run: call i runs in step max(1, ceil(trunc(i / rate * 1000) / 10)).
-std::vector<double> stepsRun(std::int32_t count, double rate, std::int32_t n, double from, double by) {
-  std::vector<double> out;
-  for (std::int32_t k = 1; k <= n; ++k) {
-    std::int32_t done = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-      const double ms = std::trunc(static_cast<double>(i) / rate * 1000.0);
-      if (std::max(1.0, std::ceil(ms / 10)) <= k) ++done;
-    }
-    out.push_back(from + by * done);
-  }
-  return out;
-}
 
 // ---- scene 82 ----
 
@@ -144,7 +129,7 @@ TEST(Level83, TheTriggersChainSinksAndPlantTheNextSender) {
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
   // 64 pixels at 5 ms a step: three in the first update step, then two each.
-  EXPECT_EQ(levelkit::ys(*game, *game->actor(bridge), 32), stepsRun(64, 200, 32, 192, 1));
+  EXPECT_EQ(levelkit::ys(*game, *game->actor(bridge), 32), levelkit::seriesTimeline(64, 200, 32, 192, 1));
   EXPECT_EQ(game->actor(sw)->getY(), 176);
   EXPECT_EQ(game->actor(off)->getY(), 112);
   game->step(17);
@@ -213,7 +198,7 @@ TEST(Level85, TheSawRolls392PixelsAndDropsOnlyAfterTriggerThree) {
     EXPECT_TRUE(game->soundsOn(10).empty());
     // 1500 ms: the sound and the roll, whose calls were made in the task pass and so
     // count down in it (0 and 6 ms run at once).
-    EXPECT_EQ(levelkit::xs(*game, saw, 262), stepsRun(392, 150, 262, 496, -1));
+    EXPECT_EQ(levelkit::xs(*game, saw, 262), levelkit::seriesTimeline(392, 150, 262, 496, -1));
     // 4000 ms: the sound again, and the drop when trigger 3 came.
     EXPECT_EQ(game->soundsOn(10), (std::vector<std::int32_t>{741, 741}));
     game->step(200);
@@ -228,7 +213,7 @@ TEST(Level85, TriggersOneAndThreeSlideTheirPiecesAndTheSawStepsFollowSaw1) {
   auto game = level.l.start();
   auto& s = game->sceneScript<scripts::SceneEvents_85>();
   game->sendToScene("trigger_1");
-  EXPECT_EQ(levelkit::xs(*game, *game->actor(level.floor), 63), stepsRun(64, 100, 63, 100, 1));
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(level.floor), 63), levelkit::seriesTimeline(64, 100, 63, 100, 1));
   EXPECT_FALSE(s._Trigger3);
   game->sendToScene("trigger_3");
   EXPECT_TRUE(s._Trigger3);
@@ -361,7 +346,7 @@ TEST(Level87, TriggerOneRaisesTheFloorsAndTheLowSpikes96Pixels) {
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
   // Calls every 4 ms: 96 pixels in 38 steps.
-  EXPECT_EQ(levelkit::ys(*game, *game->actor(floor), 39), stepsRun(96, 250, 39, 272, -1));
+  EXPECT_EQ(levelkit::ys(*game, *game->actor(floor), 39), levelkit::seriesTimeline(96, 250, 39, 272, -1));
   EXPECT_EQ(game->actor(low)->getY(), 231 - 96);
   EXPECT_EQ(game->actor(edge)->getY(), 230);
   EXPECT_EQ(game->actor(high)->getY(), 100);
@@ -373,7 +358,7 @@ TEST(Level87, TriggerTwoSinksTheBlocksAndRaisesTheSpikesAt160) {
   auto game = l.start();
   game->sendToScene("trigger_2");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{732});
-  EXPECT_EQ(levelkit::ys(*game, *game->actor(block), 61), stepsRun(16, 25, 61, 100, 1));
+  EXPECT_EQ(levelkit::ys(*game, *game->actor(block), 61), levelkit::seriesTimeline(16, 25, 61, 100, 1));
   EXPECT_EQ(game->actor(at160)->getY(), 144);
   EXPECT_EQ(game->actor(other)->getY(), 161);
 }

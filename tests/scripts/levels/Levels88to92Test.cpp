@@ -2,9 +2,8 @@
 // table over the levels.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "LevelKit.h"
+#include "SeriesTimeline.h"
 #include "scripts/levels/SceneEvents_82_to_87.h"
 #include "scripts/levels/SceneEvents_88_to_92.h"
 
@@ -15,19 +14,6 @@ using gamekit::Game;
 using levelkit::Level;
 using scripts::Script;
 
-// Where an actor stands after each of the next n steps when an event made a series
-// of `count` one-pixel calls at `rate`: call i runs in step max(1, ceil(trunc(i /
-// rate * 1000) / 10)).
-std::vector<double> series(std::int32_t count, double rate, std::int32_t n, double from, double by) {
-  std::vector<double> out;
-  for (std::int32_t k = 1; k <= n; ++k) {
-    std::int32_t done = 0;
-    for (std::int32_t i = 0; i < count; ++i)
-      if (std::max(1.0, std::ceil(std::trunc(static_cast<double>(i) / rate * 1000.0) / 10)) <= k) ++done;
-    out.push_back(from + by * done);
-  }
-  return out;
-}
 
 // ---- the wrap-around levels ----
 
@@ -74,11 +60,11 @@ TEST(Level88, TriggerOneRaisesTheSawsAndSpikesAndTriggerTwoRollsTheSawsRight) {
   auto game = l.start();
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(10), std::vector<std::int32_t>{741});
-  EXPECT_EQ(levelkit::ys(*game, *game->actor(saw), 96), series(96, 100, 96, 256, -1));
+  EXPECT_EQ(levelkit::ys(*game, *game->actor(saw), 96), levelkit::seriesTimeline(96, 100, 96, 256, -1));
   EXPECT_EQ(game->actor(spikes)->getY(), 160);
   game->sendToScene("trigger_2");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_EQ(levelkit::xs(*game, *game->actor(saw), 63), series(32, 50, 63, 320, 1));
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(saw), 63), levelkit::seriesTimeline(32, 50, 63, 320, 1));
   // A second trigger 1 raises them again.
   game->sendToScene("trigger_1");
   game->step(96);
@@ -94,7 +80,7 @@ TEST(Level89, TriggerOneShiftsTheDoorAndRaisesTheSpikes) {
   auto game = l.start();
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_EQ(levelkit::xs(*game, *game->actor(door), 32), series(32, 100, 32, 368, 1));
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(door), 32), levelkit::seriesTimeline(32, 100, 32, 368, 1));
   EXPECT_EQ(game->actor(spikes)->getY(), 160);
   EXPECT_TRUE(game->errors().empty()) << game->errors().front();
 }
@@ -114,7 +100,7 @@ TEST(Level90, TheBlocksAreTallAndEachTriggerRaisesItsType) {
   const char* triggers[] = {"trigger_1", "trigger_2", "trigger_3", "trigger_4"};
   for (std::size_t i = 0; i < 4; ++i) {
     game->sendToScene(triggers[i]);
-    EXPECT_EQ(levelkit::ys(*game, *game->actor(blocks[i]), 48), series(48, 100, 48, 200, -1)) << triggers[i];
+    EXPECT_EQ(levelkit::ys(*game, *game->actor(blocks[i]), 48), levelkit::seriesTimeline(48, 100, 48, 200, -1)) << triggers[i];
     for (std::size_t j = i + 1; j < 4; ++j) EXPECT_EQ(game->actor(blocks[j])->getY(), 200);
   }
   EXPECT_EQ(game->soundsOn(7).size(), 4u);
@@ -138,7 +124,7 @@ TEST(Level90, TriggerTwoRollsTheSawAt232The432PixelsRight) {
   game->actor(below)->setY(232.5);  // reads 233
   game->sendToScene("trigger_2");
   // Call 323 is due at 8074 ms, in the same step as 8075 would be.
-  EXPECT_EQ(levelkit::xs(*game, *game->actor(low), 1080), series(432, 40, 1080, -40, 1));
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(low), 1080), levelkit::seriesTimeline(432, 40, 1080, -40, 1));
   EXPECT_EQ(game->actor(above)->getX(), 432);
   EXPECT_EQ(game->actor(below)->getX(), 0);
 }
@@ -289,7 +275,7 @@ TEST(Level92, WithSixteenPixelTilesTheSawCircuitCloses) {
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(10), (std::vector<std::int32_t>{741, 741}));
   // 256 steps right at 90 a second, the last after 2833 ms.
-  EXPECT_EQ(levelkit::xs(*game, sa, 284), series(256, 90, 284, 32, 1));
+  EXPECT_EQ(levelkit::xs(*game, sa, 284), levelkit::seriesTimeline(256, 90, 284, 32, 1));
   EXPECT_EQ(sb.getY(), 112);  // risen a tile from 2250 ms
   EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{732, 732}));
   game->step(41 + 98);  // 4230 ms: dropped a tile from 3250 ms
