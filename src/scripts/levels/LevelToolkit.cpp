@@ -39,6 +39,14 @@ bool setMovementField(const ActorRef& hero, const std::string& field, const runt
   return setBehaviorField(hero, MOVEMENT, field, value);
 }
 
+bool setFlyerField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
+  return setBehaviorField(hero, FLYER_SCRIPT, field, value);
+}
+
+void capRise(const ActorRef& hero, double limit) {
+  if (isPresent(hero) && hero->getYVelocity() <= -limit) hero->setYVelocity(-limit);
+}
+
 void disableMovement(const ActorRef& hero) { hero->disableBehavior(MOVEMENT); }
 
 void enableMovement(const ActorRef& hero) { hero->enableBehavior(MOVEMENT); }
@@ -89,10 +97,6 @@ void wrapAround(Actor& hero) {
   if (hero.getScreenY() > Script::getScreenHeight() - 6) hero.setScreenY(-8);
   for (Actor& marker : liveActorsOfType(WRAP_MARKER))
     if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(-8);
-}
-
-void capRisingSpeed(const ActorRef& hero, double limit) {
-  if (isPresent(hero) && hero->getYVelocity() <= -limit) hero->setYVelocity(-limit);
 }
 
 void park(Actor& actor, double x) {

@@ -27,7 +27,7 @@ void SceneEvents_82::_customEvent_trigger_1() {
 
 void SceneEvents_82::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  capRisingSpeed(_Hero);
+  capRise(_Hero);
   if ((isKeyPressed(P0_JUMP) || isKeyPressed(P1_JUMP)) && _Trigger1) {
     for (Actor& a : liveActorsOfType(600)) a.setYVelocity(0);
     _HorizGravityEnabled = true;
@@ -60,7 +60,7 @@ void SceneEvents_83::init() {
 
 void SceneEvents_83::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  capRisingSpeed(_Hero);
+  capRise(_Hero);
 }
 
 void SceneEvents_83::_customEvent_trigger_1() {
@@ -100,7 +100,7 @@ void SceneEvents_85::init() {
 
 void SceneEvents_85::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  capRisingSpeed(_Hero);
+  capRise(_Hero);
   if (isKeyPressed(P1_JUMP) && _Trigger1) {
     for (Actor& a : liveActorsOfType(600)) a.setYVelocity(0);
     _HorizGravityEnabled = true;
@@ -126,11 +126,11 @@ void SceneEvents_85::_customEvent_trigger_1() {
 void SceneEvents_85::_customEvent_trigger_2() {
   // Both saw moves read _Saw1 at each step.
   after(1500, [this] {
-    playTrapSound(741, 10);
+    playTrapSound(741, SAW_CHANNEL);
     series(392, 150, [this] { nudge(*_Saw1, Axis::X, -1); });
   });
   after(4000, [this] {
-    playTrapSound(741, 10);
+    playTrapSound(741, SAW_CHANNEL);
     if (_Trigger3) series(48, 25, [this] { nudge(*_Saw1, Axis::Y, 1); });
   });
 }

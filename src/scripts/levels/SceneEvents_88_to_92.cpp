@@ -15,7 +15,7 @@ void SceneEvents_88::_event_Updating(double) {
 }
 
 void SceneEvents_88::_customEvent_trigger_1() {
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& saw : liveActorsOfType(684)) glide(saw, UP, 96, 100);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
 }
@@ -69,7 +69,7 @@ void SceneEvents_90::_customEvent_trigger_1() {
 
 void SceneEvents_90::_customEvent_trigger_2() {
   playTrapSound(731);
-  after(500, [] { playTrapSound(741, 10); });
+  after(500, [] { playTrapSound(741, SAW_CHANNEL); });
   rise(645);
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getY() == 232) glide(saw, RIGHT, 432, 40);
@@ -89,7 +89,7 @@ void SceneEvents_90::_customEvent_trigger_4() {
 }
 
 void SceneEvents_90::_customEvent_trigger_5() {
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getY() == 80) glide(saw, LEFT, 20, 100);
 }
@@ -113,7 +113,7 @@ void SceneEvents_91::_customEvent_trigger_1() {
 }
 
 void SceneEvents_91::_customEvent_trigger_2() {
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != 144) continue;
     glide(saw, UP, 8, 100);
@@ -139,7 +139,7 @@ void SceneEvents_91::_customEvent_trigger_3() {
 
 void SceneEvents_91::_customEvent_trigger_4() {
   _Trigger4 = true;
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != 96) continue;
     saw.setXVelocity(11);
@@ -149,7 +149,7 @@ void SceneEvents_91::_customEvent_trigger_4() {
 
 void SceneEvents_91::_customEvent_trigger_5() {
   if (_Trigger4) return;
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != 96) continue;
     saw.setXVelocity(20);
@@ -160,18 +160,18 @@ void SceneEvents_91::_customEvent_trigger_5() {
 void SceneEvents_91::_customEvent_trigger_6() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() == 80 && saw.getX() == 432) {
-      playTrapSound(741, 10);
+      playTrapSound(741, SAW_CHANNEL);
       glide(saw, UP, 16, 100);
       after(200, [&saw] { glide(saw, LEFT, 176, 100); });
       after(3500, [&saw] {
-        playTrapSound(741, 10);
+        playTrapSound(741, SAW_CHANNEL);
         saw.setXVelocity(9);
       });
       after(10000, [&saw] { park(saw); });
     }
     if (saw.getY() == 64 && saw.getX() == -16) {
       after(2000, [this, &saw] {
-        playTrapSound(741, 10);
+        playTrapSound(741, SAW_CHANNEL);
         saw.setXVelocity(10);
         after(10000, [&saw] { park(saw); });
       });
@@ -182,7 +182,7 @@ void SceneEvents_91::_customEvent_trigger_6() {
 void SceneEvents_91::_customEvent_trigger_7() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != -8 || saw.getX() != -72) continue;
-    playTrapSound(741, 10);
+    playTrapSound(741, SAW_CHANNEL);
     saw.growTo(6, 6, 0.01, linear());
     saw.setXVelocity(16);
     after(5000, [&saw] { park(saw); });
@@ -192,7 +192,7 @@ void SceneEvents_91::_customEvent_trigger_7() {
 void SceneEvents_91::_customEvent_trigger_keys_1() { create(883, 352, 24, FRONT_LAYER); }
 
 void SceneEvents_91::_customEvent_trigger_keys_2() {
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& wall : liveActorsOfType(877)) glide(wall, DOWN, 16, 100);
   after(300, [] { revealKeys(); });
 }
@@ -227,7 +227,7 @@ void SceneEvents_92::_customEvent_warp() {
 // width, is read when a walk runs.
 void SceneEvents_92::_customEvent_trigger_1() {
   for (Actor& saw : liveActorsOfType(684)) {
-    playTrapSound(741, 10);
+    playTrapSound(741, SAW_CHANNEL);
     if (saw.getX() == 32) glide(saw, RIGHT, 16 * getTileWidth(), 90);
   }
   after(2250, [] {
@@ -238,7 +238,7 @@ void SceneEvents_92::_customEvent_trigger_1() {
   });
   after(3250, [] {
     for (Actor& saw : liveActorsOfType(684)) {
-      playTrapSound(741, 10);
+      playTrapSound(741, SAW_CHANNEL);
       if (saw.getX() == 288) {
         glide(saw, DOWN, getTileWidth(), 90);
         later(1000, [&saw] {
@@ -251,13 +251,13 @@ void SceneEvents_92::_customEvent_trigger_1() {
   });
   after(7000, [] {
     for (Actor& saw : liveActorsOfType(684)) {
-      playTrapSound(732, 10);
+      playTrapSound(732, SAW_CHANNEL);
       if (saw.getX() == 32) glide(saw, RIGHT, static_cast<std::int32_t>(1.5 * getTileWidth()), 90);
     }
   });
   after(8000, [] {
     for (Actor& saw : liveActorsOfType(684)) {
-      playTrapSound(732, 10);
+      playTrapSound(732, SAW_CHANNEL);
       if (saw.getX() == 56) glide(saw, LEFT, static_cast<std::int32_t>(1.5 * getTileWidth()), 90);
       if (saw.getX() == 128) glide(saw, DOWN, getTileWidth(), 90);
     }
@@ -287,7 +287,7 @@ void SceneEvents_92::_customEvent_trigger_3() {
     _customEvent_warp();
   }
   after(500, [] {
-    playTrapSound(732, 10);
+    playTrapSound(732, SAW_CHANNEL);
     for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 50);
     for (Actor& a : liveActorsOfType(619)) glide(a, DOWN, 17, 50);
     create(617, 400, 112, FRONT_LAYER);

@@ -47,7 +47,7 @@ void SceneEvents_93::_customEvent_trigger_2() {
 }
 
 void SceneEvents_93::_customEvent_trigger_3() {
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   after(500, [] { playTrapSound(731); });
   for (Actor& a : liveActorsOfType(684)) glide(a, DOWN, 80, 50);
   for (Actor& a : liveActorsOfType(649)) glide(a, UP, 332, 30);
@@ -80,7 +80,7 @@ void SceneEvents_94::init() {
 
 void SceneEvents_94::_customEvent_trigger_1() {
   setHeroSpeed(3);
-  playTrapSound(741, 10);
+  playTrapSound(741, SAW_CHANNEL);
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getX() == 496 && saw.getY() == 64) glide(saw, LEFT, 600, 65);
   after(2000, [] {
@@ -104,7 +104,7 @@ void SceneEvents_94::_customEvent_trigger_3() {
   for (Actor& a : liveActorsOfType(609)) glide(a, DOWN, 16, 100);
   for (Actor& a : liveActorsOfType(645)) glide(a, LEFT, 16, 50);
   after(500, [] {
-    playTrapSound(741, 10);
+    playTrapSound(741, SAW_CHANNEL);
     for (Actor& saw : liveActorsOfType(684))
       if (saw.getX() == 496 && saw.getY() == 112) glide(saw, LEFT, 416, 180);
   });
@@ -116,7 +116,7 @@ void SceneEvents_94::_customEvent_trigger_4() {
     for (Actor& saw : liveActorsOfType(684)) {
       glide(saw, DOWN, 48, 50);
       after(2000, [&saw] {
-        playTrapSound(741, 10);
+        playTrapSound(741, SAW_CHANNEL);
         glide(saw, RIGHT, 600, 100);
       });
     }
@@ -144,7 +144,7 @@ void SceneEvents_95::init() {
   for (Actor& saw : liveActorsOfType(684)) {
     saw.growTo(0, 0, 0.01, linear());
     after(1000, [&saw] {
-      playTrapSound(741, 10);
+      playTrapSound(741, SAW_CHANNEL);
       saw.growTo(4, 4, 1.5, linear());
       saw.setAnimation("B");
     });
