@@ -22,6 +22,10 @@ namespace scripts::flow {
 // runtime::truncToInt32 gives them, never undefined).
 std::int32_t wholeNumber(double value);
 
+// ---- saving and achievements: in the script support, also known here by the names
+// the level scripts call them ----
+using scripts::grantAchievement;
+using scripts::saveProgress;
 
 // ---- actors ----
 // The live actors of a type that belongs to one scene's own data (a hub's
