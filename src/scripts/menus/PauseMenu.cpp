@@ -37,36 +37,6 @@ Text colourTheme(Actor& button) {
   return theme;
 }
 
-// The movement of the menu cursor and the in-level pointer, in every step.
-template <class Cursor>
-void moveCursor(Cursor& c) {
-  if (!c.behaviorEnabled() || Script::getCurrentSceneName() == "Z_Controls") return;
-  Actor& self = c.self();
-  const bool up = Script::isKeyDown("Nav_Up"), down = Script::isKeyDown("Nav_Down");
-  if (up && !down) self.setYVelocity(-c._Speed);
-  else if (down && !up) self.setYVelocity(c._Speed);
-  else if (!up && !down) self.setYVelocity(0);
-  const bool left = Script::isKeyDown("Nav_Left"), right = Script::isKeyDown("Nav_Right");
-  if (right && !left) self.setXVelocity(c._Speed);
-  else if (left && !right) self.setXVelocity(-c._Speed);
-  else if (!left && !right) self.setXVelocity(0);
-  if (c._UsingMouse) {
-    self.setScreenX(Script::getMouseX());
-    self.setScreenY(Script::getMouseY());
-  }
-  const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
-                          Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
-  if (navPressed && c._UsingMouse) {
-    c._UsingMouse = false;
-    c._xMouse = Script::getMouseX();
-    c._yMouse = Script::getMouseY();
-  }
-  if (Script::getMouseX() != c._xMouse && Script::getMouseY() != c._yMouse && !c._UsingMouse) {
-    c._UsingMouse = true;
-    Script::hideCursor();
-  }
-}
-
 // ---- the curtain panels ----
 
 struct PanelPlaces {
@@ -107,6 +77,34 @@ void panelUpdate(Panel& p) {
 
 // ---- menu cursor and in-level pointer ----
 
+void MenuCursor::_event_Updating(double) {
+  if (!behaviorEnabled() || Script::getCurrentSceneName() == "Z_Controls") return;
+  Actor& cursor = self();
+  const bool up = Script::isKeyDown("Nav_Up"), down = Script::isKeyDown("Nav_Down");
+  if (up && !down) cursor.setYVelocity(-_Speed);
+  else if (down && !up) cursor.setYVelocity(_Speed);
+  else if (!up && !down) cursor.setYVelocity(0);
+  const bool left = Script::isKeyDown("Nav_Left"), right = Script::isKeyDown("Nav_Right");
+  if (right && !left) cursor.setXVelocity(_Speed);
+  else if (left && !right) cursor.setXVelocity(-_Speed);
+  else if (!left && !right) cursor.setXVelocity(0);
+  if (_UsingMouse) {
+    cursor.setScreenX(Script::getMouseX());
+    cursor.setScreenY(Script::getMouseY());
+  }
+  const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
+                          Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
+  if (navPressed && _UsingMouse) {
+    _UsingMouse = false;
+    _xMouse = Script::getMouseX();
+    _yMouse = Script::getMouseY();
+  }
+  if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
+    _UsingMouse = true;
+    Script::hideCursor();
+  }
+}
+
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
   after(500, [this] { self().bringToFront(); });
@@ -118,8 +116,6 @@ void ActorEvents_749::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_749::_event_Updating(double) { moveCursor(*this); }
-
 void ActorEvents_1069::init() {
   self().setAnimation("B");
   self().setScreenX(getMouseX());
@@ -129,8 +125,6 @@ void ActorEvents_1069::init() {
   _Speed = 12;
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-
-void ActorEvents_1069::_event_Updating(double) { moveCursor(*this); }
 
 // ---- button-row selector ----
 
