@@ -106,17 +106,16 @@ void volumeConfirmed(Actor& button, const VolumeCycle& cycle) {
   saveProgress();
 }
 
+const VolumeCycle& cycleOf(VolumeButton::Volume volume) {
+  return volume == VolumeButton::Volume::Music ? MUSIC_VOLUME : SOUND_VOLUME;
+}
+
 }  // namespace
 
-void ActorEvents_753::init() { volumeInit(*this, SOUND_VOLUME); }
-void ActorEvents_753::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_753::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
-void ActorEvents_753::_customEvent_click_event() { volumeConfirmed(self(), SOUND_VOLUME); }
-
-void ActorEvents_1073::init() { volumeInit(*this, MUSIC_VOLUME); }
-void ActorEvents_1073::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_1073::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
-void ActorEvents_1073::_customEvent_click_event() { volumeConfirmed(self(), MUSIC_VOLUME); }
+void VolumeButton::init() { volumeInit(*this, cycleOf(volume_)); }
+void VolumeButton::_event_Updating(double) { clickOnMousePress(*this); }
+void VolumeButton::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
+void VolumeButton::_customEvent_click_event() { volumeConfirmed(self(), cycleOf(volume_)); }
 
 // ---- full-screen toggle ----
 

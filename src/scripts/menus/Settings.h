@@ -32,12 +32,15 @@ class ActorEvents_1110 : public ActorBase {
   static const char* label(const std::string& language);
 };
 
-// The volume of all sounds: 100, 0.
-class ActorEvents_753 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_753)
+// A volume button: shows its volume and steps it through its cycle on a confirm.
+class VolumeButton : public ActorBase {
+  GAME_ACTOR_FAMILY(VolumeButton)
   SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
+
+  enum class Volume { Sound, Music };
+  VolumeButton(zorbyne::behavior::ScriptActor* actor, Volume volume) : ActorBase(actor), volume_(volume) {}
 
   void init() override;
   void _event_Updating(double elapsedTime);
@@ -46,22 +49,19 @@ class ActorEvents_753 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
+
+ private:
+  Volume volume_;
+};
+
+// The volume of all sounds: 100, 0.
+class ActorEvents_753 : public VolumeButton {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_753, VolumeButton, Volume::Sound)
 };
 
 // The volume of the music: 25, 16, 9, 0.
-class ActorEvents_1073 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1073)
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_1073 : public VolumeButton {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_1073, VolumeButton, Volume::Music)
 };
 
 // Full screen on and off.
