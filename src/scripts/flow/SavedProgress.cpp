@@ -30,7 +30,9 @@ constexpr double MANY = 1e9;               // counts of deaths and attempts
 constexpr double LONG_RUN = 1e7;           // seconds of a speedrun
 constexpr double TRACK_END = 2147483647;   // milliseconds into a track
 constexpr std::size_t LONGEST_TEXT = 256;
-constexpr std::size_t LONGEST_ORDER = 64;  // entries of the versus level order
+// Entries of the versus level order: every start adds two, so a long-played save
+// holds many; only an absurd length is taken for damage.
+constexpr std::size_t LONGEST_ORDER = 65536;
 
 Rule ruleFor(const std::string& name) {
   struct Number {
