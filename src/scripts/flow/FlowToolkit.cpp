@@ -24,13 +24,6 @@ LiveActors liveActorsOfSceneType(std::int32_t typeId) {
 
 void shoutTo(Actor& actor, const std::string& name) { actor.shout("_customEvent_" + name, nullptr); }
 
-void setBehaviorField(Actor& actor, const std::string& behaviorName, const std::string& field,
-                      const Dynamic& value) {
-  // A behaviour whose class the game lacks runs as an empty stand-in without fields.
-  Script* s = behaviorScript(actor, behaviorName);
-  if (s && s->getClass().findField(field)) s->setFieldByName(field, value);
-}
-
 void colorReset() {
   for (Actor& a : liveActorsOfGroup(3)) shoutTo(a, "color_reset");
   for (Actor& a : liveActorsOfGroup(8)) shoutTo(a, "color_reset");

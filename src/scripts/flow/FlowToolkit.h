@@ -34,10 +34,6 @@ using scripts::saveProgress;
 LiveActors liveActorsOfSceneType(std::int32_t typeId);
 // The custom event `name` to every behaviour of the actor.
 void shoutTo(Actor& actor, const std::string& name);
-// The field of the actor's behaviour of that name, written by name; a missing
-// behaviour (or one without that field) is skipped after the framework's warning.
-void setBehaviorField(Actor& actor, const std::string& behaviorName, const std::string& field,
-                      const runtime::Dynamic& value);
 // Every live actor of groups 3 and then 8 is sent `color_reset`.
 void colorReset();
 // The door skip: every live exit door (598) writes its corner into doorX and doorY
