@@ -11,7 +11,6 @@
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"

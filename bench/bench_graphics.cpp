@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/display/Graphics.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
@@ -51,7 +52,8 @@ static void BM_TextWidth(benchmark::State& state) {
 BENCHMARK(BM_TextWidth);
 
 static void BM_DrawStringCached(benchmark::State& state) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   G g(benchFont());
   platform::display::Graphics gr;
@@ -67,7 +69,8 @@ static void BM_DrawStringCached(benchmark::State& state) {
 BENCHMARK(BM_DrawStringCached);
 
 static void BM_DrawStringNew(benchmark::State& state) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   G g(benchFont());
   platform::display::Graphics gr;
@@ -84,7 +87,8 @@ static void BM_DrawStringNew(benchmark::State& state) {
 BENCHMARK(BM_DrawStringNew);
 
 static void BM_AgeCache(benchmark::State& state) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   const auto n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {

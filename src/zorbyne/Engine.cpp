@@ -132,6 +132,7 @@ void Engine::unhookAll() {
     models::EngineLink::soundFinished = nullptr;
     models::EngineLink::channels.clear();
     models::EngineLink::backgroundLayers = nullptr;
+    models::EngineLink::tilesChanged = nullptr;
     models::actor::Sprite::refreshActors = nullptr;
   }
 }
@@ -153,6 +154,7 @@ void Engine::installModelHooks() {
     for (auto& [id, a] : content->allActors)
       if (a && a->sprite.get() == &sprite) a->reloadAnimationGraphics(animID);
   };
+  models::EngineLink::tilesChanged = [this] { tileUpdated = true; };
   models::EngineLink::backgroundLayers = [this] {
     std::vector<models::scene::layers::BackgroundLayer*> out;
     if (!content) return out;
@@ -505,7 +507,6 @@ void Engine::resetStatics() {
   timeScale = 1.0;
   totalElapsedTime = 0;
   debugDrawer = nullptr;
-  models::EngineLink::tileUpdated = false;
 }
 
 void Engine::setStatsVisible(bool visible) {

@@ -160,9 +160,6 @@ class Engine : public behavior::ScriptHost {
   SKV_FIELD(isHUDZoomable);
   // The scene's physics world (owned by the scene content); null with NO_PHYSICS.
   box2D::dynamics::B2World* world = nullptr;
-  double gravityX = 0, gravityY = 0;
-  SKV_FIELD(gravityX);
-  SKV_FIELD(gravityY);
   double physicalWidth = 0, physicalHeight = 0;
   SKV_FIELD(physicalWidth);
   SKV_FIELD(physicalHeight);
@@ -450,9 +447,9 @@ class Engine : public behavior::ScriptHost {
   // (its body's in normal physics). Null without a scene or such a group.
   models::actor::Group* getGroup(std::int32_t id, models::Actor* actor);
   std::int32_t nextJointID();
-  // The scene's gravity, for every physics mode: the engine's fields, the physics
-  // world's vector and the simple-collision actors' gravity. The next scene starts
-  // with its own.
+  // The scene's gravity, for every physics mode: the scene content's, which the
+  // simple-collision actors read, and the physics world's vector. The next scene
+  // starts with its own.
   void setGravity(double x, double y);
 
  private:

@@ -5,9 +5,7 @@
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/Universal.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Background.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -16,8 +14,7 @@
 namespace zorbyne {
 
 namespace {
-// Top-left of the view for a centre point, inside the scene when limited; written
-// to every copy of the camera statics.
+// Top-left of the view for a centre point, inside the scene when limited.
 void placeView(double centreX, double centreY) {
   double cx = centreX - Engine::screenWidthHalf;
   double cy = centreY - Engine::screenHeightHalf;
@@ -30,10 +27,6 @@ void placeView(double centreX, double centreY) {
   }
   Engine::cameraX = cx * Engine::SCALE;
   Engine::cameraY = cy * Engine::SCALE;
-  models::ActorEngine::cameraX = Engine::cameraX;
-  models::ActorEngine::cameraY = Engine::cameraY;
-  graphics::EngineLink::cameraX = Engine::cameraX;
-  graphics::EngineLink::cameraY = Engine::cameraY;
 }
 }  // namespace
 
@@ -45,12 +38,6 @@ void SceneContent::moveCamera(double x, double y) {
     cy = camera->realY;
   }
   placeView(cx, cy);
-  if (zoomMultiplier != 1 && isHUDZoomable && hudLayer) {
-    hudLayer->x = -(Engine::cameraX / Engine::SCALE);
-    hudLayer->y = -(Engine::cameraY / Engine::SCALE);
-    hudLayerX = hudLayer->x;
-    hudLayerY = hudLayer->y;
-  }
 }
 
 void SceneContent::cameraFollow(Actor* a) {
@@ -60,8 +47,6 @@ void SceneContent::cameraFollow(Actor* a) {
 
 void Engine::moveCamera(double x, double y) {
   if (content) {
-    content->zoomMultiplier = zoomMultiplier;
-    content->isHUDZoomable = isHUDZoomable;
     content->moveCamera(x, y);
   } else {
     placeView(x, y);
@@ -85,7 +70,6 @@ void Engine::setZoom(double zoom, bool changeScreenSize) {
   }
   if (zoom == zoomMultiplier) return;
   zoomMultiplier = zoom;
-  if (content) content->zoomMultiplier = zoom;
   screenScaleX = zoom * unzoomedScaleX;
   screenScaleY = zoom * unzoomedScaleY;
   if (root) {
@@ -120,10 +104,6 @@ void Engine::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int
   paddingLeft = left;
   paddingBottom = bottom;
   paddingRight = right;
-  models::ActorEngine::paddingTop = top;
-  models::ActorEngine::paddingLeft = left;
-  models::ActorEngine::paddingBottom = bottom;
-  models::ActorEngine::paddingRight = right;
 }
 
 }  // namespace zorbyne

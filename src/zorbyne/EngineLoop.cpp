@@ -16,7 +16,6 @@
 #include "zorbyne/graphics/shaders/PostProcess.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/Animation.h"
@@ -174,12 +173,6 @@ void Engine::update(double elapsed) {
       invokeListeners(whenMouseMoved.get(), {}, "update");
       if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDragged.get(), {}, "update");
     }
-    // What actors read of the mouse.
-    models::ActorEngine::mouseX = Input::mouseX;
-    models::ActorEngine::mouseY = Input::mouseY;
-    models::ActorEngine::mouseDown = Input::mouseDown;
-    models::ActorEngine::mousePressed = Input::mousePressed;
-    models::ActorEngine::mouseReleased = Input::mouseReleased;
   }
 
   walkTasks();
@@ -259,10 +252,6 @@ void Engine::update(double elapsed) {
       t->update(elapsed);
       tileUpdated = tileUpdated || t->updateSource;
     }
-  }
-  if (models::EngineLink::tileUpdated) {
-    tileUpdated = true;
-    models::EngineLink::tileUpdated = false;
   }
 
   if (leave && leave->isActive()) {

@@ -52,6 +52,8 @@ class EngineSceneContent : public SceneContent {
     // The actor is still being made: it is named without owning it.
     Engine::initBehaviors(manager, values, Dynamic(static_cast<runtime::Object*>(&owner)), game_, false);
   }
+  double zoomMultiplier() const override { return game_->zoomMultiplier; }
+  bool isHUDZoomable() const override { return game_->isHUDZoomable; }
 
  private:
   Engine* game_;
@@ -140,8 +142,6 @@ void Engine::loadScene(std::int32_t sceneID) {
   behaviors = std::make_shared<behavior::BehaviorManager>();
   resetSceneFields();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->loadScene(scene.get());
-  gravityX = found->gravityX;
-  gravityY = found->gravityY;
 
   drawBackground(dynamic_cast<models::Background*>(found->colorBackground.get()));
   auto c = std::make_shared<EngineSceneContent>(this);

@@ -130,13 +130,10 @@ models::actor::Group* Engine::getGroup(std::int32_t id, Actor* actor) {
 }
 
 void Engine::setGravity(double x, double y) {
-  gravityX = x;
-  gravityY = y;
+  if (!content) return;
+  content->gravityX = x;
+  content->gravityY = y;
   if (world) world->setGravity(box2D::common::math::B2Vec2(x, y));
-  if (content) {
-    content->gravityX = x;
-    content->gravityY = y;
-  }
 }
 
 }  // namespace zorbyne

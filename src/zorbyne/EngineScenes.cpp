@@ -169,8 +169,8 @@ void SceneContent::loadCamera() {
   camera = make<Actor>(this, -1, GameModel::DOODAD_ID, args);
   camera->name = "Camera";
   camera->isCamera = true;
-  ActorEngine::cameraX = 0;
-  ActorEngine::cameraY = 0;
+  Engine::cameraX = 0;
+  Engine::cameraY = 0;
 }
 
 // ---- actors ----
@@ -328,8 +328,6 @@ void SceneContent::step(double elapsed) {
     if (a && !a->destroyed && !a->recycled && (a->dead || a->dying)) removeActorForGood(a);
   }
   scrollLayers(elapsed);
-  models::ActorEngine::cameraX = Engine::cameraX;
-  models::ActorEngine::cameraY = Engine::cameraY;
 }
 
 // ---- end of scene ----

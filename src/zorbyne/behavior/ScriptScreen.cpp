@@ -4,6 +4,7 @@
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/EngineScenes.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/behavior/Script.h"
@@ -150,8 +151,9 @@ double Script::toPixelUnits(double value) { return value * Engine::physicsScale;
 
 box2D::common::math::B2Vec2* Script::getGravity() {
   if (Engine::engine && Engine::engine->world) return &Engine::engine->world->getGravity();
-  dummyVec.x = Engine::engine ? Engine::engine->gravityX : 0;
-  dummyVec.y = Engine::engine ? Engine::engine->gravityY : 0;
+  const SceneContent* content = Engine::engine ? Engine::engine->content.get() : nullptr;
+  dummyVec.x = content ? content->gravityX : 0;
+  dummyVec.y = content ? content->gravityY : 0;
   return &dummyVec;
 }
 

@@ -8,9 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "support/EngineStatics.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/actor/Animation.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
@@ -61,10 +62,10 @@ struct Scene : ::testing::Test {
   std::vector<std::shared_ptr<actor::Sprite>> sprites;
 
   void SetUp() override {
-    EngineLink::resetStatics();
-    EngineLink::NO_PHYSICS = true;
+    testsupport::resetEngineStatics();
+    zorbyne::Engine::NO_PHYSICS = true;
     ActorEngine::engine = &eng;
-    ActorEngine::cameraX = ActorEngine::cameraY = 0;
+    zorbyne::Engine::cameraX = zorbyne::Engine::cameraY = 0;
     actor::Collision::resetStatics();
     actor::CollisionPoint::resetStatics();
     Actor::resetStatics();
@@ -89,7 +90,7 @@ struct Scene : ::testing::Test {
     Masklist::groupsCollidesWith = nullptr;
     Masklist::collisionMap = nullptr;
     ActorEngine::engine = nullptr;
-    EngineLink::resetStatics();
+    testsupport::resetEngineStatics();
   }
 
   // A simple-mode actor whose one animation is w x h with one hitbox covering it.

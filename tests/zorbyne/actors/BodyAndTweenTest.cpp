@@ -6,6 +6,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"
 #include "zorbyne/utils/motion/TweenManager.h"
@@ -36,8 +37,8 @@ struct Bodies : Scene {
   void SetUp() override {
     Scene::SetUp();
     box2D::dynamics::B2ContactFilter::s_collisionMap = &table;
-    EngineLink::NO_PHYSICS = false;
-    EngineLink::physicsScale = 10;
+    zorbyne::Engine::NO_PHYSICS = false;
+    zorbyne::Engine::physicsScale = 10;
     world = std::make_unique<B2World>(box2D::common::math::B2Vec2(0, 10), false);
     eng.world = world.get();
     TweenManager::resetStatics();

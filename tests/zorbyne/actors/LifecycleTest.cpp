@@ -1,5 +1,7 @@
 // Lifecycle, pooling, listeners, animations and regions without a physics world.
 #include "ActorTestSupport.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/actor/ActorType.h"
 
@@ -100,10 +102,10 @@ TEST_F(Scene, InitScriptsGuardsAndMinimalMode) {
 }
 
 TEST_F(Scene, ScreenStateAndValues) {
-  EngineLink::screenWidth = 427;
-  EngineLink::screenHeight = 240;
-  EngineLink::sceneWidth = 1000;
-  EngineLink::sceneHeight = 1000;
+  zorbyne::Engine::screenWidth = 427;
+  zorbyne::Engine::screenHeight = 240;
+  zorbyne::Engine::sceneWidth = 1000;
+  zorbyne::Engine::sceneHeight = 1000;
   Actor* a = box(1, 3, 20, 20, 40, 40);
   std::vector<bool> seen;
   a->whenPositionStateChanged->add(runtime::Dynamic(runtime::makeFunction([&](const runtime::Args& args) {
@@ -112,15 +114,15 @@ TEST_F(Scene, ScreenStateAndValues) {
   })));
   a->checkScreenState();
   EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
-  ActorEngine::cameraX = 40;  // right edge exactly at the camera's left edge
+  zorbyne::Engine::cameraX = 40;  // right edge exactly at the camera's left edge
   a->resetReal(20, 20);
   EXPECT_TRUE(a->isOnScreen());
-  ActorEngine::cameraX = 41;
+  zorbyne::Engine::cameraX = 41;
   EXPECT_FALSE(a->isOnScreen());
-  ActorEngine::paddingLeft = 50;
+  zorbyne::Engine::paddingLeft = 50;
   EXPECT_TRUE(a->isOnScreen());
-  ActorEngine::paddingLeft = 0;
-  ActorEngine::cameraX = 0;
+  zorbyne::Engine::paddingLeft = 0;
+  zorbyne::Engine::cameraX = 0;
   a->setActorValue("v", runtime::Dynamic());
   EXPECT_FALSE(a->hasActorValue("v"));
   a->setActorValue("v", runtime::Dynamic(3));
@@ -273,11 +275,11 @@ TEST_F(Scene, MouseStates) {
     return runtime::Dynamic();
   })));
   auto step = [&](double mx, double my, bool down, bool pressed, bool released) {
-    ActorEngine::mouseX = mx;
-    ActorEngine::mouseY = my;
-    ActorEngine::mouseDown = down;
-    ActorEngine::mousePressed = pressed;
-    ActorEngine::mouseReleased = released;
+    zorbyne::Input::mouseX = mx;
+    zorbyne::Input::mouseY = my;
+    zorbyne::Input::mouseDown = down;
+    zorbyne::Input::mousePressed = pressed;
+    zorbyne::Input::mouseReleased = released;
     a->innerUpdate(10, false);
   };
   step(0, 0, false, false, false);
@@ -299,18 +301,18 @@ TEST_F(Scene, MouseStates) {
   // Turned by 90 degrees about its centre, 40 x 10.
   Actor* b = box(2, 3, 200, 200, 40, 10);
   b->rotation = 90;
-  ActorEngine::mouseX = 200;
-  ActorEngine::mouseY = 215;
+  zorbyne::Input::mouseX = 200;
+  zorbyne::Input::mouseY = 215;
   EXPECT_TRUE(b->isMouseOver());
-  ActorEngine::mouseX = 215;
-  ActorEngine::mouseY = 200;
+  zorbyne::Input::mouseX = 215;
+  zorbyne::Input::mouseY = 200;
   EXPECT_FALSE(b->isMouseOver());
   b->rotation = 0;
   b->realScaleX = -2;
-  ActorEngine::mouseX = 185;
+  zorbyne::Input::mouseX = 185;
   EXPECT_TRUE(b->isMouseOver());
-  ActorEngine::mouseX = ActorEngine::mouseY = 0;
-  ActorEngine::mouseDown = ActorEngine::mousePressed = ActorEngine::mouseReleased = false;
+  zorbyne::Input::mouseX = zorbyne::Input::mouseY = 0;
+  zorbyne::Input::mouseDown = zorbyne::Input::mousePressed = zorbyne::Input::mouseReleased = false;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/display/Graphics.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
@@ -57,15 +59,15 @@ struct Stress : Scene {
     Scene::TearDown();
   }
   void usePhysics() {
-    EngineLink::NO_PHYSICS = false;
-    EngineLink::physicsScale = 10;
+    zorbyne::Engine::NO_PHYSICS = false;
+    zorbyne::Engine::physicsScale = 10;
     box2D::dynamics::B2ContactFilter::s_collisionMap = &table;
     world = std::make_unique<box2D::dynamics::B2World>(box2D::common::math::B2Vec2(0, 10), false);
     eng.world = world.get();
   }
   std::shared_ptr<B2Shape> boxShape(double w, double h) {
     auto s = std::make_shared<B2PolygonShape>();
-    s->setAsBox(EngineLink::toPhysicalUnits(w / 2), EngineLink::toPhysicalUnits(h / 2));
+    s->setAsBox(zorbyne::Engine::toPhysicalUnits(w / 2), zorbyne::Engine::toPhysicalUnits(h / 2));
     return s;
   }
   // A sprite of two animations with different boxes (and fixtures with physics).
@@ -165,9 +167,9 @@ struct Stress : Scene {
         case 17: a->collideWith(other, a->getX(), a->getY()); break;
         case 18: a->followWithOffset(other, pick(9) - 4, pick(9) - 4); break;
         default: {
-          ActorEngine::mouseX = real(0, 160);
-          ActorEngine::mouseY = real(0, 96);
-          ActorEngine::mouseDown = pick(2) == 0;
+          zorbyne::Input::mouseX = real(0, 160);
+          zorbyne::Input::mouseY = real(0, 96);
+          zorbyne::Input::mouseDown = pick(2) == 0;
           if (world) {
             world->step(0.01, 3, 3);
             world->clearForces();

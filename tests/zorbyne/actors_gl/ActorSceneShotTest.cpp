@@ -4,6 +4,7 @@
 // at pixels worked out by hand and against a reviewed golden picture.
 #include <gtest/gtest.h>
 
+#include "support/EngineStatics.h"
 #include "support/GLWindowTest.h"
 #include "support/Pixels.h"
 
@@ -17,10 +18,10 @@
 #include "platform/app/Application.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Sprite.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"
 #include "zorbyne/models/actor/Animation.h"
@@ -65,8 +66,8 @@ class ActorSceneShot : public GLWindowTest<96, 64> {
     if (IsSkipped()) return;
     auto stage = window->stage();
     stage->color = 0x102030;
-    EngineLink::resetStatics();
-    EngineLink::physicsScale = 10;
+    testsupport::resetEngineStatics();
+    zorbyne::Engine::physicsScale = 10;
     actor::Collision::resetStatics();
     Actor::resetStatics();
   }
@@ -74,7 +75,7 @@ class ActorSceneShot : public GLWindowTest<96, 64> {
     collision::Masklist::groupsCollidesWith = nullptr;
     collision::Masklist::collisionMap = nullptr;
     box2D::dynamics::B2ContactFilter::s_collisionMap = nullptr;
-    EngineLink::resetStatics();
+    testsupport::resetEngineStatics();
     if (window) window->stage()->color = 0;
   }
 };

@@ -3,6 +3,7 @@
 // reviewed golden picture.
 #include <gtest/gtest.h>
 
+#include "support/EngineStatics.h"
 #include "support/GLWindowTest.h"
 #include "support/Pixels.h"
 
@@ -15,9 +16,9 @@
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/gl/Renderer.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/utils/Log.h"
@@ -28,7 +29,6 @@ using platform::display::Sprite;
 using zorbyne::graphics::AnimationModel;
 using zorbyne::graphics::BitmapAnimation;
 using zorbyne::graphics::BitmapWrapper;
-using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
 using zorbyne::graphics::GLUtil;
 using FontResource = zorbyne::models::Font;
@@ -42,11 +42,11 @@ class SceneShot : public GLWindowTest<96, 64> {
     if (IsSkipped()) return;
     auto stage = window->stage();
     stage->color = 0x102030;
-    EngineLink::reset();
+    testsupport::resetEngineStatics();
     G::clearStringCache();
   }
   void TearDown() override {
-    EngineLink::reset();
+    testsupport::resetEngineStatics();
     G::clearStringCache();
     if (window) window->stage()->color = 0;
   }
@@ -80,7 +80,7 @@ std::shared_ptr<BitmapData> picture() {
 
 TEST_F(SceneShot, DrawingTextImagesAndAnimation) {
   auto stage = window->stage();
-  EngineLink::SCALE = 2;
+  zorbyne::Engine::SCALE = 2;
   GLUtil::initialize();
   EXPECT_NE(GLUtil::renderer, nullptr);
 

@@ -8,6 +8,7 @@
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "vrk/io/VrkList.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/ActorReaders.h"
 #include "zorbyne/io/Readers.h"
@@ -78,7 +79,7 @@ TEST_F(ActorReadersTest, EventBehaviourJoinsAndReplaces) {
 }
 
 TEST_F(ActorReadersTest, SpriteAnimationsShapesAndHitboxes) {
-  EngineLink::physicsScale = 1;
+  zorbyne::Engine::physicsScale = 1;
   auto els = records(R"({"$type":"VrkSprite","id":5,"atlasID":0,"name":"Hero","defaultAnimation":2,"readableImages":true,
     "animations":[
       {"id":2,"name":"Run","width":100,"height":40,"across":3,"down":2,"numFrames":6,"originX":8,"originY":12,

@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/gl/Renderer.h"
 #include "vrk/io/VrkList.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/io/Readers.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Font.h"
@@ -86,9 +87,9 @@ class ContentTest : public ModelTest {
       if (!page || !doc.load_string(xml.c_str())) return nullptr;
       return std::make_shared<LineHeightFace>(doc.child("font").child("common").attribute("lineHeight").as_int());
     };
-    EngineLink::SCALE = 1;
-    EngineLink::screenWidth = 128;
-    EngineLink::screenHeight = 64;
+    zorbyne::Engine::SCALE = 1;
+    zorbyne::Engine::screenWidth = 128;
+    zorbyne::Engine::screenHeight = 64;
     EngineLink::gameVrk = readerOver("assets/data/game.vrk");
     EngineLink::sceneListVrk = readerOver("assets/data/scenes.vrk");
     model = GameModel::get();
@@ -97,8 +98,8 @@ class ContentTest : public ModelTest {
     model->loadScenes();
     scene = model->scenes.at(1);
     scene->load();
-    EngineLink::sceneWidth = scene->sceneWidth;
-    EngineLink::sceneHeight = scene->sceneHeight;
+    zorbyne::Engine::sceneWidth = scene->sceneWidth;
+    zorbyne::Engine::sceneHeight = scene->sceneHeight;
     EngineLink::tileWidth = scene->tileWidth;
     EngineLink::tileHeight = scene->tileHeight;
   }
@@ -201,12 +202,14 @@ TEST_F(ContentTest, AssetScaleFolderChoice) {
   EXPECT_EQ(EngineLink::imgBase(), "1x");
   auto ts = std::dynamic_pointer_cast<scene::Tileset>(data->get(8));
   ASSERT_NE(ts->flTileset, nullptr);
-  EngineLink::IMG_BASE = "2x";
+  bool tilesChanged = false;
+  EngineLink::tilesChanged = [&] { tilesChanged = true; };
+  zorbyne::Engine::IMG_BASE = "2x";
   ts->reloadGraphics(-1);
   EXPECT_EQ(ts->pixels, nullptr);
   EXPECT_EQ(ts->flTileset, nullptr);
-  EXPECT_TRUE(EngineLink::tileUpdated);
-  EngineLink::IMG_BASE = "1x";
+  EXPECT_TRUE(tilesChanged);
+  zorbyne::Engine::IMG_BASE = "1x";
   ts->reloadGraphics(-1);
   EXPECT_NE(ts->flTileset, nullptr);
   auto font = std::dynamic_pointer_cast<Font>(data->get(30));
@@ -216,7 +219,7 @@ TEST_F(ContentTest, AssetScaleFolderChoice) {
 }
 
 TEST_F(ContentTest, DefaultFontFallbackAndBackgroundReloads) {
-  EngineLink::SCALE = 3;
+  zorbyne::Engine::SCALE = 3;
   Font def(-1, 0, "", true);  // atlas 0 is active: loads at once
   ASSERT_TRUE(def.graphicsLoaded);
   EXPECT_EQ(def.getHeight(), 24);  // line height 8 at the engine scale
@@ -304,14 +307,14 @@ class ContentScreenshotTest : public ContentTest {
   }
   // One update step at camera (x, y), then the frame's tile drawing.
   void step(double x, double y) {
+    bool tileUpdated = false;
     for (auto& t : *scene->animatedTiles) {
       t->update(10);
-      if (t->updateSource) EngineLink::tileUpdated = true;
+      if (t->updateSource) tileUpdated = true;
     }
     for (auto& l : scene->layerStack()) l->updatePosition(x, y, 10);
     for (auto& l : scene->layerStack())
-      if (auto* m = dynamic_cast<scene::Layer*>(l.get())) m->drawTiles(x, y, EngineLink::tileUpdated);
-    EngineLink::tileUpdated = false;
+      if (auto* m = dynamic_cast<scene::Layer*>(l.get())) m->drawTiles(x, y, tileUpdated);
   }
   std::shared_ptr<BitmapData> shot() { return window->captureFrame(); }
   void golden(const BitmapData& frame, const std::string& name) {

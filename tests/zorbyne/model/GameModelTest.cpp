@@ -11,6 +11,7 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "vrk/io/VrkList.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/BehaviorReader.h"
 #include "zorbyne/models/Atlas.h"
@@ -89,7 +90,7 @@ TEST_F(GameModelTest, ThePhysicsFilterReadsTheTable) {
 }
 
 TEST_F(GameModelTest, SimplePhysicsPairsEveryGroupWithRegions) {
-  EngineLink::NO_PHYSICS = true;
+  zorbyne::Engine::NO_PHYSICS = true;
   auto* m = buildGame(game(R"([{"id":4,"name":"Four"}])", R"([{"group1":4,"group2":0}])"));
   ASSERT_EQ(m->collisionGroups.size(), 1u + 6u);
   EXPECT_EQ(m->collisionGroups[1].group1, 4);
@@ -111,7 +112,7 @@ TEST_F(GameModelTest, AHugeGroupIdDoesNotWidenTheTable) {
 // reference tile, not physics units. Whoever places a tile body scales by the scene's
 // tile size / 32 and then converts to physics units.
 TEST_F(GameModelTest, TileShapesAreRecordPointsTimesThreePointOneInReferenceTilePixels) {
-  EngineLink::physicsScale = 10;
+  zorbyne::Engine::physicsScale = 10;
   auto* m = buildGame(R"({"$type":"VrkGame","shapes":[
       {"id":7,"points":[{"x":10.0,"y":0.0},{"x":0.0,"y":10.0},{"x":0.0,"y":0.0}]},
       {"id":8,"points":[{"x":0.0,"y":0.0},{"x":0.0,"y":10.0},{"x":10.0,"y":10.0}]},

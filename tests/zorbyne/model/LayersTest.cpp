@@ -3,6 +3,8 @@
 #include "ModelTestSupport.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Graphics.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -25,8 +27,8 @@ class LayersTest : public ModelTest {
 };
 
 TEST_F(LayersTest, CameraCellsDecideTheRedrawWithPixelSnapping) {
-  EngineLink::pixelsnap = true;
-  EngineLink::SCALE = 3;
+  zorbyne::Config::pixelsnap = true;
+  zorbyne::Engine::SCALE = 3;
   EngineLink::tileWidth = EngineLink::tileHeight = 16;
   auto l = layer();
   EXPECT_TRUE(l->cameraMoved);  // drawn in the first frame whatever the camera does
@@ -73,10 +75,10 @@ TEST_F(LayersTest, ScrollFactorZeroStaysAndTheOverlayFollowsTheCamera) {
 }
 
 TEST_F(LayersTest, RedrawAddsOnlyTheVisibleWindow) {
-  EngineLink::SCALE = 1;
-  EngineLink::screenWidth = 427;
-  EngineLink::screenHeight = 240;
-  EngineLink::sceneWidth = EngineLink::sceneHeight = 1600;
+  zorbyne::Engine::SCALE = 1;
+  zorbyne::Engine::screenWidth = 427;
+  zorbyne::Engine::screenHeight = 240;
+  zorbyne::Engine::sceneWidth = zorbyne::Engine::sceneHeight = 1600;
   Scene s(1, "s");
   s.tileWidth = s.tileHeight = 16;
   auto ts = std::make_shared<scene::Tileset>(8, -1, "ts", 1, 1, 16, 16, false, nullptr);
@@ -106,11 +108,11 @@ TEST_F(LayersTest, RedrawAddsOnlyTheVisibleWindow) {
 }
 
 TEST_F(LayersTest, DerivedParallaxForAPlainImage) {
-  EngineLink::SCALE = 1;
-  EngineLink::screenWidth = 427;
-  EngineLink::screenHeight = 240;
-  EngineLink::sceneWidth = 1281;
-  EngineLink::sceneHeight = 240;
+  zorbyne::Engine::SCALE = 1;
+  zorbyne::Engine::screenWidth = 427;
+  zorbyne::Engine::screenHeight = 240;
+  zorbyne::Engine::sceneWidth = 1281;
+  zorbyne::Engine::sceneHeight = 240;
   struct Case { int width; double fx; };
   const Case cases[] = {{854, 0.5}, {427, 0}, {1281, 0}, {2000, 0}};
   for (const auto& c : cases) {
@@ -139,7 +141,7 @@ TEST_F(LayersTest, DerivedParallaxForAPlainImage) {
 }
 
 TEST_F(LayersTest, ScrollingBitmapStepsAndWraps) {
-  EngineLink::SCALE = 1;
+  zorbyne::Engine::SCALE = 1;
   scene::ScrollingBitmap sb(image(100, 50), 20, 0);
   std::vector<double> xs;
   for (int i = 0; i < 52; ++i) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/Trace.h"
+#include "support/EngineStatics.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"
 #include "zorbyne/io/vrk/Records.h"
@@ -39,7 +40,7 @@ inline std::shared_ptr<vrk::io::VrkReader> readerOf(const std::string& json) {
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineLink::resetStatics();
+    testsupport::resetEngineStatics();
     zorbyne::models::GameModel::resetStatics();
     zorbyne::models::scene::TileLayer::resetStatics();
     EngineLink::resources = [this](std::int32_t id) -> std::shared_ptr<zorbyne::models::Resource> {
@@ -53,7 +54,7 @@ class ModelTest : public ::testing::Test {
     runtime::setTraceOutput(nullptr);
     zorbyne::utils::Log::level = 3;
     zorbyne::models::GameModel::resetStatics();
-    EngineLink::resetStatics();
+    testsupport::resetEngineStatics();
   }
   bool logged(const std::string& part) const {
     for (const auto& l : logs)

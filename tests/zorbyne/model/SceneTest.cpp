@@ -5,6 +5,7 @@
 #include "ModelTestSupport.h"
 #include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
 #include "runtime/Errors.h"
@@ -198,7 +199,7 @@ TEST_F(SceneTest, JointsRegionsTerrainAndUnload) {
 }
 
 TEST_F(SceneTest, SimplePhysicsRegionsAndRetainedAtlases) {
-  EngineLink::NO_PHYSICS = true;
+  zorbyne::Engine::NO_PHYSICS = true;
   Scene s(14, "L1");
   load(s, sceneJson(kLayers, R"(,"retainAtlases":true)"), nullptr);
   auto& goal = *s.regions->at(0);

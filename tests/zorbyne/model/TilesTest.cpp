@@ -2,6 +2,7 @@
 // the neighbourhood rule on a tile layer, variant images and the padded sheet.
 #include "ModelTestSupport.h"
 #include "platform/bitmap/BitmapData.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/scene/Autotile.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
@@ -57,7 +58,7 @@ TEST_F(TilesTest, AnimatedTileAdvancesOnlyWhenItsDurationIsExceeded) {
   }
   EXPECT_EQ(still->currFrame, 0);
   EXPECT_EQ(none->currFrame, 0);
-  EngineLink::paused = true;
+  zorbyne::Engine::paused = true;
   auto p = addTile(*ts, 3, {10, 10});
   p->update(500);
   EXPECT_EQ(p->currTime, 0);
@@ -196,7 +197,7 @@ TEST_F(TilesTest, PaddedSheetAndSourceRectangles) {
   EXPECT_EQ(padded->getPixel32(0, 0), 0u);
   EXPECT_EQ(padded->getPixel32(49, 49), 0u);
 
-  EngineLink::SCALE = 3;
+  zorbyne::Engine::SCALE = 3;
   auto ts4 = tileset(9, 4);
   addTile(*ts4, 0, {0}, nullptr, -1, 5);
   const auto r = ts4->getImageSourceForTile(0, 16, 16);

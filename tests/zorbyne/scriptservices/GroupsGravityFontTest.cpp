@@ -41,7 +41,7 @@ TEST_F(EngineServices, SetGravityTurnsActorsOfEveryPhysicsMode) {
   EXPECT_GT(simpleY, simpleStart);
 
   Script::setGravity(0, -85);
-  EXPECT_EQ(engine->gravityY, -85);
+  EXPECT_EQ(engine->content->gravityY, -85);
   // The world's own vector: a change to it is the world's gravity.
   auto* g = Script::getGravity();
   EXPECT_EQ(g, &engine->world->getGravity());

@@ -9,7 +9,7 @@
 
 #include "platform/bitmap/PNG.h"
 #include "platform/geom/ColorTransform.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "zorbyne/Config.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 
 namespace zorbyne::graphics::fonts {
@@ -184,7 +184,7 @@ void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::i
                              double alpha, std::int32_t offsetX, std::int32_t offsetY,
                              double fontScale, const runtime::Dynamic& extra, bool tint) {
   auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(),
-                                                          _tileset, EngineLink::antialias);
+                                                          _tileset, Config::antialias);
   render(*map, text, alpha, offsetX, offsetY, fontScale, extra);
   if (tint) {
     platform::geom::ColorTransform ct(((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0,

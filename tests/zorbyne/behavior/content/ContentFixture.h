@@ -13,7 +13,6 @@
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/Sound.h"
