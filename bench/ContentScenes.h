@@ -10,7 +10,7 @@
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/utils/Log.h"

@@ -17,11 +17,11 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
-#include "zorbyne/graphics/DrawnActor.h"
-#include "zorbyne/EngineSeams.h"
+#include "zorbyne/EngineScaleUpdateListener.h"
 #include "zorbyne/Extension.h"
 #include "zorbyne/UniversalWindow.h"
 #include "zorbyne/behavior/ScriptHost.h"
+#include "zorbyne/graphics/DrawnActor.h"
 
 namespace box2D::dynamics {
 class B2World;

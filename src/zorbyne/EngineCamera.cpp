@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Background.h"

@@ -2,7 +2,7 @@
 // of sounds.
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
 #include "zorbyne/graphics/shaders/PostProcess.h"

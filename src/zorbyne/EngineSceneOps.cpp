@@ -2,7 +2,7 @@
 // loaded scene's content and finds nothing while no scene is loaded.
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"

@@ -9,18 +9,18 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
+#include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
-#include "zorbyne/utils/motion/TweenFloat.h"
-#include "zorbyne/utils/motion/TweenFloat2.h"
-#include "zorbyne/graphics/fonts/BitmapFont.h"
-#include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
+#include "zorbyne/utils/motion/TweenFloat.h"
+#include "zorbyne/utils/motion/TweenFloat2.h"
 
 namespace zorbyne::behavior {
 

@@ -4,11 +4,10 @@
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/behavior/Script.h"
-#include "zorbyne/models/Scene.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -18,6 +17,7 @@
 #include "zorbyne/graphics/transitions/PixelizeTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
+#include "zorbyne/models/Scene.h"
 
 namespace zorbyne::behavior {
 

@@ -4,7 +4,7 @@
 #include "../engine/EngineFixture.h"
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"

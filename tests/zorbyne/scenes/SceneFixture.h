@@ -12,7 +12,7 @@
 #include "support/EngineStatics.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/Collision.h"

@@ -5,7 +5,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/actor/Collision.h"

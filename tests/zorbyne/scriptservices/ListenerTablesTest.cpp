@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ScriptServicesFixture.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"

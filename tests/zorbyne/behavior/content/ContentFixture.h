@@ -10,7 +10,7 @@
 #include "platform/audio/AudioBuffer.h"
 #include "platform/audio/Sound.h"
 #include "zorbyne/Data.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"

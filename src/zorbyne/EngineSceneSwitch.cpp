@@ -11,7 +11,7 @@
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Attribute.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"

@@ -72,7 +72,7 @@ class SceneContent : public models::ActorEngine {
   // Ends the scene: behaviours, camera, joints and bodies, actors, tables, world.
   void cleanup();
 
-  // ---- layers (EngineLayers.cpp) ----
+  // ---- layers (SceneContentLayers.cpp) ----
   using RegularLayer = models::scene::layers::RegularLayer;
   using SceneLayer = models::scene::Layer;
   void initLayers();
@@ -120,7 +120,7 @@ class SceneContent : public models::ActorEngine {
   // Places every layer for the camera (its statics): once per step.
   void scrollLayers(double elapsed);
 
-  // ---- actor queries and layer moves (EngineLayers.cpp) ----
+  // ---- actor queries and layer moves (SceneContentLayers.cpp) ----
   std::int32_t getNumberOfActorsWithinLayer(const RegularLayer* layer) const;
 
   // The model hooks that reach the running content (tile grids, sprite reloads).
@@ -139,7 +139,7 @@ class SceneContent : public models::ActorEngine {
   Actor* createActor(const models::scene::ActorInstance& ai);
   Actor* createActorOfType(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
                            std::int32_t layerID);
-  // ---- recycling and removal (EngineRecycle.cpp) ----
+  // ---- recycling and removal (SceneContentRecycle.cpp) ----
   // Revives the oldest parked actor of the type, or makes a new one.
   Actor* getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
                                        double y, std::int32_t layerID);
@@ -213,7 +213,7 @@ class SceneContent : public models::ActorEngine {
   void addJoint(box2D::dynamics::joints::B2Joint* joint);
   std::int32_t nextJointID() const;
 
-  // ---- regions, terrain regions and groups (EngineRegions.cpp) ----
+  // ---- regions, terrain regions and groups (SceneContentRegions.cpp) ----
   void loadTerrainRegions();
   void addRegion(models::Region* r);
   models::Region* createBoxRegion(double x, double y, double w, double h);

@@ -9,7 +9,7 @@
 #include "box2D/dynamics/joints/B2LineJointDef.h"
 #include "box2D/dynamics/joints/B2RevoluteJointDef.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Placements.h"

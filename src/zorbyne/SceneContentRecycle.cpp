@@ -8,7 +8,7 @@
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/TimedTask.h"
 #include "zorbyne/models/Actor.h"

@@ -1,4 +1,4 @@
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 
 #include <algorithm>
 #include <cmath>

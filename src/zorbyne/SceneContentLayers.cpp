@@ -5,7 +5,7 @@
 
 #include "box2D/dynamics/B2Body.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"
