@@ -17,10 +17,11 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
-#include "zorbyne/EngineScaleUpdateListener.h"
 #include "zorbyne/Extension.h"
 #include "zorbyne/UniversalWindow.h"
 #include "zorbyne/behavior/ScriptHost.h"
+#include "zorbyne/event/Event.h"
+#include "zorbyne/event/EventMap.h"
 #include "zorbyne/graphics/DrawnActor.h"
 
 namespace box2D::dynamics {
@@ -65,6 +66,10 @@ class RegularLayer;
 }
 }  // namespace scene
 }  // namespace models
+
+// The engine's names for the listener lists scripts register into.
+using EngineEvent = event::Event;
+using EventRef = event::EventRef;
 
 using TransitionRef = std::shared_ptr<graphics::transitions::Transition>;
 using SceneRef = std::shared_ptr<models::Scene>;
@@ -453,8 +458,21 @@ class Engine : public behavior::ScriptHost {
   void setGravity(double x, double y);
 
  private:
+  // ---- the frame and the update step, in the order they run ----
+  void runSteps();
+  void actorPass();
+  void placeActivationBox();
+  void dispatchMouse();
   void walkTasks();
+  void pollKeys();
+  void stepPhysics();
+  void updateRegions(double elapsed);
+  void updateActors(double elapsed);
+  void updateAnimatedTiles(double elapsed);
+  void advanceTransition(double elapsed);
+  void scrollLayers(double elapsed);
   void advanceShake();
+
   void unhookFrameHandler();
   // Removes every stage and window handler and stops being the engine.
   void unhookAll();

@@ -1,5 +1,5 @@
-// The view: the camera actor's point is the middle of the screen. Every drawing,
-// scrolling and on-screen test reads the camera statics written here.
+// The engine's view: camera moves (through the scene's camera while a scene is
+// loaded), the zoom and the off-screen margins.
 #include <cmath>
 
 #include "zorbyne/Engine.h"
@@ -13,43 +13,11 @@
 
 namespace zorbyne {
 
-namespace {
-// Top-left of the view for a centre point, inside the scene when limited.
-void placeView(double centreX, double centreY) {
-  double cx = centreX - Engine::screenWidthHalf;
-  double cy = centreY - Engine::screenHeightHalf;
-  if (Engine::limitCameraToScene) {
-    // Cap first, then floor: a scene smaller than the screen stays at 0.
-    if (cx > Engine::sceneWidth - Engine::screenWidth) cx = Engine::sceneWidth - Engine::screenWidth;
-    if (cx < 0) cx = 0;
-    if (cy > Engine::sceneHeight - Engine::screenHeight) cy = Engine::sceneHeight - Engine::screenHeight;
-    if (cy < 0) cy = 0;
-  }
-  Engine::cameraX = cx * Engine::SCALE;
-  Engine::cameraY = cy * Engine::SCALE;
-}
-}  // namespace
-
-void SceneContent::moveCamera(double x, double y) {
-  double cx = x, cy = y;
-  if (camera) {
-    camera->setLocation(x, y);
-    cx = camera->realX;
-    cy = camera->realY;
-  }
-  placeView(cx, cy);
-}
-
-void SceneContent::cameraFollow(Actor* a) {
-  if (!a) return;
-  moveCamera(a->colX + a->cacheWidth * 0.5, a->colY + a->cacheHeight * 0.5);
-}
-
 void Engine::moveCamera(double x, double y) {
   if (content) {
     content->moveCamera(x, y);
   } else {
-    placeView(x, y);
+    SceneContent::placeView(x, y);
   }
   if (zoomMultiplier != 1 && isHUDZoomable && hudLayer) {
     hudLayer->x = -(cameraX / SCALE);

@@ -1,17 +1,9 @@
-// Names the engine uses for the listener lists scripts register into, and the one
-// interface of display containers that reload their pictures when the asset scale
-// changes.
+// The one interface of display containers that reload their pictures when the
+// asset scale changes: the engine's screen reload calls it on every container.
 #pragma once
-
-#include "zorbyne/event/Event.h"
-#include "zorbyne/event/EventMap.h"
 
 namespace zorbyne {
 
-using EngineEvent = event::Event;
-using EventRef = event::EventRef;
-
-// A display container that reloads its graphics when the asset scale changes.
 class EngineScaleUpdateListener {
  public:
   virtual ~EngineScaleUpdateListener() = default;

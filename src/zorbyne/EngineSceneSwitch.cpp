@@ -1,5 +1,7 @@
-// Scene loading: the scene model, its atlases, the physics world, the content, the
-// actors queued for it and the behaviours of the scene and its actors.
+// Scene switching: the transitions that start a switch, entering the next scene,
+// the clean-up of the old one, and the load of the new one: the scene model, its
+// atlases, the physics world, the content, the actors queued for it and the
+// behaviours of the scene and its actors.
 #include <cmath>
 #include <cstdio>
 
@@ -8,14 +10,18 @@
 #include "box2D/dynamics/B2GraphicsDebugSurface.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/assets/Assets.h"
+#include "platform/display/DisplayTree.h"
+#include "platform/display/Event.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Attribute.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Background.h"
@@ -33,6 +39,7 @@ namespace zorbyne {
 
 using runtime::Dynamic;
 using utils::Log;
+namespace pd = platform::display;
 
 namespace {
 
@@ -60,6 +67,97 @@ class EngineSceneContent : public SceneContent {
 };
 
 }  // namespace
+
+// ---- scene switching ----
+
+void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionRef enterT) {
+  if (enter && enter->isActive()) return;
+  if (leave && leave->isActive()) return;
+  Log::info("Switching to scene " + std::to_string(sceneID));
+  using graphics::transitions::Transition;
+  if (leaveT) {
+    // A transition that ran before runs again.
+    if (leaveT->isComplete()) leaveT->reset();
+    if (leaveT->getDuration() == 0) leaveT = std::make_shared<Transition>(0);
+  } else {
+    leaveT = std::make_shared<Transition>(0);
+  }
+  if (!enterT || enterT->getDuration() == 0) enterT = std::make_shared<Transition>(1);
+  leave = std::move(leaveT);
+  enter = std::move(enterT);
+  if (!leave->isComplete()) leave->start();
+  sceneToEnter = sceneID;
+}
+
+void Engine::enterScene() {
+  if (enter && !enter->isComplete()) {
+    enter->start();
+    if (leave) leave->cleanup();
+  }
+  leave = nullptr;
+  sceneInitialized = false;
+  cleanup();
+  loadScene(sceneToEnter);
+  sceneInitialized = true;
+}
+
+void Engine::cleanup() {
+  if (debugDrawer && debugDrawer->getSprite()) debugDrawer->getSprite()->clear();
+  if (content) {
+    for (auto* l : content->interactiveLayers)
+      if (l) l->clear();
+  }
+  if (hudLayer) hudLayer->clear();
+  if (master) pd::removeAllChildren(*master);
+  if (behaviors) behaviors->destroy();
+  camera = nullptr;
+  // Joints, bodies, pooled and live actors, the scene model's content and the world.
+  if (content) content->cleanup();
+  content = nullptr;
+  dropSceneFields();
+  for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->cleanupScene();
+  behavior::Script::lastCreatedActor = nullptr;
+  behavior::Script::lastCreatedRegion = nullptr;
+  Input::update();
+  world = nullptr;
+  // Nothing of the scene can call its scripts any more.
+  releaseRetired();
+}
+
+void Engine::resetSceneFields() {
+  tasks = std::make_shared<std::vector<TaskRef>>();
+  disableCollisionList = std::make_shared<std::vector<models::Actor*>>();
+  nextID = 0;
+  makeListenerLists();
+}
+
+void Engine::dropSceneFields() {
+  tasks = nullptr;
+  scene = nullptr;
+  disableCollisionList = nullptr;
+  for (event::EventRef* list :
+       {&whenUpdated, &whenDrawing, &whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
+        &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased, &whenMouseMoved,
+        &whenMouseDragged, &whenPaused, &whenFullscreenChanged, &whenScreenSizeChanged,
+        &whenGameScaleChanged, &whenSwiped, &whenMTStarted, &whenMTDragged, &whenMTEnded,
+        &whenFocusChanged}) {
+    *list = nullptr;
+  }
+  whenKeyPressedEvents = nullptr;
+  whenTypeGroupCreatedEvents = nullptr;
+  whenTypeGroupKilledEvents = nullptr;
+  whenTypeGroupPositionStateChangedEvents = nullptr;
+  whenCollidedEvents = nullptr;
+  whenSoundEndedEvents = nullptr;
+  whenChannelEndedEvents = nullptr;
+}
+
+void Engine::unhookFrameHandler() {
+  if (stage && enterFrameId_) stage->removeEventListener(pd::Event::ENTER_FRAME, enterFrameId_);
+  enterFrameId_ = 0;
+}
+
+// ---- scene loading ----
 
 bool Engine::loadGameDataFiles() {
   if (!platform::Assets::getBytes("assets/data/game.vrk")) return false;
@@ -249,19 +347,6 @@ void Engine::initActorScripts() {
   if (!list) return;
   for (models::Actor* a : *list)
     if (a) a->initScripts();
-}
-
-// ---- background ----
-
-void Engine::setColorBackground(std::int32_t color) {
-  models::background::ColorBackground bg(color);
-  drawBackground(&bg);
-}
-
-void Engine::drawBackground(models::Background* background) {
-  if (!colorLayer || !background) return;
-  background->draw(colorLayer->graphics(), 0, 0, runtime::truncToInt32(screenWidth * SCALE),
-                   runtime::truncToInt32(screenHeight * SCALE));
 }
 
 }  // namespace zorbyne

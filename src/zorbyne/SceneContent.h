@@ -240,11 +240,13 @@ class SceneContent : public models::ActorEngine {
   // The invisible terrain actor carrying a tile layer's collision grid.
   Actor* mountTileGrid(models::scene::TileLayer& tiles);
 
-  // ---- camera (EngineCamera.cpp) ----
+  // ---- camera (SceneContentCamera.cpp) ----
   // Centres the view on a scene point, inside the scene when the engine limits it;
   // writes the camera statics every drawing and on-screen test reads.
   void moveCamera(double x, double y);
   void cameraFollow(Actor* a);
+  // The camera statics for a view centred on a scene point, without a camera actor.
+  static void placeView(double centreX, double centreY);
 
   std::shared_ptr<models::Scene> scene;
   std::unique_ptr<box2D::dynamics::B2World> ownedWorld;
