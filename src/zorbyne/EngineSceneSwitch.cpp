@@ -7,7 +7,6 @@
 
 #include "box2D/collision/B2AABB.h"
 #include "box2D/dynamics/B2DebugDraw.h"
-#include "box2D/dynamics/B2GraphicsDebugSurface.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/DisplayTree.h"
@@ -21,6 +20,7 @@
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/PhysicsDebugGraphics.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Atlas.h"
@@ -274,7 +274,7 @@ void Engine::initPhysics() {
   box.lowerBound.set(0, 0);
   box.upperBound.set(screenWidth / physicsScale, screenHeight / physicsScale);
   world->setScreenBounds(box);
-  debugSurface_ = std::make_unique<b2::B2GraphicsDebugSurface>(debugLayer->graphics());
+  debugSurface_ = std::make_unique<graphics::PhysicsDebugGraphics>(debugLayer->graphics());
   debugDraw_ = std::make_unique<b2::B2DebugDraw>();
   debugDraw_->setSprite(debugSurface_.get());
   debugDraw_->setLineThickness(3);
