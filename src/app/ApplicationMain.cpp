@@ -14,6 +14,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
+#include "scripts/Scripts.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/InputServices.h"
@@ -52,6 +53,7 @@ void ApplicationMain::registerClasses() {
   zorbyne::registerInputClasses(r);
   zorbyne::behavior::registerBehaviorClasses(r);
   zorbyne::graphics::registerGraphicsClasses(r);
+  scripts::registerScripts(r);
 }
 
 void ApplicationMain::configureTracing() {

@@ -19,6 +19,8 @@
 // through an explicit call at start-up.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +37,13 @@ namespace runtime {
 
 class ClassInfo;
 
+// What a field holds, as far as writes by name convert differently per kind.
+enum class FieldKind : std::uint8_t { Other, Bool, Int, Float, Text };
+
 struct FieldInfo {
   std::string name;
   std::string displayName;  // the attribute's display name, empty for plain fields
+  FieldKind kind = FieldKind::Other;
   bool isAttribute() const { return !displayName.empty(); }
   std::function<Dynamic(Object&)> get;
   std::function<void(Object&, const Dynamic&)> set;  // empty for a read-only field
@@ -181,6 +187,9 @@ T* castObject(const Dynamic& v) {
 }
 
 // ---- typed <-> untyped, as every by-name write and call converts ----
+//
+// A class of its own (a handle, a nullable text) takes part by declaring
+//   static T fromDynamic(const Dynamic&);   and   Dynamic toDynamic() const;
 
 template <class T>
 struct IsSharedPtr : std::false_type {};
@@ -217,6 +226,8 @@ std::remove_cvref_t<T> fromDynamic(const Dynamic& v) {
     using E = typename U::element_type;
     static_assert(std::is_base_of_v<Object, E>, "only reflectable objects convert");
     return v.isObject() ? std::dynamic_pointer_cast<E>(v.getObjectRef()) : nullptr;
+  } else if constexpr (requires { { U::fromDynamic(v) } -> std::same_as<U>; }) {
+    return U::fromDynamic(v);
   } else {
     static_assert(sizeof(U) == 0, "no conversion from Dynamic to this type");
   }
@@ -225,7 +236,9 @@ std::remove_cvref_t<T> fromDynamic(const Dynamic& v) {
 template <class T>
 Dynamic toDynamic(const T& value) {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_enum_v<U>) {
+  if constexpr (requires { { value.toDynamic() } -> std::same_as<Dynamic>; }) {
+    return value.toDynamic();
+  } else if constexpr (std::is_enum_v<U>) {
     return Dynamic(static_cast<std::int32_t>(value));
   } else if constexpr (std::is_pointer_v<U> &&
                        std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
@@ -297,6 +310,16 @@ struct FunctionTraits<R (*)(P...) noexcept> : FunctionTraits<R (*)(P...)> {
 // the caller gave null or nothing.
 Args withDefaults(const Args& given, int arity, const Args& defaults);
 
+template <class M>
+constexpr FieldKind kindOf() {
+  if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) return FieldKind::Int;
+  else if constexpr (std::is_floating_point_v<M>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
+  else if constexpr (requires { M::fieldKind; }) return M::fieldKind;
+  else return FieldKind::Other;
+}
+
 template <class T>
 class Builder {
  public:
@@ -308,6 +331,7 @@ class Builder {
     FieldInfo f;
     f.name = name;
     f.displayName = displayName;
+    f.kind = kindOf<std::remove_cv_t<M>>();
     f.get = [member](Object& o) { return toDynamic(static_cast<T&>(o).*member); };
     if constexpr (!std::is_const_v<M>) {
       f.set = [member](Object& o, const Dynamic& v) {

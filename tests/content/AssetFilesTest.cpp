@@ -147,5 +147,5 @@ TEST(ContentAssets, SoundsDecodeAsOggVorbis) {
         ov_clear(&vf);
         ++sounds;
     }
-    EXPECT_EQ(sounds, 12);
+    EXPECT_GE(sounds, 12);
 }

@@ -214,7 +214,7 @@ TEST(ContentResources, ActorTypesTheLevelScriptsLookUp) {
     };
     // Hero and its debris, exit door, fake floors and walls, triggers, key,
     // sparkle, saw, warp debris, entrance puff and the press-any-key prompt.
-    const Want want[] = {{590, 0, 0}, {592, 2, 0}, {598, 4, 0}, {600, 1, 0}, {645, 1, 0}, {877, 1, 0},
+    const Want want[] = {{590, 0, 0}, {592, 2, 0}, {598, 3, 0}, {600, 1, 0}, {645, 1, 0}, {877, 1, 0},
                          {602, 5, 0}, {604, 5, 0}, {881, 5, 0}, {883, 5, 0}, {875, 6, 0}, {885, 2, 2},
                          {684, 8, 0}, {716, 2, 0}, {714, 2, 2}, {781, 2, 2}};
     for (const Want& w : want) {

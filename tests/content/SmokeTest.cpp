@@ -14,6 +14,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "GameKit.h"
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
@@ -46,27 +47,20 @@ struct Line {
   std::string text;
 };
 
-// The scripts of the game are not part of this build yet: the engine reports each
-// behaviour whose class it cannot find. That one message, for classes of the
-// game's scripts package, is expected; every other error fails the run.
-bool missingGameScript(const std::string& text) {
-  static const std::string head = "Could not init Behavior: ";
-  if (text.rfind(head, 0) != 0) return false;
-  size_t with = text.find(" with ", head.size());
-  if (with == std::string::npos) return false;
-  std::string cls = text.substr(with + 6);
-  return cls.rfind("scripts.", 0) == 0 && cls.find_first_of(" \n") == std::string::npos;
-}
+// Until every game script is written the engine reports each behaviour whose class it
+// cannot find. That one message, for classes of the game's scripts package, is
+// expected; every other error fails the run.
+using gamekit::isMissingGameScript;
 
 TEST(ContentSmokeFilter, ToleratesOnlyMissingGameScripts) {
-  EXPECT_TRUE(missingGameScript("Could not init Behavior: Scene_Manager with scripts.Design_236_236_SceneManager"));
-  EXPECT_TRUE(missingGameScript("Could not init Behavior: ActorEvents_590 with scripts.ActorEvents_590"));
+  EXPECT_TRUE(isMissingGameScript("Could not init Behavior: Scene_Manager with scripts.Design_236_236_SceneManager"));
+  EXPECT_TRUE(isMissingGameScript("Could not init Behavior: ActorEvents_590 with scripts.ActorEvents_590"));
   // An engine class, another message, or more text after the class name are real errors.
-  EXPECT_FALSE(missingGameScript("Could not init Behavior: X with com.zorbyne.behavior.SceneScript"));
-  EXPECT_FALSE(missingGameScript("Could not init Behavior: X with scripts.A\nstack"));
-  EXPECT_FALSE(missingGameScript("Could not init Behavior: X"));
-  EXPECT_FALSE(missingGameScript("Actor behavior X failed to init because parent is scene."));
-  EXPECT_FALSE(missingGameScript("Error: Could not init Behavior: X with scripts.A"));
+  EXPECT_FALSE(isMissingGameScript("Could not init Behavior: X with com.zorbyne.behavior.SceneScript"));
+  EXPECT_FALSE(isMissingGameScript("Could not init Behavior: X with scripts.A\nstack"));
+  EXPECT_FALSE(isMissingGameScript("Could not init Behavior: X"));
+  EXPECT_FALSE(isMissingGameScript("Actor behavior X failed to init because parent is scene."));
+  EXPECT_FALSE(isMissingGameScript("Error: Could not init Behavior: X with scripts.A"));
 }
 
 class ContentSmoke : public ::testing::TestWithParam<int> {
@@ -134,7 +128,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 
   void expectNoErrors() {
     for (const Line& l : lines)
-      if (l.level == runtime::LogLevel::Error && !missingGameScript(l.text))
+      if (l.level == runtime::LogLevel::Error && !isMissingGameScript(l.text))
         ADD_FAILURE() << "logged at error level: " << l.text;
   }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ObjectLooks.h"
 #include "PixelFont.h"
 
 namespace gen {
@@ -99,22 +100,6 @@ Image door(int w, int h, int frame, int content) {
             for (int x = 0; x < 8; ++x) small.set(x, y, dummy.get(x * 2, y * 2));
         img.blit(small, (w - 8) / 2, h - 9);
     }
-    return img;
-}
-
-Image saw(int w, int h, int frame) {
-    Image img(w, h, kClear);
-    double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0;
-    double turn = frame * (3.14159265358979 / 16.0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double dx = x - cx, dy = y - cy;
-            double r = std::sqrt(dx * dx + dy * dy);
-            double a = std::atan2(dy, dx) + turn;
-            double tooth = std::fmod(a + 8 * 3.14159265358979, 3.14159265358979 / 4) < 0.4 ? 1.5 : 0.0;
-            if (r <= 5.0 + tooth) img.set(x, y, r < 2.0 ? 0xFF404040 : 0xFFC8CCD2);
-            if (r > 4.0 && r <= 5.0) img.set(x, y, 0xFF8A9099);
-        }
     return img;
 }
 
@@ -235,6 +220,7 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
         size_t c2 = arg.find(':');
         return button(w, h, arg.substr(0, c2), c2 == std::string::npos ? "" : arg.substr(c2 + 1));
     }
+    if (look == "obj") return drawObjectFrame(arg, frame, w, h);
     if (look == "key_counter") return keyCounter(w, h, arg, kGold);
     if (look == "key_counter_2") return keyCounter(w, h, arg, 0xFF7FD8FF);
     if (look == "panel_top") return panel(w, h, true, arg);
@@ -285,8 +271,6 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
         img.fillRect(0, h - 1, w, 1, kHeroDark);
         return img;
     }
-    if (look == "door") return door(w, h, frame, 0);
-    if (look == "door_open") return door(w, h, frame, 1);
     if (look == "door_hero") return door(w, h, frame, 2);
     if (look == "block_sand") return block(w, h, 0xFFC9A25E, 1, false);
     if (look == "block_brick") return block(w, h, 0xFFA5523A, 2, true);
@@ -297,7 +281,6 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
         img.fillRect(0, h - 1, w, 1, 0xC0FF40C0);
         return img;
     }
-    if (look == "saw") return saw(w, h, frame);
     if (look == "puff") {
         Image img(w, h, kClear);
         int r = 3 - frame;
@@ -316,6 +299,8 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
     }
     throw std::runtime_error("unknown look \"" + look + "\"");
 }
+
+void drawLabel(Image& img, int x, int y, const std::string& t, uint32_t c) { text(img, x, y, t, c); }
 
 Image drawTile(const std::string& look, int frame, int w, int h) {
     if (look == "ground_top") {

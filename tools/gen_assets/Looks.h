@@ -12,5 +12,7 @@ Image drawFrame(const std::string& look, int frame, int width, int height);
 Image drawTile(const std::string& look, int frame, int width, int height);
 // A background picture of the named look.
 Image drawBackground(const std::string& look, int width, int height);
+// Text in the 5 x 7 pixel font, 6 pixels a character, its top-left at (x, y).
+void drawLabel(Image& img, int x, int y, const std::string& text, uint32_t colour);
 
 }  // namespace gen

@@ -56,6 +56,14 @@ AssetType soundTypeOfId(std::string_view id) {
              : AssetType::Sound;
 }
 
+// Text files can be read as bytes; music and sounds are both sound data.
+bool readableAs(AssetType asked, AssetType listed) {
+  return asked == AssetType::Any || asked == listed || asked == AssetType::Binary ||
+         (asked == AssetType::Text && listed == AssetType::Binary) ||
+         ((asked == AssetType::Sound || asked == AssetType::Music) &&
+          (listed == AssetType::Sound || listed == AssetType::Music));
+}
+
 }  // namespace
 
 AssetType assetTypeOfPath(std::string_view path) {
@@ -150,22 +158,21 @@ std::optional<AssetLibrary::Entry> AssetLibrary::find(std::string_view id) const
   return std::nullopt;
 }
 
+void AssetLibrary::addFile(const std::string& id, std::vector<uint8_t> bytes, AssetType type) {
+  memory_[id] = MemoryFile{std::move(bytes), type == AssetType::Any ? assetTypeOfPath(id) : type};
+}
+
 AssetType AssetLibrary::typeOf(std::string_view id) const {
+  if (auto m = memory_.find(id); m != memory_.end()) return m->second.type;
   auto e = find(id);
   return e ? e->type : AssetType::Any;
 }
 
 bool AssetLibrary::exists(std::string_view id, AssetType type) const {
+  if (auto m = memory_.find(id); m != memory_.end()) return readableAs(type, m->second.type);
   auto e = find(id);
   if (!e) return false;
-  if (type != AssetType::Any && e->type != type) {
-    // Text files can be read as bytes; music and sounds are both sound data.
-    bool compatible = (type == AssetType::Binary) ||
-                      (type == AssetType::Text && e->type == AssetType::Binary) ||
-                      ((type == AssetType::Sound || type == AssetType::Music) &&
-                       (e->type == AssetType::Sound || e->type == AssetType::Music));
-    if (!compatible) return false;
-  }
+  if (!readableAs(type, e->type)) return false;
   std::string why;
   auto p = resolveInsideFolder(root_, e->path, &why);
   std::error_code ec;
@@ -173,6 +180,7 @@ bool AssetLibrary::exists(std::string_view id, AssetType type) const {
 }
 
 std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
+  if (memory_.count(id)) return std::nullopt;
   std::string why;
   if (!resolveInsideFolder(root_, id, &why)) {
     report(ReportLevel::Error, "Asset path refused (" + why + "): " + std::string(id));
@@ -191,6 +199,7 @@ std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
 }
 
 std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
+  if (auto m = memory_.find(id); m != memory_.end()) return m->second.bytes;
   auto p = getPath(id);
   if (!p) return std::nullopt;
   std::error_code ec;
@@ -219,6 +228,8 @@ std::vector<std::string> AssetLibrary::list(AssetType type) const {
   std::vector<std::string> out;
   for (const auto& [id, e] : entries_)
     if (type == AssetType::Any || e.type == type) out.push_back(id);
+  for (const auto& [id, m] : memory_)
+    if (type == AssetType::Any || m.type == type) out.push_back(id);
   for (const std::string& f : folders_) {
     std::error_code ec;
     fs::path dir = f.empty() ? root_ : root_ / f;

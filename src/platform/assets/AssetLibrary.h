@@ -54,6 +54,11 @@ class AssetLibrary {
   // Ids of the listed assets of a type, sorted.
   std::vector<std::string> list(AssetType type = AssetType::Any) const;
 
+  // An asset held in memory under the id, in place of any file of that id (content
+  // that tools and tests build on the fly). It has no path; its type follows the id's
+  // extension unless given.
+  void addFile(const std::string& id, std::vector<uint8_t> bytes, AssetType type = AssetType::Any);
+
   // Asset id -> true for the assets to load first.
   std::map<std::string, bool> preload;
 
@@ -72,6 +77,11 @@ class AssetLibrary {
   std::filesystem::path root_;  // canonical
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::string> folders_;  // ids below these are files of the folder
+  struct MemoryFile {
+    std::vector<uint8_t> bytes;
+    AssetType type = AssetType::Binary;
+  };
+  std::map<std::string, MemoryFile, std::less<>> memory_;
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include "zorbyne/behavior/ActorScript.h"
 
 #include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/models/Actor.h"
 
 namespace zorbyne::behavior {
 
 using runtime::Dynamic;
+
+models::Actor* ActorScript::engineActor() const { return dynamic_cast<models::Actor*>(actor); }
 
 Dynamic ActorScript::getValue(const std::string& behaviorName, const std::string& attributeName) {
   return runtime::notNull(actor).getValue(behaviorName, attributeName);

@@ -5,6 +5,10 @@
 
 #include "zorbyne/behavior/Script.h"
 
+namespace zorbyne::models {
+class Actor;
+}
+
 namespace zorbyne::behavior {
 
 class ActorScript : public Script {
@@ -16,6 +20,10 @@ class ActorScript : public Script {
   SKV_FIELD(actor);
 
   explicit ActorScript(ScriptActor* actor = nullptr) : actor(actor) {}
+
+  // The actor as the engine's actor type; null when there is none (or it is a
+  // stand-in that is no engine actor).
+  models::Actor* engineActor() const;
 
   // Forwarded to the actor; a missing actor is a null reference.
   runtime::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName);

@@ -103,6 +103,7 @@ Dynamic BehaviorManager::deliver(Behavior& b, const std::string& message,
 }
 
 Dynamic BehaviorManager::call(const std::string& message, const runtime::ArrayRef& args) {
+  if (observer) observer(*this, std::string(), message, args);
   if (!cache) return Dynamic();
   Dynamic last;
   std::size_t n = behaviors->size();
@@ -119,6 +120,7 @@ Dynamic BehaviorManager::call(const std::string& message, const runtime::ArrayRe
 
 Dynamic BehaviorManager::call2(const std::string& behaviorName, const std::string& message,
                                const runtime::ArrayRef& args) {
+  if (observer) observer(*this, behaviorName, message, args);
   if (!cache) return Dynamic();
   BehaviorRef b = find(behaviorName);
   if (!b || !b->script) {

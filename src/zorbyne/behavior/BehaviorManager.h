@@ -2,6 +2,7 @@
 // name: the only road by which one script reaches another by name.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,12 @@ class BehaviorManager : public runtime::Object {
 
   // Whether a message name may be delivered: only handler methods receive messages.
   static bool isHandlerName(std::string_view message);
+
+  // Told of every message before call (an empty behaviour name) or call2 delivers it:
+  // tests and tools watch the game's messages through it.
+  using Observer = std::function<void(const BehaviorManager& manager, const std::string& behaviorName,
+                                      const std::string& message, const runtime::ArrayRef& args)>;
+  static inline Observer observer;
 
  private:
   BehaviorRef find(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include "zorbyne/behavior/Script.h"
 
+#include <cmath>
+
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
@@ -39,15 +41,36 @@ Dynamic Script::getFieldByName(std::string_view name) {
   return Object::getFieldByName(name);
 }
 
-void Script::setFieldByName(std::string_view name, const Dynamic& value) {
-  if (name == "checkProperties" || name == "scriptInit") {
-    bool flag = !value.isString() && runtime::toBool(value);
-    (name == "scriptInit" ? scriptInit : checkProperties) = flag;
-    return;
+namespace {
+
+// A script's number fields take numbers only and its Bool fields Bools and numbers;
+// anything else reads as 0 or false (a text is never parsed).
+Dynamic scriptFieldValue(runtime::FieldKind kind, const Dynamic& value) {
+  using runtime::FieldKind;
+  switch (kind) {
+    case FieldKind::Int:
+    case FieldKind::Float:
+      return value.isNumber() ? value : Dynamic(0);
+    case FieldKind::Bool:
+      if (value.isBool()) return value;
+      if (value.isInt()) return value.getInt() != 0;
+      if (value.isFloat()) {
+        const double whole = std::trunc(value.getFloat());
+        return whole != 0 && !std::isnan(whole);
+      }
+      return false;
+    default:
+      return value;
   }
+}
+
+}  // namespace
+
+void Script::setFieldByName(std::string_view name, const Dynamic& value) {
   // A replaced name map is taken as it stands.
   if (name == "nameMap") nameMapFilled_ = true;
-  Object::setFieldByName(name, value);
+  const runtime::FieldInfo* field = getClass().findField(name);
+  Object::setFieldByName(name, field ? scriptFieldValue(field->kind, value) : value);
 }
 
 std::string Script::toInternalName(const Dynamic& name) {

@@ -111,7 +111,8 @@ class Script : public runtime::Object {
 
   // ---- by name ----
   runtime::Dynamic getFieldByName(std::string_view name) override;
-  // The two flags read texts as false; everything else as the table says.
+  // Number fields take numbers only (anything else writes 0); Bool fields take Bools,
+  // and numbers by their whole part; anything else writes false.
   void setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
 
   // The field that holds the attribute of that display name, or the name itself.
@@ -511,9 +512,10 @@ class Script : public runtime::Object {
   static ActorType getActorType(std::int32_t resourceID);
   static ActorType getActorTypeByName(const std::string& name);
   static std::vector<ActorType> getAllActorTypes();
-  // A copy of the engine's list: the engine's own changes while scripts create and
-  // retire actors during a walk.
-  static std::vector<models::Actor*> getActorsOfType(const ActorType& type);
+  // The engine's own list, recycled and dying actors included: walk it by index and
+  // read its size before each pass, so actors created during the walk are visited.
+  // A null type (logged) or no scene gives an empty list.
+  static const std::vector<models::Actor*>& getActorsOfType(const ActorType& type);
   static models::actor::Group* getActorGroup(std::int32_t groupID);
   static models::actor::Group* getGroupByName(const std::string& name);
   static void makeActorNotPassThroughTerrain(models::Actor* actor);

@@ -82,15 +82,16 @@ std::vector<Script::ActorType> Script::getAllActorTypes() {
   return data ? data->getAllActorTypes() : std::vector<ActorType>{};
 }
 
-std::vector<Actor*> Script::getActorsOfType(const ActorType& type) {
+const std::vector<Actor*>& Script::getActorsOfType(const ActorType& type) {
+  static const std::vector<Actor*> none;
   if (!type) {
     utils::Log::error(std::string("Error: getActorsOfType was passed a null type") +
                       " (Run in Debug mode to see the call stack.)");
-    return {};
+    return none;
   }
   SceneContent* c = content::scene();
   std::vector<Actor*>* list = c ? c->getActorsOfType(type.get()) : nullptr;
-  return list ? *list : std::vector<Actor*>{};
+  return list ? *list : none;
 }
 
 models::actor::Group* Script::getActorGroup(std::int32_t groupID) {

@@ -75,11 +75,13 @@ std::shared_ptr<platform::SoundChannel> models::SoundChannel::start(const std::s
 
 std::shared_ptr<platform::SoundChannel> models::SoundChannel::playSound(const std::shared_ptr<Sound>& clip,
                                                                         double p) {
+  if (observer) observer(*this, clip, false);
   return start(clip, p, false);
 }
 
 std::shared_ptr<platform::SoundChannel> models::SoundChannel::loopSound(const std::shared_ptr<Sound>& clip,
                                                                         double p) {
+  if (observer) observer(*this, clip, true);
   return start(clip, p, true);
 }
 
@@ -91,7 +93,7 @@ void models::SoundChannel::stopped() {
 
 void models::SoundChannel::looped() {
   detach(loopedId);
-  loopSound(currentClip);
+  start(currentClip, 0, true);
 }
 
 void models::SoundChannel::stopSound() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/audio/Sound.h"
@@ -38,6 +39,11 @@ class SoundChannel : public runtime::Object {
   void* engine = nullptr;
   platform::SoundTransform transform{1, 0};
   std::shared_ptr<utils::motion::TweenFloat> tweenVolume;
+
+  // Told of every sound a channel is asked to play or loop (not of a loop's repeats):
+  // tests and tools watch the mix through it.
+  using Observer = std::function<void(const SoundChannel& channel, const std::shared_ptr<Sound>& clip, bool loop)>;
+  static inline Observer observer;
 
   static inline double masterVolume = 1;
   SKV_STATIC(masterVolume);

@@ -130,7 +130,7 @@ TEST_F(ManagerTest, AttributesByName) {
                                     ++changes;
                                     return Dynamic();
                                   })));
-  manager.setAttribute("Hero", "_Lives", "4");
+  manager.setAttribute("Hero", "_Lives", 4);
   EXPECT_EQ(hero->_Lives, 4);
   EXPECT_EQ(changes, 1);
   // Display names are not mapped on writes, and methods are not attributes.

@@ -10,6 +10,7 @@
 #include "platform/input/InputDevices.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "support/EngineStatics.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
@@ -42,14 +43,7 @@ class EngineInput : public ::testing::Test {
     runtime::setTraceOutput(
         [this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
     zorbyne::utils::Log::level = 3;
-    zorbyne::EngineClock::setSource([this] { return now; });
-    zorbyne::utils::motion::TweenManager::resetStatics();
-    zorbyne::gestures::RoxGestureAgent::initialized = false;
-    zorbyne::JoystickButton::cacheFromID.clear();
-    Input::resetStatics();
-    zorbyne::Config::clear();
-    zorbyne::Config::load();
-    Input::loadInputConfig();
+    testsupport::freshInputAndConfig([this] { return now; });
     window = std::make_unique<zorbyne::HeadlessWindow>(1281, 720);
     zorbyne::Universal::initWindow(window.get());
     current = std::make_shared<platform::display::Sprite>();

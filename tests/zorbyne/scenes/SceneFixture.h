@@ -15,6 +15,7 @@
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/TileLayer.h"
@@ -65,9 +66,11 @@ class SceneFixture : public ::testing::Test {
     content->build(scene, physics);
     return *content;
   }
+  // The hero's type: a body in normal physics, whatever other types the content adds.
   std::shared_ptr<zorbyne::models::actor::ActorType> anyActorType() {
-    auto types = zorbyne::Data::get()->getAllActorTypes();
-    return types.empty() ? nullptr : types.front();
+    for (const auto& t : zorbyne::Data::get()->getAllActorTypes())
+      if (t && t->ID == 590) return t;
+    return nullptr;
   }
 
   std::unique_ptr<zorbyne::SceneContent> content;

@@ -1,0 +1,15 @@
+#include "scripts/Scripts.h"
+
+namespace scripts {
+
+void registerScripts(runtime::Registry& registry) {
+  registerFlowScripts(registry);
+  registerHeroScripts(registry);
+  registerObjectScripts(registry);
+  registerMenuScripts(registry);
+  registerLevelScripts(registry);
+  registerSceneryScripts(registry);
+  registerPackScripts(registry);
+}
+
+}  // namespace scripts

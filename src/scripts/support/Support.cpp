@@ -1,0 +1,68 @@
+#include "scripts/support/Support.h"
+
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/utils/motion/Easing.h"
+
+namespace scripts {
+
+bool isLive(const Actor* a) { return a && !a->dead && !a->recycled; }
+
+bool isPresent(Actor* a) { return a && a->isAlive(); }
+
+LiveActors liveActorsOfType(std::int32_t typeId) {
+  return LiveActors(Script::getActorsOfType(Script::getActorType(typeId)));
+}
+
+LiveActors liveActorsOfGroup(std::int32_t groupId) {
+  static const std::vector<Actor*> none;
+  Group* g = Script::getActorGroup(groupId);
+  return LiveActors(g ? g->list : none);
+}
+
+Script* behaviorScript(const ActorRef& actor, const std::string& name) {
+  return runtime::notNull(actor->behaviors.get()).getBehavior(name);
+}
+
+Script* sceneBehaviorScript(const std::string& name) {
+  return runtime::notNull(runtime::notNull(Script::engine).sceneBehaviors()).getBehavior(name);
+}
+
+const EasingFunction* linear() { return zorbyne::utils::motion::Easing::linear; }
+
+bool behaviorEnabled(const Script& script) { return runtime::notNull(script.wrapper).enabled; }
+
+Actor& create(std::int32_t typeId, double x, double y, std::int32_t layer) {
+  return runtime::notNull(Script::createRecycledActor(Script::getActorType(typeId), x, y, layer));
+}
+
+ActorRef lastCreated() { return dynamic_cast<Actor*>(Script::getLastCreatedActor()); }
+
+Ref<Group> group(std::int32_t groupId) { return Script::getActorGroup(groupId); }
+
+bool isOfType(const ActorRef& actor, std::int32_t typeId) {
+  return actor->getType() == Script::getActorType(typeId);
+}
+
+bool isInGroup(const ActorRef& actor, std::int32_t groupId) {
+  return actor->getGroup() == Script::getActorGroup(groupId);
+}
+
+void playOnChannel(std::int32_t soundId, std::int32_t channel) {
+  Script::playSoundOnChannel(Script::getSound(soundId), channel);
+}
+
+std::int32_t worldColor() {
+  auto part = [](const char* name) { return runtime::truncToInt32(runtime::toNumber(Script::getGameAttribute(name))); };
+  const auto r = static_cast<std::uint32_t>(part("Color_R"));
+  const auto g = static_cast<std::uint32_t>(part("Color_G"));
+  const auto b = static_cast<std::uint32_t>(part("Color_B"));
+  return static_cast<std::int32_t>((r << 16) | (g << 8) | b);
+}
+
+runtime::Dynamic sendToScene(const std::string& name, const runtime::ArrayRef& args) {
+  return Script::shoutToScene("_customEvent_" + name, args);
+}
+
+}  // namespace scripts

@@ -1,0 +1,295 @@
+// The game test kit: the real engine with the game's scripts, headless (no window,
+// null audio), on a scene built in code or on a scene of the shipped content, stepped
+// 10 ms at a time, with what the game does recorded for assertions.
+//
+//   gamekit::SceneBuilder s(14, "Pits_1");
+//   s.actorType(590).size(16, 16).group(0).behavior("scripts.ActorEvents_590");
+//   s.actorType(600).size(16, 16).body("kinematic").group(1);
+//   s.actorType(592).size(4, 4).group(2).animations({"0", "1", "2", "3"});
+//   gamekit::Placement hero = s.place(590, 24, 160);
+//   s.place(600, 208, 240);
+//   s.tiles({"#############.#############"}, 12);    // rows from row 12 down
+//   s.behavior("scripts.SceneEvents_14", {{"Hero", hero}});
+//   s.sounds({731});
+//
+//   auto game = gamekit::Game::build(s);           // or gamekit::Game::shipped(14)
+//   game->step(30);                                // 30 update steps of 10 ms
+//   game->sendToScene("trigger_1");                // as a trigger actor would
+//   game->press("P1jump"); game->step(); game->release("P1jump");
+//   EXPECT_EQ(game->soundsOn(7), std::vector<int>{731});
+//   EXPECT_EQ(game->actor(hero)->getY(), 160);
+//   EXPECT_TRUE(game->errors().empty());
+//
+// One game runs at a time: it owns the engine's statics from construction to
+// destruction. Its random sources start from a fixed seed (Options::seed), and its
+// saved data goes to a folder of its own, removed at the end.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/geom/Point.h"
+#include "platform/steam/SteamWrap.h"
+#include "runtime/Dynamic.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/SceneContent.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Actor.h"
+
+namespace gamekit {
+
+using Json = nlohmann::ordered_json;
+struct KitFiles;
+using zorbyne::models::Actor;
+
+// A placed actor: its scene actor id (1, 2, ... in placement order), type and spot.
+struct Placement {
+  std::int32_t id = 0;
+  std::int32_t type = 0;
+  std::int32_t x = 0, y = 0;
+};
+
+// An attribute value as the scene data stores it. A placement stands for that actor.
+struct Value {
+  Value(std::nullptr_t) {}
+  Value(bool b) : json(b) {}
+  Value(int n) : json(double(n)) {}
+  Value(double n) : json(n) {}
+  Value(const char* s) : json(s) {}
+  Value(std::string s) : json(std::move(s)) {}
+  Value(const Placement& p) : json(p.id), actor(true) {}
+  Json json;
+  bool actor = false;
+};
+
+// Attribute values by display name, in the order given.
+using Values = std::vector<std::pair<std::string, Value>>;
+
+// An actor type of a built scene. It gets a sprite of its own with the animations
+// named (one frame each, 100 ms), whose body box covers the whole frame.
+class ActorTypeSpec {
+ public:
+  explicit ActorTypeSpec(std::int32_t id) : id_(id) {}
+  ActorTypeSpec& name(std::string n);
+  ActorTypeSpec& size(std::int32_t width, std::int32_t height);
+  // Actor::NORMAL_PHYSICS (a body), SIMPLE_PHYSICS or MINIMAL_PHYSICS.
+  ActorTypeSpec& physicsMode(std::int32_t mode);
+  // "dynamic" (the default), "kinematic" or "static".
+  ActorTypeSpec& body(std::string kind);
+  ActorTypeSpec& sensor(bool on = true);
+  ActorTypeSpec& group(std::int32_t id);
+  ActorTypeSpec& ignoreGravity(bool on = true);
+  ActorTypeSpec& fixedRotation(bool on = true);
+  ActorTypeSpec& animations(std::vector<std::string> names);
+  // A behaviour by class name ("scripts.ActorEvents_590"); the name defaults to the
+  // class's short name, as the actor scripts are named.
+  ActorTypeSpec& behavior(const std::string& className, Values values = {}, std::string name = "");
+
+  std::int32_t id() const { return id_; }
+
+ private:
+  friend class SceneBuilder;
+  std::int32_t id_;
+  Json type_ = Json::object();
+  Json sprite_ = Json::object();
+  std::vector<std::string> animations_{"Default"};
+  struct Use {
+    std::string className, name;
+    Values values;
+  };
+  std::vector<Use> behaviors_;
+};
+
+// A scene in code: 16-pixel tiles of the shipped tileset (map characters as in
+// content/README.md), 432 x 240 pixels unless the tile rows say otherwise, actors on
+// layer 0 "Front", gravity (0, 85). The shipped groups and collision pairs are there
+// unless replaced.
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(std::int32_t id = 1000, std::string name = "Kit Scene");
+  SceneBuilder& name(std::string n);
+  SceneBuilder& gravity(double x, double y);
+  // A new actor type, or the one of that id already declared.
+  ActorTypeSpec& actorType(std::int32_t id);
+  // Groups beyond the built-in 0 Players, 1 Terrain, 2 Doodads and 3 Actors, and the
+  // pairs of groups that collide; the first call of either replaces the shipped set.
+  SceneBuilder& group(std::int32_t id, std::string name);
+  SceneBuilder& collide(std::int32_t group1, std::int32_t group2);
+  // Top-left corner in whole scene pixels; layer 0 is the front (top) layer.
+  Placement place(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t layer = 0);
+  // Map rows (27 characters for the default width), the first at row `firstRow`;
+  // rows above it are empty. Scenes are 15 rows high unless more are given.
+  SceneBuilder& tiles(std::vector<std::string> rows, std::int32_t firstRow = 0);
+  // A scene behaviour by class name ("scripts.SceneEvents_14"), in the order added.
+  SceneBuilder& behavior(const std::string& className, Values values = {}, std::string name = "");
+  // Sounds the scene may play (effects; their sound is a shipped effect's).
+  SceneBuilder& sounds(std::vector<std::int32_t> ids);
+  // A starting game attribute.
+  SceneBuilder& gameAttribute(const std::string& name, const Value& value);
+
+  std::int32_t id() const { return id_; }
+  // The record files and pictures of a game with this one scene.
+  KitFiles build() const;
+
+ private:
+  std::int32_t id_;
+  std::string name_;
+  double gravityX_ = 0, gravityY_ = 85;
+  std::vector<std::unique_ptr<ActorTypeSpec>> types_;
+  Json groups_, pairs_;
+  bool customGroups_ = false;
+  std::vector<std::string> map_;
+  Json placements_ = Json::array();
+  std::vector<ActorTypeSpec::Use> behaviors_;
+  std::vector<std::int32_t> sounds_;
+  Json attributes_ = Json::array();
+};
+
+// Whether a log line is the engine's report of a behaviour whose class is in the game's
+// scripts package but not registered (a script not written yet).
+bool isMissingGameScript(const std::string& logLine);
+
+struct Options {
+  std::uint64_t seed = 1;
+};
+
+// What the game did, in the order it did it; `step` counts update steps since start.
+struct SoundStart {
+  std::int32_t step, channel, sound;
+  bool loop;
+};
+struct Message {
+  std::int32_t step;
+  // "scene" for the scene's behaviours, else "actor <id>".
+  std::string to;
+  std::string behavior;  // empty for a message to every behaviour
+  std::string message;
+};
+struct SceneSwitch {
+  std::int32_t step, scene;
+  bool reload;
+};
+struct CameraMove {
+  std::int32_t step;
+  double x, y;
+};
+struct Shake {
+  std::int32_t step;
+  double intensity;
+  std::int32_t ms;
+};
+
+class Game {
+ public:
+  static std::unique_ptr<Game> build(const SceneBuilder& scene, Options options = {});
+  // A scene of the content the build ships (the asset folder).
+  static std::unique_ptr<Game> shipped(std::int32_t sceneID, Options options = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // ---- time ----
+  // n update steps of 10 ms, each a frame of the engine's loop.
+  void step(std::int32_t n = 1);
+  // As many steps as cover `ms`.
+  void run(std::int32_t ms) { step((ms + 9) / 10); }
+  std::int32_t steps() const { return steps_; }
+
+  // ---- input: named controls through their first key; the pointer and touches at
+  // screen pixels (what getMouseX and getMouseY read), through the platform's input ----
+  void press(const std::string& control);
+  void release(const std::string& control);
+  void mouseMove(double x, double y);
+  void mouseDown();
+  void mouseUp();
+  void touchBegin(std::int32_t id, double x, double y);
+  void touchMove(std::int32_t id, double x, double y);
+  void touchEnd(std::int32_t id, double x, double y);
+
+  // ---- the running scene ----
+  zorbyne::Engine& engine() { return *engine_; }
+  zorbyne::SceneContent& scene();
+  std::int32_t sceneID() const;
+  // The placed actor (null when it is gone).
+  Actor* actor(const Placement& p);
+  // The live actors of a type (neither dead nor recycled), in list order.
+  std::vector<Actor*> actorsOfType(std::int32_t type);
+  // The first live one; throws when there is none.
+  Actor& first(std::int32_t type);
+  // A script of the scene or of an actor, by its class; throws when there is none.
+  template <class T>
+  T& sceneScript() {
+    return found<T>(engine_->behaviors.get(), "scene");
+  }
+  template <class T>
+  T& script(Actor& a) {
+    return found<T>(a.behaviors.get(), "actor " + std::to_string(a.ID));
+  }
+  // A message to the scene's behaviours, as shoutToScene("_customEvent_" + name) does.
+  runtime::Dynamic sendToScene(const std::string& name);
+
+  // ---- records ----
+  const std::vector<SoundStart>& sounds() const { return sounds_; }
+  std::vector<std::int32_t> soundsOn(std::int32_t channel) const;
+  const std::vector<Message>& messages() const { return messages_; }
+  // The messages to the scene, without their "_customEvent_" head.
+  std::vector<std::string> shouts() const;
+  const std::vector<SceneSwitch>& switches() const { return switches_; }
+  const std::vector<CameraMove>& cameraMoves() const { return cameraMoves_; }
+  const std::vector<Shake>& shakes() const { return shakes_; }
+  // Every log line, and those of error level.
+  const std::vector<std::string>& log() const { return log_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+  // The errors besides the engine's report of a game script class not written yet.
+  std::vector<std::string> unexpectedErrors() const;
+  std::size_t errorsContaining(const std::string& part) const;
+  runtime::Dynamic gameAttribute(const std::string& name) const;
+  // What the game saved under the store name (null before any save).
+  runtime::MapRef saved(const std::string& storeName = "mySave") const;
+  // The store platform's calls (achievements).
+  const std::vector<platform::SteamWrap::Call>& storeCalls() const;
+
+ private:
+  Game() = default;
+  void start(std::int32_t sceneID, Options options);
+  void observe();
+  void record();
+  void key(const std::string& control, bool down);
+  platform::geom::Point onStage(double x, double y) const;
+
+  template <class T>
+  static T& found(zorbyne::behavior::BehaviorManager* m, const std::string& where) {
+    if (m && m->behaviors)
+      for (const auto& b : *m->behaviors)
+        if (auto* s = b ? dynamic_cast<T*>(b->script.get()) : nullptr) return *s;
+    throw std::runtime_error("no script of class " + T::staticClass().name() + " on the " + where);
+  }
+
+  struct Stage;
+  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<zorbyne::Engine> engine_;
+  std::int64_t now_ = 1000;
+  std::int32_t steps_ = 0;
+  std::filesystem::path dataFolder_;
+  std::vector<SoundStart> sounds_;
+  std::vector<Message> messages_;
+  std::vector<SceneSwitch> switches_;
+  std::vector<CameraMove> cameraMoves_;
+  std::vector<Shake> shakes_;
+  std::vector<std::string> log_, errors_;
+  double cameraX_ = 0, cameraY_ = 0;
+  double pointerX_ = 0, pointerY_ = 0;
+  bool pointerDown_ = false;
+  bool shaking_ = false;
+  std::int32_t shakeTimer_ = 0;
+  double shakeIntensity_ = 0;
+};
+
+}  // namespace gamekit

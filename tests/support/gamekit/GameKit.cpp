@@ -1,0 +1,390 @@
+#include "GameKit.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <unistd.h>
+
+#include "EngineStatics.h"
+#include "app/ApplicationMain.h"
+#include "gamekit/KitFiles.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/Audio.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/InputDevices.h"
+#include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "runtime/Convert.h"
+#include "runtime/Trace.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/EngineClock.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/Universal.h"
+#include "zorbyne/UniversalWindow.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/models/Sound.h"
+#include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
+#include "zorbyne/utils/motion/TweenManager.h"
+
+namespace gamekit {
+
+namespace fs = std::filesystem;
+using zorbyne::Engine;
+using zorbyne::Input;
+using zorbyne::behavior::BehaviorManager;
+using zorbyne::behavior::Script;
+using zorbyne::models::SoundChannel;
+
+// ---- files ----
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+fs::path shippedFile(const std::string& id) { return fs::path(SKV_GAME_DIR) / id; }
+
+}  // namespace
+
+void KitFiles::addSound(std::int32_t id) {
+  const std::string name = "assets/sfx/sound-" + std::to_string(id) + ".ogg";
+  if (fs::exists(shippedFile(name))) return;
+  static const std::vector<std::uint8_t> stand = readFile(shippedFile("assets/sfx/sound-731.ogg"));
+  add(name, stand);
+}
+
+// ---- start and end ----
+
+struct Game::Stage {
+  std::unique_ptr<zorbyne::HeadlessWindow> window;
+  std::shared_ptr<platform::display::Sprite> current;
+  std::shared_ptr<zorbyne::Universal> root;
+  std::function<double()> engineRandom;
+  std::mt19937_64 shakeRandom;
+};
+
+namespace {
+
+void registerClassesOnce() {
+  static bool done = false;
+  if (!done) ApplicationMain::registerClasses();
+  done = true;
+}
+
+std::shared_ptr<platform::AssetLibrary> shippedLibrary() {
+  return platform::AssetLibrary::fromFolder(SKV_GAME_DIR);
+}
+
+fs::path newDataFolder() {
+  static std::atomic<int> count{0};
+  fs::path p = fs::temp_directory_path() /
+               ("skv-game-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+}  // namespace
+
+std::unique_ptr<Game> Game::build(const SceneBuilder& scene, Options options) {
+  registerClassesOnce();
+  KitFiles files = scene.build();
+  auto library = shippedLibrary();
+  for (auto& [id, bytes] : files.files) library->addFile(id, std::move(bytes));
+  platform::Assets::registerLibrary("default", library);
+  std::unique_ptr<Game> game(new Game());
+  game->start(scene.id(), options);
+  return game;
+}
+
+std::unique_ptr<Game> Game::shipped(std::int32_t sceneID, Options options) {
+  registerClassesOnce();
+  platform::Assets::registerLibrary("default", shippedLibrary());
+  std::unique_ptr<Game> game(new Game());
+  game->start(sceneID, options);
+  return game;
+}
+
+void Game::start(std::int32_t sceneID, Options options) {
+  runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite& site) {
+    log_.push_back(text);
+    if (zorbyne::utils::Log::getExtraInfo(site)->level == runtime::LogLevel::Error) errors_.push_back(text);
+    static const std::string switching = "Switching to scene ";
+    if (text.rfind(switching, 0) == 0) {
+      const std::int32_t to = runtime::toInt(runtime::Dynamic(text.substr(switching.size())));
+      switches_.push_back({steps_, to, Engine::engine && Engine::engine->scene && Engine::engine->scene->ID == to});
+    }
+  });
+  zorbyne::utils::Log::level = 3;
+  testsupport::freshInputAndConfig([this] { return now_; });
+  zorbyne::Config::initSceneID = sceneID;
+  zorbyne::Config::startInFullScreen = false;
+  zorbyne::Data::resetStatics();
+  zorbyne::models::GameModel::resetStatics();
+  zorbyne::models::EngineLink::resetStatics();
+  platform::Audio::openNull([this] { return static_cast<double>(now_); });
+  SoundChannel::resetStatics();
+  dataFolder_ = newDataFolder();
+  platform::store::StoreFiles::setDataFolder(dataFolder_);
+  platform::store::SharedObject::purge();
+  platform::SteamWrap::resetStatics();
+  Script::resetStatics();
+  Script::seedRandom(options.seed);
+
+  stage_ = std::make_unique<Stage>();
+  stage_->engineRandom = Engine::random;
+  stage_->shakeRandom.seed(options.seed);
+  Engine::random = [r = &stage_->shakeRandom] { return std::uniform_real_distribution<double>(0.0, 1.0)(*r); };
+  observe();
+
+  // The display is the stage's own size, so the pictures are those of scale 1.
+  stage_->window = std::make_unique<zorbyne::HeadlessWindow>(427, 240, 427, 240);
+  zorbyne::Universal::initWindow(stage_->window.get());
+  stage_->current = std::make_shared<platform::display::Sprite>();
+  stage_->window->stage().addChild(stage_->current);
+  stage_->root = std::make_shared<zorbyne::Universal>();
+  stage_->current->addChild(stage_->root);
+  engine_ = std::make_unique<Engine>(stage_->root, std::vector<std::shared_ptr<zorbyne::Extension>>{});
+  platform::InputDevices::setStage(&stage_->window->stage());
+  // The scene is loaded: from here on every frame of 10 ms is exactly one step.
+  engine_->acc = Engine::STEP_SIZE;
+  engine_->lastTime = static_cast<double>(now_);
+  cameraX_ = Engine::cameraX;
+  cameraY_ = Engine::cameraY;
+}
+
+Game::~Game() {
+  BehaviorManager::observer = nullptr;
+  SoundChannel::observer = nullptr;
+  platform::InputDevices::close();
+  if (Engine::engine) Engine::resetStatics();
+  engine_.reset();
+  Engine::resetStatics();
+  Engine::am = nullptr;
+  Engine::inFocus = true;
+  Engine::random = stage_->engineRandom;
+  zorbyne::Universal::resetStatics();
+  zorbyne::Universal::initWindow(nullptr);
+  stage_.reset();
+  zorbyne::EngineClock::setSource(nullptr);
+  Input::resetStatics();
+  zorbyne::utils::motion::TweenManager::resetStatics();
+  zorbyne::Config::clear();
+  Script::resetStatics();
+  zorbyne::Data::resetStatics();
+  zorbyne::models::GameModel::resetStatics();
+  zorbyne::models::EngineLink::resetStatics();
+  platform::Assets::unloadLibrary("default");
+  platform::Assets::clearCache();
+  platform::Audio::close();
+  SoundChannel::resetStatics();
+  platform::SteamWrap::resetStatics();
+  platform::store::SharedObject::purge();
+  platform::store::StoreFiles::setDataFolder({});
+  std::error_code ec;
+  fs::remove_all(dataFolder_, ec);
+  runtime::setTraceOutput(nullptr);
+  zorbyne::utils::Log::level = 3;
+}
+
+// ---- what the game does ----
+
+void Game::observe() {
+  BehaviorManager::observer = [this](const BehaviorManager& m, const std::string& behaviorName,
+                                     const std::string& message, const runtime::ArrayRef&) {
+    std::string to = "other";
+    Engine* e = Engine::engine;
+    if (e && &m == e->behaviors.get()) {
+      to = "scene";
+    } else if (e && e->content) {
+      for (const auto& [id, a] : e->content->allActors)
+        if (a && a->behaviors.get() == &m) to = "actor " + std::to_string(id);
+    }
+    messages_.push_back({steps_, to, behaviorName, message});
+  };
+  SoundChannel::observer = [this](const SoundChannel& c, const std::shared_ptr<zorbyne::models::Sound>& clip,
+                                  bool loop) {
+    if (clip) sounds_.push_back({steps_, c.channelNum, clip->ID, loop});
+  };
+}
+
+void Game::record() {
+  if (Engine::cameraX != cameraX_ || Engine::cameraY != cameraY_) {
+    cameraX_ = Engine::cameraX;
+    cameraY_ = Engine::cameraY;
+    cameraMoves_.push_back({steps_, cameraX_, cameraY_});
+  }
+  const Engine& e = *engine_;
+  // A shake started in this step has already run down by one step.
+  if (e.isShaking && (!shaking_ || e.shakeIntensity != shakeIntensity_ ||
+                      e.shakeTimer != shakeTimer_ - Engine::STEP_SIZE))
+    shakes_.push_back({steps_, e.shakeIntensity, e.shakeTimer + Engine::STEP_SIZE});
+  shaking_ = e.isShaking;
+  shakeTimer_ = e.shakeTimer;
+  shakeIntensity_ = e.shakeIntensity;
+}
+
+void Game::step(std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    ++steps_;
+    now_ += Engine::STEP_SIZE;
+    stage_->window->stage().dispatchEnterFrame();
+    platform::Audio::pump();
+    record();
+  }
+}
+
+// ---- input ----
+
+void Game::key(const std::string& control, bool down) {
+  auto keys = Input::getKeys(control);
+  if (!keys || keys->empty()) throw std::runtime_error("game kit: no key is bound to the control " + control);
+  platform::KeyboardEvent k(down ? "keyDown" : "keyUp");
+  k.keyCode = keys->front();
+  platform::InputDevices::inject(k);
+  platform::InputDevices::pump();
+}
+
+void Game::press(const std::string& control) { key(control, true); }
+void Game::release(const std::string& control) { key(control, false); }
+
+namespace {
+
+void pointer(const char* type, platform::geom::Point at, bool down) {
+  platform::MouseEvent m(type);
+  m.stageX = at.x;
+  m.stageY = at.y;
+  m.buttonDown = down;
+  platform::InputDevices::inject(m);
+  platform::InputDevices::pump();
+}
+
+void touch(const char* type, std::int32_t id, platform::geom::Point at) {
+  platform::TouchEvent t(type);
+  t.touchPointID = id;
+  t.stageX = at.x;
+  t.stageY = at.y;
+  platform::InputDevices::inject(t);
+  platform::InputDevices::pump();
+}
+
+}  // namespace
+
+// Screen pixels to the stage's, through the scaling root.
+platform::geom::Point Game::onStage(double x, double y) const {
+  const auto& root = *stage_->root;
+  return {x * root.scaleX + root.x, y * root.scaleY + root.y};
+}
+
+void Game::mouseMove(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointer("mouseMove", onStage(pointerX_, pointerY_), pointerDown_);
+}
+void Game::mouseDown() {
+  pointerDown_ = true;
+  pointer("mouseDown", onStage(pointerX_, pointerY_), pointerDown_);
+}
+void Game::mouseUp() {
+  pointerDown_ = false;
+  pointer("mouseUp", onStage(pointerX_, pointerY_), pointerDown_);
+}
+void Game::touchBegin(std::int32_t id, double x, double y) { touch("touchBegin", id, onStage(x, y)); }
+void Game::touchMove(std::int32_t id, double x, double y) { touch("touchMove", id, onStage(x, y)); }
+void Game::touchEnd(std::int32_t id, double x, double y) { touch("touchEnd", id, onStage(x, y)); }
+
+// ---- the running scene ----
+
+zorbyne::SceneContent& Game::scene() {
+  if (!engine_->content) throw std::runtime_error("game kit: no scene is loaded");
+  return *engine_->content;
+}
+
+std::int32_t Game::sceneID() const { return engine_->scene ? engine_->scene->ID : -1; }
+
+Actor* Game::actor(const Placement& p) {
+  Actor* a = Script::getActor(p.id);
+  return a && !a->dead && !a->recycled ? a : nullptr;
+}
+
+std::vector<Actor*> Game::actorsOfType(std::int32_t type) {
+  std::vector<Actor*> out;
+  for (Actor* a : Script::getActorsOfType(Script::getActorType(type)))
+    if (a && !a->dead && !a->recycled) out.push_back(a);
+  return out;
+}
+
+Actor& Game::first(std::int32_t type) {
+  auto live = actorsOfType(type);
+  if (live.empty()) throw std::runtime_error("game kit: no live actor of type " + std::to_string(type));
+  return *live.front();
+}
+
+runtime::Dynamic Game::sendToScene(const std::string& name) {
+  return Script::shoutToScene("_customEvent_" + name, nullptr);
+}
+
+// ---- records ----
+
+std::vector<std::int32_t> Game::soundsOn(std::int32_t channel) const {
+  std::vector<std::int32_t> out;
+  for (const auto& s : sounds_)
+    if (s.channel == channel) out.push_back(s.sound);
+  return out;
+}
+
+std::vector<std::string> Game::shouts() const {
+  static const std::string head = "_customEvent_";
+  std::vector<std::string> out;
+  for (const auto& m : messages_)
+    if (m.to == "scene" && m.behavior.empty())
+      out.push_back(m.message.rfind(head, 0) == 0 ? m.message.substr(head.size()) : m.message);
+  return out;
+}
+
+bool isMissingGameScript(const std::string& text) {
+  static const std::string head = "Could not init Behavior: ";
+  if (text.rfind(head, 0) != 0) return false;
+  size_t with = text.find(" with ", head.size());
+  if (with == std::string::npos) return false;
+  std::string cls = text.substr(with + 6);
+  return cls.rfind("scripts.", 0) == 0 && cls.find_first_of(" \n") == std::string::npos;
+}
+
+std::vector<std::string> Game::unexpectedErrors() const {
+  std::vector<std::string> out;
+  for (const auto& e : errors_)
+    if (!isMissingGameScript(e)) out.push_back(e);
+  return out;
+}
+
+std::size_t Game::errorsContaining(const std::string& part) const {
+  std::size_t n = 0;
+  for (const auto& e : errors_)
+    if (e.find(part) != std::string::npos) ++n;
+  return n;
+}
+
+runtime::Dynamic Game::gameAttribute(const std::string& name) const {
+  return engine_->gameAttributes ? engine_->gameAttributes->get(name) : runtime::Dynamic();
+}
+
+runtime::MapRef Game::saved(const std::string& storeName) const {
+  using platform::store::StoreFiles;
+  auto read = StoreFiles::read(StoreFiles::pathFor(storeName, zorbyne::utils::Utils::localSavePath));
+  if (read.status != StoreFiles::ReadStatus::Ok) return nullptr;
+  return platform::store::StoreCodec::decode(read.bytes);
+}
+
+const std::vector<platform::SteamWrap::Call>& Game::storeCalls() const { return platform::SteamWrap::calls(); }
+
+}  // namespace gamekit

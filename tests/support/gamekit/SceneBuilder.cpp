@@ -1,0 +1,296 @@
+// A scene in code, turned into the record files and pictures of a one-scene game the
+// way the content build turns content/ into the asset folder: the same descriptions,
+// compiled in process.
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+
+#include "Describe.h"
+#include "GameKit.h"
+#include "gamekit/KitFiles.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
+#include "runtime/Registry.h"
+#include "zorbyne/io/vrk/RecordJson.h"
+#include "zorbyne/io/vrk/ScnWriter.h"
+
+namespace gamekit {
+
+namespace {
+
+constexpr std::int32_t kSpriteBase = 900000;
+constexpr std::int32_t kTile = 16;
+constexpr std::int32_t kColumns = 27;
+constexpr std::int32_t kRows = 15;
+
+Json readSource(const std::string& relative) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/" + relative);
+  if (!in) throw std::runtime_error("game kit: cannot read " + relative);
+  return Json::parse(in);
+}
+
+// The shipped game file and art, read once: groups, pairs, the tile shape, the atlas,
+// the tileset, fonts and backgrounds are the shipped ones.
+const Json& shippedGame() {
+  static const Json game = readSource("content/game.json");
+  return game;
+}
+const Json& shippedArt() {
+  static const Json art = readSource("content/art.json");
+  return art;
+}
+
+std::string shortClassName(const std::string& className) {
+  auto dot = className.rfind('.');
+  return dot == std::string::npos ? className : className.substr(dot + 1);
+}
+
+// The attribute type the data gives a display name, from the class's field when it
+// is registered, else from the value.
+std::string attributeType(const std::string& className, const std::string& display, const Value& value) {
+  if (value.actor) return "actor";
+  if (const runtime::ClassInfo* c = runtime::Registry::global().find(className)) {
+    if (const runtime::FieldInfo* f = c->findAttribute(display)) {
+      switch (f->kind) {
+        case runtime::FieldKind::Bool: return "boolean";
+        case runtime::FieldKind::Int: return "int";
+        case runtime::FieldKind::Float: return "number";
+        case runtime::FieldKind::Text: return "text";
+        case runtime::FieldKind::Other: break;
+      }
+    }
+  }
+  if (value.json.is_boolean()) return "boolean";
+  if (value.json.is_number()) return "number";
+  if (value.json.is_string()) return "text";
+  return "actor";
+}
+
+// One picture of `frames` frames, its colour from the sprite id so that actors differ.
+std::vector<std::uint8_t> framePicture(std::int32_t width, std::int32_t height, std::int32_t spriteID) {
+  static std::map<std::tuple<int, int, int>, std::vector<std::uint8_t>> cache;
+  const std::uint32_t colour = 0xFF000000u | (static_cast<std::uint32_t>(spriteID) * 2654435761u >> 8);
+  auto key = std::make_tuple(width, height, static_cast<int>(colour));
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  platform::bitmap::BitmapData picture(std::max(width, 1), std::max(height, 1), true, colour);
+  return cache[key] = platform::bitmap::encodePNG(picture);
+}
+
+}  // namespace
+
+// ---- actor types ----
+
+ActorTypeSpec& ActorTypeSpec::name(std::string n) {
+  type_["name"] = std::move(n);
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::size(std::int32_t width, std::int32_t height) {
+  sprite_["frame"] = Json::array({width, height});
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::physicsMode(std::int32_t mode) {
+  type_["physicsMode"] = mode;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::body(std::string kind) {
+  type_["body"] = std::move(kind);
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::sensor(bool on) {
+  sprite_["sensor"] = on;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::group(std::int32_t id) {
+  type_["group"] = id;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::ignoreGravity(bool on) {
+  type_["ignoreGravity"] = on;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
+  type_["fixedRotation"] = on;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::animations(std::vector<std::string> names) {
+  animations_ = std::move(names);
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::behavior(const std::string& className, Values values, std::string name) {
+  behaviors_.push_back({className, name.empty() ? shortClassName(className) : std::move(name), std::move(values)});
+  return *this;
+}
+
+// ---- the scene ----
+
+SceneBuilder::SceneBuilder(std::int32_t id, std::string name) : id_(id), name_(std::move(name)) {
+  groups_ = shippedGame().at("root").at("groups");
+  pairs_ = shippedGame().at("root").at("cgroups");
+  map_.assign(kRows, std::string(kColumns, '.'));
+}
+
+SceneBuilder& SceneBuilder::name(std::string n) {
+  name_ = std::move(n);
+  return *this;
+}
+
+SceneBuilder& SceneBuilder::gravity(double x, double y) {
+  gravityX_ = x;
+  gravityY_ = y;
+  return *this;
+}
+
+ActorTypeSpec& SceneBuilder::actorType(std::int32_t id) {
+  for (auto& t : types_)
+    if (t->id() == id) return *t;
+  types_.push_back(std::make_unique<ActorTypeSpec>(id));
+  return *types_.back();
+}
+
+SceneBuilder& SceneBuilder::group(std::int32_t id, std::string name) {
+  if (!customGroups_) groups_ = Json::array(), pairs_ = Json::array();
+  customGroups_ = true;
+  groups_.push_back(Json{{"id", id}, {"name", std::move(name)}});
+  return *this;
+}
+
+SceneBuilder& SceneBuilder::collide(std::int32_t group1, std::int32_t group2) {
+  if (!customGroups_) groups_ = Json::array(), pairs_ = Json::array();
+  customGroups_ = true;
+  pairs_.push_back(Json{{"group1", group1}, {"group2", group2}});
+  return *this;
+}
+
+Placement SceneBuilder::place(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t layer) {
+  actorType(type);
+  placements_.push_back(Json{{"type", type}, {"x", x}, {"y", y}, {"layer", layer}});
+  return Placement{static_cast<std::int32_t>(placements_.size()), type, x, y};
+}
+
+SceneBuilder& SceneBuilder::tiles(std::vector<std::string> rows, std::int32_t firstRow) {
+  std::size_t width = map_.empty() ? kColumns : map_.front().size();
+  for (const auto& r : rows) width = std::max(width, r.size());
+  const std::size_t height = std::max(map_.size(), static_cast<std::size_t>(firstRow) + rows.size());
+  map_.resize(height, std::string(width, '.'));
+  for (auto& line : map_) line.resize(width, '.');
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string& line = map_[static_cast<std::size_t>(firstRow) + i];
+    line.replace(0, rows[i].size(), rows[i]);
+  }
+  return *this;
+}
+
+SceneBuilder& SceneBuilder::behavior(const std::string& className, Values values, std::string name) {
+  behaviors_.push_back({className, name.empty() ? shortClassName(className) : std::move(name), std::move(values)});
+  return *this;
+}
+
+SceneBuilder& SceneBuilder::sounds(std::vector<std::int32_t> ids) {
+  sounds_.insert(sounds_.end(), ids.begin(), ids.end());
+  return *this;
+}
+
+SceneBuilder& SceneBuilder::gameAttribute(const std::string& name, const Value& value) {
+  attributes_.push_back(Json{{"key", name}, {"value", value.json}});
+  return *this;
+}
+
+KitFiles SceneBuilder::build() const {
+  gen::ContentSources src;
+  Json behaviors = Json::array();
+  // One behaviour definition per class and name, with the attributes some use gives.
+  std::map<std::pair<std::string, std::string>, std::size_t> defs;
+  auto snippetOf = [&](const ActorTypeSpec::Use& use, const char* kind) {
+    auto key = std::make_pair(use.className, use.name);
+    auto it = defs.find(key);
+    if (it == defs.end()) {
+      it = defs.emplace(key, behaviors.size()).first;
+      const std::string cls = shortClassName(use.className);
+      behaviors.push_back(Json{{"id", static_cast<int>(behaviors.size()) + 1}, {"class", cls}, {"name", use.name},
+                               {"type", kind}, {"event", cls.rfind("ActorEvents_", 0) == 0 || cls.rfind("SceneEvents_", 0) == 0},
+                               {"attributes", Json::array()}});
+    }
+    Json& def = behaviors[it->second];
+    Json values = Json::object();
+    for (const auto& [display, value] : use.values) {
+      bool known = false;
+      for (const auto& a : def["attributes"]) known = known || a.at(1) == display;
+      if (!known)
+        def["attributes"].push_back(Json::array({static_cast<int>(def["attributes"].size()) + 1, display,
+                                                 attributeType(use.className, display, value), nullptr}));
+      values[display] = value.json;
+    }
+    return Json{{"id", def.at("id")}, {"values", values}};
+  };
+
+  Json art = Json::object();
+  const Json& shipped = shippedArt();
+  art["atlas"] = shipped.value("atlas", 0);
+  art["sprites"] = Json::array();
+  art["tilesets"] = shipped.at("tilesets");
+  art["backgrounds"] = shipped.at("backgrounds");
+  art["fonts"] = shipped.at("fonts");
+  art["sounds"] = Json::array();
+  for (std::int32_t id : sounds_)
+    art["sounds"].push_back(Json{{"id", id}, {"name", "Sound " + std::to_string(id)}});
+
+  KitFiles files;
+  Json types = Json::array();
+  for (const auto& t : types_) {
+    const std::int32_t spriteID = kSpriteBase + t->id();
+    Json frame = t->sprite_.value("frame", Json::array({16, 16}));
+    const int w = frame.at(0), h = frame.at(1);
+    Json anims = Json::array();
+    for (std::size_t i = 0; i < t->animations_.size(); ++i) {
+      anims.push_back(Json{{"id", i}, {"name", t->animations_[i]}, {"frames", 1}, {"durations", Json::array({100})}});
+      files.add("assets/graphics/1x/sprite-" + std::to_string(spriteID) + "-" + std::to_string(i) + ".png",
+                framePicture(w, h, spriteID));
+    }
+    art["sprites"].push_back(Json{{"id", spriteID}, {"name", "Sprite " + std::to_string(t->id())}, {"frame", frame},
+                                  {"shape", Json{{"box", Json::array({0, 0, w, h})},
+                                                 {"sensor", t->sprite_.value("sensor", false)}}},
+                                  {"animations", anims}});
+    Json type = t->type_;
+    type["id"] = t->id();
+    if (!type.contains("name")) type["name"] = "Type " + std::to_string(t->id());
+    type["sprite"] = spriteID;
+    if (!type.contains("group")) type["group"] = 3;
+    Json snippets = Json::array();
+    for (const auto& use : t->behaviors_) snippets.push_back(snippetOf(use, "actor"));
+    type["snippets"] = snippets;
+    types.push_back(type);
+  }
+  Json sceneSnippets = Json::array();
+  for (const auto& use : behaviors_) sceneSnippets.push_back(snippetOf(use, "scene"));
+
+  src.art = art;
+  src.actors = Json{{"actorTypes", types}};
+  src.behaviors = Json{{"behaviors", behaviors}, {"actorEventAttributes", Json::object()}};
+  src.game = shippedGame();
+  src.game["root"]["groups"] = groups_;
+  src.game["root"]["cgroups"] = pairs_;
+  src.game["root"]["gameAttributes"] = attributes_;
+  Json map = Json::array();
+  for (const auto& line : map_) map.push_back(line);
+  src.scenes.push_back(Json{{"id", id_}, {"name", name_}, {"gravity", Json::array({gravityX_, gravityY_})},
+                            {"color", "0xFF000000"}, {"tileset", 1200}, {"map", map},
+                            {"actors", placements_}, {"snippets", sceneSnippets}});
+
+  gen::Descriptions d = gen::describe(src);
+  using zorbyne::io::vrk::RecordJson;
+  files.add("assets/data/game.vrk", RecordJson::compile(d.game));
+  files.add("assets/data/scenes.vrk", RecordJson::compile(d.scenes));
+  files.add("assets/data/resources.vrk", RecordJson::compile(d.resources));
+  files.add("assets/data/behaviors.vrk", RecordJson::compile(d.behaviors));
+  for (const auto& s : d.sceneFiles) {
+    const std::string stem = "assets/data/scene-" + std::to_string(s.id);
+    files.add(stem + ".vrk", RecordJson::compile(s.record));
+    files.add(stem + ".scn", zorbyne::io::vrk::ScnWriter::compile(s.stream));
+  }
+  for (std::int32_t id : sounds_) files.addSound(id);
+  return files;
+}
+
+}  // namespace gamekit
