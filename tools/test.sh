@@ -17,6 +17,13 @@ run_ctest() {
   fi
 }
 
+# The layout of the lines changed since the branch left main.
+if base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null); then
+  bash tools/format-check.sh "$base"
+else
+  echo "format: no main branch here to compare with; layout not checked"
+fi
+
 # A warning fails the CI builds, as it would fail a review.
 # Line tables only: full debug info costs build time and CI never debugs.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

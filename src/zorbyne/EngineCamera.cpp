@@ -1,8 +1,9 @@
 // The engine's view: camera moves (through the scene's camera while a scene is
 // loaded), the zoom and the off-screen margins.
+#include "zorbyne/Engine.h"
+
 #include <cmath>
 
-#include "zorbyne/Engine.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/models/Actor.h"

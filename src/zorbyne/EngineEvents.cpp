@@ -1,7 +1,8 @@
 // Pause, focus, full screen, the window's events, full-screen shaders, the
 // background colour and the ends of sounds.
-#include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
+
+#include "runtime/Convert.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"

@@ -1,4 +1,6 @@
 // The frame loop, the update step and the drawing pass.
+#include "zorbyne/Engine.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -6,7 +8,6 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/SceneContent.h"

@@ -1,7 +1,8 @@
 // The engine's scene operations as scripts call them: each one forwards to the
 // loaded scene's content and finds nothing while no scene is loaded.
-#include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
+
+#include "box2D/dynamics/B2World.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Region.h"

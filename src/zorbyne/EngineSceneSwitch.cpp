@@ -2,6 +2,8 @@
 // the clean-up of the old one, and the load of the new one: the scene model, its
 // atlases, the physics world, the content, the actors queued for it and the
 // behaviours of the scene and its actors.
+#include "zorbyne/Engine.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +15,6 @@
 #include "platform/display/Event.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Attribute.h"
@@ -137,10 +138,9 @@ void Engine::dropSceneFields() {
   disableCollisionList = nullptr;
   for (event::EventRef* list :
        {&whenUpdated, &whenDrawing, &whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
-        &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased, &whenMouseMoved,
-        &whenMouseDragged, &whenPaused, &whenFullscreenChanged, &whenScreenSizeChanged,
-        &whenGameScaleChanged, &whenSwiped, &whenMTStarted, &whenMTDragged, &whenMTEnded,
-        &whenFocusChanged}) {
+        &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased, &whenMouseMoved, &whenMouseDragged, &whenPaused,
+        &whenFullscreenChanged, &whenScreenSizeChanged, &whenGameScaleChanged, &whenSwiped, &whenMTStarted,
+        &whenMTDragged, &whenMTEnded, &whenFocusChanged}) {
     *list = nullptr;
   }
   whenKeyPressedEvents = nullptr;

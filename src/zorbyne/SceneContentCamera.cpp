@@ -1,8 +1,9 @@
 // The scene's camera: the camera actor's point is the middle of the screen, and
 // the view's top-left goes into the engine's camera statics, which every drawing,
 // scrolling and on-screen test reads.
-#include "zorbyne/Engine.h"
 #include "zorbyne/SceneContent.h"
+
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/Actor.h"
 
 namespace zorbyne {

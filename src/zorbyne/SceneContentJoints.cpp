@@ -1,5 +1,7 @@
 // Joints between the bodies of a scene. Every anchor is computed on copies of the
 // bodies' centre vectors, so making a joint never moves a body's mass centre.
+#include "zorbyne/SceneContent.h"
+
 #include <algorithm>
 
 #include "box2D/dynamics/B2Body.h"
@@ -9,7 +11,6 @@
 #include "box2D/dynamics/joints/B2LineJointDef.h"
 #include "box2D/dynamics/joints/B2RevoluteJointDef.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Placements.h"
@@ -73,8 +74,7 @@ B2Joint* SceneContent::createHingeJoint(b2::B2Body* one, b2::B2Body* two, const 
   if (!world || !one) return nullptr;
   if (!two) two = world->getGroundBody();
   // The mass centre is already in physics units; a given point is in pixels.
-  B2Vec2 local = pointPx ? B2Vec2(pointPx[0] / Engine::physicsScale,
-                                  pointPx[1] / Engine::physicsScale)
+  B2Vec2 local = pointPx ? B2Vec2(pointPx[0] / Engine::physicsScale, pointPx[1] / Engine::physicsScale)
                          : B2Vec2(one->getLocalCenter());
   b2::joints::B2RevoluteJointDef def;
   def.bodyA = one;

@@ -1,11 +1,12 @@
 // The scene's display layers: lookup, order, the front/middle/back layers, scroll
 // factors and the per-step scrolling; and the actors' moves between layers.
+#include "zorbyne/SceneContent.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "box2D/dynamics/B2Body.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"

@@ -1,6 +1,8 @@
 // Actor pools: parking an actor for reuse, reviving the oldest parked one, removal
 // for good and dropping the parked ones. A parked body leaves the world's body list
 // so the step never walks it; it goes back at the head when revived.
+#include "zorbyne/SceneContent.h"
+
 #include <algorithm>
 
 #include "box2D/dynamics/B2Body.h"
@@ -8,7 +10,6 @@
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/TimedTask.h"
 #include "zorbyne/models/Actor.h"

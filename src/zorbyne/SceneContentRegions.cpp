@@ -1,10 +1,11 @@
 // Regions, terrain regions, the tile layers' terrain actors and group lookup.
+#include "zorbyne/SceneContent.h"
+
 #include <algorithm>
 
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Region.h"

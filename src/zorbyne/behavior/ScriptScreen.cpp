@@ -1,5 +1,7 @@
 // The static block calls of Script for scenes and transitions, physics units, the
 // camera and screen, and the keys, controls and mouse.
+#include "zorbyne/behavior/Script.h"
+
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
@@ -7,7 +9,6 @@
 #include "zorbyne/Input.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"

@@ -112,9 +112,7 @@ void BitmapAnimation::setFrameDuration(std::int32_t frame, std::int32_t duration
   if (frame >= 0 && static_cast<size_t>(frame) < durations->size()) (*durations)[frame] = duration;
 }
 
-bool BitmapAnimation::imagesDisposed() const {
-  return Config::disposeImages && !model->checkImageReadable();
-}
+bool BitmapAnimation::imagesDisposed() const { return Config::disposeImages && !model->checkImageReadable(); }
 
 std::shared_ptr<BitmapData> BitmapAnimation::getCurrentImage() {
   if (imagesDisposed()) return AnimationModel::UNLOADED();

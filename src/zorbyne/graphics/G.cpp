@@ -31,10 +31,8 @@ std::string numberText(double v) {
 platform::display::Graphics& G::gfx() { return runtime::notNull(graphics); }
 
 G::G(std::shared_ptr<models::Font> df)
-    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)),
-      scaleX(Engine::SCALE),
-      scaleY(Engine::SCALE),
-      font(defaultFont) {
+    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)), scaleX(Engine::SCALE),
+      scaleY(Engine::SCALE), font(defaultFont) {
   // Fonts loaded from here on are bitmap fonts.
   if (!models::Font::loadAngelCode) fonts::BitmapFont::install();
 }
@@ -48,8 +46,7 @@ void G::startGraphics() {
   if (strokeSize == 0) {
     gfx().lineStyle();
   } else {
-    gfx().lineStyle(strokeSize * Engine::SCALE, static_cast<std::uint32_t>(strokeColor),
-                        alpha);
+    gfx().lineStyle(strokeSize * Engine::SCALE, static_cast<std::uint32_t>(strokeColor), alpha);
   }
 }
 
@@ -210,8 +207,8 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
 
 std::string G::getCacheKey(const std::string& text, const models::Font& f,
                            double a) const {
-  return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" +
-         numberText(Engine::SCALE) + ":" + std::to_string(f.get_letterSpacing());
+  return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" + numberText(Engine::SCALE) + ":" +
+         std::to_string(f.get_letterSpacing());
 }
 
 void G::drawString(const std::string& text, double sx, double sy) {

@@ -49,8 +49,7 @@ ShapeResult ShapeReader::createPolygon(const std::string& type,
     Vertices vs;
     vs.reserve(points.size());
     for (const auto& p : points)
-      vs.emplace_back(Engine::toPhysicalUnits(p.x + offsetX),
-                      Engine::toPhysicalUnits(p.y + offsetY));
+      vs.emplace_back(Engine::toPhysicalUnits(p.x + offsetX), Engine::toPhysicalUnits(p.y + offsetY));
     EnsureCorrectVertexDirection(vs);
     try {
       r.polygon = std::shared_ptr<B2PolygonShape>(B2PolygonShape::asArray(vs, static_cast<int32_t>(vs.size())));
@@ -63,8 +62,7 @@ ShapeResult ShapeReader::createPolygon(const std::string& type,
     std::vector<std::shared_ptr<B2Vec2>> vs;
     Vertices plain;
     for (const auto& p : points) {
-      vs.push_back(std::make_shared<B2Vec2>(Engine::toPhysicalUnits(p.x),
-                                            Engine::toPhysicalUnits(p.y)));
+      vs.push_back(std::make_shared<B2Vec2>(Engine::toPhysicalUnits(p.x), Engine::toPhysicalUnits(p.y)));
       plain.push_back(*vs.back());
     }
     r.isWireframe = true;

@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include <cmath>
 
 #include "box2D/collision/shapes/B2CircleShape.h"
@@ -12,7 +14,6 @@
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/ColorMatrixShader.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/actor/Animation.h"

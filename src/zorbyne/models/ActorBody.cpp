@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,6 @@
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/Animation.h"
 

@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include "box2D/collision/shapes/B2MassData.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
@@ -5,7 +7,6 @@
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Animation.h"

@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,6 @@
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Utils.h"
@@ -141,8 +142,7 @@ void Actor::drawImage(graphics::G& g) {
   }
   const bool wasVisible = currAnimation->visible;
   currAnimation->visible = true;
-  const bool unreadable =
-      Config::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
+  const bool unreadable = Config::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
   // The offsets are display pixels already; the drawing object scales what it is
   // given, so they go in divided by its scale.
   if (g.scaleX != 0) offX /= g.scaleX;

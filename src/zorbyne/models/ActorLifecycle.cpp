@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
@@ -7,7 +9,6 @@
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
@@ -93,8 +94,7 @@ bool Actor::isOnScreen() const {
   double x = getX(true), y = getY(true);
   double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
   return x + w >= cx - Engine::paddingLeft && y + h >= cy - Engine::paddingTop &&
-         x < Engine::screenWidth + cx + Engine::paddingRight &&
-         y < Engine::screenHeight + cy + Engine::paddingBottom;
+         x < Engine::screenWidth + cx + Engine::paddingRight && y < Engine::screenHeight + cy + Engine::paddingBottom;
 }
 
 bool Actor::isInScene() const {

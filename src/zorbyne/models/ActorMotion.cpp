@@ -1,9 +1,10 @@
+#include "zorbyne/models/Actor.h"
+
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/collision/Hitbox.h"
 #include "zorbyne/models/collision/Masklist.h"
@@ -90,23 +91,19 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
 
 double Actor::getX(bool rounded) const {
   double v = -1;
-  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body)
-    v = pix(body->getPosition().x) - cacheWidth * 0.5;
+  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) v = pix(body->getPosition().x) - cacheWidth * 0.5;
   else if (!Engine::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
     v = body->getPosition().x * Engine::physicsScale - halfFloor(cacheWidth) - currOffset.x;
-  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body)
-    v = realX - halfFloor(cacheWidth) - currOffset.x;
+  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body) v = realX - halfFloor(cacheWidth) - currOffset.x;
   return rounded ? std::floor(v + 0.5) : v;
 }
 
 double Actor::getY(bool rounded) const {
   double v = -1;
-  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body)
-    v = pix(body->getPosition().y) - cacheHeight * 0.5;
+  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) v = pix(body->getPosition().y) - cacheHeight * 0.5;
   else if (!Engine::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
     v = body->getPosition().y * Engine::physicsScale - halfFloor(cacheHeight) - currOffset.y;
-  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body)
-    v = realY - halfFloor(cacheHeight) - currOffset.y;
+  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body) v = realY - halfFloor(cacheHeight) - currOffset.y;
   return rounded ? std::floor(v + 0.5) : v;
 }
 
@@ -120,13 +117,9 @@ double Actor::getYCenter() const {
   return realY - currOffset.y;
 }
 
-double Actor::getScreenX() const {
-  return isHUD ? getX(true) : getX(true) - Engine::cameraX / Engine::SCALE;
-}
+double Actor::getScreenX() const { return isHUD ? getX(true) : getX(true) - Engine::cameraX / Engine::SCALE; }
 
-double Actor::getScreenY() const {
-  return isHUD ? getY(true) : getY(true) - Engine::cameraY / Engine::SCALE;
-}
+double Actor::getScreenY() const { return isHUD ? getY(true) : getY(true) - Engine::cameraY / Engine::SCALE; }
 
 double Actor::getXVelocity() const { return hasLiveBody() ? body->getLinearVelocity().x : xSpeed; }
 double Actor::getYVelocity() const { return hasLiveBody() ? body->getLinearVelocity().y : ySpeed; }

@@ -1,8 +1,9 @@
+#include "zorbyne/models/Actor.h"
+
 #include <cmath>
 
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"

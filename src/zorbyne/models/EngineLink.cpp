@@ -12,9 +12,7 @@ std::int32_t EngineLink::scaledScreenHeight() {
   return static_cast<std::int32_t>(Engine::screenHeight * Engine::SCALE);
 }
 std::int32_t EngineLink::scaledSceneWidth() { return static_cast<std::int32_t>(Engine::sceneWidth * Engine::SCALE); }
-std::int32_t EngineLink::scaledSceneHeight() {
-  return static_cast<std::int32_t>(Engine::sceneHeight * Engine::SCALE);
-}
+std::int32_t EngineLink::scaledSceneHeight() { return static_cast<std::int32_t>(Engine::sceneHeight * Engine::SCALE); }
 
 void EngineLink::resetStatics() {
   tileWidth = 16;

@@ -4,7 +4,6 @@
 
 #include "box2D/common/B2Settings.h"
 #include "box2D/dynamics/B2ContactFilter.h"
-
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/Engine.h"

@@ -4,10 +4,6 @@
 // at pixels worked out by hand and against a reviewed golden picture.
 #include <gtest/gtest.h>
 
-#include "support/EngineStatics.h"
-#include "support/GLWindowTest.h"
-#include "support/Pixels.h"
-
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -18,6 +14,9 @@
 #include "platform/app/Application.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Sprite.h"
+#include "support/EngineStatics.h"
+#include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/Actor.h"

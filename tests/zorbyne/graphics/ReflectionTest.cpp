@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "runtime/Registry.h"
 #include "TestFonts.h"
+#include "runtime/Registry.h"
 #include "support/EngineStatics.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"

@@ -3,10 +3,6 @@
 // reviewed golden picture.
 #include <gtest/gtest.h>
 
-#include "support/EngineStatics.h"
-#include "support/GLWindowTest.h"
-#include "support/Pixels.h"
-
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +12,9 @@
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/gl/Renderer.h"
+#include "support/EngineStatics.h"
+#include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
@@ -23,9 +22,9 @@
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/utils/Log.h"
 
-using testsupport::channelDiff;
 using platform::bitmap::BitmapData;
 using platform::display::Sprite;
+using testsupport::channelDiff;
 using zorbyne::graphics::AnimationModel;
 using zorbyne::graphics::BitmapAnimation;
 using zorbyne::graphics::BitmapWrapper;

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "ModelTestSupport.h"
-#include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
+#include "support/Damage.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"

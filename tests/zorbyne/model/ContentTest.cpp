@@ -1,9 +1,9 @@
 // The fixture content set compiled with vrkc: the game model, the scene with its
 // backgrounds and tiles, resources built on first use, fonts and sounds; the asset
 // scale folder; and headless screenshots of the scene as its layers scroll.
-#include <pugixml.hpp>
-
 #include <cstdlib>
+
+#include <pugixml.hpp>
 
 #include "ModelTestSupport.h"
 #include "platform/app/Application.h"

@@ -4,12 +4,12 @@
 #include <random>
 
 #include "ModelTestSupport.h"
-#include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
+#include "support/Damage.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"

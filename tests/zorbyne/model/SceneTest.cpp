@@ -3,12 +3,12 @@
 #include <random>
 
 #include "ModelTestSupport.h"
-#include "support/Damage.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
+#include "runtime/Errors.h"
+#include "support/Damage.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
-#include "runtime/Errors.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/background/Backgrounds.h"

@@ -183,8 +183,7 @@ void BitmapFont::render(platform::display::Tilemap& target, const std::string& t
 void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::int32_t colour,
                              double alpha, std::int32_t offsetX, std::int32_t offsetY,
                              double fontScale, const runtime::Dynamic& extra, bool tint) {
-  auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(),
-                                                          _tileset, Config::antialias);
+  auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(), _tileset, Config::antialias);
   render(*map, text, alpha, offsetX, offsetY, fontScale, extra);
   if (tint) {
     platform::geom::ColorTransform ct(((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0,
