@@ -3,16 +3,23 @@
 # lines nobody touched are not checked. Prints the changes clang-format wants and
 # fails when there are any; with --fix, makes them instead.
 #
-# Usage: format-check.sh [--fix] [BASE]
+# Usage: format-check.sh [--fix] [--any-indent] [BASE]
 #   BASE defaults to the merge base of HEAD and main (or origin/main); the working
 #   tree is compared with it, so uncommitted changes count too.
+#   --any-indent lets a changed line keep the indentation of the file it sits in:
+#   until the code has had its one-time layout, some files indent by four.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fix=""
-if [ "${1:-}" = "--fix" ]; then
-  fix=1
+anyIndent=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --fix) fix=1 ;;
+    --any-indent) anyIndent=1 ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 base="${1:-}"
 if [ -z "$base" ]; then
   if ! base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null); then
@@ -27,6 +34,34 @@ if [ -n "$fix" ]; then
   exit 0
 fi
 wanted=$(printf '%s\n' "$changes" | clang-format-diff -p1)
+if [ -n "$anyIndent" ] && [ -n "$wanted" ]; then
+  # Drops the hunks that only move lines left or right.
+  wanted=$(printf '%s\n' "$wanted" | python3 -c '
+import sys
+out, head, hunk = [], [], []
+def flush():
+    old = [l[1:].lstrip() for l in hunk if l.startswith("-")]
+    new = [l[1:].lstrip() for l in hunk if l.startswith("+")]
+    if hunk and old != new:
+        out.extend(head)
+        head.clear()
+        out.extend(hunk)
+    hunk.clear()
+for line in sys.stdin.read().splitlines():
+    if line.startswith("--- ") or line.startswith("+++ "):
+        flush()
+        if line.startswith("--- "):
+            head.clear()
+        head.append(line)
+    elif line.startswith("@@"):
+        flush()
+        hunk.append(line)
+    else:
+        hunk.append(line)
+flush()
+print("\n".join(out))
+')
+fi
 if [ -n "$wanted" ]; then
   printf '%s\n' "$wanted"
   echo "format: the lines above changed since $(git rev-parse --short "$base") are not laid out as .clang-format" \
