@@ -14,6 +14,7 @@
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
+#include "support/StoreFolder.h"
 
 namespace fs = std::filesystem;
 using platform::store::SharedObject;
@@ -29,19 +30,11 @@ namespace {
 class SharedObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "skv-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        StoreFiles::setDataFolder(dir);
-        SharedObject::purge();
         runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
     }
     void TearDown() override {
         runtime::setTraceOutput(nullptr);
         StoreFiles::beforeRename = nullptr;
-        SharedObject::purge();
-        StoreFiles::setDataFolder({});
-        fs::remove_all(dir);
     }
     // Reads the store again from its file, as the next run would.
     std::shared_ptr<SharedObject> reopen(const std::string& name) {
@@ -53,7 +46,8 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
         return out;
     }
-    fs::path dir;
+    testsupport::StoreFolder store;
+    const fs::path& dir = store.path();
     std::vector<std::string> logged;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/store/StoreFiles.h"
+#include "support/StoreFolder.h"
 
 namespace fs = std::filesystem;
 using platform::store::StoreError;
@@ -17,22 +18,13 @@ namespace {
 
 class StoreFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "skv-storefiles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        StoreFiles::setDataFolder(dir);
-    }
-    void TearDown() override {
-        StoreFiles::beforeRename = nullptr;
-        StoreFiles::setDataFolder({});
-        fs::remove_all(dir);
-    }
+    void TearDown() override { StoreFiles::beforeRename = nullptr; }
     static std::string slurp(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path dir;
+    testsupport::StoreFolder store;
+    const fs::path& dir = store.path();
 };
 
 TEST_F(StoreFilesTest, UnsafeNamesBecomeOneHarmlessComponent) {

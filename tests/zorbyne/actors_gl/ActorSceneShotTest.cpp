@@ -39,8 +39,6 @@ using platform::bitmap::BitmapData;
 
 namespace {
 
-using testsupport::channelDiff;
-
 constexpr std::uint32_t BG = 0xFF102030u, TILE = 0xFF808080u, GROUND = 0xFF606060u;
 constexpr std::uint32_t GREEN1 = 0xFF00C000u, GREEN2 = 0xFF006000u, RED = 0xFFE02020u;
 
@@ -217,20 +215,13 @@ TEST_F(ActorSceneShot, WalkerOnTilesAndBoxOnTerrain) {
   }
   EXPECT_EQ(frames.size(), 2u);
 
-  std::string golden = std::string(SKV_FIXTURES) + "/actors/scene_golden.png";
-  if (std::getenv("SKV_UPDATE_GOLDEN")) platform::bitmap::savePNG(*shot, golden);
-  auto ref = platform::bitmap::loadPNG(golden);
-  ASSERT_TRUE(ref) << "missing " << golden << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
-  ASSERT_EQ(ref->width(), shot->width());
-  ASSERT_EQ(ref->height(), shot->height());
-  int bad = 0;
-  for (int y = 0; y < ref->height(); ++y)
-    for (int x = 0; x < ref->width(); ++x) {
-      // The walker's frame depends on the clock: its box is checked above.
-      if (x >= 40 && x < 48 && y >= 48 && y < 56) continue;
-      if (channelDiff(ref->getPixel32(x, y), shot->getPixel32(x, y)) > 1) ++bad;
-    }
-  EXPECT_EQ(bad, 0);
+  // The walker's frame depends on the clock: its box is checked above.
+  testsupport::GoldenSlack slack;
+  slack.edgeChannel = 1;
+  slack.skip[0] = 40;
+  slack.skip[1] = 48;
+  slack.skip[2] = slack.skip[3] = 8;
+  EXPECT_TRUE(testsupport::matchesGolden(*shot, std::string(SKV_FIXTURES) + "/actors/scene_golden.png", slack));
 
   eng.cleanup();
   eng.world = nullptr;

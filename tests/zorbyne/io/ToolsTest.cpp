@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 
-#include <unistd.h>
-
 #include "../../vrk/Bytes.h"
+#include "support/Damage.h"
 #include "vrk/io/VrkError.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"
@@ -172,13 +172,14 @@ TEST(RecordJson, DamagedFilesFailCleanly) {
             } catch (const VrkError&) {
             }
         }
+        // Past the 24-byte header, which the reader checks first.
+        testsupport::DamageRule rule;
+        rule.cutEvery = 0;
+        rule.keep = 24;
+        rule.maxChanges = 4;
+        rule.largeBytes = true;
         for (int round = 0; round < 400; ++round) {
-            std::vector<uint8_t> b = good;
-            const int flips = 1 + static_cast<int>(rng() % 4);
-            for (int k = 0; k < flips; ++k) {
-                const std::size_t at = 24 + rng() % (b.size() - 24);
-                b[at] = static_cast<uint8_t>(rng() % 3 == 0 ? 0xff : rng());
-            }
+            const std::vector<uint8_t> b = testsupport::damaged(good, rng, round, rule);
             try {
                 RecordJson::dump(b, kind);
             } catch (const VrkError&) {

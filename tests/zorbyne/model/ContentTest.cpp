@@ -14,6 +14,7 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/Renderer.h"
+#include "support/Pixels.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/io/Readers.h"
@@ -318,16 +319,9 @@ class ContentScreenshotTest : public ContentTest {
   }
   std::shared_ptr<BitmapData> shot() { return window->captureFrame(); }
   void golden(const BitmapData& frame, const std::string& name) {
-    const std::string path = std::string(SKV_FIXTURES) + "/model/" + name;
-    if (std::getenv("SKV_UPDATE_GOLDEN")) platform::bitmap::savePNG(frame, path);
-    auto ref = platform::bitmap::loadPNG(path);
-    ASSERT_TRUE(ref) << "missing " << path << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
-    ASSERT_EQ(ref->width(), frame.width());
-    int bad = 0;
-    for (int y = 0; y < ref->height(); ++y)
-      for (int x = 0; x < ref->width(); ++x)
-        if (ref->getPixel32(x, y) != frame.getPixel32(x, y)) ++bad;
-    EXPECT_EQ(bad, 0) << name;
+    testsupport::GoldenSlack exact;
+    exact.channel = exact.edgeChannel = 0;
+    EXPECT_TRUE(testsupport::matchesGolden(frame, std::string(SKV_FIXTURES) + "/model/" + name, exact));
   }
   std::shared_ptr<platform::display::Sprite> colour;
   static inline platform::app::Application* app = nullptr;

@@ -2,12 +2,14 @@
 // scene ends, as in a collected runtime: a closure that still holds an old script
 // runs on it harmlessly instead of on freed memory (the sanitizer build reports any
 // such read).
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "ScriptServicesFixture.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
+#include "support/StoreFolder.h"
 #include "zorbyne/behavior/ActorScript.h"
 
 namespace scriptservices {
@@ -75,25 +77,16 @@ class ScriptLifetime : public ScriptServicesTest {
     runtime::Registry::global().addAll<LingeringScript>();
     LingeringScript::out = &ev;
     LingeringScript::inits = 0;
-    std::string tmpl = (fs::temp_directory_path() / "skv-lifetime-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    platform::store::StoreFiles::setDataFolder(dir);
-    platform::store::SharedObject::purge();
   }
-  void TearDown() override {
-    ScriptServicesTest::TearDown();
-    platform::store::StoreFiles::setDataFolder({});
-    platform::store::SharedObject::purge();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { ScriptServicesTest::TearDown(); }
   Actor* debrisWithScript(Plan plan) {
     LingeringScript::plan = plan;
     Actor* a = create(kDebris, 40, 40);
     if (a) addActorScript(*a, "scriptservices.LingeringScript");
     return a;
   }
-  fs::path dir;
+  testsupport::StoreFolder store;
+  const fs::path& dir = store.path();
 };
 
 TEST_F(ScriptLifetime, ASceneTaskOfADeadActorsScriptRunsOnTheOldScript) {
