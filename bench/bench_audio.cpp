@@ -1,8 +1,10 @@
-// Mixing cost: 32 playing voices (the engine's channel count), preloaded and
-// streamed, reported as CPU time per second of audio.
+// Mixing cost: 32 playing voices (the engine's channel count), preloaded, at the
+// output rate (no resampling) and at half of it; reported as the share of one
+// core the mix takes, by this thread's CPU clock, beside its goal (1%).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "platform/audio/AudioBuffer.h"
@@ -33,15 +35,18 @@ void BM_Mix32Voices(benchmark::State& state) {
   for (int v = 0; v < 32; ++v)
     mixer.start(v % 2 ? b : a, 0, 1000000, 0.8, (v % 5 - 2) * 0.4);
   std::vector<float> out(2 * kBlock);
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
   for (auto _ : state) {
     mixer.render(out.data(), kBlock);
     benchmark::DoNotOptimize(out.data());
   }
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  const double cpu = static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
   const double audioSeconds = static_cast<double>(state.iterations()) * kBlock / kRate;
   state.counters["voices"] = mixer.activeVoices();
-  // CPU seconds spent per second of mixed audio (1.0 would be real time on one core).
-  state.counters["cpu_per_audio_s"] = benchmark::Counter(
-      audioSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["core_percent"] = 100.0 * cpu / audioSeconds;
+  state.counters["core_percent_goal"] = 1;
   state.SetItemsProcessed(state.iterations() * kBlock);
 }
 BENCHMARK(BM_Mix32Voices)->Arg(44100)->Arg(22050)->UseRealTime();

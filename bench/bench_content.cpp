@@ -1,11 +1,13 @@
-// The game on its shipped content:
+// The game on its shipped content, each figure printed beside its goal:
 // - StartToFirstFrame: the game process from its start to its first drawn frame
-//   (`skarnveil --headless --frames 1`, which stops right after that frame), and
-//   the peak memory of that process;
-// - BusiestSceneFrames: the process running the scene with the most actors for 300
-//   frames beyond the first; per frame, the wall time (the platform paces frames to
-//   its frame rate, so this shows whether the frame budget holds) and the peak
-//   memory;
+//   (windowed on SDL's offscreen driver, `skarnveil --frames 1`; a probe preloaded
+//   into the game tells the time of its first buffer swap), goal 150 ms; the whole
+//   process until it exits; and its peak memory, goal 100 MB;
+// - HeadlessFrames: `skarnveil --headless --frames 300 --screenshot FILE` on the
+//   busiest scene, goal under 1 s, and whether every run wrote the same picture;
+// - BusiestSceneFrames: that scene windowed for 300 frames beyond the first; per
+//   frame, the wall time (the platform paces frames to its frame rate, so this shows
+//   whether the frame budget holds) and the peak memory (goal 100 MB);
 // - BusiestSceneStep: the engine's own work for one frame of that scene in this
 //   process, without pacing or GL: a 10 ms update step and the actors' drawing
 //   transforms.
@@ -17,7 +19,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,18 +49,28 @@ std::string gameBinary() {
 }
 
 struct Run {
-  double seconds = 0;
+  double seconds = 0;     // start to exit
+  double firstFrame = 0;  // start to the first drawn frame; 0 when not told
   double peakMB = 0;
   int status = -1;
 };
 
-// Runs the game in the game folder with the given arguments and waits for it.
-Run runGame(const std::vector<std::string>& args) {
+// SDL's offscreen driver and no sound device: a window with software GL.
+const std::vector<std::string> kWindowed{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+
+// Runs the game in the game folder with the given arguments and extra
+// environment, and waits for it.
+Run runGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
   std::vector<std::string> all{gameBinary()};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  int probe[2] = {-1, -1};
+  if (pipe(probe) != 0) probe[0] = probe[1] = -1;
+  std::vector<std::string> extra = env;
+  extra.push_back(std::string("LD_PRELOAD=") + SKV_FIRST_FRAME_PROBE);
+  extra.push_back("SKV_FRAME_PROBE_FD=" + std::to_string(probe[1]));
   const std::string dir = gameDir();
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
@@ -64,17 +80,32 @@ Run runGame(const std::vector<std::string>& args) {
       dup2(null, 1);
       dup2(null, 2);
     }
+    if (probe[0] >= 0) close(probe[0]);
+    for (auto& e : extra) putenv(e.data());
     if (chdir(dir.c_str()) != 0) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }
   Run r;
+  if (probe[1] >= 0) close(probe[1]);
   if (pid < 0) return r;
+  std::int64_t swapNs = 0;
+  if (probe[0] >= 0) {
+    if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
+    close(probe[0]);
+  }
   struct rusage usage {};
   if (wait4(pid, &r.status, 0, &usage) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (swapNs > 0)
+    r.firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(swapNs)) - start).count();
   r.peakMB = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
   return r;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The scene whose loaded content holds the most actors (terrain included).
@@ -93,22 +124,53 @@ std::int32_t busiestScene() {
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   Run last;
+  double worstPeak = 0;
   for (auto _ : state) {
-    last = runGame({"--headless", "--frames", "1"});
-    if (last.status != 0) state.SkipWithError("the game did not exit cleanly");
-    state.SetIterationTime(last.seconds);
+    last = runGame({"--frames", "1"}, kWindowed);
+    if (last.status != 0 || last.firstFrame <= 0) state.SkipWithError("the game did not draw a frame and exit cleanly");
+    state.SetIterationTime(last.firstFrame);
+    worstPeak = std::max(worstPeak, last.peakMB);
   }
-  state.counters["peak_MB"] = last.peakMB;
+  state.counters["first_frame_ms"] = last.firstFrame * 1000.0;
+  state.counters["first_frame_ms_goal"] = 150;
+  state.counters["process_ms"] = last.seconds * 1000.0;
+  state.counters["peak_MB"] = worstPeak;
+  state.counters["peak_MB_goal"] = 100;
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessFrames(benchmark::State& state) {
+  constexpr int kFrames = 300;
+  const std::string scene = std::to_string(busiestScene());
+  const std::string shot = (std::filesystem::temp_directory_path() / "skv-bench-headless.png").string();
+  std::string first;
+  bool same = true;
+  double worst = 0;
+  for (auto _ : state) {
+    std::filesystem::remove(shot);
+    Run r = runGame({"--headless", "--frames", std::to_string(kFrames), "--scene", scene, "--screenshot", shot});
+    if (r.status != 0) state.SkipWithError("the game did not exit cleanly");
+    std::string picture = readFile(shot);
+    if (first.empty()) first = picture;
+    same = same && !picture.empty() && picture == first;
+    worst = std::max(worst, r.seconds);
+    state.SetIterationTime(r.seconds);
+  }
+  std::filesystem::remove(shot);
+  state.counters["scene"] = std::stod(scene);
+  state.counters["run_s"] = worst;
+  state.counters["run_s_goal"] = 1;
+  state.counters["same_picture"] = same ? 1 : 0;
+}
+BENCHMARK(BM_HeadlessFrames)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneFrames(benchmark::State& state) {
   constexpr int kExtra = 300;
   const std::string scene = std::to_string(busiestScene());
   double perFrame = 0, peak = 0;
   for (auto _ : state) {
-    Run one = runGame({"--headless", "--frames", "1", "--scene", scene});
-    Run many = runGame({"--headless", "--frames", std::to_string(1 + kExtra), "--scene", scene});
+    Run one = runGame({"--frames", "1", "--scene", scene}, kWindowed);
+    Run many = runGame({"--frames", std::to_string(1 + kExtra), "--scene", scene}, kWindowed);
     if (one.status != 0 || many.status != 0) state.SkipWithError("the game did not exit cleanly");
     perFrame = (many.seconds - one.seconds) / kExtra;
     peak = many.peakMB;
@@ -116,7 +178,9 @@ void BM_BusiestSceneFrames(benchmark::State& state) {
   }
   state.counters["scene"] = std::stod(scene);
   state.counters["frame_ms"] = perFrame * 1000.0;
+  state.counters["frame_ms_budget"] = 1000.0 / 65;
   state.counters["peak_MB"] = peak;
+  state.counters["peak_MB_goal"] = 100;
 }
 BENCHMARK(BM_BusiestSceneFrames)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,18 @@
 // Text through bitmap fonts: measuring a mixed-script line, drawing a text that
-// is cached (every frame) against one that is new each time, and ageing a full
+// is cached (every frame) against one that is new each time, a frame of a timer
+// text that changes every frame (drawn, then made into the quads the renderer
+// draws) beside the same frame with an unchanging text, and ageing a full
 // text-image cache.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/display/Graphics.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/DrawList.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
@@ -85,6 +90,48 @@ static void BM_DrawStringNew(benchmark::State& state) {
   G::clearStringCache();
 }
 BENCHMARK(BM_DrawStringNew);
+
+// CPU seconds of one frame of a timer at the game's scale 3: drawn into the
+// layer's drawing, which the renderer turns into quads, then the cache aged.
+// `changing` picks a new text every frame or the same one.
+double timerFrameSeconds(bool changing, int frames) {
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
+  G::clearStringCache();
+  auto font = benchFont();
+  font->fontScale = 3;
+  G g(font);
+  auto layer = std::make_shared<platform::display::Shape>();
+  g.graphics = &layer->graphics();
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+  for (int n = 0; n < frames; ++n) {
+    layer->graphics().clear();
+    const int t = changing ? n : 0;
+    g.drawString("Time " + std::to_string(t / 6000) + ":" + std::to_string(t / 100 % 60) + "." +
+                     std::to_string(t % 100),
+                 10, 10);
+    auto quads = platform::render::buildDrawList(*layer, platform::render::DrawListOptions{});
+    benchmark::DoNotOptimize(quads.data());
+    G::visitStringCache();
+  }
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  const double s = static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
+  G::clearStringCache();
+  return s / frames;
+}
+
+static void BM_TimerTextFrame(benchmark::State& state) {
+  double changing = 0, still = 0;
+  for (auto _ : state) {
+    changing = timerFrameSeconds(true, 200);
+    still = timerFrameSeconds(false, 200);
+  }
+  state.counters["changing_us"] = changing * 1e6;
+  state.counters["unchanging_us"] = still * 1e6;
+  state.counters["changing_vs_unchanging"] = changing / still;
+}
+BENCHMARK(BM_TimerTextFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 static void BM_AgeCache(benchmark::State& state) {
   zorbyne::Engine::resetStatics();

@@ -1,20 +1,26 @@
-// Step time of the physics world on three scenes, against Chipmunk2D (a
-// different 2D engine, here only as a speed yardstick) on the same scenes:
+// Step time of the physics world on three scenes, side by side with Chipmunk2D
+// (a different 2D engine, here only as a speed yardstick; Debian builds it with
+// its debug checks on) on the same scenes:
 //   pyramid  - a 20-row pyramid of boxes on a static ground;
 //   churn    - 1,000 circles bouncing around without loss inside a box;
-//   offscreen- 5,000 boxes on a long ground, nearly all outside the camera
-//              box (our world switches those off; Chipmunk steps them all).
-// Both step at 0.01 s with 3 iterations. Each Chipmunk case runs first; the
-// matching case of ours reports "vs_chipmunk" (our time / theirs) and the
-// heap allocations per step once warmed up.
+//   offscreen- 5,000 boxes on a long ground, the camera on a few of them. Ours
+//              runs it without screen bounds here, so both engines step every
+//              body (the game's worlds switch far bodies off).
+// Both step at 0.01 s with 3 iterations. After a warm-up the two engines run in
+// alternating blocks of steps, each timed by this thread's CPU clock, so a busy
+// machine slows both alike. Reported: our time per step over Chipmunk's beside
+// the goal (0.8 on pyramid and churn), our heap allocations per step beside the
+// goal (0), and a checksum of every body's state after the run (the label), which
+// a change meant to give the same results must leave as it is.
 #include <benchmark/benchmark.h>
 
 #include <chipmunk/chipmunk.h>
 
 #include <atomic>
-#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <new>
 #include <random>
@@ -65,9 +71,6 @@ constexpr int kWarmup = 200;
 
 enum Scene { kPyramid, kChurn, kOffscreen };
 
-// Seconds per step of the Chipmunk run of each scene.
-std::map<int, double> g_theirs;
-
 void allCollide() {
     static const B2ContactFilter::CollisionMap map(4, std::vector<bool>(4, true));
     B2ContactFilter::s_collisionMap = &map;
@@ -95,7 +98,7 @@ B2Body* ourBox(B2World& w, int type, double x, double y, double hx, double hy, d
     return b;
 }
 
-std::unique_ptr<B2World> ourScene(Scene scene) {
+std::unique_ptr<B2World> ourScene(Scene scene, bool screenBounds) {
     allCollide();
     const double g = scene == kChurn ? 0.0 : 10.0;
     auto w = std::make_unique<B2World>(B2Vec2(0, g), false);
@@ -140,7 +143,7 @@ std::unique_ptr<B2World> ourScene(Scene scene) {
         for (int i = 0; i < 5000; ++i) ourBox(*w, B2Body::b2_dynamicBody, -2500 + i * 1.0 + 0.5, -0.5 - 0.0075, 0.45, 0.5);
         break;
     }
-    w->setScreenBounds(camera);
+    if (screenBounds) w->setScreenBounds(camera);
     return w;
 }
 
@@ -228,47 +231,84 @@ std::unique_ptr<CpScene> theirScene(Scene scene) {
     return s;
 }
 
-void BM_Chipmunk(benchmark::State& state) {
-    const auto scene = static_cast<Scene>(state.range(0));
-    auto s = theirScene(scene);
-    for (int i = 0; i < kWarmup; ++i) cpSpaceStep(s->space, kDt);
-    long steps = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        cpSpaceStep(s->space, kDt);
-        ++steps;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    g_theirs[scene] = seconds / static_cast<double>(steps);
-    state.counters["step_ms"] = 1e3 * g_theirs[scene];
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void BM_Ours(benchmark::State& state) {
-    const auto scene = static_cast<Scene>(state.range(0));
-    auto w = ourScene(scene);
-    for (int i = 0; i < kWarmup; ++i) ourStep(*w);
-    long steps = 0;
-    const long allocBefore = g_allocations.load();
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        ourStep(*w);
-        ++steps;
+// FNV-1a over the bits of every body's position, angle and velocities, in the
+// world's body order.
+std::uint64_t checksum(B2World& w) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            h ^= (bits >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    };
+    for (B2Body* b = w.getBodyList(); b; b = b->getNext()) {
+        mix(b->getPosition().x);
+        mix(b->getPosition().y);
+        mix(b->getAngle());
+        mix(b->getLinearVelocity().x);
+        mix(b->getLinearVelocity().y);
+        mix(b->getAngularVelocity());
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const double perStep = seconds / static_cast<double>(steps);
-    state.counters["step_ms"] = 1e3 * perStep;
-    state.counters["allocs_per_step"] =
-        static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(steps);
-    state.counters["bodies"] = w->getBodyCount();
-    state.counters["contacts"] = w->getContactCount();
-    if (g_theirs.count(scene)) state.counters["vs_chipmunk"] = perStep / g_theirs[scene];
+    return h;
 }
 
-BENCHMARK(BM_Chipmunk)->ArgName("pyramid")->Arg(kPyramid)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ours)->ArgName("pyramid")->Arg(kPyramid)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Chipmunk)->ArgName("churn")->Arg(kChurn)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ours)->ArgName("churn")->Arg(kChurn)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Chipmunk)->ArgName("offscreen")->Arg(kOffscreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ours)->ArgName("offscreen")->Arg(kOffscreen)->Unit(benchmark::kMicrosecond);
+constexpr int kBlockSteps = 25;
+
+void BM_Versus(benchmark::State& state) {
+    const auto scene = static_cast<Scene>(state.range(0));
+    auto ours = ourScene(scene, scene != kOffscreen);
+    auto theirs = theirScene(scene);
+    for (int i = 0; i < kWarmup; ++i) {
+        ourStep(*ours);
+        cpSpaceStep(theirs->space, kDt);
+    }
+    double oursSeconds = 0, theirsSeconds = 0;
+    long allocations = 0, steps = 0, block = 0;
+    for (auto _ : state) {
+        double ourBlock = 0;
+        // Alternate which engine goes first, so neither always runs on a warm cache.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (block % 2 == 0)) {
+                const long before = g_allocations.load();
+                const double t0 = threadSeconds();
+                for (int i = 0; i < kBlockSteps; ++i) ourStep(*ours);
+                ourBlock = threadSeconds() - t0;
+                allocations += g_allocations.load() - before;
+            } else {
+                const double t0 = threadSeconds();
+                for (int i = 0; i < kBlockSteps; ++i) cpSpaceStep(theirs->space, kDt);
+                theirsSeconds += threadSeconds() - t0;
+            }
+        }
+        oursSeconds += ourBlock;
+        steps += kBlockSteps;
+        ++block;
+        state.SetIterationTime(ourBlock);
+    }
+    const double n = static_cast<double>(steps);
+    state.counters["ours_ms"] = 1e3 * oursSeconds / n;
+    state.counters["chipmunk_ms"] = 1e3 * theirsSeconds / n;
+    state.counters["vs_chipmunk"] = oursSeconds / theirsSeconds;
+    if (scene != kOffscreen) state.counters["vs_chipmunk_goal"] = 0.8;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / n;
+    state.counters["allocs_per_step_goal"] = 0;
+    state.counters["bodies"] = ours->getBodyCount();
+    state.counters["contacts"] = ours->getContactCount();
+    char label[64];
+    std::snprintf(label, sizeof label, "checksum=%016llx", static_cast<unsigned long long>(checksum(*ours)));
+    state.SetLabel(label);
+}
+
+BENCHMARK(BM_Versus)->ArgName("pyramid")->Arg(kPyramid)->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Versus)->ArgName("churn")->Arg(kChurn)->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Versus)->ArgName("offscreen")->Arg(kOffscreen)->Iterations(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

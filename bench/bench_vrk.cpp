@@ -1,8 +1,12 @@
 // Walking every record of a large generated resource file, beside a plain scan of
-// the same bytes. Prints MB/s for both.
+// the same bytes: both run in turn in each iteration, timed by this thread's CPU
+// clock, and the walk's speed is printed as a share of the scan's beside its goal
+// (at least 0.5).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -110,35 +114,55 @@ void walkTileset(VrkTileset* t, int64_t& sum) {
     }
 }
 
-void BM_WalkRecords(benchmark::State& state) {
-    const auto& bytes = bigFile();
-    for (auto _ : state) {
-        ::vrk::io::VrkReader r(Typedefs::get(), false, false);
-        r.readData(bytes);
-        auto root = r.getRoot();
-        auto* list = root.as<::vrk::io::VrkDynamicList>();
-        auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
-        int64_t sum = 0;
-        for (int i = 0, n = list->length(); i < n; ++i) {
-            auto v = list->readObjectUsingPool(pool);
-            if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
-            else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-    state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
-BENCHMARK(BM_WalkRecords)->Unit(benchmark::kMillisecond);
 
-void BM_PlainScan(benchmark::State& state) {
-    const auto& bytes = bigFile();
-    for (auto _ : state) {
-        uint64_t sum = std::accumulate(bytes.begin(), bytes.end(), uint64_t{0});
-        benchmark::DoNotOptimize(sum);
+// Every record of the file, read the way the game reads one: the image taken as
+// it is, then each record's fields and lists.
+int64_t walk(const std::shared_ptr<const std::vector<uint8_t>>& image) {
+    ::vrk::io::VrkReader r(Typedefs::get(), false, false);
+    r.readData(image);
+    auto root = r.getRoot();
+    auto* list = root.as<::vrk::io::VrkDynamicList>();
+    auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
+    int64_t sum = 0;
+    for (int i = 0, n = list->length(); i < n; ++i) {
+        auto v = list->readObjectUsingPool(pool);
+        if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
+        else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    return sum;
 }
-BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
+
+uint64_t scan(const std::vector<uint8_t>& bytes) { return std::accumulate(bytes.begin(), bytes.end(), uint64_t{0}); }
+
+void BM_WalkBesideScan(benchmark::State& state) {
+    const auto image = std::make_shared<const std::vector<uint8_t>>(bigFile());
+    double walkSeconds = 0, scanSeconds = 0;
+    long turn = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const double t0 = threadSeconds();
+            if ((k == 0) == (turn % 2 == 0)) {
+                benchmark::DoNotOptimize(walk(image));
+                walkSeconds += threadSeconds() - t0;
+            } else {
+                benchmark::DoNotOptimize(scan(*image));
+                scanSeconds += threadSeconds() - t0;
+            }
+        }
+        ++turn;
+    }
+    const double mb = static_cast<double>(image->size()) * static_cast<double>(turn) / 1e6;
+    state.counters["file_MB"] = static_cast<double>(image->size()) / 1e6;
+    state.counters["walk_MBps"] = mb / walkSeconds;
+    state.counters["scan_MBps"] = mb / scanSeconds;
+    state.counters["walk_vs_scan"] = scanSeconds / walkSeconds;
+    state.counters["walk_vs_scan_goal"] = 0.5;
+}
+BENCHMARK(BM_WalkBesideScan)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

@@ -16,6 +16,8 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libpng-dev libvorbis-dev libogg-dev zlib1g-dev
   # command line
   libcli11-dev
+  # glyphs beyond the pixel font (CJK and accented letters of the menus)
+  unifont
   # platform: window, GL, audio, network
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev libgl-dev
   libcurl4-openssl-dev

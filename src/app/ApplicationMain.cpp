@@ -11,11 +11,15 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/input/InputDevices.h"
 #include "platform/net/Net.h"
+#include "runtime/Clock.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/EngineClock.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/InputServices.h"
 #include "zorbyne/utils/ExtraInfo.h"
@@ -35,6 +39,11 @@ using zorbyne::Config;
 using zorbyne::Engine;
 using zorbyne::Universal;
 using zorbyne::utils::Log;
+
+namespace {
+// Where every random source of a headless run starts.
+constexpr std::uint64_t kHeadlessSeed = 0x5eed;
+}  // namespace
 
 void ApplicationMain::registerClasses() {
   auto& r = runtime::Registry::global();
@@ -154,15 +163,23 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   app->meta["version"] = kVersion;
 
   platform::app::Window* window = app->window();
-  if (!window) window = app->createWindow(windowAttributes(config));
+  if (!window) {
+    platform::app::WindowAttributes attributes = windowAttributes(config);
+    // Headless without a picture to take needs no GL at all.
+    if (options.headless && options.screenshot.empty()) attributes.context.type = "null";
+    window = app->createWindow(attributes);
+  }
+  if (options.headless) useHeadlessTime();
   windowPort = std::make_unique<zorbyne::UniversalPlatformWindow>(*window);
 
   current = std::make_shared<platform::display::Sprite>();
   current->name = "root1";
   window->stage()->addChild(current);
 
-  // Sound and the input devices; a machine without an audio device plays silently.
-  platform::Audio::openDeviceOrNull();
+  // Sound and the input devices; a machine without an audio device plays silently,
+  // and a headless run mixes on the frame clock.
+  if (options.headless) platform::Audio::openNull();
+  else platform::Audio::openDeviceOrNull();
   std::string inputError;
   if (!platform::InputDevices::open(&inputError))
     Log::warn("Input devices unavailable: " + inputError);
@@ -239,6 +256,17 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   return code;
 }
 
+void ApplicationMain::useHeadlessTime() {
+  app->useVirtualClock();
+  app->setDrawFrames(false);
+  zorbyne::EngineClock::setSource([] { return app ? static_cast<std::int64_t>(app->getTimer()) : 0; });
+  runtime::setMillisSource([] { return app ? static_cast<std::int32_t>(app->getTimer()) : 0; });
+  headlessClocks = true;
+  zorbyne::behavior::Script::seedRandom(kHeadlessSeed);
+  Engine::random = zorbyne::behavior::Script::randomFloat;
+  zorbyne::graphics::transitions::BubblesTransition::random = zorbyne::behavior::Script::randomFloat;
+}
+
 void ApplicationMain::shutdown() {
   if (Engine::engine) Engine::resetStatics();
   retired.clear();
@@ -258,6 +286,11 @@ void ApplicationMain::shutdown() {
   Universal::initWindow(nullptr);
   windowPort.reset();
   app.reset();
+  if (headlessClocks) {
+    zorbyne::EngineClock::setSource(nullptr);
+    runtime::setMillisSource(nullptr);
+    headlessClocks = false;
+  }
 }
 
 void ApplicationMain::preloaderComplete() {

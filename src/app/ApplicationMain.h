@@ -72,6 +72,10 @@ class ApplicationMain {
   static platform::app::WindowAttributes windowAttributes(const runtime::MapRef& config);
   // Drops the engine, the root and the window.
   static void shutdown();
+  // Headless runs: the game's clocks follow the application's virtual frame
+  // clock and every random source starts from one seed, so a run does the
+  // same each time; frames are drawn only when captured.
+  static void useHeadlessTime();
 
  private:
   static inline std::unique_ptr<zorbyne::Engine> engineObject;
@@ -80,4 +84,5 @@ class ApplicationMain {
   static inline std::unique_ptr<zorbyne::UniversalPlatformWindow> windowPort;
   static inline std::shared_ptr<zorbyne::loader::ZorbynePreloader> preloader;
   static inline std::unique_ptr<platform::Preloader> appPreloader;
+  static inline bool headlessClocks = false;
 };

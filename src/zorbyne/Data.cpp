@@ -33,7 +33,7 @@ std::shared_ptr<::vrk::io::VrkReader> openReader(const std::string& path, bool e
   r->setSourceName(path);
   auto bytes = platform::Assets::getBytes(path);
   if (!bytes) throw std::runtime_error("Missing record file: " + path);
-  r->readData(*bytes);
+  r->readData(std::move(*bytes));
   return r;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ContentFiles.h"
@@ -95,12 +96,15 @@ TEST(ContentAssets, TilesetSheetStripAndBackgroundAtEveryScale) {
 }
 
 TEST(ContentAssets, BitmapFontsDescribeTheirPages) {
-    auto check = [](const std::string& base, double scale) {
+    // The fonts that draw the texts of every language also carry, below the ASCII
+    // cells, the 8- and 16-pixel glyphs of the other characters those texts use; their
+    // line is as high as those glyphs.
+    auto check = [](const std::string& base, double scale, bool wide) {
         SCOPED_TRACE(base);
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file(gamePath(base + ".fnt").c_str()));
         pugi::xml_node font = doc.child("font");
-        EXPECT_EQ(font.child("common").attribute("lineHeight").as_int(), int(10 * scale));
+        EXPECT_EQ(font.child("common").attribute("lineHeight").as_int(), int((wide ? 17 : 10) * scale));
         std::string spacing = font.child("info").attribute("spacing").as_string();
         EXPECT_EQ(spacing, "0,0");
         Size page = pngSize(base + ".png");
@@ -110,18 +114,30 @@ TEST(ContentAssets, BitmapFontsDescribeTheirPages) {
             int w = c.attribute("width").as_int(), h = c.attribute("height").as_int();
             EXPECT_LE(x + w, page.w);
             EXPECT_LE(y + h, page.h);
-            EXPECT_EQ(c.attribute("xadvance").as_int(), int(6 * scale));
-            codes.insert(c.attribute("id").as_int());
+            const int id = c.attribute("id").as_int();
+            const int advance = c.attribute("xadvance").as_int();
+            if (id <= 126) EXPECT_EQ(advance, int(6 * scale));
+            else EXPECT_TRUE(advance == int(8 * scale) || advance == int(16 * scale)) << id;
+            codes.insert(id);
         }
         // Every printable ASCII character, for the prompt and the menus.
-        EXPECT_EQ(codes.size(), 95u);
         EXPECT_EQ(*codes.begin(), 32);
-        EXPECT_EQ(*codes.rbegin(), 126);
+        EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [](int c) { return c <= 126; }), 95);
+        if (wide) {
+            EXPECT_GT(codes.size(), 95u);
+            EXPECT_TRUE(codes.count(0x4EFB)) << "任 of the Japanese and Chinese prompts";
+            EXPECT_TRUE(codes.count(0xFC)) << "the u with diaeresis of the German prompt";
+        } else {
+            EXPECT_EQ(codes.size(), 95u);
+        }
     };
-    for (int id : {1116, 545, 1117, 1118})
+    for (int id : {545, 543, 776})
         for (auto [word, scale] : kScales)
-            check(std::string("assets/graphics/") + word + "/font-" + std::to_string(id), scale);
-    check("assets/graphics/default-font", 1.0);
+            check(std::string("assets/graphics/") + word + "/font-" + std::to_string(id), scale, false);
+    for (int id : {1116, 1117, 1118, 932, 1113})
+        for (auto [word, scale] : kScales)
+            check(std::string("assets/graphics/") + word + "/font-" + std::to_string(id), scale, true);
+    check("assets/graphics/default-font", 1.0, false);
 }
 
 TEST(ContentAssets, SoundsDecodeAsOggVorbis) {

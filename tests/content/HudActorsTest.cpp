@@ -50,16 +50,17 @@ const Names kPanels = {"Wide_A", "Wide_B", "Wide_C"};
 
 TEST(ContentHud, ActorTypesTheSceneManagerAndMenusCreate) {
     Resources res;
-    // Groups: 7 HUD, 9 menu buttons, 10 menu cursors, 4 doors. The pause menu acts
+    // Groups: 7 HUD, 9 menu buttons, 10 menu cursors, 4 doors. The HUD types run
+    // their scripts, so they are of simple physics (minimal physics runs none). The pause menu acts
     // while the engine is paused, so its types do not pause; the curtain panels do
     // not either, so they slide over a paused level that is being left.
     const Want want[] = {
-        {887, 7, 2, true, kCounts},           {1121, 7, 2, true, kCounts},
-        {848, 7, 2, true, {"A", "B"}},        {710, 7, 2, false, kPanels},
-        {712, 7, 2, false, kPanels},          {762, 7, 2, true, {"A", "B"}},
-        {794, 7, 2, true, {"Default"}},       {1067, 7, 2, false, kThemed},
-        {1069, 7, 2, false, {"A", "B"}},      {1071, 7, 2, false, {"Default"}},
-        {1104, 7, 2, false, {"Default"}},     {759, 9, 0, false, kThemed},
+        {887, 7, 1, true, kCounts},           {1121, 7, 1, true, kCounts},
+        {848, 7, 1, true, {"A", "B"}},        {710, 7, 1, false, kPanels},
+        {712, 7, 1, false, kPanels},          {762, 7, 1, true, {"A", "B"}},
+        {794, 7, 1, true, {"Default"}},       {1067, 7, 1, false, kThemed},
+        {1069, 7, 1, false, {"A", "B"}},      {1071, 7, 1, false, {"Default"}},
+        {1104, 7, 1, false, {"Default"}},     {759, 9, 0, false, kThemed},
         {796, 9, 0, false, kThemed},          {784, 9, 0, false, kThemed},
         {1108, 10, 0, false, {"Default"}},    {933, 4, 0, true, {"Default", "Level_Complete"}},
         {1100, 4, 0, true, {"Default", "Level_Complete"}},

@@ -1,6 +1,7 @@
 // The game on its shipped content, headless:
-// - every scene started the way `skarnveil --scene N` starts it (window, preloader,
-//   engine, GL drawing), 500 frames run, nothing logged at error level;
+// - every scene started the way `skarnveil --headless --scene N` starts it (window,
+//   preloader, engine; no GL without a screenshot), 500 frames run on the frame
+//   clock, nothing logged at error level;
 // - the hero falls onto the terrain and rests, on an engine driven frame by frame
 //   with a fixed clock (no GL), where its position can be read after every frame;
 // - one frame of the first level compared with a golden picture.

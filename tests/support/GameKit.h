@@ -87,6 +87,8 @@ class ActorTypeSpec {
   ActorTypeSpec& group(std::int32_t id);
   ActorTypeSpec& ignoreGravity(bool on = true);
   ActorTypeSpec& fixedRotation(bool on = true);
+  // Actors of a type that is not pausable go on while the engine is paused.
+  ActorTypeSpec& pausable(bool on);
   ActorTypeSpec& animations(std::vector<std::string> names);
   // A behaviour by class name ("scripts.ActorEvents_590"); the name defaults to the
   // class's short name, as the actor scripts are named.
@@ -133,6 +135,9 @@ class SceneBuilder {
   SceneBuilder& sounds(std::vector<std::int32_t> ids);
   // A starting game attribute.
   SceneBuilder& gameAttribute(const std::string& name, const Value& value);
+  // One more scene of the game, empty (no tiles, actors or behaviours), so that a
+  // switch to it can be followed.
+  SceneBuilder& otherScene(std::int32_t id, std::string name);
 
   std::int32_t id() const { return id_; }
   // The record files and pictures of a game with this one scene.
@@ -150,6 +155,7 @@ class SceneBuilder {
   std::vector<ActorTypeSpec::Use> behaviors_;
   std::vector<std::int32_t> sounds_;
   Json attributes_ = Json::array();
+  std::vector<std::pair<std::int32_t, std::string>> otherScenes_;
 };
 
 // Whether a log line is the engine's report of a behaviour whose class is in the game's

@@ -261,6 +261,16 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
         text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kWhite);
         return img;
     }
+    if (look == "label_lit") {  // the same plate lit: hovered, pressed or selected
+        Image img = plate(w, h, kGold);
+        text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kBlack);
+        return img;
+    }
+    if (look == "label_dim") {  // the same plate greyed: locked or not chosen
+        Image img = plate(w, h, 0xFF5A5A66);
+        text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, 0xFFB0B0B0);
+        return img;
+    }
     if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1);
     if (look == "hero_run_left") return hero(w, h, -1, frame, false, false);
     if (look == "hero_run_right") return hero(w, h, 1, frame, false, false);

@@ -1,9 +1,11 @@
 #pragma once
 // A 5 x 7 pixel font for the printable ASCII characters, turned into a bitmap-font
-// page image and its AngelCode XML descriptor at any asset scale.
+// page image and its AngelCode XML descriptor at any asset scale; other characters
+// come as 8 x 16 or 16 x 16 glyphs (Unifont) added below the ASCII cells.
 #include <string>
 
 #include "Image.h"
+#include "Unifont.h"
 
 namespace gen {
 
@@ -13,8 +15,9 @@ struct FontPage {
 };
 
 // Glyph cells of 6 x 9 unscaled pixels, 16 to a row; every size is multiplied by
-// `scale` and cut to whole pixels.
-FontPage makeFontPage(double scale, uint32_t colour, const std::string& face);
+// `scale` and cut to whole pixels. With wide glyphs the line grows to their 16 rows
+// and the ASCII glyphs move down onto the wide glyphs' baseline.
+FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide = {});
 
 // Column bits of the glyph for code c (32..126), bit 0 at the top; 0 for others.
 const unsigned char* glyphColumns(int c);

@@ -1,10 +1,12 @@
-// gen_assets --content DIR --work DIR --game DIR
+// gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]
 //
 // Turns the content sources into the game's asset folder: draws the images of
 // sprites, tilesets, backgrounds and fonts at every asset scale the configuration
 // ships, synthesises the sounds, writes the record descriptions that vrkc compiles
 // (game, scenes, resources, behaviors, one scene and one tile stream per scene)
-// and the asset manifest. Descriptions and the manifest are only rewritten when
+// and the asset manifest. A font marked "unicode" also gets, from Unifont, every
+// character beyond ASCII that the game's texts (the scripts under --texts and the
+// content's own JSON) use. Descriptions and the manifest are only rewritten when
 // they change, so unchanged record files are not compiled again.
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "Looks.h"
 #include "PixelFont.h"
 #include "Synth.h"
+#include "Unifont.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -71,8 +74,9 @@ double scaleOfWord(const std::string& w) {
 
 class Generator {
 public:
-    Generator(fs::path content, fs::path work, fs::path game)
-        : content_(std::move(content)), work_(std::move(work)), game_(std::move(game)) {}
+    Generator(fs::path content, fs::path work, fs::path game, fs::path texts, fs::path unifont)
+        : content_(std::move(content)), work_(std::move(work)), game_(std::move(game)),
+          texts_(std::move(texts)), unifont_(std::move(unifont)) {}
 
     void run() {
         Json config = readJson(content_ / "config" / "game-config.json");
@@ -202,11 +206,26 @@ private:
                         "background-" + b.at("id").dump() + "-0.png");
     }
 
+    // The glyphs of every character beyond ASCII in the game's texts, read once.
+    const gen::GlyphTable& wideGlyphs() {
+        if (wideRead_) return wide_;
+        wideRead_ = true;
+        if (texts_.empty() || unifont_.empty())
+            throw std::runtime_error("a font marked \"unicode\" needs --texts and --unifont");
+        std::set<char32_t> used;
+        gen::collectWideCharactersIn(texts_, {".cpp", ".h"}, used);
+        gen::collectWideCharactersIn(content_, {".json"}, used);
+        wide_ = gen::readUnifont(unifont_, used);
+        return wide_;
+    }
+
     void writeFonts() {
         for (const auto& f : art_.at("fonts")) {
+            static const gen::GlyphTable none;
+            const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
             for (double s : scales_) {
                 gen::FontPage page = gen::makeFontPage(s, f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu,
-                                                        f.at("name"));
+                                                        f.at("name"), wide);
                 std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
                 writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
                 writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
@@ -256,7 +275,9 @@ private:
         writeIfChanged(game_ / "manifest" / "default.json", manifest.dump(1) + "\n");
     }
 
-    fs::path content_, work_, game_;
+    fs::path content_, work_, game_, texts_, unifont_;
+    gen::GlyphTable wide_;
+    bool wideRead_ = false;
     std::vector<double> scales_;
     Json art_;
     std::vector<fs::path> sceneFiles_;
@@ -269,12 +290,13 @@ private:
 int main(int argc, char** argv) {
     std::map<std::string, std::string> args;
     for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
-    if (argc != 7 || !args.count("--content") || !args.count("--work") || !args.count("--game")) {
-        std::cerr << "usage: gen_assets --content DIR --work DIR --game DIR\n";
+    if ((argc != 7 && argc != 11) || !args.count("--content") || !args.count("--work") || !args.count("--game") ||
+        (argc == 11 && (!args.count("--texts") || !args.count("--unifont")))) {
+        std::cerr << "usage: gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]\n";
         return 2;
     }
     try {
-        Generator(args["--content"], args["--work"], args["--game"]).run();
+        Generator(args["--content"], args["--work"], args["--game"], args["--texts"], args["--unifont"]).run();
     } catch (const std::exception& e) {
         std::cerr << "gen_assets: " << e.what() << "\n";
         return 1;

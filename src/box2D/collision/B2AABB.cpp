@@ -22,11 +22,6 @@ B2AABB::B2Vec2 B2AABB::getExtents() const {
     return B2Vec2((upperBound.x - lowerBound.x) * 0.5, (upperBound.y - lowerBound.y) * 0.5);
 }
 
-bool B2AABB::contains(const B2AABB& aabb) const {
-    return lowerBound.x <= aabb.lowerBound.x && lowerBound.y <= aabb.lowerBound.y &&
-           aabb.upperBound.x <= upperBound.x && aabb.upperBound.y <= upperBound.y;
-}
-
 bool B2AABB::rayCast(B2RayCastOutput& output, const B2RayCastInput& input) const {
     double tmin = -B2Math::MAX_VALUE;
     double tmax = B2Math::MAX_VALUE;
@@ -83,44 +78,6 @@ bool B2AABB::rayCast(B2RayCastOutput& output, const B2RayCastInput& input) const
 
     output.fraction = tmin;
     return true;
-}
-
-bool B2AABB::testOverlap(const B2AABB& other) const {
-    double d1X = other.lowerBound.x - upperBound.x;
-    double d1Y = other.lowerBound.y - upperBound.y;
-    double d2X = lowerBound.x - other.upperBound.x;
-    double d2Y = lowerBound.y - other.upperBound.y;
-    if (d1X > 0.0 || d1Y > 0.0) return false;
-    if (d2X > 0.0 || d2Y > 0.0) return false;
-    return true;
-}
-
-void B2AABB::combine(const B2AABB& aabb1, const B2AABB& aabb2) {
-    // NaN in either input gives NaN.
-    auto mn = [](double a, double b) { return (a != a || b != b) ? NAN : (a < b ? a : b); };
-    auto mx = [](double a, double b) { return (a != a || b != b) ? NAN : (a > b ? a : b); };
-    double lx = mn(aabb1.lowerBound.x, aabb2.lowerBound.x);
-    double ly = mn(aabb1.lowerBound.y, aabb2.lowerBound.y);
-    double ux = mx(aabb1.upperBound.x, aabb2.upperBound.x);
-    double uy = mx(aabb1.upperBound.y, aabb2.upperBound.y);
-    lowerBound.x = lx;
-    lowerBound.y = ly;
-    upperBound.x = ux;
-    upperBound.y = uy;
-}
-
-void B2AABB::reset() {
-    lowerBound.x = 0.0;
-    lowerBound.y = 0.0;
-    upperBound.x = 0.0;
-    upperBound.y = 0.0;
-}
-
-void B2AABB::setTo(const B2AABB& other) {
-    lowerBound.x = other.lowerBound.x;
-    lowerBound.y = other.lowerBound.y;
-    upperBound.x = other.upperBound.x;
-    upperBound.y = other.upperBound.y;
 }
 
 } // namespace box2D::collision

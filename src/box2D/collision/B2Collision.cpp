@@ -91,8 +91,8 @@ void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonS
     }
     int32_t vertIndex1 = normalIndex;
     int32_t vertIndex2 = vertIndex1 + 1 < vertexCount ? vertIndex1 + 1 : 0;
-    const B2Vec2& v1 = vertices.at(static_cast<size_t>(vertIndex1));
-    const B2Vec2& v2 = vertices.at(static_cast<size_t>(vertIndex2));
+    const B2Vec2& v1 = vtx(vertices, vertIndex1);
+    const B2Vec2& v2 = vtx(vertices, vertIndex2);
 
     if (separation < B2Math::MIN_VALUE) {
         manifold.m_pointCount = 1;
@@ -149,7 +149,7 @@ void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonS
 
 double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
                                    const B2PolygonShape& poly2, const B2Transform& xf2) {
-    const B2Vec2& n1 = poly1.m_normals.at(static_cast<size_t>(edge1));
+    const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
     const B2Mat22& r1 = xf1.R;
     double normal1WorldX = r1.col1.x * n1.x + r1.col2.x * n1.y;
     double normal1WorldY = r1.col1.y * n1.x + r1.col2.y * n1.y;
@@ -167,8 +167,8 @@ double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transfor
             index = i;
         }
     }
-    const B2Vec2& va = poly1.m_vertices.at(static_cast<size_t>(edge1));
-    const B2Vec2& vb = poly2.m_vertices.at(static_cast<size_t>(index));
+    const B2Vec2& va = vtx(poly1.m_vertices, edge1);
+    const B2Vec2& vb = vtx(poly2.m_vertices, index);
     double v1X = txX(xf1, va);
     double v1Y = txY(xf1, va);
     double v2X = txX(xf2, vb);
@@ -241,7 +241,7 @@ double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2P
 void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1,
                                    int32_t edge1, const B2PolygonShape& poly2, const B2Transform& xf2) {
     int32_t count2 = poly2.m_vertexCount;
-    const B2Vec2& n1 = poly1.m_normals.at(static_cast<size_t>(edge1));
+    const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
     const B2Mat22& r1 = xf1.R;
     double normal1X = r1.col1.x * n1.x + r1.col2.x * n1.y;
     double normal1Y = r1.col1.y * n1.x + r1.col2.y * n1.y;
@@ -263,14 +263,14 @@ void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1,
     int32_t i1 = index;
     int32_t i2 = i1 + 1 < count2 ? i1 + 1 : 0;
 
-    const B2Vec2& a = poly2.m_vertices.at(static_cast<size_t>(i1));
+    const B2Vec2& a = vtx(poly2.m_vertices, i1);
     c[0].v.x = txX(xf2, a);
     c[0].v.y = txY(xf2, a);
     c[0].id.features.set_referenceEdge(edge1);
     c[0].id.features.set_incidentEdge(i1);
     c[0].id.features.set_incidentVertex(0);
 
-    const B2Vec2& b = poly2.m_vertices.at(static_cast<size_t>(i2));
+    const B2Vec2& b = vtx(poly2.m_vertices, i2);
     c[1].v.x = txX(xf2, b);
     c[1].v.y = txY(xf2, b);
     c[1].id.features.set_referenceEdge(edge1);
@@ -346,8 +346,8 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
     findIncidentEdge(s_incidentEdge, *poly1, *xf1, edge1, *poly2, *xf2);
 
     int32_t count1 = poly1->m_vertexCount;
-    const B2Vec2& local_v11 = poly1->m_vertices.at(static_cast<size_t>(edge1));
-    const B2Vec2& local_v12 = poly1->m_vertices.at(static_cast<size_t>(edge1 + 1 < count1 ? edge1 + 1 : 0));
+    const B2Vec2& local_v11 = vtx(poly1->m_vertices, edge1);
+    const B2Vec2& local_v12 = vtx(poly1->m_vertices, edge1 + 1 < count1 ? edge1 + 1 : 0);
 
     s_localTangent.set(local_v12.x - local_v11.x, local_v12.y - local_v11.y);
     s_localTangent.normalize();

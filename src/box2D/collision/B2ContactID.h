@@ -11,13 +11,13 @@ class B2ContactID;
 class Features {
 public:
     int32_t get_referenceEdge() const { return _referenceEdge; }
-    int32_t set_referenceEdge(int32_t value);
+    inline int32_t set_referenceEdge(int32_t value);
     int32_t get_incidentEdge() const { return _incidentEdge; }
-    int32_t set_incidentEdge(int32_t value);
+    inline int32_t set_incidentEdge(int32_t value);
     int32_t get_incidentVertex() const { return _incidentVertex; }
-    int32_t set_incidentVertex(int32_t value);
+    inline int32_t set_incidentVertex(int32_t value);
     int32_t get_flip() const { return _flip; }
-    int32_t set_flip(int32_t value);
+    inline int32_t set_flip(int32_t value);
 
     int32_t _referenceEdge = 0;
     int32_t _incidentEdge = 0;
@@ -58,7 +58,15 @@ public:
         return id;
     }
     int32_t get_key() const { return _key; }
-    int32_t set_key(int32_t value);
+    int32_t set_key(int32_t value) {
+        _key = value;
+        uint32_t k = static_cast<uint32_t>(value);
+        features._referenceEdge = static_cast<int32_t>(k & 0xffu);
+        features._incidentEdge = static_cast<int32_t>((k >> 8) & 0xffu);
+        features._incidentVertex = static_cast<int32_t>((k >> 16) & 0xffu);
+        features._flip = static_cast<int32_t>((k >> 24) & 0xffu);
+        return value;
+    }
 
     Features features;
     int32_t _key = 0;
@@ -67,5 +75,35 @@ public:
     int32_t typeA = 0;
     int32_t typeB = 0;
 };
+
+// Key arithmetic is done on the 32-bit pattern so that a flip in bit 31 is
+// well defined.
+inline int32_t Features::set_referenceEdge(int32_t value) {
+    _referenceEdge = value;
+    _m_id->_key = static_cast<int32_t>((static_cast<uint32_t>(_m_id->_key) & 0xffffff00u) |
+                                       (static_cast<uint32_t>(value) & 0x000000ffu));
+    return value;
+}
+
+inline int32_t Features::set_incidentEdge(int32_t value) {
+    _incidentEdge = value;
+    _m_id->_key = static_cast<int32_t>((static_cast<uint32_t>(_m_id->_key) & 0xffff00ffu) |
+                                       ((static_cast<uint32_t>(value) << 8) & 0x0000ff00u));
+    return value;
+}
+
+inline int32_t Features::set_incidentVertex(int32_t value) {
+    _incidentVertex = value;
+    _m_id->_key = static_cast<int32_t>((static_cast<uint32_t>(_m_id->_key) & 0xff00ffffu) |
+                                       ((static_cast<uint32_t>(value) << 16) & 0x00ff0000u));
+    return value;
+}
+
+inline int32_t Features::set_flip(int32_t value) {
+    _flip = value;
+    _m_id->_key = static_cast<int32_t>((static_cast<uint32_t>(_m_id->_key) & 0x00ffffffu) |
+                                       (static_cast<uint32_t>(value) << 24));
+    return value;
+}
 
 } // namespace box2D::collision

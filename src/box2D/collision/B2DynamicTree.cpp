@@ -152,8 +152,7 @@ B2DynamicTreeNode* B2DynamicTree::allocateNode() {
         node->child2 = nullptr;
         return node;
     }
-    m_nodes.push_back(std::make_unique<B2DynamicTreeNode>());
-    return m_nodes.back().get();
+    return m_nodes.make();
 }
 
 void B2DynamicTree::freeNode(B2DynamicTreeNode* node) {

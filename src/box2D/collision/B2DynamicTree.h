@@ -8,6 +8,7 @@
 
 #include "box2D/collision/B2AABB.h"
 #include "box2D/collision/B2RayCastInput.h"
+#include "box2D/common/B2BlockStore.h"
 #include "box2D/common/math/B2Vec2.h"
 
 namespace box2D::collision {
@@ -44,8 +45,9 @@ public:
 // fraction, 0 to end the cast.
 using RayCastCallback = std::function<double(const B2RayCastInput& input, B2DynamicTreeNode* proxy)>;
 
-// Dynamic bounding-volume tree of fat boxes. The tree owns its nodes; freed
-// nodes wait in a free list for reuse and are released with the tree.
+// Dynamic bounding-volume tree of fat boxes. The tree owns its nodes, kept
+// side by side in blocks; freed nodes wait in a free list for reuse and are
+// released with the tree.
 class B2DynamicTree {
 public:
     using B2Vec2 = common::math::B2Vec2;
@@ -77,7 +79,7 @@ public:
     int32_t m_insertionCount = 0;
 
 private:
-    std::vector<std::unique_ptr<B2DynamicTreeNode>> m_nodes;
+    common::B2BlockStore<B2DynamicTreeNode, 256> m_nodes;
 };
 
 } // namespace box2D::collision

@@ -170,6 +170,7 @@ public:
     double m_sleepTime = 0.0;
     B2ContactOwner* m_userData = nullptr;
     int32_t groupID = 0;
+    bool m_destroyed = false;  // unlinked from its world
     // The owning actor's box relative to the body position, for the
     // screen-bounds pass.
     B2Vec2 origin;

@@ -64,6 +64,8 @@ void B2ContactManager::findNewContacts() { m_broadPhase->updatePairs(*this); }
 void B2ContactManager::collide() {
     B2Contact* c = m_world->m_contactList;
     while (c) {
+        // The island search that follows starts with every contact unmarked.
+        c->m_flags &= ~B2Contact::e_islandFlag;
         B2Fixture* fixtureA = c->getFixtureA();
         B2Fixture* fixtureB = c->getFixtureB();
         B2Body* bodyA = fixtureA->getBody();
@@ -90,6 +92,7 @@ void B2ContactManager::collide() {
         c->update(m_contactListener);
         c = c->getNext();
     }
+    m_islandFlagsClear = true;
 }
 
 void B2ContactManager::destroy(B2Contact* c) {

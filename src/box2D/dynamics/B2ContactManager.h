@@ -24,8 +24,12 @@ public:
 
     void addPair(void* proxyUserDataA, void* proxyUserDataB) override;
     void findNewContacts();
+    // Updates every contact, and leaves them all without the island mark.
     void collide();
     void destroy(contacts::B2Contact* contact);
+    // Set by collide: no contact carries the island mark, so the solve that
+    // follows need not walk them to clear it.
+    bool m_islandFlagsClear = false;
 
     B2World* m_world = nullptr;
     collision::IBroadPhase* m_broadPhase = nullptr;

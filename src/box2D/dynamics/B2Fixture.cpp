@@ -40,7 +40,8 @@ void B2Fixture::synchronize(IBroadPhase& broadPhase, const B2Transform& transfor
     m_shape->computeAABB(tempAABB1, transform1);
     m_shape->computeAABB(tempAABB2, transform2);
     m_aabb.combine(tempAABB1, tempAABB2);
-    B2Vec2& displacement = common::math::B2Math::subtractVVPooled(transform2.position, transform1.position);
+    const B2Vec2 displacement(transform2.position.x - transform1.position.x,
+                              transform2.position.y - transform1.position.y);
     broadPhase.moveProxy(m_proxy, m_aabb, displacement);
 }
 

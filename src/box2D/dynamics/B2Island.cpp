@@ -1,5 +1,6 @@
 #include "box2D/dynamics/B2Island.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "box2D/common/B2Settings.h"
@@ -19,7 +20,9 @@ B2ContactImpulse B2Island::s_impulse;
 namespace {
 template <typename T>
 void grow(std::vector<T*>& v, int32_t capacity) {
-    if (static_cast<int32_t>(v.size()) < capacity) v.resize(static_cast<size_t>(capacity), nullptr);
+    // By doubling, so a count that creeps up does not allocate again and again.
+    if (static_cast<int32_t>(v.size()) < capacity)
+        v.resize(std::max(static_cast<size_t>(capacity), 2 * v.size()), nullptr);
 }
 template <typename T>
 void put(std::vector<T*>& v, int32_t& count, T* item) {
@@ -45,6 +48,7 @@ void B2Island::initialize(int32_t bodyCapacity, int32_t contactCapacity, int32_t
     grow(m_bodies, bodyCapacity);
     grow(m_contacts, contactCapacity);
     grow(m_joints, jointCapacity);
+    if (contactSolver) contactSolver->reserve(contactCapacity);
 }
 
 void B2Island::addBody(B2Body* body) {

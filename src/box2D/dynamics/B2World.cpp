@@ -47,6 +47,10 @@ struct StepLock {
 
 void B2World::step(double dt, int32_t velocityIterations, int32_t positionIterations) {
     common::math::B2Vec2::freePool();
+    if (!isLocked()) {
+        for (B2Body* b : m_destroyedBodies) m_bodyStore.release(b);
+        m_destroyedBodies.clear();
+    }
     if ((m_flags & e_newFixture) != 0) {
         m_contactManager.findNewContacts();
         m_flags &= ~e_newFixture;
@@ -135,8 +139,7 @@ void B2World::destroyController(controllers::B2Controller* controller) {
 
 B2Body* B2World::createBody(const B2BodyDef& def) {
     if (isLocked()) return nullptr;
-    m_bodyStore.push_back(std::make_unique<B2Body>(def, this));
-    B2Body* b = m_bodyStore.back().get();
+    B2Body* b = m_bodyStore.make(def, this);
     b->m_prev = nullptr;
     b->m_next = m_bodyList;
     if (m_bodyList) m_bodyList->m_prev = b;
@@ -146,7 +149,8 @@ B2Body* B2World::createBody(const B2BodyDef& def) {
 }
 
 void B2World::destroyBody(B2Body* b) {
-    if (isLocked()) return;
+    // A body destroyed already, or not of this world, is left alone.
+    if (isLocked() || !m_bodyStore.holds(b) || b->m_destroyed) return;
     joints::B2JointEdge* jn = b->m_jointList;
     while (jn) {
         joints::B2JointEdge* jn0 = jn;
@@ -181,6 +185,8 @@ void B2World::destroyBody(B2Body* b) {
     if (b->m_next) b->m_next->m_prev = b->m_prev;
     if (b == m_bodyList) m_bodyList = b->m_next;
     --m_bodyCount;
+    b->m_destroyed = true;
+    m_destroyedBodies.push_back(b);
 }
 
 joints::B2Joint* B2World::createJoint(const joints::B2JointDef& def) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "box2D/collision/B2AABB.h"
+#include "box2D/common/B2BlockStore.h"
 #include "box2D/common/B2Color.h"
 #include "box2D/common/math/B2Sweep.h"
 #include "box2D/common/math/B2Transform.h"
@@ -30,8 +31,9 @@ class B2Controller;
 }
 
 // The physics world of one scene. It owns its bodies (with their fixtures),
-// joints and contacts; destroying them unlinks them, and their memory goes
-// with the world.
+// joints and contacts; destroying them unlinks them. A destroyed body's memory
+// is reused from the next step on; joints' and contacts' memory goes with the
+// world.
 class B2World {
 public:
     using B2Vec2 = common::math::B2Vec2;
@@ -135,7 +137,11 @@ public:
 
 private:
     B2AABB m_screenBounds;
-    std::vector<std::unique_ptr<B2Body>> m_bodyStore;
+    // Bodies side by side in blocks. A destroyed body's storage is reused from
+    // the next step on, so code running in the step that destroyed it can still
+    // read it.
+    common::B2BlockStore<B2Body> m_bodyStore;
+    std::vector<B2Body*> m_destroyedBodies;
     std::vector<std::unique_ptr<joints::B2Joint>> m_jointStore;
 };
 

@@ -33,7 +33,9 @@ void B2World::solve(const B2TimeStep& step) {
                       &m_contactSolver);
 
     for (B2Body* b = m_bodyList; b; b = b->m_next) b->m_flags &= ~B2Body::e_islandFlag;
-    for (B2Contact* c = m_contactList; c; c = c->m_next) c->m_flags &= ~B2Contact::e_islandFlag;
+    if (!m_contactManager.m_islandFlagsClear)
+        for (B2Contact* c = m_contactList; c; c = c->m_next) c->m_flags &= ~B2Contact::e_islandFlag;
+    m_contactManager.m_islandFlagsClear = false;
     for (B2Joint* j = m_jointList; j; j = j->m_next) j->m_islandFlag = false;
 
     std::vector<B2Body*>& stack = s_stack;

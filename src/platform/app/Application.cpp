@@ -41,8 +41,27 @@ Window* Application::createWindow(const WindowAttributes& attributes) {
 }
 
 uint64_t Application::getTimer() const {
+  if (virtual_) return static_cast<uint64_t>(virtualBase_ + virtualFrames_ * 1000.0 / virtualRate_);
   if (clock_) return clock_();
   return SDL_GetTicks64();
+}
+
+void Application::useVirtualClock() {
+  virtual_ = true;
+  virtualBase_ = 0;
+  virtualFrames_ = 0;
+  virtualRate_ = 1000.0 / frameStep();
+}
+
+void Application::advanceVirtualClock() {
+  // Counted in frames at one rate, so frame n of 65 a second is exactly n * 1000 / 65 ms.
+  double rate = 1000.0 / frameStep();
+  if (rate != virtualRate_) {
+    virtualBase_ += virtualFrames_ * 1000.0 / virtualRate_;
+    virtualFrames_ = 0;
+    virtualRate_ = rate;
+  }
+  ++virtualFrames_;
 }
 
 void Application::quit(int exitCode) {
@@ -63,11 +82,21 @@ void Application::pollEvents() {
   }
 }
 
-void Application::frame() {
-  pollEvents();
+double Application::frameStep() const {
+  double fps = window_ ? window_->frameRate() : 60.0;
+  return 1000.0 / (fps > 0 ? fps : 60.0);
+}
+
+void Application::runFrame() {
+  if (virtual_) advanceVirtualClock();
   if (!window_) return;
   window_->stage()->dispatchEnterFrame();
-  window_->render();
+  if (drawFrames_) window_->render();
+}
+
+void Application::frame() {
+  pollEvents();
+  runFrame();
 }
 
 int Application::exec() {
@@ -75,16 +104,16 @@ int Application::exec() {
   while (!quit_) {
     pollEvents();
     if (quit_) break;
-    double fps = window_ ? window_->frameRate() : 60.0;
-    double step = 1000.0 / (fps > 0 ? fps : 60.0);
+    if (virtual_) {
+      runFrame();
+      continue;
+    }
+    double step = frameStep();
     double now = static_cast<double>(getTimer());
     if (now >= next) {
       next += step;
       if (now > next + 4 * step) next = now + step;  // fell behind: do not race to catch up
-      if (window_) {
-        window_->stage()->dispatchEnterFrame();
-        window_->render();
-      }
+      runFrame();
     } else {
       SDL_Delay(static_cast<uint32_t>(std::min(next - now, 5.0)));
     }

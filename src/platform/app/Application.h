@@ -43,6 +43,16 @@ class Application {
   uint64_t getTimer() const;
   void setClock(std::function<uint64_t()> clock) { clock_ = std::move(clock); }
 
+  // Headless runs: exec() runs frame after frame without waiting, and the
+  // clock (getTimer) is a virtual one that starts at 0 and moves 1000 / frame
+  // rate ms before each frame, so a run does the same whatever the machine's
+  // speed.
+  void useVirtualClock();
+  bool virtualClock() const { return virtual_; }
+  // Whether exec() draws each frame (on by default). Off, frames are stepped
+  // but only a capture (Window::captureFrame) draws.
+  void setDrawFrames(bool on) { drawFrames_ = on; }
+
   // Every SDL event, as a const SDL_Event*, before the window handles it.
   Signal<const void*> onEvent;
   Signal<> onExit;
@@ -58,9 +68,20 @@ class Application {
   [[noreturn]] static void fatalError(const std::string& text);
 
  private:
+  // The game time one frame stands for, in ms.
+  double frameStep() const;
+  // One frame: the virtual clock moves on, the stage's "enterFrame", drawing.
+  void runFrame();
+  void advanceVirtualClock();
+
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;
+  bool virtual_ = false;
+  double virtualBase_ = 0;    // ms at the last change of frame rate
+  int64_t virtualFrames_ = 0;  // frames since then
+  double virtualRate_ = 60;
+  bool drawFrames_ = true;
   bool quit_ = false;
   int exitCode_ = 0;
 };

@@ -338,6 +338,9 @@ void Window::render() {
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
   onRender.dispatch();
   SDL_GL_SwapWindow(sdlWindow_);
+  // The offscreen driver's swap does not hand the frame over: without a
+  // flush, a software driver keeps every frame's commands queued.
+  glFlush();
 }
 
 }  // namespace platform::app
@@ -355,6 +358,7 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
   auto shot = renderer_->readScreen(dw, dh);
   SDL_GL_SwapWindow(sdlWindow_);
+  glFlush();
   return shot;
 }
 

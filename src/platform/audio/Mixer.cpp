@@ -183,8 +183,99 @@ bool Mixer::fetch(Voice& v, int64_t index, float& l0, float& r0, float& l1, floa
   return true;
 }
 
+namespace {
+
+// One preloaded voice into the mix: its state in locals, the samples read in
+// place. Returns where it stopped (frames when it mixed them all) and leaves the
+// position in `pos`.
+template <int kChannels, bool kInterpolate>
+int mixSamples(const float* data, int channels, int64_t lastFrame, double& pos, double step, double total,
+               float gainL, float gainR, float* out, int frames) {
+  const int ch = kChannels > 0 ? kChannels : channels;
+  double p = pos;
+  int i = 0;
+  for (; i < frames; ++i) {
+    const int64_t index = static_cast<int64_t>(p);
+    const float* f0 = data + index * ch;
+    const float l0 = f0[0];
+    const float r0 = (kChannels == 1 || ch == 1) ? l0 : f0[1];
+    if constexpr (kInterpolate) {
+      const int64_t next = index < lastFrame ? index + 1 : lastFrame;
+      const float* f1 = data + next * ch;
+      const float l1 = f1[0];
+      const float r1 = (kChannels == 1 || ch == 1) ? l1 : f1[1];
+      const float frac = static_cast<float>(p - static_cast<double>(index));
+      out[2 * i] += (l0 + (l1 - l0) * frac) * gainL;
+      out[2 * i + 1] += (r0 + (r1 - r0) * frac) * gainR;
+    } else {
+      out[2 * i] += l0 * gainL;
+      out[2 * i + 1] += r0 * gainR;
+    }
+    p += step;
+    if (p >= total) {
+      ++i;
+      break;
+    }
+  }
+  pos = p;
+  return i;
+}
+
+// The limiter on one block of interleaved samples: NaNs become 0, the gain
+// drops at once to keep the peak at full scale, and the samples are scaled and
+// clamped. The peak is taken as the largest magnitude's bit pattern (ordered
+// like the magnitudes once NaNs are gone), so both passes vectorise.
+inline __attribute__((always_inline)) void limitBlock(float* block, int count, float& gain) {
+  uint32_t peakBits = 0;
+  for (int i = 0; i < count; ++i) {
+    float x = block[i];
+    x = x == x ? x : 0.0f;
+    block[i] = x;
+    uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits &= 0x7fffffffu;
+    peakBits = bits > peakBits ? bits : peakBits;
+  }
+  float peak;
+  std::memcpy(&peak, &peakBits, sizeof peak);
+  if (peak * gain > 1.0f) gain = 1.0f / peak;
+  const float g = gain;
+  for (int i = 0; i < count; ++i) {
+    const float y = block[i] * g;
+    block[i] = y < -1.0f ? -1.0f : (y > 1.0f ? 1.0f : y);
+  }
+}
+
+}  // namespace
+
 void Mixer::mixVoice(Voice& v, float* out, int frames) {
   const double total = static_cast<double>(v.frames);
+  if (v.data) {
+    // Preloaded: runs up to the end of the data, then the loop or the end.
+    int done = 0;
+    while (done < frames && v.state == Voice::State::Playing) {
+      float* o = out + 2 * done;
+      const int left = frames - done;
+      // At the source's own rate from a whole frame, every position is a whole frame.
+      const bool whole = v.step == 1.0 && v.pos == std::floor(v.pos);
+      int n;
+      if (whole && v.channels == 1)
+        n = mixSamples<1, false>(v.data, 1, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      else if (whole && v.channels == 2)
+        n = mixSamples<2, false>(v.data, 2, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      else if (whole)
+        n = mixSamples<0, false>(v.data, v.channels, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      else if (v.channels == 1)
+        n = mixSamples<1, true>(v.data, 1, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      else if (v.channels == 2)
+        n = mixSamples<2, true>(v.data, 2, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      else
+        n = mixSamples<0, true>(v.data, v.channels, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      done += n;
+      if (v.pos >= total) endReached(v);
+    }
+    return;
+  }
   for (int i = 0; i < frames && v.state == Voice::State::Playing; ++i) {
     int64_t index = static_cast<int64_t>(v.pos);
     float frac = static_cast<float>(v.pos - static_cast<double>(index));
@@ -214,13 +305,11 @@ void Mixer::render(float* out, int frames) {
   for (int start = 0; start < frames; start += kLimiterBlock) {
     int n = std::min(kLimiterBlock, frames - start);
     float* block = out + 2 * start;
-    float peak = 0;
-    for (int i = 0; i < 2 * n; ++i) {
-      if (std::isnan(block[i])) block[i] = 0;
-      peak = std::max(peak, std::fabs(block[i]));
-    }
-    if (peak * limiterGain_ > 1.0f) limiterGain_ = 1.0f / peak;
-    for (int i = 0; i < 2 * n; ++i) block[i] = std::clamp(block[i] * limiterGain_, -1.0f, 1.0f);
+    // A whole block has a fixed length, which lets the compiler vectorise it.
+    if (n == kLimiterBlock)
+      limitBlock(block, 2 * kLimiterBlock, limiterGain_);
+    else
+      limitBlock(block, 2 * n, limiterGain_);
     limiterGain_ += (1.0f - limiterGain_) * release;
   }
 }

@@ -191,8 +191,13 @@ bool Graphics::empty() const {
 }
 
 geom::Rectangle Graphics::getBounds(bool includeStrokes) const {
+  return boundsOf(paths_.data(), paths_.data() + paths_.size(), includeStrokes);
+}
+
+geom::Rectangle Graphics::boundsOf(const GraphicsPath* first, const GraphicsPath* last, bool includeStrokes) {
   double l = std::numeric_limits<double>::infinity(), t = l, r = -l, b = -l;
-  for (auto& p : paths_) {
+  for (const GraphicsPath* path = first; path != last; ++path) {
+    const GraphicsPath& p = *path;
     double pad = (includeStrokes && p.line.enabled) ? std::max(p.line.thickness, 1.0) / 2 : 0;
     for (auto& c : p.contours) {
       if (c.size() < 2) continue;

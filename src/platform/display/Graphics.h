@@ -76,6 +76,8 @@ class Graphics {
   bool empty() const;
   // Bounds in the owner's space; with or without the strokes' half widths.
   geom::Rectangle getBounds(bool includeStrokes) const;
+  // The same for some consecutive paths [first, last).
+  static geom::Rectangle boundsOf(const GraphicsPath* first, const GraphicsPath* last, bool includeStrokes);
   uint64_t version() const { return version_; }
 
   // The last raster a renderer made of this drawing, kept by the renderer.

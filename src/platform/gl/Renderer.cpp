@@ -37,64 +37,99 @@ void main() {
 }
 )";
 
-// Colour work runs on straight colour; the output is premultiplied.
-const char* kFragment = R"(#ifdef GL_ES
-precision mediump float;
-#endif
+// Colour work runs on straight colour; the output is premultiplied. One
+// program per variant (blend mode, texel form, colour matrix), chosen by the
+// macros put in front, so each draws with only the work it needs.
+const char* kFragment = R"(
 uniform sampler2D uImage0;
-uniform sampler2D uDst;
-uniform float uStraight;
-uniform float uUseMatrix;
+#if COLOR_MATRIX
 uniform mat4 uMatrix;
 uniform vec4 uMatrixOffset;
+#endif
+#if MODE != 10
+uniform sampler2D uDst;
 uniform vec4 uDstRect;
-uniform int uMode;
+#endif
 varying vec2 vTexCoord;
 varying vec4 vMul;
 varying vec4 vOff;
 
+#if MODE != 10
 float ch(float S, float Sa, float D, float Da) {
-  if (uMode == 0) return min(1.0, S + D);
-  if (uMode == 14) return max(0.0, D - S);
-  if (uMode == 9) return S * D + S * (1.0 - Da) + D * (1.0 - Sa);
-  if (uMode == 12) return S + D - S * D;
-  if (uMode == 8) return max(S * Da, D * Sa) + S * (1.0 - Da) + D * (1.0 - Sa);
-  if (uMode == 2) return min(S * Da, D * Sa) + S * (1.0 - Da) + D * (1.0 - Sa);
-  if (uMode == 3) return S + D - 2.0 * min(S * Da, D * Sa);
-  if (uMode == 11) {
-    float k = (2.0 * D <= Da) ? 2.0 * S * D : Sa * Da - 2.0 * (Da - D) * (Sa - S);
-    return S * (1.0 - Da) + D * (1.0 - Sa) + k;
-  }
-  if (uMode == 5) {
-    float k = (2.0 * S <= Sa) ? 2.0 * S * D : Sa * Da - 2.0 * (Da - D) * (Sa - S);
-    return S * (1.0 - Da) + D * (1.0 - Sa) + k;
-  }
-  if (uMode == 6) return (Da - D) * Sa + D * (1.0 - Sa);
-  if (uMode == 1) return D * Sa;
-  if (uMode == 4) return D * (1.0 - Sa);
+#if MODE == 0
+  return min(1.0, S + D);
+#elif MODE == 14
+  return max(0.0, D - S);
+#elif MODE == 9
+  return S * D + S * (1.0 - Da) + D * (1.0 - Sa);
+#elif MODE == 12
+  return S + D - S * D;
+#elif MODE == 8
+  return max(S * Da, D * Sa) + S * (1.0 - Da) + D * (1.0 - Sa);
+#elif MODE == 2
+  return min(S * Da, D * Sa) + S * (1.0 - Da) + D * (1.0 - Sa);
+#elif MODE == 3
+  return S + D - 2.0 * min(S * Da, D * Sa);
+#elif MODE == 11
+  float k = (2.0 * D <= Da) ? 2.0 * S * D : Sa * Da - 2.0 * (Da - D) * (Sa - S);
+  return S * (1.0 - Da) + D * (1.0 - Sa) + k;
+#elif MODE == 5
+  float k = (2.0 * S <= Sa) ? 2.0 * S * D : Sa * Da - 2.0 * (Da - D) * (Sa - S);
+  return S * (1.0 - Da) + D * (1.0 - Sa) + k;
+#elif MODE == 6
+  return (Da - D) * Sa + D * (1.0 - Sa);
+#elif MODE == 1
+  return D * Sa;
+#elif MODE == 4
+  return D * (1.0 - Sa);
+#else
   return S + D * (1.0 - Sa);
+#endif
 }
+#endif
 
 void main() {
   vec4 c = texture2D(uImage0, vTexCoord);
-  if (uStraight < 0.5 && c.a > 0.0) c.rgb = c.rgb / c.a;
-  if (uUseMatrix > 0.5) c = clamp(uMatrix * c + uMatrixOffset, 0.0, 1.0);
+#if !STRAIGHT
+  if (c.a > 0.0) c.rgb = c.rgb / c.a;
+#endif
+#if COLOR_MATRIX
+  c = clamp(uMatrix * c + uMatrixOffset, 0.0, 1.0);
+#endif
   c = clamp(c * vMul + vOff, 0.0, 1.0);
   vec4 s = vec4(c.rgb * c.a, c.a);
-  if (uMode == 10) {
-    gl_FragColor = s;
-  } else {
-    vec4 d = texture2D(uDst, (gl_FragCoord.xy - uDstRect.xy) / uDstRect.zw);
-    float A = s.a + d.a * (1.0 - s.a);
-    if (uMode == 0) A = min(1.0, s.a + d.a);
-    if (uMode == 6) A = d.a;
-    if (uMode == 1) A = d.a * s.a;
-    if (uMode == 4) A = d.a * (1.0 - s.a);
-    vec3 o = vec3(ch(s.r, s.a, d.r, d.a), ch(s.g, s.a, d.g, d.a), ch(s.b, s.a, d.b, d.a));
-    gl_FragColor = vec4(clamp(o, 0.0, A), A);
-  }
+#if MODE == 10
+  gl_FragColor = s;
+#else
+  vec4 d = texture2D(uDst, (gl_FragCoord.xy - uDstRect.xy) / uDstRect.zw);
+#if MODE == 0
+  float A = min(1.0, s.a + d.a);
+#elif MODE == 6
+  float A = d.a;
+#elif MODE == 1
+  float A = d.a * s.a;
+#elif MODE == 4
+  float A = d.a * (1.0 - s.a);
+#else
+  float A = s.a + d.a * (1.0 - s.a);
+#endif
+  vec3 o = vec3(ch(s.r, s.a, d.r, d.a), ch(s.g, s.a, d.g, d.a), ch(s.b, s.a, d.b, d.a));
+  gl_FragColor = vec4(clamp(o, 0.0, A), A);
+#endif
 }
 )";
+
+// The normal blend is done by GL's blending: LAYER and SHADER draw as NORMAL.
+int programMode(BlendMode mode) {
+  return mode == BlendMode::LAYER || mode == BlendMode::SHADER ? static_cast<int>(BlendMode::NORMAL)
+                                                                : static_cast<int>(mode);
+}
+
+std::string fragmentVariant(int mode, bool straight, bool colorMatrix) {
+  return "#ifdef GL_ES\nprecision mediump float;\n#endif\n#define MODE " + std::to_string(mode) +
+         "\n#define STRAIGHT " + (straight ? "1" : "0") + "\n#define COLOR_MATRIX " + (colorMatrix ? "1" : "0") +
+         "\n" + kFragment;
+}
 
 GLuint compile(GLenum type, const std::string& src, std::string& err) {
   GLuint s = glCreateShader(type);
@@ -144,6 +179,8 @@ GLuint link(const std::string& vs, const std::string& fs, std::string& err) {
 }
 
 constexpr int kFloatsPerVertex = 12;
+// Pixels premultiplied per texture upload step.
+constexpr int kUploadBandPixels = 16384;
 
 bool gAvailable = false;
 
@@ -151,17 +188,16 @@ bool gAvailable = false;
 
 struct Renderer::Program {
   GLuint id = 0;
-  GLint proj, image, dst, straight, useMatrix, matrix, matrixOffset, dstRect, mode;
+  bool failed = false;
+  uint64_t targetVersion = 0;  // the target its projection was set for
+  GLint proj, image, dst, matrix, matrixOffset, dstRect;
   void locate() {
     proj = glGetUniformLocation(id, "uProj");
     image = glGetUniformLocation(id, "uImage0");
     dst = glGetUniformLocation(id, "uDst");
-    straight = glGetUniformLocation(id, "uStraight");
-    useMatrix = glGetUniformLocation(id, "uUseMatrix");
     matrix = glGetUniformLocation(id, "uMatrix");
     matrixOffset = glGetUniformLocation(id, "uMatrixOffset");
     dstRect = glGetUniformLocation(id, "uDstRect");
-    mode = glGetUniformLocation(id, "uMode");
   }
 };
 
@@ -191,14 +227,8 @@ void Renderer::clearTexture(bitmap::BitmapData& bd) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-Renderer::Renderer() : main_(std::make_unique<Program>()) {
-  std::string err;
-  main_->id = link(kVertex, kFragment, err);
-  if (!main_->id) {
-    trace(1, "GL program failed: " + err);
-    return;
-  }
-  main_->locate();
+Renderer::Renderer() {
+  if (!program(BlendMode::NORMAL, false, false)) return;
   glGenBuffers(1, &vbo_);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   setContextAlive(true);
@@ -215,7 +245,8 @@ Renderer::~Renderer() {
   if (gCurrentRenderer == this) gCurrentRenderer = nullptr;
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (dstTex_) glDeleteTextures(1, &dstTex_);
-  if (main_->id) glDeleteProgram(main_->id);
+  for (auto& p : programs_)
+    if (p && p->id) glDeleteProgram(p->id);
   setContextAlive(false);
 }
 
@@ -246,20 +277,31 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // Textures hold premultiplied colour, as shaders and filtering expect.
   // ARGB words in little-endian memory are B, G, R, A bytes.
+  // Opaque pixels are premultiplied already and go up as they are; others are
+  // premultiplied a band of rows at a time, so no copy of the whole image is kept.
   const auto& src = bd.data();
-  upload_.resize(src.size());
-  for (size_t i = 0; i < src.size(); ++i) {
-    uint32_t v = src[i];
-    uint32_t a = v >> 24;
-    if (a == 255) {
-      upload_[i] = v;
-    } else {
-      auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-      upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+  const int W = bd.width(), H = bd.height();
+  bool opaque = std::all_of(src.begin(), src.end(), [](uint32_t v) { return (v >> 24) == 255; });
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, W, H, 0, GL_BGRA, GL_UNSIGNED_BYTE, opaque ? src.data() : nullptr);
+  if (!opaque && W > 0) {
+    const int band = std::max(1, kUploadBandPixels / W);
+    for (int y0 = 0; y0 < H; y0 += band) {
+      const int rows = std::min(band, H - y0);
+      upload_.resize(static_cast<size_t>(rows) * W);
+      const uint32_t* in = src.data() + static_cast<size_t>(y0) * W;
+      for (size_t i = 0; i < upload_.size(); ++i) {
+        uint32_t v = in[i];
+        uint32_t a = v >> 24;
+        if (a == 255) {
+          upload_[i] = v;
+        } else {
+          auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+          upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+        }
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, W, rows, GL_BGRA, GL_UNSIGNED_BYTE, upload_.data());
     }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
-               upload_.data());
   t->width = bd.width();
   t->height = bd.height();
   t->premultiplied = true;
@@ -291,20 +333,45 @@ void Renderer::begin(const Target& t) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  bindMainProgram();
+  ++targetVersion_;
+  bindQuadBuffer();
   batch_.clear();
   batchTex_ = nullptr;
 }
 
-void Renderer::bindMainProgram() {
-  const Target& t = target_;
-  glUseProgram(main_->id);
-  float sy = t.flipY ? -2.0f / t.height : 2.0f / t.height;
-  glUniform4f(main_->proj, 2.0f / t.width, sy, -1.0f, t.flipY ? 1.0f : -1.0f);
-  glUniform1i(main_->image, 0);
-  glUniform1i(main_->dst, 1);
-  glUniform1f(main_->useMatrix, 0);
-  glUniform1i(main_->mode, static_cast<int>(BlendMode::NORMAL));
+Renderer::Program* Renderer::program(BlendMode mode, bool straight, bool colorMatrix) {
+  const int m = programMode(mode);
+  auto& slot = programs_[static_cast<size_t>(m * 4 + (straight ? 2 : 0) + (colorMatrix ? 1 : 0))];
+  if (!slot) {
+    slot = std::make_unique<Program>();
+    std::string err;
+    slot->id = link(kVertex, fragmentVariant(m, straight, colorMatrix), err);
+    if (slot->id) {
+      slot->locate();
+    } else {
+      slot->failed = true;
+      trace(1, "GL program failed: " + err);
+    }
+  }
+  return slot->failed ? nullptr : slot.get();
+}
+
+Renderer::Program* Renderer::useProgram(BlendMode mode, bool straight, bool colorMatrix) {
+  Program* p = program(mode, straight, colorMatrix);
+  if (!p) return nullptr;
+  glUseProgram(p->id);
+  if (p->targetVersion != targetVersion_) {
+    const Target& t = target_;
+    float sy = t.flipY ? -2.0f / t.height : 2.0f / t.height;
+    glUniform4f(p->proj, 2.0f / t.width, sy, -1.0f, t.flipY ? 1.0f : -1.0f);
+    glUniform1i(p->image, 0);
+    glUniform1i(p->dst, 1);
+    p->targetVersion = targetVersion_;
+  }
+  return p;
+}
+
+void Renderer::bindQuadBuffer() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const GLsizei stride = kFloatsPerVertex * sizeof(float);
   for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
@@ -413,7 +480,7 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++stats_.drawCalls;
   for (GLuint l : enabled) glDisableVertexAttribArray(l);
-  bindMainProgram();
+  bindQuadBuffer();
 }
 
 bool Renderer::batchable(const render::DrawQuad& q) const {
@@ -476,7 +543,11 @@ void Renderer::flush() {
   }
   bool straight = true;
   bindTexture(0, *batchTex_, batchSmooth_, &straight);
-  glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
+  if (!useProgram(BlendMode::NORMAL, straight, false)) {
+    batch_.clear();
+    batchTex_ = nullptr;
+    return;
+  }
   setScissor(batchClip_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / kFloatsPerVertex));
@@ -499,7 +570,12 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   int y0 = static_cast<int>(std::floor(area.y)), y1 = static_cast<int>(std::ceil(area.bottom()));
   int w = x1 - x0, h = y1 - y0;
   int fy = target_.flipY ? target_.height - y1 : y0;
-  bool needsDst = !(q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::LAYER || q.blendMode == BlendMode::SHADER);
+  bool needsDst = programMode(q.blendMode) != static_cast<int>(BlendMode::NORMAL);
+  bool straight = true;
+  bindTexture(0, *q.texture, q.smooth, &straight);
+  bool useMatrix = q.colorMatrix.has_value();
+  Program* p = useProgram(q.blendMode, straight, useMatrix);
+  if (!p) return;
   if (needsDst) {
     if (!dstTex_ || w > dstW_ || h > dstH_) {
       if (!dstTex_) glGenTextures(1, &dstTex_);
@@ -516,24 +592,18 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, dstTex_);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x0, fy, w, h);
-    glUniform4f(main_->dstRect, static_cast<float>(x0), static_cast<float>(fy), static_cast<float>(dstW_),
+    glUniform4f(p->dstRect, static_cast<float>(x0), static_cast<float>(fy), static_cast<float>(dstW_),
                 static_cast<float>(dstH_));
   }
-  bool straight = true;
-  bindTexture(0, *q.texture, q.smooth, &straight);
-  glUniform1f(main_->straight, straight ? 1.0f : 0.0f);
-  bool useMatrix = q.colorMatrix.has_value();
-  render::ColorMatrix M = useMatrix ? *q.colorMatrix : render::ColorMatrix{};
   if (useMatrix) {
+    const render::ColorMatrix& M = *q.colorMatrix;
     float cols[16];
     for (int c = 0; c < 4; ++c)
       for (int r = 0; r < 4; ++r) cols[c * 4 + r] = static_cast<float>(M[r * 5 + c]);
-    glUniformMatrix4fv(main_->matrix, 1, GL_FALSE, cols);
-    glUniform4f(main_->matrixOffset, static_cast<float>(M[4] / 255.0), static_cast<float>(M[9] / 255.0),
+    glUniformMatrix4fv(p->matrix, 1, GL_FALSE, cols);
+    glUniform4f(p->matrixOffset, static_cast<float>(M[4] / 255.0), static_cast<float>(M[9] / 255.0),
                 static_cast<float>(M[14] / 255.0), static_cast<float>(M[19] / 255.0));
-    glUniform1f(main_->useMatrix, 1);
   }
-  glUniform1i(main_->mode, static_cast<int>(q.blendMode));
   if (needsDst) glDisable(GL_BLEND);
   setScissor(q.clip);
   std::vector<float> verts;
@@ -542,8 +612,6 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++stats_.drawCalls;
   if (needsDst) glEnable(GL_BLEND);
-  if (useMatrix) glUniform1f(main_->useMatrix, 0);
-  glUniform1i(main_->mode, static_cast<int>(BlendMode::NORMAL));
   glActiveTexture(GL_TEXTURE0);
 }
 

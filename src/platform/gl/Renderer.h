@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,7 +92,7 @@ class Renderer {
   void flush();
   void drawSpecial(const render::DrawQuad& q);
   void drawShaderQuad(const render::DrawQuad& q);
-  void bindMainProgram();
+  void bindQuadBuffer();
   bool batchable(const render::DrawQuad& q) const;
   void pushQuad(const render::DrawQuad& q, std::vector<float>& out) const;
   void setScissor(const std::optional<geom::Rectangle>& clip);
@@ -99,7 +100,13 @@ class Renderer {
   unsigned int programFor(Shader& s);
 
   struct Program;
-  std::unique_ptr<Program> main_;
+  // The program of a variant, built on first use; null when it does not build.
+  Program* program(display::BlendMode mode, bool straight, bool colorMatrix);
+  // That program made current, with the target's projection.
+  Program* useProgram(display::BlendMode mode, bool straight, bool colorMatrix);
+  // Per blend mode (the normal ones share one), texel form and colour matrix.
+  std::array<std::unique_ptr<Program>, 15 * 4> programs_;
+  uint64_t targetVersion_ = 0;
   Target currentTarget() const;
   Target target_{0, 0, 0, true};
   RenderTexture* renderTo_ = nullptr;

@@ -1,12 +1,14 @@
 #include "platform/net/Net.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <type_traits>
 
 #include "platform/assets/Report.h"
 #include "platform/bitmap/PNG.h"
@@ -91,6 +93,70 @@ std::string URLVariables::toString() const {
 
 // --- transfers ---------------------------------------------------------------
 
+namespace {
+
+// libcurl is opened on first use: most runs never touch the network, and
+// loading it with its TLS and directory libraries costs start-up time.
+struct CurlLibrary {
+  void* handle = nullptr;
+  CURLcode (*global_init)(long);
+  void (*global_cleanup)();
+  CURLM* (*multi_init)();
+  CURLMcode (*multi_cleanup)(CURLM*);
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_perform)(CURLM*, int*);
+  CURLMsg* (*multi_info_read)(CURLM*, int*);
+  CURL* (*easy_init)();
+  void (*easy_cleanup)(CURL*);
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
+
+  bool open() {
+    for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}) {
+      handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+      if (handle) break;
+    }
+    if (!handle) return false;
+    bool ok = true;
+    auto find = [&](auto& fn, const char* symbol) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, symbol));
+      ok = ok && fn;
+    };
+    find(global_init, "curl_global_init");
+    find(global_cleanup, "curl_global_cleanup");
+    find(multi_init, "curl_multi_init");
+    find(multi_cleanup, "curl_multi_cleanup");
+    find(multi_add_handle, "curl_multi_add_handle");
+    find(multi_remove_handle, "curl_multi_remove_handle");
+    find(multi_perform, "curl_multi_perform");
+    find(multi_info_read, "curl_multi_info_read");
+    find(easy_init, "curl_easy_init");
+    find(easy_cleanup, "curl_easy_cleanup");
+    find(easy_setopt, "curl_easy_setopt");
+    find(easy_getinfo, "curl_easy_getinfo");
+    find(easy_strerror, "curl_easy_strerror");
+    find(slist_append, "curl_slist_append");
+    find(slist_free_all, "curl_slist_free_all");
+    return ok;
+  }
+};
+
+// The library; opened by the first transfer, which fails with NetError when
+// it cannot be. It stays loaded: libcurl may keep threads and handlers.
+const CurlLibrary& curl() {
+  static CurlLibrary lib;
+  static bool opened = lib.open();
+  if (!opened) throw NetError("Cannot start libcurl");
+  return lib;
+}
+
+}  // namespace
+
+
 struct Transfer {
   std::shared_ptr<URLLoader> loader;
   CURL* easy = nullptr;
@@ -118,10 +184,10 @@ NetState& ns() {
 CURLM* multi() {
   NetState& s = ns();
   if (!s.globalInit) {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw NetError("Cannot start libcurl");
+    if (curl().global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw NetError("Cannot start libcurl");
     s.globalInit = true;
   }
-  if (!s.multi) s.multi = curl_multi_init();
+  if (!s.multi) s.multi = curl().multi_init();
   if (!s.multi) throw NetError("Cannot start libcurl");
   return s.multi;
 }
@@ -138,9 +204,9 @@ size_t onBody(char* data, size_t size, size_t n, void* user) {
 }
 
 void release(Transfer& t) {
-  curl_multi_remove_handle(ns().multi, t.easy);
-  curl_easy_cleanup(t.easy);
-  curl_slist_free_all(t.headers);
+  curl().multi_remove_handle(ns().multi, t.easy);
+  curl().easy_cleanup(t.easy);
+  curl().slist_free_all(t.headers);
   t.easy = nullptr;
   t.headers = nullptr;
 }
@@ -164,35 +230,35 @@ class NetAccess {
     auto t = std::make_unique<Transfer>();
     t->loader = loader.shared_from_this();
     t->maxBytes = loader.maxBytes_;
-    t->easy = curl_easy_init();
+    t->easy = curl().easy_init();
     if (!t->easy) throw NetError("Cannot open URL: " + request.url);
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT, 120L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl().easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl().easy_setopt(e, CURLOPT_TIMEOUT, 120L);
+    curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (request.method == "POST") {
-      curl_easy_setopt(e, CURLOPT_POST, 1L);
+      curl().easy_setopt(e, CURLOPT_POST, 1L);
       const std::string body = request.data ? URLVariables(*request.data).toString() : "";
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-      curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
-      t->headers = curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
-      curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+      curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+      curl().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+      t->headers = curl().slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
+      curl().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     } else if (request.method != "GET") {
-      curl_easy_cleanup(e);
+      curl().easy_cleanup(e);
       throw NetError("Unsupported request method: " + request.method);
     }
-    if (curl_multi_add_handle(m, e) != CURLM_OK) {
-      curl_easy_cleanup(e);
-      curl_slist_free_all(t->headers);
+    if (curl().multi_add_handle(m, e) != CURLM_OK) {
+      curl().easy_cleanup(e);
+      curl().slist_free_all(t->headers);
       throw NetError("Cannot open URL: " + request.url);
     }
     loader.handle_ = t.get();
@@ -215,7 +281,7 @@ class NetAccess {
   static void finish(std::unique_ptr<Transfer> t, CURLcode result) {
     auto loader = t->loader;
     long status = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     release(*t);
     loader->handle_ = nullptr;
     loader->loading_ = false;
@@ -224,7 +290,7 @@ class NetAccess {
     if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
       error = "Response larger than " + std::to_string(t->maxBytes) + " bytes";
     else if (result != CURLE_OK)
-      error = curl_easy_strerror(result);
+      error = curl().easy_strerror(result);
     else if (status >= 400)
       error = "HTTP status " + std::to_string(status);
     if (error.empty()) {
@@ -252,10 +318,10 @@ void Net::pump() {
   reapChildren();
   if (!s.multi || s.transfers.empty()) return;
   int running = 0;
-  curl_multi_perform(s.multi, &running);
+  curl().multi_perform(s.multi, &running);
   std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> done;
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+  while (CURLMsg* msg = curl().multi_info_read(s.multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     auto it = s.transfers.find(msg->easy_handle);
     if (it == s.transfers.end()) continue;
@@ -273,9 +339,9 @@ void Net::shutdown() {
   std::vector<std::shared_ptr<URLLoader>> loaders;
   for (auto& [e, t] : s.transfers) loaders.push_back(t->loader);
   for (auto& l : loaders) l->close();
-  if (s.multi) curl_multi_cleanup(s.multi);
+  if (s.multi) curl().multi_cleanup(s.multi);
   s.multi = nullptr;
-  if (s.globalInit) curl_global_cleanup();
+  if (s.globalInit) curl().global_cleanup();
   s.globalInit = false;
   reapChildren();
 }

@@ -66,24 +66,29 @@ void addTiles(const ITileContainer& tiles, const Tilemap& map, const geom::Matri
   }
 }
 
-// Rasters are reused while the drawing, its placement and its clip stay the same.
+// Pieces are reused while the drawing, its placement and its clip stay the same.
 struct RasterCacheEntry {
   uint64_t version;
   geom::Matrix matrix;
   std::optional<geom::Rectangle> clip;
-  Raster raster;
+  bool pictures;
+  std::vector<DrawingPiece> pieces;
 };
 
-Raster cachedRaster(const Graphics& g, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
+const std::vector<DrawingPiece>& cachedPieces(const Graphics& g, const geom::Matrix& m,
+                                              const std::optional<geom::Rectangle>& clip, bool pictures) {
   auto entry = std::static_pointer_cast<RasterCacheEntry>(g.rasterCache);
-  if (entry && entry->version == g.version() && entry->matrix == m && entry->clip == clip) return entry->raster;
+  if (entry && entry->version == g.version() && entry->matrix == m && entry->clip == clip &&
+      entry->pictures == pictures)
+    return entry->pieces;
   auto e = std::make_shared<RasterCacheEntry>();
   e->version = g.version();
   e->matrix = m;
   e->clip = clip;
-  e->raster = rasterizeGraphics(g, m, clip);
+  e->pictures = pictures;
+  e->pieces = drawingPieces(g, m, clip, pictures);
   g.rasterCache = e;
-  return e->raster;
+  return e->pieces;
 }
 
 void emitContent(const DisplayObject& o, const State& st, const DrawListOptions& opt, std::vector<DrawQuad>& out);
@@ -203,13 +208,26 @@ void emitContent(const DisplayObject& o, const State& st, const DrawListOptions&
   if (auto* s = dynamic_cast<const Sprite*>(&o)) g = &s->graphics();
   else if (auto* sh = dynamic_cast<const Shape*>(&o)) g = &sh->graphics();
   if (g && !g->empty()) {
-    Raster r = cachedRaster(*g, st.matrix, st.clip);
-    if (r.bitmap) {
+    // Pieces drawn one after another only look like one raster of them all when
+    // each simply goes over what is below.
+    const bool plain = st.blend == BlendMode::NORMAL && !st.post && !st.shader &&
+                       st.ct.alphaMultiplier == 1 && st.ct.alphaOffset == 0;
+    std::vector<DrawingPiece> pieces = cachedPieces(*g, st.matrix, st.clip, plain);
+    for (const DrawingPiece& piece : pieces) {
       DrawQuad q;
-      q.texture = r.bitmap.get();
-      q.keep = r.bitmap;
-      q.srcRect = r.bitmap->rect();
-      q.matrix = geom::Matrix(1, 0, 0, 1, r.x, r.y);
+      if (piece.picture) {
+        q.texture = piece.picture.get();
+        q.keep = piece.picture;
+        q.srcRect = piece.source;
+        q.matrix = piece.placement;
+      } else {
+        const Raster& r = piece.raster;
+        q.texture = r.bitmap.get();
+        q.keep = r.bitmap;
+        q.srcRect = r.bitmap->rect();
+        q.matrix = geom::Matrix(static_cast<double>(r.width) / r.bitmap->width(), 0, 0,
+                                static_cast<double>(r.height) / r.bitmap->height(), r.x, r.y);
+      }
       q.colorTransform = st.ct;
       q.blendMode = st.blend;
       q.clip = st.clip;
@@ -263,6 +281,91 @@ std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOpt
   return out;
 }
 
+namespace {
+
+// Calls fn(x, y, p) for every target pixel the quad covers, p being the point of
+// quad space its centre maps to.
+template <class Fn>
+void forEachCoveredPixel(const bitmap::BitmapData& target, const DrawQuad& q, Fn&& fn) {
+  const double w = q.srcRect.width, h = q.srcRect.height;
+  geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
+  if (q.clip) area = area.intersection(*q.clip);
+  if (area.isEmpty()) return;
+  int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+  int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
+  geom::Matrix inv = q.matrix;
+  inv.invert();
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      double cx = x + 0.5, cy = y + 0.5;
+      if (q.clip && !(cx >= q.clip->x && cx < q.clip->right() && cy >= q.clip->y && cy < q.clip->bottom()))
+        continue;
+      geom::Point p = inv.transformPoint({cx, cy});
+      if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+      fn(x, y, p);
+    }
+  }
+}
+
+// A premultiplied sample of the quad's texture over a destination pixel.
+uint32_t compositePixel(const DrawQuad& q, const bitmap::pixel::RGBA& s, uint32_t d, bool opaqueTarget) {
+  // Filters and colour transform work on straight colour.
+  double A = s.a, R = 0, G = 0, B = 0;
+  if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
+  if (q.colorMatrix) {
+    const auto& m = *q.colorMatrix;
+    double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
+    double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
+    double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
+    double a2 = std::clamp(m[15] * R + m[16] * G + m[17] * B + m[18] * A + m[19] / 255.0, 0.0, 1.0);
+    R = r2; G = g2; B = b2; A = a2;
+  }
+  bitmap::pixel::RGBA src = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
+  bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, src, bitmap::pixel::premultiply(d));
+  uint32_t v = bitmap::pixel::unpremultiply(out);
+  return opaqueTarget ? (v | 0xFF000000u) : v;
+}
+
+// The common case: an unrotated quad without smoothing whose texels all lie
+// inside the texture, so no sample is ever clamped and each one is a texel as
+// it is. The result of a texel and destination pair is that of the last pair
+// while they repeat, as they do over and over in text and sprites. False when
+// the quad is not of this kind.
+bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
+  const double w = q.srcRect.width, h = q.srcRect.height;
+  const bitmap::BitmapData& tex = *q.texture;
+  if (q.matrix.b != 0 || q.matrix.c != 0 || q.smooth) return false;
+  if (q.srcRect.x != std::floor(q.srcRect.x) || q.srcRect.y != std::floor(q.srcRect.y) ||
+      w != std::floor(w) || h != std::floor(h) || q.srcRect.x < 0 || q.srcRect.y < 0 ||
+      q.srcRect.x + w > tex.width() || q.srcRect.y + h > tex.height())
+    return false;
+  const int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
+  const int lastX = rx + static_cast<int>(w) - 1, lastY = ry + static_cast<int>(h) - 1;
+  const auto& src = tex.data();
+  const int TW = tex.width();
+  auto& dst = target.mutableData();
+  const int W = target.width();
+  const bool opaqueTarget = !target.transparent();
+  bool remembered = false;
+  uint32_t lastS = 0, lastD = 0, lastOut = 0;
+  forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
+    const int tx = std::min(static_cast<int>(std::floor(rx + p.x)), lastX);
+    const int ty = std::min(static_cast<int>(std::floor(ry + p.y)), lastY);
+    const uint32_t s = src[static_cast<size_t>(ty) * TW + tx];
+    uint32_t& d = dst[static_cast<size_t>(y) * W + x];
+    if (!remembered || s != lastS || d != lastD) {
+      lastS = s;
+      lastD = d;
+      lastOut = compositePixel(q, bitmap::pixel::premultiply(s), d, opaqueTarget);
+      remembered = true;
+    }
+    d = lastOut;
+  });
+  return true;
+}
+
+}  // namespace
+
 void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
   if (q.group) {
     auto picture = std::make_shared<bitmap::BitmapData>(static_cast<int>(q.srcRect.width),
@@ -279,44 +382,17 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
   if (!q.texture || !target.readable() || !q.texture->readable()) return;
   double w = q.srcRect.width, h = q.srcRect.height;
   if (w <= 0 || h <= 0) return;
-  geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
-  if (q.clip) area = area.intersection(*q.clip);
-  if (area.isEmpty()) return;
-  int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
-  int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
-  geom::Matrix inv = q.matrix;
-  inv.invert();
+  if (compositeUnrotated(target, q)) return;
   int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
   int rw = static_cast<int>(w), rh = static_cast<int>(h);
   auto& dst = target.mutableData();
   int W = target.width();
   bool opaqueTarget = !target.transparent();
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      double cx = x + 0.5, cy = y + 0.5;
-      if (q.clip && !(cx >= q.clip->x && cx < q.clip->right() && cy >= q.clip->y && cy < q.clip->bottom()))
-        continue;
-      geom::Point p = inv.transformPoint({cx, cy});
-      if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-      bitmap::pixel::RGBA s = sampleBitmap(*q.texture, rx + p.x, ry + p.y, q.smooth, rx, ry, rw, rh);
-      // Filters and colour transform work on straight colour.
-      double A = s.a, R = 0, G = 0, B = 0;
-      if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
-      if (q.colorMatrix) {
-        const auto& m = *q.colorMatrix;
-        double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
-        double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
-        double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
-        double a2 = std::clamp(m[15] * R + m[16] * G + m[17] * B + m[18] * A + m[19] / 255.0, 0.0, 1.0);
-        R = r2; G = g2; B = b2; A = a2;
-      }
-      bitmap::pixel::RGBA src = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
-      uint32_t& d = dst[static_cast<size_t>(y) * W + x];
-      bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, src, bitmap::pixel::premultiply(d));
-      uint32_t v = bitmap::pixel::unpremultiply(out);
-      d = opaqueTarget ? (v | 0xFF000000u) : v;
-    }
-  }
+  forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
+    bitmap::pixel::RGBA s = sampleBitmap(*q.texture, rx + p.x, ry + p.y, q.smooth, rx, ry, rw, rh);
+    uint32_t& d = dst[static_cast<size_t>(y) * W + x];
+    d = compositePixel(q, s, d, opaqueTarget);
+  });
 }
 
 void composite(bitmap::BitmapData& target, const std::vector<DrawQuad>& quads) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace platform::render {
 
@@ -27,11 +29,9 @@ void orientPositive(Polygon& p) {
 }
 }  // namespace
 
-void scanPolygons(const std::vector<Polygon>& polygons, bool evenOdd, int x0, int y0, int w, int h,
-                  const std::function<void(int, int, double)>& out) {
-  if (w <= 0 || h <= 0) return;
-  struct Edge { double xa, ya, xb, yb; int dir; };
-  std::vector<Edge> edges;
+EdgeTable edgeTable(const std::vector<Polygon>& polygons, bool evenOdd) {
+  EdgeTable t;
+  t.evenOdd = evenOdd;
   double minY = 1e300, maxY = -1e300;
   for (auto& poly : polygons) {
     if (poly.size() < 3) continue;
@@ -39,51 +39,54 @@ void scanPolygons(const std::vector<Polygon>& polygons, bool evenOdd, int x0, in
       const Point& a = poly[i];
       const Point& b = poly[(i + 1) % poly.size()];
       if (a.y == b.y) continue;
-      if (a.y < b.y) edges.push_back({a.x, a.y, b.x, b.y, 1});
-      else edges.push_back({b.x, b.y, a.x, a.y, -1});
+      if (a.y < b.y) t.edges.push_back({a.x, a.y, b.x, b.y, 1});
+      else t.edges.push_back({b.x, b.y, a.x, a.y, -1});
       minY = std::min({minY, a.y, b.y});
       maxY = std::max({maxY, a.y, b.y});
     }
   }
-  if (edges.empty()) return;
-  int rowStart = std::max(y0, static_cast<int>(std::floor(minY)));
-  int rowEnd = std::min(y0 + h, static_cast<int>(std::ceil(maxY)));
-  std::vector<double> cov(static_cast<size_t>(w));
-  std::vector<std::pair<double, int>> xs;
-  for (int row = rowStart; row < rowEnd; ++row) {
-    std::fill(cov.begin(), cov.end(), 0.0);
-    bool any = false;
-    for (int s = 0; s < kSubRows; ++s) {
-      double ys = row + (s + 0.5) / kSubRows;
-      xs.clear();
-      for (auto& e : edges)
-        if (ys >= e.ya && ys < e.yb) xs.push_back({e.xa + (ys - e.ya) * (e.xb - e.xa) / (e.yb - e.ya), e.dir});
-      if (xs.size() < 2) continue;
-      std::sort(xs.begin(), xs.end());
-      int wind = 0;
-      for (size_t i = 0; i + 1 < xs.size(); ++i) {
-        wind += evenOdd ? 1 : xs[i].second;
-        bool inside = evenOdd ? (wind & 1) != 0 : wind != 0;
-        if (!inside) continue;
-        double xa = std::max(xs[i].first, static_cast<double>(x0));
-        double xb = std::min(xs[i + 1].first, static_cast<double>(x0 + w));
-        if (xb <= xa) continue;
-        any = true;
-        int ia = static_cast<int>(std::floor(xa)), ib = static_cast<int>(std::floor(xb));
-        constexpr double k = 1.0 / kSubRows;
-        if (ia == ib) {
-          cov[static_cast<size_t>(ia - x0)] += (xb - xa) * k;
-        } else {
-          cov[static_cast<size_t>(ia - x0)] += (ia + 1 - xa) * k;
-          for (int c = ia + 1; c < ib; ++c) cov[static_cast<size_t>(c - x0)] += k;
-          if (ib < x0 + w) cov[static_cast<size_t>(ib - x0)] += (xb - ib) * k;
-        }
+  if (t.edges.empty()) return t;
+  // Rows far outside any target are never asked for.
+  constexpr double kFar = 1 << 30;
+  t.firstRow = static_cast<int>(std::floor(std::clamp(minY, -kFar, kFar)));
+  t.endRow = static_cast<int>(std::ceil(std::clamp(maxY, -kFar, kFar)));
+  return t;
+}
+
+bool scanRow(const EdgeTable& table, int row, int x0, int w, std::vector<double>& cov) {
+  cov.assign(static_cast<size_t>(std::max(w, 0)), 0.0);
+  if (w <= 0 || row < table.firstRow || row >= table.endRow) return false;
+  const bool evenOdd = table.evenOdd;
+  auto& xs = table.crossings;
+  bool any = false;
+  for (int s = 0; s < kSubRows; ++s) {
+    double ys = row + (s + 0.5) / kSubRows;
+    xs.clear();
+    for (auto& e : table.edges)
+      if (ys >= e.ya && ys < e.yb) xs.push_back({e.xa + (ys - e.ya) * (e.xb - e.xa) / (e.yb - e.ya), e.dir});
+    if (xs.size() < 2) continue;
+    std::sort(xs.begin(), xs.end());
+    int wind = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      wind += evenOdd ? 1 : xs[i].second;
+      bool inside = evenOdd ? (wind & 1) != 0 : wind != 0;
+      if (!inside) continue;
+      double xa = std::max(xs[i].first, static_cast<double>(x0));
+      double xb = std::min(xs[i + 1].first, static_cast<double>(x0 + w));
+      if (xb <= xa) continue;
+      any = true;
+      int ia = static_cast<int>(std::floor(xa)), ib = static_cast<int>(std::floor(xb));
+      constexpr double k = 1.0 / kSubRows;
+      if (ia == ib) {
+        cov[static_cast<size_t>(ia - x0)] += (xb - xa) * k;
+      } else {
+        cov[static_cast<size_t>(ia - x0)] += (ia + 1 - xa) * k;
+        for (int c = ia + 1; c < ib; ++c) cov[static_cast<size_t>(c - x0)] += k;
+        if (ib < x0 + w) cov[static_cast<size_t>(ib - x0)] += (xb - ib) * k;
       }
     }
-    if (!any) continue;
-    for (int c = 0; c < w; ++c)
-      if (cov[static_cast<size_t>(c)] > 1e-9) out(x0 + c, row, std::min(1.0, cov[static_cast<size_t>(c)]));
   }
+  return any;
 }
 
 std::vector<Polygon> strokePolygons(const Polygon& line, bool closed, double hw) {
@@ -208,11 +211,87 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
   return {};
 }
 
-Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
-                         const std::optional<geom::Rectangle>& clip) {
+namespace {
+
+// Some consecutive paths of a drawing.
+struct PathRange {
+  const display::GraphicsPath* first;
+  const display::GraphicsPath* last;
+  const display::GraphicsPath* begin() const { return first; }
+  const display::GraphicsPath* end() const { return last; }
+};
+
+geom::Rectangle boundsOf(PathRange paths) { return display::Graphics::boundsOf(paths.first, paths.last, true); }
+
+bool drawsNothing(PathRange paths) {
+  for (auto& p : paths)
+    for (auto& c : p.contours)
+      if (c.size() > 1) return false;
+  return true;
+}
+
+// The target pixel a coordinate lands on exactly (within rounding); false off
+// the pixel grid.
+bool wholePixel(double v, int& out) {
+  double n = std::round(v);
+  if (!(std::abs(v - n) <= 1e-6) || std::abs(n) > 1e9) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+// Drawing that is one solid axis-aligned rectangle whose edges land on whole
+// target pixels covers every pixel inside fully and nothing outside: the same
+// picture as its raster, as one stretched texel. Empty when it does not apply.
+std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int bx0, int by0, int bx1,
+                                     int by1) {
+  if (m.b != 0 || m.c != 0) return std::nullopt;
+  const display::GraphicsPath* only = nullptr;
+  for (auto& path : paths) {
+    if (path.line.enabled) return std::nullopt;
+    if (path.fill.kind == display::FillStyle::NONE || path.contours.empty()) continue;
+    if (only || path.fill.kind != display::FillStyle::SOLID || path.contours.size() != 1) return std::nullopt;
+    only = &path;
+  }
+  if (!only) return std::nullopt;
+  const auto& c = only->contours[0];
+  if (c.size() != 4) return std::nullopt;
+  bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+  bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+  if (!across && !down) return std::nullopt;
+  Point p = m.transformPoint(c[0]), q = m.transformPoint(c[2]);
+  int xa, xb, ya, yb;
+  if (!wholePixel(std::min(p.x, q.x), xa) || !wholePixel(std::max(p.x, q.x), xb) ||
+      !wholePixel(std::min(p.y, q.y), ya) || !wholePixel(std::max(p.y, q.y), yb))
+    return std::nullopt;
   Raster r;
-  if (g.empty()) return r;
-  geom::Rectangle b = m.transformRect(g.getBounds(true));
+  xa = std::max(xa, bx0);
+  ya = std::max(ya, by0);
+  xb = std::min(xb, bx1);
+  yb = std::min(yb, by1);
+  if (xb <= xa || yb <= ya) return r;
+  r.bitmap = std::make_shared<bitmap::BitmapData>(1, 1, true, bitmap::pixel::unpremultiply(samplePaint(only->fill, {})));
+  r.x = xa;
+  r.y = ya;
+  r.width = xb - xa;
+  r.height = yb - ya;
+  return r;
+}
+
+// One path's share of the picture: its edges and its paint.
+struct PaintLayer {
+  EdgeTable table;
+  const display::FillStyle* fill = nullptr;  // sampled per pixel unless solid
+  RGBA color;                                // the solid paint
+};
+
+}  // namespace
+
+namespace {
+
+Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
+  Raster r;
+  if (drawsNothing(paths)) return r;
+  geom::Rectangle b = m.transformRect(boundsOf(paths));
   b.inflate(1, 1);
   if (clip) b = b.intersection(*clip);
   int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
@@ -222,19 +301,12 @@ Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
   x1 = std::min(x1, 8192); y1 = std::min(y1, 8192);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return r;
-  std::vector<RGBA> buf(static_cast<size_t>(w) * static_cast<size_t>(h));
-  geom::Matrix inv = m;
-  inv.invert();
-  auto put = [&](int x, int y, double cov, const RGBA& c) {
-    RGBA& d = buf[static_cast<size_t>(y - y0) * w + (x - x0)];
-    double a = c.a * cov;
-    d.r = c.r * cov + d.r * (1 - a);
-    d.g = c.g * cov + d.g * (1 - a);
-    d.b = c.b * cov + d.b * (1 - a);
-    d.a = a + d.a * (1 - a);
-  };
+  if (auto rect = solidRectangle(paths, m, x0, y0, x1, y1)) return *rect;
+
+  // Fills and strokes in drawing order.
+  std::vector<PaintLayer> layers;
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-  for (auto& path : g.paths()) {
+  for (auto& path : paths) {
     if (path.fill.kind != display::FillStyle::NONE) {
       std::vector<Polygon> polys;
       for (auto& c : path.contours) {
@@ -243,12 +315,11 @@ Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
         for (auto& q : c) p.push_back(m.transformPoint(q));
         polys.push_back(std::move(p));
       }
-      const auto& fill = path.fill;
-      bool solid = fill.kind == display::FillStyle::SOLID;
-      RGBA sc = solid ? samplePaint(fill, {}) : RGBA{};
-      scanPolygons(polys, true, x0, y0, w, h, [&](int x, int y, double cov) {
-        put(x, y, cov, solid ? sc : samplePaint(fill, inv.transformPoint({x + 0.5, y + 0.5})));
-      });
+      PaintLayer l;
+      l.table = edgeTable(polys, true);
+      if (path.fill.kind == display::FillStyle::SOLID) l.color = samplePaint(path.fill, {});
+      else l.fill = &path.fill;
+      layers.push_back(std::move(l));
     }
     if (path.line.enabled) {
       double hw = path.line.thickness / 2;
@@ -266,16 +337,126 @@ Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
       lf.kind = display::FillStyle::SOLID;
       lf.color = path.line.color;
       lf.alpha = path.line.alpha;
-      RGBA lc = samplePaint(lf, {});
-      scanPolygons(polys, false, x0, y0, w, h, [&](int x, int y, double cov) { put(x, y, cov, lc); });
+      PaintLayer l;
+      l.table = edgeTable(polys, false);
+      l.color = samplePaint(lf, {});
+      layers.push_back(std::move(l));
     }
   }
+
+  // Row by row: every layer's coverage of the row composited in order, then
+  // the row stored as straight 8-bit colour.
   r.bitmap = std::make_shared<bitmap::BitmapData>(w, h, true, 0);
-  auto& px = r.bitmap->mutableData();
-  for (size_t i = 0; i < px.size(); ++i) px[i] = bitmap::pixel::unpremultiply(buf[i]);
   r.x = x0;
   r.y = y0;
+  r.width = w;
+  r.height = h;
+  auto& px = r.bitmap->mutableData();
+  geom::Matrix inv = m;
+  inv.invert();
+  std::vector<RGBA> row(static_cast<size_t>(w));
+  std::vector<double> cov;
+  for (int y = y0; y < y1; ++y) {
+    bool any = false;
+    for (auto& l : layers) {
+      if (!scanRow(l.table, y, x0, w, cov)) continue;
+      if (!any) std::fill(row.begin(), row.end(), RGBA{});
+      any = true;
+      for (int c = 0; c < w; ++c) {
+        double k = cov[static_cast<size_t>(c)];
+        if (!(k > 1e-9)) continue;
+        k = std::min(1.0, k);
+        RGBA s = l.fill ? samplePaint(*l.fill, inv.transformPoint({x0 + c + 0.5, y + 0.5})) : l.color;
+        RGBA& d = row[static_cast<size_t>(c)];
+        double a = s.a * k;
+        d.r = s.r * k + d.r * (1 - a);
+        d.g = s.g * k + d.g * (1 - a);
+        d.b = s.b * k + d.b * (1 - a);
+        d.a = a + d.a * (1 - a);
+      }
+    }
+    if (!any) continue;
+    uint32_t* out = px.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(w);
+    for (int c = 0; c < w; ++c) out[c] = bitmap::pixel::unpremultiply(row[static_cast<size_t>(c)]);
+  }
   return r;
+}
+
+PathRange allPaths(const display::Graphics& g) {
+  const auto& p = g.paths();
+  return {p.data(), p.data() + p.size()};
+}
+
+bool wholeNumber(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
+
+// A path that only places a picture: a bitmap fill moved (not scaled) to a
+// rectangle that shows whole texels of it, under an unrotated placement with a
+// whole scale, whose edges land on whole target pixels. Drawn as a textured
+// quad, it gives the picture its raster would, without the raster.
+std::optional<DrawingPiece> pictureQuad(const display::GraphicsPath& path, const geom::Matrix& m) {
+  const auto& fill = path.fill;
+  if (fill.kind != display::FillStyle::BITMAP || !fill.bitmap || fill.smooth || path.line.enabled) return std::nullopt;
+  if (path.contours.size() != 1 || path.contours[0].size() != 4) return std::nullopt;
+  const auto& fm = fill.matrix;
+  if (fm.a != 1 || fm.b != 0 || fm.c != 0 || fm.d != 1) return std::nullopt;
+  if (m.b != 0 || m.c != 0 || !wholeNumber(m.a) || !wholeNumber(m.d) || m.a == 0 || m.d == 0) return std::nullopt;
+  const auto& c = path.contours[0];
+  bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+  bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+  if (!across && !down) return std::nullopt;
+  const double left = std::min(c[0].x, c[2].x), top = std::min(c[0].y, c[2].y);
+  const double width = std::abs(c[2].x - c[0].x), height = std::abs(c[2].y - c[0].y);
+  // The texels it shows: inside the picture, so repeating or clamping never shows.
+  geom::Rectangle source(left - fm.tx, top - fm.ty, width, height);
+  if (width <= 0 || height <= 0 || !wholeNumber(source.x) || !wholeNumber(source.y) || !wholeNumber(width) ||
+      !wholeNumber(height) || source.x < 0 || source.y < 0 || source.right() > fill.bitmap->width() ||
+      source.bottom() > fill.bitmap->height())
+    return std::nullopt;
+  geom::Point p = m.transformPoint({left, top}), q = m.transformPoint({left + width, top + height});
+  int ignored;
+  if (!wholePixel(p.x, ignored) || !wholePixel(p.y, ignored) || !wholePixel(q.x, ignored) ||
+      !wholePixel(q.y, ignored))
+    return std::nullopt;
+  DrawingPiece piece;
+  piece.picture = fill.bitmap;
+  piece.source = source;
+  piece.placement = multiply(geom::Matrix(1, 0, 0, 1, left, top), m);
+  return piece;
+}
+
+}  // namespace
+
+Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
+                         const std::optional<geom::Rectangle>& clip) {
+  return rasterizePaths(allPaths(g), m, clip);
+}
+
+std::vector<DrawingPiece> drawingPieces(const display::Graphics& g, const geom::Matrix& m,
+                                        const std::optional<geom::Rectangle>& clip, bool pictures) {
+  std::vector<DrawingPiece> pieces;
+  if (!pictures) {
+    DrawingPiece piece;
+    piece.raster = rasterizeGraphics(g, m, clip);
+    if (piece.raster.bitmap) pieces.push_back(std::move(piece));
+    return pieces;
+  }
+  PathRange all = allPaths(g);
+  const display::GraphicsPath* run = all.first;
+  auto rasterRun = [&](const display::GraphicsPath* end) {
+    if (run == end) return;
+    DrawingPiece piece;
+    piece.raster = rasterizePaths({run, end}, m, clip);
+    if (piece.raster.bitmap) pieces.push_back(std::move(piece));
+  };
+  for (const display::GraphicsPath* p = all.first; p != all.last; ++p) {
+    if (auto picture = pictureQuad(*p, m)) {
+      rasterRun(p);
+      pieces.push_back(std::move(*picture));
+      run = p + 1;
+    }
+  }
+  rasterRun(all.last);
+  return pieces;
 }
 
 }  // namespace platform::render

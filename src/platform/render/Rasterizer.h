@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
@@ -13,11 +13,25 @@ namespace platform::render {
 
 using Polygon = std::vector<geom::Point>;
 
-// Calls out(x, y, coverage) for every pixel of [x0, x0 + w) x [y0, y0 + h)
-// that the polygons cover, coverage in (0, 1]. Four sub-rows per pixel with
-// exact horizontal coverage.
-void scanPolygons(const std::vector<Polygon>& polygons, bool evenOdd, int x0, int y0, int w, int h,
-                  const std::function<void(int, int, double)>& out);
+// The edges of a set of polygons, ready to be scanned row by row.
+struct EdgeTable {
+  struct Edge {
+    double xa, ya, xb, yb;
+    int dir;
+  };
+  std::vector<Edge> edges;
+  bool evenOdd = true;
+  mutable std::vector<std::pair<double, int>> crossings;  // scratch of scanRow
+  int firstRow = 0;  // rows the polygons touch: [firstRow, endRow)
+  int endRow = 0;
+};
+EdgeTable edgeTable(const std::vector<Polygon>& polygons, bool evenOdd);
+
+// Coverage of pixel row `row` by the polygons, for the columns [x0, x0 + w):
+// cov[c] gets the coverage of column x0 + c, in [0, 1] once clamped. Four
+// sub-rows per pixel with exact horizontal coverage. False when the row is
+// not covered at all (cov is then all zero).
+bool scanRow(const EdgeTable& table, int row, int x0, int w, std::vector<double>& cov);
 
 // Outline of a stroke: a quad per segment and a round join at each point,
 // all turning the same way so a non-zero fill gives their union.
@@ -37,11 +51,30 @@ struct Raster {
   std::shared_ptr<bitmap::BitmapData> bitmap;  // straight ARGB
   int x = 0;                                   // target position of its top-left pixel
   int y = 0;
+  int width = 0;                               // target pixels it covers (the bitmap
+  int height = 0;                              // is stretched over them)
 };
 
 // Renders vector drawing through matrix m into a bitmap of its target-space
 // bounds, limited to clip when given. Empty bitmap when nothing shows.
+// Drawing that is one solid rectangle on whole target pixels gives a 1 x 1
+// bitmap of its colour, stretched over the rectangle: nothing to rasterise.
 Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
                          const std::optional<geom::Rectangle>& clip);
+
+// One piece of a drawing as the renderers draw it: a raster of some consecutive
+// paths, or a picture that a path only places, drawn as a textured quad.
+struct DrawingPiece {
+  Raster raster;                                // when there is no picture
+  std::shared_ptr<bitmap::BitmapData> picture;  // straight ARGB
+  geom::Rectangle source;                       // its texels shown
+  geom::Matrix placement;                       // quad space [0, w] x [0, h] to target
+};
+
+// The drawing in drawing order: with `pictures`, pictures placed on whole pixels
+// as quads and the paths between them rasterised as rasterizeGraphics would;
+// without, one raster of it all.
+std::vector<DrawingPiece> drawingPieces(const display::Graphics& g, const geom::Matrix& m,
+                                        const std::optional<geom::Rectangle>& clip, bool pictures);
 
 }  // namespace platform::render

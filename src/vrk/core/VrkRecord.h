@@ -81,7 +81,7 @@
 #define VRK_ACC_BOOL(name, Cap, Extra) bool get##Cap(); void set##Cap(bool v);
 #define VRK_ACC_INT(name, Cap, Extra) int get##Cap(); void set##Cap(int v);
 #define VRK_ACC_FLOAT(name, Cap, Extra) double get##Cap(); void set##Cap(double v);
-#define VRK_ACC_STRING(name, Cap, Extra) std::string get##Cap(); void set##Cap(const std::string& v);
+#define VRK_ACC_STRING(name, Cap, Extra) const std::string& get##Cap(); void set##Cap(const std::string& v);
 #define VRK_ACC_DYNAMIC(name, Cap, Extra) \
     ::vrk::io::VrkValue get##Cap(); void set##Cap(const ::vrk::io::VrkValue& v);
 #define VRK_ACC_LIST_REC(name, Cap, Extra) \
@@ -95,16 +95,16 @@
 
 // ---- accessors (definitions); C is the class being defined
 #define VRK_IMPL_BOOL(C, name, Cap, Extra) \
-    bool C::get##Cap() { return data->readBool(VRK_AT(name)); } \
+    bool C::get##Cap() { return data->fetchBool(VRK_AT(name)); } \
     void C::set##Cap(bool v) { data->writeBool(VRK_AT(name), v); }
 #define VRK_IMPL_INT(C, name, Cap, Extra) \
-    int C::get##Cap() { return data->readInt(VRK_AT(name)); } \
+    int C::get##Cap() { return data->fetchInt(VRK_AT(name)); } \
     void C::set##Cap(int v) { data->writeInt(VRK_AT(name), v); }
 #define VRK_IMPL_FLOAT(C, name, Cap, Extra) \
-    double C::get##Cap() { return data->readFloat(VRK_AT(name)); } \
+    double C::get##Cap() { return data->fetchFloat(VRK_AT(name)); } \
     void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
 #define VRK_IMPL_STRING(C, name, Cap, Extra) \
-    std::string C::get##Cap() { return data->readString(VRK_AT(name)); } \
+    const std::string& C::get##Cap() { return data->readStringRef(VRK_AT(name)); } \
     void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
 #define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                 \
     ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
@@ -113,7 +113,7 @@
     }
 #define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)                     \
     ListT& C::get##Cap() {                                          \
-        _##name->setAddress(data->readInt(VRK_AT(name)));           \
+        _##name->setAddress(data->fetchInt(VRK_AT(name)));          \
         return *_##name;                                            \
     }                                                               \
     ListT& C::create##Cap(int n) {                                  \

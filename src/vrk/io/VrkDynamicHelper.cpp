@@ -16,30 +16,34 @@ VrkValue VrkDynamicHelper::readDynamicUsingPool(VrkIO* vrk, int address, VrkObje
 
 VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
     const int intSize = VrkTypes::INTEGER.getSize();
-    const core::VrkType* type = vrk->readTypecode(address);
+    const core::VrkType* type = vrk->fetchTypecode(address);
     if (!type) throw VrkError("Can't read vrk. Dynamic value of unknown type.");
     const int payload = addr(address, intSize);
     if (type == &VrkTypes::NULL_) return {};
-    if (type == &VrkTypes::BOOLEAN) return VrkValue::ofBool(vrk->readBool(payload));
-    if (type == &VrkTypes::FLOAT) return VrkValue::ofFloat(vrk->readFloat(payload));
-    if (type == &VrkTypes::INTEGER) return VrkValue::ofInt(vrk->readInt(payload));
+    if (type == &VrkTypes::BOOLEAN) return VrkValue::ofBool(vrk->fetchBool(payload));
+    if (type == &VrkTypes::FLOAT) return VrkValue::ofFloat(vrk->fetchFloat(payload));
+    if (type == &VrkTypes::INTEGER) return VrkValue::ofInt(vrk->fetchInt(payload));
     if (type == &VrkTypes::STRING) return VrkValue::ofString(vrk->readString(payload));
     if (type == &VrkTypes::LIST) {
-        const int listAddress = vrk->readInt(payload);
+        const int listAddress = vrk->fetchInt(payload);
         if (listAddress == 0) return {};
-        const core::VrkType* element = vrk->readTypecode(addr(listAddress, intSize));
+        const core::VrkType* element = vrk->fetchTypecode(addr(listAddress, intSize));
         if (!element) throw VrkError("Can't read vrk. List element type unknown.");
-        std::shared_ptr<VrkListBase> list;
-        if (element == &VrkTypes::BOOLEAN) list = std::make_shared<VrkBoolList>(vrk);
-        else if (element == &VrkTypes::FLOAT) list = std::make_shared<VrkFloatList>(vrk);
-        else if (element == &VrkTypes::INTEGER) list = std::make_shared<VrkIntList>(vrk);
-        else if (element == &VrkTypes::STRING) list = std::make_shared<VrkStringList>(vrk);
-        else if (element == &VrkTypes::DYNAMIC) list = std::make_shared<VrkDynamicList>(vrk);
-        else list = std::make_shared<VrkList>(vrk, element, element->createInstance(vrk));
+        std::shared_ptr<VrkListBase> list = vrk->spareListViews.idle(element);
+        if (!list) {
+            if (element == &VrkTypes::BOOLEAN) list = std::make_shared<VrkBoolList>(vrk);
+            else if (element == &VrkTypes::FLOAT) list = std::make_shared<VrkFloatList>(vrk);
+            else if (element == &VrkTypes::INTEGER) list = std::make_shared<VrkIntList>(vrk);
+            else if (element == &VrkTypes::STRING) list = std::make_shared<VrkStringList>(vrk);
+            else if (element == &VrkTypes::DYNAMIC) list = std::make_shared<VrkDynamicList>(vrk);
+            else list = std::make_shared<VrkList>(vrk, element, element->createInstance(vrk));
+            vrk->spareListViews.keep(element, list);
+        }
         list->setAddress(listAddress);
         return VrkValue::ofView(list);
     }
     // A record type (and "dynamic", whose createInstance fails with its message).
+    // Without a pool of the caller's, a view nobody holds any more is reused.
     std::shared_ptr<core::VrkObject> view;
     if (pool) {
         auto& slot = pool->views[type];
@@ -50,10 +54,14 @@ VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
         }
         view = slot;
     } else {
-        view = type->createInstance(vrk);
-        if (!view) throw VrkError("Can't create an instance of type " + type->getName());
+        view = vrk->spareRecordViews.idle(type);
+        if (!view) {
+            view = type->createInstance(vrk);
+            if (!view) throw VrkError("Can't create an instance of type " + type->getName());
+            vrk->spareRecordViews.keep(type, view);
+        }
     }
-    view->setAddress(vrk->readInt(payload));
+    view->setAddress(vrk->fetchInt(payload));
     return VrkValue::ofView(std::move(view));
 }
 

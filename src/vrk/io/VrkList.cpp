@@ -25,8 +25,8 @@ void VrkListBase::setAddress(int a) {
         return;
     }
     const int intSize = VrkTypes::INTEGER.getSize();
-    _length = data->readInt(a);
-    type = data->readTypecode(addr(a, intSize));
+    _length = data->fetchInt(a);
+    type = data->fetchTypecode(addr(a, intSize));
     if (!type) throw VrkError("Can't read vrk. List element type unknown.");
     elementSize = type->getSize();
     elementAddress = addr(a, 2 * intSize);
@@ -63,15 +63,15 @@ VrkError VrkList::wrongElement() const {
 }
 
 VrkBoolList::VrkBoolList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::BOOLEAN) {}
-bool VrkBoolList::readBool() { bool v = data->readBool(elementAddress); step(); return v; }
+bool VrkBoolList::readBool() { bool v = data->fetchBool(elementAddress); step(); return v; }
 void VrkBoolList::writeBool(bool v) { data->writeBool(elementAddress, v); step(); }
 
 VrkIntList::VrkIntList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::INTEGER) {}
-int VrkIntList::readInt() { int v = data->readInt(elementAddress); step(); return v; }
+int VrkIntList::readInt() { int v = data->fetchInt(elementAddress); step(); return v; }
 void VrkIntList::writeInt(int v) { data->writeInt(elementAddress, v); step(); }
 
 VrkFloatList::VrkFloatList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::FLOAT) {}
-double VrkFloatList::readFloat() { double v = data->readFloat(elementAddress); step(); return v; }
+double VrkFloatList::readFloat() { double v = data->fetchFloat(elementAddress); step(); return v; }
 void VrkFloatList::writeFloat(double v) { data->writeFloat(elementAddress, v); step(); }
 
 VrkStringList::VrkStringList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::STRING) {}

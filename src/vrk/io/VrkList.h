@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <typeinfo>
 
 #include "vrk/core/VrkObject.h"
 #include "vrk/io/VrkError.h"
@@ -43,9 +44,12 @@ public:
     // The next element as a given view class. A list read from a dynamic value gets
     // its element view from the file's typecode, so the class is checked.
     template <class T> T* next() {
-        auto* e = dynamic_cast<T*>(getNextObject());
-        if (!e) throw wrongElement();
-        return e;
+        core::VrkObject* e = getNextObject();
+        // The element view is nearly always of the very class asked for.
+        if (typeid(*e) == typeid(T)) return static_cast<T*>(e);
+        auto* t = dynamic_cast<T*>(e);
+        if (!t) throw wrongElement();
+        return t;
     }
     core::VrkObject* getElementView() const { return obj.get(); }
 

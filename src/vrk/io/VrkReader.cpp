@@ -74,8 +74,10 @@ std::string VrkReader::decodeString(int k) {
     return std::string(reinterpret_cast<const char*>(data->data()) + s + 4, static_cast<std::size_t>(len));
 }
 
-std::string VrkReader::readString(int a) {
-    const int k = readInt(a);
+std::string VrkReader::readString(int a) { return readStringRef(a); }
+
+const std::string& VrkReader::readStringRef(int a) {
+    const int k = fetchInt(a);
     if (k < 0 || static_cast<std::size_t>(k) >= stringTable.size())
         fail("string index " + std::to_string(k) + " at " + std::to_string(a) + " is out of range (" +
              std::to_string(stringTable.size()) + " strings)");
@@ -101,11 +103,24 @@ void VrkReader::checkList(int address, int length, int elementSize) {
              " elements runs past the end of the image");
 }
 
+void VrkReader::holdImage(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    data = std::move(bytes);
+    image = data ? data->data() : nullptr;
+    imageSize = data ? static_cast<int64_t>(data->size()) : 0;
+}
+
 void VrkReader::readData(std::vector<uint8_t> bytes) {
-    data = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
+    readData(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)));
+}
+
+void VrkReader::readData(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    if (!bytes) fail("no image was given");
+    holdImage(std::move(bytes));
     stringTable.clear();
     decodedBytes = 0;
     typeTable.clear();
+    typeByCode = nullptr;
+    typeCodeCount = 0;
     subTypeMap.clear();
     substitutes.clear();
     relocated.clear();
@@ -136,6 +151,8 @@ void VrkReader::readData(std::vector<uint8_t> bytes) {
     } else {
         readStoredTypes();
     }
+    typeByCode = typeTable.data();
+    typeCodeCount = static_cast<int>(typeTable.size());
 }
 
 void VrkReader::readStoredTypes() {
@@ -204,13 +221,13 @@ std::optional<std::string> VrkReader::canRead(const std::vector<uint8_t>* bytes)
     if (bytes->size() < static_cast<std::size_t>(core::header::VrkHeader::VRK_HEADER->getSize()))
         message = "Missing header";
     auto saved = std::move(data);
-    data = std::make_unique<std::vector<uint8_t>>(*bytes);
+    holdImage(std::make_shared<const std::vector<uint8_t>>(*bytes));
     const int version = header->getVersion();
     if (version != VrkInternalVersion::VERSION) message = "Mismatched version -- " + std::to_string(version);
     if (header->getTypeTableHash() != typedefSet->getHash()) message = "Mismatched typetable";
     if (readStoredTypeInformation && header->getTypeTablePointer() == 0)
         message = "Missing required type information";
-    data.reset();
+    holdImage(nullptr);
     (void)saved;  // a reader asked to check holds no image afterwards
     return message;
 }

@@ -25,6 +25,8 @@ public:
     const std::string& getSourceName() const { return sourceName; }
 
     void readData(std::vector<uint8_t> bytes);
+    // The same image, shared rather than copied.
+    void readData(std::shared_ptr<const std::vector<uint8_t>> bytes);
     VrkValue getRoot();
     const std::vector<const core::VrkType*>& getTypeTable() const { return typeTable; }
     const std::unordered_map<std::string, const core::VrkType*>& getSubTypeMap() const { return subTypeMap; }
@@ -33,6 +35,7 @@ public:
     double readFloat(int address) override;
     int readInt(int address) override;
     std::string readString(int address) override;
+    const std::string& readStringRef(int address) override;
     void writeInt(int address, int value) override;
     void writeBool(int address, bool value) override;
     void writeFloat(int address, double value) override;
@@ -60,7 +63,9 @@ private:
     void readStoredTypes();
     [[noreturn]] void fail(const std::string& what) const;
 
-    std::unique_ptr<std::vector<uint8_t>> data;
+    void holdImage(std::shared_ptr<const std::vector<uint8_t>> bytes);
+
+    std::shared_ptr<const std::vector<uint8_t>> data;
     std::vector<std::optional<std::string>> stringTable;
     std::vector<const core::VrkType*> typeTable;
     std::unordered_map<std::string, const core::VrkType*> subTypeMap;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "vrk/core/VrkObject.h"
 
@@ -36,7 +37,11 @@ public:
     const std::string& asString() const { return s; }
     const std::shared_ptr<core::VrkObject>& asView() const { return view; }
     // The view as a given class, or null when it is none or another class.
-    template <class T> T* as() const& { return dynamic_cast<T*>(view.get()); }
+    template <class T> T* as() const& {
+        core::VrkObject* v = view.get();
+        if (v && typeid(*v) == typeid(T)) return static_cast<T*>(v);
+        return dynamic_cast<T*>(v);
+    }
     // A temporary value would take its view with it: keep the value first.
     template <class T> T* as() && = delete;
 

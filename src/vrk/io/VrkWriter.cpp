@@ -80,7 +80,8 @@ double VrkWriter::readFloat(int a) {
     std::memcpy(&f, &bits, sizeof f);
     return f;
 }
-std::string VrkWriter::readString(int a) {
+std::string VrkWriter::readString(int a) { return readStringRef(a); }
+const std::string& VrkWriter::readStringRef(int a) {
     const int k = readInt(a);
     if (k < 0 || static_cast<std::size_t>(k) >= strings.size()) throw VrkError("VrkWriter: bad string index");
     return strings[static_cast<std::size_t>(k)];

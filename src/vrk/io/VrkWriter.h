@@ -24,6 +24,7 @@ public:
     double readFloat(int address) override;
     int readInt(int address) override;
     std::string readString(int address) override;
+    const std::string& readStringRef(int address) override;
     void writeInt(int address, int value) override;
     void writeBool(int address, bool value) override;
     void writeFloat(int address, double value) override;

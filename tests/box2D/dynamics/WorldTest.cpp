@@ -139,6 +139,37 @@ TEST(World, DestroyingEveryBodyWhileWalkingTheList) {
     EXPECT_EQ(w->getProxyCount(), 0);
 }
 
+// A destroyed body stays readable until the next step; after it, its storage
+// goes to the next body made. Destroying it again, or destroying a body of
+// another world, changes nothing.
+TEST(World, DestroyedBodyStorageIsReusedFromTheNextStep) {
+    auto w = makeWorld();
+    auto other = makeWorld();
+    B2Body* ground = box(*w, B2Body::b2_staticBody, 0, 0, 5, 0.5);
+    B2Body* gone = box(*w, B2Body::b2_dynamicBody, 0, -2, 0.5, 0.5);
+    B2Body* stranger = box(*other, B2Body::b2_dynamicBody, 0, -2, 0.5, 0.5);
+    w->destroyBody(gone);
+    EXPECT_EQ(w->getBodyCount(), 2);  // the ground body and the box
+    EXPECT_EQ(gone->getPosition().y, -2.0);  // still readable in this step
+    w->destroyBody(gone);
+    w->destroyBody(stranger);
+    EXPECT_EQ(w->getBodyCount(), 2);
+    EXPECT_EQ(other->getBodyCount(), 2);
+    B2Body* early = box(*w, B2Body::b2_dynamicBody, 3, -2, 0.5, 0.5);
+    EXPECT_NE(early, gone);  // not reused within the step that destroyed it
+    steps(*w, 1);
+    B2Body* next = box(*w, B2Body::b2_dynamicBody, 1, -3, 0.5, 0.5);
+    EXPECT_EQ(next, gone);
+    EXPECT_EQ(next->getPosition().y, -3.0);
+    EXPECT_EQ(w->getBodyCount(), 4);
+    int listed = 0;
+    for (B2Body* b = w->getBodyList(); b; b = b->getNext()) ++listed;
+    EXPECT_EQ(listed, 4);
+    steps(*w, 150);  // the new body falls 2 m onto the ground (0.63 s) and rests there
+    EXPECT_NEAR(next->getPosition().y, -1.0, 0.05);
+    EXPECT_NE(ground, next);
+}
+
 TEST(World, SetBroadPhaseMovesEveryProxy) {
     auto w = makeWorld(0, 0);
     box(*w, B2Body::b2_staticBody, 0, 0, 1, 1);

@@ -259,6 +259,88 @@ TEST(BitmapDataDraw, BlurFilterOnBitmapsAndDisplayObjects) {
   EXPECT_EQ(dst.getPixel32(3, 0), 0x55FFFFFFu);
 }
 
+// A solid rectangle whose edges land on whole target pixels needs no raster: one
+// texel of its colour stretched over it. Off the pixel grid its edges are covered
+// in part, so it is rasterised.
+TEST(BitmapDataDraw, SolidRectanglesOnWholePixelsAreOneStretchedTexel) {
+  Shape layer;
+  layer.graphics().beginFill(0x336699, 0.5);
+  layer.graphics().drawRect(0, 0, 4, 2);
+  layer.graphics().endFill();
+  layer.graphics().drawCircle(1, 1, 1);  // no fill, no line: draws nothing
+  auto r = platform::render::rasterizeGraphics(layer.graphics(), Matrix(3, 0, 0, 3, 1, 2), std::nullopt);
+  ASSERT_NE(r.bitmap, nullptr);
+  EXPECT_EQ(r.bitmap->width(), 1);
+  EXPECT_EQ(r.bitmap->height(), 1);
+  EXPECT_EQ(r.bitmap->getPixel32(0, 0), 0x80336699u);  // alpha 0.5 * 255 rounds to 128
+  EXPECT_EQ(std::vector<int>({r.x, r.y, r.width, r.height}), std::vector<int>({1, 2, 12, 6}));
+
+  auto root = std::make_shared<Sprite>();
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0x336699, 0.5);
+  shape->graphics().drawRect(0, 0, 4, 2);
+  shape->setMatrix(Matrix(3, 0, 0, 3, 1, 2));
+  root->addChild(shape);
+  BitmapData whole(16, 10, true, 0);
+  whole.draw(root.get());
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(whole.getPixel32(x, y), x >= 1 && x < 13 && y >= 2 && y < 8 ? 0x80336699u : 0u) << x << "," << y;
+
+  // Half a pixel off the grid: the left and right columns are half covered.
+  Shape off;
+  off.graphics().beginFill(0xFF0000);
+  off.graphics().drawRect(0.5, 0, 2, 1);
+  auto rr = platform::render::rasterizeGraphics(off.graphics(), Matrix(), std::nullopt);
+  ASSERT_NE(rr.bitmap, nullptr);
+  EXPECT_EQ(rr.width, rr.bitmap->width());
+  BitmapData half(4, 1, true, 0);
+  half.draw(&off);
+  EXPECT_EQ(half.getPixel32(0, 0), 0x80FF0000u);
+  EXPECT_EQ(half.getPixel32(1, 0), 0xFFFF0000u);
+  EXPECT_EQ(half.getPixel32(2, 0), 0x80FF0000u);
+  EXPECT_EQ(half.getPixel32(3, 0), 0u);
+}
+
+// A bitmap fill that only places a picture on whole pixels is drawn as the
+// picture itself, between rasters of the paths before and after it, in order.
+TEST(BitmapDataDraw, PicturesPlacedOnWholePixelsAreDrawnAsThemselves) {
+  auto pic = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
+  pic->setPixel32(1, 1, 0x80FF0000);
+  Shape s;
+  auto& g = s.graphics();
+  g.beginFill(0x00FF00);
+  g.drawRect(0, 0, 8, 2);
+  g.endFill();
+  g.beginBitmapFill(pic, Matrix(1, 0, 0, 1, 4, 0), false);
+  g.drawRect(4, 0, 2, 2);
+  g.endFill();
+  g.beginFill(0xFFFFFF);
+  g.drawRect(5, 0, 1, 1);  // over the picture's top right texel
+  g.endFill();
+  auto pieces = platform::render::drawingPieces(g, Matrix(), std::nullopt, true);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].picture, nullptr);
+  EXPECT_EQ(pieces[1].picture, pic);
+  EXPECT_EQ(pieces[1].source, Rectangle(0, 0, 2, 2));
+  EXPECT_EQ(pieces[2].picture, nullptr);
+  BitmapData out(8, 2, true, 0);
+  out.draw(&s);
+  EXPECT_EQ(out.getPixel32(0, 0), 0xFF00FF00u);
+  EXPECT_EQ(out.getPixel32(4, 0), 0xFF0000FFu);
+  EXPECT_EQ(out.getPixel32(5, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(out.getPixel32(4, 1), 0xFF0000FFu);
+  // Red at half alpha over green: 128 of 255 red over the rest green.
+  EXPECT_EQ(out.getPixel32(5, 1), 0xFF807F00u);
+  EXPECT_EQ(out.getPixel32(6, 1), 0xFF00FF00u);
+
+  // Half a pixel off the grid it is part of the raster.
+  Shape off;
+  off.graphics().beginBitmapFill(pic, Matrix(1, 0, 0, 1, 0.5, 0), false);
+  off.graphics().drawRect(0.5, 0, 2, 2);
+  EXPECT_EQ(platform::render::drawingPieces(off.graphics(), Matrix(), std::nullopt, true)[0].picture, nullptr);
+}
+
 // Rectangles that reach past their sheet keep only their part on it; the
 // sampler never reads outside the image, whatever region it is given.
 TEST(BitmapDataDraw, TileRectanglesReachingPastTheSheetDrawOnlyTheSheet) {

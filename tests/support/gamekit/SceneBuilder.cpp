@@ -1,6 +1,8 @@
 // A scene in code, turned into the record files and pictures of a one-scene game the
 // way the content build turns content/ into the asset folder: the same descriptions,
 // compiled in process.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -36,8 +38,22 @@ const Json& shippedGame() {
   static const Json game = readSource("content/game.json");
   return game;
 }
+// The top-level art with the fonts of every area's own art file (content/art/*.json).
 const Json& shippedArt() {
-  static const Json art = readSource("content/art.json");
+  static const Json art = [] {
+    Json merged = readSource("content/art.json");
+    std::vector<std::filesystem::path> parts;
+    const std::filesystem::path folder = std::string(SKV_SOURCE_DIR) + "/content/art";
+    if (std::filesystem::is_directory(folder))
+      for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".json") parts.push_back(e.path());
+    std::sort(parts.begin(), parts.end());
+    for (const auto& p : parts) {
+      Json part = readSource("content/art/" + p.filename().string());
+      for (const auto& f : part.value("fonts", Json::array())) merged["fonts"].push_back(f);
+    }
+    return merged;
+  }();
   return art;
 }
 
@@ -112,6 +128,10 @@ ActorTypeSpec& ActorTypeSpec::ignoreGravity(bool on) {
 }
 ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
   type_["fixedRotation"] = on;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::pausable(bool on) {
+  type_["pausable"] = on;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::animations(std::vector<std::string> names) {
@@ -197,6 +217,11 @@ SceneBuilder& SceneBuilder::gameAttribute(const std::string& name, const Value& 
   return *this;
 }
 
+SceneBuilder& SceneBuilder::otherScene(std::int32_t id, std::string name) {
+  otherScenes_.emplace_back(id, std::move(name));
+  return *this;
+}
+
 KitFiles SceneBuilder::build() const {
   gen::ContentSources src;
   Json behaviors = Json::array();
@@ -277,6 +302,13 @@ KitFiles SceneBuilder::build() const {
   src.scenes.push_back(Json{{"id", id_}, {"name", name_}, {"gravity", Json::array({gravityX_, gravityY_})},
                             {"color", "0xFF000000"}, {"tileset", 1200}, {"map", map},
                             {"actors", placements_}, {"snippets", sceneSnippets}});
+  for (const auto& [id, name] : otherScenes_) {
+    Json empty = Json::array();
+    for (std::size_t r = 0; r < map_.size(); ++r) empty.push_back(std::string(map_.front().size(), '.'));
+    src.scenes.push_back(Json{{"id", id}, {"name", name}, {"gravity", Json::array({gravityX_, gravityY_})},
+                              {"color", "0xFF000000"}, {"tileset", 1200}, {"map", empty},
+                              {"actors", Json::array()}, {"snippets", Json::array()}});
+  }
 
   gen::Descriptions d = gen::describe(src);
   using zorbyne::io::vrk::RecordJson;

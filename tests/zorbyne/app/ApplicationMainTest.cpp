@@ -296,6 +296,43 @@ TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
   std::filesystem::remove(shot);
 }
 
+// Headless: each frame stands for 1000 / 65 ms on a clock that starts at 0 and
+// does not wait for the real one; without a picture to take there is no GL at
+// all; the random sources start from one seed. Two runs see the same.
+TEST_F(StartUp, HeadlessRunsOnAFrameClockWithoutGLTheSameEachTime) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ApplicationMain::options.headless = true;
+  ApplicationMain::options.frames = 130;
+  ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { FAIL() << t; };
+  Config::startInFullScreen = false;
+  struct Seen {
+    std::vector<std::int64_t> times;
+    std::vector<double> draws;
+    bool gl = false;
+  };
+  auto run = [] {
+    Seen seen;
+    ApplicationMain::frameObserver = [&seen] {
+      seen.times.push_back(zorbyne::EngineClock::now());
+      seen.gl = seen.gl || ApplicationMain::app->window()->renderer() != nullptr;
+      if (seen.draws.empty()) seen.draws = {Engine::random(), Engine::random()};
+    };
+    EXPECT_EQ(ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); }), 0);
+    ApplicationMain::frameObserver = nullptr;
+    return seen;
+  };
+  Seen first = run();
+  ASSERT_EQ(first.times.size(), 130u);
+  EXPECT_EQ(first.times[0], 15);     // 1000 / 65 = 15.38
+  EXPECT_EQ(first.times[1], 30);     // 30.77
+  EXPECT_EQ(first.times[64], 1000);  // 65 frames: one second
+  EXPECT_EQ(first.times[129], 2000);
+  EXPECT_FALSE(first.gl);
+  Seen second = run();
+  EXPECT_EQ(second.times, first.times);
+  EXPECT_EQ(second.draws, first.draws);
+}
+
 }  // namespace
 
 namespace {

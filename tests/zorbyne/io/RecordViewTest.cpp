@@ -274,3 +274,46 @@ TEST(RecordViews, MembersAndOperationsByName) {
     attr.callMethod("setValue", {runtime::Dynamic(std::string("text"))});
     EXPECT_EQ(attr.callMethod("getValue").getString(), "text");
 }
+
+// Views of dynamic values: a value the caller still holds keeps its own view and
+// address; a view nobody holds any more serves the next read of its kind. The
+// image is shared with the reader, not copied.
+TEST(RecordViews, DynamicValuesReuseOnlyViewsNobodyHolds) {
+    VrkWriter w(Typedefs::get());
+    auto shapes = std::make_shared<VrkDynamicList>(&w);
+    shapes->allocateNew(3);
+    for (int k = 0; k < 3; ++k) {
+        auto poly = std::make_shared<VrkPolygon>(&w);
+        poly->allocateNew();
+        auto& pts = poly->createPoints(1);
+        auto* pt = pts.next<VrkPoint>();
+        pt->setX(k * 10.0);
+        pt->setY(0.5);
+        shapes->writeObject(VrkValue::ofView(poly));
+    }
+    w.setRoot(VrkValue::ofView(shapes));
+    auto image = std::make_shared<const std::vector<uint8_t>>(w.toBytes());
+
+    VrkReader r(Typedefs::get(), false, false);
+    r.readData(image);
+    EXPECT_EQ(image.use_count(), 2);  // shared with the reader
+    auto root = r.getRoot();
+    auto* list = root.as<VrkDynamicList>();
+    ASSERT_NE(list, nullptr);
+    VrkValue first = list->readObject();
+    VrkValue second = list->readObject();
+    auto* p1 = first.as<VrkPolygon>();
+    auto* p2 = second.as<VrkPolygon>();
+    ASSERT_NE(p1, nullptr);
+    ASSERT_NE(p2, nullptr);
+    EXPECT_NE(p1, p2);
+    EXPECT_EQ(p1->getPoints().next<VrkPoint>()->getX(), 0.0);
+    EXPECT_EQ(p2->getPoints().next<VrkPoint>()->getX(), 10.0);
+    first = VrkValue();
+    VrkValue third = list->readObject();
+    auto* p3 = third.as<VrkPolygon>();
+    ASSERT_NE(p3, nullptr);
+    EXPECT_EQ(p3, p1);  // the view nobody held, pointed at the third polygon
+    EXPECT_EQ(p3->getPoints().next<VrkPoint>()->getX(), 20.0);
+    EXPECT_EQ(p2->getPoints().next<VrkPoint>()->getX(), 10.0);
+}

@@ -4,11 +4,17 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/contacts/B2EdgeAndCircleContact.h"
 #include "box2D/dynamics/contacts/B2PolyAndEdgeContact.h"
+#include "box2D/dynamics/contacts/B2ContactStores.h"
 #include "box2D/dynamics/contacts/B2ShapeContacts.h"
 
 namespace box2D::dynamics::contacts {
 
-B2ContactFactory::B2ContactFactory(void* allocator) : m_allocator(allocator) { initializeRegisters(); }
+B2ContactFactory::B2ContactFactory(void* allocator)
+    : m_allocator(allocator), m_stores(std::make_unique<B2ContactStores>()) {
+    initializeRegisters();
+}
+
+B2ContactFactory::~B2ContactFactory() = default;
 
 void B2ContactFactory::addType(B2ContactCreateFcn createFcn, B2ContactDestroyFcn destroyFcn, int32_t type1,
                                int32_t type2) {
@@ -47,8 +53,7 @@ B2Contact* B2ContactFactory::create(B2Fixture* fixtureA, B2Fixture* fixtureB) {
         reg->pool = c->m_next;
         --reg->poolCount;
     } else if (reg->createFcn) {
-        c = reg->createFcn(m_allocator);
-        m_contacts.emplace_back(c);
+        c = reg->createFcn(m_stores.get());
     } else {
         return nullptr;
     }

@@ -13,6 +13,8 @@ using B2ContactDestroyFcn = void (*)(B2Contact* contact, void* allocator);
 
 // One cell of the register table: the contact class of a pair of shape types
 // and its pool of spare contacts (linked through m_next).
+struct B2ContactStores;
+
 class B2ContactRegister {
 public:
     B2ContactCreateFcn createFcn = nullptr;
@@ -28,6 +30,7 @@ public:
 class B2ContactFactory {
 public:
     explicit B2ContactFactory(void* allocator = nullptr);
+    ~B2ContactFactory();
     B2ContactFactory(const B2ContactFactory&) = delete;
     B2ContactFactory& operator=(const B2ContactFactory&) = delete;
 
@@ -43,7 +46,7 @@ public:
 
 private:
     B2ContactRegister m_registerStore[6];
-    std::vector<std::unique_ptr<B2Contact>> m_contacts;
+    std::unique_ptr<B2ContactStores> m_stores;
 };
 
 } // namespace box2D::dynamics::contacts

@@ -1,5 +1,6 @@
 #include "box2D/dynamics/contacts/B2ContactSolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "box2D/common/B2Settings.h"
@@ -22,8 +23,7 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
     m_step.set(step);
     m_allocator = allocator;
     m_constraintCount = contactCount;
-    while (static_cast<int32_t>(m_constraints.size()) < m_constraintCount)
-        m_constraints.push_back(std::make_unique<B2ContactConstraint>());
+    reserve(m_constraintCount);
 
     for (int32_t i = 0; i < contactCount; ++i) {
         B2Contact* contact = contacts[static_cast<size_t>(i)];
@@ -49,7 +49,7 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
         const double normalX = s_worldManifold.m_normal.x;
         const double normalY = s_worldManifold.m_normal.y;
 
-        B2ContactConstraint& cc = *m_constraints[static_cast<size_t>(i)];
+        B2ContactConstraint& cc = m_constraints[static_cast<size_t>(i)];
         cc.bodyA = bodyA;
         cc.bodyB = bodyB;
         cc.manifold = manifold;
@@ -128,7 +128,7 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
 
 void B2ContactSolver::initVelocityConstraints(const B2TimeStep& step) {
     for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = *m_constraints[static_cast<size_t>(i)];
+        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
         B2Body* bodyA = c.bodyA;
         B2Body* bodyB = c.bodyB;
         const double invMassA = bodyA->m_invMass;
@@ -165,13 +165,15 @@ void B2ContactSolver::initVelocityConstraints(const B2TimeStep& step) {
 
 void B2ContactSolver::solveVelocityConstraints() {
     for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = *m_constraints[static_cast<size_t>(i)];
+        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
         B2Body* bodyA = c.bodyA;
         B2Body* bodyB = c.bodyB;
+        // Worked on in locals: stores through the bodies would make every
+        // later read of the constraint wait for them.
         double wA = bodyA->m_angularVelocity;
         double wB = bodyB->m_angularVelocity;
-        B2Vec2& vA = bodyA->m_linearVelocity;
-        B2Vec2& vB = bodyB->m_linearVelocity;
+        B2Vec2 vA = bodyA->m_linearVelocity;
+        B2Vec2 vB = bodyB->m_linearVelocity;
         const double invMassA = bodyA->m_invMass;
         const double invIA = bodyA->m_invI;
         const double invMassB = bodyB->m_invMass;
@@ -286,6 +288,8 @@ void B2ContactSolver::solveVelocityConstraints() {
                 cp2.normalImpulse = xY;
             }
         }
+        bodyA->m_linearVelocity = vA;
+        bodyB->m_linearVelocity = vB;
         bodyA->m_angularVelocity = wA;
         bodyB->m_angularVelocity = wB;
     }
@@ -293,7 +297,7 @@ void B2ContactSolver::solveVelocityConstraints() {
 
 void B2ContactSolver::finalizeVelocityConstraints() {
     for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = *m_constraints[static_cast<size_t>(i)];
+        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
         collision::B2Manifold& m = *c.manifold;
         for (int32_t j = 0; j < c.pointCount; ++j) {
             collision::B2ManifoldPoint& point1 = m.m_points[static_cast<size_t>(j)];
@@ -307,13 +311,15 @@ void B2ContactSolver::finalizeVelocityConstraints() {
 bool B2ContactSolver::solvePositionConstraints(double baumgarte) {
     double minSeparation = 0.0;
     for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = *m_constraints[static_cast<size_t>(i)];
+        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
         B2Body* bodyA = c.bodyA;
         B2Body* bodyB = c.bodyB;
         const double invMassA = bodyA->m_mass * bodyA->m_invMass;
         const double invIA = bodyA->m_mass * bodyA->m_invI;
         const double invMassB = bodyB->m_mass * bodyB->m_invMass;
         const double invIB = bodyB->m_mass * bodyB->m_invI;
+        const bool movesA = invMassA != 0.0 || invIA != 0.0;
+        const bool movesB = invMassB != 0.0 || invIB != 0.0;
         s_psm.initialize(c);
         const B2Vec2& normal = s_psm.m_normal;
         for (int32_t j = 0; j < c.pointCount; ++j) {
@@ -330,22 +336,23 @@ bool B2ContactSolver::solvePositionConstraints(double baumgarte) {
             const double impulse = -ccp.equalizedMass * C;
             const double PX = impulse * normal.x;
             const double PY = impulse * normal.y;
-            // A body that cannot move (both factors 0: static or kinematic,
-            // whose centre is its origin) would get back the very same
-            // transform, so its rebuild is skipped.
-            if (invMassA != 0.0 || invIA != 0.0) {
+            if (movesA) {
                 bodyA->m_sweep.c.x -= invMassA * PX;
                 bodyA->m_sweep.c.y -= invMassA * PY;
                 bodyA->m_sweep.a -= invIA * (rAX * PY - rAY * PX);
-                bodyA->synchronizeTransform();
             }
-            if (invMassB != 0.0 || invIB != 0.0) {
+            if (movesB) {
                 bodyB->m_sweep.c.x += invMassB * PX;
                 bodyB->m_sweep.c.y += invMassB * PY;
                 bodyB->m_sweep.a += invIB * (rBX * PY - rBY * PX);
-                bodyB->synchronizeTransform();
             }
         }
+        // The points above read the sweeps, not the transforms, so each body's
+        // transform is rebuilt once, after its last point. A body that cannot
+        // move (both factors 0: static or kinematic, whose centre is its origin)
+        // would get back the very same transform, so its rebuild is skipped.
+        if (movesA) bodyA->synchronizeTransform();
+        if (movesB) bodyB->synchronizeTransform();
     }
     return minSeparation > -1.5 * B2Settings::b2_linearSlop;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -63,7 +64,7 @@ public:
 
 // Sequential-impulse solver of the contacts of one island, with a two-point
 // block solver for the normal impulses. Records are kept across islands and
-// steps and only added when an island has more contacts than any before.
+// steps.
 class B2ContactSolver {
 public:
     static collision::B2WorldManifold s_worldManifold;
@@ -80,11 +81,18 @@ public:
     void finalizeVelocityConstraints();
     bool solvePositionConstraints(double baumgarte);
 
-    B2ContactConstraint& constraint(int32_t i) { return *m_constraints[static_cast<size_t>(i)]; }
+    // Room for this many constraints, grown by doubling: a world's islands
+    // never outgrow its contact count.
+    void reserve(int32_t count) {
+        if (static_cast<int32_t>(m_constraints.size()) < count)
+            m_constraints.resize(std::max(static_cast<size_t>(count), 2 * m_constraints.size()));
+    }
+    B2ContactConstraint& constraint(int32_t i) { return m_constraints[static_cast<size_t>(i)]; }
 
     B2TimeStep m_step;
     void* m_allocator = nullptr;
-    std::vector<std::unique_ptr<B2ContactConstraint>> m_constraints;
+    // One block, grown by doubling when an island has more contacts than any before.
+    std::vector<B2ContactConstraint> m_constraints;
     int32_t m_constraintCount = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "box2D/dynamics/contacts/B2EdgeAndCircleContact.h"
+#include "box2D/dynamics/contacts/B2ContactStores.h"
 
 #include <stdexcept>
 
@@ -23,7 +24,7 @@ common::math::B2Vec2 B2EdgeAndCircleContact::temp1;
 common::math::B2Vec2 B2EdgeAndCircleContact::temp2;
 common::math::B2Mat22 B2EdgeAndCircleContact::mat;
 
-B2Contact* B2EdgeAndCircleContact::create(void*) { return new B2EdgeAndCircleContact(); }
+B2Contact* B2EdgeAndCircleContact::create(void* stores) { return static_cast<B2ContactStores*>(stores)->edgesAndCircles.make(); }
 void B2EdgeAndCircleContact::destroy(B2Contact*, void*) {}
 void B2EdgeAndCircleContact::reset(B2Fixture* fixtureA, B2Fixture* fixtureB) { B2Contact::reset(fixtureA, fixtureB); }
 

@@ -1,4 +1,5 @@
 #include "box2D/dynamics/contacts/B2PolyAndEdgeContact.h"
+#include "box2D/dynamics/contacts/B2ContactStores.h"
 
 #include <stdexcept>
 
@@ -57,7 +58,7 @@ void setId(B2ContactID& id, int32_t indexA, int32_t indexB, int32_t typeA, int32
 }
 } // namespace
 
-B2Contact* B2PolyAndEdgeContact::create(void*) { return new B2PolyAndEdgeContact(); }
+B2Contact* B2PolyAndEdgeContact::create(void* stores) { return static_cast<B2ContactStores*>(stores)->polygonsAndEdges.make(); }
 void B2PolyAndEdgeContact::destroy(B2Contact*, void*) {}
 
 void B2PolyAndEdgeContact::reset(B2Fixture* fixtureA, B2Fixture* fixtureB) {

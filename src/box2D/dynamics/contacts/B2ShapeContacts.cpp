@@ -1,4 +1,5 @@
 #include "box2D/dynamics/contacts/B2ShapeContacts.h"
+#include "box2D/dynamics/contacts/B2ContactStores.h"
 
 #include "box2D/collision/B2Collision.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
@@ -14,7 +15,7 @@ using collision::shapes::B2CircleShape;
 using collision::shapes::B2PolygonShape;
 using collision::shapes::B2Shape;
 
-B2Contact* B2CircleContact::create(void*) { return new B2CircleContact(); }
+B2Contact* B2CircleContact::create(void* stores) { return static_cast<B2ContactStores*>(stores)->circles.make(); }
 void B2CircleContact::destroy(B2Contact*, void*) {}
 void B2CircleContact::reset(B2Fixture* fixtureA, B2Fixture* fixtureB) { B2Contact::reset(fixtureA, fixtureB); }
 void B2CircleContact::evaluate() {
@@ -24,7 +25,7 @@ void B2CircleContact::evaluate() {
                                 m_fixtureB->getBody()->m_xf);
 }
 
-B2Contact* B2PolygonContact::create(void*) { return new B2PolygonContact(); }
+B2Contact* B2PolygonContact::create(void* stores) { return static_cast<B2ContactStores*>(stores)->polygons.make(); }
 void B2PolygonContact::destroy(B2Contact*, void*) {}
 void B2PolygonContact::reset(B2Fixture* fixtureA, B2Fixture* fixtureB) { B2Contact::reset(fixtureA, fixtureB); }
 void B2PolygonContact::evaluate() {
@@ -34,7 +35,7 @@ void B2PolygonContact::evaluate() {
                                  m_fixtureB->getBody()->m_xf);
 }
 
-B2Contact* B2PolyAndCircleContact::create(void*) { return new B2PolyAndCircleContact(); }
+B2Contact* B2PolyAndCircleContact::create(void* stores) { return static_cast<B2ContactStores*>(stores)->polygonsAndCircles.make(); }
 void B2PolyAndCircleContact::destroy(B2Contact*, void*) {}
 void B2PolyAndCircleContact::reset(B2Fixture* fixtureA, B2Fixture* fixtureB) {
     B2Contact::reset(fixtureA, fixtureB);

@@ -9,6 +9,7 @@
 
 #include "platform/bitmap/PNG.h"
 #include "platform/geom/ColorTransform.h"
+#include "platform/render/DrawList.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 
@@ -185,12 +186,17 @@ void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::i
                              double fontScale, const runtime::Dynamic& extra, bool tint) {
   auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(), _tileset, Config::antialias);
   render(*map, text, alpha, offsetX, offsetY, fontScale, extra);
-  if (tint) {
-    platform::geom::ColorTransform ct(((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0,
-                                      (colour & 255) / 255.0, 1);
-    target.draw(map.get(), nullptr, &ct);
-  } else {
-    target.draw(map.get());
+  // As BitmapData::draw would, but always on the CPU: glyphs are small unrotated
+  // copies from the font page, and a round trip through the GPU costs far more
+  // than copying them.
+  if (target.readable()) {
+    platform::render::DrawListOptions opt;
+    if (tint)
+      opt.colorTransform = platform::geom::ColorTransform(((colour >> 16) & 255) / 255.0,
+                                                          ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0, 1);
+    opt.blendMode = platform::display::BlendMode::NORMAL;
+    opt.clip = target.rect();
+    platform::render::composite(target, platform::render::buildDrawList(*map, opt));
   }
   map->removeTiles();
 }

@@ -1,0 +1,29 @@
+// Preloaded into the game by bench_content: at the game's first buffer swap
+// (its first drawn frame) it writes the CLOCK_MONOTONIC time, in nanoseconds,
+// to the file descriptor named by SKV_FRAME_PROBE_FD, then hands the swap on.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+struct SDL_Window;
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+  static bool told = false;
+  if (!told) {
+    told = true;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    const std::int64_t ns = std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    if (const char* fd = std::getenv("SKV_FRAME_PROBE_FD")) {
+      if (write(std::atoi(fd), &ns, sizeof ns) != sizeof ns) {
+        // The bench reports a missing time.
+      }
+    }
+  }
+  using Swap = void (*)(SDL_Window*);
+  static Swap next = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  if (next) next(window);
+}

@@ -1,0 +1,402 @@
+#include "scripts/menus/PauseMenu.h"
+
+#include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/utils/motion/Easing.h"
+
+namespace scripts {
+
+using namespace menus;
+using zorbyne::behavior::ScriptImages;
+using zorbyne::utils::motion::Easing;
+
+namespace {
+
+constexpr std::int32_t LEAVE = 759;
+constexpr std::int32_t RESTART = 796;
+constexpr std::int32_t RESUME = 784;
+constexpr std::int32_t BACKDROP = 1071;
+constexpr std::int32_t DECORATION = 1104;
+constexpr std::int32_t PANEL_SOUND = 735;
+constexpr std::int32_t PROMPT_FONT = 1116;
+
+bool paused() { return runtime::notNull(Script::engine).isPaused(); }
+void unpauseIfPaused() {
+  if (paused()) Script::unpause();
+}
+
+void recycleAllOf(std::initializer_list<std::int32_t> types) {
+  for (std::int32_t type : types)
+    for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
+}
+
+// "Blue" in the levels whose names begin "y_", "Red" elsewhere; the normal look
+// follows the theme.
+Text colourTheme(Actor& button) {
+  Text theme = startsWith(Script::getCurrentSceneName(), "y_") ? "Blue" : "Red";
+  button.setAnimation("A_" + theme.str());
+  return theme;
+}
+
+// The movement of the menu cursor and the in-level pointer, in every step.
+template <class Cursor>
+void moveCursor(Cursor& c) {
+  if (!c.behaviorEnabled() || Script::getCurrentSceneName() == "Z_Controls") return;
+  Actor& self = c.self();
+  const bool up = Script::isKeyDown("Nav_Up"), down = Script::isKeyDown("Nav_Down");
+  if (up && !down) self.setYVelocity(-c._Speed);
+  else if (down && !up) self.setYVelocity(c._Speed);
+  else if (!up && !down) self.setYVelocity(0);
+  const bool left = Script::isKeyDown("Nav_Left"), right = Script::isKeyDown("Nav_Right");
+  if (right && !left) self.setXVelocity(c._Speed);
+  else if (left && !right) self.setXVelocity(-c._Speed);
+  else if (!left && !right) self.setXVelocity(0);
+  if (c._UsingMouse) {
+    self.setScreenX(Script::getMouseX());
+    self.setScreenY(Script::getMouseY());
+  }
+  const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
+                          Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
+  if (navPressed && c._UsingMouse) {
+    c._UsingMouse = false;
+    c._xMouse = Script::getMouseX();
+    c._yMouse = Script::getMouseY();
+  }
+  if (Script::getMouseX() != c._xMouse && Script::getMouseY() != c._yMouse && !c._UsingMouse) {
+    c._UsingMouse = true;
+    Script::hideCursor();
+  }
+}
+
+// ---- the curtain panels ----
+
+struct PanelPlaces {
+  double closeStart, closeEnd, openStart, openEnd;
+  double centreOffset;
+};
+
+template <class Panel>
+void panelInit(Panel& p) {
+  Actor& self = p.self();
+  self.makeAlwaysSimulate();
+  p.after(20, [&p] { p.setUp(); });
+  const std::string name = Script::getCurrentSceneName();
+  if (name == "Z_Title_Part_2") self.setAnimation("Wide_B");
+  if (startsWith(name, "y")) self.setAnimation("Wide_B");
+  if (startsWith(name, "yy")) self.setAnimation("Wide_C");
+  p.addListener(self.whenUpdated, p.handler("_event_Updating"));
+}
+
+template <class Panel>
+void panelSlide(Panel& p, double startScreenY, double end, double ms, bool removeLater) {
+  Actor& self = p.self();
+  self.setScreenY(startScreenY);
+  p._yPos = self.getScreenY();
+  p.after(50, [&p, end, ms] {
+    p.tweenNumber("_yPos", end, runtime::Dynamic(ms / 1000), Easing::expoIn);
+    p._Started = true;
+  });
+  if (removeLater) p.after(2000, [&p] { Script::recycleActor(&p.self()); });
+}
+
+template <class Panel>
+void panelUpdate(Panel& p) {
+  if (p.behaviorEnabled() && p._Started) p.self().setScreenY(p._yPos);
+}
+
+}  // namespace
+
+// ---- menu cursor and in-level pointer ----
+
+void ActorEvents_749::init() {
+  self().makeAlwaysSimulate();
+  after(500, [this] { self().bringToFront(); });
+  _Speed = 15;
+  every(250, [this] {
+    writeGameAttribute("Cursor_X", self().getX());
+    writeGameAttribute("Cursor_Y", self().getY());
+  });
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void ActorEvents_749::_event_Updating(double) { moveCursor(*this); }
+
+void ActorEvents_1069::init() {
+  self().setAnimation("B");
+  self().setScreenX(getMouseX());
+  self().setScreenY(getMouseY());
+  self().makeAlwaysSimulate();
+  every(160, [this] { self().bringToFront(); });
+  _Speed = 12;
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void ActorEvents_1069::_event_Updating(double) { moveCursor(*this); }
+
+// ---- button-row selector ----
+
+namespace {
+constexpr const char* BTN_BACK = "Btn_Back";
+constexpr const char* BTN_REFRESH = "Btn_Refresh_Sm";
+constexpr const char* BTN_CONTINUE = "Btn_Continue";
+}  // namespace
+
+void ActorEvents_1108::init() {
+  self().growTo(0.75, 0.75, 0.01, linear());
+  _CurrentButton = BTN_CONTINUE;
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void ActorEvents_1108::_event_Updating(double) {
+  if (!behaviorEnabled() || _SwitchingButtons) return;
+  const bool left = isKeyDown("Nav_Left"), right = isKeyDown("Nav_Right");
+  if (right && !left) {
+    lockSwitching();
+    if (_CurrentButton == BTN_BACK) {
+      _CurrentButton = BTN_REFRESH;
+      moveOnto(RESTART);
+    } else if (_CurrentButton == BTN_REFRESH) {
+      _CurrentButton = BTN_CONTINUE;
+      moveOnto(RESUME);
+    }
+  }
+  if (left && !right) {
+    lockSwitching();
+    if (_CurrentButton == BTN_CONTINUE) {
+      _CurrentButton = BTN_REFRESH;
+      moveOnto(RESTART);
+    } else if (_CurrentButton == BTN_REFRESH) {
+      _CurrentButton = BTN_BACK;
+      moveOnto(LEAVE);
+    }
+  }
+}
+
+void ActorEvents_1108::lockSwitching() {
+  _SwitchingButtons = true;
+  after(250, [this] { _SwitchingButtons = false; });
+}
+
+void ActorEvents_1108::moveOnto(std::int32_t buttonType) {
+  for (Actor& button : liveActorsOfType(buttonType)) {
+    self().setX(button.getX() + 12);
+    self().setY(button.getY() + 11);
+  }
+}
+
+// ---- pause button ----
+
+void ActorEvents_1067::init() {
+  _RedOrBlue = colourTheme(self());
+  every(170, [this] {
+    if (!paused() && _PauseMenuUp) _PauseMenuUp = false;
+  });
+  _Activated = true;
+  addListener(self().whenUpdated, handler("_event_Updating"));
+  addKeyStateListener("Esc", handler("_event_Esc"));
+}
+
+void ActorEvents_1067::_event_Updating(double) { clickOnMousePress(*this); }
+
+void ActorEvents_1067::_event_Esc(bool pressed, bool) {
+  if (pressed && behaviorEnabled() && _Activated) _customEvent_click_event();
+}
+
+void ActorEvents_1067::_customEvent_click_event() {
+  if (_PauseMenuUp) return;
+  _PauseMenuUp = true;
+  playClick();
+  self().setAnimation("B");
+  after(500, [this] { self().setAnimation("A_" + _RedOrBlue.str()); });
+  pause();
+  const double cx = getScreenX() + getScreenWidth() * 0.5;
+  const double cy = getScreenY() + getScreenHeight() * 0.5;
+  create(BACKDROP, cx - 40, cy - 32, FRONT);
+  create(LEAVE, cx - 32, cy - 26, FRONT);
+  create(RESTART, cx - 8, cy - 26, FRONT);
+  create(RESUME, cx + 16, cy - 26, FRONT);
+  for (Actor& resume : liveActorsOfType(RESUME)) create(SELECTOR, resume.getX() + 12, resume.getY() + 11, FRONT);
+  hideCursor();
+  for (const char* control : {"P0left", "P0right", "P1left", "P1right"}) simulateKeyRelease(control);
+}
+
+// ---- resume ----
+
+void ActorEvents_784::init() {
+  self().makeAlwaysSimulate(true);
+  _RedOrBlue = colourTheme(self());
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void ActorEvents_784::_event_Updating(double) { clickOnMousePress(*this); }
+
+void ActorEvents_784::_customEvent_click_event() {
+  if (_ClickEventOccurred) return;
+  _ClickEventOccurred = true;
+  playClick();
+  self().setAnimation("B");
+  after(100, [this] {
+    recycleAllOf({LEAVE, RESTART, DECORATION, BACKDROP, SELECTOR});
+    for (Actor& pointer : liveActorsOfType(POINTER)) pointer.disableActorDrawing();
+    unpauseIfPaused();
+    recycleActor(&self());
+  });
+}
+
+// ---- restart ----
+
+void ActorEvents_796::init() {
+  self().makeAlwaysSimulate(true);
+  _RedOrBlue = colourTheme(self());
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void ActorEvents_796::_event_Updating(double) {
+  if (behaviorEnabled() && self().isMousePressed()) self().shout("_customEvent_click_event", nullptr);
+}
+
+void ActorEvents_796::_customEvent_click_event() {
+  if (_ClickEventOccurred) return;
+  _ClickEventOccurred = true;
+  playClick();
+  writeGameAttribute("Just_Refreshing", true);
+  self().setAnimation("B");
+  after(100, [this] {
+    after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
+    recycleAllOf({LEAVE, RESUME, BACKDROP, SELECTOR, POINTER});
+    unpauseIfPaused();
+  });
+}
+
+// ---- leave ----
+
+void ActorEvents_759::init() {
+  after(250, [this] { _Activated = true; });
+  _RedOrBlue = colourTheme(self());
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void ActorEvents_759::_event_Updating(double) { clickOnMousePress(*this); }
+
+void ActorEvents_759::_customEvent_click_event() {
+  if (!_Activated) return;
+  _Activated = false;
+  for (Actor& restart : liveActorsOfType(RESTART))
+    behavior<ActorEvents_796>(restart, "ActorEvents_796")._ClickEventOccurred = true;
+  for (Actor& resume : liveActorsOfType(RESUME))
+    behavior<ActorEvents_784>(resume, "ActorEvents_784")._ClickEventOccurred = true;
+  writeGameAttribute("Track_Needs_To_Change", true);
+  storeMusicPosition(getCurrentSceneName());
+  fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
+  playClick();
+  self().setAnimation("B");
+  after(100, [this] {
+    _customEvent_scene_change();
+    after(500, [this] { resetColoursAndLeave(); });
+    after(500, [this] {
+      self().setAnimation("A_" + _RedOrBlue.str());
+      unpauseIfPaused();
+    });
+  });
+}
+
+void ActorEvents_759::_customEvent_scene_change() { closePanels(); }
+
+// The position goes to the attribute of the track that plays in this scene.
+void ActorEvents_759::storeMusicPosition(const std::string& name) {
+  const char* attribute = "Track_Gameplay_1_Pos";
+  if (startsWith(name, "Boss")) attribute = "Track_Boss_1_Pos";
+  else if (name == "y_Boss") attribute = "Track_Boss_2_Pos";
+  else if (name == "yy_Boss_Mini") attribute = "Track_Boss_2_Pos";
+  else if (startsWith(name, "yy_")) attribute = "Track_Gameplay_2_Pos";
+  else if (startsWith(name, "y_")) attribute = "Track_Gameplay_2_Pos";
+  writeGameAttribute(attribute, getPositionForChannel(MUSIC_CHANNEL));
+}
+
+void ActorEvents_759::resetColoursAndLeave() {
+  for (const char* manager : {"Scene_Manager", "2P Scene_Manager"}) {
+    if (!sceneHasBehavior(manager)) continue;
+    runtime::notNull(sceneBehaviorScript(manager)).setFieldByName("_TransitioningScenes", true);
+    sayToScene(manager, "_customEvent_color_reset", nullptr);
+  }
+  const std::string name = getCurrentSceneName();
+  if (startsWith(name, "y_")) fadeToScene(174, 0.25, DARK_BLUE);
+  else if (startsWith(name, "yy_")) fadeToScene(241, 0.25, DARK_RED);
+  else if (name == "Z_Controls") fadeToScene(102, 0.25, DARK_RED);
+  else fadeToScene(49, 0.25, DARK_RED);
+}
+
+void ActorEvents_762::init() { recycleActor(&self()); }
+
+// ---- curtain panels ----
+
+void ActorEvents_710::init() { panelInit(*this); }
+void ActorEvents_712::init() { panelInit(*this); }
+
+void ActorEvents_710::setUp() {
+  // A panel still above the scene is closing: its sound comes while it slides in.
+  if (self().getY() < 0) after(300, [] { playOnChannel(PANEL_SOUND, 6); });
+  self().setXCenter(getScreenXCenter());
+}
+void ActorEvents_712::setUp() { self().setXCenter(getScreenXCenter() + 1); }
+
+void ActorEvents_710::_event_Updating(double) { panelUpdate(*this); }
+void ActorEvents_712::_event_Updating(double) { panelUpdate(*this); }
+
+void ActorEvents_710::_customEvent_close() { panelSlide(*this, getScreenY() - 136, 0, 400, false); }
+void ActorEvents_712::_customEvent_close() { panelSlide(*this, getScreenHeight(), 100, 400, false); }
+void ActorEvents_710::_customEvent_open() { panelSlide(*this, getScreenY(), -136, 500, true); }
+void ActorEvents_712::_customEvent_open() { panelSlide(*this, 100, getScreenHeight() + 5, 500, true); }
+
+// ---- press-any-key prompt ----
+
+namespace {
+const ByLanguage PRESS_ANY_KEY = {"Press Any Key",
+                                  "按任意键",
+                                  "按任意鍵",
+                                  "Appuyez sur n'importe quelle touche",
+                                  "Beliebige Taste drücken",
+                                  "任意のキーを押してください",
+                                  "Pressione qualquer tecla",
+                                  "Presiona cualquier tecla"};
+}  // namespace
+
+void ActorEvents_781::init() {
+  self().makeAlwaysSimulate(true);
+  self().disableActorDrawing();
+  self().setX((getScreenWidth() - self().getWidth()) * 0.5, true, true);
+  self().setY((getScreenHeight() - self().getHeight()) * 0.5, true, true);
+  _SelectedLanguage = textOf("Language");
+  if (const char* text = localized(_SelectedLanguage, PRESS_ANY_KEY)) _PressAnyKey = text;
+  if (!isTrue("World_Coins")) {
+    _TextImage = textPicture(300, 32, _PressAnyKey, PROMPT_FONT);
+    _TextImageInstance = instanceOf(_TextImage);
+    const double x = (getScreenWidth() - textWidth(PROMPT_FONT, _PressAnyKey)) * 0.5;
+    ScriptImages::attachImageToHUD(_TextImageInstance, runtime::truncToInt32(x),
+                                   runtime::truncToInt32(self().getY() - 64));
+  }
+  addListener(self().whenUpdated, handler("_event_Updating"));
+  addAnyKeyPressedListener(handler("_event_AnyKey"));
+  addKeyStateListener("P1jump", handler("_event_PCcontrollerUppressed"));
+}
+
+void ActorEvents_781::_event_Updating(double) {
+  if (behaviorEnabled() && isMousePressed() && getMouseY() > 32 && self().getAnimation() == "A")
+    _customEvent_click_event();
+}
+
+void ActorEvents_781::_event_AnyKey(runtime::Dynamic) {
+  if (behaviorEnabled() && !isKeyPressed("Esc") && !paused() && self().getAnimation() == "A")
+    _customEvent_click_event();
+}
+
+void ActorEvents_781::_event_PCcontrollerUppressed(bool pressed, bool) {
+  if (pressed && behaviorEnabled() && self().getAnimation() == "A") _customEvent_click_event();
+}
+
+void ActorEvents_781::_customEvent_click_event() {
+  playClick();
+  self().setAnimation("B");
+  after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
+}
+
+}  // namespace scripts

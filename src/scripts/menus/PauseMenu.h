@@ -1,0 +1,186 @@
+// The menu cursor and the in-level pointer, the button-row selector, the pause
+// button and the pause menu's leave, restart and resume buttons, the sliding curtain
+// panels and the press-any-key prompt after a game over.
+#pragma once
+
+#include "scripts/menus/MenuKit.h"
+
+namespace scripts {
+
+// The menu cursor: moves under the navigation controls or sits on the mouse.
+class ActorEvents_749 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_749)
+  SKV_SCRIPT_ATTRIBUTE(bool, _UsingMouse, "Using_Mouse", false);
+  SKV_SCRIPT_ATTRIBUTE(double, _xMouse, "xMouse", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _yMouse, "yMouse", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 0);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+};
+
+// The in-level pointer: the menu cursor's movement, started at the mouse.
+class ActorEvents_1069 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_1069)
+  SKV_SCRIPT_ATTRIBUTE(bool, _UsingMouse, "Using_Mouse", false);
+  SKV_SCRIPT_ATTRIBUTE(double, _xMouse, "xMouse", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _yMouse, "yMouse", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 0);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+};
+
+// The selector of the pause menu's row: back, refresh, continue.
+class ActorEvents_1108 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_1108)
+  SKV_SCRIPT_ATTRIBUTE(bool, _UsingMouse, "Using_Mouse", false);
+  SKV_SCRIPT_ATTRIBUTE(double, _xMouse, "xMouse", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _yMouse, "yMouse", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 0);
+  SKV_SCRIPT_ATTRIBUTE(Text, _CurrentButton, "Current_Button", "");
+  SKV_SCRIPT_ATTRIBUTE(bool, _SwitchingButtons, "Switching_Buttons", false);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+
+ private:
+  void lockSwitching();
+  void moveOnto(std::int32_t buttonType);
+};
+
+// The pause button: opens the pause menu and pauses the engine.
+class ActorEvents_1067 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_1067)
+  SKV_SCRIPT_ATTRIBUTE(Text, _RedOrBlue, "Red_Or_Blue", "");
+  SKV_SCRIPT_ATTRIBUTE(bool, _PauseMenuUp, "Pause_Menu_Up", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _ShowingText, "Showing_Text", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Activated, "Activated", false);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _event_Esc(bool pressed, bool released);
+  SKV_METHOD(_event_Esc);
+  void _customEvent_click_event();
+  SKV_METHOD(_customEvent_click_event);
+};
+
+// Leave: back to the hub of the world group (or the settings' way back).
+class ActorEvents_759 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_759)
+  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Text, _RedOrBlue, "Red_Or_Blue", "");
+  SKV_SCRIPT_ATTRIBUTE(bool, _ShowingText, "Showing_Text", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Activated, "Activated", false);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _customEvent_click_event();
+  SKV_METHOD(_customEvent_click_event);
+  void _customEvent_scene_change();
+  SKV_METHOD(_customEvent_scene_change);
+
+ private:
+  void storeMusicPosition(const std::string& sceneName);
+  void resetColoursAndLeave();
+};
+
+// Restart: reloads the level.
+class ActorEvents_796 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_796)
+  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Text, _RedOrBlue, "Red_Or_Blue", "");
+  SKV_SCRIPT_ATTRIBUTE(bool, _ShowingText, "Showing_Text", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _ClickEventOccurred, "Click_Event_Occurred", false);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _customEvent_click_event();
+  SKV_METHOD(_customEvent_click_event);
+};
+
+// Resume: removes the pause menu and unpauses.
+class ActorEvents_784 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_784)
+  SKV_SCRIPT_ATTRIBUTE(Text, _RedOrBlue, "Red_Or_Blue", "");
+  SKV_SCRIPT_ATTRIBUTE(bool, _ShowingText, "Showing_Text", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _ClickEventOccurred, "Click_Event_Occurred", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Activated, "Activated", false);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _customEvent_click_event();
+  SKV_METHOD(_customEvent_click_event);
+};
+
+// An actor that leaves the moment it is made.
+class ActorEvents_762 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_762)
+  void init() override;
+};
+
+// The upper curtain panel.
+class ActorEvents_710 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_710)
+  SKV_SCRIPT_ATTRIBUTE(double, _yPos, "yPos", 0);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Started, "Started", false);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _customEvent_close();
+  SKV_METHOD(_customEvent_close);
+  void _customEvent_open();
+  SKV_METHOD(_customEvent_open);
+  // 20 ms after creation: centred on the camera (and the upper panel's sound).
+  void setUp();
+};
+
+// The lower curtain panel.
+class ActorEvents_712 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_712)
+  SKV_SCRIPT_ATTRIBUTE(double, _yPos, "yPos", 0);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Started, "Started", false);
+  SKV_SCRIPT_ATTRIBUTE(double, _temp, "temp", 0);
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _customEvent_close();
+  SKV_METHOD(_customEvent_close);
+  void _customEvent_open();
+  SKV_METHOD(_customEvent_open);
+  // 20 ms after creation: centred on the camera (and the upper panel's sound).
+  void setUp();
+};
+
+// "Press Any Key" after a game over: any key, the jump control or a click reloads.
+class ActorEvents_781 : public ActorBase {
+  GAME_ACTOR_SCRIPT(ActorEvents_781)
+  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(double, _SpeedrunTimer, "Speedrun_Timer", 0);
+  SKV_SCRIPT_ATTRIBUTE(Text, _PressAnyKey, "Press_Any_Key", "");
+  SKV_SCRIPT_ATTRIBUTE(Text, _SelectedLanguage, "Selected_Language", "");
+
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  void _event_AnyKey(runtime::Dynamic event);
+  SKV_METHOD(_event_AnyKey);
+  void _event_PCcontrollerUppressed(bool pressed, bool released);
+  SKV_METHOD(_event_PCcontrollerUppressed);
+  void _customEvent_click_event();
+  SKV_METHOD(_customEvent_click_event);
+};
+
+}  // namespace scripts
