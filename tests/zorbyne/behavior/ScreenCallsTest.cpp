@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "../effects/EffectsFixture.h"
+#include "../graphics/EffectsFixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
