@@ -7,7 +7,9 @@
 #   BASE defaults to the merge base of HEAD and main (or origin/main); the working
 #   tree is compared with it, so uncommitted changes count too.
 #   --any-indent lets a changed line keep the indentation of the file it sits in:
-#   until the code has had its one-time layout, some files indent by four.
+#   until the code has had its one-time layout, some files indent by four. With
+#   --fix, a change that is more than indentation is made with clang-format's
+#   indentation of two; lay such lines out by hand in a file that indents by four.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fix=""
@@ -29,10 +31,6 @@ if [ -z "$base" ]; then
 fi
 # Renames are followed, so a moved file counts only with the lines it changed.
 changes=$(git diff -U0 -M --no-color --diff-filter=AMR "$base" -- '*.h' '*.cpp')
-if [ -n "$fix" ]; then
-  printf '%s\n' "$changes" | clang-format-diff -p1 -i
-  exit 0
-fi
 wanted=$(printf '%s\n' "$changes" | clang-format-diff -p1)
 if [ -n "$anyIndent" ] && [ -n "$wanted" ]; then
   # Drops the hunks that only move lines left or right.
@@ -61,6 +59,10 @@ for line in sys.stdin.read().splitlines():
 flush()
 print("\n".join(out))
 ')
+fi
+if [ -n "$fix" ]; then
+  [ -z "$wanted" ] || printf '%s\n' "$wanted" | patch -s -p0
+  exit 0
 fi
 if [ -n "$wanted" ]; then
   printf '%s\n' "$wanted"

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "support/media/TestMedia.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Preloader.h"
@@ -12,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/BitmapData.h"
+#include "support/media/TestMedia.h"
 
 namespace fs = std::filesystem;
 using namespace platform;

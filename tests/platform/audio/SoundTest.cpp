@@ -5,10 +5,10 @@
 #include <cmath>
 #include <thread>
 
-#include "support/media/TestMedia.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioBuffer.h"
 #include "platform/audio/Sound.h"
+#include "support/media/TestMedia.h"
 
 using namespace platform;
 

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <thread>
 
-#include "support/media/TestMedia.h"
 #include "platform/assets/Report.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/net/Net.h"
+#include "support/media/TestMedia.h"
 
 using namespace platform;
 
