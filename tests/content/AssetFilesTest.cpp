@@ -5,6 +5,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "ContentFiles.h"
@@ -140,6 +142,22 @@ TEST(ContentAssets, BitmapFontsDescribeTheirPages) {
     check("assets/graphics/default-font", 1.0, false);
 }
 
+// The sounds the content sources declare: art.json and every art/*.json.
+int declaredSounds() {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(SKV_SOURCE_DIR) / "content";
+    std::vector<fs::path> files{content / "art.json"};
+    for (const auto& entry : fs::directory_iterator(content / "art"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    int n = 0;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        auto art = nlohmann::json::parse(in);
+        if (art.contains("sounds")) n += static_cast<int>(art.at("sounds").size());
+    }
+    return n;
+}
+
 TEST(ContentAssets, SoundsDecodeAsOggVorbis) {
     Resources res;
     int sounds = 0;
@@ -163,5 +181,5 @@ TEST(ContentAssets, SoundsDecodeAsOggVorbis) {
         ov_clear(&vf);
         ++sounds;
     }
-    EXPECT_GE(sounds, 12);
+    EXPECT_EQ(sounds, declaredSounds());
 }

@@ -19,6 +19,8 @@ struct Header {
 // The start-up scene, the hub and the first world in the order the game plays it.
 const Header kScenes[] = {{61, "Start"}, {49, "Z_Title"}, {14, "Pits_1"}, {15, "Pits_2"},
                           {16, "Pits_3"}, {27, "Pits_4"}, {23, "Pits_5"}};
+// Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
+const Header kPackScenes[] = {{900, "Pack_Demo"}};
 
 std::map<int, std::string> sceneHeaders() {
     RecordFile f("assets/data/scenes.vrk");
@@ -37,8 +39,10 @@ std::map<int, std::string> sceneHeaders() {
 
 TEST(ContentGame, ScenesListTheStartHubAndFirstWorld) {
     auto headers = sceneHeaders();
-    EXPECT_EQ(headers.size(), std::size(kScenes));
-    for (const Header& h : kScenes) {
+    EXPECT_EQ(headers.size(), std::size(kScenes) + std::size(kPackScenes));
+    std::vector<Header> all(std::begin(kScenes), std::end(kScenes));
+    all.insert(all.end(), std::begin(kPackScenes), std::end(kPackScenes));
+    for (const Header& h : all) {
         ASSERT_TRUE(headers.count(h.id)) << "scene " << h.id;
         EXPECT_EQ(headers[h.id], h.name);
     }
@@ -216,7 +220,7 @@ TEST(ContentResources, ActorTypesTheLevelScriptsLookUp) {
     // sparkle, saw, warp debris, entrance puff and the press-any-key prompt (simple
     // physics, since an actor of minimal physics runs no scripts).
     const Want want[] = {{590, 0, 0}, {592, 2, 0}, {598, 3, 0}, {600, 1, 0}, {645, 1, 0}, {877, 1, 0},
-                         {602, 5, 0}, {604, 5, 0}, {881, 5, 0}, {883, 5, 0}, {875, 6, 0}, {885, 2, 2},
+                         {602, 5, 0}, {604, 5, 0}, {881, 5, 0}, {883, 5, 0}, {875, 6, 0}, {885, 2, 0},
                          {684, 8, 0}, {716, 2, 0}, {714, 2, 2}, {781, 2, 1}};
     for (const Want& w : want) {
         auto* t = res.get<VrkActorType>(w.id);
@@ -270,7 +274,8 @@ TEST(ContentResources, FontsSoundsTilesetAndBackground) {
         EXPECT_EQ(t->getFrames(), t->getId());
         EXPECT_EQ(t->getAutotile(), -1);
     }
-    EXPECT_EQ(collision, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, -1}, {5, -1}}));
+    // 6 and 7 are the two slopes, solid below their diagonal.
+    EXPECT_EQ(collision, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, -1}, {5, -1}, {6, 0}, {7, 0}}));
     auto* bg = res.get<VrkBackground>(1210);
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->getNumFrames(), 1);

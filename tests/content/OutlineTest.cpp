@@ -10,10 +10,14 @@ using gen::outlineLoops;
 
 namespace {
 
-std::vector<bool> parse(const std::vector<std::string>& rows) {
-    std::vector<bool> out;
+std::vector<gen::Cell> parse(const std::vector<std::string>& rows) {
+    std::vector<gen::Cell> out;
     for (const auto& r : rows)
-        for (char c : r) out.push_back(c == '#');
+        for (char c : r)
+            out.push_back(c == '#'    ? gen::Cell::Solid
+                          : c == '/'  ? gen::Cell::SlopeUp
+                          : c == '\\' ? gen::Cell::SlopeDown
+                                      : gen::Cell::Empty);
     return out;
 }
 
@@ -40,6 +44,10 @@ TEST(ContentOutline, ShapesGiveTheirCornersClockwise) {
         {"a ring", {"###", "#.#", "###"},
          {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{2, 1}, {1, 1}, {1, 2}, {2, 2}}}},
         {"nothing solid", {"..", ".."}, {}},
+        // Slopes: the diagonal is one side, and the sides they share with ground go.
+        {"a slope up onto a ledge", {"./#", "###"}, {{{1, 1}, {2, 0}, {3, 0}, {3, 2}, {0, 2}, {0, 1}}}},
+        {"a hill", {"/\\", "##"}, {{{0, 1}, {1, 0}, {2, 1}, {2, 2}, {0, 2}}}},
+        {"a long slope down is one side", {"\\..", "#\\.", "###"}, {{{0, 0}, {2, 2}, {3, 2}, {3, 3}, {0, 3}}}},
     };
     for (const Case& c : cases) {
         auto loops = loopsOf(c.map);

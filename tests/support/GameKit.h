@@ -65,8 +65,15 @@ struct Value {
   Value(const char* s) : json(s) {}
   Value(std::string s) : json(std::move(s)) {}
   Value(const Placement& p) : json(p.id), actor(true) {}
+  // A value of the attribute type the data names ("actorgroup", "actortype", "font",
+  // ...), given as the data stores it (an id for a group, type or font).
+  static Value typed(std::string type, Json json);
+  // A list attribute, and a map attribute with its entries in order.
+  static Value list(const std::vector<Value>& items);
+  static Value map(const std::vector<std::pair<std::string, Value>>& entries);
   Json json;
   bool actor = false;
+  std::string type;  // empty: from the script's field, else from the value
 };
 
 // Attribute values by display name, in the order given.
@@ -87,6 +94,8 @@ class ActorTypeSpec {
   ActorTypeSpec& group(std::int32_t id);
   ActorTypeSpec& ignoreGravity(bool on = true);
   ActorTypeSpec& fixedRotation(bool on = true);
+  // The friction of the body's shape (0.5 unless given).
+  ActorTypeSpec& friction(double f);
   // Actors of a type that is not pausable go on while the engine is paused.
   ActorTypeSpec& pausable(bool on);
   ActorTypeSpec& animations(std::vector<std::string> names);

@@ -12,6 +12,14 @@ namespace {
 
 Json point(double x, double y) { return Json{{"x", x}, {"y", y}}; }
 
+// A tile's "slope": "up" rises to the right ("/"), "down" falls to the right ("\\").
+Cell cellOf(const std::string& slope) {
+    if (slope.empty()) return Cell::Solid;
+    if (slope == "up") return Cell::SlopeUp;
+    if (slope == "down") return Cell::SlopeDown;
+    throw std::runtime_error("unknown tile slope \"" + slope + "\"");
+}
+
 Json boxPolygon(double x, double y, double w, double h) {
     return Json{{"$type", "VrkPolygon"},
                 {"points", Json::array({point(x, y), point(x + w, y), point(x + w, y + h), point(x, y + h)})}};
@@ -207,7 +215,7 @@ private:
                 tiles.push_back(Json{{"collision", solid ? 0 : -1}, {"metadata", ""},
                                      {"durations", tile.value("durations", Json::array({0}))}, {"frames", id},
                                      {"id", id}, {"order", id}, {"autotile", -1}, {"autotileMerge", nullptr}});
-                if (solid) solidTiles_.insert({ts.at("id").get<int>(), id});
+                if (solid) solidTiles_[{ts.at("id").get<int>(), id}] = cellOf(tile.value("slope", ""));
             }
             r["tiles"] = tiles;
             items.push_back(r);
@@ -265,9 +273,10 @@ private:
         const Json& map = src.at("map");
         const int rows = int(map.size());
         const int cols = rows ? int(map.at(0).get<std::string>().size()) : 0;
-        static const std::map<char, int> legend = {{'#', 0}, {'=', 1}, {'b', 2}, {'s', 3}, {'"', 4}, {'~', 5}};
+        static const std::map<char, int> legend = {{'#', 0}, {'=', 1}, {'b', 2}, {'s', 3}, {'"', 4}, {'~', 5},
+                                                   {'/', 6}, {'\\', 7}};
 
-        std::vector<bool> solid(size_t(rows) * cols, false);
+        std::vector<Cell> solid(size_t(rows) * cols, Cell::Empty);
         Json grid = Json::array();
         for (int r = 0; r < rows; ++r) {
             std::string line = map.at(r);
@@ -283,7 +292,8 @@ private:
                 if (it == legend.end())
                     throw std::runtime_error("scene " + std::to_string(id) + ": unknown map character '" + line[c] + "'");
                 out += std::to_string(tileset) + ":" + std::to_string(it->second);
-                solid[size_t(r) * cols + c] = solidTiles_.count({tileset, it->second}) > 0;
+                auto shape = solidTiles_.find({tileset, it->second});
+                if (shape != solidTiles_.end()) solid[size_t(r) * cols + c] = shape->second;
             }
             grid.push_back(out);
         }
@@ -356,7 +366,8 @@ private:
     Descriptions out_;
     std::set<int> resourceIds_;
     std::map<int, int> actorGroups_;
-    std::set<std::pair<int, int>> solidTiles_;
+    // Solid tiles by tileset and tile id, with the part of the cell that is solid.
+    std::map<std::pair<int, int>, Cell> solidTiles_;
     std::map<int, std::map<std::string, std::pair<int, std::string>>> attributeTypes_;
 };
 

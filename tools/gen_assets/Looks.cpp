@@ -31,8 +31,12 @@ uint32_t shade(uint32_t c, int delta) {
     return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
-// The hero: a rounded block with eyes that look the way it faces.
-Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink) {
+// The hero: a rounded block with eyes that look the way it faces, in costume A's
+// colours, or in blue for the look's argument "blue".
+Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, const std::string& colour = "") {
+    const bool blue = colour == "blue";
+    const uint32_t kHero = blue ? 0xFF4C8FE0 : ::gen::kHero;
+    const uint32_t kHeroDark = blue ? 0xFF2A5CA8 : ::gen::kHeroDark;
     Image img(w, h, kClear);
     int top = 2, bottom = jumping ? 12 : 13;
     img.fillRect(3, top + 1, 10, bottom - top - 1, kHero);
@@ -271,11 +275,11 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
         text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, 0xFFB0B0B0);
         return img;
     }
-    if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1);
-    if (look == "hero_run_left") return hero(w, h, -1, frame, false, false);
-    if (look == "hero_run_right") return hero(w, h, 1, frame, false, false);
-    if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false);
-    if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false);
+    if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1, arg);
+    if (look == "hero_run_left") return hero(w, h, -1, frame, false, false, arg);
+    if (look == "hero_run_right") return hero(w, h, 1, frame, false, false, arg);
+    if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false, arg);
+    if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false, arg);
     if (look == "debris") {
         Image img(w, h, kHero);
         img.fillRect(0, h - 1, w, 1, kHeroDark);
@@ -332,6 +336,19 @@ Image drawTile(const std::string& look, int frame, int w, int h) {
         Image img(w, h, 0xC02D6FB8);
         for (int x = 0; x < w; ++x)
             if (((x / 2) + frame) % 3 == 0) img.set(x, 0, 0xFFA9D8FF);
+        return img;
+    }
+    if (look == "slope_up" || look == "slope_down") {
+        // Ground below the diagonal with a grass edge along it; clear above.
+        const bool up = look == "slope_up";
+        Image ground = drawTile("ground_fill", frame, w, h);
+        Image img(w, h, kClear);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int surface = up ? h - 1 - x * h / w : x * h / w;  // the top row of ground in column x
+                if (y >= surface + 3) img.set(x, y, ground.get(x, y));
+                else if (y >= surface) img.set(x, y, y == surface ? 0xFF7CCB5E : 0xFF4F9E3A);
+            }
         return img;
     }
     throw std::runtime_error("unknown tile look \"" + look + "\"");

@@ -76,7 +76,7 @@ Image door(int w, int h, int frame, bool opening) {
         int lit = (h - 3) * (frame + 1) / 5;
         img.fillRect(3, h - lit, w - 6, lit, 0xFFFFF3B0);
     } else {
-        img.fillRect(w / 2 - 1, 0, 2, 1, frame ? 0xFFF5D547 : 0xFF6B5A20);
+        img.fillRect(w / 2 - 1, 0, 2, 1, 0xFFF5D547);
     }
     return img;
 }

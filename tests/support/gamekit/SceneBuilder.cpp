@@ -65,6 +65,7 @@ std::string shortClassName(const std::string& className) {
 // The attribute type the data gives a display name, from the class's field when it
 // is registered, else from the value.
 std::string attributeType(const std::string& className, const std::string& display, const Value& value) {
+  if (!value.type.empty()) return value.type;
   if (value.actor) return "actor";
   if (const runtime::ClassInfo* c = runtime::Registry::global().find(className)) {
     if (const runtime::FieldInfo* f = c->findAttribute(display)) {
@@ -95,6 +96,27 @@ std::vector<std::uint8_t> framePicture(std::int32_t width, std::int32_t height, 
 }
 
 }  // namespace
+
+// ---- values ----
+
+Value Value::typed(std::string type, Json json) {
+  Value v(nullptr);
+  v.json = std::move(json);
+  v.type = std::move(type);
+  return v;
+}
+
+Value Value::list(const std::vector<Value>& items) {
+  Json out = Json::array();
+  for (const auto& i : items) out.push_back(i.json);
+  return typed("list", Json{{"$list", "dynamic"}, {"items", out}});
+}
+
+Value Value::map(const std::vector<std::pair<std::string, Value>>& entries) {
+  Json out = Json::array();
+  for (const auto& [k, v] : entries) out.push_back(Json{{"key", k}, {"value", v.json}});
+  return typed("map", Json{{"$list", "VrkMapElement"}, {"items", out}});
+}
 
 // ---- actor types ----
 
@@ -128,6 +150,11 @@ ActorTypeSpec& ActorTypeSpec::ignoreGravity(bool on) {
 }
 ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
   type_["fixedRotation"] = on;
+  return *this;
+}
+ActorTypeSpec& ActorTypeSpec::friction(double f) {
+  type_["friction"] = f;
+  sprite_["friction"] = f;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::pausable(bool on) {
@@ -275,7 +302,8 @@ KitFiles SceneBuilder::build() const {
     }
     art["sprites"].push_back(Json{{"id", spriteID}, {"name", "Sprite " + std::to_string(t->id())}, {"frame", frame},
                                   {"shape", Json{{"box", Json::array({0, 0, w, h})},
-                                                 {"sensor", t->sprite_.value("sensor", false)}}},
+                                                 {"sensor", t->sprite_.value("sensor", false)},
+                                                 {"friction", t->sprite_.value("friction", 0.5)}}},
                                   {"animations", anims}});
     Json type = t->type_;
     type["id"] = t->id();

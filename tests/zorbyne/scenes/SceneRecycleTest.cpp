@@ -38,9 +38,11 @@ bool inBodyList(box2D::dynamics::B2World& w, box2D::dynamics::B2Body* b) {
   return false;
 }
 
+// The hero's type: a body with a shape that falls, whatever other types the content
+// adds (some have a body without a shape, or feel no gravity).
 std::shared_ptr<ActorType> physicalType() {
   for (auto& t : zorbyne::Data::get()->getAllActorTypes())
-    if (t->physicsMode == 0 && t->bodyDef) return t;
+    if (t->ID == 590) return t;
   return nullptr;
 }
 }  // namespace

@@ -1,0 +1,205 @@
+#include "scripts/flow/Design_387_387_PortalsManager.h"
+
+#include "scripts/flow/FlowTables.h"
+#include "scripts/flow/FlowToolkit.h"
+#include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/graphics/G.h"
+#include "zorbyne/utils/Log.h"
+
+namespace scripts {
+
+using namespace flow;
+using zorbyne::behavior::ScriptImages;
+
+namespace {
+
+constexpr std::int32_t PORTAL = 680;
+constexpr std::int32_t DECORATION = 724;
+constexpr std::int32_t LABEL = 744;
+constexpr std::int32_t MENU_CURSOR = 749;
+constexpr std::int32_t MARKER = 774;
+constexpr std::int32_t MARQUEE = 967;
+constexpr std::int32_t LABEL_FONT = 1113;
+
+}  // namespace
+
+// "World_" + the key, as the script API's asBoolean reads it.
+bool Design_387_387_PortalsManager::unlocked() {
+  return Script::asBoolean(attribute("World_" + _World.str()));
+}
+
+void Design_387_387_PortalsManager::init() {
+  Actor& portal = self();
+  portal.makeAlwaysSimulate();
+  _ColorTransition = 0x6D1102;
+  after(100, [this] { chooseLanguage(); });
+  for (Actor& box : liveActorsOfType(MARQUEE)) {
+    _MarqueeX = box.getScreenX();
+    _MarqueeWidth = box.getWidth();
+  }
+  const std::string hub = Script::getCurrentSceneName();
+  if (hub == "Z_Title") _MarqueeY = 90;
+  if (hub == "Z_Title_Part_2") {
+    _MarqueeY = 94;
+    _ColorTransition = 0x320F70;
+    portal.setAnimation("Locked_B");
+    if (flag("Game_Conquered")) setGameAttribute("World_Balls", true);
+  }
+  if (hub == "Z_Title_Part_3") {
+    _MarqueeY = 94;
+    _ColorTransition = 0x2F1509;
+    portal.setAnimation("Locked_C");
+    if (flag("Game_Part_2_Conquered")) setGameAttribute("World_Revolve", true);
+  }
+  after(650, [this] { _Activated = true; });
+  create(DECORATION, portal.getX() - 2, portal.getY() + 15, Script::BACK);
+  setGameAttribute("World_Pits", true);
+  if (text("Portal_Highlight") == _World.str()) {
+    for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) {
+      cursor.setX(portal.getXCenter());
+      cursor.setY(portal.getYCenter());
+    }
+    create(LABEL, portal.getX() + 2, portal.getY() - 15, Script::FRONT);
+  }
+  every(100, [this] { resetMarks(); });
+  after(10, [this] { showUnlockedLook(); });
+  addWhenDrawingListener(nullptr, handler("_event_Drawing"));
+  addListener(portal.whenUpdated, handler("_event_Updating"));
+}
+
+// An unlocked portal shows its world's animation, and 100 ms later its grey turns
+// into the world's colour and its black into a light grey.
+void Design_387_387_PortalsManager::showUnlockedLook() {
+  if (!unlocked()) return;
+  self().setAnimation(_World.str());
+  if (const PortalWorld* w = portalWorldFor(_World.str())) {
+    _ColorR = w->r;
+    _ColorG = w->g;
+    _ColorB = w->b;
+  }
+  imageOfSelf = ScriptImages::getImageForActor(&self());
+  after(100, [this] {
+    const std::int32_t colour = (wholeNumber(_ColorR) << 16) | (wholeNumber(_ColorG) << 8) | wholeNumber(_ColorB);
+    ScriptImages::imageSwapColor(imageOfSelf, 0x636363, colour);
+    ScriptImages::imageSwapColor(imageOfSelf, 0x000000, 0xC8C8C8);
+  });
+}
+
+// Parks the marker; a portal still under the pointer or the cursor marks itself
+// again later in the same step.
+void Design_387_387_PortalsManager::resetMarks() {
+  _Mouseover = false;
+  for (Actor& marker : liveActorsOfType(MARKER)) {
+    marker.moveToTop();
+    marker.setAnimation("0");
+    marker.setX(-32);
+    marker.setY(0);
+  }
+}
+
+void Design_387_387_PortalsManager::_event_Updating(double) {
+  if (!behaviorEnabled() || !_Activated) return;
+  Actor& portal = self();
+  if (portal.isMouseOver() && !_Mouseover && !_Clicked) {
+    // Set first, so a locked portal under the pointer shows its name too.
+    _Mouseover = true;
+    _customEvent_hover_event();
+  }
+  if (portal.isMouseReleased() && !_Clicked) {
+    _Clicked = true;
+    _customEvent_click_event();
+    after(2000, [this] { _Clicked = false; });
+  }
+}
+
+void Design_387_387_PortalsManager::_customEvent_hover_event() {
+  if (!_Activated || !unlocked()) return;
+  _Mouseover = true;
+  Actor& portal = self();
+  for (Actor& marker : liveActorsOfType(MARKER)) {
+    marker.setX(portal.getX() + 2);
+    marker.setY(portal.getY() - 15);
+    if (Script::getCurrentSceneName() == "Z_Title_Part_2") marker.setAnimation("B");
+  }
+  for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) cursor.bringToFront();
+  for (Actor& label : liveActorsOfType(LABEL)) label.disableActorDrawing();
+}
+
+void Design_387_387_PortalsManager::_event_Drawing(runtime::Dynamic g, double, double) {
+  if (!behaviorEnabled() || !_Activated || !_Mouseover) return;
+  auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
+  drawing.translateToScreen();
+  drawing.setFont(Script::getFont(LABEL_FONT));
+  const double x = _MarqueeX + (_MarqueeWidth - textWidth(LABEL_FONT, _WorldText)) * 0.5;
+  drawing.drawString(_WorldText, x, _MarqueeY);
+}
+
+// A click is handled whatever the flags say: the cursor's click may come before the
+// portals are active and after another launch.
+void Design_387_387_PortalsManager::_customEvent_click_event() {
+  if (!unlocked()) return;
+  setGameAttribute("Track_Needs_To_Change", true);
+  setGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
+  Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1.0);
+  _Clicked = true;
+  _Activated = false;
+  for (Actor& portal : liveActorsOfType(PORTAL)) {
+    auto* manager = dynamic_cast<Design_387_387_PortalsManager*>(behaviorScript(portal, "Portals_Manager"));
+    if (manager) manager->_Activated = false;
+  }
+  for (Actor& label : liveActorsOfType(LABEL)) label.setX(-32);
+  const PortalWorld* row = portalWorldFor(_World.str());
+  if (!row || row->entryScene == 0 || !flag(std::string("World_") + row->key)) return;
+  _customEvent_scene_change();
+  const std::string key = row->key, prefix = row->prefix;
+  const std::int32_t entry = row->entryScene;
+  after(1000, [this, key, prefix, entry] { launch(key, prefix, entry); });
+}
+
+void Design_387_387_PortalsManager::_customEvent_scene_change() {
+  playOnChannel(727, 4);
+  create(710, 0, -136, Script::FRONT);
+  shoutTo(*lastCreated(), "close");
+  create(712, 0, Script::getSceneHeight(), Script::FRONT);
+  shoutTo(*lastCreated(), "close");
+}
+
+// Back to the level of the world last played, else to the world's first scene.
+void Design_387_387_PortalsManager::launch(const std::string& key, const std::string& prefix,
+                                           std::int32_t entryScene) {
+  std::int32_t target = entryScene;
+  if (text("Recent_World") == prefix + key) {
+    target = Script::getIDForScene(text("Recent_Level"));
+    if (target < 0) {
+      zorbyne::utils::Log::warn("No scene is named " + text("Recent_Level") + "; the world starts from its first level");
+      target = entryScene;
+    }
+  }
+  switchWithFades(target, 0.25, _ColorTransition);
+}
+
+// ---- the world's name by language ----
+
+void Design_387_387_PortalsManager::chooseLanguage() {
+  const std::string language = text("Language");
+  for (std::size_t i = 0; i < NAME_LANGUAGES; ++i)
+    if (language == nameLanguages[i]) nameIn(i);
+}
+
+void Design_387_387_PortalsManager::nameIn(std::size_t language) {
+  if (_World.isNull()) return;
+  if (const char* name = worldName(language, _World.str())) _WorldText = name;
+}
+
+void Design_387_387_PortalsManager::_customEvent_loc_english() { nameIn(0); }
+void Design_387_387_PortalsManager::_customEvent_loc_schinese() { nameIn(1); }
+void Design_387_387_PortalsManager::_customEvent_loc_tchinese() { nameIn(2); }
+void Design_387_387_PortalsManager::_customEvent_loc_french() { nameIn(3); }
+void Design_387_387_PortalsManager::_customEvent_loc_german() { nameIn(4); }
+void Design_387_387_PortalsManager::_customEvent_loc_japanese() { nameIn(5); }
+void Design_387_387_PortalsManager::_customEvent_loc_portuguese() { nameIn(6); }
+void Design_387_387_PortalsManager::_customEvent_loc_spanish() { nameIn(7); }
+void Design_387_387_PortalsManager::_customEvent_loc_brazilian() { nameIn(6); }
+void Design_387_387_PortalsManager::_customEvent_loc_latam() { nameIn(7); }
+
+}  // namespace scripts

@@ -1,0 +1,143 @@
+// Level completion: the completion sequence, the chain of scenes with the world
+// progress it writes, the two endings with their speedrun bests, and achievements.
+#include "scripts/flow/Design_236_236_SceneManager.h"
+#include "scripts/flow/FlowToolkit.h"
+
+namespace scripts {
+
+using namespace flow;
+
+namespace {
+
+constexpr std::int32_t DOOR_TO_PART_2 = 933;
+
+const char* conqueredFlagOf(std::int32_t part) {
+  return part == 3 ? "Game_Part_3_Conquered" : part == 2 ? "Game_Part_2_Conquered" : "Game_Conquered";
+}
+
+}  // namespace
+
+void Design_236_236_SceneManager::_customEvent_level_complete() {
+  _LevelComplete = true;
+  completionEffects(*this);
+  after(750, [] { curtains("close", 0, 0); });
+  after(1500, [this] { _customEvent_color_reset(); });
+  // 2.01 s in milliseconds is 2009.9999999999998, which the task cuts to 2009: the
+  // save comes one step after the next-scene step and stores what it wrote.
+  after(2.01 * 1000, [] { saveProgress(); });
+  after(2000, [this] { nextScene(); });
+}
+
+void Design_236_236_SceneManager::nextScene() {
+  setGameAttribute("Speedrun_Timer", _SpeedrunTimer);
+  const std::string sceneName = Script::getCurrentSceneName();
+  const ChainEntry entry = chainEntryFor(sceneName);
+  switch (entry.kind) {
+    case ChainEntry::Level: switchInChain(entry.next); break;
+    case ChainEntry::WorldEnd: worldEnd(*entry.world, sceneName); break;
+    case ChainEntry::Row: chainRow(*entry.row); break;
+    case ChainEntry::None: break;
+  }
+}
+
+void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) {
+  switchWithFades(sceneID, 0.25, _ColorTransition);
+}
+
+void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::string& sceneName) {
+  const std::int32_t part = gamePartOf(sceneName);
+  setGameAttribute("Recent_World", "null");
+  if (sceneName == "Pits_5") setGameAttribute("Costume_B_Visible", true);
+  if (sceneName == "Spikes_5") setGameAttribute("Costume_C_Visible", true);
+  if (!flag(world.flag)) {
+    setGameAttribute(world.flag, true);
+    if (part == 1) setGameAttribute("New_Costume_Badge", true);
+  }
+  if (!flag(conqueredFlagOf(part))) setGameAttribute("Portal_Highlight", world.highlight);
+  if (part != 3 && flag("Speedrunning")) {
+    switchInChain(world.speedrunScene);
+    return;
+  }
+  if (sceneName == "y_Balls_5") _customEvent_switch_music();
+  switchInChain(hubOfPart(part));
+  if (sceneName != "y_Balls_5") _customEvent_switch_music();
+}
+
+void Design_236_236_SceneManager::chainRow(const ChainRow& row) {
+  switch (row.step) {
+    case ChainStep::EndingPart1: endingOfPart1(); break;
+    case ChainStep::EndingPart2: endingOfPart2(); break;
+    case ChainStep::BossExit:
+      for (Actor& door : liveActorsOfType(DOOR_TO_PART_2)) {
+        if (door.getAnimation() == "Level_Complete") {
+          _customEvent_switch_music();
+          switchInChain(174);
+        } else if (!attribute("Keys_Acquired").isNull() && number("Keys_Acquired") == 5) {
+          switchInChain(166);
+        }
+      }
+      break;
+    case ChainStep::BossMini:
+      setGameAttribute("Recent_World", "null");
+      if (!flag("Game_Part_3_Conquered")) setGameAttribute("Portal_Highlight", "null");
+      switchInChain(row.target);
+      _customEvent_switch_music();
+      break;
+    case ChainStep::SwitchAndMusic:
+      switchInChain(row.target);
+      _customEvent_switch_music();
+      break;
+    case ChainStep::Switch: switchInChain(row.target); break;
+  }
+}
+
+// ---- the endings ----
+
+void Design_236_236_SceneManager::endingOfPart1() {
+  setGameAttribute("Recent_World", "null");
+  setGameAttribute("Portal_Highlight", "null");
+  if (!flag("Game_Conquered")) {
+    setGameAttribute("Game_Conquered", true);
+    setGameAttribute("New_Costume_Badge", true);
+    setGameAttribute("World_Balls", true);
+  }
+  if (!flag("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
+  grantAchievement("First_Ending");
+  if (flag("Speedrunning")) speedrunRecord(1);
+  switchInChain(101);
+}
+
+void Design_236_236_SceneManager::endingOfPart2() {
+  setGameAttribute("Recent_World", "null");
+  setGameAttribute("Portal_Highlight", "null");
+  if (!flag("Game_Part_2_Conquered")) {
+    setGameAttribute("Game_Part_2_Conquered", true);
+    setGameAttribute("World_Revolve", true);
+  }
+  grantAchievement("Second_Ending");
+  if (!flag("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
+  if (flag("Speedrunning")) speedrunRecord(2);
+  switchInChain(199);
+}
+
+void Design_236_236_SceneManager::speedrunRecord(std::int32_t part) {
+  const std::string n = std::to_string(part);
+  const char* time = part == 1 ? "Speedrun_Timer" : "Speedrun_Timer_2";
+  const char* best = part == 1 ? "Speedrun_Best" : "Speedrun_Best_2";
+  const double faster = part == 1 ? 1020 : 1320;
+  const double fastest = part == 1 ? 900 : 1200;
+  setGameAttribute(time, _SpeedrunTimer);
+  const double t = number(time);
+  const double b = number(best);
+  if (b == 0) {
+    setGameAttribute(best, t);
+  } else if (b > t) {
+    setGameAttribute(best, t);
+    saveProgress();
+  }
+  grantAchievement("Speedrun_Part_" + n);
+  if (number(time) <= faster) grantAchievement("Speedier_Part_" + n);
+  if (number(time) <= fastest) grantAchievement("Speediest_Part_" + n);
+}
+
+}  // namespace scripts

@@ -1,0 +1,121 @@
+#include "scripts/flow/MenuBehaviours.h"
+
+#include "runtime/Convert.h"
+#include "scripts/flow/FlowToolkit.h"
+#include "zorbyne/graphics/G.h"
+
+namespace scripts {
+
+using namespace flow;
+
+// ---- cursor targets ----
+
+void CursorTarget::hit(ActorBase& target, bool& inZone, const Ref<Collision>& event, std::int32_t cursorType) {
+  if (!target.behaviorEnabled()) return;
+  if (!isOfType(event->otherActor, cursorType) || inZone) return;
+  inZone = true;
+  shoutTo(target.self(), "hover_event");
+}
+
+void CursorTarget::update(ActorBase& target, bool& inZone, bool& wasInZone) {
+  if (!target.behaviorEnabled()) return;
+  if (Script::isKeyPressed("Nav_Select") && wasInZone) shoutTo(target.self(), "click_event");
+  wasInZone = inZone;
+  inZone = false;
+}
+
+void Design_653_653_CursorManager::init() {
+  addListener(self().whenUpdated, handler("_event_Updating"));
+  addListener(self().whenCollided, handler("_event_HitsCursor"));
+}
+void Design_653_653_CursorManager::_event_Updating(double) { CursorTarget::update(*this, _InZone, _WasInZone); }
+void Design_653_653_CursorManager::_event_HitsCursor(Ref<Collision> event) {
+  CursorTarget::hit(*this, _InZone, event, 749);
+}
+
+void Design_711_711_CursorLevelsManager::init() {
+  addListener(self().whenUpdated, handler("_event_Updating"));
+  addListener(self().whenCollided, handler("_event_HitsCursor"));
+}
+void Design_711_711_CursorLevelsManager::_event_Updating(double) {
+  CursorTarget::update(*this, _InZone, _WasInZone);
+}
+void Design_711_711_CursorLevelsManager::_event_HitsCursor(Ref<Collision> event) {
+  CursorTarget::hit(*this, _InZone, event, 1108);
+}
+
+// ---- costume buttons ----
+
+namespace {
+
+constexpr std::int32_t COSTUME_BUTTON = 770;
+constexpr std::int32_t STATE_FONT = 761;
+
+// Present and a whole number other than 0.
+bool counts(const std::string& name) { return runtime::toBool(attribute(name)); }
+
+}  // namespace
+
+void Design_450_450_BtnCostumesManager::init() {
+  _customEvent_update();
+  addWhenDrawingListener(nullptr, handler("_event_Drawing"));
+  addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void Design_450_450_BtnCostumesManager::_customEvent_update() {
+  const std::string costume = "Costume_" + _CostumeID.str();
+  _CostumeUnlocked = counts(costume);
+  if (!counts(costume + "_Visible")) {
+    _Visible = false;
+    return;
+  }
+  _Visible = true;
+  if (!_CostumeUnlocked) {
+    self().setAnimation("Get");
+    return;
+  }
+  self().setAnimation("Equip");
+  if (text("Costume_Equipped") == _CostumeID.str()) {
+    _Equipped = true;
+    self().setAnimation("Equipped");
+  } else {
+    _Equipped = false;
+    self().setAnimation("Equip");
+  }
+}
+
+void Design_450_450_BtnCostumesManager::_event_Updating(double) {
+  if (!behaviorEnabled() || !self().isMousePressed() || !_Visible) return;
+  const std::string look = self().getAnimation();
+  if (look == "Equip" || look == "Get") playOnChannel(727, 4);
+  // Taking a costume puts it on as well: one equip step follows.
+  if (!_CostumeUnlocked) {
+    _CostumeUnlocked = true;
+    setGameAttribute("Costume_" + _CostumeID.str(), true);
+    _Equipped = true;
+    self().setAnimation("Get_B");
+    after(250, [this] { equip(); });
+  }
+  if (!_Equipped) {
+    self().setAnimation("Equip_B");
+    after(250, [this] { equip(); });
+  }
+}
+
+void Design_450_450_BtnCostumesManager::equip() {
+  setGameAttribute("Costume_Equipped", _CostumeID.str());
+  Script::startShakingScreen(0.005, 0.25);
+  for (Actor& button : liveActorsOfType(COSTUME_BUTTON)) shoutTo(button, "update");
+  saveProgress();
+}
+
+void Design_450_450_BtnCostumesManager::_event_Drawing(runtime::Dynamic g, double, double) {
+  if (!behaviorEnabled()) return;
+  auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
+  drawing.setFont(Script::getFont(STATE_FONT));
+  drawing.drawString(text("Costume_Equipped"), 0, -18);
+  drawing.drawString(_CostumeID.str(), 0, -12);
+  drawing.drawString(_CostumeUnlocked ? "true" : "false", 0, -6);
+}
+
+}  // namespace scripts

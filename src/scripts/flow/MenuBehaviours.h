@@ -1,0 +1,66 @@
+// The actor behaviours of menu items: the two cursor targets, which turn a cursor
+// resting on the item into `hover_event` and a "Nav_Select" press into `click_event`,
+// and the costume buttons.
+#pragma once
+
+#include "scripts/support/Support.h"
+
+namespace scripts {
+
+// The item's flags and the cursor type they watch; both cursor targets run on it.
+struct CursorTarget {
+  // A contact with the cursor: hover once between two updates.
+  static void hit(ActorBase& target, bool& inZone, const Ref<Collision>& event, std::int32_t cursorType);
+  // Each update: a click when the cursor touched the item between the two updates
+  // before this one.
+  static void update(ActorBase& target, bool& inZone, bool& wasInZone);
+};
+
+// The target of the free menu cursor (749).
+class Design_653_653_CursorManager : public ActorBase {
+  GAME_ACTOR_SCRIPT(Design_653_653_CursorManager)
+  SKV_SCRIPT_ATTRIBUTE(bool, _InZone, "In_Zone", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _WasInZone, "Was_In_Zone", false);
+
+  void init() override;
+  void _event_Updating(double elapsed);
+  SKV_METHOD(_event_Updating);
+  void _event_HitsCursor(Ref<Collision> event);
+  SKV_METHOD(_event_HitsCursor);
+};
+
+// The target of the button cursor (1108).
+class Design_711_711_CursorLevelsManager : public ActorBase {
+  GAME_ACTOR_SCRIPT(Design_711_711_CursorLevelsManager)
+  SKV_SCRIPT_ATTRIBUTE(bool, _InZone, "In_Zone", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _WasInZone, "Was_In_Zone", false);
+
+  void init() override;
+  void _event_Updating(double elapsed);
+  SKV_METHOD(_event_Updating);
+  void _event_HitsCursor(Ref<Collision> event);
+  SKV_METHOD(_event_HitsCursor);
+};
+
+// A costume button (actor type 770): take a costume that has become available, put
+// on an owned one, and show the state.
+class Design_450_450_BtnCostumesManager : public ActorBase {
+  GAME_ACTOR_SCRIPT(Design_450_450_BtnCostumesManager)
+  SKV_SCRIPT_ATTRIBUTE(Text, _CostumeID, "Costume_ID", "");
+  SKV_SCRIPT_ATTRIBUTE(bool, _CostumeUnlocked, "Costume_Unlocked", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Equipped, "Equipped", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _Visible, "Visible", false);
+
+  void init() override;
+  void _customEvent_update();
+  SKV_METHOD(_customEvent_update);
+  void _event_Updating(double elapsed);
+  SKV_METHOD(_event_Updating);
+  void _event_Drawing(runtime::Dynamic g, double x, double y);
+  SKV_METHOD(_event_Drawing);
+
+ private:
+  void equip();
+};
+
+}  // namespace scripts

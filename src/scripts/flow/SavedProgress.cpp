@@ -1,0 +1,133 @@
+#include "scripts/flow/SavedProgress.h"
+
+#include <cmath>
+
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/utils/Log.h"
+
+namespace scripts::flow {
+
+using runtime::Dynamic;
+
+namespace {
+
+enum class Kind { Any, Flag, Number, Text, LevelOrder };
+
+struct Rule {
+  Kind kind = Kind::Any;
+  double low = 0, high = 0;  // numbers
+};
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool endsWith(const std::string& s, const char* suffix) {
+  const std::string tail(suffix);
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+constexpr double MANY = 1e9;               // counts of deaths and attempts
+constexpr double LONG_RUN = 1e7;           // seconds of a speedrun
+constexpr double TRACK_END = 2147483647;   // milliseconds into a track
+constexpr std::size_t LONGEST_TEXT = 256;
+constexpr std::size_t LONGEST_ORDER = 64;  // entries of the versus level order
+
+Rule ruleFor(const std::string& name) {
+  struct Number {
+    const char* name;
+    double high;
+  };
+  static constexpr Number NUMBERS[] = {
+      {"Attempts", MANY},          {"Deaths_Total", MANY},          {"Keys_Acquired", 5},
+      {"Keys_2_Acquired", 10},     {"Speedrun_Timer", LONG_RUN},    {"Speedrun_Timer_2", LONG_RUN},
+      {"Speedrun_Best", LONG_RUN}, {"Speedrun_Best_2", LONG_RUN},   {"Track_Title_Pos", TRACK_END},
+      {"Track_Gameplay_1_Pos", TRACK_END}, {"Track_Gameplay_2_Pos", TRACK_END},
+      {"Track_Boss_1_Pos", TRACK_END},     {"Track_Boss_2_Pos", TRACK_END},
+      {"Volume", 100},             {"Volume_Music", 100},           {"Color_R", 255},
+      {"Color_G", 255},            {"Color_B", 255},                {"2P_Score_P1", 5},
+      {"2P_Score_P2", 5},          {"2P_Level_Limit", 13},
+  };
+  for (const Number& n : NUMBERS)
+    if (name == n.name) return {Kind::Number, 0, n.high};
+  static constexpr const char* TEXTS[] = {"Language", "Costume_Equipped", "Portal_Highlight", "Recent_World",
+                                          "Recent_Level"};
+  for (const char* t : TEXTS)
+    if (name == t) return {Kind::Text};
+  if (name == "2P_Level_Order") return {Kind::LevelOrder};
+  static constexpr const char* FLAGS[] = {
+      "Game_Conquered",   "Game_Part_2_Conquered", "Game_Part_3_Conquered", "New_Costume_Badge",
+      "Speedrunning",     "Speedrun_Unlocked",     "Key_Counter_Visible",   "Key_Counter_2_Visible",
+      "Track_Needs_To_Change", "First_Time_Playing", "Fullscreen",          "Secret_1_Unlocked",
+      "Game_Over_Occurred", "Just_Refreshing",     "Controller_Being_Used",
+  };
+  for (const char* f : FLAGS)
+    if (name == f) return {Kind::Flag};
+  if (startsWith(name, "World_") || startsWith(name, "Steam_Ach_")) return {Kind::Flag};
+  if (startsWith(name, "Costume_") && name != "Costume_Equipped") return {Kind::Flag};
+  if ((startsWith(name, "Key_") || startsWith(name, "Key2_")) && endsWith(name, "_Got")) return {Kind::Flag};
+  return {};
+}
+
+bool inRange(const Dynamic& v, double low, double high) {
+  if (!v.isNumber()) return false;
+  const double x = v.getFloat();
+  return std::isfinite(x) && x >= low && x <= high;
+}
+
+std::string shortText(const Dynamic& v) {
+  std::string t = runtime::toText(v);
+  return t.size() > 40 ? t.substr(0, 40) + "..." : t;
+}
+
+}  // namespace
+
+bool SavedProgress::acceptable(const std::string& name, const Dynamic& value) {
+  if (value.isNull()) return true;  // absent: read as false, 0 or no text
+  const Rule rule = ruleFor(name);
+  switch (rule.kind) {
+    case Kind::Any: return true;
+    case Kind::Flag: return value.isBool();
+    case Kind::Number: return inRange(value, rule.low, rule.high);
+    case Kind::Text: return value.isString() && value.getString().size() <= LONGEST_TEXT;
+    case Kind::LevelOrder: {
+      if (!value.isArray() || !value.getArray() || value.getArray()->size() > LONGEST_ORDER) return false;
+      for (const Dynamic& entry : *value.getArray())
+        if (!entry.isNull() && !inRange(entry, 0, 1)) return false;
+      return true;
+    }
+  }
+  return true;
+}
+
+Dynamic SavedProgress::startingValue(const std::string& name) {
+  auto* model = zorbyne::models::GameModel::instance.get();
+  if (!model || !model->gameAttributes) return Dynamic();
+  Dynamic v = model->gameAttributes->get(name);
+  // A list is shared with the data, and the game changes its lists in place.
+  if (v.isArray() && v.getArray()) return Dynamic(runtime::makeArray(*v.getArray()));
+  return v;
+}
+
+std::vector<std::string> SavedProgress::repair() {
+  std::vector<std::string> repaired;
+  using zorbyne::behavior::Script;
+  runtime::MapRef attributes = runtime::notNull(Script::engine).getGameAttributes();
+  if (!attributes) return repaired;
+  for (const std::string& name : attributes->keys()) {
+    const Dynamic value = attributes->get(name);
+    if (acceptable(name, value)) continue;
+    Dynamic start = startingValue(name);
+    if (!acceptable(name, start)) start = Dynamic();
+    zorbyne::utils::Log::warn("Saved data \"mySave\": " + name + " held " + shortText(value) + "; " +
+                              (start.isNull() ? std::string("dropped") : "reset to " + shortText(start)));
+    if (start.isNull()) {
+      attributes->remove(name);
+    } else {
+      attributes->set(name, start);
+    }
+    repaired.push_back(name);
+  }
+  return repaired;
+}
+
+}  // namespace scripts::flow

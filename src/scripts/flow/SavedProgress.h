@@ -1,0 +1,29 @@
+// The saved progress as the game reads it back. "mySave" is a file a player can edit
+// or damage, and loading copies every field into the game attributes: each attribute
+// the game flow reads must hold the kind and range the game gives it. A bad value is
+// replaced by the game data's starting value (dropped when the data has none), with a
+// logged warning, so that a broken save gives a working game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/Dynamic.h"
+
+namespace scripts::flow {
+
+class SavedProgress {
+ public:
+  SavedProgress() = delete;
+
+  // Whether the value is one the game accepts for the attribute of that name; names
+  // the flow does not read take any value.
+  static bool acceptable(const std::string& name, const runtime::Dynamic& value);
+  // Checks every game attribute; returns the names of those put back to their
+  // starting values.
+  static std::vector<std::string> repair();
+  // The starting value of the game data, a list copied, or null.
+  static runtime::Dynamic startingValue(const std::string& name);
+};
+
+}  // namespace scripts::flow

@@ -1,0 +1,147 @@
+#include "scripts/flow/SceneEvents_61.h"
+
+#include "platform/input/Joystick.h"
+#include "platform/steam/SteamWrap.h"
+#include "runtime/Convert.h"
+#include "scripts/flow/FlowTables.h"
+#include "scripts/flow/FlowToolkit.h"
+#include "scripts/flow/SavedProgress.h"
+#include "zorbyne/Input.h"
+
+namespace scripts {
+
+using namespace flow;
+using runtime::Dynamic;
+
+namespace {
+
+// The achievements the start-up sends again, in order. A row with a condition
+// grants its achievement when the condition holds; "Second_Ending" is sent without
+// its guard being written.
+struct Resend {
+  const char* id;
+  bool (*condition)();
+  bool writeGuard;
+};
+
+bool anyDeath() { return number("Deaths_Total") > 0; }
+bool firstPartConquered() { return flag("Game_Conquered"); }
+bool secondPartConquered() { return flag("Game_Part_2_Conquered"); }
+bool fiveKeys() { return !attribute("Keys_Acquired").isNull() && number("Keys_Acquired") == 5; }
+bool thousandDeaths() { return number("Deaths_Total") >= 1000; }
+
+constexpr Resend RESENDS[] = {
+    {"First_Death", anyDeath, true},
+    {"All_Coins", nullptr, true},
+    {"First_Ending", firstPartConquered, true},
+    {"Second_Ending", secondPartConquered, false},
+    {"Secret_Level", nullptr, true},
+    {"Find_Five_Keys", fiveKeys, true},
+    {"Speedrun_Part_1", nullptr, true},
+    {"Speedrun_Part_2", nullptr, true},
+    {"1000_Deaths", thousandDeaths, true},
+    {"Bullet_Dodger", nullptr, true},
+    {"Speedier_Part_1", nullptr, true},
+    {"Speedier_Part_2", nullptr, true},
+    {"Speediest_Part_1", nullptr, true},
+    {"Speediest_Part_2", nullptr, true},
+};
+
+}  // namespace
+
+void SceneEvents_61::init() {
+  platform::SteamWrap::init(SKV_STORE_APP_ID);
+  after(100, [this] { _customEvent_steam_achievements(); });
+  setFullScreen(flag("Fullscreen"));
+  after(50, [this] { load(); });
+  prepareLevelOrder();
+  after(100, [this] { languageDefault(); });
+  after(50, [this] { detectGamepads(); });
+  addListener(engine->whenUpdated, handler("_event_Updating"));
+}
+
+// Two empty entries more; a new list, since the data's own is shared with the game.
+void SceneEvents_61::prepareLevelOrder() {
+  const Dynamic order = attribute("2P_Level_Order");
+  runtime::ArrayRef longer = runtime::makeArray();
+  if (order.isArray() && order.getArray()) *longer = *order.getArray();
+  longer->emplace_back();
+  longer->emplace_back();
+  setGameAttribute("2P_Level_Order", longer);
+}
+
+void SceneEvents_61::load() {
+  Script::loadGame(SAVE, runtime::makeFunction([this](const runtime::Args&) {
+    onLoaded();
+    return Dynamic();
+  }));
+}
+
+void SceneEvents_61::onLoaded() {
+  // A save edited by hand or damaged must still give a working game.
+  SavedProgress::repair();
+  setFullScreen(flag("Fullscreen"));
+  if (!attribute("Volume").isNull()) Script::setVolumeForAllSounds(number("Volume") / 100);
+  after(50, [] { Script::shoutToScene("_customEvent_LoadControls", nullptr); });
+  _ReadyToTransition = true;
+}
+
+void SceneEvents_61::languageDefault() {
+  if (text("Language") == "Null") setGameAttribute("Language", "English");
+}
+
+void SceneEvents_61::_customEvent_steam_achievements() {
+  for (const Resend& row : RESENDS) {
+    const std::string guard = std::string("Steam_Ach_") + row.id;
+    const bool held = flag(guard);
+    if (row.condition && row.condition() && !held) {
+      if (row.writeGuard) setGameAttribute(guard, true);
+      platform::SteamWrap::setAchievement(row.id);
+    } else if (held) {
+      platform::SteamWrap::setAchievement(row.id);
+    }
+  }
+}
+
+void SceneEvents_61::_event_Updating(double) {
+  if (!behaviorEnabled() || !_ReadyToTransition) return;
+  _ReadyToTransition = false;
+  for (const char* track : {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos",
+                            "Track_Boss_2_Pos"})
+    setGameAttribute(track, 0);
+  setGameAttribute("Track_Needs_To_Change", true);
+  after(250, [this] { chooseScene(); });
+}
+
+void SceneEvents_61::chooseScene() {
+  if (flag("First_Time_Playing")) {
+    setGameAttribute("First_Time_Playing", false);
+    saveProgress();
+    switchWithFades(14, 0.25, 0);
+  } else {
+    Script::switchScene(49, nullptr, Script::createCrossfadeTransition(0.1));
+  }
+}
+
+// ---- the gamepad ----
+
+void SceneEvents_61::detectGamepads() {
+  _ConnectedControllers = runtime::makeArray();
+  for (const auto& [id, joystick] : platform::Joystick::devices())
+    if (joystick) _ConnectedControllers->push_back(Dynamic(joystick->name));
+  setGameAttribute("Controller_Being_Used", !_ConnectedControllers->empty());
+  after(150, [this] { chooseGamepadModel(); });
+}
+
+void SceneEvents_61::chooseGamepadModel() {
+  std::string first;
+  if (_ConnectedControllers && !_ConnectedControllers->empty()) first = runtime::toText(_ConnectedControllers->front());
+  const char layout = padLayoutFor(first);
+  after(50, [this, layout] { mapGamepad(layout); });
+}
+
+void SceneEvents_61::mapGamepad(char layout) {
+  for (const PadBinding& b : padLayout(layout)) zorbyne::Input::mapJoystickButton(b.input, b.control);
+}
+
+}  // namespace scripts

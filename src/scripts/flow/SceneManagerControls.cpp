@@ -1,0 +1,146 @@
+// The scene manager's in-level controls: the first movement press, the cursor, the
+// extra jump controls, the two skips onto the exit door and the on-screen buttons.
+#include "runtime/Convert.h"
+#include "scripts/flow/Design_236_236_SceneManager.h"
+#include "scripts/flow/FlowToolkit.h"
+
+namespace scripts {
+
+using namespace flow;
+using runtime::Dynamic;
+
+namespace {
+
+constexpr std::int32_t MOUSE_CURSOR = 1069;
+
+// A button lights only from its idle look and goes out only from its lit one; the
+// buttons are optional, as a desktop level has none.
+void light(const ActorRef& button) {
+  if (button && button->getAnimation() == "A_Light") button->setAnimation("B_Light");
+}
+void unlight(const ActorRef& button) {
+  if (button && button->getAnimation() == "B_Light") button->setAnimation("A_Light");
+}
+
+}  // namespace
+
+void Design_236_236_SceneManager::levelStarted(bool pressed) {
+  if (!behaviorEnabled()) return;
+  if (pressed && !_GameStarted) _GameStarted = true;
+}
+
+void Design_236_236_SceneManager::_event_Keyboard(bool pressed, bool) { levelStarted(pressed); }
+void Design_236_236_SceneManager::_event_Keyboard2(bool pressed, bool) { levelStarted(pressed); }
+void Design_236_236_SceneManager::_event_Keyboard3(bool pressed, bool) { levelStarted(pressed); }
+void Design_236_236_SceneManager::_event_Keyboard4(bool pressed, bool) { levelStarted(pressed); }
+void Design_236_236_SceneManager::_event_Keyboard5(bool pressed, bool) { levelStarted(pressed); }
+void Design_236_236_SceneManager::_event_Keyboard6(bool pressed, bool) { levelStarted(pressed); }
+
+void Design_236_236_SceneManager::cancelSpeedrun() {
+  if (!flag("Speedrunning")) return;
+  setGameAttribute("Speedrunning", false);
+  setGameAttribute("Speedrun_Timer_2", 0);
+  setGameAttribute("Speedrun_Timer", 0);
+}
+
+void Design_236_236_SceneManager::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  const double mouseX = Script::getMouseX(), mouseY = Script::getMouseY();
+  if (mouseX != _MouseX || mouseY != _MouseY) {
+    for (Actor& cursor : liveActorsOfType(MOUSE_CURSOR)) cursor.enableActorDrawing();
+    _MouseX = mouseX;
+    _MouseY = mouseY;
+  }
+  // Outside the jetpack scenes both mappings apply, so one press taps "P1jump" twice.
+  if (Script::getCurrentSceneName().substr(0, 9) != "y_Jetpack") {
+    if (Script::isKeyPressed("P0jump")) tapControl("P1jump");
+    if (Script::isKeyPressed("Nav_Select")) tapControl("P1jump");
+  }
+  if (!_Jetpacking) {
+    if (Script::isKeyPressed("P0jump")) tapControl("P1jump");
+    if (Script::isKeyPressed("Nav_Select")) tapControl("P1jump");
+  }
+  if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {
+    cancelSpeedrun();
+    skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692, 911});
+  }
+  if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {
+    cancelSpeedrun();
+    skipPlayersToDoor(_SkipDoorX, _SkipDoorY);
+  }
+  if (Script::isMousePressed() && 64 < mouseX && mouseX < 96 && mouseY < 96) countHiddenClick();
+}
+
+// Five clicks within one second of the first skip the level.
+void Design_236_236_SceneManager::countHiddenClick() {
+  _ClickCounter = _ClickCounter + 1;
+  if (!_Clicked) {
+    _Clicked = true;
+    after(1000, [this] {
+      _Clicked = false;
+      _ClickCounter = 0;
+    });
+  }
+  if (_ClickCounter == 5) {
+    cancelSpeedrun();
+    _ClickCounter = 0;
+    skipPlayersToDoor(_SkipDoorX, _SkipDoorY);
+  }
+}
+
+void Design_236_236_SceneManager::pressButton(const char* control, const ActorRef& button) {
+  Script::simulateKeyPress(control);
+  light(button);
+}
+
+void Design_236_236_SceneManager::releaseButton(const char* control, const ActorRef& button) {
+  Script::simulateKeyRelease(control);
+  unlight(button);
+}
+
+void Design_236_236_SceneManager::_event_TouchButtonControls(Dynamic event) {
+  if (!behaviorEnabled()) return;
+  const Point p = touchPosition(event);
+  if (p.y > 120) {
+    if (p.x <= 100) {
+      _temp = runtime::toText(Dynamic(p.x));
+      pressButton("P1left", _BtnLeft);
+    } else if (p.x < 200) {
+      pressButton("P1right", _BtnRight);
+    }
+  }
+  if (p.y > 120 && p.x >= Script::getScreenWidth() * 0.5) pressButton("P1jump", _BtnJump);
+}
+
+void Design_236_236_SceneManager::_event_DragButtonControls(Dynamic event) {
+  if (!behaviorEnabled()) return;
+  const Point p = touchPosition(event);
+  if (p.x < Script::getScreenWidth() * 0.5) {
+    if (Script::isKeyDown("P1left") && p.x > 100) {
+      releaseButton("P1left", _BtnLeft);
+      pressButton("P1right", _BtnRight);
+    }
+    if (Script::isKeyDown("P1right") && p.x <= 100) {
+      releaseButton("P1right", _BtnRight);
+      pressButton("P1left", _BtnLeft);
+    }
+    if (Script::isKeyDown("P1right") && p.x >= 200) releaseButton("P1right", _BtnRight);
+    if (Script::isKeyDown("P1left") && p.y < 120) releaseButton("P1left", _BtnLeft);
+    if (Script::isKeyDown("P1right") && p.y < 120) releaseButton("P1right", _BtnRight);
+  }
+  if (Script::isKeyDown("P1jump") && p.y < 120) releaseButton("P1jump", _BtnJump);
+}
+
+void Design_236_236_SceneManager::_event_ReleaseButtonControls(Dynamic event) {
+  if (!behaviorEnabled()) return;
+  const Point p = touchPosition(event);
+  if (p.y <= 64) return;
+  if (p.x <= 100) {
+    releaseButton("P1left", _BtnLeft);
+  } else if (p.x < 200) {
+    releaseButton("P1right", _BtnRight);
+  }
+  if (p.x > Script::getScreenWidth() * 0.5) releaseButton("P1jump", _BtnJump);
+}
+
+}  // namespace scripts

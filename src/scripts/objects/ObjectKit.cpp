@@ -1,0 +1,19 @@
+#include "scripts/objects/ObjectKit.h"
+
+#include "runtime/Convert.h"
+
+namespace scripts {
+
+bool hasTypeId(const ActorRef& actor, std::int32_t typeId) {
+  const auto& type = actor->getType();
+  return type && type->ID == typeId;
+}
+
+bool sceneManagerFlag(const char* field) {
+  Script* manager = sceneBehaviorScript("Scene_Manager");
+  if (!manager) return false;
+  if (!manager->getClass().findField(field)) throw runtime::InvalidCast();
+  return runtime::toBool(manager->getFieldByName(field));
+}
+
+}  // namespace scripts

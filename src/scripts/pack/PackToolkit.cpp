@@ -1,0 +1,199 @@
+#include "scripts/pack/PackToolkit.h"
+
+#include <cmath>
+
+#include "runtime/Convert.h"
+#include "runtime/Trace.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/utils/Log.h"
+
+namespace scripts {
+
+PackActorBehavior::PackActorBehavior(zorbyne::behavior::ScriptActor* a) : ActorBase(a) {
+  nameMap->set("Actor", runtime::Dynamic("actor"));
+}
+
+}  // namespace scripts
+
+namespace scripts::pack {
+
+using zorbyne::utils::Log;
+
+// ---- values and texts ----
+
+double asNumber(const Dynamic& v) { return Script::asNumber(v); }
+bool asBoolean(const Dynamic& v) { return Script::asBoolean(v); }
+bool hasValue(const Dynamic& v) { return Script::hasValue(v); }
+std::string textOf(const Dynamic& v) { return runtime::toText(v); }
+std::string textOf(const Text& t) { return t.isNull() ? std::string("null") : t.str(); }
+bool isEmptyText(const Text& t) { return !t.isNull() && t.str().empty(); }
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string replaceAll(std::string_view text, std::string_view part, std::string_view with) {
+  if (part.empty()) return std::string(text);
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, from)) {
+    out.append(text.substr(from, at - from));
+    out.append(with);
+    from = at + part.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+// ---- lists and maps ----
+
+ArrayRef newList() { return runtime::makeArray(); }
+MapRef newMap() { return runtime::makeMap(); }
+ArrayRef listOf(const Dynamic& v) { return v.isArray() ? v.getArray() : nullptr; }
+MapRef mapOf(const Dynamic& v) { return v.isMap() ? v.getMap() : nullptr; }
+ArrayRef copyList(const ArrayRef& list) { return list ? runtime::makeArray(*list) : newList(); }
+std::size_t sizeOf(const ArrayRef& list) { return list ? list->size() : 0; }
+
+Dynamic elementAt(const ArrayRef& list, std::size_t i) {
+  return list && i < list->size() ? (*list)[i] : Dynamic();
+}
+
+bool listContains(const ArrayRef& list, const Dynamic& v) {
+  if (!list) return false;
+  for (std::size_t i = list->size(); i-- > 0;)
+    if (runtime::equals((*list)[i], v)) return true;
+  return false;
+}
+
+Dynamic entryOf(const MapRef& map, std::string_view key) { return map ? map->get(key) : Dynamic(); }
+bool hasKey(const MapRef& map, std::string_view key) { return map && map->exists(key); }
+
+// ---- settings texts ----
+
+ArrayRef split(std::string_view text, std::string_view separator) {
+  auto out = newList();
+  if (separator.empty()) {
+    out->push_back(Dynamic(text));
+    return out;
+  }
+  std::size_t from = 0;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
+    out->push_back(Dynamic(text.substr(from, at - from)));
+    from = at + separator.size();
+  }
+  out->push_back(Dynamic(text.substr(from)));
+  return out;
+}
+
+ArrayRef splitCached(MapRef& cache, std::string_view key, std::string_view text, std::string_view separator) {
+  if (!cache) cache = newMap();
+  if (ArrayRef stored = listOf(cache->get(key))) return stored;
+  ArrayRef pieces = split(text, separator);
+  cache->set(key, pieces);
+  return pieces;
+}
+
+// ---- indexes from data ----
+
+std::optional<std::size_t> dataIndex(double index, std::string_view what) {
+  if (std::isnan(index) || index < 0 || std::trunc(index) > static_cast<double>(MAX_DATA_INDEX)) {
+    Log::warn("Index " + runtime::formatNumber(index) + " refused for " + std::string(what) +
+              " (a whole number from 0 to " + std::to_string(MAX_DATA_INDEX) + " is expected)");
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(std::trunc(index));
+}
+
+bool setListElement(const ArrayRef& list, double index, const Dynamic& value, std::string_view what) {
+  if (!list) return false;
+  auto i = dataIndex(index, what);
+  if (!i) return false;
+  if (*i >= list->size()) list->resize(*i + 1);
+  (*list)[*i] = value;
+  return true;
+}
+
+// ---- named values ----
+
+NamedValue namedValue(Actor& actor, const std::string& scope, const std::string& name) {
+  Actor* a = &actor;
+  if (scope == "[Local]")
+    return {[a, name] { return a->getActorValue(name); }, [a, name](const Dynamic& v) { a->setActorValue(name, v); },
+            true, "the actor value " + name};
+  if (scope == "[Global]")
+    return {[name] { return gameAttribute(name); }, [name](const Dynamic& v) { setGameAttribute(name, v); }, true,
+            "the game attribute " + name};
+  return {[a, scope, name] { return a->getValue(scope, name); },
+          [a, scope, name](const Dynamic& v) { a->setValue(scope, name, v); }, false,
+          "the attribute " + name + " of " + scope};
+}
+
+void writeNamedValue(const NamedValue& target, const std::string& form, const Dynamic& value) {
+  if (form == "-") target.set(value);
+  if (contains(form, "List:")) {
+    if (target.makesMissing && target.get().isNull()) target.set(newList());
+    if (ArrayRef list = listOf(target.get())) setListElement(list, asNumber(Dynamic(removeAll(form, "List:"))), value, target.what);
+    else Log::warn(target.what + " holds no list");
+  }
+  if (contains(form, "Map:")) {
+    if (target.makesMissing && target.get().isNull()) target.set(newMap());
+    if (MapRef map = mapOf(target.get())) map->set(removeAll(form, "Map:"), value);
+    else Log::warn(target.what + " holds no map");
+  }
+}
+
+// ---- messages and attributes by name ----
+
+Dynamic shoutEvent(Actor& actor, std::string_view name, const ArrayRef& args) {
+  return actor.shout(customEvent(name), args);
+}
+Dynamic sayEvent(Actor& actor, const std::string& behaviorName, std::string_view name, const ArrayRef& args) {
+  return actor.say(behaviorName, customEvent(name), args);
+}
+Dynamic shoutBlock(Actor& actor, std::string_view name, const ArrayRef& args) {
+  return actor.shout(customBlock(name), args);
+}
+Dynamic sayBlock(Actor& actor, const std::string& behaviorName, std::string_view name, const ArrayRef& args) {
+  return actor.say(behaviorName, customBlock(name), args);
+}
+Dynamic shoutSceneEvent(std::string_view name, const ArrayRef& args) {
+  return Script::shoutToScene(customEvent(name), args);
+}
+Dynamic saySceneEvent(const std::string& behaviorName, std::string_view name, const ArrayRef& args) {
+  return Script::sayToScene(behaviorName, customEvent(name), args);
+}
+Dynamic saySceneBlock(const std::string& behaviorName, std::string_view name, const ArrayRef& args) {
+  return Script::sayToScene(behaviorName, customBlock(name), args);
+}
+
+Dynamic attributeOf(Actor& actor, const std::string& behaviorName, const std::string& attribute) {
+  if (!actor.hasBehavior(behaviorName)) return Dynamic();
+  return actor.getValue(behaviorName, attribute);
+}
+
+void disableEach(Actor& actor, const ArrayRef& behaviorNames) {
+  for (std::size_t i = 0; i < sizeOf(behaviorNames); ++i) {
+    const std::string name = textOf(elementAt(behaviorNames, i));
+    if (actor.hasBehavior(name)) actor.disableBehavior(name);
+  }
+}
+
+void enableEach(Actor& actor, const ArrayRef& behaviorNames) {
+  for (std::size_t i = 0; i < sizeOf(behaviorNames); ++i) {
+    const std::string name = textOf(elementAt(behaviorNames, i));
+    if (actor.hasBehavior(name)) actor.enableBehavior(name);
+  }
+}
+
+// ---- engine services ----
+
+zorbyne::Engine& gameEngine() { return runtime::notNull(zorbyne::Engine::engine); }
+Dynamic gameAttribute(const std::string& name) { return Script::getGameAttribute(name); }
+void setGameAttribute(const std::string& name, const Dynamic& value) { Script::setGameAttribute(name, value); }
+
+// ---- trace ----
+
+void packTrace(const std::string& text, const Script& from, const char* method) {
+  runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
+  runtime::trace(text, site);
+}
+
+}  // namespace scripts::pack

@@ -1,0 +1,248 @@
+// The pack toolkit: what every behaviour of the general behaviour pack shares. The
+// pack's behaviours know no game script and no other pack class: content attaches
+// them, and they reach one another only by display name, field name and message name.
+//
+// A pack behaviour (see Behaviors_31.h for three worked examples):
+//
+//   class Design_700_700_Example : public PackActorBehavior {    // PackSceneBehavior on the scene
+//     PACK_ACTOR_BEHAVIOR(Design_700_700_Example)
+//     // Every attribute once, in the order of the behaviour's name map, with the
+//     // display name and the default; the data writes them by display name, other
+//     // behaviours read and write them by field name (getValue / setValue).
+//     SKV_SCRIPT_ATTRIBUTE(Text, _Keys, "Keys", "up|down");      // a text that may be null
+//     SKV_SCRIPT_ATTRIBUTE(double, _Time, "Time", 0);
+//     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _Settings, "Settings", defaultSettings());
+//     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);
+//     // The five attributes of the text database and its event, when the Part has them:
+//     SKV_SCRIPT_ATTRIBUTE(Text, _TextDatabaseFileName, "Text Database File Name", "");
+//     SKV_SCRIPT_ATTRIBUTE(Text, _UsedFileName, "Used File Name", "");
+//     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _TextDatabase, "Text Database", pack::newMap());
+//     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _DummyMap, "Dummy Map", nullptr);
+//     SKV_SCRIPT_ATTRIBUTE(Text, _TexttoDraw, "Text to Draw", "");
+//     void _customEvent_TextFromFile() { pack::textFromFile(*this); }   // TextDatabase.h
+//     SKV_METHOD(_customEvent_TextFromFile);
+//
+//     void init() override {
+//       _BehaviorSplitValues = pack::newMap();
+//       addListener(self().whenUpdated, handler("_event_Updated"));
+//     }
+//     void _event_Updated(double) {
+//       if (!behaviorEnabled()) return;
+//       _Time += pack::STEP_SECONDS;                          // pack clocks: 0.01 a step
+//       runtime::ArrayRef parts = pack::splitCached(_BehaviorSplitValues, pack::textOf(_Keys), ",");
+//       const double x = pack::pieceNumber(parts, 1);          // a missing piece reads as 0
+//       pack::shoutEvent(self(), pack::pieceText(parts, 0));  // "_customEvent_" + name
+//     }
+//     SKV_METHOD(_event_Updated);
+//   };
+//
+// A list or map default comes from a static function of the class (a macro argument
+// cannot hold a braced list). Text attributes are `Text`, which can be null: a
+// default "none" is nullptr, "empty" is "". `textOf(Text)` gives "null" for null,
+// and `isEmptyText` is the pack's "empty (a null text counts as not empty)".
+//
+// Values and texts follow the script block API: `asNumber`, `asBoolean`, `hasValue`,
+// the text of a value is runtime::toText ("%.15g" numbers, "null" for null). Lists
+// and maps of the data are runtime::ArrayRef and runtime::MapRef (text-keyed, in
+// insertion order); a null list walks as an empty one. Settings texts are split with
+// `split` (empty pieces kept, as the data's separators expect) and read piece by
+// piece with `piece`/`pieceText`/`pieceNumber`, so a short text reads as null, "null"
+// or 0 beyond its end instead of failing.
+//
+// Indexes that come from data and name a place in a list (`List:3`, a slot number)
+// go through `dataIndex`/`setListElement`: not-a-number, negative and huge indexes
+// are refused with a logged warning, since a list grows to the index it is given.
+// Settings that write a named value ("Value,Score,[Local],List:2,10") go through
+// `namedValue`/`writeNamedValue`.
+//
+// Messages: `shoutEvent`, `sayEvent`, `shoutBlock`, `sayBlock` and the scene forms
+// send "_customEvent_<name>" or "_customBlock_<Name>" through the engine's messages,
+// which skip disabled behaviours and warn about missing ones; a behaviour's own
+// events are plain method calls. `attributeOf` reads another behaviour's attribute
+// by display or field name and gives null, without a warning, for an actor that
+// lacks the behaviour (the pack skips such actors). `packTrace` writes the pack's
+// informational messages to the program-wide trace output, as plain trace records
+// with the behaviour's class and method as their place.
+//
+// Where a setting can make a number not-a-number, write each test the way round
+// that lets not-a-number fail it (`if (!(bottom >= feet)) return;`), as the pack's
+// rules expect comparisons with such a number to fail.
+//
+// Content: the pack's behaviours are declared in content/behaviors/pack.json with
+// behaviour id 9000 + the number in the class name (the actor scripts take the
+// actor types' ids), every attribute in class order (PackDemoTest holds the list to
+// the class); list and map values in the vrkc forms. Tests build scenes with the
+// game kit (gamekit::Value::typed / list / map for groups, actor types, fonts, lists
+// and maps) and tests/scripts/pack/PackCourse.h, with the label `pack`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/Dynamic.h"
+#include "scripts/support/Support.h"
+
+namespace zorbyne {
+class Engine;
+}
+
+namespace scripts {
+
+// The base of the pack's actor behaviours: the name map also maps "Actor" to the
+// script's `actor` field, as the pack's behaviours declare.
+class PackActorBehavior : public ActorBase {
+ public:
+  explicit PackActorBehavior(zorbyne::behavior::ScriptActor* a);
+};
+
+// The base of the pack's scene behaviours.
+class PackSceneBehavior : public SceneBase {};
+
+}  // namespace scripts
+
+// Opens a pack behaviour class `scripts.<Self>` on an actor or on the scene.
+#define PACK_ACTOR_BEHAVIOR(Self_)                                                    \
+  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)               \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
+                  ::zorbyne::behavior::ScriptHost*)                                   \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
+      : ::scripts::PackActorBehavior(a) {}
+#define PACK_SCENE_BEHAVIOR(Self_)                                                    \
+  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)               \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) {}
+
+namespace scripts::pack {
+
+using runtime::ArrayRef;
+using runtime::Dynamic;
+using runtime::MapRef;
+
+// Pack clocks count a fixed 0.01 s for every 10 ms update step.
+inline constexpr double STEP_SECONDS = 0.01;
+// The degree/radian factors the pack's formulas are written with.
+inline constexpr double DEGREES_PER_RADIAN = 57.29577951308402;
+inline constexpr double RADIANS_PER_DEGREE = 0.01745329251994278;
+
+// ---- values and texts ----
+
+double asNumber(const Dynamic& v);
+bool asBoolean(const Dynamic& v);
+bool hasValue(const Dynamic& v);
+// The text form of a value: "null" for null, numbers as "%.15g" ("1", not "1.0").
+std::string textOf(const Dynamic& v);
+std::string textOf(const Text& t);
+// A text attribute that counts as empty: the empty text only, never null.
+bool isEmptyText(const Text& t);
+
+bool contains(std::string_view text, std::string_view part);
+// Every occurrence of `part` replaced, left to right.
+std::string replaceAll(std::string_view text, std::string_view part, std::string_view with);
+inline std::string removeAll(std::string_view text, std::string_view part) { return replaceAll(text, part, ""); }
+
+// ---- lists and maps ----
+
+ArrayRef newList();
+MapRef newMap();
+// The list a value holds, or null.
+ArrayRef listOf(const Dynamic& v);
+MapRef mapOf(const Dynamic& v);
+// A new list with the same elements (the elements are not copied); empty for null.
+ArrayRef copyList(const ArrayRef& list);
+std::size_t sizeOf(const ArrayRef& list);
+// The element at i; null beyond the end or for a null list.
+Dynamic elementAt(const ArrayRef& list, std::size_t i);
+// Whether the list holds a value equal to v (compared as dynamic values).
+bool listContains(const ArrayRef& list, const Dynamic& v);
+// The value under the key; null for a missing key or a null map.
+Dynamic entryOf(const MapRef& map, std::string_view key);
+bool hasKey(const MapRef& map, std::string_view key);
+
+// ---- settings texts ----
+
+// Cuts the text at every occurrence of the separator; empty pieces are kept, and an
+// empty text gives one empty piece. Each piece is a text.
+ArrayRef split(std::string_view text, std::string_view separator);
+// Piece i of a split text: null beyond its end (read as "null" text, 0 number,
+// false Bool).
+inline Dynamic piece(const ArrayRef& pieces, std::size_t i) { return elementAt(pieces, i); }
+inline std::string pieceText(const ArrayRef& pieces, std::size_t i) { return textOf(piece(pieces, i)); }
+inline double pieceNumber(const ArrayRef& pieces, std::size_t i) { return asNumber(piece(pieces, i)); }
+inline bool pieceBool(const ArrayRef& pieces, std::size_t i) { return asBoolean(piece(pieces, i)); }
+// The split cache (`_BehaviorSplitValues`): the pieces stored under `key`, split from
+// `text` and stored on first use. A null cache is made first.
+ArrayRef splitCached(MapRef& cache, std::string_view key, std::string_view text, std::string_view separator);
+inline ArrayRef splitCached(MapRef& cache, std::string_view text, std::string_view separator) {
+  return splitCached(cache, text, text, separator);
+}
+
+// ---- indexes from data ----
+
+// The most elements a list may be grown to by an index taken from data.
+inline constexpr std::size_t MAX_DATA_INDEX = 9999;
+// A list index given by data, cut to a whole number: not-a-number, negative or above
+// MAX_DATA_INDEX is refused with a warning naming `what`.
+std::optional<std::size_t> dataIndex(double index, std::string_view what);
+// list[index] = value, the list growing with nulls when the index lies past its end;
+// false (and the warning) when the index is refused or there is no list.
+bool setListElement(const ArrayRef& list, double index, const Dynamic& value, std::string_view what);
+
+// ---- named values of the pack's settings ----
+
+// One value that a setting names in a scope: "[Local]" the actor's own value store,
+// "[Global]" the game attributes, any other scope the attribute (by field name) of
+// the actor's behaviour of that display name.
+struct NamedValue {
+  std::function<Dynamic()> get;
+  std::function<void(const Dynamic&)> set;
+  // Whether a missing list or map is made and stored before an element is written;
+  // a behaviour's attribute is not made.
+  bool makesMissing = false;
+  std::string what;  // names the value in warnings
+};
+NamedValue namedValue(Actor& actor, const std::string& scope, const std::string& name);
+// Writes by the form of the setting: "-" the value itself; a form holding "List:"
+// one element of the list (the index after it, see setListElement); one holding
+// "Map:" one entry of the map (the key after it). The three are tested in turn.
+void writeNamedValue(const NamedValue& target, const std::string& form, const Dynamic& value);
+
+// ---- messages and attributes by name ----
+
+inline std::string customEvent(std::string_view name) { return "_customEvent_" + std::string(name); }
+inline std::string customBlock(std::string_view name) { return "_customBlock_" + std::string(name); }
+// To every enabled behaviour of the actor / the scene, or to the one of that name.
+Dynamic shoutEvent(Actor& actor, std::string_view name, const ArrayRef& args = nullptr);
+Dynamic sayEvent(Actor& actor, const std::string& behaviorName, std::string_view name,
+                 const ArrayRef& args = nullptr);
+Dynamic shoutBlock(Actor& actor, std::string_view name, const ArrayRef& args = nullptr);
+Dynamic sayBlock(Actor& actor, const std::string& behaviorName, std::string_view name,
+                 const ArrayRef& args = nullptr);
+Dynamic shoutSceneEvent(std::string_view name, const ArrayRef& args = nullptr);
+Dynamic saySceneEvent(const std::string& behaviorName, std::string_view name, const ArrayRef& args = nullptr);
+Dynamic saySceneBlock(const std::string& behaviorName, std::string_view name, const ArrayRef& args = nullptr);
+// The attribute (display or field name) of the actor's behaviour of that name; null,
+// without a warning, when the actor has no such behaviour.
+Dynamic attributeOf(Actor& actor, const std::string& behaviorName, const std::string& attribute);
+// Disables or enables each behaviour of the list (by the text of each entry) that the
+// actor has; the others are skipped.
+void disableEach(Actor& actor, const ArrayRef& behaviorNames);
+void enableEach(Actor& actor, const ArrayRef& behaviorNames);
+
+// ---- engine services the pack calls directly ----
+
+// The running engine; raises NullObjectReference between games.
+zorbyne::Engine& gameEngine();
+// The game attributes.
+Dynamic gameAttribute(const std::string& name);
+void setGameAttribute(const std::string& name, const Dynamic& value);
+
+// ---- messages to the trace output ----
+
+// A plain trace record (not a log record) with the script's class and the method.
+void packTrace(const std::string& text, const Script& from, const char* method);
+
+}  // namespace scripts::pack

@@ -1,0 +1,104 @@
+#include "scripts/pack/TextDatabase.h"
+
+#include <filesystem>
+
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/Assets.h"
+#include "scripts/pack/PackToolkit.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/utils/Log.h"
+
+namespace scripts::pack {
+
+namespace {
+
+constexpr std::string_view SEPARATOR = "=>";
+constexpr std::string_view REFERENCE = "FromFile:";
+constexpr std::string_view FROM_ATTRIBUTE = "Value:";
+constexpr const char* EVENT = "_customEvent_TextFromFile";
+
+bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Stage 1: the name in use after "Value:", and the file read into the database once.
+void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script& owner) {
+  if (isEmptyText(f.fileName)) return;
+  const std::string given = textOf(f.fileName);
+  if (contains(given, FROM_ATTRIBUTE)) {
+    f.usedFileName = textOf(gameAttribute(removeAll(given, FROM_ATTRIBUTE)));
+  } else {
+    f.usedFileName = f.fileName;
+  }
+  const std::string name = textOf(f.usedFileName);
+  std::string why;
+  std::optional<std::string> id = textFileId(name, &why);
+  if (!id) {
+    zorbyne::utils::Log::error("Text database file name " + quoted(name) + " refused: " + why);
+    return;
+  }
+  if (!platform::Assets::exists(*id)) {
+    packTrace("Text file " + quoted(name) + " doesn't exist.", owner, EVENT);
+    return;
+  }
+  if (!f.database) f.database = newMap();
+  if (f.database->exists(name)) return;
+  f.dummyMap = newMap();
+  readTextDatabase(platform::Assets::getText(*id).value_or(std::string()), *f.dummyMap);
+  f.database->set(name, std::make_shared<runtime::Map>(*f.dummyMap));
+}
+
+// Stage 2: a "FromFile:" text replaced by the file's text for its key.
+void lookUp(const TextDatabaseFields& f, const zorbyne::behavior::Script& owner) {
+  const std::string text = textOf(f.textToDraw);
+  if (!contains(text, REFERENCE)) return;
+  const std::string key = removeAll(text, REFERENCE);
+  const std::string name = textOf(f.usedFileName);
+  MapRef entries = mapOf(entryOf(f.database, name));
+  if (entries && entries->exists(key)) {
+    f.textToDraw = textOf(entries->get(key));
+    return;
+  }
+  packTrace("Text key " + quoted(key) + " for file " + quoted(name) + " not found.", owner, EVENT);
+}
+
+}  // namespace
+
+void textFromFile(const TextDatabaseFields& fields, const zorbyne::behavior::Script& owner) {
+  resolveAndLoad(fields, owner);
+  lookUp(fields, owner);
+}
+
+void readTextDatabase(std::string_view text, runtime::Map& into) {
+  ArrayRef lines = split(text, "\n");
+  for (const Dynamic& line : *lines) {
+    ArrayRef parts = split(line.getString(), SEPARATOR);
+    const std::string key = parts->front().getString();
+    if (parts->size() < 2) {
+      into.set(key, Dynamic("null"));
+    } else {
+      into.set(key, Dynamic(trimmed((*parts)[1].getString())));
+    }
+  }
+}
+
+std::optional<std::string> textFileId(std::string_view fileName, std::string* why) {
+  namespace fs = std::filesystem;
+  // Links are followed from the text folder of the library the ids are read from.
+  fs::path folder = "/";
+  if (auto library = platform::Assets::getLibrary("default")) {
+    std::error_code ec;
+    folder = fs::weakly_canonical(library->root() / fs::path(std::string(TEXT_FOLDER)), ec);
+    if (ec) folder = library->root();
+  }
+  if (!platform::resolveInsideFolder(folder, fileName, why)) return std::nullopt;
+  return std::string(TEXT_FOLDER) + std::string(fileName);
+}
+
+}  // namespace scripts::pack

@@ -1,0 +1,65 @@
+// The pack's text database: texts kept in key "=>" value files under assets/data/,
+// looked up by "FromFile:<key>". One component for every pack behaviour that carries
+// the five attributes and the event `_customEvent_TextFromFile` (see PackToolkit.h):
+//
+//   void _customEvent_TextFromFile() { pack::textFromFile(*this); }
+//   SKV_METHOD(_customEvent_TextFromFile);
+//
+//   _TexttoDraw = name;                                         // the caller's side
+//   if (pack::contains(_TexttoDraw.str(), "FromFile:")) _customEvent_TextFromFile();
+//
+// A file name may be "Value:<game attribute>", whose text is then the name. Since a
+// game attribute can come from saved data, every resolved name must stay inside
+// assets/data/: an empty name, an absolute one, one with a ".." step or one that a
+// link leads out of the folder is refused with a logged error and read as missing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/Dynamic.h"
+#include "scripts/support/Checked.h"
+
+namespace zorbyne::behavior {
+class Script;
+}
+
+namespace scripts::pack {
+
+// The folder the files live in, as an asset id prefix.
+inline constexpr std::string_view TEXT_FOLDER = "assets/data/";
+
+// The behaviour's fields the procedure works on.
+struct TextDatabaseFields {
+  const Text& fileName;    // _TextDatabaseFileName
+  Text& usedFileName;      // _UsedFileName
+  runtime::MapRef& database;  // _TextDatabase: file name -> (key -> text)
+  runtime::MapRef& dummyMap;  // _DummyMap: the map a file is read into
+  Text& textToDraw;        // _TexttoDraw: in and out
+};
+
+// `_customEvent_TextFromFile`: resolve and load the file (once per behaviour), then
+// replace a "FromFile:" text by the file's text for its key. The two messages go to
+// the trace output with the behaviour's class and the event as their place.
+void textFromFile(const TextDatabaseFields& fields, const zorbyne::behavior::Script& owner);
+
+template <class B>
+void textFromFile(B& b) {
+  textFromFile(TextDatabaseFields{b._TextDatabaseFileName, b._UsedFileName, b._TextDatabase, b._DummyMap,
+                                  b._TexttoDraw},
+               b);
+}
+
+// Enters every line of a file's text into the map: lines end at "\n" only; the key
+// is the text before the first "=>", unchanged; the text is the piece between the
+// first and a second "=>", trimmed of blanks and control characters 9 to 13; a line
+// without "=>" stores the text "null"; a later key replaces an earlier one.
+void readTextDatabase(std::string_view text, runtime::Map& into);
+
+// The asset id of a file of the text folder, or nothing (with the reason) when the
+// name is refused: empty, absolute, holding a NUL byte or a ".." step, or leading out
+// of the folder through a link.
+std::optional<std::string> textFileId(std::string_view fileName, std::string* why = nullptr);
+
+}  // namespace scripts::pack

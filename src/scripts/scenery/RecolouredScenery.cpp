@@ -1,0 +1,58 @@
+#include "scripts/scenery/RecolouredScenery.h"
+
+namespace scripts {
+
+void RecolouredScenery::init() {
+  if (setup_.hidden) self().disableActorDrawing();
+  if (setup_.alwaysSimulated) self().makeAlwaysSimulate(true);
+  colourImageLater(*this, _ImageOfSelf, setup_.delay);
+}
+
+void RecolouredScenery::_customEvent_color_reset() {
+  greyImageLater(*this, _ImageOfSelf, 10);
+}
+
+namespace {
+
+// The timeline of a debris piece, in ms after its creation.
+struct DebrisTimeline {
+  bool hiddenUntilColoured;
+  double colourAt;
+  std::int32_t smallest, largest;  // size in percent
+  std::int32_t fastestRise;
+  double shrinkAt, killAt;
+};
+constexpr DebrisTimeline BURST_DEBRIS{false, 10, 75, 210, 2, 100, 350};
+constexpr DebrisTimeline TRAIL_PARTICLE{true, 100, 25, 75, 1, 10, 260};
+
+template <class Piece>
+void startDebris(Piece& piece, const DebrisTimeline& t) {
+  Actor& a = piece.self();
+  a.makeAlwaysSimulate(true);
+  if (t.hiddenUntilColoured) a.disableActorDrawing();
+  a.moveToBottom();
+  piece._ImageOfSelf = imageOf(a);
+  piece.after(t.colourAt, [&piece, t] {
+    colourPass(piece.self(), piece._ImageOfSelf, {stored()});
+    if (t.hiddenUntilColoured) piece.self().enableActorDrawing();
+  });
+  piece._RandomSize = Script::randomInt(t.smallest, t.largest);
+  a.setYVelocity(-Script::randomInt(0, t.fastestRise));
+  a.growTo(piece._RandomSize / 100, piece._RandomSize / 100, 0.01, linear());
+  // The size is read when the shrink starts.
+  piece.after(t.shrinkAt, [&piece] {
+    const double scale = piece._RandomSize / 5 / 100;
+    piece.self().growTo(scale, scale, 0.25, linear());
+  });
+  piece.after(t.killAt, [&piece] { piece.self().shout("_customEvent_kill", nullptr); });
+}
+
+
+}  // namespace
+
+void ActorEvents_865::init() { startDebris(*this, BURST_DEBRIS); }
+void ActorEvents_865::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
+void ActorEvents_873::init() { startDebris(*this, TRAIL_PARTICLE); }
+void ActorEvents_873::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
+
+}  // namespace scripts

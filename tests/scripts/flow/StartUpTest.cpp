@@ -1,0 +1,401 @@
+// The start-up scene: the store, full screen and volume, the load of "mySave" and
+// its check, the language default, the versus level order, the achievement re-send,
+// the gamepad layouts and the choice between the first level and the hub.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "FlowScenes.h"
+#include "platform/input/InputDevices.h"
+#include "platform/store/SharedObject.h"
+#include "platform/store/StoreFiles.h"
+#include "scripts/flow/FlowTables.h"
+#include "scripts/flow/SceneEvents_61.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/utils/Utils.h"
+
+namespace {
+
+using namespace flowtest;
+using platform::store::SharedObject;
+using platform::store::StoreFiles;
+using scripts::SceneEvents_61;
+
+SceneBuilder startScene() {
+  registerStandIns();
+  SceneBuilder s(61, "Start");
+  s.behavior("scripts.SceneEvents_61");
+  return s;
+}
+
+// What a player saved before: written into the store before the load at 50 ms.
+void seedSave(std::initializer_list<std::pair<const char*, runtime::Dynamic>> values) {
+  auto store = SharedObject::getLocal("mySave", zorbyne::utils::Utils::localSavePath);
+  for (const auto& [k, v] : values) store->data->set(k, v);
+  store->flush();
+}
+
+// A save file as a person or a broken disk left it.
+void writeSaveFile(const std::string& text) {
+  std::ofstream out(StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath), std::ios::binary);
+  out << text;
+}
+
+std::size_t warningsAbout(const Game& g, const std::string& name) {
+  std::size_t n = 0;
+  for (const auto& line : g.log())
+    if (line.find("Saved data \"mySave\": " + name + " held") != std::string::npos) ++n;
+  return n;
+}
+
+// ---- the route ----
+
+TEST(StartUp, AFirstStartGoesToTheFirstLevelAndALaterOneToTheHub) {
+  auto game = Game::shipped(61);
+  game->step(29);
+  EXPECT_TRUE(game->switches().empty());
+  game->step();
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 14);
+  const Fades fades = runningFades(*game);
+  EXPECT_EQ(fades.leaveColor, 0);
+  EXPECT_EQ(fades.enterColor, 0);
+  EXPECT_EQ(fades.leaveSeconds, 0.25);
+  EXPECT_EQ(fades.enterSeconds, 0.25);
+  ASSERT_TRUE(game->saved());
+  EXPECT_FALSE(runtime::toBool(game->saved()->get("First_Time_Playing")));
+  EXPECT_EQ(storeCalls(*game, "init"), std::vector<std::string>{std::to_string(SKV_STORE_APP_ID)});
+  game->step(60);
+  EXPECT_EQ(game->sceneID(), 14);
+
+  // The next start, with that save and a death on record.
+  game.reset();
+  game = Game::shipped(61);
+  seedSave({{"First_Time_Playing", false}, {"Deaths_Total", 3}, {"Steam_Ach_First_Death", true}});
+  game->step(30);
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 49);
+  EXPECT_EQ(runningFades(*game).enterSeconds, 0.1);
+  EXPECT_EQ(runningFades(*game).leaveSeconds, 0);
+  game->step(60);
+  EXPECT_EQ(game->sceneID(), 49);
+  // Sent once, at 100 ms.
+  EXPECT_EQ(storeCalls(*game, "setAchievement"), std::vector<std::string>{"First_Death"});
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+}
+
+TEST(StartUp, TheMusicPositionsAreResetAndTheTrackChangeAsked) {
+  auto s = startScene();
+  s.gameAttribute("Track_Title_Pos", 500.0);
+  s.gameAttribute("Track_Boss_2_Pos", 800.0);
+  auto game = Game::build(s);
+  game->step(4);
+  EXPECT_EQ(num(*game, "Track_Title_Pos"), 500);
+  // The load at 50 ms readies the choice, which the update listener of the same step
+  // takes up at once.
+  game->step();
+  EXPECT_FALSE(game->sceneScript<SceneEvents_61>()._ReadyToTransition);
+  for (const char* t : {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos",
+                        "Track_Boss_2_Pos"}) {
+    EXPECT_TRUE(game->gameAttribute(t).isInt()) << t;
+    EXPECT_EQ(num(*game, t), 0) << t;
+  }
+  EXPECT_TRUE(truth(*game, "Track_Needs_To_Change"));
+}
+
+TEST(StartUp, LanguageDefaultAndTheLevelOrder) {
+  struct Case {
+    const char* language;  // nullptr: absent
+    const char* after;
+  };
+  for (const Case& c : {Case{"Null", "English"}, Case{"English", "English"}, Case{"French", "French"},
+                        Case{"null", "null"}, Case{nullptr, nullptr}}) {
+    auto s = startScene();
+    if (c.language) s.gameAttribute("Language", c.language);
+    auto game = Game::build(s);
+    // Two empty entries more at once: the data gives none here, so two in all.
+    const runtime::Dynamic order = game->gameAttribute("2P_Level_Order");
+    ASSERT_TRUE(order.isArray());
+    EXPECT_EQ(order.getArray()->size(), 2u);
+    EXPECT_TRUE((*order.getArray())[0].isNull());
+    game->step(9);
+    EXPECT_EQ(text(*game, "Language"), c.language ? c.language : "null");
+    game->step();
+    if (c.after) {
+      EXPECT_EQ(text(*game, "Language"), c.after);
+    } else {
+      EXPECT_TRUE(game->gameAttribute("Language").isNull());
+    }
+  }
+}
+
+TEST(StartUp, TheSavedFullScreenChoiceAndMasterVolumeAreApplied) {
+  auto s = startScene();
+  s.gameAttribute("Fullscreen", true);
+  auto game = Game::build(s);
+  // The data's choice at once.
+  EXPECT_TRUE(game->engine().isFullScreen);
+  seedSave({{"Fullscreen", false}, {"Volume", 0}});
+  game->step(5);
+  EXPECT_FALSE(game->engine().isFullScreen);
+  EXPECT_EQ(zorbyne::models::SoundChannel::masterVolume, 0);
+  game.reset();
+  zorbyne::models::SoundChannel::masterVolume = 1;
+
+  // Without a saved volume the master volume stays as it was.
+  game = Game::build(startScene());
+  seedSave({{"Fullscreen", true}});
+  game->step(5);
+  EXPECT_TRUE(game->engine().isFullScreen);
+  EXPECT_EQ(zorbyne::models::SoundChannel::masterVolume, 1);
+}
+
+// ---- achievements sent again ----
+
+struct ResendCase {
+  const char* name;
+  std::vector<std::pair<const char*, gamekit::Value>> attributes;
+  std::vector<std::string> sent;
+  std::vector<const char*> guardsSet;
+  std::vector<const char*> guardsUnset;
+};
+
+TEST(StartUpResend, RowByRow) {
+  const std::vector<ResendCase> cases = {
+      {"a death on record", {{"Deaths_Total", 3}}, {"First_Death"}, {"Steam_Ach_First_Death"}, {}},
+      {"no death", {{"Deaths_Total", 0}}, {}, {}, {"Steam_Ach_First_Death"}},
+      {"six keys", {{"Keys_Acquired", 6}}, {}, {}, {"Steam_Ach_Find_Five_Keys"}},
+      {"five keys", {{"Keys_Acquired", 5}}, {"Find_Five_Keys"}, {"Steam_Ach_Find_Five_Keys"}, {}},
+      {"999 deaths", {{"Deaths_Total", 999}}, {"First_Death"}, {}, {"Steam_Ach_1000_Deaths"}},
+      {"1000 deaths", {{"Deaths_Total", 1000}}, {"First_Death", "1000_Deaths"}, {"Steam_Ach_1000_Deaths"}, {}},
+      {"second part", {{"Game_Part_2_Conquered", true}}, {"Second_Ending"}, {}, {"Steam_Ach_Second_Ending"}},
+      {"first part", {{"Game_Conquered", true}}, {"First_Ending"}, {"Steam_Ach_First_Ending"}, {}},
+      // Held guards are sent in table order, with or without a condition.
+      {"held",
+       {{"Steam_Ach_Speediest_Part_2", true}, {"Steam_Ach_All_Coins", true}, {"Steam_Ach_Bullet_Dodger", true},
+        {"Steam_Ach_Secret_Level", true}, {"Steam_Ach_Second_Ending", true}},
+       {"All_Coins", "Second_Ending", "Secret_Level", "Bullet_Dodger", "Speediest_Part_2"},
+       {},
+       {}},
+  };
+  for (const ResendCase& c : cases) {
+    auto s = startScene();
+    for (const auto& [k, v] : c.attributes) s.gameAttribute(k, v);
+    auto game = Game::build(s);
+    game->step(9);
+    EXPECT_TRUE(storeCalls(*game, "setAchievement").empty()) << c.name;
+    game->step();
+    EXPECT_EQ(storeCalls(*game, "setAchievement"), c.sent) << c.name;
+    for (const char* g : c.guardsSet) EXPECT_TRUE(truth(*game, g)) << c.name << " " << g;
+    for (const char* g : c.guardsUnset) EXPECT_FALSE(truth(*game, g)) << c.name << " " << g;
+    // Nothing is saved by the re-send.
+    EXPECT_FALSE(game->saved()) << c.name;
+  }
+}
+
+// ---- a save edited by hand or damaged ----
+
+TEST(StartUpSave, BadValuesGetTheStartingValuesAndAWarning) {
+  auto s = startScene();
+  s.gameAttribute("Volume", 100);
+  s.gameAttribute("World_Pits", true);
+  auto game = Game::build(s);
+  writeSaveFile(R"({"format": "skarnveil-store", "version": 1, "data": {
+      "First_Time_Playing": false,
+      "Attempts": "lots",
+      "Deaths_Total": {"$float": "NaN"},
+      "Speedrun_Timer": {"$float": "Infinity"},
+      "Track_Title_Pos": 1e300,
+      "2P_Level_Order": 7,
+      "2P_Level_Limit": 100000000,
+      "World_Pits": "yes",
+      "World_Spikes": true,
+      "Language": 5,
+      "Volume": -3,
+      "Fullscreen": "no",
+      "Keys_Acquired": 2,
+      "Portal_Highlight": "Spikes",
+      "Something_Else": [1, 2, 3]
+  }})");
+  game->step(5);
+  for (const char* bad : {"Attempts", "Deaths_Total", "Speedrun_Timer", "Track_Title_Pos", "2P_Level_Order",
+                          "2P_Level_Limit", "World_Pits", "Language", "Volume", "Fullscreen"})
+    EXPECT_EQ(warningsAbout(*game, bad), 1u) << bad;
+  // Starting values where the data has one, else nothing.
+  EXPECT_EQ(num(*game, "Volume"), 100);
+  EXPECT_TRUE(truth(*game, "World_Pits"));
+  EXPECT_TRUE(game->gameAttribute("Attempts").isNull());
+  EXPECT_TRUE(game->gameAttribute("Deaths_Total").isNull());
+  EXPECT_TRUE(game->gameAttribute("Language").isNull());
+  // The good values stay.
+  EXPECT_TRUE(truth(*game, "World_Spikes"));
+  EXPECT_EQ(num(*game, "Keys_Acquired"), 2);
+  EXPECT_EQ(text(*game, "Portal_Highlight"), "Spikes");
+  EXPECT_TRUE(game->gameAttribute("Something_Else").isArray());
+  EXPECT_EQ(zorbyne::models::SoundChannel::masterVolume, 1);
+  // And the game goes on to the hub.
+  game->step(25);
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 49);
+  EXPECT_EQ(game->errors().size(), 0u) << game->errors().front();
+}
+
+TEST(StartUpSave, AnUnreadableSaveStartsLikeANewGame) {
+  auto s = startScene();
+  s.gameAttribute("First_Time_Playing", true);
+  auto game = Game::build(s);
+  writeSaveFile("{\"format\": \"skarnveil-store\", \"version\": 1, \"data\": {\"Deaths_T");
+  game->step(30);
+  std::size_t reported = 0;
+  for (const auto& line : game->log())
+    if (line.find("could not be read") != std::string::npos) ++reported;
+  EXPECT_EQ(reported, 1u);
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 14);
+}
+
+TEST(StartUpSave, AFailedSaveIsLoggedAndTheGameGoesOn) {
+  auto s = levelScene(14, "Pits_1");
+  auto game = Game::build(s);
+  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  game->sendToScene("game_over");
+  StoreFiles::beforeRename = nullptr;
+  EXPECT_FALSE(game->saved());
+  EXPECT_EQ(game->errorsContaining("disk full"), 2u);  // the death's achievement and the death
+  std::size_t warnings = 0;
+  for (const auto& line : game->log())
+    if (line.find("Progress was not saved") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 2u);
+  game->step(50);
+  EXPECT_EQ(game->actorsOfType(781).size(), 1u);
+  // The next save that works stores what the failed one lost.
+  game->sendToScene("level_complete");
+  game->step(202);
+  ASSERT_TRUE(game->saved());
+  EXPECT_TRUE(runtime::toBool(game->saved()->get("Steam_Ach_First_Death")));
+  EXPECT_EQ(runtime::toNumber(game->saved()->get("Deaths_Total")), 1);
+}
+
+// ---- the gamepad ----
+
+struct PadCase {
+  const char* name;  // nullptr: no gamepad
+  char layout;
+};
+
+class StartUpGamepad : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(StartUpGamepad, TheFirstGamepadsModelChoosesTheLayout) {
+  const PadCase& c = GetParam();
+  auto game = Game::build(startScene());
+  if (c.name) {
+    platform::JoystickEvent connect;
+    connect.id = 0;
+    connect.name = c.name;
+    connect.numButtons = 16;
+    connect.numAxes = 2;
+    connect.numHats = 1;
+    platform::InputDevices::inject(connect);
+    platform::InputDevices::pump();
+  }
+  game->step(5);
+  EXPECT_EQ(truth(*game, "Controller_Being_Used"), c.name != nullptr);
+  game->step(20);
+  // A control lists its inputs; an input bound again to a second control leaves the
+  // first one's list (it still presses both, as the next test shows).
+  const auto layout = scripts::flow::padLayout(c.layout);
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const auto& b = layout[k];
+    bool boundAgain = false;
+    for (std::size_t later = k + 1; later < layout.size(); ++later)
+      boundAgain = boundAgain || std::string(layout[later].input) == b.input;
+    if (boundAgain) continue;
+    auto inputs = zorbyne::Input::getJoystickButtons(b.control);
+    bool bound = false;
+    const std::string input = std::string(b.input).substr(3);  // one gamepad: no device part
+    if (inputs)
+      for (const auto& i : *inputs) bound = bound || i == input;
+    EXPECT_TRUE(bound) << c.layout << ": " << b.input << " -> " << b.control;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, StartUpGamepad,
+                         ::testing::Values(PadCase{"PS4 Controller", 'A'},
+                                           PadCase{"Sony Interactive Entertainment DualSense Wireless Controller", 'B'},
+                                           PadCase{"DualSense Wireless Controller", 'B'},
+                                           PadCase{"Nintendo Switch Pro Controller", 'C'},
+                                           PadCase{"Microsoft Xbox Wireless Controller", 'D'},
+                                           PadCase{"ps4 controller", 'D'}, PadCase{nullptr, 'D'}));
+
+TEST(StartUpGamepadLayouts, RowByRow) {
+  using B = std::vector<std::pair<std::string, std::string>>;
+  auto rows = [](char layout) {
+    B out;
+    for (const auto& b : scripts::flow::padLayout(layout)) out.emplace_back(b.input, b.control);
+    return out;
+  };
+  const B a = {{"0, 0", "Nav_Select"},  {"0, 1", "Esc"},       {"0, 2", "r"},         {"0, 9", "enter"},
+               {"0, 13", "Nav_Left"},   {"0, 14", "Nav_Right"}, {"0, 11", "Nav_Up"},  {"0, 12", "Nav_Down"},
+               {"0, -axis 0", "Nav_Left"}, {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"},
+               {"0, +axis 1", "Nav_Down"}, {"0, 13", "P0left"},  {"0, 14", "P0right"}, {"0, 0", "P0jump"}};
+  B c = a;
+  c[3] = {"0, 1", "enter"};
+  const B b = {{"0, 1", "Nav_Select"},      {"0, 2", "Esc"},        {"0, 0", "r"},
+               {"0, 9", "enter"},           {"0, left hat", "Nav_Left"}, {"0, right hat", "Nav_Right"},
+               {"0, up hat", "Nav_Up"},     {"0, down hat", "Nav_Down"}, {"0, -axis 0", "Nav_Left"},
+               {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"},   {"0, +axis 1", "Nav_Down"}};
+  B d = {{"0, 0", "Nav_Select"}, {"0, 1", "Esc"}, {"0, 3", "r"}};
+  d.insert(d.end(), b.begin() + 4, b.end());
+  EXPECT_EQ(rows('A'), a);
+  EXPECT_EQ(rows('B'), b);
+  EXPECT_EQ(rows('C'), c);
+  EXPECT_EQ(rows('D'), d);
+  EXPECT_EQ(d.size(), 11u);
+}
+
+// The start-up with one gamepad of that name connected; returns a way to press its
+// buttons.
+std::function<void(int, bool)> startWithGamepad(std::unique_ptr<Game>& game, const char* name) {
+  game = Game::build(startScene());
+  platform::JoystickEvent connect;
+  connect.name = name;
+  connect.numButtons = 16;
+  platform::InputDevices::inject(connect);
+  platform::InputDevices::pump();
+  game->step(30);
+  return [](int index, bool down) {
+    platform::JoystickEvent e(down ? platform::JoystickEvent::Kind::ButtonDown : platform::JoystickEvent::Kind::ButtonUp);
+    e.index = index;
+    platform::InputDevices::inject(e);
+    platform::InputDevices::pump();
+  };
+}
+
+TEST(StartUpGamepadLayouts, ButtonsThatPressTwoControls) {
+  std::unique_ptr<Game> game;
+  auto button = startWithGamepad(game, "PS4 Controller");
+  button(13, true);
+  EXPECT_TRUE(Script::isKeyDown("Nav_Left"));
+  EXPECT_TRUE(Script::isKeyDown("P0left"));
+  button(13, false);
+  button(0, true);
+  EXPECT_TRUE(Script::isKeyDown("Nav_Select"));
+  EXPECT_TRUE(Script::isKeyDown("P0jump"));
+  button(0, false);
+  button(9, true);
+  EXPECT_TRUE(Script::isKeyDown("enter"));
+
+  game.reset();
+  button = startWithGamepad(game, "Nintendo Switch Pro Controller");
+  button(1, true);
+  EXPECT_TRUE(Script::isKeyDown("Esc"));
+  EXPECT_TRUE(Script::isKeyDown("enter"));
+  button(1, false);
+  button(9, true);
+  EXPECT_FALSE(Script::isKeyDown("enter"));
+}
+
+}  // namespace

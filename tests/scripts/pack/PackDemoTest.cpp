@@ -1,0 +1,108 @@
+// The pack's demo scene as it ships, and the pack's behaviour definitions in the
+// content against the classes that read them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "GameKit.h"
+#include "runtime/Registry.h"
+#include "scripts/Scripts.h"
+#include "scripts/pack/Behaviors_31.h"
+
+namespace {
+
+using gamekit::Actor;
+using gamekit::Game;
+using scripts::Design_692_692_PlayerControl;
+using scripts::Design_698_698_PlayerNumber;
+
+constexpr int RUNNER = 9000, BUDDY = 9002, ICON = 9006, DUST = 9008, CRATE = 9010;
+
+TEST(PackDemo, TwoPlayersPlayWithTheKeyboard) {
+  auto game = Game::shipped(900);
+  Actor& runner = game->first(RUNNER);
+  Actor& buddy = game->first(BUDDY);
+  auto& a = game->script<Design_692_692_PlayerControl>(runner);
+  auto& b = game->script<Design_692_692_PlayerControl>(buddy);
+  game->step(30);
+  ASSERT_TRUE(a._OnGround && b._OnGround);
+  // The second player's controls come from its player number, and its switch event
+  // leaves the camera to the first.
+  EXPECT_EQ(game->script<Design_698_698_PlayerNumber>(buddy)._UsedPlayerPrefix, "P0");
+  EXPECT_EQ(b._Right, "P0right");
+  EXPECT_FALSE(b._CameraControl);
+  EXPECT_EQ(game->actorsOfType(ICON).size(), 1u);
+  const double x = runner.getX(), bx = buddy.getX();
+  game->press("P1right");
+  game->press("P0left");
+  game->step(40);
+  EXPECT_GT(runner.getX(), x + 20);
+  EXPECT_LT(buddy.getX(), bx - 20);
+  EXPECT_EQ(runner.getAnimation(), "Walk_Right");
+  // A jump leaves a puff of dust, which goes when its animation has played.
+  game->press("P1jump");
+  game->step();
+  EXPECT_EQ(game->actorsOfType(DUST).size(), 1u);
+  game->step(30);
+  EXPECT_TRUE(game->actorsOfType(DUST).empty());
+  // The crates last six seconds.
+  EXPECT_EQ(game->actorsOfType(CRATE).size(), 3u);
+  game->step(600);
+  EXPECT_TRUE(game->actorsOfType(CRATE).empty());
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+}
+
+TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
+  auto game = Game::shipped(900);
+  Actor& runner = game->first(RUNNER);
+  auto& a = game->script<Design_692_692_PlayerControl>(runner);
+  game->step(20);
+  // A running jump from the pit's edge (x = 160), held through the rise.
+  game->press("Action1");
+  game->press("P1right");
+  int held = 0;
+  double highest = 1e9;
+  for (int i = 0; i < 800 && runner.getX() < 470; ++i) {
+    if (held == 0 && a._OnGround && runner.getX() >= 140 && runner.getX() < 160) held = 40, game->press("P1jump");
+    if (held > 0 && --held == 0) game->release("P1jump");
+    game->step();
+    if (runner.getX() > 360) highest = std::min(highest, runner.getY());
+  }
+  EXPECT_GE(runner.getX(), 470);
+  // The hill's top is two tiles above the ground (a hop at the crest allowed).
+  EXPECT_NEAR(highest, 176 - 32, 2);
+  EXPECT_TRUE(game->unexpectedErrors().empty());
+}
+
+// Each attribute the content declares for a pack behaviour is one the class
+// declares, under the same display name, in the same order, of a matching kind.
+TEST(PackDemo, TheContentDeclaresTheBehavioursAttributesAsTheClassesDo) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/content/behaviors/pack.json");
+  const auto doc = nlohmann::json::parse(in);
+  runtime::Registry pack;
+  scripts::registerPackScripts(pack);
+  for (const auto& b : doc.at("behaviors")) {
+    const std::string cls = "scripts." + b.at("class").get<std::string>();
+    const runtime::ClassInfo* info = pack.find(cls);
+    ASSERT_NE(info, nullptr) << cls;
+    std::vector<const runtime::FieldInfo*> attributes;
+    for (const auto& f : info->fields())
+      if (f.isAttribute()) attributes.push_back(&f);
+    ASSERT_EQ(b.at("attributes").size(), attributes.size()) << cls;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+      const auto& a = b.at("attributes")[i];
+      EXPECT_EQ(a.at(1).get<std::string>(), attributes[i]->displayName) << cls;
+      const std::string type = a.at(2);
+      const auto kind = attributes[i]->kind;
+      const bool matches = kind == runtime::FieldKind::Bool    ? type == "boolean"
+                           : kind == runtime::FieldKind::Float ? type == "number"
+                           : kind == runtime::FieldKind::Text  ? type == "text"
+                                                               : type != "boolean" && type != "number";
+      EXPECT_TRUE(matches) << cls << " " << attributes[i]->displayName << " " << type;
+    }
+  }
+}
+
+}  // namespace
