@@ -193,7 +193,8 @@ void Engine::dispatchMouse() {
     mx = px;
     my = py;
     invokeListeners(whenMouseMoved.get(), {}, "update", "whenMouseMoved");
-    if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDragged.get(), {}, "update", "whenMouseDragged");
+    if (Input::mouseDown && !Input::mousePressed)
+      invokeListeners(whenMouseDragged.get(), {}, "update", "whenMouseDragged");
   }
 }
 
@@ -207,7 +208,8 @@ void Engine::pollKeys() {
     const std::string name = runtime::toText((*keys->keys)[i]);
     const bool pressed = Input::pressed(name);
     const bool released = Input::released(name);
-    if (pressed || released) invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update", "whenKeyPressed");
+    if (pressed || released)
+      invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update", "whenKeyPressed");
   }
   keyPollOccurred = true;
 }

@@ -1,8 +1,10 @@
 // The layering of the code, checked on every include: a layer includes only from
 // the layers it builds on, and only the platform layer includes the display and
-// GL kits (SDL, GL, epoxy). The tests of a layer keep to its rule; the tools, the
-// program's own tests and the shared test support sit on top of everything. The
-// benchmarks are not checked: they time the layers directly, GL included.
+// GL kits (SDL, GL, epoxy). The tests of a layer keep to its rule of our layers; the
+// tools, the program's own tests and the shared test support sit on top of
+// everything. A test may reach the kits directly, to act as the window system does
+// (a key pressed on the keyboard). The benchmarks are not checked: they time the
+// layers directly, GL included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +66,7 @@ std::vector<std::string> faultsOf(const std::string& path, const std::string& te
   std::vector<std::string> faults;
   const std::string layer = layerOf(path);
   if (layer.empty()) return faults;
-  const bool platformSide = path.rfind("src/platform/", 0) == 0 || path.rfind("tests/platform/", 0) == 0;
+  const bool kitAllowed = path.rfind("src/platform/", 0) == 0 || path.rfind("tests/", 0) == 0;
   static const std::regex include(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
   std::istringstream in(text);
   std::string line;
@@ -74,7 +76,7 @@ std::vector<std::string> faultsOf(const std::string& path, const std::string& te
     const std::string header = m[1];
     const std::string where = path + ":" + std::to_string(n) + ": " + header;
     if (isDisplayKit(header)) {
-      if (!platformSide) faults.push_back(where + " (only the platform layer includes the display and GL kits)");
+      if (!kitAllowed) faults.push_back(where + " (only the platform layer includes the display and GL kits)");
       continue;
     }
     const std::string first = header.substr(0, header.find('/'));
@@ -105,13 +107,13 @@ TEST(IncludeLayers, TheRuleItself) {
       {"src/platform/gl/Renderer.cpp", "#include <epoxy/gl.h>\n#include <SDL2/SDL.h>\n", false},
       {"src/platform/gl/Renderer.cpp", "#include \"zorbyne/Engine.h\"\n", true},
       {"tests/platform/app/WindowTest.cpp", "#include <SDL.h>\n", false},
-      {"tests/zorbyne/engine/StartupTest.cpp", "#include <SDL.h>\n", true},
+      {"tests/scripts/heroes/ShippedHeroTest.cpp", "#include <SDL.h>\n", false},
+      {"tests/scripts/heroes/ShippedHeroTest.cpp", "#include \"app/ApplicationMain.h\"\n", true},
       {"tests/zorbyne/engine/StartupTest.cpp", "#include \"app/ApplicationMain.h\"\n", true},
       {"tests/content/SmokeTest.cpp", "#include \"app/ApplicationMain.h\"\n", false},
       {"tools/vrkc/vrkc.cpp", "#include <GL/gl.h>\n", true},
   };
-  for (const Case& k : cases)
-    EXPECT_EQ(!faultsOf(k.path, k.text).empty(), k.fault) << k.path << ": " << k.text;
+  for (const Case& k : cases) EXPECT_EQ(!faultsOf(k.path, k.text).empty(), k.fault) << k.path << ": " << k.text;
 }
 
 TEST(IncludeLayers, EveryFileKeepsItsLayersRule) {
