@@ -10,14 +10,15 @@
 #include "app/ApplicationMain.h"
 #include "app/CommandLine.h"
 #include "app/GameFolder.h"
-#include "zorbyne/models/Scene.h"
 #include "app/ManifestResources.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "support/TempFolder.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/EngineClock.h"
+#include "zorbyne/models/Scene.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {
@@ -118,15 +119,12 @@ TEST(CommandLine, TheReadmeShowsWhatHelpPrints) {
 class GameFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "skv-gamefolder-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    dir = folder.path;
     game = dir / "game";
     write(game / "manifest/default.json", R"({"rootPath": "..", "folders": ["assets"]})");
     write(game / "assets/data/game.vrk", "records");
     std::filesystem::create_directories(dir / "empty");
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   static void write(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
@@ -140,6 +138,7 @@ class GameFolderTest : public ::testing::Test {
     }
     return "";
   }
+  testsupport::TempFolder folder;
   std::filesystem::path dir, game;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 #include "support/StoreFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::store::SharedObject;
@@ -235,9 +236,8 @@ TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
 }
 
 TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
-    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path outside = tmpl;
+    testsupport::TempFolder elsewhere;
+    const fs::path outside = elsewhere.path;
     std::ofstream(outside / "other.json") << R"({"format": "skarnveil-store", "version": 1, "data": {"v": 7}})";
     fs::create_symlink(outside / "other.json", StoreFiles::pathFor("mySave"));
     auto so = reopen("mySave");
@@ -248,7 +248,6 @@ TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
     EXPECT_EQ(reopen("mySave")->data->get("v").getInt(), 1);
     std::ifstream in(outside / "other.json", std::ios::binary);
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"v\": 7"), std::string::npos);
-    fs::remove_all(outside);
 }
 
 TEST_F(SharedObjectTest, UnsafeNamesStayInTheDataFolder) {

@@ -126,15 +126,4 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
   writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "skv-devices-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  path = std::filesystem::canonical(tmpl);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path, ec);
-}
-
 }  // namespace testmedia

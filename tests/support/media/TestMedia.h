@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace testmedia {
 
 // A sine tone of `frames` frames, `channels` channels, at `amplitude`.
@@ -18,11 +20,6 @@ std::vector<uint8_t> encodeWav16(const std::vector<float>& samples, int channels
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
-// A fresh temporary folder, removed when the object goes.
-struct TempDir {
-  TempDir();
-  ~TempDir();
-  std::filesystem::path path;
-};
+using TempDir = testsupport::TempFolder;
 
 }  // namespace testmedia
