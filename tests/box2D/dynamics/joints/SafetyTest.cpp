@@ -8,25 +8,13 @@
 
 #include "JointKit.h"
 #include "runtime/Errors.h"
-#include "runtime/Trace.h"
+#include "support/TraceCapture.h"
 
 using namespace jkit;
 
 namespace {
 
-// Collects the trace lines written while it lives.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { lines.push_back(text); });
-    }
-    ~LogCapture() { runtime::setTraceOutput(nullptr); }
-    int count(const std::string& part) const {
-        int n = 0;
-        for (const std::string& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-};
+using LogCapture = testsupport::TraceCapture;
 
 bool allFinite(const B2World& w) {
     for (B2Body* b = w.getBodyList(); b; b = b->getNext())

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/Errors.h"
-#include "runtime/Trace.h"
+#include "support/TraceCapture.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenManager.h"
@@ -16,14 +16,7 @@ using namespace zorbyne::utils::motion;
 
 namespace {
 
-// Collects what the log traces while it lives.
-struct TraceCapture {
-    std::string text;
-    TraceCapture() {
-        runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite&) { text += t; });
-    }
-    ~TraceCapture() { runtime::setTraceOutput(nullptr); }
-};
+using testsupport::TraceCapture;
 
 class TweenManagerTest : public ::testing::Test {
 protected:
@@ -302,7 +295,7 @@ TEST_F(TweenManagerTest, FailingCallbackDoesNotStopTheWalk) {
     b.tween(0, 1, nullptr, 10);
     TraceCapture log;
     step();
-    const std::string& err = log.text;
+    const std::string err = log.text();
     EXPECT_NE(err.find("Invalid Cast"), std::string::npos);
     EXPECT_EQ(a.time, 10);
     EXPECT_EQ(active(), (std::vector<TweenObject*>{&a}));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/Errors.h"
-#include "runtime/Trace.h"
+#include "support/TraceCapture.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenFloat2.h"
@@ -16,14 +16,7 @@ using namespace zorbyne::utils::motion;
 
 namespace {
 
-// Collects what the log traces while it lives.
-struct TraceCapture {
-    std::string text;
-    TraceCapture() {
-        runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite&) { text += t; });
-    }
-    ~TraceCapture() { runtime::setTraceOutput(nullptr); }
-};
+using testsupport::TraceCapture;
 
 class TweenObjectTest : public ::testing::Test {
 protected:
@@ -256,7 +249,7 @@ TEST_F(TweenObjectTest, FailingCallbackIsReportedAndTheRunGoesOn) {
     t.tween(0, 1, nullptr, 20);
     TraceCapture log;
     step(2);
-    const std::string& err = log.text;
+    const std::string err = log.text();
     EXPECT_NE(err.find("Error in tween callback"), std::string::npos);
     EXPECT_NE(err.find("Null Object Reference"), std::string::npos);
     EXPECT_EQ(completions, 1);
