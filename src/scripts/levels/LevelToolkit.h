@@ -209,6 +209,18 @@ void heroWarp(S& s) {
   });
 }
 
+// A warp trigger (scenes 60, 62, 63): with `_Hero` set, alive or not, the target
+// written and the level's own `_customEvent_warp` run (whose guard then wants the hero
+// alive); with `_Hero` empty nothing changes. Scene 36 guards the whole trigger with
+// isPresent instead.
+template <class S>
+void warpTo(S& s, double x, double y) {
+  if (!s._Hero) return;
+  s._WarpX = x;
+  s._WarpY = y;
+  s._customEvent_warp();
+}
+
 // Arrow-key tracking: a press of "P1left" or "P1right" in this step sets the flag, then
 // a press of "P0left" or "P0right" clears it (both in one step: cleared).
 void trackArrowKeys(bool& arrowKeys);

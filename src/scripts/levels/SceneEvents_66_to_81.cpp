@@ -93,13 +93,6 @@ void SceneEvents_68::_event_Updating(double) {
 
 void SceneEvents_68::_customEvent_warp() { heroWarp(*this); }
 
-void SceneEvents_68::warpTo(double x, double y) {
-  if (!_Hero) return;
-  _WarpX = x;
-  _WarpY = y;
-  _customEvent_warp();
-}
-
 void SceneEvents_68::slide(std::int32_t count, double by) {
   series(count, 800, [this, by] {
     nudge(*_Warp, Axis::X, by);
@@ -112,10 +105,10 @@ void SceneEvents_68::sendAway(double x) {
     if (a.getX() == x) a.setX(1000);
 }
 
-void SceneEvents_68::_customEvent_trigger_1() { warpTo(64, 176); }
+void SceneEvents_68::_customEvent_trigger_1() { warpTo(*this, 64, 176); }
 
 void SceneEvents_68::_customEvent_trigger_2() {
-  warpTo(224, 16);
+  warpTo(*this, 224, 16);
   slide(160, 1);
   sendAway(128);
   for (Actor& a : liveActorsOfType(604)) a.setX(1000);
@@ -124,12 +117,12 @@ void SceneEvents_68::_customEvent_trigger_2() {
 void SceneEvents_68::_customEvent_trigger_3() { slide(64, -1); }
 
 void SceneEvents_68::_customEvent_trigger_4() {
-  warpTo(384, 16);
+  warpTo(*this, 384, 16);
   sendAway(192);
 }
 
 void SceneEvents_68::_customEvent_trigger_5() {
-  warpTo(224, 16);
+  warpTo(*this, 224, 16);
   slide(160, 1);
   sendAway(256);
 }
@@ -137,13 +130,13 @@ void SceneEvents_68::_customEvent_trigger_5() {
 void SceneEvents_68::_customEvent_trigger_6() { slide(64, 1); }
 
 void SceneEvents_68::_customEvent_trigger_7() {
-  warpTo(416, 80);
+  warpTo(*this, 416, 80);
   slide(1000, -1);
   sendAway(352);
 }
 
 void SceneEvents_68::_customEvent_trigger_8() {
-  warpTo(448, 16);
+  warpTo(*this, 448, 16);
   sendAway(416);
 }
 

@@ -67,7 +67,6 @@ class SceneEvents_68 : public SceneBase {
 
  private:
   // Writes the target and warps, when the hero field holds an actor.
-  void warpTo(double x, double y);
   // `count` steps of `by` pixels, 800 a second, each moving Warp then Trigger_1 as the
   // fields hold them when it runs.
   void slide(std::int32_t count, double by);

@@ -47,6 +47,8 @@ class ToolkitLevel : public SceneBase {
   SKV_METHOD(_customEvent_keys);
   void _customEvent_warp() { heroWarp(*this); }
   SKV_METHOD(_customEvent_warp);
+  void _customEvent_warpTo() { warpTo(*this, 224, 16); }
+  SKV_METHOD(_customEvent_warpTo);
 };
 
 }  // namespace scripts
@@ -419,6 +421,31 @@ TEST_F(LevelToolkit, WithoutALiveHeroTheWarpDoesNothing) {
     game->sendToScene("warp");
     game->step(80);
     EXPECT_TRUE(game->actorsOfType(scripts::WARP_PIECE).empty());
+    EXPECT_TRUE(game->errors().empty());
+  }
+}
+
+TEST_F(LevelToolkit, AWarpTriggerWritesTheTargetWheneverTheHeroFieldIsSet) {
+  struct Case {
+    const char* name;
+    bool recycle, clear;
+    double target;
+    std::size_t pieces;
+  };
+  for (const Case& c : {Case{"live", false, false, 224, 8}, Case{"recycled", true, false, 224, 0},
+                        Case{"empty", false, true, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    Level l = level();
+    l.withMovement();
+    auto heroAt = l.place(590, 48, 160);
+    auto game = l.start();
+    auto& level = game->sceneScript<ToolkitLevel>();
+    if (c.recycle) scripts::Script::recycleActor(game->actor(heroAt));
+    if (c.clear) level._Hero = nullptr;
+    game->sendToScene("warpTo");
+    EXPECT_EQ(level._WarpX, c.target);
+    EXPECT_EQ(level._WarpY, c.clear ? 0 : 16);
+    EXPECT_EQ(game->actorsOfType(scripts::WARP_PIECE).size(), c.pieces);
     EXPECT_TRUE(game->errors().empty());
   }
 }
