@@ -16,6 +16,7 @@
 namespace runtime {
 
 class Object;
+class ClassInfo;
 class Dynamic;
 class Map;
 struct Function;
@@ -129,6 +130,9 @@ struct Function {
   const void* target = nullptr;  // bound object, null for a free function
   std::string member;            // member name, empty for an anonymous function
   int arity = -1;                // declared parameter count, -1 when unknown
+  // The class of the object the member was read from, kept by wrappers too; it only
+  // names the function in error reports (equality goes by target and member).
+  const ClassInfo* ownerClass = nullptr;
 };
 
 ArrayRef makeArray(std::initializer_list<Dynamic> items = {});

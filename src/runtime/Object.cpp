@@ -21,9 +21,17 @@ Dynamic Object::getFieldByName(std::string_view name) {
     fn->target = self;
     fn->member = m->name;
     fn->arity = m->arity;
+    fn->ownerClass = &c;
     return Dynamic(FunctionRef(std::move(fn)));
   }
   return Dynamic();
+}
+
+std::string functionName(const Dynamic& f) {
+  if (!f.isFunction() || !f.getFunction()) return "";
+  const Function& fn = *f.getFunction();
+  if (fn.member.empty()) return "";
+  return fn.ownerClass ? fn.ownerClass->shortName() + "." + fn.member : fn.member;
 }
 
 void Object::setFieldByName(std::string_view name, const Dynamic& value) {

@@ -164,6 +164,11 @@ class ClassInfo {
 // Whether v is an object of class c or of a class derived from it.
 bool instanceOf(const Dynamic& v, const ClassInfo& c);
 
+// "SceneEvents_14._event_Updating" for a method read from an object by name (or
+// wrapping one), the member alone when its class is unknown, "" for an anonymous
+// function or any other value. For error reports.
+std::string functionName(const Dynamic& f);
+
 // The object a pointer names; a null pointer raises NullObjectReference.
 template <class T>
 T& notNull(T* p) {

@@ -342,8 +342,10 @@ class Engine : public behavior::ScriptHost {
   SKV_METHOD(update);
   void draw();
   SKV_METHOD(draw);
-  // Calls each listener inside its own guard; `method` names the caller in the log.
-  static void invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method);
+  // Calls each listener inside its own guard; `method` names the caller in the log,
+  // `event` the list in a failure's line (the method when none is given).
+  static void invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method,
+                              const char* event = nullptr);
   // Whether the actor counts as on screen for this step.
   static bool isOnScreen(const models::Actor& a);
 

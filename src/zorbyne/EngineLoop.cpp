@@ -52,7 +52,7 @@ typename Table::mapped_type lookup(const Table& t, std::int32_t id) {
 
 }  // namespace
 
-void Engine::invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method) {
+void Engine::invokeListeners(EngineEvent* list, const runtime::Args& args, const char* method, const char* event) {
   if (!list || list->length <= 0) return;
   list->_dispatchIndex = 0;
   while (list->_dispatchIndex < list->length) {
@@ -64,7 +64,7 @@ void Engine::invokeListeners(EngineEvent* list, const runtime::Args& args, const
     try {
       listener.call(args);
     } catch (const std::exception& e) {
-      Log::fullError(Dynamic(std::string(e.what())), e, site);
+      Log::fullError(Dynamic(event::listenerFailure(listener, event ? event : method, e)), e, site);
     } catch (...) {
       Log::error("Unknown error", site);
     }
@@ -161,18 +161,18 @@ void Engine::update(double elapsed) {
     if (Input::mousePressed) {
       behavior::Script::mpx = px;
       behavior::Script::mpy = py;
-      invokeListeners(whenMousePressed.get(), {}, "update");
+      invokeListeners(whenMousePressed.get(), {}, "update", "whenMousePressed");
     }
     if (Input::mouseReleased) {
       behavior::Script::mrx = px;
       behavior::Script::mry = py;
-      invokeListeners(whenMouseReleased.get(), {}, "update");
+      invokeListeners(whenMouseReleased.get(), {}, "update", "whenMouseReleased");
     }
     if (mx != px || my != py) {
       mx = px;
       my = py;
-      invokeListeners(whenMouseMoved.get(), {}, "update");
-      if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDragged.get(), {}, "update");
+      invokeListeners(whenMouseMoved.get(), {}, "update", "whenMouseMoved");
+      if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDragged.get(), {}, "update", "whenMouseDragged");
     }
     // What actors read of the mouse.
     models::ActorEngine::mouseX = Input::mouseX;
@@ -193,7 +193,7 @@ void Engine::update(double elapsed) {
         const bool pressed = Input::pressed(name);
         const bool released = Input::released(name);
         if (pressed || released) {
-          invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update");
+          invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update", "whenKeyPressed");
         }
       }
       keyPollOccurred = true;
@@ -202,7 +202,7 @@ void Engine::update(double elapsed) {
 
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->preSceneUpdate();
 
-  invokeListeners(whenUpdated.get(), {elapsed}, "update");
+  invokeListeners(whenUpdated.get(), {elapsed}, "update", "whenUpdated");
 
   if (!NO_PHYSICS && world) {
     world->step(0.01, 3, 3);
@@ -321,7 +321,7 @@ void Engine::draw() {
       g->graphics = &a->layer->overlay->graphics();
       g->translateToActor(a);
       g->resetGraphicsSettings();
-      invokeListeners(a->whenDrawing.get(), {Dynamic(g), 0, 0}, "draw");
+      invokeListeners(a->whenDrawing.get(), {Dynamic(g), 0, 0}, "draw", "whenDrawing");
     }
   }
 
@@ -342,7 +342,7 @@ void Engine::draw() {
     g->graphics = &transitionLayer->graphics();
     g->translateToScreen();
     g->resetGraphicsSettings();
-    invokeListeners(whenDrawing.get(), {Dynamic(g), 0, 0}, "draw");
+    invokeListeners(whenDrawing.get(), {Dynamic(g), 0, 0}, "draw", "whenDrawing");
   }
 
   graphics::G::visitStringCache();

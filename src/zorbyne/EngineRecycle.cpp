@@ -127,10 +127,10 @@ void SceneContent::recycleActor(Actor* a) {
   recycling.insert(a);
   event::EventRef typeList = listFor(whenTypeGroupKilledEvents, a->type.get());
   event::EventRef groupList = listFor(whenTypeGroupKilledEvents, a->getGroup());
-  if (a->whenKilled) event::dispatch(a->whenKilled, {});
+  if (a->whenKilled) event::dispatch(a->whenKilled, {}, "whenKilled");
   const runtime::Args args{actorValue(a)};
-  event::dispatch(typeList, args);
-  event::dispatch(groupList, args);
+  event::dispatch(typeList, args, "whenTypeGroupKilled");
+  event::dispatch(groupList, args, "whenTypeGroupKilled");
   recycling.erase(a);
   // A listener may have removed or parked it already.
   if (a->recycled || a->destroyed) return;

@@ -243,8 +243,8 @@ void SceneContent::dispatchCreated(Actor* a) {
   event::EventRef typeList = listFor(whenTypeGroupCreatedEvents, a->type.get());
   event::EventRef groupList = listFor(whenTypeGroupCreatedEvents, a->getGroup());
   const runtime::Args args{actorValue(a)};
-  event::dispatch(typeList, args);
-  event::dispatch(groupList, args);
+  event::dispatch(typeList, args, "whenTypeGroupCreated");
+  event::dispatch(groupList, args, "whenTypeGroupCreated");
 }
 
 // ---- collisions ----
@@ -282,7 +282,7 @@ void SceneContent::handleCollision(Actor& a, const std::shared_ptr<models::actor
   auto fire = [&](std::int32_t k1, std::int32_t k2, const std::shared_ptr<models::actor::Collision>& rec) {
     event::EventRef list = pairs->get(k1, k2);
     if (!list) return;
-    event::dispatch(list, {runtime::Dynamic(rec)});
+    event::dispatch(list, {runtime::Dynamic(rec)}, "whenCollidedEvents");
     // The listener may have refiled the pair: prune only the list that emptied.
     if (list->length == 0 && pairs->get(k1, k2) == list) pairs->remove(k1, k2);
   };

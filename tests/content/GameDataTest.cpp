@@ -217,11 +217,12 @@ TEST(ContentResources, ActorTypesTheLevelScriptsLookUp) {
         int id, group, physicsMode;
     };
     // Hero and its debris, exit door, fake floors and walls, triggers, key,
-    // sparkle, saw, warp debris, entrance puff and the press-any-key prompt (simple
-    // physics, since an actor of minimal physics runs no scripts).
+    // sparkle, saw, warp debris, entrance puff and the press-any-key prompt (the puff
+    // and the prompt in simple physics, since an actor of minimal physics runs no
+    // scripts).
     const Want want[] = {{590, 0, 0}, {592, 2, 0}, {598, 3, 0}, {600, 1, 0}, {645, 1, 0}, {877, 1, 0},
                          {602, 5, 0}, {604, 5, 0}, {881, 5, 0}, {883, 5, 0}, {875, 6, 0}, {885, 2, 0},
-                         {684, 8, 0}, {716, 2, 0}, {714, 2, 2}, {781, 2, 1}};
+                         {684, 8, 0}, {716, 2, 0}, {714, 2, 1}, {781, 2, 1}};
     for (const Want& w : want) {
         auto* t = res.get<VrkActorType>(w.id);
         ASSERT_NE(t, nullptr) << w.id;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "AppRun.h"
 #include "GameKit.h"
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
@@ -72,11 +73,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The game reads ./manifest/default.json: run in the game folder.
-    oldDir = fs::current_path();
-    fs::current_path(SKV_GAME_DIR);
+    oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR);
     runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
       lines.push_back({zorbyne::utils::Log::getExtraInfo(s)->level, t});
     });
@@ -89,19 +86,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
   }
 
   void TearDown() override {
-    ApplicationMain::shutdown();
-    ApplicationMain::options = RunOptions{};
-    ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
-    if (Engine::engine) Engine::resetStatics();
-    Engine::am = nullptr;
-    zorbyne::Universal::initWindow(nullptr);
-    zorbyne::EngineClock::setSource(nullptr);
-    zorbyne::Data::resetStatics();
-    zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
-    Config::clear();
-    runtime::setTraceOutput(nullptr);
-    platform::Assets::resetStatics();
+    testsupport::endApplicationRun();
     fs::current_path(oldDir);
   }
 

@@ -138,6 +138,9 @@ class SceneBuilder {
   // Map rows (27 characters for the default width), the first at row `firstRow`;
   // rows above it are empty. Scenes are 15 rows high unless more are given.
   SceneBuilder& tiles(std::vector<std::string> rows, std::int32_t firstRow = 0);
+  // The scene's size in pixels, whole tiles, when it is larger than the tile rows;
+  // the rest is empty.
+  SceneBuilder& size(std::int32_t width, std::int32_t height);
   // A scene behaviour by class name ("scripts.SceneEvents_14"), in the order added.
   SceneBuilder& behavior(const std::string& className, Values values = {}, std::string name = "");
   // Sounds the scene may play (effects; their sound is a shipped effect's).
@@ -160,6 +163,7 @@ class SceneBuilder {
   Json groups_, pairs_;
   bool customGroups_ = false;
   std::vector<std::string> map_;
+  std::int32_t width_ = 0, height_ = 0;
   Json placements_ = Json::array();
   std::vector<ActorTypeSpec::Use> behaviors_;
   std::vector<std::int32_t> sounds_;

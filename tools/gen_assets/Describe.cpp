@@ -271,16 +271,31 @@ private:
         if (!ts) throw std::runtime_error("scene " + std::to_string(id) + ": no tileset " + std::to_string(tileset));
         const int tw = ts->at("tile").at(0), th = ts->at("tile").at(1);
         const Json& map = src.at("map");
-        const int rows = int(map.size());
-        const int cols = rows ? int(map.at(0).get<std::string>().size()) : 0;
+        const std::string where = "scene " + std::to_string(id);
+        int rows = int(map.size());
+        int cols = rows ? int(map.at(0).get<std::string>().size()) : 0;
+        for (int r = 0; r < rows; ++r)
+            if (int(map.at(r).get<std::string>().size()) != cols)
+                throw std::runtime_error(where + ": ragged map row " + std::to_string(r));
+        // A size given in pixels may be larger than the map: the rest is empty.
+        if (src.contains("size")) {
+            const int w = src.at("size").at(0), h = src.at("size").at(1);
+            if (w <= 0 || h <= 0 || w % tw || h % th)
+                throw std::runtime_error(where + ": the size must be whole tiles of " + std::to_string(tw) + " x " +
+                                         std::to_string(th) + " pixels");
+            if (w / tw < cols || h / th < rows)
+                throw std::runtime_error(where + ": the map is larger than the size");
+            cols = w / tw;
+            rows = h / th;
+        }
         static const std::map<char, int> legend = {{'#', 0}, {'=', 1}, {'b', 2}, {'s', 3}, {'"', 4}, {'~', 5},
                                                    {'/', 6}, {'\\', 7}};
 
         std::vector<Cell> solid(size_t(rows) * cols, Cell::Empty);
         Json grid = Json::array();
         for (int r = 0; r < rows; ++r) {
-            std::string line = map.at(r);
-            if (int(line.size()) != cols) throw std::runtime_error("scene " + std::to_string(id) + ": ragged map row " + std::to_string(r));
+            std::string line = r < int(map.size()) ? map.at(r).get<std::string>() : std::string();
+            line.resize(size_t(cols), '.');
             std::string out;
             for (int c = 0; c < cols; ++c) {
                 if (c) out += ' ';

@@ -31,18 +31,31 @@ uint32_t shade(uint32_t c, int delta) {
     return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
+// The hero's body colour by costume or variant; "grey" is the grey that the world
+// colour replaces.
+uint32_t heroColour(const std::string& variant) {
+    if (variant == "B") return 0xFF4A90E2;
+    if (variant == "C") return 0xFF5BBE4F;
+    if (variant == "blue") return 0xFF4C8FE0;
+    if (variant == "grey") return 0xFF636363;
+    if (variant == "P1") return 0xFFD9534F;
+    if (variant == "P2") return 0xFF3E7CD6;
+    if (variant == "flap") return 0xFFB46FD8;
+    if (variant == "jet") return 0xFFC8CCD2;
+    return kHero;
+}
+
 // The hero: a rounded block with eyes that look the way it faces, in costume A's
-// colours, or in blue for the look's argument "blue".
-Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, const std::string& colour = "") {
-    const bool blue = colour == "blue";
-    const uint32_t kHero = blue ? 0xFF4C8FE0 : ::gen::kHero;
-    const uint32_t kHeroDark = blue ? 0xFF2A5CA8 : ::gen::kHeroDark;
+// colours unless the look's argument names another.
+Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, const std::string& variant = "") {
+    const uint32_t body = heroColour(variant);
+    const uint32_t dark = body == kHero ? kHeroDark : variant == "blue" ? 0xFF2A5CA8 : shade(body, -60);
     Image img(w, h, kClear);
     int top = 2, bottom = jumping ? 12 : 13;
-    img.fillRect(3, top + 1, 10, bottom - top - 1, kHero);
-    img.fillRect(4, top, 8, 1, kHero);
-    img.fillRect(4, bottom, 8, 1, kHeroDark);
-    img.fillRect(3, bottom - 2, 10, 2, kHeroDark);
+    img.fillRect(3, top + 1, 10, bottom - top - 1, body);
+    img.fillRect(4, top, 8, 1, body);
+    img.fillRect(4, bottom, 8, 1, dark);
+    img.fillRect(3, bottom - 2, 10, 2, dark);
     // Eyes.
     int ex = facing < 0 ? 4 : facing > 0 ? 7 : 5;
     img.fillRect(ex, 5, 2, blink ? 1 : 3, kWhite);
@@ -54,13 +67,13 @@ Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, con
     }
     // Legs.
     if (jumping) {
-        img.fillRect(4, 13, 2, 2, kHeroDark);
-        img.fillRect(10, 13, 2, 2, kHeroDark);
+        img.fillRect(4, 13, 2, 2, dark);
+        img.fillRect(10, 13, 2, 2, dark);
     } else {
         static const int offsets[4][2] = {{0, 0}, {-1, 1}, {0, 0}, {1, -1}};
         const int* o = offsets[legPhase & 3];
-        img.fillRect(5 + o[0], 14, 2, 2, kHeroDark);
-        img.fillRect(9 + o[1], 14, 2, 2, kHeroDark);
+        img.fillRect(5 + o[0], 14, 2, 2, dark);
+        img.fillRect(9 + o[1], 14, 2, 2, dark);
     }
     return img;
 }

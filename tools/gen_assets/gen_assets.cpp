@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Describe.h"
+#include "Sources.h"
 #include "Image.h"
 #include "Looks.h"
 #include "PixelFont.h"
@@ -33,16 +34,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-Json readJson(const fs::path& p) {
-    std::ifstream in(p);
-    if (!in) throw std::runtime_error("can't open " + p.string());
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(p.string() + ": " + e.what());
-    }
-}
 
 void writeIfChanged(const fs::path& p, const std::string& text) {
     std::ifstream in(p, std::ios::binary);
@@ -79,23 +70,11 @@ public:
           texts_(std::move(texts)), unifont_(std::move(unifont)) {}
 
     void run() {
-        Json config = readJson(content_ / "config" / "game-config.json");
+        Json config = gen::readJson(content_ / "config" / "game-config.json");
         for (const auto& w : config.at("config-desktop").at("scales")) scales_.push_back(scaleOfWord(w));
-        art_ = readMerged("art");
-        for (const auto& entry : fs::directory_iterator(content_ / "scenes"))
-            if (entry.path().extension() == ".json") sceneFiles_.push_back(entry.path());
-        std::sort(sceneFiles_.begin(), sceneFiles_.end());
-
-        gen::ContentSources sources{art_, readMerged("actors"), readMerged("behaviors"),
-                                    readJson(content_ / "game.json"), {}};
-        for (const fs::path& file : sceneFiles_) {
-            Json src = readJson(file);
-            const int id = src.at("id");
-            if (file.filename() != "scene-" + std::to_string(id) + ".json")
-                throw std::runtime_error(file.string() + ": the file name must be scene-" + std::to_string(id) + ".json");
-            sources.scenes.push_back(std::move(src));
-            sceneIds_.push_back(id);
-        }
+        gen::ContentSources sources = gen::readSources(content_);
+        art_ = sources.art;
+        for (const Json& scene : sources.scenes) sceneIds_.push_back(scene.at("id"));
         gen::Descriptions d = gen::describe(sources);
         writeImages();
         writeSounds();
@@ -114,52 +93,6 @@ public:
     }
 
 private:
-    // `<name>.json` plus every `<name>/*.json` in file-name order, so separate areas of the
-    // game add their own files instead of editing one shared list. Lists are appended,
-    // maps merged; two files giving the same id or the same map key are an error.
-    Json readMerged(const std::string& name) {
-        std::vector<fs::path> files{content_ / (name + ".json")};
-        std::vector<fs::path> extra;
-        if (fs::is_directory(content_ / name))
-            for (const auto& entry : fs::directory_iterator(content_ / name))
-                if (entry.path().extension() == ".json") extra.push_back(entry.path());
-        std::sort(extra.begin(), extra.end());
-        files.insert(files.end(), extra.begin(), extra.end());
-        Json merged = Json::object();
-        std::map<std::string, std::map<std::string, fs::path>> seenIds;
-        for (const auto& file : files) {
-            Json part = readJson(file);
-            for (auto& [key, value] : part.items()) {
-                if (!merged.contains(key)) {
-                    merged[key] = value.is_array() ? Json::array() : value.is_object() ? Json::object() : value;
-                } else if (!value.is_array() && !value.is_object()) {
-                    if (merged[key] != value)
-                        throw std::runtime_error(file.string() + ": \"" + key + "\" differs from an earlier file");
-                    continue;
-                }
-                if (value.is_array()) {
-                    for (const auto& item : value) {
-                        if (item.is_object() && item.contains("id")) {
-                            std::string id = item.at("id").dump();
-                            auto [it, fresh] = seenIds[key].emplace(id, file);
-                            if (!fresh)
-                                throw std::runtime_error(file.string() + ": " + key + " id " + id +
-                                                         " is also given in " + it->second.string());
-                        }
-                        merged[key].push_back(item);
-                    }
-                } else if (value.is_object()) {
-                    for (auto& [k, v] : value.items()) {
-                        if (merged[key].contains(k))
-                            throw std::runtime_error(file.string() + ": " + key + " \"" + k + "\" is given twice");
-                        merged[key][k] = v;
-                    }
-                }
-            }
-        }
-        return merged;
-    }
-
     // ---- pictures, fonts, sounds ----
 
     void writeScaled(const gen::Image& image, const std::string& name) {
@@ -280,7 +213,6 @@ private:
     bool wideRead_ = false;
     std::vector<double> scales_;
     Json art_;
-    std::vector<fs::path> sceneFiles_;
     std::vector<std::string> assets_;
     std::vector<int> sceneIds_;
 };

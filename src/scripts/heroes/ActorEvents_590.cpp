@@ -1,24 +1,17 @@
 #include "scripts/heroes/ActorEvents_590.h"
 
+#include "scripts/heroes/HeroKit.h"
+#include "scripts/heroes/JumpAndRunMovement.h"
+
 namespace scripts {
+
+using namespace herokit;
 
 namespace {
 
-const char* const MOVEMENT = "Jump and Run Movement modified";
-const char* const CAMERA = "Smooth Camera Modified";
 const char* const JUMP = "P1jump";
-constexpr std::int32_t DEBRIS = 592;
-constexpr std::int32_t ENTRANCE_PUFF = 714;
-constexpr std::int32_t SCREEN_BOTTOM_MARKER = 794;
-constexpr std::int32_t EXIT_DOOR = 598;
 constexpr std::int32_t DOOR_TO_PART_2 = 933;
 constexpr std::int32_t DOOR_TO_PART_3 = 1100;
-constexpr std::int32_t ENEMIES = 8;
-constexpr std::int32_t ENTRANCE_SOUND = 736;
-
-bool startsWith(const std::string& name, const char* prefix) {
-  return name.rfind(prefix, 0) == 0;
-}
 
 }  // namespace
 
@@ -30,7 +23,7 @@ void ActorEvents_590::init() {
   after(0, [this] { playOnChannel(ENTRANCE_SOUND, 1); });
   self().disableActorDrawing();
   self().disableBehavior(MOVEMENT);
-  after(0, [this] { startEntrance(); });
+  after(0, [this] { appearanceBurst(*this, ENTRANCE_PIECE); });
   after(300, [this] {
     self().enableBehavior(MOVEMENT);
     self().enableActorDrawing();
@@ -52,8 +45,7 @@ void ActorEvents_590::applySceneRules(const std::string& sceneName) {
     _UpsideDownLevel = true;
     setGravity(0, -80);
     after(500, [this] {
-      // Written by name: the movement behaviour's class is not needed to reach it.
-      behavior<Script>(self(), MOVEMENT).setFieldByName("_JumpingDirection", 1);
+      behavior<Design_277_277_JumpandRunMovementmodified>(self(), MOVEMENT)._JumpingDirection = 1;
       _Started = true;
     });
   }
@@ -63,20 +55,6 @@ void ActorEvents_590::startGravityLevel() {
   _GravityLevel = true;
   _GravityDown = true;
   after(500, [this] { _Started = true; });
-}
-
-// Two puffs at each of four moments, 10 ms apart, with the animations "0" to "3".
-void ActorEvents_590::startEntrance() {
-  const std::int32_t delays[] = {0, 10, 20, 30, 0, 10, 20, 30};
-  for (int k = 0; k < 8; ++k) {
-    const std::string animation = std::to_string(k % 4);
-    after(delays[k], [this, animation] {
-      const double x = self().getXCenter() + randomInt(-40, 40);
-      const double y = self().getYCenter() + randomInt(-40, 40);
-      create(ENTRANCE_PUFF, x, y, FRONT);
-      lastCreated()->setAnimation(animation);
-    });
-  }
 }
 
 // ---- each step ----
@@ -101,39 +79,28 @@ void ActorEvents_590::switchGravity() {
   after(100, [this] { _OnGround = false; });
 }
 
-// Each test reads the hero anew: after a death it stands parked far outside the view,
-// where the later tests fire again.
+// Each test reads the hero anew. A hero that died in an earlier test of the step
+// stands parked far outside the view: it does not die there again.
 void ActorEvents_590::testDeaths() {
+  Actor& hero = self();
   for (Actor& marker : liveActorsOfType(SCREEN_BOTTOM_MARKER)) {
-    if (self().getScreenY() > marker.getScreenY()) {
+    if (hero.isAlive() && hero.getScreenY() > marker.getScreenY()) {
       const std::int32_t z = marker.getZIndex() - 10;
-      deathBurst(self().getXCenter(), self().getY() + 16, 210, 330, &z);
+      debrisBurst(hero.getXCenter(), hero.getY() + 16, {210, 330}, &z);
       sendToScene("game_over");
-      recycleActor(&self());
+      recycleActor(&hero);
     }
   }
-  if (self().getScreenY() < -16) die(self().getXCenter(), self().getY() + 16, 0, 180);
-  if (self().getScreenY() > getScreenHeight()) die(self().getXCenter(), self().getY() - 8, -180, 0);
-  if (self().getScreenX() < -8) die(self().getXCenter(), self().getYCenter(), 270, 360);
-  if (self().getScreenX() > getScreenWidth() - 6) die(self().getXCenter(), self().getYCenter(), 180, 270);
+  if (hero.isAlive() && hero.getScreenY() < -16) die(hero.getXCenter(), hero.getY() + 16, {0, 180});
+  if (hero.isAlive() && hero.getScreenY() > getScreenHeight()) die(hero.getXCenter(), hero.getY() - 8, {-180, 0});
+  if (hero.isAlive() && hero.getScreenX() < -8) die(hero.getXCenter(), hero.getYCenter(), {270, 360});
+  if (hero.isAlive() && hero.getScreenX() > getScreenWidth() - 6) die(hero.getXCenter(), hero.getYCenter(), {180, 270});
 }
 
-void ActorEvents_590::die(double x, double y, std::int32_t lowDegrees, std::int32_t highDegrees) {
-  deathBurst(x, y, lowDegrees, highDegrees);
+void ActorEvents_590::die(double x, double y, Directions to) {
+  debrisBurst(x, y, to);
   sendToScene("game_over");
   recycleActor(&self());
-}
-
-void ActorEvents_590::deathBurst(double x, double y, std::int32_t lowDegrees, std::int32_t highDegrees,
-                                 const std::int32_t* zIndex) {
-  for (int k = 0; k < 8; ++k) {
-    Actor& piece = create(DEBRIS, x, y, FRONT);
-    piece.setAnimation(std::to_string(k % 4));
-    const std::int32_t direction = randomInt(lowDegrees, highDegrees);
-    const std::int32_t speed = randomInt(30, 40);
-    piece.setVelocity(direction, speed);
-    if (zIndex) piece.setZIndex(*zIndex);
-  }
 }
 
 // ---- collisions ----
@@ -149,9 +116,7 @@ void ActorEvents_590::_event_HitsEnemy(Ref<Collision> event) {
   if (!isInGroup(event->otherActor, ENEMIES) || _GotHit) return;
   _GotHit = true;
   self().disableBehavior(MOVEMENT);
-  if (event->thisFromRight) deathBurst(self().getXCenter(), self().getYCenter(), -180, -90);
-  else if (event->thisFromLeft) deathBurst(self().getXCenter(), self().getYCenter(), -90, 0);
-  else deathBurst(self().getXCenter(), self().getYCenter(), -180, 0);
+  debrisBurst(self().getXCenter(), self().getYCenter(), awayFromHit(*event));
   sendToScene("game_over");
   after(10, [this] { recycleActor(&self()); });
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scripts/support/Support.h"
+#include "scripts/heroes/HeroKit.h"
 
 namespace scripts {
 
@@ -35,14 +35,9 @@ class ActorEvents_590 : public ActorBase {
  private:
   void applySceneRules(const std::string& sceneName);
   void startGravityLevel();
-  void startEntrance();
   void switchGravity();
   void testDeaths();
-  // Eight debris actors at (x, y), each sent off at a direction drawn from
-  // [lowDegrees, highDegrees]; a z-index given puts each of them there.
-  void deathBurst(double x, double y, std::int32_t lowDegrees, std::int32_t highDegrees,
-                  const std::int32_t* zIndex = nullptr);
-  void die(double x, double y, std::int32_t lowDegrees, std::int32_t highDegrees);
+  void die(double x, double y, herokit::Directions to);
   void exitThrough(const ActorRef& door, bool showDoorComplete);
 };
 

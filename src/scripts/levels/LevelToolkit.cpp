@@ -1,11 +1,100 @@
 #include "scripts/levels/LevelToolkit.h"
 
+#include "zorbyne/Engine.h"
+
 namespace scripts {
+
+namespace {
+
+std::string actorEvents(std::int32_t type) { return "ActorEvents_" + std::to_string(type); }
+
+}  // namespace
 
 void findHero(ActorRef& hero, std::int32_t heroType) {
   for (Actor& h : liveActorsOfType(heroType)) hero = h;
 }
 
 void playTrapSound(std::int32_t soundId, std::int32_t channel) { playOnChannel(soundId, channel); }
+
+void nudge(Actor& actor, Axis axis, double by) {
+  if (axis == Axis::X) actor.setX(actor.getX() + by);
+  else actor.setY(actor.getY() + by);
+}
+
+void glide(const ActorRef& actor, Step step, std::int32_t count, double rate) {
+  Actor& held = *actor;
+  series(count, rate, [&held, step] { nudge(held, step.axis, step.by); });
+}
+
+bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
+  return setBehaviorField(hero, MOVEMENT, field, value);
+}
+
+void disableMovement(const ActorRef& hero) { hero->disableBehavior(MOVEMENT); }
+
+void enableMovement(const ActorRef& hero) { hero->enableBehavior(MOVEMENT); }
+
+void revealKeys(std::int32_t keyType) {
+  const std::string name = actorEvents(keyType);
+  for (Actor& key : liveActorsOfType(keyType)) setBehaviorField(key, name, "_KeyIsVisible", true);
+}
+
+void rearmTriggers(std::int32_t triggerType) {
+  const std::string name = actorEvents(triggerType);
+  for (Actor& trigger : liveActorsOfType(triggerType)) setBehaviorField(trigger, name, "_Triggered", false);
+}
+
+void warpPieces(Actor& hero) {
+  for (int k = 0; k < 8; ++k) {
+    const double x = hero.getXCenter() + Script::randomInt(-2, 2);
+    const double y = hero.getYCenter() + Script::randomInt(-5, 5);
+    create(WARP_PIECE, x, y, FRONT_LAYER);
+  }
+}
+
+void repressHeldWalkControls() {
+  for (const char* control : {P1_LEFT, P1_RIGHT, P0_LEFT, P0_RIGHT}) {
+    if (!Script::isKeyDown(control)) continue;
+    Script::simulateKeyRelease(control);
+    Script::simulateKeyPress(control);
+  }
+}
+
+void tapWalkControls(bool arrowKeys) {
+  if (arrowKeys) return;
+  for (const char* control : {P0_LEFT, P0_RIGHT}) {
+    if (Script::isKeyDown(control)) continue;
+    Script::simulateKeyPress(control);
+    Script::simulateKeyRelease(control);
+  }
+}
+
+void trackArrowKeys(bool& arrowKeys) {
+  if ((Script::isKeyPressed(P1_LEFT) || Script::isKeyPressed(P1_RIGHT)) && !arrowKeys) arrowKeys = true;
+  if ((Script::isKeyPressed(P0_LEFT) || Script::isKeyPressed(P0_RIGHT)) && arrowKeys) arrowKeys = false;
+}
+
+void wrapAround(Actor& hero) {
+  if (hero.getScreenX() < -6) hero.setScreenX(Script::getScreenWidth() - 9);
+  if (hero.getScreenX() > Script::getScreenWidth() - 8) hero.setScreenX(-5);
+  if (hero.getScreenY() > Script::getScreenHeight() - 6) hero.setScreenY(-8);
+  for (Actor& marker : liveActorsOfType(WRAP_MARKER))
+    if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(-8);
+}
+
+void park(Actor& actor, double x) {
+  actor.setXVelocity(0);
+  actor.setX(x);
+}
+
+void centreCamera(double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(Script::getSceneWidth() * 0.5, y); }
+
+void makeSensor(Actor& actor, bool sensor) {
+  forEachFixture(actor, [sensor](box2D::dynamics::B2Fixture& f) { f.setSensor(sensor); });
+}
+
+void stripBody(Actor& actor) {
+  forEachFixture(actor, [](box2D::dynamics::B2Fixture& f) { f.getBody()->DestroyFixture(&f); });
+}
 
 }  // namespace scripts

@@ -1,21 +1,235 @@
-// The idioms the level scene scripts share, used by name in every level.
+// The idioms the level scene scripts share, used by name in every level. One toolkit
+// for every level range; where the ranges differ it offers each form and says which
+// levels take it.
+//
+//   void SceneEvents_36::init() {
+//     findHero(_Hero);                                         // hero lookup
+//     for (Actor& a : liveActorsOfType(600))                   // each live actor of type T
+//       if (a.getX() == 96) _Fake1 = a;                        // position key: rounded, exact
+//     listenToUpdates(*this);                                  // update handler
+//   }
+//   void SceneEvents_36::_customEvent_trigger_1() {
+//     playTrapSound(731);                                      // play sound n (channel 7)
+//     glide(_Fake1, LEFT, 64, 100);                            // pixel glide: 64 px, q = 100
+//     after(500, [] { revealKeys(); });                        // key reveal
+//     setMovementField(_Hero, "_JumpControl", P0_JUMP);        // hero movement write
+//     if (isPresent(_Hero)) { _WarpX = 64; _WarpY = 176; _customEvent_warp(); }
+//   }
+//   void SceneEvents_36::_customEvent_warp() { heroWarp(*this); }   // hero warp
+//   void SceneEvents_36::_event_Updating(double) {
+//     if (!behaviorEnabled()) return;
+//     trackArrowKeys(_ArrowKeys);                              // arrow-key tracking
+//   }
+//
+// Timing: every task here is a scene task (bound to no actor). A delay is cut to whole
+// milliseconds when the task is made; the task runs in the first task pass in which its
+// time left, less 10 per pass, is 0 or less. So a delay d scheduled from `init`, an
+// event or a listener runs in step max(1, ceil(d / 10)) after; one scheduled by a
+// running task is counted down in the same pass (d <= 10 runs at once). Tasks due in
+// one pass run in the order they were made.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2Fixture.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
 
-// The hero's actor type; the flying hero of some levels is another.
+// ---- ids and names the levels share ----
+
+// The one-player hero. Other heroes by level: 692 (the self-propelled hero of scenes
+// 75, 78-81 and 202), 911 (the jetpack hero of 186, 188-191), 800 and 802 (the two-player
+// pair of 111); pass the type to findHero.
 inline constexpr std::int32_t HERO = 590;
-// The channel every trap sound of the levels plays on unless a level names another.
+// The pieces the hero warp scatters.
+inline constexpr std::int32_t WARP_PIECE = 716;
+// The key whose behaviour "ActorEvents_875" the key reveal writes (scenes 142-167 use
+// key type 1119).
+inline constexpr std::int32_t KEY = 875;
+// The channel of the trap sounds unless a level names another (10 and 8 occur in
+// scenes 66-98).
 inline constexpr std::int32_t TRAP_CHANNEL = 7;
+// The hero's run-and-jump behaviour, by its display name.
+inline constexpr const char* MOVEMENT = "Jump and Run Movement modified";
+// The front layer, where every actor the levels create goes unless they name another.
+inline constexpr std::int32_t FRONT_LAYER = 0;
+
+// Control names: the player-0 set (A, D, W) and the player-1 set (arrows, UP/SPACE).
+inline constexpr const char* P0_LEFT = "P0left";
+inline constexpr const char* P0_RIGHT = "P0right";
+inline constexpr const char* P0_JUMP = "P0jump";
+inline constexpr const char* P1_LEFT = "P1left";
+inline constexpr const char* P1_RIGHT = "P1right";
+inline constexpr const char* P1_JUMP = "P1jump";
+
+// ---- finding actors ----
 
 // Hero lookup: `hero` becomes each live actor of the type in list order, so the last
-// one wins; with none it keeps its value.
+// one wins; with none it keeps its value. (The hero guard is isPresent(_Hero).)
 void findHero(ActorRef& hero, std::int32_t heroType = HERO);
+
+// ---- sounds ----
+
 // Play sound n: the sound on the trap channel.
 void playTrapSound(std::int32_t soundId, std::int32_t channel = TRAP_CHANNEL);
+
+// ---- timed steps ----
+
+// A scene task after `ms`, for code outside a script's own methods (scripts use their
+// `after`/`every`, which are the same thing). `f` takes nothing or the task.
+template <class F>
+TaskRef later(double ms, F f) {
+  return Script::runLater(ms, taskStep(std::move(f)), nullptr);
+}
+
+// The delay of step i of a series at `rate` steps a second, computed as the levels
+// compute it: i / rate * 1000 in double precision, cut to whole milliseconds only when
+// the task is made. (201 / 100 * 1000 is 2009.999..., so that step comes at 2009 ms.)
+// A spacing of d ms is the rate 1000 / d: 10 ms is 100, 5 ms 200, 20 ms 50.
+inline double stepDelay(std::int32_t i, double rate) { return static_cast<double>(i) / rate * 1000.0; }
+
+// A series: `count` scene tasks made at once, task i after stepDelay(i, rate), each
+// running f(i) (or f()). What f captures is what the task holds: capture an actor to
+// act on that one, capture the script to read its fields when the task runs.
+template <class F>
+void series(std::int32_t count, double rate, F f) {
+  for (std::int32_t i = 0; i < count; ++i) {
+    if constexpr (std::invocable<F&, std::int32_t>) {
+      later(stepDelay(i, rate), [f, i]() mutable { f(i); });
+    } else {
+      later(stepDelay(i, rate), f);
+    }
+  }
+}
+
+// One step of a move: the actor's rounded x (or y) plus `by`, written back with setX
+// (setY) and its default options. Reads where the actor stands when it runs.
+enum class Axis { X, Y };
+void nudge(Actor& actor, Axis axis, double by);
+
+// A direction of one pixel.
+struct Step {
+  Axis axis;
+  double by;
+};
+inline constexpr Step LEFT{Axis::X, -1}, RIGHT{Axis::X, 1}, UP{Axis::Y, -1}, DOWN{Axis::Y, 1};
+
+// Pixel glide (scenes 14-65), stepped move (66-98), pixel run (142-167), step series
+// (192-249): `count` tasks made at once, task i after stepDelay(i, rate), each nudging
+// the actor held from now on by the step. An empty handle raises
+// "Null Object Reference" before anything is scheduled. A move that reads a field of
+// the script when each step runs (the actor may change meanwhile) is a series over
+// `nudge` instead.
+void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
+
+// ---- listeners ----
+
+// Update handler: the script's `_event_Updating` (or the method named) on the engine's
+// update list. The handler starts with `if (!behaviorEnabled()) return;`.
+template <class S>
+void listenToUpdates(S& script, const char* method = "_event_Updating") {
+  script.addListener(runtime::notNull(Script::engine).whenUpdated, script.handler(method));
+}
+
+// ---- behaviours of other folders, by name ----
+
+// Hero movement write: a field of the hero's movement behaviour ("_LeftControl",
+// "_RightControl", "_JumpControl" texts; "_JumpingForce", "_MaxJumpSpeed",
+// "_MaximumRunningSpeed", "_MaxFallSpeed", "_SlowDownWhileInAir" numbers), looked up
+// afresh by name. A missing hero, behaviour or field is one logged error; nothing is
+// written and the level goes on. Returns whether it wrote.
+bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value);
+// Switches the hero's movement behaviour off / on by name (an empty hero raises).
+void disableMovement(const ActorRef& hero);
+void enableMovement(const ActorRef& hero);
+
+// Key reveal: each live key in list order gets `_KeyIsVisible` = true on its behaviour
+// "ActorEvents_<keyType>", so it starts to sparkle. Levels call it from their timed
+// step: `after(500, [] { revealKeys(); });`.
+void revealKeys(std::int32_t keyType = KEY);
+
+// Re-arming a trigger (scenes 66 and later): each live actor of the trigger type gets
+// `_Triggered` = false on its behaviour "ActorEvents_<type>", so it sends again.
+void rearmTriggers(std::int32_t triggerType);
+
+// ---- hero warp (scenes 36, 60, 62, 63, 68, 98, and the warp of 27.x levels) ----
+
+// The warp's burst: eight pieces of type 716 about the hero's centre, each reading the
+// centre afresh and drawing x offset (-2..2) then y offset (-5..5).
+void warpPieces(Actor& hero);
+// Each of "P1left", "P1right", "P0left", "P0right" that is held is released and at
+// once pressed again.
+void repressHeldWalkControls();
+// Unless `arrowKeys`: "P0left", then "P0right", each pressed and released when it is
+// not held.
+void tapWalkControls(bool arrowKeys);
+
+// The warp of the levels that share it: with the hero present, the burst, movement
+// off, held controls re-pressed, the hero hidden and frozen at (_WarpX, _WarpY); 750 ms
+// later (reading _Hero and _ArrowKeys then, no guard) movement, drawing and gravity
+// back and the walk controls tapped. Levels whose warp differs (scenes 92, 153) build
+// theirs from the pieces above.
+template <class S>
+void heroWarp(S& s) {
+  if (!isPresent(s._Hero)) return;
+  warpPieces(*s._Hero);
+  disableMovement(s._Hero);
+  repressHeldWalkControls();
+  Actor& hero = *s._Hero;
+  hero.setIgnoreGravity(true);
+  hero.disableActorDrawing();
+  hero.setXVelocity(0);
+  hero.setYVelocity(0);
+  hero.setX(s._WarpX);
+  hero.setY(s._WarpY);
+  s.after(750, [&s] {
+    enableMovement(s._Hero);
+    s._Hero->enableActorDrawing();
+    s._Hero->setIgnoreGravity(false);
+    tapWalkControls(s._ArrowKeys);
+  });
+}
+
+// Arrow-key tracking: a press of "P1left" or "P1right" in this step sets the flag, then
+// a press of "P0left" or "P0right" clears it (both in one step: cleared).
+void trackArrowKeys(bool& arrowKeys);
+
+// ---- the view ----
+
+// Wrap-around (scenes 87-91), the listener's work once its guards (enabled, hero
+// present) hold. In screen pixels, W and H the screen's size read at each use: x below
+// -6 goes to W - 9; then, read again, x above W - 8 goes to -5; y above H - 6 goes to
+// -8; then for each live wrap marker (type 794) in list order, y at or below the
+// marker's y - 6 goes to -8. Speeds are kept.
+void wrapAround(Actor& hero);
+inline constexpr std::int32_t WRAP_MARKER = 794;
+
+// Park (scenes 66-98): x speed 0, then x (1000, or -1000), outside the view, so a trap
+// is out of play without being recycled.
+void park(Actor& actor, double x = 1000);
+
+// Camera centring (scenes 192-249): the view centred on (scene width * 0.5, y).
+void centreCamera(double y);
+
+// ---- bodies (only an actor in the normal physics mode has one) ----
+
+// f(fixture) for each fixture of the actor's body, the next one taken before f runs;
+// nothing for an actor without a body. (Scene 41 writes each fixture's groupID.)
+template <class F>
+void forEachFixture(Actor& actor, F f) {
+  if (actor.physicsMode != Actor::NORMAL_PHYSICS || !actor.getBody()) return;
+  for (box2D::dynamics::B2Fixture* fixture = actor.getBody()->getFixtureList(); fixture;) {
+    box2D::dynamics::B2Fixture* next = fixture->getNext();
+    f(*fixture);
+    fixture = next;
+  }
+}
+// Sensor flip: every fixture a sensor (or not): contacts still reported, nothing blocked.
+void makeSensor(Actor& actor, bool sensor = true);
+// Strip the body: every fixture destroyed; the actor no longer touches anything.
+void stripBody(Actor& actor);
 
 }  // namespace scripts

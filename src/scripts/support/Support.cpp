@@ -3,6 +3,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
@@ -27,6 +28,41 @@ Script* behaviorScript(const ActorRef& actor, const std::string& name) {
 
 Script* sceneBehaviorScript(const std::string& name) {
   return runtime::notNull(runtime::notNull(Script::engine).sceneBehaviors()).getBehavior(name);
+}
+
+namespace {
+
+// The script of the actor's behaviour when it declares the field, else null after the
+// logged error.
+Script* scriptWithField(const ActorRef& actor, const std::string& behaviorName, const std::string& field,
+                        bool write) {
+  auto fail = [&](const std::string& why) -> Script* {
+    zorbyne::utils::Log::error(std::string(write ? "Cannot write " : "Cannot read ") + field + " of behavior " +
+                               behaviorName + ": " + why);
+    return nullptr;
+  };
+  if (!actor) return fail("no actor");
+  if (!actor->behaviors) return fail("the actor has no behaviors");
+  Script* script = actor->behaviors->getBehavior(behaviorName);
+  if (!script) return fail("the actor has no such behavior");
+  const runtime::FieldInfo* f = script->getClass().findField(field);
+  if (!f || (write && !f->set))
+    return fail("its script " + script->getClass().name() + " has no such field");
+  return script;
+}
+
+}  // namespace
+
+bool setBehaviorField(const ActorRef& actor, const std::string& behaviorName, const std::string& field,
+                      const runtime::Dynamic& value) {
+  Script* script = scriptWithField(actor, behaviorName, field, true);
+  if (script) script->setFieldByName(field, value);
+  return script != nullptr;
+}
+
+runtime::Dynamic behaviorField(const ActorRef& actor, const std::string& behaviorName, const std::string& field) {
+  Script* script = scriptWithField(actor, behaviorName, field, false);
+  return script ? script->getFieldByName(field) : runtime::Dynamic();
 }
 
 const EasingFunction* linear() { return zorbyne::utils::motion::Easing::linear; }

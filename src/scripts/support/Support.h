@@ -139,6 +139,18 @@ T& sceneBehavior(const std::string& name) {
   return runtime::notNull(runtime::castObject<T>(sceneBehaviorScript(name)));
 }
 
+// ---- fields of a behaviour of another folder, by name ----
+
+// Scripts written in parallel reach each other's fields by name, so that a folder
+// compiles without the other's headers. The write goes straight to the field, with no
+// change notification. An empty actor, a behaviour the actor lacks (after the
+// framework's warning) or a field its script does not declare is logged as an error
+// naming it; nothing is written, nothing is raised, and the caller goes on.
+bool setBehaviorField(const ActorRef& actor, const std::string& behaviorName, const std::string& field,
+                      const runtime::Dynamic& value);
+// The field's value; null after the same logged error when it cannot be read.
+runtime::Dynamic behaviorField(const ActorRef& actor, const std::string& behaviorName, const std::string& field);
+
 // createRecycledActor(getActorType(typeId), x, y, layer order): the actor made, also
 // remembered as the last created one. Raises NullObjectReference when none was made.
 Actor& create(std::int32_t typeId, double x, double y, std::int32_t layer);

@@ -11,6 +11,7 @@
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineScenes.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -473,6 +474,11 @@ Picture ScriptImages::captureScreenshot() {
 
 Picture ScriptImages::getImageForActor(models::Actor* actor) {
   return actor ? actor->getCurrentImage() : nullptr;
+}
+
+Picture ScriptImages::getOwnImageForActor(models::Actor* actor) {
+  if (actor && actor->currAnimation) actor->currAnimation->usePrivateFrames();
+  return getImageForActor(actor);
 }
 
 // ---- background layers from pictures ----

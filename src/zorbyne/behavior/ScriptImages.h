@@ -146,6 +146,10 @@ class ScriptImages {
   static Picture captureScreenshot();
   // The actor's current frame; null for a null actor or one without a graphic.
   static Picture getImageForActor(models::Actor* actor);
+  // The actor's current frame as a picture of its own: its current animation first
+  // takes copies of the frames it shares with the other actors of its type, so that
+  // painting on the picture changes this actor alone. Null as getImageForActor.
+  static Picture getOwnImageForActor(models::Actor* actor);
 
   // ---- background layers from pictures ----
   static models::scene::layers::RegularLayer* addBackgroundFromImage(const Picture& picture,

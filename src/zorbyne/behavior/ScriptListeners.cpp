@@ -39,19 +39,25 @@ constexpr Convert asTouchEvent = asClass<classnames::TouchEvent>;
 // are dropped.
 Dynamic wrap(const Dynamic& func, std::vector<Convert> converts, int trailing = 1) {
   auto arity = static_cast<int>(converts.size());
-  return Dynamic(runtime::makeFunction(
-      [func, converts = std::move(converts), trailing](const Args& given) -> Dynamic {
-        if (func.isNull()) throw NullFunctionPointer();
-        Args args;
-        args.reserve(converts.size() + static_cast<std::size_t>(trailing));
-        for (std::size_t i = 0; i < converts.size(); ++i) {
-          args.push_back(converts[i](runtime::argAt(given, i)));
-        }
-        for (int i = 0; i < trailing; ++i) args.emplace_back();
-        func.call(args);
-        return Dynamic();
-      },
-      arity));
+  auto wrapper = std::make_shared<runtime::Function>();
+  // The wrapper answers to the wrapped method's name in error reports, not in equality.
+  if (func.isFunction() && func.getFunction()) {
+    wrapper->member = func.getFunction()->member;
+    wrapper->ownerClass = func.getFunction()->ownerClass;
+  }
+  wrapper->arity = arity;
+  wrapper->fn = [func, converts = std::move(converts), trailing](const Args& given) -> Dynamic {
+    if (func.isNull()) throw NullFunctionPointer();
+    Args args;
+    args.reserve(converts.size() + static_cast<std::size_t>(trailing));
+    for (std::size_t i = 0; i < converts.size(); ++i) {
+      args.push_back(converts[i](runtime::argAt(given, i)));
+    }
+    for (int i = 0; i < trailing; ++i) args.emplace_back();
+    func.call(args);
+    return Dynamic();
+  };
+  return Dynamic(runtime::FunctionRef(std::move(wrapper)));
 }
 
 }  // namespace

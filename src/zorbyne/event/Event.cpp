@@ -40,7 +40,16 @@ void Event::removeAll() {
   _dispatchIndex = 0;
 }
 
-void dispatch(Event* list, const runtime::Args& args) {
+std::string listenerFailure(const Dynamic& listener, const char* event, const std::exception& e) {
+  const std::string name = runtime::functionName(listener);
+  if (name.empty()) return e.what();
+  const auto dot = name.rfind('.');
+  std::string where = dot == std::string::npos ? name : name.substr(dot + 1) + " of " + name.substr(0, dot);
+  if (event) where += std::string(" on ") + event;
+  return "Error in listener " + where + ": " + e.what();
+}
+
+void dispatch(Event* list, const runtime::Args& args, const char* event) {
   if (!list || list->length <= 0) return;
   list->_dispatchIndex = 0;
   while (list->_dispatchIndex < list->length) {
@@ -52,7 +61,7 @@ void dispatch(Event* list, const runtime::Args& args) {
     try {
       listener.call(args);
     } catch (const std::exception& e) {
-      utils::Log::fullError(e.what(), e);
+      utils::Log::fullError(listenerFailure(listener, event, e), e);
     }
     list->_dispatchIndex += 1;
   }

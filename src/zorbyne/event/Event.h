@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <memory>
 
 #include "runtime/Dynamic.h"
@@ -41,9 +43,18 @@ using EventRef = std::shared_ptr<Event>;
 // Walks the list: every listener once, in order, each call inside its own guard that
 // logs the failure and goes on. Listeners appended during the walk are called in it;
 // `length` is read again before every call. A null or empty list calls nothing.
-void dispatch(Event* list, const runtime::Args& args = {});
+// `event` names the list in the failure's log line ("whenUpdated").
+void dispatch(Event* list, const runtime::Args& args = {}, const char* event = nullptr);
 // Holds the list for the walk, so a listener may drop the last other reference.
-inline void dispatch(EventRef list, const runtime::Args& args = {}) { dispatch(list.get(), args); }
+inline void dispatch(EventRef list, const runtime::Args& args = {}, const char* event = nullptr) {
+  dispatch(list.get(), args, event);
+}
+
+// The log line of a listener's failure: "Error in listener _event_Updating of
+// SceneEvents_14 on whenUpdated: Null Object Reference" for a method read from a
+// script (or wrapping one); the error text alone for an anonymous function. Built only
+// when a listener fails, from names the function value already holds.
+std::string listenerFailure(const runtime::Dynamic& listener, const char* event, const std::exception& e);
 
 // The Event held by a value, or null for any other value.
 EventRef asEvent(const runtime::Dynamic& value);

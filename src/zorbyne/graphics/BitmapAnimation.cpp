@@ -134,6 +134,19 @@ void BitmapAnimation::framesUpdated() {
   showCurrentFrame();
 }
 
+void BitmapAnimation::usePrivateFrames() {
+  if (privateFrames) return;
+  // The base part of the shared model: frames, durations, size and looping.
+  auto own = std::make_shared<AnimationModel>(static_cast<const AnimationModel&>(*model));
+  for (auto& frame : own->frames)
+    if (frame) frame = frame->clone();
+  own->sync = false;
+  model = std::move(own);
+  privateFrames = true;
+  if (hasFilterCaches) filteredFrames.assign(filteredFrames.size(), false);
+  showCurrentFrame();
+}
+
 const std::optional<platform::display::FilterList>& BitmapAnimation::set_filter(
     const std::optional<platform::display::FilterList>& value) {
   filter = value;

@@ -42,6 +42,9 @@ class BitmapAnimation : public platform::display::Bitmap,
   std::int32_t numFrames = 0;
   SKV_FIELD(numFrames);
   std::optional<platform::display::FilterList> filter;
+  // The frames are this animation's own copies (usePrivateFrames).
+  bool privateFrames = false;
+  SKV_FIELD(privateFrames);
 
   void update(double elapsed) override;
   SKV_METHOD(update);
@@ -67,6 +70,10 @@ class BitmapAnimation : public platform::display::Bitmap,
   std::shared_ptr<BitmapWrapper> getCurrentImageInstance();
   void framesUpdated();
   SKV_METHOD(framesUpdated);
+  // Swaps the shared frames for copies of this animation's own, which play on its own
+  // timer: a picture change then shows on this actor alone. A second call keeps them.
+  void usePrivateFrames();
+  SKV_METHOD(usePrivateFrames);
   void updateBitmap() { showCurrentFrame(); }
   SKV_METHOD(updateBitmap);
   const std::optional<platform::display::FilterList>& set_filter(

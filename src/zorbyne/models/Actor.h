@@ -564,7 +564,8 @@ class Actor : public behavior::ScriptActor,
     static bool pressed();
     static bool released();
   };
-  void dispatchGuarded(const event::EventRef& list, const runtime::Args& args, const char* where);
+  // `event` names the list in a failing listener's log line.
+  void dispatchGuarded(const event::EventRef& list, const runtime::Args& args, const char* event);
   void freeRecordPoints(const actor::CollisionRef& record);
 };
 

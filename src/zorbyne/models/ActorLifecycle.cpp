@@ -26,9 +26,9 @@ void Actor::die() {
   auto& e = eng();
   event::EventRef typeList = ActorEngine::listFor(e.whenTypeGroupKilledEvents, type.get());
   event::EventRef groupList = ActorEngine::listFor(e.whenTypeGroupKilledEvents, getGroup());
-  dispatchGuarded(whenKilled, {}, "die");
-  dispatchGuarded(typeList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "die");
-  dispatchGuarded(groupList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "die");
+  dispatchGuarded(whenKilled, {}, "whenKilled");
+  dispatchGuarded(typeList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "whenTypeGroupKilled");
+  dispatchGuarded(groupList, {runtime::Dynamic(static_cast<runtime::Object*>(this))}, "whenTypeGroupKilled");
   removeAllListeners();
 }
 
@@ -112,14 +112,14 @@ void Actor::checkScreenState() {
   dispatchGuarded(whenPositionStateChanged,
                   {runtime::Dynamic(enteredScreen), runtime::Dynamic(exitedScreen), runtime::Dynamic(enteredScene),
                    runtime::Dynamic(exitedScene)},
-                  "checkScreenState");
+                  "whenPositionStateChanged");
   const auto& table = eng().whenTypeGroupPositionStateChangedEvents;
   event::EventRef groupList = ActorEngine::listFor(table, groupID + GROUP_OFFSET);
   event::EventRef typeList = ActorEngine::listFor(table, typeID);
   runtime::Args args{runtime::Dynamic(static_cast<runtime::Object*>(this)), runtime::Dynamic(enteredScreen),
                      runtime::Dynamic(exitedScreen), runtime::Dynamic(enteredScene), runtime::Dynamic(exitedScene)};
-  dispatchGuarded(groupList, args, "checkScreenState");
-  dispatchGuarded(typeList, args, "checkScreenState");
+  dispatchGuarded(groupList, args, "whenTypeGroupPositionStateChanged");
+  dispatchGuarded(typeList, args, "whenTypeGroupPositionStateChanged");
   lastScreenState = onScreen;
   lastSceneState = inScene;
 }

@@ -42,7 +42,7 @@ void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
     disposeRemovedCollisionInfo();
   }
   if (destroyed) return;
-  if (physicsMode != MINIMAL_PHYSICS) dispatchGuarded(whenUpdated, {runtime::Dynamic(elapsedTime)}, "innerUpdate");
+  if (physicsMode != MINIMAL_PHYSICS) dispatchGuarded(whenUpdated, {runtime::Dynamic(elapsedTime)}, "whenUpdated");
   if (destroyed) return;
   const auto& pos = e.whenTypeGroupPositionStateChangedEvents;
   if ((whenPositionStateChanged && whenPositionStateChanged->length > 0) ||

@@ -163,7 +163,7 @@ void Actor::handleCollisions() {
       if (!r->thisActor->handlesCollisions || !r->otherActor->handlesCollisions) continue;
       if (r->otherActor->destroyed) continue;
       lastCollided = r->otherActor;
-      dispatchGuarded(whenCollided, {runtime::Dynamic(r)}, "handleCollisions");
+      dispatchGuarded(whenCollided, {runtime::Dynamic(r)}, "whenCollided");
       if (destroyed) return;
       eng().handleCollision(*this, r);
       if (destroyed) return;

@@ -7,9 +7,9 @@
 
 namespace zorbyne::models {
 
-void Actor::dispatchGuarded(const event::EventRef& list, const runtime::Args& args, const char*) {
-  // The shared dispatch guards every listener and logs its failure.
-  if (list && list->length > 0) event::dispatch(list, args);
+void Actor::dispatchGuarded(const event::EventRef& list, const runtime::Args& args, const char* event) {
+  // The shared dispatch guards every listener and logs its failure with the list's name.
+  if (list && list->length > 0) event::dispatch(list, args, event);
 }
 
 void Actor::addBehavior(const std::shared_ptr<behavior::Behavior>& b) {
@@ -114,7 +114,7 @@ void Actor::initScripts() {
   }
   handlesCollisions = true;
   if (behaviors && behaviors->behaviors) behaviors->initScripts();
-  dispatchGuarded(whenCreated, {}, "initScripts");
+  dispatchGuarded(whenCreated, {}, "whenCreated");
 }
 
 }  // namespace zorbyne::models

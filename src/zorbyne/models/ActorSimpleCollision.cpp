@@ -296,7 +296,7 @@ void Actor::handleCollisionsSimple() {
     CollisionRef r = simpleCollisions->entries[i].second;
     if (!r || r->remove) continue;
     lastCollided = r->otherActor;
-    dispatchGuarded(whenCollided, {runtime::Dynamic(r)}, "handleCollisionsSimple");
+    dispatchGuarded(whenCollided, {runtime::Dynamic(r)}, "whenCollided");
     if (destroyed) return;
     eng().handleCollision(*this, r);
     if (destroyed) return;

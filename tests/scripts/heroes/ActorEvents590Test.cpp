@@ -4,19 +4,15 @@
 
 #include <cmath>
 
-#include "GameKit.h"
+#include "HeroFixtures.h"
 #include "runtime/Registry.h"
 #include "scripts/heroes/ActorEvents_590.h"
+#include "scripts/heroes/JumpAndRunMovement.h"
 #include "zorbyne/models/actor/Collision.h"
 
 namespace scripts {
 
-// Stand in for the hero's movement and camera behaviours, which other scripts own;
-// the camera starts switched off.
-class HeroBehaviourStandIn : public ActorBase {
-  GAME_ACTOR_SCRIPT(HeroBehaviourStandIn)
-  SKV_SCRIPT_ATTRIBUTE(double, _JumpingDirection, "Jumping Direction", 0);
-};
+// The camera as the data attaches it to the hero: switched off.
 class CameraStandIn : public ActorBase {
   GAME_ACTOR_SCRIPT(CameraStandIn)
   void init() override { disableThisBehavior(); }
@@ -26,15 +22,9 @@ class CameraStandIn : public ActorBase {
 
 namespace {
 
-using gamekit::Actor;
-using gamekit::Game;
-using gamekit::Placement;
-using gamekit::SceneBuilder;
+using namespace herotest;
 using scripts::ActorEvents_590;
 using zorbyne::behavior::Script;
-
-const char* const MOVEMENT = "Jump and Run Movement modified";
-const char* const CAMERA = "Smooth Camera Modified";
 
 // Ground on row 12 (top at y 192) with a hole over columns 16 to 18 (x 256 to 304).
 struct HeroScene {
@@ -44,11 +34,8 @@ struct HeroScene {
     s.name(name);
     s.tiles({"################...########", "================...========"}, 12);
     // As in the game's data, the hero's own script comes after its behaviours.
-    s.actorType(590).size(16, 16).group(0)
-        .behavior("scripts.HeroBehaviourStandIn", {}, MOVEMENT)
-        .behavior("scripts.CameraStandIn", {}, CAMERA)
-        .behavior("scripts.ActorEvents_590");
-    s.actorType(592).size(4, 4).group(2).animations({"0", "1", "2", "3"});
+    movingHero(s).behavior("scripts.CameraStandIn", {}, CAMERA).behavior("scripts.ActorEvents_590");
+    debrisTypes(s, {592});
     s.actorType(714).size(8, 8).group(2).physicsMode(Actor::MINIMAL_PHYSICS).animations({"0", "1", "2", "3"});
     s.actorType(794).size(8, 8).group(7).physicsMode(Actor::MINIMAL_PHYSICS);
     s.actorType(598).size(16, 24).body("static").sensor().group(4);
@@ -63,40 +50,13 @@ struct HeroScene {
 class HeroTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    runtime::Registry::global().addAll<scripts::HeroBehaviourStandIn, scripts::CameraStandIn>();
+    runtime::Registry::global().addAll<scripts::CameraStandIn>();
   }
 
   static ActorEvents_590& script(Game& g, const Placement& hero) {
     return g.script<ActorEvents_590>(*g.actor(hero));
   }
-  static std::size_t shouts(const Game& g, const std::string& what) {
-    auto all = g.shouts();
-    return static_cast<std::size_t>(std::count(all.begin(), all.end(), what));
-  }
-  static std::vector<std::string> animations(Game& g, std::int32_t type) {
-    std::vector<std::string> out;
-    for (Actor* a : g.actorsOfType(type)) out.push_back(a->getAnimation());
-    return out;
-  }
-  // The debris of a burst: eight pieces, animations "0" to "3" twice, speeds of 30 to
-  // 40 at directions within [low, high] degrees.
-  static void expectBurst(Game& g, std::size_t first, double low, double high) {
-    auto pieces = g.actorsOfType(592);
-    ASSERT_GE(pieces.size(), first + 8);
-    for (std::size_t k = 0; k < 8; ++k) {
-      Actor* p = pieces[first + k];
-      EXPECT_EQ(p->getAnimation(), std::to_string(k % 4));
-      const double vx = p->getXVelocity(), vy = p->getYVelocity();
-      const double speed = std::hypot(vx, vy);
-      EXPECT_GE(speed, 30 - 1e-9);
-      EXPECT_LE(speed, 40 + 1e-9);
-      double degrees = std::atan2(vy, vx) * 180 / M_PI;
-      while (degrees < low - 1e-6) degrees += 360;
-      while (degrees > high + 1e-6) degrees -= 360;
-      EXPECT_GE(degrees, low - 1e-6) << "piece " << k;
-      EXPECT_LE(degrees, high + 1e-6) << "piece " << k;
-    }
-  }
+  static std::size_t shouts(const Game& g, const std::string& what) { return count(g.shouts(), what); }
 };
 
 TEST_F(HeroTest, EntersHiddenWithASoundAndEightPuffsAndTakesControlAfter300ms) {
@@ -159,9 +119,9 @@ TEST_F(HeroTest, UpsideDownScenesMirrorTheHeroAndTurnGravityAndTheJump) {
   EXPECT_EQ(hero.realScaleX, -1);
   EXPECT_EQ(hero.realScaleY, 1);
   EXPECT_EQ(Script::getGravity()->y, -80);
-  auto& movement = scripts::behavior<scripts::HeroBehaviourStandIn>(&hero, MOVEMENT);
+  auto& movement = scripts::behavior<scripts::Design_277_277_JumpandRunMovementmodified>(&hero, MOVEMENT);
   game->step(47);
-  EXPECT_EQ(movement._JumpingDirection, 0);
+  EXPECT_EQ(movement._JumpingDirection, -1);
   game->step();
   EXPECT_EQ(movement._JumpingDirection, 1);
   EXPECT_TRUE(script(*game, scene.hero)._Started);
@@ -209,7 +169,7 @@ TEST_F(HeroTest, TouchingAnEnemyBurstsOnceAndRecyclesTheHeroTenMsLater) {
   EXPECT_FALSE(hero.isBehaviorEnabled(MOVEMENT));
   EXPECT_EQ(game->actorsOfType(592).size(), 8u);
   // Landed on them: neither side, so anywhere upward.
-  expectBurst(*game, 0, -180, 0);
+  expectBurst(*game, 592, 0, 8, -180, 0);
   EXPECT_TRUE(hero.isAlive());
   game->step();
   EXPECT_FALSE(hero.isAlive());
@@ -229,23 +189,23 @@ TEST_F(HeroTest, AnEnemyOnTheRightSendsTheDebrisUpAndLeft) {
     game->step();
   }
   ASSERT_EQ(shouts(*game, "game_over"), 1u);
-  expectBurst(*game, 0, -180, -90);
+  expectBurst(*game, 592, 0, 8, -180, -90);
 }
 
 struct Death {
   const char* what;
   std::int32_t x, y;
-  std::size_t shouts;
-  double low, high;  // the first burst's directions
+  double low, high;
 };
 
-TEST_F(HeroTest, LeavingTheScreenDiesOnceAndAgainAtTheParkingPlace) {
-  // After a death the hero stands parked far below and right of the view, where the
-  // later tests of the same step fire too.
-  const Death deaths[] = {{"above", 100, -40, 3, 0, 180},
-                          {"below", 100, 250, 2, -180, 0},
-                          {"left", -30, 100, 2, 270, 360},
-                          {"right", 425, 100, 1, 180, 270}};
+// A death parks the hero at (1000000, 1000000), below and right of the view, where
+// the later tests of the same step would fire again: a hero that is gone does not die
+// a second time, so each death is one burst and one `game_over`.
+TEST_F(HeroTest, LeavingTheScreenDiesOnceWithItsOwnBurst) {
+  const Death deaths[] = {{"above", 100, -40, 0, 180},
+                          {"below", 100, 250, -180, 0},
+                          {"left", -30, 100, 270, 360},
+                          {"right", 425, 100, 180, 270}};
   for (const Death& d : deaths) {
     HeroScene scene("Pits_1", 100, 100);
     auto game = Game::build(scene.s);
@@ -255,9 +215,9 @@ TEST_F(HeroTest, LeavingTheScreenDiesOnceAndAgainAtTheParkingPlace) {
     hero.setIgnoreGravity(true);
     const double cx = hero.getXCenter(), top = hero.getY();
     game->step();
-    EXPECT_EQ(shouts(*game, "game_over"), d.shouts) << d.what;
-    EXPECT_EQ(game->actorsOfType(592).size(), 8 * d.shouts) << d.what;
-    expectBurst(*game, 0, d.low, d.high);
+    EXPECT_EQ(shouts(*game, "game_over"), 1u) << d.what;
+    EXPECT_EQ(game->actorsOfType(592).size(), 8u) << d.what;
+    expectBurst(*game, 592, 0, 8, d.low, d.high);
     Actor& first = *game->actorsOfType(592).front();
     if (std::string(d.what) == "above") EXPECT_EQ(first.getY(), top + 16);
     if (std::string(d.what) == "below") EXPECT_EQ(first.getY(), top - 8);
@@ -266,22 +226,37 @@ TEST_F(HeroTest, LeavingTheScreenDiesOnceAndAgainAtTheParkingPlace) {
   }
 }
 
-TEST_F(HeroTest, PassingBelowAMarkerDiesThereAndOnceMoreForEachLaterTest) {
-  HeroScene scene("Pits_1", 100, 176);
-  scene.s.place(794, 200, 150);
-  auto game = Game::build(scene.s);
-  game->step();
-  // The marker, then below and right of the screen at the parking place.
-  EXPECT_EQ(shouts(*game, "game_over"), 3u);
-  EXPECT_EQ(game->actorsOfType(592).size(), 24u);
-  expectBurst(*game, 0, 210, 330);
+// Just inside each edge the hero lives: the thresholds are screen y -16 and the screen
+// height, screen x -8 and the screen width - 6.
+TEST_F(HeroTest, OnTheEdgesTheHeroLives) {
+  const std::int32_t spots[][2] = {{100, -16}, {100, 240}, {-8, 100}, {421, 100}};
+  for (const auto& spot : spots) {
+    HeroScene scene("Pits_1", 100, 100);
+    auto game = Game::build(scene.s);
+    Actor& hero = *game->actor(scene.hero);
+    hero.setIgnoreGravity(true);
+    hero.setX(spot[0]);
+    hero.setY(spot[1]);
+    game->step();
+    EXPECT_TRUE(hero.isAlive()) << spot[0] << ", " << spot[1];
+    EXPECT_EQ(shouts(*game, "game_over"), 0u);
+  }
+}
 
-  HeroScene two("Pits_1", 100, 176);
-  two.s.place(794, 200, 150);
-  two.s.place(794, 300, 160);
-  auto second = Game::build(two.s);
-  second->step();
-  EXPECT_EQ(shouts(*second, "game_over"), 4u);
+TEST_F(HeroTest, PassingBelowAMarkerDiesOnceWhateverTheMarkers) {
+  for (std::int32_t markers = 1; markers <= 2; ++markers) {
+    HeroScene scene("Pits_1", 100, 176);
+    scene.s.place(794, 200, 150);
+    if (markers == 2) scene.s.place(794, 300, 160);
+    auto game = Game::build(scene.s);
+    Actor& marker = game->first(794);
+    game->step();
+    EXPECT_EQ(shouts(*game, "game_over"), 1u) << markers;
+    ASSERT_EQ(game->actorsOfType(592).size(), 8u) << markers;
+    expectBurst(*game, 592, 0, 8, 210, 330);
+    // Drawn behind the marker.
+    for (Actor* piece : game->actorsOfType(592)) EXPECT_LT(piece->getZIndex(), marker.getZIndex());
+  }
 }
 
 TEST_F(HeroTest, ADoorEndsTheLevelOnce) {
@@ -316,11 +291,12 @@ TEST_F(HeroTest, OnTheShippedLevelTheHeroEntersAndFallsIntoThePit) {
   game->step(30);
   EXPECT_TRUE(hero.drawActor);
   // Walked into the pit past the fake floor that the trap took away, the hero leaves
-  // the screen at the bottom: two bursts, two shouts.
+  // the screen at the bottom: one burst, one shout.
   hero.setX(208);
   hero.setY(250);
   game->step();
-  EXPECT_EQ(shouts(*game, "game_over"), 2u);
+  EXPECT_EQ(shouts(*game, "game_over"), 1u);
+  EXPECT_EQ(game->actorsOfType(592).size(), 8u);
   EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
 }
 

@@ -5,6 +5,8 @@
 
 #include "GameKit.h"
 #include "runtime/Registry.h"
+#include "platform/bitmap/BitmapData.h"
+#include "scripts/support/Recolour.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
@@ -17,6 +19,7 @@ class KindsProbe : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Flag, "Flag", true);
   SKV_SCRIPT_ATTRIBUTE(Text, _Control, "Control", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Piece, "Piece", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Image, _ImageOfSelf, "Image_Of_Self", nullptr);
 };
 
 // Walks the live actors of type 600 and notes each one visited; the first visit
@@ -38,6 +41,24 @@ class SelfProbe : public ActorBase {
   GAME_ACTOR_SCRIPT(SelfProbe)
 };
 
+// One body under two class names, the second with an attribute of its own.
+class FamilyProbe : public ActorBase {
+  GAME_ACTOR_FAMILY(FamilyProbe)
+  explicit FamilyProbe(::zorbyne::behavior::ScriptActor* a) : ActorBase(a) {}
+  SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 1);
+  std::int32_t steps = 0;
+  void init() override { addListener(self().whenUpdated, handler("_event_Step")); }
+  void _event_Step(double) { ++steps; }
+  SKV_METHOD(_event_Step);
+};
+class FamilyProbeA : public FamilyProbe {
+  GAME_ACTOR_SCRIPT_OF(FamilyProbeA, FamilyProbe)
+};
+class FamilyProbeB : public FamilyProbe {
+  GAME_ACTOR_SCRIPT_OF(FamilyProbeB, FamilyProbe)
+  SKV_SCRIPT_ATTRIBUTE(bool, _Own, "Own", false);
+};
+
 }  // namespace scripts
 
 namespace {
@@ -49,7 +70,8 @@ using runtime::Dynamic;
 class ScriptApi : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    runtime::Registry::global().addAll<scripts::KindsProbe, scripts::WalkProbe, scripts::SelfProbe>();
+    runtime::Registry::global().addAll<scripts::KindsProbe, scripts::WalkProbe, scripts::SelfProbe,
+                                       scripts::FamilyProbeA, scripts::FamilyProbeB>();
   }
 };
 
@@ -85,6 +107,20 @@ TEST_F(ScriptApi, NumberFieldsTakeOnlyNumbersAndBoolFieldsNeverReadTexts) {
   EXPECT_FALSE(probe.scriptInit);
   probe.setFieldByName("scriptInit", 1.5);
   EXPECT_TRUE(probe.scriptInit);
+}
+
+TEST_F(ScriptApi, ImageFieldsPassTheirPictureByName) {
+  scripts::KindsProbe probe(0, nullptr);
+  EXPECT_TRUE(probe.getFieldByName("_ImageOfSelf").isNull());
+  auto picture = std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFF636363);
+  probe._ImageOfSelf = picture;
+  Dynamic read = probe.getFieldByName("_ImageOfSelf");
+  ASSERT_TRUE(read.isObject());
+  scripts::KindsProbe other(0, nullptr);
+  other.setFieldByName("_ImageOfSelf", read);
+  EXPECT_EQ(other._ImageOfSelf.picture(), picture);
+  other.setFieldByName("_ImageOfSelf", 3);
+  EXPECT_FALSE(other._ImageOfSelf);
 }
 
 TEST_F(ScriptApi, TextFieldsHoldNullAndHandlesOnlyTheirClass) {
@@ -153,6 +189,27 @@ TEST_F(ScriptApi, AnActorScriptGivesItsEngineActor) {
   scripts::SelfProbe loose(0, nullptr, nullptr);
   EXPECT_EQ(loose.engineActor(), nullptr);
   EXPECT_THROW(loose.self(), runtime::NullObjectReference);
+}
+
+TEST_F(ScriptApi, AFamilySharesItsBaseAttributesAndHandlersUnderEachName) {
+  SceneBuilder s;
+  s.actorType(600).size(16, 16).body("kinematic").group(1).behavior("scripts.FamilyProbeA", {{"Speed", 4}});
+  s.actorType(601).size(16, 16).body("kinematic").group(1).behavior("scripts.FamilyProbeB", {{"Speed", 6}, {"Own", true}});
+  auto a = s.place(600, 100, 100);
+  auto b = s.place(601, 200, 100);
+  auto game = Game::build(s);
+  auto& first = game->script<scripts::FamilyProbeA>(*game->actor(a));
+  auto& second = game->script<scripts::FamilyProbeB>(*game->actor(b));
+  EXPECT_EQ(first.getClass().name(), "scripts.FamilyProbeA");
+  EXPECT_EQ(second.getClass().name(), "scripts.FamilyProbeB");
+  EXPECT_EQ(first._Speed, 4);
+  EXPECT_EQ(second._Speed, 6);
+  EXPECT_TRUE(second._Own);
+  EXPECT_EQ(first.getFieldByName("_Own"), Dynamic());
+  game->step(3);
+  EXPECT_EQ(first.steps, 3);
+  EXPECT_EQ(second.steps, 3);
+  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
 }
 
 }  // namespace

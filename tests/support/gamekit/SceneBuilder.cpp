@@ -229,6 +229,12 @@ SceneBuilder& SceneBuilder::tiles(std::vector<std::string> rows, std::int32_t fi
   return *this;
 }
 
+SceneBuilder& SceneBuilder::size(std::int32_t width, std::int32_t height) {
+  width_ = width;
+  height_ = height;
+  return *this;
+}
+
 SceneBuilder& SceneBuilder::behavior(const std::string& className, Values values, std::string name) {
   behaviors_.push_back({className, name.empty() ? shortClassName(className) : std::move(name), std::move(values)});
   return *this;
@@ -330,6 +336,7 @@ KitFiles SceneBuilder::build() const {
   src.scenes.push_back(Json{{"id", id_}, {"name", name_}, {"gravity", Json::array({gravityX_, gravityY_})},
                             {"color", "0xFF000000"}, {"tileset", 1200}, {"map", map},
                             {"actors", placements_}, {"snippets", sceneSnippets}});
+  if (width_ > 0 && height_ > 0) src.scenes.back()["size"] = Json::array({width_, height_});
   for (const auto& [id, name] : otherScenes_) {
     Json empty = Json::array();
     for (std::size_t r = 0; r < map_.size(); ++r) empty.push_back(std::string(map_.front().size(), '.'));

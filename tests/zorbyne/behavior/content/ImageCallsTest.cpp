@@ -148,5 +148,28 @@ TEST_F(ImageCalls, ScreenshotsHaveTheStageSizeAndActorsGiveTheirFrame) {
   EXPECT_EQ(ScriptImages::getImageForActor(nullptr), nullptr);
 }
 
+TEST_F(ImageCalls, AnActorsOwnPictureChangesThatActorAlone) {
+  Actor* other = Script::createActor(type, 40, 20, c->topLayer->ID);
+  ASSERT_NE(other, nullptr);
+  auto shared = ScriptImages::getImageForActor(actor);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(ScriptImages::getImageForActor(other), shared);
+  const std::uint32_t before = shared->getPixel32(0, 0);
+  ASSERT_NE(before, 0xFF636363u);
+
+  auto own = ScriptImages::getOwnImageForActor(actor);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(own->getPixel32(0, 0), before);
+  ScriptImages::fillImage(own, 0x636363);
+  EXPECT_EQ(own->getPixel32(0, 0), 0xFF636363u);
+  EXPECT_EQ(shared->getPixel32(0, 0), before);
+  // The actor shows its own picture from now on; the other actor the shared one.
+  EXPECT_EQ(ScriptImages::getImageForActor(actor), own);
+  EXPECT_EQ(ScriptImages::getOwnImageForActor(actor), own);
+  EXPECT_EQ(ScriptImages::getImageForActor(other), shared);
+  EXPECT_EQ(ScriptImages::getOwnImageForActor(nullptr), nullptr);
+}
+
 }  // namespace
 }  // namespace contenttest

@@ -1,0 +1,57 @@
+// What the hero scripts share: the ids they name, the debris bursts of their deaths,
+// and the burst of effect pieces they appear from.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "scripts/support/Support.h"
+
+namespace scripts::herokit {
+
+inline constexpr std::int32_t ONE_PLAYER_HERO = 590;
+inline constexpr std::int32_t DEBRIS = 592;
+inline constexpr std::int32_t SMALL_DEBRIS = 596;
+inline constexpr std::int32_t EXIT_DOOR = 598;
+inline constexpr std::int32_t FLAPPING_HERO = 692;
+inline constexpr std::int32_t ENTRANCE_PIECE = 714;
+inline constexpr std::int32_t SCREEN_BOTTOM_MARKER = 794;
+inline constexpr std::int32_t ENEMIES = 8;
+inline constexpr std::int32_t ENTRANCE_SOUND = 736;
+inline constexpr std::int32_t JUMP_SOUND = 721;
+inline constexpr std::int32_t STEP_SOUND = 720;
+
+inline const char* const MOVEMENT = "Jump and Run Movement modified";
+inline const char* const TWO_PLAYER_MOVEMENT = "2P Jump and Run Movement modified";
+inline const char* const CAMERA = "Smooth Camera Modified";
+
+// The first n characters of the name are the prefix (a shorter name never matches).
+bool startsWith(const std::string& name, const char* prefix);
+
+// Directions in degrees, both bounds included.
+struct Directions {
+  std::int32_t low, high;
+};
+// The enemy rows of the bursts: hit on the hero's right side, pieces fly up and left;
+// on its left side, up and right; anywhere else, anywhere upward.
+Directions awayFromHit(const Collision& event);
+
+// `count` pieces of `type` made one after another at (x, y) on the front layer: the
+// k-th gets the animation k mod 4 when `animate`, then the velocity of a direction
+// drawn from `to` and a speed drawn from [slowest, fastest]; with a z-index given,
+// each piece is put there first.
+void burst(std::int32_t type, std::int32_t count, double x, double y, Directions to,
+           std::int32_t slowest, std::int32_t fastest, bool animate, const std::int32_t* zIndex = nullptr);
+// The eight animated debris pieces 592 of a hero's death, at speeds 30 to 40.
+void debrisBurst(double x, double y, Directions to, const std::int32_t* zIndex = nullptr);
+// The five small pieces 596 that some heroes add, without animation.
+void smallDebrisBurst(double x, double y, Directions to, std::int32_t slowest, std::int32_t fastest);
+
+// Eight pieces of `type` appearing around the script's actor: two at each of the
+// moments 0, 10, 20 and 30 ms after now, with the animations "0" to "3", each at the
+// actor's centre (read when the piece is made) plus up to 40 pixels on each axis.
+// `made` is called with each piece after its animation is set.
+void appearanceBurst(ActorBase& script, std::int32_t type, const std::function<void(Actor&)>& made = nullptr);
+
+}  // namespace scripts::herokit

@@ -1,0 +1,48 @@
+// For tests that start the game the way the program does (ApplicationMain): the
+// headless set-up in the game folder before, and afterwards what puts back the window,
+// the engine and the statics the run filled.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ApplicationMain.h"
+#include "platform/assets/Assets.h"
+#include "runtime/Trace.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
+#include "zorbyne/EngineClock.h"
+#include "zorbyne/UniversalWindow.h"
+#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/GameModel.h"
+
+namespace testsupport {
+
+// Without a display or a sound device, in the game folder (the game reads
+// ./manifest/default.json); gives the folder to go back to.
+inline std::filesystem::path beginApplicationRun(const std::filesystem::path& gameFolder) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto old = std::filesystem::current_path();
+  std::filesystem::current_path(gameFolder);
+  return old;
+}
+
+inline void endApplicationRun() {
+  ApplicationMain::frameObserver = nullptr;
+  ApplicationMain::shutdown();
+  ApplicationMain::options = RunOptions{};
+  ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
+  if (zorbyne::Engine::engine) zorbyne::Engine::resetStatics();
+  zorbyne::Engine::am = nullptr;
+  zorbyne::Universal::initWindow(nullptr);
+  zorbyne::EngineClock::setSource(nullptr);
+  zorbyne::Data::resetStatics();
+  zorbyne::models::GameModel::resetStatics();
+  zorbyne::models::EngineLink::resetStatics();
+  zorbyne::Config::clear();
+  runtime::setTraceOutput(nullptr);
+  platform::Assets::resetStatics();
+}
+
+}  // namespace testsupport
