@@ -47,6 +47,14 @@ std::optional<std::vector<double>> numbersIn(const Dynamic& value, std::size_t c
 
 std::string sceneName() { return Script::getCurrentSceneName(); }
 
+// The actor type of that name, looked up quietly: a saved name that names none is
+// the caller's to report.
+Script::ActorType actorTypeNamed(const std::string& name) {
+  for (const auto& type : Script::getAllActorTypes())
+    if (type && type->name == name) return type;
+  return nullptr;
+}
+
 }  // namespace
 
 // =====================================================================
@@ -137,7 +145,7 @@ void Design_669_669_SaveActors::loadRecord(const Dynamic& record) {
   ArrayRef d = split(basic.isString() ? basic.getString() : std::string(), "/");
   _BehaviorSplitValues->set(BASIC_DATA, d);
   // Only a type the game has is made, at a place that is a number.
-  auto type = Script::getActorTypeByName(pieceText(d, 0));
+  auto type = actorTypeNamed(pieceText(d, 0));
   std::optional<double> x = numberInText(pieceText(d, 1));
   std::optional<double> y = numberInText(pieceText(d, 2));
   std::optional<double> layer = numberInText(pieceText(d, 3));
