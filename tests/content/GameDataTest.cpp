@@ -20,7 +20,7 @@ struct Header {
 const Header kScenes[] = {{61, "Start"}, {49, "Z_Title"}, {14, "Pits_1"}, {15, "Pits_2"},
                           {16, "Pits_3"}, {27, "Pits_4"}, {23, "Pits_5"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
-const Header kPackScenes[] = {{900, "Pack_Demo"}};
+const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
 
 std::map<int, std::string> sceneHeaders() {
     RecordFile f("assets/data/scenes.vrk");
