@@ -5,14 +5,11 @@
 #include <algorithm>
 
 #include "LevelKit.h"
-#include "zorbyne/behavior/Behavior.h"
 
 namespace {
 
 using levelkit::FirstTrap;
 using levelkit::Outcome;
-
-const char* const kMovementClass = "scripts.Design_277_277_JumpandRunMovementmodified";
 
 // Whether the outcome has happened by now.
 bool happened(gamekit::Game& game, const Outcome& outcome) {
@@ -29,8 +26,6 @@ bool happened(gamekit::Game& game, const Outcome& outcome) {
 
 TEST_P(LevelFirstTrap, TheHeroMeetsTheFirstTrap) {
   const FirstTrap& row = GetParam();
-  if (!zorbyne::behavior::Behavior::findScriptClass(kMovementClass))
-    GTEST_SKIP() << "the hero's movement (" << kMovementClass << ") is not written yet";
   auto game = gamekit::Game::shipped(row.scene);
   for (std::int32_t step = 1; step <= row.within; ++step) {
     for (const levelkit::Hold& h : row.hold) {
