@@ -248,7 +248,7 @@ TEST(DayAndNight, ANewSceneStartsFromTheDayInformationAndSkipsWhatIsNotAClock) {
   EXPECT_EQ(k._CurrentDay, "Wed");
   EXPECT_EQ(k._ElapsedMinutes, 4);  // not finite
   EXPECT_EQ(k._SpeedMultiplier, 2);
-  EXPECT_EQ(game->log().size() - game->errors().size() >= 2, true);
+  EXPECT_EQ(packtest::savedDataWarnings(*game), 2u);
   EXPECT_TRUE(game->errors().empty());
   // A day information that is no map at all leaves the clock to its settings.
   SceneBuilder t;
@@ -256,6 +256,7 @@ TEST(DayAndNight, ANewSceneStartsFromTheDayInformationAndSkipsWhatIsNotAClock) {
   auto other = clock(withoutEffects({{"Current Hour", 5}, {"Initial Day", "Sun"}}), t);
   EXPECT_EQ(other->sceneScript<Cycle>()._CurrentHour, 5);
   EXPECT_EQ(other->sceneScript<Cycle>()._CurrentDay, "Sun");
+  EXPECT_EQ(packtest::savedDataWarnings(*other), 1u);
 }
 
 // ---- effects ----

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameKit.h"
+#include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/Behaviors_32.h"
@@ -67,12 +68,6 @@ struct Keepers {
   }
 };
 
-std::size_t warnings(const Game& g) {
-  std::size_t n = 0;
-  for (const std::string& line : g.log()) n += line.find("Saved data:") != std::string::npos;
-  return n;
-}
-
 runtime::MapRef store(Game& g) { return g.gameAttribute("SaveStatus").getMap(); }
 
 TEST(SaveStatus, EachActorKeepsItsOwnRecordAndGetsItsValuesBack) {
@@ -127,7 +122,7 @@ TEST(SaveStatus, EachActorKeepsItsOwnRecordAndGetsItsValuesBack) {
   EXPECT_EQ(stats._Title, "Ranger");
   EXPECT_EQ(runtime::toText(stats._Bag), "[rope]");
   EXPECT_EQ(Stats::heard, std::vector<std::string>{"StatusLogic"});
-  EXPECT_EQ(warnings(*game), 0u);
+  EXPECT_EQ(packtest::savedDataWarnings(*game), 0u);
   EXPECT_TRUE(game->errors().empty());
 }
 
@@ -170,7 +165,7 @@ TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
     EXPECT_EQ(a.getX(), 40) << c.name;
     EXPECT_EQ(game->script<Stats>(a)._Lives, 3) << c.name;
     EXPECT_EQ(game->script<Stats>(a)._Title, "") << c.name;
-    EXPECT_EQ(warnings(*game), std::string(c.name) == "Unknown" ? 0u : 2u) << c.name;  // both actors
+    EXPECT_EQ(packtest::savedDataWarnings(*game), std::string(c.name) == "Unknown" ? 0u : 2u) << c.name;  // both actors
     EXPECT_TRUE(game->errors().empty()) << c.name;
   }
   // A record that is no map, and a store that is no map.
@@ -179,7 +174,7 @@ TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
     k.s.gameAttribute("SaveStatus", saved);
     auto game = Game::build(k.s);
     game->step(3);
-    EXPECT_GE(warnings(*game), 1u);
+    EXPECT_GE(packtest::savedDataWarnings(*game), 1u);
     EXPECT_TRUE(game->errors().empty());
   }
 }
@@ -276,7 +271,7 @@ TEST(SaveActors, OnlyATypeOfTheGameIsMadeFromSavedDataAndBadValuesAreSkipped) {
     game->step();
     ASSERT_EQ(game->actorsOfType(KEEPER).size(), c.made ? 2u : 1u) << c.basic;
     if (c.made) EXPECT_EQ(game->script<Stats>(*game->actorsOfType(KEEPER)[1])._Lives, 3) << "text into a number";
-    EXPECT_EQ(warnings(*game), 1u) << c.basic;
+    EXPECT_EQ(packtest::savedDataWarnings(*game), 1u) << c.basic;
     EXPECT_TRUE(game->errors().empty()) << c.basic;
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameKit.h"
+#include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
@@ -40,12 +41,6 @@ std::unique_ptr<Game> music(Values values) {
 zorbyne::models::SoundChannel& channel(Game& g, int n) { return *g.engine().channels.at(n); }
 
 runtime::MapRef state(Game& g) { return g.gameAttribute("Soundtrack").getMap(); }
-
-std::size_t warnings(const Game& g) {
-  std::size_t n = 0;
-  for (const std::string& line : g.log()) n += line.find("Saved data:") != std::string::npos;
-  return n;
-}
 
 TEST(SceneSoundtrack, TheFirstTrackStartsOnChannel31AfterItsDelayWithoutAFadeOut) {
   auto game = music({{"Conditional Soundtrack", entries("0.5,1.0,0", "0.5,1.0,0")}});
@@ -188,7 +183,7 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
     s.gameAttribute("Soundtrack", c.saved);
     auto game = music({{"Conditional Soundtrack", Value::list({"Sound 800,0.5,0,0|0|"})}, {"Save Queued Soundtrack", true}}, s);
     game->step(60);
-    EXPECT_EQ(warnings(*game), c.warned) << c.what;
+    EXPECT_EQ(packtest::savedDataWarnings(*game), c.warned) << c.what;
     // The track still starts (on channel 30 after a map that was not empty).
     ASSERT_EQ(game->sounds().size(), 1u) << c.what;
     EXPECT_EQ(game->sounds()[0].sound, A) << c.what;
@@ -200,7 +195,7 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
     s.gameAttribute("Soundtrack", Value::map({{"Channel", -1.0}}));
     auto game = music({}, s);
     game->sceneScript<Soundtrack>()._customEvent_StopSoundtrack();
-    EXPECT_EQ(warnings(*game), 1u);
+    EXPECT_EQ(packtest::savedDataWarnings(*game), 1u);
     EXPECT_TRUE(game->errors().empty());
   }
   SceneBuilder s;
@@ -208,7 +203,7 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
   auto game = music({}, s);
   game->sceneScript<Soundtrack>()._customEvent_FadeMusic();
   game->step(60);
-  EXPECT_EQ(warnings(*game), 2u);  // at the fade and at the stop after it
+  EXPECT_EQ(packtest::savedDataWarnings(*game), 2u);  // at the fade and at the stop after it
   EXPECT_TRUE(game->errors().empty());
 }
 

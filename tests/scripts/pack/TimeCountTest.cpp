@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameKit.h"
+#include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/Behaviors_32.h"
 
@@ -26,12 +27,6 @@ std::unique_ptr<Game> timers(Values values, SceneBuilder& s) {
 std::unique_ptr<Game> timers(Values values = {}) {
   SceneBuilder s;
   return timers(std::move(values), s);
-}
-
-std::size_t warnings(const Game& g) {
-  std::size_t n = 0;
-  for (const std::string& line : g.log()) n += line.find("Saved data:") != std::string::npos;
-  return n;
 }
 
 double valueOf(Game& g, const std::string& name) {
@@ -188,7 +183,7 @@ TEST(TimeCount, ALoadTimerStartsFromTheSavedTimesWhichAreChecked) {
                        s);
     game->step();
     EXPECT_DOUBLE_EQ(valueOf(*game, "Kept"), c.first) << c.what;
-    EXPECT_EQ(warnings(*game), c.warned ? 1u : 0u) << c.what;
+    EXPECT_EQ(packtest::savedDataWarnings(*game), c.warned ? 1u : 0u) << c.what;
     EXPECT_TRUE(game->errors().empty()) << c.what;
   }
   // A running list from the saved data that holds something other than names.
@@ -196,7 +191,7 @@ TEST(TimeCount, ALoadTimerStartsFromTheSavedTimesWhichAreChecked) {
   s.gameAttribute("ActiveTimers", Value::list({1.0, "Stage1"}));
   auto game = timers({}, s);
   EXPECT_EQ(game->sceneScript<Timers>()._TimersOn->size(), 3u);
-  EXPECT_EQ(warnings(*game), 1u);
+  EXPECT_EQ(packtest::savedDataWarnings(*game), 1u);
   EXPECT_TRUE(game->errors().empty());
 }
 
