@@ -197,6 +197,31 @@ TEST(SaveStatus, ATransitionSavesOnceAtItsStart) {
   EXPECT_EQ(store(*game)->get("Hero").getMap()->get("Lives"), Dynamic(5.0));
 }
 
+TEST(SaveStatus, InSceneSaveModeTheActorGoesToSaveActors) {
+  Keepers k({{"Scene Save", true}});
+  k.s.behavior(SAVE_ACTORS, {}, "Save Actors");
+  auto game = Game::build(k.s);
+  game->step(3);
+  Actor& a = *game->actor(k.first);
+  game->script<Status>(a)._customEvent_Save();
+  EXPECT_TRUE(store(*game)->empty());
+  runtime::MapRef forest = game->gameAttribute("SaveScene").getMap()->get("Forest").getMap();
+  ASSERT_TRUE(forest);
+  EXPECT_TRUE(forest->exists(a.toString()));
+  // Leaving the screen saves the other one; dying erases the first.
+  Actor& b = *game->actor(k.second);
+  b.makeAlwaysSimulate(true);  // an actor off the screen is otherwise not updated
+  b.setX(-5000);
+  game->step(3);
+
+  EXPECT_TRUE(forest->exists(b.toString()));
+  const std::string gone = a.toString();
+  scripts::Script::recycleActor(&a);
+  game->step();
+  EXPECT_FALSE(forest->exists(gone));
+  EXPECT_TRUE(game->errors().empty());
+}
+
 // ---- "Save Actors" ----
 
 struct SavedScene {
