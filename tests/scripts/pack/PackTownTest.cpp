@@ -51,7 +51,7 @@ TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
   EXPECT_EQ(game->sounds().back().sound, CLICK);
   // The sun has come up over the town and the title track plays on channel 31.
   EXPECT_EQ(game->soundsOn(31), std::vector<int>{TITLE});
-  EXPECT_GT(game->first(SUN).getY(), 0);
+  EXPECT_EQ(game->first(SUN).getY(), 56);
   // At eight it opens; a second press goes in.
   clock._customBlock_MoveInGameTimeTo(true, 8, 0);
   game->step(2);
