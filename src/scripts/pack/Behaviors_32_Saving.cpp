@@ -154,7 +154,11 @@ void Design_669_669_SaveActors::loadRecord(const Dynamic& record) {
     savedDataWarning("a saved actor's BasicData", basic, "no actor made");
     return;
   }
-  Actor* made = Script::createRecycledActorOnLayer(type, *x, *y, gameEngine().getLayerById(runtime::truncToInt32(*layer)));
+  // A layer the scene lacks: the front layer, as the engine would take it.
+  auto* onLayer = dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(runtime::truncToInt32(*layer), false));
+  if (!onLayer) savedDataWarning("a saved actor's layer", Dynamic(*layer), "the front layer used");
+  Actor* made = onLayer ? Script::createRecycledActorOnLayer(type, *x, *y, onLayer)
+                        : Script::createRecycledActor(type, *x, *y, Script::FRONT);
   if (!made) return;
   _ActorValuesMap = std::make_shared<runtime::Map>(*r);
   for (const std::string& key : _ActorValuesMap->keys()) {
@@ -335,7 +339,9 @@ void Design_665_665_SaveStatus::restore(const std::string& name, const ArrayRef&
     if (angle && std::fabs(*angle) <= FARTHEST) a.setAngle(*angle * TO_RADIANS);
     else savedDataWarning(what, value, "skipped");
   } else if (whole == "[Layer]") {
-    if (std::optional<std::int32_t> id = wholeNumberIn(value, -1e9, 1e9)) a.moveToLayer(dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(*id)));
+    std::optional<std::int32_t> id = wholeNumberIn(value, -1e9, 1e9);
+    auto* layer = id ? dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(*id, false)) : nullptr;
+    if (layer) a.moveToLayer(layer);
     else savedDataWarning(what, value, "skipped");
   } else if (whole == "[Speed]") {
     if (auto speed = numbersIn(value, 3)) {

@@ -153,7 +153,7 @@ TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
   };
   const Case bad[] = {
       {"Where", "abc"},        {"Where", "1e300,5"},          {"Turn", Value::list({})}, {"Layer", 2.5},
-      {"Speed", "1,2"},        {"Lives", "seven"},            {"Title", 5.0},            {"Bag", "rope"},
+      {"Speed", "1,2"},        {"Layer", 77.0},               {"Lives", "seven"},            {"Title", 5.0},            {"Bag", "rope"},
       {"Unknown", 1.0},
   };
   for (const Case& c : bad) {
@@ -282,6 +282,7 @@ TEST(SaveActors, OnlyATypeOfTheGameIsMadeFromSavedDataAndBadValuesAreSkipped) {
       {"Keeper/1/nan/0", false},
       {"Keeper/1/2/1e99", false},
       {"Keeper/1e300/2/0", false},
+      {"Keeper/30/20/77", true},  // no such layer: the front one
       {"Keeper/30/20/0", true},
   };
   for (const Case& c : cases) {
@@ -296,7 +297,8 @@ TEST(SaveActors, OnlyATypeOfTheGameIsMadeFromSavedDataAndBadValuesAreSkipped) {
     game->step();
     ASSERT_EQ(game->actorsOfType(KEEPER).size(), c.made ? 2u : 1u) << c.basic;
     if (c.made) EXPECT_EQ(game->script<Stats>(*game->actorsOfType(KEEPER)[1])._Lives, 3) << "text into a number";
-    EXPECT_EQ(packtest::savedDataWarnings(*game), 1u) << c.basic;
+    EXPECT_EQ(packtest::savedDataWarnings(*game), std::string(c.basic).find("/77") != std::string::npos ? 2u : 1u)
+        << c.basic;
     EXPECT_TRUE(game->errors().empty()) << c.basic;
   }
 }
