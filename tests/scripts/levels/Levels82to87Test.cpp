@@ -47,7 +47,7 @@ TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   tapJump(*game, "P1jump");
   game->step(3);
   EXPECT_FALSE(s._HorizGravityEnabled);
-  EXPECT_EQ(game->engine().gravityX, 0);
+  EXPECT_EQ(game->engine().content->gravityX, 0);
 
   game->sendToScene("trigger_1");
   EXPECT_TRUE(s._Trigger1);
@@ -64,10 +64,10 @@ TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   EXPECT_TRUE(s._HorizGravityEnabled);
   EXPECT_EQ(floor.getYVelocity(), 0);
   EXPECT_EQ(hero.getXVelocity(), 15);
-  EXPECT_EQ(game->engine().gravityX, 0);
+  EXPECT_EQ(game->engine().content->gravityX, 0);
   game->step();
-  EXPECT_EQ(game->engine().gravityX, 120);
-  EXPECT_EQ(game->engine().gravityY, 0);
+  EXPECT_EQ(game->engine().content->gravityX, 120);
+  EXPECT_EQ(game->engine().content->gravityY, 0);
   EXPECT_DOUBLE_EQ(hero.getAngle(), -1.5707963267948502);
   EXPECT_EQ(levelkit::movement(*game, hero)._MaximumRunningSpeed, 30);
   // Every later press switches again: the velocities are reset to (15, 0).
@@ -101,7 +101,7 @@ TEST(Level82, TheRiseIsCappedAt30WhileTheBehaviourIsEnabled) {
   game->step(2);
   EXPECT_EQ(hero.getYVelocity(), -45);
   EXPECT_FALSE(game->sceneScript<scripts::SceneEvents_82>()._HorizGravityEnabled);
-  EXPECT_EQ(game->engine().gravityX, 0);
+  EXPECT_EQ(game->engine().content->gravityX, 0);
 }
 
 // ---- scene 83 ----
@@ -246,7 +246,7 @@ TEST(Level85, AJumpTurnsGravityOnlyWhenTheDataSetsTriggerOne) {
     tapJump(*game, "P1jump");
     EXPECT_EQ(s._HorizGravityEnabled, trigger1);
     game->step();
-    EXPECT_EQ(game->engine().gravityX, trigger1 ? 120 : 0);
+    EXPECT_EQ(game->engine().content->gravityX, trigger1 ? 120 : 0);
     if (trigger1) {
       EXPECT_DOUBLE_EQ(hero.getAngle(), -1.5707963267948502);
       EXPECT_EQ(hero.getXVelocity(), 15);

@@ -30,10 +30,10 @@ TEST(Level93, TheHeroesFallSlowlyInLowGravityAndTheBlocksAreStretched) {
   EXPECT_FALSE(hasFixtures(*game->actor(ghost)));
   EXPECT_TRUE(hasFixtures(*game->actor(bar)));
   game->step(9);
-  EXPECT_NE(game->engine().gravityY, 20);
+  EXPECT_NE(game->engine().content->gravityY, 20);
   game->step();
-  EXPECT_EQ(game->engine().gravityX, 0);
-  EXPECT_EQ(game->engine().gravityY, 20);
+  EXPECT_EQ(game->engine().content->gravityX, 0);
+  EXPECT_EQ(game->engine().content->gravityY, 20);
   for (auto h : {h1, h2}) EXPECT_EQ(levelkit::movement(*game, *game->actor(h))._MaxFallSpeed, 5);
   struct Scale {
     Placement p;
@@ -164,7 +164,7 @@ TEST(Level95, TheSawsAppearAfterASecondAndTheHeroesFloat) {
   game->step(2);
   EXPECT_EQ(game->actor(saw)->realScaleX, 0);
   game->step(8);
-  EXPECT_EQ(game->engine().gravityY, 20);
+  EXPECT_EQ(game->engine().content->gravityY, 20);
   for (auto h : {h1, h2}) {
     EXPECT_EQ(levelkit::movement(*game, *game->actor(h))._MaxFallSpeed, 2);
     EXPECT_EQ(levelkit::movement(*game, *game->actor(h))._MaximumRunningSpeed, 30);
@@ -248,9 +248,9 @@ TEST(Level96, HeavyGravityHiddenBlocksAndTheRisingBlocksStopAt32) {
   auto game = l.start();
   EXPECT_FALSE(game->actor(hidden)->drawActor);
   game->step();
-  EXPECT_NE(game->engine().gravityY, 200);
+  EXPECT_NE(game->engine().content->gravityY, 200);
   game->step();
-  EXPECT_EQ(game->engine().gravityY, 200);
+  EXPECT_EQ(game->engine().content->gravityY, 200);
   EXPECT_NEAR(game->actor(wide)->realScaleX, 2.95, 1e-9);
   EXPECT_EQ(game->actor(tall)->realScaleY, 10);
   EXPECT_EQ(game->actor(rising)->realScaleX, 3);
@@ -265,7 +265,7 @@ TEST(Level96, HeavyGravityHiddenBlocksAndTheRisingBlocksStopAt32) {
   for (int i = 0; i < 40 && game->actor(rising)->getYVelocity() != 0; ++i) game->step();
   EXPECT_EQ(game->actor(rising)->getY(), 32);
   game->sendToScene("trigger_1");
-  EXPECT_EQ(game->engine().gravityY, 175);
+  EXPECT_EQ(game->engine().content->gravityY, 175);
   EXPECT_EQ(game->actor(hidden)->getY(), 132);
 }
 
