@@ -24,9 +24,7 @@ constexpr std::int32_t LABEL_FONT = 1113;
 }  // namespace
 
 // "World_" + the key, as the script API's asBoolean reads it.
-bool Design_387_387_PortalsManager::unlocked() {
-  return Script::asBoolean(gameAttribute("World_" + _World.str()));
-}
+bool Design_387_387_PortalsManager::unlocked() { return Script::asBoolean(gameAttribute("World_" + _World.str())); }
 
 void Design_387_387_PortalsManager::init() {
   Actor& portal = self();
@@ -171,7 +169,8 @@ void Design_387_387_PortalsManager::launch(const std::string& key, const std::st
   if (textOf("Recent_World") == prefix + key) {
     target = Script::getIDForScene(textOf("Recent_Level"));
     if (target < 0) {
-      zorbyne::utils::Log::warn("No scene is named " + textOf("Recent_Level") + "; the world starts from its first level");
+      zorbyne::utils::Log::warn("No scene is named " + textOf("Recent_Level") +
+                                "; the world starts from its first level");
       target = entryScene;
     }
   }

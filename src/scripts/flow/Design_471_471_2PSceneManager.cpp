@@ -64,8 +64,7 @@ void Design_471_471_2PSceneManager::init() {
   Script::setGravity(0, 80);
   setGameAttribute("Recent_Level", sceneName);
   _ColorTransition = TRANSITION_COLOR;
-  if (!isTrue("Game_Over_Occurred") && !isTrue("Just_Refreshing"))
-    curtains("open", 0, Script::getSceneHeight() - 233);
+  if (!isTrue("Game_Over_Occurred") && !isTrue("Just_Refreshing")) curtains("open", 0, Script::getSceneHeight() - 233);
   after(500, [] {
     Actor& button = create(1067, Script::getScreenX() + 4, 8, Script::FRONT);
     button.setScreenX(12);
@@ -172,7 +171,6 @@ void Design_471_471_2PSceneManager::_customEvent_level_order() {
   for (Dynamic& entry : *order.getArray()) entry = Dynamic(0);
 }
 
-
 // ---- restart, developer views ----
 
 void Design_471_471_2PSceneManager::_event_Refresh(bool pressed, bool) {
@@ -182,14 +180,12 @@ void Design_471_471_2PSceneManager::_event_Refresh(bool pressed, bool) {
   after(750, [] { Script::reloadCurrentScene(nullptr, Script::createCrossfadeTransition(0.1)); });
 }
 
-
 void Design_471_471_2PSceneManager::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) skipToDoor(_SkipDoorX, _SkipDoorY, {802, 692});
 }
 
 // ---- the movement keys ----
-
 
 // ---- the touch buttons ----
 

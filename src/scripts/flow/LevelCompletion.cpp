@@ -40,9 +40,7 @@ void Design_236_236_SceneManager::nextScene() {
   }
 }
 
-void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) {
-  fadeToScene(sceneID, 0.25, _ColorTransition);
-}
+void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) { fadeToScene(sceneID, 0.25, _ColorTransition); }
 
 void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::string& sceneName) {
   const std::int32_t part = gamePartOf(sceneName);

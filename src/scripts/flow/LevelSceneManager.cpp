@@ -13,8 +13,8 @@ void LevelSceneManager::registerLevelControls() {
   addListener(engine.whenMTDragged, handler("_event_DragButtonControls"));
   addListener(engine.whenMTEnded, handler("_event_ReleaseButtonControls"));
   const std::pair<const char*, const char*> keys[] = {
-      {"r", "_event_Refresh"},      {"P1left", "_event_Keyboard"},   {"P1right", "_event_Keyboard2"},
-      {"P1jump", "_event_Keyboard3"}, {"P0jump", "_event_Keyboard4"}, {"P0left", "_event_Keyboard5"},
+      {"r", "_event_Refresh"},         {"P1left", "_event_Keyboard"},    {"P1right", "_event_Keyboard2"},
+      {"P1jump", "_event_Keyboard3"},  {"P0jump", "_event_Keyboard4"},   {"P0left", "_event_Keyboard5"},
       {"P0right", "_event_Keyboard6"}, {"2", "_event_ShowTrapsTriggers"}};
   for (const auto& [control, method] : keys) addKeyStateListener(control, handler(method));
 }

@@ -204,5 +204,4 @@ void Design_236_236_SceneManager::_customEvent_switch_music() {
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
 }
 
-
 }  // namespace scripts

@@ -102,18 +102,18 @@ class HubLink : public ActorBase {
 };
 
 // A link that unlocks itself when it starts, in the look "Unlocked".
-#define SKV_UNLOCKED_HUB_LINK(Id_, Hub_)                                                \
+#define SKV_UNLOCKED_HUB_LINK(Id_, Hub_)                                               \
   class ActorEvents_##Id_ : public HubLink {                                           \
     GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, HubLink, Setup{Hub_, "Unlocked", "Hover"}) \
-    SKV_SCRIPT_ATTRIBUTE(bool, _Unlocked, "Unlocked", false);                         \
-    void init() override {                                                            \
-      _Unlocked = true;                                                               \
-      self().setAnimation("Unlocked");                                                \
-      HubLink::init();                                                                \
-    }                                                                                 \
-                                                                                      \
-   protected:                                                                         \
-    bool open() const override { return _Unlocked; }                                  \
+    SKV_SCRIPT_ATTRIBUTE(bool, _Unlocked, "Unlocked", false);                          \
+    void init() override {                                                             \
+      _Unlocked = true;                                                                \
+      self().setAnimation("Unlocked");                                                 \
+      HubLink::init();                                                                 \
+    }                                                                                  \
+                                                                                       \
+   protected:                                                                          \
+    bool open() const override { return _Unlocked; }                                   \
   };
 SKV_UNLOCKED_HUB_LINK(1092, 241)
 SKV_UNLOCKED_HUB_LINK(915, 174)

@@ -189,7 +189,8 @@ void ActorEvents_757::resetProgress() {
   Script::setGameAttribute("Deaths_Total", 0);
   Script::setGameAttribute("Secret_1_Unlocked", false);
   Script::setGameAttribute("First_Time_Playing", true);
-  for (const char* a : {"Key_1_Got", "Key_2_Got", "Key_3_Got", "Key_4_Got", "Key_5_Got"}) Script::setGameAttribute(a, false);
+  for (const char* a : {"Key_1_Got", "Key_2_Got", "Key_3_Got", "Key_4_Got", "Key_5_Got"})
+    Script::setGameAttribute(a, false);
   Script::setGameAttribute("Keys_Acquired", 0);
   Script::setGameAttribute("Key_Counter_Visible", false);
   Script::setGameAttribute("Speedrun_Best_2", 0);

@@ -2,7 +2,7 @@
 
 namespace scripts {
 
-const ByLanguage LANGUAGES = {"English", "Schinese", "Tchinese", "French",
+const ByLanguage LANGUAGES = {"English", "Schinese", "Tchinese",   "French",
                               "German",  "Japanese", "Portuguese", "Spanish"};
 
 const char* localized(const std::string& language, const ByLanguage& texts) {

@@ -11,11 +11,12 @@ namespace scripts {
 using zorbyne::behavior::Script;
 
 void saveProgress() {
-  Script::saveGame(SAVE, runtime::makeFunction([](const runtime::Args& a) {
-    if (!runtime::toBool(runtime::argAt(a, 0)))
-      zorbyne::utils::Log::warn(std::string("Progress was not saved: \"") + SAVE + "\" could not be written");
-    return runtime::Dynamic();
-  }));
+  Script::saveGame(
+      SAVE, runtime::makeFunction([](const runtime::Args& a) {
+        if (!runtime::toBool(runtime::argAt(a, 0)))
+          zorbyne::utils::Log::warn(std::string("Progress was not saved: \"") + SAVE + "\" could not be written");
+        return runtime::Dynamic();
+      }));
 }
 
 void grantAchievement(const std::string& id) {

@@ -275,7 +275,7 @@ class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
 // The same for scene scripts: a scene family, and a class of it whose family's
 // constructor gets the arguments given here.
 #define GAME_SCENE_FAMILY(Self_) SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)
-#define GAME_SCENE_SCRIPT_OF(Self_, Family_, ...)                                      \
-  SKV_CLASS(Self_, Family_, "scripts." #Self_)                                        \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
+#define GAME_SCENE_SCRIPT_OF(Self_, Family_, ...)                 \
+  SKV_CLASS(Self_, Family_, "scripts." #Self_)                    \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*) \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) : Family_(__VA_ARGS__) {}

@@ -1,11 +1,12 @@
 // The listener-registering calls of Script and the wrappers they build.
+#include "zorbyne/behavior/Script.h"
+
 #include <functional>
 #include <vector>
 
 #include "runtime/Convert.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/behavior/Behavior.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/utils/Log.h"
 

@@ -75,8 +75,7 @@ class ProgramStart : public ::testing::Test {
   }
 
   void writeSave(const std::string& data) {
-    std::ofstream(dataDir / "mySave.json") << R"({"format": "skarnveil-store", "version": 1, "data": )" << data
-                                            << "}";
+    std::ofstream(dataDir / "mySave.json") << R"({"format": "skarnveil-store", "version": 1, "data": )" << data << "}";
   }
 
   // What main() does from the configured start-up scene, with the engine's logging on.
@@ -150,4 +149,3 @@ TEST_F(ProgramStart, TheSavedVolumesAreHeardInTheHub) {
 }
 
 }  // namespace
-

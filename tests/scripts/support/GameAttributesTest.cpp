@@ -33,8 +33,8 @@ TEST(GameAttributes, PresentAndNeitherFalseNorZeroCountsAsTrue) {
     bool counts;
   };
   for (const Row& r : {Row{Dynamic(), false}, Row{Dynamic(false), false}, Row{Dynamic(true), true},
-                       Row{Dynamic(0), false}, Row{Dynamic(0.0), false}, Row{Dynamic(1), true},
-                       Row{Dynamic(-2), true}, Row{Dynamic(0.5), true}, Row{Dynamic("false"), true}}) {
+                       Row{Dynamic(0), false}, Row{Dynamic(0.0), false}, Row{Dynamic(1), true}, Row{Dynamic(-2), true},
+                       Row{Dynamic(0.5), true}, Row{Dynamic("false"), true}}) {
     Script::setGameAttribute("World_Pits", r.value);
     EXPECT_EQ(scripts::isTrue("World_Pits"), r.counts) << r.value;
     EXPECT_EQ(scripts::countsAsTrue(r.value), r.counts) << r.value;
