@@ -24,7 +24,7 @@ const Header kScenes[] = {{61, "Start"},         {49, "Z_Title"},     {14, "Pits
                           {24, "Coins_2"},       {30, "Coins_3"},     {35, "Coins_4"},     {21, "Controls_1"},
                           {32, "Platforms_1"},   {33, "Platforms_2"}, {36, "Warps_1"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
-const Header kPackScenes[] = {{900, "Pack_Demo"}};
+const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
 
 std::map<int, std::string> sceneHeaders() {
     RecordFile f("assets/data/scenes.vrk");
