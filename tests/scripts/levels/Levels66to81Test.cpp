@@ -155,7 +155,7 @@ TEST(Level66, OnlySpikesRoundingTo256PopUpAndTheDoorStepsAreTruncated) {
 
 TEST(Level67, TheExitSlidesAwayThenDropsAndANewDoorRises) {
   Level level(67);
-  level.place(598, 400, 160);  // the exit
+  auto door = level.place(598, 400, 160);  // the exit
   auto floor = level.place(600, 400, 184), spring = level.place(621, 384, 176);
   auto block = level.place(645, 416, 184);
   auto game = level.start();
