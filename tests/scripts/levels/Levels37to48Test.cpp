@@ -1,9 +1,9 @@
 // Levels 37 to 48 in the kit: each trigger fired as its trigger actor would, and what
 // the level does at the steps it does it. The pure moves are one table (TrapTable.h);
 // speeds, bounds, sizes, collision groups and the hero's controls have tests of their own.
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "LevelKit.h"
 #include "TrapTable.h"
