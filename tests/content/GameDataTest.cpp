@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "ContentFiles.h"
+#include "app/ApplicationMain.h"
+#include "runtime/Registry.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::RecordFile;
@@ -282,6 +284,21 @@ TEST(ContentResources, FontsSoundsTilesetAndBackground) {
     EXPECT_EQ(bg->getNumFrames(), 1);
     EXPECT_EQ(bg->getXVelocity(), 0.0);
     EXPECT_EQ(bg->getYVelocity(), 0.0);
+}
+
+// Every behaviour the content defines names a class the program has: the engine would
+// otherwise skip it with "Could not init Behavior" and the game would run without it.
+TEST(ContentBehaviors, EveryClassTheContentNamesExists) {
+    ApplicationMain::registerClasses();
+    RecordFile f("assets/data/behaviors.vrk");
+    auto* defs = f.as<VrkList>();
+    ASSERT_NE(defs, nullptr);
+    for (int i = 0, n = defs->length(); i < n; ++i) {
+        auto* d = defs->next<VrkSnippetDef>();
+        const std::string cls = d->getPackageName() + "." + d->getClassname();
+        if (contenttest::isLevelScriptToCome(cls)) continue;
+        EXPECT_NE(runtime::Registry::global().find(cls), nullptr) << cls << " (behaviour " << d->getId() << ")";
+    }
 }
 
 TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
