@@ -19,8 +19,11 @@ struct Header {
     const char* name;
 };
 // The start-up scene, the hub and the first world in the order the game plays it.
-const Header kScenes[] = {{61, "Start"}, {49, "Z_Title"}, {14, "Pits_1"}, {15, "Pits_2"},
-                          {16, "Pits_3"}, {27, "Pits_4"}, {23, "Pits_5"}};
+const Header kScenes[] = {{61, "Start"},           {49, "Z_Title"},          {14, "Pits_1"},
+                          {15, "Pits_2"},          {16, "Pits_3"},           {27, "Pits_4"},
+                          {23, "Pits_5"},          {102, "Z_Options"},       {248, "Z_Language"},
+                          {103, "Z_Intro"},        {125, "Z_Title_Small"},   {205, "Z_Extras"},
+                          {101, "Z_Ending"},       {114, "Z_Versus_Winner"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
 const Header kPackScenes[] = {{900, "Pack_Demo"}};
 
@@ -337,7 +340,9 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
             attached.insert(s->getId());
         }
         bool level = std::string(h.name).rfind("Pits_", 0) == 0;
-        EXPECT_EQ(attached, level ? std::set<int>{236} : std::set<int>{}) << "scene " << h.id;
+        // The versus winner scene answers level_complete with the two-player manager.
+        const std::set<int> managers = level ? std::set<int>{236} : h.id == 114 ? std::set<int>{471} : std::set<int>{};
+        EXPECT_EQ(attached, managers) << "scene " << h.id;
     }
     EXPECT_EQ(byId[236], (std::pair<std::string, std::string>{"Design_236_236_SceneManager", "Scene_Manager"}));
 }

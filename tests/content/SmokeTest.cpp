@@ -198,7 +198,7 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23),
+INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23, 102, 248, 103, 125, 205, 101, 114),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
 // Channels differ by at most `tolerance`, except in at most `maxOff` pixels.

@@ -1,0 +1,77 @@
+// The menu scenes as shipped: every title button of the hub leads to its scene and
+// every menu scene leads back; a world whose levels are not in the game stays shut.
+#include <gtest/gtest.h>
+
+#include "GameKit.h"
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Script.h"
+
+namespace {
+
+using gamekit::Actor;
+using gamekit::Game;
+
+constexpr std::int32_t HUB = 49, BACK_TO_HUB = 917;
+
+// A mouse click on the middle of the first actor of the type, as a player makes it.
+void click(Game& g, std::int32_t type) {
+  ASSERT_FALSE(g.actorsOfType(type).empty()) << "no actor of type " << type << " in scene " << g.sceneID();
+  Actor& a = g.first(type);
+  g.mouseMove(a.getScreenX() + a.getWidth() / 2, a.getScreenY() + a.getHeight() / 2);
+  g.step();
+  g.mouseDown();
+  g.step();
+  g.mouseUp();
+}
+
+void expectNoErrors(const Game& g) {
+  for (const std::string& e : g.unexpectedErrors()) ADD_FAILURE() << e;
+}
+
+TEST(MenuScenes, EachTitleButtonLeadsToItsSceneAndBack) {
+  struct Case {
+    std::int32_t button, scene;
+  };
+  for (const Case& c : {Case{772, 103}, Case{1114, 248}, Case{755, 102}, Case{1063, 205}}) {
+    auto game = Game::shipped(HUB);
+    game->run(1000);
+    click(*game, c.button);
+    game->run(2000);
+    EXPECT_EQ(game->sceneID(), c.scene) << "button " << c.button;
+    game->run(1000);
+    click(*game, BACK_TO_HUB);
+    game->run(2000);
+    EXPECT_EQ(game->sceneID(), HUB) << "back from " << c.scene;
+    expectNoErrors(*game);
+  }
+}
+
+// The first world opens from the hub; the next one, opened by the progress, has no
+// levels in the game yet: its portal keeps the locked look and a click stays in the hub.
+TEST(MenuScenes, OnlyTheWorldsInTheGameOpenFromTheHub) {
+  auto game = Game::shipped(HUB);
+  zorbyne::behavior::Script::setGameAttribute("World_Spikes", true);
+  game->run(1000);
+  Actor* pits = nullptr;
+  Actor* spikes = nullptr;
+  for (Actor* p : game->actorsOfType(680)) {
+    auto* b = p->behaviors->getBehavior("Portals_Manager");
+    ASSERT_NE(b, nullptr);
+    const std::string world = runtime::toText(b->getFieldByName("_World"));
+    if (world == "Pits") pits = p;
+    if (world == "Spikes") spikes = p;
+  }
+  ASSERT_NE(pits, nullptr);
+  ASSERT_NE(spikes, nullptr);
+  EXPECT_EQ(pits->getAnimation(), "Pits");
+  EXPECT_EQ(spikes->getAnimation(), "Default");
+  spikes->shout("_customEvent_click_event", nullptr);
+  game->run(2000);
+  EXPECT_EQ(game->sceneID(), HUB);
+  pits->shout("_customEvent_click_event", nullptr);
+  game->run(2000);
+  EXPECT_EQ(game->sceneID(), 14);
+  expectNoErrors(*game);
+}
+
+}  // namespace
