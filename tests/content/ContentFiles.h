@@ -6,11 +6,9 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "runtime/Registry.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/Records.h"
@@ -28,15 +26,6 @@ inline std::vector<uint8_t> readBytes(const std::string& id) {
 
 // A record file read the way the engine reads it: the engine schema, no stored
 // type information, the string table read at once.
-// The level scripts of world 1 beyond the first are written apart from the scenes;
-// until one lands the engine runs its level without it. Once the program has the
-// class it is held to the same rule as every other.
-inline bool isLevelScriptToCome(const std::string& cls) {
-    static const std::set<std::string> toCome = {"scripts.SceneEvents_15", "scripts.SceneEvents_16",
-                                                 "scripts.SceneEvents_23", "scripts.SceneEvents_27"};
-    return toCome.count(cls) && !runtime::Registry::global().find(cls);
-}
-
 struct RecordFile {
     std::unique_ptr<::vrk::io::VrkReader> reader;
     ::vrk::io::VrkValue root;

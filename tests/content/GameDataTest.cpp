@@ -18,12 +18,15 @@ struct Header {
     int id;
     const char* name;
 };
-// The start-up scene, the hub and the first world in the order the game plays it.
-const Header kScenes[] = {{61, "Start"},           {49, "Z_Title"},          {14, "Pits_1"},
-                          {15, "Pits_2"},          {16, "Pits_3"},           {27, "Pits_4"},
-                          {23, "Pits_5"},          {102, "Z_Options"},       {248, "Z_Language"},
-                          {103, "Z_Intro"},        {125, "Z_Title_Small"},   {205, "Z_Extras"},
-                          {101, "Z_Ending"},       {114, "Z_Versus_Winner"}};
+// The start-up scene, the hub, the worlds of the levels 14 to 36 and the menu scenes.
+const Header kScenes[] = {{61, "Start"},         {49, "Z_Title"},     {14, "Pits_1"},      {15, "Pits_2"},
+                          {16, "Pits_3"},        {27, "Pits_4"},      {23, "Pits_5"},      {19, "Spikes_1"},
+                          {31, "Spikes_2"},      {20, "Spikes_3"},    {25, "Spikes_4"},    {28, "Spikes_5"},
+                          {26, "Push_1"},        {29, "Push_2"},      {34, "Push_3"},      {22, "Coins_1"},
+                          {24, "Coins_2"},       {30, "Coins_3"},     {35, "Coins_4"},     {21, "Controls_1"},
+                          {32, "Platforms_1"},   {33, "Platforms_2"}, {36, "Warps_1"},     {102, "Z_Options"},
+                          {248, "Z_Language"},   {103, "Z_Intro"},    {125, "Z_Title_Small"}, {205, "Z_Extras"},
+                          {101, "Z_Ending"},     {114, "Z_Versus_Winner"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
 const Header kPackScenes[] = {{900, "Pack_Demo"}};
 
@@ -44,7 +47,8 @@ std::map<int, std::string> sceneHeaders() {
 
 TEST(ContentGame, ScenesListTheStartHubAndFirstWorld) {
     auto headers = sceneHeaders();
-    EXPECT_EQ(headers.size(), std::size(kScenes) + std::size(kPackScenes));
+    // Levels are added scene by scene: these must be there, each once.
+    EXPECT_GE(headers.size(), std::size(kScenes) + std::size(kPackScenes));
     std::vector<Header> all(std::begin(kScenes), std::end(kScenes));
     all.insert(all.end(), std::begin(kPackScenes), std::end(kPackScenes));
     for (const Header& h : all) {
@@ -299,7 +303,6 @@ TEST(ContentBehaviors, EveryClassTheContentNamesExists) {
     for (int i = 0, n = defs->length(); i < n; ++i) {
         auto* d = defs->next<VrkSnippetDef>();
         const std::string cls = d->getPackageName() + "." + d->getClassname();
-        if (contenttest::isLevelScriptToCome(cls)) continue;
         EXPECT_NE(runtime::Registry::global().find(cls), nullptr) << cls << " (behaviour " << d->getId() << ")";
     }
 }
@@ -330,7 +333,6 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
         ASSERT_TRUE(byId.count(e)) << "scene " << h.id;
         EXPECT_EQ(byId[e].first, "SceneEvents_" + std::to_string(h.id));
 
-        // Levels run under the one-player scene manager; the start-up scene and the hub do not.
         std::set<int> attached;
         auto& sl = scene->getSnippets();
         for (int i = 0, n = sl.length(); i < n; ++i) {
@@ -339,8 +341,9 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
             EXPECT_TRUE(byId.count(s->getId())) << "scene " << h.id << " behaviour " << s->getId();
             attached.insert(s->getId());
         }
-        bool level = std::string(h.name).rfind("Pits_", 0) == 0;
-        // The versus winner scene answers level_complete with the two-player manager.
+        // Levels run under the one-player manager, the versus winner scene under the
+        // two-player one; the start-up, the hub and the menu scenes under none.
+        const bool level = h.id < 100 && h.id != 61 && h.id != 49;
         const std::set<int> managers = level ? std::set<int>{236} : h.id == 114 ? std::set<int>{471} : std::set<int>{};
         EXPECT_EQ(attached, managers) << "scene " << h.id;
     }

@@ -91,13 +91,13 @@ TEST(ContentLevels, PlacementsTheLevelScriptsLookUp) {
     // Each level: the hero, its exit door, the trap pieces its script moves and
     // the triggers that fire them.
     const std::map<int, std::multiset<Placement>> want = {
-        {14, {{590, 24, 160}, {600, 208, 240}, {602, 208, 176}, {598, 400, 168}}},
-        {15, {{590, 24, 160}, {600, 144, 240}, {602, 144, 176}, {645, 288, 240}, {604, 288, 176}, {598, 400, 168}}},
-        {16, {{590, 24, 160}, {600, 208, 240}, {645, 304, -40}, {602, 240, 176}, {598, 400, 168}}},
-        {27, {{590, 16, 160}, {600, 160, 240}, {602, 88, 176}, {604, 200, 176}, {877, 384, 56}, {881, 32, 176},
-              {875, 408, 80}, {598, 400, 168}}},
-        {23, {{590, 16, 160}, {600, 160, 240}, {645, 352, 240}, {602, 64, 176}, {604, 304, 176}, {684, 200, 224},
-              {598, 408, 168}}},
+        {14, {{590, 16, 112}, {600, 208, 192}, {602, 208, 128}, {598, 400, 120}}},
+        {15, {{590, 16, 112}, {600, 144, 192}, {602, 144, 128}, {645, 288, 192}, {604, 288, 128}, {598, 400, 120}}},
+        {16, {{590, 16, 112}, {600, 208, 192}, {645, 304, -40}, {602, 240, 128}, {598, 400, 120}}},
+        {27, {{590, 16, 112}, {600, 160, 192}, {602, 88, 128}, {604, 200, 128}, {877, 384, 8}, {881, 32, 128},
+              {875, 408, 32}, {598, 400, 120}}},
+        {23, {{590, 16, 112}, {600, 160, 192}, {645, 352, 192}, {602, 64, 128}, {604, 304, 128}, {684, 200, 208},
+              {598, 408, 120}}},
         {61, {}},
     };
     for (const auto& [id, places] : want) {
@@ -108,7 +108,8 @@ TEST(ContentLevels, PlacementsTheLevelScriptsLookUp) {
 
 TEST(ContentLevels, FakeFloorsFillTheirPitsOnceStretched) {
     // The scripts stretch the fake floors about their centres in init. Stretched,
-    // each piece must close its pit wall to wall with its top at the floor (y 192).
+    // each piece must close its pit wall to wall with its top at the floor (y 144,
+    // tile row 9), its own box inside the screen.
     struct Stretch {
         int scene, type;
         double sx, sy;
@@ -125,13 +126,14 @@ TEST(ContentLevels, FakeFloorsFillTheirPitsOnceStretched) {
             ++found;
             double cx = x + 8, cy = y + 8;
             double left = cx - 8 * st.sx, right = cx + 8 * st.sx, top = cy - 8 * st.sy;
-            EXPECT_NEAR(top, 192.0, 0.1);
+            EXPECT_NEAR(top, 144.0, 0.1);
+            EXPECT_LE(y + 16, 240);
             EXPECT_EQ(std::fmod(left, 16.0), 0.0);
             EXPECT_EQ(std::fmod(right, 16.0), 0.0);
             int c0 = int(left) / 16, c1 = int(right) / 16 - 1;
-            for (int c = c0; c <= c1; ++c) EXPECT_FALSE(solid[size_t(12) * 27 + c]) << "column " << c << " is the pit";
-            EXPECT_TRUE(solid[size_t(12) * 27 + c0 - 1]) << "floor left of the pit";
-            EXPECT_TRUE(solid[size_t(12) * 27 + c1 + 1]) << "floor right of the pit";
+            for (int c = c0; c <= c1; ++c) EXPECT_FALSE(solid[size_t(9) * 27 + c]) << "column " << c << " is the pit";
+            EXPECT_TRUE(solid[size_t(9) * 27 + c0 - 1]) << "floor left of the pit";
+            EXPECT_TRUE(solid[size_t(9) * 27 + c1 + 1]) << "floor right of the pit";
         }
         EXPECT_EQ(found, 1);
     }

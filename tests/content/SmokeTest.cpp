@@ -16,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
-#include "ContentFiles.h"
 #include "GameKit.h"
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
@@ -53,11 +52,6 @@ struct Line {
 // The game kit's scene tests let through the engine's report of a game script class
 // it does not have; the shipped content must name none, so this test does not.
 using gamekit::isMissingGameScript;
-
-bool isPendingLevelScript(const std::string& text) {
-  if (!isMissingGameScript(text)) return false;
-  return contenttest::isLevelScriptToCome(text.substr(text.find(" with ") + 6));
-}
 
 TEST(ContentSmokeFilter, ToleratesOnlyMissingGameScripts) {
   EXPECT_TRUE(isMissingGameScript("Could not init Behavior: Scene_Manager with scripts.Design_236_236_SceneManager"));
@@ -119,7 +113,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 
   void expectNoErrors() {
     for (const Line& l : lines)
-      if (l.level == runtime::LogLevel::Error && !isPendingLevelScript(l.text))
+      if (l.level == runtime::LogLevel::Error)
         ADD_FAILURE() << "logged at error level: " << l.text;
   }
 };
@@ -198,7 +192,8 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23, 102, 248, 103, 125, 205, 101, 114),
+INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23, 19, 31, 20, 25, 28, 26, 29, 34, 22, 24,
+                                                                     30, 35, 21, 32, 33, 36, 102, 248, 103, 125, 205, 101, 114),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
 // Channels differ by at most `tolerance`, except in at most `maxOff` pixels.

@@ -4,6 +4,8 @@
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
+#include "scripts/flow/FlowTables.h"
+#include "zorbyne/models/GameModel.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {
@@ -46,26 +48,32 @@ TEST(MenuScenes, EachTitleButtonLeadsToItsSceneAndBack) {
   }
 }
 
-// The first world opens from the hub; the next one, opened by the progress, has no
-// levels in the game yet: its portal keeps the locked look and a click stays in the hub.
+// The first world opens from the hub; a world opened by the progress whose levels are
+// not in the game yet keeps the locked look, and a click on it stays in the hub.
 TEST(MenuScenes, OnlyTheWorldsInTheGameOpenFromTheHub) {
   auto game = Game::shipped(HUB);
-  zorbyne::behavior::Script::setGameAttribute("World_Spikes", true);
+  // The portal of a world whose first scene the game does not have yet.
+  const auto& scenes = zorbyne::models::GameModel::get()->scenes;
+  std::string missing;
+  for (const auto& row : scripts::flow::portalWorlds())
+    if (row.entryScene && std::string(row.prefix).empty() && !scenes.count(row.entryScene)) missing = row.key;
+  if (missing.empty()) GTEST_SKIP() << "every world of the first part has its levels";
+  zorbyne::behavior::Script::setGameAttribute("World_" + missing, true);
   game->run(1000);
   Actor* pits = nullptr;
-  Actor* spikes = nullptr;
+  Actor* shut = nullptr;
   for (Actor* p : game->actorsOfType(680)) {
     auto* b = p->behaviors->getBehavior("Portals_Manager");
     ASSERT_NE(b, nullptr);
     const std::string world = runtime::toText(b->getFieldByName("_World"));
     if (world == "Pits") pits = p;
-    if (world == "Spikes") spikes = p;
+    if (world == missing) shut = p;
   }
   ASSERT_NE(pits, nullptr);
-  ASSERT_NE(spikes, nullptr);
+  ASSERT_NE(shut, nullptr) << missing;
   EXPECT_EQ(pits->getAnimation(), "Pits");
-  EXPECT_EQ(spikes->getAnimation(), "Default");
-  spikes->shout("_customEvent_click_event", nullptr);
+  EXPECT_EQ(shut->getAnimation(), "Default");
+  shut->shout("_customEvent_click_event", nullptr);
   game->run(2000);
   EXPECT_EQ(game->sceneID(), HUB);
   pits->shout("_customEvent_click_event", nullptr);

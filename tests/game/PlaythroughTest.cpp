@@ -1,8 +1,9 @@
 // The game as a player starts it: the program's own start-up (the code `main` runs),
 // a fresh data folder, key events from the window system. The first start leads to
 // the first level; the hero walks into the trap and dies, the prompt comes, a key
-// starts the level again; a recorded run reaches the door and the next level, and the
-// progress is saved. A second start in the same data folder goes to the hub.
+// starts the level again; recorded runs take the hero through the five levels of the
+// first world to the hub, and the progress is saved. A second start in the same data
+// folder goes to the hub.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@
 #include <vector>
 
 #include "AppRun.h"
-#include "GameKit.h"
-#include "runtime/Registry.h"
 #include "runtime/Trace.h"
 #include "zorbyne/utils/Log.h"
 #include "platform/store/StoreFiles.h"
@@ -87,17 +86,11 @@ class Playthrough : public ::testing::Test {
     fs::remove_all(data);
   }
 
-  // Errors the engine and the scripts log, but the missing level scripts of world 1
-  // that are written apart (the engine runs those levels without them).
+  // Errors the engine and the scripts log.
   std::vector<std::string> errors;
   void captureErrors() {
     runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
-      if (zorbyne::utils::Log::getExtraInfo(s)->level != runtime::LogLevel::Error) return;
-      for (const char* pending : {"SceneEvents_15", "SceneEvents_16", "SceneEvents_23", "SceneEvents_27"})
-        if (gamekit::isMissingGameScript(t) && t.ends_with(std::string("scripts.") + pending) &&
-            !runtime::Registry::global().find(std::string("scripts.") + pending))
-          return;
-      errors.push_back(t);
+      if (zorbyne::utils::Log::getExtraInfo(s)->level == runtime::LogLevel::Error) errors.push_back(t);
     });
     zorbyne::utils::Log::level = 3;
   }
@@ -125,15 +118,10 @@ class Playthrough : public ::testing::Test {
   }
 };
 
-// A recorded run through one level: right held throughout, up held for 20 frames from
-// each jump point on. A jump point is a distance before a trigger of the level, so the
-// run follows the trap where the level's layout puts it.
-struct Jump {
-  std::int32_t trigger;
-  double before;
-};
-const std::map<std::int32_t, std::vector<Jump>> kRuns = {
-    {14, {{602, 32}}},  // over the trap's trigger
+// A recorded run through one level: right held throughout, up held for 12 frames from
+// each of the hero's x positions given.
+const std::map<std::int32_t, std::vector<double>> kRuns = {
+    {14, {176}}, {15, {112, 256}}, {16, {208}}, {27, {}}, {23, {321}},
 };
 
 struct Driver {
@@ -141,24 +129,22 @@ struct Driver {
   std::size_t next = 0;
   std::int32_t jumpFrames = 0;
   bool running = false;
-  void start(const std::vector<Jump>& run) {
-    jumpsAt.clear();
-    for (const Jump& j : run) {
-      auto t = live(j.trigger);
-      if (!t.empty()) jumpsAt.push_back(t.front()->getX(false) - j.before);
-    }
+  void start(const std::vector<double>& run) {
+    jumpsAt = run;
     next = 0;
     jumpFrames = 0;
     running = true;
     right(true);
   }
+  double lastX = 0;
   void step(const Actor& h) {
     if (!running) return;
+    lastX = h.getX(false);
     if (jumpFrames > 0 && --jumpFrames == 0) jump(false);
     if (next < jumpsAt.size() && h.getX(false) >= jumpsAt[next]) {
       ++next;
       jump(true);
-      jumpFrames = 20;
+      jumpFrames = 12;
     }
   }
   void stop() {
@@ -167,27 +153,6 @@ struct Driver {
     running = false;
   }
 };
-
-// The player's skip: Z held, Enter pressed; the hero is put at the exit door.
-struct Skip {
-  std::int32_t at = -1;
-  void start(std::int32_t frame) { at = frame; }
-  void step(std::int32_t frame) {
-    if (at < 0) return;
-    if (frame == at) key(SDLK_z, SDL_SCANCODE_Z, true);
-    if (frame == at + 2) key(SDLK_RETURN, SDL_SCANCODE_RETURN, true);
-    if (frame == at + 4) {
-      key(SDLK_RETURN, SDL_SCANCODE_RETURN, false);
-      key(SDLK_z, SDL_SCANCODE_Z, false);
-      at = -1;
-    }
-  }
-};
-
-// The rest of world 1 after its first level. Levels without a recorded run are passed
-// with the player's skip: the recorded runs of Pits_2 to Pits_5 come with those levels'
-// own scripts (until then their fake floors do not close the pits).
-const std::int32_t kWorldOne[] = {15, 16, 27, 23};
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -198,7 +163,6 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   enum Phase { ToFirstLevel, IntoTheTrap, Dead, Prompted, Retried, Level, InHub } phase = ToFirstLevel;
   std::int32_t at = 0, levelScene = 14;
   Driver driver;
-  Skip skip;
   std::vector<std::int32_t> scenes;
   bool promptShown = false, heroBackAfterKey = false;
   std::map<std::string, std::string> hub;
@@ -259,14 +223,19 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
         if (scene != levelScene && settled) {
           levelScene = scene;
           at = frame;
-          if (auto run = kRuns.find(scene); run != kRuns.end())
-            driver.start(run->second);
-          else
-            skip.start(frame + 30);
+          auto run = kRuns.find(scene);
+          if (run == kRuns.end()) {
+            ADD_FAILURE() << "no recorded run for scene " << scene;
+            return true;
+          }
+          driver.start(run->second);
         }
         if (h && scene == levelScene) driver.step(*h);
-        skip.step(frame);
         if (scene != levelScene && driver.running) driver.stop();
+        if (!live(PROMPT).empty()) {
+          ADD_FAILURE() << "the hero died in scene " << scene << " at x " << driver.lastX;
+          return true;
+        }
         break;
       case InHub:  // the save is made one step after the switch
         if (frame == at + 30) {

@@ -30,6 +30,14 @@ bool setMovementField(const ActorRef& hero, const std::string& field, const runt
   return setBehaviorField(hero, MOVEMENT, field, value);
 }
 
+bool setFlyerField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
+  return setBehaviorField(hero, FLYER_SCRIPT, field, value);
+}
+
+void capRise(const ActorRef& hero, double limit) {
+  if (isPresent(hero) && hero->getYVelocity() <= -limit) hero->setYVelocity(-limit);
+}
+
 void disableMovement(const ActorRef& hero) { hero->disableBehavior(MOVEMENT); }
 
 void enableMovement(const ActorRef& hero) { hero->enableBehavior(MOVEMENT); }

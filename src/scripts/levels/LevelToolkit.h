@@ -13,12 +13,14 @@
 //     glide(_Fake1, LEFT, 64, 100);                            // pixel glide: 64 px, q = 100
 //     after(500, [] { revealKeys(); });                        // key reveal
 //     setMovementField(_Hero, "_JumpControl", P0_JUMP);        // hero movement write
+//     setFlyerField(_Hero, "_Direction", "Left");              // flyer write (hero 692)
 //     if (isPresent(_Hero)) { _WarpX = 64; _WarpY = 176; _customEvent_warp(); }
 //   }
 //   void SceneEvents_36::_customEvent_warp() { heroWarp(*this); }   // hero warp
 //   void SceneEvents_36::_event_Updating(double) {
 //     if (!behaviorEnabled()) return;
 //     trackArrowKeys(_ArrowKeys);                              // arrow-key tracking
+//     capRise(_Hero);                                          // rise cap at 30
 //   }
 //
 // Timing: every task here is a scene task (bound to no actor). A delay is cut to whole
@@ -52,6 +54,8 @@ inline constexpr std::int32_t KEY = 875;
 // The channel of the trap sounds unless a level names another (10 and 8 occur in
 // scenes 66-98).
 inline constexpr std::int32_t TRAP_CHANNEL = 7;
+// The channel of the saw levels' sounds (741, and 732 in scene 73).
+inline constexpr std::int32_t SAW_CHANNEL = 10;
 // The hero's run-and-jump behaviour, by its display name.
 inline constexpr const char* MOVEMENT = "Jump and Run Movement modified";
 // The front layer, where every actor the levels create goes unless they name another.
@@ -142,6 +146,18 @@ void listenToUpdates(S& script, const char* method = "_event_Updating") {
 // afresh by name. A missing hero, behaviour or field is one logged error; nothing is
 // written and the level goes on. Returns whether it wrote.
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value);
+// Flyer write (scenes 75, 78-81): a field of the self-propelled hero 692's own script
+// "ActorEvents_692" ("_Direction" text "Left" or "Right"; "_MaximumRunningSpeed",
+// "_JumpingForce" numbers), looked up afresh by name; failures as setMovementField.
+inline constexpr std::int32_t FLYER = 692;
+inline constexpr const char* FLYER_SCRIPT = "ActorEvents_692";
+bool setFlyerField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value);
+
+// Rise cap (scenes 76, 77, 82, 83, 85): a present hero rising at `limit` or faster
+// (y speed -limit or less) is set to rise at exactly `limit`; falling, slower rising
+// and a hero that is not present are left alone.
+void capRise(const ActorRef& hero, double limit = 30);
+
 // Switches the hero's movement behaviour off / on by name (an empty hero raises).
 void disableMovement(const ActorRef& hero);
 void enableMovement(const ActorRef& hero);
@@ -191,6 +207,18 @@ void heroWarp(S& s) {
     s._Hero->setIgnoreGravity(false);
     tapWalkControls(s._ArrowKeys);
   });
+}
+
+// A warp trigger (scenes 60, 62, 63): with `_Hero` set, alive or not, the target
+// written and the level's own `_customEvent_warp` run (whose guard then wants the hero
+// alive); with `_Hero` empty nothing changes. Scene 36 guards the whole trigger with
+// isPresent instead.
+template <class S>
+void warpTo(S& s, double x, double y) {
+  if (!s._Hero) return;
+  s._WarpX = x;
+  s._WarpY = y;
+  s._customEvent_warp();
 }
 
 // Arrow-key tracking: a press of "P1left" or "P1right" in this step sets the flag, then

@@ -64,11 +64,11 @@ TEST(ShippedLevel, TheHeroRidesTheFakeFloorAndDiesInThePitWhenItSinks) {
   Actor& hero = game->first(HERO);
   Actor& floor = game->first(600);
   runtime::notNull(game->first(602).behaviors->getBehavior("ActorEvents_602")).setFieldByName("_Triggered", true);
-  floor.makeAlwaysSimulate();  // the stretched floor's body lies below the view
+  floor.makeAlwaysSimulate();  // its body leaves the view as it sinks
   game->step(40);
   hero.setX(208);  // its body, 10 wide from x + 3, over the 16-wide pit
   game->step(20);
-  ASSERT_NEAR(hero.getY(false), 192 - 16, 0.5) << "standing on the floor over the pit";
+  ASSERT_NEAR(hero.getY(false), 144 - 16, 0.5) << "standing on the floor over the pit";
   const double heroX = hero.getX(false), floorX = floor.getX(false);
   floor.setXVelocity(-2);
   game->step(10);

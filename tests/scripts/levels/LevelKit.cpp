@@ -198,6 +198,7 @@ Outcome MovedTo(std::int32_t x, std::int32_t y, std::function<void(Game&)> check
 }
 
 void PrintTo(const FirstTrap& row, std::ostream* os) { *os << "scene " << row.scene; }
+void PrintTo(const DoorRun& row, std::ostream* os) { *os << "scene " << row.scene; }
 
 // ---- the level scenes ----
 

@@ -187,10 +187,28 @@ struct FirstTrap {
   Outcome outcome;
 };
 void PrintTo(const FirstTrap& row, std::ostream* os);
-// The test's name: "scene_<id>" (one row per level).
-inline std::string sceneName(const ::testing::TestParamInfo<FirstTrap>& info) {
-  return "scene_" + std::to_string(info.param.scene);
-}
+// A level row's test name: "scene_<id>" (one row per level).
+inline constexpr auto sceneName = [](const auto& info) { return "scene_" + std::to_string(info.param.scene); };
+
+// ---- the whole level, on the real content scene ----
+
+// A run of controls that takes the hero past the traps to the door: `walk` held from
+// step 31 on (let go from `standFrom` to `standTo`), a jump started at each of `jumps`
+// and held 18 steps. The level is complete by step `within`; where `next` is given,
+// the game then switches to that scene. Each range adds its rows in a file of its own:
+//
+//   const levelkit::DoorRun kRuns[] = {{14, "P1right", {152}, 400, 15}};
+//   INSTANTIATE_TEST_SUITE_P(Scenes14to36, LevelDoorRun, ::testing::ValuesIn(kRuns), levelkit::sceneName);
+struct DoorRun {
+  std::int32_t scene;
+  const char* walk;
+  std::vector<std::int32_t> jumps;
+  std::int32_t within;
+  std::int32_t next = -1;
+  const char* jump = "P1jump";
+  std::int32_t standFrom = -1, standTo = -1;
+};
+void PrintTo(const DoorRun& row, std::ostream* os);
 
 // ---- the level scenes of the content ----
 
@@ -202,3 +220,4 @@ bool hasLevelScript(std::int32_t sceneID);
 }  // namespace levelkit
 
 class LevelFirstTrap : public ::testing::TestWithParam<levelkit::FirstTrap> {};
+class LevelDoorRun : public ::testing::TestWithParam<levelkit::DoorRun> {};

@@ -18,15 +18,15 @@ TEST(LevelKit, AShippedLevelIsRebuiltWithOnlyItsScriptRunning) {
   // The placements of scene 14, in its order.
   ASSERT_EQ(level.placed(600).size(), 1u);
   EXPECT_EQ(game->actor(level.placed(600)[0])->getX(), 208);
-  EXPECT_EQ(game->actor(level.placed(600)[0])->getY(), 240);
+  EXPECT_EQ(game->actor(level.placed(600)[0])->getY(), 192);
   gamekit::Actor& hero = *game->actor(level.placed(590).at(0));
   EXPECT_EQ(game->sceneScript<scripts::SceneEvents_14>()._Hero.get(), &hero);
   // No hero script: no entrance hides it; no scene manager: no curtain.
   EXPECT_TRUE(hero.drawActor);
   EXPECT_TRUE(game->actorsOfType(710).empty());
-  // The map is the shipped one: the hero lands on the ground row at y = 192.
+  // The map is the shipped one: the hero lands on the ground row at y = 144.
   game->step(100);
-  EXPECT_EQ(hero.getY() + hero.getHeight(), 192);
+  EXPECT_EQ(hero.getY() + hero.getHeight(), 144);
   // The trap, fired as trigger actor 602 would.
   gamekit::Actor& floor = *game->actor(level.placed(600)[0]);
   game->sendToScene("trigger_1");

@@ -47,6 +47,8 @@ class ToolkitLevel : public SceneBase {
   SKV_METHOD(_customEvent_keys);
   void _customEvent_warp() { heroWarp(*this); }
   SKV_METHOD(_customEvent_warp);
+  void _customEvent_warpTo() { warpTo(*this, 224, 16); }
+  SKV_METHOD(_customEvent_warpTo);
 };
 
 }  // namespace scripts
@@ -265,6 +267,55 @@ TEST_F(LevelToolkit, MovementWritesGoByNameAndAMissingPieceIsOneErrorEach) {
   }
 }
 
+TEST_F(LevelToolkit, FlyerWritesGoByNameToTheSelfPropelledHerosScript) {
+  Level l = level();
+  l.scene().actorType(scripts::FLYER).size(16, 16).group(0).behavior("scripts.LevelKitHero692", {},
+                                                                      scripts::FLYER_SCRIPT);
+  auto flyerAt = l.scene().place(scripts::FLYER, 96, 160);
+  auto heroAt = l.place(590, 32, 160);
+  auto game = l.start();
+  Actor& flyer = *game->actor(flyerAt);
+  EXPECT_TRUE(scripts::setFlyerField(&flyer, "_Direction", "Left"));
+  EXPECT_TRUE(scripts::setFlyerField(&flyer, "_MaximumRunningSpeed", 6));
+  EXPECT_TRUE(scripts::setFlyerField(&flyer, "_JumpingForce", 20));
+  auto& script = game->script<scripts::LevelKitHero692>(flyer);
+  EXPECT_EQ(script._Direction, "Left");
+  EXPECT_EQ(script._MaximumRunningSpeed, 6);
+  EXPECT_EQ(script._JumpingForce, 20);
+  EXPECT_TRUE(game->errors().empty());
+  // The ordinary hero has no such script, and no hero is no actor: an error each.
+  EXPECT_FALSE(scripts::setFlyerField(game->actor(heroAt), "_Direction", "Right"));
+  EXPECT_FALSE(scripts::setFlyerField(nullptr, "_Direction", "Right"));
+  EXPECT_EQ(game->errorsContaining("behavior ActorEvents_692: the actor has no such behavior"), 1u);
+  EXPECT_EQ(game->errorsContaining("behavior ActorEvents_692: no actor"), 1u);
+  EXPECT_EQ(script._Direction, "Left");
+}
+
+TEST_F(LevelToolkit, TheRiseCapCutsOnlyAPresentHeroRisingAtTheLimitOrFaster) {
+  Level l = level();
+  auto heroAt = l.place(590, 32, 100);
+  auto game = l.start();
+  Actor& hero = *game->actor(heroAt);
+  struct Case {
+    double speed, after;
+  } cases[] = {{-45, -30}, {-30, -30}, {-29.5, -29.5}, {0, 0}, {45, 45}};
+  for (const Case& c : cases) {
+    hero.setYVelocity(c.speed);
+    scripts::capRise(&hero);
+    EXPECT_EQ(hero.getYVelocity(), c.after) << c.speed;
+  }
+  hero.setYVelocity(-50);
+  scripts::capRise(&hero, 40);
+  EXPECT_EQ(hero.getYVelocity(), -40);
+  // A dying hero, and none at all, are left alone.
+  hero.setYVelocity(-45);
+  hero.dying = true;
+  scripts::capRise(&hero);
+  EXPECT_EQ(hero.getYVelocity(), -45);
+  EXPECT_NO_THROW(scripts::capRise(nullptr));
+  EXPECT_TRUE(game->errors().empty());
+}
+
 TEST_F(LevelToolkit, KeysAreRevealedHalfASecondLaterAndTriggersRearmed) {
   Level l = level();
   l.withKeys().withTriggers({602});
@@ -370,6 +421,31 @@ TEST_F(LevelToolkit, WithoutALiveHeroTheWarpDoesNothing) {
     game->sendToScene("warp");
     game->step(80);
     EXPECT_TRUE(game->actorsOfType(scripts::WARP_PIECE).empty());
+    EXPECT_TRUE(game->errors().empty());
+  }
+}
+
+TEST_F(LevelToolkit, AWarpTriggerWritesTheTargetWheneverTheHeroFieldIsSet) {
+  struct Case {
+    const char* name;
+    bool recycle, clear;
+    double target;
+    std::size_t pieces;
+  };
+  for (const Case& c : {Case{"live", false, false, 224, 8}, Case{"recycled", true, false, 224, 0},
+                        Case{"empty", false, true, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    Level l = level();
+    l.withMovement();
+    auto heroAt = l.place(590, 48, 160);
+    auto game = l.start();
+    auto& level = game->sceneScript<ToolkitLevel>();
+    if (c.recycle) scripts::Script::recycleActor(game->actor(heroAt));
+    if (c.clear) level._Hero = nullptr;
+    game->sendToScene("warpTo");
+    EXPECT_EQ(level._WarpX, c.target);
+    EXPECT_EQ(level._WarpY, c.clear ? 0 : 16);
+    EXPECT_EQ(game->actorsOfType(scripts::WARP_PIECE).size(), c.pieces);
     EXPECT_TRUE(game->errors().empty());
   }
 }

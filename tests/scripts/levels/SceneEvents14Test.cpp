@@ -124,11 +124,14 @@ TEST(SceneEvents14, OnTheShippedScene) {
   game->step(3);
   EXPECT_EQ(floor.realScaleY, 7);
   // Stretched about its centre, the floor closes the pit with its top on the ground.
-  EXPECT_EQ(floor.getYCenter() - 7 * floor.getHeight() / 2, 192);
+  EXPECT_EQ(floor.getYCenter() - 7 * floor.getHeight() / 2, 144);
   game->sendToScene("trigger_1");
   EXPECT_EQ(floor.getYVelocity(), 20);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  game->step(200);
+  // Its body stays switched on while it sinks into view: two pixels a step.
+  game->step(20);
+  EXPECT_EQ(floor.getY(), 192 + 40);
+  game->step(180);
   EXPECT_EQ(floor.getYVelocity(), 0);
   EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
 }

@@ -116,9 +116,9 @@ TEST_F(SceneModes, RegionIdsFollowTheHighestAndRemovedRegionsDoNotExist) {
 
 TEST_F(SceneModes, RegionsFindTheActorsInsideThem) {
   SceneContent& c = load(true);
-  Actor* heroActor = c.getActor(1);  // placed at (24, 160), 16 × 16, resting on the floor
+  Actor* heroActor = c.getActor(1);  // placed at (16, 112), 16 × 16, resting on the floor
   ASSERT_NE(heroActor, nullptr);
-  Region* around = c.createBoxRegion(0, 140, 64, 60);
+  Region* around = c.createBoxRegion(0, 92, 64, 60);
   Region* away = c.createBoxRegion(300, 20, 40, 40);
   for (int i = 0; i < 5; ++i) c.step(10);
   EXPECT_TRUE(c.isInRegion(heroActor, around));
@@ -180,7 +180,7 @@ TEST_F(SceneModes, GroupsByIdOwnerAndName) {
 }
 
 TEST_F(SceneModes, AnActorLandsOnTheFloorAndRestsInBothModes) {
-  // The floor of the first pit scene is its tile row 12 (y 192), as outlines
+  // The floor of the first pit scene is its tile row 9 (y 144), as outlines
   // with physics and as the tile grid without.
   for (bool physics : {true, false}) {
     SceneContent& c = load(physics);
@@ -194,7 +194,7 @@ TEST_F(SceneModes, AnActorLandsOnTheFloorAndRestsInBothModes) {
     EXPECT_FALSE(grid->visible);
     Actor* a = c.createActorOfType(hero(), 100, 40, c.bottomLayer->ID);
     const double y = restingY(c, a);
-    EXPECT_NEAR(y + a->getHeight(), 192, 0.5) << physics;
+    EXPECT_NEAR(y + a->getHeight(), 144, 0.5) << physics;
     content.reset();
   }
 }
