@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -192,8 +193,18 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23, 19, 31, 20, 25, 28, 26, 29, 34, 22, 24,
-                                                                     30, 35, 21, 32, 33, 36, 102, 248, 103, 125, 205, 101, 114),
+// Every scene of the content.
+std::vector<int> contentScenes() {
+  std::vector<int> ids;
+  for (const auto& f : fs::directory_iterator(fs::path(SKV_SOURCE_DIR) / "content/scenes")) {
+    const std::string name = f.path().stem().string();
+    if (f.path().extension() == ".json" && name.rfind("scene-", 0) == 0) ids.push_back(std::stoi(name.substr(6)));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::ValuesIn(contentScenes()),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
 // Channels differ by at most `tolerance`, except in at most `maxOff` pixels.
