@@ -2,6 +2,9 @@
 // every menu scene leads back; a world whose levels are not in the game stays shut.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
@@ -79,6 +82,35 @@ TEST(MenuScenes, OnlyTheWorldsInTheGameOpenFromTheHub) {
   pits->shout("_customEvent_click_event", nullptr);
   game->run(2000);
   EXPECT_EQ(game->sceneID(), 14);
+  expectNoErrors(*game);
+}
+
+// The second costume, opened at the end of the first world, is taken and put on from
+// its button in the hub; the first one's button then offers it again.
+TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
+  auto game = Game::shipped(HUB);
+  zorbyne::behavior::Script::setGameAttribute("Costume_B_Visible", true);
+  for (Actor* b : game->actorsOfType(770)) b->shout("_customEvent_update", nullptr);
+  game->run(500);
+  std::map<std::string, Actor*> buttons;
+  for (Actor* b : game->actorsOfType(770))
+    buttons[runtime::toText(b->behaviors->getBehavior("Btn_Costumes_Manager")->getFieldByName("_CostumeID"))] = b;
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_EQ(buttons["A"]->getAnimation(), "Equipped");
+  EXPECT_EQ(buttons["B"]->getAnimation(), "Get");
+  EXPECT_EQ(buttons["C"]->getAnimation(), "Default");
+  Actor& b = *buttons["B"];
+  game->mouseMove(b.getScreenX() + 12, b.getScreenY() + 12);
+  game->step();
+  game->mouseDown();
+  game->step();
+  game->mouseUp();
+  game->run(500);
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Costume_Equipped")), "B");
+  EXPECT_TRUE(runtime::toBool(game->gameAttribute("Costume_B")));
+  EXPECT_EQ(buttons["B"]->getAnimation(), "Equipped");
+  EXPECT_EQ(buttons["A"]->getAnimation(), "Equip");
+  ASSERT_NE(game->saved(), nullptr);
   expectNoErrors(*game);
 }
 
