@@ -1,7 +1,7 @@
 // The game as a player starts it: the program's own start-up (the code `main` runs),
 // a fresh data folder, key events from the window system. The first start leads to
 // the first level; the hero walks into the trap and dies, the prompt comes, a key
-// starts the level again; recorded runs take the hero through the five levels of the
+// starts the level again; Esc pauses it and the pause menu goes on; recorded runs take the hero through the five levels of the
 // first world to the hub, and the progress is saved. A second start in the same data
 // folder goes to the hub.
 #include <SDL.h>
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using zorbyne::behavior::Script;
 using zorbyne::models::Actor;
 
-constexpr std::int32_t HERO = 590, PROMPT = 781;
+constexpr std::int32_t HERO = 590, PROMPT = 781, PAUSE_MENU = 1071;
 
 void key(SDL_Keycode code, SDL_Scancode scan, bool down) {
   SDL_Event e{};
@@ -164,7 +164,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   std::int32_t at = 0, levelScene = 14;
   Driver driver;
   std::vector<std::int32_t> scenes;
-  bool promptShown = false, heroBackAfterKey = false;
+  bool promptShown = false, heroBackAfterKey = false, pausedByEsc = false, resumed = false;
   std::map<std::string, std::string> hub;
   const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
   const int code = play(6000, [&](std::int32_t frame) {
@@ -205,8 +205,14 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
           at = frame;
         }
         break;
-      case Retried:  // the recorded run of the first level
-        if (frame == at + 60) driver.start(kRuns.at(14));
+      case Retried:  // Esc pauses, Space on "continue" goes on; the recorded run
+        if (frame == at + 50) key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, true);
+        if (frame == at + 52) key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, false);
+        if (frame == at + 70) pausedByEsc = zorbyne::Engine::engine->isPaused() && !live(PAUSE_MENU).empty();
+        if (frame == at + 90) key(SDLK_SPACE, SDL_SCANCODE_SPACE, true);
+        if (frame == at + 92) key(SDLK_SPACE, SDL_SCANCODE_SPACE, false);
+        if (frame == at + 130) resumed = !zorbyne::Engine::engine->isPaused() && live(PAUSE_MENU).empty();
+        if (frame == at + 150) driver.start(kRuns.at(14));
         if (h) driver.step(*h);
         if (scene != 14) {
           driver.stop();
@@ -251,6 +257,8 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(promptShown);
   EXPECT_TRUE(heroBackAfterKey);
+  EXPECT_TRUE(pausedByEsc);
+  EXPECT_TRUE(resumed);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 14, 15, 16, 27, 23, 49}));
   // World 1's end: the next world opened and highlighted, the last world forgotten.
   EXPECT_EQ(hub["Recent_World"], "null");
