@@ -9,8 +9,8 @@
 
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
-#include "zorbyne/EngineScenes.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/utils/Log.h"
@@ -26,9 +26,9 @@ inline zorbyne::models::GameModel* openGame() {
   static zorbyne::models::GameModel* model = [] {
     platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(gameDir()));
     zorbyne::utils::Log::level = 1;
-    zorbyne::models::EngineLink::SCALE = 1;
-    zorbyne::models::EngineLink::screenWidth = 427;
-    zorbyne::models::EngineLink::screenHeight = 240;
+    zorbyne::Engine::SCALE = 1;
+    zorbyne::Engine::screenWidth = 427;
+    zorbyne::Engine::screenHeight = 240;
     zorbyne::Data::get();
     auto* m = zorbyne::models::GameModel::get();
     m->loadScenes();

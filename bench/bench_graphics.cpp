@@ -13,7 +13,8 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/DrawList.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
@@ -56,7 +57,8 @@ static void BM_TextWidth(benchmark::State& state) {
 BENCHMARK(BM_TextWidth);
 
 static void BM_DrawStringCached(benchmark::State& state) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   G g(benchFont());
   platform::display::Graphics gr;
@@ -72,7 +74,8 @@ static void BM_DrawStringCached(benchmark::State& state) {
 BENCHMARK(BM_DrawStringCached);
 
 static void BM_DrawStringNew(benchmark::State& state) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   G g(benchFont());
   platform::display::Graphics gr;
@@ -92,7 +95,8 @@ BENCHMARK(BM_DrawStringNew);
 // layer's drawing, which the renderer turns into quads, then the cache aged.
 // `changing` picks a new text every frame or the same one.
 double timerFrameSeconds(bool changing, int frames) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   auto font = benchFont();
   font->fontScale = 3;
@@ -130,7 +134,8 @@ static void BM_TimerTextFrame(benchmark::State& state) {
 BENCHMARK(BM_TimerTextFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 static void BM_AgeCache(benchmark::State& state) {
-  EngineLink::reset();
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
   G::clearStringCache();
   const auto n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {

@@ -15,12 +15,22 @@ function(skv_layer name dir)
 endfunction()
 
 # One test binary for the .cpp files of the calling folder (not its subfolders),
-# each test registered with ctest under LABEL.
+# each test registered with ctest under LABEL. A test folder sits where the code it
+# tests sits in src/, and its binary is named after it: tests/zorbyne/models/actor
+# builds test_zorbyne_models_actor.
 function(skv_test name label)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" expected "test_${folder}")
+  string(TOLOWER "${expected}" expected)
+  if(NOT name STREQUAL expected)
+    message(FATAL_ERROR "The test binary of tests/${folder} is named ${expected}, not ${name}")
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  # GoogleTest's assertions are safe in an if without braces; GCC warns all the same.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     SKV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"

@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing (clang build of its own)
   clang libclang-rt-14-dev
+  # layout of changed lines (tools/format-check.sh)
+  clang-format
   # data formats
   nlohmann-json3-dev libpugixml-dev libpng-dev libvorbis-dev libogg-dev zlib1g-dev
   # command line

@@ -17,15 +17,24 @@ run_ctest() {
   fi
 }
 
+# The layout of the lines changed since the branch left main; a changed line may
+# keep its file's indentation until the code has had its one-time layout.
+if base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null); then
+  bash tools/format-check.sh --any-indent "$base"
+else
+  echo "format: no main branch here to compare with; layout not checked"
+fi
+
+# A warning fails the CI builds, as it would fail a review.
 # Line tables only: full debug info costs build time and CI never debugs.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 echo "== tests: normal build"
 (cd build && run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-  -DSKV_SANITIZE=ON -DSKV_BENCH=OFF >/dev/null
+  -DSKV_SANITIZE=ON -DSKV_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 echo "== tests: sanitizer build"
 # On this machine's kernel the leak scan's own tracer now and then crashes at a
@@ -38,4 +47,4 @@ echo "== tests: sanitizer build"
 # The fuzz targets of every parser that reads outside input: their own small
 # clang build, each run briefly, several at once (tools/fuzz/run.sh runs longer).
 echo "== fuzz"
-bash tools/fuzz/run.sh 45
+SKV_WERROR=1 bash tools/fuzz/run.sh 45

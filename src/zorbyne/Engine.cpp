@@ -12,8 +12,9 @@
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/EngineScaleUpdateListener.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
@@ -132,6 +133,7 @@ void Engine::unhookAll() {
     models::EngineLink::soundFinished = nullptr;
     models::EngineLink::channels.clear();
     models::EngineLink::backgroundLayers = nullptr;
+    models::EngineLink::tilesChanged = nullptr;
     models::actor::Sprite::refreshActors = nullptr;
   }
 }
@@ -153,6 +155,7 @@ void Engine::installModelHooks() {
     for (auto& [id, a] : content->allActors)
       if (a && a->sprite.get() == &sprite) a->reloadAnimationGraphics(animID);
   };
+  models::EngineLink::tilesChanged = [this] { tileUpdated = true; };
   models::EngineLink::backgroundLayers = [this] {
     std::vector<models::scene::layers::BackgroundLayer*> out;
     if (!content) return out;
@@ -246,95 +249,6 @@ void Engine::begin(std::int32_t initSceneID) {
   sceneToEnter = initSceneID;
   loadScene(initSceneID);
   sceneInitialized = true;
-}
-
-// ---- scene switching ----
-
-void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionRef enterT) {
-  if (enter && enter->isActive()) return;
-  if (leave && leave->isActive()) return;
-  Log::info("Switching to scene " + std::to_string(sceneID));
-  using graphics::transitions::Transition;
-  if (leaveT) {
-    // A transition that ran before runs again.
-    if (leaveT->isComplete()) leaveT->reset();
-    if (leaveT->getDuration() == 0) leaveT = std::make_shared<Transition>(0);
-  } else {
-    leaveT = std::make_shared<Transition>(0);
-  }
-  if (!enterT || enterT->getDuration() == 0) enterT = std::make_shared<Transition>(1);
-  leave = std::move(leaveT);
-  enter = std::move(enterT);
-  if (!leave->isComplete()) leave->start();
-  sceneToEnter = sceneID;
-}
-
-void Engine::enterScene() {
-  if (enter && !enter->isComplete()) {
-    enter->start();
-    if (leave) leave->cleanup();
-  }
-  leave = nullptr;
-  sceneInitialized = false;
-  cleanup();
-  loadScene(sceneToEnter);
-  sceneInitialized = true;
-}
-
-void Engine::cleanup() {
-  if (debugDrawer && debugDrawer->getSprite()) debugDrawer->getSprite()->clear();
-  if (content) {
-    for (auto* l : content->interactiveLayers)
-      if (l) l->clear();
-  }
-  if (hudLayer) hudLayer->clear();
-  if (master) pd::removeAllChildren(*master);
-  if (behaviors) behaviors->destroy();
-  camera = nullptr;
-  // Joints, bodies, pooled and live actors, the scene model's content and the world.
-  if (content) content->cleanup();
-  content = nullptr;
-  dropSceneFields();
-  for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->cleanupScene();
-  behavior::Script::lastCreatedActor = nullptr;
-  behavior::Script::lastCreatedRegion = nullptr;
-  Input::update();
-  world = nullptr;
-  // Nothing of the scene can call its scripts any more.
-  releaseRetired();
-}
-
-void Engine::resetSceneFields() {
-  tasks = std::make_shared<std::vector<TaskRef>>();
-  disableCollisionList = std::make_shared<std::vector<models::Actor*>>();
-  nextID = 0;
-  makeListenerLists();
-}
-
-void Engine::dropSceneFields() {
-  tasks = nullptr;
-  scene = nullptr;
-  disableCollisionList = nullptr;
-  for (event::EventRef* list :
-       {&whenUpdated, &whenDrawing, &whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
-        &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased, &whenMouseMoved,
-        &whenMouseDragged, &whenPaused, &whenFullscreenChanged, &whenScreenSizeChanged,
-        &whenGameScaleChanged, &whenSwiped, &whenMTStarted, &whenMTDragged, &whenMTEnded,
-        &whenFocusChanged}) {
-    *list = nullptr;
-  }
-  whenKeyPressedEvents = nullptr;
-  whenTypeGroupCreatedEvents = nullptr;
-  whenTypeGroupKilledEvents = nullptr;
-  whenTypeGroupPositionStateChangedEvents = nullptr;
-  whenCollidedEvents = nullptr;
-  whenSoundEndedEvents = nullptr;
-  whenChannelEndedEvents = nullptr;
-}
-
-void Engine::unhookFrameHandler() {
-  if (stage && enterFrameId_) stage->removeEventListener(pd::Event::ENTER_FRAME, enterFrameId_);
-  enterFrameId_ = 0;
 }
 
 // ---- game attributes and scene messages ----
@@ -505,7 +419,6 @@ void Engine::resetStatics() {
   timeScale = 1.0;
   totalElapsedTime = 0;
   debugDrawer = nullptr;
-  models::EngineLink::tileUpdated = false;
 }
 
 void Engine::setStatsVisible(bool visible) {

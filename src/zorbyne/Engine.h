@@ -17,11 +17,12 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
-#include "zorbyne/graphics/DrawnActor.h"
-#include "zorbyne/EngineSeams.h"
 #include "zorbyne/Extension.h"
 #include "zorbyne/UniversalWindow.h"
 #include "zorbyne/behavior/ScriptHost.h"
+#include "zorbyne/event/Event.h"
+#include "zorbyne/event/EventMap.h"
+#include "zorbyne/graphics/DrawnActor.h"
 
 namespace box2D::dynamics {
 class B2World;
@@ -65,6 +66,10 @@ class RegularLayer;
 }
 }  // namespace scene
 }  // namespace models
+
+// The engine's names for the listener lists scripts register into.
+using EngineEvent = event::Event;
+using EventRef = event::EventRef;
 
 using TransitionRef = std::shared_ptr<graphics::transitions::Transition>;
 using SceneRef = std::shared_ptr<models::Scene>;
@@ -160,9 +165,6 @@ class Engine : public behavior::ScriptHost {
   SKV_FIELD(isHUDZoomable);
   // The scene's physics world (owned by the scene content); null with NO_PHYSICS.
   box2D::dynamics::B2World* world = nullptr;
-  double gravityX = 0, gravityY = 0;
-  SKV_FIELD(gravityX);
-  SKV_FIELD(gravityY);
   double physicalWidth = 0, physicalHeight = 0;
   SKV_FIELD(physicalWidth);
   SKV_FIELD(physicalHeight);
@@ -452,14 +454,27 @@ class Engine : public behavior::ScriptHost {
   // (its body's in normal physics). Null without a scene or such a group.
   models::actor::Group* getGroup(std::int32_t id, models::Actor* actor);
   std::int32_t nextJointID();
-  // The scene's gravity, for every physics mode: the engine's fields, the physics
-  // world's vector and the simple-collision actors' gravity. The next scene starts
-  // with its own.
+  // The scene's gravity, for every physics mode: the scene content's, which the
+  // simple-collision actors read, and the physics world's vector. The next scene
+  // starts with its own.
   void setGravity(double x, double y);
 
  private:
+  // ---- the frame and the update step, in the order they run ----
+  void runSteps();
+  void actorPass();
+  void placeActivationBox();
+  void dispatchMouse();
   void walkTasks();
+  void pollKeys();
+  void stepPhysics();
+  void updateRegions(double elapsed);
+  void updateActors(double elapsed);
+  void updateAnimatedTiles(double elapsed);
+  void advanceTransition(double elapsed);
+  void scrollLayers(double elapsed);
   void advanceShake();
+
   void unhookFrameHandler();
   // Removes every stage and window handler and stops being the engine.
   void unhookAll();

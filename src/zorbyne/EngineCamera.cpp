@@ -1,13 +1,12 @@
-// The view: the camera actor's point is the middle of the screen. Every drawing,
-// scrolling and on-screen test reads the camera statics written here.
+// The engine's view: camera moves (through the scene's camera while a scene is
+// loaded), the zoom and the off-screen margins.
+#include "zorbyne/Engine.h"
+
 #include <cmath>
 
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Background.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -15,56 +14,11 @@
 
 namespace zorbyne {
 
-namespace {
-// Top-left of the view for a centre point, inside the scene when limited; written
-// to every copy of the camera statics.
-void placeView(double centreX, double centreY) {
-  double cx = centreX - Engine::screenWidthHalf;
-  double cy = centreY - Engine::screenHeightHalf;
-  if (Engine::limitCameraToScene) {
-    // Cap first, then floor: a scene smaller than the screen stays at 0.
-    if (cx > Engine::sceneWidth - Engine::screenWidth) cx = Engine::sceneWidth - Engine::screenWidth;
-    if (cx < 0) cx = 0;
-    if (cy > Engine::sceneHeight - Engine::screenHeight) cy = Engine::sceneHeight - Engine::screenHeight;
-    if (cy < 0) cy = 0;
-  }
-  Engine::cameraX = cx * Engine::SCALE;
-  Engine::cameraY = cy * Engine::SCALE;
-  models::ActorEngine::cameraX = Engine::cameraX;
-  models::ActorEngine::cameraY = Engine::cameraY;
-  graphics::EngineLink::cameraX = Engine::cameraX;
-  graphics::EngineLink::cameraY = Engine::cameraY;
-}
-}  // namespace
-
-void SceneContent::moveCamera(double x, double y) {
-  double cx = x, cy = y;
-  if (camera) {
-    camera->setLocation(x, y);
-    cx = camera->realX;
-    cy = camera->realY;
-  }
-  placeView(cx, cy);
-  if (zoomMultiplier != 1 && isHUDZoomable && hudLayer) {
-    hudLayer->x = -(Engine::cameraX / Engine::SCALE);
-    hudLayer->y = -(Engine::cameraY / Engine::SCALE);
-    hudLayerX = hudLayer->x;
-    hudLayerY = hudLayer->y;
-  }
-}
-
-void SceneContent::cameraFollow(Actor* a) {
-  if (!a) return;
-  moveCamera(a->colX + a->cacheWidth * 0.5, a->colY + a->cacheHeight * 0.5);
-}
-
 void Engine::moveCamera(double x, double y) {
   if (content) {
-    content->zoomMultiplier = zoomMultiplier;
-    content->isHUDZoomable = isHUDZoomable;
     content->moveCamera(x, y);
   } else {
-    placeView(x, y);
+    SceneContent::placeView(x, y);
   }
   if (zoomMultiplier != 1 && isHUDZoomable && hudLayer) {
     hudLayer->x = -(cameraX / SCALE);
@@ -85,7 +39,6 @@ void Engine::setZoom(double zoom, bool changeScreenSize) {
   }
   if (zoom == zoomMultiplier) return;
   zoomMultiplier = zoom;
-  if (content) content->zoomMultiplier = zoom;
   screenScaleX = zoom * unzoomedScaleX;
   screenScaleY = zoom * unzoomedScaleY;
   if (root) {
@@ -120,10 +73,6 @@ void Engine::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int
   paddingLeft = left;
   paddingBottom = bottom;
   paddingRight = right;
-  models::ActorEngine::paddingTop = top;
-  models::ActorEngine::paddingLeft = left;
-  models::ActorEngine::paddingBottom = bottom;
-  models::ActorEngine::paddingRight = right;
 }
 
 }  // namespace zorbyne

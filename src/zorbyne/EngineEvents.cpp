@@ -1,15 +1,18 @@
-// Pause, focus, full screen, the window's events, full-screen shaders and the ends
-// of sounds.
-#include "runtime/Convert.h"
+// Pause, focus, full screen, the window's events, full-screen shaders, the
+// background colour and the ends of sounds.
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+
+#include "runtime/Convert.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
 #include "zorbyne/graphics/shaders/PostProcess.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/Background.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 
@@ -139,6 +142,19 @@ void Engine::soundFinished(std::int32_t n) {
     EventRef e = whenChannelEndedEvents->get(runtime::Dynamic(n));
     if (e && e->length > 0) invokeListeners(e.get(), {}, "soundFinished");
   }
+}
+
+// ---- background ----
+
+void Engine::setColorBackground(std::int32_t color) {
+  models::background::ColorBackground bg(color);
+  drawBackground(&bg);
+}
+
+void Engine::drawBackground(models::Background* background) {
+  if (!colorLayer || !background) return;
+  background->draw(colorLayer->graphics(), 0, 0, runtime::truncToInt32(screenWidth * SCALE),
+                   runtime::truncToInt32(screenHeight * SCALE));
 }
 
 }  // namespace zorbyne

@@ -1,4 +1,6 @@
 // The frame loop, the update step and the drawing pass.
+#include "zorbyne/Engine.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -6,17 +8,15 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
-#include "zorbyne/EngineScenes.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/TimedTask.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/shaders/PostProcess.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/Animation.h"
@@ -101,30 +101,37 @@ void Engine::onUpdate() {
 }
 
 void Engine::postUpdate(double currentTime) {
+  runSteps();
+  lastTime = currentTime;
+  actorPass();
+  draw();
+}
+
+void Engine::runSteps() {
   while (acc > static_cast<double>(STEP_SIZE)) {
     update(STEP_SIZE);
     acc -= STEP_SIZE;
     Input::update();
   }
-  lastTime = currentTime;
+}
 
-  if (content && !content->allActors.empty()) {
-    for (std::int32_t id : idsOf(content->allActors)) {
-      if (!content) break;
-      models::Actor* a = lookup(content->allActors, id);
-      if (!a || (a->physicsMode == models::Actor::NORMAL_PHYSICS && !a->body)) continue;
-      if (a->dead || a->dying) {
-        removeActor(a);
-      } else if (a->updateMatrix || a->resetOrigin) {
-        a->updateDrawingMatrix();
-        a->updateMatrix = false;
-        a->resetOrigin = false;
-      } else if (a->smoothMove && (a->drawX != a->realX || a->drawY != a->realY)) {
-        a->updateDrawingMatrix();
-      }
+// Dead actors leave for good; moved ones get their drawing matrix.
+void Engine::actorPass() {
+  if (!content || content->allActors.empty()) return;
+  for (std::int32_t id : idsOf(content->allActors)) {
+    if (!content) break;
+    models::Actor* a = lookup(content->allActors, id);
+    if (!a || (a->physicsMode == models::Actor::NORMAL_PHYSICS && !a->body)) continue;
+    if (a->dead || a->dying) {
+      removeActor(a);
+    } else if (a->updateMatrix || a->resetOrigin) {
+      a->updateDrawingMatrix();
+      a->updateMatrix = false;
+      a->resetOrigin = false;
+    } else if (a->smoothMove && (a->drawX != a->realX || a->drawY != a->realY)) {
+      a->updateDrawingMatrix();
     }
   }
-  draw();
 }
 
 // ---- update step ----
@@ -141,85 +148,92 @@ bool Engine::isOnScreen(const models::Actor& a) {
 
 void Engine::update(double elapsed) {
   if (!scene) return;
-
   utils::motion::TweenManager::update(runtime::truncToInt32(elapsed));
-
-  if (!NO_PHYSICS && world) {
-    if (box2D::collision::B2AABB* box = world->getScreenBounds()) {
-      box->lowerBound.x = (cameraX / SCALE - paddingLeft) / physicsScale;
-      box->lowerBound.y = (cameraY / SCALE - paddingTop) / physicsScale;
-      box->upperBound.x =
-          box->lowerBound.x + static_cast<double>(paddingRight + screenWidth + paddingLeft) / physicsScale;
-      box->upperBound.y =
-          box->lowerBound.y + static_cast<double>(paddingBottom + screenHeight + paddingTop) / physicsScale;
-    }
-  }
-
-  {
-    const std::int32_t px = runtime::truncToInt32(Input::mouseX / SCALE);
-    const std::int32_t py = runtime::truncToInt32(Input::mouseY / SCALE);
-    if (Input::mousePressed) {
-      behavior::Script::mpx = px;
-      behavior::Script::mpy = py;
-      invokeListeners(whenMousePressed.get(), {}, "update", "whenMousePressed");
-    }
-    if (Input::mouseReleased) {
-      behavior::Script::mrx = px;
-      behavior::Script::mry = py;
-      invokeListeners(whenMouseReleased.get(), {}, "update", "whenMouseReleased");
-    }
-    if (mx != px || my != py) {
-      mx = px;
-      my = py;
-      invokeListeners(whenMouseMoved.get(), {}, "update", "whenMouseMoved");
-      if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDragged.get(), {}, "update", "whenMouseDragged");
-    }
-    // What actors read of the mouse.
-    models::ActorEngine::mouseX = Input::mouseX;
-    models::ActorEngine::mouseY = Input::mouseY;
-    models::ActorEngine::mouseDown = Input::mouseDown;
-    models::ActorEngine::mousePressed = Input::mousePressed;
-    models::ActorEngine::mouseReleased = Input::mouseReleased;
-  }
-
+  placeActivationBox();
+  dispatchMouse();
   walkTasks();
-
-  if (auto keys = whenKeyPressedEvents) {
-    // Names added by a listener during the poll wait for the next step.
-    const std::size_t n = keys->keys ? keys->keys->size() : 0;
-    if (n > 0) {
-      for (std::size_t i = 0; i < n; ++i) {
-        const std::string name = runtime::toText((*keys->keys)[i]);
-        const bool pressed = Input::pressed(name);
-        const bool released = Input::released(name);
-        if (pressed || released) {
-          invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update", "whenKeyPressed");
-        }
-      }
-      keyPollOccurred = true;
-    }
-  }
-
+  pollKeys();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->preSceneUpdate();
-
   invokeListeners(whenUpdated.get(), {elapsed}, "update", "whenUpdated");
+  stepPhysics();
+  updateRegions(elapsed);
+  models::actor::Animation::updateAll(elapsed);
+  updateActors(elapsed);
+  updateAnimatedTiles(elapsed);
+  advanceTransition(elapsed);
+  scrollLayers(elapsed);
+  advanceShake();
+}
 
-  if (!NO_PHYSICS && world) {
-    world->step(0.01, 3, 3);
-    world->clearForces();
-    if (DEBUG_DRAW) world->drawDebugData();
+// The world keeps bodies inside the view, widened by the margins, awake.
+void Engine::placeActivationBox() {
+  if (NO_PHYSICS || !world) return;
+  box2D::collision::B2AABB* box = world->getScreenBounds();
+  if (!box) return;
+  box->lowerBound.x = (cameraX / SCALE - paddingLeft) / physicsScale;
+  box->lowerBound.y = (cameraY / SCALE - paddingTop) / physicsScale;
+  box->upperBound.x = box->lowerBound.x + static_cast<double>(paddingRight + screenWidth + paddingLeft) / physicsScale;
+  box->upperBound.y = box->lowerBound.y + static_cast<double>(paddingBottom + screenHeight + paddingTop) / physicsScale;
+}
+
+void Engine::dispatchMouse() {
+  const std::int32_t px = runtime::truncToInt32(Input::mouseX / SCALE);
+  const std::int32_t py = runtime::truncToInt32(Input::mouseY / SCALE);
+  if (Input::mousePressed) {
+    behavior::Script::mpx = px;
+    behavior::Script::mpy = py;
+    invokeListeners(whenMousePressed.get(), {}, "update", "whenMousePressed");
   }
+  if (Input::mouseReleased) {
+    behavior::Script::mrx = px;
+    behavior::Script::mry = py;
+    invokeListeners(whenMouseReleased.get(), {}, "update", "whenMouseReleased");
+  }
+  if (mx != px || my != py) {
+    mx = px;
+    my = py;
+    invokeListeners(whenMouseMoved.get(), {}, "update", "whenMouseMoved");
+    if (Input::mouseDown && !Input::mousePressed)
+      invokeListeners(whenMouseDragged.get(), {}, "update", "whenMouseDragged");
+  }
+}
 
+void Engine::pollKeys() {
+  auto keys = whenKeyPressedEvents;
+  if (!keys) return;
+  // Names added by a listener during the poll wait for the next step.
+  const std::size_t n = keys->keys ? keys->keys->size() : 0;
+  if (n == 0) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string name = runtime::toText((*keys->keys)[i]);
+    const bool pressed = Input::pressed(name);
+    const bool released = Input::released(name);
+    if (pressed || released)
+      invokeListeners(keys->getEvent(name).get(), {pressed, released}, "update", "whenKeyPressed");
+  }
+  keyPollOccurred = true;
+}
+
+void Engine::stepPhysics() {
+  if (NO_PHYSICS || !world) return;
+  world->step(0.01, 3, 3);
+  world->clearForces();
+  if (DEBUG_DRAW) world->drawDebugData();
+}
+
+// Regions, then the collision bookkeeping of the step before.
+void Engine::updateRegions(double elapsed) {
   // Held for the walk: a region listener may end the scene.
   if (auto held = content) held->updateRegions(elapsed);
-
   if (disableCollisionList) {
     while (!disableCollisionList->empty()) disableCollisionList->pop_back();
   }
   if (content) content->clearCollisionPairs();
+}
 
-  models::actor::Animation::updateAll(elapsed);
-
+// Off-screen actors that are to die are recycled, the others run their own update;
+// the ones that died stop handling collisions at the end of the step.
+void Engine::updateActors(double elapsed) {
   if (content && !content->allActors.empty()) {
     for (std::int32_t id : idsOf(content->allActors)) {
       if (!content) break;
@@ -244,33 +258,34 @@ void Engine::update(double elapsed) {
       if (a->dead && disableCollisionList) disableCollisionList->push_back(a);
     }
   }
-
   keyPollOccurred = false;
   if (disableCollisionList) {
     for (models::Actor* a : *disableCollisionList) a->handlesCollisions = false;
   }
+}
 
-  if (scene && scene->animatedTiles) {
-    auto tiles = scene->animatedTiles;
-    const std::size_t n = tiles->size();
-    for (std::size_t i = 0; i < n && i < tiles->size(); ++i) {
-      auto t = (*tiles)[i];
-      if (!t) continue;
-      t->update(elapsed);
-      tileUpdated = tileUpdated || t->updateSource;
-    }
+void Engine::updateAnimatedTiles(double elapsed) {
+  if (!scene || !scene->animatedTiles) return;
+  auto tiles = scene->animatedTiles;
+  const std::size_t n = tiles->size();
+  for (std::size_t i = 0; i < n && i < tiles->size(); ++i) {
+    auto t = (*tiles)[i];
+    if (!t) continue;
+    t->update(elapsed);
+    tileUpdated = tileUpdated || t->updateSource;
   }
-  if (models::EngineLink::tileUpdated) {
-    tileUpdated = true;
-    models::EngineLink::tileUpdated = false;
-  }
+}
 
+// At most one transition advances: the leaving one first.
+void Engine::advanceTransition(double elapsed) {
   if (leave && leave->isActive()) {
     leave->update(elapsed);
   } else if (enter && enter->isActive()) {
     enter->update(elapsed);
   }
+}
 
+void Engine::scrollLayers(double elapsed) {
   // The content's table also holds layers that scripts added after the load.
   if (content) {
     content->scrollLayers(elapsed);
@@ -279,13 +294,10 @@ void Engine::update(double elapsed) {
     for (auto& [id, layer] : *table)
       if (layer) layer->updatePosition(cameraX, cameraY, elapsed);
   }
-
   if (!NO_PHYSICS && DEBUG_DRAW && debugLayer) {
     debugLayer->x = -cameraX;
     debugLayer->y = -cameraY;
   }
-
-  advanceShake();
 }
 
 // ---- actors ----

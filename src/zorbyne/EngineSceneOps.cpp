@@ -1,8 +1,9 @@
 // The engine's scene operations as scripts call them: each one forwards to the
 // loaded scene's content and finds nothing while no scene is loaded.
-#include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+
+#include "box2D/dynamics/B2World.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"
@@ -130,13 +131,10 @@ models::actor::Group* Engine::getGroup(std::int32_t id, Actor* actor) {
 }
 
 void Engine::setGravity(double x, double y) {
-  gravityX = x;
-  gravityY = y;
+  if (!content) return;
+  content->gravityX = x;
+  content->gravityY = y;
   if (world) world->setGravity(box2D::common::math::B2Vec2(x, y));
-  if (content) {
-    content->gravityX = x;
-    content->gravityY = y;
-  }
 }
 
 }  // namespace zorbyne

@@ -28,7 +28,7 @@ const Header kScenes[] = {{61, "Start"},         {49, "Z_Title"},     {14, "Pits
                           {248, "Z_Language"},   {103, "Z_Intro"},    {125, "Z_Title_Small"}, {205, "Z_Extras"},
                           {101, "Z_Ending"},     {114, "Z_Versus_Winner"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
-const Header kPackScenes[] = {{900, "Pack_Demo"}};
+const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
 
 std::map<int, std::string> sceneHeaders() {
     RecordFile f("assets/data/scenes.vrk");

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
@@ -22,11 +23,12 @@
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
+#include "support/Pixels.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
-#include "zorbyne/EngineScenes.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/UniversalWindow.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
@@ -207,21 +209,6 @@ std::vector<int> contentScenes() {
 INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::ValuesIn(contentScenes()),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
-// Channels differ by at most `tolerance`, except in at most `maxOff` pixels.
-int differingPixels(const platform::bitmap::BitmapData& a, const platform::bitmap::BitmapData& b, int tolerance) {
-  int off = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
-      for (int s = 0; s < 32; s += 8)
-        if (std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF)) > tolerance) {
-          ++off;
-          break;
-        }
-    }
-  return off;
-}
-
 class ContentGolden : public ContentSmoke {};
 
 TEST_F(ContentGolden, FirstLevelLooksAsReviewed) {
@@ -230,19 +217,12 @@ TEST_F(ContentGolden, FirstLevelLooksAsReviewed) {
   ASSERT_EQ(run(14, shot.string()), 0);
   auto got = platform::bitmap::loadPNG(shot.string());
   ASSERT_NE(got, nullptr);
-  if (const char* u = std::getenv("SKV_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-    fs::create_directories(kGolden.parent_path());
-    fs::copy_file(shot, kGolden, fs::copy_options::overwrite_existing);
-    GTEST_SKIP() << "golden picture rewritten: " << kGolden;
-  }
-  auto want = platform::bitmap::loadPNG(kGolden.string());
-  ASSERT_NE(want, nullptr) << "no golden picture " << kGolden;
-  ASSERT_EQ(got->width(), want->width());
-  ASSERT_EQ(got->height(), want->height());
   // Software GL gives the same picture run after run; a few pixels of slack for
   // rounding differences between GL drivers.
-  EXPECT_LE(differingPixels(*got, *want, 8), got->width() * got->height() / 1000)
-      << "compare " << shot << " with " << kGolden;
+  testsupport::GoldenSlack slack;
+  slack.channel = slack.edgeChannel = 8;
+  slack.pixels = got->width() * got->height() / 1000;
+  EXPECT_TRUE(testsupport::matchesGolden(*got, kGolden.string(), slack)) << "compare " << shot;
 }
 
 }  // namespace

@@ -1,19 +1,30 @@
-// The engine's input, configuration and clock statics put back to a fresh start on
-// the shipped configuration, for tests that run the engine headless.
+// Start values for the engine-wide statics that tests change.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/JoystickButton.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
+#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
 namespace testsupport {
 
+// The engine's statics, the configuration and the model's links to the engine and
+// the data object, each put back by its owner's own reset.
+inline void resetEngineStatics() {
+  zorbyne::Engine::resetStatics();
+  zorbyne::Config::clear();
+  zorbyne::models::EngineLink::resetStatics();
+}
+
+// The engine's input, configuration and clock statics put back to a fresh start on
+// the shipped configuration, for tests that run the engine headless.
 inline void freshInputAndConfig(std::function<std::int64_t()> clock) {
   zorbyne::EngineClock::setSource(std::move(clock));
   zorbyne::utils::motion::TweenManager::resetStatics();

@@ -38,7 +38,7 @@
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Dynamic.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"

@@ -35,12 +35,29 @@ inline bool isEdge(const platform::bitmap::BitmapData& img, int x, int y) {
   return false;
 }
 
-// A frame against its reviewed golden picture. Antialiased edges may move a little
-// between GL builds; nothing else may. SKV_UPDATE_GOLDEN=1 rewrites the picture,
-// which then wants reviewing by eye.
-inline ::testing::AssertionResult matchesGolden(const platform::bitmap::BitmapData& shot,
-                                                const std::string& golden) {
-  if (std::getenv("SKV_UPDATE_GOLDEN")) platform::bitmap::savePNG(shot, golden);
+// Whether SKV_UPDATE_GOLDEN asks for the golden pictures to be written anew: set
+// to anything but "" or "0".
+inline bool updatingGolden() {
+  const char* v = std::getenv("SKV_UPDATE_GOLDEN");
+  return v && *v && std::string(v) != "0";
+}
+
+// How far a frame may stray from its golden picture: each channel by `channel`,
+// on an antialiased edge of the picture by `edgeChannel`, and `pixels` pixels
+// beyond that; pixels inside `skip` (x, y, width, height) are not compared.
+struct GoldenSlack {
+  int channel = 1;
+  int edgeChannel = 48;
+  int pixels = 0;
+  int skip[4] = {0, 0, 0, 0};
+};
+
+// A frame against its reviewed golden picture. By default antialiased edges may
+// move a little between GL builds; nothing else may. With SKV_UPDATE_GOLDEN the
+// frame is written as the picture first, which then wants reviewing by eye.
+inline ::testing::AssertionResult matchesGolden(const platform::bitmap::BitmapData& shot, const std::string& golden,
+                                                const GoldenSlack& slack = {}) {
+  if (updatingGolden()) platform::bitmap::savePNG(shot, golden);
   auto ref = platform::bitmap::loadPNG(golden);
   if (!ref)
     return ::testing::AssertionFailure()
@@ -48,13 +65,16 @@ inline ::testing::AssertionResult matchesGolden(const platform::bitmap::BitmapDa
   if (ref->width() != shot.width() || ref->height() != shot.height())
     return ::testing::AssertionFailure() << golden << " is " << ref->width() << "x" << ref->height()
                                          << ", the frame " << shot.width() << "x" << shot.height();
+  const int* k = slack.skip;
   int bad = 0;
   for (int y = 0; y < ref->height(); ++y)
     for (int x = 0; x < ref->width(); ++x) {
+      if (x >= k[0] && x < k[0] + k[2] && y >= k[1] && y < k[1] + k[3]) continue;
       int d = channelDiff(ref->getPixel32(x, y), shot.getPixel32(x, y));
-      if (d > 1 && !(isEdge(*ref, x, y) && d <= 48)) ++bad;
+      if (d > slack.channel && !(d <= slack.edgeChannel && isEdge(*ref, x, y))) ++bad;
     }
-  if (bad) return ::testing::AssertionFailure() << bad << " pixels differ from " << golden;
+  if (bad > slack.pixels)
+    return ::testing::AssertionFailure() << bad << " pixels differ from " << golden << " (" << slack.pixels << " may)";
   return ::testing::AssertionSuccess();
 }
 

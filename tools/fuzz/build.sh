@@ -7,7 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/build-fuzz"
 mkdir -p "$out/obj" "$out/obj-plain" "$out/lib"
-flags="-std=c++20 -g -O1 -I$root/src -ffp-contract=off -Wall -Wextra $(pkg-config --cflags sdl2 epoxy libpng vorbisfile libcurl)"
+# SKV_WERROR=1 (the CI run) turns warnings into errors.
+flags="-std=c++20 -g -O1 -I$root/src -ffp-contract=off -Wall -Wextra ${SKV_WERROR:+-Werror} $(pkg-config --cflags sdl2 epoxy libpng vorbisfile libcurl)"
 fuzzflags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 
 # One object per source, compiled in parallel; a source is rebuilt only when

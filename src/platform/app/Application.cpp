@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Trace.h"
+#include "platform/app/Devices.h"
 
 namespace platform::app {
 
@@ -14,7 +15,7 @@ namespace {
 Application* gCurrent = nullptr;
 }
 
-Application::Application() {
+Application::Application() : devices_(std::make_unique<Devices>()) {
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
@@ -27,6 +28,8 @@ Application::Application() {
 }
 
 Application::~Application() {
+  // The devices close while SDL still runs.
+  devices_.reset();
   window_.reset();
   if (gCurrent == this) gCurrent = nullptr;
   SDL_Quit();

@@ -11,6 +11,8 @@
 
 namespace platform::app {
 
+class Devices;
+
 // The one application: SDL set-up, its window, and the platform loop. With no
 // display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER chosen) SDL's
 // offscreen driver is used, which still gives a GL context.
@@ -27,6 +29,9 @@ class Application {
 
   Window* createWindow(const WindowAttributes& attributes);
   Window* window() const { return window_.get(); }
+  // The input, audio and network state of this application: current while it lives,
+  // closed when it ends.
+  Devices& devices() const { return *devices_; }
   bool videoAvailable() const { return video_; }
 
   // Runs the loop until quit() or the window closes; returns the exit code.
@@ -74,6 +79,7 @@ class Application {
   void runFrame();
   void advanceVirtualClock();
 
+  std::unique_ptr<Devices> devices_;
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/Devices.h"
 #include "platform/audio/AudioAccess.h"
 #include "platform/assets/Report.h"
 #include "platform/audio/Mixer.h"
@@ -14,11 +15,7 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int kBlockFrames = 512;
-
-struct State {
+struct Audio::State {
   bool open = false;
   bool device = false;
   SDL_AudioDeviceID dev = 0;
@@ -38,10 +35,14 @@ struct State {
   }
 };
 
-State& st() {
-  static State s;
-  return s;
-}
+std::shared_ptr<Audio::State> Audio::makeState() { return std::make_shared<State>(); }
+
+namespace {
+
+constexpr int kBlockFrames = 512;
+using State = Audio::State;
+
+State& st() { return app::Devices::current().audio(); }
 
 struct Lock {
   Lock() {
@@ -56,8 +57,9 @@ struct Lock {
 
 double nowMs() { return st().clock ? st().clock() : static_cast<double>(runtime::millis()); }
 
-void sdlCallback(void*, Uint8* stream, int len) {
-  State& s = st();
+// On the device's thread: the state it was opened with, whatever devices are current.
+void sdlCallback(void* user, Uint8* stream, int len) {
+  State& s = *static_cast<State*>(user);
   int frames = len / static_cast<int>(2 * sizeof(float));
   s.mixer->render(reinterpret_cast<float*>(stream), frames);
   s.rendered += frames;
@@ -133,6 +135,7 @@ bool Audio::openDevice(std::string* error) {
   want.channels = 2;
   want.samples = 1024;
   want.callback = sdlCallback;
+  want.userdata = &st();
   SDL_AudioSpec have{};
   State& s = st();
   SDL_AudioDeviceID dev =

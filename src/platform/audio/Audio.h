@@ -7,6 +7,7 @@
 // dispatched by pump(), which the game thread calls between frames.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,9 @@ class Audio {
  public:
   using Clock = std::function<double()>;  // milliseconds
   using Tap = std::function<void(const float* stereo, int frames)>;
+  // What the output keeps between calls; the current devices hold it (app::Devices).
+  struct State;
+  static std::shared_ptr<State> makeState();
 
   // Opens the null device; positions follow `clock` from its value now. An
   // empty clock reads the engine's millisecond clock (runtime::millis).

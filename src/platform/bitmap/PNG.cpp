@@ -68,10 +68,12 @@ std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, std::s
   png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
   if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide ||
       uint64_t{w} * h > kMaxImagePixels) {
-    why = "image of " + std::to_string(w) + " x " + std::to_string(h) +
-          " pixels is larger than the game can use";
-    png_destroy_read_struct(&png, &info, nullptr);
-    return nullptr;
+    // Said through libpng's error path: no C++ object may be made here, between
+    // setjmp and a possible long jump.
+    char text[96];
+    std::snprintf(text, sizeof text, "image of %u x %u pixels is larger than the game can use",
+                  static_cast<unsigned>(w), static_cast<unsigned>(h));
+    png_error(png, text);
   }
   int colorType = png_get_color_type(png, info);
   int depth = png_get_bit_depth(png, info);

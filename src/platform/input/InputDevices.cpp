@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/app/Devices.h"
 #include "platform/display/Stage.h"
 #include "platform/input/KeyCodes.h"
 
@@ -19,9 +20,7 @@ Signal<const TouchEvent&> InputDevices::onTouch;
 Signal<const WindowEvent&> InputDevices::onWindow;
 Signal<Joystick&> Joystick::onConnect;
 
-namespace {
-
-struct State {
+struct InputDevices::State {
   bool open = false;
   double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
   double stageW = 0, stageH = 0;
@@ -40,10 +39,13 @@ struct State {
   uint64_t sourceListener = 0;
 };
 
-State& st() {
-  static State s;
-  return s;
-}
+std::shared_ptr<InputDevices::State> InputDevices::makeState() { return std::make_shared<State>(); }
+
+namespace {
+
+using State = InputDevices::State;
+
+State& st() { return app::Devices::current().input(); }
 
 // The stage gets its own copy: dispatching writes the event's target and phase.
 template <typename E>

@@ -6,6 +6,7 @@
 // queue has one reader: this pump, or the application's loop when it is made
 // the event source.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -26,6 +27,10 @@ class Stage;
 
 class InputDevices {
  public:
+  // What the pump keeps between calls; the current devices hold it (app::Devices).
+  struct State;
+  static std::shared_ptr<State> makeState();
+
   // Starts SDL's event and joystick parts; joysticks already plugged in
   // connect at the next pump. False, with the reason, when SDL refuses.
   static bool open(std::string* error = nullptr);

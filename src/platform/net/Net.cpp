@@ -10,6 +10,7 @@
 #include <map>
 #include <type_traits>
 
+#include "platform/app/Devices.h"
 #include "platform/assets/Report.h"
 #include "platform/bitmap/PNG.h"
 
@@ -166,9 +167,7 @@ struct Transfer {
   bool tooLarge = false;
 };
 
-namespace {
-
-struct NetState {
+struct Net::State {
   CURLM* multi = nullptr;
   bool globalInit = false;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
@@ -176,10 +175,13 @@ struct NetState {
   Browser::Launcher launcher;
 };
 
-NetState& ns() {
-  static NetState s;
-  return s;
-}
+std::shared_ptr<Net::State> Net::makeState() { return std::make_shared<State>(); }
+
+namespace {
+
+using NetState = Net::State;
+
+NetState& ns() { return app::Devices::current().net(); }
 
 CURLM* multi() {
   NetState& s = ns();

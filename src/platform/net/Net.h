@@ -99,6 +99,11 @@ void loadImageFromURL(const std::string& url,
 
 class Net {
  public:
+  // What the transfers and browser launches keep between calls; the current devices
+  // hold it (app::Devices).
+  struct State;
+  static std::shared_ptr<State> makeState();
+
   // Drives the transfers and hands out finished ones. Never blocks.
   static void pump();
   static int activeTransfers();

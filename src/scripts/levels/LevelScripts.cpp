@@ -5,6 +5,9 @@
 #include "scripts/levels/SceneEvents_37_to_48.h"
 #include "scripts/levels/SceneEvents_50_to_65.h"
 #include "scripts/levels/SceneEvents_66_to_81.h"
+#include "scripts/levels/SceneEvents_82_to_87.h"
+#include "scripts/levels/SceneEvents_88_to_92.h"
+#include "scripts/levels/SceneEvents_93_to_98.h"
 
 namespace scripts {
 
@@ -21,6 +24,9 @@ void registerLevelScripts(runtime::Registry& registry) {
   registry.addAll<SceneEvents_66, SceneEvents_67, SceneEvents_68, SceneEvents_69, SceneEvents_70, SceneEvents_71,
                   SceneEvents_72, SceneEvents_73, SceneEvents_74, SceneEvents_75, SceneEvents_76, SceneEvents_77,
                   SceneEvents_78, SceneEvents_79, SceneEvents_80, SceneEvents_81>();
+  registry.addAll<SceneEvents_82, SceneEvents_83, SceneEvents_85, SceneEvents_86, SceneEvents_87>();
+  registry.addAll<SceneEvents_88, SceneEvents_89, SceneEvents_90, SceneEvents_91, SceneEvents_92>();
+  registry.addAll<SceneEvents_93, SceneEvents_94, SceneEvents_95, SceneEvents_96, SceneEvents_97, SceneEvents_98>();
 }
 
 }  // namespace scripts

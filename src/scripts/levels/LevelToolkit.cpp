@@ -26,6 +26,15 @@ void glide(const ActorRef& actor, Step step, std::int32_t count, double rate) {
   series(count, rate, [&held, step] { nudge(held, step.axis, step.by); });
 }
 
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, std::int32_t soundId,
+               std::int32_t channel) {
+  Actor& held = *actor;
+  later(ms, [&held, step, count, rate, soundId, channel] {
+    playTrapSound(soundId, channel);
+    glide(held, step, count, rate);
+  });
+}
+
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
   return setBehaviorField(hero, MOVEMENT, field, value);
 }

@@ -129,6 +129,12 @@ inline constexpr Step LEFT{Axis::X, -1}, RIGHT{Axis::X, 1}, UP{Axis::Y, -1}, DOW
 // `nudge` instead.
 void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
 
+// Phase call (scenes 66-98): one task after `ms` holding the actor, which plays the
+// sound on its channel and then glides the actor (the glide's own delays count from
+// there). Called once per actor of a walk, so k actors start the sound k times.
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate,
+               std::int32_t soundId = 731, std::int32_t channel = TRAP_CHANNEL);
+
 // ---- listeners ----
 
 // Update handler: the script's `_event_Updating` (or the method named) on the engine's

@@ -1,10 +1,12 @@
 #include "scripts/pack/PackToolkit.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
@@ -108,6 +110,100 @@ bool setListElement(const ArrayRef& list, double index, const Dynamic& value, st
   if (!i) return false;
   if (*i >= list->size()) list->resize(*i + 1);
   (*list)[*i] = value;
+  return true;
+}
+
+Dynamic elementAtNumber(const ArrayRef& list, double index) {
+  if (!(index >= 0) || index >= static_cast<double>(sizeOf(list))) return Dynamic();
+  return elementAt(list, static_cast<std::size_t>(index));
+}
+
+// ---- saved data ----
+
+namespace {
+
+// A value as a warning shows it: its text, cut short.
+std::string shownValue(const Dynamic& v) {
+  std::string text = v.isString() ? "\"" + v.getString() + "\"" : runtime::toText(v);
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
+}  // namespace
+
+void savedDataWarning(std::string_view what, const Dynamic& value, std::string_view action) {
+  Log::warn("Saved data: " + std::string(what) + " held " + shownValue(value) + "; " + std::string(action));
+}
+
+std::optional<double> finiteNumber(const Dynamic& v) {
+  if (!v.isNumber() && !v.isString()) return std::nullopt;
+  const double n = asNumber(v);
+  if (!std::isfinite(n)) return std::nullopt;
+  return n;
+}
+
+std::optional<double> numberInText(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || (text.front() >= 9 && text.front() <= 13))) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || (text.back() >= 9 && text.back() <= 13))) text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  const std::string whole(text);
+  char* end = nullptr;
+  const double n = std::strtod(whole.c_str(), &end);
+  if (end != whole.c_str() + whole.size() || !std::isfinite(n)) return std::nullopt;
+  return n;
+}
+
+std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high) {
+  std::optional<double> n = finiteNumber(v);
+  if (!n || *n != std::trunc(*n) || *n < low || *n > high) return std::nullopt;
+  return static_cast<std::int32_t>(*n);
+}
+
+MapRef storedMap(const std::string& attributeName) {
+  const Dynamic held = gameAttribute(attributeName);
+  if (MapRef map = mapOf(held)) return map;
+  if (!held.isNull()) savedDataWarning("the game attribute " + attributeName, held, "replaced by an empty map");
+  MapRef made = newMap();
+  setGameAttribute(attributeName, made);
+  return made;
+}
+
+MapRef storedMapIfAny(const std::string& attributeName) {
+  const Dynamic held = gameAttribute(attributeName);
+  if (MapRef map = mapOf(held)) return map;
+  if (!held.isNull()) savedDataWarning("the game attribute " + attributeName, held, "taken as empty");
+  return nullptr;
+}
+
+bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute,
+                      const Dynamic& value, std::string_view what) {
+  Script* script = actor.hasBehavior(behaviorName) ? actor.behaviors->getBehavior(behaviorName) : nullptr;
+  const std::string field = script ? script->toInternalName(Dynamic(attribute)) : attribute;
+  const runtime::FieldInfo* info = script ? script->getClass().findField(field) : nullptr;
+  if (!info || !info->isAttribute() || !info->set) {
+    savedDataWarning(what, Dynamic(behaviorName + "/" + attribute), "no such attribute, skipped");
+    return false;
+  }
+  bool fits = false;
+  switch (info->kind) {
+    case runtime::FieldKind::Bool: fits = value.isBool(); break;
+    case runtime::FieldKind::Int:
+    case runtime::FieldKind::Float: fits = value.isNumber() && std::isfinite(value.getFloat()); break;
+    case runtime::FieldKind::Text: fits = value.isNull() || value.isString(); break;
+    case runtime::FieldKind::Other: {
+      const Dynamic now = info->get(*script);
+      if (now.isArray()) fits = value.isNull() || value.isArray();
+      else if (now.isMap()) fits = value.isNull() || value.isMap();
+      else fits = now.isNull() && (value.isNull() || value.isArray() || value.isMap() || value.isString() ||
+                                   value.isNumber() || value.isBool());
+      break;
+    }
+  }
+  if (!fits) {
+    savedDataWarning(what, value, "not a value for " + behaviorName + "/" + attribute + ", skipped");
+    return false;
+  }
+  actor.setValue(behaviorName, field, value);
   return true;
 }
 

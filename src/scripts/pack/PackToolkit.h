@@ -191,6 +191,38 @@ std::optional<std::size_t> dataIndex(double index, std::string_view what);
 // false (and the warning) when the index is refused or there is no list.
 bool setListElement(const ArrayRef& list, double index, const Dynamic& value, std::string_view what);
 
+// The element at a number given by data, cut to a whole number; null for
+// not-a-number, a negative number or one past the end (no warning).
+Dynamic elementAtNumber(const ArrayRef& list, double index);
+
+// ---- saved data ----
+//
+// Game attributes that a pack behaviour reads back may come from a saved game that
+// a player can edit. What a behaviour restores from them is checked: a value of the
+// wrong kind or out of range is logged (savedDataWarning) and skipped.
+
+// "Saved data: <what> held <value>; <action>" as a warning.
+void savedDataWarning(std::string_view what, const Dynamic& value, std::string_view action);
+// The number a value holds, a number or the text of one read as asNumber reads it,
+// when it is finite.
+std::optional<double> finiteNumber(const Dynamic& v);
+// The number the whole text is (blanks around it allowed), when it is finite.
+std::optional<double> numberInText(std::string_view text);
+// A whole number within [low, high] that a saved value holds (a number or its text).
+std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high);
+// The map held in the game attribute: made when the attribute is null; when the
+// attribute holds anything else it is logged and replaced by a new empty map.
+MapRef storedMap(const std::string& attributeName);
+// The map held in the game attribute without changing it; null when it holds none
+// (anything but null or a map is logged).
+MapRef storedMapIfAny(const std::string& attributeName);
+// Writes a saved value into the attribute of the actor's behaviour, when the
+// behaviour declares that attribute and the value is of the attribute's kind (a
+// number for a number, a Bool for a Bool, a text or null for a text, a list or a map
+// where the attribute holds one; never an object). Otherwise logs and skips.
+bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute,
+                      const Dynamic& value, std::string_view what);
+
 // ---- named values of the pack's settings ----
 
 // One value that a setting names in a scope: "[Local]" the actor's own value store,

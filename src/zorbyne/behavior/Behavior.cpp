@@ -120,9 +120,14 @@ void Behavior::initAttributes() {
       } else {
         value = real;
       }
-      // Data reaches declared attribute fields only.
+      // Data reaches declared attribute fields only. The data names a field after its
+      // display name; a field named otherwise is found by that display name.
       const runtime::FieldInfo* f = script->getClass().findField(field);
-      if (!f || !f->isAttribute()) throw runtime::InvalidField(field);
+      if (!f || !f->isAttribute()) {
+        f = script->getClass().findFieldByDisplayName(attribute->fullName);
+        if (!f) throw runtime::InvalidField(field);
+        field = f->name;
+      }
       script->setFieldByName(field, value);
     } catch (const std::exception& e) {
       Log::fullError("Could not init attribute: " + attribute->fieldName, e);

@@ -8,7 +8,7 @@
 
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Resource.h"
 

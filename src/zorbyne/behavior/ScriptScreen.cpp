@@ -1,13 +1,14 @@
 // The static block calls of Script for scenes and transitions, physics units, the
 // camera and screen, and the keys, controls and mouse.
+#include "zorbyne/behavior/Script.h"
+
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/Universal.h"
-#include "zorbyne/behavior/Script.h"
-#include "zorbyne/models/Scene.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -17,6 +18,7 @@
 #include "zorbyne/graphics/transitions/PixelizeTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
+#include "zorbyne/models/Scene.h"
 
 namespace zorbyne::behavior {
 
@@ -150,8 +152,9 @@ double Script::toPixelUnits(double value) { return value * Engine::physicsScale;
 
 box2D::common::math::B2Vec2* Script::getGravity() {
   if (Engine::engine && Engine::engine->world) return &Engine::engine->world->getGravity();
-  dummyVec.x = Engine::engine ? Engine::engine->gravityX : 0;
-  dummyVec.y = Engine::engine ? Engine::engine->gravityY : 0;
+  const SceneContent* content = Engine::engine ? Engine::engine->content.get() : nullptr;
+  dummyVec.x = content ? content->gravityX : 0;
+  dummyVec.y = content ? content->gravityY : 0;
   return &dummyVec;
 }
 

@@ -1,7 +1,8 @@
 #include "zorbyne/graphics/BitmapAnimation.h"
 
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/graphics/G.h"
 
 namespace zorbyne::graphics {
@@ -28,8 +29,8 @@ std::shared_ptr<BitmapData> BitmapAnimation::modelFrame(std::int32_t i) const {
 }
 
 void BitmapAnimation::centre() {
-  x = -model->frameWidth * 0.5 * EngineLink::SCALE;
-  y = -model->frameHeight * 0.5 * EngineLink::SCALE;
+  x = -model->frameWidth * 0.5 * Engine::SCALE;
+  y = -model->frameHeight * 0.5 * Engine::SCALE;
 }
 
 void BitmapAnimation::showCurrentFrame() {
@@ -48,7 +49,7 @@ void BitmapAnimation::showCurrentFrame() {
     image = frames[i];
   }
   bitmapData = image;
-  smoothing = EngineLink::antialias;
+  smoothing = Config::antialias;
 }
 
 void BitmapAnimation::update(double elapsed) {
@@ -111,9 +112,7 @@ void BitmapAnimation::setFrameDuration(std::int32_t frame, std::int32_t duration
   if (frame >= 0 && static_cast<size_t>(frame) < durations->size()) (*durations)[frame] = duration;
 }
 
-bool BitmapAnimation::imagesDisposed() const {
-  return EngineLink::disposeImages && !model->checkImageReadable();
-}
+bool BitmapAnimation::imagesDisposed() const { return Config::disposeImages && !model->checkImageReadable(); }
 
 std::shared_ptr<BitmapData> BitmapAnimation::getCurrentImage() {
   if (imagesDisposed()) return AnimationModel::UNLOADED();

@@ -1,7 +1,7 @@
 #include "zorbyne/graphics/BitmapWrapper.h"
 
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::graphics {
@@ -50,7 +50,7 @@ bool BitmapWrapper::set_smoothing(bool v) {
 }
 
 void BitmapWrapper::setOrigin(double ox, double oy) {
-  const double S = EngineLink::SCALE;
+  const double S = Engine::SCALE;
   x += (ox - offsetX) * S;
   y += (oy - offsetY) * S;
   offsetX = ox;
@@ -62,7 +62,7 @@ void BitmapWrapper::setOrigin(double ox, double oy) {
 }
 
 void BitmapWrapper::updatePosition() {
-  const double S = EngineLink::SCALE;
+  const double S = Engine::SCALE;
   const double ax = cacheParentAnchor ? cacheParentAnchor->x : 0;
   const double ay = cacheParentAnchor ? cacheParentAnchor->y : 0;
   x = (imgX_ + offsetX) * S - ax;

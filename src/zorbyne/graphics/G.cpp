@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "zorbyne/graphics/EngineLink.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 
 namespace zorbyne::graphics {
 
@@ -30,10 +31,8 @@ std::string numberText(double v) {
 platform::display::Graphics& G::gfx() { return runtime::notNull(graphics); }
 
 G::G(std::shared_ptr<models::Font> df)
-    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)),
-      scaleX(EngineLink::SCALE),
-      scaleY(EngineLink::SCALE),
-      font(defaultFont) {
+    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)), scaleX(Engine::SCALE),
+      scaleY(Engine::SCALE), font(defaultFont) {
   // Fonts loaded from here on are bitmap fonts.
   if (!models::Font::loadAngelCode) fonts::BitmapFont::install();
 }
@@ -41,21 +40,20 @@ G::G(std::shared_ptr<models::Font> df)
 void G::startGraphics() {
   gfx();  // before the origin moves
   if (cameraApplies()) {
-    x -= EngineLink::cameraX;
-    y -= EngineLink::cameraY;
+    x -= Engine::cameraX;
+    y -= Engine::cameraY;
   }
   if (strokeSize == 0) {
     gfx().lineStyle();
   } else {
-    gfx().lineStyle(strokeSize * EngineLink::SCALE, static_cast<std::uint32_t>(strokeColor),
-                        alpha);
+    gfx().lineStyle(strokeSize * Engine::SCALE, static_cast<std::uint32_t>(strokeColor), alpha);
   }
 }
 
 void G::endGraphics() {
   if (cameraApplies()) {
-    x += EngineLink::cameraX;
-    y += EngineLink::cameraY;
+    x += Engine::cameraX;
+    y += Engine::cameraY;
   }
   gfx().lineStyle();
 }
@@ -116,7 +114,7 @@ void G::fillCircle(double cx, double cy, double r) {
 
 void G::fillPixel(double px, double py) {
   shape([&](double, double) {
-    const double S = EngineLink::SCALE;
+    const double S = Engine::SCALE;
     gfx().lineStyle();
     gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
     gfx().drawRect(x + truncInt(px * S), y + truncInt(py * S), truncInt(S), truncInt(S));
@@ -162,8 +160,8 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   if (!source) return;
   double px = ix * scaleX + x, py = iy * scaleY + y;
   if (cameraApplies()) {
-    px -= EngineLink::cameraX;
-    py -= EngineLink::cameraY;
+    px -= Engine::cameraX;
+    py -= Engine::cameraY;
   }
   point.setTo(px, py);
 
@@ -202,26 +200,26 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   platform::geom::Matrix turn;
   turn.rotate(angle);
   platform::geom::Point c = turn.transformPoint({w * 0.5, h * 0.5});
-  gfx().beginBitmapFill(padded, mtx, false, EngineLink::antialias);
+  gfx().beginBitmapFill(padded, mtx, false, Config::antialias);
   gfx().drawRect(px + c.x - d * 0.5, py + c.y - d * 0.5, d, d);
   gfx().endFill();
 }
 
 std::string G::getCacheKey(const std::string& text, const models::Font& f,
                            double a) const {
-  return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" +
-         numberText(EngineLink::SCALE) + ":" + std::to_string(f.get_letterSpacing());
+  return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" + numberText(Engine::SCALE) + ":" +
+         std::to_string(f.get_letterSpacing());
 }
 
 void G::drawString(const std::string& text, double sx, double sy) {
   if (!font) {
     font = defaultFont;
-    defaultFont->fontScale = EngineLink::SCALE;
+    defaultFont->fontScale = Engine::SCALE;
   }
   double px = sx * scaleX + x, py = sy * scaleY + y;
   if (cameraApplies()) {
-    px -= EngineLink::cameraX;
-    py -= EngineLink::cameraY;
+    px -= Engine::cameraX;
+    py -= Engine::cameraY;
   }
   mtx.identity();
   mtx.translate(px, py);
@@ -250,7 +248,7 @@ void G::drawString(const std::string& text, double sx, double sy) {
     cache[key] = entry;
     drawnStringCacheKeys().push_back(key);
   }
-  gfx().beginBitmapFill(img, mtx, false, EngineLink::antialias);
+  gfx().beginBitmapFill(img, mtx, false, Config::antialias);
   gfx().drawRect(px, py, img->width(), img->height());
   gfx().endFill();
 }
@@ -262,7 +260,7 @@ std::shared_ptr<models::Font> G::setFont(std::shared_ptr<models::Font> f) {
 
 void G::resetFont() {
   font = defaultFont;
-  defaultFont->fontScale = EngineLink::SCALE;
+  defaultFont->fontScale = Engine::SCALE;
 }
 
 void G::resetGraphicsSettings() {

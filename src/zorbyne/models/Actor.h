@@ -464,10 +464,10 @@ class Actor : public behavior::ScriptActor,
 
   // ---- mouse (ActorMouse.cpp) ----
   virtual bool isMouseOver();
-  bool isMouseDown() { return isMouseOver() && ActorEngineMouse::down(); }
-  bool isMouseHover() { return isMouseOver() && !ActorEngineMouse::down(); }
-  bool isMousePressed() { return isMouseOver() && ActorEngineMouse::pressed(); }
-  bool isMouseReleased() { return isMouseOver() && ActorEngineMouse::released(); }
+  bool isMouseDown() { return isMouseOver() && Mouse::down(); }
+  bool isMouseHover() { return isMouseOver() && !Mouse::down(); }
+  bool isMousePressed() { return isMouseOver() && Mouse::pressed(); }
+  bool isMouseReleased() { return isMouseOver() && Mouse::released(); }
   void runMouseStateMachine();
 
   // ---- layers and drawing (ActorDrawing.cpp) ----
@@ -559,7 +559,9 @@ class Actor : public behavior::ScriptActor,
   ActorEngine& eng() const;
 
  private:
-  struct ActorEngineMouse {
+  // The input's mouse buttons, read in ActorMouse.cpp so that this header needs no
+  // input header.
+  struct Mouse {
     static bool down();
     static bool pressed();
     static bool released();

@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include <cmath>
 
 #include "box2D/collision/shapes/B2CircleShape.h"
@@ -8,11 +10,11 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/ColorMatrixShader.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/actor/Animation.h"
 #include "zorbyne/models/actor/Sprite.h"
@@ -150,7 +152,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
         fd.isSensor = def->isSensor;
         fd.groupID = def->groupID;
         fd.userData = this;
-        const double ox = EngineLink::toPhysicalUnits(xOffset), oy = EngineLink::toPhysicalUnits(yOffset);
+        const double ox = Engine::toPhysicalUnits(xOffset), oy = Engine::toPhysicalUnits(yOffset);
         std::unique_ptr<B2Shape> shifted;
         if (auto* poly = dynamic_cast<B2PolygonShape*>(def->shape.get())) {
           std::vector<B2Vec2> vs(poly->m_vertices.begin(), poly->m_vertices.begin() + poly->m_vertexCount);
@@ -167,7 +169,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
           shifted = std::move(c);
         }
         fd.shape = shifted ? shifted.get() : def->shape.get();
-        body->origin.set(EngineLink::toPhysicalUnits(-origin.x), EngineLink::toPhysicalUnits(-origin.y));
+        body->origin.set(Engine::toPhysicalUnits(-origin.x), Engine::toPhysicalUnits(-origin.y));
         body->createFixture(fd);
       }
     }
@@ -189,7 +191,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
   }
   cacheWidth = animWidth(*display);
   cacheHeight = animHeight(*display);
-  if (body) body->size.set(EngineLink::toPhysicalUnits(cacheWidth), EngineLink::toPhysicalUnits(cacheHeight));
+  if (body) body->size.set(Engine::toPhysicalUnits(cacheWidth), Engine::toPhysicalUnits(cacheHeight));
   if (physicsMode == NORMAL_PHYSICS && body) {
     realX = getX(false);
     realY = getY(false);
@@ -202,7 +204,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
   display->frameIndex = 0;
   display->finished = false;
   display->reset();
-  display->smoothing = EngineLink::antialias;
+  display->smoothing = Config::antialias;
 }
 
 void Actor::switchToDefaultAnimation() {

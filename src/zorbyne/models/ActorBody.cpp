@@ -1,3 +1,5 @@
+#include "zorbyne/models/Actor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +10,8 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/models/Actor.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/actor/Animation.h"
 
 namespace zorbyne::models {
@@ -22,7 +23,7 @@ using box2D::dynamics::B2Body;
 using box2D::dynamics::B2FixtureDef;
 
 namespace {
-double px(double v) { return EngineLink::toPhysicalUnits(v); }
+double px(double v) { return Engine::toPhysicalUnits(v); }
 }  // namespace
 
 void Actor::initBody(std::int32_t group, bool isSensor, bool isStationary, bool isKinematic, bool canRotate,
@@ -242,8 +243,8 @@ void Actor::setOriginPoint(std::int32_t x, std::int32_t y) {
   if (normal) {
     body->setPosition(position);
   } else {
-    realX = EngineLink::toPixelUnits(position.x);
-    realY = EngineLink::toPixelUnits(position.y);
+    realX = Engine::toPixelUnits(position.x);
+    realY = Engine::toPixelUnits(position.y);
   }
   resetOrigin = true;
 }
@@ -316,7 +317,7 @@ void Actor::disableRotation() {
   else
     fixedRotation = true;
 }
-double Actor::getPhysicsWidth() const { return cacheWidth / EngineLink::physicsScale; }
-double Actor::getPhysicsHeight() const { return cacheHeight / EngineLink::physicsScale; }
+double Actor::getPhysicsWidth() const { return cacheWidth / Engine::physicsScale; }
+double Actor::getPhysicsHeight() const { return cacheHeight / Engine::physicsScale; }
 
 }  // namespace zorbyne::models

@@ -1,13 +1,15 @@
+#include "zorbyne/models/Actor.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -103,17 +105,17 @@ void Actor::updateDrawingMatrix(bool force) {
     drawX = realX;
     drawY = realY;
   } else {
-    drawX = body->getPosition().x * EngineLink::physicsScale;
-    drawY = body->getPosition().y * EngineLink::physicsScale;
+    drawX = body->getPosition().x * Engine::physicsScale;
+    drawY = body->getPosition().y * Engine::physicsScale;
   }
-  const double S = EngineLink::SCALE;
+  const double S = Engine::SCALE;
   transformPoint = {(currOrigin.x - cacheWidth * 0.5) * S, (currOrigin.y - cacheHeight * 0.5) * S};
   transformMatrix.identity();
   transformMatrix.translate(-transformPoint.x, -transformPoint.y);
   transformMatrix.scale(realScaleX, realScaleY);
   if (realAngle != 0) transformMatrix.rotate(realAngle * DEG_TO_RAD);
   double x = drawX, y = drawY;
-  if (EngineLink::pixelsnap) {
+  if (Config::pixelsnap) {
     x = std::floor(x + 0.5);
     y = std::floor(y + 0.5);
   }
@@ -123,7 +125,7 @@ void Actor::updateDrawingMatrix(bool force) {
 
 void Actor::drawImage(graphics::G& g) {
   if (!currAnimation) return;
-  const double S = EngineLink::SCALE;
+  const double S = Engine::SCALE;
   double offX = 0, offY = 0;
   // Only a positive angle is corrected: the drawing object turns the picture about
   // its top-left corner, the display transform about the origin.
@@ -140,8 +142,7 @@ void Actor::drawImage(graphics::G& g) {
   }
   const bool wasVisible = currAnimation->visible;
   currAnimation->visible = true;
-  const bool unreadable =
-      EngineLink::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
+  const bool unreadable = Config::disposeImages && currAnimation->model && !currAnimation->model->checkImageReadable();
   // The offsets are display pixels already; the drawing object scales what it is
   // given, so they go in divided by its scale.
   if (g.scaleX != 0) offX /= g.scaleX;

@@ -1,7 +1,9 @@
-// What actors need of the engine: the camera and screen, gravity, the physics
-// world, groups and actors by id, the engine's listener tables, layers and the
-// input's mouse state. The engine object fills or replaces it; the defaults here
-// are enough to run actors in a scene built in code, and tests use it directly.
+// What actors need of the scene they run in: gravity, the physics world, groups and
+// actors by id, the engine's listener tables, layers and the HUD. The camera, the
+// scale, the screen and the margins are the engine's statics and the mouse is the
+// input's: actors read those where they live. The engine object fills or replaces
+// it; the defaults here are enough to run actors in a scene built in code, and
+// tests use it directly.
 //
 // It also owns the actors of the scene: they live in stable storage and are freed
 // only by `cleanup`, so a script may keep a pointer to a dead actor.
@@ -47,31 +49,16 @@ class ActorEngine {
   // The engine actors talk to; set by the engine (or a test) before actors are made.
   static inline ActorEngine* engine = nullptr;
 
-  // Camera top-left in scaled pixels; off-screen tolerances in scene pixels.
-  static inline double cameraX = 0;
-  static inline double cameraY = 0;
-  static inline std::int32_t paddingLeft = 0;
-  static inline std::int32_t paddingRight = 0;
-  static inline std::int32_t paddingTop = 0;
-  static inline std::int32_t paddingBottom = 0;
-  static inline std::int32_t STEP_SIZE = 10;
-  // The input's mouse: position in scaled pixels and this step's button state.
-  static inline double mouseX = 0;
-  static inline double mouseY = 0;
-  static inline bool mouseDown = false;
-  static inline bool mousePressed = false;
-  static inline bool mouseReleased = false;
-
   virtual ~ActorEngine();
 
+  // The current scene's gravity, as simple physics moves actors by it.
   double gravityX = 0;
   double gravityY = 0;
-  double zoomMultiplier = 1;
-  bool isHUDZoomable = false;
-  // Display position of the HUD layer, for the mouse test of HUD actors.
-  double hudLayerX = 0;
-  double hudLayerY = 0;
+  // The engine's HUD layer, handed in by the engine.
   scene::Layer* hudLayer = nullptr;
+  // The engine's zoom, for the mouse test of HUD actors; a bare engine is unzoomed.
+  virtual double zoomMultiplier() const { return 1; }
+  virtual bool isHUDZoomable() const { return false; }
   box2D::dynamics::B2World* world = nullptr;
 
   std::map<std::int32_t, std::shared_ptr<actor::Group>> groups;

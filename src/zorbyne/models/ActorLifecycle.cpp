@@ -1,14 +1,15 @@
+#include "zorbyne/models/Actor.h"
+
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
 
@@ -89,19 +90,18 @@ void Actor::destroy() {
 
 bool Actor::isOnScreen() const {
   if (physicsMode == NORMAL_PHYSICS && body && !body->isActive()) return false;
-  double cx = ActorEngine::cameraX / EngineLink::SCALE, cy = ActorEngine::cameraY / EngineLink::SCALE;
+  double cx = Engine::cameraX / Engine::SCALE, cy = Engine::cameraY / Engine::SCALE;
   double x = getX(true), y = getY(true);
   double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
-  return x + w >= cx - ActorEngine::paddingLeft && y + h >= cy - ActorEngine::paddingTop &&
-         x < EngineLink::screenWidth + cx + ActorEngine::paddingRight &&
-         y < EngineLink::screenHeight + cy + ActorEngine::paddingBottom;
+  return x + w >= cx - Engine::paddingLeft && y + h >= cy - Engine::paddingTop &&
+         x < Engine::screenWidth + cx + Engine::paddingRight && y < Engine::screenHeight + cy + Engine::paddingBottom;
 }
 
 bool Actor::isInScene() const {
   if (physicsMode == NORMAL_PHYSICS && body && !body->isActive()) return false;
   double x = getX(true), y = getY(true);
   double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
-  return x + w >= 0 && y + h >= 0 && x < EngineLink::sceneWidth && y < EngineLink::sceneHeight;
+  return x + w >= 0 && y + h >= 0 && x < Engine::sceneWidth && y < Engine::sceneHeight;
 }
 
 void Actor::checkScreenState() {

@@ -1,10 +1,11 @@
+#include "zorbyne/models/Actor.h"
+
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/collision/Hitbox.h"
 #include "zorbyne/models/collision/Masklist.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -14,8 +15,8 @@
 namespace zorbyne::models {
 
 namespace {
-double px(double v) { return EngineLink::toPhysicalUnits(v); }
-double pix(double v) { return EngineLink::toPixelUnits(v); }
+double px(double v) { return Engine::toPhysicalUnits(v); }
+double pix(double v) { return Engine::toPixelUnits(v); }
 std::int32_t ms(double seconds) { return static_cast<std::int32_t>(seconds * 1000); }
 double halfFloor(double size) { return std::floor(size * 0.5); }
 }  // namespace
@@ -59,7 +60,7 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
     }
     if (xSpeed != 0 || ySpeed != 0) {
       resetReal(realX, realY);
-      double k = 10.0 / ActorEngine::STEP_SIZE;
+      double k = 10.0 / Engine::STEP_SIZE;
       moveActorBy(elapsedTime * xSpeed * k * 0.01, elapsedTime * ySpeed * k * 0.01, false);
     }
     if (rSpeed != 0) realAngle += rSpeed * elapsedTime * 0.001;
@@ -69,8 +70,8 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
     }
   } else {
     const auto& p = body->getPosition();
-    realX = p.x * EngineLink::physicsScale;
-    realY = p.y * EngineLink::physicsScale;
+    realX = p.x * Engine::physicsScale;
+    realY = p.y * Engine::physicsScale;
     resetReal(realX, realY);
     realAngle = body->getAngle() * RAD_TO_DEG;
   }
@@ -90,23 +91,19 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
 
 double Actor::getX(bool rounded) const {
   double v = -1;
-  if (!EngineLink::NO_PHYSICS && (isRegion || isTerrainRegion) && body)
-    v = pix(body->getPosition().x) - cacheWidth * 0.5;
-  else if (!EngineLink::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
-    v = body->getPosition().x * EngineLink::physicsScale - halfFloor(cacheWidth) - currOffset.x;
-  if (EngineLink::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body)
-    v = realX - halfFloor(cacheWidth) - currOffset.x;
+  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) v = pix(body->getPosition().x) - cacheWidth * 0.5;
+  else if (!Engine::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
+    v = body->getPosition().x * Engine::physicsScale - halfFloor(cacheWidth) - currOffset.x;
+  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body) v = realX - halfFloor(cacheWidth) - currOffset.x;
   return rounded ? std::floor(v + 0.5) : v;
 }
 
 double Actor::getY(bool rounded) const {
   double v = -1;
-  if (!EngineLink::NO_PHYSICS && (isRegion || isTerrainRegion) && body)
-    v = pix(body->getPosition().y) - cacheHeight * 0.5;
-  else if (!EngineLink::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
-    v = body->getPosition().y * EngineLink::physicsScale - halfFloor(cacheHeight) - currOffset.y;
-  if (EngineLink::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body)
-    v = realY - halfFloor(cacheHeight) - currOffset.y;
+  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) v = pix(body->getPosition().y) - cacheHeight * 0.5;
+  else if (!Engine::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
+    v = body->getPosition().y * Engine::physicsScale - halfFloor(cacheHeight) - currOffset.y;
+  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body) v = realY - halfFloor(cacheHeight) - currOffset.y;
   return rounded ? std::floor(v + 0.5) : v;
 }
 
@@ -120,13 +117,9 @@ double Actor::getYCenter() const {
   return realY - currOffset.y;
 }
 
-double Actor::getScreenX() const {
-  return isHUD ? getX(true) : getX(true) - ActorEngine::cameraX / EngineLink::SCALE;
-}
+double Actor::getScreenX() const { return isHUD ? getX(true) : getX(true) - Engine::cameraX / Engine::SCALE; }
 
-double Actor::getScreenY() const {
-  return isHUD ? getY(true) : getY(true) - ActorEngine::cameraY / EngineLink::SCALE;
-}
+double Actor::getScreenY() const { return isHUD ? getY(true) : getY(true) - Engine::cameraY / Engine::SCALE; }
 
 double Actor::getXVelocity() const { return hasLiveBody() ? body->getLinearVelocity().x : xSpeed; }
 double Actor::getYVelocity() const { return hasLiveBody() ? body->getLinearVelocity().y : ySpeed; }
@@ -211,8 +204,8 @@ void Actor::setLocation(double x, double y) {
   setXY(x, y, false, true);
 }
 
-void Actor::setScreenX(double x) { setX(isHUD ? x : x + ActorEngine::cameraX / EngineLink::SCALE); }
-void Actor::setScreenY(double y) { setY(isHUD ? y : y + ActorEngine::cameraY / EngineLink::SCALE); }
+void Actor::setScreenX(double x) { setX(isHUD ? x : x + Engine::cameraX / Engine::SCALE); }
+void Actor::setScreenY(double y) { setY(isHUD ? y : y + Engine::cameraY / Engine::SCALE); }
 
 // ---- velocity, forces, turning ----
 

@@ -1,29 +1,32 @@
+#include "zorbyne/models/Actor.h"
+
 #include <cmath>
 
-#include "zorbyne/models/Actor.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {
 
-bool Actor::ActorEngineMouse::down() { return ActorEngine::mouseDown; }
-bool Actor::ActorEngineMouse::pressed() { return ActorEngine::mousePressed; }
-bool Actor::ActorEngineMouse::released() { return ActorEngine::mouseReleased; }
+bool Actor::Mouse::down() { return Input::mouseDown; }
+bool Actor::Mouse::pressed() { return Input::mousePressed; }
+bool Actor::Mouse::released() { return Input::mouseReleased; }
 
 bool Actor::isMouseOver() {
-  const double S = EngineLink::SCALE;
+  const double S = Engine::SCALE;
   double mx, my;
   auto& e = eng();
   if (isHUD) {
-    mx = (ActorEngine::mouseX - e.hudLayerX) / S;
-    my = (ActorEngine::mouseY - e.hudLayerY) / S;
+    const double hx = e.hudLayer ? e.hudLayer->x : 0, hy = e.hudLayer ? e.hudLayer->y : 0;
+    mx = (Input::mouseX - hx) / S;
+    my = (Input::mouseY - hy) / S;
   } else {
     // An actor outside any layer follows the camera fully.
     double fx = layer ? layer->scrollFactorX : 1, fy = layer ? layer->scrollFactorY : 1;
-    mx = (fx * ActorEngine::cameraX + ActorEngine::mouseX) / S;
-    my = (fy * ActorEngine::cameraY + ActorEngine::mouseY) / S;
+    mx = (fx * Engine::cameraX + Input::mouseX) / S;
+    my = (fy * Engine::cameraY + Input::mouseY) / S;
   }
   double sx = std::fabs(realScaleX), sy = std::fabs(realScaleY);
   double ox = currOrigin.x, oy = currOrigin.y;
@@ -39,8 +42,8 @@ bool Actor::isMouseOver() {
     mx = cx + std::cos(a) * dx + std::sin(a) * dy;
     my = cy - std::sin(a) * dx + std::cos(a) * dy;
   }
-  if (isHUD && !e.isHUDZoomable) {
-    double z = e.zoomMultiplier;
+  if (isHUD && !e.isHUDZoomable()) {
+    double z = e.zoomMultiplier();
     return left / z <= mx && top / z <= my && mx < right / z && my < bottom / z;
   }
   return left <= mx && top <= my && mx < right && my < bottom;
@@ -71,14 +74,14 @@ void Actor::runMouseStateMachine() {
     } else {
       mouseState = 2;
     }
-    if (ActorEngine::mousePressed) {
+    if (Input::mousePressed) {
       mouseState = 3;
       fire();
-    } else if (ActorEngine::mouseDown) {
+    } else if (Input::mouseDown) {
       mouseState = 4;
       fire();
     }
-    if (ActorEngine::mouseReleased) {
+    if (Input::mouseReleased) {
       mouseState = 5;
       fire();
     }

@@ -1,23 +1,20 @@
 #include "zorbyne/models/EngineLink.h"
 
 #include "vrk/io/VrkReader.h"
+#include "zorbyne/Engine.h"
 
 namespace zorbyne::models {
 
+std::string EngineLink::imgBase() { return Engine::IMG_BASE.empty() ? std::string("1x") : Engine::IMG_BASE; }
+
+std::int32_t EngineLink::scaledScreenWidth() { return static_cast<std::int32_t>(Engine::screenWidth * Engine::SCALE); }
+std::int32_t EngineLink::scaledScreenHeight() {
+  return static_cast<std::int32_t>(Engine::screenHeight * Engine::SCALE);
+}
+std::int32_t EngineLink::scaledSceneWidth() { return static_cast<std::int32_t>(Engine::sceneWidth * Engine::SCALE); }
+std::int32_t EngineLink::scaledSceneHeight() { return static_cast<std::int32_t>(Engine::sceneHeight * Engine::SCALE); }
+
 void EngineLink::resetStatics() {
-  SCALE = 1.0;
-  IMG_BASE.clear();
-  physicsScale = 10.0;
-  NO_PHYSICS = false;
-  paused = false;
-  tileUpdated = false;
-  pixelsnap = false;
-  antialias = false;
-  disposeImages = false;
-  screenWidth = 0;
-  screenHeight = 0;
-  sceneWidth = 0;
-  sceneHeight = 0;
   tileWidth = 16;
   tileHeight = 16;
   gameVrk.reset();
@@ -26,6 +23,7 @@ void EngineLink::resetStatics() {
   soundFinished = nullptr;
   channels.clear();
   backgroundLayers = nullptr;
+  tilesChanged = nullptr;
 }
 
 }  // namespace zorbyne::models

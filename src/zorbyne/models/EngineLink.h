@@ -1,6 +1,7 @@
-// What the game and scene model needs of the engine and of the data object, as plain
-// statics and hooks. The engine fills them at start and on every screen change; tests
-// set them directly. Nothing here owns the engine.
+// What the game and scene model reaches of the engine and of the data object
+// beyond the engine's statics: hooks and readers that the engine and the data
+// object install, and the current scene's tile size. Tests set them directly.
+// Nothing here owns the engine.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
 
 namespace vrk::io {
 class VrkReader;
@@ -26,26 +24,6 @@ class BackgroundLayer;
 }
 
 struct EngineLink {
-  // The engine's statics, shared: asset scale (loaded images are in scene pixels
-  // times SCALE), the asset-scale folder word ("1x", "1.5x", "2x", "3x", "4x"; empty
-  // before the screen is set up, which reads as "1x", see imgBase()), physics.
-  static inline double& SCALE = Engine::SCALE;
-  static inline std::string& IMG_BASE = Engine::IMG_BASE;
-  static inline double& physicsScale = Engine::physicsScale;
-  static inline bool& NO_PHYSICS = Engine::NO_PHYSICS;
-  static inline bool& paused = Engine::paused;
-  // Set when a tile changed or advanced its frame: every tile layer redraws. Mirrored
-  // into the running engine's flag by setTileUpdated().
-  static inline bool tileUpdated = false;
-  // Configuration.
-  static inline bool& pixelsnap = Config::pixelsnap;
-  static inline bool& antialias = Config::antialias;
-  static inline bool& disposeImages = Config::disposeImages;
-  // The view and the current scene, in scene pixels.
-  static inline std::int32_t& screenWidth = Engine::screenWidth;
-  static inline std::int32_t& screenHeight = Engine::screenHeight;
-  static inline std::int32_t& sceneWidth = Engine::sceneWidth;
-  static inline std::int32_t& sceneHeight = Engine::sceneHeight;
   // Tile size of the current scene (scene pixels), for the layers' camera cells.
   static inline double tileWidth = 16;
   static inline double tileHeight = 16;
@@ -61,26 +39,26 @@ struct EngineLink {
   static inline std::vector<SoundChannel*> channels;
   // The engine's background layers, for image backgrounds that reload.
   static inline std::function<std::vector<scene::layers::BackgroundLayer*>()> backgroundLayers;
+  // The engine's report that a tile changed: every tile layer redraws.
+  static inline std::function<void()> tilesChanged;
 
-  static double toPhysicalUnits(double v) { return v / physicsScale; }
-  static double toPixelUnits(double v) { return v * physicsScale; }
   static std::shared_ptr<Resource> resource(std::int32_t id) {
     return resources ? resources(id) : nullptr;
   }
-  // The folder word used in asset paths.
-  static std::string imgBase() { return IMG_BASE.empty() ? std::string("1x") : IMG_BASE; }
-  // Scaled pixel sizes: view and scene times SCALE, truncated.
-  static std::int32_t scaledScreenWidth() { return static_cast<std::int32_t>(screenWidth * SCALE); }
-  static std::int32_t scaledScreenHeight() { return static_cast<std::int32_t>(screenHeight * SCALE); }
-  static std::int32_t scaledSceneWidth() { return static_cast<std::int32_t>(sceneWidth * SCALE); }
-  static std::int32_t scaledSceneHeight() { return static_cast<std::int32_t>(sceneHeight * SCALE); }
+  // The folder word used in asset paths: the engine's asset-scale word ("1x",
+  // "1.5x", "2x", "3x", "4x"), empty before the screen is set up, which reads as "1x".
+  static std::string imgBase();
+  // Scaled pixel sizes: the engine's view and scene times SCALE, truncated.
+  static std::int32_t scaledScreenWidth();
+  static std::int32_t scaledScreenHeight();
+  static std::int32_t scaledSceneWidth();
+  static std::int32_t scaledSceneHeight();
 
   static void setTileUpdated() {
-    tileUpdated = true;
-    if (Engine::engine) Engine::engine->tileUpdated = true;
+    if (tilesChanged) tilesChanged();
   }
-  // Puts the model's own links back and the shared engine statics it reads to their
-  // start values.
+  // Puts the links back to their start values (the engine's statics have their own
+  // reset, Engine::resetStatics).
   static void resetStatics();
 };
 

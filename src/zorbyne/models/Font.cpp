@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/utils/Log.h"
 
@@ -33,7 +34,7 @@ void Font::loadGraphics() {
   font = face;
   if (isDefault) {
     defaultFont = face;
-    fontScale = EngineLink::SCALE;
+    fontScale = Engine::SCALE;
     face->isDefault = true;
   } else {
     fontScale = 1;

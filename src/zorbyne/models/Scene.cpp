@@ -8,6 +8,7 @@
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/io/AttributeValues.h"
@@ -344,7 +345,7 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(rv::VrkRegion& r) {
   if (auto* poly = shape.as<rv::VrkPolyRegion>()) {
     currW = poly->getWidth();
     currH = poly->getHeight();
-    if (EngineLink::NO_PHYSICS)
+    if (Engine::NO_PHYSICS)
       return std::make_shared<scene::RegionDef>(std::vector<scene::ShapeRef>{}, id, rname, x, y, 0,
                                                 platform::geom::Rectangle(0, 0, currW, currH));
     auto shapes = decompose(ShapeReader::readPoints(poly->getPoints()), false);
@@ -352,11 +353,11 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(rv::VrkRegion& r) {
   }
   if (auto* c = shape.as<rv::VrkCircle>()) {
     const double radius = c->getRadius();
-    if (EngineLink::NO_PHYSICS)
+    if (Engine::NO_PHYSICS)
       return std::make_shared<scene::RegionDef>(std::vector<scene::ShapeRef>{}, id, rname, x, y, 0,
                                                 platform::geom::Rectangle(0, 0, 2 * radius, 2 * radius));
     auto circle = std::make_shared<box2D::collision::shapes::B2CircleShape>();
-    circle->m_radius = EngineLink::toPhysicalUnits(radius);
+    circle->m_radius = Engine::toPhysicalUnits(radius);
     return std::make_shared<scene::RegionDef>(std::vector<scene::ShapeRef>{circle}, id, rname, x, y);
   }
   utils::Log::error("Region " + std::to_string(id) + " has no polygon or circle shape");
@@ -377,7 +378,7 @@ std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(rv::VrkTerrainRegion
   const std::string tname = r.getName();
   const std::int32_t group = r.getGroupID();
   const std::int32_t fill = r.getColor();
-  const double x = EngineLink::toPhysicalUnits(r.getX()), y = EngineLink::toPhysicalUnits(r.getY());
+  const double x = Engine::toPhysicalUnits(r.getX()), y = Engine::toPhysicalUnits(r.getY());
   shapeList.clear();
   ::vrk::io::VrkValue shape = r.getShape();
   std::vector<scene::ShapeRef> shapes;
@@ -387,7 +388,7 @@ std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(rv::VrkTerrainRegion
     shapes = decompose(ShapeReader::readPoints(poly->getPoints()), true);
   } else if (auto* c = shape.as<rv::VrkCircle>()) {
     auto circle = std::make_shared<box2D::collision::shapes::B2CircleShape>();
-    circle->m_radius = EngineLink::toPhysicalUnits(c->getRadius());
+    circle->m_radius = Engine::toPhysicalUnits(c->getRadius());
     shapes.push_back(circle);
   } else {
     utils::Log::error("Terrain region " + std::to_string(id) + " has no polygon or circle shape");

@@ -74,7 +74,9 @@ TEST(FullScreenFrame, ClearedAndDrawnAtTheWindowsRealSize) {
   app.frame();
   ASSERT_TRUE(w->fullscreen());
   // A display of the window's own size (the offscreen driver's) changes nothing.
-  if (w->displayWidth() != 1281 || w->displayHeight() != 720) EXPECT_GE(resizes, 1);
+  if (w->displayWidth() != 1281 || w->displayHeight() != 720) {
+    EXPECT_GE(resizes, 1);
+  }
   EXPECT_EQ(w->stage()->stageWidth(), w->displayWidth());
   EXPECT_EQ(w->stage()->stageHeight(), w->displayHeight());
   auto shot = w->captureFrame();

@@ -14,6 +14,8 @@
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
+#include "support/StoreFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::store::SharedObject;
@@ -29,19 +31,11 @@ namespace {
 class SharedObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "skv-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        StoreFiles::setDataFolder(dir);
-        SharedObject::purge();
         runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
     }
     void TearDown() override {
         runtime::setTraceOutput(nullptr);
         StoreFiles::beforeRename = nullptr;
-        SharedObject::purge();
-        StoreFiles::setDataFolder({});
-        fs::remove_all(dir);
     }
     // Reads the store again from its file, as the next run would.
     std::shared_ptr<SharedObject> reopen(const std::string& name) {
@@ -53,7 +47,8 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
         return out;
     }
-    fs::path dir;
+    testsupport::StoreFolder store;
+    const fs::path& dir = store.path();
     std::vector<std::string> logged;
 };
 
@@ -241,9 +236,8 @@ TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
 }
 
 TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
-    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path outside = tmpl;
+    testsupport::TempFolder elsewhere;
+    const fs::path outside = elsewhere.path;
     std::ofstream(outside / "other.json") << R"({"format": "skarnveil-store", "version": 1, "data": {"v": 7}})";
     fs::create_symlink(outside / "other.json", StoreFiles::pathFor("mySave"));
     auto so = reopen("mySave");
@@ -254,7 +248,6 @@ TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
     EXPECT_EQ(reopen("mySave")->data->get("v").getInt(), 1);
     std::ifstream in(outside / "other.json", std::ios::binary);
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"v\": 7"), std::string::npos);
-    fs::remove_all(outside);
 }
 
 TEST_F(SharedObjectTest, UnsafeNamesStayInTheDataFolder) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/store/StoreFiles.h"
+#include "support/StoreFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::store::StoreError;
@@ -17,22 +19,13 @@ namespace {
 
 class StoreFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "skv-storefiles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        StoreFiles::setDataFolder(dir);
-    }
-    void TearDown() override {
-        StoreFiles::beforeRename = nullptr;
-        StoreFiles::setDataFolder({});
-        fs::remove_all(dir);
-    }
+    void TearDown() override { StoreFiles::beforeRename = nullptr; }
     static std::string slurp(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path dir;
+    testsupport::StoreFolder store;
+    const fs::path& dir = store.path();
 };
 
 TEST_F(StoreFilesTest, UnsafeNamesBecomeOneHarmlessComponent) {
@@ -149,9 +142,8 @@ TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {
 // Links placed in the store's folder are never followed: not to write through,
 // not to read from, not as a sub-folder.
 TEST_F(StoreFilesTest, LinksInTheStoreAreNeverFollowed) {
-    std::string tmpl = (fs::temp_directory_path() / "skv-linktarget-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path outside = tmpl;
+    testsupport::TempFolder elsewhere;
+    const fs::path outside = elsewhere.path;
     const fs::path victim = outside / "victim";
     std::ofstream(victim) << "precious";
 
@@ -178,7 +170,6 @@ TEST_F(StoreFilesTest, LinksInTheStoreAreNeverFollowed) {
     EXPECT_EQ(StoreFiles::read(dir / "sub" / "victim").status, StoreFiles::ReadStatus::Unreadable);
     EXPECT_FALSE(StoreFiles::setAside(dir / "sub" / "victim").has_value());
     EXPECT_TRUE(fs::exists(victim));
-    fs::remove_all(outside);
 }
 
 TEST_F(StoreFilesTest, AStaleTemporaryFileFromAKilledSaveIsReplaced) {

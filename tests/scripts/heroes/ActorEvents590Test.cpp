@@ -219,8 +219,12 @@ TEST_F(HeroTest, LeavingTheScreenDiesOnceWithItsOwnBurst) {
     EXPECT_EQ(game->actorsOfType(592).size(), 8u) << d.what;
     expectBurst(*game, 592, 0, 8, d.low, d.high);
     Actor& first = *game->actorsOfType(592).front();
-    if (std::string(d.what) == "above") EXPECT_EQ(first.getY(), top + 16);
-    if (std::string(d.what) == "below") EXPECT_EQ(first.getY(), top - 8);
+    if (std::string(d.what) == "above") {
+      EXPECT_EQ(first.getY(), top + 16);
+    }
+    if (std::string(d.what) == "below") {
+      EXPECT_EQ(first.getY(), top - 8);
+    }
     EXPECT_EQ(first.getX(), std::floor(cx + 0.5)) << d.what;
     EXPECT_FALSE(hero.isAlive()) << d.what;
   }

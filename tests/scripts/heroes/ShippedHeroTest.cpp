@@ -8,7 +8,7 @@
 
 #include "AppRun.h"
 #include "HeroFixtures.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 
 namespace {
 

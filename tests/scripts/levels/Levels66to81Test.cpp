@@ -155,7 +155,8 @@ TEST(Level66, OnlySpikesRoundingTo256PopUpAndTheDoorStepsAreTruncated) {
 
 TEST(Level67, TheExitSlidesAwayThenDropsAndANewDoorRises) {
   Level level(67);
-  auto door = level.place(598, 400, 160), floor = level.place(600, 400, 184), spring = level.place(621, 384, 176);
+  level.place(598, 400, 160);  // the exit
+  auto floor = level.place(600, 400, 184), spring = level.place(621, 384, 176);
   auto block = level.place(645, 416, 184);
   auto game = level.start();
   game->step(2);

@@ -61,7 +61,7 @@ TEST(ShatteringHazards, AFallingHazardBurstsOnceOnTerrainWithAShakeAndASound) {
   auto game = Game::build(scene.s);
   Actor& hazard = *game->actor(p);
   hazard.setYVelocity(20);
-  double xc, yc;
+  double xc = 0, yc = 0;
   ASSERT_GT(untilBurst(*game, hazard, 5000, xc, yc), 0);
   EXPECT_EQ(hazard.getXVelocity(), 0);
   EXPECT_EQ(hazard.getYVelocity(), 0);
@@ -85,7 +85,7 @@ TEST(ShatteringHazards, OnAPlayerTheBurstIsSilentAndJumpsLess) {
   auto game = Game::build(scene.s);
   Actor& hazard = *game->actor(p);
   hazard.setYVelocity(20);
-  double xc, yc;
+  double xc = 0, yc = 0;
   ASSERT_GT(untilBurst(*game, hazard, 1000, xc, yc), 0);
   EXPECT_LT(hazard.getX(), 2000);
   expectDebris(*game, xc, yc, 0);

@@ -43,11 +43,6 @@ Life live(Values values, int steps, std::vector<std::string> animations, int x, 
   return life;
 }
 
-Life live(Values values, int steps = 400, std::vector<std::string> animations = {"Default", "Die"}, int x = 100,
-          int y = 100) {
-  return live(std::move(values), steps, std::move(animations), x, y, [](int, Design_685_685_DieOverTime&) {});
-}
-
 TEST(DieOverTime, WhenTheTimeIsUpAndWhenTheActorGoes) {
   const int n = packtest::stepsToReach(0.8);
   struct Case {

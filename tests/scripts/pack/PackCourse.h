@@ -82,4 +82,11 @@ inline int stepsToReach(double seconds) {
   return n;
 }
 
+// How many of the game's log lines report saved data that was logged and skipped.
+inline std::size_t savedDataWarnings(const gamekit::Game& game) {
+  std::size_t n = 0;
+  for (const std::string& line : game.log()) n += line.find("Saved data:") != std::string::npos;
+  return n;
+}
+
 }  // namespace packtest

@@ -148,6 +148,7 @@ class HeroScript : public ActorScript {
   SKV_SCRIPT_ATTRIBUTE(Dynamic, _Group, "Group", nullptr);
   SKV_SCRIPT_ATTRIBUTE(Dynamic, _Sound, "Sound", nullptr);
   SKV_SCRIPT_ATTRIBUTE(std::int32_t, _Kept, "Kept", 7);
+  SKV_SCRIPT_ATTRIBUTE(std::int32_t, TopSpeed, "Top Speed", 0);
   // Plain state, not data.
   std::int32_t steps = 0;
   SKV_FIELD(steps);

@@ -145,6 +145,18 @@ TEST_F(BehaviorTest, BehavioursOfOneDefinitionGetDistinctLists) {
   EXPECT_EQ(stored->size(), 1u);
 }
 
+TEST_F(BehaviorTest, AFieldNamedApartFromItsDisplayNameIsFoundByTheDisplayName) {
+  FakeActor hero;
+  // As the content build writes it: the field name made from the display name.
+  auto b = actorBehavior("Hero", hero,
+                         attrs({std::make_shared<Attribute>(1, "_TopSpeed", "Top Speed", 9, "int", Dynamic(), false)}));
+  b->initScript();
+  auto* s = dynamic_cast<HeroScript*>(b->script.get());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->TopSpeed, 9);
+  EXPECT_TRUE(logs.empty());
+}
+
 TEST_F(BehaviorTest, PlaceholderScriptWhenTheClassCannotServe) {
   FakeActor hero;
   // Not registered, and registered but not a script class.

@@ -1,14 +1,15 @@
 // Script block calls: tweening a script's numbers, the scene's behaviours, pause,
 // game attributes and saved games, and the value, text and random helpers.
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <set>
 
-#include <unistd.h>
-
 #include "BehaviorFixture.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
+#include "support/StoreFolder.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -32,17 +33,9 @@ class CallsTest : public BehaviorTest {
   void SetUp() override {
     BehaviorTest::SetUp();
     TweenManager::resetStatics();
-    std::string tmpl = (fs::temp_directory_path() / "skv-behavior-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    StoreFiles::setDataFolder(dir);
-    SharedObject::purge();
   }
   void TearDown() override {
     TweenManager::resetStatics();
-    SharedObject::purge();
-    StoreFiles::setDataFolder({});
-    fs::remove_all(dir);
     BehaviorTest::TearDown();
   }
   Dynamic completion(std::vector<bool>& out) {
@@ -51,7 +44,8 @@ class CallsTest : public BehaviorTest {
       return Dynamic();
     }));
   }
-  fs::path dir;
+  testsupport::StoreFolder store;
+  const fs::path& dir = store.path();
 };
 
 TEST_F(CallsTest, TweenNumberMovesTheFieldEveryStep) {

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-#include "../effects/EffectsFixture.h"
+#include "../graphics/EffectsFixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
@@ -346,8 +347,9 @@ TEST_F(EngineCalls, GravityIsTheEnginesInOneSharedVector) {
   EXPECT_EQ(Script::getGravity(), g);
   EXPECT_EQ(g->x, -2);
   EXPECT_EQ(g->y, 5);
-  EXPECT_EQ(engine->gravityX, -2);
-  EXPECT_EQ(engine->gravityY, 5);
+  ASSERT_NE(engine->content, nullptr);
+  EXPECT_EQ(engine->content->gravityX, -2);
+  EXPECT_EQ(engine->content->gravityY, 5);
   Script::enableContinuousCollisions();
   EXPECT_TRUE(box2D::dynamics::B2World::m_continuousPhysics);
   box2D::dynamics::B2World::m_continuousPhysics = false;

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Filters.h"
+#include "support/EngineStatics.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/graphics/G.h"
 
 using platform::bitmap::BitmapData;
 using zorbyne::graphics::AnimationModel;
 using zorbyne::graphics::BitmapAnimation;
-using zorbyne::graphics::EngineLink;
 
 namespace {
 
@@ -40,8 +41,8 @@ class CountingFilter : public platform::display::BitmapFilter {
 
 class Animation : public ::testing::Test {
  protected:
-  void SetUp() override { EngineLink::reset(); }
-  void TearDown() override { EngineLink::reset(); }
+  void SetUp() override { testsupport::resetEngineStatics(); }
+  void TearDown() override { testsupport::resetEngineStatics(); }
 };
 
 }  // namespace
@@ -93,7 +94,7 @@ TEST_F(Animation, TenMillisecondStepsAtHundredMillisecondFrames) {
 }
 
 TEST_F(Animation, ConstructionAndFrameJumps) {
-  EngineLink::SCALE = 2;
+  zorbyne::Engine::SCALE = 2;
   auto m = model({100, 100, 100}, false);
   m->frameWidth = 32;
   m->frameHeight = 48;
@@ -198,7 +199,7 @@ TEST_F(Animation, DisposedImagesGiveThePlaceholder) {
   ASSERT_EQ(gr.paths().size(), 1u);
   EXPECT_EQ(gr.paths()[0].fill.bitmap, m->frames[0]);
 
-  EngineLink::disposeImages = true;
+  zorbyne::Config::disposeImages = true;
   EXPECT_EQ(a.getCurrentImage(), m->frames[0]);
   m->frames[0]->disposeSoftwareBuffer();
   auto img = a.getCurrentImage();
@@ -206,7 +207,7 @@ TEST_F(Animation, DisposedImagesGiveThePlaceholder) {
   EXPECT_EQ(img->width(), 1);
   a.draw(g, 1, 2, 0, 1);
   EXPECT_EQ(gr.paths().size(), 1u);
-  EngineLink::disposeImages = false;
+  zorbyne::Config::disposeImages = false;
   EXPECT_EQ(a.getCurrentImage(), m->frames[0]);
   auto inst = a.getCurrentImageInstance();
   EXPECT_EQ(inst->img->bitmapData, m->frames[0]);

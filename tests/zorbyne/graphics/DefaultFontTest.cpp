@@ -2,19 +2,19 @@
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "support/EngineStatics.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Font.h"
 
-using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
 
 // The built-in font read by the font model from the asset folder (a committed
 // descriptor and page with Latin, Chinese and Japanese glyphs) and drawn by the
 // drawing object at the engine scale.
 TEST(DefaultFont, LoadedByTheFontModelAndDrawn) {
-  EngineLink::reset();
-  EngineLink::SCALE = 2;
+  testsupport::resetEngineStatics();
+  zorbyne::Engine::SCALE = 2;
   G::clearStringCache();
   zorbyne::models::Font::resetStatics();
   platform::Assets::registerLibrary(
@@ -48,5 +48,5 @@ TEST(DefaultFont, LoadedByTheFontModelAndDrawn) {
   EXPECT_EQ(img->getPixel32(41, 9), 0u);
   G::clearStringCache();
   zorbyne::models::Font::resetStatics();
-  EngineLink::reset();
+  testsupport::resetEngineStatics();
 }

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "TestFonts.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "support/EngineStatics.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"
 
@@ -12,7 +13,6 @@ using platform::display::Graphics;
 using platform::display::GraphicsPath;
 using platform::geom::Point;
 using platform::geom::Rectangle;
-using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
 using FontResource = zorbyne::models::Font;
 
@@ -54,14 +54,14 @@ std::shared_ptr<FontResource> testFont(int id, const std::string& spacing = "1,0
 class GFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineLink::reset();
-    EngineLink::SCALE = 3;
+    testsupport::resetEngineStatics();
+    zorbyne::Engine::SCALE = 3;
     G::clearStringCache();
     g = std::make_unique<G>(testFont(1));
     g->graphics = &gr;
   }
   void TearDown() override {
-    EngineLink::reset();
+    testsupport::resetEngineStatics();
     G::clearStringCache();
   }
   const GraphicsPath& last() { return gr.paths().back(); }
@@ -128,8 +128,8 @@ TEST_F(GFixture, StrokeThicknessFollowsTheEngineScaleNotTheDrawingScale) {
 }
 
 TEST_F(GFixture, CameraAppliesToActorsOffTheHud) {
-  EngineLink::cameraX = 100;
-  EngineLink::cameraY = 50;
+  zorbyne::Engine::cameraX = 100;
+  zorbyne::Engine::cameraY = 50;
   FakeActor a;
   a.colX = 40;
   a.colY = 30;
@@ -307,7 +307,7 @@ TEST_F(GFixture, RotatedImagesAreCoveredByTheirSquare) {
   expectRect(boundsOf(p.contours[0]), 9 - 3.5, 12 - 3.5, 7, 7);
 
   // Away from the origin and with the camera, the square still follows the picture.
-  EngineLink::cameraX = 100;
+  zorbyne::Engine::cameraX = 100;
   FakeActor a;
   a.colX = 200;
   g->translateToActor(&a);
@@ -316,7 +316,7 @@ TEST_F(GFixture, RotatedImagesAreCoveredByTheirSquare) {
 }
 
 TEST(GWithoutSurface, DrawingRaisesTheNullObjectError) {
-  EngineLink::reset();
+  testsupport::resetEngineStatics();
   G g(testFont(1));
   EXPECT_THROW(g.fillRect(0, 0, 1, 1), runtime::NullObjectReference);
   EXPECT_THROW(g.drawImage(std::make_shared<platform::bitmap::BitmapData>(1, 1), 0, 0), runtime::NullObjectReference);

@@ -2,10 +2,11 @@
 
 #include "platform/display/Filters.h"
 #include "runtime/Trace.h"
+#include "support/EngineStatics.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/ColorMatrixShader.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenManager.h"
@@ -15,7 +16,6 @@ using platform::display::BitmapFilter;
 using platform::display::ColorMatrixFilter;
 using zorbyne::graphics::BitmapWrapper;
 using zorbyne::graphics::ColorMatrixShader;
-using zorbyne::graphics::EngineLink;
 using zorbyne::utils::Log;
 using zorbyne::utils::motion::Easing;
 using zorbyne::utils::motion::TweenManager;
@@ -35,12 +35,12 @@ std::shared_ptr<ColorMatrixFilter> matrixFilter(std::vector<double> m) {
 class ImageInstance : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineLink::reset();
+    testsupport::resetEngineStatics();
     TweenManager::resetStatics();
     pic = std::make_shared<BitmapData>(16, 8, true, 0xFF336699);
   }
   void TearDown() override {
-    EngineLink::reset();
+    testsupport::resetEngineStatics();
     TweenManager::resetStatics();
   }
   std::shared_ptr<BitmapData> pic;
@@ -54,7 +54,7 @@ std::vector<float> floats(const ColorMatrixShader& s, const char* name) {
 }  // namespace
 
 TEST_F(ImageInstance, PositionRuleInSceneUnits) {
-  EngineLink::SCALE = 2;
+  zorbyne::Engine::SCALE = 2;
   auto w = std::make_shared<BitmapWrapper>(nullptr, pic);
   ASSERT_NE(w->img, nullptr);
   EXPECT_FALSE(w->get_smoothing());
@@ -90,7 +90,7 @@ TEST_F(ImageInstance, OriginMovesWithoutMovingThePicture) {
   // The picture's top-left stays at imgX.
   w->set_imgX(3);
   EXPECT_EQ(w->x + w->img->x, 3);
-  EngineLink::SCALE = 3;
+  zorbyne::Engine::SCALE = 3;
   w->setOrigin(2, 0);
   EXPECT_EQ(w->img->x, -6);
   EXPECT_EQ(w->x, 11 + (2 - 8) * 3);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "runtime/Registry.h"
 #include "TestFonts.h"
+#include "runtime/Registry.h"
+#include "support/EngineStatics.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/GraphicsClasses.h"
 
@@ -23,7 +23,7 @@ TEST(GraphicsReflection, ClassesByNameAndMembersByName) {
   EXPECT_EQ(font->callMethod("getTextWidth", {Dynamic("AA"), Dynamic(2.0)}), Dynamic(22));
   EXPECT_EQ(font->callMethod("getFontHeight", {}), Dynamic(4));
 
-  zorbyne::graphics::EngineLink::reset();
+  testsupport::resetEngineStatics();
   platform::display::Graphics gr;
   zorbyne::graphics::G g;
   g.graphics = &gr;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "support/EngineStatics.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 
 using platform::display::FillStyle;
 using platform::display::Graphics;
-using zorbyne::graphics::EngineLink;
 using zorbyne::graphics::G;
 using FontResource = zorbyne::models::Font;
 
@@ -25,7 +25,7 @@ std::shared_ptr<FontResource> font(int id, const std::string& spacing) {
 class TextCache : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineLink::reset();
+    testsupport::resetEngineStatics();
     G::clearStringCache();
     g = std::make_unique<G>(font(1, "1,0"));
     g->graphics = &gr;
@@ -102,7 +102,7 @@ TEST_F(TextCache, KeysTellAlphaFontScaleAndSpacingApart) {
   g->drawString("Hi", 0, 0);
   g->setFont(font(9, "1,0"));
   g->drawString("Hi", 0, 0);
-  EngineLink::SCALE = 2;
+  zorbyne::Engine::SCALE = 2;
   g->drawString("Hi", 0, 0);
   EXPECT_EQ(G::drawnStringCache().size(), 5u);
   EXPECT_EQ(G::drawnStringCacheKeys().size(), 5u);

@@ -5,6 +5,7 @@
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
+#include "support/StoreFolder.h"
 
 namespace inputtest {
 namespace {
@@ -18,23 +19,15 @@ class JoystickTest : public InputTest {
  protected:
   Joystick pad{0, "Pad Zero", 2, 12, 1, 0};
   Joystick other{1, "Pad One", 2, 12, 1, 0};
-  fs::path dir;
+  testsupport::StoreFolder store;
+  const fs::path& dir = store.path();
 
   void SetUp() override {
     InputTest::SetUp();
-    std::string tmpl = (fs::temp_directory_path() / "skv-input-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    platform::store::StoreFiles::setDataFolder(dir);
-    platform::store::SharedObject::purge();
     Input::onJoystickConnected(pad);
     Input::onJoystickConnected(other);
   }
-  void TearDown() override {
-    InputTest::TearDown();
-    platform::store::SharedObject::purge();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { InputTest::TearDown(); }
   static JoystickHatPosition hat(std::uint8_t bits) { return JoystickHatPosition{bits}; }
 };
 

@@ -4,9 +4,8 @@
 #include "../engine/EngineFixture.h"
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/background/Backgrounds.h"
@@ -197,6 +196,61 @@ TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
   EXPECT_EQ(Engine::paddingLeft, 20);
   EXPECT_EQ(Engine::paddingBottom, 30);
   EXPECT_EQ(Engine::paddingRight, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The camera, the margins and the zoom each have one home, which the next scene's
+// actors read: the camera starts at the origin, the margins go back to none, and
+// the zoom stays with the engine.
+TEST_F(ContentEngineTest, ANewScenesActorsSeeTheEnginesViewAsItIs) {
+  start();
+  engine->switchScene(14);
+  frame(16);
+  ASSERT_NE(engine->content, nullptr);
+  using zorbyne::Engine;
+  using zorbyne::models::Actor;
+  Engine::SCALE = 1;
+  Engine::screenWidth = 427;
+  Engine::screenHeight = 240;
+  engine->moveCamera(500, 250);
+  ASSERT_GT(Engine::cameraX, 0);
+  engine->setOffscreenTolerance(0, 50, 0, 0);
+  engine->isHUDZoomable = false;
+  engine->setZoom(2);
+
+  engine->switchScene(14);
+  frame(16);
+  ASSERT_NE(engine->content, nullptr);
+  EXPECT_EQ(Engine::cameraX, 0);
+  EXPECT_EQ(Engine::cameraY, 0);
+  EXPECT_EQ(Engine::paddingLeft, 0);
+
+  zorbyne::models::ActorArgs args;
+  args.width = 16;
+  args.height = 16;
+  args.physicsMode = Actor::MINIMAL_PHYSICS;
+  Actor* a = engine->content->make<Actor>(engine->content.get(), 9000, 2, args);
+  a->cacheWidth = a->cacheHeight = 16;
+  a->setXY(-30, 50);  // right edge at -14: on screen only with the old left margin
+  EXPECT_FALSE(a->isOnScreen());
+
+  // A HUD actor at 100..116 that does not zoom: hit where the zoom halves its box.
+  Actor* hud = engine->content->make<Actor>(engine->content.get(), 9001, 2, args);
+  hud->cacheWidth = hud->cacheHeight = 16;
+  hud->setXY(100, 100);
+  engine->content->moveActorToLayer(*hud, engine->hudLayer.get());
+  ASSERT_TRUE(hud->isHUD);
+  zorbyne::Input::mouseX = 52;
+  zorbyne::Input::mouseY = 52;
+  EXPECT_TRUE(hud->isMouseOver());
+  zorbyne::Input::mouseX = 104;
+  zorbyne::Input::mouseY = 104;
+  EXPECT_FALSE(hud->isMouseOver());
+  zorbyne::Input::mouseX = zorbyne::Input::mouseY = 0;
+  engine->setZoom(1);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 
 #include "platform/assets/Assets.h"
 #include "runtime/Trace.h"
+#include "support/EngineStatics.h"
 #include "zorbyne/Data.h"
-#include "zorbyne/EngineScenes.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
@@ -25,12 +26,12 @@ namespace scenetest {
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    zorbyne::models::EngineLink::resetStatics();
+    testsupport::resetEngineStatics();
     zorbyne::models::GameModel::resetStatics();
     zorbyne::Data::resetStatics();
-    zorbyne::models::EngineLink::SCALE = 1;
-    zorbyne::models::EngineLink::screenWidth = 427;
-    zorbyne::models::EngineLink::screenHeight = 240;
+    zorbyne::Engine::SCALE = 1;
+    zorbyne::Engine::screenWidth = 427;
+    zorbyne::Engine::screenHeight = 240;
     platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
     zorbyne::utils::Log::level = 5;
     runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });
@@ -41,7 +42,7 @@ class SceneFixture : public ::testing::Test {
     zorbyne::utils::Log::level = 3;
     zorbyne::Data::resetStatics();
     zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
+    testsupport::resetEngineStatics();
     platform::Assets::unloadLibrary("default");
   }
   std::size_t countLogged(const std::string& part) const {

@@ -3,8 +3,9 @@
 // reordering, moving actors between layers and onto the HUD, and the per-step scroll.
 #include "SceneFixture.h"
 #include "box2D/dynamics/B2Body.h"
+#include "support/EngineStatics.h"
+#include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/graphics/EngineLink.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -232,7 +233,7 @@ TEST_F(SceneFixture, LayersScrollWithTheCameraEachStep) {
   };
   for (const Case& k : cases) {
     SceneContent& c = loadScene(14);
-    zorbyne::models::EngineLink::pixelsnap = k.pixelsnap;
+    zorbyne::Config::pixelsnap = k.pixelsnap;
     Layer* l = c.middleLayer;
     c.setLayerScrollFactor(l, k.factorX, k.factorY);
     zorbyne::Engine::cameraX = k.cameraX;
@@ -240,14 +241,9 @@ TEST_F(SceneFixture, LayersScrollWithTheCameraEachStep) {
     c.step(10);
     EXPECT_DOUBLE_EQ(l->x, k.layerX) << k.pixelsnap << " " << k.cameraX;
     EXPECT_DOUBLE_EQ(l->y, k.layerY) << k.pixelsnap << " " << k.cameraY;
-    // Drawing and the actors read the camera the step leaves.
-    EXPECT_EQ(zorbyne::graphics::EngineLink::cameraX, k.cameraX);
-    EXPECT_EQ(zorbyne::models::ActorEngine::cameraY, k.cameraY);
     content.reset();
   }
-  zorbyne::models::EngineLink::pixelsnap = false;
-  zorbyne::Engine::cameraX = zorbyne::Engine::cameraY = 0;
-  zorbyne::graphics::EngineLink::reset();
+  testsupport::resetEngineStatics();
 }
 
 TEST_F(SceneFixture, ScrollFactorsTakeOneOrTwoValues) {

@@ -7,6 +7,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Errors.h"
+#include "support/TempFolder.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace fs = std::filesystem;
@@ -17,13 +18,8 @@ namespace {
 
 class UtilsImages : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "skv-utils-img-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testsupport::TempFolder folder;
+    fs::path dir = folder.path;
 };
 
 TEST_F(UtilsImages, SavedImageLoadsBackWithItsTransparency) {

@@ -10,6 +10,7 @@
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
+#include "support/StoreFolder.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -27,11 +28,6 @@ namespace {
 class UtilsStorage : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "skv-utils-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        StoreFiles::setDataFolder(dir);
-        SharedObject::purge();
         oldLevel = Log::level;
         Log::level = 3;
         runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
@@ -39,16 +35,14 @@ protected:
     void TearDown() override {
         runtime::setTraceOutput(nullptr);
         Log::level = oldLevel;
-        SharedObject::purge();
-        StoreFiles::setDataFolder({});
-        fs::remove_all(dir);
     }
     // What the next run reads.
     std::shared_ptr<SharedObject> reopen(const std::string& name) {
         SharedObject::purge();
         return SharedObject::getLocal(name);
     }
-    fs::path dir;
+    testsupport::StoreFolder store;
+    const fs::path& dir = store.path();
     std::vector<std::string> logged;
     int32_t oldLevel = 3;
 };

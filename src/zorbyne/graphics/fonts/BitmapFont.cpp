@@ -10,7 +10,7 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/render/DrawList.h"
-#include "zorbyne/graphics/EngineLink.h"
+#include "zorbyne/Config.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 
 namespace zorbyne::graphics::fonts {
@@ -184,8 +184,7 @@ void BitmapFont::render(platform::display::Tilemap& target, const std::string& t
 void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::int32_t colour,
                              double alpha, std::int32_t offsetX, std::int32_t offsetY,
                              double fontScale, const runtime::Dynamic& extra, bool tint) {
-  auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(),
-                                                          _tileset, EngineLink::antialias);
+  auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(), _tileset, Config::antialias);
   render(*map, text, alpha, offsetX, offsetY, fontScale, extra);
   // As BitmapData::draw would, but always on the CPU: glyphs are small unrotated
   // copies from the font page, and a round trip through the GPU costs far more

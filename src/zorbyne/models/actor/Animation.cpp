@@ -5,6 +5,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/EngineLink.h"
@@ -73,8 +75,8 @@ void Animation::loadGraphics() {
   if (frameCount == 1) {
     frames[0] = sheet;
   } else if (framesAcross > 0) {
-    auto fw = static_cast<std::int32_t>(frameWidth * EngineLink::SCALE);
-    auto fh = static_cast<std::int32_t>(frameHeight * EngineLink::SCALE);
+    auto fw = static_cast<std::int32_t>(frameWidth * Engine::SCALE);
+    auto fh = static_cast<std::int32_t>(frameHeight * Engine::SCALE);
     for (std::int32_t i = 0; i < frameCount; ++i) {
       double y = std::floor(static_cast<double>(i) / framesAcross) * fh;
       double x = static_cast<double>(i % framesAcross) * fw;
@@ -87,7 +89,7 @@ void Animation::loadGraphics() {
     // A sheet of several frames without columns cannot be cut.
     return;
   }
-  if (EngineLink::disposeImages && !parent->readableImages)
+  if (Config::disposeImages && !parent->readableImages)
     for (auto& f : frames) graphics::GLUtil::uploadTexture(*f, true);
   graphicsLoaded = true;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/EngineLink.h"
 
 namespace zorbyne::models::scene {
@@ -37,10 +39,10 @@ Layer::Layer(std::int32_t ID, std::string layerName, std::int32_t order, double 
 
 void Layer::updatePosition(double x, double y, double) {
   const double sx = scrollFactorX, sy = scrollFactorY;
-  const double tw = EngineLink::tileWidth * EngineLink::SCALE;
-  const double th = EngineLink::tileHeight * EngineLink::SCALE;
+  const double tw = EngineLink::tileWidth * Engine::SCALE;
+  const double th = EngineLink::tileHeight * Engine::SCALE;
   double px, py, cx, cy, ox, oy;
-  if (EngineLink::pixelsnap) {
+  if (Config::pixelsnap) {
     px = std::trunc(x * sx);
     py = std::trunc(y * sy);
     const double rx = std::trunc(std::floor(x + 0.5));

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/bitmap/BitmapData.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/utils/Log.h"
@@ -57,8 +59,8 @@ void ScrollingBitmap::update(double x, double y, double) {
     yPos = yP;
   }
   if (scrolling && running) {
-    xP += xVelocity / 10 * EngineLink::SCALE;
-    yP += yVelocity / 10 * EngineLink::SCALE;
+    xP += xVelocity / 10 * Engine::SCALE;
+    yP += yVelocity / 10 * Engine::SCALE;
     if (repeats) {
       if (xP < -cacheWidth || xP > cacheWidth) xP = 0;
       if (yP < -cacheHeight || yP > cacheHeight) yP = 0;
@@ -128,7 +130,7 @@ void BackgroundLayer::load() {
     return;
   }
   bitmap = std::make_shared<Bitmap>(model->img, platform::display::PixelSnapping::AUTO, true);
-  bitmap->smoothing = EngineLink::antialias;
+  bitmap->smoothing = Config::antialias;
   currIndex = 0;
   currTime = 0;
   isAnimated = model->frameCount() > 1;

@@ -1,0 +1,211 @@
+#include "scripts/levels/SceneEvents_82_to_87.h"
+
+namespace scripts {
+
+namespace {
+
+// Minus a quarter turn, as the sideways levels write it.
+constexpr double QUARTER_TURN_BACK = -1.5707963267948502;
+
+}  // namespace
+
+// ---- scene 82 ----
+
+void SceneEvents_82::init() {
+  findHero(_Hero);
+  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
+  listenToUpdates(*this);
+}
+
+void SceneEvents_82::_customEvent_trigger_1() {
+  playTrapSound(731);
+  _Trigger1 = true;
+  for (Actor& a : liveActorsOfType(600)) a.setYVelocity(3);
+  for (Actor& a : liveActorsOfType(598)) a.setYVelocity(-3);
+  for (Actor& a : liveActorsOfType(645)) a.setYVelocity(-3);
+}
+
+void SceneEvents_82::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  capRise(_Hero);
+  if ((isKeyPressed(P0_JUMP) || isKeyPressed(P1_JUMP)) && _Trigger1) {
+    for (Actor& a : liveActorsOfType(600)) a.setYVelocity(0);
+    _HorizGravityEnabled = true;
+    after(10, [this] { turnGravity(); });
+  }
+  if (_HorizGravityEnabled && isPresent(_Hero)) _Hero->setXVelocity(15);
+}
+
+void SceneEvents_82::turnGravity() {
+  setGravity(120, 0);
+  if (!isPresent(_Hero)) return;
+  _Hero->setAngle(QUARTER_TURN_BACK);
+  _Hero->setXVelocity(15);
+  _Hero->setYVelocity(0);
+  setMovementField(_Hero, "_MaximumRunningSpeed", 30);
+}
+
+// ---- scene 83 ----
+
+void SceneEvents_83::init() {
+  findHero(_Hero);
+  for (Actor& a : liveActorsOfType(698)) {
+    if (a.getX() == 144) _GravSpikeBlock1 = a;
+    if (a.getX() == 352) _GravSpikeBlock2 = a;
+  }
+  for (Actor& a : liveActorsOfType(647)) a.growTo(3, 1, 0.01, linear());
+  for (Actor& a : liveActorsOfType(651)) a.growTo(3, 1, 0.01, linear());
+  listenToUpdates(*this);
+}
+
+void SceneEvents_83::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  capRise(_Hero);
+}
+
+void SceneEvents_83::_customEvent_trigger_1() {
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 64, 200);
+  for (Actor& a : liveActorsOfType(661)) {
+    if (a.getX() != 256) continue;
+    glide(a, DOWN, 64, 200);
+    after(500, [&a] { create(604, a.getX(), a.getY(), FRONT_LAYER); });
+  }
+}
+
+void SceneEvents_83::_customEvent_trigger_2() {
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(651)) glide(a, DOWN, 64, 200);
+  create(615, 288, 176, FRONT_LAYER);
+  for (Actor& a : liveActorsOfType(615)) a.growTo(3, 1, 0.1, linear());
+}
+
+void SceneEvents_83::_customEvent_trigger_3() {
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(649)) a.setX(a.getX() + 64);
+}
+
+// ---- scene 85 ----
+
+void SceneEvents_85::init() {
+  findHero(_Hero);
+  for (Actor& saw : liveActorsOfType(684)) {
+    if (saw.getX() != 496) continue;
+    _Saw1 = saw;
+    saw.growTo(3, 3, 0.01, linear());
+    saw.setAnimation("Saws_B");
+  }
+  listenToUpdates(*this);
+}
+
+void SceneEvents_85::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  capRise(_Hero);
+  if (isKeyPressed(P1_JUMP) && _Trigger1) {
+    for (Actor& a : liveActorsOfType(600)) a.setYVelocity(0);
+    _HorizGravityEnabled = true;
+    after(10, [this] { turnGravity(); });
+  }
+}
+
+void SceneEvents_85::turnGravity() {
+  setGravity(120, 0);
+  if (!isPresent(_Hero)) return;
+  _Hero->setAngle(QUARTER_TURN_BACK);
+  setMovementField(_Hero, "_MaximumRunningSpeed", 15);
+  _Hero->setXVelocity(15);
+  _Hero->setYVelocity(0);
+  setMovementField(_Hero, "_MaximumRunningSpeed", 30);
+}
+
+void SceneEvents_85::_customEvent_trigger_1() {
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 64, 100);
+}
+
+void SceneEvents_85::_customEvent_trigger_2() {
+  // Both saw moves read _Saw1 at each step.
+  after(1500, [this] {
+    playTrapSound(741, SAW_CHANNEL);
+    series(392, 150, [this] { nudge(*_Saw1, Axis::X, -1); });
+  });
+  after(4000, [this] {
+    playTrapSound(741, SAW_CHANNEL);
+    if (_Trigger3) series(48, 25, [this] { nudge(*_Saw1, Axis::Y, 1); });
+  });
+}
+
+void SceneEvents_85::_customEvent_trigger_3() {
+  _Trigger3 = true;
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(645)) glide(a, RIGHT, 64, 100);
+}
+
+// ---- scene 86 ----
+
+void SceneEvents_86::init() {
+  for (Actor& hero : liveActorsOfType(HERO)) {
+    _Hero = hero;
+    after(100, [&hero] { setMovementField(hero, "_SlowDownWhileInAir", false); });
+  }
+  for (Actor& a : liveActorsOfType(600)) {
+    a.setFriction(0);
+    if (a.getX() == 256 && a.getY() == 160) a.growTo(25, 1, 0.01, linear());
+    if (a.getX() == 160) a.growTo(9, 1, 0.01, linear());
+    if (a.getX() == 336) a.growTo(11, 1, 0.01, linear());
+  }
+  for (Actor& a : liveActorsOfType(645)) a.setFriction(0);
+}
+
+void SceneEvents_86::raiseSpikesAt(double x, double y) {
+  for (Actor& a : liveActorsOfType(609))
+    if (a.getX() == x && a.getY() == y) glide(a, UP, 16, 100);
+}
+
+void SceneEvents_86::_customEvent_trigger_1() {
+  playTrapSound(732);
+  raiseSpikesAt(256, 160);
+}
+
+void SceneEvents_86::_customEvent_trigger_2() {
+  playTrapSound(732);
+  raiseSpikesAt(288, 112);
+}
+
+void SceneEvents_86::_customEvent_trigger_3() {
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(645)) glide(a, LEFT, 16, 100);
+}
+
+void SceneEvents_86::_customEvent_trigger_4() {
+  playTrapSound(732);
+  raiseSpikesAt(96, 112);
+}
+
+// ---- scene 87 ----
+
+void SceneEvents_87::init() {
+  findHero(_Hero);
+  listenToUpdates(*this);
+}
+
+void SceneEvents_87::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  if (isPresent(_Hero)) wrapAround(*_Hero);
+}
+
+void SceneEvents_87::_customEvent_trigger_1() {
+  playTrapSound(731);
+  for (Actor& a : liveActorsOfType(609))
+    if (a.getY() > 230) glide(a, UP, 96, 250);
+  for (Actor& a : liveActorsOfType(600)) glide(a, UP, 96, 250);
+}
+
+void SceneEvents_87::_customEvent_trigger_2() {
+  playTrapSound(732);
+  for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 16, 25);
+  for (Actor& a : liveActorsOfType(609))
+    if (a.getY() == 160) glide(a, UP, 16, 100);
+}
+
+}  // namespace scripts

@@ -1,0 +1,374 @@
+// Process start: command line, window attributes, manifest paths, start-up errors
+// and a whole headless run of the game on its empty first scene.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/ApplicationMain.h"
+#include "app/CommandLine.h"
+#include "app/GameFolder.h"
+#include "app/ManifestResources.h"
+#include "platform/assets/Assets.h"
+#include "platform/bitmap/PNG.h"
+#include "runtime/Convert.h"
+#include "runtime/Trace.h"
+#include "support/TempFolder.h"
+#include "zorbyne/Config.h"
+#include "zorbyne/EngineClock.h"
+#include "zorbyne/models/Scene.h"
+#include "zorbyne/utils/Log.h"
+
+namespace {
+
+using runtime::Dynamic;
+using zorbyne::Config;
+using zorbyne::Engine;
+
+class StartUp : public ::testing::Test {
+ protected:
+  std::vector<std::string> logged;
+  void SetUp() override {
+    runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
+      logged.push_back(s.methodName + ": " + t);
+    });
+    zorbyne::utils::Log::level = 3;
+    Config::clear();
+    Config::load();
+  }
+  void TearDown() override {
+    ApplicationMain::shutdown();
+    ApplicationMain::options = RunOptions{};
+    ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
+    ApplicationMain::extensions.clear();
+    ApplicationMain::frameObserver = nullptr;
+    Engine::traceSilenced = false;
+    Engine::am = nullptr;
+    Config::clear();
+    runtime::setTraceOutput(nullptr);
+    zorbyne::utils::Log::level = 3;
+    platform::Assets::resetStatics();
+  }
+};
+
+TEST(CommandLine, OptionsOfARun) {
+  const char* argv[] = {"skarnveil", "-v", "-verbose", "--headless", "--frames", "12",
+                        "--screenshot", "out.png", "--scene", "14"};
+  CommandLine::Result r = CommandLine::parse(10, argv);
+  ASSERT_FALSE(r.exitCode.has_value()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 12);
+  EXPECT_EQ(r.options.screenshot, "out.png");
+  EXPECT_EQ(r.options.scene, 14);
+  const char* plain[] = {"skarnveil"};
+  CommandLine::Result p = CommandLine::parse(1, plain);
+  ASSERT_FALSE(p.exitCode.has_value());
+  EXPECT_FALSE(p.options.headless);
+  EXPECT_EQ(p.options.frames, -1);
+  EXPECT_EQ(p.options.scene, -1);
+  EXPECT_TRUE(p.options.screenshot.empty());
+}
+
+// Usage and version end the run with 0; a wrong command line ends it with an
+// error that names the option and a non-zero code, never as a silent 0.
+TEST(CommandLine, UsageVersionAndErrors) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok;
+    std::string text;  // all of the output when ok, else part of the error
+  } cases[] = {
+      {{"--help"}, true, CommandLine::usage()},
+      {{"-h"}, true, CommandLine::usage()},
+      {{"--version"}, true, "Skarnveil 1.0.0\n"},
+      {{"--frames", "-1"}, false, "--frames"},
+      {{"--frames", "many"}, false, "--frames"},
+      {{"--frames"}, false, "--frames"},
+      {{"--scene", "abc"}, false, "--scene"},
+      {{"--scene", "-3"}, false, "--scene"},
+      {{"--bogus"}, false, "--bogus"},
+      {{"level14"}, false, "level14"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"skarnveil"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    CommandLine::Result r = CommandLine::parse(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(r.exitCode.has_value()) << c.args[0];
+    if (c.ok) {
+      EXPECT_EQ(*r.exitCode, 0) << c.args[0];
+      EXPECT_EQ(r.output, c.text);
+      EXPECT_TRUE(r.error.empty()) << r.error;
+    } else {
+      EXPECT_NE(*r.exitCode, 0) << c.args[0];
+      EXPECT_NE(r.error.find(c.text), std::string::npos) << r.error;
+      EXPECT_NE(r.error.find("--help"), std::string::npos) << r.error;
+    }
+  }
+  EXPECT_NE(CommandLine::usage().find("Usage: skarnveil [OPTIONS]"), std::string::npos);
+}
+
+TEST(CommandLine, TheReadmeShowsWhatHelpPrints) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/README.md");
+  std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string usage = CommandLine::usage();
+  while (!usage.empty() && usage.back() == '\n') usage.pop_back();
+  EXPECT_NE(readme.find("```text\n" + usage + "\n```"), std::string::npos) << usage;
+}
+
+class GameFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = folder.path;
+    game = dir / "game";
+    write(game / "manifest/default.json", R"({"rootPath": "..", "folders": ["assets"]})");
+    write(game / "assets/data/game.vrk", "records");
+    std::filesystem::create_directories(dir / "empty");
+  }
+  static void write(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  // The error locate() ends with, or "" when it finds a folder.
+  static std::string errorOf(const std::vector<std::filesystem::path>& folders) {
+    try {
+      GameFolder::locate(folders);
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+  testsupport::TempFolder folder;
+  std::filesystem::path dir, game;
+};
+
+TEST_F(GameFolderTest, TheWorkingFolderFirstThenBesideTheProgram) {
+  EXPECT_EQ(GameFolder::candidates(""), (std::vector<std::filesystem::path>{"."}));
+  auto c = GameFolder::candidates("/opt/skarnveil/");
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0], ".");
+  EXPECT_EQ(c[1], "/opt/skarnveil/");
+  EXPECT_EQ(GameFolder::locate({dir / "empty", game}), game.string() + "/");
+  EXPECT_EQ(GameFolder::locate({game, dir / "empty"}), game.string() + "/");
+}
+
+TEST_F(GameFolderTest, MissingOrUnusableDataSaysWhereItLooked) {
+  std::string none = errorOf({dir / "empty", dir / "nowhere"});
+  EXPECT_NE(none.find("manifest/default.json"), std::string::npos) << none;
+  EXPECT_NE(none.find((dir / "empty").string()), std::string::npos) << none;
+  EXPECT_NE(none.find((dir / "nowhere").string()), std::string::npos) << none;
+
+  std::filesystem::remove(game / "assets/data/game.vrk");
+  std::string records = errorOf({game});
+  EXPECT_NE(records.find((game / "assets/data/game.vrk").string()), std::string::npos) << records;
+
+  std::filesystem::remove_all(game / "assets");
+  std::string assets = errorOf({game});
+  EXPECT_NE(assets.find("asset folder is missing"), std::string::npos) << assets;
+  EXPECT_NE(assets.find((game / "assets").string()), std::string::npos) << assets;
+
+  write(game / "manifest/default.json", "{ broken");
+  std::string bad = errorOf({game, dir / "empty"});
+  EXPECT_NE(bad.find((game / "manifest/default.json").string()), std::string::npos) << bad;
+}
+
+TEST_F(StartUp, WindowOfTheShippedConfiguration) {
+  auto a = ApplicationMain::windowAttributes(nullptr);
+  EXPECT_EQ(a.width, 1281);
+  EXPECT_EQ(a.height, 720);
+  EXPECT_EQ(a.frameRate, 65);
+  EXPECT_TRUE(a.resizable);
+  EXPECT_FALSE(a.fullscreen);  // full screen comes with the root's screen set-up
+  EXPECT_EQ(a.title, "Skarnveil");
+  EXPECT_FALSE(a.x.has_value());
+  EXPECT_TRUE(a.context.vsync);
+  EXPECT_EQ(a.context.colorDepth, 32);
+  EXPECT_TRUE(a.context.depth);
+  EXPECT_TRUE(a.context.stencil);
+  EXPECT_TRUE(a.context.hardware);
+  EXPECT_EQ(a.context.antialiasing, 0);
+  Config::antialias = true;
+  EXPECT_EQ(ApplicationMain::windowAttributes(nullptr).context.antialiasing, 2);
+
+  auto b = ApplicationMain::windowAttributes(
+      runtime::makeMap({{"width", 800}, {"vsync", false}, {"foo", 1}}));
+  EXPECT_EQ(b.width, 800);
+  EXPECT_EQ(b.height, 720);
+  EXPECT_FALSE(b.context.vsync);
+}
+
+TEST_F(StartUp, ManifestPaths) {
+  struct Case {
+    runtime::MapRef config;
+    const char* root;
+  };
+  const Case cases[] = {{runtime::makeMap({{"rootPath", "data"}}), "data/"},
+                        {runtime::makeMap({{"rootPath", "data/"}}), "data/"},
+                        {runtime::makeMap({{"other", 1}}), "./"},
+                        {nullptr, "./"}};
+  for (const auto& c : cases) {
+    ManifestResources::init(c.config);
+    EXPECT_EQ(runtime::toText(ManifestResources::rootPath), c.root);
+    EXPECT_EQ(platform::Assets::libraryPaths["default"], std::string(c.root) + "manifest/default.json");
+    EXPECT_EQ(ManifestResources::preloadLibraryNames, (std::vector<std::string>{"default"}));
+    EXPECT_TRUE(ManifestResources::preloadLibraries.empty());
+  }
+}
+
+TEST_F(StartUp, ErrorEscapingStartUpShowsTheErrorBoxAndGivesMinusOne) {
+  std::string title, text;
+  ApplicationMain::showMessageBox = [&](const std::string& t, const std::string& x) {
+    title = t;
+    text = x;
+  };
+  int code = ApplicationMain::runGuarded([]() -> int {
+    Config::loadFromString("{ not json");
+    return 0;
+  });
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(title, "Error");
+  EXPECT_FALSE(text.empty());
+  EXPECT_EQ(ApplicationMain::runGuarded([] { return 7; }), 7);
+}
+
+class FailingScenes : public zorbyne::Extension {
+ public:
+  void loadScene(zorbyne::models::Scene*) override { throw runtime::InvalidCast(); }
+};
+
+TEST_F(StartUp, EngineConstructionErrorReachesTheHandlerOnlyOutsideReleaseMode) {
+  zorbyne::HeadlessWindow window(1281, 720);
+  zorbyne::Universal::initWindow(&window);
+  ApplicationMain::universal = std::make_shared<zorbyne::Universal>();
+  window.stage().addChild(ApplicationMain::universal);
+  ApplicationMain::extensions = {std::make_shared<FailingScenes>()};
+
+  Config::releaseMode = true;
+  logged.clear();
+  EXPECT_THROW(ApplicationMain::preloaderComplete(), runtime::InvalidCast);
+  for (const auto& l : logged) EXPECT_EQ(l.find("uncaughtErrorHandler"), std::string::npos) << l;
+  Engine::resetStatics();
+
+  Config::releaseMode = false;
+  logged.clear();
+  EXPECT_THROW(ApplicationMain::preloaderComplete(), runtime::InvalidCast);
+  bool handled = false;
+  for (const auto& l : logged) handled |= l.rfind("uncaughtErrorHandler: Invalid Cast", 0) == 0;
+  EXPECT_TRUE(handled);
+  Engine::resetStatics();
+  ApplicationMain::universal.reset();
+  zorbyne::Universal::initWindow(nullptr);
+}
+
+TEST_F(StartUp, ConfigureTracingSilencesEverything) {
+  ApplicationMain::configureTracing();
+  zorbyne::utils::Log::level = 1;
+  zorbyne::utils::Log::error("hidden");
+  EXPECT_TRUE(logged.empty());
+  EXPECT_TRUE(Engine::traceSilenced);
+}
+
+// The whole road: window, root, preloader, engine, frames on the empty first
+// scene, a screenshot of the last one and a clean exit.
+TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto shot = std::filesystem::temp_directory_path() / "skarnveil-app-test.png";
+  std::filesystem::remove(shot);
+  ApplicationMain::options.frames = 5;
+  ApplicationMain::options.screenshot = shot.string();
+  ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { FAIL() << t; };
+  Config::startInFullScreen = false;
+  std::vector<std::int32_t> scenes;  // the scene of every frame
+  ApplicationMain::frameObserver = [&scenes] {
+    scenes.push_back(Engine::engine && Engine::engine->scene ? Engine::engine->scene->ID : -1);
+  };
+  int code = ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(scenes, (std::vector<std::int32_t>(5, 61)));
+  EXPECT_EQ(Engine::engine, nullptr);  // shut down cleanly
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  auto png = platform::bitmap::loadPNG(shot.string());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->width(), 1281);
+  EXPECT_EQ(png->height(), 720);
+  std::filesystem::remove(shot);
+}
+
+// Headless: each frame stands for 1000 / 65 ms on a clock that starts at 0 and
+// does not wait for the real one; without a picture to take there is no GL at
+// all; the random sources start from one seed. Two runs see the same.
+TEST_F(StartUp, HeadlessRunsOnAFrameClockWithoutGLTheSameEachTime) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ApplicationMain::options.headless = true;
+  ApplicationMain::options.frames = 130;
+  ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { FAIL() << t; };
+  Config::startInFullScreen = false;
+  struct Seen {
+    std::vector<std::int64_t> times;
+    std::vector<double> draws;
+    bool gl = false;
+  };
+  auto run = [] {
+    Seen seen;
+    ApplicationMain::frameObserver = [&seen] {
+      seen.times.push_back(zorbyne::EngineClock::now());
+      seen.gl = seen.gl || ApplicationMain::app->window()->renderer() != nullptr;
+      if (seen.draws.empty()) seen.draws = {Engine::random(), Engine::random()};
+    };
+    EXPECT_EQ(ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); }), 0);
+    ApplicationMain::frameObserver = nullptr;
+    return seen;
+  };
+  Seen first = run();
+  ASSERT_EQ(first.times.size(), 130u);
+  EXPECT_EQ(first.times[0], 15);     // 1000 / 65 = 15.38
+  EXPECT_EQ(first.times[1], 30);     // 30.77
+  EXPECT_EQ(first.times[64], 1000);  // 65 frames: one second
+  EXPECT_EQ(first.times[129], 2000);
+  EXPECT_FALSE(first.gl);
+  Seen second = run();
+  EXPECT_EQ(second.times, first.times);
+  EXPECT_EQ(second.draws, first.draws);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUp, GameReloadBuildsANewRootAndEngine) {
+  zorbyne::HeadlessWindow window(1281, 720);
+  zorbyne::Universal::initWindow(&window);
+  ApplicationMain::current = std::make_shared<platform::display::Sprite>();
+  window.stage().addChild(ApplicationMain::current);
+  ApplicationMain::universal = std::make_shared<zorbyne::Universal>();
+  ApplicationMain::current->addChild(ApplicationMain::universal);
+  Engine::am = &ApplicationMain::staticClass();
+  ApplicationMain::reloadListeners->clear();
+
+  ApplicationMain::preloaderComplete();
+  Engine* first = Engine::engine;
+  ASSERT_NE(first, nullptr);
+  auto firstRoot = ApplicationMain::universal;
+  int heard = 0;
+  Engine::addReloadListener(runtime::makeFunction([&](const runtime::Args&) {
+    ++heard;
+    EXPECT_EQ(Engine::engine, first);  // before any static is reset
+    return Dynamic();
+  }));
+  first->setGameAttribute("X", 1);
+
+  Engine::reloadGame();
+  EXPECT_EQ(heard, 1);
+  ASSERT_NE(Engine::engine, nullptr);
+  EXPECT_NE(Engine::engine, first);
+  EXPECT_NE(ApplicationMain::universal, firstRoot);
+  ASSERT_EQ(ApplicationMain::current->numChildren(), 1);
+  EXPECT_EQ(ApplicationMain::current->getChildAt(0), ApplicationMain::universal);
+  EXPECT_TRUE(Engine::engine->getGameAttribute("X").isNull());
+  EXPECT_EQ(ApplicationMain::universal->numChildren(), 7);
+  ApplicationMain::reloadListeners->clear();
+  ApplicationMain::shutdown();  // while the window still exists
+}
+
+}  // namespace

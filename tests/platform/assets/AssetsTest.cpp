@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Preloader.h"
+#include "platform/assets/Report.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Sound.h"
+#include "platform/bitmap/BitmapData.h"
+#include "support/media/TestMedia.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+using testmedia::writeFile;
+
+namespace {
+
+// Collects the platform's messages for the duration of a test.
+struct Messages {
+  Messages() {
+    setReportSink([this](ReportLevel, std::string_view t) { lines.emplace_back(t); });
+  }
+  ~Messages() { setReportSink(nullptr); }
+  bool contains(std::string_view part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+std::vector<uint8_t> pngOf(int w, int h, const std::vector<uint8_t>& rgba) {
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  img.width = static_cast<png_uint_32>(w);
+  img.height = static_cast<png_uint_32>(h);
+  img.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr);
+  std::vector<uint8_t> out(size);
+  EXPECT_TRUE(png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr));
+  out.resize(size);
+  return out;
+}
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Assets::resetStatics();
+    // <tmp>/game/{manifest,assets}, and a secret beside the game folder.
+    game = dir.path / "game";
+    writeFile(game / "assets/data/notes.txt", std::string("hello assets"));
+    writeFile(game / "assets/data/game.vrk", std::vector<uint8_t>{0, 1, 2, 255});
+    writeFile(dir.path / "secret.txt", std::string("outside"));
+    fs::create_directory_symlink(dir.path, game / "assets/data/link_out");
+    fs::create_symlink(dir.path / "secret.txt", game / "assets/data/secret_link.txt");
+    fs::create_symlink(game / "assets/data/notes.txt", game / "assets/data/inner_link.txt");
+    writeFile(game / "manifest/default.json", std::string(R"({
+      "name": "default",
+      "rootPath": "..",
+      "assets": [
+        {"id": "assets/data/notes.txt", "type": "TEXT"},
+        {"id": "assets/data/game.vrk"},
+        {"id": "assets/data/alias.txt", "path": "assets/data/notes.txt"}
+      ],
+      "folders": ["assets/data"],
+      "preload": ["assets/data/game.vrk"]
+    })"));
+    Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+    ASSERT_NE(Assets::loadLibrary("default"), nullptr);
+  }
+  void TearDown() override { Assets::resetStatics(); }
+
+  testmedia::TempDir dir;
+  fs::path game;
+};
+
+TEST_F(AssetsTest, ReadsListedAndFolderAssets) {
+  EXPECT_EQ(Assets::getText("assets/data/notes.txt"), "hello assets");
+  EXPECT_EQ(Assets::getText("assets/data/alias.txt"), "hello assets");
+  EXPECT_EQ(Assets::getBytes("assets/data/game.vrk"), (std::vector<uint8_t>{0, 1, 2, 255}));
+  EXPECT_EQ(Assets::getText("default:assets/data/notes.txt"), "hello assets");
+  EXPECT_TRUE(Assets::exists("assets/data/notes.txt"));
+  EXPECT_TRUE(Assets::exists("assets/data/notes.txt", AssetType::Text));
+  EXPECT_FALSE(Assets::exists("assets/data/notes.txt", AssetType::Image));
+  EXPECT_TRUE(Assets::exists("assets/data/game.vrk", AssetType::Binary));
+  EXPECT_FALSE(Assets::exists("assets/data/missing.txt"));
+  EXPECT_FALSE(Assets::getText("assets/data/missing.txt").has_value());
+  EXPECT_FALSE(Assets::getPath("assets/data/missing.txt").has_value());
+  EXPECT_FALSE(Assets::exists("other:assets/data/notes.txt"));
+  EXPECT_EQ(Assets::getPath("assets/data/notes.txt"),
+            (game / "assets/data/notes.txt").string());
+  // A link that stays inside the folder is an ordinary file.
+  EXPECT_EQ(Assets::getText("assets/data/inner_link.txt"), "hello assets");
+  EXPECT_TRUE(Assets::getLibrary("default")->preload.at("assets/data/game.vrk"));
+}
+
+TEST_F(AssetsTest, PathsLeavingTheFolderAreRefused) {
+  const char* refused[] = {
+      "assets/data/../../../secret.txt",    // climbs out
+      "../secret.txt",                      // relative to the root
+      "/etc/passwd",                        // absolute
+      "assets/data/link_out/secret.txt",    // through a directory link
+      "assets/data/secret_link.txt",        // a file link
+      "",                                   // nothing
+  };
+  for (const char* id : refused) {
+    SCOPED_TRACE(id);
+    Messages log;
+    EXPECT_FALSE(Assets::exists(id));
+    EXPECT_FALSE(Assets::getText(id).has_value());
+    EXPECT_FALSE(Assets::getPath(id).has_value());
+    EXPECT_TRUE(log.contains("Asset path refused")) << (log.lines.empty() ? "" : log.lines[0]);
+  }
+  // ".." that stays inside is refused too: data never needs it.
+  Messages log;
+  EXPECT_FALSE(Assets::getText("assets/data/../data/notes.txt").has_value());
+  EXPECT_TRUE(log.contains("\"..\" in path"));
+}
+
+TEST(AssetPath, ResolvesInsideAndRefusesOutside) {
+  testmedia::TempDir dir;
+  writeFile(dir.path / "root/a/b.txt", std::string("x"));
+  fs::path root = fs::canonical(dir.path / "root");
+  std::string why;
+  EXPECT_EQ(resolveInsideFolder(root, "a/b.txt", &why), root / "a/b.txt");
+  EXPECT_EQ(resolveInsideFolder(root, "a/new/file.txt", &why), root / "a/new/file.txt");
+  EXPECT_EQ(resolveInsideFolder(root, "./a/b.txt", &why), root / "a/b.txt");
+  EXPECT_FALSE(resolveInsideFolder(root, "a/../../x", &why));
+  EXPECT_EQ(why, "\"..\" in path");
+  EXPECT_FALSE(resolveInsideFolder(root, "/a/b.txt", &why));
+  EXPECT_EQ(why, "absolute path");
+  EXPECT_FALSE(resolveInsideFolder(root, std::string_view("a\0b", 3), &why));
+  // A sibling whose name starts like the root is still outside.
+  writeFile(dir.path / "root2/c.txt", std::string("y"));
+  fs::create_directory_symlink(dir.path / "root2", root / "sib");
+  EXPECT_FALSE(resolveInsideFolder(root, "sib/c.txt", &why));
+  EXPECT_EQ(why, "path leads out of the asset folder");
+}
+
+TEST(AssetManifest, EntriesThatLeaveTheFolderAndBadFilesAreErrors) {
+  testmedia::TempDir dir;
+  writeFile(dir.path / "assets/x.txt", std::string("x"));
+  EXPECT_THROW(AssetLibrary::fromManifestText(
+                   R"({"rootPath": ".", "assets": [{"id": "a", "path": "../x.txt"}]})", dir.path),
+               std::runtime_error);
+  EXPECT_THROW(AssetLibrary::fromManifestText(R"({"rootPath": ".", "folders": ["/etc"]})",
+                                              dir.path),
+               std::runtime_error);
+  EXPECT_THROW(AssetLibrary::fromManifestText(R"({"assets": [)", dir.path), std::exception);
+  EXPECT_THROW(AssetLibrary::fromManifestText(
+                   R"({"rootPath": ".", "assets": [{"id": "a", "type": "MOVIE"}]})", dir.path),
+               std::runtime_error);
+  try {
+    AssetLibrary::fromManifestFile((dir.path / "manifest/none.json").string());
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("manifest/none.json"), std::string::npos);
+  }
+  Assets::resetStatics();
+  Messages log;
+  EXPECT_EQ(Assets::loadLibrary("default"), nullptr);
+  EXPECT_TRUE(log.contains("There is no asset library named \"default\""));
+}
+
+TEST(AssetTypes, ByExtensionAndFolder) {
+  EXPECT_EQ(assetTypeOfPath("assets/graphics/x.PNG"), AssetType::Image);
+  EXPECT_EQ(assetTypeOfPath("assets/sfx/sound-7.ogg"), AssetType::Sound);
+  EXPECT_EQ(assetTypeOfPath("assets/music/sound-7.ogg"), AssetType::Music);
+  EXPECT_EQ(assetTypeOfPath("assets/data/scene-3.vrk"), AssetType::Binary);
+  EXPECT_EQ(assetTypeOfPath("assets/data/t.txt"), AssetType::Text);
+  EXPECT_EQ(assetTypeOfPath("assets/fonts/f.fnt"), AssetType::Text);
+  EXPECT_EQ(assetTypeOfPath("assets.d/noext"), AssetType::Binary);
+}
+
+TEST_F(AssetsTest, ImagesDecodeToBitmapsOfStraightArgb) {
+  // Two pixels: opaque red, half-transparent blue (not premultiplied).
+  writeFile(game / "assets/data/two.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
+  writeFile(game / "assets/data/bad.png", std::string("\x89PNG\r\n\x1a\nbroken"));
+  auto img = Assets::getBitmapData("assets/data/two.png");
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->width(), 2);
+  EXPECT_EQ(img->height(), 1);
+  EXPECT_EQ(img->getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(img->getPixel32(1, 0), 0x800000FFu);
+  EXPECT_EQ(Assets::getBitmapData("assets/data/two.png"), img);  // cached
+  EXPECT_NE(Assets::getBitmapData("assets/data/two.png", false), img);
+  Messages log;
+  EXPECT_EQ(Assets::getBitmapData("assets/data/bad.png"), nullptr);
+  EXPECT_TRUE(log.contains("Could not decode image \"assets/data/bad.png\""));
+  EXPECT_EQ(Assets::getBitmapData("assets/data/none.png"), nullptr);
+  EXPECT_TRUE(log.contains("There is no image asset with an ID of \"assets/data/none.png\""));
+}
+
+TEST_F(AssetsTest, SoundsPreloadedAndStreamed) {
+  Audio::openNull();
+  auto pcm = testmedia::tone(4410, 1, 44100, 441, 0.5);
+  writeFile(game / "assets/sfx/sound-7.ogg", testmedia::encodeOgg(pcm, 1, 44100));
+  writeFile(game / "assets/sfx/sound-8.wav", testmedia::encodeWav16(pcm, 1, 44100));
+  writeFile(game / "assets/music/sound-9.ogg", testmedia::encodeOgg(pcm, 1, 44100));
+  Assets::registerLibrary("default", AssetLibrary::fromFolder(game));
+  auto ogg = Assets::getSound("assets/sfx/sound-7.ogg", false);
+  ASSERT_NE(ogg, nullptr);
+  EXPECT_FALSE(ogg->buffer()->streaming());
+  EXPECT_DOUBLE_EQ(ogg->length(), 100.0);
+  auto wav = Assets::getSound("assets/sfx/sound-8.wav");
+  ASSERT_NE(wav, nullptr);
+  EXPECT_DOUBLE_EQ(wav->length(), 100.0);
+  auto music = Assets::getMusic("assets/music/sound-9.ogg");
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->buffer()->streaming());
+  EXPECT_DOUBLE_EQ(music->length(), 100.0);
+  Messages log;
+  EXPECT_EQ(Assets::getSound("assets/sfx/sound-1.ogg"), nullptr);
+  EXPECT_TRUE(log.contains("There is no sound asset with an ID of \"assets/sfx/sound-1.ogg\""));
+  EXPECT_EQ(Assets::getMusic("assets/sfx/../../../secret.txt"), nullptr);
+  Audio::close();
+}
+
+TEST(BuiltinTexts, ComeFromTheProgramsSource) {
+  Assets::resetStatics();
+  EXPECT_FALSE(Assets::getBuiltinText("config/game-config.json").has_value());
+  Assets::setBuiltinTextSource([](std::string_view name) -> std::optional<std::string> {
+    if (name == "config/game-config.json") return std::string("{}");
+    return std::nullopt;
+  });
+  EXPECT_EQ(Assets::getBuiltinText("config/game-config.json"), "{}");
+  EXPECT_FALSE(Assets::getBuiltinText("config/preloadPaths.txt").has_value());
+  Assets::resetStatics();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PreloaderTest, LoadsNamedLibrariesAndTheirPreloadedAssets) {
+  Assets::resetStatics();
+  testmedia::TempDir dir;
+  fs::path game = dir.path / "game";
+  writeFile(game / "assets/data/a.txt", std::string("12345"));
+  writeFile(game / "assets/graphics/p.png", pngOf(1, 1, {1, 2, 3, 4}));
+  writeFile(game / "manifest/default.json", std::string(R"({
+    "rootPath": "..", "folders": ["assets"],
+    "preload": ["assets/data/a.txt", "assets/graphics/p.png", "assets/data/gone.txt"]})"));
+  Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+  uint64_t pngBytes = fs::file_size(game / "assets/graphics/p.png");
+  Preloader pre;
+  pre.addLibraryName("default");
+  pre.addLibraryName("missing");
+  std::vector<std::pair<uint64_t, uint64_t>> progress;
+  int completed = 0;
+  pre.onProgress.add([&](uint64_t l, uint64_t t) { progress.emplace_back(l, t); });
+  pre.onComplete.add([&] { ++completed; });
+  Messages log;
+  pre.load();
+  EXPECT_TRUE(pre.complete());
+  EXPECT_EQ(completed, 1);
+  // In the order of the preload map (sorted ids); the missing file counts 0 bytes.
+  std::vector<std::pair<uint64_t, uint64_t>> want = {
+      {5, 5 + pngBytes}, {5, 5 + pngBytes}, {5 + pngBytes, 5 + pngBytes}};
+  EXPECT_EQ(progress, want);
+  EXPECT_TRUE(log.contains("There is no asset library named \"missing\""));
+  EXPECT_TRUE(log.contains("Could not preload asset \"default:assets/data/gone.txt\""));
+  // The image is in the cache now.
+  EXPECT_EQ(Assets::getBitmapData("assets/graphics/p.png"),
+            Assets::getBitmapData("assets/graphics/p.png"));
+  Assets::resetStatics();
+}
+
+}  // namespace

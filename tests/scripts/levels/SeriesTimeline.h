@@ -1,0 +1,37 @@
+// Where a stepped move puts its actor step by step, computed from the delays the
+// levels state, for comparing with what the kit records.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace levelkit {
+
+// The step (counted from the pass that made the calls) in which call i of a series
+// at `rate` runs: calls made outside the task pass run in step max(1, ceil(d / 10)),
+// calls made inside it are counted down in it (step max(0, ceil(d / 10) - 1) of that
+// pass), d = trunc(i / rate * 1000).
+inline std::int32_t seriesStep(std::int32_t i, double rate, bool madeInPass) {
+  const double d = std::trunc(static_cast<double>(i) / rate * 1000.0);
+  const auto k = static_cast<std::int32_t>(std::ceil(d / 10));
+  return madeInPass ? std::max(0, k - 1) : std::max(1, k);
+}
+
+// The position after each of steps 1..n when `count` one-pixel calls (`by` each) at
+// `rate` start at step `start` (0: made by an event before step 1; s > 0: made in the
+// task pass of step s).
+inline std::vector<double> seriesTimeline(std::int32_t count, double rate, std::int32_t n, double from, double by,
+                                          std::int32_t start = 0) {
+  std::vector<double> out;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    std::int32_t done = 0;
+    for (std::int32_t i = 0; i < count; ++i)
+      if (start + seriesStep(i, rate, start > 0) <= k) ++done;
+    out.push_back(from + by * done);
+  }
+  return out;
+}
+
+}  // namespace levelkit

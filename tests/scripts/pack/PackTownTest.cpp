@@ -1,0 +1,121 @@
+// The pack's second demo as it ships: the town and the shop behind its door. The
+// day runs on, the sky follows the hour, the shop opens at eight, the music
+// crossfades through the door, the game timer and the clock carry over, and a save
+// is loaded back in the scene it was made in.
+#include <gtest/gtest.h>
+
+#include "GameKit.h"
+#include "runtime/Convert.h"
+#include "scripts/pack/Behaviors_32.h"
+
+namespace {
+
+using gamekit::Actor;
+using gamekit::Game;
+using Cycle = scripts::Design_677_677_DayandNightCycle;
+using Timers = scripts::Design_666_666_TimeCount;
+using Door = scripts::Design_674_674_ChangeScenes;
+
+constexpr int TOWN = 901, SHOP = 902;
+constexpr int WALKER = 9016, SHOP_DOOR = 9012, SUN = 9014;
+constexpr int CLICK = 727, ENTRANCE = 736, TITLE = 1075, GAMEPLAY = 1077;
+
+// The walker runs right until it stands in the shop's door.
+void walkToTheDoor(Game& game) {
+  Actor& walker = game.first(WALKER);
+  game.press("P1right");
+  for (int i = 0; i < 1500 && walker.getX() < 386; ++i) game.step();
+  game.release("P1right");
+  game.step(40);
+}
+
+void pressEnter(Game& game) {
+  game.press("Action2");
+  game.step();
+  game.release("Action2");
+  game.step();
+}
+
+TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
+  auto game = Game::shipped(TOWN);
+  game->step(2);
+  auto& clock = game->sceneScript<Cycle>();
+  EXPECT_EQ(clock._CurrentHour, 6);
+  EXPECT_EQ(clock._CurrentDay, "Monday");
+  walkToTheDoor(*game);
+  auto& door = game->script<Door>(game->first(SHOP_DOOR));
+  ASSERT_TRUE(door._OnDoor);
+  // Before eight the door stays shut with a click.
+  pressEnter(*game);
+  EXPECT_EQ(door._State, "Closed");
+  EXPECT_EQ(game->sounds().back().sound, CLICK);
+  // The sun has come up over the town and the title track plays on channel 31.
+  EXPECT_EQ(game->soundsOn(31), std::vector<int>{TITLE});
+  EXPECT_EQ(game->first(SUN).getY(), 56);
+  // At eight it opens; a second press goes in.
+  clock._customBlock_MoveInGameTimeTo(true, 8, 0);
+  game->step(2);
+  pressEnter(*game);
+  EXPECT_EQ(door._State, "Open");
+  EXPECT_EQ(game->sounds().back().sound, ENTRANCE);
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Door")), "{0 => Open}");
+  const double timer = scripts::Script::asNumber(game->sceneScript<Timers>()._TimersMap->get("GameTime"));
+  pressEnter(*game);
+  game->step(100);
+  ASSERT_EQ(game->sceneID(), SHOP);
+  // The clock and the game timer went on; the gameplay track came in on the other channel.
+  EXPECT_GE(game->sceneScript<Cycle>()._CurrentHour, 8);
+  EXPECT_GT(scripts::Script::asNumber(game->sceneScript<Timers>()._TimersMap->get("GameTime")), timer);
+  game->step(100);
+  EXPECT_EQ(game->soundsOn(30), std::vector<int>{GAMEPLAY});
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+}
+
+TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
+  auto game = Game::shipped(TOWN);
+  game->step(2);
+  game->sceneScript<Cycle>()._customBlock_MoveInGameTimeTo(true, 9, 0);
+  walkToTheDoor(*game);
+  pressEnter(*game);
+  pressEnter(*game);
+  game->step(100);
+  ASSERT_EQ(game->sceneID(), SHOP);
+  // Walk into the shop, then save.
+  Actor& walker = game->first(WALKER);
+  game->press("P1right");
+  game->step(40);
+  game->release("P1right");
+  game->step(30);
+  const double savedX = walker.getX();
+  const double savedHour = game->sceneScript<Cycle>()._CurrentHour;
+  game->press("2");
+  game->step();
+  game->release("2");
+  ASSERT_TRUE(game->saved());
+  // Back to the town through the street door, then load.
+  game->press("P1left");
+  game->step(80);
+  game->release("P1left");
+  game->step(20);
+  pressEnter(*game);
+  game->step(100);
+  ASSERT_EQ(game->sceneID(), TOWN);
+  game->press("3");
+  game->step();
+  game->release("3");
+  game->step(20);
+  ASSERT_EQ(game->sceneID(), SHOP);
+  EXPECT_NEAR(game->first(WALKER).getX(), savedX, 1);
+  EXPECT_NEAR(game->sceneScript<Cycle>()._CurrentHour, savedHour, 1);
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+}
+
+TEST(PackTown, BothScenesRunAMinuteWithoutErrors) {
+  for (int scene : {TOWN, SHOP}) {
+    auto game = Game::shipped(scene);
+    game->step(6000);
+    EXPECT_TRUE(game->unexpectedErrors().empty()) << scene << ": " << game->unexpectedErrors().front();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The layering of the code, checked on every include: a layer includes only from
+// the layers it builds on, and only the platform layer includes the display and
+// GL kits (SDL, GL, epoxy). The tests of a layer keep to its rule of our layers; the
+// tools, the program's own tests and the shared test support sit on top of
+// everything. A test may reach the kits directly, to act as the window system does
+// (a key pressed on the keyboard). The benchmarks are not checked: they time the
+// layers directly, GL included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each layer may include of ours, bottom to top.
+const std::map<std::string, std::set<std::string>>& allowed() {
+  static const std::map<std::string, std::set<std::string>> rules = [] {
+    std::map<std::string, std::set<std::string>> r;
+    r["runtime"] = {"runtime"};
+    r["platform"] = {"runtime", "platform"};
+    r["vrk"] = {"runtime", "vrk"};
+    r["box2D"] = {"runtime", "box2D"};
+    r["zorbyne"] = {"runtime", "platform", "vrk", "box2D", "zorbyne"};
+    r["scripts"] = r["zorbyne"];
+    r["scripts"].insert("scripts");
+    r["app"] = r["scripts"];
+    r["app"].insert("app");
+    return r;
+  }();
+  return rules;
+}
+
+// The layer whose rule a file keeps, from its path below the repository root; ""
+// for files that are not checked.
+std::string layerOf(const std::string& path) {
+  std::vector<std::string> parts;
+  for (const auto& p : fs::path(path)) parts.push_back(p.string());
+  if (parts.size() < 2) return "";
+  const std::string& top = parts[0];
+  const std::string& next = parts[1];
+  if (top == "src") return allowed().count(next) ? next : "";
+  if (top == "tools") return "app";
+  if (top == "tests") {
+    if (next == "fixtures") return "";
+    return allowed().count(next) ? next : "app";
+  }
+  return "";
+}
+
+bool isDisplayKit(const std::string& header) {
+  static const std::regex kit(R"(^(SDL[^/]*\.h|(SDL2|GL|GLES[0-9]*|EGL|KHR|epoxy)/.*)$)");
+  return std::regex_match(header, kit);
+}
+
+// The includes of a file that break its layer's rule, one text each.
+std::vector<std::string> faultsOf(const std::string& path, const std::string& text) {
+  std::vector<std::string> faults;
+  const std::string layer = layerOf(path);
+  if (layer.empty()) return faults;
+  const bool kitAllowed = path.rfind("src/platform/", 0) == 0 || path.rfind("tests/", 0) == 0;
+  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
+  std::istringstream in(text);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::smatch m;
+    if (!std::regex_search(line, m, include)) continue;
+    const std::string header = m[1];
+    const std::string where = path + ":" + std::to_string(n) + ": " + header;
+    if (isDisplayKit(header)) {
+      if (!kitAllowed) faults.push_back(where + " (only the platform layer includes the display and GL kits)");
+      continue;
+    }
+    const std::string first = header.substr(0, header.find('/'));
+    if (first == header || !allowed().count(first)) continue;
+    if (!allowed().at(layer).count(first)) faults.push_back(where + " (" + layer + " does not build on " + first + ")");
+  }
+  return faults;
+}
+
+TEST(IncludeLayers, TheRuleItself) {
+  struct Case {
+    const char* path;
+    const char* text;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"src/box2D/dynamics/B2World.cpp", "#include \"platform/display/Graphics.h\"\n", true},
+      {"src/box2D/dynamics/B2World.cpp", "#include \"runtime/Trace.h\"\n", false},
+      {"src/vrk/io/VrkReader.cpp", "  #  include \"box2D/common/B2Settings.h\"\n", true},
+      {"src/zorbyne/Engine.cpp", "#include \"scripts/support/Support.h\"\n", true},
+      {"src/zorbyne/Engine.cpp", "#include <epoxy/gl.h>\n", true},
+      {"src/zorbyne/Engine.cpp", "#include <SDL.h>\n", true},
+      {"src/zorbyne/Engine.cpp", "#include <SDL_events.h>\n", true},
+      {"src/zorbyne/Engine.cpp", "#include \"box2D/dynamics/B2World.h\"\n#include <vector>\n", false},
+      {"src/scripts/levels/Levels.cpp", "#include \"zorbyne/Engine.h\"\n", false},
+      {"src/scripts/levels/Levels.cpp", "#include \"app/ApplicationMain.h\"\n", true},
+      {"src/app/main.cpp", "#include \"scripts/Registration.h\"\n", false},
+      {"src/platform/gl/Renderer.cpp", "#include <epoxy/gl.h>\n#include <SDL2/SDL.h>\n", false},
+      {"src/platform/gl/Renderer.cpp", "#include \"zorbyne/Engine.h\"\n", true},
+      {"tests/platform/app/WindowTest.cpp", "#include <SDL.h>\n", false},
+      {"tests/scripts/heroes/ShippedHeroTest.cpp", "#include <SDL.h>\n", false},
+      {"tests/scripts/heroes/ShippedHeroTest.cpp", "#include \"app/ApplicationMain.h\"\n", true},
+      {"tests/zorbyne/engine/StartupTest.cpp", "#include \"app/ApplicationMain.h\"\n", true},
+      {"tests/content/SmokeTest.cpp", "#include \"app/ApplicationMain.h\"\n", false},
+      {"tools/vrkc/vrkc.cpp", "#include <GL/gl.h>\n", true},
+  };
+  for (const Case& k : cases) EXPECT_EQ(!faultsOf(k.path, k.text).empty(), k.fault) << k.path << ": " << k.text;
+}
+
+TEST(IncludeLayers, EveryFileKeepsItsLayersRule) {
+  const fs::path root = SKV_SOURCE_DIR;
+  std::vector<std::string> faults;
+  std::size_t files = 0;
+  for (const char* top : {"src", "tests", "tools"}) {
+    for (const auto& e : fs::recursive_directory_iterator(root / top)) {
+      if (!e.is_regular_file()) continue;
+      const std::string ext = e.path().extension().string();
+      if (ext != ".h" && ext != ".cpp" && ext != ".hpp") continue;
+      const std::string rel = fs::relative(e.path(), root).generic_string();
+      std::ifstream in(e.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      for (auto& f : faultsOf(rel, text.str())) faults.push_back(std::move(f));
+      ++files;
+    }
+  }
+  EXPECT_GT(files, 500u);
+  std::sort(faults.begin(), faults.end());
+  std::string all;
+  for (const auto& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+}  // namespace
