@@ -116,8 +116,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 
   void expectNoErrors() {
     for (const Line& l : lines)
-      if (l.level == runtime::LogLevel::Error)
-        ADD_FAILURE() << "logged at error level: " << l.text;
+      if (l.level == runtime::LogLevel::Error) ADD_FAILURE() << "logged at error level: " << l.text;
   }
 };
 

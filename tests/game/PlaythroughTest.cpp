@@ -1,9 +1,8 @@
 // The game as a player starts it: the program's own start-up (the code `main` runs),
 // a fresh data folder, key events from the window system. The first start leads to
 // the first level; the hero walks into the trap and dies, the prompt comes, a key
-// starts the level again; Esc pauses it and the pause menu goes on; recorded runs take the hero through the five levels of the
-// first world to the hub, and the progress is saved. A second start in the same data
-// folder goes to the hub.
+// starts the level again; Esc pauses it and the pause menu goes on; recorded runs take the hero through the five levels
+// of the first world to the hub, and the progress is saved. A second start in the same data folder goes to the hub.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@
 #include "zorbyne/utils/Log.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
-#include "zorbyne/EngineScenes.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"
 
@@ -33,14 +32,7 @@ using zorbyne::models::Actor;
 
 constexpr std::int32_t HERO = 590, PROMPT = 781, PAUSE_MENU = 1071;
 
-void key(SDL_Keycode code, SDL_Scancode scan, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.sym = code;
-  e.key.keysym.scancode = scan;
-  SDL_PushEvent(&e);
-}
+void key(SDL_Keycode code, SDL_Scancode scan, bool down) { testsupport::pushKey(code, scan, down); }
 void right(bool down) { key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, down); }
 void jump(bool down) { key(SDLK_UP, SDL_SCANCODE_UP, down); }
 
@@ -277,15 +269,16 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   // A second start in the same data folder lands in the hub, with the progress.
   scenes.clear();
   std::string spikes;
-  EXPECT_EQ(play(600, [&](std::int32_t frame) {
-              const std::int32_t scene = Script::getCurrentScene();
-              if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
-              if (scene == 49 && !Script::isTransitioning() && frame > 60) {
-                spikes = attribute("World_Spikes");
-                return true;
-              }
-              return false;
-            }),
+  EXPECT_EQ(play(600,
+                 [&](std::int32_t frame) {
+                   const std::int32_t scene = Script::getCurrentScene();
+                   if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+                   if (scene == 49 && !Script::isTransitioning() && frame > 60) {
+                     spikes = attribute("World_Spikes");
+                     return true;
+                   }
+                   return false;
+                 }),
             0);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 49}));
   EXPECT_EQ(spikes, "true");
@@ -303,22 +296,25 @@ TEST_F(Playthrough, TheFirstLevelInARealWindow) {
   Driver driver;
   std::int32_t started = -1;
   std::vector<std::int32_t> scenes;
-  const int code = play(600, [&](std::int32_t frame) {
-    const std::int32_t scene = Script::getCurrentScene();
-    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
-    Actor* h = hero();
-    if (std::getenv("SKV_PLAY_VERBOSE") && frame % 10 == 0)
-      std::printf("frame %d scene %d hero %s %g %g\n", frame, scene, h ? "yes" : "no", h ? h->getX(false) : 0.0,
-                  h ? h->getY(false) : 0.0);
-    if (scene == 14 && h && !Script::isTransitioning() && started < 0) started = frame;
-    if (started >= 0 && frame == started + 30) driver.start(kRuns.at(14));
-    if (h && scene == 14) driver.step(*h);
-    if (scene == 15) {
-      driver.stop();
-      return true;
-    }
-    return false;
-  }, true);
+  const int code = play(
+      600,
+      [&](std::int32_t frame) {
+        const std::int32_t scene = Script::getCurrentScene();
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+        Actor* h = hero();
+        if (std::getenv("SKV_PLAY_VERBOSE") && frame % 10 == 0)
+          std::printf("frame %d scene %d hero %s %g %g\n", frame, scene, h ? "yes" : "no", h ? h->getX(false) : 0.0,
+                      h ? h->getY(false) : 0.0);
+        if (scene == 14 && h && !Script::isTransitioning() && started < 0) started = frame;
+        if (started >= 0 && frame == started + 30) driver.start(kRuns.at(14));
+        if (h && scene == 14) driver.step(*h);
+        if (scene == 15) {
+          driver.stop();
+          return true;
+        }
+        return false;
+      },
+      true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{14, 15}));
   for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;

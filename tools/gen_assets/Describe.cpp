@@ -369,10 +369,19 @@ private:
             if (g == actorGroups_.end())
                 throw std::runtime_error("scene " + std::to_string(id) + ": no actor type " + std::to_string(type));
             Json own = instanceSnippets(type, a);
-            actors.push_back(Json{{"angle", 0.0}, {"aid", ++aid}, {"customized", !own.is_null()},
-                                  {"groupID", g->second}, {"id", type}, {"name", ""}, {"scaleX", 1.0},
-                                  {"scaleY", 1.0}, {"x", a.at("x")}, {"y", a.at("y")}, {"z", a.value("layer", 0)},
-                                  {"orderInLayer", order++}, {"snippets", own}});
+            actors.push_back(Json{{"angle", 0.0},
+                                  {"aid", ++aid},
+                                  {"customized", !own.is_null()},
+                                  {"groupID", g->second},
+                                  {"id", type},
+                                  {"name", ""},
+                                  {"scaleX", 1.0},
+                                  {"scaleY", 1.0},
+                                  {"x", a.at("x")},
+                                  {"y", a.at("y")},
+                                  {"z", a.value("layer", 0)},
+                                  {"orderInLayer", order++},
+                                  {"snippets", own}});
         }
 
         Json snippets = Json::array();
