@@ -5,6 +5,7 @@
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/Font.h"
+#include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts::flow {
@@ -161,6 +162,11 @@ void tapControl(const std::string& control) {
 
 void switchWithFades(std::int32_t sceneID, double seconds, std::int32_t color) {
   Script::switchScene(sceneID, Script::createFadeOut(seconds, color), Script::createFadeIn(seconds, color));
+}
+
+bool sceneInGame(std::int32_t sceneID) {
+  auto* model = zorbyne::models::GameModel::get();
+  return model && model->scenes.count(sceneID) > 0;
 }
 
 void moveCamera(double x, double y) { runtime::notNull(Engine::engine).moveCamera(x, y); }

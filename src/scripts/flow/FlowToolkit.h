@@ -75,6 +75,8 @@ void tapControl(const std::string& control);
 // switchScene to the scene of that id, leaving and entering with fades of the
 // given seconds in the colour.
 void switchWithFades(std::int32_t sceneID, double seconds, std::int32_t color);
+// Whether the game's data has a scene of that id.
+bool sceneInGame(std::int32_t sceneID);
 // Engine.moveCamera: centres the view on (x, y).
 void moveCamera(double x, double y);
 // Engine.setFullScreen.
