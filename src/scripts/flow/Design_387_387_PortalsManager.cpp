@@ -23,8 +23,13 @@ constexpr std::int32_t LABEL_FONT = 1113;
 
 }  // namespace
 
-// "World_" + the key, as the script API's asBoolean reads it.
-bool Design_387_387_PortalsManager::unlocked() { return Script::asBoolean(gameAttribute("World_" + _World.str())); }
+// "World_" + the key, as the script API's asBoolean reads it. A world whose first
+// scene the game's data does not have yet stays locked, so its portal leads nowhere.
+bool Design_387_387_PortalsManager::unlocked() {
+  if (!Script::asBoolean(gameAttribute("World_" + _World.str()))) return false;
+  const PortalWorld* row = portalWorldFor(_World.str());
+  return !row || row->entryScene == 0 || sceneInGame(row->entryScene);
+}
 
 void Design_387_387_PortalsManager::init() {
   Actor& portal = self();

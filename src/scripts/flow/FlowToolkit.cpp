@@ -3,6 +3,9 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/models/Font.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/utils/Log.h"
 
 namespace scripts::flow {
 
@@ -77,6 +80,11 @@ void tapControl(const std::string& control) {
 }
 
 // ---- scenes, camera, screen ----
+
+bool sceneInGame(std::int32_t sceneID) {
+  auto* model = zorbyne::models::GameModel::get();
+  return model && model->scenes.count(sceneID) > 0;
+}
 
 void moveCamera(double x, double y) { runtime::notNull(Engine::engine).moveCamera(x, y); }
 

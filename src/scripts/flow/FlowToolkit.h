@@ -51,6 +51,8 @@ void releaseMovementControls();
 void tapControl(const std::string& control);
 
 // ---- scenes, camera, screen ----
+// Whether the game's data has a scene of that id.
+bool sceneInGame(std::int32_t sceneID);
 // Engine.moveCamera: centres the view on (x, y).
 void moveCamera(double x, double y);
 // Engine.setFullScreen.
