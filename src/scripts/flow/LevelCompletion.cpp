@@ -40,21 +40,19 @@ void Design_236_236_SceneManager::nextScene() {
   }
 }
 
-void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) {
-  switchWithFades(sceneID, 0.25, _ColorTransition);
-}
+void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) { fadeToScene(sceneID, 0.25, _ColorTransition); }
 
 void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::string& sceneName) {
   const std::int32_t part = gamePartOf(sceneName);
   setGameAttribute("Recent_World", "null");
   if (sceneName == "Pits_5") setGameAttribute("Costume_B_Visible", true);
   if (sceneName == "Spikes_5") setGameAttribute("Costume_C_Visible", true);
-  if (!flag(world.flag)) {
+  if (!isTrue(world.flag)) {
     setGameAttribute(world.flag, true);
     if (part == 1) setGameAttribute("New_Costume_Badge", true);
   }
-  if (!flag(conqueredFlagOf(part))) setGameAttribute("Portal_Highlight", world.highlight);
-  if (part != 3 && flag("Speedrunning")) {
+  if (!isTrue(conqueredFlagOf(part))) setGameAttribute("Portal_Highlight", world.highlight);
+  if (part != 3 && isTrue("Speedrunning")) {
     switchInChain(world.speedrunScene);
     return;
   }
@@ -72,14 +70,14 @@ void Design_236_236_SceneManager::chainRow(const ChainRow& row) {
         if (door.getAnimation() == "Level_Complete") {
           _customEvent_switch_music();
           switchInChain(174);
-        } else if (!attribute("Keys_Acquired").isNull() && number("Keys_Acquired") == 5) {
+        } else if (!gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5) {
           switchInChain(166);
         }
       }
       break;
     case ChainStep::BossMini:
       setGameAttribute("Recent_World", "null");
-      if (!flag("Game_Part_3_Conquered")) setGameAttribute("Portal_Highlight", "null");
+      if (!isTrue("Game_Part_3_Conquered")) setGameAttribute("Portal_Highlight", "null");
       switchInChain(row.target);
       _customEvent_switch_music();
       break;
@@ -96,27 +94,27 @@ void Design_236_236_SceneManager::chainRow(const ChainRow& row) {
 void Design_236_236_SceneManager::endingOfPart1() {
   setGameAttribute("Recent_World", "null");
   setGameAttribute("Portal_Highlight", "null");
-  if (!flag("Game_Conquered")) {
+  if (!isTrue("Game_Conquered")) {
     setGameAttribute("Game_Conquered", true);
     setGameAttribute("New_Costume_Badge", true);
     setGameAttribute("World_Balls", true);
   }
-  if (!flag("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
+  if (!isTrue("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
   grantAchievement("First_Ending");
-  if (flag("Speedrunning")) speedrunRecord(1);
+  if (isTrue("Speedrunning")) speedrunRecord(1);
   switchInChain(101);
 }
 
 void Design_236_236_SceneManager::endingOfPart2() {
   setGameAttribute("Recent_World", "null");
   setGameAttribute("Portal_Highlight", "null");
-  if (!flag("Game_Part_2_Conquered")) {
+  if (!isTrue("Game_Part_2_Conquered")) {
     setGameAttribute("Game_Part_2_Conquered", true);
     setGameAttribute("World_Revolve", true);
   }
   grantAchievement("Second_Ending");
-  if (!flag("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
-  if (flag("Speedrunning")) speedrunRecord(2);
+  if (!isTrue("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
+  if (isTrue("Speedrunning")) speedrunRecord(2);
   switchInChain(199);
 }
 
@@ -127,8 +125,8 @@ void Design_236_236_SceneManager::speedrunRecord(std::int32_t part) {
   const double faster = part == 1 ? 1020 : 1320;
   const double fastest = part == 1 ? 900 : 1200;
   setGameAttribute(time, _SpeedrunTimer);
-  const double t = number(time);
-  const double b = number(best);
+  const double t = numberOf(time);
+  const double b = numberOf(best);
   if (b == 0) {
     setGameAttribute(best, t);
   } else if (b > t) {
@@ -136,8 +134,8 @@ void Design_236_236_SceneManager::speedrunRecord(std::int32_t part) {
     saveProgress();
   }
   grantAchievement("Speedrun_Part_" + n);
-  if (number(time) <= faster) grantAchievement("Speedier_Part_" + n);
-  if (number(time) <= fastest) grantAchievement("Speediest_Part_" + n);
+  if (numberOf(time) <= faster) grantAchievement("Speedier_Part_" + n);
+  if (numberOf(time) <= fastest) grantAchievement("Speediest_Part_" + n);
 }
 
 }  // namespace scripts

@@ -5,6 +5,7 @@
 #include "FlowScenes.h"
 #include "scripts/flow/Design_387_387_PortalsManager.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/support/Languages.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ TEST(PortalNames, EveryWorldHasANameInEveryLanguage) {
     if (w.entryScene == 0) continue;
     ++worlds;
     EXPECT_STREQ(scripts::flow::worldName(0, w.key), w.key);
-    for (std::size_t language = 1; language < scripts::flow::NAME_LANGUAGES; ++language) {
+    for (std::size_t language = 1; language < scripts::LANGUAGES.size(); ++language) {
       const char* name = scripts::flow::worldName(language, w.key);
       ASSERT_TRUE(name) << w.key;
       EXPECT_GT(std::string(name).size(), 0u);
