@@ -82,6 +82,7 @@ class Design_236_236_SceneManager : public LevelSceneManager {
   void endingOfPart2();
   void speedrunRecord(std::int32_t part);
   void switchInChain(std::int32_t sceneID);
+  void nextLevelInChain(std::int32_t sceneID);
 };
 
 }  // namespace scripts

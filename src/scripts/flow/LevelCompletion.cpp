@@ -1,7 +1,10 @@
 // Level completion: the completion sequence, the chain of scenes with the world
 // progress it writes, the two endings with their speedrun bests, and achievements.
+#include <string>
+
 #include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "zorbyne/utils/Log.h"
 
 namespace scripts {
 
@@ -33,7 +36,7 @@ void Design_236_236_SceneManager::nextScene() {
   const std::string sceneName = Script::getCurrentSceneName();
   const ChainEntry entry = chainEntryFor(sceneName);
   switch (entry.kind) {
-    case ChainEntry::Level: switchInChain(entry.next); break;
+    case ChainEntry::Level: nextLevelInChain(entry.next); break;
     case ChainEntry::WorldEnd: worldEnd(*entry.world, sceneName); break;
     case ChainEntry::Row: chainRow(*entry.row); break;
     case ChainEntry::None: break;
@@ -41,6 +44,19 @@ void Design_236_236_SceneManager::nextScene() {
 }
 
 void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) { fadeToScene(sceneID, 0.25, _ColorTransition); }
+
+// The chain can lead on to a level this build does not ship; the player goes back to
+// the hub then, not to a scene that is not there (the engine would stop the game).
+void Design_236_236_SceneManager::nextLevelInChain(std::int32_t sceneID) {
+  if (!sceneInGame(sceneID)) {
+    std::int32_t hub = hubOfPart(gamePartOf(Script::getCurrentSceneName()));
+    if (!sceneInGame(hub)) hub = hubOfPart(1);
+    zorbyne::utils::Log::warn("Scene " + std::to_string(sceneID) + " is not in the game; back to scene " +
+                              std::to_string(hub));
+    sceneID = hub;
+  }
+  switchInChain(sceneID);
+}
 
 void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::string& sceneName) {
   const std::int32_t part = gamePartOf(sceneName);
