@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "ContentFiles.h"
+#include "app/ApplicationMain.h"
+#include "runtime/Registry.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::RecordFile;
@@ -16,13 +18,14 @@ struct Header {
     int id;
     const char* name;
 };
-// The start-up scene, the hub and the worlds of the levels 14 to 36.
-const Header kScenes[] = {{61, "Start"},         {49, "Z_Title"},     {14, "Pits_1"},      {15, "Pits_2"},
-                          {16, "Pits_3"},        {27, "Pits_4"},      {23, "Pits_5"},      {19, "Spikes_1"},
-                          {31, "Spikes_2"},      {20, "Spikes_3"},    {25, "Spikes_4"},    {28, "Spikes_5"},
-                          {26, "Push_1"},        {29, "Push_2"},      {34, "Push_3"},      {22, "Coins_1"},
-                          {24, "Coins_2"},       {30, "Coins_3"},     {35, "Coins_4"},     {21, "Controls_1"},
-                          {32, "Platforms_1"},   {33, "Platforms_2"}, {36, "Warps_1"}};
+// The start-up scene, the hub, the worlds of the levels 14 to 36 and the menu scenes.
+const Header kScenes[] = {
+    {61, "Start"},       {49, "Z_Title"},        {14, "Pits_1"},    {15, "Pits_2"},     {16, "Pits_3"},
+    {27, "Pits_4"},      {23, "Pits_5"},         {19, "Spikes_1"},  {31, "Spikes_2"},   {20, "Spikes_3"},
+    {25, "Spikes_4"},    {28, "Spikes_5"},       {26, "Push_1"},    {29, "Push_2"},     {34, "Push_3"},
+    {22, "Coins_1"},     {24, "Coins_2"},        {30, "Coins_3"},   {35, "Coins_4"},    {21, "Controls_1"},
+    {32, "Platforms_1"}, {33, "Platforms_2"},    {36, "Warps_1"},   {102, "Z_Options"}, {248, "Z_Language"},
+    {103, "Z_Intro"},    {125, "Z_Title_Small"}, {205, "Z_Extras"}, {101, "Z_Ending"},  {114, "Z_Versus_Winner"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
 const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
 
@@ -289,6 +292,20 @@ TEST(ContentResources, FontsSoundsTilesetAndBackground) {
     EXPECT_EQ(bg->getYVelocity(), 0.0);
 }
 
+// Every behaviour the content defines names a class the program has: the engine would
+// otherwise skip it with "Could not init Behavior" and the game would run without it.
+TEST(ContentBehaviors, EveryClassTheContentNamesExists) {
+    ApplicationMain::registerClasses();
+    RecordFile f("assets/data/behaviors.vrk");
+    auto* defs = f.as<VrkList>();
+    ASSERT_NE(defs, nullptr);
+    for (int i = 0, n = defs->length(); i < n; ++i) {
+        auto* d = defs->next<VrkSnippetDef>();
+        const std::string cls = d->getPackageName() + "." + d->getClassname();
+        EXPECT_NE(runtime::Registry::global().find(cls), nullptr) << cls << " (behaviour " << d->getId() << ")";
+    }
+}
+
 TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
     Resources res;
     RecordFile f("assets/data/behaviors.vrk");
@@ -315,7 +332,6 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
         ASSERT_TRUE(byId.count(e)) << "scene " << h.id;
         EXPECT_EQ(byId[e].first, "SceneEvents_" + std::to_string(h.id));
 
-        // Levels run under the one-player scene manager; the start-up scene and the hub do not.
         std::set<int> attached;
         auto& sl = scene->getSnippets();
         for (int i = 0, n = sl.length(); i < n; ++i) {
@@ -324,8 +340,11 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
             EXPECT_TRUE(byId.count(s->getId())) << "scene " << h.id << " behaviour " << s->getId();
             attached.insert(s->getId());
         }
-        bool level = h.id != 61 && h.id != 49;
-        EXPECT_EQ(attached, level ? std::set<int>{236} : std::set<int>{}) << "scene " << h.id;
+        // Levels run under the one-player manager, the versus winner scene under the
+        // two-player one; the start-up, the hub and the menu scenes under none.
+        const bool level = h.id < 100 && h.id != 61 && h.id != 49;
+        const std::set<int> managers = level ? std::set<int>{236} : h.id == 114 ? std::set<int>{471} : std::set<int>{};
+        EXPECT_EQ(attached, managers) << "scene " << h.id;
     }
     EXPECT_EQ(byId[236], (std::pair<std::string, std::string>{"Design_236_236_SceneManager", "Scene_Manager"}));
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -51,9 +52,8 @@ struct Line {
   std::string text;
 };
 
-// Until every game script is written the engine reports each behaviour whose class it
-// cannot find. That one message, for classes of the game's scripts package, is
-// expected; every other error fails the run.
+// The game kit's scene tests let through the engine's report of a game script class
+// it does not have; the shipped content must name none, so this test does not.
 using gamekit::isMissingGameScript;
 
 TEST(ContentSmokeFilter, ToleratesOnlyMissingGameScripts) {
@@ -116,8 +116,7 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 
   void expectNoErrors() {
     for (const Line& l : lines)
-      if (l.level == runtime::LogLevel::Error && !isMissingGameScript(l.text))
-        ADD_FAILURE() << "logged at error level: " << l.text;
+      if (l.level == runtime::LogLevel::Error) ADD_FAILURE() << "logged at error level: " << l.text;
   }
 };
 
@@ -195,7 +194,18 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::Values(61, 49, 14, 15, 16, 27, 23),
+// Every scene of the content.
+std::vector<int> contentScenes() {
+  std::vector<int> ids;
+  for (const auto& f : fs::directory_iterator(fs::path(SKV_SOURCE_DIR) / "content/scenes")) {
+    const std::string name = f.path().stem().string();
+    if (f.path().extension() == ".json" && name.rfind("scene-", 0) == 0) ids.push_back(std::stoi(name.substr(6)));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::ValuesIn(contentScenes()),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
 class ContentGolden : public ContentSmoke {};

@@ -3,6 +3,8 @@
 // the engine and the statics the run filled.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,6 +28,16 @@ inline std::filesystem::path beginApplicationRun(const std::filesystem::path& ga
   auto old = std::filesystem::current_path();
   std::filesystem::current_path(gameFolder);
   return old;
+}
+
+// A key event from the window system, as the running program receives it.
+inline void pushKey(SDL_Keycode code, SDL_Scancode scan, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = code;
+  e.key.keysym.scancode = scan;
+  SDL_PushEvent(&e);
 }
 
 inline void endApplicationRun() {

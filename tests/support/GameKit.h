@@ -94,6 +94,8 @@ class ActorTypeSpec {
   ActorTypeSpec& group(std::int32_t id);
   ActorTypeSpec& ignoreGravity(bool on = true);
   ActorTypeSpec& fixedRotation(bool on = true);
+  // The body's mass (1 unless given).
+  ActorTypeSpec& mass(double m);
   // The friction of the body's shape (0.5 unless given).
   ActorTypeSpec& friction(double f);
   // Actors of a type that is not pausable go on while the engine is paused.

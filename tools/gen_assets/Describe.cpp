@@ -129,6 +129,31 @@ private:
         return Json{{"enabled", s.value("enabled", true)}, {"id", id}, {"properties", props}};
     }
 
+    // A placed actor's own behaviour values ("values": {"<behaviour id>": {display name:
+    // value}}) over its type's. The engine then takes the placed actor's list alone, so
+    // it repeats the type's script and every behaviour of the type. Null: the type's.
+    Json instanceSnippets(int type, const Json& placed) {
+        if (!placed.contains("values")) return nullptr;
+        const Json* def = nullptr;
+        for (const auto& t : actors_.at("actorTypes"))
+            if (t.at("id") == type) def = &t;
+        Json given = placed.at("values");
+        Json list = Json::array();
+        if (def->value("events", false)) list.push_back(snippet(Json{{"id", type}}));
+        for (Json s : def->value("snippets", Json::array())) {
+            const std::string key = std::to_string(s.at("id").get<int>());
+            if (given.contains(key)) {
+                if (!s.contains("values")) s["values"] = Json::object();
+                for (const auto& [k, v] : given.at(key).items()) s["values"][k] = v;
+                given.erase(key);
+            }
+            list.push_back(snippet(s));
+        }
+        if (!given.empty())
+            throw std::runtime_error("actor type " + std::to_string(type) + " has no behaviour " + given.begin().key());
+        return list;
+    }
+
     // ---- resources ----
 
 
@@ -343,10 +368,20 @@ private:
             auto g = actorGroups_.find(type);
             if (g == actorGroups_.end())
                 throw std::runtime_error("scene " + std::to_string(id) + ": no actor type " + std::to_string(type));
-            actors.push_back(Json{{"angle", 0.0}, {"aid", ++aid}, {"customized", false}, {"groupID", g->second},
-                                  {"id", type}, {"name", ""}, {"scaleX", 1.0}, {"scaleY", 1.0}, {"x", a.at("x")},
-                                  {"y", a.at("y")}, {"z", a.value("layer", 0)}, {"orderInLayer", order++},
-                                  {"snippets", nullptr}});
+            Json own = instanceSnippets(type, a);
+            actors.push_back(Json{{"angle", 0.0},
+                                  {"aid", ++aid},
+                                  {"customized", !own.is_null()},
+                                  {"groupID", g->second},
+                                  {"id", type},
+                                  {"name", ""},
+                                  {"scaleX", 1.0},
+                                  {"scaleY", 1.0},
+                                  {"x", a.at("x")},
+                                  {"y", a.at("y")},
+                                  {"z", a.value("layer", 0)},
+                                  {"orderInLayer", order++},
+                                  {"snippets", own}});
         }
 
         Json snippets = Json::array();

@@ -12,30 +12,13 @@
 #include <string>
 
 #include "scripts/flow/FlowTables.h"
-#include "scripts/support/Support.h"
+#include "scripts/flow/LevelSceneManager.h"
 
 namespace scripts {
 
-class Design_236_236_SceneManager : public SceneBase {
-  GAME_SCENE_SCRIPT(Design_236_236_SceneManager)
-  SKV_SCRIPT_ATTRIBUTE(bool, _LevelComplete, "Level_Complete", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _GameOver, "Game_Over", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _GameStarted, "Game_Started", false);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _BtnLeft, "Btn_Left", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _BtnRight, "Btn_Right", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _BtnJump, "Btn_Jump", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _SpeedrunTimerText, "Speedrun_Timer_Text", "");
-  SKV_SCRIPT_ATTRIBUTE(double, _SpeedrunTimer, "Speedrun_Timer", 0);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _TimerImage, "Timer_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _TimerImageInstance, "Timer_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _TimerX, "Timer_X", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _TimerY, "Timer_Y", 0);
-  SKV_SCRIPT_ATTRIBUTE(std::int32_t, _ColorTransition, "Color_Transition", 0);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _ActorTypesToReset, "Actor_Types_To_Reset", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _SkipDoorX, "Skip_Door_X", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _SkipDoorY, "Skip_Door_Y", 0);
-  SKV_SCRIPT_ATTRIBUTE(bool, _TransitioningScenes, "Transitioning_Scenes", false);
+class Design_236_236_SceneManager : public LevelSceneManager {
+  GAME_SCENE_SCRIPT_OF(Design_236_236_SceneManager, LevelSceneManager,
+                       {602, 604, 615, 617, 665, 667, 673, 675, 881, 883})
   SKV_SCRIPT_ATTRIBUTE(Text, _temp, "temp", "");
   SKV_SCRIPT_ATTRIBUTE(double, _tempnumber, "temp_number", 0);
   SKV_SCRIPT_ATTRIBUTE(bool, _RewardedBreak, "Rewarded_Break", false);
@@ -61,36 +44,16 @@ class Design_236_236_SceneManager : public SceneBase {
   SKV_METHOD(_event_ReleaseButtonControls);
   void _event_Refresh(bool pressed, bool released);
   SKV_METHOD(_event_Refresh);
-  void _event_Keyboard(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard);
-  void _event_Keyboard2(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard2);
-  void _event_Keyboard3(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard3);
-  void _event_Keyboard4(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard4);
-  void _event_Keyboard5(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard5);
-  void _event_Keyboard6(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard6);
-  void _event_ShowTrapsTriggers(bool pressed, bool released);
-  SKV_METHOD(_event_ShowTrapsTriggers);
 
   // Custom events.
   void _customEvent_game_over();
   SKV_METHOD(_customEvent_game_over);
   void _customEvent_level_complete();
   SKV_METHOD(_customEvent_level_complete);
-  void _customEvent_color_reset();
-  SKV_METHOD(_customEvent_color_reset);
   void _customEvent_keys_manager();
   SKV_METHOD(_customEvent_keys_manager);
   void _customEvent_switch_music();
   SKV_METHOD(_customEvent_switch_music);
-  void _customEvent_skip_level();
-  SKV_METHOD(_customEvent_skip_level);
-  void _customEvent_show_traps_triggers();
-  SKV_METHOD(_customEvent_show_traps_triggers);
 
  private:
   // Set-up (SceneManager.cpp).
@@ -106,7 +69,6 @@ class Design_236_236_SceneManager : public SceneBase {
   void startTrack();
 
   // In-level controls (SceneManagerControls.cpp).
-  void levelStarted(bool pressed);
   void cancelSpeedrun();
   void countHiddenClick();
   void pressButton(const char* control, const ActorRef& button);
@@ -120,6 +82,7 @@ class Design_236_236_SceneManager : public SceneBase {
   void endingOfPart2();
   void speedrunRecord(std::int32_t part);
   void switchInChain(std::int32_t sceneID);
+  void nextLevelInChain(std::int32_t sceneID);
 };
 
 }  // namespace scripts

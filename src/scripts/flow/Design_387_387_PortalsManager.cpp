@@ -23,9 +23,12 @@ constexpr std::int32_t LABEL_FONT = 1113;
 
 }  // namespace
 
-// "World_" + the key, as the script API's asBoolean reads it.
+// "World_" + the key, as the script API's asBoolean reads it. A world whose first
+// scene the game's data does not have yet stays locked, so its portal leads nowhere.
 bool Design_387_387_PortalsManager::unlocked() {
-  return Script::asBoolean(attribute("World_" + _World.str()));
+  if (!Script::asBoolean(gameAttribute("World_" + _World.str()))) return false;
+  const PortalWorld* row = portalWorldFor(_World.str());
+  return !row || row->entryScene == 0 || sceneInGame(row->entryScene);
 }
 
 void Design_387_387_PortalsManager::init() {
@@ -43,18 +46,18 @@ void Design_387_387_PortalsManager::init() {
     _MarqueeY = 94;
     _ColorTransition = 0x320F70;
     portal.setAnimation("Locked_B");
-    if (flag("Game_Conquered")) setGameAttribute("World_Balls", true);
+    if (isTrue("Game_Conquered")) setGameAttribute("World_Balls", true);
   }
   if (hub == "Z_Title_Part_3") {
     _MarqueeY = 94;
     _ColorTransition = 0x2F1509;
     portal.setAnimation("Locked_C");
-    if (flag("Game_Part_2_Conquered")) setGameAttribute("World_Revolve", true);
+    if (isTrue("Game_Part_2_Conquered")) setGameAttribute("World_Revolve", true);
   }
   after(650, [this] { _Activated = true; });
   create(DECORATION, portal.getX() - 2, portal.getY() + 15, Script::BACK);
   setGameAttribute("World_Pits", true);
-  if (text("Portal_Highlight") == _World.str()) {
+  if (textOf("Portal_Highlight") == _World.str()) {
     for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) {
       cursor.setX(portal.getXCenter());
       cursor.setY(portal.getYCenter());
@@ -149,7 +152,7 @@ void Design_387_387_PortalsManager::_customEvent_click_event() {
   }
   for (Actor& label : liveActorsOfType(LABEL)) label.setX(-32);
   const PortalWorld* row = portalWorldFor(_World.str());
-  if (!row || row->entryScene == 0 || !flag(std::string("World_") + row->key)) return;
+  if (!row || row->entryScene == 0 || !isTrue(std::string("World_") + row->key)) return;
   _customEvent_scene_change();
   const std::string key = row->key, prefix = row->prefix;
   const std::int32_t entry = row->entryScene;
@@ -168,22 +171,23 @@ void Design_387_387_PortalsManager::_customEvent_scene_change() {
 void Design_387_387_PortalsManager::launch(const std::string& key, const std::string& prefix,
                                            std::int32_t entryScene) {
   std::int32_t target = entryScene;
-  if (text("Recent_World") == prefix + key) {
-    target = Script::getIDForScene(text("Recent_Level"));
+  if (textOf("Recent_World") == prefix + key) {
+    target = Script::getIDForScene(textOf("Recent_Level"));
     if (target < 0) {
-      zorbyne::utils::Log::warn("No scene is named " + text("Recent_Level") + "; the world starts from its first level");
+      zorbyne::utils::Log::warn("No scene is named " + textOf("Recent_Level") +
+                                "; the world starts from its first level");
       target = entryScene;
     }
   }
-  switchWithFades(target, 0.25, _ColorTransition);
+  fadeToScene(target, 0.25, _ColorTransition);
 }
 
 // ---- the world's name by language ----
 
 void Design_387_387_PortalsManager::chooseLanguage() {
-  const std::string language = text("Language");
-  for (std::size_t i = 0; i < NAME_LANGUAGES; ++i)
-    if (language == nameLanguages[i]) nameIn(i);
+  const std::string language = textOf("Language");
+  for (std::size_t i = 0; i < LANGUAGES.size(); ++i)
+    if (language == LANGUAGES[i]) nameIn(i);
 }
 
 void Design_387_387_PortalsManager::nameIn(std::size_t language) {

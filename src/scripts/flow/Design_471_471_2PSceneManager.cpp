@@ -64,8 +64,7 @@ void Design_471_471_2PSceneManager::init() {
   Script::setGravity(0, 80);
   setGameAttribute("Recent_Level", sceneName);
   _ColorTransition = TRANSITION_COLOR;
-  if (!flag("Game_Over_Occurred") && !flag("Just_Refreshing"))
-    curtains("open", 0, Script::getSceneHeight() - 233);
+  if (!isTrue("Game_Over_Occurred") && !isTrue("Just_Refreshing")) curtains("open", 0, Script::getSceneHeight() - 233);
   after(500, [] {
     Actor& button = create(1067, Script::getScreenX() + 4, 8, Script::FRONT);
     button.setScreenX(12);
@@ -81,7 +80,7 @@ void Design_471_471_2PSceneManager::init() {
     setGameAttribute("Color_G", 22);
     setGameAttribute("Color_B", 0);
   }
-  registerLevelControls(*this);
+  registerLevelControls();
 }
 
 // Five markers at y 4, each 10 pixels right of the last one's rounded x.
@@ -114,10 +113,10 @@ void Design_471_471_2PSceneManager::_customEvent_level_complete() {
   after(2000, [this] { _customEvent_color_reset(); });
   // 2.01 s is 2009.9999999999998 ms, which the task cuts to 2009.
   after(2.01 * 1000, [] { saveProgress(); });
-  const Dynamic p1 = attribute("2P_Score_P1"), p2 = attribute("2P_Score_P2");
+  const Dynamic p1 = gameAttribute("2P_Score_P1"), p2 = gameAttribute("2P_Score_P2");
   const bool matchOver = (!p1.isNull() && Script::asNumber(p1) == 5) || (!p2.isNull() && Script::asNumber(p2) == 5);
   if (matchOver) {
-    after(2000, [this] { switchWithFades(WINNER_SCENE, 0.25, _ColorTransition); });
+    after(2000, [this] { fadeToScene(WINNER_SCENE, 0.25, _ColorTransition); });
     return;
   }
   drawNextLevel();
@@ -126,7 +125,7 @@ void Design_471_471_2PSceneManager::_customEvent_level_complete() {
     if (scene == 0) {
       Script::startShakingScreen(0.01, 1);
     } else {
-      switchWithFades(scene, 0.25, _ColorTransition);
+      fadeToScene(scene, 0.25, _ColorTransition);
     }
   });
 }
@@ -136,15 +135,15 @@ void Design_471_471_2PSceneManager::_customEvent_level_complete() {
 // or broken list), the marks are cleared, and a list that still offers none is made
 // anew, so the draw always ends.
 void Design_471_471_2PSceneManager::drawNextLevel() {
-  const double limit = number("2P_Level_Limit");
+  const double limit = numberOf("2P_Level_Limit");
   const std::int32_t last = std::max(wholeNumber(limit), 0);
   for (std::int32_t i = 0; i < last; ++i)
-    _LevelsAlreadyPlayed = _LevelsAlreadyPlayed + Script::asNumber(orderEntry(attribute("2P_Level_Order"), i));
+    _LevelsAlreadyPlayed = _LevelsAlreadyPlayed + Script::asNumber(orderEntry(gameAttribute("2P_Level_Order"), i));
   if (_LevelsAlreadyPlayed == limit) _customEvent_level_order();
 
   auto candidates = [&] {
     std::vector<std::int32_t> out;
-    const Dynamic order = attribute("2P_Level_Order");
+    const Dynamic order = gameAttribute("2P_Level_Order");
     const std::size_t size = order.isArray() && order.getArray() ? order.getArray()->size() : 0;
     for (std::int64_t i = 0; i <= last && static_cast<std::size_t>(i) < size; ++i)
       if (unplayed(orderEntry(order, i))) out.push_back(static_cast<std::int32_t>(i));
@@ -163,16 +162,14 @@ void Design_471_471_2PSceneManager::drawNextLevel() {
     open = candidates();
   }
   _NextLevel = open[static_cast<std::size_t>(Script::randomInt(0, static_cast<std::int32_t>(open.size()) - 1))];
-  attribute("2P_Level_Order").getArray()->at(static_cast<std::size_t>(_NextLevel)) = Dynamic(1);
+  gameAttribute("2P_Level_Order").getArray()->at(static_cast<std::size_t>(_NextLevel)) = Dynamic(1);
 }
 
 void Design_471_471_2PSceneManager::_customEvent_level_order() {
-  const Dynamic order = attribute("2P_Level_Order");
+  const Dynamic order = gameAttribute("2P_Level_Order");
   if (!order.isArray() || !order.getArray()) return;
   for (Dynamic& entry : *order.getArray()) entry = Dynamic(0);
 }
-
-void Design_471_471_2PSceneManager::_customEvent_color_reset() { colorReset(); }
 
 // ---- restart, developer views ----
 
@@ -183,39 +180,12 @@ void Design_471_471_2PSceneManager::_event_Refresh(bool pressed, bool) {
   after(750, [] { Script::reloadCurrentScene(nullptr, Script::createCrossfadeTransition(0.1)); });
 }
 
-void Design_471_471_2PSceneManager::_event_ShowTrapsTriggers(bool, bool released) {
-  if (!behaviorEnabled() || !released) return;
-  if (Script::isKeyDown("Action1")) _customEvent_show_traps_triggers();
-}
-
-// The triggers of `trigger_1` to `trigger_8`.
-void Design_471_471_2PSceneManager::_customEvent_show_traps_triggers() {
-  showTrapsAndTriggers({602, 604, 615, 617, 665, 667, 673, 675});
-}
-
-void Design_471_471_2PSceneManager::_customEvent_skip_level() {
-  setGameAttribute("Attempts", 0);
-  skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692});
-}
-
 void Design_471_471_2PSceneManager::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) skipToDoor(_SkipDoorX, _SkipDoorY, {802, 692});
 }
 
 // ---- the movement keys ----
-
-void Design_471_471_2PSceneManager::raceStarted(bool pressed) {
-  if (!behaviorEnabled()) return;
-  if (pressed && !_GameStarted) _GameStarted = true;
-}
-
-void Design_471_471_2PSceneManager::_event_Keyboard(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard2(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard3(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard4(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard5(bool pressed, bool) { raceStarted(pressed); }
-void Design_471_471_2PSceneManager::_event_Keyboard6(bool pressed, bool) { raceStarted(pressed); }
 
 // ---- the touch buttons ----
 

@@ -4,30 +4,12 @@
 // buttons of both players.
 #pragma once
 
-#include "scripts/support/Support.h"
+#include "scripts/flow/LevelSceneManager.h"
 
 namespace scripts {
 
-class Design_471_471_2PSceneManager : public SceneBase {
-  GAME_SCENE_SCRIPT(Design_471_471_2PSceneManager)
-  SKV_SCRIPT_ATTRIBUTE(bool, _LevelComplete, "Level_Complete", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _GameOver, "Game_Over", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _GameStarted, "Game_Started", false);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _BtnLeft, "Btn_Left", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _BtnRight, "Btn_Right", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _BtnJump, "Btn_Jump", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _SpeedrunTimerText, "Speedrun_Timer_Text", "");
-  SKV_SCRIPT_ATTRIBUTE(double, _SpeedrunTimer, "Speedrun_Timer", 0);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _TimerImage, "Timer_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _TimerImageInstance, "Timer_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _TimerX, "Timer_X", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _TimerY, "Timer_Y", 0);
-  SKV_SCRIPT_ATTRIBUTE(std::int32_t, _ColorTransition, "Color_Transition", 0);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _ActorTypesToReset, "Actor_Types_To_Reset", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _SkipDoorX, "Skip_Door_X", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _SkipDoorY, "Skip_Door_Y", 0);
-  SKV_SCRIPT_ATTRIBUTE(bool, _TransitioningScenes, "Transitioning_Scenes", false);
+class Design_471_471_2PSceneManager : public LevelSceneManager {
+  GAME_SCENE_SCRIPT_OF(Design_471_471_2PSceneManager, LevelSceneManager, {602, 604, 615, 617, 665, 667, 673, 675})
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _HeroP1, "Hero_P1", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _HeroP2, "Hero_P2", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _P1Spawn, "P1_Spawn", nullptr);
@@ -51,17 +33,9 @@ class Design_471_471_2PSceneManager : public SceneBase {
   SKV_METHOD(_customEvent_level_complete);
   void _customEvent_level_order();
   SKV_METHOD(_customEvent_level_order);
-  void _customEvent_color_reset();
-  SKV_METHOD(_customEvent_color_reset);
-  void _customEvent_show_traps_triggers();
-  SKV_METHOD(_customEvent_show_traps_triggers);
-  void _customEvent_skip_level();
-  SKV_METHOD(_customEvent_skip_level);
 
   void _event_Refresh(bool pressed, bool released);
   SKV_METHOD(_event_Refresh);
-  void _event_ShowTrapsTriggers(bool pressed, bool released);
-  SKV_METHOD(_event_ShowTrapsTriggers);
   void _event_Updating(double elapsed);
   SKV_METHOD(_event_Updating);
 
@@ -72,25 +46,12 @@ class Design_471_471_2PSceneManager : public SceneBase {
   SKV_METHOD(_event_DragButtonControls);
   void _event_ReleaseButtonControls(runtime::Dynamic event);
   SKV_METHOD(_event_ReleaseButtonControls);
-  void _event_Keyboard(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard);
-  void _event_Keyboard2(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard2);
-  void _event_Keyboard3(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard3);
-  void _event_Keyboard4(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard4);
-  void _event_Keyboard5(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard5);
-  void _event_Keyboard6(bool pressed, bool released);
-  SKV_METHOD(_event_Keyboard6);
 
  private:
   void createScoreMarkers(std::int32_t type, const char* behaviorName, double x);
   void holdHeroes(bool held);
   void showPauseButton();
   void drawNextLevel();
-  void raceStarted(bool pressed);
   // The touch pass of one movement control of a player: press (or release) the
   // first of the two whose zone holds tx.
   void touchButtons(double tx, double ty, bool press, double movementLimit);

@@ -4,14 +4,10 @@
 #include <iterator>
 
 #include "runtime/Convert.h"
+#include "scripts/support/Languages.h"
+#include "scripts/support/Texts.h"
 
 namespace scripts::flow {
-
-namespace {
-
-bool startsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
-
-}  // namespace
 
 // ---- worlds of the level scenes ----
 
@@ -160,16 +156,6 @@ std::int32_t gamePartOf(const std::string& sceneName) {
 
 std::int32_t hubOfPart(std::int32_t part) { return part == 3 ? 241 : part == 2 ? 174 : 49; }
 
-// ---- level tracks ----
-
-TrackRow trackFor(const std::string& sceneName) {
-  if (startsWith(sceneName, "Boss")) return {1076, "Track_Boss_1_Pos"};
-  if (sceneName == "y_Boss" || sceneName == "yy_Boss_Mini") return {1079, "Track_Boss_2_Pos"};
-  if (startsWith(sceneName, "yy_")) return {1078, "Track_Gameplay_2_Pos"};
-  if (startsWith(sceneName, "y_")) return {1078, "Track_Gameplay_2_Pos"};
-  return {1077, "Track_Gameplay_1_Pos"};
-}
-
 // ---- keys already taken ----
 
 namespace {
@@ -278,7 +264,7 @@ constexpr PortalWorld PORTAL_WORLDS[] = {
 };
 
 // One row per portal world, in the order of PORTAL_WORLDS; English is the key.
-constexpr const char* NAMES[][NAME_LANGUAGES - 1] = {
+constexpr const char* NAMES[][std::tuple_size_v<ByLanguage> - 1] = {
     // Schinese, Tchinese, French, German, Japanese, Portuguese, Spanish
     {"坑", "坑", "Fosses", "Gruben", "落とし穴", "Fossos", "Hoyos"},
     {"建锋", "鍵鋒", "Pics", "Stachein", "トゲ", "Espinhos", "Picos"},
@@ -320,9 +306,6 @@ constexpr std::size_t NAMED_WORLDS = std::size(NAMES);
 
 }  // namespace
 
-const char* const nameLanguages[NAME_LANGUAGES] = {"English", "Schinese", "Tchinese", "French",
-                                                   "German",  "Japanese", "Portuguese", "Spanish"};
-
 std::span<const PortalWorld> portalWorlds() { return PORTAL_WORLDS; }
 
 const PortalWorld* portalWorldFor(const std::string& key) {
@@ -346,23 +329,6 @@ std::string timeText(double seconds) {
   const std::int32_t m = runtime::truncToInt32(std::floor(seconds / 60));
   const std::int32_t s = runtime::truncToInt32(std::floor(r));
   return std::to_string(m) + (r < 10 ? ":0" : ":") + std::to_string(s);
-}
-
-std::string pressAnyKeyText(const std::string& language) {
-  static constexpr const char* PROMPTS[][2] = {
-      {"English", "Press Any Key"},
-      {"Schinese", "按任意键"},
-      {"Tchinese", "按任意鍵"},
-      {"French", "Appuyez sur n'importe quelle touche"},
-      {"German", "Beliebige Taste drücken"},
-      {"Japanese", "任意のキーを押してください"},
-      {"Portuguese", "Pressione qualquer tecla"},
-      {"Spanish", "Presiona cualquier tecla"},
-  };
-  std::string out;
-  for (const auto& row : PROMPTS)
-    if (language == row[0]) out = row[1];
-  return out;
 }
 
 }  // namespace scripts::flow

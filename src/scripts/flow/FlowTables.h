@@ -1,6 +1,7 @@
 // The game flow's tables: the world of each level scene, the chain of scenes that
 // level completion follows, the level tracks, the keys, the gamepad layouts, the
 // hub portals' worlds and their names in every language, and the speedrun time text.
+// (The level tracks are in support/Music.h.)
 #pragma once
 
 #include <cstdint>
@@ -65,14 +66,6 @@ ChainEntry chainEntryFor(const std::string& sceneName);
 std::int32_t gamePartOf(const std::string& sceneName);
 std::int32_t hubOfPart(std::int32_t part);
 
-// ---- level tracks ----
-struct TrackRow {
-  std::int32_t sound;
-  const char* positionAttribute;
-};
-// The first matching row for the scene name.
-TrackRow trackFor(const std::string& sceneName);
-
 // ---- keys already taken ----
 struct KeyRow {
   const char* scene;
@@ -106,16 +99,12 @@ std::span<const PortalWorld> portalWorlds();
 const PortalWorld* portalWorldFor(const std::string& key);
 
 // The world names by interface language: one column per language, in the order of
-// `nameLanguages`, one row per world key in portal order.
-inline constexpr std::size_t NAME_LANGUAGES = 8;
-extern const char* const nameLanguages[NAME_LANGUAGES];
+// LANGUAGES, one row per world key in portal order.
 // The label of the world key in that language column; null for an unknown key.
 const char* worldName(std::size_t language, const std::string& key);
 
 // ---- texts ----
 // The speedrun time as drawn: minutes, ":" (":0" below ten seconds), whole seconds.
 std::string timeText(double seconds);
-// "Press Any Key" in the language; empty for any other value.
-std::string pressAnyKeyText(const std::string& language);
 
 }  // namespace scripts::flow

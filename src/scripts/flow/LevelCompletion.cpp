@@ -1,7 +1,10 @@
 // Level completion: the completion sequence, the chain of scenes with the world
 // progress it writes, the two endings with their speedrun bests, and achievements.
+#include <string>
+
 #include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "zorbyne/utils/Log.h"
 
 namespace scripts {
 
@@ -33,15 +36,26 @@ void Design_236_236_SceneManager::nextScene() {
   const std::string sceneName = Script::getCurrentSceneName();
   const ChainEntry entry = chainEntryFor(sceneName);
   switch (entry.kind) {
-    case ChainEntry::Level: switchInChain(entry.next); break;
+    case ChainEntry::Level: nextLevelInChain(entry.next); break;
     case ChainEntry::WorldEnd: worldEnd(*entry.world, sceneName); break;
     case ChainEntry::Row: chainRow(*entry.row); break;
     case ChainEntry::None: break;
   }
 }
 
-void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) {
-  switchWithFades(sceneID, 0.25, _ColorTransition);
+void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) { fadeToScene(sceneID, 0.25, _ColorTransition); }
+
+// The chain can lead on to a level this build does not ship; the player goes back to
+// the hub then, not to a scene that is not there (the engine would stop the game).
+void Design_236_236_SceneManager::nextLevelInChain(std::int32_t sceneID) {
+  if (!sceneInGame(sceneID)) {
+    std::int32_t hub = hubOfPart(gamePartOf(Script::getCurrentSceneName()));
+    if (!sceneInGame(hub)) hub = hubOfPart(1);
+    zorbyne::utils::Log::warn("Scene " + std::to_string(sceneID) + " is not in the game; back to scene " +
+                              std::to_string(hub));
+    sceneID = hub;
+  }
+  switchInChain(sceneID);
 }
 
 void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::string& sceneName) {
@@ -49,12 +63,12 @@ void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::s
   setGameAttribute("Recent_World", "null");
   if (sceneName == "Pits_5") setGameAttribute("Costume_B_Visible", true);
   if (sceneName == "Spikes_5") setGameAttribute("Costume_C_Visible", true);
-  if (!flag(world.flag)) {
+  if (!isTrue(world.flag)) {
     setGameAttribute(world.flag, true);
     if (part == 1) setGameAttribute("New_Costume_Badge", true);
   }
-  if (!flag(conqueredFlagOf(part))) setGameAttribute("Portal_Highlight", world.highlight);
-  if (part != 3 && flag("Speedrunning")) {
+  if (!isTrue(conqueredFlagOf(part))) setGameAttribute("Portal_Highlight", world.highlight);
+  if (part != 3 && isTrue("Speedrunning")) {
     switchInChain(world.speedrunScene);
     return;
   }
@@ -72,14 +86,14 @@ void Design_236_236_SceneManager::chainRow(const ChainRow& row) {
         if (door.getAnimation() == "Level_Complete") {
           _customEvent_switch_music();
           switchInChain(174);
-        } else if (!attribute("Keys_Acquired").isNull() && number("Keys_Acquired") == 5) {
+        } else if (!gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5) {
           switchInChain(166);
         }
       }
       break;
     case ChainStep::BossMini:
       setGameAttribute("Recent_World", "null");
-      if (!flag("Game_Part_3_Conquered")) setGameAttribute("Portal_Highlight", "null");
+      if (!isTrue("Game_Part_3_Conquered")) setGameAttribute("Portal_Highlight", "null");
       switchInChain(row.target);
       _customEvent_switch_music();
       break;
@@ -96,27 +110,27 @@ void Design_236_236_SceneManager::chainRow(const ChainRow& row) {
 void Design_236_236_SceneManager::endingOfPart1() {
   setGameAttribute("Recent_World", "null");
   setGameAttribute("Portal_Highlight", "null");
-  if (!flag("Game_Conquered")) {
+  if (!isTrue("Game_Conquered")) {
     setGameAttribute("Game_Conquered", true);
     setGameAttribute("New_Costume_Badge", true);
     setGameAttribute("World_Balls", true);
   }
-  if (!flag("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
+  if (!isTrue("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
   grantAchievement("First_Ending");
-  if (flag("Speedrunning")) speedrunRecord(1);
+  if (isTrue("Speedrunning")) speedrunRecord(1);
   switchInChain(101);
 }
 
 void Design_236_236_SceneManager::endingOfPart2() {
   setGameAttribute("Recent_World", "null");
   setGameAttribute("Portal_Highlight", "null");
-  if (!flag("Game_Part_2_Conquered")) {
+  if (!isTrue("Game_Part_2_Conquered")) {
     setGameAttribute("Game_Part_2_Conquered", true);
     setGameAttribute("World_Revolve", true);
   }
   grantAchievement("Second_Ending");
-  if (!flag("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
-  if (flag("Speedrunning")) speedrunRecord(2);
+  if (!isTrue("Speedrun_Unlocked")) setGameAttribute("Speedrun_Unlocked", true);
+  if (isTrue("Speedrunning")) speedrunRecord(2);
   switchInChain(199);
 }
 
@@ -127,8 +141,8 @@ void Design_236_236_SceneManager::speedrunRecord(std::int32_t part) {
   const double faster = part == 1 ? 1020 : 1320;
   const double fastest = part == 1 ? 900 : 1200;
   setGameAttribute(time, _SpeedrunTimer);
-  const double t = number(time);
-  const double b = number(best);
+  const double t = numberOf(time);
+  const double b = numberOf(best);
   if (b == 0) {
     setGameAttribute(best, t);
   } else if (b > t) {
@@ -136,8 +150,8 @@ void Design_236_236_SceneManager::speedrunRecord(std::int32_t part) {
     saveProgress();
   }
   grantAchievement("Speedrun_Part_" + n);
-  if (number(time) <= faster) grantAchievement("Speedier_Part_" + n);
-  if (number(time) <= fastest) grantAchievement("Speediest_Part_" + n);
+  if (numberOf(time) <= faster) grantAchievement("Speedier_Part_" + n);
+  if (numberOf(time) <= fastest) grantAchievement("Speediest_Part_" + n);
 }
 
 }  // namespace scripts

@@ -10,38 +10,23 @@ using namespace flow;
 
 // ---- cursor targets ----
 
-void CursorTarget::hit(ActorBase& target, bool& inZone, const Ref<Collision>& event, std::int32_t cursorType) {
-  if (!target.behaviorEnabled()) return;
-  if (!isOfType(event->otherActor, cursorType) || inZone) return;
-  inZone = true;
-  shoutTo(target.self(), "hover_event");
-}
-
-void CursorTarget::update(ActorBase& target, bool& inZone, bool& wasInZone) {
-  if (!target.behaviorEnabled()) return;
-  if (Script::isKeyPressed("Nav_Select") && wasInZone) shoutTo(target.self(), "click_event");
-  wasInZone = inZone;
-  inZone = false;
-}
-
-void Design_653_653_CursorManager::init() {
+void CursorTarget::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
   addListener(self().whenCollided, handler("_event_HitsCursor"));
 }
-void Design_653_653_CursorManager::_event_Updating(double) { CursorTarget::update(*this, _InZone, _WasInZone); }
-void Design_653_653_CursorManager::_event_HitsCursor(Ref<Collision> event) {
-  CursorTarget::hit(*this, _InZone, event, 749);
+
+void CursorTarget::_event_HitsCursor(Ref<Collision> event) {
+  if (!behaviorEnabled()) return;
+  if (!isOfType(event->otherActor, cursorType_) || _InZone) return;
+  _InZone = true;
+  shoutTo(self(), "hover_event");
 }
 
-void Design_711_711_CursorLevelsManager::init() {
-  addListener(self().whenUpdated, handler("_event_Updating"));
-  addListener(self().whenCollided, handler("_event_HitsCursor"));
-}
-void Design_711_711_CursorLevelsManager::_event_Updating(double) {
-  CursorTarget::update(*this, _InZone, _WasInZone);
-}
-void Design_711_711_CursorLevelsManager::_event_HitsCursor(Ref<Collision> event) {
-  CursorTarget::hit(*this, _InZone, event, 1108);
+void CursorTarget::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  if (Script::isKeyPressed("Nav_Select") && _WasInZone) shoutTo(self(), "click_event");
+  _WasInZone = _InZone;
+  _InZone = false;
 }
 
 // ---- costume buttons ----
@@ -52,7 +37,7 @@ constexpr std::int32_t COSTUME_BUTTON = 770;
 constexpr std::int32_t STATE_FONT = 761;
 
 // Present and a whole number other than 0.
-bool counts(const std::string& name) { return runtime::toBool(attribute(name)); }
+bool counts(const std::string& name) { return runtime::toBool(gameAttribute(name)); }
 
 }  // namespace
 
@@ -75,7 +60,7 @@ void Design_450_450_BtnCostumesManager::_customEvent_update() {
     return;
   }
   self().setAnimation("Equip");
-  if (text("Costume_Equipped") == _CostumeID.str()) {
+  if (textOf("Costume_Equipped") == _CostumeID.str()) {
     _Equipped = true;
     self().setAnimation("Equipped");
   } else {
@@ -113,7 +98,7 @@ void Design_450_450_BtnCostumesManager::_event_Drawing(runtime::Dynamic g, doubl
   if (!behaviorEnabled()) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.setFont(Script::getFont(STATE_FONT));
-  drawing.drawString(text("Costume_Equipped"), 0, -18);
+  drawing.drawString(textOf("Costume_Equipped"), 0, -18);
   drawing.drawString(_CostumeID.str(), 0, -12);
   drawing.drawString(_CostumeUnlocked ? "true" : "false", 0, -6);
 }

@@ -7,39 +7,36 @@
 
 namespace scripts {
 
-// The item's flags and the cursor type they watch; both cursor targets run on it.
-struct CursorTarget {
-  // A contact with the cursor: hover once between two updates.
-  static void hit(ActorBase& target, bool& inZone, const Ref<Collision>& event, std::int32_t cursorType);
+// A cursor target: the item's flags and the cursor type they watch.
+class CursorTarget : public ActorBase {
+  GAME_ACTOR_FAMILY(CursorTarget)
+  SKV_SCRIPT_ATTRIBUTE(bool, _InZone, "In_Zone", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _WasInZone, "Was_In_Zone", false);
+
+  CursorTarget(zorbyne::behavior::ScriptActor* actor, std::int32_t cursorType)
+      : ActorBase(actor), cursorType_(cursorType) {}
+
+  void init() override;
   // Each update: a click when the cursor touched the item between the two updates
   // before this one.
-  static void update(ActorBase& target, bool& inZone, bool& wasInZone);
+  void _event_Updating(double elapsed);
+  SKV_METHOD(_event_Updating);
+  // A contact with the cursor: hover once between two updates.
+  void _event_HitsCursor(Ref<Collision> event);
+  SKV_METHOD(_event_HitsCursor);
+
+ private:
+  std::int32_t cursorType_;
 };
 
 // The target of the free menu cursor (749).
-class Design_653_653_CursorManager : public ActorBase {
-  GAME_ACTOR_SCRIPT(Design_653_653_CursorManager)
-  SKV_SCRIPT_ATTRIBUTE(bool, _InZone, "In_Zone", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _WasInZone, "Was_In_Zone", false);
-
-  void init() override;
-  void _event_Updating(double elapsed);
-  SKV_METHOD(_event_Updating);
-  void _event_HitsCursor(Ref<Collision> event);
-  SKV_METHOD(_event_HitsCursor);
+class Design_653_653_CursorManager : public CursorTarget {
+  GAME_ACTOR_SCRIPT_OF(Design_653_653_CursorManager, CursorTarget, 749)
 };
 
 // The target of the button cursor (1108).
-class Design_711_711_CursorLevelsManager : public ActorBase {
-  GAME_ACTOR_SCRIPT(Design_711_711_CursorLevelsManager)
-  SKV_SCRIPT_ATTRIBUTE(bool, _InZone, "In_Zone", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _WasInZone, "Was_In_Zone", false);
-
-  void init() override;
-  void _event_Updating(double elapsed);
-  SKV_METHOD(_event_Updating);
-  void _event_HitsCursor(Ref<Collision> event);
-  SKV_METHOD(_event_HitsCursor);
+class Design_711_711_CursorLevelsManager : public CursorTarget {
+  GAME_ACTOR_SCRIPT_OF(Design_711_711_CursorLevelsManager, CursorTarget, 1108)
 };
 
 // A costume button (actor type 770): take a costume that has become available, put

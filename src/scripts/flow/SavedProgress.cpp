@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "scripts/support/Texts.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Log.h"
@@ -20,7 +21,6 @@ struct Rule {
   double low = 0, high = 0;  // numbers
 };
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 bool endsWith(const std::string& s, const char* suffix) {
   const std::string tail(suffix);
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -30,7 +30,9 @@ constexpr double MANY = 1e9;               // counts of deaths and attempts
 constexpr double LONG_RUN = 1e7;           // seconds of a speedrun
 constexpr double TRACK_END = 2147483647;   // milliseconds into a track
 constexpr std::size_t LONGEST_TEXT = 256;
-constexpr std::size_t LONGEST_ORDER = 64;  // entries of the versus level order
+// Entries of the versus level order: every start adds two, so a long-played save
+// holds many; only an absurd length is taken for damage.
+constexpr std::size_t LONGEST_ORDER = 65536;
 
 Rule ruleFor(const std::string& name) {
   struct Number {

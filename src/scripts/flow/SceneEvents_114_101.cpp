@@ -20,8 +20,9 @@ constexpr std::int32_t PROMPT_FONT = 1116;
 // ---- scene 114: the versus winner ----
 
 void SceneEvents_114::init() {
-  _SelectedLanguage = text("Language");
-  _PressAnyKey = pressAnyKeyText(_SelectedLanguage);
+  _SelectedLanguage = textOf("Language");
+  const char* prompt = localized(_SelectedLanguage, PRESS_ANY_KEY);
+  _PressAnyKey = prompt ? prompt : "";
   for (Actor& column : liveActorsOfType(600)) column.growTo(2, 15, 0.01, linear());
   for (Actor& column : liveActorsOfType(645)) {
     column.disableActorDrawing();
@@ -43,11 +44,11 @@ void SceneEvents_114::init() {
 void SceneEvents_114::stopPlayersAndShowWinner() {
   for (Actor& player : liveActorsOfGroup(0)) player.disableBehavior(VERSUS_MOVEMENT);
   const double half = Script::getScreenWidth() * 0.5;
-  if (!attribute("2P_Score_P2").isNull() && number("2P_Score_P2") == 5) {
+  if (!gameAttribute("2P_Score_P2").isNull() && numberOf("2P_Score_P2") == 5) {
     for (Actor& column : liveActorsOfType(600))
       if (column.getScreenX() < half) column.setYVelocity(4);
     create(822, 354, 84, Script::FRONT);
-  } else if (!attribute("2P_Score_P1").isNull() && number("2P_Score_P1") == 5) {
+  } else if (!gameAttribute("2P_Score_P1").isNull() && numberOf("2P_Score_P1") == 5) {
     for (Actor& column : liveActorsOfType(600))
       if (column.getScreenX() > half) column.setYVelocity(4);
     create(822, 162, 84, Script::FRONT);
@@ -110,13 +111,13 @@ void SceneEvents_114::_customEvent_trigger_2() { removeHalf(false); }
 void SceneEvents_101::init() {
   for (Actor& hero : liveActorsOfType(590)) _Hero = hero;
   for (Actor& block : liveActorsOfType(600)) block.growTo(2, 1.97, 0.01, linear());
-  if (flag("Speedrunning")) {
+  if (isTrue("Speedrunning")) {
     create(751, 164, 0, Script::FRONT);
-    _SpeedrunTimer = number("Speedrun_Timer");
+    _SpeedrunTimer = numberOf("Speedrun_Timer");
   }
   for (Actor& door : liveActorsOfType(598)) door.disableActorDrawing();
   after(100, [this] {
-    if (!attribute("Keys_Acquired").isNull() && number("Keys_Acquired") == 5) _KeysAcquired = true;
+    if (!gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5) _KeysAcquired = true;
   });
   addListener(engine->whenUpdated, handler("_event_Updating"));
 }

@@ -24,11 +24,11 @@ struct Resend {
   bool writeGuard;
 };
 
-bool anyDeath() { return number("Deaths_Total") > 0; }
-bool firstPartConquered() { return flag("Game_Conquered"); }
-bool secondPartConquered() { return flag("Game_Part_2_Conquered"); }
-bool fiveKeys() { return !attribute("Keys_Acquired").isNull() && number("Keys_Acquired") == 5; }
-bool thousandDeaths() { return number("Deaths_Total") >= 1000; }
+bool anyDeath() { return numberOf("Deaths_Total") > 0; }
+bool firstPartConquered() { return isTrue("Game_Conquered"); }
+bool secondPartConquered() { return isTrue("Game_Part_2_Conquered"); }
+bool fiveKeys() { return !gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5; }
+bool thousandDeaths() { return numberOf("Deaths_Total") >= 1000; }
 
 constexpr Resend RESENDS[] = {
     {"First_Death", anyDeath, true},
@@ -52,7 +52,7 @@ constexpr Resend RESENDS[] = {
 void SceneEvents_61::init() {
   platform::SteamWrap::init(SKV_STORE_APP_ID);
   after(100, [this] { _customEvent_steam_achievements(); });
-  setFullScreen(flag("Fullscreen"));
+  setFullScreen(isTrue("Fullscreen"));
   after(50, [this] { load(); });
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });
@@ -62,7 +62,7 @@ void SceneEvents_61::init() {
 
 // Two empty entries more; a new list, since the data's own is shared with the game.
 void SceneEvents_61::prepareLevelOrder() {
-  const Dynamic order = attribute("2P_Level_Order");
+  const Dynamic order = gameAttribute("2P_Level_Order");
   runtime::ArrayRef longer = runtime::makeArray();
   if (order.isArray() && order.getArray()) *longer = *order.getArray();
   longer->emplace_back();
@@ -80,20 +80,20 @@ void SceneEvents_61::load() {
 void SceneEvents_61::onLoaded() {
   // A save edited by hand or damaged must still give a working game.
   SavedProgress::repair();
-  setFullScreen(flag("Fullscreen"));
-  if (!attribute("Volume").isNull()) Script::setVolumeForAllSounds(number("Volume") / 100);
+  setFullScreen(isTrue("Fullscreen"));
+  if (!gameAttribute("Volume").isNull()) Script::setVolumeForAllSounds(numberOf("Volume") / 100);
   after(50, [] { Script::shoutToScene("_customEvent_LoadControls", nullptr); });
   _ReadyToTransition = true;
 }
 
 void SceneEvents_61::languageDefault() {
-  if (text("Language") == "Null") setGameAttribute("Language", "English");
+  if (textOf("Language") == "Null") setGameAttribute("Language", "English");
 }
 
 void SceneEvents_61::_customEvent_steam_achievements() {
   for (const Resend& row : RESENDS) {
     const std::string guard = std::string("Steam_Ach_") + row.id;
-    const bool held = flag(guard);
+    const bool held = isTrue(guard);
     if (row.condition && row.condition() && !held) {
       if (row.writeGuard) setGameAttribute(guard, true);
       platform::SteamWrap::setAchievement(row.id);
@@ -114,12 +114,12 @@ void SceneEvents_61::_event_Updating(double) {
 }
 
 void SceneEvents_61::chooseScene() {
-  if (flag("First_Time_Playing")) {
+  if (isTrue("First_Time_Playing")) {
     setGameAttribute("First_Time_Playing", false);
     saveProgress();
-    switchWithFades(14, 0.25, 0);
+    fadeToScene(14, 0.25, 0);
   } else {
-    Script::switchScene(49, nullptr, Script::createCrossfadeTransition(0.1));
+    switchToScene(49, nullptr, Script::createCrossfadeTransition(0.1));
   }
 }
 

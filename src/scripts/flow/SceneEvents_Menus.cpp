@@ -22,7 +22,7 @@ void openCurtains(double lowerPanelRise) { curtains("open", 0, Script::getSceneH
 
 // The new-costume badge, once, beside each costume button (772) half a second in.
 void showCostumeBadge(SceneBase& hub) {
-  if (!flag("New_Costume_Badge")) return;
+  if (!isTrue("New_Costume_Badge")) return;
   Script::setGameAttribute("New_Costume_Badge", false);
   hub.after(500, [] {
     for (Actor& button : liveActorsOfSceneType(772)) create(779, button.getX() + 16, button.getY() - 8, Script::FRONT);
@@ -48,16 +48,16 @@ void SceneEvents_49::init() {
   openCurtains(HUB_LOWER_PANEL);
   showCostumeBadge(*this);
   clearAttemptsAndSpeedrun();
-  if (flag("Game_Conquered")) {
+  if (isTrue("Game_Conquered")) {
     setGameAttribute("Portal_Highlight", "null");
     for (Actor& portal : liveActorsOfSceneType(722)) {
       after(400, [p = ActorRef(portal)] {
         create(746, p->getX() - 33, p->getY() - 13, Script::BACK).moveToBottom();
       });
     }
-    if (!flag("Key_Counter_Visible")) setGameAttribute("Key_Counter_Visible", true);
+    if (!isTrue("Key_Counter_Visible")) setGameAttribute("Key_Counter_Visible", true);
   }
-  if (flag("Key_Counter_Visible")) create(887, 357, 88, Script::FRONT);
+  if (isTrue("Key_Counter_Visible")) create(887, 357, 88, Script::FRONT);
   addListener(engine->whenUpdated, handler("_event_Updating"));
   addAnyGamepadPressedListener(handler("_event_PrintGamepadInput"));
 }
@@ -68,7 +68,7 @@ void SceneEvents_49::_event_Updating(double) {
   const double x = Script::getMouseX(), y = Script::getMouseY();
   if (!(90 < x && x < 106 && 0 < y && y < 16)) return;
   if (_TempBoolean) {
-    switchWithFades(248, 0.1, 0);
+    fadeToScene(248, 0.1, 0);
   } else {
     _TempBoolean = true;
   }
@@ -84,30 +84,30 @@ void SceneEvents_49::_event_PrintGamepadInput(Text input) {
 
 void SceneEvents_174::init() {
   resumeTitleMusic();
-  if (flag("Game_Conquered") && !flag("World_Crates")) setGameAttribute("Portal_Highlight", "Balls");
+  if (isTrue("Game_Conquered") && !isTrue("World_Crates")) setGameAttribute("Portal_Highlight", "Balls");
   centreCamera();
   _ColorTransition = 0x320F70;
   openCurtains(HUB_LOWER_PANEL);
   showCostumeBadge(*this);
   clearAttemptsAndSpeedrun();
-  if (flag("Game_Part_2_Conquered")) {
+  if (isTrue("Game_Part_2_Conquered")) {
     for (Actor& portal : liveActorsOfSceneType(909))
       after(400, [p = ActorRef(portal)] { create(919, p->getX() - 36, p->getY() - 11, Script::MIDDLE); });
   }
-  if (number("Keys_2_Acquired") > 0) {
+  if (numberOf("Keys_2_Acquired") > 0) {
     after(400, [] {
       create(1123, 175, 167, Script::BACK).moveToBottom();
       create(1125, 174, 181, Script::BACK).moveToBottom();
     });
   }
-  if (flag("Key_Counter_2_Visible")) after(400, [] { create(1121, 167, 156, Script::FRONT); });
+  if (isTrue("Key_Counter_2_Visible")) after(400, [] { create(1121, 167, 156, Script::FRONT); });
 }
 
 // ---- hub 241 ----
 
 void SceneEvents_241::init() {
   resumeTitleMusic();
-  if (flag("Game_Part_2_Conquered") && !flag("World_Gaps")) setGameAttribute("Portal_Highlight", "Revolve");
+  if (isTrue("Game_Part_2_Conquered") && !isTrue("World_Gaps")) setGameAttribute("Portal_Highlight", "Revolve");
   centreCamera();
   _ColorTransition = 0x320F70;
   openCurtains(HUB_LOWER_PANEL);
@@ -157,7 +157,7 @@ void SceneEvents_102::init() {
     for (Actor& a : liveActorsOfSceneType(798)) Script::recycleActor(&a);
     create(957, 288, 144, Script::BACK);
   });
-  if (flag("Secret_1_Unlocked")) {
+  if (isTrue("Secret_1_Unlocked")) {
     after(2000, [] { create(844, 432, 80, Script::BACK); });
   } else {
     after(15000, [] {
@@ -284,7 +284,7 @@ void SceneEvents_54::init() {
       resource->loadGraphics();
     }
   });
-  after(2000, [] { Script::switchScene(49, nullptr, Script::createCrossfadeTransition(1)); });
+  after(2000, [] { switchToScene(49, nullptr, Script::createCrossfadeTransition(1)); });
 }
 
 void SceneEvents_104::init() {

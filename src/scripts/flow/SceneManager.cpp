@@ -33,7 +33,7 @@ std::int32_t transitionColorOf(const std::string& sceneName) {
 
 void Design_236_236_SceneManager::init() {
   const std::string sceneName = Script::getCurrentSceneName();
-  if (flag("Track_Needs_To_Change")) {
+  if (isTrue("Track_Needs_To_Change")) {
     setGameAttribute("Track_Needs_To_Change", false);
     after(0, [this] { startTrack(); });
   }
@@ -48,8 +48,8 @@ void Design_236_236_SceneManager::init() {
   Script::setGravity(0, 80);
   setGameAttribute("Recent_Level", sceneName);
   _ColorTransition = transitionColorOf(sceneName);
-  if (!flag("Game_Over_Occurred") && !flag("Just_Refreshing")) curtains("open", 0, 0);
-  if (!attribute("Attempts").isNull() && number("Attempts") >= 4 && !flag("Speedrunning") && !_PopupAdShowing)
+  if (!isTrue("Game_Over_Occurred") && !isTrue("Just_Refreshing")) curtains("open", 0, 0);
+  if (!gameAttribute("Attempts").isNull() && numberOf("Attempts") >= 4 && !isTrue("Speedrunning") && !_PopupAdShowing)
     after(300, [this] { offerSkip(); });
   after(500, [this] { showPauseToggle(); });
   after(500, [this] { showLevelNumbers(); });
@@ -62,13 +62,13 @@ void Design_236_236_SceneManager::init() {
 
 void Design_236_236_SceneManager::createKeyCounters(const std::string& sceneName) {
   if (!startsWith(sceneName, "y_") && !startsWith(sceneName, "yy_")) {
-    if (!flag("Speedrunning")) create(KEY_COUNTER, 249, 16, Script::FRONT);
-    if (sceneName == "Boss_Exit" && !flag("Key_Counter_Visible")) {
+    if (!isTrue("Speedrunning")) create(KEY_COUNTER, 249, 16, Script::FRONT);
+    if (sceneName == "Boss_Exit" && !isTrue("Key_Counter_Visible")) {
       setGameAttribute("Key_Counter_Visible", true);
       saveProgress();
     }
   }
-  if (startsWith(sceneName, "y_") && flag("Key_Counter_2_Visible") && !flag("Speedrunning"))
+  if (startsWith(sceneName, "y_") && isTrue("Key_Counter_2_Visible") && !isTrue("Speedrunning"))
     create(KEY_COUNTER_2, 246, 16, Script::FRONT);
 }
 
@@ -106,8 +106,8 @@ void Design_236_236_SceneManager::applyWorld(const std::string& sceneName) {
 }
 
 void Design_236_236_SceneManager::startSpeedrunTimer(const std::string& sceneName) {
-  if (!flag("Speedrunning")) return;
-  _SpeedrunTimer = number("Speedrun_Timer");
+  if (!isTrue("Speedrunning")) return;
+  _SpeedrunTimer = numberOf("Speedrun_Timer");
   _TimerX = 80;
   _TimerY = 18;
   _SpeedrunTimerText = timeText(_SpeedrunTimer);
@@ -120,7 +120,7 @@ void Design_236_236_SceneManager::startSpeedrunTimer(const std::string& sceneNam
 
 void Design_236_236_SceneManager::registerListeners() {
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
-  registerLevelControls(*this);
+  registerLevelControls();
 }
 
 void Design_236_236_SceneManager::checkCursorIdle() {
@@ -149,7 +149,7 @@ void Design_236_236_SceneManager::tickSpeedrunTimer() {
 }
 
 void Design_236_236_SceneManager::_event_Drawing(Dynamic g, double, double) {
-  if (!behaviorEnabled() || !flag("Speedrunning")) return;
+  if (!behaviorEnabled() || !isTrue("Speedrunning")) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.setFont(Script::getFont(TIMER_FONT));
   const double x = (Script::getScreenWidth() - textWidth(TIMER_FONT, _SpeedrunTimerText)) * 0.5;
@@ -166,8 +166,8 @@ void Design_236_236_SceneManager::_customEvent_game_over() {
   after(500, [] { create(PROMPT, 0, 0, Script::FRONT); });
   Script::startShakingScreen(0.005, 0.5);
   setGameAttribute("Game_Over_Occurred", true);
-  setGameAttribute("Attempts", number("Attempts") + 1);
-  const Dynamic deaths = attribute("Deaths_Total");
+  setGameAttribute("Attempts", numberOf("Attempts") + 1);
+  const Dynamic deaths = gameAttribute("Deaths_Total");
   if (deaths.isNull() || Script::asNumber(deaths) == 0) grantAchievement("First_Death");
   if (!deaths.isNull() && Script::asNumber(deaths) >= 1000) grantAchievement("1000_Deaths");
   setGameAttribute("Deaths_Total", Script::asNumber(deaths) + 1);
@@ -184,19 +184,17 @@ void Design_236_236_SceneManager::_event_Refresh(bool pressed, bool) {
 
 // ---- keys, music, colour reset, skip, traps ----
 
-void Design_236_236_SceneManager::_customEvent_color_reset() { colorReset(); }
-
 void Design_236_236_SceneManager::_customEvent_keys_manager() {
   const std::string sceneName = Script::getCurrentSceneName();
   for (const KeyRow& row : keyTable()) {
-    if (sceneName != row.scene || !flag(row.keyAttribute)) continue;
+    if (sceneName != row.scene || !isTrue(row.keyAttribute)) continue;
     for (Actor& key : liveActorsOfType(row.keyType)) Script::recycleActor(&key);
   }
 }
 
 void Design_236_236_SceneManager::startTrack() {
   const TrackRow track = trackFor(Script::getCurrentSceneName());
-  startMusic(track.sound, number(track.positionAttribute));
+  startMusic(track.sound, numberOf(track.positionAttribute));
 }
 
 void Design_236_236_SceneManager::_customEvent_switch_music() {
@@ -204,21 +202,6 @@ void Design_236_236_SceneManager::_customEvent_switch_music() {
   const TrackRow track = trackFor(Script::getCurrentSceneName());
   setGameAttribute(track.positionAttribute, Script::getPositionForChannel(MUSIC_CHANNEL));
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
-}
-
-void Design_236_236_SceneManager::_customEvent_skip_level() {
-  setGameAttribute("Attempts", 0);
-  skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692});
-}
-
-// The triggers of `trigger_1` to `trigger_8` and of the two key events.
-void Design_236_236_SceneManager::_customEvent_show_traps_triggers() {
-  showTrapsAndTriggers({602, 604, 615, 617, 665, 667, 673, 675, 881, 883});
-}
-
-void Design_236_236_SceneManager::_event_ShowTrapsTriggers(bool, bool released) {
-  if (!behaviorEnabled() || !released) return;
-  if (Script::isKeyDown("Action1")) _customEvent_show_traps_triggers();
 }
 
 }  // namespace scripts

@@ -24,20 +24,8 @@ void unlight(const ActorRef& button) {
 
 }  // namespace
 
-void Design_236_236_SceneManager::levelStarted(bool pressed) {
-  if (!behaviorEnabled()) return;
-  if (pressed && !_GameStarted) _GameStarted = true;
-}
-
-void Design_236_236_SceneManager::_event_Keyboard(bool pressed, bool) { levelStarted(pressed); }
-void Design_236_236_SceneManager::_event_Keyboard2(bool pressed, bool) { levelStarted(pressed); }
-void Design_236_236_SceneManager::_event_Keyboard3(bool pressed, bool) { levelStarted(pressed); }
-void Design_236_236_SceneManager::_event_Keyboard4(bool pressed, bool) { levelStarted(pressed); }
-void Design_236_236_SceneManager::_event_Keyboard5(bool pressed, bool) { levelStarted(pressed); }
-void Design_236_236_SceneManager::_event_Keyboard6(bool pressed, bool) { levelStarted(pressed); }
-
 void Design_236_236_SceneManager::cancelSpeedrun() {
-  if (!flag("Speedrunning")) return;
+  if (!isTrue("Speedrunning")) return;
   setGameAttribute("Speedrunning", false);
   setGameAttribute("Speedrun_Timer_2", 0);
   setGameAttribute("Speedrun_Timer", 0);

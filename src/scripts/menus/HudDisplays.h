@@ -192,8 +192,8 @@ class ActorEvents_786 : public ActorBase {
   SKV_METHOD(_event_Drawing);
 
   // The game-credit and music-credit lines of the settings screen by language.
-  static const menus::ByLanguage GAME_CREDITS;
-  static const menus::ByLanguage MUSIC_CREDITS;
+  static const ByLanguage GAME_CREDITS;
+  static const ByLanguage MUSIC_CREDITS;
 };
 
 // A hint with its own picture for controller players.

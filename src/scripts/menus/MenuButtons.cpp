@@ -49,9 +49,9 @@ void placeCursorsOn(Actor& portal) {
 
 // The music steps of a portal into a level: the next scene starts its own track.
 void handOverTitleMusic() {
-  writeGameAttribute("Track_Needs_To_Change", true);
+  Script::setGameAttribute("Track_Needs_To_Change", true);
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
-  writeGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
+  Script::setGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
 }
 
 // Sound, panels and, a second later, the level behind a boss or key portal.
@@ -68,56 +68,31 @@ void followHubLink(ActorBase& p, std::int32_t hub) {
   p.after(1000, [hub] { switchToScene(hub, nullptr, Script::createCrossfadeTransition(0.3)); });
 }
 
-template <class Portal>
-void bossPortalInit(Portal& p, const char* gate, double companionBelow, const char* highlight, bool unlessPart2Done) {
-  Actor& self = p.self();
-  if (isTrue(gate)) {
-    self.setAnimation("Unlocked");
-    startResetTask(p, "Unlocked");
-  }
-  if (companionBelow > 0) placeCompanion(self, companionBelow);
-  if (textOf("Portal_Highlight") == highlight && !(unlessPart2Done && isTrue("Game_Part_2_Conquered")))
-    placeCursorsOn(self);
-  p.addListener(self.whenUpdated, p.handler("_event_Updating"));
-}
-
 }  // namespace
 
-void ActorEvents_722::init() { bossPortalInit(*this, "World_Boss", 0, "Boss", false); }
-void ActorEvents_909::init() { bossPortalInit(*this, "World_Boss_B", 21, "Boss_B", true); }
-void ActorEvents_1096::init() { bossPortalInit(*this, "World_Boss_C_Mini", 22, "Boss_C_Mini", true); }
-
-void ActorEvents_722::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_909::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_1096::_event_Updating(double) { portalUpdating(*this); }
-
-void ActorEvents_722::_customEvent_hover_event() {
-  if (isTrue("World_Boss")) portalHover(*this, "Hover");
-}
-void ActorEvents_909::_customEvent_hover_event() {
-  if (isTrue("World_Boss_B")) portalHover(*this, "Hover");
-}
-void ActorEvents_1096::_customEvent_hover_event() {
-  if (isTrue("World_Boss_C_Mini")) portalHover(*this, "Hover");
+void BossPortal::init() {
+  Actor& portal = self();
+  if (isTrue(setup_.gate)) {
+    portal.setAnimation("Unlocked");
+    startResetTask(*this, "Unlocked");
+  }
+  if (setup_.companionBelow > 0) placeCompanion(portal, setup_.companionBelow);
+  if (textOf("Portal_Highlight") == setup_.highlight && !(setup_.unlessPart2Done && isTrue("Game_Part_2_Conquered")))
+    placeCursorsOn(portal);
+  addListener(portal.whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_722::_customEvent_click_event() {
-  if (!isTrue("World_Boss")) return;
-  _Clicked = true;
-  handOverTitleMusic();
-  enterThroughPortal(*this, 92);
+void BossPortal::_event_Updating(double) { portalUpdating(*this); }
+
+void BossPortal::_customEvent_hover_event() {
+  if (isTrue(setup_.gate)) portalHover(*this, "Hover");
 }
-void ActorEvents_909::_customEvent_click_event() {
-  if (!isTrue("World_Boss_B")) return;
+
+void BossPortal::_customEvent_click_event() {
+  if (!isTrue(setup_.gate)) return;
   _Clicked = true;
   handOverTitleMusic();
-  enterThroughPortal(*this, 193);
-}
-void ActorEvents_1096::_customEvent_click_event() {
-  if (!isTrue("World_Boss_C_Mini")) return;
-  _Clicked = true;
-  handOverTitleMusic();
-  enterThroughPortal(*this, 247);
+  enterThroughPortal(*this, setup_.target);
 }
 
 void ActorEvents_1123::init() {
@@ -144,54 +119,17 @@ void ActorEvents_1123::_customEvent_click_event() {
   enterThroughPortal(*this, 249);
 }
 
-void ActorEvents_1092::init() {
-  _Unlocked = true;
-  self().setAnimation("Unlocked");
-  startResetTask(*this, "Unlocked");
+void HubLink::init() {
+  startResetTask(*this, setup_.normalLook);
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-void ActorEvents_915::init() {
-  _Unlocked = true;
-  self().setAnimation("Unlocked");
-  startResetTask(*this, "Unlocked");
-  addListener(self().whenUpdated, handler("_event_Updating"));
+void HubLink::_event_Updating(double) { portalUpdating(*this); }
+void HubLink::_customEvent_hover_event() {
+  if (open()) portalHover(*this, setup_.hoverLook);
 }
-void ActorEvents_1092::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_915::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_1092::_customEvent_hover_event() {
-  if (_Unlocked) portalHover(*this, "Hover");
-}
-void ActorEvents_915::_customEvent_hover_event() {
-  if (_Unlocked) portalHover(*this, "Hover");
-}
-void ActorEvents_1092::_customEvent_click_event() {
+void HubLink::_customEvent_click_event() {
   _Clicked = true;
-  if (_Unlocked) followHubLink(*this, 241);
-}
-void ActorEvents_915::_customEvent_click_event() {
-  _Clicked = true;
-  if (_Unlocked) followHubLink(*this, 174);
-}
-
-void ActorEvents_1094::init() {
-  startResetTask(*this, "A");
-  addListener(self().whenUpdated, handler("_event_Updating"));
-}
-void ActorEvents_917::init() {
-  startResetTask(*this, "A");
-  addListener(self().whenUpdated, handler("_event_Updating"));
-}
-void ActorEvents_1094::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_917::_event_Updating(double) { portalUpdating(*this); }
-void ActorEvents_1094::_customEvent_hover_event() { portalHover(*this, "B"); }
-void ActorEvents_917::_customEvent_hover_event() { portalHover(*this, "B"); }
-void ActorEvents_1094::_customEvent_click_event() {
-  _Clicked = true;
-  followHubLink(*this, 174);
-}
-void ActorEvents_917::_customEvent_click_event() {
-  _Clicked = true;
-  followHubLink(*this, 49);
+  if (open()) followHubLink(*this, setup_.hub);
 }
 
 // ---- scene-change buttons ----
@@ -240,8 +178,8 @@ void ActorEvents_854::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_854::_customEvent_click_event() {
   press(*this, [] {
     if (isTrue("First_Time_Playing")) {
-      writeGameAttribute("First_Time_Playing", false);
-      saveSettings();
+      Script::setGameAttribute("First_Time_Playing", false);
+      saveProgress();
       switchToScene(14, createFadeOut(0.75, DARK_RED), createFadeIn(0.5, DARK_RED));
     } else {
       switchToScene(49, nullptr, createCrossfadeTransition(0.1));
@@ -291,41 +229,30 @@ void ActorEvents_963::_event_HitsCursor(Ref<Collision> event) {
 void ActorEvents_963::_customEvent_click_event() {
   playClick();
   self().setAnimation("B");
-  saveSettings();
+  saveProgress();
   after(100, [] { exitGame(); });
 }
 
 // ---- speedrun title buttons ----
 
-namespace {
-
-template <class Button>
-void speedrunButtonInit(Button& b) {
-  if (isTrue("Speedrun_Unlocked")) b.self().setAnimation("A");
-  growOnTitle(b.self());
-  b.addMouseOverActorListener(&b.self(), b.handler("_event_Clicked"));
+void SpeedrunButton::init() {
+  if (isTrue("Speedrun_Unlocked")) self().setAnimation("A");
+  growOnTitle(self());
+  addMouseOverActorListener(&self(), handler("_event_Clicked"));
 }
 
-template <class Button>
-void speedrunButtonPressed(Button& b, std::int32_t mouseState, std::int32_t target, std::int32_t colour) {
-  if (!b.behaviorEnabled() || mouseState != 3 || b._Clicked) return;
-  b._Clicked = true;
+void SpeedrunButton::_event_Clicked(std::int32_t mouseState) {
+  if (!behaviorEnabled() || mouseState != 3 || _Clicked) return;
+  _Clicked = true;
   playClick();
   if (isTrue("Speedrun_Unlocked")) {
-    writeGameAttribute("Speedrunning", true);
-    b.self().setAnimation("B");
-    fadeToScene(target, 0.25, colour);
+    Script::setGameAttribute("Speedrunning", true);
+    self().setAnimation("B");
+    fadeToScene(setup_.firstLevel, 0.25, setup_.fadeColour);
   } else {
-    b.self().setAnimation("Locked_B");
+    self().setAnimation("Locked_B");
   }
 }
-
-}  // namespace
-
-void ActorEvents_708::init() { speedrunButtonInit(*this); }
-void ActorEvents_959::init() { speedrunButtonInit(*this); }
-void ActorEvents_708::_event_Clicked(std::int32_t state) { speedrunButtonPressed(*this, state, 14, BLACK); }
-void ActorEvents_959::_event_Clicked(std::int32_t state) { speedrunButtonPressed(*this, state, 117, 0x000099); }
 
 void ActorEvents_961::init() {
   const std::string name = getCurrentSceneName();
@@ -344,7 +271,7 @@ void ActorEvents_961::_customEvent_click_event() {
   if (_Clicked || isTransitioning()) return;
   _Clicked = true;
   playClick();
-  writeGameAttribute("Speedrunning", true);
+  Script::setGameAttribute("Speedrunning", true);
   const std::string name = getCurrentSceneName();
   if (name == "Z_Title") {
     self().setAnimation("B");
@@ -387,13 +314,13 @@ void ActorEvents_798::_event_Updating(double) {
   if (!behaviorEnabled() || !isTrue("HTML5_Mobile_Browser") || !self().isMousePressed()) return;
   playClick();
   if (isTrue("Hide_Controls")) {
-    writeGameAttribute("Hide_Controls", false);
+    Script::setGameAttribute("Hide_Controls", false);
     self().setAnimation("A");
   } else {
-    writeGameAttribute("Hide_Controls", true);
+    Script::setGameAttribute("Hide_Controls", true);
     self().setAnimation("B");
   }
-  saveSettings();
+  saveProgress();
 }
 
 // ---- music-changing hub buttons ----
@@ -422,9 +349,9 @@ void musicButtonUpdating(Button& b) {
 void leaveHubWithMusic(ActorBase& b, std::int32_t target, std::int32_t colour) {
   playClick();
   closePanels();
-  writeGameAttribute("Track_Needs_To_Change", true);
+  Script::setGameAttribute("Track_Needs_To_Change", true);
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
-  writeGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
+  Script::setGameAttribute("Track_Title_Pos", Script::getPositionForChannel(MUSIC_CHANNEL));
   b.after(1000, [target, colour] { fadeToScene(target, 0.25, colour); });
 }
 
@@ -475,8 +402,8 @@ void ActorEvents_844::_customEvent_hover_event() {
 void ActorEvents_844::_customEvent_click_event() {
   _Clicked = true;
   if (!isTrue("Secret_1_Unlocked")) {
-    writeGameAttribute("Secret_1_Unlocked", true);
-    saveSettings();
+    Script::setGameAttribute("Secret_1_Unlocked", true);
+    saveProgress();
   }
   _customEvent_scene_change();
   after(1000, [] { fadeToScene(105, 0.25, DARK_RED); });

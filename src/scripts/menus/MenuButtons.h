@@ -8,14 +8,23 @@
 
 namespace scripts {
 
-// Boss portal, open with World_Boss, into scene 92.
-class ActorEvents_722 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_722)
+// A boss portal: open with its world's flag, into the boss level behind it.
+class BossPortal : public ActorBase {
+  GAME_ACTOR_FAMILY(BossPortal)
   SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
   SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
   SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
   SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
+
+  struct Setup {
+    const char* gate;       // the world flag that opens it
+    double companionBelow;  // where its companion stands below it; 0: none
+    const char* highlight;  // the "Portal_Highlight" that puts the hub's cursor on it
+    bool unlessPart2Done;   // the cursor is not put there once part 2 is conquered
+    std::int32_t target;    // the scene behind it
+  };
+  BossPortal(zorbyne::behavior::ScriptActor* actor, Setup setup) : ActorBase(actor), setup_(setup) {}
 
   void init() override;
   void _event_Updating(double elapsedTime);
@@ -24,42 +33,19 @@ class ActorEvents_722 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
+
+ private:
+  Setup setup_;
 };
 
-// Boss portal, open with World_Boss_B, into scene 193.
-class ActorEvents_909 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_909)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_722 : public BossPortal {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_722, BossPortal, Setup{"World_Boss", 0, "Boss", false, 92})
 };
-
-// Boss portal, open with World_Boss_C_Mini, into scene 247.
-class ActorEvents_1096 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1096)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_909 : public BossPortal {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_909, BossPortal, Setup{"World_Boss_B", 21, "Boss_B", true, 193})
+};
+class ActorEvents_1096 : public BossPortal {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_1096, BossPortal, Setup{"World_Boss_C_Mini", 22, "Boss_C_Mini", true, 247})
 };
 
 // Key portal: open with all ten part-2 keys, into scene 249.
@@ -82,15 +68,22 @@ class ActorEvents_1123 : public ActorBase {
   SKV_METHOD(_customEvent_click_event);
 };
 
-// Link to hub 241.
-class ActorEvents_1092 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1092)
+// A link between hubs: a hover shows its hover look, a confirm closes the panels and
+// crosses over to the hub while the music plays on.
+class HubLink : public ActorBase {
+  GAME_ACTOR_FAMILY(HubLink)
   SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
   SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
   SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
   SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Unlocked, "Unlocked", false);
+
+  struct Setup {
+    std::int32_t hub;
+    const char* normalLook;
+    const char* hoverLook;
+  };
+  HubLink(zorbyne::behavior::ScriptActor* actor, Setup setup) : ActorBase(actor), setup_(setup) {}
 
   void init() override;
   void _event_Updating(double elapsedTime);
@@ -99,61 +92,39 @@ class ActorEvents_1092 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
+
+ protected:
+  // Whether a hover or a confirm leads anywhere.
+  virtual bool open() const { return true; }
+
+ private:
+  Setup setup_;
 };
 
-// Link to hub 174.
-class ActorEvents_915 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_915)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Unlocked, "Unlocked", false);
+// A link that unlocks itself when it starts, in the look "Unlocked".
+#define SKV_UNLOCKED_HUB_LINK(Id_, Hub_)                                               \
+  class ActorEvents_##Id_ : public HubLink {                                           \
+    GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, HubLink, Setup{Hub_, "Unlocked", "Hover"}) \
+    SKV_SCRIPT_ATTRIBUTE(bool, _Unlocked, "Unlocked", false);                          \
+    void init() override {                                                             \
+      _Unlocked = true;                                                                \
+      self().setAnimation("Unlocked");                                                 \
+      HubLink::init();                                                                 \
+    }                                                                                  \
+                                                                                       \
+   protected:                                                                          \
+    bool open() const override { return _Unlocked; }                                   \
+  };
+SKV_UNLOCKED_HUB_LINK(1092, 241)
+SKV_UNLOCKED_HUB_LINK(915, 174)
+#undef SKV_UNLOCKED_HUB_LINK
 
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+// Links in the looks "A" and "B".
+class ActorEvents_1094 : public HubLink {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_1094, HubLink, Setup{174, "A", "B"})
 };
-
-// Link to hub 174 (looks "A" and "B").
-class ActorEvents_1094 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1094)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
-};
-
-// Link to hub 49 (looks "A" and "B").
-class ActorEvents_917 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_917)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_917 : public HubLink {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_917, HubLink, Setup{49, "A", "B"})
 };
 
 // Reloads the scene it stands in.
@@ -246,24 +217,32 @@ class ActorEvents_963 : public ActorBase {
   SKV_METHOD(_customEvent_click_event);
 };
 
-// Starts a part-1 speedrun once speedruns are unlocked.
-class ActorEvents_708 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_708)
+// Starts a speedrun of its part once speedruns are unlocked.
+class SpeedrunButton : public ActorBase {
+  GAME_ACTOR_FAMILY(SpeedrunButton)
   SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
+
+  struct Setup {
+    std::int32_t firstLevel;
+    std::int32_t fadeColour;
+  };
+  SpeedrunButton(zorbyne::behavior::ScriptActor* actor, Setup setup) : ActorBase(actor), setup_(setup) {}
 
   void init() override;
   void _event_Clicked(std::int32_t mouseState);
   SKV_METHOD(_event_Clicked);
+
+ private:
+  Setup setup_;
 };
 
-// Starts a part-2 speedrun once speedruns are unlocked.
-class ActorEvents_959 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_959)
-  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
-
-  void init() override;
-  void _event_Clicked(std::int32_t mouseState);
-  SKV_METHOD(_event_Clicked);
+// Part 1.
+class ActorEvents_708 : public SpeedrunButton {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_708, SpeedrunButton, Setup{14, menus::BLACK})
+};
+// Part 2.
+class ActorEvents_959 : public SpeedrunButton {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_959, SpeedrunButton, Setup{117, 0x000099})
 };
 
 // Starts a speedrun from a title whose part is finished.

@@ -37,36 +37,6 @@ Text colourTheme(Actor& button) {
   return theme;
 }
 
-// The movement of the menu cursor and the in-level pointer, in every step.
-template <class Cursor>
-void moveCursor(Cursor& c) {
-  if (!c.behaviorEnabled() || Script::getCurrentSceneName() == "Z_Controls") return;
-  Actor& self = c.self();
-  const bool up = Script::isKeyDown("Nav_Up"), down = Script::isKeyDown("Nav_Down");
-  if (up && !down) self.setYVelocity(-c._Speed);
-  else if (down && !up) self.setYVelocity(c._Speed);
-  else if (!up && !down) self.setYVelocity(0);
-  const bool left = Script::isKeyDown("Nav_Left"), right = Script::isKeyDown("Nav_Right");
-  if (right && !left) self.setXVelocity(c._Speed);
-  else if (left && !right) self.setXVelocity(-c._Speed);
-  else if (!left && !right) self.setXVelocity(0);
-  if (c._UsingMouse) {
-    self.setScreenX(Script::getMouseX());
-    self.setScreenY(Script::getMouseY());
-  }
-  const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
-                          Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
-  if (navPressed && c._UsingMouse) {
-    c._UsingMouse = false;
-    c._xMouse = Script::getMouseX();
-    c._yMouse = Script::getMouseY();
-  }
-  if (Script::getMouseX() != c._xMouse && Script::getMouseY() != c._yMouse && !c._UsingMouse) {
-    c._UsingMouse = true;
-    Script::hideCursor();
-  }
-}
-
 // ---- the curtain panels ----
 
 struct PanelPlaces {
@@ -107,18 +77,44 @@ void panelUpdate(Panel& p) {
 
 // ---- menu cursor and in-level pointer ----
 
+void MenuCursor::_event_Updating(double) {
+  if (!behaviorEnabled() || Script::getCurrentSceneName() == "Z_Controls") return;
+  Actor& cursor = self();
+  const bool up = Script::isKeyDown("Nav_Up"), down = Script::isKeyDown("Nav_Down");
+  if (up && !down) cursor.setYVelocity(-_Speed);
+  else if (down && !up) cursor.setYVelocity(_Speed);
+  else if (!up && !down) cursor.setYVelocity(0);
+  const bool left = Script::isKeyDown("Nav_Left"), right = Script::isKeyDown("Nav_Right");
+  if (right && !left) cursor.setXVelocity(_Speed);
+  else if (left && !right) cursor.setXVelocity(-_Speed);
+  else if (!left && !right) cursor.setXVelocity(0);
+  if (_UsingMouse) {
+    cursor.setScreenX(Script::getMouseX());
+    cursor.setScreenY(Script::getMouseY());
+  }
+  const bool navPressed = Script::isKeyPressed("Nav_Up") || Script::isKeyPressed("Nav_Down") ||
+                          Script::isKeyPressed("Nav_Left") || Script::isKeyPressed("Nav_Right");
+  if (navPressed && _UsingMouse) {
+    _UsingMouse = false;
+    _xMouse = Script::getMouseX();
+    _yMouse = Script::getMouseY();
+  }
+  if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
+    _UsingMouse = true;
+    Script::hideCursor();
+  }
+}
+
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
   after(500, [this] { self().bringToFront(); });
   _Speed = 15;
   every(250, [this] {
-    writeGameAttribute("Cursor_X", self().getX());
-    writeGameAttribute("Cursor_Y", self().getY());
+    Script::setGameAttribute("Cursor_X", self().getX());
+    Script::setGameAttribute("Cursor_Y", self().getY());
   });
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-
-void ActorEvents_749::_event_Updating(double) { moveCursor(*this); }
 
 void ActorEvents_1069::init() {
   self().setAnimation("B");
@@ -129,8 +125,6 @@ void ActorEvents_1069::init() {
   _Speed = 12;
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
-
-void ActorEvents_1069::_event_Updating(double) { moveCursor(*this); }
 
 // ---- button-row selector ----
 
@@ -258,7 +252,7 @@ void ActorEvents_796::_customEvent_click_event() {
   if (_ClickEventOccurred) return;
   _ClickEventOccurred = true;
   playClick();
-  writeGameAttribute("Just_Refreshing", true);
+  Script::setGameAttribute("Just_Refreshing", true);
   self().setAnimation("B");
   after(100, [this] {
     after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
@@ -284,7 +278,7 @@ void ActorEvents_759::_customEvent_click_event() {
     behavior<ActorEvents_796>(restart, "ActorEvents_796")._ClickEventOccurred = true;
   for (Actor& resume : liveActorsOfType(RESUME))
     behavior<ActorEvents_784>(resume, "ActorEvents_784")._ClickEventOccurred = true;
-  writeGameAttribute("Track_Needs_To_Change", true);
+  Script::setGameAttribute("Track_Needs_To_Change", true);
   storeMusicPosition(getCurrentSceneName());
   fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
   playClick();
@@ -303,13 +297,7 @@ void ActorEvents_759::_customEvent_scene_change() { closePanels(); }
 
 // The position goes to the attribute of the track that plays in this scene.
 void ActorEvents_759::storeMusicPosition(const std::string& name) {
-  const char* attribute = "Track_Gameplay_1_Pos";
-  if (startsWith(name, "Boss")) attribute = "Track_Boss_1_Pos";
-  else if (name == "y_Boss") attribute = "Track_Boss_2_Pos";
-  else if (name == "yy_Boss_Mini") attribute = "Track_Boss_2_Pos";
-  else if (startsWith(name, "yy_")) attribute = "Track_Gameplay_2_Pos";
-  else if (startsWith(name, "y_")) attribute = "Track_Gameplay_2_Pos";
-  writeGameAttribute(attribute, getPositionForChannel(MUSIC_CHANNEL));
+  Script::setGameAttribute(trackFor(name).positionAttribute, getPositionForChannel(MUSIC_CHANNEL));
 }
 
 void ActorEvents_759::resetColoursAndLeave() {
@@ -348,17 +336,6 @@ void ActorEvents_710::_customEvent_open() { panelSlide(*this, getScreenY(), -136
 void ActorEvents_712::_customEvent_open() { panelSlide(*this, 100, getScreenHeight() + 5, 500, true); }
 
 // ---- press-any-key prompt ----
-
-namespace {
-const ByLanguage PRESS_ANY_KEY = {"Press Any Key",
-                                  "按任意键",
-                                  "按任意鍵",
-                                  "Appuyez sur n'importe quelle touche",
-                                  "Beliebige Taste drücken",
-                                  "任意のキーを押してください",
-                                  "Pressione qualquer tecla",
-                                  "Presiona cualquier tecla"};
-}  // namespace
 
 void ActorEvents_781::init() {
   self().makeAlwaysSimulate(true);

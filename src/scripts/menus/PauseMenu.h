@@ -7,30 +7,31 @@
 
 namespace scripts {
 
-// The menu cursor: moves under the navigation controls or sits on the mouse.
-class ActorEvents_749 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_749)
+// A cursor that moves under the navigation controls or sits on the mouse, in every
+// step.
+class MenuCursor : public ActorBase {
+  GAME_ACTOR_FAMILY(MenuCursor)
   SKV_SCRIPT_ATTRIBUTE(bool, _UsingMouse, "Using_Mouse", false);
   SKV_SCRIPT_ATTRIBUTE(double, _xMouse, "xMouse", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _yMouse, "yMouse", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 0);
 
-  void init() override;
+  explicit MenuCursor(zorbyne::behavior::ScriptActor* actor) : ActorBase(actor) {}
+
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
 
-// The in-level pointer: the menu cursor's movement, started at the mouse.
-class ActorEvents_1069 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1069)
-  SKV_SCRIPT_ATTRIBUTE(bool, _UsingMouse, "Using_Mouse", false);
-  SKV_SCRIPT_ATTRIBUTE(double, _xMouse, "xMouse", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _yMouse, "yMouse", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 0);
-
+// The menu cursor.
+class ActorEvents_749 : public MenuCursor {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_749, MenuCursor)
   void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
+};
+
+// The in-level pointer: the menu cursor's movement, started at the mouse.
+class ActorEvents_1069 : public MenuCursor {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_1069, MenuCursor)
+  void init() override;
 };
 
 // The selector of the pause menu's row: back, refresh, continue.

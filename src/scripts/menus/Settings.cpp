@@ -50,8 +50,8 @@ void ActorEvents_1110::_customEvent_click_event() {
   for (Actor& button : liveActorsOfType(LANGUAGE_BUTTON)) button.setAnimation("Deselected");
   self().setAnimation("Clicked");
   after(300, [this] { self().setAnimation("Selected"); });
-  writeGameAttribute("Language", _SelectedLanguage.toDynamic());
-  saveSettings();
+  Script::setGameAttribute("Language", _SelectedLanguage.toDynamic());
+  saveProgress();
 }
 
 // ---- volume buttons ----
@@ -90,7 +90,7 @@ void volumeInit(ActorBase& button, const VolumeCycle& cycle) {
   double volume = Script::asNumber(stored);
   if (!cycle.holds(stored)) {
     volume = cycle.values.front();
-    writeGameAttribute(cycle.attribute, static_cast<std::int32_t>(volume));
+    Script::setGameAttribute(cycle.attribute, static_cast<std::int32_t>(volume));
     cycle.apply(volume);
   }
   self.setAnimation(numberText(volume));
@@ -100,23 +100,22 @@ void volumeInit(ActorBase& button, const VolumeCycle& cycle) {
 void volumeConfirmed(Actor& button, const VolumeCycle& cycle) {
   playClick();
   const auto volume = static_cast<std::int32_t>(cycle.next());
-  writeGameAttribute(cycle.attribute, volume);
+  Script::setGameAttribute(cycle.attribute, volume);
   cycle.apply(volume);
   button.setAnimation(numberText(volume));
-  saveSettings();
+  saveProgress();
+}
+
+const VolumeCycle& cycleOf(VolumeButton::Volume volume) {
+  return volume == VolumeButton::Volume::Music ? MUSIC_VOLUME : SOUND_VOLUME;
 }
 
 }  // namespace
 
-void ActorEvents_753::init() { volumeInit(*this, SOUND_VOLUME); }
-void ActorEvents_753::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_753::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
-void ActorEvents_753::_customEvent_click_event() { volumeConfirmed(self(), SOUND_VOLUME); }
-
-void ActorEvents_1073::init() { volumeInit(*this, MUSIC_VOLUME); }
-void ActorEvents_1073::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_1073::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
-void ActorEvents_1073::_customEvent_click_event() { volumeConfirmed(self(), MUSIC_VOLUME); }
+void VolumeButton::init() { volumeInit(*this, cycleOf(volume_)); }
+void VolumeButton::_event_Updating(double) { clickOnMousePress(*this); }
+void VolumeButton::_customEvent_hover_event() { hoverUnderCursor(_Mouseover); }
+void VolumeButton::_customEvent_click_event() { volumeConfirmed(self(), cycleOf(volume_)); }
 
 // ---- full-screen toggle ----
 
@@ -132,8 +131,8 @@ void ActorEvents_957::_customEvent_click_event() {
     auto& engine = runtime::notNull(zorbyne::Engine::engine);
     engine.setFullScreen(!engine.isInFullScreen());
     // The attribute records the mode the window took, which the next start applies.
-    writeGameAttribute("Fullscreen", engine.isInFullScreen());
-    saveSettings();
+    Script::setGameAttribute("Fullscreen", engine.isInFullScreen());
+    saveProgress();
   });
 }
 
@@ -176,28 +175,29 @@ void ActorEvents_757::_customEvent_click_event() {
 
 void ActorEvents_757::resetProgress() {
   for (const char* a : {"Costume_A", "Costume_B", "Costume_C", "Costume_B_Visible", "Costume_C_Visible"})
-    writeGameAttribute(a, false);
-  writeGameAttribute("Costume_Equipped", "A");
-  writeGameAttribute("Game_Conquered", false);
-  writeGameAttribute("Speedrun_Unlocked", false);
+    Script::setGameAttribute(a, false);
+  Script::setGameAttribute("Costume_Equipped", "A");
+  Script::setGameAttribute("Game_Conquered", false);
+  Script::setGameAttribute("Speedrun_Unlocked", false);
   for (const char* a : {"World_Boss", "World_Coins", "World_Controls", "World_Doors", "World_Flappy", "World_Gravity",
                         "World_Movement", "World_Pits", "World_Platforms", "World_Push", "World_Saws", "World_Scale",
                         "World_Spikes", "World_Springs", "World_Warps", "World_Wraparound"})
-    writeGameAttribute(a, false);
-  writeGameAttribute("Speedrun_Best", 0);
-  writeGameAttribute("Volume", 100);
-  writeGameAttribute("Portal_Highlight", "Pits");
-  writeGameAttribute("Deaths_Total", 0);
-  writeGameAttribute("Secret_1_Unlocked", false);
-  writeGameAttribute("First_Time_Playing", true);
-  for (const char* a : {"Key_1_Got", "Key_2_Got", "Key_3_Got", "Key_4_Got", "Key_5_Got"}) writeGameAttribute(a, false);
-  writeGameAttribute("Keys_Acquired", 0);
-  writeGameAttribute("Key_Counter_Visible", false);
-  writeGameAttribute("Speedrun_Best_2", 0);
+    Script::setGameAttribute(a, false);
+  Script::setGameAttribute("Speedrun_Best", 0);
+  Script::setGameAttribute("Volume", 100);
+  Script::setGameAttribute("Portal_Highlight", "Pits");
+  Script::setGameAttribute("Deaths_Total", 0);
+  Script::setGameAttribute("Secret_1_Unlocked", false);
+  Script::setGameAttribute("First_Time_Playing", true);
+  for (const char* a : {"Key_1_Got", "Key_2_Got", "Key_3_Got", "Key_4_Got", "Key_5_Got"})
+    Script::setGameAttribute(a, false);
+  Script::setGameAttribute("Keys_Acquired", 0);
+  Script::setGameAttribute("Key_Counter_Visible", false);
+  Script::setGameAttribute("Speedrun_Best_2", 0);
   for (const char* a : {"Game_Part_2_Conquered", "World_Balls", "World_Crates", "World_PushB", "World_Levers",
                         "World_Soko", "World_Bombs", "World_Bullets", "World_Jumping", "World_Updown", "World_Invert",
                         "World_Rhythm", "World_Jetpack", "World_Sharp", "World_Boss_B"})
-    writeGameAttribute(a, false);
+    Script::setGameAttribute(a, false);
 }
 
 void ActorEvents_757::_customEvent_scene_change() {
@@ -269,21 +269,31 @@ TwoPlayerPool::Draw TwoPlayerPool::drawLevel() {
   return {sum, level};
 }
 
-// The pool is emptied once in a menu scene, by the first button's start-up reset or
-// by the first draw, whichever comes first, so that a press before a start-up reset
-// keeps the mark of the level it drew.
-bool poolEmptiedInScene() {
-  for (Actor& a : liveActorsOfType(842))
-    if (behavior<ActorEvents_842>(a, "ActorEvents_842").poolEmptied()) return true;
-  for (Actor& a : liveActorsOfType(856))
-    if (behavior<ActorEvents_856>(a, "ActorEvents_856").poolEmptied()) return true;
-  return false;
-}
-
 std::int32_t TwoPlayerPool::sceneOf(double index) {
   for (std::size_t i = 0; i < POOL_SIZE; ++i)
     if (index == static_cast<double>(i)) return LEVEL_SCENES[i];
   return LEVEL_SCENES[0];
+}
+
+bool TwoPlayerStart::poolEmptiedInScene() {
+  for (std::int32_t type : {842, 856})
+    for (Actor& a : liveActorsOfType(type))
+      if (behavior<TwoPlayerStart>(a, "ActorEvents_" + std::to_string(type)).poolEmptied()) return true;
+  return false;
+}
+
+void TwoPlayerStart::_customEvent_level_order() {
+  poolEmptied_ = true;
+  TwoPlayerPool::empty();
+}
+
+// A match that starts from these menus starts with an empty pool: a press before the
+// start-up reset empties it first, and the reset then leaves the mark alone.
+void TwoPlayerStart::drawLevel() {
+  if (!poolEmptiedInScene()) _customEvent_level_order();
+  const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
+  _LevelsAlreadyPlayed = d.sum;
+  _NextLevel = d.level;
 }
 
 void ActorEvents_842::init() {
@@ -323,9 +333,9 @@ void ActorEvents_842::_event_Drawing(GRef g, double, double) {
 }
 
 void ActorEvents_842::_customEvent_click_event() {
-  writeGameAttribute("2P_Score_P1", 0);
-  writeGameAttribute("2P_Score_P2", 0);
-  writeGameAttribute("2P_Level_Limit", 13);
+  Script::setGameAttribute("2P_Score_P1", 0);
+  Script::setGameAttribute("2P_Score_P2", 0);
+  Script::setGameAttribute("2P_Level_Limit", 13);
   _Activated = false;
   playClick();
   after(10, [] { closePanels(); });
@@ -334,20 +344,6 @@ void ActorEvents_842::_customEvent_click_event() {
     const std::int32_t scene = TwoPlayerPool::sceneOf(_NextLevel);
     fadeToScene(scene, 0.25, _ColorTransition);
   });
-}
-
-void ActorEvents_842::_customEvent_level_order() {
-  poolEmptied_ = true;
-  TwoPlayerPool::empty();
-}
-
-// A match that starts from this menu starts with an empty pool: a press before the
-// start-up reset empties it first, and the reset then leaves the mark alone.
-void ActorEvents_842::drawLevel() {
-  if (!poolEmptiedInScene()) _customEvent_level_order();
-  const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
-  _LevelsAlreadyPlayed = d.sum;
-  _NextLevel = d.level;
 }
 
 void ActorEvents_856::init() {
@@ -366,28 +362,16 @@ void ActorEvents_856::_customEvent_click_event() {
   self().setAnimation("B");
   after(500, [this] { self().setAnimation("A"); });
   after(500, [this] {
-    writeGameAttribute("2P_Score_P1", 0);
-    writeGameAttribute("2P_Score_P2", 0);
-    writeGameAttribute("2P_Level_Limit", 13);
+    Script::setGameAttribute("2P_Score_P1", 0);
+    Script::setGameAttribute("2P_Score_P2", 0);
+    Script::setGameAttribute("2P_Level_Limit", 13);
     if (isTrue("First_Time_Playing")) {
-      writeGameAttribute("First_Time_Playing", false);
-      saveSettings();
+      Script::setGameAttribute("First_Time_Playing", false);
+      saveProgress();
     }
     drawLevel();
     after(1000, [this] { fadeToScene(TwoPlayerPool::sceneOf(_NextLevel), 0.5, _ColorTransition); });
   });
-}
-
-void ActorEvents_856::_customEvent_level_order() {
-  poolEmptied_ = true;
-  TwoPlayerPool::empty();
-}
-
-void ActorEvents_856::drawLevel() {
-  if (!poolEmptiedInScene()) _customEvent_level_order();
-  const TwoPlayerPool::Draw d = TwoPlayerPool::drawLevel();
-  _LevelsAlreadyPlayed = d.sum;
-  _NextLevel = d.level;
 }
 
 void ActorEvents_856::_customEvent_scene_change() { closePanels(); }

@@ -32,12 +32,15 @@ class ActorEvents_1110 : public ActorBase {
   static const char* label(const std::string& language);
 };
 
-// The volume of all sounds: 100, 0.
-class ActorEvents_753 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_753)
+// A volume button: shows its volume and steps it through its cycle on a confirm.
+class VolumeButton : public ActorBase {
+  GAME_ACTOR_FAMILY(VolumeButton)
   SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
+
+  enum class Volume { Sound, Music };
+  VolumeButton(zorbyne::behavior::ScriptActor* actor, Volume volume) : ActorBase(actor), volume_(volume) {}
 
   void init() override;
   void _event_Updating(double elapsedTime);
@@ -46,22 +49,19 @@ class ActorEvents_753 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
+
+ private:
+  Volume volume_;
+};
+
+// The volume of all sounds: 100, 0.
+class ActorEvents_753 : public VolumeButton {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_753, VolumeButton, Volume::Sound)
 };
 
 // The volume of the music: 25, 16, 9, 0.
-class ActorEvents_1073 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_1073)
-  SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
-
-  void init() override;
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _customEvent_hover_event();
-  SKV_METHOD(_customEvent_hover_event);
-  void _customEvent_click_event();
-  SKV_METHOD(_customEvent_click_event);
+class ActorEvents_1073 : public VolumeButton {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_1073, VolumeButton, Volume::Music)
 };
 
 // Full screen on and off.
@@ -115,16 +115,40 @@ class TwoPlayerPool {
   static std::int32_t sceneOf(double index);
 };
 
-// The "2-PLAYER" button.
-class ActorEvents_842 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_842)
-  SKV_SCRIPT_ATTRIBUTE(double, _RNG, "RNG", 0);
+// A two-player start button: draws the match's first level from the pool.
+class TwoPlayerStart : public ActorBase {
+  GAME_ACTOR_FAMILY(TwoPlayerStart)
   SKV_SCRIPT_ATTRIBUTE(std::int32_t, _ColorTransition, "Color_Transition", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _NextLevel, "Next_Level", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _LevelsAlreadyPlayed, "Levels_Already_Played", 0);
+
+  explicit TwoPlayerStart(zorbyne::behavior::ScriptActor* actor) : ActorBase(actor) {}
+
+  void _customEvent_level_order();
+  SKV_METHOD(_customEvent_level_order);
+
+  // Whether this button has emptied the pool in its scene (its reset or its draw).
+  bool poolEmptied() const { return poolEmptied_; }
+
+ protected:
+  // Empties the pool first unless a button of the scene has, then draws.
+  void drawLevel();
+  // The pool is emptied once in a menu scene, by the first button's start-up reset or
+  // by the first draw, whichever comes first, so that a press before a start-up reset
+  // keeps the mark of the level it drew.
+  static bool poolEmptiedInScene();
+
+ private:
+  bool poolEmptied_ = false;
+};
+
+// The "2-PLAYER" button.
+class ActorEvents_842 : public TwoPlayerStart {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_842, TwoPlayerStart)
+  SKV_SCRIPT_ATTRIBUTE(double, _RNG, "RNG", 0);
   SKV_SCRIPT_ATTRIBUTE(bool, _Mouseover, "Mouseover", false);
   SKV_SCRIPT_ATTRIBUTE(PictureRef, _TextImage, "Text_Image", nullptr);
   SKV_SCRIPT_ATTRIBUTE(ImageInstance, _TextImageInstance, "Text_Image_Instance", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _NextLevel, "Next_Level", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _LevelsAlreadyPlayed, "Levels_Already_Played", 0);
   SKV_SCRIPT_ATTRIBUTE(bool, _Activated, "Activated", false);
   SKV_SCRIPT_ATTRIBUTE(Text, _SelectedLanguage, "Selected_Language", "");
   SKV_SCRIPT_ATTRIBUTE(Text, _2PlayerTextLoc, "2_Player_Text_Loc", "");
@@ -138,39 +162,19 @@ class ActorEvents_842 : public ActorBase {
   SKV_METHOD(_customEvent_hover_event);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
-  void _customEvent_level_order();
-  SKV_METHOD(_customEvent_level_order);
-
-  // Whether this button has emptied the pool in its scene (its reset or its draw).
-  bool poolEmptied() const { return poolEmptied_; }
-
- private:
-  void drawLevel();
-  bool poolEmptied_ = false;
 };
 
 // A plain two-player start button; also ends the first-start state.
-class ActorEvents_856 : public ActorBase {
-  GAME_ACTOR_SCRIPT(ActorEvents_856)
-  SKV_SCRIPT_ATTRIBUTE(double, _LevelsAlreadyPlayed, "Levels_Already_Played", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _NextLevel, "Next_Level", 0);
-  SKV_SCRIPT_ATTRIBUTE(std::int32_t, _ColorTransition, "Color_Transition", 0);
+class ActorEvents_856 : public TwoPlayerStart {
+  GAME_ACTOR_SCRIPT_OF(ActorEvents_856, TwoPlayerStart)
 
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
   void _customEvent_click_event();
   SKV_METHOD(_customEvent_click_event);
-  void _customEvent_level_order();
-  SKV_METHOD(_customEvent_level_order);
   void _customEvent_scene_change();
   SKV_METHOD(_customEvent_scene_change);
-
-  bool poolEmptied() const { return poolEmptied_; }
-
- private:
-  void drawLevel();
-  bool poolEmptied_ = false;
 };
 
 }  // namespace scripts

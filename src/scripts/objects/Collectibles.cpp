@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
+#include "scripts/support/Progress.h"
 
 namespace scripts {
 
@@ -139,10 +139,7 @@ void Key::saveAndGo() {
 void Key::grantFiveKeys() {
   const runtime::Dynamic count = getGameAttribute("Keys_Acquired");
   if (count.isNull() || runtime::toNumber(count) != 5) return;
-  if (isTrue(getGameAttribute("Steam_Ach_Find_Five_Keys"))) return;
-  setGameAttribute("Steam_Ach_Find_Five_Keys", true);
-  platform::SteamWrap::setAchievement("Find_Five_Keys");
-  saveGame(SAVE, nullptr);
+  grantAchievement("Find_Five_Keys");
 }
 
 }  // namespace scripts

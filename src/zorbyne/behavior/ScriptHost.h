@@ -43,8 +43,6 @@ inline constexpr std::string_view ActorType = "com.zorbyne.models.actor.ActorTyp
 inline constexpr std::string_view Font = "com.zorbyne.models.Font";
 inline constexpr std::string_view Collision = "com.zorbyne.models.actor.Collision";
 inline constexpr std::string_view G = "com.zorbyne.graphics.G";
-inline constexpr std::string_view KeyboardEvent = "openfl.events.KeyboardEvent";
-inline constexpr std::string_view TouchEvent = "openfl.events.TouchEvent";
 }  // namespace classnames
 
 // The engine as scripts reach it: the scene's listener lists (fields of their own

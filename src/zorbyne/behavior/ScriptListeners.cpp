@@ -1,10 +1,12 @@
 // The listener-registering calls of Script and the wrappers they build.
+#include "zorbyne/behavior/Script.h"
+
 #include <functional>
 #include <vector>
 
 #include "runtime/Convert.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/behavior/Behavior.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/utils/Log.h"
 
@@ -31,8 +33,13 @@ Dynamic asClass(const Dynamic& v) {
 }
 constexpr Convert asCollision = asClass<classnames::Collision>;
 constexpr Convert asG = asClass<classnames::G>;
-constexpr Convert asKeyboardEvent = asClass<classnames::KeyboardEvent>;
-constexpr Convert asTouchEvent = asClass<classnames::TouchEvent>;
+// The key and touch events as the input handlers dispatch them.
+Dynamic asKeyboardEvent(const Dynamic& v) {
+  return runtime::instanceOf(v, InputKeyboardEvent::staticClass()) ? v : Dynamic();
+}
+Dynamic asTouchEvent(const Dynamic& v) {
+  return runtime::instanceOf(v, InputTouchEvent::staticClass()) ? v : Dynamic();
+}
 
 // A listener that converts what its walker passes, then calls the script's function
 // with those values and `trailing` nulls. Missing values count as null; extra ones

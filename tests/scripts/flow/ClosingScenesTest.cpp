@@ -6,6 +6,7 @@
 
 #include "FlowScenes.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/support/Languages.h"
 #include "scripts/flow/SceneEvents_114_101.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/Font.h"
@@ -156,8 +157,10 @@ TEST(Scene114, PromptTexts) {
   for (const Row& r : {Row{"English", "Press Any Key"}, Row{"Schinese", "按任意键"}, Row{"Tchinese", "按任意鍵"},
                        Row{"French", "Appuyez sur n'importe quelle touche"}, Row{"German", "Beliebige Taste drücken"},
                        Row{"Japanese", "任意のキーを押してください"}, Row{"Portuguese", "Pressione qualquer tecla"},
-                       Row{"Spanish", "Presiona cualquier tecla"}, Row{"english", ""}, Row{"null", ""}})
-    EXPECT_EQ(scripts::flow::pressAnyKeyText(r.language), r.prompt) << r.language;
+                       Row{"Spanish", "Presiona cualquier tecla"}, Row{"english", ""}, Row{"null", ""}}) {
+    const char* prompt = scripts::localized(r.language, scripts::PRESS_ANY_KEY);
+    EXPECT_STREQ(prompt ? prompt : "", r.prompt) << r.language;
+  }
 }
 
 // ---- scene 101 ----

@@ -28,6 +28,7 @@ std::int32_t lastSwitch(const Game& g) { return g.switches().empty() ? -1 : g.sw
 
 TEST(LevelCompletion, TheSequenceAndItsTiming) {
   auto s = levelScene(14, "Pits_1");
+  s.otherScene(15, "Pits_2");
   s.actorType(600).size(16, 16).body("kinematic").group(3);
   s.place(600, 100, 100);
   auto door1 = s.place(598, 300, 168);
@@ -84,6 +85,18 @@ TEST(LevelCompletion, TheSequenceAndItsTiming) {
   ASSERT_TRUE(game->saved());
   EXPECT_EQ(runtime::toNumber(game->saved()->get("Speedrun_Timer")), 12.5);
   EXPECT_EQ(runtime::toNumber(game->saved()->get("Attempts")), 0);
+}
+
+// Boss_3 leads on to scene 99, which the game may not ship: back to the hub, not a
+// switch to nothing.
+TEST(LevelCompletion, ANextLevelTheGameLacksLeadsBackToTheHub) {
+  auto s = levelScene(98, "Boss_3");
+  s.otherScene(49, "Z_Title");
+  auto game = Game::build(s);
+  completeAndWait(*game);
+  game->step(10);
+  EXPECT_EQ(lastSwitch(*game), 49);
+  EXPECT_TRUE(game->unexpectedErrors().empty());
 }
 
 TEST(LevelCompletion, ASceneOutsideTheChainStaysButSaves) {

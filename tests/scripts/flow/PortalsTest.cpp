@@ -5,6 +5,7 @@
 #include "FlowScenes.h"
 #include "scripts/flow/Design_387_387_PortalsManager.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/support/Languages.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ struct Hub {
   SceneBuilder s;
   std::vector<gamekit::Placement> portals;
   gamekit::Placement cursor, marker;
-  explicit Hub(const std::string& name, std::vector<const char*> worlds = {"Pits"}, bool marquee = true)
+  explicit Hub(const std::string& name, std::vector<const char*> worlds = {"Pits"}, bool marquee = true,
+               bool withLevels = true)
       : s(49, name) {
     registerStandIns();
     std::int32_t x = 60;
@@ -30,6 +32,10 @@ struct Hub {
           .behavior("scripts.Design_387_387_PortalsManager", {{"World", worlds[i]}}, "Portals_Manager");
       portals.push_back(s.place(type, x, 120));
       x += 80;
+      // The world's levels are in the game.
+      if (withLevels)
+        if (const auto* row = scripts::flow::portalWorldFor(worlds[i]); row && row->entryScene)
+          s.otherScene(row->entryScene, std::string(worlds[i]) + "_1");
     }
     s.actorType(724).size(36, 8).group(2).physicsMode(Actor::MINIMAL_PHYSICS);
     s.actorType(744).size(28, 12).group(2).physicsMode(Actor::MINIMAL_PHYSICS);
@@ -119,6 +125,22 @@ TEST(Portals, TheUnlockedLook) {
   EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
 }
 
+// A world opened by the progress whose levels the game's data does not have keeps the
+// locked look and launches nothing: the hub stays usable.
+TEST(Portals, AWorldWithoutItsLevelsStaysLocked) {
+  Hub h("Z_Title", {"Pits", "Spikes"}, true, false);
+  h.s.gameAttribute("World_Spikes", true);
+  auto game = Game::build(h.s);
+  game->step(70);
+  EXPECT_EQ(game->actor(h.portals[1])->getAnimation(), "Default");
+  EXPECT_EQ(portal(*game, h.portals[1])._ColorR, 0);
+  game->actor(h.portals[1])->shout("_customEvent_click_event", nullptr);
+  game->step(150);
+  EXPECT_TRUE(game->switches().empty());
+  EXPECT_TRUE(game->actorsOfType(710).empty());
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+}
+
 TEST(Portals, TheHighlightedPortalGetsTheCursorAndTheLabel) {
   Hub h("Z_Title", {"Pits", "Spikes"});
   h.s.gameAttribute("Portal_Highlight", "Spikes");
@@ -200,7 +222,7 @@ TEST(Portals, TheLastWorldPlayedReturnsToItsLevel) {
     const char* world;
     std::int32_t target;
   };
-  // The hub itself is the only scene of the kit's game, id 49: "Recent_Level" names it.
+  // "Recent_Level" names the hub itself, scene 49.
   for (const Case& c : {Case{"Pits", "Pits", 49}, Case{"Balls", "Balls", 117}, Case{"y_Balls", "Balls", 49},
                         Case{"Pits", "Revolve", 235}}) {
     Hub h("Z_Title", {c.world});
@@ -307,7 +329,7 @@ TEST(PortalNames, EveryWorldHasANameInEveryLanguage) {
     if (w.entryScene == 0) continue;
     ++worlds;
     EXPECT_STREQ(scripts::flow::worldName(0, w.key), w.key);
-    for (std::size_t language = 1; language < scripts::flow::NAME_LANGUAGES; ++language) {
+    for (std::size_t language = 1; language < scripts::LANGUAGES.size(); ++language) {
       const char* name = scripts::flow::worldName(language, w.key);
       ASSERT_TRUE(name) << w.key;
       EXPECT_GT(std::string(name).size(), 0u);

@@ -5,6 +5,7 @@
 #include "FlowScenes.h"
 #include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/support/Music.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 
@@ -517,7 +518,7 @@ TEST(SceneManagerEvents, TheTrackTableRowByRow) {
                        Row{"yy_Gaps_5", 1078, "Track_Gameplay_2_Pos"}, Row{"y_Crates_1", 1078, "Track_Gameplay_2_Pos"},
                        Row{"y_Boss_2", 1078, "Track_Gameplay_2_Pos"}, Row{"Pits_5", 1077, "Track_Gameplay_1_Pos"},
                        Row{"z_TikTok", 1077, "Track_Gameplay_1_Pos"}}) {
-    auto track = scripts::flow::trackFor(r.scene);
+    auto track = scripts::trackFor(r.scene);
     EXPECT_EQ(track.sound, r.sound) << r.scene;
     EXPECT_STREQ(track.positionAttribute, r.position) << r.scene;
   }

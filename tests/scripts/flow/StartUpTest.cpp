@@ -243,6 +243,22 @@ TEST(StartUpSave, BadValuesGetTheStartingValuesAndAWarning) {
   EXPECT_EQ(game->errors().size(), 0u) << game->errors().front();
 }
 
+// Every start adds two empty entries to the versus level order, so a player's save
+// holds a longer list with each start.
+TEST(StartUpSave, TheVersusLevelOrderOfAManyTimesStartedGameIsKept) {
+  auto game = Game::build(startScene());
+  auto order = runtime::makeArray();
+  for (int i = 0; i < 14; ++i) order->push_back(runtime::Dynamic(i % 2));
+  for (int start = 0; start < 500; ++start) order->push_back(runtime::Dynamic()), order->push_back(runtime::Dynamic());
+  seedSave({{"2P_Level_Order", runtime::Dynamic(order)}});
+  game->step(5);
+  EXPECT_EQ(warningsAbout(*game, "2P_Level_Order"), 0u);
+  const runtime::Dynamic loaded = game->gameAttribute("2P_Level_Order");
+  ASSERT_TRUE(loaded.isArray());
+  EXPECT_EQ(loaded.getArray()->size(), 1014u);
+  EXPECT_EQ(runtime::toNumber((*loaded.getArray())[13]), 1);
+}
+
 TEST(StartUpSave, AnUnreadableSaveStartsLikeANewGame) {
   auto s = startScene();
   s.gameAttribute("First_Time_Playing", true);

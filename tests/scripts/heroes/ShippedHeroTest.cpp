@@ -146,14 +146,7 @@ Actor* liveHero() {
   return nullptr;
 }
 
-void key(SDL_Keycode code, SDL_Scancode scan, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.sym = code;
-  e.key.keysym.scancode = scan;
-  SDL_PushEvent(&e);
-}
+void key(SDL_Keycode code, SDL_Scancode scan, bool down) { testsupport::pushKey(code, scan, down); }
 
 // What `skarnveil --headless --scene 14` does, with key events from the window system:
 // the right arrow held for a while moves the hero right, the up arrow makes it jump.

@@ -22,6 +22,16 @@ std::function<void(gamekit::Game&)> heroScale(bool wider, bool taller, bool smal
   };
 }
 
+// Both coins of scene 53 are still there, ahead of the hero.
+void coinsAhead(gamekit::Game& game) {
+  const auto coins = game.actorsOfType(659);
+  ASSERT_EQ(coins.size(), 2u);
+  for (gamekit::Actor* coin : coins) {
+    EXPECT_TRUE(scripts::isLive(coin));
+    EXPECT_GT(coin->getX(), game.first(590).getX() + 16);
+  }
+}
+
 const FirstTrap kRows[] = {
     // The spikes of the first pit rise under the hero's feet.
     {37, {kWalk}, 300, Killed()},
@@ -44,6 +54,9 @@ const FirstTrap kRows[] = {
     // The wide block slides left and pushes the hero out of the view.
     {50, {kWalk}, 450, Killed()},
     {52, {kWalk}, 200, MovedTo(13, 176)},
+    // The coins are pushed away as the hero comes: it walks on past their places and
+    // has picked up none.
+    {53, {kWalk}, 300, MovedTo(300, 176, coinsAhead)},
     // The hero grows taller, wider or smaller as it walks on.
     {55, {kWalk}, 200, MovedTo(107, 173, heroScale(false, true, false))},
     {56, {kWalk}, 250, Killed()},

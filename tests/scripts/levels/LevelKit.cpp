@@ -93,6 +93,7 @@ void Level::useType(std::int32_t type) {
   kitType.physicsMode(t->value("physicsMode", 0));
   kitType.fixedRotation(t->value("fixedRotation", true));
   if (t->contains("ignoreGravity")) kitType.ignoreGravity(t->at("ignoreGravity"));
+  if (t->contains("mass")) kitType.mass(t->at("mass"));
   // One box for the whole frame in the kit: a sensor when every box of the content is.
   bool sensor = false;
   if (sprite->contains("shape")) {

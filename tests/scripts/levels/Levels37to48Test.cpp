@@ -3,6 +3,8 @@
 // speeds, bounds, sizes, collision groups and the hero's controls have tests of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LevelKit.h"
 #include "TrapTable.h"
 #include "scripts/levels/SceneEvents_37_to_48.h"
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Levels37to48, LevelTrap, ::testing::ValuesIn(kTraps), t
 
 TEST(Level38, TheFakeFloorAndSpringSlideRightToX368AndTheCopyLeftToX144) {
   Level level(38);
-  auto spring = level.place(621, 100, 150);
+  auto spring = level.place(621, 320, 150);
   auto fake = level.place(600, 300, 150);
   auto game = level.start();
   auto& script = game->sceneScript<scripts::SceneEvents_38>();
@@ -71,11 +73,18 @@ TEST(Level38, TheFakeFloorAndSpringSlideRightToX368AndTheCopyLeftToX144) {
 
   game->sendToScene("trigger_1");
   EXPECT_EQ(f.getXVelocity(), 5);
-  // The spring's static body takes no speed; the script sets it all the same.
+  EXPECT_EQ(s.getXVelocity(), 5);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
   f.makeAlwaysSimulate();
-  // 5 units a second is 0.5 px a step: 68 px take 136 steps; the bound then holds it.
-  game->step(160);
+  s.makeAlwaysSimulate();
+  // 5 units a second is 0.5 px a step: the spring's 48 px take 96 steps, the block's
+  // 68 px 136 steps; the bound then holds each at 368.
+  game->step(60);
+  EXPECT_EQ(s.getX(), 350);
+  EXPECT_EQ(f.getX(), 330);
+  game->step(100);
+  EXPECT_EQ(s.getX(), 368);
+  EXPECT_EQ(s.getXVelocity(), 0);
   EXPECT_EQ(f.getX(), 368);
   EXPECT_EQ(f.getXVelocity(), 0);
 
@@ -93,6 +102,26 @@ TEST(Level38, TheFakeFloorAndSpringSlideRightToX368AndTheCopyLeftToX144) {
   EXPECT_EQ(copy.getXVelocity(), 0);
   EXPECT_EQ(f.getX(), 368);
   EXPECT_TRUE(game->unexpectedErrors().empty());
+}
+
+// On the shipped scene, with its own script, the spring still throws the hero while it
+// slides: an impulse of 90 on the hero of mass 1.
+TEST(Level38, TheSlidingSpringStillThrowsTheHero) {
+  auto game = gamekit::Game::shipped(38);
+  game->step(40);
+  game->sendToScene("trigger_1");
+  Actor& spring = game->first(621);
+  Actor& hero = game->first(590);
+  EXPECT_EQ(spring.getXVelocity(), 5);
+  hero.setXY(spring.getX(), spring.getY() - 20);
+  double fastest = 0;
+  for (std::int32_t i = 0; i < 30; ++i) {
+    game->step();
+    fastest = std::min(fastest, hero.getYVelocity());
+  }
+  EXPECT_LE(fastest, -90 + 14);
+  EXPECT_LT(hero.getY(), spring.getY() - 40);
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
 }
 
 TEST(Level38, WithoutAFakeFloorATriggerIsOneLoggedErrorAndTheLevelGoesOn) {
@@ -317,14 +346,46 @@ TEST(Level44, EveryJumpPressThrowsTheRestingSpikesAndTheyAreCaughtAtY112) {
   EXPECT_EQ(game->actor(high)->getY(), 60);
   game->release("P1jump");
   game->release("P0jump");
-  // A spike below the line is caught back at 112, still, without gravity. (The
-  // spikes' kinematic bodies take no impulse, so the test puts it there.)
-  s.setY(130);
-  s.setYVelocity(4);
-  game->step();
+  // Two impulses of 35 on a spike of mass 1: 70 units a second upward, less one step of
+  // gravity (85 / 100).
+  EXPECT_NEAR(s.getYVelocity(), -70, 0.9);
+  s.makeAlwaysSimulate();  // as its own script does: it keeps flying above the view
+
+  // It rises 70² / (2 × 85) units (288 px) and falls back; the first step below the
+  // line catches it at 112, still, without gravity, after about 2 × 70 / 85 s.
+  struct Flight {
+    double top = 112;
+    std::int32_t steps = 0;
+  };
+  auto fly = [&] {
+    Flight f;
+    while (f.steps < 400 && !s.ignoreGravity) {
+      game->step();
+      ++f.steps;
+      f.top = std::min(f.top, s.getY());
+    }
+    return f;
+  };
+  Flight twice = fly();
+  EXPECT_NEAR(twice.top, 112 - 288, 5);
+  EXPECT_NEAR(twice.steps, 165, 2);
   EXPECT_EQ(s.getY(), 112);
   EXPECT_EQ(s.getYVelocity(), 0);
   EXPECT_TRUE(s.ignoreGravity);
+  game->step(5);
+  EXPECT_EQ(s.getY(), 112);
+
+  // One press, one impulse: 35² / (2 × 85) units (72 px) up, back after about 82 steps.
+  game->press("P1jump");
+  game->step();
+  game->release("P1jump");
+  Flight once = fly();
+  EXPECT_NEAR(once.top, 112 - 72, 3);
+  EXPECT_NEAR(once.steps, 82, 2);
+  EXPECT_EQ(s.getY(), 112);
+  EXPECT_EQ(s.getYVelocity(), 0);
+  // The spike that hangs higher than the line is never thrown.
+  EXPECT_EQ(game->actor(high)->getY(), 60);
   game->sendToScene("trigger_1");
   EXPECT_TRUE(game->actor(hidden)->drawActor);
   EXPECT_TRUE(game->unexpectedErrors().empty());

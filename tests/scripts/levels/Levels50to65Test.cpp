@@ -155,18 +155,46 @@ TEST(Level53, TheCoinsArePushed150TimesASecondForAsLongAsTheTrapRuns) {
   auto coin = level.place(659, 160, 160);
   auto game = level.start();
   game->step(2);
+  Actor& c = *game->actor(coin);
+  c.makeAlwaysSimulate();  // as its own script does
   game->sendToScene("trigger_1");
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  // The pushes do not fail on a coin's body of any kind; the level goes on.
-  game->step(700);
+  // Each push, a force of 1 for one 10 ms step on a coin of mass 0.1, adds 0.1 units a
+  // second: 150 pushes a second speed it up by 15 units (150 px) a second each second.
+  game->step(100);
+  EXPECT_NEAR(c.getXVelocity(), 15, 0.2);
+  EXPECT_NEAR(c.getX(), 160 + 75, 3);
+  EXPECT_EQ(c.getYVelocity(), 0);
+  EXPECT_EQ(c.getY(), 160);
+  // After all 1000 pushes (the last at 6660 ms): 100 units a second, and no more.
+  game->step(600);
+  EXPECT_NEAR(c.getXVelocity(), 100, 1e-4);
+  game->step(10);
+  EXPECT_NEAR(c.getXVelocity(), 100, 1e-4);
   EXPECT_TRUE(game->unexpectedErrors().empty());
-  EXPECT_TRUE(scripts::isLive(game->actor(coin)));
+  EXPECT_TRUE(scripts::isLive(&c));
 
   game->sendToScene("trigger_keys_1");
   game->step(49);
   EXPECT_FALSE(levelkit::key(*game, *game->actor(key))._KeyIsVisible);
   game->step();
   EXPECT_TRUE(levelkit::key(*game, *game->actor(key))._KeyIsVisible);
+}
+
+// On the shipped scene, with its own script, a coin the hero reaches is still picked up.
+TEST(Level53, APushedCoinIsStillPickedUp) {
+  auto game = gamekit::Game::shipped(53);
+  game->step(40);
+  game->sendToScene("trigger_1");
+  game->step(30);
+  Actor* coin = game->actorsOfType(659).front();
+  EXPECT_GT(coin->getXVelocity(), 0);
+  Actor& hero = game->first(590);
+  hero.setXY(coin->getX(), coin->getY() - 8);
+  game->step(3);
+  EXPECT_FALSE(scripts::isLive(coin));
+  EXPECT_EQ(game->actorsOfType(659).size(), 1u);
+  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
 }
 
 TEST(Level53, WithoutAHeroTheTrapOnlyPlaysItsSound) {
@@ -178,6 +206,7 @@ TEST(Level53, WithoutAHeroTheTrapOnlyPlaysItsSound) {
   game->step(50);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
   EXPECT_EQ(game->actor(coin)->getX(), 160);
+  EXPECT_EQ(game->actor(coin)->getXVelocity(), 0);
 }
 
 // ---- 55 to 59: the hero's size ----
@@ -366,11 +395,21 @@ TEST(Level60, TheHazardsMoveStopAndDrop) {
   EXPECT_EQ(game->actor(other)->getXVelocity(), 0);
   auto made = game->actorsOfType(604);
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0]->getX(), 136);
-  EXPECT_EQ(made[0]->getY(), 176);
-  // (The trigger's static body takes no speed; the script sets it all the same.)
+  Actor& trigger = *made[0];
+  EXPECT_EQ(trigger.getX(), 136);
+  EXPECT_EQ(trigger.getY(), 176);
+  EXPECT_EQ(trigger.getXVelocity(), 2);
+  // 2 units a second is 0.2 px a step: the trigger slides along with the hazard.
+  game->step(50);
+  EXPECT_EQ(trigger.getX(), 146);
+  EXPECT_EQ(game->actor(runner)->getX(), 146);
+  // Trigger 2 stops the hazards; the trigger made by trigger 1 keeps moving.
   game->sendToScene("trigger_2");
   EXPECT_EQ(game->actor(runner)->getXVelocity(), 0);
+  EXPECT_EQ(trigger.getXVelocity(), 2);
+  game->step(50);
+  EXPECT_EQ(game->actor(runner)->getX(), 146);
+  EXPECT_EQ(trigger.getX(), 156);
   game->sendToScene("trigger_3");
   EXPECT_EQ(game->actor(dropper)->getYVelocity(), 30);
   EXPECT_TRUE(game->sounds().empty());

@@ -155,7 +155,7 @@ TEST(Level66, OnlySpikesRoundingTo256PopUpAndTheDoorStepsAreTruncated) {
 
 TEST(Level67, TheExitSlidesAwayThenDropsAndANewDoorRises) {
   Level level(67);
-  level.place(598, 400, 160);  // the exit
+  auto door = level.place(598, 400, 160);  // the exit
   auto floor = level.place(600, 400, 184), spring = level.place(621, 384, 176);
   auto block = level.place(645, 416, 184);
   auto game = level.start();
@@ -169,16 +169,22 @@ TEST(Level67, TheExitSlidesAwayThenDropsAndANewDoorRises) {
   EXPECT_EQ(game->actor(floor)->getXVelocity(), 0);
   EXPECT_TRUE(game->soundsOn(7).empty());
   game->step();
-  // The static door and spring take no speed; the kinematic pieces do.
-  for (auto p : {floor, block}) EXPECT_EQ(game->actor(p)->getXVelocity(), 5);
+  // The whole exit, door and spring with it, slides right at 5 units (0.5 px a step).
+  for (auto p : {door, floor, block, spring}) EXPECT_EQ(game->actor(p)->getXVelocity(), 5);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
+  game->step(20);
+  EXPECT_EQ(game->actor(door)->getX(), 410);
+  EXPECT_EQ(game->actor(spring)->getX(), 394);
   game->sendToScene("trigger_2");
-  for (auto p : {floor, block}) {
+  for (auto p : {door, floor, block, spring}) {
     EXPECT_EQ(game->actor(p)->getXVelocity(), 0);
     EXPECT_EQ(game->actor(p)->getYVelocity(), 20);
   }
   game->step(9);
   EXPECT_EQ(game->actorsOfType(598).size(), 1u);
+  // 20 units a second is 2 px a step.
+  EXPECT_EQ(game->actor(door)->getX(), 410);
+  EXPECT_EQ(game->actor(door)->getY(), 178);
   game->step();  // 100 ms: the new door, and its first rise steps (0 and 10 ms) at once
   ASSERT_EQ(game->actorsOfType(598).size(), 2u);
   Actor& fresh = *game->actorsOfType(598).back();
@@ -564,11 +570,21 @@ TEST(Level78, TheFlyerTurnsAndTheSwitchesCreepAndRollAway) {
   game->step(2);
   EXPECT_NEAR(game->actorsOfType(615).front()->realScaleY, 9, 1e-9);
   game->sendToScene("trigger_3");
-  // The switches are static: the speed leaves them where they are; the park takes them.
-  EXPECT_EQ(game->actor(roller)->getXVelocity(), 7);
+  // The switches at y 160 roll right with the block at 7 units (0.7 px a step); the one
+  // made at y 64 stays.
+  for (Actor* a : {game->actor(roller), &made, game->actor(old)}) EXPECT_EQ(a->getXVelocity(), 7);
   ASSERT_EQ(game->actorsOfType(617).size(), 1u);
-  EXPECT_EQ(game->actorsOfType(661).back()->getY(), 64);
-  game->step(300);
+  Actor& high = *game->actorsOfType(661).back();
+  EXPECT_EQ(high.getY(), 64);
+  EXPECT_EQ(high.getXVelocity(), 0);
+  made.makeAlwaysSimulate();  // as its own script does: it rolls on out of the view
+  game->step(100);
+  EXPECT_EQ(made.getX(), 368 + 70);
+  EXPECT_EQ(game->actor(old)->getX(), 200 + 70);
+  EXPECT_EQ(game->actor(roller)->getX(), 100 + 70);
+  // Parked at x 1000 after 3 s, stopped.
+  game->step(200);
+  EXPECT_EQ(made.getXVelocity(), 0);
   EXPECT_EQ(made.getX(), 1000);
   EXPECT_EQ(game->actor(old)->getX(), 1000);
   EXPECT_EQ(game->actorsOfType(661).back()->getX(), 368);

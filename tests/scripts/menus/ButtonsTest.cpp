@@ -68,6 +68,42 @@ TEST(SpeedrunButtons, ALockedButtonRefusesOnceAndAnUnlockedOneStartsTheRun) {
   }
 }
 
+struct HubLinkCase {
+  std::int32_t type, hub;
+  const char* normal;
+  const char* hover;
+};
+
+TEST(HubLinks, AHoverShowsItselfUntilTheCursorLeavesAndAConfirmCrossesToTheHubASecondLater) {
+  for (const HubLinkCase& c : {HubLinkCase{1092, 241, "Unlocked", "Hover"}, HubLinkCase{915, 174, "Unlocked", "Hover"},
+                               HubLinkCase{1094, 174, "A", "B"}, HubLinkCase{917, 49, "A", "B"}}) {
+    SceneBuilder s(50, "Z_Title");
+    menutest::panels(s);
+    menutest::cursor(s);
+    menutest::cursorItem(s, c.type, 32, 32, {"A", "B", "Unlocked", "Hover"});
+    s.otherScene(c.hub, "Hub");
+    const Placement link = s.place(c.type, 100, 100);
+    auto game = Game::build(s);
+    Actor& l = *game->actor(link);
+    game->step(10);
+    EXPECT_EQ(l.getAnimation(), c.normal) << c.type;
+    l.shout("_customEvent_hover_event", nullptr);
+    EXPECT_EQ(l.getAnimation(), c.hover) << c.type;
+    // Not held there by a cursor: the normal look within 100 ms.
+    game->run(100);
+    EXPECT_EQ(l.getAnimation(), c.normal) << c.type;
+    confirm(l);
+    EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{727}) << c.type;
+    EXPECT_EQ(game->actorsOfType(710).size(), 1u) << c.type;
+    game->run(990);
+    EXPECT_TRUE(game->switches().empty()) << c.type;
+    game->run(20);
+    ASSERT_EQ(game->switches().size(), 1u) << c.type;
+    EXPECT_EQ(game->switches()[0].scene, c.hub);
+    EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  }
+}
+
 // A script that removes its own actor in `init` leaves nothing behind: no error, no
 // listener that still answers.
 TEST(SelfRemovingScripts, LeaveTheirSceneQuietly) {

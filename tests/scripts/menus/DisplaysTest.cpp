@@ -302,7 +302,7 @@ TEST(PressAnyKey, TheTextIsInTheLanguageCentredAboveTheScreensMiddle) {
     EXPECT_EQ(prompt.getX(), (427 - 8) / 2.0 == std::floor((427 - 8) / 2.0) ? (427 - 8) / 2 : prompt.getX());
     EXPECT_EQ(prompt.getY(), 116);
     ASSERT_NE(script._TextImageInstance, nullptr);
-    const double width = scripts::menus::textWidth(1116, text);
+    const double width = scripts::textWidth(1116, text);
     EXPECT_EQ(script._TextImageInstance->x, std::trunc((427 - width) * 0.5)) << language;
     EXPECT_EQ(script._TextImageInstance->y, 116 - 64) << language;
   }
@@ -401,8 +401,8 @@ TEST(MenuFonts, EveryLanguagesTextsHaveTheirGlyphsInTheFontsTheyAreDrawnWith) {
     auto& c = game->script<ActorEvents_786>(*game->actor(credits));
     EXPECT_FALSE(c._ByDrelk.str().empty()) << language;
     expectGlyphs(1113, c._ByDrelk);
-    expectGlyphs(1113, menus::localized(language, ActorEvents_786::GAME_CREDITS));
-    expectGlyphs(1113, menus::localized(language, ActorEvents_786::MUSIC_CREDITS));
+    expectGlyphs(1113, localized(language, ActorEvents_786::GAME_CREDITS));
+    expectGlyphs(1113, localized(language, ActorEvents_786::MUSIC_CREDITS));
     expectGlyphs(1113, game->script<ActorEvents_842>(*game->actor(twoPlayer))._2PlayerTextLoc);
     expectGlyphs(1113, ActorEvents_1110::label(language));
     expectGlyphs(543, "Reset Progress BEST TIME YOUR TIME 59:59.9000000000001 - - - -");
@@ -411,9 +411,9 @@ TEST(MenuFonts, EveryLanguagesTextsHaveTheirGlyphsInTheFontsTheyAreDrawnWith) {
     for (int i = 1; i <= 10; ++i) expectGlyphs(776, ActorEvents_1090::teaser(i));
   }
   // The Japanese credit of the game is the studio line.
-  EXPECT_STREQ(menus::localized("Japanese", ActorEvents_786::GAME_CREDITS), "Drelk制作のゲーム");
-  EXPECT_STREQ(menus::localized("Portuguese", ActorEvents_786::MUSIC_CREDITS),
-               menus::localized("Spanish", ActorEvents_786::MUSIC_CREDITS));
+  EXPECT_STREQ(localized("Japanese", ActorEvents_786::GAME_CREDITS), "Drelk制作のゲーム");
+  EXPECT_STREQ(localized("Portuguese", ActorEvents_786::MUSIC_CREDITS),
+               localized("Spanish", ActorEvents_786::MUSIC_CREDITS));
 }
 
 // ---- banners ----
@@ -451,7 +451,7 @@ TEST(Panels, CloseSlidesBothHalvesOverTheScreenWithTheSlideSound) {
   SceneBuilder s(50, "y_Balls_1");
   menutest::panels(s);
   auto game = Game::build(s);
-  scripts::menus::closePanels();
+  scripts::closePanels();
   Actor& upper = game->first(710);
   Actor& lower = game->first(712);
   EXPECT_EQ(upper.getAnimation(), "Wide_B");

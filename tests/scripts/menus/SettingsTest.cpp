@@ -139,6 +139,25 @@ TEST(VolumeButtons, AStoredVolumeOutsideTheCycleIsShownAndPlayedAsTheCyclesStart
   EXPECT_EQ(game->gameAttribute("Volume_Music"), Dynamic(16));
 }
 
+TEST(VolumeButtons, ASaveThatCannotBeWrittenIsReportedAndTheVolumeStillChanges) {
+  VolumeScene v;
+  auto game = Game::build(v.s);
+  game->step();
+  platform::store::StoreFiles::beforeRename = [](const std::filesystem::path&) {
+    throw platform::store::StoreError("disk full");
+  };
+  confirm(*game->actor(v.sound));
+  platform::store::StoreFiles::beforeRename = nullptr;
+  EXPECT_EQ(SoundChannel::masterVolume, 0);
+  EXPECT_EQ(game->gameAttribute("Volume"), Dynamic(0));
+  EXPECT_FALSE(game->saved());
+  std::size_t warnings = 0;
+  for (const auto& line : game->log())
+    if (line.find("Progress was not saved") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1u);
+  SoundChannel::masterVolume = 1;
+}
+
 TEST(VolumeButtons, OnTheTitleTheyStandAtAQuarterMoreThanTheirSize) {
   VolumeScene v;
   v.s.name("Z_Title");

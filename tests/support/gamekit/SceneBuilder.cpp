@@ -152,6 +152,10 @@ ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
   type_["fixedRotation"] = on;
   return *this;
 }
+ActorTypeSpec& ActorTypeSpec::mass(double m) {
+  type_["mass"] = m;
+  return *this;
+}
 ActorTypeSpec& ActorTypeSpec::friction(double f) {
   type_["friction"] = f;
   sprite_["friction"] = f;

@@ -1,6 +1,7 @@
 // The script object by name, the actor and scene bases, and listener registration:
 // each kind of listener receives its event's values converted, then null.
 #include "BehaviorFixture.h"
+#include "zorbyne/Input.h"
 
 namespace behaviortest {
 namespace {
@@ -147,6 +148,9 @@ TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
   auto sound = std::make_shared<FakeSound>();
   auto type = std::make_shared<FakeFont>();
   Dynamic a(&actor), col(collision), gv(g), other(level);
+  // The input events as the engine dispatches them.
+  Dynamic key(std::make_shared<zorbyne::InputKeyboardEvent>());
+  Dynamic touch(std::make_shared<zorbyne::InputTouchEvent>());
   FakeEngine& e = *engine;
 
   struct Case {
@@ -157,25 +161,40 @@ TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
     Args expected;
   };
   const std::vector<Case> cases = {
-      {"addActorEntersRegionListener", {Dynamic(&region)}, [&] { return region.whenActorEntered; },
-       {a}, {a, nullptr}},
-      {"addActorExitsRegionListener", {Dynamic(&region)}, [&] { return region.whenActorExited; },
-       {other}, {nullptr, nullptr}},
-      {"addActorPositionListener", {a}, [&] { return actor.whenPositionStateChanged; },
-       {1, 0, "true", 2.5}, {true, false, false, true, nullptr}},
-      {"addActorTypeGroupPositionListener", {1000004},
+      {"addActorEntersRegionListener", {Dynamic(&region)}, [&] { return region.whenActorEntered; }, {a}, {a, nullptr}},
+      {"addActorExitsRegionListener",
+       {Dynamic(&region)},
+       [&] { return region.whenActorExited; },
+       {other},
+       {nullptr, nullptr}},
+      {"addActorPositionListener",
+       {a},
+       [&] { return actor.whenPositionStateChanged; },
+       {1, 0, "true", 2.5},
+       {true, false, false, true, nullptr}},
+      {"addActorTypeGroupPositionListener",
+       {1000004},
        [&] { return e.whenTypeGroupPositionStateChangedEvents->get(1000004); },
-       {a, 0, 1, 0, 1}, {a, false, true, false, true, nullptr}},
+       {a, 0, 1, 0, 1},
+       {a, false, true, false, true, nullptr}},
       {"addAnyGamepadPressedListener", {}, [&] { return e.whenAnyGamepadPressed; }, {3}, {"3", nullptr}},
-      {"addAnyGamepadReleasedListener", {}, [&] { return e.whenAnyGamepadReleased; }, {"+axis 0"},
+      {"addAnyGamepadReleasedListener",
+       {},
+       [&] { return e.whenAnyGamepadReleased; },
+       {"+axis 0"},
        {"+axis 0", nullptr}},
       {"addAnyKeyPressedListener", {}, [&] { return e.whenAnyKeyPressed; }, {col}, {nullptr, nullptr}},
+      {"addAnyKeyPressedListener", {}, [&] { return e.whenAnyKeyPressed; }, {key}, {key, nullptr}},
+      {"addAnyKeyReleasedListener", {}, [&] { return e.whenAnyKeyReleased; }, {key}, {key, nullptr}},
       {"addCollisionListener", {a}, [&] { return actor.whenCollided; }, {col}, {col, nullptr}},
       {"addFocusChangeListener", {}, [&] { return e.whenFocusChanged; }, {1}, {true, nullptr}},
       {"addFullscreenListener", {}, [&] { return e.whenFullscreenChanged; }, {5}, {nullptr}},
       {"addGameScaleListener", {}, [&] { return e.whenGameScaleChanged; }, {}, {nullptr}},
-      {"addKeyStateListener", {"Jump"}, [&] { return e.whenKeyPressedEvents->getEvent("Jump"); },
-       {true}, {true, false, nullptr}},
+      {"addKeyStateListener",
+       {"Jump"},
+       [&] { return e.whenKeyPressedEvents->getEvent("Jump"); },
+       {true},
+       {true, false, nullptr}},
       {"addMouseDraggedListener", {}, [&] { return e.whenMouseDragged; }, {}, {nullptr}},
       {"addMouseMovedListener", {}, [&] { return e.whenMouseMoved; }, {}, {nullptr}},
       {"addMouseOverActorListener", {a}, [&] { return actor.whenMousedOver; }, {3.7}, {3, nullptr}},
@@ -184,24 +203,37 @@ TEST_F(ScriptTest, EachListenerKindReceivesItsValuesThenNull) {
       {"addMultiTouchEndListener", {}, [&] { return e.whenMTEnded; }, {7}, {nullptr, nullptr}},
       {"addMultiTouchMoveListener", {}, [&] { return e.whenMTDragged; }, {}, {nullptr, nullptr}},
       {"addMultiTouchStartListener", {}, [&] { return e.whenMTStarted; }, {}, {nullptr, nullptr}},
+      {"addMultiTouchStartListener", {}, [&] { return e.whenMTStarted; }, {touch}, {touch, nullptr}},
+      {"addMultiTouchMoveListener", {}, [&] { return e.whenMTDragged; }, {touch}, {touch, nullptr}},
+      {"addMultiTouchEndListener", {}, [&] { return e.whenMTEnded; }, {touch}, {touch, nullptr}},
       {"addPauseListener", {}, [&] { return e.whenPaused; }, {false}, {false, nullptr}},
-      {"addSceneCollisionListener", {850, 600}, [&] { return e.whenCollidedEvents->get(850, 600); },
-       {col}, {col, nullptr}},
+      {"addSceneCollisionListener",
+       {850, 600},
+       [&] { return e.whenCollidedEvents->get(850, 600); },
+       {col},
+       {col, nullptr}},
       {"addScreenSizeListener", {}, [&] { return e.whenScreenSizeChanged; }, {}, {nullptr}},
-      {"addSoundListener", {Dynamic(sound)}, [&] { return e.whenSoundEndedEvents->get(Dynamic(sound)); },
-       {}, {nullptr}},
+      {"addSoundListener",
+       {Dynamic(sound)},
+       [&] { return e.whenSoundEndedEvents->get(Dynamic(sound)); },
+       {},
+       {nullptr}},
       {"addSoundListener", {3}, [&] { return e.whenChannelEndedEvents->get(3); }, {}, {nullptr}},
       {"addSwipeListener", {}, [&] { return e.whenSwiped; }, {}, {nullptr}},
       {"addWhenCreatedListener", {a}, [&] { return actor.whenCreated; }, {}, {nullptr}},
-      {"addWhenDrawingListener", {nullptr}, [&] { return e.whenDrawing; }, {gv, 0, 0},
-       {gv, 0.0, 0.0, nullptr}},
-      {"addWhenDrawingListener", {a}, [&] { return actor.whenDrawing; }, {gv, "1", 2},
-       {gv, 1.0, 2.0, nullptr}},
+      {"addWhenDrawingListener", {nullptr}, [&] { return e.whenDrawing; }, {gv, 0, 0}, {gv, 0.0, 0.0, nullptr}},
+      {"addWhenDrawingListener", {a}, [&] { return actor.whenDrawing; }, {gv, "1", 2}, {gv, 1.0, 2.0, nullptr}},
       {"addWhenKilledListener", {a}, [&] { return actor.whenKilled; }, {}, {nullptr}},
-      {"addWhenTypeGroupCreatedListener", {Dynamic(type)},
-       [&] { return e.whenTypeGroupCreatedEvents->get(Dynamic(type)); }, {a}, {a, nullptr}},
-      {"addWhenTypeGroupKilledListener", {Dynamic(type)},
-       [&] { return e.whenTypeGroupKilledEvents->get(Dynamic(type)); }, {other}, {nullptr, nullptr}},
+      {"addWhenTypeGroupCreatedListener",
+       {Dynamic(type)},
+       [&] { return e.whenTypeGroupCreatedEvents->get(Dynamic(type)); },
+       {a},
+       {a, nullptr}},
+      {"addWhenTypeGroupKilledListener",
+       {Dynamic(type)},
+       [&] { return e.whenTypeGroupKilledEvents->get(Dynamic(type)); },
+       {other},
+       {nullptr, nullptr}},
       {"addWhenUpdatedListener", {nullptr}, [&] { return e.whenUpdated; }, {10}, {10.0, nullptr}},
       {"addWhenUpdatedListener", {a}, [&] { return actor.whenUpdated; }, {}, {0.0, nullptr}},
   };

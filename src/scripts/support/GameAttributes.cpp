@@ -1,0 +1,26 @@
+#include "scripts/support/GameAttributes.h"
+
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/Script.h"
+
+namespace scripts {
+
+using runtime::Dynamic;
+using zorbyne::behavior::Script;
+
+Dynamic gameAttribute(const std::string& name) { return Script::getGameAttribute(name); }
+
+bool countsAsTrue(const Dynamic& value) {
+  if (value.isNull()) return false;
+  if (value.isBool()) return value.getBool();
+  if (value.isNumber()) return value.getFloat() != 0;
+  return true;
+}
+
+bool isTrue(const std::string& name) { return countsAsTrue(gameAttribute(name)); }
+
+double numberOf(const std::string& name) { return Script::asNumber(gameAttribute(name)); }
+
+std::string textOf(const std::string& name) { return runtime::toText(gameAttribute(name)); }
+
+}  // namespace scripts

@@ -1,0 +1,24 @@
+// The game attributes as the scripts read them, and the save they go to.
+#pragma once
+
+#include <string>
+
+#include "runtime/Dynamic.h"
+
+namespace scripts {
+
+// The save every setting and progress change goes to.
+inline constexpr const char* SAVE = "mySave";
+
+// getGameAttribute: null when the name was never set.
+runtime::Dynamic gameAttribute(const std::string& name);
+// A value counts as true when it is present and neither false nor 0.
+bool countsAsTrue(const runtime::Dynamic& value);
+// The attribute counted as true; an absent one is false.
+bool isTrue(const std::string& name);
+// The attribute as a number; an absent one is 0.
+double numberOf(const std::string& name);
+// The attribute's text form; an absent one reads as "null".
+std::string textOf(const std::string& name);
+
+}  // namespace scripts

@@ -1,0 +1,18 @@
+// The eight interface languages and the texts the scripts show in each.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace scripts {
+
+// One entry per language, in the order of LANGUAGES.
+using ByLanguage = std::array<const char*, 8>;
+extern const ByLanguage LANGUAGES;
+// The entry of `texts` for the language; null when it is none of the eight.
+const char* localized(const std::string& language, const ByLanguage& texts);
+
+// "Press Any Key" in each language.
+extern const ByLanguage PRESS_ANY_KEY;
+
+}  // namespace scripts

@@ -1,0 +1,20 @@
+// The music channel and the level track of each scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace scripts {
+
+// Music plays on this channel and keeps playing across scene changes.
+inline constexpr std::int32_t MUSIC_CHANNEL = 15;
+
+// A level track: its sound and the game attribute that keeps its play position.
+struct TrackRow {
+  std::int32_t sound;
+  const char* positionAttribute;
+};
+// The track that plays in the scene of that name (the first matching row).
+TrackRow trackFor(const std::string& sceneName);
+
+}  // namespace scripts

@@ -1,0 +1,15 @@
+// Saving the player's progress, and the achievements that go with it.
+#pragma once
+
+#include <string>
+
+namespace scripts {
+
+// saveGame("mySave"): a save that could not be written is logged as a warning and
+// counts for nothing.
+void saveProgress();
+// The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
+// achievement to the store and save.
+void grantAchievement(const std::string& id);
+
+}  // namespace scripts

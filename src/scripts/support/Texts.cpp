@@ -1,0 +1,17 @@
+#include "scripts/support/Texts.h"
+
+#include "zorbyne/Engine.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Font.h"
+
+namespace scripts {
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+double textWidth(std::int32_t fontId, const std::string& text) {
+  auto font = zorbyne::behavior::Script::getFont(fontId);
+  const auto width = font ? font->getTextWidth(text) : std::nullopt;
+  return width ? *width / zorbyne::Engine::SCALE : 0;
+}
+
+}  // namespace scripts
