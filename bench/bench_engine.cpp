@@ -1,9 +1,12 @@
 // Engine scene costs on the shipped content: one 10 ms update step and one frame
 // (a step plus the actors' drawing transforms) with 100, 1,000 and 5,000 extra
-// actors, and loading a scene. Run from the build folder, or set SKV_GAME_DIR to the
-// folder that holds assets/.
+// actors, and loading a scene; and one `Engine::update` step of a real headless
+// engine with 5,000 actors spread over the scene or piled on one spot (goal: 1 ms
+// spread). Run from the build folder, or set SKV_GAME_DIR to the folder that holds
+// assets/.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "ContentScenes.h"
@@ -15,6 +18,7 @@
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Log.h"
+#include "GameKit.h"
 
 namespace {
 
@@ -59,5 +63,57 @@ void BM_LoadScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMicrosecond);
+
+// A headless engine on the shipped scene with `n` more actors of the shipped types
+// that run no behaviour (scripted ones spawn and kill, so the count would drift), in
+// turn, spread over the whole scene or piled in view as in the steps above.
+std::unique_ptr<gamekit::Game> engineWith(std::int64_t n, bool piled) {
+  auto game = gamekit::Game::shipped(kScene);
+  zorbyne::utils::Log::level = 1;
+  auto& e = game->engine();
+  std::vector<std::shared_ptr<zorbyne::models::actor::ActorType>> types;
+  for (auto& t : zorbyne::Data::get()->getAllActorTypes())
+    if (t && (!t->behaviorValues || t->behaviorValues->empty())) types.push_back(t);
+  const std::int64_t w = e.scene->sceneWidth, h = e.scene->sceneHeight;
+  for (std::int64_t i = 0; i < n; ++i) {
+    auto& t = types[static_cast<std::size_t>(i) % types.size()];
+    const double x = static_cast<double>(piled ? (i * 37) % 400 : (i * 7919) % w);
+    const double y = static_cast<double>(piled ? (i * 11) % 200 : (i * 104729) % h);
+    e.content->createActorOfType(t, x, y, 0);
+  }
+  game->step(2);
+  return game;
+}
+
+void engineUpdate(benchmark::State& state, bool piled) {
+  auto game = engineWith(state.range(0), piled);
+  auto& e = game->engine();
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    e.update(10);
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  // The figure beside the goal (1 ms a step, spread).
+  state.counters["ms"] = total / static_cast<double>(state.iterations());
+  state.counters["goal_ms"] = 1;
+  state.counters["actors"] = static_cast<double>(e.content ? e.content->allActors.size() : 0);
+}
+
+void BM_EngineUpdateSpread(benchmark::State& state) { engineUpdate(state, false); }
+// Every body in view stays awake: the physics step dominates.
+BENCHMARK(BM_EngineUpdateSpread)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_EngineUpdatePiled(benchmark::State& state) { engineUpdate(state, true); }
+BENCHMARK(BM_EngineUpdatePiled)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A whole frame of the engine's loop (update step, actor pass, drawing pass, the
+// per-frame event), spread.
+void BM_EngineFrameSpread(benchmark::State& state) {
+  auto game = engineWith(state.range(0), false);
+  for (auto _ : state) game->step(1);
+  state.counters["actors"] = static_cast<double>(game->engine().content->allActors.size());
+}
+BENCHMARK(BM_EngineFrameSpread)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

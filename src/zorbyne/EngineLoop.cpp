@@ -35,19 +35,24 @@ namespace {
 
 constexpr double kFrameClamp = 200.0;
 
-// Ids of a table before a walk; entries removed during the walk are skipped.
-template <class Table>
-std::vector<std::int32_t> idsOf(const Table& t) {
-  std::vector<std::int32_t> ids;
-  ids.reserve(t.size());
-  for (const auto& [id, v] : t) ids.push_back(id);
-  return ids;
-}
-
-template <class Table>
-typename Table::mapped_type lookup(const Table& t, std::int32_t id) {
-  auto it = t.find(id);
-  return it == t.end() ? nullptr : it->second;
+// Visits the actors live when the walk begins, in id order, each while it is still
+// live; actors made during the walk wait for the next one. The walk ends when a
+// listener ends the scene.
+template <class Visit>
+void walkActors(const std::shared_ptr<SceneContent>& content, Visit&& visit) {
+  SceneContent* c = content.get();
+  if (!c || c->allActors.empty()) return;
+  struct Walk {
+    const std::shared_ptr<SceneContent>& content;
+    SceneContent* c;
+    ~Walk() {
+      if (content.get() == c) c->allActors.endWalk();
+    }
+  } walk{content, c};
+  const std::size_t n = c->allActors.beginWalk();
+  for (std::size_t i = 0; i < n && content.get() == c; ++i) {
+    if (models::Actor* a = c->allActors.at(i)) visit(a);
+  }
 }
 
 }  // namespace
@@ -117,11 +122,8 @@ void Engine::runSteps() {
 
 // Dead actors leave for good; moved ones get their drawing matrix.
 void Engine::actorPass() {
-  if (!content || content->allActors.empty()) return;
-  for (std::int32_t id : idsOf(content->allActors)) {
-    if (!content) break;
-    models::Actor* a = lookup(content->allActors, id);
-    if (!a || (a->physicsMode == models::Actor::NORMAL_PHYSICS && !a->body)) continue;
+  walkActors(content, [&](models::Actor* a) {
+    if (a->physicsMode == models::Actor::NORMAL_PHYSICS && !a->body) return;
     if (a->dead || a->dying) {
       removeActor(a);
     } else if (a->updateMatrix || a->resetOrigin) {
@@ -131,7 +133,7 @@ void Engine::actorPass() {
     } else if (a->smoothMove && (a->drawX != a->realX || a->drawY != a->realY)) {
       a->updateDrawingMatrix();
     }
-  }
+  });
 }
 
 // ---- update step ----
@@ -234,30 +236,26 @@ void Engine::updateRegions(double elapsed) {
 // Off-screen actors that are to die are recycled, the others run their own update;
 // the ones that died stop handling collisions at the end of the step.
 void Engine::updateActors(double elapsed) {
-  if (content && !content->allActors.empty()) {
-    for (std::int32_t id : idsOf(content->allActors)) {
-      if (!content) break;
-      models::Actor* a = lookup(content->allActors, id);
-      if (!a || a->dead || a->recycled) continue;
-      const bool onScreen = isOnScreen(*a);
-      a->isOnScreenCache = onScreen || a->isHUD;
-      if (a->physicsMode == models::Actor::NORMAL_PHYSICS) {
-        if (a->body) {
-          if (a->killLeaveScreen && !onScreen) {
-            recycleActor(a);
-          } else if (a->body->isActive() || a->alwaysSimulate || a->isHUD) {
-            a->innerUpdate(elapsed, false);
-          }
+  walkActors(content, [&](models::Actor* a) {
+    if (a->dead || a->recycled) return;
+    const bool onScreen = isOnScreen(*a);
+    a->isOnScreenCache = onScreen || a->isHUD;
+    if (a->physicsMode == models::Actor::NORMAL_PHYSICS) {
+      if (a->body) {
+        if (a->killLeaveScreen && !onScreen) {
+          recycleActor(a);
+        } else if (a->body->isActive() || a->alwaysSimulate || a->isHUD) {
+          a->innerUpdate(elapsed, false);
         }
-      } else if (a->killLeaveScreen) {
-        if (onScreen) a->innerUpdate(elapsed, false);
-        else recycleActor(a);
-      } else if (onScreen || a->alwaysSimulate || a->isHUD) {
-        a->innerUpdate(elapsed, false);
       }
-      if (a->dead && disableCollisionList) disableCollisionList->push_back(a);
+    } else if (a->killLeaveScreen) {
+      if (onScreen) a->innerUpdate(elapsed, false);
+      else recycleActor(a);
+    } else if (onScreen || a->alwaysSimulate || a->isHUD) {
+      a->innerUpdate(elapsed, false);
     }
-  }
+    if (a->dead && disableCollisionList) disableCollisionList->push_back(a);
+  });
   keyPollOccurred = false;
   if (disableCollisionList) {
     for (models::Actor* a : *disableCollisionList) a->handlesCollisions = false;
@@ -325,16 +323,14 @@ void Engine::draw() {
     g->resetGraphicsSettings();
   }
 
-  if (g && content && !content->allActors.empty()) {
-    for (std::int32_t id : idsOf(content->allActors)) {
-      if (!content) break;
-      models::Actor* a = lookup(content->allActors, id);
-      if (!a || !a->whenDrawing || a->whenDrawing->length <= 0 || !a->layer || !a->layer->overlay) continue;
+  if (g) {
+    walkActors(content, [&](models::Actor* a) {
+      if (!a->whenDrawing || a->whenDrawing->length <= 0 || !a->layer || !a->layer->overlay) return;
       g->graphics = &a->layer->overlay->graphics();
       g->translateToActor(a);
       g->resetGraphicsSettings();
       invokeListeners(a->whenDrawing.get(), {Dynamic(g), 0, 0}, "draw", "whenDrawing");
-    }
+    });
   }
 
   if (content) {

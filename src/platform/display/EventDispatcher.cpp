@@ -6,6 +6,37 @@ namespace platform::display {
 
 ListenerId EventDispatcher::nextId_ = 1;
 
+namespace {
+bool isBroadcast(const std::string& type) {
+  return type == Event::ENTER_FRAME || type == Event::ACTIVATE || type == Event::DEACTIVATE;
+}
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+  listeners_.clear();
+  updateBroadcastListing();
+}
+
+std::vector<EventDispatcher*>& EventDispatcher::broadcastList() {
+  // Never freed: dispatchers held by statics may leave it at exit.
+  static auto* list = new std::vector<EventDispatcher*>();
+  return *list;
+}
+
+void EventDispatcher::updateBroadcastListing() {
+  bool listens = false;
+  for (const auto& [type, list] : listeners_)
+    if (!list.empty() && isBroadcast(type)) listens = true;
+  if (listens == broadcastListed_) return;
+  broadcastListed_ = listens;
+  auto& all = broadcastList();
+  if (listens) {
+    all.push_back(this);
+  } else {
+    all.erase(std::find(all.begin(), all.end(), this));
+  }
+}
+
 ListenerId EventDispatcher::addEventListener(const std::string& type, EventListener listener,
                                              bool useCapture, int priority) {
   auto& list = listeners_[type];
@@ -16,6 +47,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, EventListe
   auto pos = std::find_if(list.begin(), list.end(),
                           [&](const Entry& x) { return x.priority < priority; });
   list.insert(pos, std::move(e));
+  if (isBroadcast(type)) updateBroadcastListing();
   return id;
 }
 
@@ -31,6 +63,7 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
     }
   }
   if (list.empty()) listeners_.erase(it);
+  if (isBroadcast(type)) updateBroadcastListing();
 }
 
 void EventDispatcher::removeAllEventListeners(const std::string& type) {
@@ -38,6 +71,7 @@ void EventDispatcher::removeAllEventListeners(const std::string& type) {
   if (it == listeners_.end()) return;
   for (auto& e : it->second) *e.alive = false;
   listeners_.erase(it);
+  if (isBroadcast(type)) updateBroadcastListing();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

@@ -21,7 +21,7 @@ class EventDispatcher {
   EventDispatcher() = default;
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
-  virtual ~EventDispatcher() = default;
+  virtual ~EventDispatcher();
 
   ListenerId addEventListener(const std::string& type, EventListener listener,
                               bool useCapture = false, int priority = 0);
@@ -37,7 +37,17 @@ class EventDispatcher {
   // Calls this object's own listeners for one phase.
   void invokeListeners(Event& event, bool capturePhase);
 
+  // The dispatchers with a listener for a type the stage broadcasts ("enterFrame",
+  // "activate", "deactivate"), in no order: a broadcast visits these rather than the
+  // whole display list.
+  static const std::vector<EventDispatcher*>& broadcastListeners() { return broadcastList(); }
+
  private:
+  static std::vector<EventDispatcher*>& broadcastList();
+  // Joins or leaves the broadcast list as its listeners change.
+  void updateBroadcastListing();
+  bool broadcastListed_ = false;
+
   struct Entry {
     ListenerId id;
     int priority;

@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/input/InputEvents.h"
@@ -41,13 +42,28 @@ void Stage::setFocus(bool inFocus) {
   broadcast(inFocus ? Event::ACTIVATE : Event::DEACTIVATE);
 }
 
+namespace {
+// Child indices from the root down: sorting by them gives tree order.
+std::vector<int> treePath(const DisplayObject* o) {
+  std::vector<int> path;
+  for (; o->parent(); o = o->parent()) path.push_back(o->parent()->getChildIndex(o));
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+}  // namespace
+
 void Stage::broadcast(const std::string& type) {
-  std::vector<DisplayObject*> all{this};
-  collectDescendants(all);
+  // The listening objects of this stage's tree, in tree order.
+  std::vector<std::pair<std::vector<int>, DisplayObject*>> found;
+  for (EventDispatcher* d : EventDispatcher::broadcastListeners()) {
+    if (!d->hasEventListener(type)) continue;
+    auto* o = dynamic_cast<DisplayObject*>(d);
+    if (o && o->stage() == this) found.emplace_back(treePath(o), o);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
   // Listeners may detach objects: hold each one (the stage holds itself).
   std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
-  for (auto* o : all)
-    if (o->hasEventListener(type)) targets.emplace_back(o, o->weak_from_this().lock());
+  for (auto& [path, o] : found) targets.emplace_back(o, o->weak_from_this().lock());
   for (auto& [t, keep] : targets) {
     Event e(type);
     // A broadcast goes to the listening object only, without capture or bubble.

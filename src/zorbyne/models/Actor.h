@@ -165,6 +165,8 @@ class Actor : public behavior::ScriptActor,
   SKV_FIELD(createTime);
   std::int32_t ID = 0;
   SKV_FIELD(ID);
+  // Where the scene's actor table keeps it in its walk order (a hint the table checks).
+  std::int32_t tableSlot = -1;
   scene::Layer* cachedLayer = nullptr;
   scene::Layer* layer = nullptr;
   std::int32_t typeID = -1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "zorbyne/models/ActorTable.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
 
@@ -63,7 +64,7 @@ class ActorEngine {
 
   std::map<std::int32_t, std::shared_ptr<actor::Group>> groups;
   // Live actors by id (regions and terrain are not in it).
-  std::map<std::int32_t, Actor*> allActors;
+  ActorTable allActors;
 
   // The keyed listener tables that scripts fill: the engine hands in its own, so
   // there is one table of each kind; these empty ones serve content run without it.

@@ -43,7 +43,9 @@ void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
     disposeRemovedCollisionInfo();
   }
   if (destroyed) return;
-  if (physicsMode != MINIMAL_PHYSICS) dispatchGuarded(whenUpdated, {runtime::Dynamic(elapsedTime)}, "whenUpdated");
+  // The argument list is built only for listeners that are there.
+  if (physicsMode != MINIMAL_PHYSICS && whenUpdated && whenUpdated->length > 0)
+    dispatchGuarded(whenUpdated, {runtime::Dynamic(elapsedTime)}, "whenUpdated");
   if (destroyed) return;
   const auto& pos = e.whenTypeGroupPositionStateChangedEvents;
   if ((whenPositionStateChanged && whenPositionStateChanged->length > 0) ||

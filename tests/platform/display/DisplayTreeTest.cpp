@@ -153,6 +153,31 @@ TEST(Stage, BroadcastsResizeFocusAndFrameEvents) {
   EXPECT_EQ(stage->stageWidth(), 800);
 }
 
+// The frame event reaches the listening objects of the stage's own tree in tree
+// order, whatever order they started listening in.
+TEST(Stage, FrameEventGoesToListenersInTreeOrder) {
+  auto stage = std::make_shared<Stage>(427, 240);
+  auto other = std::make_shared<Stage>(427, 240);
+  auto a = named("a"), a1 = named("a1"), b = named("b"), gone = named("gone"), elsewhere = named("x");
+  stage->addChild(a);
+  stage->addChild(b);
+  stage->addChild(gone);
+  a->addChild(a1);
+  other->addChild(elsewhere);
+  std::string log;
+  for (auto& [o, tag] : std::vector<std::pair<std::shared_ptr<Sprite>, std::string>>{
+           {b, "b"}, {gone, "g"}, {a1, "1"}, {elsewhere, "x"}, {a, "a"}})
+    o->addEventListener(Event::ENTER_FRAME, [&log, tag](Event&) { log += tag; });
+  stage->dispatchEnterFrame();
+  EXPECT_EQ(log, "a1bg");
+  log.clear();
+  stage->removeChild(gone);
+  a->removeAllEventListeners(Event::ENTER_FRAME);
+  stage->setChildIndex(b, 0);
+  stage->dispatchEnterFrame();
+  EXPECT_EQ(log, "b1");
+}
+
 TEST(DisplayObject, TransformBoundsAndCoordinateConversion) {
   auto root = named("root");
   auto s = std::make_shared<Shape>();

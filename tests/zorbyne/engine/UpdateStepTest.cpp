@@ -195,6 +195,35 @@ TEST_F(UpdateStep, ActorsOnAndOffScreen) {
   EXPECT_FALSE(offScreen->isOnScreenCache);
 }
 
+// The walk covers the actors live when it begins, each while it is still live.
+TEST_F(UpdateStep, ActorsAddedRemovedAndFiledAgainDuringTheWalk) {
+  auto* first = makeActor(2, 1);
+  auto* third = makeActor(6, 1);
+  makeActor(4, 1);
+  auto& table = engine->content->allActors;
+  bool once = true;
+  first->whenUpdated->add(runtime::makeFunction([&](const Args&) {
+    if (!once) return Dynamic();
+    once = false;
+    makeActor(1, 1);                     // a lower id, made during the walk
+    makeActor(9, 1);                     // a higher one
+    table.erase(table.find(4));          // leaves before its turn
+    table.erase(table.find(6));          // leaves and comes back before its turn
+    table[6] = third;
+    return Dynamic();
+  }));
+  auto actorsOfStep = [&] {
+    ev.clear();
+    engine->update(10);
+    Events got;
+    for (auto& e : ev)
+      if (e.rfind("actor", 0) == 0) got.push_back(e);
+    return got;
+  };
+  EXPECT_EQ(actorsOfStep(), (Events{"actor 2 10", "actor 6 10"}));
+  EXPECT_EQ(actorsOfStep(), (Events{"actor 1 10", "actor 2 10", "actor 6 10", "actor 9 10"}));
+}
+
 TEST_F(UpdateStep, ActorKilledByItsUpdateStopsHandlingCollisions) {
   auto* a = makeActor(1, 1);
   a->whenUpdated->add(runtime::makeFunction([a](const Args&) {
