@@ -32,8 +32,7 @@ void BM_Mix32Voices(benchmark::State& state) {
   std::vector<float> mono(static_cast<size_t>(srcRate * 2), 0.25f);
   auto a = platform::AudioBuffer::fromSamples(mono, 1, srcRate);
   auto b = tone(2, 2.0);
-  for (int v = 0; v < 32; ++v)
-    mixer.start(v % 2 ? b : a, 0, 1000000, 0.8, (v % 5 - 2) * 0.4);
+  for (int v = 0; v < 32; ++v) mixer.start(v % 2 ? b : a, 0, 1000000, 0.8, (v % 5 - 2) * 0.4);
   std::vector<float> out(2 * kBlock);
   timespec t0{}, t1{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);

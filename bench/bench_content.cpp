@@ -98,7 +98,9 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   if (wait4(pid, &r.status, 0, &usage) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (swapNs > 0)
-    r.firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(swapNs)) - start).count();
+    r.firstFrame =
+        std::chrono::duration<double>(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(swapNs)) - start)
+            .count();
   r.peakMB = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
   return r;
 }

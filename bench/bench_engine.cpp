@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "ContentScenes.h"
+#include "GameKit.h"
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/SceneContent.h"
@@ -18,7 +19,6 @@
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Log.h"
-#include "GameKit.h"
 
 namespace {
 

@@ -24,7 +24,8 @@ using namespace zorbyne::graphics;
 
 namespace {
 
-const std::u32string kChars = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 éüñß你好世界こんにちはカタカナ";
+const std::u32string kChars =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 éüñß你好世界こんにちはカタカナ";
 
 std::shared_ptr<zorbyne::models::Font> benchFont() {
   auto page = std::make_shared<platform::bitmap::BitmapData>(8 * 128, 10, true, 0);
@@ -108,9 +109,9 @@ double timerFrameSeconds(bool changing, int frames) {
   for (int n = 0; n < frames; ++n) {
     layer->graphics().clear();
     const int t = changing ? n : 0;
-    g.drawString("Time " + std::to_string(t / 6000) + ":" + std::to_string(t / 100 % 60) + "." +
-                     std::to_string(t % 100),
-                 10, 10);
+    g.drawString(
+        "Time " + std::to_string(t / 6000) + ":" + std::to_string(t / 100 % 60) + "." + std::to_string(t % 100), 10,
+        10);
     auto quads = platform::render::buildDrawList(*layer, platform::render::DrawListOptions{});
     benchmark::DoNotOptimize(quads.data());
     G::visitStringCache();

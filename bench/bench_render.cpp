@@ -97,8 +97,7 @@ void BM_TwoThousandTilesOneSheet(benchmark::State& state) {
   auto map = std::make_shared<display::Tilemap>(1281, 720, ts, false);
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> px(0, 1250), py(0, 690);
-  for (int i = 0; i < 2000; ++i)
-    map->addTile(std::make_shared<display::Tile>(i % 64, px(rng), py(rng)));
+  for (int i = 0; i < 2000; ++i) map->addTile(std::make_shared<display::Tile>(i % 64, px(rng), py(rng)));
   st->addChild(map);
   runFrames(state, s);
   clearStage(*st);

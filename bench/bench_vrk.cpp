@@ -23,145 +23,145 @@ namespace {
 // Sprites with animations and shapes, and tilesets with tiles: the bulk of a real
 // resource file.
 const std::vector<uint8_t>& bigFile() {
-    static const std::vector<uint8_t> bytes = [] {
-        ::vrk::io::VrkWriter w(Typedefs::get());
-        auto resources = std::make_shared<::vrk::io::VrkDynamicList>(&w);
-        const int count = 4000;
-        resources->allocateNew(count);
-        for (int i = 0; i < count; ++i) {
-            if (i % 2 == 0) {
-                auto s = std::make_shared<VrkSprite>(&w);
-                s->allocateNew();
-                s->setId(i);
-                s->setName("Sprite " + std::to_string(i));
-                auto& anims = s->createAnimations(4);
-                for (int a = 0; a < 4; ++a) {
-                    auto* an = anims.next<VrkAnimation>();
-                    an->setId(a);
-                    an->setName("anim" + std::to_string(a));
-                    an->setWidth(64);
-                    auto& d = an->createDurations(8);
-                    for (int k = 0; k < 8; ++k) d.writeInt(100);
-                    auto& shapes = an->createShapes(2);
-                    for (int k = 0; k < 2; ++k) {
-                        auto* sh = shapes.next<VrkAnimShape>();
-                        auto poly = std::make_shared<VrkPolygon>(&w);
-                        poly->allocateNew();
-                        auto& pts = poly->createPoints(4);
-                        for (int p = 0; p < 4; ++p) {
-                            auto* pt = pts.next<VrkPoint>();
-                            pt->setX(p * 4.0);
-                            pt->setY(p * 2.0);
-                        }
-                        sh->setShape(VrkValue::ofView(poly));
-                        sh->setDensity(1.0);
-                    }
-                }
-                resources->writeObject(VrkValue::ofView(s));
-            } else {
-                auto t = std::make_shared<VrkTileset>(&w);
-                t->allocateNew();
-                t->setId(i);
-                t->setName("Tiles " + std::to_string(i));
-                auto& tiles = t->createTiles(32);
-                for (int k = 0; k < 32; ++k) {
-                    auto* tile = tiles.next<VrkTile>();
-                    tile->setId(k);
-                    tile->setMetadata("");
-                    tile->createDurations(1).writeInt(0);
-                }
-                resources->writeObject(VrkValue::ofView(t));
+  static const std::vector<uint8_t> bytes = [] {
+    ::vrk::io::VrkWriter w(Typedefs::get());
+    auto resources = std::make_shared<::vrk::io::VrkDynamicList>(&w);
+    const int count = 4000;
+    resources->allocateNew(count);
+    for (int i = 0; i < count; ++i) {
+      if (i % 2 == 0) {
+        auto s = std::make_shared<VrkSprite>(&w);
+        s->allocateNew();
+        s->setId(i);
+        s->setName("Sprite " + std::to_string(i));
+        auto& anims = s->createAnimations(4);
+        for (int a = 0; a < 4; ++a) {
+          auto* an = anims.next<VrkAnimation>();
+          an->setId(a);
+          an->setName("anim" + std::to_string(a));
+          an->setWidth(64);
+          auto& d = an->createDurations(8);
+          for (int k = 0; k < 8; ++k) d.writeInt(100);
+          auto& shapes = an->createShapes(2);
+          for (int k = 0; k < 2; ++k) {
+            auto* sh = shapes.next<VrkAnimShape>();
+            auto poly = std::make_shared<VrkPolygon>(&w);
+            poly->allocateNew();
+            auto& pts = poly->createPoints(4);
+            for (int p = 0; p < 4; ++p) {
+              auto* pt = pts.next<VrkPoint>();
+              pt->setX(p * 4.0);
+              pt->setY(p * 2.0);
             }
+            sh->setShape(VrkValue::ofView(poly));
+            sh->setDensity(1.0);
+          }
         }
-        w.setRoot(VrkValue::ofView(resources));
-        return w.toBytes();
-    }();
-    return bytes;
+        resources->writeObject(VrkValue::ofView(s));
+      } else {
+        auto t = std::make_shared<VrkTileset>(&w);
+        t->allocateNew();
+        t->setId(i);
+        t->setName("Tiles " + std::to_string(i));
+        auto& tiles = t->createTiles(32);
+        for (int k = 0; k < 32; ++k) {
+          auto* tile = tiles.next<VrkTile>();
+          tile->setId(k);
+          tile->setMetadata("");
+          tile->createDurations(1).writeInt(0);
+        }
+        resources->writeObject(VrkValue::ofView(t));
+      }
+    }
+    w.setRoot(VrkValue::ofView(resources));
+    return w.toBytes();
+  }();
+  return bytes;
 }
 
 void walkSprite(VrkSprite* s, int64_t& sum) {
-    sum += s->getId() + static_cast<int64_t>(s->getName().size());
-    auto& anims = s->getAnimations();
-    for (int a = 0, n = anims.length(); a < n; ++a) {
-        auto* an = anims.next<VrkAnimation>();
-        sum += an->getId() + an->getWidth() + static_cast<int64_t>(an->getName().size());
-        auto& d = an->getDurations();
-        for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
-        auto& shapes = an->getShapes();
-        for (int k = 0, m = shapes.length(); k < m; ++k) {
-            auto* sh = shapes.next<VrkAnimShape>();
-            sum += static_cast<int64_t>(sh->getDensity());
-            auto shape = sh->getShape();
-            if (auto* poly = shape.as<VrkPolygon>()) {
-                auto& pts = poly->getPoints();
-                for (int p = 0, q = pts.length(); p < q; ++p) {
-                    auto* pt = pts.next<VrkPoint>();
-                    sum += static_cast<int64_t>(pt->getX() + pt->getY());
-                }
-            }
+  sum += s->getId() + static_cast<int64_t>(s->getName().size());
+  auto& anims = s->getAnimations();
+  for (int a = 0, n = anims.length(); a < n; ++a) {
+    auto* an = anims.next<VrkAnimation>();
+    sum += an->getId() + an->getWidth() + static_cast<int64_t>(an->getName().size());
+    auto& d = an->getDurations();
+    for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
+    auto& shapes = an->getShapes();
+    for (int k = 0, m = shapes.length(); k < m; ++k) {
+      auto* sh = shapes.next<VrkAnimShape>();
+      sum += static_cast<int64_t>(sh->getDensity());
+      auto shape = sh->getShape();
+      if (auto* poly = shape.as<VrkPolygon>()) {
+        auto& pts = poly->getPoints();
+        for (int p = 0, q = pts.length(); p < q; ++p) {
+          auto* pt = pts.next<VrkPoint>();
+          sum += static_cast<int64_t>(pt->getX() + pt->getY());
         }
+      }
     }
+  }
 }
 
 void walkTileset(VrkTileset* t, int64_t& sum) {
-    sum += t->getId();
-    auto& tiles = t->getTiles();
-    for (int k = 0, n = tiles.length(); k < n; ++k) {
-        auto* tile = tiles.next<VrkTile>();
-        sum += tile->getId() + tile->getCollision() + static_cast<int64_t>(tile->getMetadata().size());
-        auto& d = tile->getDurations();
-        for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
-    }
+  sum += t->getId();
+  auto& tiles = t->getTiles();
+  for (int k = 0, n = tiles.length(); k < n; ++k) {
+    auto* tile = tiles.next<VrkTile>();
+    sum += tile->getId() + tile->getCollision() + static_cast<int64_t>(tile->getMetadata().size());
+    auto& d = tile->getDurations();
+    for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
+  }
 }
 
 double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // Every record of the file, read the way the game reads one: the image taken as
 // it is, then each record's fields and lists.
 int64_t walk(const std::shared_ptr<const std::vector<uint8_t>>& image) {
-    ::vrk::io::VrkReader r(Typedefs::get(), false, false);
-    r.readData(image);
-    auto root = r.getRoot();
-    auto* list = root.as<::vrk::io::VrkDynamicList>();
-    auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
-    int64_t sum = 0;
-    for (int i = 0, n = list->length(); i < n; ++i) {
-        auto v = list->readObjectUsingPool(pool);
-        if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
-        else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
-    }
-    return sum;
+  ::vrk::io::VrkReader r(Typedefs::get(), false, false);
+  r.readData(image);
+  auto root = r.getRoot();
+  auto* list = root.as<::vrk::io::VrkDynamicList>();
+  auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
+  int64_t sum = 0;
+  for (int i = 0, n = list->length(); i < n; ++i) {
+    auto v = list->readObjectUsingPool(pool);
+    if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
+    else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
+  }
+  return sum;
 }
 
 uint64_t scan(const std::vector<uint8_t>& bytes) { return std::accumulate(bytes.begin(), bytes.end(), uint64_t{0}); }
 
 void BM_WalkBesideScan(benchmark::State& state) {
-    const auto image = std::make_shared<const std::vector<uint8_t>>(bigFile());
-    double walkSeconds = 0, scanSeconds = 0;
-    long turn = 0;
-    for (auto _ : state) {
-        for (int k = 0; k < 2; ++k) {
-            const double t0 = threadSeconds();
-            if ((k == 0) == (turn % 2 == 0)) {
-                benchmark::DoNotOptimize(walk(image));
-                walkSeconds += threadSeconds() - t0;
-            } else {
-                benchmark::DoNotOptimize(scan(*image));
-                scanSeconds += threadSeconds() - t0;
-            }
-        }
-        ++turn;
+  const auto image = std::make_shared<const std::vector<uint8_t>>(bigFile());
+  double walkSeconds = 0, scanSeconds = 0;
+  long turn = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      const double t0 = threadSeconds();
+      if ((k == 0) == (turn % 2 == 0)) {
+        benchmark::DoNotOptimize(walk(image));
+        walkSeconds += threadSeconds() - t0;
+      } else {
+        benchmark::DoNotOptimize(scan(*image));
+        scanSeconds += threadSeconds() - t0;
+      }
     }
-    const double mb = static_cast<double>(image->size()) * static_cast<double>(turn) / 1e6;
-    state.counters["file_MB"] = static_cast<double>(image->size()) / 1e6;
-    state.counters["walk_MBps"] = mb / walkSeconds;
-    state.counters["scan_MBps"] = mb / scanSeconds;
-    state.counters["walk_vs_scan"] = scanSeconds / walkSeconds;
-    state.counters["walk_vs_scan_goal"] = 0.5;
+    ++turn;
+  }
+  const double mb = static_cast<double>(image->size()) * static_cast<double>(turn) / 1e6;
+  state.counters["file_MB"] = static_cast<double>(image->size()) / 1e6;
+  state.counters["walk_MBps"] = mb / walkSeconds;
+  state.counters["scan_MBps"] = mb / scanSeconds;
+  state.counters["walk_vs_scan"] = scanSeconds / walkSeconds;
+  state.counters["walk_vs_scan_goal"] = 0.5;
 }
 BENCHMARK(BM_WalkBesideScan)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

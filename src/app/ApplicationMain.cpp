@@ -17,20 +17,20 @@
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
-#include "zorbyne/behavior/Script.h"
-#include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/InputServices.h"
-#include "zorbyne/utils/ExtraInfo.h"
-#include "zorbyne/utils/Log.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/models/GameModel.h"
-#include "zorbyne/utils/Utils.h"
 #include "zorbyne/behavior/BehaviorClasses.h"
+#include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/GraphicsClasses.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
+#include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/Transition.h"
+#include "zorbyne/models/GameModel.h"
+#include "zorbyne/utils/ExtraInfo.h"
+#include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/MotionClasses.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -91,8 +91,7 @@ int ApplicationMain::main() {
   Config::load();
   if (options.scene >= 0) Config::initSceneID = options.scene;
   zorbyne::Input::loadInputConfig();
-  const std::string root =
-      GameFolder::locate(GameFolder::candidates(platform::app::Application::basePath()));
+  const std::string root = GameFolder::locate(GameFolder::candidates(platform::app::Application::basePath()));
   // The platform has no named entry points: create is the entry.
   return create(runtime::makeMap({{"rootPath", root}}));
 }
@@ -181,8 +180,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   if (options.headless) platform::Audio::openNull();
   else platform::Audio::openDeviceOrNull();
   std::string inputError;
-  if (!platform::InputDevices::open(&inputError))
-    Log::warn("Input devices unavailable: " + inputError);
+  if (!platform::InputDevices::open(&inputError)) Log::warn("Input devices unavailable: " + inputError);
   platform::InputDevices::useEventSource(app.get());
   platform::InputDevices::setStage(window->stage().get());
 

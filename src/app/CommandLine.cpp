@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <CLI/CLI.hpp>
-
 #include <limits>
 #include <sstream>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 namespace {
 
@@ -19,11 +19,8 @@ void describe(CLI::App& app, RunOptions& o) {
   // The log reads -v and -verbose from the raw arguments itself.
   app.add_flag("-v")->description("Log at the verbose level (-verbose does the same)");
   app.add_flag("--headless", o.headless, "Run without a window or a sound device");
-  app.add_option("--frames", o.frames, "Stop after N frames")
-      ->type_name("N")
-      ->check(nonNegative());
-  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")
-      ->type_name("FILE");
+  app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(nonNegative());
+  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")->type_name("FILE");
   app.add_option("--scene", o.scene, "Start at scene ID in place of the configured one")
       ->type_name("ID")
       ->check(nonNegative());

@@ -50,6 +50,6 @@ std::string GameFolder::locate(const std::vector<fs::path>& folders) {
     const std::string line = "\n  " + fs::absolute(folder, ec).lexically_normal().string();
     if (where.find(line + "\n") == std::string::npos && !where.ends_with(line)) where += line;
   }
-  throw std::runtime_error(std::string("The game's data was not found: no ") + ManifestResources::MANIFEST +
-                           " in" + where);
+  throw std::runtime_error(std::string("The game's data was not found: no ") + ManifestResources::MANIFEST + " in" +
+                           where);
 }

@@ -9,8 +9,7 @@ namespace {
 const auto kStart = std::chrono::steady_clock::now();
 
 std::int32_t steadyMillis() {
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - kStart);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStart);
   return static_cast<std::int32_t>(ms.count());
 }
 

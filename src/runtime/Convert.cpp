@@ -11,9 +11,7 @@ namespace runtime {
 
 namespace {
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The power of ten of the leading significant digit of a plain decimal text, plus
@@ -47,16 +45,11 @@ constexpr int kMaxTextDepth = 16;
 
 std::string textOf(const Dynamic& v, int depth) {
   switch (v.kind()) {
-    case Kind::Null:
-      return "null";
-    case Kind::Bool:
-      return v.getBool() ? "true" : "false";
-    case Kind::Int:
-      return std::to_string(v.getInt());
-    case Kind::Float:
-      return formatNumber(v.getFloat());
-    case Kind::String:
-      return v.getString();
+    case Kind::Null: return "null";
+    case Kind::Bool: return v.getBool() ? "true" : "false";
+    case Kind::Int: return std::to_string(v.getInt());
+    case Kind::Float: return formatNumber(v.getFloat());
+    case Kind::String: return v.getString();
     case Kind::Array: {
       if (depth >= kMaxTextDepth) return "[...]";
       const Array& a = *v.getArray();
@@ -80,10 +73,8 @@ std::string textOf(const Dynamic& v, int depth) {
       }
       return out + "}";
     }
-    case Kind::Object:
-      return v.getObject()->toString();
-    case Kind::Function:
-      return "<function>";
+    case Kind::Object: return v.getObject()->toString();
+    case Kind::Function: return "<function>";
   }
   return "null";
 }
@@ -96,16 +87,11 @@ bool sameFunction(const Function& a, const Function& b) {
 bool sameIdentity(const Dynamic& a, const Dynamic& b) {
   if (a.kind() != b.kind()) return false;
   switch (a.kind()) {
-    case Kind::Array:
-      return a.getArray() == b.getArray();
-    case Kind::Map:
-      return a.getMap() == b.getMap();
-    case Kind::Object:
-      return a.getObject() == b.getObject();
-    case Kind::Function:
-      return sameFunction(*a.getFunction(), *b.getFunction());
-    default:
-      return false;
+    case Kind::Array: return a.getArray() == b.getArray();
+    case Kind::Map: return a.getMap() == b.getMap();
+    case Kind::Object: return a.getObject() == b.getObject();
+    case Kind::Function: return sameFunction(*a.getFunction(), *b.getFunction());
+    default: return false;
   }
 }
 
@@ -171,35 +157,27 @@ std::int32_t truncToInt32(double x) {
 
 std::int32_t toInt(const Dynamic& v) {
   switch (v.kind()) {
-    case Kind::Int:
-      return v.getInt();
-    case Kind::Float:
-      return truncToInt32(v.getFloat());
-    case Kind::Bool:
-      return v.getBool() ? 1 : 0;
+    case Kind::Int: return v.getInt();
+    case Kind::Float: return truncToInt32(v.getFloat());
+    case Kind::Bool: return v.getBool() ? 1 : 0;
     case Kind::String: {
       double d = parseNumber(v.getString());
       return std::isnan(d) ? 0 : truncToInt32(d);
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
 double toNumber(const Dynamic& v) {
   switch (v.kind()) {
-    case Kind::Int:
-      return v.getInt();
-    case Kind::Float:
-      return v.getFloat();
-    case Kind::Bool:
-      return v.getBool() ? 1.0 : 0.0;
+    case Kind::Int: return v.getInt();
+    case Kind::Float: return v.getFloat();
+    case Kind::Bool: return v.getBool() ? 1.0 : 0.0;
     case Kind::String: {
       double d = parseNumber(v.getString());
       return std::isnan(d) ? 0.0 : d;
     }
-    default:
-      return 0.0;
+    default: return 0.0;
   }
 }
 

@@ -113,15 +113,11 @@ std::vector<std::string> Map::keys() const {
   return out;
 }
 
-ArrayRef makeArray(std::initializer_list<Dynamic> items) {
-  return std::make_shared<Array>(items);
-}
+ArrayRef makeArray(std::initializer_list<Dynamic> items) { return std::make_shared<Array>(items); }
 
 ArrayRef makeArray(Array items) { return std::make_shared<Array>(std::move(items)); }
 
-MapRef makeMap(std::initializer_list<Map::Entry> entries) {
-  return std::make_shared<Map>(entries);
-}
+MapRef makeMap(std::initializer_list<Map::Entry> entries) { return std::make_shared<Map>(entries); }
 
 FunctionRef makeFunction(std::function<Dynamic(const Args&)> fn, int arity) {
   auto f = std::make_shared<Function>();

@@ -40,8 +40,8 @@ class Dynamic {
   // Exactly bool: keeps pointers and integers from landing here.
   template <class B, std::enable_if_t<std::is_same_v<B, bool>, int> = 0>
   Dynamic(B b) : v_(b) {}
-  template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool> &&
-                                          !std::is_same_v<I, char>, int> = 0>
+  template <class I,
+            std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>, int> = 0>
   Dynamic(I i) : v_(static_cast<std::int32_t>(i)) {}
   template <class F, std::enable_if_t<std::is_floating_point_v<F>, int> = 0>
   Dynamic(F f) : v_(static_cast<double>(f)) {}
@@ -86,8 +86,8 @@ class Dynamic {
  private:
   // Texts are immutable and shared, so copying a value never copies characters.
   using Text = std::shared_ptr<const std::string>;
-  using Storage = std::variant<std::monostate, bool, std::int32_t, double, Text, ArrayRef, MapRef,
-                               ObjectRef, FunctionRef>;
+  using Storage =
+      std::variant<std::monostate, bool, std::int32_t, double, Text, ArrayRef, MapRef, ObjectRef, FunctionRef>;
   Storage v_;
 };
 

@@ -22,8 +22,8 @@ std::string readableFrame(const char* raw) {
   auto open = line.find('(');
   auto plus = line.find('+', open == std::string::npos ? 0 : open);
   auto close = line.find(')', open == std::string::npos ? 0 : open);
-  if (open == std::string::npos || close == std::string::npos || plus == std::string::npos ||
-      plus > close || plus == open + 1) {
+  if (open == std::string::npos || close == std::string::npos || plus == std::string::npos || plus > close ||
+      plus == open + 1) {
     return line;
   }
   std::string mangled = line.substr(open + 1, plus - open - 1);

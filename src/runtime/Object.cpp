@@ -48,9 +48,7 @@ std::vector<std::string> Object::fieldNames() const {
   return out;
 }
 
-bool Object::hasMethod(std::string_view name) const {
-  return getClass().findMethod(name) != nullptr;
-}
+bool Object::hasMethod(std::string_view name) const { return getClass().findMethod(name) != nullptr; }
 
 Dynamic Object::callMethod(std::string_view name, const Args& args) {
   if (const MethodInfo* m = getClass().findMethod(name)) return m->invoke(*this, args);
@@ -78,8 +76,7 @@ std::string fieldNameForDisplayName(std::string_view displayName) {
   return out;
 }
 
-ClassInfo::ClassInfo(std::string name, const ClassInfo* base)
-    : name_(std::move(name)), base_(base) {}
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base) : name_(std::move(name)), base_(base) {}
 
 std::string ClassInfo::shortName() const {
   auto dot = name_.rfind('.');
@@ -134,9 +131,7 @@ void ClassInfo::listFieldNames(std::vector<std::string>& out) const {
   }
 }
 
-ObjectRef ClassInfo::create(const Args& args) const {
-  return factory_ ? factory_(args) : nullptr;
-}
+ObjectRef ClassInfo::create(const Args& args) const { return factory_ ? factory_(args) : nullptr; }
 
 Dynamic ClassInfo::getStatic(std::string_view name) const {
   const StaticInfo* s = findStatic(name);

@@ -57,10 +57,10 @@ struct MethodInfo {
 
 struct StaticInfo {
   std::string name;
-  int arity = -1;                                  // functions only
-  std::function<Dynamic()> get;                    // variables only
-  std::function<void(const Dynamic&)> set;         // writable variables only
-  std::function<Dynamic(const Args&)> call;        // functions only
+  int arity = -1;                            // functions only
+  std::function<Dynamic()> get;              // variables only
+  std::function<void(const Dynamic&)> set;   // writable variables only
+  std::function<Dynamic(const Args&)> call;  // functions only
 };
 
 // The root of every reflectable class.
@@ -224,14 +224,15 @@ std::remove_cvref_t<T> fromDynamic(const Dynamic& v) {
     return v.isMap() ? v.getMap() : nullptr;
   } else if constexpr (std::is_same_v<U, FunctionRef>) {
     return v.isFunction() ? v.getFunction() : nullptr;
-  } else if constexpr (std::is_pointer_v<U> &&
-                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
+  } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
     return v.isObject() ? dynamic_cast<U>(v.getObject()) : nullptr;
   } else if constexpr (IsSharedPtr<U>::value) {
     using E = typename U::element_type;
     static_assert(std::is_base_of_v<Object, E>, "only reflectable objects convert");
     return v.isObject() ? std::dynamic_pointer_cast<E>(v.getObjectRef()) : nullptr;
-  } else if constexpr (requires { { U::fromDynamic(v) } -> std::same_as<U>; }) {
+  } else if constexpr (requires {
+                         { U::fromDynamic(v) } -> std::same_as<U>;
+                       }) {
     return U::fromDynamic(v);
   } else {
     static_assert(sizeof(U) == 0, "no conversion from Dynamic to this type");
@@ -241,12 +242,13 @@ std::remove_cvref_t<T> fromDynamic(const Dynamic& v) {
 template <class T>
 Dynamic toDynamic(const T& value) {
   using U = std::remove_cvref_t<T>;
-  if constexpr (requires { { value.toDynamic() } -> std::same_as<Dynamic>; }) {
+  if constexpr (requires {
+                  { value.toDynamic() } -> std::same_as<Dynamic>;
+                }) {
     return value.toDynamic();
   } else if constexpr (std::is_enum_v<U>) {
     return Dynamic(static_cast<std::int32_t>(value));
-  } else if constexpr (std::is_pointer_v<U> &&
-                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
+  } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
     return Dynamic(const_cast<Object*>(static_cast<const Object*>(value)));
   } else {
     return Dynamic(value);
@@ -267,20 +269,20 @@ struct Tag {
 
 template <class MemberFn>
 struct MethodTraits;
-#define SKV_DETAIL_METHOD_TRAITS(QUALS)                                       \
-  template <class C, class R, class... P>                                     \
-  struct MethodTraits<R (C::*)(P...) QUALS> {                                 \
-    using Result = R;                                                         \
-    static constexpr int arity = sizeof...(P);                                \
-    template <class Fn, std::size_t... I>                                     \
+#define SKV_DETAIL_METHOD_TRAITS(QUALS)                                             \
+  template <class C, class R, class... P>                                           \
+  struct MethodTraits<R (C::*)(P...) QUALS> {                                       \
+    using Result = R;                                                               \
+    static constexpr int arity = sizeof...(P);                                      \
+    template <class Fn, std::size_t... I>                                           \
     static Dynamic call(Fn fn, C& self, const Args& a, std::index_sequence<I...>) { \
-      if constexpr (std::is_void_v<R>) {                                      \
-        (self.*fn)(fromDynamic<P>(argAt(a, I))...);                           \
-        return Dynamic();                                                     \
-      } else {                                                                \
-        return toDynamic((self.*fn)(fromDynamic<P>(argAt(a, I))...));         \
-      }                                                                       \
-    }                                                                         \
+      if constexpr (std::is_void_v<R>) {                                            \
+        (self.*fn)(fromDynamic<P>(argAt(a, I))...);                                 \
+        return Dynamic();                                                           \
+      } else {                                                                      \
+        return toDynamic((self.*fn)(fromDynamic<P>(argAt(a, I))...));               \
+      }                                                                             \
+    }                                                                               \
   };
 SKV_DETAIL_METHOD_TRAITS()
 SKV_DETAIL_METHOD_TRAITS(const)
@@ -339,9 +341,7 @@ class Builder {
     f.kind = kindOf<std::remove_cv_t<M>>();
     f.get = [member](Object& o) { return toDynamic(static_cast<T&>(o).*member); };
     if constexpr (!std::is_const_v<M>) {
-      f.set = [member](Object& o, const Dynamic& v) {
-        static_cast<T&>(o).*member = fromDynamic<M>(v);
-      };
+      f.set = [member](Object& o, const Dynamic& v) { static_cast<T&>(o).*member = fromDynamic<M>(v); };
     }
     info_.addField(std::move(f));
   }
@@ -425,8 +425,7 @@ struct Access {
       } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info.setFactory([](const Args&) -> ObjectRef { return std::make_shared<T>(); });
       }
-    } else if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> &&
-                         !std::is_abstract_v<T>) {
+    } else if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       info.setFactory([](const Args&) -> ObjectRef { return std::make_shared<T>(); });
     }
     return info;
@@ -436,25 +435,23 @@ struct Access {
 }  // namespace detail
 }  // namespace runtime
 
-#define SKV_DETAIL_COUNT \
-  decltype(skvCount(::runtime::detail::Rank<::runtime::detail::kMaxMembers>{}))::value
+#define SKV_DETAIL_COUNT decltype(skvCount(::runtime::detail::Rank<::runtime::detail::kMaxMembers>{}))::value
 
-#define SKV_DETAIL_HEAD(Self_, Base_, Name_)                                  \
- public:                                                                      \
-  using SkvSelf = Self_;                                                      \
-  using SkvBase = Base_;                                                      \
-  friend struct ::runtime::detail::Access;                                    \
-  static const ::runtime::ClassInfo& staticClass() {                          \
-    static const ::runtime::ClassInfo info =                                  \
-        ::runtime::detail::Access::build<Self_>(Name_);                       \
-    return info;                                                              \
-  }                                                                           \
+#define SKV_DETAIL_HEAD(Self_, Base_, Name_)                                                 \
+ public:                                                                                     \
+  using SkvSelf = Self_;                                                                     \
+  using SkvBase = Base_;                                                                     \
+  friend struct ::runtime::detail::Access;                                                   \
+  static const ::runtime::ClassInfo& staticClass() {                                         \
+    static const ::runtime::ClassInfo info = ::runtime::detail::Access::build<Self_>(Name_); \
+    return info;                                                                             \
+  }                                                                                          \
   static ::runtime::detail::Tag<0> skvCount(::runtime::detail::Rank<0>);
 
 // Opens a reflectable class derived (directly or not) from runtime::Object, under its
 // full dotted name. Leaves the access public.
-#define SKV_CLASS(Self_, Base_, Name_)                                        \
-  SKV_DETAIL_HEAD(Self_, Base_, Name_)                                        \
+#define SKV_CLASS(Self_, Base_, Name_) \
+  SKV_DETAIL_HEAD(Self_, Base_, Name_) \
   const ::runtime::ClassInfo& getClass() const override { return staticClass(); }
 
 // A class with statics only (no instances); it has no base in the table.
@@ -465,21 +462,18 @@ struct Access {
 // Each member declaration takes the next number of its class: one overload of
 // skvCount more, found by the rank trick. The number is looked up once, into an
 // alias named after the line, so declare one member per line.
-#define SKV_DETAIL_MEMBER(...)                                                \
-  using SKV_DETAIL_CAT(SkvNext_, __LINE__) =                                  \
-      ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1>;                           \
-  static SKV_DETAIL_CAT(SkvNext_, __LINE__) skvCount(                         \
-      ::runtime::detail::Rank<SKV_DETAIL_CAT(SkvNext_, __LINE__)::value>);    \
-  static void skvMember(SKV_DETAIL_CAT(SkvNext_, __LINE__),                   \
-                        [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
-    __VA_ARGS__;                                                              \
+#define SKV_DETAIL_MEMBER(...)                                                                                         \
+  using SKV_DETAIL_CAT(SkvNext_, __LINE__) = ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1>;                             \
+  static SKV_DETAIL_CAT(SkvNext_, __LINE__)                                                                            \
+      skvCount(::runtime::detail::Rank<SKV_DETAIL_CAT(SkvNext_, __LINE__)::value>);                                    \
+  static void skvMember(SKV_DETAIL_CAT(SkvNext_, __LINE__), [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
+    __VA_ARGS__;                                                                                                       \
   }
 
 // An instance field, readable and writable by its own name.
 #define SKV_FIELD(name_) SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_))
 // An attribute field, also written by its display name.
-#define SKV_ATTRIBUTE(display_, name_) \
-  SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_, display_))
+#define SKV_ATTRIBUTE(display_, name_) SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_, display_))
 // A member function, callable by name and readable as a bound function value.
 #define SKV_METHOD(name_) SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_))
 // A member function whose last parameters are optional: the given values (as many
@@ -492,8 +486,8 @@ struct Access {
 #define SKV_STATIC_DEFAULTS(name_, ...) \
   SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
 // Creation by name: the constructor taking these types, converted from the arguments.
-#define SKV_CONSTRUCTOR(...)                                                  \
-  using SkvCreateOwner = SkvSelf;                                             \
-  static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a) {           \
+#define SKV_CONSTRUCTOR(...)                                                    \
+  using SkvCreateOwner = SkvSelf;                                               \
+  static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a) {             \
     return ::runtime::detail::construct<SkvSelf __VA_OPT__(, ) __VA_ARGS__>(a); \
   }

@@ -26,9 +26,7 @@ LogRoute gRoute = defaultRoute;
 
 }  // namespace
 
-void setTraceOutput(TraceOutput out) {
-  output() = out ? std::move(out) : TraceOutput(defaultTrace);
-}
+void setTraceOutput(TraceOutput out) { output() = out ? std::move(out) : TraceOutput(defaultTrace); }
 
 const TraceOutput& traceOutput() { return output(); }
 

@@ -21,8 +21,7 @@ struct SourceLocation {
   int line = 0;
   const char* function = "";
 
-  static constexpr SourceLocation current(const char* file = __builtin_FILE(),
-                                          int line = __builtin_LINE(),
+  static constexpr SourceLocation current(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
                                           const char* function = __builtin_FUNCTION()) {
     return SourceLocation{file, line, function};
   }
@@ -38,15 +37,12 @@ struct CallSite {
 
   CallSite() = default;
   CallSite(std::string file, int line, std::string cls, std::string method)
-      : fileName(std::move(file)), lineNumber(line), className(std::move(cls)),
-        methodName(std::move(method)) {}
+      : fileName(std::move(file)), lineNumber(line), className(std::move(cls)), methodName(std::move(method)) {}
   // Lets `SourceLocation::current()` stand as a default argument.
-  CallSite(const SourceLocation& loc)
-      : fileName(loc.file), lineNumber(loc.line), methodName(loc.function) {}
+  CallSite(const SourceLocation& loc) : fileName(loc.file), lineNumber(loc.line), methodName(loc.function) {}
 #if defined(__cpp_lib_source_location)
   CallSite(const std::source_location& loc)
-      : fileName(loc.file_name()), lineNumber(static_cast<int>(loc.line())),
-        methodName(loc.function_name()) {}
+      : fileName(loc.file_name()), lineNumber(static_cast<int>(loc.line())), methodName(loc.function_name()) {}
 #endif
 };
 
@@ -82,7 +78,6 @@ void setLogRoute(LogRoute route);
 void log(std::int32_t level, const Dynamic& value, CallSite& site);
 void log(std::int32_t level, const Dynamic& value, CallSite&& site);
 // The calling place as the site; below the level nothing is built.
-void log(std::int32_t level, const Dynamic& value,
-         SourceLocation here = SourceLocation::current());
+void log(std::int32_t level, const Dynamic& value, SourceLocation here = SourceLocation::current());
 
 }  // namespace runtime

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Convert.h"
 #include "box2D/dynamics/B2DebugDraw.h"
+#include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/utils/Log.h"
@@ -97,8 +97,7 @@ Dynamic Config::parseJson(const std::string& text) {
   // conversion below can grow without bound.
   auto bounded = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
     if (depth > kMaxDepth)
-      throw std::runtime_error("The configuration text nests deeper than " + std::to_string(kMaxDepth) +
-                               " levels");
+      throw std::runtime_error("The configuration text nests deeper than " + std::to_string(kMaxDepth) + " levels");
     return true;
   };
   return fromJson(nlohmann::ordered_json::parse(text, bounded));
@@ -138,8 +137,7 @@ void Config::setStaticFields() {
   autorotate = boolSetting(d->get("autorotate"));
   {
     Dynamic m = d->get("scaleMode");
-    scaleMode = static_cast<std::int32_t>(m.isString() ? parseScaleMode(m.getString())
-                                                       : ScaleMode::NO_SCALING);
+    scaleMode = static_cast<std::int32_t>(m.isString() ? parseScaleMode(m.getString()) : ScaleMode::NO_SCALING);
   }
   stageWidth = intSetting(d->get("stageWidth"));
   stageHeight = intSetting(d->get("stageHeight"));
@@ -192,17 +190,15 @@ void Config::loadFromString(const std::string& text, bool applyChanges) {
     std::optional<std::string> after = textOf(data, key);
     bool changed = before.has_value() != after.has_value() || (before && *before != *after);
     if (!changed) continue;
-    Log::debug("value of " + key + " changed: " + before.value_or("null") + " -> " +
-               after.value_or("null"));
+    Log::debug("value of " + key + " changed: " + before.value_or("null") + " -> " + after.value_or("null"));
     if (key == "debugDraw") {
       Engine::DEBUG_DRAW = debugDraw;
       if (!debugDraw && Engine::debugDrawer && Engine::debugDrawer->getSprite())
         Engine::debugDrawer->getSprite()->clear();
     } else if (key == "disposeImages" || key == "physicsMode") {
       reloadGame = true;
-    } else if (key == "antialias" || key == "forceHiResAssets" || key == "gameScale" ||
-               key == "scaleMode" || key == "scales" || key == "stageHeight" ||
-               key == "stageWidth") {
+    } else if (key == "antialias" || key == "forceHiResAssets" || key == "gameScale" || key == "scaleMode" ||
+               key == "scales" || key == "stageHeight" || key == "stageWidth") {
       reloadScreen = true;
     } else if (key == "keys") {
       Input::loadInputConfig();

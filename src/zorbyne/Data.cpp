@@ -14,10 +14,10 @@
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Resource.h"
 #include "zorbyne/models/Sound.h"
-#include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/ActorBuilders.h"
-#include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {

@@ -25,7 +25,7 @@ class AbstractReader;
 namespace zorbyne::io::vrk {
 class VrkGame;
 class VrkSnippetDef;
-}
+}  // namespace zorbyne::io::vrk
 namespace zorbyne::behavior {
 class Behavior;
 }
@@ -60,8 +60,7 @@ class LazyMap {
 class Data : public runtime::Object {
   SKV_CLASS(Data, runtime::Object, "com.zorbyne.Data")
 
-  static constexpr const char* MISSING_GAME =
-      "Data - Could not load game. Check your logs for a possible cause.";
+  static constexpr const char* MISSING_GAME = "Data - Could not load game. Check your logs for a possible cause.";
 
   std::vector<std::unique_ptr<io::AbstractReader>> readers;
   std::shared_ptr<::vrk::io::VrkReader> gameVrk;

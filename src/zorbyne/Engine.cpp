@@ -52,8 +52,7 @@ std::function<double()> Engine::random = [] {
 
 // ---- construction ----
 
-Engine::Engine(std::shared_ptr<Universal> rootObject,
-               std::vector<std::shared_ptr<Extension>> exts) {
+Engine::Engine(std::shared_ptr<Universal> rootObject, std::vector<std::shared_ptr<Extension>> exts) {
   isFullScreen = false;
   ignoreResize = false;
   keyPollOccurred = false;
@@ -212,8 +211,7 @@ void Engine::begin(std::int32_t initSceneID) {
   master = std::make_shared<pd::Sprite>();
   master->name = "Master";
   root->addChild(master);
-  hudLayer = std::make_shared<models::scene::Layer>(-1, "__hud__", -1, 0, 0, 1.0, pd::BlendMode::NORMAL,
-                                                    nullptr);
+  hudLayer = std::make_shared<models::scene::Layer>(-1, "__hud__", -1, 0, 0, 1.0, pd::BlendMode::NORMAL, nullptr);
   hudLayer->name = "HUD Layer";
   root->addChild(hudLayer);
   transitionLayer = std::make_shared<pd::Sprite>();
@@ -255,9 +253,7 @@ void Engine::begin(std::int32_t initSceneID) {
 
 Dynamic Engine::getGameAttribute(const std::string& name) { return gameAttributes->get(name); }
 
-void Engine::setGameAttribute(const std::string& name, const Dynamic& value) {
-  gameAttributes->set(name, value);
-}
+void Engine::setGameAttribute(const std::string& name, const Dynamic& value) { gameAttributes->set(name, value); }
 
 void Engine::restoreGameAttributes() {
   runtime::MapRef fresh;

@@ -158,7 +158,7 @@ class Engine : public behavior::ScriptHost {
   // still reach standard error.
   static inline bool traceSilenced = false;
 
-    // ---- instance fields: the run ----
+  // ---- instance fields: the run ----
   double zoomMultiplier = 1.0;
   SKV_FIELD(zoomMultiplier);
   bool isHUDZoomable = false;
@@ -296,8 +296,7 @@ class Engine : public behavior::ScriptHost {
   void loadScene(std::int32_t sceneID);
   SKV_METHOD(loadScene);
   // Starts a switch: ignored while a transition runs. Null transitions are instant.
-  void switchScene(std::int32_t sceneID, TransitionRef leave = nullptr,
-                   TransitionRef enter = nullptr);
+  void switchScene(std::int32_t sceneID, TransitionRef leave = nullptr, TransitionRef enter = nullptr);
   void enterScene();
   SKV_METHOD(enterScene);
   void cleanup();
@@ -312,11 +311,9 @@ class Engine : public behavior::ScriptHost {
   SKV_METHOD(restoreGameAttributes);
   runtime::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName);
   SKV_METHOD(getValue);
-  void setValue(const std::string& behaviorName, const std::string& attributeName,
-                const runtime::Dynamic& value);
+  void setValue(const std::string& behaviorName, const std::string& attributeName, const runtime::Dynamic& value);
   SKV_METHOD(setValue);
-  runtime::Dynamic say(const std::string& behaviorName, const std::string& msg,
-                       const runtime::ArrayRef& args);
+  runtime::Dynamic say(const std::string& behaviorName, const std::string& msg, const runtime::ArrayRef& args);
   SKV_METHOD(say);
   runtime::Dynamic shout(const std::string& msg, const runtime::ArrayRef& args);
   SKV_METHOD(shout);
@@ -490,8 +487,7 @@ class Engine : public behavior::ScriptHost {
   std::unique_ptr<box2D::dynamics::B2DebugDraw> debugDraw_;
   std::unique_ptr<box2D::dynamics::B2DebugGraphics> debugSurface_;
 
-  platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0,
-                                resizeId_ = 0;
+  platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0, resizeId_ = 0;
   WindowSignal::Id restoreId_ = 0, maximizeId_ = 0, fullscreenId_ = 0;
 };
 

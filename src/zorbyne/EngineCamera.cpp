@@ -54,8 +54,7 @@ void Engine::setZoom(double zoom, bool changeScreenSize) {
   }
   // The scene's background is redrawn for the new screen size.
   if (scene) drawBackground(dynamic_cast<models::Background*>(scene->colorBackground.get()));
-  if (root)
-    root->scrollRect = platform::geom::Rectangle(0, 0, screenWidth * SCALE, screenHeight * SCALE);
+  if (root) root->scrollRect = platform::geom::Rectangle(0, 0, screenWidth * SCALE, screenHeight * SCALE);
   double cx = 0, cy = 0;
   if (content && content->camera) {
     cx = content->camera->realX;

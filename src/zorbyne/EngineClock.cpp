@@ -9,9 +9,7 @@ namespace {
 const auto kStart = std::chrono::steady_clock::now();
 
 std::int64_t steadyMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               kStart)
-      .count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStart).count();
 }
 
 std::function<std::int64_t()>& source() {

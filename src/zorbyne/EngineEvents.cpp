@@ -43,9 +43,7 @@ void Engine::unpause() {
   invokeListeners(whenPaused.get(), {false}, "unpause");
 }
 
-bool Engine::isTransitioning() {
-  return (enter && enter->isActive()) || (leave && leave->isActive());
-}
+bool Engine::isTransitioning() { return (enter && enter->isActive()) || (leave && leave->isActive()); }
 
 bool Engine::isTransitioningOut() { return leave && leave->isActive(); }
 
@@ -131,8 +129,8 @@ void Engine::soundFinished(std::int32_t n) {
   models::SoundChannel& channel = *channels[static_cast<std::size_t>(n)];
   if (whenSoundEndedEvents) {
     EventRef e;
-    if (channel.currentClip) e = whenSoundEndedEvents->get(runtime::Dynamic(
-                                 std::static_pointer_cast<runtime::Object>(channel.currentClip)));
+    if (channel.currentClip)
+      e = whenSoundEndedEvents->get(runtime::Dynamic(std::static_pointer_cast<runtime::Object>(channel.currentClip)));
     channel.currentSound = nullptr;
     if (e && e->length > 0) invokeListeners(e.get(), {}, "soundFinished");
   } else {

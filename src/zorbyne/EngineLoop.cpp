@@ -144,8 +144,8 @@ bool Engine::isOnScreen(const models::Actor& a) {
   const double vx = cameraX / SCALE;
   const double vy = cameraY / SCALE;
   return a.colX + a.cacheWidth * a.realScaleX >= vx - paddingLeft &&
-         a.colY + a.cacheHeight * a.realScaleY >= vy - paddingTop &&
-         vx + screenWidth + paddingRight > a.colX && vy + screenHeight + paddingBottom > a.colY;
+         a.colY + a.cacheHeight * a.realScaleY >= vy - paddingTop && vx + screenWidth + paddingRight > a.colX &&
+         vy + screenHeight + paddingBottom > a.colY;
 }
 
 void Engine::update(double elapsed) {

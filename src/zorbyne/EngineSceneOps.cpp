@@ -79,8 +79,8 @@ Actor* Engine::getRecycledActorOfType(const std::shared_ptr<models::actor::Actor
                                       std::int32_t layerConstant) {
   return content ? content->getRecycledActorOfType(type, x, y, layerConstant) : nullptr;
 }
-Actor* Engine::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
-                                             double y, std::int32_t layerID) {
+Actor* Engine::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                             std::int32_t layerID) {
   return content ? content->getRecycledActorOfTypeOnLayer(type, x, y, layerID) : nullptr;
 }
 std::vector<Actor*>* Engine::getRecycledActorsOfType(const models::actor::ActorType* type) {
@@ -102,9 +102,7 @@ void Engine::removeRegion(std::int32_t id) {
   if (content) content->removeRegion(id);
 }
 std::int32_t Engine::nextRegionID() { return content ? content->nextRegionID() : 0; }
-bool Engine::isInRegion(Actor* a, models::Region* region) {
-  return content ? content->isInRegion(a, region) : false;
-}
+bool Engine::isInRegion(Actor* a, models::Region* region) { return content ? content->isInRegion(a, region) : false; }
 models::Terrain* Engine::createBoxTerrainRegion(double x, double y, double w, double h, std::int32_t groupID) {
   return content ? content->createBoxTerrainRegion(x, y, w, h, groupID) : nullptr;
 }
@@ -117,9 +115,7 @@ void Engine::addTerrainRegion(models::Terrain* t) {
 void Engine::removeTerrainRegion(std::int32_t id) {
   if (content) content->removeTerrainRegion(id);
 }
-models::Terrain* Engine::getTerrainRegion(std::int32_t id) {
-  return content ? content->getTerrainRegion(id) : nullptr;
-}
+models::Terrain* Engine::getTerrainRegion(std::int32_t id) { return content ? content->getTerrainRegion(id) : nullptr; }
 std::int32_t Engine::nextTerrainRegionID() { return content ? content->nextTerrainRegionID() : 0; }
 models::actor::Group* Engine::getGroupByName(const std::string& name) {
   return content ? content->getGroupByName(name) : nullptr;

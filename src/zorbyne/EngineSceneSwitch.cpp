@@ -55,8 +55,7 @@ class EngineSceneContent : public SceneContent {
     whenTypeGroupKilledEvents = game->whenTypeGroupKilledEvents;
     whenTypeGroupPositionStateChangedEvents = game->whenTypeGroupPositionStateChangedEvents;
   }
-  void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values,
-                     models::Actor& owner) override {
+  void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, models::Actor& owner) override {
     // The actor is still being made: it is named without owning it.
     Engine::initBehaviors(manager, values, Dynamic(static_cast<runtime::Object*>(&owner)), game_, false);
   }
@@ -257,8 +256,7 @@ void Engine::loadScene(std::int32_t sceneID) {
       master->addChild(l->shared_from_this());
     }
   }
-  actorsToCreate = std::make_shared<std::vector<models::Actor*>>(c->actorsToCreate.begin(),
-                                                                  c->actorsToCreate.end());
+  actorsToCreate = std::make_shared<std::vector<models::Actor*>>(c->actorsToCreate.begin(), c->actorsToCreate.end());
   loadDeferredActors();
 
   initBehaviors(*behaviors, found->behaviorValues, Dynamic(static_cast<runtime::Object*>(this)), this, true);
@@ -314,8 +312,8 @@ void Engine::initBehaviors(behavior::BehaviorManager& manager, const runtime::Ma
     }
     auto attributes = runtime::makeMap();
     auto copyOf = [](const behavior::Attribute& t, const Dynamic& v) {
-      return Dynamic(std::make_shared<behavior::Attribute>(t.ID, t.fieldName, t.fullName, v, t.type, Dynamic(),
-                                                           t.hidden));
+      return Dynamic(
+          std::make_shared<behavior::Attribute>(t.ID, t.fieldName, t.fullName, v, t.type, Dynamic(), t.hidden));
     };
     auto templateAttribute = [&](const std::string& k) -> std::shared_ptr<behavior::Attribute> {
       if (!tmpl->attributes || !tmpl->attributes->exists(k)) return nullptr;
@@ -335,8 +333,8 @@ void Engine::initBehaviors(behavior::BehaviorManager& manager, const runtime::Ma
         if (auto t = templateAttribute(k)) attributes->set(k, copyOf(*t, v));
       }
     }
-    manager.add(std::make_shared<behavior::Behavior>(parent, game, tmpl->ID, tmpl->name, tmpl->classname, true,
-                                                     false, attributes, tmpl->type, tmpl->isEvent));
+    manager.add(std::make_shared<behavior::Behavior>(parent, game, tmpl->ID, tmpl->name, tmpl->classname, true, false,
+                                                     attributes, tmpl->type, tmpl->isEvent));
   }
   if (initialize) manager.initScripts();
 }

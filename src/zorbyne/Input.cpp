@@ -12,10 +12,8 @@ namespace zorbyne {
 std::map<std::string, ControlRef> Input::_controlMap;
 std::vector<bool> Input::_key;
 std::vector<ControlRef> Input::_controlsToReset;
-InputMethod_Int Input::_keyInput(std::make_shared<InputMethod_Int::Map>(),
-                                 [](Control& c) { return c.keys; });
-InputMethod_String Input::_joyInput(std::make_shared<InputMethod_String::Map>(),
-                                    [](Control& c) { return c.buttons; });
+InputMethod_Int Input::_keyInput(std::make_shared<InputMethod_Int::Map>(), [](Control& c) { return c.keys; });
+InputMethod_String Input::_joyInput(std::make_shared<InputMethod_String::Map>(), [](Control& c) { return c.buttons; });
 std::map<std::int32_t, std::shared_ptr<JoystickState>> Input::_joyState;
 std::shared_ptr<gestures::RoxGestureAgent> Input::_roxAgent;
 std::set<std::string> Input::_configControls;
@@ -70,9 +68,7 @@ void Input::removeKeyFromControl(std::int32_t key, const std::string& name) {
   _keyInput.removeInputFromControl(key, getControl(name));
 }
 
-void Input::mapKey(std::int32_t key, const std::string& name) {
-  _keyInput.mapInputToControl(key, getControl(name));
-}
+void Input::mapKey(std::int32_t key, const std::string& name) { _keyInput.mapInputToControl(key, getControl(name)); }
 
 void Input::unmapKey(std::int32_t key) { _keyInput.unmapInput(key); }
 
@@ -86,9 +82,7 @@ void Input::unmapControl(const std::string& name) {
   _joyInput.removeAllInputsFromControl(control);
 }
 
-Control::KeyList Input::getKeys(const std::string& name) {
-  return _keyInput.getInputsForControl(getControl(name));
-}
+Control::KeyList Input::getKeys(const std::string& name) { return _keyInput.getInputsForControl(getControl(name)); }
 
 runtime::Dynamic Input::getKeysValue(const std::string& name) {
   auto keys = getKeys(name);
@@ -125,8 +119,7 @@ void Input::callKeyStateListeners(const Control& control, bool isPressed, bool i
   Engine* engine = Engine::engine;
   if (!engine || !engine->whenKeyPressedEvents) return;
   EventRef list = engine->whenKeyPressedEvents->getEvent(control.name);
-  Engine::invokeListeners(list.get(), {isPressed, isReleased},
-                          isPressed ? "controlPressed" : "controlReleased");
+  Engine::invokeListeners(list.get(), {isPressed, isReleased}, isPressed ? "controlPressed" : "controlReleased");
 }
 
 void Input::controlPressed(const ControlRef& control, double pressure) {
@@ -170,8 +163,7 @@ void Input::controlsReleased(const std::vector<ControlRef>* controls) {
 double Input::bindingValue(const Control& control) {
   double v = 0;
   for (std::int32_t code : *control.keys)
-    if (code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)])
-      v = 1;
+    if (code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)]) v = 1;
   for (const std::string& id : *control.buttons) {
     auto b = JoystickButton::fromID(id);
     if (b->a.size() < 3) continue;
@@ -191,8 +183,7 @@ double Input::bindingValue(const Control& control) {
       case JoystickButton::BUTTON:
         if (JoystickState::read(s.buttonState, index)) v = 1;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return v;

@@ -26,14 +26,14 @@
 namespace platform::display {
 class Stage;
 class DisplayObjectContainer;
-}
+}  // namespace platform::display
 
 namespace zorbyne {
 
 namespace gestures {
 class RoxGestureAgent;
 class RoxGestureEvent;
-}
+}  // namespace gestures
 
 // The keyboard event as the any-key listeners receive it.
 class InputKeyboardEvent : public runtime::Object {
@@ -100,8 +100,7 @@ class Input {
   SKV_STATIC(rightMouseDown);
   SKV_STATIC(rightMousePressed);
   SKV_STATIC(rightMouseReleased);
-  static inline bool middleMouseDown = false, middleMousePressed = false,
-                     middleMouseReleased = false;
+  static inline bool middleMouseDown = false, middleMousePressed = false, middleMouseReleased = false;
   SKV_STATIC(middleMouseDown);
   SKV_STATIC(middleMousePressed);
   SKV_STATIC(middleMouseReleased);
@@ -197,8 +196,7 @@ class Input {
   static void onJoystickConnected(platform::Joystick& joystick);
   static void onJoyAxisMove(JoystickState& state, std::int32_t axis, double value);
   static void onJoyBallMove(JoystickState&, std::int32_t, double, double) {}
-  static void onJoyHatMove(JoystickState& state, std::int32_t hat,
-                           platform::JoystickHatPosition position);
+  static void onJoyHatMove(JoystickState& state, std::int32_t hat, platform::JoystickHatPosition position);
   static void onJoyButtonDown(JoystickState& state, std::int32_t button);
   static void onJoyButtonUp(JoystickState& state, std::int32_t button);
   static void joyPress(const std::string& id, double pressure);
@@ -238,8 +236,7 @@ class Input {
   // The ids a joystick holds now, with its device prefix.
   static std::vector<std::string> heldJoystickIds(const JoystickState& state);
   static std::string devicePrefix(const platform::Joystick& joystick);
-  static void subscribeJoystick(platform::Joystick& joystick,
-                                const std::shared_ptr<JoystickState>& state);
+  static void subscribeJoystick(platform::Joystick& joystick, const std::shared_ptr<JoystickState>& state);
   static void hookJoysticks();
   static void unsubscribeJoysticks();
   // Names the last configuration load bound keys to.

@@ -1,6 +1,8 @@
 // The platform side of Input: the stage's keyboard, mouse and touch events, the
 // gesture recogniser on the engine's root, update() after each step, the control
 // mapping from the configuration and the full reset.
+#include "zorbyne/Input.h"
+
 #include <cmath>
 
 #include "platform/display/Stage.h"
@@ -8,7 +10,6 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
@@ -49,13 +50,11 @@ void callList(EngineEvent* list, const runtime::Args& args, const char* method) 
   Engine::invokeListeners(list, args, method);
 }
 
-EngineEvent* engineList(EventRef Engine::*member) {
-  return Engine::engine ? (Engine::engine->*member).get() : nullptr;
-}
+EngineEvent* engineList(EventRef Engine::*member) { return Engine::engine ? (Engine::engine->*member).get() : nullptr; }
 
 template <class E>
-void addTyped(pd::Stage& stage, std::vector<std::pair<std::string, pd::ListenerId>>& ids,
-              const std::string& type, void (*handler)(const E&), int priority) {
+void addTyped(pd::Stage& stage, std::vector<std::pair<std::string, pd::ListenerId>>& ids, const std::string& type,
+              void (*handler)(const E&), int priority) {
   ids.emplace_back(type, stage.addEventListener(
                              type,
                              [handler](pd::Event& e) {
@@ -148,8 +147,7 @@ void Input::enable() {
 void Input::onKeyDown(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
-  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() &&
-                    _key[static_cast<std::size_t>(code)];
+  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
   if (!held && code >= 0) {
     if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
     _key[static_cast<std::size_t>(code)] = true;
@@ -166,8 +164,7 @@ void Input::onKeyDown(const KeyboardEvent& e) {
 void Input::onKeyUp(const KeyboardEvent& e) {
   const int code = e.keyCode;
   if (code > kMaxKeyCode) return;
-  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() &&
-                    _key[static_cast<std::size_t>(code)];
+  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
   if (held) {
     _key[static_cast<std::size_t>(code)] = false;
     if (auto list = _keyInput.controlsFor(code)) {

@@ -1,11 +1,12 @@
 // Joysticks: connection, the state records, the events turned into control
 // presses and releases, the joystick bindings and their saved configuration.
+#include "zorbyne/Input.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/JoystickButton.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
@@ -144,8 +145,7 @@ std::vector<std::string> Input::heldJoystickIds(const JoystickState& state) {
   for (std::size_t i = 0; i < state.buttonState.size(); ++i)
     if (state.buttonState[i]) ids.push_back(p + std::to_string(i));
   for (std::size_t i = 0; i < state.axisState.size(); ++i)
-    if (state.axisState[i] != 0)
-      ids.push_back(p + (state.axisState[i] > 0 ? "+axis " : "-axis ") + std::to_string(i));
+    if (state.axisState[i] != 0) ids.push_back(p + (state.axisState[i] > 0 ? "+axis " : "-axis ") + std::to_string(i));
   if (state.hatState.size() > 0 && state.hatState[0] != 0) ids.push_back(p + hatName(true, state.hatState[0]));
   if (state.hatState.size() > 1 && state.hatState[1] != 0) ids.push_back(p + hatName(false, state.hatState[1]));
   return ids;
@@ -156,9 +156,7 @@ void Input::onJoyAxisMove(JoystickState& state, std::int32_t axis, double value)
   const std::int32_t n = value < -s ? -1 : (value > s ? 1 : 0);
   const std::int32_t o = JoystickState::read(state.axisState, axis);
   const std::string p = state.joystick ? devicePrefix(*state.joystick) : std::string();
-  auto idFor = [&](std::int32_t dir) {
-    return p + (dir > 0 ? "+axis " : "-axis ") + std::to_string(axis);
-  };
+  auto idFor = [&](std::int32_t dir) { return p + (dir > 0 ? "+axis " : "-axis ") + std::to_string(axis); };
   if (n == o && n != 0) {
     if (auto list = _joyInput.controlsFor(idFor(n)))
       for (std::size_t i = 0; i < list->size(); ++i)
@@ -204,8 +202,7 @@ void Input::joyPress(const std::string& id, double pressure) {
       ControlRef c = (*list)[i];
       controlPressed(c, pressure);
     }
-  if (EngineEvent* l = gamepadList(&Engine::whenAnyGamepadPressed))
-    Engine::invokeListeners(l, {id}, "joyPress");
+  if (EngineEvent* l = gamepadList(&Engine::whenAnyGamepadPressed)) Engine::invokeListeners(l, {id}, "joyPress");
 }
 
 void Input::joyRelease(const std::string& id) {
@@ -214,8 +211,7 @@ void Input::joyRelease(const std::string& id) {
       ControlRef c = (*list)[i];
       controlReleased(c);
     }
-  if (EngineEvent* l = gamepadList(&Engine::whenAnyGamepadReleased))
-    Engine::invokeListeners(l, {id}, "joyRelease");
+  if (EngineEvent* l = gamepadList(&Engine::whenAnyGamepadReleased)) Engine::invokeListeners(l, {id}, "joyRelease");
 }
 
 double Input::getButtonPressure(const std::string& name) {
@@ -231,9 +227,7 @@ void Input::mapJoystickButton(const std::string& id, const std::string& name) {
   _joyInput.mapInputToControl(JoystickButton::normalize(id), getControl(name));
 }
 
-void Input::unmapJoystickButton(const std::string& id) {
-  _joyInput.unmapInput(JoystickButton::normalize(id));
-}
+void Input::unmapJoystickButton(const std::string& id) { _joyInput.unmapInput(JoystickButton::normalize(id)); }
 
 void Input::addJoystickButtonToControl(const std::string& id, const std::string& name) {
   _joyInput.addInputToControl(JoystickButton::normalize(id), getControl(name));

@@ -26,8 +26,7 @@ class InputMethod {
   using Map = std::map<T, ControlList>;
   using GetInputs = std::function<InputList(Control&)>;
 
-  InputMethod(std::shared_ptr<Map> map, GetInputs get)
-      : inputControlMap(std::move(map)), getInputs(std::move(get)) {}
+  InputMethod(std::shared_ptr<Map> map, GetInputs get) : inputControlMap(std::move(map)), getInputs(std::move(get)) {}
 
   std::shared_ptr<Map> inputControlMap;
   GetInputs getInputs;
@@ -87,9 +86,7 @@ class InputMethod {
     dropControl(input, control);
   }
 
-  InputList getInputsForControl(const ControlRef& control) const {
-    return control ? getInputs(*control) : nullptr;
-  }
+  InputList getInputsForControl(const ControlRef& control) const { return control ? getInputs(*control) : nullptr; }
 
   void removeAllInputsFromControl(const ControlRef& control) {
     if (!control) return;

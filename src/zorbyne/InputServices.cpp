@@ -8,8 +8,7 @@
 namespace zorbyne {
 
 void registerInputClasses(runtime::Registry& registry) {
-  registry.addAll<Input, Key, Control, JoystickButton, JoystickState, InputKeyboardEvent,
-                  InputTouchEvent>();
+  registry.addAll<Input, Key, Control, JoystickButton, JoystickState, InputKeyboardEvent, InputTouchEvent>();
 }
 
 }  // namespace zorbyne

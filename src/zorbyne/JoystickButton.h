@@ -33,9 +33,7 @@ class JoystickButton : public runtime::Object {
   SKV_STATIC(normalize);
   static std::shared_ptr<JoystickButton> fromID(const std::string& id);
 
-  bool equals(const std::shared_ptr<JoystickButton>& other) const {
-    return other && other->id == id;
-  }
+  bool equals(const std::shared_ptr<JoystickButton>& other) const { return other && other->id == id; }
 
   // Leading white space, sign, decimal digits or "0x" hex digits; 0 without a number.
   static std::int32_t parseInt(const std::string& text);

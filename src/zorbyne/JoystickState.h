@@ -23,8 +23,7 @@ class JoystickState : public runtime::Object {
 
   JoystickState() = default;
   explicit JoystickState(platform::Joystick& j)
-      : joystick(&j),
-        axisState(static_cast<std::size_t>(std::max(0, j.numAxes)), 0),
+      : joystick(&j), axisState(static_cast<std::size_t>(std::max(0, j.numAxes)), 0),
         axisPressure(static_cast<std::size_t>(std::max(0, j.numAxes)), 0.0) {}
 
   template <class T>

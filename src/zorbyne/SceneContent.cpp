@@ -230,8 +230,8 @@ Actor* SceneContent::createActorOfType(const std::shared_ptr<models::actor::Acto
     utils::Log::error("Tried to create actor with null or invalid type.");
     return nullptr;
   }
-  models::scene::ActorInstance ai(NEW_ID, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), 1.0, 1.0,
-                                  layerID, -1, 0, type->groupID, type->ID, nullptr, false);
+  models::scene::ActorInstance ai(NEW_ID, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), 1.0, 1.0, layerID,
+                                  -1, 0, type->groupID, type->ID, nullptr, false);
   ai.actorType = type;
   Actor* a = createActor(ai);
   a->initScripts();

@@ -34,7 +34,7 @@ class Sprite;
 namespace zorbyne::behavior {
 class TimedTask;
 class BehaviorManager;
-}
+}  // namespace zorbyne::behavior
 namespace zorbyne::models {
 class Scene;
 class Terrain;
@@ -45,12 +45,12 @@ class TileLayer;
 namespace layers {
 class RegularLayer;
 class BackgroundLayer;
-}
+}  // namespace layers
 }  // namespace scene
 namespace actor {
 class ActorType;
 class Group;
-}
+}  // namespace actor
 }  // namespace zorbyne::models
 
 namespace zorbyne {
@@ -141,8 +141,8 @@ class SceneContent : public models::ActorEngine {
                            std::int32_t layerID);
   // ---- recycling and removal (SceneContentRecycle.cpp) ----
   // Revives the oldest parked actor of the type, or makes a new one.
-  Actor* getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x,
-                                       double y, std::int32_t layerID);
+  Actor* getRecycledActorOfTypeOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                       std::int32_t layerID);
   // The same on the layer of a front/middle/back code; paused while the engine is.
   Actor* getRecycledActorOfType(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
                                 std::int32_t layerConstant);
@@ -191,8 +191,8 @@ class SceneContent : public models::ActorEngine {
   // Joints; positions in pixels, the centre vectors of the bodies are never written.
   void loadJoints();
   box2D::dynamics::joints::B2Joint* createStickJoint(box2D::dynamics::B2Body* one, box2D::dynamics::B2Body* two,
-                                                     std::int32_t id = -1, bool collide = false,
-                                                     double damping = 0, double frequency = 0);
+                                                     std::int32_t id = -1, bool collide = false, double damping = 0,
+                                                     double frequency = 0);
   // A null point hinges at body one's mass centre; a given point is local, in pixels.
   box2D::dynamics::joints::B2Joint* createHingeJoint(box2D::dynamics::B2Body* one,
                                                      box2D::dynamics::B2Body* two = nullptr,

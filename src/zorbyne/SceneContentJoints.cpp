@@ -18,8 +18,8 @@
 namespace zorbyne {
 
 namespace b2 = box2D::dynamics;
-using box2D::common::math::B2Vec2;
 using b2::joints::B2Joint;
+using box2D::common::math::B2Vec2;
 
 namespace {
 // A static body of an actor anchors at the actor's middle; any other at its mass centre.
@@ -55,8 +55,8 @@ void file(std::map<std::int32_t, B2Joint*>& table, B2Joint* j, std::int32_t id, 
 }
 }  // namespace
 
-B2Joint* SceneContent::createStickJoint(b2::B2Body* one, b2::B2Body* two, std::int32_t id, bool collide,
-                                        double damping, double frequency) {
+B2Joint* SceneContent::createStickJoint(b2::B2Body* one, b2::B2Body* two, std::int32_t id, bool collide, double damping,
+                                        double frequency) {
   if (!world || !one || !two) return nullptr;
   b2::joints::B2DistanceJointDef def;
   def.initialize(one, two, anchorOf(one), anchorOf(two));
@@ -69,8 +69,8 @@ B2Joint* SceneContent::createStickJoint(b2::B2Body* one, b2::B2Body* two, std::i
 }
 
 B2Joint* SceneContent::createHingeJoint(b2::B2Body* one, b2::B2Body* two, const double* pointPx, std::int32_t id,
-                                        bool collide, bool limit, bool motor, double lower, double upper,
-                                        double torque, double speed) {
+                                        bool collide, bool limit, bool motor, double lower, double upper, double torque,
+                                        double speed) {
   if (!world || !one) return nullptr;
   if (!two) two = world->getGroundBody();
   // The mass centre is already in physics units; a given point is in pixels.
@@ -156,13 +156,13 @@ void SceneContent::loadJoints() {
         break;
       case Kind::Revolute:
         // The stored hinge sits at body one's mass centre.
-        createHingeJoint(one, second, nullptr, d.ID, d.collideConnected, d.enableLimit, d.enableMotor, d.lower,
-                         d.upper, d.maxMotorTorque, -d.motorSpeed);
+        createHingeJoint(one, second, nullptr, d.ID, d.collideConnected, d.enableLimit, d.enableMotor, d.lower, d.upper,
+                         d.maxMotorTorque, -d.motorSpeed);
         break;
       case Kind::Line: {
         const double axis[2] = {d.localAxisX, d.localAxisY};
-        createSlidingJoint(one, second, axis, d.ID, d.collideConnected, d.enableLimit, d.enableMotor, d.lower,
-                           d.upper, d.maxMotorForce, d.motorSpeed);
+        createSlidingJoint(one, second, axis, d.ID, d.collideConnected, d.enableLimit, d.enableMotor, d.lower, d.upper,
+                           d.maxMotorForce, d.motorSpeed);
         break;
       }
     }

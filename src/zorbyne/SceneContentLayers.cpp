@@ -41,10 +41,10 @@ void SceneContent::initLayers() {
   if (scene->layers->empty()) {
     const std::int32_t tw = scene->tileWidth > 0 ? scene->tileWidth : 32;
     const std::int32_t th = scene->tileHeight > 0 ? scene->tileHeight : 32;
-    auto tiles = std::make_shared<models::scene::TileLayer>(0, scene.get(), scene->sceneWidth / tw,
-                                                            scene->sceneHeight / th);
-    (*scene->layers)[0] = std::make_shared<Layer>(0, "default", 0, 1.0, 1.0, 1.0,
-                                                  platform::display::BlendMode::NORMAL, tiles);
+    auto tiles =
+        std::make_shared<models::scene::TileLayer>(0, scene.get(), scene->sceneWidth / tw, scene->sceneHeight / th);
+    (*scene->layers)[0] =
+        std::make_shared<Layer>(0, "default", 0, 1.0, 1.0, 1.0, platform::display::BlendMode::NORMAL, tiles);
   }
   std::map<std::int32_t, RegularLayer*> byOrder;
   for (auto& [id, l] : *scene->layers) byOrder[l->order] = l.get();
@@ -99,16 +99,13 @@ RegularLayer* SceneContent::getLayerByName(const std::string& name, bool warn) {
 
 Layer* SceneContent::getLayerByOrder(std::int32_t code) {
   switch (code) {
-    case 0:
-      return topLayer;
-    case 1:
-      return middleLayer;
-    case 2:
-      return bottomLayer;
+    case 0: return topLayer;
+    case 1: return middleLayer;
+    case 2: return bottomLayer;
     default:
-      logError("Layer order identifier \"" + std::to_string(code) +
-                   "\" is not FRONT, MIDDLE, or BACK -- assuming top layer",
-               "getLayerByOrder");
+      logError(
+          "Layer order identifier \"" + std::to_string(code) + "\" is not FRONT, MIDDLE, or BACK -- assuming top layer",
+          "getLayerByOrder");
       return topLayer;
   }
 }

@@ -182,8 +182,7 @@ void SceneContent::removeTasksOf(const Actor* a) {
     const auto& t = (*tasks)[i];
     if (t && t->actor == static_cast<const behavior::ScriptActor*>(a))
       tasks->erase(tasks->begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      ++i;
+    else ++i;
   }
 }
 
@@ -222,9 +221,9 @@ void SceneContent::optimizePool() {
 std::vector<Actor*>* SceneContent::getActorsOfType(const models::actor::ActorType* type) {
   noActors.clear();
   if (!type) {
-    utils::Log::error(std::string("Error: getActorsOfType was passed a null type") +
-                          " (Run in Debug mode to see the call stack.)",
-                      runtime::CallSite("com/zorbyne/Engine", 0, "com.zorbyne.Engine", "getActorsOfType"));
+    utils::Log::error(
+        std::string("Error: getActorsOfType was passed a null type") + " (Run in Debug mode to see the call stack.)",
+        runtime::CallSite("com/zorbyne/Engine", 0, "com.zorbyne.Engine", "getActorsOfType"));
     return &noActors;
   }
   auto it = actorsOfType.find(type->ID);

@@ -20,11 +20,11 @@
 
 namespace zorbyne {
 
+using box2D::collision::shapes::B2CircleShape;
+using box2D::collision::shapes::B2PolygonShape;
 using models::GameModel;
 using models::Region;
 using models::Terrain;
-using box2D::collision::shapes::B2CircleShape;
-using box2D::collision::shapes::B2PolygonShape;
 using ShapeRef = std::shared_ptr<box2D::collision::shapes::B2Shape>;
 
 namespace {

@@ -36,16 +36,14 @@ std::string scalesText() {
 }
 
 // Full-screen modes that grow the logical size instead of centring.
-bool widens(std::int32_t mode) {
-  return mode == ScaleMode::FULLSCREEN || mode == ScaleMode::SCALE_TO_FIT_FULLSCREEN;
-}
+bool widens(std::int32_t mode) { return mode == ScaleMode::FULLSCREEN || mode == ScaleMode::SCALE_TO_FIT_FULLSCREEN; }
 
 }  // namespace
 
 Universal::Universal() {
   name = "Root";
-  addedId_ = addEventListener(platform::display::Event::ADDED_TO_STAGE,
-                              [this](platform::display::Event&) { onAdded(); });
+  addedId_ =
+      addEventListener(platform::display::Event::ADDED_TO_STAGE, [this](platform::display::Event&) { onAdded(); });
 }
 
 void Universal::initWindow(UniversalWindow* w) {
@@ -62,11 +60,9 @@ void Universal::onAdded() {
   initScreen(Config::startInFullScreen);
 }
 
-double Universal::getDesiredScale(double width, double height, std::int32_t stageWidth,
-                                  std::int32_t stageHeight) {
+double Universal::getDesiredScale(double width, double height, std::int32_t stageWidth, std::int32_t stageHeight) {
   auto fits = [&](std::int64_t k) {
-    return width >= static_cast<double>(k * stageWidth) &&
-           height >= static_cast<double>(k * stageHeight);
+    return width >= static_cast<double>(k * stageWidth) && height >= static_cast<double>(k * stageHeight);
   };
   if (fits(4)) return 4;
   if (fits(3)) return 3;
@@ -83,11 +79,9 @@ void Universal::initScreen(bool fullScreen) {
   const std::int32_t sh = Config::stageHeight;
   const double gameScale = Config::gameScale;
 
-  if (st) st->setDisplayState(fullScreen ? StageDisplayState::FULL_SCREEN_INTERACTIVE
-                                         : StageDisplayState::NORMAL);
+  if (st) st->setDisplayState(fullScreen ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
   if (!fullScreen && window) {
-    window->resize(static_cast<int>(std::trunc(sw * gameScale)),
-                   static_cast<int>(std::trunc(sh * gameScale)));
+    window->resize(static_cast<int>(std::trunc(sw * gameScale)), static_cast<int>(std::trunc(sh * gameScale)));
   }
   if (auto* p = parent()) {
     p->x = p->y = 0;

@@ -42,8 +42,7 @@ class Universal : public platform::display::Sprite, public runtime::Object {
   SKV_METHOD(onAdded);
   void initScreen(bool fullScreen);
   SKV_METHOD(initScreen);
-  double getDesiredScale(double width, double height, std::int32_t stageWidth,
-                         std::int32_t stageHeight);
+  double getDesiredScale(double width, double height, std::int32_t stageWidth, std::int32_t stageHeight);
   SKV_METHOD(getDesiredScale);
 
   // Puts the statics back to their values at start (tests, game reload).

@@ -2,7 +2,6 @@
 
 namespace zorbyne {
 
-
 std::int32_t parseScaleMode(std::string_view t) { return ScaleMode::fromString(runtime::Dynamic(t)); }
 
 std::string scaleModeName(std::int32_t mode) { return ScaleMode::toString(mode); }

@@ -11,8 +11,7 @@ WindowSignal::Id WindowSignal::add(std::function<void()> f) {
 }
 
 void WindowSignal::remove(Id id) {
-  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                 [id](const auto& h) { return h.first == id; }),
+  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [id](const auto& h) { return h.first == id; }),
                   handlers_.end());
 }
 
@@ -21,17 +20,15 @@ void WindowSignal::dispatch() {
   for (auto& h : copy) (*h.second)();
 }
 
-HeadlessWindow::HeadlessWindow(int width, int height, unsigned displayWidth,
-                               unsigned displayHeight, std::string contextType)
-    : stage_(std::make_shared<platform::display::Stage>(width, height)),
-      contextType_(std::move(contextType)) {
+HeadlessWindow::HeadlessWindow(int width, int height, unsigned displayWidth, unsigned displayHeight,
+                               std::string contextType)
+    : stage_(std::make_shared<platform::display::Stage>(width, height)), contextType_(std::move(contextType)) {
   stage_->fullScreenWidth = displayWidth;
   stage_->fullScreenHeight = displayHeight;
   stage_->onDisplayStateRequest = [this](platform::display::StageDisplayState s) {
     bool full = s != platform::display::StageDisplayState::NORMAL;
     __fullscreen = full;
-    if (full) stage_->resizeTo(static_cast<int>(stage_->fullScreenWidth),
-                               static_cast<int>(stage_->fullScreenHeight));
+    if (full) stage_->resizeTo(static_cast<int>(stage_->fullScreenWidth), static_cast<int>(stage_->fullScreenHeight));
     stage_->setDisplayStateFromWindow(s);
   };
 }

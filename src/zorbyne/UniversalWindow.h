@@ -54,8 +54,8 @@ class UniversalWindow {
 class HeadlessWindow : public UniversalWindow {
  public:
   // The display size is what full screen would give.
-  HeadlessWindow(int width, int height, unsigned displayWidth = 1920,
-                 unsigned displayHeight = 1080, std::string contextType = "");
+  HeadlessWindow(int width, int height, unsigned displayWidth = 1920, unsigned displayHeight = 1080,
+                 std::string contextType = "");
 
   platform::display::Stage& stage() override { return *stage_; }
   const std::shared_ptr<platform::display::Stage>& stagePtr() const { return stage_; }

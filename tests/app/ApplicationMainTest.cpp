@@ -31,9 +31,8 @@ class StartUp : public ::testing::Test {
  protected:
   std::vector<std::string> logged;
   void SetUp() override {
-    runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
-      logged.push_back(s.methodName + ": " + t);
-    });
+    runtime::setTraceOutput(
+        [this](const std::string& t, const runtime::CallSite& s) { logged.push_back(s.methodName + ": " + t); });
     zorbyne::utils::Log::level = 3;
     Config::clear();
     Config::load();
@@ -54,8 +53,8 @@ class StartUp : public ::testing::Test {
 };
 
 TEST(CommandLine, OptionsOfARun) {
-  const char* argv[] = {"skarnveil", "-v", "-verbose", "--headless", "--frames", "12",
-                        "--screenshot", "out.png", "--scene", "14"};
+  const char* argv[] = {"skarnveil", "-v",           "-verbose", "--headless", "--frames",
+                        "12",        "--screenshot", "out.png",  "--scene",    "14"};
   CommandLine::Result r = CommandLine::parse(10, argv);
   ASSERT_FALSE(r.exitCode.has_value()) << r.error;
   EXPECT_TRUE(r.options.headless);
@@ -190,8 +189,7 @@ TEST_F(StartUp, WindowOfTheShippedConfiguration) {
   Config::antialias = true;
   EXPECT_EQ(ApplicationMain::windowAttributes(nullptr).context.antialiasing, 2);
 
-  auto b = ApplicationMain::windowAttributes(
-      runtime::makeMap({{"width", 800}, {"vsync", false}, {"foo", 1}}));
+  auto b = ApplicationMain::windowAttributes(runtime::makeMap({{"width", 800}, {"vsync", false}, {"foo", 1}}));
   EXPECT_EQ(b.width, 800);
   EXPECT_EQ(b.height, 720);
   EXPECT_FALSE(b.context.vsync);

@@ -8,8 +8,8 @@
 #include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
-#include "zorbyne/models/GameModel.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/GameModel.h"
 
 namespace {
 

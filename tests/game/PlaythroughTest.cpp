@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "AppRun.h"
-#include "runtime/Trace.h"
-#include "zorbyne/utils/Log.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
+#include "runtime/Trace.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/utils/Log.h"
 
 namespace {
 

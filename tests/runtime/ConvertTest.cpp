@@ -62,11 +62,10 @@ TEST(Convert, ParseNumber) {
     double value;  // NaN: no numeric start
   };
   const Case cases[] = {
-      {"3.5", 3.5},   {"  12abc", 12},  {"\t-4.5e2x", -450}, {".5", 0.5},     {"-.5", -0.5},
-      {"+3", 3},      {"7.", 7},        {"1e", 1},           {"1e+", 1},      {"2E3", 2000},
-      {"0x10", 0},    {"1e400", kInf},  {"-1e400", -kInf},   {"1e-400", 0},   {"abc", kNaN},
-      {"", kNaN},     {"-", kNaN},      {".", kNaN},         {"  ", kNaN},    {"NaN", kNaN},
-      {"Infinity", kNaN},
+      {"3.5", 3.5},      {"  12abc", 12}, {"\t-4.5e2x", -450}, {".5", 0.5},   {"-.5", -0.5}, {"+3", 3},
+      {"7.", 7},         {"1e", 1},       {"1e+", 1},          {"2E3", 2000}, {"0x10", 0},   {"1e400", kInf},
+      {"-1e400", -kInf}, {"1e-400", 0},   {"abc", kNaN},       {"", kNaN},    {"-", kNaN},   {".", kNaN},
+      {"  ", kNaN},      {"NaN", kNaN},   {"Infinity", kNaN},
   };
   for (const auto& c : cases) {
     double got = runtime::parseNumber(c.text);
@@ -130,8 +129,8 @@ TEST(Convert, Equality) {
   auto map = makeMap();
   struct Case {
     Dynamic a, b;
-    bool equal;           // general equality
-    bool boolAsNumber;    // with Bools counted as 1 and 0
+    bool equal;         // general equality
+    bool boolAsNumber;  // with Bools counted as 1 and 0
   };
   const Case cases[] = {
       {Dynamic(), Dynamic(), true, true},

@@ -13,8 +13,7 @@ TEST(Errors, FixedTexts) {
   EXPECT_STREQ(runtime::InvalidField("_Speed").what(), "Invalid field:_Speed");
   EXPECT_STREQ(runtime::ModByZero().what(), "Mod by 0 Error.");
   EXPECT_STREQ(runtime::AssertionFailed().what(), "Assertion Failed");
-  EXPECT_STREQ(runtime::Error("Can't read vrk. Wrong version.").what(),
-               "Can't read vrk. Wrong version.");
+  EXPECT_STREQ(runtime::Error("Can't read vrk. Wrong version.").what(), "Can't read vrk. Wrong version.");
 }
 
 TEST(Errors, StackIsRecordedOnlyWhileCaptureIsOn) {
@@ -72,8 +71,7 @@ TEST_F(TraceOutput, ReplaceableAndRoutesLevelledLogs) {
 
 TEST_F(TraceOutput, DefaultCallSiteIsTheCaller) {
   runtime::CallSite captured;
-  runtime::setTraceOutput(
-      [&](const std::string&, const runtime::CallSite& site) { captured = site; });
+  runtime::setTraceOutput([&](const std::string&, const runtime::CallSite& site) { captured = site; });
   int line = __LINE__ + 1;
   runtime::log(runtime::LogLevel::Error, "x");
   EXPECT_EQ(captured.lineNumber, line);

@@ -58,9 +58,7 @@ class TestScript : public TestBase {
   SKV_METHOD(_event_Name);
 
   // next(current, options, loop = true): a missing or null `loop` is true.
-  std::string step(int by, bool loop, std::string tag) {
-    return std::to_string(by) + (loop ? "L" : "-") + tag;
-  }
+  std::string step(int by, bool loop, std::string tag) { return std::to_string(by) + (loop ? "L" : "-") + tag; }
   SKV_METHOD_DEFAULTS(step, true, "t");
   static int scaled(int x, double f) { return static_cast<int>(x * f); }
   SKV_STATIC_DEFAULTS(scaled, 10);
@@ -140,13 +138,24 @@ TEST_F(Reflection, WritesAttributesByDisplayNameWithConversion) {
   TestBase target;
   Other other;
   const Case cases[] = {
-      {"_Enabled", 0.5, false},   {"_Enabled", 2, true},     {"_Enabled", "true", false},
-      {"_Enabled", "1", true},    {"_Enabled", Dynamic(), false},
-      {"_Count", 3.9, 3},         {"_Count", "-4.2", -4},    {"_Count", true, 1},
-      {"_Count", Dynamic(), 0},   {"_JumpHeight", "abc", 0.0}, {"_JumpHeight", 2, 2.0},
-      {"_JumpKey", 2.5, "2.5"},   {"_JumpKey", Dynamic(), ""}, {"_JumpKey", false, "false"},
-      {"_Target", &other, Dynamic()}, {"_Target", &target, &target},
-      {"_Target", &s, &s},        {"_Anything", "kept", "kept"},
+      {"_Enabled", 0.5, false},
+      {"_Enabled", 2, true},
+      {"_Enabled", "true", false},
+      {"_Enabled", "1", true},
+      {"_Enabled", Dynamic(), false},
+      {"_Count", 3.9, 3},
+      {"_Count", "-4.2", -4},
+      {"_Count", true, 1},
+      {"_Count", Dynamic(), 0},
+      {"_JumpHeight", "abc", 0.0},
+      {"_JumpHeight", 2, 2.0},
+      {"_JumpKey", 2.5, "2.5"},
+      {"_JumpKey", Dynamic(), ""},
+      {"_JumpKey", false, "false"},
+      {"_Target", &other, Dynamic()},
+      {"_Target", &target, &target},
+      {"_Target", &s, &s},
+      {"_Anything", "kept", "kept"},
   };
   for (const auto& c : cases) {
     s.setFieldByName(c.field, c.value);
@@ -214,8 +223,8 @@ TEST_F(Reflection, ConvertsCallArgumentsAndResults) {
   EXPECT_TRUE(s.callMethod("_customEvent_jump").isNull());
 
   // A function value held in a field is called the same way.
-  s._Anything = runtime::makeFunction(
-      [](const Args& a) { return Dynamic(runtime::toInt(runtime::argAt(a, 0)) + 1); }, 1);
+  s._Anything =
+      runtime::makeFunction([](const Args& a) { return Dynamic(runtime::toInt(runtime::argAt(a, 0)) + 1); }, 1);
   EXPECT_EQ(runtime::toInt(s.callMethod("_Anything", Args{41})), 42);
 }
 
@@ -233,9 +242,8 @@ TEST_F(Reflection, OptionalParametersTakeTheirDefaultsForNull) {
 
 TEST_F(Reflection, ListsOwnFieldsBeforeBase) {
   Custom c;
-  EXPECT_EQ(c.fieldNames(), (std::vector<std::string>{"own", "_JumpHeight", "_JumpKey", "_Lives",
-                                                      "_Enabled", "_Count", "_Target", "_Anything", "version",
-                                                      "baseValue", "baseName"}));
+  EXPECT_EQ(c.fieldNames(), (std::vector<std::string>{"own", "_JumpHeight", "_JumpKey", "_Lives", "_Enabled", "_Count",
+                                                      "_Target", "_Anything", "version", "baseValue", "baseName"}));
   TestBase b;
   EXPECT_EQ(b.fieldNames(), (std::vector<std::string>{"baseValue", "baseName"}));
   Other o;

@@ -38,8 +38,7 @@ inline std::vector<std::uint8_t> damaged(std::vector<std::uint8_t> bytes, std::m
 
 // The bytes with one fault: run `i` of every `cutEvery` is cut short at a random
 // place, the others get one random byte changed.
-inline std::vector<std::uint8_t> damaged(std::vector<std::uint8_t> bytes, std::mt19937& rng, int i,
-                                         int cutEvery = 5) {
+inline std::vector<std::uint8_t> damaged(std::vector<std::uint8_t> bytes, std::mt19937& rng, int i, int cutEvery = 5) {
   DamageRule rule;
   rule.cutEvery = cutEvery;
   return damaged(std::move(bytes), rng, i, rule);

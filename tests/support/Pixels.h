@@ -60,11 +60,11 @@ inline ::testing::AssertionResult matchesGolden(const platform::bitmap::BitmapDa
   if (updatingGolden()) platform::bitmap::savePNG(shot, golden);
   auto ref = platform::bitmap::loadPNG(golden);
   if (!ref)
-    return ::testing::AssertionFailure()
-           << "missing " << golden << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
+    return ::testing::AssertionFailure() << "missing " << golden
+                                         << " (SKV_UPDATE_GOLDEN=1 writes it; review it by eye)";
   if (ref->width() != shot.width() || ref->height() != shot.height())
-    return ::testing::AssertionFailure() << golden << " is " << ref->width() << "x" << ref->height()
-                                         << ", the frame " << shot.width() << "x" << shot.height();
+    return ::testing::AssertionFailure() << golden << " is " << ref->width() << "x" << ref->height() << ", the frame "
+                                         << shot.width() << "x" << shot.height();
   const int* k = slack.skip;
   int bad = 0;
   for (int y = 0; y < ref->height(); ++y)

@@ -1,13 +1,13 @@
 // libFuzzer target over the asset manifest (JSON): any text gives a library or an
 // error, and no asset id of an accepted one resolves outside its folder.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Report.h"
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::shared_ptr<platform::AssetLibrary> lib;
   try {
-    lib = platform::AssetLibrary::fromManifestText(
-        std::string_view(reinterpret_cast<const char*>(data), size), gameFolder / "game/manifest");
+    lib = platform::AssetLibrary::fromManifestText(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                   gameFolder / "game/manifest");
   } catch (const std::exception&) {
     return 0;  // a malformed manifest is an error the start-up reports
   }

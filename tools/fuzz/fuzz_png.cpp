@@ -1,12 +1,12 @@
 // libFuzzer target over the PNG decoder: any input decodes or gives null, and a
 // decoded picture encodes and decodes back to the same pixels.
+#include <zlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <zlib.h>
 
 #include "platform/bitmap/PNG.h"
 
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Chunk check sums are made right, so the search gets past them to the decoder.
   std::vector<uint8_t> bytes(data, data + size);
   for (std::size_t at = 8; at + 12 <= bytes.size();) {
-    const uint32_t length = static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    const uint32_t length =
+        static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
     if (length > bytes.size() - at - 12) break;
     const uint32_t sum = static_cast<uint32_t>(crc32(0, &bytes[at + 4], length + 4));
     for (int i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<uint8_t>(sum >> (24 - 8 * i));

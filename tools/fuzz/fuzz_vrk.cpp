@@ -19,58 +19,58 @@ namespace {
 
 // The typed road the engine takes: root view, then every list of a scene or game.
 void walkTyped(const std::vector<uint8_t>& bytes) {
-    ::vrk::io::VrkReader r(Typedefs::get(), false, true);
-    r.readData(bytes);
-    auto root = r.getRoot();
-    if (auto* scene = root.as<VrkScene>()) {
-        auto& actors = scene->getActorInstances();
-        for (int i = 0, n = actors.length(); i < n && i < 4096; ++i) {
-            auto* a = actors.next<VrkActorInstance>();
-            a->getName();
-            auto& snippets = a->getSnippets();
-            for (int j = 0, m = snippets.length(); j < m && j < 64; ++j) snippets.next<VrkSnippet>()->getId();
-        }
-        auto& layers = scene->getLayers();
-        for (int i = 0, n = layers.length(); i < n && i < 4096; ++i) layers.readObject();
-        auto& regions = scene->getRegions();
-        for (int i = 0, n = regions.length(); i < n && i < 4096; ++i) regions.next<VrkRegion>()->getShape();
-    } else if (auto* game = root.as<VrkGame>()) {
-        auto& atlases = game->getAtlases();
-        for (int i = 0, n = atlases.length(); i < n && i < 4096; ++i) {
-            auto& members = atlases.next<VrkAtlas>()->getMembers();
-            for (int j = 0, m = members.length(); j < m && j < 4096; ++j) members.readInt();
-        }
-        auto& attributes = game->getGameAttributes();
-        for (int i = 0, n = attributes.length(); i < n && i < 4096; ++i) attributes.next<VrkMapElement>()->getValue();
-    } else if (auto* list = root.as<::vrk::io::VrkDynamicList>()) {
-        auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
-        for (int i = 0, n = list->length(); i < n && i < 4096; ++i) list->readObjectUsingPool(pool);
+  ::vrk::io::VrkReader r(Typedefs::get(), false, true);
+  r.readData(bytes);
+  auto root = r.getRoot();
+  if (auto* scene = root.as<VrkScene>()) {
+    auto& actors = scene->getActorInstances();
+    for (int i = 0, n = actors.length(); i < n && i < 4096; ++i) {
+      auto* a = actors.next<VrkActorInstance>();
+      a->getName();
+      auto& snippets = a->getSnippets();
+      for (int j = 0, m = snippets.length(); j < m && j < 64; ++j) snippets.next<VrkSnippet>()->getId();
     }
+    auto& layers = scene->getLayers();
+    for (int i = 0, n = layers.length(); i < n && i < 4096; ++i) layers.readObject();
+    auto& regions = scene->getRegions();
+    for (int i = 0, n = regions.length(); i < n && i < 4096; ++i) regions.next<VrkRegion>()->getShape();
+  } else if (auto* game = root.as<VrkGame>()) {
+    auto& atlases = game->getAtlases();
+    for (int i = 0, n = atlases.length(); i < n && i < 4096; ++i) {
+      auto& members = atlases.next<VrkAtlas>()->getMembers();
+      for (int j = 0, m = members.length(); j < m && j < 4096; ++j) members.readInt();
+    }
+    auto& attributes = game->getGameAttributes();
+    for (int i = 0, n = attributes.length(); i < n && i < 4096; ++i) attributes.next<VrkMapElement>()->getValue();
+  } else if (auto* list = root.as<::vrk::io::VrkDynamicList>()) {
+    auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
+    for (int i = 0, n = list->length(); i < n && i < 4096; ++i) list->readObjectUsingPool(pool);
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    runtime::CallStack::setCaptureEnabled(false);  // errors are expected by the thousand
-    return 0;
+  runtime::CallStack::setCaptureEnabled(false);  // errors are expected by the thousand
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::vector<uint8_t> bytes(data, data + size);
-    try {
-        walkTyped(bytes);
-    } catch (const ::vrk::io::VrkError&) {
-    }
-    try {
-        const Json dumped = RecordJson::dump(bytes, "fuzz");
-        (void)dumped.dump(-1, ' ', false, Json::error_handler_t::replace);
-        const std::vector<uint8_t> again = RecordJson::compile(dumped);
-        if (RecordJson::dump(again, "fuzz-again") != dumped) std::abort();
-    } catch (const ::vrk::io::VrkError&) {
-    }
-    try {
-        ScnWriter::read(bytes, -1, "fuzz.scn");
-    } catch (const ::vrk::io::VrkError&) {
-    }
-    return 0;
+  const std::vector<uint8_t> bytes(data, data + size);
+  try {
+    walkTyped(bytes);
+  } catch (const ::vrk::io::VrkError&) {
+  }
+  try {
+    const Json dumped = RecordJson::dump(bytes, "fuzz");
+    (void)dumped.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::vector<uint8_t> again = RecordJson::compile(dumped);
+    if (RecordJson::dump(again, "fuzz-again") != dumped) std::abort();
+  } catch (const ::vrk::io::VrkError&) {
+  }
+  try {
+    ScnWriter::read(bytes, -1, "fuzz.scn");
+  } catch (const ::vrk::io::VrkError&) {
+  }
+  return 0;
 }

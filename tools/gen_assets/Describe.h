@@ -19,19 +19,19 @@ using Json = nlohmann::ordered_json;
 // sounds, atlas), `actors` (actorTypes), `behaviors` (behaviors,
 // actorEventAttributes), `game` (the game.json description) and the scene sources.
 struct ContentSources {
-    Json art, actors, behaviors, game;
-    std::vector<Json> scenes;
+  Json art, actors, behaviors, game;
+  std::vector<Json> scenes;
 };
 
 struct SceneDescription {
-    int id = 0;
-    Json record;  // {"kind": "scene", ...}
-    Json stream;  // {"kind": "scn", ...}
+  int id = 0;
+  Json record;  // {"kind": "scene", ...}
+  Json stream;  // {"kind": "scn", ...}
 };
 
 struct Descriptions {
-    Json behaviors, resources, scenes, game;
-    std::vector<SceneDescription> sceneFiles;
+  Json behaviors, resources, scenes, game;
+  std::vector<SceneDescription> sceneFiles;
 };
 
 // Display name -> script field name: underscores and spaces dropped, one underscore in front.

@@ -9,29 +9,28 @@
 namespace gen {
 
 Image Image::scaled(double scale) const {
-    Image out(int(width * scale), int(height * scale));
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x)
-            out.set(x, y, get(int(std::floor(x / scale)), int(std::floor(y / scale))));
-    return out;
+  Image out(int(width * scale), int(height * scale));
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.set(x, y, get(int(std::floor(x / scale)), int(std::floor(y / scale))));
+  return out;
 }
 
 void writePng(const Image& image, const std::string& path) {
-    std::vector<uint8_t> rgba(image.pixels.size() * 4);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        uint32_t c = image.pixels[i];
-        rgba[i * 4 + 0] = uint8_t(c >> 16);
-        rgba[i * 4 + 1] = uint8_t(c >> 8);
-        rgba[i * 4 + 2] = uint8_t(c);
-        rgba[i * 4 + 3] = uint8_t(c >> 24);
-    }
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(image.width);
-    png.height = png_uint_32(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), 0, nullptr))
-        throw std::runtime_error("can't write " + path + ": " + png.message);
+  std::vector<uint8_t> rgba(image.pixels.size() * 4);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    uint32_t c = image.pixels[i];
+    rgba[i * 4 + 0] = uint8_t(c >> 16);
+    rgba[i * 4 + 1] = uint8_t(c >> 8);
+    rgba[i * 4 + 2] = uint8_t(c);
+    rgba[i * 4 + 3] = uint8_t(c >> 24);
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = png_uint_32(image.width);
+  png.height = png_uint_32(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), 0, nullptr))
+    throw std::runtime_error("can't write " + path + ": " + png.message);
 }
 
 }  // namespace gen

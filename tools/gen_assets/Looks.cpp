@@ -12,382 +12,381 @@ namespace {
 constexpr uint32_t kClear = 0x00000000;
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kHero = 0xFFE8A33C;      // costume A
+constexpr uint32_t kHero = 0xFFE8A33C;  // costume A
 constexpr uint32_t kHeroDark = 0xFFB06E1E;
 constexpr uint32_t kGold = 0xFFF5D547;
 
 // A cheap fixed hash for speckles, so the pictures are the same on every build.
 uint32_t hash(int x, int y, int salt) {
-    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(salt) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
+  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(salt) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
 }
 
 uint32_t shade(uint32_t c, int delta) {
-    auto ch = [&](int s) {
-        int v = int((c >> s) & 0xFF) + delta;
-        return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v) << s;
-    };
-    return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+  auto ch = [&](int s) {
+    int v = int((c >> s) & 0xFF) + delta;
+    return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v) << s;
+  };
+  return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
 // The hero's body colour by costume or variant; "grey" is the grey that the world
 // colour replaces.
 uint32_t heroColour(const std::string& variant) {
-    if (variant == "B") return 0xFF4A90E2;
-    if (variant == "C") return 0xFF5BBE4F;
-    if (variant == "blue") return 0xFF4C8FE0;
-    if (variant == "grey") return 0xFF636363;
-    if (variant == "P1") return 0xFFD9534F;
-    if (variant == "P2") return 0xFF3E7CD6;
-    if (variant == "flap") return 0xFFB46FD8;
-    if (variant == "jet") return 0xFFC8CCD2;
-    return kHero;
+  if (variant == "B") return 0xFF4A90E2;
+  if (variant == "C") return 0xFF5BBE4F;
+  if (variant == "blue") return 0xFF4C8FE0;
+  if (variant == "grey") return 0xFF636363;
+  if (variant == "P1") return 0xFFD9534F;
+  if (variant == "P2") return 0xFF3E7CD6;
+  if (variant == "flap") return 0xFFB46FD8;
+  if (variant == "jet") return 0xFFC8CCD2;
+  return kHero;
 }
 
 // The hero: a rounded block with eyes that look the way it faces, in costume A's
 // colours unless the look's argument names another.
 Image hero(int w, int h, int facing, int legPhase, bool jumping, bool blink, const std::string& variant = "") {
-    const uint32_t body = heroColour(variant);
-    const uint32_t dark = body == kHero ? kHeroDark : variant == "blue" ? 0xFF2A5CA8 : shade(body, -60);
-    Image img(w, h, kClear);
-    int top = 2, bottom = jumping ? 12 : 13;
-    img.fillRect(3, top + 1, 10, bottom - top - 1, body);
-    img.fillRect(4, top, 8, 1, body);
-    img.fillRect(4, bottom, 8, 1, dark);
-    img.fillRect(3, bottom - 2, 10, 2, dark);
-    // Eyes.
-    int ex = facing < 0 ? 4 : facing > 0 ? 7 : 5;
-    img.fillRect(ex, 5, 2, blink ? 1 : 3, kWhite);
-    img.fillRect(ex + 4, 5, 2, blink ? 1 : 3, kWhite);
-    if (!blink) {
-        int px = facing < 0 ? 0 : 1;
-        img.set(ex + px, 6, kBlack);
-        img.set(ex + 4 + px, 6, kBlack);
-    }
-    // Legs.
-    if (jumping) {
-        img.fillRect(4, 13, 2, 2, dark);
-        img.fillRect(10, 13, 2, 2, dark);
-    } else {
-        static const int offsets[4][2] = {{0, 0}, {-1, 1}, {0, 0}, {1, -1}};
-        const int* o = offsets[legPhase & 3];
-        img.fillRect(5 + o[0], 14, 2, 2, dark);
-        img.fillRect(9 + o[1], 14, 2, 2, dark);
-    }
-    return img;
+  const uint32_t body = heroColour(variant);
+  const uint32_t dark = body == kHero ? kHeroDark : variant == "blue" ? 0xFF2A5CA8 : shade(body, -60);
+  Image img(w, h, kClear);
+  int top = 2, bottom = jumping ? 12 : 13;
+  img.fillRect(3, top + 1, 10, bottom - top - 1, body);
+  img.fillRect(4, top, 8, 1, body);
+  img.fillRect(4, bottom, 8, 1, dark);
+  img.fillRect(3, bottom - 2, 10, 2, dark);
+  // Eyes.
+  int ex = facing < 0 ? 4 : facing > 0 ? 7 : 5;
+  img.fillRect(ex, 5, 2, blink ? 1 : 3, kWhite);
+  img.fillRect(ex + 4, 5, 2, blink ? 1 : 3, kWhite);
+  if (!blink) {
+    int px = facing < 0 ? 0 : 1;
+    img.set(ex + px, 6, kBlack);
+    img.set(ex + 4 + px, 6, kBlack);
+  }
+  // Legs.
+  if (jumping) {
+    img.fillRect(4, 13, 2, 2, dark);
+    img.fillRect(10, 13, 2, 2, dark);
+  } else {
+    static const int offsets[4][2] = {{0, 0}, {-1, 1}, {0, 0}, {1, -1}};
+    const int* o = offsets[legPhase & 3];
+    img.fillRect(5 + o[0], 14, 2, 2, dark);
+    img.fillRect(9 + o[1], 14, 2, 2, dark);
+  }
+  return img;
 }
 
 Image block(int w, int h, uint32_t base, int salt, bool bricks) {
-    Image img(w, h, base);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t r = hash(x, y, salt) & 15;
-            if (r == 0) img.set(x, y, shade(base, 18));
-            if (r == 1) img.set(x, y, shade(base, -18));
-        }
-    if (bricks) {
-        uint32_t mortar = shade(base, -50);
-        for (int y = 0; y < h; y += 4) img.fillRect(0, y, w, 1, mortar);
-        for (int y = 0; y < h; y += 4)
-            for (int x = ((y / 4) % 2) * 4; x < w; x += 8) img.fillRect(x, y, 1, 4, mortar);
+  Image img(w, h, base);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t r = hash(x, y, salt) & 15;
+      if (r == 0) img.set(x, y, shade(base, 18));
+      if (r == 1) img.set(x, y, shade(base, -18));
     }
-    img.fillRect(0, 0, w, 1, shade(base, 40));
-    img.fillRect(0, 0, 1, h, shade(base, 25));
-    img.fillRect(0, h - 1, w, 1, shade(base, -60));
-    img.fillRect(w - 1, 0, 1, h, shade(base, -45));
-    return img;
+  if (bricks) {
+    uint32_t mortar = shade(base, -50);
+    for (int y = 0; y < h; y += 4) img.fillRect(0, y, w, 1, mortar);
+    for (int y = 0; y < h; y += 4)
+      for (int x = ((y / 4) % 2) * 4; x < w; x += 8) img.fillRect(x, y, 1, 4, mortar);
+  }
+  img.fillRect(0, 0, w, 1, shade(base, 40));
+  img.fillRect(0, 0, 1, h, shade(base, 25));
+  img.fillRect(0, h - 1, w, 1, shade(base, -60));
+  img.fillRect(w - 1, 0, 1, h, shade(base, -45));
+  return img;
 }
 
 Image door(int w, int h, int frame, int content) {
-    Image img(w, h, kClear);
-    uint32_t frameColour = 0xFF6B4A2B;
-    img.fillRect(1, 2, w - 2, h - 2, frameColour);
-    img.fillRect(2, 0, w - 4, 2, frameColour);
-    uint32_t inside = content == 1 ? 0xFFFFF3B0 : 0xFF140A05;
-    img.fillRect(3, 3, w - 6, h - 3, inside);
-    if (content == 0) {
-        // A light that blinks above the door.
-        img.fillRect(w / 2 - 1, 0, 2, 1, frame ? kGold : shade(kGold, -90));
-    }
-    if (content == 2) {
-        Image dummy = hero(16, 16, 0, 0, false, false);
-        Image small(8, 8);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) small.set(x, y, dummy.get(x * 2, y * 2));
-        img.blit(small, (w - 8) / 2, h - 9);
-    }
-    return img;
+  Image img(w, h, kClear);
+  uint32_t frameColour = 0xFF6B4A2B;
+  img.fillRect(1, 2, w - 2, h - 2, frameColour);
+  img.fillRect(2, 0, w - 4, 2, frameColour);
+  uint32_t inside = content == 1 ? 0xFFFFF3B0 : 0xFF140A05;
+  img.fillRect(3, 3, w - 6, h - 3, inside);
+  if (content == 0) {
+    // A light that blinks above the door.
+    img.fillRect(w / 2 - 1, 0, 2, 1, frame ? kGold : shade(kGold, -90));
+  }
+  if (content == 2) {
+    Image dummy = hero(16, 16, 0, 0, false, false);
+    Image small(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) small.set(x, y, dummy.get(x * 2, y * 2));
+    img.blit(small, (w - 8) / 2, h - 9);
+  }
+  return img;
 }
 
 Image key(int w, int h, int frame) {
-    Image img(w, h, kClear);
-    uint32_t c = frame ? shade(kGold, 30) : kGold;
-    img.fillRect(3, 5, 5, 5, c);
-    img.fillRect(4, 6, 3, 3, kClear);
-    img.fillRect(8, 7, 5, 1, c);
-    img.fillRect(11, 8, 1, 2, c);
-    img.fillRect(9, 8, 1, 1, c);
-    return img;
+  Image img(w, h, kClear);
+  uint32_t c = frame ? shade(kGold, 30) : kGold;
+  img.fillRect(3, 5, 5, 5, c);
+  img.fillRect(4, 6, 3, 3, kClear);
+  img.fillRect(8, 7, 5, 1, c);
+  img.fillRect(11, 8, 1, 2, c);
+  img.fillRect(9, 8, 1, 1, c);
+  return img;
 }
-
 
 // Text in the 5 x 7 pixel font, 6 pixels a character, top-left at (x, y).
 void text(Image& img, int x, int y, const std::string& t, uint32_t c) {
-    for (char ch : t) {
-        const unsigned char* cols = glyphColumns((unsigned char)ch);
-        for (int i = 0; i < 5; ++i)
-            for (int j = 0; j < 7; ++j)
-                if (cols[i] >> j & 1) img.set(x + i, y + j, c);
-        x += 6;
-    }
+  for (char ch : t) {
+    const unsigned char* cols = glyphColumns((unsigned char)ch);
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 7; ++j)
+        if (cols[i] >> j & 1) img.set(x + i, y + j, c);
+    x += 6;
+  }
 }
 
 int textWidth(const std::string& t) { return t.empty() ? 0 : int(t.size()) * 6 - 1; }
 
 // A framed plate with a darker rim, the base of the HUD and menu pictures.
 Image plate(int w, int h, uint32_t base) {
-    Image img(w, h, kClear);
-    img.fillRect(1, 0, w - 2, h, shade(base, -60));
-    img.fillRect(0, 1, w, h - 2, shade(base, -60));
-    img.fillRect(1, 1, w - 2, h - 2, base);
-    img.fillRect(2, 1, w - 4, 1, shade(base, 45));
-    img.fillRect(2, h - 2, w - 4, 1, shade(base, -30));
-    return img;
+  Image img(w, h, kClear);
+  img.fillRect(1, 0, w - 2, h, shade(base, -60));
+  img.fillRect(0, 1, w, h - 2, shade(base, -60));
+  img.fillRect(1, 1, w - 2, h - 2, base);
+  img.fillRect(2, 1, w - 4, 1, shade(base, 45));
+  img.fillRect(2, h - 2, w - 4, 1, shade(base, -30));
+  return img;
 }
 
 // The colour themes of the pause family and the panel looks of the three game parts.
 uint32_t themeColour(const std::string& theme) {
-    if (theme == "Blue") return 0xFF3A4FB8;
-    if (theme == "Red") return 0xFFB8402E;
-    return 0xFF6B6B6B;  // pressed
+  if (theme == "Blue") return 0xFF3A4FB8;
+  if (theme == "Red") return 0xFFB8402E;
+  return 0xFF6B6B6B;  // pressed
 }
 
 // Pause-menu button: a plate in the theme colour with an icon.
 Image button(int w, int h, const std::string& icon, const std::string& theme) {
-    Image img = plate(w, h, themeColour(theme));
-    int cx = w / 2, cy = h / 2;
-    if (icon == "pause") {
-        img.fillRect(cx - 3, cy - 3, 2, 6, kWhite);
-        img.fillRect(cx + 1, cy - 3, 2, 6, kWhite);
-    } else if (icon == "leave") {  // arrow to the left
-        img.fillRect(cx - 3, cy - 1, 8, 2, kWhite);
-        for (int i = 0; i < 4; ++i) img.fillRect(cx - 4 + i, cy - i - 1, 1, 2 * i + 2, kWhite);
-    } else if (icon == "restart") {  // a ring with a notch
-        for (int y = -5; y <= 5; ++y)
-            for (int x = -5; x <= 5; ++x) {
-                int r2 = x * x + y * y;
-                if (r2 <= 25 && r2 >= 10 && !(x > 0 && y < 0 && x < 4)) img.set(cx + x, cy + y, kWhite);
-            }
-        img.fillRect(cx + 1, cy - 6, 3, 3, kWhite);
-    } else if (icon == "resume") {  // play triangle
-        for (int i = 0; i < 6; ++i) img.fillRect(cx - 3 + i, cy - 5 + i, 1, 11 - 2 * i, kWhite);
-    } else {
-        throw std::runtime_error("unknown button icon \"" + icon + "\"");
-    }
-    return img;
+  Image img = plate(w, h, themeColour(theme));
+  int cx = w / 2, cy = h / 2;
+  if (icon == "pause") {
+    img.fillRect(cx - 3, cy - 3, 2, 6, kWhite);
+    img.fillRect(cx + 1, cy - 3, 2, 6, kWhite);
+  } else if (icon == "leave") {  // arrow to the left
+    img.fillRect(cx - 3, cy - 1, 8, 2, kWhite);
+    for (int i = 0; i < 4; ++i) img.fillRect(cx - 4 + i, cy - i - 1, 1, 2 * i + 2, kWhite);
+  } else if (icon == "restart") {  // a ring with a notch
+    for (int y = -5; y <= 5; ++y)
+      for (int x = -5; x <= 5; ++x) {
+        int r2 = x * x + y * y;
+        if (r2 <= 25 && r2 >= 10 && !(x > 0 && y < 0 && x < 4)) img.set(cx + x, cy + y, kWhite);
+      }
+    img.fillRect(cx + 1, cy - 6, 3, 3, kWhite);
+  } else if (icon == "resume") {  // play triangle
+    for (int i = 0; i < 6; ++i) img.fillRect(cx - 3 + i, cy - 5 + i, 1, 11 - 2 * i, kWhite);
+  } else {
+    throw std::runtime_error("unknown button icon \"" + icon + "\"");
+  }
+  return img;
 }
 
 // Counter of collected keys: a key and the count.
 Image keyCounter(int w, int h, const std::string& count, uint32_t colour) {
-    Image img(w, h, kClear);
-    img.fillRect(0, 0, w, h, 0x80000000);
-    img.fillRect(2, 3, 5, 5, colour);
-    img.fillRect(3, 4, 3, 3, 0x80000000);
-    img.fillRect(7, 5, 4, 1, colour);
-    img.fillRect(9, 6, 1, 2, colour);
-    text(img, 13, (h - 7) / 2, "x" + count, kWhite);
-    return img;
+  Image img(w, h, kClear);
+  img.fillRect(0, 0, w, h, 0x80000000);
+  img.fillRect(2, 3, 5, 5, colour);
+  img.fillRect(3, 4, 3, 3, 0x80000000);
+  img.fillRect(7, 5, 4, 1, colour);
+  img.fillRect(9, 6, 1, 2, colour);
+  text(img, 13, (h - 7) / 2, "x" + count, kWhite);
+  return img;
 }
 
 // One half of the curtain that covers the screen between scenes: the upper half has
 // its lit edge at the bottom, the lower one at the top.
 Image panel(int w, int h, bool upper, const std::string& variant) {
-    uint32_t base = variant == "B" ? 0xFF320F70 : variant == "C" ? 0xFF2F1509 : 0xFF6D1102;
-    Image img(w, h, base);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if ((hash(x / 4, y / 4, 40) & 7) == 0) img.set(x, y, shade(base, 12));
-    int edge = upper ? h - 3 : 0;
-    img.fillRect(0, edge, w, 3, shade(base, 70));
-    img.fillRect(0, upper ? h - 4 : 3, w, 1, shade(base, -40));
-    return img;
+  uint32_t base = variant == "B" ? 0xFF320F70 : variant == "C" ? 0xFF2F1509 : 0xFF6D1102;
+  Image img(w, h, base);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((hash(x / 4, y / 4, 40) & 7) == 0) img.set(x, y, shade(base, 12));
+  int edge = upper ? h - 3 : 0;
+  img.fillRect(0, edge, w, 3, shade(base, 70));
+  img.fillRect(0, upper ? h - 4 : 3, w, 1, shade(base, -40));
+  return img;
 }
 
 // A door to a later part of the game: an arch, lit once the hero went through.
 Image partDoor(int w, int h, bool lit, uint32_t accent) {
-    Image img(w, h, kClear);
-    int dw = 16, dx = (w - dw) / 2, top = h - 24;
-    img.fillRect(dx - 2, top, dw + 4, 24, 0xFF4A3A5A);
-    img.fillRect(dx, top + 2, dw, 22, lit ? 0xFFFFF3B0 : 0xFF100818);
-    img.fillRect(dx - 2, top - 2, dw + 4, 2, accent);
-    img.set(dx - 3, top - 1, accent);
-    img.set(dx + dw + 2, top - 1, accent);
-    return img;
+  Image img(w, h, kClear);
+  int dw = 16, dx = (w - dw) / 2, top = h - 24;
+  img.fillRect(dx - 2, top, dw + 4, 24, 0xFF4A3A5A);
+  img.fillRect(dx, top + 2, dw, 22, lit ? 0xFFFFF3B0 : 0xFF100818);
+  img.fillRect(dx - 2, top - 2, dw + 4, 2, accent);
+  img.set(dx - 3, top - 1, accent);
+  img.set(dx + dw + 2, top - 1, accent);
+  return img;
 }
 
 }  // namespace
 
 Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
-    // "look:argument" passes one word to a look that draws several variants.
-    const size_t colon = fullLook.find(':');
-    const std::string look = fullLook.substr(0, colon);
-    const std::string arg = colon == std::string::npos ? "" : fullLook.substr(colon + 1);
-    if (look == "button") {
-        size_t c2 = arg.find(':');
-        return button(w, h, arg.substr(0, c2), c2 == std::string::npos ? "" : arg.substr(c2 + 1));
-    }
-    if (look == "obj") return drawObjectFrame(arg, frame, w, h);
-    if (look == "key_counter") return keyCounter(w, h, arg, kGold);
-    if (look == "key_counter_2") return keyCounter(w, h, arg, 0xFF7FD8FF);
-    if (look == "panel_top") return panel(w, h, true, arg);
-    if (look == "panel_bottom") return panel(w, h, false, arg);
-    if (look == "part_door") return partDoor(w, h, arg == "lit", kGold);
-    if (look == "part_door_3") return partDoor(w, h, arg == "lit", 0xFF7FD8FF);
-    if (look == "pip") {
-        Image img(w, h, kClear);
-        uint32_t c = arg == "on" ? kGold : 0xFF505060;
-        img.fillRect(1, 0, w - 2, h, shade(c, -50));
-        img.fillRect(0, 1, w, h - 2, shade(c, -50));
-        img.fillRect(1, 1, w - 2, h - 2, c);
-        if (arg == "on") img.set(2, 2, kWhite);
-        return img;
-    }
-    if (look == "pointer") {  // an arrow; "dim" is the look while the mouse rests
-        Image img(w, h, kClear);
-        uint32_t c = arg == "dim" ? 0xFFB0B0B0 : kWhite;
-        for (int i = 0; i < 6; ++i) img.fillRect(0, i, i + 1, 1, c);
-        img.fillRect(0, 6, 3, 1, c);
-        img.fillRect(2, 6, 2, 2, c);
-        img.set(0, 0, kBlack);
-        return img;
-    }
-    if (look == "selector") {  // a small hand-like wedge pointing up-left
-        Image img(w, h, kClear);
-        for (int i = 0; i < w; ++i) img.fillRect(0, i, w - i, 1, frame ? shade(kGold, 40) : kGold);
-        img.fillRect(0, 0, 2, 2, kWhite);
-        return img;
-    }
-    if (look == "backdrop") {
-        Image img = plate(w, h, 0xE0241A30);
-        text(img, (w - textWidth("PAUSED")) / 2, h - 12, "PAUSED", kWhite);
-        return img;
-    }
-    if (look == "label") {  // a plate with a word on it
-        Image img = plate(w, h, 0xFFB8402E);
-        text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kWhite);
-        return img;
-    }
-    if (look == "label_lit") {  // the same plate lit: hovered, pressed or selected
-        Image img = plate(w, h, kGold);
-        text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kBlack);
-        return img;
-    }
-    if (look == "label_dim") {  // the same plate greyed: locked or not chosen
-        Image img = plate(w, h, 0xFF5A5A66);
-        text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, 0xFFB0B0B0);
-        return img;
-    }
-    if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1, arg);
-    if (look == "hero_run_left") return hero(w, h, -1, frame, false, false, arg);
-    if (look == "hero_run_right") return hero(w, h, 1, frame, false, false, arg);
-    if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false, arg);
-    if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false, arg);
-    if (look == "debris") {
-        Image img(w, h, kHero);
-        img.fillRect(0, h - 1, w, 1, kHeroDark);
-        return img;
-    }
-    if (look == "door_hero") return door(w, h, frame, 2);
-    if (look == "block_sand") return block(w, h, 0xFFC9A25E, 1, false);
-    if (look == "block_brick") return block(w, h, 0xFFA5523A, 2, true);
-    if (look == "block_stone") return block(w, h, 0xFF7D7F8C, 3, true);
-    if (look == "trigger") {
-        Image img(w, h, 0x60FF40C0);
-        img.fillRect(0, 0, w, 1, 0xC0FF40C0);
-        img.fillRect(0, h - 1, w, 1, 0xC0FF40C0);
-        return img;
-    }
-    if (look == "puff") {
-        Image img(w, h, kClear);
-        int r = 3 - frame;
-        img.fillRect(w / 2 - r, h / 2 - r, 2 * r, 2 * r, frame == 2 ? 0x80FFFFFF : 0xE0FFFFFF);
-        return img;
-    }
-    if (look == "blank") return Image(w, h, kClear);
-    if (look == "key") return key(w, h, frame);
-    if (look == "sparkle") {
-        Image img(w, h, kClear);
-        int r = 2 - frame;
-        uint32_t c = 0xFFFFF8C0;
-        img.fillRect(w / 2 - r, h / 2, 2 * r + 1, 1, c);
-        img.fillRect(w / 2, h / 2 - r, 1, 2 * r + 1, c);
-        return img;
-    }
-    throw std::runtime_error("unknown look \"" + look + "\"");
+  // "look:argument" passes one word to a look that draws several variants.
+  const size_t colon = fullLook.find(':');
+  const std::string look = fullLook.substr(0, colon);
+  const std::string arg = colon == std::string::npos ? "" : fullLook.substr(colon + 1);
+  if (look == "button") {
+    size_t c2 = arg.find(':');
+    return button(w, h, arg.substr(0, c2), c2 == std::string::npos ? "" : arg.substr(c2 + 1));
+  }
+  if (look == "obj") return drawObjectFrame(arg, frame, w, h);
+  if (look == "key_counter") return keyCounter(w, h, arg, kGold);
+  if (look == "key_counter_2") return keyCounter(w, h, arg, 0xFF7FD8FF);
+  if (look == "panel_top") return panel(w, h, true, arg);
+  if (look == "panel_bottom") return panel(w, h, false, arg);
+  if (look == "part_door") return partDoor(w, h, arg == "lit", kGold);
+  if (look == "part_door_3") return partDoor(w, h, arg == "lit", 0xFF7FD8FF);
+  if (look == "pip") {
+    Image img(w, h, kClear);
+    uint32_t c = arg == "on" ? kGold : 0xFF505060;
+    img.fillRect(1, 0, w - 2, h, shade(c, -50));
+    img.fillRect(0, 1, w, h - 2, shade(c, -50));
+    img.fillRect(1, 1, w - 2, h - 2, c);
+    if (arg == "on") img.set(2, 2, kWhite);
+    return img;
+  }
+  if (look == "pointer") {  // an arrow; "dim" is the look while the mouse rests
+    Image img(w, h, kClear);
+    uint32_t c = arg == "dim" ? 0xFFB0B0B0 : kWhite;
+    for (int i = 0; i < 6; ++i) img.fillRect(0, i, i + 1, 1, c);
+    img.fillRect(0, 6, 3, 1, c);
+    img.fillRect(2, 6, 2, 2, c);
+    img.set(0, 0, kBlack);
+    return img;
+  }
+  if (look == "selector") {  // a small hand-like wedge pointing up-left
+    Image img(w, h, kClear);
+    for (int i = 0; i < w; ++i) img.fillRect(0, i, w - i, 1, frame ? shade(kGold, 40) : kGold);
+    img.fillRect(0, 0, 2, 2, kWhite);
+    return img;
+  }
+  if (look == "backdrop") {
+    Image img = plate(w, h, 0xE0241A30);
+    text(img, (w - textWidth("PAUSED")) / 2, h - 12, "PAUSED", kWhite);
+    return img;
+  }
+  if (look == "label") {  // a plate with a word on it
+    Image img = plate(w, h, 0xFFB8402E);
+    text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kWhite);
+    return img;
+  }
+  if (look == "label_lit") {  // the same plate lit: hovered, pressed or selected
+    Image img = plate(w, h, kGold);
+    text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kBlack);
+    return img;
+  }
+  if (look == "label_dim") {  // the same plate greyed: locked or not chosen
+    Image img = plate(w, h, 0xFF5A5A66);
+    text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, 0xFFB0B0B0);
+    return img;
+  }
+  if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1, arg);
+  if (look == "hero_run_left") return hero(w, h, -1, frame, false, false, arg);
+  if (look == "hero_run_right") return hero(w, h, 1, frame, false, false, arg);
+  if (look == "hero_jump_left") return hero(w, h, -1, 0, true, false, arg);
+  if (look == "hero_jump_right") return hero(w, h, 1, 0, true, false, arg);
+  if (look == "debris") {
+    Image img(w, h, kHero);
+    img.fillRect(0, h - 1, w, 1, kHeroDark);
+    return img;
+  }
+  if (look == "door_hero") return door(w, h, frame, 2);
+  if (look == "block_sand") return block(w, h, 0xFFC9A25E, 1, false);
+  if (look == "block_brick") return block(w, h, 0xFFA5523A, 2, true);
+  if (look == "block_stone") return block(w, h, 0xFF7D7F8C, 3, true);
+  if (look == "trigger") {
+    Image img(w, h, 0x60FF40C0);
+    img.fillRect(0, 0, w, 1, 0xC0FF40C0);
+    img.fillRect(0, h - 1, w, 1, 0xC0FF40C0);
+    return img;
+  }
+  if (look == "puff") {
+    Image img(w, h, kClear);
+    int r = 3 - frame;
+    img.fillRect(w / 2 - r, h / 2 - r, 2 * r, 2 * r, frame == 2 ? 0x80FFFFFF : 0xE0FFFFFF);
+    return img;
+  }
+  if (look == "blank") return Image(w, h, kClear);
+  if (look == "key") return key(w, h, frame);
+  if (look == "sparkle") {
+    Image img(w, h, kClear);
+    int r = 2 - frame;
+    uint32_t c = 0xFFFFF8C0;
+    img.fillRect(w / 2 - r, h / 2, 2 * r + 1, 1, c);
+    img.fillRect(w / 2, h / 2 - r, 1, 2 * r + 1, c);
+    return img;
+  }
+  throw std::runtime_error("unknown look \"" + look + "\"");
 }
 
 void drawLabel(Image& img, int x, int y, const std::string& t, uint32_t c) { text(img, x, y, t, c); }
 
 Image drawTile(const std::string& look, int frame, int w, int h) {
-    if (look == "ground_top") {
-        Image img = block(w, h, 0xFF7A4E2D, 10, false);
-        img.fillRect(0, 0, w, 4, 0xFF4F9E3A);
-        for (int x = 0; x < w; x += 3) img.set(x, 4, 0xFF4F9E3A);
-        img.fillRect(0, 0, w, 1, 0xFF7CCB5E);
-        return img;
-    }
-    if (look == "ground_fill") return block(w, h, 0xFF6A4226, 11, false);
-    if (look == "brick") return block(w, h, 0xFF9C4B33, 12, true);
-    if (look == "stone") return block(w, h, 0xFF6E707C, 13, true);
-    if (look == "grass_tuft") {
-        Image img(w, h, kClear);
-        for (int i = 0; i < 5; ++i) img.fillRect(3 + i * 2, h - 3 - (i % 3), 1, 3 + (i % 3), 0xFF5DB346);
-        return img;
-    }
-    if (look == "water") {
-        Image img(w, h, 0xC02D6FB8);
-        for (int x = 0; x < w; ++x)
-            if (((x / 2) + frame) % 3 == 0) img.set(x, 0, 0xFFA9D8FF);
-        return img;
-    }
-    if (look == "slope_up" || look == "slope_down") {
-        // Ground below the diagonal with a grass edge along it; clear above.
-        const bool up = look == "slope_up";
-        Image ground = drawTile("ground_fill", frame, w, h);
-        Image img(w, h, kClear);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int surface = up ? h - 1 - x * h / w : x * h / w;  // the top row of ground in column x
-                if (y >= surface + 3) img.set(x, y, ground.get(x, y));
-                else if (y >= surface) img.set(x, y, y == surface ? 0xFF7CCB5E : 0xFF4F9E3A);
-            }
-        return img;
-    }
-    throw std::runtime_error("unknown tile look \"" + look + "\"");
+  if (look == "ground_top") {
+    Image img = block(w, h, 0xFF7A4E2D, 10, false);
+    img.fillRect(0, 0, w, 4, 0xFF4F9E3A);
+    for (int x = 0; x < w; x += 3) img.set(x, 4, 0xFF4F9E3A);
+    img.fillRect(0, 0, w, 1, 0xFF7CCB5E);
+    return img;
+  }
+  if (look == "ground_fill") return block(w, h, 0xFF6A4226, 11, false);
+  if (look == "brick") return block(w, h, 0xFF9C4B33, 12, true);
+  if (look == "stone") return block(w, h, 0xFF6E707C, 13, true);
+  if (look == "grass_tuft") {
+    Image img(w, h, kClear);
+    for (int i = 0; i < 5; ++i) img.fillRect(3 + i * 2, h - 3 - (i % 3), 1, 3 + (i % 3), 0xFF5DB346);
+    return img;
+  }
+  if (look == "water") {
+    Image img(w, h, 0xC02D6FB8);
+    for (int x = 0; x < w; ++x)
+      if (((x / 2) + frame) % 3 == 0) img.set(x, 0, 0xFFA9D8FF);
+    return img;
+  }
+  if (look == "slope_up" || look == "slope_down") {
+    // Ground below the diagonal with a grass edge along it; clear above.
+    const bool up = look == "slope_up";
+    Image ground = drawTile("ground_fill", frame, w, h);
+    Image img(w, h, kClear);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int surface = up ? h - 1 - x * h / w : x * h / w;  // the top row of ground in column x
+        if (y >= surface + 3) img.set(x, y, ground.get(x, y));
+        else if (y >= surface) img.set(x, y, y == surface ? 0xFF7CCB5E : 0xFF4F9E3A);
+      }
+    return img;
+  }
+  throw std::runtime_error("unknown tile look \"" + look + "\"");
 }
 
 Image drawBackground(const std::string& look, int w, int h) {
-    if (look != "sky") throw std::runtime_error("unknown background look \"" + look + "\"");
-    Image img(w, h);
-    for (int y = 0; y < h; ++y) {
-        double t = double(y) / (h - 1);
-        int r = int(40 + 120 * t), g = int(30 + 70 * t), b = int(70 + 40 * t);
-        img.fillRect(0, y, w, 1, 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
-    }
-    // Two rows of distant hills; the picture repeats, so the hills wrap.
-    for (int x = 0; x < w; ++x) {
-        double a = 2 * 3.14159265358979 * x / w;
-        int far = int(h * 0.62 + 14 * std::sin(3 * a) + 6 * std::sin(7 * a + 1));
-        int near = int(h * 0.75 + 10 * std::sin(2 * a + 2) + 5 * std::sin(11 * a));
-        img.fillRect(x, far, 1, h - far, 0xFF5A3A52);
-        img.fillRect(x, near, 1, h - near, 0xFF3E2838);
-    }
-    for (int i = 0; i < 40; ++i) {
-        uint32_t hs = hash(i, 7, 99);
-        img.set(int(hs % uint32_t(w)), int((hs >> 8) % uint32_t(h / 2)), 0xFFFFF0D0);
-    }
-    return img;
+  if (look != "sky") throw std::runtime_error("unknown background look \"" + look + "\"");
+  Image img(w, h);
+  for (int y = 0; y < h; ++y) {
+    double t = double(y) / (h - 1);
+    int r = int(40 + 120 * t), g = int(30 + 70 * t), b = int(70 + 40 * t);
+    img.fillRect(0, y, w, 1, 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
+  }
+  // Two rows of distant hills; the picture repeats, so the hills wrap.
+  for (int x = 0; x < w; ++x) {
+    double a = 2 * 3.14159265358979 * x / w;
+    int far = int(h * 0.62 + 14 * std::sin(3 * a) + 6 * std::sin(7 * a + 1));
+    int near = int(h * 0.75 + 10 * std::sin(2 * a + 2) + 5 * std::sin(11 * a));
+    img.fillRect(x, far, 1, h - far, 0xFF5A3A52);
+    img.fillRect(x, near, 1, h - near, 0xFF3E2838);
+  }
+  for (int i = 0; i < 40; ++i) {
+    uint32_t hs = hash(i, 7, 99);
+    img.set(int(hs % uint32_t(w)), int((hs >> 8) % uint32_t(h / 2)), 0xFFFFF0D0);
+  }
+  return img;
 }
 
 }  // namespace gen

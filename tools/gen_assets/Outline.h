@@ -6,9 +6,9 @@
 namespace gen {
 
 struct Corner {
-    int x = 0;  // in cells
-    int y = 0;
-    bool operator==(const Corner&) const = default;
+  int x = 0;  // in cells
+  int y = 0;
+  bool operator==(const Corner&) const = default;
 };
 
 // What of a cell is solid: nothing, all of it, or the half below a diagonal that

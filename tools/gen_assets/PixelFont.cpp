@@ -48,65 +48,65 @@ constexpr int kWideH = 16, kWideBase = 14;
 }  // namespace
 
 const unsigned char* glyphColumns(int c) {
-    static const unsigned char none[5] = {0, 0, 0, 0, 0};
-    return (c < kFirst || c > kLast) ? none : kGlyphs[c - kFirst];
+  static const unsigned char none[5] = {0, 0, 0, 0, 0};
+  return (c < kFirst || c > kLast) ? none : kGlyphs[c - kFirst];
 }
 
 FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide) {
-    const int count = kLast - kFirst + 1;
-    const int rows = (count + kPerRow - 1) / kPerRow;
-    const int asciiHeight = rows * kCellH;
-    // Wide glyphs in cells of 16 x 16, sixteen to a row, below the ASCII cells.
-    const int wideRows = (int(wide.size()) + kPerRow - 1) / kPerRow;
-    Image base(wide.empty() ? kPerRow * kCellW : kPerRow * 16, asciiHeight + wideRows * kWideH);
-    for (int c = kFirst; c <= kLast; ++c) {
-        int i = c - kFirst, cx = (i % kPerRow) * kCellW, cy = (i / kPerRow) * kCellH;
-        const unsigned char* cols = glyphColumns(c);
-        for (int x = 0; x < 5; ++x)
-            for (int y = 0; y < 8; ++y)
-                if (cols[x] >> y & 1) base.set(cx + x, cy + 1 + y, colour);
-    }
-    int k = 0;
-    for (const auto& [code, g] : wide) {
-        int cx = (k % kPerRow) * 16, cy = asciiHeight + (k / kPerRow) * kWideH;
-        for (int y = 0; y < kWideH; ++y)
-            for (int x = 0; x < g.width; ++x)
-                if (g.on(x, y)) base.set(cx + x, cy + y, colour);
-        ++k;
-    }
-    FontPage out;
-    out.page = base.scaled(scale);
-    auto s = [&](int v) { return int(v * scale); };
-    // A wide glyph's baseline is its row 14; an ASCII capital ends on its cell's row 7.
-    const bool tall = !wide.empty();
-    const int asciiDrop = tall ? kWideBase - 7 : 0;
-    const int lineHeight = tall ? kWideH + 1 : kCellH + 1;
-    std::ostringstream xml;
-    xml << "<?xml version=\"1.0\"?>\n<font>\n"
-        << "  <info face=\"" << face << "\" size=\"" << s(tall ? kWideH : kCellH) << "\" spacing=\"0,0\"/>\n"
-        << "  <common lineHeight=\"" << s(lineHeight) << "\" base=\"" << s(tall ? kWideBase : 8) << "\" scaleW=\""
-        << out.page.width << "\" scaleH=\"" << out.page.height << "\" pages=\"1\"/>\n"
-        << "  <pages><page id=\"0\" file=\"\"/></pages>\n"
-        << "  <chars count=\"" << count + int(wide.size()) << "\">\n";
-    auto glyph = [&](long code, int cx, int cy, int w, int h, int yoffset, int advance) {
-        // Rectangles are cut from the scaled cell corners so neighbours never overlap.
-        int x0 = s(cx), y0 = s(cy), x1 = s(cx + w), y1 = s(cy + h);
-        xml << "    <char id=\"" << code << "\" x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << x1 - x0
-            << "\" height=\"" << y1 - y0 << "\" xoffset=\"0\" yoffset=\"" << s(yoffset) << "\" xadvance=\""
-            << s(advance) << "\" page=\"0\" chnl=\"15\"/>\n";
-    };
-    for (int c = kFirst; c <= kLast; ++c) {
-        int i = c - kFirst;
-        glyph(c, (i % kPerRow) * kCellW, (i / kPerRow) * kCellH, kCellW, kCellH, asciiDrop, kCellW);
-    }
-    k = 0;
-    for (const auto& [code, g] : wide) {
-        glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width);
-        ++k;
-    }
-    xml << "  </chars>\n</font>\n";
-    out.descriptor = xml.str();
-    return out;
+  const int count = kLast - kFirst + 1;
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  const int asciiHeight = rows * kCellH;
+  // Wide glyphs in cells of 16 x 16, sixteen to a row, below the ASCII cells.
+  const int wideRows = (int(wide.size()) + kPerRow - 1) / kPerRow;
+  Image base(wide.empty() ? kPerRow * kCellW : kPerRow * 16, asciiHeight + wideRows * kWideH);
+  for (int c = kFirst; c <= kLast; ++c) {
+    int i = c - kFirst, cx = (i % kPerRow) * kCellW, cy = (i / kPerRow) * kCellH;
+    const unsigned char* cols = glyphColumns(c);
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 8; ++y)
+        if (cols[x] >> y & 1) base.set(cx + x, cy + 1 + y, colour);
+  }
+  int k = 0;
+  for (const auto& [code, g] : wide) {
+    int cx = (k % kPerRow) * 16, cy = asciiHeight + (k / kPerRow) * kWideH;
+    for (int y = 0; y < kWideH; ++y)
+      for (int x = 0; x < g.width; ++x)
+        if (g.on(x, y)) base.set(cx + x, cy + y, colour);
+    ++k;
+  }
+  FontPage out;
+  out.page = base.scaled(scale);
+  auto s = [&](int v) { return int(v * scale); };
+  // A wide glyph's baseline is its row 14; an ASCII capital ends on its cell's row 7.
+  const bool tall = !wide.empty();
+  const int asciiDrop = tall ? kWideBase - 7 : 0;
+  const int lineHeight = tall ? kWideH + 1 : kCellH + 1;
+  std::ostringstream xml;
+  xml << "<?xml version=\"1.0\"?>\n<font>\n"
+      << "  <info face=\"" << face << "\" size=\"" << s(tall ? kWideH : kCellH) << "\" spacing=\"0,0\"/>\n"
+      << "  <common lineHeight=\"" << s(lineHeight) << "\" base=\"" << s(tall ? kWideBase : 8) << "\" scaleW=\""
+      << out.page.width << "\" scaleH=\"" << out.page.height << "\" pages=\"1\"/>\n"
+      << "  <pages><page id=\"0\" file=\"\"/></pages>\n"
+      << "  <chars count=\"" << count + int(wide.size()) << "\">\n";
+  auto glyph = [&](long code, int cx, int cy, int w, int h, int yoffset, int advance) {
+    // Rectangles are cut from the scaled cell corners so neighbours never overlap.
+    int x0 = s(cx), y0 = s(cy), x1 = s(cx + w), y1 = s(cy + h);
+    xml << "    <char id=\"" << code << "\" x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << x1 - x0 << "\" height=\""
+        << y1 - y0 << "\" xoffset=\"0\" yoffset=\"" << s(yoffset) << "\" xadvance=\"" << s(advance)
+        << "\" page=\"0\" chnl=\"15\"/>\n";
+  };
+  for (int c = kFirst; c <= kLast; ++c) {
+    int i = c - kFirst;
+    glyph(c, (i % kPerRow) * kCellW, (i / kPerRow) * kCellH, kCellW, kCellH, asciiDrop, kCellW);
+  }
+  k = 0;
+  for (const auto& [code, g] : wide) {
+    glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width);
+    ++k;
+  }
+  xml << "  </chars>\n</font>\n";
+  out.descriptor = xml.str();
+  return out;
 }
 
 }  // namespace gen

@@ -10,8 +10,8 @@
 namespace gen {
 
 struct FontPage {
-    Image page;
-    std::string descriptor;  // .fnt text
+  Image page;
+  std::string descriptor;  // .fnt text
 };
 
 // Glyph cells of 6 x 9 unscaled pixels, 16 to a row; every size is multiplied by

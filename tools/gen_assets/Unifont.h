@@ -12,9 +12,9 @@
 namespace gen {
 
 struct WideGlyph {
-    int width = 0;                // 8 or 16
-    std::vector<uint16_t> rows;   // 16 rows, bit 15 the leftmost pixel
-    bool on(int x, int y) const { return (rows[size_t(y)] >> (15 - x)) & 1; }
+  int width = 0;               // 8 or 16
+  std::vector<uint16_t> rows;  // 16 rows, bit 15 the leftmost pixel
+  bool on(int x, int y) const { return (rows[size_t(y)] >> (15 - x)) & 1; }
 };
 
 using GlyphTable = std::map<char32_t, WideGlyph>;

@@ -23,10 +23,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Describe.h"
-#include "Sources.h"
 #include "Image.h"
 #include "Looks.h"
 #include "PixelFont.h"
+#include "Sources.h"
 #include "Synth.h"
 #include "Unifont.h"
 
@@ -36,202 +36,203 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 void writeIfChanged(const fs::path& p, const std::string& text) {
-    std::ifstream in(p, std::ios::binary);
-    if (in) {
-        std::stringstream old;
-        old << in.rdbuf();
-        if (old.str() == text) return;
-    }
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-    if (!out) throw std::runtime_error("can't write " + p.string());
+  std::ifstream in(p, std::ios::binary);
+  if (in) {
+    std::stringstream old;
+    old << in.rdbuf();
+    if (old.str() == text) return;
+  }
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("can't write " + p.string());
 }
 
 std::string scaleWord(double s) {
-    std::ostringstream o;
-    o << s << "x";
-    return o.str();
+  std::ostringstream o;
+  o << s << "x";
+  return o.str();
 }
 
 double scaleOfWord(const std::string& w) {
-    if (w == "1x") return 1.0;
-    if (w == "1.5x") return 1.5;
-    if (w == "2x") return 2.0;
-    if (w == "3x") return 3.0;
-    if (w == "4x") return 4.0;
-    throw std::runtime_error("unknown asset scale \"" + w + "\"");
+  if (w == "1x") return 1.0;
+  if (w == "1.5x") return 1.5;
+  if (w == "2x") return 2.0;
+  if (w == "3x") return 3.0;
+  if (w == "4x") return 4.0;
+  throw std::runtime_error("unknown asset scale \"" + w + "\"");
 }
 
 class Generator {
-public:
-    Generator(fs::path content, fs::path work, fs::path game, fs::path texts, fs::path unifont)
-        : content_(std::move(content)), work_(std::move(work)), game_(std::move(game)),
-          texts_(std::move(texts)), unifont_(std::move(unifont)) {}
+ public:
+  Generator(fs::path content, fs::path work, fs::path game, fs::path texts, fs::path unifont)
+      : content_(std::move(content)), work_(std::move(work)), game_(std::move(game)), texts_(std::move(texts)),
+        unifont_(std::move(unifont)) {}
 
-    void run() {
-        Json config = gen::readJson(content_ / "config" / "game-config.json");
-        for (const auto& w : config.at("config-desktop").at("scales")) scales_.push_back(scaleOfWord(w));
-        gen::ContentSources sources = gen::readSources(content_);
-        art_ = sources.art;
-        for (const Json& scene : sources.scenes) sceneIds_.push_back(scene.at("id"));
-        gen::Descriptions d = gen::describe(sources);
-        writeImages();
-        writeSounds();
-        writeFonts();
+  void run() {
+    Json config = gen::readJson(content_ / "config" / "game-config.json");
+    for (const auto& w : config.at("config-desktop").at("scales")) scales_.push_back(scaleOfWord(w));
+    gen::ContentSources sources = gen::readSources(content_);
+    art_ = sources.art;
+    for (const Json& scene : sources.scenes) sceneIds_.push_back(scene.at("id"));
+    gen::Descriptions d = gen::describe(sources);
+    writeImages();
+    writeSounds();
+    writeFonts();
 
-        writeDescription("behaviors.json", d.behaviors);
-        writeDescription("resources.json", d.resources);
-        writeDescription("scenes.json", d.scenes);
-        writeDescription("game.json", d.game);
-        for (const auto& scene : d.sceneFiles) {
-            const std::string stem = "scene-" + std::to_string(scene.id);
-            writeDescription(stem + ".json", scene.record);
-            writeDescription(stem + ".scn.json", scene.stream);
+    writeDescription("behaviors.json", d.behaviors);
+    writeDescription("resources.json", d.resources);
+    writeDescription("scenes.json", d.scenes);
+    writeDescription("game.json", d.game);
+    for (const auto& scene : d.sceneFiles) {
+      const std::string stem = "scene-" + std::to_string(scene.id);
+      writeDescription(stem + ".json", scene.record);
+      writeDescription(stem + ".scn.json", scene.stream);
+    }
+    writeManifest();
+  }
+
+ private:
+  // ---- pictures, fonts, sounds ----
+
+  void writeScaled(const gen::Image& image, const std::string& name) {
+    for (double s : scales_) {
+      std::string id = "assets/graphics/" + scaleWord(s) + "/" + name;
+      writeAsset(id, [&](const fs::path& p) { gen::writePng(image.scaled(s), p.string()); });
+    }
+  }
+
+  template <class F>
+  void writeAsset(const std::string& id, F write) {
+    fs::path p = game_ / id;
+    fs::create_directories(p.parent_path());
+    write(p);
+    assets_.push_back(id);
+  }
+
+  void writeImages() {
+    for (const auto& s : art_.at("sprites")) {
+      int w = s.at("frame").at(0), h = s.at("frame").at(1);
+      for (const auto& a : s.at("animations")) {
+        int frames = a.at("frames");
+        gen::Image sheet(w * frames, h);
+        for (int f = 0; f < frames; ++f) sheet.blit(gen::drawFrame(a.at("look"), f, w, h), f * w, 0);
+        writeScaled(sheet, "sprite-" + s.at("id").dump() + "-" + a.at("id").dump() + ".png");
+      }
+    }
+    for (const auto& ts : art_.at("tilesets")) {
+      int tw = ts.at("tile").at(0), th = ts.at("tile").at(1), across = ts.at("across");
+      gen::Image sheet(tw * across, th * ts.at("down").get<int>());
+      for (const auto& tile : ts.at("tiles")) {
+        int id = tile.at("id");
+        sheet.blit(gen::drawTile(tile.at("look"), 0, tw, th), (id % across) * tw, (id / across) * th);
+        if (tile.contains("durations") && tile.at("durations").size() > 1) {
+          int frames = int(tile.at("durations").size());
+          gen::Image strip(tw * frames, th);
+          for (int f = 0; f < frames; ++f) strip.blit(gen::drawTile(tile.at("look"), f, tw, th), f * tw, 0);
+          writeScaled(strip, "tileset-" + ts.at("id").dump() + "-" + std::to_string(id) + ".png");
         }
-        writeManifest();
+      }
+      writeScaled(sheet, "tileset-" + ts.at("id").dump() + ".png");
     }
+    for (const auto& b : art_.at("backgrounds"))
+      writeScaled(gen::drawBackground(b.at("look"), b.at("size").at(0), b.at("size").at(1)),
+                  "background-" + b.at("id").dump() + "-0.png");
+  }
 
-private:
-    // ---- pictures, fonts, sounds ----
+  // The glyphs of every character beyond ASCII in the game's texts, read once.
+  const gen::GlyphTable& wideGlyphs() {
+    if (wideRead_) return wide_;
+    wideRead_ = true;
+    if (texts_.empty() || unifont_.empty())
+      throw std::runtime_error("a font marked \"unicode\" needs --texts and --unifont");
+    std::set<char32_t> used;
+    gen::collectWideCharactersIn(texts_, {".cpp", ".h"}, used);
+    gen::collectWideCharactersIn(content_, {".json"}, used);
+    wide_ = gen::readUnifont(unifont_, used);
+    return wide_;
+  }
 
-    void writeScaled(const gen::Image& image, const std::string& name) {
-        for (double s : scales_) {
-            std::string id = "assets/graphics/" + scaleWord(s) + "/" + name;
-            writeAsset(id, [&](const fs::path& p) { gen::writePng(image.scaled(s), p.string()); });
-        }
+  void writeFonts() {
+    for (const auto& f : art_.at("fonts")) {
+      static const gen::GlyphTable none;
+      const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
+      for (double s : scales_) {
+        gen::FontPage page = gen::makeFontPage(
+            s, f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu, f.at("name"), wide);
+        std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
+        writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
+        writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
+      }
     }
+    // The engine's own font, stored once at unscaled size.
+    gen::FontPage page = gen::makeFontPage(1.0, 0xFFFFFFFF, "Default");
+    writeAsset("assets/graphics/default-font.png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
+    writeAsset("assets/graphics/default-font.fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
+  }
 
-    template <class F> void writeAsset(const std::string& id, F write) {
-        fs::path p = game_ / id;
-        fs::create_directories(p.parent_path());
-        write(p);
-        assets_.push_back(id);
+  void writeSounds() {
+    for (const auto& s : art_.at("sounds")) {
+      std::string folder = s.value("stream", false) ? "music" : "sfx";
+      std::string id = "assets/" + folder + "/sound-" + s.at("id").dump() + ".ogg";
+      writeAsset(id, [&](const fs::path& p) { gen::writeOgg(gen::synthesise(s.at("synth")), p.string()); });
     }
+  }
 
-    void writeImages() {
-        for (const auto& s : art_.at("sprites")) {
-            int w = s.at("frame").at(0), h = s.at("frame").at(1);
-            for (const auto& a : s.at("animations")) {
-                int frames = a.at("frames");
-                gen::Image sheet(w * frames, h);
-                for (int f = 0; f < frames; ++f) sheet.blit(gen::drawFrame(a.at("look"), f, w, h), f * w, 0);
-                writeScaled(sheet, "sprite-" + s.at("id").dump() + "-" + a.at("id").dump() + ".png");
-            }
-        }
-        for (const auto& ts : art_.at("tilesets")) {
-            int tw = ts.at("tile").at(0), th = ts.at("tile").at(1), across = ts.at("across");
-            gen::Image sheet(tw * across, th * ts.at("down").get<int>());
-            for (const auto& tile : ts.at("tiles")) {
-                int id = tile.at("id");
-                sheet.blit(gen::drawTile(tile.at("look"), 0, tw, th), (id % across) * tw, (id / across) * th);
-                if (tile.contains("durations") && tile.at("durations").size() > 1) {
-                    int frames = int(tile.at("durations").size());
-                    gen::Image strip(tw * frames, th);
-                    for (int f = 0; f < frames; ++f) strip.blit(gen::drawTile(tile.at("look"), f, tw, th), f * tw, 0);
-                    writeScaled(strip, "tileset-" + ts.at("id").dump() + "-" + std::to_string(id) + ".png");
-                }
-            }
-            writeScaled(sheet, "tileset-" + ts.at("id").dump() + ".png");
-        }
-        for (const auto& b : art_.at("backgrounds"))
-            writeScaled(gen::drawBackground(b.at("look"), b.at("size").at(0), b.at("size").at(1)),
-                        "background-" + b.at("id").dump() + "-0.png");
+  // ---- scenes ----
+
+  // ---- game file and manifest ----
+
+  void writeDescription(const std::string& name, const Json& description) {
+    writeIfChanged(work_ / name, description.dump(1) + "\n");
+  }
+
+  void writeManifest() {
+    std::vector<std::string> data = {"assets/data/game.vrk", "assets/data/scenes.vrk", "assets/data/resources.vrk",
+                                     "assets/data/behaviors.vrk"};
+    for (int id : sceneIds_) {
+      data.push_back("assets/data/scene-" + std::to_string(id) + ".vrk");
+      data.push_back("assets/data/scene-" + std::to_string(id) + ".scn");
     }
-
-    // The glyphs of every character beyond ASCII in the game's texts, read once.
-    const gen::GlyphTable& wideGlyphs() {
-        if (wideRead_) return wide_;
-        wideRead_ = true;
-        if (texts_.empty() || unifont_.empty())
-            throw std::runtime_error("a font marked \"unicode\" needs --texts and --unifont");
-        std::set<char32_t> used;
-        gen::collectWideCharactersIn(texts_, {".cpp", ".h"}, used);
-        gen::collectWideCharactersIn(content_, {".json"}, used);
-        wide_ = gen::readUnifont(unifont_, used);
-        return wide_;
+    Json assets = Json::array();
+    for (const auto& id : data) assets.push_back(Json{{"id", id}, {"type", "BINARY"}});
+    std::vector<std::string> rest = assets_;
+    std::sort(rest.begin(), rest.end());
+    for (const auto& id : rest) {
+      std::string type = id.ends_with(".png")                ? "IMAGE"
+                         : id.ends_with(".fnt")              ? "TEXT"
+                         : id.rfind("assets/music/", 0) == 0 ? "MUSIC"
+                                                             : "SOUND";
+      assets.push_back(Json{{"id", id}, {"type", type}});
     }
+    Json manifest = {{"name", "default"}, {"rootPath", ".."}, {"assets", assets}, {"preload", Json::array()}};
+    writeIfChanged(game_ / "manifest" / "default.json", manifest.dump(1) + "\n");
+  }
 
-    void writeFonts() {
-        for (const auto& f : art_.at("fonts")) {
-            static const gen::GlyphTable none;
-            const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
-            for (double s : scales_) {
-                gen::FontPage page = gen::makeFontPage(s, f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu,
-                                                        f.at("name"), wide);
-                std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
-                writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
-                writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
-            }
-        }
-        // The engine's own font, stored once at unscaled size.
-        gen::FontPage page = gen::makeFontPage(1.0, 0xFFFFFFFF, "Default");
-        writeAsset("assets/graphics/default-font.png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
-        writeAsset("assets/graphics/default-font.fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
-    }
-
-    void writeSounds() {
-        for (const auto& s : art_.at("sounds")) {
-            std::string folder = s.value("stream", false) ? "music" : "sfx";
-            std::string id = "assets/" + folder + "/sound-" + s.at("id").dump() + ".ogg";
-            writeAsset(id, [&](const fs::path& p) { gen::writeOgg(gen::synthesise(s.at("synth")), p.string()); });
-        }
-    }
-
-    // ---- scenes ----
-
-    // ---- game file and manifest ----
-
-    void writeDescription(const std::string& name, const Json& description) {
-        writeIfChanged(work_ / name, description.dump(1) + "\n");
-    }
-
-    void writeManifest() {
-        std::vector<std::string> data = {"assets/data/game.vrk", "assets/data/scenes.vrk",
-                                         "assets/data/resources.vrk", "assets/data/behaviors.vrk"};
-        for (int id : sceneIds_) {
-            data.push_back("assets/data/scene-" + std::to_string(id) + ".vrk");
-            data.push_back("assets/data/scene-" + std::to_string(id) + ".scn");
-        }
-        Json assets = Json::array();
-        for (const auto& id : data) assets.push_back(Json{{"id", id}, {"type", "BINARY"}});
-        std::vector<std::string> rest = assets_;
-        std::sort(rest.begin(), rest.end());
-        for (const auto& id : rest) {
-            std::string type = id.ends_with(".png")   ? "IMAGE"
-                               : id.ends_with(".fnt") ? "TEXT"
-                               : id.rfind("assets/music/", 0) == 0 ? "MUSIC"
-                                                                    : "SOUND";
-            assets.push_back(Json{{"id", id}, {"type", type}});
-        }
-        Json manifest = {{"name", "default"}, {"rootPath", ".."}, {"assets", assets}, {"preload", Json::array()}};
-        writeIfChanged(game_ / "manifest" / "default.json", manifest.dump(1) + "\n");
-    }
-
-    fs::path content_, work_, game_, texts_, unifont_;
-    gen::GlyphTable wide_;
-    bool wideRead_ = false;
-    std::vector<double> scales_;
-    Json art_;
-    std::vector<std::string> assets_;
-    std::vector<int> sceneIds_;
+  fs::path content_, work_, game_, texts_, unifont_;
+  gen::GlyphTable wide_;
+  bool wideRead_ = false;
+  std::vector<double> scales_;
+  Json art_;
+  std::vector<std::string> assets_;
+  std::vector<int> sceneIds_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::map<std::string, std::string> args;
-    for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
-    if ((argc != 7 && argc != 11) || !args.count("--content") || !args.count("--work") || !args.count("--game") ||
-        (argc == 11 && (!args.count("--texts") || !args.count("--unifont")))) {
-        std::cerr << "usage: gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]\n";
-        return 2;
-    }
-    try {
-        Generator(args["--content"], args["--work"], args["--game"], args["--texts"], args["--unifont"]).run();
-    } catch (const std::exception& e) {
-        std::cerr << "gen_assets: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+  std::map<std::string, std::string> args;
+  for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  if ((argc != 7 && argc != 11) || !args.count("--content") || !args.count("--work") || !args.count("--game") ||
+      (argc == 11 && (!args.count("--texts") || !args.count("--unifont")))) {
+    std::cerr << "usage: gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]\n";
+    return 2;
+  }
+  try {
+    Generator(args["--content"], args["--work"], args["--game"], args["--texts"], args["--unifont"]).run();
+  } catch (const std::exception& e) {
+    std::cerr << "gen_assets: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }

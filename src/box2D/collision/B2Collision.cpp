@@ -8,8 +8,8 @@
 namespace box2D::collision {
 
 using common::B2Settings;
-using common::math::B2Math;
 using common::math::B2Mat22;
+using common::math::B2Math;
 using B2Vec2 = common::math::B2Vec2;
 using B2Transform = common::math::B2Transform;
 using shapes::B2CircleShape;
@@ -32,380 +32,376 @@ B2Vec2 B2Collision::s_v12;
 namespace {
 // T * p = position + R * p
 inline double txX(const B2Transform& t, const B2Vec2& p) {
-    return t.position.x + (t.R.col1.x * p.x + t.R.col2.x * p.y);
+  return t.position.x + (t.R.col1.x * p.x + t.R.col2.x * p.y);
 }
 inline double txY(const B2Transform& t, const B2Vec2& p) {
-    return t.position.y + (t.R.col1.y * p.x + t.R.col2.y * p.y);
+  return t.position.y + (t.R.col1.y * p.x + t.R.col2.y * p.y);
 }
 inline const B2Vec2& vtx(const std::vector<B2Vec2>& vs, int32_t i) { return vs[static_cast<size_t>(i)]; }
-} // namespace
+}  // namespace
 
 void B2Collision::collideCircles(B2Manifold& manifold, const B2CircleShape& circle1, const B2Transform& xf1,
                                  const B2CircleShape& circle2, const B2Transform& xf2) {
-    manifold.m_pointCount = 0;
-    double p1X = txX(xf1, circle1.m_p);
-    double p1Y = txY(xf1, circle1.m_p);
-    double p2X = txX(xf2, circle2.m_p);
-    double p2Y = txY(xf2, circle2.m_p);
-    double dX = p2X - p1X;
-    double dY = p2Y - p1Y;
-    double distSqr = dX * dX + dY * dY;
-    double radius = circle1.m_radius + circle2.m_radius;
-    if (distSqr > radius * radius) return;
-    manifold.m_type = B2Manifold::e_circles;
-    manifold.m_localPoint.setV(circle1.m_p);
-    manifold.m_localPlaneNormal.setZero();
-    manifold.m_pointCount = 1;
-    manifold.m_points[0].m_localPoint.setV(circle2.m_p);
-    manifold.m_points[0].m_id.set_key(0);
+  manifold.m_pointCount = 0;
+  double p1X = txX(xf1, circle1.m_p);
+  double p1Y = txY(xf1, circle1.m_p);
+  double p2X = txX(xf2, circle2.m_p);
+  double p2Y = txY(xf2, circle2.m_p);
+  double dX = p2X - p1X;
+  double dY = p2Y - p1Y;
+  double distSqr = dX * dX + dY * dY;
+  double radius = circle1.m_radius + circle2.m_radius;
+  if (distSqr > radius * radius) return;
+  manifold.m_type = B2Manifold::e_circles;
+  manifold.m_localPoint.setV(circle1.m_p);
+  manifold.m_localPlaneNormal.setZero();
+  manifold.m_pointCount = 1;
+  manifold.m_points[0].m_localPoint.setV(circle2.m_p);
+  manifold.m_points[0].m_id.set_key(0);
 }
 
-void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonShape& polygon,
-                                          const B2Transform& xf1, const B2CircleShape& circle,
-                                          const B2Transform& xf2) {
-    manifold.m_pointCount = 0;
-    double cX = txX(xf2, circle.m_p);
-    double cY = txY(xf2, circle.m_p);
-    double dX = cX - xf1.position.x;
-    double dY = cY - xf1.position.y;
-    const B2Mat22& tMat = xf1.R;
-    double cLocalX = dX * tMat.col1.x + dY * tMat.col1.y;
-    double cLocalY = dX * tMat.col2.x + dY * tMat.col2.y;
+void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonShape& polygon, const B2Transform& xf1,
+                                          const B2CircleShape& circle, const B2Transform& xf2) {
+  manifold.m_pointCount = 0;
+  double cX = txX(xf2, circle.m_p);
+  double cY = txY(xf2, circle.m_p);
+  double dX = cX - xf1.position.x;
+  double dY = cY - xf1.position.y;
+  const B2Mat22& tMat = xf1.R;
+  double cLocalX = dX * tMat.col1.x + dY * tMat.col1.y;
+  double cLocalY = dX * tMat.col2.x + dY * tMat.col2.y;
 
-    int32_t normalIndex = 0;
-    double separation = -B2Math::MAX_VALUE;
-    double radius = polygon.m_radius + circle.m_radius;
-    int32_t vertexCount = polygon.m_vertexCount;
-    const auto& vertices = polygon.m_vertices;
-    const auto& normals = polygon.m_normals;
+  int32_t normalIndex = 0;
+  double separation = -B2Math::MAX_VALUE;
+  double radius = polygon.m_radius + circle.m_radius;
+  int32_t vertexCount = polygon.m_vertexCount;
+  const auto& vertices = polygon.m_vertices;
+  const auto& normals = polygon.m_normals;
 
-    for (int32_t i = 0; i < vertexCount; ++i) {
-        const B2Vec2& v = vtx(vertices, i);
-        const B2Vec2& n = vtx(normals, i);
-        double s = n.x * (cLocalX - v.x) + n.y * (cLocalY - v.y);
-        if (s > radius) return;
-        if (s > separation) {
-            separation = s;
-            normalIndex = i;
-        }
+  for (int32_t i = 0; i < vertexCount; ++i) {
+    const B2Vec2& v = vtx(vertices, i);
+    const B2Vec2& n = vtx(normals, i);
+    double s = n.x * (cLocalX - v.x) + n.y * (cLocalY - v.y);
+    if (s > radius) return;
+    if (s > separation) {
+      separation = s;
+      normalIndex = i;
     }
-    int32_t vertIndex1 = normalIndex;
-    int32_t vertIndex2 = vertIndex1 + 1 < vertexCount ? vertIndex1 + 1 : 0;
-    const B2Vec2& v1 = vtx(vertices, vertIndex1);
-    const B2Vec2& v2 = vtx(vertices, vertIndex2);
+  }
+  int32_t vertIndex1 = normalIndex;
+  int32_t vertIndex2 = vertIndex1 + 1 < vertexCount ? vertIndex1 + 1 : 0;
+  const B2Vec2& v1 = vtx(vertices, vertIndex1);
+  const B2Vec2& v2 = vtx(vertices, vertIndex2);
 
-    if (separation < B2Math::MIN_VALUE) {
-        manifold.m_pointCount = 1;
-        manifold.m_type = B2Manifold::e_faceA;
-        manifold.m_localPlaneNormal.setV(vtx(normals, normalIndex));
-        manifold.m_localPoint.x = 0.5 * (v1.x + v2.x);
-        manifold.m_localPoint.y = 0.5 * (v1.y + v2.y);
-        manifold.m_points[0].m_localPoint.setV(circle.m_p);
-        manifold.m_points[0].m_id.set_key(0);
-        return;
-    }
+  if (separation < B2Math::MIN_VALUE) {
+    manifold.m_pointCount = 1;
+    manifold.m_type = B2Manifold::e_faceA;
+    manifold.m_localPlaneNormal.setV(vtx(normals, normalIndex));
+    manifold.m_localPoint.x = 0.5 * (v1.x + v2.x);
+    manifold.m_localPoint.y = 0.5 * (v1.y + v2.y);
+    manifold.m_points[0].m_localPoint.setV(circle.m_p);
+    manifold.m_points[0].m_id.set_key(0);
+    return;
+  }
 
-    double u1 = (cLocalX - v1.x) * (v2.x - v1.x) + (cLocalY - v1.y) * (v2.y - v1.y);
-    double u2 = (cLocalX - v2.x) * (v1.x - v2.x) + (cLocalY - v2.y) * (v1.y - v2.y);
-    if (u1 <= 0.0) {
-        double ex = cLocalX - v1.x;
-        double ey = cLocalY - v1.y;
-        if (ex * ex + ey * ey > radius * radius) return;
-        manifold.m_pointCount = 1;
-        manifold.m_type = B2Manifold::e_faceA;
-        manifold.m_localPlaneNormal.x = ex;
-        manifold.m_localPlaneNormal.y = ey;
-        manifold.m_localPlaneNormal.normalize();
-        manifold.m_localPoint.setV(v1);
-        manifold.m_points[0].m_localPoint.setV(circle.m_p);
-        manifold.m_points[0].m_id.set_key(0);
-    } else if (u2 <= 0.0) {
-        double ex = cLocalX - v2.x;
-        double ey = cLocalY - v2.y;
-        if (ex * ex + ey * ey > radius * radius) return;
-        manifold.m_pointCount = 1;
-        manifold.m_type = B2Manifold::e_faceA;
-        manifold.m_localPlaneNormal.x = ex;
-        manifold.m_localPlaneNormal.y = ey;
-        manifold.m_localPlaneNormal.normalize();
-        manifold.m_localPoint.setV(v2);
-        manifold.m_points[0].m_localPoint.setV(circle.m_p);
-        manifold.m_points[0].m_id.set_key(0);
-    } else {
-        double faceCenterX = 0.5 * (v1.x + v2.x);
-        double faceCenterY = 0.5 * (v1.y + v2.y);
-        const B2Vec2& n = vtx(normals, vertIndex1);
-        double s = (cLocalX - faceCenterX) * n.x + (cLocalY - faceCenterY) * n.y;
-        if (s > radius) return;
-        manifold.m_pointCount = 1;
-        manifold.m_type = B2Manifold::e_faceA;
-        manifold.m_localPlaneNormal.setV(n);
-        manifold.m_localPlaneNormal.normalize();
-        manifold.m_localPoint.set(faceCenterX, faceCenterY);
-        manifold.m_points[0].m_localPoint.setV(circle.m_p);
-        manifold.m_points[0].m_id.set_key(0);
-    }
+  double u1 = (cLocalX - v1.x) * (v2.x - v1.x) + (cLocalY - v1.y) * (v2.y - v1.y);
+  double u2 = (cLocalX - v2.x) * (v1.x - v2.x) + (cLocalY - v2.y) * (v1.y - v2.y);
+  if (u1 <= 0.0) {
+    double ex = cLocalX - v1.x;
+    double ey = cLocalY - v1.y;
+    if (ex * ex + ey * ey > radius * radius) return;
+    manifold.m_pointCount = 1;
+    manifold.m_type = B2Manifold::e_faceA;
+    manifold.m_localPlaneNormal.x = ex;
+    manifold.m_localPlaneNormal.y = ey;
+    manifold.m_localPlaneNormal.normalize();
+    manifold.m_localPoint.setV(v1);
+    manifold.m_points[0].m_localPoint.setV(circle.m_p);
+    manifold.m_points[0].m_id.set_key(0);
+  } else if (u2 <= 0.0) {
+    double ex = cLocalX - v2.x;
+    double ey = cLocalY - v2.y;
+    if (ex * ex + ey * ey > radius * radius) return;
+    manifold.m_pointCount = 1;
+    manifold.m_type = B2Manifold::e_faceA;
+    manifold.m_localPlaneNormal.x = ex;
+    manifold.m_localPlaneNormal.y = ey;
+    manifold.m_localPlaneNormal.normalize();
+    manifold.m_localPoint.setV(v2);
+    manifold.m_points[0].m_localPoint.setV(circle.m_p);
+    manifold.m_points[0].m_id.set_key(0);
+  } else {
+    double faceCenterX = 0.5 * (v1.x + v2.x);
+    double faceCenterY = 0.5 * (v1.y + v2.y);
+    const B2Vec2& n = vtx(normals, vertIndex1);
+    double s = (cLocalX - faceCenterX) * n.x + (cLocalY - faceCenterY) * n.y;
+    if (s > radius) return;
+    manifold.m_pointCount = 1;
+    manifold.m_type = B2Manifold::e_faceA;
+    manifold.m_localPlaneNormal.setV(n);
+    manifold.m_localPlaneNormal.normalize();
+    manifold.m_localPoint.set(faceCenterX, faceCenterY);
+    manifold.m_points[0].m_localPoint.setV(circle.m_p);
+    manifold.m_points[0].m_id.set_key(0);
+  }
 }
 
 double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
                                    const B2PolygonShape& poly2, const B2Transform& xf2) {
-    const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
-    const B2Mat22& r1 = xf1.R;
-    double normal1WorldX = r1.col1.x * n1.x + r1.col2.x * n1.y;
-    double normal1WorldY = r1.col1.y * n1.x + r1.col2.y * n1.y;
-    const B2Mat22& r2 = xf2.R;
-    double normal1X = normal1WorldX * r2.col1.x + normal1WorldY * r2.col1.y;
-    double normal1Y = normal1WorldX * r2.col2.x + normal1WorldY * r2.col2.y;
+  const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
+  const B2Mat22& r1 = xf1.R;
+  double normal1WorldX = r1.col1.x * n1.x + r1.col2.x * n1.y;
+  double normal1WorldY = r1.col1.y * n1.x + r1.col2.y * n1.y;
+  const B2Mat22& r2 = xf2.R;
+  double normal1X = normal1WorldX * r2.col1.x + normal1WorldY * r2.col1.y;
+  double normal1Y = normal1WorldX * r2.col2.x + normal1WorldY * r2.col2.y;
 
-    int32_t index = 0;
-    double minDot = B2Math::MAX_VALUE;
-    for (int32_t i = 0; i < poly2.m_vertexCount; ++i) {
-        const B2Vec2& v = vtx(poly2.m_vertices, i);
-        double dot = v.x * normal1X + v.y * normal1Y;
-        if (dot < minDot) {
-            minDot = dot;
-            index = i;
-        }
+  int32_t index = 0;
+  double minDot = B2Math::MAX_VALUE;
+  for (int32_t i = 0; i < poly2.m_vertexCount; ++i) {
+    const B2Vec2& v = vtx(poly2.m_vertices, i);
+    double dot = v.x * normal1X + v.y * normal1Y;
+    if (dot < minDot) {
+      minDot = dot;
+      index = i;
     }
-    const B2Vec2& va = vtx(poly1.m_vertices, edge1);
-    const B2Vec2& vb = vtx(poly2.m_vertices, index);
-    double v1X = txX(xf1, va);
-    double v1Y = txY(xf1, va);
-    double v2X = txX(xf2, vb);
-    double v2Y = txY(xf2, vb);
-    return (v2X - v1X) * normal1WorldX + (v2Y - v1Y) * normal1WorldY;
+  }
+  const B2Vec2& va = vtx(poly1.m_vertices, edge1);
+  const B2Vec2& vb = vtx(poly2.m_vertices, index);
+  double v1X = txX(xf1, va);
+  double v1Y = txY(xf1, va);
+  double v2X = txX(xf2, vb);
+  double v2Y = txY(xf2, vb);
+  return (v2X - v1X) * normal1WorldX + (v2Y - v1Y) * normal1WorldY;
 }
 
 double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2PolygonShape& poly1,
-                                      const B2Transform& xf1, const B2PolygonShape& poly2,
-                                      const B2Transform& xf2) {
-    int32_t count1 = poly1.m_vertexCount;
-    double dX = txX(xf2, poly2.m_centroid) - txX(xf1, poly1.m_centroid);
-    double dY = txY(xf2, poly2.m_centroid) - txY(xf1, poly1.m_centroid);
-    const B2Mat22& r1 = xf1.R;
-    double dLocal1X = dX * r1.col1.x + dY * r1.col1.y;
-    double dLocal1Y = dX * r1.col2.x + dY * r1.col2.y;
+                                      const B2Transform& xf1, const B2PolygonShape& poly2, const B2Transform& xf2) {
+  int32_t count1 = poly1.m_vertexCount;
+  double dX = txX(xf2, poly2.m_centroid) - txX(xf1, poly1.m_centroid);
+  double dY = txY(xf2, poly2.m_centroid) - txY(xf1, poly1.m_centroid);
+  const B2Mat22& r1 = xf1.R;
+  double dLocal1X = dX * r1.col1.x + dY * r1.col1.y;
+  double dLocal1Y = dX * r1.col2.x + dY * r1.col2.y;
 
-    int32_t edge = 0;
-    double maxDot = -B2Math::MAX_VALUE;
-    for (int32_t i = 0; i < count1; ++i) {
-        const B2Vec2& n = vtx(poly1.m_normals, i);
-        double dot = n.x * dLocal1X + n.y * dLocal1Y;
-        if (dot > maxDot) {
-            maxDot = dot;
-            edge = i;
-        }
+  int32_t edge = 0;
+  double maxDot = -B2Math::MAX_VALUE;
+  for (int32_t i = 0; i < count1; ++i) {
+    const B2Vec2& n = vtx(poly1.m_normals, i);
+    double dot = n.x * dLocal1X + n.y * dLocal1Y;
+    if (dot > maxDot) {
+      maxDot = dot;
+      edge = i;
     }
+  }
 
-    double s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
-    int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
-    double sPrev = edgeSeparation(poly1, xf1, prevEdge, poly2, xf2);
-    int32_t nextEdge = edge + 1 < count1 ? edge + 1 : 0;
-    double sNext = edgeSeparation(poly1, xf1, nextEdge, poly2, xf2);
+  double s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
+  int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
+  double sPrev = edgeSeparation(poly1, xf1, prevEdge, poly2, xf2);
+  int32_t nextEdge = edge + 1 < count1 ? edge + 1 : 0;
+  double sNext = edgeSeparation(poly1, xf1, nextEdge, poly2, xf2);
 
-    int32_t bestEdge;
-    double bestSeparation;
-    int32_t increment;
-    if (sPrev > s && sPrev > sNext) {
-        increment = -1;
-        bestEdge = prevEdge;
-        bestSeparation = sPrev;
-    } else if (sNext > s) {
-        increment = 1;
-        bestEdge = nextEdge;
-        bestSeparation = sNext;
-    } else {
-        if (edgeIndex.empty()) edgeIndex.push_back(0);
-        edgeIndex[0] = edge;
-        return s;
-    }
-
-    while (true) {
-        if (increment == -1)
-            edge = bestEdge - 1 >= 0 ? bestEdge - 1 : count1 - 1;
-        else
-            edge = bestEdge + 1 < count1 ? bestEdge + 1 : 0;
-        s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
-        if (s > bestSeparation) {
-            bestEdge = edge;
-            bestSeparation = s;
-        } else {
-            break;
-        }
-    }
+  int32_t bestEdge;
+  double bestSeparation;
+  int32_t increment;
+  if (sPrev > s && sPrev > sNext) {
+    increment = -1;
+    bestEdge = prevEdge;
+    bestSeparation = sPrev;
+  } else if (sNext > s) {
+    increment = 1;
+    bestEdge = nextEdge;
+    bestSeparation = sNext;
+  } else {
     if (edgeIndex.empty()) edgeIndex.push_back(0);
-    edgeIndex[0] = bestEdge;
-    return bestSeparation;
+    edgeIndex[0] = edge;
+    return s;
+  }
+
+  while (true) {
+    if (increment == -1) edge = bestEdge - 1 >= 0 ? bestEdge - 1 : count1 - 1;
+    else edge = bestEdge + 1 < count1 ? bestEdge + 1 : 0;
+    s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
+    if (s > bestSeparation) {
+      bestEdge = edge;
+      bestSeparation = s;
+    } else {
+      break;
+    }
+  }
+  if (edgeIndex.empty()) edgeIndex.push_back(0);
+  edgeIndex[0] = bestEdge;
+  return bestSeparation;
 }
 
-void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1,
-                                   int32_t edge1, const B2PolygonShape& poly2, const B2Transform& xf2) {
-    int32_t count2 = poly2.m_vertexCount;
-    const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
-    const B2Mat22& r1 = xf1.R;
-    double normal1X = r1.col1.x * n1.x + r1.col2.x * n1.y;
-    double normal1Y = r1.col1.y * n1.x + r1.col2.y * n1.y;
-    const B2Mat22& r2 = xf2.R;
-    double tX = normal1X * r2.col1.x + normal1Y * r2.col1.y;
-    normal1Y = normal1X * r2.col2.x + normal1Y * r2.col2.y;
-    normal1X = tX;
+void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+  int32_t count2 = poly2.m_vertexCount;
+  const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
+  const B2Mat22& r1 = xf1.R;
+  double normal1X = r1.col1.x * n1.x + r1.col2.x * n1.y;
+  double normal1Y = r1.col1.y * n1.x + r1.col2.y * n1.y;
+  const B2Mat22& r2 = xf2.R;
+  double tX = normal1X * r2.col1.x + normal1Y * r2.col1.y;
+  normal1Y = normal1X * r2.col2.x + normal1Y * r2.col2.y;
+  normal1X = tX;
 
-    int32_t index = 0;
-    double minDot = B2Math::MAX_VALUE;
-    for (int32_t i = 0; i < count2; ++i) {
-        const B2Vec2& n2 = vtx(poly2.m_normals, i);
-        double dot = normal1X * n2.x + normal1Y * n2.y;
-        if (dot < minDot) {
-            minDot = dot;
-            index = i;
-        }
+  int32_t index = 0;
+  double minDot = B2Math::MAX_VALUE;
+  for (int32_t i = 0; i < count2; ++i) {
+    const B2Vec2& n2 = vtx(poly2.m_normals, i);
+    double dot = normal1X * n2.x + normal1Y * n2.y;
+    if (dot < minDot) {
+      minDot = dot;
+      index = i;
     }
-    int32_t i1 = index;
-    int32_t i2 = i1 + 1 < count2 ? i1 + 1 : 0;
+  }
+  int32_t i1 = index;
+  int32_t i2 = i1 + 1 < count2 ? i1 + 1 : 0;
 
-    const B2Vec2& a = vtx(poly2.m_vertices, i1);
-    c[0].v.x = txX(xf2, a);
-    c[0].v.y = txY(xf2, a);
-    c[0].id.features.set_referenceEdge(edge1);
-    c[0].id.features.set_incidentEdge(i1);
-    c[0].id.features.set_incidentVertex(0);
+  const B2Vec2& a = vtx(poly2.m_vertices, i1);
+  c[0].v.x = txX(xf2, a);
+  c[0].v.y = txY(xf2, a);
+  c[0].id.features.set_referenceEdge(edge1);
+  c[0].id.features.set_incidentEdge(i1);
+  c[0].id.features.set_incidentVertex(0);
 
-    const B2Vec2& b = vtx(poly2.m_vertices, i2);
-    c[1].v.x = txX(xf2, b);
-    c[1].v.y = txY(xf2, b);
-    c[1].id.features.set_referenceEdge(edge1);
-    c[1].id.features.set_incidentEdge(i2);
-    c[1].id.features.set_incidentVertex(1);
+  const B2Vec2& b = vtx(poly2.m_vertices, i2);
+  c[1].v.x = txX(xf2, b);
+  c[1].v.y = txY(xf2, b);
+  c[1].id.features.set_referenceEdge(edge1);
+  c[1].id.features.set_incidentEdge(i2);
+  c[1].id.features.set_incidentVertex(1);
 }
 
 int32_t B2Collision::clipSegmentToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal,
                                        double offset) {
-    int32_t numOut = 0;
-    const B2Vec2& v0 = vIn[0].v;
-    const B2Vec2& v1 = vIn[1].v;
-    double distance0 = normal.x * v0.x + normal.y * v0.y - offset;
-    double distance1 = normal.x * v1.x + normal.y * v1.y - offset;
-    if (distance0 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[0]);
-    if (distance1 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[1]);
-    if (distance0 * distance1 < 0.0) {
-        double interp = distance0 / (distance0 - distance1);
-        ClipVertex& out = vOut[static_cast<size_t>(numOut)];
-        double x = v0.x + interp * (v1.x - v0.x);
-        double y = v0.y + interp * (v1.y - v0.y);
-        out.v.x = x;
-        out.v.y = y;
-        out.id.set(distance0 > 0.0 ? vIn[0].id : vIn[1].id);
-        ++numOut;
-    }
-    return numOut;
+  int32_t numOut = 0;
+  const B2Vec2& v0 = vIn[0].v;
+  const B2Vec2& v1 = vIn[1].v;
+  double distance0 = normal.x * v0.x + normal.y * v0.y - offset;
+  double distance1 = normal.x * v1.x + normal.y * v1.y - offset;
+  if (distance0 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[0]);
+  if (distance1 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[1]);
+  if (distance0 * distance1 < 0.0) {
+    double interp = distance0 / (distance0 - distance1);
+    ClipVertex& out = vOut[static_cast<size_t>(numOut)];
+    double x = v0.x + interp * (v1.x - v0.x);
+    double y = v0.y + interp * (v1.y - v0.y);
+    out.v.x = x;
+    out.v.y = y;
+    out.id.set(distance0 > 0.0 ? vIn[0].id : vIn[1].id);
+    ++numOut;
+  }
+  return numOut;
 }
 
 void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& polyA, const B2Transform& xfA,
                                   const B2PolygonShape& polyB, const B2Transform& xfB) {
-    manifold.m_pointCount = 0;
-    double totalRadius = polyA.m_radius + polyB.m_radius;
+  manifold.m_pointCount = 0;
+  double totalRadius = polyA.m_radius + polyB.m_radius;
 
-    if (s_edgeAO.empty()) s_edgeAO.push_back(0);
-    s_edgeAO[0] = 0;
-    double separationA = findMaxSeparation(s_edgeAO, polyA, xfA, polyB, xfB);
-    int32_t edgeA = s_edgeAO[0];
-    if (separationA > totalRadius) return;
+  if (s_edgeAO.empty()) s_edgeAO.push_back(0);
+  s_edgeAO[0] = 0;
+  double separationA = findMaxSeparation(s_edgeAO, polyA, xfA, polyB, xfB);
+  int32_t edgeA = s_edgeAO[0];
+  if (separationA > totalRadius) return;
 
-    if (s_edgeBO.empty()) s_edgeBO.push_back(0);
-    s_edgeBO[0] = 0;
-    double separationB = findMaxSeparation(s_edgeBO, polyB, xfB, polyA, xfA);
-    int32_t edgeB = s_edgeBO[0];
-    if (separationB > totalRadius) return;
+  if (s_edgeBO.empty()) s_edgeBO.push_back(0);
+  s_edgeBO[0] = 0;
+  double separationB = findMaxSeparation(s_edgeBO, polyB, xfB, polyA, xfA);
+  int32_t edgeB = s_edgeBO[0];
+  if (separationB > totalRadius) return;
 
-    const B2PolygonShape* poly1;
-    const B2PolygonShape* poly2;
-    const B2Transform* xf1;
-    const B2Transform* xf2;
-    int32_t edge1;
-    int32_t flip;
-    const double k_relativeTol = 0.98;
-    const double k_absoluteTol = 0.001;
-    if (separationB > k_relativeTol * separationA + k_absoluteTol) {
-        poly1 = &polyB;
-        poly2 = &polyA;
-        xf1 = &xfB;
-        xf2 = &xfA;
-        edge1 = edgeB;
-        manifold.m_type = B2Manifold::e_faceB;
-        flip = 1;
-    } else {
-        poly1 = &polyA;
-        poly2 = &polyB;
-        xf1 = &xfA;
-        xf2 = &xfB;
-        edge1 = edgeA;
-        manifold.m_type = B2Manifold::e_faceA;
-        flip = 0;
+  const B2PolygonShape* poly1;
+  const B2PolygonShape* poly2;
+  const B2Transform* xf1;
+  const B2Transform* xf2;
+  int32_t edge1;
+  int32_t flip;
+  const double k_relativeTol = 0.98;
+  const double k_absoluteTol = 0.001;
+  if (separationB > k_relativeTol * separationA + k_absoluteTol) {
+    poly1 = &polyB;
+    poly2 = &polyA;
+    xf1 = &xfB;
+    xf2 = &xfA;
+    edge1 = edgeB;
+    manifold.m_type = B2Manifold::e_faceB;
+    flip = 1;
+  } else {
+    poly1 = &polyA;
+    poly2 = &polyB;
+    xf1 = &xfA;
+    xf2 = &xfB;
+    edge1 = edgeA;
+    manifold.m_type = B2Manifold::e_faceA;
+    flip = 0;
+  }
+
+  findIncidentEdge(s_incidentEdge, *poly1, *xf1, edge1, *poly2, *xf2);
+
+  int32_t count1 = poly1->m_vertexCount;
+  const B2Vec2& local_v11 = vtx(poly1->m_vertices, edge1);
+  const B2Vec2& local_v12 = vtx(poly1->m_vertices, edge1 + 1 < count1 ? edge1 + 1 : 0);
+
+  s_localTangent.set(local_v12.x - local_v11.x, local_v12.y - local_v11.y);
+  s_localTangent.normalize();
+  s_localNormal.x = s_localTangent.y;
+  s_localNormal.y = -s_localTangent.x;
+  s_planePoint.set(0.5 * (local_v11.x + local_v12.x), 0.5 * (local_v11.y + local_v12.y));
+
+  const B2Mat22& tMat = xf1->R;
+  s_tangent.x = tMat.col1.x * s_localTangent.x + tMat.col2.x * s_localTangent.y;
+  s_tangent.y = tMat.col1.y * s_localTangent.x + tMat.col2.y * s_localTangent.y;
+  s_tangent2.x = -s_tangent.x;
+  s_tangent2.y = -s_tangent.y;
+  s_normal.x = s_tangent.y;
+  s_normal.y = -s_tangent.x;
+
+  s_v11.x = txX(*xf1, local_v11);
+  s_v11.y = txY(*xf1, local_v11);
+  s_v12.x = txX(*xf1, local_v12);
+  s_v12.y = txY(*xf1, local_v12);
+
+  double frontOffset = s_normal.x * s_v11.x + s_normal.y * s_v11.y;
+  double sideOffset1 = -(s_tangent.x * s_v11.x + s_tangent.y * s_v11.y) + totalRadius;
+  double sideOffset2 = s_tangent.x * s_v12.x + s_tangent.y * s_v12.y + totalRadius;
+
+  int32_t np = clipSegmentToLine(s_clipPoints1, s_incidentEdge, s_tangent2, sideOffset1);
+  if (np < 2) return;
+  np = clipSegmentToLine(s_clipPoints2, s_clipPoints1, s_tangent, sideOffset2);
+  if (np < 2) return;
+
+  manifold.m_localPlaneNormal.setV(s_localNormal);
+  manifold.m_localPoint.setV(s_planePoint);
+
+  int32_t pointCount = 0;
+  for (int32_t i = 0; i < B2Settings::b2_maxManifoldPoints; ++i) {
+    const ClipVertex& cv = s_clipPoints2[static_cast<size_t>(i)];
+    double separation = s_normal.x * cv.v.x + s_normal.y * cv.v.y - frontOffset;
+    if (separation <= totalRadius) {
+      B2ManifoldPoint& cp = manifold.m_points[static_cast<size_t>(pointCount)];
+      double tX = cv.v.x - xf2->position.x;
+      double tY = cv.v.y - xf2->position.y;
+      cp.m_localPoint.x = tX * xf2->R.col1.x + tY * xf2->R.col1.y;
+      cp.m_localPoint.y = tX * xf2->R.col2.x + tY * xf2->R.col2.y;
+      cp.m_id.set(cv.id);
+      cp.m_id.features.set_flip(flip);
+      ++pointCount;
     }
-
-    findIncidentEdge(s_incidentEdge, *poly1, *xf1, edge1, *poly2, *xf2);
-
-    int32_t count1 = poly1->m_vertexCount;
-    const B2Vec2& local_v11 = vtx(poly1->m_vertices, edge1);
-    const B2Vec2& local_v12 = vtx(poly1->m_vertices, edge1 + 1 < count1 ? edge1 + 1 : 0);
-
-    s_localTangent.set(local_v12.x - local_v11.x, local_v12.y - local_v11.y);
-    s_localTangent.normalize();
-    s_localNormal.x = s_localTangent.y;
-    s_localNormal.y = -s_localTangent.x;
-    s_planePoint.set(0.5 * (local_v11.x + local_v12.x), 0.5 * (local_v11.y + local_v12.y));
-
-    const B2Mat22& tMat = xf1->R;
-    s_tangent.x = tMat.col1.x * s_localTangent.x + tMat.col2.x * s_localTangent.y;
-    s_tangent.y = tMat.col1.y * s_localTangent.x + tMat.col2.y * s_localTangent.y;
-    s_tangent2.x = -s_tangent.x;
-    s_tangent2.y = -s_tangent.y;
-    s_normal.x = s_tangent.y;
-    s_normal.y = -s_tangent.x;
-
-    s_v11.x = txX(*xf1, local_v11);
-    s_v11.y = txY(*xf1, local_v11);
-    s_v12.x = txX(*xf1, local_v12);
-    s_v12.y = txY(*xf1, local_v12);
-
-    double frontOffset = s_normal.x * s_v11.x + s_normal.y * s_v11.y;
-    double sideOffset1 = -(s_tangent.x * s_v11.x + s_tangent.y * s_v11.y) + totalRadius;
-    double sideOffset2 = s_tangent.x * s_v12.x + s_tangent.y * s_v12.y + totalRadius;
-
-    int32_t np = clipSegmentToLine(s_clipPoints1, s_incidentEdge, s_tangent2, sideOffset1);
-    if (np < 2) return;
-    np = clipSegmentToLine(s_clipPoints2, s_clipPoints1, s_tangent, sideOffset2);
-    if (np < 2) return;
-
-    manifold.m_localPlaneNormal.setV(s_localNormal);
-    manifold.m_localPoint.setV(s_planePoint);
-
-    int32_t pointCount = 0;
-    for (int32_t i = 0; i < B2Settings::b2_maxManifoldPoints; ++i) {
-        const ClipVertex& cv = s_clipPoints2[static_cast<size_t>(i)];
-        double separation = s_normal.x * cv.v.x + s_normal.y * cv.v.y - frontOffset;
-        if (separation <= totalRadius) {
-            B2ManifoldPoint& cp = manifold.m_points[static_cast<size_t>(pointCount)];
-            double tX = cv.v.x - xf2->position.x;
-            double tY = cv.v.y - xf2->position.y;
-            cp.m_localPoint.x = tX * xf2->R.col1.x + tY * xf2->R.col1.y;
-            cp.m_localPoint.y = tX * xf2->R.col2.x + tY * xf2->R.col2.y;
-            cp.m_id.set(cv.id);
-            cp.m_id.features.set_flip(flip);
-            ++pointCount;
-        }
-    }
-    manifold.m_pointCount = pointCount;
+  }
+  manifold.m_pointCount = pointCount;
 }
 
 bool B2Collision::testOverlap(const B2AABB& a, const B2AABB& b) {
-    double t1X = b.lowerBound.x - a.upperBound.x;
-    double t1Y = b.lowerBound.y - a.upperBound.y;
-    double t2X = a.lowerBound.x - b.upperBound.x;
-    double t2Y = a.lowerBound.y - b.upperBound.y;
-    if (t1X > 0.0 || t1Y > 0.0) return false;
-    if (t2X > 0.0 || t2Y > 0.0) return false;
-    return true;
+  double t1X = b.lowerBound.x - a.upperBound.x;
+  double t1Y = b.lowerBound.y - a.upperBound.y;
+  double t2X = a.lowerBound.x - b.upperBound.x;
+  double t2Y = a.lowerBound.y - b.upperBound.y;
+  if (t1X > 0.0 || t1Y > 0.0) return false;
+  if (t2X > 0.0 || t2Y > 0.0) return false;
+  return true;
 }
 
-} // namespace box2D::collision
+}  // namespace box2D::collision

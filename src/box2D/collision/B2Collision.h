@@ -14,19 +14,19 @@ namespace box2D::collision {
 namespace shapes {
 class B2CircleShape;
 class B2PolygonShape;
-} // namespace shapes
+}  // namespace shapes
 
 // A clipped point with the id of the features that produced it.
 class ClipVertex {
-public:
-    void set(const ClipVertex& other) {
-        v.x = other.v.x;
-        v.y = other.v.y;
-        id.set(other.id);
-    }
+ public:
+  void set(const ClipVertex& other) {
+    v.x = other.v.x;
+    v.y = other.v.y;
+    id.set(other.id);
+  }
 
-    common::math::B2Vec2 v;
-    B2ContactID id;
+  common::math::B2Vec2 v;
+  B2ContactID id;
 };
 
 using ClipVertices = std::array<ClipVertex, 2>;
@@ -34,48 +34,46 @@ using ClipVertices = std::array<ClipVertex, 2>;
 // Narrow phase of circles and polygons. The polygon routine works on static
 // scratch objects, so it is not re-entrant.
 class B2Collision {
-public:
-    using B2Vec2 = common::math::B2Vec2;
-    using B2Transform = common::math::B2Transform;
-    using B2CircleShape = shapes::B2CircleShape;
-    using B2PolygonShape = shapes::B2PolygonShape;
+ public:
+  using B2Vec2 = common::math::B2Vec2;
+  using B2Transform = common::math::B2Transform;
+  using B2CircleShape = shapes::B2CircleShape;
+  using B2PolygonShape = shapes::B2PolygonShape;
 
-    B2Collision() = delete;
+  B2Collision() = delete;
 
-    static constexpr int32_t b2_nullFeature = 0x000000ff;
+  static constexpr int32_t b2_nullFeature = 0x000000ff;
 
-    static void collideCircles(B2Manifold& manifold, const B2CircleShape& circle1, const B2Transform& xf1,
-                               const B2CircleShape& circle2, const B2Transform& xf2);
-    static void collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonShape& polygon,
-                                        const B2Transform& xf1, const B2CircleShape& circle,
-                                        const B2Transform& xf2);
-    static void collidePolygons(B2Manifold& manifold, const B2PolygonShape& polyA, const B2Transform& xfA,
-                                const B2PolygonShape& polyB, const B2Transform& xfB);
+  static void collideCircles(B2Manifold& manifold, const B2CircleShape& circle1, const B2Transform& xf1,
+                             const B2CircleShape& circle2, const B2Transform& xf2);
+  static void collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonShape& polygon, const B2Transform& xf1,
+                                      const B2CircleShape& circle, const B2Transform& xf2);
+  static void collidePolygons(B2Manifold& manifold, const B2PolygonShape& polyA, const B2Transform& xfA,
+                              const B2PolygonShape& polyB, const B2Transform& xfB);
 
-    static int32_t clipSegmentToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal,
-                                     double offset);
-    static double edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
-                                 const B2PolygonShape& poly2, const B2Transform& xf2);
-    static double findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2PolygonShape& poly1,
-                                    const B2Transform& xf1, const B2PolygonShape& poly2, const B2Transform& xf2);
-    static void findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1,
-                                 int32_t edge1, const B2PolygonShape& poly2, const B2Transform& xf2);
-    static ClipVertices makeClipPointVector() { return ClipVertices{}; }
-    static bool testOverlap(const B2AABB& a, const B2AABB& b);
+  static int32_t clipSegmentToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal, double offset);
+  static double edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                               const B2PolygonShape& poly2, const B2Transform& xf2);
+  static double findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1,
+                                  const B2PolygonShape& poly2, const B2Transform& xf2);
+  static void findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                               const B2PolygonShape& poly2, const B2Transform& xf2);
+  static ClipVertices makeClipPointVector() { return ClipVertices{}; }
+  static bool testOverlap(const B2AABB& a, const B2AABB& b);
 
-    static ClipVertices s_incidentEdge;
-    static ClipVertices s_clipPoints1;
-    static ClipVertices s_clipPoints2;
-    static std::vector<int32_t> s_edgeAO;
-    static std::vector<int32_t> s_edgeBO;
-    static B2Vec2 s_localTangent;
-    static B2Vec2 s_localNormal;
-    static B2Vec2 s_planePoint;
-    static B2Vec2 s_normal;
-    static B2Vec2 s_tangent;
-    static B2Vec2 s_tangent2;
-    static B2Vec2 s_v11;
-    static B2Vec2 s_v12;
+  static ClipVertices s_incidentEdge;
+  static ClipVertices s_clipPoints1;
+  static ClipVertices s_clipPoints2;
+  static std::vector<int32_t> s_edgeAO;
+  static std::vector<int32_t> s_edgeBO;
+  static B2Vec2 s_localTangent;
+  static B2Vec2 s_localNormal;
+  static B2Vec2 s_planePoint;
+  static B2Vec2 s_normal;
+  static B2Vec2 s_tangent;
+  static B2Vec2 s_tangent2;
+  static B2Vec2 s_v11;
+  static B2Vec2 s_v12;
 };
 
-} // namespace box2D::collision
+}  // namespace box2D::collision

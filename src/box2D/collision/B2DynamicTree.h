@@ -16,29 +16,29 @@ namespace box2D::collision {
 // A node of the dynamic tree; a leaf is the handle of a proxy. Ids come from
 // one program-wide counter and order broad-phase pairs.
 class B2DynamicTreeNode {
-public:
-    B2DynamicTreeNode();
-    B2DynamicTreeNode(const B2DynamicTreeNode&) = delete;
-    B2DynamicTreeNode& operator=(const B2DynamicTreeNode&) = delete;
+ public:
+  B2DynamicTreeNode();
+  B2DynamicTreeNode(const B2DynamicTreeNode&) = delete;
+  B2DynamicTreeNode& operator=(const B2DynamicTreeNode&) = delete;
 
-    bool isLeaf() const { return child1 == nullptr; }
+  bool isLeaf() const { return child1 == nullptr; }
 
-    // Wraps on the 32-bit pattern after 2^32 nodes instead of overflowing.
-    static int32_t currentID;
+  // Wraps on the 32-bit pattern after 2^32 nodes instead of overflowing.
+  static int32_t currentID;
 
-    int32_t id;
-    void* userData = nullptr;
-    B2AABB aabb;
-    B2DynamicTreeNode* parent = nullptr;
-    B2DynamicTreeNode* child1 = nullptr;
-    B2DynamicTreeNode* child2 = nullptr;
+  int32_t id;
+  void* userData = nullptr;
+  B2AABB aabb;
+  B2DynamicTreeNode* parent = nullptr;
+  B2DynamicTreeNode* child1 = nullptr;
+  B2DynamicTreeNode* child2 = nullptr;
 };
 
 // Receiver of the leaves found by a box query; false stops the query.
 class QueryCallback {
-public:
-    virtual ~QueryCallback() = default;
-    virtual bool queryCallback(B2DynamicTreeNode* proxy) = 0;
+ public:
+  virtual ~QueryCallback() = default;
+  virtual bool queryCallback(B2DynamicTreeNode* proxy) = 0;
 };
 
 // Receiver of the leaves reached by a ray cast: returns the new maximum
@@ -49,37 +49,37 @@ using RayCastCallback = std::function<double(const B2RayCastInput& input, B2Dyna
 // side by side in blocks; freed nodes wait in a free list for reuse and are
 // released with the tree.
 class B2DynamicTree {
-public:
-    using B2Vec2 = common::math::B2Vec2;
+ public:
+  using B2Vec2 = common::math::B2Vec2;
 
-    B2DynamicTree() = default;
-    B2DynamicTree(const B2DynamicTree&) = delete;
-    B2DynamicTree& operator=(const B2DynamicTree&) = delete;
+  B2DynamicTree() = default;
+  B2DynamicTree(const B2DynamicTree&) = delete;
+  B2DynamicTree& operator=(const B2DynamicTree&) = delete;
 
-    B2DynamicTreeNode* createProxy(const B2AABB& aabb, void* userData);
-    void destroyProxy(B2DynamicTreeNode* proxy);
-    bool moveProxy(B2DynamicTreeNode* proxy, const B2AABB& aabb, const B2Vec2& displacement);
-    void rebalance(int32_t iterations);
-    const B2AABB& getFatAABB(const B2DynamicTreeNode* proxy) const { return proxy->aabb; }
-    void* getUserData(const B2DynamicTreeNode* proxy) const { return proxy->userData; }
-    void query(QueryCallback& callback, const B2AABB& aabb);
-    void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
+  B2DynamicTreeNode* createProxy(const B2AABB& aabb, void* userData);
+  void destroyProxy(B2DynamicTreeNode* proxy);
+  bool moveProxy(B2DynamicTreeNode* proxy, const B2AABB& aabb, const B2Vec2& displacement);
+  void rebalance(int32_t iterations);
+  const B2AABB& getFatAABB(const B2DynamicTreeNode* proxy) const { return proxy->aabb; }
+  void* getUserData(const B2DynamicTreeNode* proxy) const { return proxy->userData; }
+  void query(QueryCallback& callback, const B2AABB& aabb);
+  void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
 
-    B2DynamicTreeNode* allocateNode();
-    void freeNode(B2DynamicTreeNode* node);
-    void insertLeaf(B2DynamicTreeNode* leaf);
-    void removeLeaf(B2DynamicTreeNode* leaf);
+  B2DynamicTreeNode* allocateNode();
+  void freeNode(B2DynamicTreeNode* node);
+  void insertLeaf(B2DynamicTreeNode* leaf);
+  void removeLeaf(B2DynamicTreeNode* leaf);
 
-    int32_t stackQueuePos = 0;
-    std::deque<std::vector<B2DynamicTreeNode*>> stackQueue;
-    B2AABB oldAABB;
-    B2DynamicTreeNode* m_root = nullptr;
-    B2DynamicTreeNode* m_freeList = nullptr;
-    int32_t m_path = 0;
-    int32_t m_insertionCount = 0;
+  int32_t stackQueuePos = 0;
+  std::deque<std::vector<B2DynamicTreeNode*>> stackQueue;
+  B2AABB oldAABB;
+  B2DynamicTreeNode* m_root = nullptr;
+  B2DynamicTreeNode* m_freeList = nullptr;
+  int32_t m_path = 0;
+  int32_t m_insertionCount = 0;
 
-private:
-    common::B2BlockStore<B2DynamicTreeNode, 256> m_nodes;
+ private:
+  common::B2BlockStore<B2DynamicTreeNode, 256> m_nodes;
 };
 
-} // namespace box2D::collision
+}  // namespace box2D::collision

@@ -6,9 +6,9 @@ namespace box2D::collision {
 
 // Hit of a ray cast; one record may be reused for a series of casts.
 class B2RayCastOutput {
-public:
-    common::math::B2Vec2 normal;
-    double fraction = 0.0;
+ public:
+  common::math::B2Vec2 normal;
+  double fraction = 0.0;
 };
 
-} // namespace box2D::collision
+}  // namespace box2D::collision

@@ -21,30 +21,30 @@ using B2RayCastFixtureCallback =
 // The world keeps one of each of these and refills it for every query of its
 // kind.
 class AABBQueryCallback : public collision::QueryCallback {
-public:
-    bool queryCallback(collision::B2DynamicTreeNode* proxy) override;
+ public:
+  bool queryCallback(collision::B2DynamicTreeNode* proxy) override;
 
-    collision::IBroadPhase* broadPhase = nullptr;
-    const B2QueryFixtureCallback* callbackMethod = nullptr;
+  collision::IBroadPhase* broadPhase = nullptr;
+  const B2QueryFixtureCallback* callbackMethod = nullptr;
 };
 
 class PointQueryCallback : public collision::QueryCallback {
-public:
-    bool queryCallback(collision::B2DynamicTreeNode* proxy) override;
+ public:
+  bool queryCallback(collision::B2DynamicTreeNode* proxy) override;
 
-    collision::IBroadPhase* broadPhase = nullptr;
-    const B2QueryFixtureCallback* callbackMethod = nullptr;
-    const common::math::B2Vec2* p = nullptr;
+  collision::IBroadPhase* broadPhase = nullptr;
+  const B2QueryFixtureCallback* callbackMethod = nullptr;
+  const common::math::B2Vec2* p = nullptr;
 };
 
 class ShapeQueryCallback : public collision::QueryCallback {
-public:
-    bool queryCallback(collision::B2DynamicTreeNode* proxy) override;
+ public:
+  bool queryCallback(collision::B2DynamicTreeNode* proxy) override;
 
-    collision::IBroadPhase* broadPhase = nullptr;
-    const collision::shapes::B2Shape* shape = nullptr;
-    const common::math::B2Transform* transform = nullptr;
-    const B2QueryFixtureCallback* callbackMethod = nullptr;
+  collision::IBroadPhase* broadPhase = nullptr;
+  const collision::shapes::B2Shape* shape = nullptr;
+  const common::math::B2Transform* transform = nullptr;
+  const B2QueryFixtureCallback* callbackMethod = nullptr;
 };
 
-} // namespace box2D::dynamics
+}  // namespace box2D::dynamics

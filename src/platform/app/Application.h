@@ -84,7 +84,7 @@ class Application {
   std::function<uint64_t()> clock_;
   bool video_ = false;
   bool virtual_ = false;
-  double virtualBase_ = 0;    // ms at the last change of frame rate
+  double virtualBase_ = 0;     // ms at the last change of frame rate
   int64_t virtualFrames_ = 0;  // frames since then
   double virtualRate_ = 60;
   bool drawFrames_ = true;

@@ -312,17 +312,10 @@ void Window::handleWindowEvent(const void* ev) {
       _minimized = _maximized = false;
       onRestore.dispatch();
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      focusChanged(true);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      focusChanged(false);
-      break;
-    case SDL_WINDOWEVENT_CLOSE:
-      close();
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focusChanged(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focusChanged(false); break;
+    case SDL_WINDOWEVENT_CLOSE: close(); break;
+    default: break;
   }
 }
 

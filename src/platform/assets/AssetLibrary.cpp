@@ -1,11 +1,11 @@
 #include "platform/assets/AssetLibrary.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Report.h"
@@ -29,8 +29,8 @@ const char* assetTypeName(AssetType type) {
 namespace {
 
 std::optional<AssetType> typeFromName(std::string_view name) {
-  for (AssetType t : {AssetType::Binary, AssetType::Text, AssetType::Image, AssetType::Sound,
-                      AssetType::Music, AssetType::Font})
+  for (AssetType t :
+       {AssetType::Binary, AssetType::Text, AssetType::Image, AssetType::Sound, AssetType::Music, AssetType::Font})
     if (name == assetTypeName(t)) return t;
   return std::nullopt;
 }
@@ -51,9 +51,8 @@ std::string folderKey(std::string_view folder) {
 
 // Music is streamed from its own folder; other sounds are decoded whole.
 AssetType soundTypeOfId(std::string_view id) {
-  return id.find("/music/") != std::string_view::npos || id.rfind("music/", 0) == 0
-             ? AssetType::Music
-             : AssetType::Sound;
+  return id.find("/music/") != std::string_view::npos || id.rfind("music/", 0) == 0 ? AssetType::Music
+                                                                                    : AssetType::Sound;
 }
 
 // Text files can be read as bytes; music and sounds are both sound data.
@@ -69,14 +68,11 @@ bool readableAs(AssetType asked, AssetType listed) {
 AssetType assetTypeOfPath(std::string_view path) {
   size_t dot = path.rfind('.');
   size_t slash = path.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-    return AssetType::Binary;
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return AssetType::Binary;
   std::string ext = lower(path.substr(dot + 1));
-  if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "gif" || ext == "bmp")
-    return AssetType::Image;
+  if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "gif" || ext == "bmp") return AssetType::Image;
   if (ext == "ogg" || ext == "wav") return soundTypeOfId(path);
-  if (ext == "txt" || ext == "json" || ext == "xml" || ext == "fnt" || ext == "glslx" ||
-      ext == "csv" || ext == "glsl")
+  if (ext == "txt" || ext == "json" || ext == "xml" || ext == "fnt" || ext == "glslx" || ext == "csv" || ext == "glsl")
     return AssetType::Text;
   if (ext == "ttf" || ext == "otf") return AssetType::Font;
   return AssetType::Binary;
@@ -94,8 +90,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& 
   }
 }
 
-std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view json,
-                                                             const fs::path& manifestDir) {
+std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view json, const fs::path& manifestDir) {
   nlohmann::json doc = nlohmann::json::parse(json);  // throws on malformed text
   if (!doc.is_object()) throw std::runtime_error("the manifest is not a JSON object");
   auto lib = std::make_shared<AssetLibrary>();
@@ -112,8 +107,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view js
       Entry e;
       e.path = a.value("path", id);
       std::string why;
-      if (!resolveInsideFolder(lib->root_, id, &why) ||
-          !resolveInsideFolder(lib->root_, e.path, &why))
+      if (!resolveInsideFolder(lib->root_, id, &why) || !resolveInsideFolder(lib->root_, e.path, &why))
         throw std::runtime_error("asset \"" + id + "\" refused: " + why);
       if (a.contains("type")) {
         auto t = typeFromName(a.at("type").get<std::string>());
@@ -152,8 +146,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromFolder(const fs::path& root, std
 std::optional<AssetLibrary::Entry> AssetLibrary::find(std::string_view id) const {
   if (auto it = entries_.find(id); it != entries_.end()) return it->second;
   for (const std::string& f : folders_) {
-    if (id.size() > f.size() && id.compare(0, f.size(), f) == 0)
-      return Entry{std::string(id), assetTypeOfPath(id)};
+    if (id.size() > f.size() && id.compare(0, f.size(), f) == 0) return Entry{std::string(id), assetTypeOfPath(id)};
   }
   return std::nullopt;
 }
@@ -234,8 +227,7 @@ std::vector<std::string> AssetLibrary::list(AssetType type) const {
     std::error_code ec;
     fs::path dir = f.empty() ? root_ : root_ / f;
     if (!fs::is_directory(dir, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it); it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
       std::string id = fs::relative(it->path(), root_, ec).generic_string();
       if (ec || id.rfind("..", 0) == 0) continue;

@@ -38,8 +38,7 @@ class AssetLibrary {
   static std::shared_ptr<AssetLibrary> fromManifestText(std::string_view json,
                                                         const std::filesystem::path& manifestDir);
   // Every file below `root` is an asset, its id the path relative to `root`.
-  static std::shared_ptr<AssetLibrary> fromFolder(const std::filesystem::path& root,
-                                                  std::string name = "default");
+  static std::shared_ptr<AssetLibrary> fromFolder(const std::filesystem::path& root, std::string name = "default");
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& root() const { return root_; }

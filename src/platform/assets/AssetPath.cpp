@@ -39,8 +39,7 @@ bool checkSyntax(std::string_view relative, std::string* error) {
 
 }  // namespace
 
-std::optional<fs::path> resolveInsideFolder(const fs::path& root, std::string_view relative,
-                                            std::string* error) {
+std::optional<fs::path> resolveInsideFolder(const fs::path& root, std::string_view relative, std::string* error) {
   if (!checkSyntax(relative, error)) return std::nullopt;
   fs::path joined = root / fs::path(std::string(relative));
   std::error_code ec;

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/assets/Report.h"
-#include "platform/bitmap/PNG.h"
 #include "platform/audio/Sound.h"
+#include "platform/bitmap/PNG.h"
 
 namespace platform {
 
@@ -115,8 +115,7 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
 
 std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {
   if (useCache)
-    if (auto it = store().sounds.find(id); it != store().sounds.end() && !it->second->closed())
-      return it->second;
+    if (auto it = store().sounds.find(id); it != store().sounds.end() && !it->second->closed()) return it->second;
   auto bytes = getBytes(id);
   if (!bytes) {
     report(ReportLevel::Error, "There is no sound asset with an ID of \"" + std::string(id) + "\"");

@@ -40,8 +40,7 @@ class Assets {
   static std::optional<std::string> getText(std::string_view id);
   // A PNG image asset decoded to a new bitmap, or the cached one; null
   // (reported) for a missing or unreadable image.
-  static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id,
-                                                           bool useCache = true);
+  static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id, bool useCache = true);
   // A sound decoded whole; null (reported) for a missing or unreadable one.
   static std::shared_ptr<Sound> getSound(std::string_view id, bool useCache = true);
   // A sound decoded while it plays (Ogg Vorbis only); null when missing or unreadable.

@@ -42,12 +42,9 @@ void Preloader::load() {
   uint64_t loaded = 0;
   for (const Item& item : items) {
     bool ok;
-    if (item.type == AssetType::Image)
-      ok = Assets::getBitmapData(item.id) != nullptr;
-    else if (item.type == AssetType::Sound)
-      ok = Assets::getSound(item.id) != nullptr;
-    else
-      ok = Assets::exists(item.id);
+    if (item.type == AssetType::Image) ok = Assets::getBitmapData(item.id) != nullptr;
+    else if (item.type == AssetType::Sound) ok = Assets::getSound(item.id) != nullptr;
+    else ok = Assets::exists(item.id);
     if (!ok) report(ReportLevel::Error, "Could not preload asset \"" + item.id + "\"");
     loaded += item.bytes;
     onProgress.dispatch(loaded, total);

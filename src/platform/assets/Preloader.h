@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetLibrary.h"
 #include "platform/Signal.h"
+#include "platform/assets/AssetLibrary.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/app/Devices.h"
-#include "platform/audio/AudioAccess.h"
 #include "platform/assets/Report.h"
+#include "platform/audio/AudioAccess.h"
 #include "platform/audio/Mixer.h"
 #include "runtime/Clock.h"
 
@@ -138,8 +138,7 @@ bool Audio::openDevice(std::string* error) {
   want.userdata = &st();
   SDL_AudioSpec have{};
   State& s = st();
-  SDL_AudioDeviceID dev =
-      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (dev == 0) {
     if (error) *error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -185,8 +184,7 @@ void Audio::setClock(Clock clock) {
   State& s = st();
   catchUp();
   s.clock = std::move(clock);
-  if (s.open && !s.device)
-    s.clockBase = nowMs() - static_cast<double>(s.rendered) * 1000.0 / s.mixer->outputRate();
+  if (s.open && !s.device) s.clockBase = nowMs() - static_cast<double>(s.rendered) * 1000.0 / s.mixer->outputRate();
 }
 
 void Audio::setTap(Tap tap) { st().tap = std::move(tap); }
@@ -237,8 +235,7 @@ void Audio::pump() {
 
 // --- AudioAccess -----------------------------------------------------------
 
-std::shared_ptr<SoundChannel> AudioAccess::start(const std::shared_ptr<Sound>& sound,
-                                                 double startMs, int loops,
+std::shared_ptr<SoundChannel> AudioAccess::start(const std::shared_ptr<Sound>& sound, double startMs, int loops,
                                                  const SoundTransform& transform) {
   ensureOpen();
   catchUp();
@@ -255,8 +252,7 @@ std::shared_ptr<SoundChannel> AudioAccess::start(const std::shared_ptr<Sound>& s
   int voice;
   {
     Lock lock;
-    voice = s.mixer->start(buffer, startMs, loops, transform.volume, transform.pan,
-                           std::move(decoder));
+    voice = s.mixer->start(buffer, startMs, loops, transform.volume, transform.pan, std::move(decoder));
   }
   if (voice < 0) return nullptr;
   auto channel = std::make_shared<SoundChannel>(sound, voice, ++serial);
@@ -288,8 +284,7 @@ void AudioAccess::stop(SoundChannel& channel) {
 double AudioAccess::position(const SoundChannel& channel) {
   State& s = st();
   int voice = channel.voice_;
-  if (voice < 0 || !s.open || s.channels[static_cast<size_t>(voice)].get() != &channel)
-    return channel.endPosition_;
+  if (voice < 0 || !s.open || s.channels[static_cast<size_t>(voice)].get() != &channel) return channel.endPosition_;
   catchUp();
   Lock lock;
   return s.mixer->positionMs(voice);

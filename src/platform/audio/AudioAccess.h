@@ -8,8 +8,8 @@ namespace platform {
 
 class AudioAccess {
  public:
-  static std::shared_ptr<SoundChannel> start(const std::shared_ptr<Sound>& sound, double startMs,
-                                             int loops, const SoundTransform& transform);
+  static std::shared_ptr<SoundChannel> start(const std::shared_ptr<Sound>& sound, double startMs, int loops,
+                                             const SoundTransform& transform);
   static void stop(SoundChannel& channel);
   static double position(const SoundChannel& channel);
   static void setTransform(const SoundChannel& channel, const SoundTransform& transform);

@@ -32,7 +32,7 @@ size_t memRead(void* ptr, size_t size, size_t n, void* source) {
 
 int memSeek(void* source, ogg_int64_t offset, int whence) {
   auto* m = static_cast<MemorySource*>(source);
-  int64_t base = whence == SEEK_SET ? 0
+  int64_t base = whence == SEEK_SET   ? 0
                  : whence == SEEK_CUR ? static_cast<int64_t>(m->offset)
                                       : static_cast<int64_t>(m->bytes->size());
   int64_t to = base + offset;
@@ -72,8 +72,7 @@ class VorbisDecoder final : public audio::StreamDecoder {
       const vorbis_info* info = ov_info(&vf_, section);
       int ch = info ? info->channels : channels_;
       for (long i = 0; i < got; ++i)
-        for (int c = 0; c < channels_; ++c)
-          out[(done + i) * channels_ + c] = pcm[std::min(c, ch - 1)][i];
+        for (int c = 0; c < channels_; ++c) out[(done + i) * channels_ + c] = pcm[std::min(c, ch - 1)][i];
       done += static_cast<int>(got);
     }
     decoded_ += done;
@@ -115,10 +114,8 @@ bool fail(std::string* error, const char* why) {
 }
 
 // RIFF/WAVE with PCM (8, 16, 24, 32-bit) or IEEE float (32-bit) samples.
-bool decodeWav(const std::vector<uint8_t>& b, std::vector<float>& out, int& channels, int& rate,
-               std::string* error) {
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
-      std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+bool decodeWav(const std::vector<uint8_t>& b, std::vector<float>& out, int& channels, int& rate, std::string* error) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
     return fail(error, "not a WAV file");
   size_t at = 12;
   int format = 0, bits = 0;
@@ -144,15 +141,13 @@ bool decodeWav(const std::vector<uint8_t>& b, std::vector<float>& out, int& chan
     if (size > avail) break;
     at += 8 + size + (size & 1);
   }
-  if (!data || channels <= 0 || channels > 8 || rate <= 0 || rate > 384000)
-    return fail(error, "bad WAV file");
+  if (!data || channels <= 0 || channels > 8 || rate <= 0 || rate > 384000) return fail(error, "bad WAV file");
   int bytesPer = bits / 8;
   bool isFloat = format == 3 && bits == 32;
   if (!(format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) && !isFloat)
     return fail(error, "unsupported WAV sample format");
   size_t frames = dataSize / static_cast<size_t>(bytesPer * channels);
-  if (static_cast<int64_t>(frames) > AudioBuffer::kMaxDecodedFrames)
-    return fail(error, "WAV file too long");
+  if (static_cast<int64_t>(frames) > AudioBuffer::kMaxDecodedFrames) return fail(error, "WAV file too long");
   out.resize(frames * static_cast<size_t>(channels));
   for (size_t i = 0; i < out.size(); ++i) {
     const uint8_t* s = data + i * static_cast<size_t>(bytesPer);
@@ -166,8 +161,7 @@ bool decodeWav(const std::vector<uint8_t>& b, std::vector<float>& out, int& chan
     } else if (bits == 16) {
       v = static_cast<int16_t>(le16(s)) / 32768.0f;
     } else if (bits == 24) {
-      int32_t x = static_cast<int32_t>(uint32_t(s[0]) << 8 | uint32_t(s[1]) << 16 |
-                                       uint32_t(s[2]) << 24);
+      int32_t x = static_cast<int32_t>(uint32_t(s[0]) << 8 | uint32_t(s[1]) << 16 | uint32_t(s[2]) << 24);
       v = static_cast<float>(x / 2147483648.0);
     } else {
       v = static_cast<float>(static_cast<int32_t>(le32(s)) / 2147483648.0);
@@ -220,8 +214,7 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromVorbisFile(std::shared_ptr<VorbisF
   return b;
 }
 
-std::shared_ptr<AudioBuffer> AudioBuffer::fromSamples(std::vector<float> samples, int channels,
-                                                      int sampleRate) {
+std::shared_ptr<AudioBuffer> AudioBuffer::fromSamples(std::vector<float> samples, int channels, int sampleRate) {
   if (channels <= 0 || sampleRate <= 0) return nullptr;
   auto b = std::make_shared<AudioBuffer>();
   b->channels_ = channels;
@@ -232,8 +225,7 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromSamples(std::vector<float> samples
   return b;
 }
 
-std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& bytes,
-                                                    std::string* error) {
+std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& bytes, std::string* error) {
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
     auto file = VorbisFile::fromBytes(bytes);
     if (!file) {

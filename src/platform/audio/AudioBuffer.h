@@ -52,13 +52,10 @@ class AudioBuffer {
   // A buffer that decodes from the file while playing; null for null input.
   static std::shared_ptr<AudioBuffer> fromVorbisFile(std::shared_ptr<VorbisFile> file);
   // Decodes Ogg Vorbis or WAV (PCM 8/16/24/32-bit, float 32) whole; null for anything else.
-  static std::shared_ptr<AudioBuffer> fromBytes(const std::vector<uint8_t>& bytes,
-                                                std::string* error = nullptr);
-  static std::shared_ptr<AudioBuffer> fromFile(const std::string& path,
-                                               std::string* error = nullptr);
+  static std::shared_ptr<AudioBuffer> fromBytes(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+  static std::shared_ptr<AudioBuffer> fromFile(const std::string& path, std::string* error = nullptr);
   // Interleaved float PCM in -1..1.
-  static std::shared_ptr<AudioBuffer> fromSamples(std::vector<float> samples, int channels,
-                                                  int sampleRate);
+  static std::shared_ptr<AudioBuffer> fromSamples(std::vector<float> samples, int channels, int sampleRate);
 
   int channels() const { return channels_; }
   int sampleRate() const { return rate_; }

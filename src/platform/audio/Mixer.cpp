@@ -7,8 +7,8 @@
 namespace platform::audio {
 
 namespace {
-constexpr int kChunkFrames = 4096;   // frames decoded per read of a streamed voice
-constexpr int kLimiterBlock = 64;    // frames per limiter gain decision
+constexpr int kChunkFrames = 4096;  // frames decoded per read of a streamed voice
+constexpr int kLimiterBlock = 64;   // frames per limiter gain decision
 constexpr double kReleaseSeconds = 0.1;
 }  // namespace
 
@@ -59,10 +59,9 @@ int64_t Mixer::startFrame(const AudioBuffer& buffer, double startMs) {
   return f >= static_cast<double>(buffer.frames()) ? buffer.frames() : static_cast<int64_t>(f);
 }
 
-int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops, double volume,
-                 double pan, std::unique_ptr<StreamDecoder> decoder) {
-  if (!buffer || buffer->frames() <= 0 || buffer->channels() <= 0 || buffer->sampleRate() <= 0)
-    return -1;
+int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops, double volume, double pan,
+                 std::unique_ptr<StreamDecoder> decoder) {
+  if (!buffer || buffer->frames() <= 0 || buffer->channels() <= 0 || buffer->sampleRate() <= 0) return -1;
   int index = -1;
   for (size_t i = 0; i < voices_.size(); ++i)
     if (voices_[i]->state == Voice::State::Free) {
@@ -164,8 +163,7 @@ bool Mixer::fetch(Voice& v, int64_t index, float& l0, float& r0, float& l1, floa
       v.chunkStart = index;
       v.chunkLen = kept;
       while (v.chunkLen < kChunkFrames) {
-        int got = v.decoder->read(v.chunk.data() + v.chunkLen * ch,
-                                  static_cast<int>(kChunkFrames - v.chunkLen));
+        int got = v.decoder->read(v.chunk.data() + v.chunkLen * ch, static_cast<int>(kChunkFrames - v.chunkLen));
         if (got <= 0) break;
         v.chunkLen += got;
         v.decoderPos += got;
@@ -189,8 +187,8 @@ namespace {
 // place. Returns where it stopped (frames when it mixed them all) and leaves the
 // position in `pos`.
 template <int kChannels, bool kInterpolate>
-int mixSamples(const float* data, int channels, int64_t lastFrame, double& pos, double step, double total,
-               float gainL, float gainR, float* out, int frames) {
+int mixSamples(const float* data, int channels, int64_t lastFrame, double& pos, double step, double total, float gainL,
+               float gainR, float* out, int frames) {
   const int ch = kChannels > 0 ? kChannels : channels;
   double p = pos;
   int i = 0;
@@ -269,8 +267,7 @@ void Mixer::mixVoice(Voice& v, float* out, int frames) {
         n = mixSamples<1, true>(v.data, 1, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
       else if (v.channels == 2)
         n = mixSamples<2, true>(v.data, 2, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
-      else
-        n = mixSamples<0, true>(v.data, v.channels, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
+      else n = mixSamples<0, true>(v.data, v.channels, v.frames - 1, v.pos, v.step, total, v.gainL, v.gainR, o, left);
       done += n;
       if (v.pos >= total) endReached(v);
     }
@@ -300,16 +297,14 @@ void Mixer::render(float* out, int frames) {
   for (auto& v : voices_)
     if (v->state == Voice::State::Playing) mixVoice(*v, out, frames);
 
-  const float release = static_cast<float>(
-      1.0 - std::exp(-static_cast<double>(kLimiterBlock) / (rate_ * kReleaseSeconds)));
+  const float release =
+      static_cast<float>(1.0 - std::exp(-static_cast<double>(kLimiterBlock) / (rate_ * kReleaseSeconds)));
   for (int start = 0; start < frames; start += kLimiterBlock) {
     int n = std::min(kLimiterBlock, frames - start);
     float* block = out + 2 * start;
     // A whole block has a fixed length, which lets the compiler vectorise it.
-    if (n == kLimiterBlock)
-      limitBlock(block, 2 * kLimiterBlock, limiterGain_);
-    else
-      limitBlock(block, 2 * n, limiterGain_);
+    if (n == kLimiterBlock) limitBlock(block, 2 * kLimiterBlock, limiterGain_);
+    else limitBlock(block, 2 * n, limiterGain_);
     limiterGain_ += (1.0f - limiterGain_) * release;
   }
 }

@@ -30,8 +30,8 @@ class Mixer {
   // A new voice; -1 when the buffer is unusable or no voice is free. A
   // streamed buffer plays through `decoder` when one is given (opened and put
   // at startFrame() beforehand, away from the device lock), else one opened here.
-  int start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops, double volume,
-            double pan, std::unique_ptr<StreamDecoder> decoder = nullptr);
+  int start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops, double volume, double pan,
+            std::unique_ptr<StreamDecoder> decoder = nullptr);
   // The source frame a playback from `startMs` begins at.
   static int64_t startFrame(const AudioBuffer& buffer, double startMs);
   void stop(int voice);

@@ -13,17 +13,13 @@ std::shared_ptr<Sound> Sound::fromAudioBuffer(std::shared_ptr<AudioBuffer> buffe
   return std::make_shared<Sound>(std::move(buffer));
 }
 
-std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
-  return fromAudioBuffer(AudioBuffer::fromFile(path));
-}
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path) { return fromAudioBuffer(AudioBuffer::fromFile(path)); }
 
 double Sound::length() const { return buffer_ ? buffer_->lengthMs() : 0; }
 
-std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops,
-                                          const SoundTransform* transform) {
+std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const SoundTransform* transform) {
   if (!buffer_) return nullptr;
-  return AudioAccess::start(shared_from_this(), startTime, loops,
-                            transform ? *transform : SoundTransform());
+  return AudioAccess::start(shared_from_this(), startTime, loops, transform ? *transform : SoundTransform());
 }
 
 void Sound::close() {

@@ -31,8 +31,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
   // Starts a playback at `startTime` ms. It plays 1 + `loops` times, each
   // repetition starting again at `startTime`. Null when the sound is closed or
   // every voice of the mixer is busy.
-  std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
-                                     const SoundTransform* transform = nullptr);
+  std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0, const SoundTransform* transform = nullptr);
   // Stops this sound's playbacks and releases its data.
   void close();
   bool closed() const { return buffer_ == nullptr; }
@@ -45,8 +44,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
 // One playback. "soundComplete" (a plain event whose target is the channel) is
 // dispatched once, on the game thread, when the last repetition reaches its
 // end, and never after stop().
-class SoundChannel : public display::EventDispatcher,
-                     public std::enable_shared_from_this<SoundChannel> {
+class SoundChannel : public display::EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
  public:
   static constexpr const char* SOUND_COMPLETE = "soundComplete";
 

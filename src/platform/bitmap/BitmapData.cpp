@@ -59,8 +59,8 @@ void BitmapData::fillRect(const geom::Rectangle& r, uint32_t argb) {
 namespace {
 // Source region clipped against the source and moved region clipped against
 // the destination. Returns false when nothing is left.
-bool clipCopy(const geom::Rectangle& sourceRect, const geom::Point& destPoint, int sw, int sh, int dw,
-              int dh, int& sx, int& sy, int& dx, int& dy, int& w, int& h) {
+bool clipCopy(const geom::Rectangle& sourceRect, const geom::Point& destPoint, int sw, int sh, int dw, int dh, int& sx,
+              int& sy, int& dx, int& dy, int& w, int& h) {
   int rx = static_cast<int>(std::trunc(sourceRect.x)), ry = static_cast<int>(std::trunc(sourceRect.y));
   w = static_cast<int>(std::trunc(sourceRect.width));
   h = static_cast<int>(std::trunc(sourceRect.height));
@@ -68,30 +68,45 @@ bool clipCopy(const geom::Rectangle& sourceRect, const geom::Point& destPoint, i
   dy = static_cast<int>(std::trunc(destPoint.y));
   sx = rx;
   sy = ry;
-  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    w += dx;
+    sx -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    h += dy;
+    sy -= dy;
+    dy = 0;
+  }
   w = std::min({w, sw - sx, dw - dx});
   h = std::min({h, sh - sy, dh - dy});
   return w > 0 && h > 0;
 }
 }  // namespace
 
-void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect,
-                            const geom::Point& destPoint, const BitmapData* alphaBitmap,
-                            const geom::Point& alphaPoint, bool mergeAlpha) {
+void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                            const BitmapData* alphaBitmap, const geom::Point& alphaPoint, bool mergeAlpha) {
   if (!readable_ || !source.readable_) return;
   int sx, sy, dx, dy, w, h;
-  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
-    return;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h)) return;
   // Alpha bitmap offset follows the source position.
   int ax0 = static_cast<int>(std::trunc(alphaPoint.x)) + (sx - static_cast<int>(std::trunc(sourceRect.x)));
   int ay0 = static_cast<int>(std::trunc(alphaPoint.y)) + (sy - static_cast<int>(std::trunc(sourceRect.y)));
   // Read the whole source region first: source and destination may be one bitmap.
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+    for (int x = 0; x < w; ++x)
+      src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       uint32_t s = src[static_cast<size_t>(y) * w + x];
@@ -103,10 +118,8 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
       }
       uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
       if (mergeAlpha || alphaBitmap) {
-        if (mergeAlpha)
-          d = fixAlpha(pixel::sourceOver(s, d));
-        else
-          d = fixAlpha(s);
+        if (mergeAlpha) d = fixAlpha(pixel::sourceOver(s, d));
+        else d = fixAlpha(s);
       } else {
         d = fixAlpha(s);
       }
@@ -115,8 +128,8 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
   touch();
 }
 
-void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect,
-                             const geom::Point& destPoint, uint32_t sourceChannel, uint32_t destChannel) {
+void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                             uint32_t sourceChannel, uint32_t destChannel) {
   if (!readable_ || !source.readable_) return;
   auto shiftOf = [](uint32_t ch) -> int {
     switch (ch) {
@@ -131,12 +144,12 @@ void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& so
   if (ss < 0 || ds < 0) return;
   if (!transparent_ && destChannel == ALPHA) return;
   int sx, sy, dx, dy, w, h;
-  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
-    return;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h)) return;
   std::vector<uint32_t> vals(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      vals[static_cast<size_t>(y) * w + x] = (source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x] >> ss) & 0xFF;
+      vals[static_cast<size_t>(y) * w + x] =
+          (source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x] >> ss) & 0xFF;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
@@ -145,9 +158,9 @@ void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& so
   touch();
 }
 
-int BitmapData::threshold(const BitmapData& source, const geom::Rectangle& sourceRect,
-                          const geom::Point& destPoint, const std::string& op, uint32_t thresholdValue,
-                          uint32_t color, uint32_t mask, bool copySource) {
+int BitmapData::threshold(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                          const std::string& op, uint32_t thresholdValue, uint32_t color, uint32_t mask,
+                          bool copySource) {
   if (!readable_ || !source.readable_) return 0;
   int cmp;
   if (op == "<") cmp = 0;
@@ -158,12 +171,12 @@ int BitmapData::threshold(const BitmapData& source, const geom::Rectangle& sourc
   else if (op == "!=") cmp = 5;
   else return 0;
   int sx, sy, dx, dy, w, h;
-  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
-    return 0;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h)) return 0;
   uint32_t t = thresholdValue & mask;
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+    for (int x = 0; x < w; ++x)
+      src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
   int hits = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -201,31 +214,34 @@ void BitmapData::colorTransform(const geom::Rectangle& r, const geom::ColorTrans
   touch();
 }
 
-void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect,
-                             const geom::Point& destPoint, const display::BitmapFilter& filter) {
+void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                             const display::BitmapFilter& filter) {
   if (!readable_ || !source.readable_) return;
   int sx, sy, dx, dy, w, h;
-  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h))
-    return;
+  if (!clipCopy(sourceRect, destPoint, source.width_, source.height_, width_, height_, sx, sy, dx, dy, w, h)) return;
   if (!filter.perPixel()) {
     // Filters that look at neighbours run on a copy of the source region.
     BitmapData region(w, h, true, 0);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        region.pixels_[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+        region.pixels_[static_cast<size_t>(y) * w + x] =
+            source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
     filter.applyToBitmap(region);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] = fixAlpha(region.pixels_[static_cast<size_t>(y) * w + x]);
+        pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] =
+            fixAlpha(region.pixels_[static_cast<size_t>(y) * w + x]);
     touch();
     return;
   }
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+    for (int x = 0; x < w; ++x)
+      src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] = fixAlpha(filter.applyToPixel(src[static_cast<size_t>(y) * w + x]));
+      pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] =
+          fixAlpha(filter.applyToPixel(src[static_cast<size_t>(y) * w + x]));
   touch();
 }
 
@@ -261,9 +277,12 @@ void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>&
   size_t i = 0;
   for (int y = p.y0; y < p.y1; ++y)
     for (int x = p.x0; x < p.x1; ++x) {
-      if (i + 4 > bytes.size()) { touch(); return; }  // short input: write what there is
-      uint32_t v = (uint32_t{bytes[i]} << 24) | (uint32_t{bytes[i + 1]} << 16) |
-                   (uint32_t{bytes[i + 2]} << 8) | bytes[i + 3];
+      if (i + 4 > bytes.size()) {
+        touch();
+        return;
+      }  // short input: write what there is
+      uint32_t v =
+          (uint32_t{bytes[i]} << 24) | (uint32_t{bytes[i + 1]} << 16) | (uint32_t{bytes[i + 2]} << 8) | bytes[i + 3];
       pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(v);
       i += 4;
     }

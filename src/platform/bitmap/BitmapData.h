@@ -48,18 +48,18 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   void setPixel(int x, int y, uint32_t rgb);
   void setPixel32(int x, int y, uint32_t argb);
   void fillRect(const geom::Rectangle& r, uint32_t argb);
-  void copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect,
-                  const geom::Point& destPoint, const BitmapData* alphaBitmapData = nullptr,
-                  const geom::Point& alphaPoint = {}, bool mergeAlpha = false);
-  void copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect,
-                   const geom::Point& destPoint, uint32_t sourceChannel, uint32_t destChannel);
+  void copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                  const BitmapData* alphaBitmapData = nullptr, const geom::Point& alphaPoint = {},
+                  bool mergeAlpha = false);
+  void copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                   uint32_t sourceChannel, uint32_t destChannel);
   // Returns the number of pixels that passed the test.
-  int threshold(const BitmapData& source, const geom::Rectangle& sourceRect,
-                const geom::Point& destPoint, const std::string& operation, uint32_t threshold,
-                uint32_t color = 0, uint32_t mask = 0xFFFFFFFF, bool copySource = false);
+  int threshold(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                const std::string& operation, uint32_t threshold, uint32_t color = 0, uint32_t mask = 0xFFFFFFFF,
+                bool copySource = false);
   void colorTransform(const geom::Rectangle& r, const geom::ColorTransform& ct);
-  void applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect,
-                   const geom::Point& destPoint, const display::BitmapFilter& filter);
+  void applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
+                   const display::BitmapFilter& filter);
   std::shared_ptr<BitmapData> clone() const;
   // Pixels of the rectangle as bytes A, R, G, B per pixel, rows top to bottom.
   std::vector<uint8_t> getPixels(const geom::Rectangle& r) const;
@@ -71,15 +71,17 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   // would see it at the origin) or another bitmap into this one.
   void draw(const display::DisplayObject* source, const geom::Matrix* matrix = nullptr,
             const geom::ColorTransform* colorTransform = nullptr,
-            display::BlendMode blendMode = display::BlendMode::NORMAL,
-            const geom::Rectangle* clipRect = nullptr, bool smoothing = false);
+            display::BlendMode blendMode = display::BlendMode::NORMAL, const geom::Rectangle* clipRect = nullptr,
+            bool smoothing = false);
   void draw(const BitmapData& source, const geom::Matrix* matrix = nullptr,
             const geom::ColorTransform* colorTransform = nullptr,
-            display::BlendMode blendMode = display::BlendMode::NORMAL,
-            const geom::Rectangle* clipRect = nullptr, bool smoothing = false);
+            display::BlendMode blendMode = display::BlendMode::NORMAL, const geom::Rectangle* clipRect = nullptr,
+            bool smoothing = false);
 
   void lock() { ++locks_; }
-  void unlock() { if (locks_ > 0) --locks_; }
+  void unlock() {
+    if (locks_ > 0) --locks_;
+  }
   bool locked() const { return locks_ > 0; }
   void dispose();
   // Drops the CPU pixels; a GPU texture, if any, stays drawable.
@@ -87,7 +89,10 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
 
   // Raw access for renderers and encoders (empty when not readable).
   const std::vector<uint32_t>& data() const { return pixels_; }
-  std::vector<uint32_t>& mutableData() { touch(); return pixels_; }
+  std::vector<uint32_t>& mutableData() {
+    touch();
+    return pixels_;
+  }
   uint64_t version() const { return version_; }
   void touch() { ++version_; }
 

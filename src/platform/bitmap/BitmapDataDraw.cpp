@@ -1,13 +1,13 @@
 // BitmapData::draw: the source becomes quads, drawn by the GPU when a renderer
 // is up (render to a texture, read back) and by the CPU compositor otherwise.
 #include "platform/bitmap/BitmapData.h"
+
 #include "platform/render/DrawList.h"
 
 namespace platform::bitmap {
 
-void BitmapData::draw(const display::DisplayObject* source, const geom::Matrix* matrix,
-                      const geom::ColorTransform* ct, display::BlendMode blendMode,
-                      const geom::Rectangle* clip, bool smoothing) {
+void BitmapData::draw(const display::DisplayObject* source, const geom::Matrix* matrix, const geom::ColorTransform* ct,
+                      display::BlendMode blendMode, const geom::Rectangle* clip, bool smoothing) {
   if (!source || !readable_) return;
   render::DrawListOptions opt;
   if (matrix) opt.matrix = *matrix;

@@ -36,10 +36,8 @@ void flushFn(png_structp) {}
 // A decode keeps libpng's message for its caller, who knows the file; an
 // encode has no one to tell but the trace.
 void errorFn(png_structp png, png_const_charp msg) {
-  if (auto* text = static_cast<std::string*>(png_get_error_ptr(png)))
-    *text = msg;
-  else
-    trace(1, std::string("PNG: ") + msg);
+  if (auto* text = static_cast<std::string*>(png_get_error_ptr(png))) *text = msg;
+  else trace(1, std::string("PNG: ") + msg);
   png_longjmp(png, 1);
 }
 
@@ -66,8 +64,7 @@ std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, std::s
   png_set_read_fn(png, &st, readFn);
   png_read_info(png, info);
   png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide ||
-      uint64_t{w} * h > kMaxImagePixels) {
+  if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide || uint64_t{w} * h > kMaxImagePixels) {
     // Said through libpng's error path: no C++ object may be made here, between
     // setjmp and a possible long jump.
     char text[96];
@@ -147,8 +144,8 @@ std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
   }
   png_set_write_fn(png, &out, writeFn, flushFn);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, ptrs.data());
   png_write_end(png, nullptr);

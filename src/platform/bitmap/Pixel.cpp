@@ -14,18 +14,15 @@ double blendChannel(BlendMode mode, double S, double Sa, double D, double Da) {
     case BlendMode::DARKEN: return std::min(S * Da, D * Sa) + S * (1 - Da) + D * (1 - Sa);
     case BlendMode::DIFFERENCE: return S + D - 2 * std::min(S * Da, D * Sa);
     case BlendMode::OVERLAY:
-      return S * (1 - Da) + D * (1 - Sa) +
-             (2 * D <= Da ? 2 * S * D : Sa * Da - 2 * (Da - D) * (Sa - S));
+      return S * (1 - Da) + D * (1 - Sa) + (2 * D <= Da ? 2 * S * D : Sa * Da - 2 * (Da - D) * (Sa - S));
     case BlendMode::HARDLIGHT:
-      return S * (1 - Da) + D * (1 - Sa) +
-             (2 * S <= Sa ? 2 * S * D : Sa * Da - 2 * (Da - D) * (Sa - S));
+      return S * (1 - Da) + D * (1 - Sa) + (2 * S <= Sa ? 2 * S * D : Sa * Da - 2 * (Da - D) * (Sa - S));
     case BlendMode::INVERT: return (Da - D) * Sa + D * (1 - Sa);
     case BlendMode::ALPHA: return D * Sa;
     case BlendMode::ERASE: return D * (1 - Sa);
     case BlendMode::NORMAL:
     case BlendMode::LAYER:
-    case BlendMode::SHADER:
-      break;
+    case BlendMode::SHADER: break;
   }
   return S + D * (1 - Sa);
 }

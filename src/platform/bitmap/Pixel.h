@@ -12,12 +12,8 @@ inline uint32_t a(uint32_t p) { return p >> 24; }
 inline uint32_t r(uint32_t p) { return (p >> 16) & 0xFF; }
 inline uint32_t g(uint32_t p) { return (p >> 8) & 0xFF; }
 inline uint32_t b(uint32_t p) { return p & 0xFF; }
-inline uint32_t pack(uint32_t A, uint32_t R, uint32_t G, uint32_t B) {
-  return (A << 24) | (R << 16) | (G << 8) | B;
-}
-inline uint32_t to8(double v) {
-  return static_cast<uint32_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
-}
+inline uint32_t pack(uint32_t A, uint32_t R, uint32_t G, uint32_t B) { return (A << 24) | (R << 16) | (G << 8) | B; }
+inline uint32_t to8(double v) { return static_cast<uint32_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
 
 // Premultiplied colour, each channel in 0..1.
 struct RGBA {

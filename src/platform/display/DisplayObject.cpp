@@ -98,8 +98,7 @@ geom::Rectangle DisplayObject::boundsInContentSpace(bool includeStrokes) const {
 }
 
 namespace {
-geom::Rectangle boundsImpl(const DisplayObject* self, const DisplayObject* target,
-                           const geom::Rectangle& r) {
+geom::Rectangle boundsImpl(const DisplayObject* self, const DisplayObject* target, const geom::Rectangle& r) {
   if (!target || target == self) return r;
   geom::Matrix m = self->getConcatenatedMatrix();
   geom::Matrix inv = target->getConcatenatedMatrix();
@@ -117,13 +116,9 @@ geom::Rectangle DisplayObject::getRect(const DisplayObject* target) const {
   return boundsImpl(this, target, boundsInContentSpace(false));
 }
 
-double DisplayObject::getWidth() const {
-  return contentMatrix().transformRect(boundsInContentSpace(true)).width;
-}
+double DisplayObject::getWidth() const { return contentMatrix().transformRect(boundsInContentSpace(true)).width; }
 
-double DisplayObject::getHeight() const {
-  return contentMatrix().transformRect(boundsInContentSpace(true)).height;
-}
+double DisplayObject::getHeight() const { return contentMatrix().transformRect(boundsInContentSpace(true)).height; }
 
 void DisplayObject::setWidth(double w) {
   double base = boundsInContentSpace(true).width;
@@ -252,9 +247,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
   return keep;
 }
 
-DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child) {
-  return removeChild(child.get());
-}
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child) { return removeChild(child.get()); }
 
 DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
   int i = getChildIndex(child);

@@ -15,7 +15,7 @@
 namespace platform::gl {
 class Renderer;
 class Shader;
-}
+}  // namespace platform::gl
 
 namespace platform::display {
 

@@ -35,7 +35,9 @@ class Event {
   EventDispatcher* currentTarget = nullptr;
   EventPhase eventPhase = EventPhase::AT_TARGET;
 
-  void preventDefault() { if (cancelable) defaultPrevented_ = true; }
+  void preventDefault() {
+    if (cancelable) defaultPrevented_ = true;
+  }
   bool isDefaultPrevented() const { return defaultPrevented_; }
   void stopPropagation() { stopped_ = true; }
   void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }

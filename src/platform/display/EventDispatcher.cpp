@@ -37,15 +37,13 @@ void EventDispatcher::updateBroadcastListing() {
   }
 }
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, EventListener listener,
-                                             bool useCapture, int priority) {
+ListenerId EventDispatcher::addEventListener(const std::string& type, EventListener listener, bool useCapture,
+                                             int priority) {
   auto& list = listeners_[type];
   ListenerId id = nextId_++;
-  Entry e{id, priority, useCapture, std::make_shared<EventListener>(std::move(listener)),
-          std::make_shared<bool>(true)};
+  Entry e{id, priority, useCapture, std::make_shared<EventListener>(std::move(listener)), std::make_shared<bool>(true)};
   // Keep the list sorted by priority, stable for equal priorities.
-  auto pos = std::find_if(list.begin(), list.end(),
-                          [&](const Entry& x) { return x.priority < priority; });
+  auto pos = std::find_if(list.begin(), list.end(), [&](const Entry& x) { return x.priority < priority; });
   list.insert(pos, std::move(e));
   if (isBroadcast(type)) updateBroadcastListing();
   return id;

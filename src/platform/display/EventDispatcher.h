@@ -23,8 +23,8 @@ class EventDispatcher {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
   virtual ~EventDispatcher();
 
-  ListenerId addEventListener(const std::string& type, EventListener listener,
-                              bool useCapture = false, int priority = 0);
+  ListenerId addEventListener(const std::string& type, EventListener listener, bool useCapture = false,
+                              int priority = 0);
   void removeEventListener(const std::string& type, ListenerId id);
   void removeAllEventListeners(const std::string& type);
   bool hasEventListener(const std::string& type) const;

@@ -31,9 +31,7 @@ const char* blendModeName(BlendMode m) {
 }
 
 namespace {
-std::vector<double> identityMatrix() {
-  return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
-}
+std::vector<double> identityMatrix() { return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}; }
 }  // namespace
 
 ColorMatrixFilter::ColorMatrixFilter() : matrix(identityMatrix()) {}
@@ -106,7 +104,10 @@ void boxPass(std::vector<bitmap::pixel::RGBA>& px, int w, int h, int r, bool row
     auto add = [&](int i, double sign) {
       if (i < 0 || i >= n) return;
       const auto& c = line[static_cast<size_t>(i)];
-      sum.r += sign * c.r; sum.g += sign * c.g; sum.b += sign * c.b; sum.a += sign * c.a;
+      sum.r += sign * c.r;
+      sum.g += sign * c.g;
+      sum.b += sign * c.b;
+      sum.a += sign * c.a;
     };
     for (int i = -r; i <= r; ++i) add(i, 1);
     for (int i = 0; i < n; ++i) {

@@ -31,8 +31,7 @@ class BitmapFilter {
 // Pixels beyond the picture count as transparent.
 class BlurFilter : public BitmapFilter {
  public:
-  BlurFilter(double blurX = 4, double blurY = 4, int quality = 1)
-      : blurX(blurX), blurY(blurY), quality(quality) {}
+  BlurFilter(double blurX = 4, double blurY = 4, int quality = 1) : blurX(blurX), blurY(blurY), quality(quality) {}
   std::shared_ptr<BitmapFilter> clone() const override { return std::make_shared<BlurFilter>(*this); }
   bool perPixel() const override { return false; }
   int marginX() const override;

@@ -11,9 +11,7 @@ using geom::Point;
 namespace {
 constexpr double kPi = 3.141592653589793;
 
-int arcSegments(double radius) {
-  return std::clamp(static_cast<int>(std::ceil(radius * 0.75)), 8, 128);
-}
+int arcSegments(double radius) { return std::clamp(static_cast<int>(std::ceil(radius * 0.75)), 8, 128); }
 }  // namespace
 
 void Graphics::clear() {
@@ -53,8 +51,8 @@ void Graphics::beginFill(uint32_t color, double alpha) {
   fill_.alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
-void Graphics::beginBitmapFill(std::shared_ptr<bitmap::BitmapData> bitmap,
-                               const std::optional<geom::Matrix>& matrix, bool repeat, bool smooth) {
+void Graphics::beginBitmapFill(std::shared_ptr<bitmap::BitmapData> bitmap, const std::optional<geom::Matrix>& matrix,
+                               bool repeat, bool smooth) {
   endFill();
   fill_ = FillStyle();
   fill_.kind = bitmap ? FillStyle::BITMAP : FillStyle::NONE;
@@ -149,9 +147,13 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
   }
   std::vector<Point> pts;
   int n = std::max(2, arcSegments(std::max(rx, ry)) / 4);
-  struct Corner { double cx, cy, start; };
-  Corner corners[4] = {{x + w - rx, y + ry, -kPi / 2}, {x + w - rx, y + h - ry, 0},
-                       {x + rx, y + h - ry, kPi / 2}, {x + rx, y + ry, kPi}};
+  struct Corner {
+    double cx, cy, start;
+  };
+  Corner corners[4] = {{x + w - rx, y + ry, -kPi / 2},
+                       {x + w - rx, y + h - ry, 0},
+                       {x + rx, y + h - ry, kPi / 2},
+                       {x + rx, y + ry, kPi}};
   for (auto& c : corners)
     for (int i = 0; i <= n; ++i) {
       double a = c.start + (kPi / 2) * i / n;
@@ -202,8 +204,10 @@ geom::Rectangle Graphics::boundsOf(const GraphicsPath* first, const GraphicsPath
     for (auto& c : p.contours) {
       if (c.size() < 2) continue;
       for (auto& q : c) {
-        l = std::min(l, q.x - pad); t = std::min(t, q.y - pad);
-        r = std::max(r, q.x + pad); b = std::max(b, q.y + pad);
+        l = std::min(l, q.x - pad);
+        t = std::min(t, q.y - pad);
+        r = std::max(r, q.x + pad);
+        b = std::max(b, q.y + pad);
       }
     }
   }

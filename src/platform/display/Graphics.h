@@ -57,16 +57,14 @@ class Graphics {
   void beginBitmapFill(std::shared_ptr<bitmap::BitmapData> bitmap,
                        const std::optional<geom::Matrix>& matrix = std::nullopt, bool repeat = true,
                        bool smooth = false);
-  void beginGradientFill(GradientType type, const std::vector<uint32_t>& colors,
-                         const std::vector<double>& alphas, const std::vector<double>& ratios,
-                         const std::optional<geom::Matrix>& matrix = std::nullopt);
+  void beginGradientFill(GradientType type, const std::vector<uint32_t>& colors, const std::vector<double>& alphas,
+                         const std::vector<double>& ratios, const std::optional<geom::Matrix>& matrix = std::nullopt);
   void endFill();
   void moveTo(double x, double y);
   void lineTo(double x, double y);
   void curveTo(double cx, double cy, double ax, double ay);
   void drawRect(double x, double y, double w, double h);
-  void drawRoundRect(double x, double y, double w, double h, double ellipseWidth,
-                     double ellipseHeight = -1);
+  void drawRoundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight = -1);
   void drawCircle(double x, double y, double radius);
   void drawEllipse(double x, double y, double w, double h);
   // A closed polygon through the given points.

@@ -19,9 +19,7 @@ class Sprite : public DisplayObjectContainer {
   const Graphics& graphics() const { return graphics_; }
   bool buttonMode = false;
   bool useHandCursor = true;
-  geom::Rectangle contentBounds(bool includeStrokes) const override {
-    return graphics_.getBounds(includeStrokes);
-  }
+  geom::Rectangle contentBounds(bool includeStrokes) const override { return graphics_.getBounds(includeStrokes); }
 
  private:
   Graphics graphics_;
@@ -31,9 +29,7 @@ class Shape : public DisplayObject {
  public:
   Graphics& graphics() { return graphics_; }
   const Graphics& graphics() const { return graphics_; }
-  geom::Rectangle contentBounds(bool includeStrokes) const override {
-    return graphics_.getBounds(includeStrokes);
-  }
+  geom::Rectangle contentBounds(bool includeStrokes) const override { return graphics_.getBounds(includeStrokes); }
 
  private:
   Graphics graphics_;
@@ -43,8 +39,8 @@ enum class PixelSnapping { NEVER, ALWAYS, AUTO };
 
 class Bitmap : public DisplayObject {
  public:
-  explicit Bitmap(std::shared_ptr<bitmap::BitmapData> data = nullptr,
-                  PixelSnapping snapping = PixelSnapping::AUTO, bool smoothing = false)
+  explicit Bitmap(std::shared_ptr<bitmap::BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::AUTO,
+                  bool smoothing = false)
       : bitmapData(std::move(data)), pixelSnapping(snapping), smoothing(smoothing) {}
   std::shared_ptr<bitmap::BitmapData> bitmapData;
   PixelSnapping pixelSnapping;

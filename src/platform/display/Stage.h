@@ -11,7 +11,7 @@ class Window;
 namespace platform {
 struct MouseEvent;
 struct TouchEvent;
-}
+}  // namespace platform
 
 namespace platform::display {
 
@@ -62,7 +62,7 @@ class Stage : public DisplayObjectContainer {
   // Called by the window layer.
   void resizeTo(int width, int height);  // dispatches "resize" when the size changed
   void setDisplayStateFromWindow(StageDisplayState s);
-  void setFocus(bool inFocus);           // dispatches "activate" or "deactivate"
+  void setFocus(bool inFocus);  // dispatches "activate" or "deactivate"
 
   // Pointer events in stage pixels, sent to the top-most object under the
   // point that takes mouse events (the stage when none) and bubbling up to

@@ -18,8 +18,7 @@ namespace platform::display {
 // A sheet image and the rectangles cut from it; a tile names a rectangle by index.
 class Tileset {
  public:
-  explicit Tileset(std::shared_ptr<bitmap::BitmapData> bitmapData,
-                   std::vector<geom::Rectangle> rects = {});
+  explicit Tileset(std::shared_ptr<bitmap::BitmapData> bitmapData, std::vector<geom::Rectangle> rects = {});
   std::shared_ptr<bitmap::BitmapData> bitmapData;
   // Cuts the rectangle to the sheet (empty when wholly outside); returns its index.
   int addRect(const geom::Rectangle& r);
@@ -60,8 +59,8 @@ class ITileContainer {
 
 class Tile {
  public:
-  explicit Tile(int id = 0, double x = 0, double y = 0, double scaleX = 1, double scaleY = 1,
-                double rotation = 0, double originX = 0, double originY = 0);
+  explicit Tile(int id = 0, double x = 0, double y = 0, double scaleX = 1, double scaleY = 1, double rotation = 0,
+                double originX = 0, double originY = 0);
   virtual ~Tile() = default;
 
   int id;

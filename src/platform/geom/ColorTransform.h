@@ -9,10 +9,9 @@ struct ColorTransform {
   double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
   ColorTransform() = default;
-  ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0,
-                 double bo = 0, double ao = 0)
-      : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am),
-        redOffset(ro), greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+  ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0, double ao = 0)
+      : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am), redOffset(ro), greenOffset(go),
+        blueOffset(bo), alphaOffset(ao) {}
 
   // Setting the colour clears the multipliers and sets the offsets to that colour.
   uint32_t getColor() const {
@@ -37,9 +36,8 @@ struct ColorTransform {
     alphaMultiplier *= s.alphaMultiplier;
   }
   bool isIdentity() const {
-    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 &&
-           alphaMultiplier == 1 && redOffset == 0 && greenOffset == 0 && blueOffset == 0 &&
-           alphaOffset == 0;
+    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
+           redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
   }
   bool operator==(const ColorTransform&) const = default;
 };

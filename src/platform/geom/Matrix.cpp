@@ -16,7 +16,12 @@ void Matrix::concat(const Matrix& m) {
 }
 
 void Matrix::scale(double sx, double sy) {
-  a *= sx; b *= sy; c *= sx; d *= sy; tx *= sx; ty *= sy;
+  a *= sx;
+  b *= sy;
+  c *= sx;
+  d *= sy;
+  tx *= sx;
+  ty *= sy;
 }
 
 void Matrix::rotate(double radians) {
@@ -49,12 +54,14 @@ void Matrix::createGradientBox(double width, double height, double rotation, dou
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {
-  Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+  Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                transformPoint({r.right(), r.bottom()})};
   double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
   for (auto& q : p) {
-    l = std::min(l, q.x); t = std::min(t, q.y);
-    rr = std::max(rr, q.x); bb = std::max(bb, q.y);
+    l = std::min(l, q.x);
+    t = std::min(t, q.y);
+    rr = std::max(rr, q.x);
+    bb = std::max(bb, q.y);
   }
   return {l, t, rr - l, bb - t};
 }

@@ -14,7 +14,12 @@ struct Matrix {
 
   Matrix clone() const { return *this; }
   void setTo(double na, double nb, double nc, double nd, double ntx, double nty) {
-    a = na; b = nb; c = nc; d = nd; tx = ntx; ty = nty;
+    a = na;
+    b = nb;
+    c = nc;
+    d = nd;
+    tx = ntx;
+    ty = nty;
   }
   void identity() { *this = Matrix(); }
   bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
@@ -25,14 +30,16 @@ struct Matrix {
 
   // this = this followed by m.
   void concat(const Matrix& m);
-  void translate(double dx, double dy) { tx += dx; ty += dy; }
+  void translate(double dx, double dy) {
+    tx += dx;
+    ty += dy;
+  }
   void scale(double sx, double sy);
   void rotate(double radians);
   // A singular matrix collapses to (0, 0, 0, 0, -tx, -ty).
   void invert();
   void createBox(double sx, double sy, double rotation = 0, double dx = 0, double dy = 0);
-  void createGradientBox(double width, double height, double rotation = 0, double dx = 0,
-                         double dy = 0);
+  void createGradientBox(double width, double height, double rotation = 0, double dx = 0, double dy = 0);
 
   Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }

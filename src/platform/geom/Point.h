@@ -14,12 +14,21 @@ struct Point {
   Point add(const Point& o) const { return {x + o.x, y + o.y}; }
   Point subtract(const Point& o) const { return {x - o.x, y - o.y}; }
   Point clone() const { return *this; }
-  void setTo(double nx, double ny) { x = nx; y = ny; }
-  void offset(double dx, double dy) { x += dx; y += dy; }
+  void setTo(double nx, double ny) {
+    x = nx;
+    y = ny;
+  }
+  void offset(double dx, double dy) {
+    x += dx;
+    y += dy;
+  }
   bool equals(const Point& o) const { return x == o.x && y == o.y; }
   void normalize(double thickness) {
     double l = length();
-    if (l != 0) { x = x * thickness / l; y = y * thickness / l; }
+    if (l != 0) {
+      x = x * thickness / l;
+      y = y * thickness / l;
+    }
   }
   static double distance(const Point& a, const Point& b) { return a.subtract(b).length(); }
   static Point interpolate(const Point& a, const Point& b, double f) {

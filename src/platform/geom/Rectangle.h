@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+
 #include "platform/geom/Point.h"
 
 namespace platform::geom {
@@ -23,11 +24,14 @@ struct Rectangle {
 
   bool isEmpty() const { return width <= 0 || height <= 0; }
   void setEmpty() { x = y = width = height = 0; }
-  void setTo(double nx, double ny, double w, double h) { x = nx; y = ny; width = w; height = h; }
-  Rectangle clone() const { return *this; }
-  bool equals(const Rectangle& o) const {
-    return x == o.x && y == o.y && width == o.width && height == o.height;
+  void setTo(double nx, double ny, double w, double h) {
+    x = nx;
+    y = ny;
+    width = w;
+    height = h;
   }
+  Rectangle clone() const { return *this; }
+  bool equals(const Rectangle& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
   bool operator==(const Rectangle& o) const { return equals(o); }
 
   bool contains(double px, double py) const { return px >= x && py >= y && px < right() && py < bottom(); }
@@ -50,8 +54,16 @@ struct Rectangle {
     double rr = std::max(right(), r.right()), b = std::max(bottom(), r.bottom());
     return {l, t, rr - l, b - t};
   }
-  void inflate(double dx, double dy) { x -= dx; y -= dy; width += 2 * dx; height += 2 * dy; }
-  void offset(double dx, double dy) { x += dx; y += dy; }
+  void inflate(double dx, double dy) {
+    x -= dx;
+    y -= dy;
+    width += 2 * dx;
+    height += 2 * dy;
+  }
+  void offset(double dx, double dy) {
+    x += dx;
+    y += dy;
+  }
 };
 
 }  // namespace platform::geom

@@ -80,8 +80,8 @@ class GLContext {
   void activeTexture(unsigned unit);
   void bindTexture(unsigned target, unsigned texture);
   void texParameteri(unsigned target, unsigned pname, int value);
-  void texImage2D(unsigned target, int level, int internalFormat, int width, int height, int border,
-                  unsigned format, unsigned type, const void* pixels);
+  void texImage2D(unsigned target, int level, int internalFormat, int width, int height, int border, unsigned format,
+                  unsigned type, const void* pixels);
   void enable(unsigned cap);
   void disable(unsigned cap);
   void bindFramebuffer(unsigned target, unsigned framebuffer);

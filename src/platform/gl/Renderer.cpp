@@ -122,13 +122,13 @@ void main() {
 // The normal blend is done by GL's blending: LAYER and SHADER draw as NORMAL.
 int programMode(BlendMode mode) {
   return mode == BlendMode::LAYER || mode == BlendMode::SHADER ? static_cast<int>(BlendMode::NORMAL)
-                                                                : static_cast<int>(mode);
+                                                               : static_cast<int>(mode);
 }
 
 std::string fragmentVariant(int mode, bool straight, bool colorMatrix) {
   return "#ifdef GL_ES\nprecision mediump float;\n#endif\n#define MODE " + std::to_string(mode) +
-         "\n#define STRAIGHT " + (straight ? "1" : "0") + "\n#define COLOR_MATRIX " + (colorMatrix ? "1" : "0") +
-         "\n" + kFragment;
+         "\n#define STRAIGHT " + (straight ? "1" : "0") + "\n#define COLOR_MATRIX " + (colorMatrix ? "1" : "0") + "\n" +
+         kFragment;
 }
 
 GLuint compile(GLenum type, const std::string& src, std::string& err) {
@@ -234,9 +234,8 @@ Renderer::Renderer() {
   setContextAlive(true);
   gAvailable = true;
   gCurrentRenderer = this;
-  render::setDrawBackend([this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) {
-    return drawIntoBitmap(t, q);
-  });
+  render::setDrawBackend(
+      [this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) { return drawIntoBitmap(t, q); });
 }
 
 Renderer::~Renderer() {
@@ -420,8 +419,8 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   float mat[16] = {2.0f / W, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, target_.flipY ? 1.0f : -1.0f, 0, 1};
   glUniformMatrix4fv(glGetUniformLocation(p, "openfl_Matrix"), 1, GL_FALSE, mat);
   const auto& ct = q.colorTransform;
-  bool hasCT = !(ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
-                 ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0);
+  bool hasCT = !(ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
+                 ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0);
   glUniform1i(glGetUniformLocation(p, "openfl_HasColorTransform"), hasCT ? 1 : 0);
   glUniform2f(glGetUniformLocation(p, "openfl_TextureSize"), static_cast<float>(q.texture->width()),
               static_cast<float>(q.texture->height()));
@@ -465,9 +464,16 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(float)), quad.data(), GL_STREAM_DRAW);
   const GLsizei stride = 15 * sizeof(float);
-  struct Attr { const char* name; int size; int offset; };
-  const Attr attrs[] = {{"openfl_Position", 4, 0}, {"openfl_TextureCoord", 2, 4}, {"openfl_Alpha", 1, 6},
-                        {"openfl_ColorMultiplier", 4, 7}, {"openfl_ColorOffset", 4, 11}};
+  struct Attr {
+    const char* name;
+    int size;
+    int offset;
+  };
+  const Attr attrs[] = {{"openfl_Position", 4, 0},
+                        {"openfl_TextureCoord", 2, 4},
+                        {"openfl_Alpha", 1, 6},
+                        {"openfl_ColorMultiplier", 4, 7},
+                        {"openfl_ColorOffset", 4, 11}};
   std::vector<GLuint> enabled;
   for (auto& a : attrs) {
     GLint loc = glGetAttribLocation(p, a.name);
@@ -528,8 +534,10 @@ void Renderer::setScissor(const std::optional<geom::Rectangle>& clip) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  double x0 = std::max(0.0, std::ceil(clip->x - 0.5)), x1 = std::min<double>(target_.width, std::ceil(clip->right() - 0.5));
-  double y0 = std::max(0.0, std::ceil(clip->y - 0.5)), y1 = std::min<double>(target_.height, std::ceil(clip->bottom() - 0.5));
+  double x0 = std::max(0.0, std::ceil(clip->x - 0.5)),
+         x1 = std::min<double>(target_.width, std::ceil(clip->right() - 0.5));
+  double y0 = std::max(0.0, std::ceil(clip->y - 0.5)),
+         y1 = std::min<double>(target_.height, std::ceil(clip->bottom() - 0.5));
   int w = static_cast<int>(std::max(0.0, x1 - x0)), h = static_cast<int>(std::max(0.0, y1 - y0));
   int fy = target_.flipY ? target_.height - static_cast<int>(y0) - h : static_cast<int>(y0);
   glEnable(GL_SCISSOR_TEST);
@@ -656,8 +664,8 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
       drawSpecial(q);
       continue;
     }
-    bool same = batchTex_ == q.texture && batchSmooth_ == q.smooth &&
-                batchClip_.has_value() == q.clip.has_value() && (!q.clip || *batchClip_ == *q.clip);
+    bool same = batchTex_ == q.texture && batchSmooth_ == q.smooth && batchClip_.has_value() == q.clip.has_value() &&
+                (!q.clip || *batchClip_ == *q.clip);
     if (!same) {
       flush();
       // Upload now so the quad's texture size is known for its coordinates.
@@ -709,7 +717,8 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   backH_ = height;
   begin(currentTarget());
   if (!cleared)
-    clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f, 1.0f);
+    clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f,
+          1.0f);
   cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;

@@ -85,8 +85,7 @@ Joystick* find(int id) {
 
 void connect(const JoystickEvent& e) {
   if (find(e.id)) return;
-  auto j = std::make_unique<Joystick>(e.id, e.name, e.numAxes, e.numButtons, e.numHats,
-                                      e.numTrackballs);
+  auto j = std::make_unique<Joystick>(e.id, e.name, e.numAxes, e.numButtons, e.numHats, e.numTrackballs);
   Joystick& ref = *j;
   st().joysticks[e.id] = std::move(j);
   st().devices[e.id] = &ref;
@@ -115,9 +114,7 @@ void handleJoystick(const JoystickEvent& e) {
   Joystick* j = find(e.id);
   if (!j) return;
   switch (e.kind) {
-    case JoystickEvent::Kind::Axis:
-      j->onAxisMove.dispatch(e.index, std::clamp(e.x, -1.0, 1.0));
-      break;
+    case JoystickEvent::Kind::Axis: j->onAxisMove.dispatch(e.index, std::clamp(e.x, -1.0, 1.0)); break;
     case JoystickEvent::Kind::ButtonDown: j->onButtonDown.dispatch(e.index); break;
     case JoystickEvent::Kind::ButtonUp: j->onButtonUp.dispatch(e.index); break;
     case JoystickEvent::Kind::Hat: j->onHatMove.dispatch(e.index, JoystickHatPosition{e.hat}); break;
@@ -202,8 +199,7 @@ void InputDevices::close() {
 
 bool InputDevices::isOpen() { return st().open; }
 
-void InputDevices::setStageTransform(double scaleX, double scaleY, double offsetX,
-                                     double offsetY) {
+void InputDevices::setStageTransform(double scaleX, double scaleY, double offsetX, double offsetY) {
   st().scaleX = scaleX;
   st().scaleY = scaleY;
   st().offsetX = offsetX;
@@ -225,8 +221,8 @@ void InputDevices::useEventSource(app::Application* application) {
   s.source = application;
   s.sourceListener = 0;
   if (application)
-    s.sourceListener = application->onEvent.add(
-        [](const void* e) { handleSDLEvent(*static_cast<const SDL_Event*>(e)); });
+    s.sourceListener =
+        application->onEvent.add([](const void* e) { handleSDLEvent(*static_cast<const SDL_Event*>(e)); });
 }
 
 void InputDevices::pump() {
@@ -326,8 +322,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
     }
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
-      JoystickEvent b{e.type == SDL_JOYBUTTONDOWN ? JoystickEvent::Kind::ButtonDown
-                                                  : JoystickEvent::Kind::ButtonUp};
+      JoystickEvent b{e.type == SDL_JOYBUTTONDOWN ? JoystickEvent::Kind::ButtonDown : JoystickEvent::Kind::ButtonUp};
       b.id = e.jbutton.which;
       b.index = e.jbutton.button;
       handleJoystick(b);

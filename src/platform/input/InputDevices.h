@@ -10,9 +10,9 @@
 #include <string>
 #include <variant>
 
+#include "platform/Signal.h"
 #include "platform/input/InputEvents.h"
 #include "platform/input/Joystick.h"
-#include "platform/Signal.h"
 
 union SDL_Event;
 

@@ -66,11 +66,11 @@ struct JoystickEvent {
   enum class Kind { Connect, Disconnect, Axis, ButtonDown, ButtonUp, Hat, Trackball };
   explicit JoystickEvent(Kind k = Kind::Connect) : kind(k) {}
   Kind kind;
-  int id = 0;        // joystick id
-  int index = 0;     // axis, button, hat or trackball
-  double x = 0;      // axis value (-1..1) or trackball x
-  double y = 0;      // trackball y
-  uint8_t hat = 0;   // JoystickHatPosition bits
+  int id = 0;       // joystick id
+  int index = 0;    // axis, button, hat or trackball
+  double x = 0;     // axis value (-1..1) or trackball x
+  double y = 0;     // trackball y
+  uint8_t hat = 0;  // JoystickHatPosition bits
   // Connect only:
   std::string name;
   int numAxes = 0, numButtons = 0, numHats = 0, numTrackballs = 0;

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "platform/input/InputEvents.h"
 #include "platform/Signal.h"
+#include "platform/input/InputEvents.h"
 
 namespace platform {
 

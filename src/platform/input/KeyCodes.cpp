@@ -83,8 +83,8 @@ int keyLocation(int32_t key) {
     default: break;
   }
   if ((key >= SDLK_KP_1 && key <= SDLK_KP_0) || key == SDLK_KP_MULTIPLY || key == SDLK_KP_PLUS ||
-      key == SDLK_KP_ENTER || key == SDLK_KP_MINUS || key == SDLK_KP_PERIOD ||
-      key == SDLK_KP_DIVIDE || key == SDLK_NUMLOCKCLEAR)
+      key == SDLK_KP_ENTER || key == SDLK_KP_MINUS || key == SDLK_KP_PERIOD || key == SDLK_KP_DIVIDE ||
+      key == SDLK_NUMLOCKCLEAR)
     return 3;
   return 0;
 }

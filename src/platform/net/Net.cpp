@@ -55,8 +55,7 @@ std::string urlDecode(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && value(text[i + 1]) >= 0 &&
-               value(text[i + 2]) >= 0) {
+    } else if (text[i] == '%' && i + 2 < text.size() && value(text[i + 1]) >= 0 && value(text[i + 2]) >= 0) {
       out += static_cast<char>(value(text[i + 1]) * 16 + value(text[i + 2]));
       i += 2;
     } else {
@@ -74,10 +73,8 @@ URLVariables::URLVariables(const std::string& source) {
     std::string part = source.substr(start, end - start);
     if (!part.empty()) {
       size_t eq = part.find('=');
-      if (eq == std::string::npos)
-        pairs.emplace_back(urlDecode(part), "");
-      else
-        pairs.emplace_back(urlDecode(part.substr(0, eq)), urlDecode(part.substr(eq + 1)));
+      if (eq == std::string::npos) pairs.emplace_back(urlDecode(part), "");
+      else pairs.emplace_back(urlDecode(part.substr(0, eq)), urlDecode(part.substr(eq + 1)));
     }
     start = end + 1;
   }
@@ -157,7 +154,6 @@ const CurlLibrary& curl() {
 
 }  // namespace
 
-
 struct Transfer {
   std::shared_ptr<URLLoader> loader;
   CURL* easy = nullptr;
@@ -226,8 +222,7 @@ void reapChildren() {
 class NetAccess {
  public:
   static void start(URLLoader& loader, const URLRequest& request) {
-    if (!isWebAddress(request.url))
-      throw NetError("Only http and https addresses can be loaded: " + request.url);
+    if (!isWebAddress(request.url)) throw NetError("Only http and https addresses can be loaded: " + request.url);
     CURLM* m = multi();
     auto t = std::make_unique<Transfer>();
     t->loader = loader.shared_from_this();
@@ -291,10 +286,8 @@ class NetAccess {
     std::string error;
     if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
       error = "Response larger than " + std::to_string(t->maxBytes) + " bytes";
-    else if (result != CURLE_OK)
-      error = curl().easy_strerror(result);
-    else if (status >= 400)
-      error = "HTTP status " + std::to_string(status);
+    else if (result != CURLE_OK) error = curl().easy_strerror(result);
+    else if (status >= 400) error = "HTTP status " + std::to_string(status);
     if (error.empty()) {
       loader->data = std::move(t->body);
       display::Event complete(URLLoader::COMPLETE);
@@ -348,8 +341,7 @@ void Net::shutdown() {
   reapChildren();
 }
 
-void loadImageFromURL(const std::string& url,
-                      std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback) {
+void loadImageFromURL(const std::string& url, std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback) {
   auto loader = URLLoader::create();
   // The transfer table keeps the loader until it finishes; the listener
   // must not own it, or it would never be freed.

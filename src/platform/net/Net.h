@@ -64,8 +64,7 @@ struct IOErrorEvent : display::Event {
 
 // Loads one address. Dispatches "complete" (status below 400; `data` holds the
 // body) or "ioError" (an IOErrorEvent); the event's target is the loader.
-class URLLoader : public display::EventDispatcher,
-                  public std::enable_shared_from_this<URLLoader> {
+class URLLoader : public display::EventDispatcher, public std::enable_shared_from_this<URLLoader> {
  public:
   static std::shared_ptr<URLLoader> create();
   // Starts the transfer. Throws NetError for an address that is not http or
@@ -94,8 +93,7 @@ class URLLoader : public display::EventDispatcher,
 // Loads a PNG image from an address and decodes it as image assets are. The
 // callback runs on the game thread; a failed load or undecodable data never
 // calls back. Throws NetError like URLLoader::load.
-void loadImageFromURL(const std::string& url,
-                      std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback);
+void loadImageFromURL(const std::string& url, std::function<void(std::shared_ptr<bitmap::BitmapData>)> callback);
 
 class Net {
  public:

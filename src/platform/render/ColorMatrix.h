@@ -11,8 +11,26 @@ namespace platform::render {
 using ColorMatrix = std::array<double, 20>;
 
 inline ColorMatrix colorMatrixOf(const geom::ColorTransform& ct) {
-  return {ct.redMultiplier, 0, 0, 0, ct.redOffset,   0, ct.greenMultiplier, 0, 0, ct.greenOffset,
-          0, 0, ct.blueMultiplier, 0, ct.blueOffset, 0, 0, 0, ct.alphaMultiplier, ct.alphaOffset};
+  return {ct.redMultiplier,
+          0,
+          0,
+          0,
+          ct.redOffset,
+          0,
+          ct.greenMultiplier,
+          0,
+          0,
+          ct.greenOffset,
+          0,
+          0,
+          ct.blueMultiplier,
+          0,
+          ct.blueOffset,
+          0,
+          0,
+          0,
+          ct.alphaMultiplier,
+          ct.alphaOffset};
 }
 
 inline ColorMatrix colorMatrixOf(const std::vector<double>& m) {

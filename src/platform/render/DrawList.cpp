@@ -114,7 +114,8 @@ void visit(const DisplayObject& o, const State& parent, bool isRoot, const DrawL
       // ancestors apply to it.
       ColorMatrix local = colorMatrixOf(own);
       for (auto& f : o.filters)
-        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) local = compose(colorMatrixOf(cm->current()), local);
+        if (auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get()))
+          local = compose(colorMatrixOf(cm->current()), local);
       st.post = compose(parent.post ? *parent.post : colorMatrixOf(parent.ct), local);
       st.ct = geom::ColorTransform();
     }
@@ -210,8 +211,8 @@ void emitContent(const DisplayObject& o, const State& st, const DrawListOptions&
   if (g && !g->empty()) {
     // Pieces drawn one after another only look like one raster of them all when
     // each simply goes over what is below.
-    const bool plain = st.blend == BlendMode::NORMAL && !st.post && !st.shader &&
-                       st.ct.alphaMultiplier == 1 && st.ct.alphaOffset == 0;
+    const bool plain =
+        st.blend == BlendMode::NORMAL && !st.post && !st.shader && st.ct.alphaMultiplier == 1 && st.ct.alphaOffset == 0;
     std::vector<DrawingPiece> pieces = cachedPieces(*g, st.matrix, st.clip, plain);
     for (const DrawingPiece& piece : pieces) {
       DrawQuad q;
@@ -298,8 +299,7 @@ void forEachCoveredPixel(const bitmap::BitmapData& target, const DrawQuad& q, Fn
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       double cx = x + 0.5, cy = y + 0.5;
-      if (q.clip && !(cx >= q.clip->x && cx < q.clip->right() && cy >= q.clip->y && cy < q.clip->bottom()))
-        continue;
+      if (q.clip && !(cx >= q.clip->x && cx < q.clip->right() && cy >= q.clip->y && cy < q.clip->bottom())) continue;
       geom::Point p = inv.transformPoint({cx, cy});
       if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
       fn(x, y, p);
@@ -311,14 +311,21 @@ void forEachCoveredPixel(const bitmap::BitmapData& target, const DrawQuad& q, Fn
 uint32_t compositePixel(const DrawQuad& q, const bitmap::pixel::RGBA& s, uint32_t d, bool opaqueTarget) {
   // Filters and colour transform work on straight colour.
   double A = s.a, R = 0, G = 0, B = 0;
-  if (A > 0) { R = s.r / A; G = s.g / A; B = s.b / A; }
+  if (A > 0) {
+    R = s.r / A;
+    G = s.g / A;
+    B = s.b / A;
+  }
   if (q.colorMatrix) {
     const auto& m = *q.colorMatrix;
     double r2 = std::clamp(m[0] * R + m[1] * G + m[2] * B + m[3] * A + m[4] / 255.0, 0.0, 1.0);
     double g2 = std::clamp(m[5] * R + m[6] * G + m[7] * B + m[8] * A + m[9] / 255.0, 0.0, 1.0);
     double b2 = std::clamp(m[10] * R + m[11] * G + m[12] * B + m[13] * A + m[14] / 255.0, 0.0, 1.0);
     double a2 = std::clamp(m[15] * R + m[16] * G + m[17] * B + m[18] * A + m[19] / 255.0, 0.0, 1.0);
-    R = r2; G = g2; B = b2; A = a2;
+    R = r2;
+    G = g2;
+    B = b2;
+    A = a2;
   }
   bitmap::pixel::RGBA src = bitmap::pixel::transformToPremultiplied(R, G, B, A, q.colorTransform);
   bitmap::pixel::RGBA out = bitmap::pixel::blend(q.blendMode, src, bitmap::pixel::premultiply(d));
@@ -335,9 +342,9 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
   const double w = q.srcRect.width, h = q.srcRect.height;
   const bitmap::BitmapData& tex = *q.texture;
   if (q.matrix.b != 0 || q.matrix.c != 0 || q.smooth) return false;
-  if (q.srcRect.x != std::floor(q.srcRect.x) || q.srcRect.y != std::floor(q.srcRect.y) ||
-      w != std::floor(w) || h != std::floor(h) || q.srcRect.x < 0 || q.srcRect.y < 0 ||
-      q.srcRect.x + w > tex.width() || q.srcRect.y + h > tex.height())
+  if (q.srcRect.x != std::floor(q.srcRect.x) || q.srcRect.y != std::floor(q.srcRect.y) || w != std::floor(w) ||
+      h != std::floor(h) || q.srcRect.x < 0 || q.srcRect.y < 0 || q.srcRect.x + w > tex.width() ||
+      q.srcRect.y + h > tex.height())
     return false;
   const int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
   const int lastX = rx + static_cast<int>(w) - 1, lastY = ry + static_cast<int>(h) - 1;

@@ -39,8 +39,8 @@ struct DrawQuad {
 };
 
 struct DrawListOptions {
-  geom::Matrix matrix;                  // target space of the root's content
-  geom::ColorTransform colorTransform;  // applied to everything
+  geom::Matrix matrix;                          // target space of the root's content
+  geom::ColorTransform colorTransform;          // applied to everything
   std::optional<display::BlendMode> blendMode;  // replaces the root's own
   std::optional<geom::Rectangle> clip;
   bool forceSmoothing = false;

@@ -117,8 +117,7 @@ std::vector<Polygon> strokePolygons(const Polygon& line, bool closed, double hw)
   return out;
 }
 
-RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth, int rx, int ry, int rw,
-                  int rh) {
+RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth, int rx, int ry, int rw, int rh) {
   if (!bd.readable()) return {};
   // Only the image's own pixels are read, whatever region a tile or glyph names.
   const int64_t left = std::max<int64_t>(rx, 0), top = std::max<int64_t>(ry, 0);
@@ -177,8 +176,7 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
           auto mix = [&](double p1, double q1, double r1, double s1) {
             return (p1 * (1 - tx) + q1 * tx) * (1 - ty) + (r1 * (1 - tx) + s1 * tx) * ty;
           };
-          return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
-                  mix(a.a, b.a, c.a, d.a)};
+          return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
         }
       }
       return sampleBitmap(bd, u, v, fill.smooth, 0, 0, bd.width(), bd.height());
@@ -188,7 +186,7 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
       inv.invert();
       Point q = inv.transformPoint(p);
       double t = fill.gradientType == display::GradientType::LINEAR ? (q.x + 819.2) / 1638.4
-                                                                   : std::sqrt(q.x * q.x + q.y * q.y) / 819.2;
+                                                                    : std::sqrt(q.x * q.x + q.y * q.y) / 819.2;
       double ratio = std::clamp(t, 0.0, 1.0) * 255.0;
       size_t n = fill.colors.size();
       size_t hi = 0;
@@ -196,7 +194,8 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
       size_t lo = hi == 0 ? 0 : hi - 1;
       if (hi >= n) hi = lo = n - 1;
       double f = 0;
-      if (hi != lo && fill.ratios[hi] > fill.ratios[lo]) f = (ratio - fill.ratios[lo]) / (fill.ratios[hi] - fill.ratios[lo]);
+      if (hi != lo && fill.ratios[hi] > fill.ratios[lo])
+        f = (ratio - fill.ratios[lo]) / (fill.ratios[hi] - fill.ratios[lo]);
       auto ch = [&](int shift) {
         double a = ((fill.colors[lo] >> shift) & 0xFF), b = ((fill.colors[hi] >> shift) & 0xFF);
         return (a + (b - a) * f) / 255.0;
@@ -205,8 +204,7 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
       al = std::clamp(al, 0.0, 1.0);
       return {ch(16) * al, ch(8) * al, ch(0) * al, al};
     }
-    case FillStyle::NONE:
-      break;
+    case FillStyle::NONE: break;
   }
   return {};
 }
@@ -242,8 +240,7 @@ bool wholePixel(double v, int& out) {
 // Drawing that is one solid axis-aligned rectangle whose edges land on whole
 // target pixels covers every pixel inside fully and nothing outside: the same
 // picture as its raster, as one stretched texel. Empty when it does not apply.
-std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int bx0, int by0, int bx1,
-                                     int by1) {
+std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int bx0, int by0, int bx1, int by1) {
   if (m.b != 0 || m.c != 0) return std::nullopt;
   const display::GraphicsPath* only = nullptr;
   for (auto& path : paths) {
@@ -269,7 +266,8 @@ std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int
   xb = std::min(xb, bx1);
   yb = std::min(yb, by1);
   if (xb <= xa || yb <= ya) return r;
-  r.bitmap = std::make_shared<bitmap::BitmapData>(1, 1, true, bitmap::pixel::unpremultiply(samplePaint(only->fill, {})));
+  r.bitmap =
+      std::make_shared<bitmap::BitmapData>(1, 1, true, bitmap::pixel::unpremultiply(samplePaint(only->fill, {})));
   r.x = xa;
   r.y = ya;
   r.width = xb - xa;
@@ -297,8 +295,10 @@ Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optiona
   int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
   int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
   // A shape far larger than any target is cut to a sane size.
-  x0 = std::max(x0, -4096); y0 = std::max(y0, -4096);
-  x1 = std::min(x1, 8192); y1 = std::min(y1, 8192);
+  x0 = std::max(x0, -4096);
+  y0 = std::max(y0, -4096);
+  x1 = std::min(x1, 8192);
+  y1 = std::min(y1, 8192);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return r;
   if (auto rect = solidRectangle(paths, m, x0, y0, x1, y1)) return *rect;
@@ -414,8 +414,7 @@ std::optional<DrawingPiece> pictureQuad(const display::GraphicsPath& path, const
     return std::nullopt;
   geom::Point p = m.transformPoint({left, top}), q = m.transformPoint({left + width, top + height});
   int ignored;
-  if (!wholePixel(p.x, ignored) || !wholePixel(p.y, ignored) || !wholePixel(q.x, ignored) ||
-      !wholePixel(q.y, ignored))
+  if (!wholePixel(p.x, ignored) || !wholePixel(p.y, ignored) || !wholePixel(q.x, ignored) || !wholePixel(q.y, ignored))
     return std::nullopt;
   DrawingPiece piece;
   piece.picture = fill.bitmap;

@@ -22,7 +22,7 @@ struct EdgeTable {
   std::vector<Edge> edges;
   bool evenOdd = true;
   mutable std::vector<std::pair<double, int>> crossings;  // scratch of scanRow
-  int firstRow = 0;  // rows the polygons touch: [firstRow, endRow)
+  int firstRow = 0;                                       // rows the polygons touch: [firstRow, endRow)
   int endRow = 0;
 };
 EdgeTable edgeTable(const std::vector<Polygon>& polygons, bool evenOdd);
@@ -44,23 +44,22 @@ bitmap::pixel::RGBA samplePaint(const display::FillStyle& fill, const geom::Poin
 // premultiplied result. Coordinates outside are clamped to the edge texels of
 // the given region [rx, rx + rw) x [ry, ry + rh), cut to the image; a region
 // wholly outside the image gives transparent black.
-bitmap::pixel::RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth,
-                                 int rx, int ry, int rw, int rh);
+bitmap::pixel::RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth, int rx, int ry, int rw,
+                                 int rh);
 
 struct Raster {
   std::shared_ptr<bitmap::BitmapData> bitmap;  // straight ARGB
   int x = 0;                                   // target position of its top-left pixel
   int y = 0;
-  int width = 0;                               // target pixels it covers (the bitmap
-  int height = 0;                              // is stretched over them)
+  int width = 0;   // target pixels it covers (the bitmap
+  int height = 0;  // is stretched over them)
 };
 
 // Renders vector drawing through matrix m into a bitmap of its target-space
 // bounds, limited to clip when given. Empty bitmap when nothing shows.
 // Drawing that is one solid rectangle on whole target pixels gives a 1 x 1
 // bitmap of its colour, stretched over the rectangle: nothing to rasterise.
-Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m,
-                         const std::optional<geom::Rectangle>& clip);
+Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip);
 
 // One piece of a drawing as the renderers draw it: a raster of some consecutive
 // paths, or a picture that a path only places, drawn as a textured quad.

@@ -10,20 +10,20 @@ namespace platform::store {
 
 namespace {
 std::map<std::string, std::shared_ptr<SharedObject>>& openStores() {
-    static std::map<std::string, std::shared_ptr<SharedObject>> stores;
-    return stores;
+  static std::map<std::string, std::shared_ptr<SharedObject>> stores;
+  return stores;
 }
-} // namespace
+}  // namespace
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& localPath) {
-    std::filesystem::path file = StoreFiles::pathFor(name, localPath);
-    auto& stores = openStores();
-    auto it = stores.find(file.string());
-    if (it != stores.end()) return it->second;
-    auto so = std::make_shared<SharedObject>(name, file);
-    so->load();
-    stores[file.string()] = so;
-    return so;
+  std::filesystem::path file = StoreFiles::pathFor(name, localPath);
+  auto& stores = openStores();
+  auto it = stores.find(file.string());
+  if (it != stores.end()) return it->second;
+  auto so = std::make_shared<SharedObject>(name, file);
+  so->load();
+  stores[file.string()] = so;
+  return so;
 }
 
 void SharedObject::purge() { openStores().clear(); }
@@ -32,39 +32,39 @@ SharedObject::SharedObject(std::string name, std::filesystem::path file)
     : data(runtime::makeMap()), name_(std::move(name)), file_(std::move(file)) {}
 
 void SharedObject::load() {
-    StoreFiles::ReadResult r = StoreFiles::read(file_);
-    if (r.status == StoreFiles::ReadStatus::Missing) return;
-    std::string why = r.error;
-    if (r.status == StoreFiles::ReadStatus::Ok) {
-        try {
-            data = StoreCodec::decode(r.bytes);
-            return;
-        } catch (const StoreError& e) {
-            why = e.what();
-        }
+  StoreFiles::ReadResult r = StoreFiles::read(file_);
+  if (r.status == StoreFiles::ReadStatus::Missing) return;
+  std::string why = r.error;
+  if (r.status == StoreFiles::ReadStatus::Ok) {
+    try {
+      data = StoreCodec::decode(r.bytes);
+      return;
+    } catch (const StoreError& e) {
+      why = e.what();
     }
-    // Keep the bad file for a person to look at, and start empty.
-    auto moved = StoreFiles::setAside(file_);
-    if (moved) {
-        runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                                   "); kept as " + moved->string() + ", starting empty");
-    } else {
-        blocked_ = file_.string();
-        runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                                   ") nor set aside; it will not be overwritten");
-    }
+  }
+  // Keep the bad file for a person to look at, and start empty.
+  auto moved = StoreFiles::setAside(file_);
+  if (moved) {
+    runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
+                                               "); kept as " + moved->string() + ", starting empty");
+  } else {
+    blocked_ = file_.string();
+    runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
+                                               ") nor set aside; it will not be overwritten");
+  }
 }
 
 int SharedObject::flush(int /*minDiskSpace*/) {
-    if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
-    if (!data) data = runtime::makeMap();
-    int dropped = 0;
-    std::string text = StoreCodec::encode(*data, &dropped);
-    if (dropped > 0)
-        runtime::log(runtime::LogLevel::Warn, "Saved data " + name_ + ": " + std::to_string(dropped) +
-                                                  " object or function value(s) saved as null");
-    StoreFiles::writeAtomic(file_, text);
-    return 0;
+  if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
+  if (!data) data = runtime::makeMap();
+  int dropped = 0;
+  std::string text = StoreCodec::encode(*data, &dropped);
+  if (dropped > 0)
+    runtime::log(runtime::LogLevel::Warn,
+                 "Saved data " + name_ + ": " + std::to_string(dropped) + " object or function value(s) saved as null");
+  StoreFiles::writeAtomic(file_, text);
+  return 0;
 }
 
-} // namespace platform::store
+}  // namespace platform::store

@@ -11,34 +11,34 @@ namespace platform::store {
 // A local shared-object store: one data record, name -> value, kept in one
 // file per store name in the user's data folder (StoreFiles).
 class SharedObject {
-public:
-    // The store of a name (and optional local path). One object per name and
-    // path for the whole run, until purge(). Never throws: an unreadable or
-    // corrupt file is reported, set aside and read as empty.
-    static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
-    // Forgets every open store, so the next getLocal reads its file again.
-    static void purge();
+ public:
+  // The store of a name (and optional local path). One object per name and
+  // path for the whole run, until purge(). Never throws: an unreadable or
+  // corrupt file is reported, set aside and read as empty.
+  static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
+  // Forgets every open store, so the next getLocal reads its file again.
+  static void purge();
 
-    // The fields of the store.
-    runtime::MapRef data;
+  // The fields of the store.
+  runtime::MapRef data;
 
-    // Writes the record to disk: 0 when written. Throws StoreError when it
-    // cannot be written; the previous file is then left as it was.
-    int flush(int minDiskSpace = 0);
+  // Writes the record to disk: 0 when written. Throws StoreError when it
+  // cannot be written; the previous file is then left as it was.
+  int flush(int minDiskSpace = 0);
 
-    const std::string& name() const { return name_; }
-    const std::filesystem::path& file() const { return file_; }
+  const std::string& name() const { return name_; }
+  const std::filesystem::path& file() const { return file_; }
 
-    SharedObject(std::string name, std::filesystem::path file);
+  SharedObject(std::string name, std::filesystem::path file);
 
-private:
-    void load();
+ private:
+  void load();
 
-    std::string name_;
-    std::filesystem::path file_;
-    // Set when an unreadable file could not be moved out of the way: flushing
-    // would overwrite it unseen, so flush refuses.
-    std::string blocked_;
+  std::string name_;
+  std::filesystem::path file_;
+  // Set when an unreadable file could not be moved out of the way: flushing
+  // would overwrite it unseen, so flush refuses.
+  std::string blocked_;
 };
 
-} // namespace platform::store
+}  // namespace platform::store

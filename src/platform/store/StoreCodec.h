@@ -17,16 +17,16 @@ namespace platform::store {
 // (or "Infinity", "-Infinity"); a map key starting with "$" is written with one
 // more "$" in front. Object references and function values are written as null.
 class StoreCodec {
-public:
-    StoreCodec() = delete;
+ public:
+  StoreCodec() = delete;
 
-    // Throws StoreError for a value that refers back to itself or nests too deep.
-    // `dropped` counts the values written as null.
-    static std::string encode(const runtime::Map& data, int* dropped = nullptr);
-    // Throws StoreError for anything that is not a well-formed store text.
-    static runtime::MapRef decode(const std::string& text);
+  // Throws StoreError for a value that refers back to itself or nests too deep.
+  // `dropped` counts the values written as null.
+  static std::string encode(const runtime::Map& data, int* dropped = nullptr);
+  // Throws StoreError for anything that is not a well-formed store text.
+  static runtime::MapRef decode(const std::string& text);
 
-    static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = 256;
 };
 
-} // namespace platform::store
+}  // namespace platform::store

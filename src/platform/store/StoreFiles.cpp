@@ -1,13 +1,14 @@
 #include "platform/store/StoreFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform::store {
 
@@ -18,205 +19,203 @@ std::function<void(const fs::path&)> StoreFiles::beforeRename;
 namespace {
 
 fs::path& folderOverride() {
-    static fs::path folder;
-    return folder;
+  static fs::path folder;
+  return folder;
 }
 
 std::string errnoText(int err) { return std::strerror(err); }
 
 uint64_t fnv1a(const std::string& s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
 }
 
 void syncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // best effort: some file systems refuse folder syncs
-    ::close(fd);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // best effort: some file systems refuse folder syncs
+  ::close(fd);
 }
 
 // The folders between the data folder and the file must be real folders: a
 // link among them would carry saves outside. The data folder itself may be a
 // link the user chose.
 void refuseLinkedFolders(const fs::path& file) {
-    const fs::path base = StoreFiles::dataFolder().lexically_normal();
-    const fs::path rel = file.parent_path().lexically_normal().lexically_relative(base);
-    if (rel.empty() || *rel.begin() == "..") return;  // not below the data folder
-    fs::path at = base;
-    for (const fs::path& part : rel) {
-        if (part == ".") continue;
-        at /= part;
-        std::error_code ec;
-        if (fs::symlink_status(at, ec).type() == fs::file_type::symlink)
-            throw StoreError("store folder " + at.string() + " is a symbolic link");
-    }
+  const fs::path base = StoreFiles::dataFolder().lexically_normal();
+  const fs::path rel = file.parent_path().lexically_normal().lexically_relative(base);
+  if (rel.empty() || *rel.begin() == "..") return;  // not below the data folder
+  fs::path at = base;
+  for (const fs::path& part : rel) {
+    if (part == ".") continue;
+    at /= part;
+    std::error_code ec;
+    if (fs::symlink_status(at, ec).type() == fs::file_type::symlink)
+      throw StoreError("store folder " + at.string() + " is a symbolic link");
+  }
 }
 
-} // namespace
+}  // namespace
 
 fs::path StoreFiles::dataFolder() {
-    if (!folderOverride().empty()) return folderOverride();
-    if (const char* d = std::getenv("SKARNVEIL_DATA_DIR"); d && *d) return fs::path(d);
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute())
-        return fs::path(x) / "skarnveil";
-    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "skarnveil";
-    return fs::path(".skarnveil");
+  if (!folderOverride().empty()) return folderOverride();
+  if (const char* d = std::getenv("SKARNVEIL_DATA_DIR"); d && *d) return fs::path(d);
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute())
+    return fs::path(x) / "skarnveil";
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "skarnveil";
+  return fs::path(".skarnveil");
 }
 
 void StoreFiles::setDataFolder(const fs::path& folder) { folderOverride() = folder; }
 
 std::string StoreFiles::safeFileName(const std::string& storeName) {
-    static const char* hex = "0123456789ABCDEF";
-    if (storeName.empty()) return "~";
-    std::string out;
-    for (unsigned char c : storeName) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '_' || c == '-';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
+  static const char* hex = "0123456789ABCDEF";
+  if (storeName.empty()) return "~";
+  std::string out;
+  for (unsigned char c : storeName) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
     }
-    if (out.size() > kMaxNameLength) {
-        // Cut at a whole escape and tag with the hash of the full name, so two
-        // long names that share a prefix stay apart. '~' never comes out of the
-        // escaping, so a cut name cannot equal a short one.
-        size_t keep = kMaxNameLength - 17;
-        while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%')))
-            --keep;
-        char tag[18];
-        std::snprintf(tag, sizeof tag, "~%016llx", static_cast<unsigned long long>(fnv1a(storeName)));
-        out = out.substr(0, keep) + tag;
-    }
-    return out;
+  }
+  if (out.size() > kMaxNameLength) {
+    // Cut at a whole escape and tag with the hash of the full name, so two
+    // long names that share a prefix stay apart. '~' never comes out of the
+    // escaping, so a cut name cannot equal a short one.
+    size_t keep = kMaxNameLength - 17;
+    while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%'))) --keep;
+    char tag[18];
+    std::snprintf(tag, sizeof tag, "~%016llx", static_cast<unsigned long long>(fnv1a(storeName)));
+    out = out.substr(0, keep) + tag;
+  }
+  return out;
 }
 
 fs::path StoreFiles::pathFor(const std::string& storeName, const std::string& localPath) {
-    fs::path folder = dataFolder();
-    if (!localPath.empty()) folder /= safeFileName(localPath);
-    return folder / (safeFileName(storeName) + ".json");
+  fs::path folder = dataFolder();
+  if (!localPath.empty()) folder /= safeFileName(localPath);
+  return folder / (safeFileName(storeName) + ".json");
 }
 
 StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
-    ReadResult r;
-    try {
-        refuseLinkedFolders(file);
-    } catch (const StoreError& e) {
-        r.status = ReadStatus::Unreadable;
-        r.error = e.what();
-        return r;
-    }
-    // Never through a link, and never waiting on a pipe put in the file's place.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {  // no such file, or no such folder
-            r.status = ReadStatus::Missing;
-        } else {
-            r.status = ReadStatus::Unreadable;
-            r.error = errno == ELOOP ? "it is a symbolic link" : errnoText(errno);
-        }
-        return r;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        r.status = ReadStatus::Unreadable;
-        r.error = "not a regular file";
-        return r;
-    }
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.status = ReadStatus::Unreadable;
-            r.error = errnoText(errno);
-            r.bytes.clear();
-            ::close(fd);
-            return r;
-        }
-        r.bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    r.status = ReadStatus::Ok;
+  ReadResult r;
+  try {
+    refuseLinkedFolders(file);
+  } catch (const StoreError& e) {
+    r.status = ReadStatus::Unreadable;
+    r.error = e.what();
     return r;
+  }
+  // Never through a link, and never waiting on a pipe put in the file's place.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {  // no such file, or no such folder
+      r.status = ReadStatus::Missing;
+    } else {
+      r.status = ReadStatus::Unreadable;
+      r.error = errno == ELOOP ? "it is a symbolic link" : errnoText(errno);
+    }
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    r.status = ReadStatus::Unreadable;
+    r.error = "not a regular file";
+    return r;
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r.status = ReadStatus::Unreadable;
+      r.error = errnoText(errno);
+      r.bytes.clear();
+      ::close(fd);
+      return r;
+    }
+    r.bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  r.status = ReadStatus::Ok;
+  return r;
 }
 
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
-    const fs::path folder = file.parent_path();
-    refuseLinkedFolders(file);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
-    refuseLinkedFolders(file);  // nothing made a link of it meanwhile
+  const fs::path folder = file.parent_path();
+  refuseLinkedFolders(file);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
+  refuseLinkedFolders(file);  // nothing made a link of it meanwhile
 
-    // A temporary file left by a killed save is stale, and whatever stands at its
-    // name (a link too) is removed, never followed; the new one is made afresh.
-    const fs::path temp = fs::path(file.string() + ".tmp");
+  // A temporary file left by a killed save is stale, and whatever stands at its
+  // name (a link too) is removed, never followed; the new one is made afresh.
+  const fs::path temp = fs::path(file.string() + ".tmp");
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
+
+  auto fail = [&](const std::string& what, int err) {
+    if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
-
-    auto fail = [&](const std::string& what, int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        throw StoreError(what + " " + temp.string() + ": " + errnoText(err));
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot write", errno);
-        }
-        done += static_cast<size_t>(n);
+    throw StoreError(what + " " + temp.string() + ": " + errnoText(err));
+  };
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot write", errno);
     }
-    if (::fsync(fd) != 0) fail("cannot sync", errno);
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) fail("cannot close", errno);
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail("cannot sync", errno);
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) fail("cannot close", errno);
 
-    if (beforeRename) {
-        try {
-            beforeRename(temp);
-        } catch (...) {
-            ::unlink(temp.c_str());
-            throw;
-        }
+  if (beforeRename) {
+    try {
+      beforeRename(temp);
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot rename", errno);
-    syncFolder(folder);
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot rename", errno);
+  syncFolder(folder);
 }
 
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
-    try {
-        refuseLinkedFolders(file);
-    } catch (const StoreError&) {
-        return std::nullopt;
-    }
-    char stamp[32];
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    const std::string base = file.string() + ".corrupt-" + stamp;
-    for (int n = 0; n < 100; ++n) {
-        fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        std::error_code ec;
-        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;  // taken, a link too
-        if (::rename(file.c_str(), target.c_str()) == 0) return target;
-        return std::nullopt;
-    }
+  try {
+    refuseLinkedFolders(file);
+  } catch (const StoreError&) {
     return std::nullopt;
+  }
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  const std::string base = file.string() + ".corrupt-" + stamp;
+  for (int n = 0; n < 100; ++n) {
+    fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    std::error_code ec;
+    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;  // taken, a link too
+    if (::rename(file.c_str(), target.c_str()) == 0) return target;
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
-} // namespace platform::store
+}  // namespace platform::store

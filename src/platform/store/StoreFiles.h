@@ -10,55 +10,55 @@ namespace platform::store {
 
 // A store file could not be written or set aside.
 class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // The file side of the shared-object store: where a store's file lies, reading
 // it, writing it so that a crash mid-save keeps the previous save, and setting
 // an unreadable one aside.
 class StoreFiles {
-public:
-    StoreFiles() = delete;
+ public:
+  StoreFiles() = delete;
 
-    // The folder of all stores: the one set with setDataFolder, else
-    // $SKARNVEIL_DATA_DIR, else $XDG_DATA_HOME/skarnveil, else ~/.local/share/skarnveil.
-    static std::filesystem::path dataFolder();
-    // An empty path goes back to the default.
-    static void setDataFolder(const std::filesystem::path& folder);
+  // The folder of all stores: the one set with setDataFolder, else
+  // $SKARNVEIL_DATA_DIR, else $XDG_DATA_HOME/skarnveil, else ~/.local/share/skarnveil.
+  static std::filesystem::path dataFolder();
+  // An empty path goes back to the default.
+  static void setDataFolder(const std::filesystem::path& folder);
 
-    // A store name made into one file-name component: letters, digits, '_' and
-    // '-' stay, every other byte becomes %XX (so no separator, no "..", no
-    // leading dot), and a long name is cut and tagged with a hash of the whole.
-    // Distinct names give distinct results.
-    static std::string safeFileName(const std::string& storeName);
-    static constexpr size_t kMaxNameLength = 120;
+  // A store name made into one file-name component: letters, digits, '_' and
+  // '-' stay, every other byte becomes %XX (so no separator, no "..", no
+  // leading dot), and a long name is cut and tagged with a hash of the whole.
+  // Distinct names give distinct results.
+  static std::string safeFileName(const std::string& storeName);
+  static constexpr size_t kMaxNameLength = 120;
 
-    // The file of a store name under an optional local path (a subfolder).
-    static std::filesystem::path pathFor(const std::string& storeName, const std::string& localPath = "");
+  // The file of a store name under an optional local path (a subfolder).
+  static std::filesystem::path pathFor(const std::string& storeName, const std::string& localPath = "");
 
-    // A link in place of the file or of a folder below the data folder, or
-    // anything but a regular file, is Unreadable: it is never followed.
-    enum class ReadStatus { Ok, Missing, Unreadable };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
-        std::string bytes;
-        std::string error;  // why it could not be read
-    };
-    static ReadResult read(const std::filesystem::path& file);
+  // A link in place of the file or of a folder below the data folder, or
+  // anything but a regular file, is Unreadable: it is never followed.
+  enum class ReadStatus { Ok, Missing, Unreadable };
+  struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    std::string error;  // why it could not be read
+  };
+  static ReadResult read(const std::filesystem::path& file);
 
-    // Writes a temporary file beside the target, syncs it, renames it over the
-    // target and syncs the folder. Throws StoreError; the target is then untouched.
-    // Refuses a linked folder below the data folder; a stale temporary file is replaced.
-    static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
+  // Writes a temporary file beside the target, syncs it, renames it over the
+  // target and syncs the folder. Throws StoreError; the target is then untouched.
+  // Refuses a linked folder below the data folder; a stale temporary file is replaced.
+  static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
-    // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
-    // new path, or nothing when it could not be moved.
-    static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
+  // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
+  // new path, or nothing when it could not be moved.
+  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
 
-    // Test seam: called after the temporary file is written and synced and
-    // before the rename. May throw to stand for a crash at that moment.
-    static std::function<void(const std::filesystem::path& temp)> beforeRename;
+  // Test seam: called after the temporary file is written and synced and
+  // before the rename. May throw to stand for a crash at that moment.
+  static std::function<void(const std::filesystem::path& temp)> beforeRename;
 };
 
-} // namespace platform::store
+}  // namespace platform::store

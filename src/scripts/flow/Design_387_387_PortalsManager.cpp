@@ -168,8 +168,7 @@ void Design_387_387_PortalsManager::_customEvent_scene_change() {
 }
 
 // Back to the level of the world last played, else to the world's first scene.
-void Design_387_387_PortalsManager::launch(const std::string& key, const std::string& prefix,
-                                           std::int32_t entryScene) {
+void Design_387_387_PortalsManager::launch(const std::string& key, const std::string& prefix, std::int32_t entryScene) {
   std::int32_t target = entryScene;
   if (textOf("Recent_World") == prefix + key) {
     target = Script::getIDForScene(textOf("Recent_Level"));

@@ -268,10 +268,10 @@ void Design_471_471_2PSceneManager::_event_DragButtonControls(Dynamic event) {
     Band band;
   };
   const Row rows[] = {
-      {"P0left", _BtnP1Left, RightOpen},      {"P0right", _BtnP1Right, LeftOf},
-      {"P0right", _BtnP1Right, RightClosed},  {"P0jump", _BtnP1Jump, LeftOf},
-      {"P0jump", _BtnP1Jump, RightHalfOpen},  {"P1left", _BtnP2Left, LeftOf},
-      {"P1left", _BtnP2Left, RightHalfOpen},  {"P1right", _BtnP2Right, LeftOf},
+      {"P0left", _BtnP1Left, RightOpen},       {"P0right", _BtnP1Right, LeftOf},
+      {"P0right", _BtnP1Right, RightClosed},   {"P0jump", _BtnP1Jump, LeftOf},
+      {"P0jump", _BtnP1Jump, RightHalfOpen},   {"P1left", _BtnP2Left, LeftOf},
+      {"P1left", _BtnP2Left, RightHalfOpen},   {"P1right", _BtnP2Right, LeftOf},
       {"P1right", _BtnP2Right, RightHalfOpen}, {"P1jump", _BtnP2Jump, LeftOf},
   };
   for (const Row& row : rows) {
@@ -287,8 +287,8 @@ void Design_471_471_2PSceneManager::_event_DragButtonControls(Dynamic event) {
     }
     if (inBand) act(row.control, row.button, false);
   }
-  const std::pair<const char*, ActorRef> upward[] = {{"P0left", _BtnP1Left},  {"P0right", _BtnP1Right},
-                                                     {"P0jump", _BtnP1Jump},  {"P1left", _BtnP2Left},
+  const std::pair<const char*, ActorRef> upward[] = {{"P0left", _BtnP1Left},   {"P0right", _BtnP1Right},
+                                                     {"P0jump", _BtnP1Jump},   {"P1left", _BtnP2Left},
                                                      {"P1right", _BtnP2Right}, {"P1jump", _BtnP2Jump}};
   for (const auto& [control, button] : upward)
     if (Script::isKeyDown(control) && p.y < 120) act(control, button, false);

@@ -120,14 +120,10 @@ constexpr ChainWorld CHAIN_WORLDS[] = {
 };
 
 constexpr ChainRow CHAIN_ROWS[] = {
-    {"Boss_5", ChainStep::EndingPart1, 101},
-    {"Boss_Exit", ChainStep::BossExit, 0},
-    {"y_Boss", ChainStep::EndingPart2, 199},
-    {"yy_Boss_Mini", ChainStep::BossMini, 241},
-    {"y_Ending_6", ChainStep::SwitchAndMusic, 241},
-    {"Z_Congrats", ChainStep::Switch, 203},
-    {"z_TikTok", ChainStep::Switch, 102},
-    {"z_Secret_B", ChainStep::SwitchAndMusic, 49},
+    {"Boss_5", ChainStep::EndingPart1, 101},        {"Boss_Exit", ChainStep::BossExit, 0},
+    {"y_Boss", ChainStep::EndingPart2, 199},        {"yy_Boss_Mini", ChainStep::BossMini, 241},
+    {"y_Ending_6", ChainStep::SwitchAndMusic, 241}, {"Z_Congrats", ChainStep::Switch, 203},
+    {"z_TikTok", ChainStep::Switch, 102},           {"z_Secret_B", ChainStep::SwitchAndMusic, 49},
     {"z_Secret_C", ChainStep::SwitchAndMusic, 174},
 };
 
@@ -161,14 +157,11 @@ std::int32_t hubOfPart(std::int32_t part) { return part == 3 ? 241 : part == 2 ?
 namespace {
 
 constexpr KeyRow KEYS[] = {
-    {"Pits_4", "Key_1_Got", 875},      {"Coins_5", "Key_2_Got", 875},
-    {"Springs_5", "Key_3_Got", 875},   {"Gravity_1", "Key_4_Got", 875},
-    {"Wraparound_5", "Key_5_Got", 875}, {"y_Balls_5", "Key2_1_Got", 1119},
-    {"y_Crates_3", "Key2_2_Got", 1119}, {"y_Crates_5", "Key2_3_Got", 1119},
-    {"y_Levers_3", "Key2_4_Got", 1119}, {"y_Bombs_4", "Key2_5_Got", 1119},
-    {"y_Bullets_2", "Key2_6_Got", 1119}, {"y_Jumping_2", "Key2_7_Got", 1119},
-    {"y_Updown_1", "Key2_8_Got", 1119}, {"y_Invert_2", "Key2_9_Got", 1119},
-    {"y_Rhythm_5", "Key2_10_Got", 1119},
+    {"Pits_4", "Key_1_Got", 875},       {"Coins_5", "Key_2_Got", 875},       {"Springs_5", "Key_3_Got", 875},
+    {"Gravity_1", "Key_4_Got", 875},    {"Wraparound_5", "Key_5_Got", 875},  {"y_Balls_5", "Key2_1_Got", 1119},
+    {"y_Crates_3", "Key2_2_Got", 1119}, {"y_Crates_5", "Key2_3_Got", 1119},  {"y_Levers_3", "Key2_4_Got", 1119},
+    {"y_Bombs_4", "Key2_5_Got", 1119},  {"y_Bullets_2", "Key2_6_Got", 1119}, {"y_Jumping_2", "Key2_7_Got", 1119},
+    {"y_Updown_1", "Key2_8_Got", 1119}, {"y_Invert_2", "Key2_9_Got", 1119},  {"y_Rhythm_5", "Key2_10_Got", 1119},
 };
 
 }  // namespace
@@ -188,33 +181,48 @@ constexpr PadModel PAD_MODELS[] = {
 };
 
 constexpr PadBinding LAYOUT_A[] = {
-    {"0, 0", "Nav_Select"},  {"0, 1", "Esc"},         {"0, 2", "r"},
-    {"0, 9", "enter"},       {"0, 13", "Nav_Left"},   {"0, 14", "Nav_Right"},
-    {"0, 11", "Nav_Up"},     {"0, 12", "Nav_Down"},   {"0, -axis 0", "Nav_Left"},
+    {"0, 0", "Nav_Select"},      {"0, 1", "Esc"},          {"0, 2", "r"},
+    {"0, 9", "enter"},           {"0, 13", "Nav_Left"},    {"0, 14", "Nav_Right"},
+    {"0, 11", "Nav_Up"},         {"0, 12", "Nav_Down"},    {"0, -axis 0", "Nav_Left"},
     {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"}, {"0, +axis 1", "Nav_Down"},
-    {"0, 13", "P0left"},     {"0, 14", "P0right"},    {"0, 0", "P0jump"},
+    {"0, 13", "P0left"},         {"0, 14", "P0right"},     {"0, 0", "P0jump"},
 };
 
 constexpr PadBinding LAYOUT_C[] = {
-    {"0, 0", "Nav_Select"},  {"0, 1", "Esc"},         {"0, 2", "r"},
-    {"0, 1", "enter"},       {"0, 13", "Nav_Left"},   {"0, 14", "Nav_Right"},
-    {"0, 11", "Nav_Up"},     {"0, 12", "Nav_Down"},   {"0, -axis 0", "Nav_Left"},
+    {"0, 0", "Nav_Select"},      {"0, 1", "Esc"},          {"0, 2", "r"},
+    {"0, 1", "enter"},           {"0, 13", "Nav_Left"},    {"0, 14", "Nav_Right"},
+    {"0, 11", "Nav_Up"},         {"0, 12", "Nav_Down"},    {"0, -axis 0", "Nav_Left"},
     {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"}, {"0, +axis 1", "Nav_Down"},
-    {"0, 13", "P0left"},     {"0, 14", "P0right"},    {"0, 0", "P0jump"},
+    {"0, 13", "P0left"},         {"0, 14", "P0right"},     {"0, 0", "P0jump"},
 };
 
 constexpr PadBinding LAYOUT_B[] = {
-    {"0, 1", "Nav_Select"},       {"0, 2", "Esc"},             {"0, 0", "r"},
-    {"0, 9", "enter"},            {"0, left hat", "Nav_Left"}, {"0, right hat", "Nav_Right"},
-    {"0, up hat", "Nav_Up"},      {"0, down hat", "Nav_Down"}, {"0, -axis 0", "Nav_Left"},
-    {"0, +axis 0", "Nav_Right"},  {"0, -axis 1", "Nav_Up"},    {"0, +axis 1", "Nav_Down"},
+    {"0, 1", "Nav_Select"},
+    {"0, 2", "Esc"},
+    {"0, 0", "r"},
+    {"0, 9", "enter"},
+    {"0, left hat", "Nav_Left"},
+    {"0, right hat", "Nav_Right"},
+    {"0, up hat", "Nav_Up"},
+    {"0, down hat", "Nav_Down"},
+    {"0, -axis 0", "Nav_Left"},
+    {"0, +axis 0", "Nav_Right"},
+    {"0, -axis 1", "Nav_Up"},
+    {"0, +axis 1", "Nav_Down"},
 };
 
 constexpr PadBinding LAYOUT_D[] = {
-    {"0, 0", "Nav_Select"},       {"0, 1", "Esc"},             {"0, 3", "r"},
-    {"0, left hat", "Nav_Left"},  {"0, right hat", "Nav_Right"}, {"0, up hat", "Nav_Up"},
-    {"0, down hat", "Nav_Down"},  {"0, -axis 0", "Nav_Left"},  {"0, +axis 0", "Nav_Right"},
-    {"0, -axis 1", "Nav_Up"},     {"0, +axis 1", "Nav_Down"},
+    {"0, 0", "Nav_Select"},
+    {"0, 1", "Esc"},
+    {"0, 3", "r"},
+    {"0, left hat", "Nav_Left"},
+    {"0, right hat", "Nav_Right"},
+    {"0, up hat", "Nav_Up"},
+    {"0, down hat", "Nav_Down"},
+    {"0, -axis 0", "Nav_Left"},
+    {"0, +axis 0", "Nav_Right"},
+    {"0, -axis 1", "Nav_Up"},
+    {"0, +axis 1", "Nav_Down"},
 };
 
 }  // namespace
@@ -241,26 +249,44 @@ std::span<const PadBinding> padLayout(char layout) {
 namespace {
 
 constexpr PortalWorld PORTAL_WORLDS[] = {
-    {"Pits", "", 14, 153, 107, 7},          {"Spikes", "", 19, 190, 119, 8},
-    {"Push", "", 26, 205, 133, 7},          {"Coins", "", 22, 227, 123, 7},
-    {"Controls", "", 21, 227, 104, 33},     {"Platforms", "", 32, 214, 92, 44},
-    {"Springs", "", 37, 211, 79, 43},       {"Warps", "", 36, 180, 77, 42},
-    {"Scale", "", 55, 162, 72, 41},         {"Doors", "", 64, 132, 73, 52},
-    {"Saws", "", 70, 117, 78, 57},          {"Flappy", "", 75, 98, 76, 64},
-    {"Gravity", "", 76, 74, 59, 53},        {"Movement", "", 86, 64, 49, 42},
-    {"Wraparound", "", 89, 64, 29, 13},     {"Balls", "y_", 117, 114, 156, 34},
-    {"Crates", "y_", 127, 87, 150, 117},    {"PushB", "y_", 132, 64, 138, 69},
-    {"Levers", "y_", 135, 58, 105, 85},     {"Soko", "y_", 151, 48, 129, 118},
-    {"Bombs", "y_", 149, 36, 113, 136},     {"Bullets", "y_", 158, 17, 87, 144},
-    {"Jumping", "y_", 159, 40, 75, 140},    {"Updown", "y_", 138, 34, 50, 159},
-    {"Invert", "y_", 177, 58, 12, 149},     {"Rhythm", "y_", 184, 59, 22, 116},
-    {"Jetpack", "y_", 186, 78, 13, 105},    {"Sharp", "y_", 145, 52, 1, 58},
-    {"Revolve", "yy_", 235, 171, 125, 80},  {"Gaps", "yy_", 212, 159, 121, 67},
-    {"Boom", "yy_", 230, 171, 112, 80},     {"Thorny", "yy_", 208, 170, 103, 67},
-    {"Shove", "yy_", 218, 162, 90, 51},     {"Ride", "yy_", 222, 153, 70, 38},
+    {"Pits", "", 14, 153, 107, 7},
+    {"Spikes", "", 19, 190, 119, 8},
+    {"Push", "", 26, 205, 133, 7},
+    {"Coins", "", 22, 227, 123, 7},
+    {"Controls", "", 21, 227, 104, 33},
+    {"Platforms", "", 32, 214, 92, 44},
+    {"Springs", "", 37, 211, 79, 43},
+    {"Warps", "", 36, 180, 77, 42},
+    {"Scale", "", 55, 162, 72, 41},
+    {"Doors", "", 64, 132, 73, 52},
+    {"Saws", "", 70, 117, 78, 57},
+    {"Flappy", "", 75, 98, 76, 64},
+    {"Gravity", "", 76, 74, 59, 53},
+    {"Movement", "", 86, 64, 49, 42},
+    {"Wraparound", "", 89, 64, 29, 13},
+    {"Balls", "y_", 117, 114, 156, 34},
+    {"Crates", "y_", 127, 87, 150, 117},
+    {"PushB", "y_", 132, 64, 138, 69},
+    {"Levers", "y_", 135, 58, 105, 85},
+    {"Soko", "y_", 151, 48, 129, 118},
+    {"Bombs", "y_", 149, 36, 113, 136},
+    {"Bullets", "y_", 158, 17, 87, 144},
+    {"Jumping", "y_", 159, 40, 75, 140},
+    {"Updown", "y_", 138, 34, 50, 159},
+    {"Invert", "y_", 177, 58, 12, 149},
+    {"Rhythm", "y_", 184, 59, 22, 116},
+    {"Jetpack", "y_", 186, 78, 13, 105},
+    {"Sharp", "y_", 145, 52, 1, 58},
+    {"Revolve", "yy_", 235, 171, 125, 80},
+    {"Gaps", "yy_", 212, 159, 121, 67},
+    {"Boom", "yy_", 230, 171, 112, 80},
+    {"Thorny", "yy_", 208, 170, 103, 67},
+    {"Shove", "yy_", 218, 162, 90, 51},
+    {"Ride", "yy_", 222, 153, 70, 38},
     {"Hills", "yy_", 242, 162, 49, 27},
     // Colours alone: no portal launches these.
-    {"y_Boss", "", 0, 20, 6, 45},           {"yy_Boss_Mini", "", 0, 153, 12, 12},
+    {"y_Boss", "", 0, 20, 6, 45},
+    {"yy_Boss_Mini", "", 0, 153, 12, 12},
 };
 
 // One row per portal world, in the order of PORTAL_WORLDS; English is the key.

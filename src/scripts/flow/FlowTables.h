@@ -40,10 +40,10 @@ struct ChainWorld {
 std::span<const ChainWorld> chainWorlds();
 // The other rows of the chain, by their whole scene name.
 enum class ChainStep {
-  EndingPart1,   // "Boss_5"
-  BossExit,      // "Boss_Exit"
-  EndingPart2,   // "y_Boss"
-  BossMini,      // "yy_Boss_Mini"
+  EndingPart1,  // "Boss_5"
+  BossExit,     // "Boss_Exit"
+  EndingPart2,  // "y_Boss"
+  BossMini,     // "yy_Boss_Mini"
   SwitchAndMusic,
   Switch,
 };
@@ -91,7 +91,7 @@ std::span<const PadBinding> padLayout(char layout);
 // ---- hub portals ----
 struct PortalWorld {
   const char* key;
-  const char* prefix;  // the part prefix of "Recent_World"
+  const char* prefix;       // the part prefix of "Recent_World"
   std::int32_t entryScene;  // 0: the colour alone, no portal launches it
   std::int32_t r, g, b;
 };

@@ -26,9 +26,9 @@ bool endsWith(const std::string& s, const char* suffix) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-constexpr double MANY = 1e9;               // counts of deaths and attempts
-constexpr double LONG_RUN = 1e7;           // seconds of a speedrun
-constexpr double TRACK_END = 2147483647;   // milliseconds into a track
+constexpr double MANY = 1e9;              // counts of deaths and attempts
+constexpr double LONG_RUN = 1e7;          // seconds of a speedrun
+constexpr double TRACK_END = 2147483647;  // milliseconds into a track
 constexpr std::size_t LONGEST_TEXT = 256;
 // Entries of the versus level order: every start adds two, so a long-played save
 // holds many; only an absurd length is taken for damage.
@@ -40,14 +40,27 @@ Rule ruleFor(const std::string& name) {
     double high;
   };
   static constexpr Number NUMBERS[] = {
-      {"Attempts", MANY},          {"Deaths_Total", MANY},          {"Keys_Acquired", 5},
-      {"Keys_2_Acquired", 10},     {"Speedrun_Timer", LONG_RUN},    {"Speedrun_Timer_2", LONG_RUN},
-      {"Speedrun_Best", LONG_RUN}, {"Speedrun_Best_2", LONG_RUN},   {"Track_Title_Pos", TRACK_END},
-      {"Track_Gameplay_1_Pos", TRACK_END}, {"Track_Gameplay_2_Pos", TRACK_END},
-      {"Track_Boss_1_Pos", TRACK_END},     {"Track_Boss_2_Pos", TRACK_END},
-      {"Volume", 100},             {"Volume_Music", 100},           {"Color_R", 255},
-      {"Color_G", 255},            {"Color_B", 255},                {"2P_Score_P1", 5},
-      {"2P_Score_P2", 5},          {"2P_Level_Limit", 13},
+      {"Attempts", MANY},
+      {"Deaths_Total", MANY},
+      {"Keys_Acquired", 5},
+      {"Keys_2_Acquired", 10},
+      {"Speedrun_Timer", LONG_RUN},
+      {"Speedrun_Timer_2", LONG_RUN},
+      {"Speedrun_Best", LONG_RUN},
+      {"Speedrun_Best_2", LONG_RUN},
+      {"Track_Title_Pos", TRACK_END},
+      {"Track_Gameplay_1_Pos", TRACK_END},
+      {"Track_Gameplay_2_Pos", TRACK_END},
+      {"Track_Boss_1_Pos", TRACK_END},
+      {"Track_Boss_2_Pos", TRACK_END},
+      {"Volume", 100},
+      {"Volume_Music", 100},
+      {"Color_R", 255},
+      {"Color_G", 255},
+      {"Color_B", 255},
+      {"2P_Score_P1", 5},
+      {"2P_Score_P2", 5},
+      {"2P_Level_Limit", 13},
   };
   for (const Number& n : NUMBERS)
     if (name == n.name) return {Kind::Number, 0, n.high};
@@ -57,10 +70,21 @@ Rule ruleFor(const std::string& name) {
     if (name == t) return {Kind::Text};
   if (name == "2P_Level_Order") return {Kind::LevelOrder};
   static constexpr const char* FLAGS[] = {
-      "Game_Conquered",   "Game_Part_2_Conquered", "Game_Part_3_Conquered", "New_Costume_Badge",
-      "Speedrunning",     "Speedrun_Unlocked",     "Key_Counter_Visible",   "Key_Counter_2_Visible",
-      "Track_Needs_To_Change", "First_Time_Playing", "Fullscreen",          "Secret_1_Unlocked",
-      "Game_Over_Occurred", "Just_Refreshing",     "Controller_Being_Used",
+      "Game_Conquered",
+      "Game_Part_2_Conquered",
+      "Game_Part_3_Conquered",
+      "New_Costume_Badge",
+      "Speedrunning",
+      "Speedrun_Unlocked",
+      "Key_Counter_Visible",
+      "Key_Counter_2_Visible",
+      "Track_Needs_To_Change",
+      "First_Time_Playing",
+      "Fullscreen",
+      "Secret_1_Unlocked",
+      "Game_Over_Occurred",
+      "Just_Refreshing",
+      "Controller_Being_Used",
   };
   for (const char* f : FLAGS)
     if (name == f) return {Kind::Flag};

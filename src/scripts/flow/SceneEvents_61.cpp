@@ -72,9 +72,9 @@ void SceneEvents_61::prepareLevelOrder() {
 
 void SceneEvents_61::load() {
   Script::loadGame(SAVE, runtime::makeFunction([this](const runtime::Args&) {
-    onLoaded();
-    return Dynamic();
-  }));
+                     onLoaded();
+                     return Dynamic();
+                   }));
 }
 
 void SceneEvents_61::onLoaded() {
@@ -106,8 +106,8 @@ void SceneEvents_61::_customEvent_steam_achievements() {
 void SceneEvents_61::_event_Updating(double) {
   if (!behaviorEnabled() || !_ReadyToTransition) return;
   _ReadyToTransition = false;
-  for (const char* track : {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos",
-                            "Track_Boss_2_Pos"})
+  for (const char* track :
+       {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos", "Track_Boss_2_Pos"})
     setGameAttribute(track, 0);
   setGameAttribute("Track_Needs_To_Change", true);
   after(250, [this] { chooseScene(); });

@@ -51,9 +51,7 @@ void SceneEvents_49::init() {
   if (isTrue("Game_Conquered")) {
     setGameAttribute("Portal_Highlight", "null");
     for (Actor& portal : liveActorsOfSceneType(722)) {
-      after(400, [p = ActorRef(portal)] {
-        create(746, p->getX() - 33, p->getY() - 13, Script::BACK).moveToBottom();
-      });
+      after(400, [p = ActorRef(portal)] { create(746, p->getX() - 33, p->getY() - 13, Script::BACK).moveToBottom(); });
     }
     if (!isTrue("Key_Counter_Visible")) setGameAttribute("Key_Counter_Visible", true);
   }
@@ -118,24 +116,23 @@ void SceneEvents_241::init() {
 
 namespace {
 
-constexpr const char* PART_1_WORLDS[] = {"World_Pits",    "World_Spikes",   "World_Push",     "World_Coins",
-                                         "World_Controls", "World_Platforms", "World_Springs", "World_Warps",
-                                         "World_Scale",   "World_Doors",    "World_Saws",     "World_Flappy",
-                                         "World_Gravity", "World_Movement", "World_Wraparound", "World_Boss"};
+constexpr const char* PART_1_WORLDS[] = {"World_Pits",     "World_Spikes",    "World_Push",       "World_Coins",
+                                         "World_Controls", "World_Platforms", "World_Springs",    "World_Warps",
+                                         "World_Scale",    "World_Doors",     "World_Saws",       "World_Flappy",
+                                         "World_Gravity",  "World_Movement",  "World_Wraparound", "World_Boss"};
 // The erase's own order of the same worlds.
 constexpr const char* PART_1_WORLDS_ERASED[] = {
-    "World_Boss",  "World_Coins", "World_Controls", "World_Doors",  "World_Flappy", "World_Gravity",
-    "World_Movement", "World_Pits", "World_Platforms", "World_Push", "World_Saws",   "World_Scale",
-    "World_Spikes", "World_Springs", "World_Warps",  "World_Wraparound"};
-constexpr const char* PART_2_WORLDS[] = {"World_Balls",   "World_Crates",  "World_PushB",  "World_Levers",
-                                         "World_Soko",    "World_Bombs",   "World_Bullets", "World_Jumping",
-                                         "World_Updown",  "World_Invert",  "World_Rhythm", "World_Jetpack",
-                                         "World_Sharp",   "World_Boss_B"};
-constexpr const char* PART_3_WORLDS[] = {"World_Revolve", "World_Gaps", "World_Boom", "World_Thorny",
+    "World_Boss",     "World_Coins",   "World_Controls",  "World_Doors",     "World_Flappy", "World_Gravity",
+    "World_Movement", "World_Pits",    "World_Platforms", "World_Push",      "World_Saws",   "World_Scale",
+    "World_Spikes",   "World_Springs", "World_Warps",     "World_Wraparound"};
+constexpr const char* PART_2_WORLDS[] = {
+    "World_Balls",   "World_Crates", "World_PushB",  "World_Levers", "World_Soko",    "World_Bombs", "World_Bullets",
+    "World_Jumping", "World_Updown", "World_Invert", "World_Rhythm", "World_Jetpack", "World_Sharp", "World_Boss_B"};
+constexpr const char* PART_3_WORLDS[] = {"World_Revolve", "World_Gaps", "World_Boom",  "World_Thorny",
                                          "World_Shove",   "World_Ride", "World_Hills", "World_Boss_C_Mini"};
 constexpr const char* ERASED_ACHIEVEMENTS[] = {
-    "First_Death",     "All_Coins",       "Bullet_Dodger",   "First_Ending",     "Second_Ending",
-    "Secret_Level",    "Find_Five_Keys",  "1000_Deaths",     "Speedrun_Part_1",  "Speedier_Part_1",
+    "First_Death",     "All_Coins",       "Bullet_Dodger",    "First_Ending",    "Second_Ending",
+    "Secret_Level",    "Find_Five_Keys",  "1000_Deaths",      "Speedrun_Part_1", "Speedier_Part_1",
     "Speedrun_Part_2", "Speedier_Part_2", "Speediest_Part_1", "Speediest_Part_2"};
 
 template <std::size_t N>
@@ -244,8 +241,8 @@ void SceneEvents_248::init() {
     double x, y;
     const char* language;
   };
-  static constexpr Button BUTTONS[] = {{160, 96, "English"},  {160, 128, "Schinese"}, {160, 160, "Tchinese"},
-                                       {160, 192, "French"},  {320, 96, "German"},    {320, 128, "Japanese"},
+  static constexpr Button BUTTONS[] = {{160, 96, "English"},     {160, 128, "Schinese"}, {160, 160, "Tchinese"},
+                                       {160, 192, "French"},     {320, 96, "German"},    {320, 128, "Japanese"},
                                        {320, 160, "Portuguese"}, {320, 192, "Spanish"}};
   Script::hideCursor();
   centreCamera();

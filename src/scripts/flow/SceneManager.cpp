@@ -162,7 +162,8 @@ void Design_236_236_SceneManager::_customEvent_game_over() {
   if (_GameOver) return;
   releaseMovementControls();
   _GameOver = true;
-  for (Actor& toggle : liveActorsOfType(PAUSE_TOGGLE)) setBehaviorField(toggle, "ActorEvents_1067", "_Activated", false);
+  for (Actor& toggle : liveActorsOfType(PAUSE_TOGGLE))
+    setBehaviorField(toggle, "ActorEvents_1067", "_Activated", false);
   after(500, [] { create(PROMPT, 0, 0, Script::FRONT); });
   Script::startShakingScreen(0.005, 0.5);
   setGameAttribute("Game_Over_Occurred", true);

@@ -75,8 +75,7 @@ void Design_741_741_RotateAroundActorModified::_event_Updated(double) {
 void Design_741_741_RotateAroundActorModified::_event_Drawing(runtime::Dynamic graphics, double, double) {
   if (!behaviorEnabled()) return;
   const char* const DEBUGGER = "Game Debugger";
-  if (!sceneHasBehavior(DEBUGGER) || !asBoolean(getValueForScene(DEBUGGER, "_Enabled")) ||
-      !isPresent(_OriginActor))
+  if (!sceneHasBehavior(DEBUGGER) || !asBoolean(getValueForScene(DEBUGGER, "_Enabled")) || !isPresent(_OriginActor))
     return;
   auto& g = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(graphics));
   g.strokeColor = runtime::toInt(getValueForScene(DEBUGGER, "_CustomColor"));

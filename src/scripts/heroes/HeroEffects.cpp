@@ -17,7 +17,6 @@ void easeTo(Script& script, const char* field, double target, std::int32_t ms) {
   script.tweenNumber(field, target, ms / 1000.0, Easing::expoIn);
 }
 
-
 }  // namespace
 
 // ---- hero-seeking pieces ----
@@ -145,9 +144,17 @@ void ActorEvents_1127::_customEvent_color_reset() {
 }
 
 void ActorEvents_1127::recolour(Actor& figure, Image& image, bool toWorldColour) {
-  const auto entries = {stored(),   animation("Stand_Left"), animation("Stand_Right"), animation("Run_Left"),
-                        frame(1),   frame(2),                frame(3),                 animation("Run_Right"),
-                        frame(1),   frame(2),                frame(3)};
+  const auto entries = {stored(),
+                        animation("Stand_Left"),
+                        animation("Stand_Right"),
+                        animation("Run_Left"),
+                        frame(1),
+                        frame(2),
+                        frame(3),
+                        animation("Run_Right"),
+                        frame(1),
+                        frame(2),
+                        frame(3)};
   if (toWorldColour) {
     colourPass(figure, image, entries);
     figure.setAnimation("Run_Left");

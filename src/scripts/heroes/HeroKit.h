@@ -41,8 +41,8 @@ Directions awayFromHit(const Collision& event);
 // k-th gets the animation k mod 4 when `animate`, then the velocity of a direction
 // drawn from `to` and a speed drawn from [slowest, fastest]; with a z-index given,
 // each piece is put there first.
-void burst(std::int32_t type, std::int32_t count, double x, double y, Directions to,
-           std::int32_t slowest, std::int32_t fastest, bool animate, const std::int32_t* zIndex = nullptr);
+void burst(std::int32_t type, std::int32_t count, double x, double y, Directions to, std::int32_t slowest,
+           std::int32_t fastest, bool animate, const std::int32_t* zIndex = nullptr);
 // The eight animated debris pieces 592 of a hero's death, at speeds 30 to 40.
 void debrisBurst(double x, double y, Directions to, const std::int32_t* zIndex = nullptr);
 // The five small pieces 596 that some heroes add, without animation.

@@ -137,7 +137,8 @@ void Design_613_613_HeroJetpackManager::animate(Actor& hero) {
     hero.setAnimation("Jetpack_Left");
     _PreviousDirection = "Left";
   }
-  if (hero.getXVelocity() == 0 && !_OnGround) hero.setAnimation(_PreviousDirection == "Left" ? "Jetpack_Left" : "Jetpack_Right");
+  if (hero.getXVelocity() == 0 && !_OnGround)
+    hero.setAnimation(_PreviousDirection == "Left" ? "Jetpack_Left" : "Jetpack_Right");
   if (hero.getXVelocity() == 0 && _OnGround) hero.setAnimation("Stand");
 }
 

@@ -94,8 +94,7 @@ void TwoPlayerHero::testKnockOuts() {
   if (!_GotHit && hero.getScreenY() < -16) knockOut(hero.getXCenter(), hero.getY() + 16, {0, 180});
   if (!_GotHit && hero.getScreenY() > getScreenHeight()) knockOut(hero.getXCenter(), hero.getY() - 8, {-180, 0});
   if (!_GotHit && hero.getScreenX() < -8) knockOut(hero.getXCenter(), hero.getYCenter(), {270, 360});
-  if (!_GotHit && hero.getScreenX() > getScreenWidth() - 6)
-    knockOut(hero.getXCenter(), hero.getYCenter(), {180, 270});
+  if (!_GotHit && hero.getScreenX() > getScreenWidth() - 6) knockOut(hero.getXCenter(), hero.getYCenter(), {180, 270});
 }
 
 void TwoPlayerHero::stopAndHide() {

@@ -132,8 +132,8 @@ void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
 // Phase call (scenes 66-98): one task after `ms` holding the actor, which plays the
 // sound on its channel and then glides the actor (the glide's own delays count from
 // there). Called once per actor of a walk, so k actors start the sound k times.
-void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate,
-               std::int32_t soundId = 731, std::int32_t channel = TRAP_CHANNEL);
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, std::int32_t soundId = 731,
+               std::int32_t channel = TRAP_CHANNEL);
 
 // ---- listeners ----
 

@@ -86,8 +86,8 @@ void SceneEvents_33::_customEvent_trigger_1() {
 
 void SceneEvents_33::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  const bool walkPressed = isKeyPressed(P1_LEFT) || isKeyPressed(P1_RIGHT) || isKeyPressed(P0_LEFT) ||
-                           isKeyPressed(P0_RIGHT);
+  const bool walkPressed =
+      isKeyPressed(P1_LEFT) || isKeyPressed(P1_RIGHT) || isKeyPressed(P0_LEFT) || isKeyPressed(P0_RIGHT);
   if (walkPressed && !_Started) {
     _Started = true;
     for (Actor& p : liveActorsOfType(600)) p.setXVelocity(-5);

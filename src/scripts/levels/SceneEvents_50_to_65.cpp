@@ -421,11 +421,21 @@ void SceneEvents_63::warpStep(double warpX, double removeX, bool removeOnlyAtY96
   after(1200, std::move(afterwards));
 }
 
-void SceneEvents_63::_customEvent_trigger_1() { warpStep(72, 104, false, 136, [] { fall(600); }); }
-void SceneEvents_63::_customEvent_trigger_2() { warpStep(104, 136, false, 168, [] { fall(645); }); }
-void SceneEvents_63::_customEvent_trigger_3() { warpStep(136, 168, false, 200, [] { fall(647); }); }
-void SceneEvents_63::_customEvent_trigger_4() { warpStep(168, 200, false, 232, [] { fall(649); }); }
-void SceneEvents_63::_customEvent_trigger_5() { warpStep(200, 232, true, 264, [] { fall(651); }); }
+void SceneEvents_63::_customEvent_trigger_1() {
+  warpStep(72, 104, false, 136, [] { fall(600); });
+}
+void SceneEvents_63::_customEvent_trigger_2() {
+  warpStep(104, 136, false, 168, [] { fall(645); });
+}
+void SceneEvents_63::_customEvent_trigger_3() {
+  warpStep(136, 168, false, 200, [] { fall(647); });
+}
+void SceneEvents_63::_customEvent_trigger_4() {
+  warpStep(168, 200, false, 232, [] { fall(649); });
+}
+void SceneEvents_63::_customEvent_trigger_5() {
+  warpStep(200, 232, true, 264, [] { fall(651); });
+}
 
 void SceneEvents_63::_customEvent_trigger_6() {
   warpStep(232, 264, false, 296, [] {

@@ -153,8 +153,7 @@ void SceneEvents_69::init() {
   for (Actor& a : liveActorsOfType(600)) a.growTo(1, 7, 0.01, linear());
   for (Actor& a : liveActorsOfType(645)) a.growTo(3, 7, 0.01, linear());
   listenToUpdates(*this);
-  addListenerWithKey2(runtime::notNull(Script::engine).whenCollidedEvents, HERO, 598,
-                      handler("_event_HeroHitsDoor"));
+  addListenerWithKey2(runtime::notNull(Script::engine).whenCollidedEvents, HERO, 598, handler("_event_HeroHitsDoor"));
 }
 
 void SceneEvents_69::_event_Updating(double) {
@@ -577,9 +576,7 @@ void SceneEvents_79::_customEvent_trigger_2() {
     for (Actor& a : liveActorsOfType(645)) driftToLine(a);
   });
   // The hero weakens second by second: top speed and jump.
-  const struct {
-    double ms, speed, jump;
-  } weaker[] = {{2000, 5, 18}, {3000, 4, 16}, {4000, 3, 14}, {5000, 2, 12}};
+  const struct { double ms, speed, jump; } weaker[] = {{2000, 5, 18}, {3000, 4, 16}, {4000, 3, 14}, {5000, 2, 12}};
   for (const auto& w : weaker)
     after(w.ms, [this, w] {
       setFlyerField(_Hero, "_MaximumRunningSpeed", w.speed);

@@ -29,12 +29,12 @@ void lightPip(ActorBase& pip, double index, double grow) {
 }
 
 // The two lines a scene's name chooses; one word per language.
-const ByLanguage BEST_WORD = {nullptr,          "最快时间",    "最快時間",     "Meilleur Temps",
-                              "Bestzeit",       "最速タイム",  "Melhor Tempo", "Mejor Tiempo"};
+const ByLanguage BEST_WORD = {nullptr,    "最快时间",   "最快時間",     "Meilleur Temps",
+                              "Bestzeit", "最速タイム", "Melhor Tempo", "Mejor Tiempo"};
 const ByLanguage PART_2 = {"Part 2!", "第二部", "第二部分", "Partie 2", "Teil 2", "パート2", "Parte 2", "Parte 2"};
 const ByLanguage PART_3 = {"Part 3", "第三部", "第三部分", "Partie 3", "Teil 3", "パート3", "Parte 3", "Parte 3"};
-const ByLanguage STUDIO = {"by Drelk",  "游戏由Drelk制作", "遊戲由Drelk製作",  "par Drelk",
-                           "von Drelk", "Drelk制作のゲーム", "por Drelk", "por Drelk"};
+const ByLanguage STUDIO = {"by Drelk",  "游戏由Drelk制作",   "遊戲由Drelk製作", "par Drelk",
+                           "von Drelk", "Drelk制作のゲーム", "por Drelk",       "por Drelk"};
 
 // The time text of an attribute when it holds at least a second, else the empty form.
 std::string timeOr(const char* attribute, bool trimmed, const char* none) {
@@ -240,8 +240,7 @@ void ActorEvents_744::init() {
   });
   const std::string name = getCurrentSceneName();
   if (isTrue("Game_Conquered") && name == "Z_Title") after(760, [this] { self().disableActorDrawing(); });
-  if (isTrue("Game_Part_2_Conquered") && name == "Z_Title_Part_2")
-    after(760, [this] { self().disableActorDrawing(); });
+  if (isTrue("Game_Part_2_Conquered") && name == "Z_Title_Part_2") after(760, [this] { self().disableActorDrawing(); });
   addListener(self().whenCollided, handler("_event_HitsCursor"));
 }
 
@@ -302,12 +301,12 @@ void ActorEvents_1090::_event_Drawing(GRef g, double, double) {
 
 // ---- credits ----
 
-const ByLanguage ActorEvents_786::GAME_CREDITS = {
-    "A game by Drelk",  "游戏由Drelk制作",   "遊戲由Drelk製作", "Un jeu de Drelk",
-    "Ein Spiel von Drelk", "Drelk制作のゲーム", "Um jogo de Drelk", "Un juego de Drelk"};
+const ByLanguage ActorEvents_786::GAME_CREDITS = {"A game by Drelk",  "游戏由Drelk制作",     "遊戲由Drelk製作",
+                                                  "Un jeu de Drelk",  "Ein Spiel von Drelk", "Drelk制作のゲーム",
+                                                  "Um jogo de Drelk", "Un juego de Drelk"};
 const ByLanguage ActorEvents_786::MUSIC_CREDITS = {
-    "Music by Kettlebrook",   "音乐：Kettlebrook",   "音樂：Kettlebrook",   "Musique de Kettlebrook",
-    "Musik von Kettlebrook",  "音楽：Kettlebrook",   "Música: Kettlebrook", "Música: Kettlebrook"};
+    "Music by Kettlebrook",  "音乐：Kettlebrook", "音樂：Kettlebrook",   "Musique de Kettlebrook",
+    "Musik von Kettlebrook", "音楽：Kettlebrook", "Música: Kettlebrook", "Música: Kettlebrook"};
 
 void ActorEvents_786::init() {
   _Language = textOf("Language");

@@ -199,7 +199,9 @@ void ActorEvents_1114::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 void ActorEvents_1114::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_1114::_customEvent_click_event() { press(*this, [] { fadeRedTo(248); }); }
+void ActorEvents_1114::_customEvent_click_event() {
+  press(*this, [] { fadeRedTo(248); });
+}
 void ActorEvents_1114::_customEvent_scene_change() { clickAndClosePanels(); }
 
 void ActorEvents_755::init() {
@@ -207,12 +209,16 @@ void ActorEvents_755::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 void ActorEvents_755::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_755::_customEvent_click_event() { press(*this, [] { fadeRedTo(102); }); }
+void ActorEvents_755::_customEvent_click_event() {
+  press(*this, [] { fadeRedTo(102); });
+}
 void ActorEvents_755::_customEvent_scene_change() { clickAndClosePanels(); }
 
 void ActorEvents_1063::init() { addListener(self().whenUpdated, handler("_event_Updating")); }
 void ActorEvents_1063::_event_Updating(double) { clickOnMousePress(*this); }
-void ActorEvents_1063::_customEvent_click_event() { press(*this, [] { fadeRedTo(205); }); }
+void ActorEvents_1063::_customEvent_click_event() {
+  press(*this, [] { fadeRedTo(205); });
+}
 void ActorEvents_1063::_customEvent_scene_change() { clickAndClosePanels(); }
 
 // ---- quit ----

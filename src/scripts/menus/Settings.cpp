@@ -16,8 +16,8 @@ constexpr std::int32_t LANGUAGE_BUTTON = 1110;
 constexpr std::int32_t MENU_FONT = 1113;
 constexpr std::int32_t LABEL_FONT = 543;
 
-const ByLanguage LANGUAGE_NAMES = {"English", "简体中文",  "繁體中文",  "Français",
-                                   "Deutsch", "日本語", "Português", "Español"};
+const ByLanguage LANGUAGE_NAMES = {"English", "简体中文", "繁體中文",  "Français",
+                                   "Deutsch", "日本語",   "Português", "Español"};
 
 }  // namespace
 
@@ -79,8 +79,8 @@ struct VolumeCycle {
 };
 
 const VolumeCycle SOUND_VOLUME{"Volume", {100, 0}, [](double p) { Script::setVolumeForAllSounds(p / 100); }};
-const VolumeCycle MUSIC_VOLUME{"Volume_Music", {25, 16, 9, 0},
-                               [](double p) { Script::setVolumeForChannel(p / 100, MUSIC_CHANNEL); }};
+const VolumeCycle MUSIC_VOLUME{
+    "Volume_Music", {25, 16, 9, 0}, [](double p) { Script::setVolumeForChannel(p / 100, MUSIC_CHANNEL); }};
 
 void volumeInit(ActorBase& button, const VolumeCycle& cycle) {
   Actor& self = button.self();
@@ -162,12 +162,12 @@ void ActorEvents_757::_customEvent_click_event() {
   }
   resetProgress();
   saveGame(SAVE, runtime::makeFunction([this](const runtime::Args& a) {
-    if (runtime::toBool(runtime::argAt(a, 0))) {
-      after(250, [this] { _customEvent_scene_change(); });
-      after(750, [] { fadeToScene(49, 0.25, DARK_RED); });
-    }
-    return runtime::Dynamic();
-  }));
+             if (runtime::toBool(runtime::argAt(a, 0))) {
+               after(250, [this] { _customEvent_scene_change(); });
+               after(750, [] { fadeToScene(49, 0.25, DARK_RED); });
+             }
+             return runtime::Dynamic();
+           }));
   startShakingScreen(0.01, 0.5);
   self().setAnimation("D");
   after(500, [this] { self().setAnimation("A"); });
@@ -210,15 +210,14 @@ void ActorEvents_757::_customEvent_scene_change() {
 namespace {
 
 constexpr std::size_t POOL_SIZE = 14;
-constexpr std::int32_t LEVEL_SCENES[POOL_SIZE] = {106, 107, 108, 109, 110, 111, 112,
-                                                  113, 115, 116, 121, 122, 123, 124};
+constexpr std::int32_t LEVEL_SCENES[POOL_SIZE] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
 // Far more draws than a pool with one level left needs (a miss is 13/14 at worst);
 // past them the first level not yet played is taken.
 constexpr int MAX_DRAWS = 1000;
 constexpr std::int32_t FADE_COLOUR = 7147778;
 
-const ByLanguage TWO_PLAYER = {"2-PLAYER",    "双人", "雙人",        "2 Joueurs",
-                               "2 Spieler",   "2プレイヤー", "2 Jogadores", "2 Jugadores"};
+const ByLanguage TWO_PLAYER = {"2-PLAYER",  "双人",        "雙人",        "2 Joueurs",
+                               "2 Spieler", "2プレイヤー", "2 Jogadores", "2 Jugadores"};
 
 }  // namespace
 

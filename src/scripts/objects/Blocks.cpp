@@ -105,8 +105,7 @@ void shapeSlide(Actor& a) {
   if (std::fabs(a.getXVelocity()) > STOP_SPEED) a.setXVelocity(a.getXVelocity() * BRAKING);
   else a.setXVelocity(0);
   if (a.getYVelocity() >= FALL_LIMIT) a.setYVelocity(FALL_LIMIT);
-  if (std::fabs(a.getXVelocity()) > STOP_SPEED && a.getFriction() == STANDING_FRICTION)
-    a.setFriction(SLIDING_FRICTION);
+  if (std::fabs(a.getXVelocity()) > STOP_SPEED && a.getFriction() == STANDING_FRICTION) a.setFriction(SLIDING_FRICTION);
   if (std::fabs(a.getXVelocity()) <= STOP_SPEED && a.getFriction() == SLIDING_FRICTION)
     a.setFriction(STANDING_FRICTION);
 }
@@ -124,9 +123,7 @@ void ActorEvents_852::_event_Updating(double) {
   shapeSlide(self());
 }
 
-void ActorEvents_852::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void ActorEvents_852::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 void ActorEvents_861::init() {
   self().makeAlwaysSimulate();
@@ -171,9 +168,7 @@ void ActorEvents_698::init() {
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
-void ActorEvents_698::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void ActorEvents_698::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 // ---- spring ----
 

@@ -21,11 +21,11 @@ struct KeyLevel {
   const char* flag;
 };
 constexpr KeyLevel KEY_LEVELS[] = {
-    {1, "Pits_4", "Key_1_Got"},        {1, "Coins_5", "Key_2_Got"},      {1, "Springs_5", "Key_3_Got"},
-    {1, "Gravity_1", "Key_4_Got"},     {1, "Wraparound_5", "Key_5_Got"}, {2, "y_Balls_5", "Key2_1_Got"},
-    {2, "y_Crates_3", "Key2_2_Got"},   {2, "y_Crates_5", "Key2_3_Got"},  {2, "y_Levers_3", "Key2_4_Got"},
-    {2, "y_Bombs_4", "Key2_5_Got"},    {2, "y_Bullets_2", "Key2_6_Got"}, {2, "y_Jumping_2", "Key2_7_Got"},
-    {2, "y_Updown_1", "Key2_8_Got"},   {2, "y_Invert_2", "Key2_9_Got"},  {2, "y_Rhythm_5", "Key2_10_Got"},
+    {1, "Pits_4", "Key_1_Got"},      {1, "Coins_5", "Key_2_Got"},      {1, "Springs_5", "Key_3_Got"},
+    {1, "Gravity_1", "Key_4_Got"},   {1, "Wraparound_5", "Key_5_Got"}, {2, "y_Balls_5", "Key2_1_Got"},
+    {2, "y_Crates_3", "Key2_2_Got"}, {2, "y_Crates_5", "Key2_3_Got"},  {2, "y_Levers_3", "Key2_4_Got"},
+    {2, "y_Bombs_4", "Key2_5_Got"},  {2, "y_Bullets_2", "Key2_6_Got"}, {2, "y_Jumping_2", "Key2_7_Got"},
+    {2, "y_Updown_1", "Key2_8_Got"}, {2, "y_Invert_2", "Key2_9_Got"},  {2, "y_Rhythm_5", "Key2_10_Got"},
 };
 
 bool isTrue(const runtime::Dynamic& v) { return !v.isNull() && runtime::toBool(v); }
@@ -40,9 +40,7 @@ void Coin::init() {
   addListener(self().whenCollided, handler("_event_PlayerGroup"));
 }
 
-void Coin::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void Coin::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 void Coin::_event_PlayerGroup(Ref<Collision> event) {
   if (!behaviorEnabled()) return;

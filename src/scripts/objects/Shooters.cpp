@@ -69,17 +69,14 @@ void ShatteringHazard::addCollisionHandlers(const char* playerHandler) {
   addListener(self().whenCollided, handler(playerHandler));
 }
 
-void ShatteringHazard::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void ShatteringHazard::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 void ActorEvents_863::init() {
   self().makeAlwaysSimulate();
   _ImageOfSelf = imageOf(self());
   after(100, [this] { colourPass(self(), _ImageOfSelf, {stored(), animation("No_Collisions"), restOn("A")}); });
-  after(randomFloatBetween(0.1, 0.3) * 1000, [this] {
-    every(randomFloatBetween(0.3, 0.4) * 1000, [this] { trail(); });
-  });
+  after(randomFloatBetween(0.1, 0.3) * 1000,
+        [this] { every(randomFloatBetween(0.3, 0.4) * 1000, [this] { trail(); }); });
   addCollisionHandlers("_event_HitsHero");
 }
 
@@ -150,9 +147,7 @@ void ActorEvents_871::_event_ActorType(Ref<Collision> event) {
   after(250, [this] { _FiredBullet = false; });
 }
 
-void ActorEvents_871::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void ActorEvents_871::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 // ---- projectile ----
 
@@ -181,9 +176,7 @@ void ActorEvents_704::_event_HitsTiles(Ref<Collision> event) {
   if (isInGroup(event->otherActor, TERRAIN)) recycleActor(&self());
 }
 
-void ActorEvents_704::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void ActorEvents_704::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 // ---- spawner ----
 
@@ -209,8 +202,6 @@ void ActorEvents_702::fire() {
   else if (_Hero->getX() >= self().getX()) shot.setXVelocity(10);
 }
 
-void ActorEvents_702::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void ActorEvents_702::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 }  // namespace scripts

@@ -23,8 +23,8 @@ class TriggerZone : public ActorBase {
   std::string message_;
 };
 
-#define SKV_TRIGGER_ZONE(Id_, Message_)                           \
-  class ActorEvents_##Id_ : public TriggerZone {                  \
+#define SKV_TRIGGER_ZONE(Id_, Message_)                            \
+  class ActorEvents_##Id_ : public TriggerZone {                   \
     GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, TriggerZone, Message_) \
   };
 SKV_TRIGGER_ZONE(602, "trigger_1")

@@ -322,8 +322,7 @@ void Design_692_692_PlayerControl::countStateDown() {
   if (_BlockWalk) _customEvent_Stop();
   _StateTicks += STEP_SECONDS;
   const std::string duration = textOf(_UsedStateDuration);
-  const bool ends =
-      duration == ANIMATION_STATE ? !_IsPlayingAnimation : _StateTicks >= asNumber(Dynamic(duration));
+  const bool ends = duration == ANIMATION_STATE ? !_IsPlayingAnimation : _StateTicks >= asNumber(Dynamic(duration));
   if (!ends) return;
   clearState();
   if (_ReadyJump) {

@@ -20,9 +20,7 @@ constexpr const char* OWN_VALUE = "[Value]";
 
 // ---- animations ----
 
-std::string Design_692_692_PlayerControl::facing() {
-  return textOf(self().getActorValue(textOf(_FacingValueName)));
-}
+std::string Design_692_692_PlayerControl::facing() { return textOf(self().getActorValue(textOf(_FacingValueName))); }
 
 // The facing value is read again for the Left animation: setting the Right one may
 // have changed it through another behaviour.
@@ -84,8 +82,7 @@ void Design_692_692_PlayerControl::_customEvent_Effect() {
         _CurrentEffect = splitCached(_BehaviorSplitValues, description, ",");
         const std::string only = pieceText(_CurrentEffect, 0);
         if (only != ANY_FACING && facing() != only) continue;
-        if (_Debug)
-          packTrace("Used Jump Effect:" + textOf(Dynamic(_CurrentEffect)), *this, "_customEvent_Effect");
+        if (_Debug) packTrace("Used Jump Effect:" + textOf(Dynamic(_CurrentEffect)), *this, "_customEvent_Effect");
         runEffect(_CurrentEffect);
       }
     }
@@ -98,8 +95,9 @@ void Design_692_692_PlayerControl::runEffect(const runtime::ArrayRef& effect) {
   const std::string kind = pieceText(effect, 1);
   if (kind == "Actor") {
     auto* layer = gameEngine().getLayerById(a.getLayerID());
-    Actor* made = createRecycledActorOnLayer(getActorTypeByName(pieceText(effect, 2)), a.getX() + pieceNumber(effect, 3),
-                                             a.getY() + pieceNumber(effect, 4), layer);
+    Actor* made =
+        createRecycledActorOnLayer(getActorTypeByName(pieceText(effect, 2)), a.getX() + pieceNumber(effect, 3),
+                                   a.getY() + pieceNumber(effect, 4), layer);
     // A type of that name that does not exist makes nothing to set up.
     if (!made) return;
     made->setAnimation(pieceText(effect, 5));

@@ -29,7 +29,8 @@ runtime::MapRef Design_698_698_PlayerNumber::defaultControls() {
       {"Ground Ranged Attack", "_Attack,action1"},
       {"Use Skill", "_MoveForwardKey,???|_MoveBackwardKey,???"},
       {"Aim", "_AimUpKey,???|_AimDownKey,???|_AimDiagonalKey,???|_AimLeftKey,???|_AimRightKey,???"},
-      {"8 Way Movement", "_ActivateKey,???|_MoveUpKey,???|_MoveDownKey,???|_MoveLeftKey,???|_MoveRight,???|_RunKey,???"},
+      {"8 Way Movement",
+       "_ActivateKey,???|_MoveUpKey,???|_MoveDownKey,???|_MoveLeftKey,???|_MoveRight,???|_RunKey,???"},
       {"Charge", "_ChargeKey,???|_CicleNext,???|_CiclePrevious,???"},
   });
 }
@@ -91,7 +92,8 @@ void Design_698_698_PlayerNumber::_event_Updating(double) {
 }
 
 void Design_698_698_PlayerNumber::applyPlayer() {
-  _UsedPlayerPrefix = replaceAll(textOf(_PlayerIdentifier), "#", runtime::formatNumber(std::floor(_PlayerNumber + 0.5)));
+  _UsedPlayerPrefix =
+      replaceAll(textOf(_PlayerIdentifier), "#", runtime::formatNumber(std::floor(_PlayerNumber + 0.5)));
   assignControls();
   runSwitchEvents();
   if (_IconTimer > 0) {
@@ -137,7 +139,6 @@ void Design_698_698_PlayerNumber::runSwitchEvents() {
     if (pieceText(p, 0) == "Value") runValueEvent(p);
   }
 }
-
 
 void Design_698_698_PlayerNumber::runValueEvent(const runtime::ArrayRef& p) {
   _DummyText = pieceText(p, 1);

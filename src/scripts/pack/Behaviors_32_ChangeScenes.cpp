@@ -68,7 +68,8 @@ void Design_674_674_ChangeScenes::readStoredState() {
   } else {
     return;
   }
-  if (stored.isString() && (stored.getString() == "Open" || stored.getString() == "Closed")) _State = stored.getString();
+  if (stored.isString() && (stored.getString() == "Open" || stored.getString() == "Closed"))
+    _State = stored.getString();
   else savedDataWarning("the door state " + textOf(_StateGlobalValue), stored, "skipped");
 }
 
@@ -206,7 +207,8 @@ void Design_674_674_ChangeScenes::_customEvent_Open() {
       if (pieceText(p, 4) == "All")
         sayBlock(*_ControllableActor, INVENTORY, "EraseItem", runtime::makeArray({piece(p, 1)}));
       else
-        sayBlock(*_ControllableActor, INVENTORY, "RemoveItem", runtime::makeArray({piece(p, 1), Dynamic(pieceNumber(p, 2))}));
+        sayBlock(*_ControllableActor, INVENTORY, "RemoveItem",
+                 runtime::makeArray({piece(p, 1), Dynamic(pieceNumber(p, 2))}));
     }
   }
   setState(true);

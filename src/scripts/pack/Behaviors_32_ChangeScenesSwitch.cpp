@@ -117,9 +117,8 @@ bool Design_674_674_ChangeScenes::conditionHolds(const std::string& condition) {
     _ComparisonValue = textOf(value);
   } else {
     ArrayRef a = split(access, ":");
-    _ComparisonValue = pieceText(a, 0) == "List"
-                           ? textOf(elementAtNumber(listOf(value), std::trunc(pieceNumber(a, 1))))
-                           : textOf(entryOf(mapOf(value), pieceText(a, 1)));
+    _ComparisonValue = pieceText(a, 0) == "List" ? textOf(elementAtNumber(listOf(value), std::trunc(pieceNumber(a, 1))))
+                                                 : textOf(entryOf(mapOf(value), pieceText(a, 1)));
   }
   const std::string test = pieceText(f, 3), operand = pieceText(f, 4);
   const std::string now = textOf(_ComparisonValue);

@@ -102,14 +102,11 @@ void Design_677_677_DayandNightCycle::drawDebug(G& g) {
   g.translateToScreen();
   Script::setDrawingLayerToSceneLayer();
   using runtime::formatNumber;
-  const std::string lines[] = {"Seconds: " + formatNumber(_Seconds),
-                               "Minutes: " + formatNumber(_CurrentMinute),
-                               "Hour: " + formatNumber(_CurrentHour),
-                               "Day Number: " + formatNumber(_DayNumber),
-                               "Stage of Day: " + textOf(_CurrentStageofDay),
-                               "Current Day: " + textOf(_CurrentDay),
-                               "Day Progress: " + formatNumber(_DayProgress),
-                               "Elapsed Minutes: " + formatNumber(_ElapsedMinutes)};
+  const std::string lines[] = {
+      "Seconds: " + formatNumber(_Seconds),          "Minutes: " + formatNumber(_CurrentMinute),
+      "Hour: " + formatNumber(_CurrentHour),         "Day Number: " + formatNumber(_DayNumber),
+      "Stage of Day: " + textOf(_CurrentStageofDay), "Current Day: " + textOf(_CurrentDay),
+      "Day Progress: " + formatNumber(_DayProgress), "Elapsed Minutes: " + formatNumber(_ElapsedMinutes)};
   const double line = fontHeight(_DayFont) / zorbyne::Engine::SCALE;
   for (std::size_t k = 0; k < std::size(lines); ++k) g.drawString(lines[k], 5, 5 + static_cast<double>(k) * line);
 }
@@ -162,7 +159,8 @@ void Design_677_677_DayandNightCycle::drawDigitalClock(G& g) {
     text += pieceText(markers, _CurrentHour >= _DayDuration * 0.5 ? 1 : 0);
   }
   _DummyText = text;
-  g.drawString(text, _ClockXPosition - textWidth(_ClockFont, text) / zorbyne::Engine::SCALE * placePart(_ClockOrigin, 4),
+  g.drawString(text,
+               _ClockXPosition - textWidth(_ClockFont, text) / zorbyne::Engine::SCALE * placePart(_ClockOrigin, 4),
                _ClockYPosition);
 }
 

@@ -34,7 +34,9 @@ const std::vector<std::string>& valueNames(const std::string& type) {
 
 // ((int(red) × 256) | int(green)) × 256 | int(blue); parts outside 0-255 spill over.
 std::int32_t colourOf(const MapRef& values, const char* red, const char* green, const char* blue) {
-  auto part = [&](const char* key) { return static_cast<std::uint32_t>(runtime::truncToInt32(asNumber(values->get(key)))); };
+  auto part = [&](const char* key) {
+    return static_cast<std::uint32_t>(runtime::truncToInt32(asNumber(values->get(key))));
+  };
   return static_cast<std::int32_t>((((part(red) * 256u) | part(green)) * 256u) | part(blue));
 }
 
@@ -138,12 +140,14 @@ void Design_677_677_DayandNightCycle::applyEffect(const std::string& entry, cons
       const std::string type = textOf(record->get("Type"));
       if (type == "Tint") {
         if (asNumber(_DummyMap->get("Opacity")) == 0) {
-          saySceneBlock(TINT_SCREEN, "RemoveTint", runtime::makeArray({Dynamic(0.0), Dynamic(textOf(record->get("TintIndex")))}));
+          saySceneBlock(TINT_SCREEN, "RemoveTint",
+                        runtime::makeArray({Dynamic(0.0), Dynamic(textOf(record->get("TintIndex")))}));
         } else {
-          saySceneBlock(TINT_SCREEN, "TintFullScreen",
-                        runtime::makeArray({Dynamic(colourOf(_DummyMap, "Red", "Green", "Blue")), _DummyMap->get("Opacity"),
-                                            Dynamic(textOf(record->get("Blend"))), Dynamic(textOf(record->get("Layer"))),
-                                            Dynamic(asNumber(record->get("TintIndex"))), Dynamic(0.0)}));
+          saySceneBlock(
+              TINT_SCREEN, "TintFullScreen",
+              runtime::makeArray({Dynamic(colourOf(_DummyMap, "Red", "Green", "Blue")), _DummyMap->get("Opacity"),
+                                  Dynamic(textOf(record->get("Blend"))), Dynamic(textOf(record->get("Layer"))),
+                                  Dynamic(asNumber(record->get("TintIndex"))), Dynamic(0.0)}));
         }
       } else if (type == "Layer") {
         auto* layer = gameEngine().getLayerById(runtime::truncToInt32(asNumber(record->get("Layer"))));

@@ -80,7 +80,8 @@ void Design_677_677_DayandNightCycle::loadDayInfo() {
     take("DayNumber", _DayNumber, -HUGE_VALUE, HUGE_VALUE);
     const Dynamic day = info->get("CurrentDay");
     _CurrentDay = day.isNull() || day.isString() || day.isNumber() ? textOf(day) : textOf(_CurrentDay);
-    if (!(day.isNull() || day.isString() || day.isNumber())) savedDataWarning("the day information's CurrentDay", day, "skipped");
+    if (!(day.isNull() || day.isString() || day.isNumber()))
+      savedDataWarning("the day information's CurrentDay", day, "skipped");
     take("ElapsedMinutes", _ElapsedMinutes, -HUGE_VALUE, HUGE_VALUE);
     take("SpeedMultiplier", _SpeedMultiplier, -HUGE_VALUE, HUGE_VALUE);
     return;

@@ -155,7 +155,8 @@ void Design_669_669_SaveActors::loadRecord(const Dynamic& record) {
     return;
   }
   // A layer the scene lacks: the front layer, as the engine would take it.
-  auto* onLayer = dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(runtime::truncToInt32(*layer), false));
+  auto* onLayer =
+      dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(runtime::truncToInt32(*layer), false));
   if (!onLayer) savedDataWarning("a saved actor's layer", Dynamic(*layer), "the front layer used");
   Actor* made = onLayer ? Script::createRecycledActorOnLayer(type, *x, *y, onLayer)
                         : Script::createRecycledActor(type, *x, *y, Script::FRONT);

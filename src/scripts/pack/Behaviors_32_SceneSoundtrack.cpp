@@ -74,7 +74,8 @@ std::optional<std::int32_t> Design_672_672_SceneSoundtrack::stateChannel(const M
 }
 
 double Design_672_672_SceneSoundtrack::channelAtIndex() {
-  return pieceNumber(listOf(entryOf(_BehaviorSplitValues, textOf(_SoundChannel))), static_cast<std::size_t>(_ChannelIndex > 0 ? 1 : 0));
+  return pieceNumber(listOf(entryOf(_BehaviorSplitValues, textOf(_SoundChannel))),
+                     static_cast<std::size_t>(_ChannelIndex > 0 ? 1 : 0));
 }
 
 void Design_672_672_SceneSoundtrack::storeQueue() {
@@ -126,10 +127,12 @@ std::string Design_672_672_SceneSoundtrack::comparisonValue(const ArrayRef& fiel
   const std::string attribute = pieceText(fields, 0);
   const std::string source = pieceText(fields, 1);
   const std::string kind = pieceText(fields, 2);
-  const Dynamic value = source == "[Global Value]" ? gameAttribute(attribute) : Script::getValueForScene(source, attribute);
+  const Dynamic value =
+      source == "[Global Value]" ? gameAttribute(attribute) : Script::getValueForScene(source, attribute);
   if (kind == "-" || value.isNull()) return textOf(value);
   ArrayRef kindParts = split(kind, ":");
-  if (pieceText(kindParts, 0) == "List") return textOf(elementAtNumber(listOf(value), std::trunc(pieceNumber(kindParts, 1))));
+  if (pieceText(kindParts, 0) == "List")
+    return textOf(elementAtNumber(listOf(value), std::trunc(pieceNumber(kindParts, 1))));
   return textOf(entryOf(mapOf(value), pieceText(kindParts, 1)));
 }
 
@@ -253,7 +256,8 @@ void Design_672_672_SceneSoundtrack::followQueue() {
 void Design_672_672_SceneSoundtrack::_customEvent_FadeMusic() {
   MapRef state = stateMap();
   if (!state) return;
-  if (std::optional<std::int32_t> channel = stateChannel(state)) Script::fadeOutSoundOnChannel(*channel, _SoundFadeOutTime);
+  if (std::optional<std::int32_t> channel = stateChannel(state))
+    Script::fadeOutSoundOnChannel(*channel, _SoundFadeOutTime);
   after(_SoundFadeOutTime * 1000, [this] {
     MapRef now = stateMap();
     if (!now) return;

@@ -25,14 +25,19 @@ constexpr const char* LOOP = "Loop";
 const EasingFunction* easingNamed(const Text& name) {
   if (name.isNull()) return Easing::linear;
   static const std::map<std::string, const EasingFunction*> curves{
-      {"None", Easing::linear},          {"", Easing::linear},
-      {"Normal In", Easing::quadIn},     {"Normal Out", Easing::quadOut},
+      {"None", Easing::linear},
+      {"", Easing::linear},
+      {"Normal In", Easing::quadIn},
+      {"Normal Out", Easing::quadOut},
       {"Normal In/Out", Easing::quadInOut},
-      {"Strong In", Easing::expoIn},     {"Strong Out", Easing::expoOut},
+      {"Strong In", Easing::expoIn},
+      {"Strong Out", Easing::expoOut},
       {"Strong In/Out", Easing::expoInOut},
-      {"Back In", Easing::backIn},       {"Back Out", Easing::backOut},
+      {"Back In", Easing::backIn},
+      {"Back Out", Easing::backOut},
       {"Back In/Out", Easing::backInOut},
-      {"Bounce In", Easing::elasticIn},  {"Bounce Out", Easing::elasticOut},
+      {"Bounce In", Easing::elasticIn},
+      {"Bounce Out", Easing::elasticOut},
       {"Bounce In/Out", Easing::elasticInOut},
   };
   auto it = curves.find(name.str());

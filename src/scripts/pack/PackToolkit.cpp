@@ -54,9 +54,7 @@ MapRef mapOf(const Dynamic& v) { return v.isMap() ? v.getMap() : nullptr; }
 ArrayRef copyList(const ArrayRef& list) { return list ? runtime::makeArray(*list) : newList(); }
 std::size_t sizeOf(const ArrayRef& list) { return list ? list->size() : 0; }
 
-Dynamic elementAt(const ArrayRef& list, std::size_t i) {
-  return list && i < list->size() ? (*list)[i] : Dynamic();
-}
+Dynamic elementAt(const ArrayRef& list, std::size_t i) { return list && i < list->size() ? (*list)[i] : Dynamic(); }
 
 bool listContains(const ArrayRef& list, const Dynamic& v) {
   if (!list) return false;
@@ -175,8 +173,8 @@ MapRef storedMapIfAny(const std::string& attributeName) {
   return nullptr;
 }
 
-bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute,
-                      const Dynamic& value, std::string_view what) {
+bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute, const Dynamic& value,
+                      std::string_view what) {
   Script* script = actor.hasBehavior(behaviorName) ? actor.behaviors->getBehavior(behaviorName) : nullptr;
   const std::string field = script ? script->toInternalName(Dynamic(attribute)) : attribute;
   const runtime::FieldInfo* info = script ? script->getClass().findField(field) : nullptr;
@@ -194,8 +192,9 @@ bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::
       const Dynamic now = info->get(*script);
       if (now.isArray()) fits = value.isNull() || value.isArray();
       else if (now.isMap()) fits = value.isNull() || value.isMap();
-      else fits = now.isNull() && (value.isNull() || value.isArray() || value.isMap() || value.isString() ||
-                                   value.isNumber() || value.isBool());
+      else
+        fits = now.isNull() && (value.isNull() || value.isArray() || value.isMap() || value.isString() ||
+                                value.isNumber() || value.isBool());
       break;
     }
   }
@@ -226,7 +225,8 @@ void writeNamedValue(const NamedValue& target, const std::string& form, const Dy
   if (form == "-") target.set(value);
   if (contains(form, "List:")) {
     if (target.makesMissing && target.get().isNull()) target.set(newList());
-    if (ArrayRef list = listOf(target.get())) setListElement(list, asNumber(Dynamic(removeAll(form, "List:"))), value, target.what);
+    if (ArrayRef list = listOf(target.get()))
+      setListElement(list, asNumber(Dynamic(removeAll(form, "List:"))), value, target.what);
     else Log::warn(target.what + " holds no list");
   }
   if (contains(form, "Map:")) {

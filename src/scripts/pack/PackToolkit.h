@@ -105,15 +105,14 @@ class PackSceneBehavior : public SceneBase {};
 }  // namespace scripts
 
 // Opens a pack behaviour class `scripts.<Self>` on an actor or on the scene.
-#define PACK_ACTOR_BEHAVIOR(Self_)                                                    \
-  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)               \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
-                  ::zorbyne::behavior::ScriptHost*)                                   \
-  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
+#define PACK_ACTOR_BEHAVIOR(Self_)                                                                   \
+  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)                              \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*, ::zorbyne::behavior::ScriptHost*) \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*)         \
       : ::scripts::PackActorBehavior(a) {}
-#define PACK_SCENE_BEHAVIOR(Self_)                                                    \
-  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)               \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
+#define PACK_SCENE_BEHAVIOR(Self_)                                      \
+  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_) \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)       \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) {}
 
 namespace scripts::pack {
@@ -220,8 +219,8 @@ MapRef storedMapIfAny(const std::string& attributeName);
 // behaviour declares that attribute and the value is of the attribute's kind (a
 // number for a number, a Bool for a Bool, a text or null for a text, a list or a map
 // where the attribute holds one; never an object). Otherwise logs and skips.
-bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute,
-                      const Dynamic& value, std::string_view what);
+bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute, const Dynamic& value,
+                      std::string_view what);
 
 // ---- named values of the pack's settings ----
 
@@ -248,11 +247,9 @@ inline std::string customEvent(std::string_view name) { return "_customEvent_" +
 inline std::string customBlock(std::string_view name) { return "_customBlock_" + std::string(name); }
 // To every enabled behaviour of the actor / the scene, or to the one of that name.
 Dynamic shoutEvent(Actor& actor, std::string_view name, const ArrayRef& args = nullptr);
-Dynamic sayEvent(Actor& actor, const std::string& behaviorName, std::string_view name,
-                 const ArrayRef& args = nullptr);
+Dynamic sayEvent(Actor& actor, const std::string& behaviorName, std::string_view name, const ArrayRef& args = nullptr);
 Dynamic shoutBlock(Actor& actor, std::string_view name, const ArrayRef& args = nullptr);
-Dynamic sayBlock(Actor& actor, const std::string& behaviorName, std::string_view name,
-                 const ArrayRef& args = nullptr);
+Dynamic sayBlock(Actor& actor, const std::string& behaviorName, std::string_view name, const ArrayRef& args = nullptr);
 Dynamic shoutSceneEvent(std::string_view name, const ArrayRef& args = nullptr);
 Dynamic saySceneEvent(const std::string& behaviorName, std::string_view name, const ArrayRef& args = nullptr);
 Dynamic saySceneBlock(const std::string& behaviorName, std::string_view name, const ArrayRef& args = nullptr);

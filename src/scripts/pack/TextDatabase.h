@@ -32,11 +32,11 @@ inline constexpr std::string_view TEXT_FOLDER = "assets/data/";
 
 // The behaviour's fields the procedure works on.
 struct TextDatabaseFields {
-  const Text& fileName;    // _TextDatabaseFileName
-  Text& usedFileName;      // _UsedFileName
+  const Text& fileName;       // _TextDatabaseFileName
+  Text& usedFileName;         // _UsedFileName
   runtime::MapRef& database;  // _TextDatabase: file name -> (key -> text)
   runtime::MapRef& dummyMap;  // _DummyMap: the map a file is read into
-  Text& textToDraw;        // _TexttoDraw: in and out
+  Text& textToDraw;           // _TexttoDraw: in and out
 };
 
 // `_customEvent_TextFromFile`: resolve and load the file (once per behaviour), then
@@ -46,9 +46,8 @@ void textFromFile(const TextDatabaseFields& fields, const zorbyne::behavior::Scr
 
 template <class B>
 void textFromFile(B& b) {
-  textFromFile(TextDatabaseFields{b._TextDatabaseFileName, b._UsedFileName, b._TextDatabase, b._DummyMap,
-                                  b._TexttoDraw},
-               b);
+  textFromFile(
+      TextDatabaseFields{b._TextDatabaseFileName, b._UsedFileName, b._TextDatabase, b._DummyMap, b._TexttoDraw}, b);
 }
 
 // Enters every line of a file's text into the map: lines end at "\n" only; the key

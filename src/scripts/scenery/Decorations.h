@@ -15,8 +15,8 @@ class HintSign : public ActorBase {
   void init() override;
 };
 
-#define SKV_HINT_SIGN(Id_)                             \
-  class ActorEvents_##Id_ : public HintSign {          \
+#define SKV_HINT_SIGN(Id_)                            \
+  class ActorEvents_##Id_ : public HintSign {         \
     GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, HintSign) \
   };
 SKV_HINT_SIGN(623)
@@ -38,8 +38,8 @@ class TimedParticle : public ActorBase {
   void init() override;
 };
 
-#define SKV_TIMED_PARTICLE(Id_)                             \
-  class ActorEvents_##Id_ : public TimedParticle {          \
+#define SKV_TIMED_PARTICLE(Id_)                            \
+  class ActorEvents_##Id_ : public TimedParticle {         \
     GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, TimedParticle) \
   };
 SKV_TIMED_PARTICLE(592)
@@ -129,7 +129,7 @@ class ActorEvents_680 : public ActorBase {
   SKV_SCRIPT_ATTRIBUTE(Text, _World, "World", "");
 };
 
-#define SKV_NO_EVENTS(Id_)                   \
+#define SKV_NO_EVENTS(Id_)                     \
   class ActorEvents_##Id_ : public ActorBase { \
     GAME_ACTOR_SCRIPT(ActorEvents_##Id_)       \
   };

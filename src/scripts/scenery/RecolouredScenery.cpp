@@ -8,9 +8,7 @@ void RecolouredScenery::init() {
   colourImageLater(*this, _ImageOfSelf, setup_.delay);
 }
 
-void RecolouredScenery::_customEvent_color_reset() {
-  greyImageLater(*this, _ImageOfSelf, 10);
-}
+void RecolouredScenery::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 namespace {
 
@@ -46,7 +44,6 @@ void startDebris(Piece& piece, const DebrisTimeline& t) {
   });
   piece.after(t.killAt, [&piece] { piece.self().shout("_customEvent_kill", nullptr); });
 }
-
 
 }  // namespace
 

@@ -14,8 +14,8 @@ class SceneryImage : public ActorBase {
   using ActorBase::ActorBase;
 };
 
-#define SKV_SCENERY_IMAGE(Id_)                             \
-  class ActorEvents_##Id_ : public SceneryImage {          \
+#define SKV_SCENERY_IMAGE(Id_)                            \
+  class ActorEvents_##Id_ : public SceneryImage {         \
     GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, SceneryImage) \
   };
 SKV_SCENERY_IMAGE(600)
@@ -50,8 +50,8 @@ class RecolouredScenery : public SceneryImage {
   Setup setup_;
 };
 
-#define SKV_RECOLOURED_SCENERY(Id_, Hidden_, AlwaysSimulated_, Delay_)                              \
-  class ActorEvents_##Id_ : public RecolouredScenery {                                            \
+#define SKV_RECOLOURED_SCENERY(Id_, Hidden_, AlwaysSimulated_, Delay_)                                   \
+  class ActorEvents_##Id_ : public RecolouredScenery {                                                   \
     GAME_ACTOR_SCRIPT_OF(ActorEvents_##Id_, RecolouredScenery, Setup{Hidden_, AlwaysSimulated_, Delay_}) \
   };
 SKV_RECOLOURED_SCENERY(609, false, true, 100)

@@ -8,12 +8,12 @@ namespace scripts {
 void registerSceneryScripts(runtime::Registry& registry) {
   registry.addAll<ActorEvents_600, ActorEvents_645, ActorEvents_647, ActorEvents_649, ActorEvents_651, ActorEvents_653,
                   ActorEvents_655, ActorEvents_657, ActorEvents_877, ActorEvents_879>();
-  registry.addAll<ActorEvents_609, ActorEvents_682, ActorEvents_824, ActorEvents_846, ActorEvents_859,
-                  ActorEvents_1080, ActorEvents_1082, ActorEvents_865, ActorEvents_873>();
-  registry.addAll<ActorEvents_623, ActorEvents_625, ActorEvents_627, ActorEvents_816, ActorEvents_818,
-                  ActorEvents_820, ActorEvents_826, ActorEvents_828, ActorEvents_830>();
-  registry.addAll<ActorEvents_592, ActorEvents_808, ActorEvents_810, ActorEvents_596, ActorEvents_700,
-                  ActorEvents_885, ActorEvents_913, ActorEvents_779, ActorEvents_922, ActorEvents_777>();
+  registry.addAll<ActorEvents_609, ActorEvents_682, ActorEvents_824, ActorEvents_846, ActorEvents_859, ActorEvents_1080,
+                  ActorEvents_1082, ActorEvents_865, ActorEvents_873>();
+  registry.addAll<ActorEvents_623, ActorEvents_625, ActorEvents_627, ActorEvents_816, ActorEvents_818, ActorEvents_820,
+                  ActorEvents_826, ActorEvents_828, ActorEvents_830>();
+  registry.addAll<ActorEvents_592, ActorEvents_808, ActorEvents_810, ActorEvents_596, ActorEvents_700, ActorEvents_885,
+                  ActorEvents_913, ActorEvents_779, ActorEvents_922, ActorEvents_777>();
   registry.addAll<ActorEvents_804, ActorEvents_806, ActorEvents_926, ActorEvents_924>();
   registry.addAll<ActorEvents_680, ActorEvents_718, ActorEvents_770, ActorEvents_774, ActorEvents_788, ActorEvents_822,
                   ActorEvents_891, ActorEvents_893, ActorEvents_895, ActorEvents_897, ActorEvents_899, ActorEvents_901,

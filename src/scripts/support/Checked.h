@@ -30,11 +30,9 @@ class Ref {
   Ref(T* p) : p_(p) {}
   Ref(T& r) : p_(&r) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const std::shared_ptr<U>& p) : p_(p.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const std::shared_ptr<U>& p) : p_(p.get()) {}
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : p_(other.get()) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other) : p_(other.get()) {}
 
   T* operator->() const { return &runtime::notNull(p_); }
   T& operator*() const { return runtime::notNull(p_); }
@@ -70,9 +68,7 @@ class Text {
   bool operator==(const char* s) const { return s ? !null_ && text_ == s : null_; }
   bool operator==(const std::string& s) const { return !null_ && text_ == s; }
 
-  static Text fromDynamic(const runtime::Dynamic& v) {
-    return v.isNull() ? Text() : Text(runtime::toText(v));
-  }
+  static Text fromDynamic(const runtime::Dynamic& v) { return v.isNull() ? Text() : Text(runtime::toText(v)); }
   runtime::Dynamic toDynamic() const { return null_ ? runtime::Dynamic() : runtime::Dynamic(text_); }
 
  private:

@@ -25,8 +25,7 @@ namespace {
 void runPass(Actor& actor, Image& image, std::initializer_list<PassEntry> entries, bool toWorld) {
   for (const PassEntry& e : entries) {
     switch (e.kind) {
-      case PassEntry::Kind::Stored:
-        break;
+      case PassEntry::Kind::Stored: break;
       case PassEntry::Kind::Animation:
         actor.setAnimation(e.animation);
         image = imageOf(actor);
@@ -35,12 +34,8 @@ void runPass(Actor& actor, Image& image, std::initializer_list<PassEntry> entrie
         actor.setCurrentFrame(e.frame);
         image = imageOf(actor);
         break;
-      case PassEntry::Kind::RestAnimation:
-        actor.setAnimation(e.animation);
-        continue;
-      case PassEntry::Kind::RestFrame:
-        actor.setCurrentFrame(e.frame);
-        continue;
+      case PassEntry::Kind::RestAnimation: actor.setAnimation(e.animation); continue;
+      case PassEntry::Kind::RestFrame: actor.setCurrentFrame(e.frame); continue;
     }
     const std::int32_t world = worldColor();
     if (toWorld) swapColour(image, GREY, world);

@@ -34,8 +34,7 @@ namespace {
 
 // The script of the actor's behaviour when it declares the field, else null after the
 // logged error.
-Script* scriptWithField(const ActorRef& actor, const std::string& behaviorName, const std::string& field,
-                        bool write) {
+Script* scriptWithField(const ActorRef& actor, const std::string& behaviorName, const std::string& field, bool write) {
   auto fail = [&](const std::string& why) -> Script* {
     zorbyne::utils::Log::error(std::string(write ? "Cannot write " : "Cannot read ") + field + " of behavior " +
                                behaviorName + ": " + why);
@@ -46,8 +45,7 @@ Script* scriptWithField(const ActorRef& actor, const std::string& behaviorName, 
   Script* script = actor->behaviors->getBehavior(behaviorName);
   if (!script) return fail("the actor has no such behavior");
   const runtime::FieldInfo* f = script->getClass().findField(field);
-  if (!f || (write && !f->set))
-    return fail("its script " + script->getClass().name() + " has no such field");
+  if (!f || (write && !f->set)) return fail("its script " + script->getClass().name() + " has no such field");
   return script;
 }
 
@@ -77,9 +75,7 @@ ActorRef lastCreated() { return dynamic_cast<Actor*>(Script::getLastCreatedActor
 
 Ref<Group> group(std::int32_t groupId) { return Script::getActorGroup(groupId); }
 
-bool isOfType(const ActorRef& actor, std::int32_t typeId) {
-  return actor->getType() == Script::getActorType(typeId);
-}
+bool isOfType(const ActorRef& actor, std::int32_t typeId) { return actor->getType() == Script::getActorType(typeId); }
 
 bool isInGroup(const ActorRef& actor, std::int32_t groupId) {
   return actor->getGroup() == Script::getActorGroup(groupId);

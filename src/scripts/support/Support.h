@@ -251,26 +251,24 @@ class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
 
 // Opens a game script class `scripts.<Self>` on an actor (actor scripts and actor
 // behaviours) or on the scene; the engine makes it by that name.
-#define GAME_ACTOR_SCRIPT(Self_)                                                      \
-  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)               \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
-                  ::zorbyne::behavior::ScriptHost*)                                   \
-  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
+#define GAME_ACTOR_SCRIPT(Self_)                                                                     \
+  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)                              \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*, ::zorbyne::behavior::ScriptHost*) \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*)         \
       : ::scripts::ActorBase(a) {}
-#define GAME_SCENE_SCRIPT(Self_)                                                      \
-  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_)               \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)                     \
+#define GAME_SCENE_SCRIPT(Self_)                                        \
+  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_) \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)       \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptHost*) {}
 // Opens a family class: fields and handlers that several game script classes share,
 // never made by name itself. An actor family's constructor takes the actor first.
 #define GAME_ACTOR_FAMILY(Self_) SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, "scripts." #Self_)
 // Opens a game script class `scripts.<Self>` of a family; the family's constructor gets
 // the actor, then the further arguments given here.
-#define GAME_ACTOR_SCRIPT_OF(Self_, Family_, ...)                                      \
-  SKV_CLASS(Self_, Family_, "scripts." #Self_)                                        \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                    \
-                  ::zorbyne::behavior::ScriptHost*)                                   \
-  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*) \
+#define GAME_ACTOR_SCRIPT_OF(Self_, Family_, ...)                                                    \
+  SKV_CLASS(Self_, Family_, "scripts." #Self_)                                                       \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*, ::zorbyne::behavior::ScriptHost*) \
+  Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*)         \
       : Family_(a __VA_OPT__(, ) __VA_ARGS__) {}
 // The same for scene scripts: a scene family, and a class of it whose family's
 // constructor gets the arguments given here.

@@ -7,35 +7,35 @@ namespace vrk::core {
 // Base of every record view and list view: an IO and an address, nothing read ahead.
 // Views are runtime objects, so a record or list can travel in a runtime::Dynamic.
 class VrkObject : public runtime::Object {
-    SKV_CLASS(VrkObject, runtime::Object, "vrk.core.VrkObject")
-public:
-    explicit VrkObject(io::VrkIO* vrk) : data(vrk) {}
-    virtual ~VrkObject() = default;
-    VrkObject(const VrkObject&) = delete;
-    VrkObject& operator=(const VrkObject&) = delete;
+  SKV_CLASS(VrkObject, runtime::Object, "vrk.core.VrkObject")
+ public:
+  explicit VrkObject(io::VrkIO* vrk) : data(vrk) {}
+  virtual ~VrkObject() = default;
+  VrkObject(const VrkObject&) = delete;
+  VrkObject& operator=(const VrkObject&) = delete;
 
-    io::VrkIO* getVrk() const { return data; }
-    int getAddress() const { return address; }
+  io::VrkIO* getVrk() const { return data; }
+  int getAddress() const { return address; }
 
-    virtual void setAddress(int a) { address = a; }
-    virtual const VrkType* getVrkType() const;
+  virtual void setAddress(int a) { address = a; }
+  virtual const VrkType* getVrkType() const;
 
-    // By name: "data", "address", "getVrk", "getAddress", "setAddress", "getVrkType"
-    // (the type's name); record classes add their members and operations.
-    runtime::Dynamic getFieldByName(std::string_view name) override;
-    void listFieldNames(std::vector<std::string>& out) const override;
+  // By name: "data", "address", "getVrk", "getAddress", "setAddress", "getVrkType"
+  // (the type's name); record classes add their members and operations.
+  runtime::Dynamic getFieldByName(std::string_view name) override;
+  void listFieldNames(std::vector<std::string>& out) const override;
 
-    // A function value bound to `self` under `name`, as reads by name hand out.
-    static runtime::Dynamic boundFunction(const void* self, const char* name, int arity,
-                                          std::function<runtime::Dynamic(const runtime::Args&)> fn);
+  // A function value bound to `self` under `name`, as reads by name hand out.
+  static runtime::Dynamic boundFunction(const void* self, const char* name, int arity,
+                                        std::function<runtime::Dynamic(const runtime::Args&)> fn);
 
-    // Roots of the generated record classes: no parent type.
-    static void initializeType() {}
-    static const ComposedType* staticType() { return nullptr; }
+  // Roots of the generated record classes: no parent type.
+  static void initializeType() {}
+  static const ComposedType* staticType() { return nullptr; }
 
-protected:
-    io::VrkIO* data;
-    int address = 0;
+ protected:
+  io::VrkIO* data;
+  int address = 0;
 };
 
 }  // namespace vrk::core

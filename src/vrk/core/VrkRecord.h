@@ -45,7 +45,7 @@
 #define VRK_INIT_STRING(name, Extra)
 #define VRK_INIT_DYNAMIC(name, Extra)
 #define VRK_INIT_LIST_REC(name, Extra) \
-    _##name = std::make_unique<::vrk::io::VrkList>(vrk, Extra::staticType(), std::make_shared<Extra>(vrk));
+  _##name = std::make_unique<::vrk::io::VrkList>(vrk, Extra::staticType(), std::make_shared<Extra>(vrk));
 #define VRK_INIT_LIST_INT(name, Extra) _##name = std::make_unique<::vrk::io::VrkIntList>(vrk);
 #define VRK_INIT_LIST_DYN(name, Extra) _##name = std::make_unique<::vrk::io::VrkDynamicList>(vrk);
 #define VRK_INIT_EMBED(name, Extra) _##name = std::make_unique<Extra>(vrk);
@@ -68,64 +68,77 @@
 #define VRK_ELEM_DYNAMIC(name, Extra)
 #define VRK_ELEM_EMBED(name, Extra)
 #define VRK_ELEM_LIST_REC(name, Extra) \
-    name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return Extra::staticType(); });
+  name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return Extra::staticType(); });
 #define VRK_ELEM_LIST_INT(name, Extra) \
-    name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::INTEGER; });
+  name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::INTEGER; });
 #define VRK_ELEM_LIST_DYN(name, Extra) \
-    name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::DYNAMIC; });
-#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)                \
-    name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra));          \
-    VRK_ELEM_##KIND(name, Extra)
+  name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::DYNAMIC; });
+#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)          \
+  name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra)); \
+  VRK_ELEM_##KIND(name, Extra)
 
 // ---- accessors (declarations)
-#define VRK_ACC_BOOL(name, Cap, Extra) bool get##Cap(); void set##Cap(bool v);
-#define VRK_ACC_INT(name, Cap, Extra) int get##Cap(); void set##Cap(int v);
-#define VRK_ACC_FLOAT(name, Cap, Extra) double get##Cap(); void set##Cap(double v);
-#define VRK_ACC_STRING(name, Cap, Extra) const std::string& get##Cap(); void set##Cap(const std::string& v);
+#define VRK_ACC_BOOL(name, Cap, Extra) \
+  bool get##Cap();                     \
+  void set##Cap(bool v);
+#define VRK_ACC_INT(name, Cap, Extra) \
+  int get##Cap();                     \
+  void set##Cap(int v);
+#define VRK_ACC_FLOAT(name, Cap, Extra) \
+  double get##Cap();                    \
+  void set##Cap(double v);
+#define VRK_ACC_STRING(name, Cap, Extra) \
+  const std::string& get##Cap();         \
+  void set##Cap(const std::string& v);
 #define VRK_ACC_DYNAMIC(name, Cap, Extra) \
-    ::vrk::io::VrkValue get##Cap(); void set##Cap(const ::vrk::io::VrkValue& v);
+  ::vrk::io::VrkValue get##Cap();         \
+  void set##Cap(const ::vrk::io::VrkValue& v);
 #define VRK_ACC_LIST_REC(name, Cap, Extra) \
-    ::vrk::io::VrkList& get##Cap(); ::vrk::io::VrkList& create##Cap(int n);
+  ::vrk::io::VrkList& get##Cap();          \
+  ::vrk::io::VrkList& create##Cap(int n);
 #define VRK_ACC_LIST_INT(name, Cap, Extra) \
-    ::vrk::io::VrkIntList& get##Cap(); ::vrk::io::VrkIntList& create##Cap(int n);
+  ::vrk::io::VrkIntList& get##Cap();       \
+  ::vrk::io::VrkIntList& create##Cap(int n);
 #define VRK_ACC_LIST_DYN(name, Cap, Extra) \
-    ::vrk::io::VrkDynamicList& get##Cap(); ::vrk::io::VrkDynamicList& create##Cap(int n);
+  ::vrk::io::VrkDynamicList& get##Cap();   \
+  ::vrk::io::VrkDynamicList& create##Cap(int n);
 #define VRK_ACC_EMBED(name, Cap, Extra) Extra& get##Cap();
 #define VRK_DECL_ACCESSORS(C, KIND, name, Cap, Extra) VRK_ACC_##KIND(name, Cap, Extra)
 
 // ---- accessors (definitions); C is the class being defined
-#define VRK_IMPL_BOOL(C, name, Cap, Extra) \
-    bool C::get##Cap() { return data->fetchBool(VRK_AT(name)); } \
-    void C::set##Cap(bool v) { data->writeBool(VRK_AT(name), v); }
-#define VRK_IMPL_INT(C, name, Cap, Extra) \
-    int C::get##Cap() { return data->fetchInt(VRK_AT(name)); } \
-    void C::set##Cap(int v) { data->writeInt(VRK_AT(name), v); }
-#define VRK_IMPL_FLOAT(C, name, Cap, Extra) \
-    double C::get##Cap() { return data->fetchFloat(VRK_AT(name)); } \
-    void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
-#define VRK_IMPL_STRING(C, name, Cap, Extra) \
-    const std::string& C::get##Cap() { return data->readStringRef(VRK_AT(name)); } \
-    void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
-#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                 \
-    ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
-    void C::set##Cap(const ::vrk::io::VrkValue& v) {                                          \
-        ::vrk::io::VrkDynamicHelper::writeDynamic(data, VRK_AT(name), v);                     \
-    }
-#define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)                     \
-    ListT& C::get##Cap() {                                          \
-        _##name->setAddress(data->fetchInt(VRK_AT(name)));          \
-        return *_##name;                                            \
-    }                                                               \
-    ListT& C::create##Cap(int n) {                                  \
-        _##name->allocateNew(n);                                    \
-        data->writeInt(VRK_AT(name), _##name->getAddress());        \
-        return *_##name;                                            \
-    }
+#define VRK_IMPL_BOOL(C, name, Cap, Extra)                     \
+  bool C::get##Cap() { return data->fetchBool(VRK_AT(name)); } \
+  void C::set##Cap(bool v) { data->writeBool(VRK_AT(name), v); }
+#define VRK_IMPL_INT(C, name, Cap, Extra)                    \
+  int C::get##Cap() { return data->fetchInt(VRK_AT(name)); } \
+  void C::set##Cap(int v) { data->writeInt(VRK_AT(name), v); }
+#define VRK_IMPL_FLOAT(C, name, Cap, Extra)                       \
+  double C::get##Cap() { return data->fetchFloat(VRK_AT(name)); } \
+  void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
+#define VRK_IMPL_STRING(C, name, Cap, Extra)                                     \
+  const std::string& C::get##Cap() { return data->readStringRef(VRK_AT(name)); } \
+  void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
+#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                                \
+  ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
+  void C::set##Cap(const ::vrk::io::VrkValue& v) { ::vrk::io::VrkDynamicHelper::writeDynamic(data, VRK_AT(name), v); }
+#define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)           \
+  ListT& C::get##Cap() {                                 \
+    _##name->setAddress(data->fetchInt(VRK_AT(name)));   \
+    return *_##name;                                     \
+  }                                                      \
+  ListT& C::create##Cap(int n) {                         \
+    _##name->allocateNew(n);                             \
+    data->writeInt(VRK_AT(name), _##name->getAddress()); \
+    return *_##name;                                     \
+  }
 #define VRK_IMPL_LIST_REC(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkList)
 #define VRK_IMPL_LIST_INT(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkIntList)
 #define VRK_IMPL_LIST_DYN(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkDynamicList)
 #define VRK_IMPL_EMBED(C, name, Cap, Extra) \
-    Extra& C::get##Cap() { _##name->setAddress(VRK_AT(name)); return *_##name; }
+  Extra& C::get##Cap() {                    \
+    _##name->setAddress(VRK_AT(name));      \
+    return *_##name;                        \
+  }
 
 #define VRK_DEFINE_ACCESSORS(C, KIND, name, Cap, Extra) VRK_IMPL_##KIND(C, name, Cap, Extra)
 
@@ -135,38 +148,39 @@
 #define VRK_ALLOC_plain void allocateNew();
 
 // ---- by name: member views, getters, setters and list creators as function values
-#define VRK_FN(Name, Arity, ...)                                                          \
-    ::vrk::core::VrkObject::boundFunction(this, Name, Arity,                              \
-        [this](const ::runtime::Args& args) -> ::runtime::Dynamic { (void)args; __VA_ARGS__ })
+#define VRK_FN(Name, Arity, ...)                                                                                       \
+  ::vrk::core::VrkObject::boundFunction(this, Name, Arity, [this](const ::runtime::Args& args) -> ::runtime::Dynamic { \
+    (void)args;                                                                                                        \
+    __VA_ARGS__                                                                                                        \
+  })
 #define VRK_ARG0 ::runtime::argAt(args, 0)
-#define VRK_BYNAME_SCALAR(name, Cap, Read, Write)                                          \
-    if (n == "get" #Cap) return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(get##Cap());); \
-    if (n == "set" #Cap) return VRK_FN("set" #Cap, 1, set##Cap(VRK_ARG0.Read()); return {};);
+#define VRK_BYNAME_SCALAR(name, Cap, Read, Write)                                            \
+  if (n == "get" #Cap) return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(get##Cap());); \
+  if (n == "set" #Cap) return VRK_FN("set" #Cap, 1, set##Cap(VRK_ARG0.Read()); return {};);
 #define VRK_BYNAME_BOOL(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getBool, _)
 #define VRK_BYNAME_INT(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getInt, _)
 #define VRK_BYNAME_FLOAT(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getFloat, _)
 #define VRK_BYNAME_STRING(name, Cap, Extra) VRK_BYNAME_SCALAR(name, Cap, getString, _)
-#define VRK_BYNAME_DYNAMIC(name, Cap, Extra)                                              \
-    if (n == "get" #Cap)                                                                  \
-        return VRK_FN("get" #Cap, 0, return ::vrk::io::VrkDynamicHelper::toDynamic(get##Cap());); \
-    if (n == "set" #Cap)                                                                  \
-        return VRK_FN("set" #Cap, 1, set##Cap(::vrk::io::VrkDynamicHelper::fromDynamic(VRK_ARG0)); return {};);
+#define VRK_BYNAME_DYNAMIC(name, Cap, Extra)                                                                     \
+  if (n == "get" #Cap) return VRK_FN("get" #Cap, 0, return ::vrk::io::VrkDynamicHelper::toDynamic(get##Cap());); \
+  if (n == "set" #Cap)                                                                                           \
+    return VRK_FN("set" #Cap, 1, set##Cap(::vrk::io::VrkDynamicHelper::fromDynamic(VRK_ARG0)); return {};);
 #define VRK_BYNAME_VIEW(name) \
-    if (n == "_" #name) return ::runtime::Dynamic(static_cast<::runtime::Object*>(_##name.get()));
-#define VRK_BYNAME_LIST(name, Cap)                                                        \
-    VRK_BYNAME_VIEW(name)                                                                 \
-    if (n == "get" #Cap)                                                                  \
-        return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap()));); \
-    if (n == "create" #Cap)                                                               \
-        return VRK_FN("create" #Cap, 1,                                                   \
-                      return ::runtime::Dynamic(static_cast<::runtime::Object*>(&create##Cap(VRK_ARG0.getInt()))););
+  if (n == "_" #name) return ::runtime::Dynamic(static_cast<::runtime::Object*>(_##name.get()));
+#define VRK_BYNAME_LIST(name, Cap)                                                                          \
+  VRK_BYNAME_VIEW(name)                                                                                     \
+  if (n == "get" #Cap)                                                                                      \
+    return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap()));); \
+  if (n == "create" #Cap)                                                                                   \
+    return VRK_FN("create" #Cap, 1,                                                                         \
+                  return ::runtime::Dynamic(static_cast<::runtime::Object*>(&create##Cap(VRK_ARG0.getInt()))););
 #define VRK_BYNAME_LIST_REC(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
 #define VRK_BYNAME_LIST_INT(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
 #define VRK_BYNAME_LIST_DYN(name, Cap, Extra) VRK_BYNAME_LIST(name, Cap)
-#define VRK_BYNAME_EMBED(name, Cap, Extra)                                                \
-    VRK_BYNAME_VIEW(name)                                                                 \
-    if (n == "get" #Cap)                                                                  \
-        return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap())););
+#define VRK_BYNAME_EMBED(name, Cap, Extra) \
+  VRK_BYNAME_VIEW(name)                    \
+  if (n == "get" #Cap)                     \
+    return VRK_FN("get" #Cap, 0, return ::runtime::Dynamic(static_cast<::runtime::Object*>(&get##Cap())););
 #define VRK_BYNAME(C, KIND, name, Cap, Extra) VRK_BYNAME_##KIND(name, Cap, Extra)
 #define VRK_NAMES_BOOL(name)
 #define VRK_NAMES_INT(name)
@@ -180,54 +194,54 @@
 #define VRK_NAMES(C, KIND, name, Cap, Extra) VRK_NAMES_##KIND(name)
 
 // ---- the class declaration
-#define VRK_RECORD_CLASS(Class, CONST, Base, ALLOC, FIELDS)                              \
-    class Class : public Base {                                                          \
-    public:                                                                              \
-        FIELDS(VRK_DECL_STATIC, Class)                                                          \
-        static ::vrk::core::ComposedType* CONST;                                         \
-        static void initializeType();                                                    \
-        static std::unique_ptr<::vrk::io::VrkList> new_##Class##_list(::vrk::io::VrkIO* vrk); \
-        static const ::vrk::core::ComposedType* staticType() { return CONST; }           \
-        explicit Class(::vrk::io::VrkIO* vrk);                                           \
-        ~Class() override;                                                               \
-        const ::vrk::core::VrkType* getVrkType() const override;                         \
-        FIELDS(VRK_DECL_MEMBER, Class)                                                          \
-        VRK_ALLOC_##ALLOC                                                                \
-        FIELDS(VRK_DECL_ACCESSORS, Class)                                                       \
-        ::runtime::Dynamic getFieldByName(std::string_view n) override;                  \
-        void listFieldNames(std::vector<std::string>& out) const override;               \
-    };
+#define VRK_RECORD_CLASS(Class, CONST, Base, ALLOC, FIELDS)                                                            \
+  class Class : public Base {                                                                                          \
+   public:                                                                                                             \
+    FIELDS(VRK_DECL_STATIC, Class)                                                                                     \
+    static ::vrk::core::ComposedType* CONST;                                                                           \
+    static void initializeType();                                                                                      \
+    static std::unique_ptr<::vrk::io::VrkList> new_##Class##_list(::vrk::io::VrkIO* vrk);                              \
+    static const ::vrk::core::ComposedType* staticType() { return CONST; }                                             \
+    explicit Class(::vrk::io::VrkIO* vrk);                                                                             \
+    ~Class() override;                                                                                                 \
+    const ::vrk::core::VrkType* getVrkType() const override;                                                           \
+    FIELDS(VRK_DECL_MEMBER, Class)                                                                                     \
+    VRK_ALLOC_##ALLOC FIELDS(VRK_DECL_ACCESSORS, Class)::runtime::Dynamic getFieldByName(std::string_view n) override; \
+    void listFieldNames(std::vector<std::string>& out) const override;                                                 \
+  };
 
 // ---- the class definition (one .cpp)
-#define VRK_RECORD_IMPL(Class, CONST, Base, FIELDS)                                     \
-    FIELDS(VRK_DEF_STATIC, Class)                                                        \
-    ::vrk::core::ComposedType* Class::CONST = nullptr;                                   \
-    void Class::initializeType() {                                                       \
-        if (CONST) return;                                                               \
-        Base::initializeType();                                                          \
-        static ::vrk::core::ComposedType vrkType_(#Class);                               \
-        ::vrk::core::ComposedType* vrkT_ = &vrkType_;                                    \
-        vrkT_->setInstantiator([](::vrk::io::VrkIO* io) -> std::shared_ptr<::vrk::core::VrkObject> { \
-            return std::make_shared<Class>(io);                                          \
-        });                                                                              \
-        if (Base::staticType()) vrkT_->inherit(Base::staticType());                      \
-        FIELDS(VRK_CREATE_FIELD, Class)                                                  \
-        CONST = vrkT_;                                                                   \
-    }                                                                                    \
-    std::unique_ptr<::vrk::io::VrkList> Class::new_##Class##_list(::vrk::io::VrkIO* io) { \
-        return std::make_unique<::vrk::io::VrkList>(io, CONST, std::make_shared<Class>(io)); \
-    }                                                                                    \
-    Class::Class(::vrk::io::VrkIO* vrk) : Base(vrk) { (void)vrk; FIELDS(VRK_INIT_MEMBER, Class) } \
-    Class::~Class() = default;                                                           \
-    const ::vrk::core::VrkType* Class::getVrkType() const { return CONST; }              \
-    void Class::allocateNew() { setAddress(data->allocate(CONST->getSize())); }          \
-    FIELDS(VRK_DEFINE_ACCESSORS, Class)                                                  \
-    ::runtime::Dynamic Class::getFieldByName(std::string_view n) {                       \
-        FIELDS(VRK_BYNAME, Class)                                                        \
-        if (n == "allocateNew") return VRK_FN("allocateNew", 0, allocateNew(); return {};); \
-        return Base::getFieldByName(n);                                                  \
-    }                                                                                    \
-    void Class::listFieldNames(std::vector<std::string>& out) const {                    \
-        FIELDS(VRK_NAMES, Class)                                                         \
-        Base::listFieldNames(out);                                                       \
-    }
+#define VRK_RECORD_IMPL(Class, CONST, Base, FIELDS)                                                                   \
+  FIELDS(VRK_DEF_STATIC, Class)                                                                                       \
+  ::vrk::core::ComposedType* Class::CONST = nullptr;                                                                  \
+  void Class::initializeType() {                                                                                      \
+    if (CONST) return;                                                                                                \
+    Base::initializeType();                                                                                           \
+    static ::vrk::core::ComposedType vrkType_(#Class);                                                                \
+    ::vrk::core::ComposedType* vrkT_ = &vrkType_;                                                                     \
+    vrkT_->setInstantiator(                                                                                           \
+        [](::vrk::io::VrkIO* io) -> std::shared_ptr<::vrk::core::VrkObject> { return std::make_shared<Class>(io); }); \
+    if (Base::staticType()) vrkT_->inherit(Base::staticType());                                                       \
+    FIELDS(VRK_CREATE_FIELD, Class)                                                                                   \
+    CONST = vrkT_;                                                                                                    \
+  }                                                                                                                   \
+  std::unique_ptr<::vrk::io::VrkList> Class::new_##Class##_list(::vrk::io::VrkIO* io) {                               \
+    return std::make_unique<::vrk::io::VrkList>(io, CONST, std::make_shared<Class>(io));                              \
+  }                                                                                                                   \
+  Class::Class(::vrk::io::VrkIO* vrk) : Base(vrk) {                                                                   \
+    (void)vrk;                                                                                                        \
+    FIELDS(VRK_INIT_MEMBER, Class)                                                                                    \
+  }                                                                                                                   \
+  Class::~Class() = default;                                                                                          \
+  const ::vrk::core::VrkType* Class::getVrkType() const { return CONST; }                                             \
+  void Class::allocateNew() { setAddress(data->allocate(CONST->getSize())); }                                         \
+  FIELDS(VRK_DEFINE_ACCESSORS, Class)                                                                                 \
+  ::runtime::Dynamic Class::getFieldByName(std::string_view n) {                                                      \
+    FIELDS(VRK_BYNAME, Class)                                                                                         \
+    if (n == "allocateNew") return VRK_FN("allocateNew", 0, allocateNew(); return {};);                               \
+    return Base::getFieldByName(n);                                                                                   \
+  }                                                                                                                   \
+  void Class::listFieldNames(std::vector<std::string>& out) const {                                                   \
+    FIELDS(VRK_NAMES, Class)                                                                                          \
+    Base::listFieldNames(out);                                                                                        \
+  }

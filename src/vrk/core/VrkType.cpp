@@ -17,33 +17,33 @@ const VrkType VrkTypes::NULL_("null", 0);
 std::string VrkType::toString() const { return "VrkType [name=" + name + "]"; }
 
 std::shared_ptr<VrkObject> VrkType::createInstance(io::VrkIO*) const {
-    throw io::VrkError("Can't create an instance of type " + name);
+  throw io::VrkError("Can't create an instance of type " + name);
 }
 
 std::string VrkField::toString() const {
-    return "VrkField [name=" + name + ", address=" + std::to_string(address) + "]";
+  return "VrkField [name=" + name + ", address=" + std::to_string(address) + "]";
 }
 
 void ComposedType::inherit(const ComposedType* parentType) {
-    parent = parentType;
-    size = parentType ? parentType->getSize() : 0;
+  parent = parentType;
+  size = parentType ? parentType->getSize() : 0;
 }
 
 VrkField* ComposedType::createField(const std::string& fieldName, const VrkType* type) {
-    owned.push_back(std::make_unique<VrkField>(fieldName, type, size));
-    VrkField* f = owned.back().get();
-    fields.push_back(f);
-    size += type ? type->getSize() : 0;
-    return f;
+  owned.push_back(std::make_unique<VrkField>(fieldName, type, size));
+  VrkField* f = owned.back().get();
+  fields.push_back(f);
+  size += type ? type->getSize() : 0;
+  return f;
 }
 
 std::shared_ptr<VrkObject> ComposedType::createInstance(io::VrkIO* vrk) const {
-    if (!instantiator) return VrkType::createInstance(vrk);
-    return instantiator(vrk);
+  if (!instantiator) return VrkType::createInstance(vrk);
+  return instantiator(vrk);
 }
 
 std::unique_ptr<io::VrkList> ComposedType::createList(io::VrkIO* vrk) const {
-    return std::make_unique<io::VrkList>(vrk, this, createInstance(vrk));
+  return std::make_unique<io::VrkList>(vrk, this, createInstance(vrk));
 }
 
 }  // namespace vrk::core

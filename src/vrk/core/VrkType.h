@@ -14,82 +14,81 @@ namespace vrk::core {
 class VrkObject;
 
 class VrkType {
-public:
-    VrkType(std::string name, int size) : name(std::move(name)), size(size) {}
-    virtual ~VrkType() = default;
-    VrkType(const VrkType&) = delete;
-    VrkType& operator=(const VrkType&) = delete;
+ public:
+  VrkType(std::string name, int size) : name(std::move(name)), size(size) {}
+  virtual ~VrkType() = default;
+  VrkType(const VrkType&) = delete;
+  VrkType& operator=(const VrkType&) = delete;
 
-    virtual std::string toString() const;
-    // Primitive values have no view: this fails unless a record type overrides it.
-    virtual std::shared_ptr<VrkObject> createInstance(io::VrkIO* vrk) const;
+  virtual std::string toString() const;
+  // Primitive values have no view: this fails unless a record type overrides it.
+  virtual std::shared_ptr<VrkObject> createInstance(io::VrkIO* vrk) const;
 
-    const std::string& getName() const { return name; }
-    int getSize() const { return size; }
+  const std::string& getName() const { return name; }
+  int getSize() const { return size; }
 
-protected:
-    std::string name;
-    int size;
+ protected:
+  std::string name;
+  int size;
 };
 
 // The seven primitive types, in typecode order.
 struct VrkTypes {
-    static const VrkType BOOLEAN;
-    static const VrkType INTEGER;
-    static const VrkType FLOAT;
-    static const VrkType STRING;
-    static const VrkType LIST;
-    static const VrkType DYNAMIC;
-    static const VrkType NULL_;  // "null"; NULL itself is a macro in C++
+  static const VrkType BOOLEAN;
+  static const VrkType INTEGER;
+  static const VrkType FLOAT;
+  static const VrkType STRING;
+  static const VrkType LIST;
+  static const VrkType DYNAMIC;
+  static const VrkType NULL_;  // "null"; NULL itself is a macro in C++
 };
 
 class VrkField {
-public:
-    VrkField(std::string name, const VrkType* type, int address)
-        : name(std::move(name)), type(type), address(address) {}
-    virtual ~VrkField() = default;
+ public:
+  VrkField(std::string name, const VrkType* type, int address) : name(std::move(name)), type(type), address(address) {}
+  virtual ~VrkField() = default;
 
-    const std::string& getName() const { return name; }
-    const VrkType* getType() const { return type; }
-    int getAddress() const { return address; }
+  const std::string& getName() const { return name; }
+  const VrkType* getType() const { return type; }
+  int getAddress() const { return address; }
 
-    // What the owning view keeps in a list field. Not stored in files; tools use it
-    // to walk records generically. Resolved lazily because a list may name a type
-    // built after its owner.
-    using TypeFn = const VrkType* (*)();
-    void setElementTypeFn(TypeFn fn) { elementTypeFn = fn; }
-    const VrkType* getElementType() const { return elementTypeFn ? elementTypeFn() : nullptr; }
+  // What the owning view keeps in a list field. Not stored in files; tools use it
+  // to walk records generically. Resolved lazily because a list may name a type
+  // built after its owner.
+  using TypeFn = const VrkType* (*)();
+  void setElementTypeFn(TypeFn fn) { elementTypeFn = fn; }
+  const VrkType* getElementType() const { return elementTypeFn ? elementTypeFn() : nullptr; }
 
-    virtual std::string toString() const;
+  virtual std::string toString() const;
 
-protected:
-    std::string name;
-    const VrkType* type;
-    int address;
-    TypeFn elementTypeFn = nullptr;
+ protected:
+  std::string name;
+  const VrkType* type;
+  int address;
+  TypeFn elementTypeFn = nullptr;
 };
 
 class ComposedType : public VrkType {
-public:
-    using Instantiator = std::function<std::shared_ptr<VrkObject>(io::VrkIO*)>;
+ public:
+  using Instantiator = std::function<std::shared_ptr<VrkObject>(io::VrkIO*)>;
 
-    explicit ComposedType(std::string name) : VrkType(std::move(name), 0) {}
+  explicit ComposedType(std::string name) : VrkType(std::move(name), 0) {}
 
-    void inherit(const ComposedType* parentType);
-    VrkField* createField(const std::string& fieldName, const VrkType* type);
-    void setInstantiator(Instantiator fn) { instantiator = std::move(fn); }
-    std::shared_ptr<VrkObject> createInstance(io::VrkIO* vrk) const override;
-    std::unique_ptr<io::VrkList> createList(io::VrkIO* vrk) const;
+  void inherit(const ComposedType* parentType);
+  VrkField* createField(const std::string& fieldName, const VrkType* type);
+  void setInstantiator(Instantiator fn) { instantiator = std::move(fn); }
+  std::shared_ptr<VrkObject> createInstance(io::VrkIO* vrk) const override;
+  std::unique_ptr<io::VrkList> createList(io::VrkIO* vrk) const;
 
-    const ComposedType* getParent() const { return parent; }
-    const std::vector<VrkField*>& getFields() const { return fields; }
-    bool hasInstantiator() const { return static_cast<bool>(instantiator); }
+  const ComposedType* getParent() const { return parent; }
+  const std::vector<VrkField*>& getFields() const { return fields; }
+  bool hasInstantiator() const { return static_cast<bool>(instantiator); }
 
-protected:
-    const ComposedType* parent = nullptr;
-    std::vector<VrkField*> fields;
-    std::vector<std::unique_ptr<VrkField>> owned;
-    Instantiator instantiator;
+ protected:
+  const ComposedType* parent = nullptr;
+  std::vector<VrkField*> fields;
+  std::vector<std::unique_ptr<VrkField>> owned;
+  Instantiator instantiator;
 };
 
 }  // namespace vrk::core

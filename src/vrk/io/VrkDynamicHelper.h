@@ -11,26 +11,26 @@ class VrkIO;
 
 // One reusable record view per record type (by identity); lists are never pooled.
 class VrkObjectPool {
-public:
-    std::unordered_map<const core::VrkType*, std::shared_ptr<core::VrkObject>> views;
-    std::size_t size() const { return views.size(); }
+ public:
+  std::unordered_map<const core::VrkType*, std::shared_ptr<core::VrkObject>> views;
+  std::size_t size() const { return views.size(); }
 };
 
 // Turns an 8-byte dynamic slot (typecode, payload) into a value and back.
 class VrkDynamicHelper {
-public:
-    static void writeDynamic(VrkIO* vrk, int address, const VrkValue& value);
-    static VrkValue readDynamic(VrkIO* vrk, int address);
-    static VrkObjectPool createObjectPool() { return {}; }
-    static VrkValue readDynamicUsingPool(VrkIO* vrk, int address, VrkObjectPool& pool);
+ public:
+  static void writeDynamic(VrkIO* vrk, int address, const VrkValue& value);
+  static VrkValue readDynamic(VrkIO* vrk, int address);
+  static VrkObjectPool createObjectPool() { return {}; }
+  static VrkValue readDynamicUsingPool(VrkIO* vrk, int address, VrkObjectPool& pool);
 
-    // The same value as the engine's untyped value: views become object references.
-    static runtime::Dynamic toDynamic(const VrkValue& value);
-    // Back again: an object must be a view; anything else is refused.
-    static VrkValue fromDynamic(const runtime::Dynamic& value);
+  // The same value as the engine's untyped value: views become object references.
+  static runtime::Dynamic toDynamic(const VrkValue& value);
+  // Back again: an object must be a view; anything else is refused.
+  static VrkValue fromDynamic(const runtime::Dynamic& value);
 
-private:
-    static VrkValue read(VrkIO* vrk, int address, VrkObjectPool* pool);
+ private:
+  static VrkValue read(VrkIO* vrk, int address, VrkObjectPool* pool);
 };
 
 }  // namespace vrk::io

@@ -3,7 +3,7 @@
 namespace vrk::io {
 
 struct VrkInternalVersion {
-    static constexpr int VERSION = 2;
+  static constexpr int VERSION = 2;
 };
 
 }  // namespace vrk::io

@@ -13,45 +13,68 @@ class VrkListBase;
 // What a dynamic slot holds: null, a boolean, an integer, a float, a string, or a
 // view (a list view or a record view). Integers and floats stay apart.
 class VrkValue {
-public:
-    enum class Kind { Null, Bool, Int, Float, String, View };
+ public:
+  enum class Kind { Null, Bool, Int, Float, String, View };
 
-    VrkValue() = default;
-    static VrkValue ofBool(bool v) { VrkValue r; r.kind = Kind::Bool; r.b = v; return r; }
-    static VrkValue ofInt(int v) { VrkValue r; r.kind = Kind::Int; r.i = v; return r; }
-    static VrkValue ofFloat(double v) { VrkValue r; r.kind = Kind::Float; r.f = v; return r; }
-    static VrkValue ofString(std::string v) {
-        VrkValue r; r.kind = Kind::String; r.s = std::move(v); return r;
+  VrkValue() = default;
+  static VrkValue ofBool(bool v) {
+    VrkValue r;
+    r.kind = Kind::Bool;
+    r.b = v;
+    return r;
+  }
+  static VrkValue ofInt(int v) {
+    VrkValue r;
+    r.kind = Kind::Int;
+    r.i = v;
+    return r;
+  }
+  static VrkValue ofFloat(double v) {
+    VrkValue r;
+    r.kind = Kind::Float;
+    r.f = v;
+    return r;
+  }
+  static VrkValue ofString(std::string v) {
+    VrkValue r;
+    r.kind = Kind::String;
+    r.s = std::move(v);
+    return r;
+  }
+  static VrkValue ofView(std::shared_ptr<core::VrkObject> v) {
+    VrkValue r;
+    if (v) {
+      r.kind = Kind::View;
+      r.view = std::move(v);
     }
-    static VrkValue ofView(std::shared_ptr<core::VrkObject> v) {
-        VrkValue r;
-        if (v) { r.kind = Kind::View; r.view = std::move(v); }
-        return r;
-    }
+    return r;
+  }
 
-    Kind getKind() const { return kind; }
-    bool isNull() const { return kind == Kind::Null; }
-    bool asBool() const { return b; }
-    int asInt() const { return i; }
-    double asFloat() const { return f; }
-    const std::string& asString() const { return s; }
-    const std::shared_ptr<core::VrkObject>& asView() const { return view; }
-    // The view as a given class, or null when it is none or another class.
-    template <class T> T* as() const& {
-        core::VrkObject* v = view.get();
-        if (v && typeid(*v) == typeid(T)) return static_cast<T*>(v);
-        return dynamic_cast<T*>(v);
-    }
-    // A temporary value would take its view with it: keep the value first.
-    template <class T> T* as() && = delete;
+  Kind getKind() const { return kind; }
+  bool isNull() const { return kind == Kind::Null; }
+  bool asBool() const { return b; }
+  int asInt() const { return i; }
+  double asFloat() const { return f; }
+  const std::string& asString() const { return s; }
+  const std::shared_ptr<core::VrkObject>& asView() const { return view; }
+  // The view as a given class, or null when it is none or another class.
+  template <class T>
+  T* as() const& {
+    core::VrkObject* v = view.get();
+    if (v && typeid(*v) == typeid(T)) return static_cast<T*>(v);
+    return dynamic_cast<T*>(v);
+  }
+  // A temporary value would take its view with it: keep the value first.
+  template <class T>
+  T* as() && = delete;
 
-private:
-    Kind kind = Kind::Null;
-    bool b = false;
-    int i = 0;
-    double f = 0.0;
-    std::string s;
-    std::shared_ptr<core::VrkObject> view;
+ private:
+  Kind kind = Kind::Null;
+  bool b = false;
+  int i = 0;
+  double f = 0.0;
+  std::string s;
+  std::shared_ptr<core::VrkObject> view;
 };
 
 }  // namespace vrk::io

@@ -13,8 +13,7 @@ Dynamic ActorScript::getValue(const std::string& behaviorName, const std::string
   return runtime::notNull(actor).getValue(behaviorName, attributeName);
 }
 
-void ActorScript::setValue(const std::string& behaviorName, const std::string& attributeName,
-                           const Dynamic& value) {
+void ActorScript::setValue(const std::string& behaviorName, const std::string& attributeName, const Dynamic& value) {
   runtime::notNull(actor).setValue(behaviorName, attributeName, value);
 }
 
@@ -22,8 +21,6 @@ Dynamic ActorScript::shout(const std::string& message, const runtime::ArrayRef& 
   return runtime::notNull(actor).shout(message, args);
 }
 
-void ActorScript::disableThisBehavior() {
-  runtime::notNull(actor).disableBehavior(runtime::notNull(wrapper).name);
-}
+void ActorScript::disableThisBehavior() { runtime::notNull(actor).disableBehavior(runtime::notNull(wrapper).name); }
 
 }  // namespace zorbyne::behavior

@@ -28,8 +28,7 @@ class ActorScript : public Script {
   // Forwarded to the actor; a missing actor is a null reference.
   runtime::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName);
   SKV_METHOD(getValue);
-  void setValue(const std::string& behaviorName, const std::string& attributeName,
-                const runtime::Dynamic& value);
+  void setValue(const std::string& behaviorName, const std::string& attributeName, const runtime::Dynamic& value);
   SKV_METHOD(setValue);
   runtime::Dynamic shout(const std::string& message, const runtime::ArrayRef& args);
   SKV_METHOD(shout);

@@ -8,8 +8,8 @@ namespace zorbyne::behavior {
 
 using runtime::Dynamic;
 
-Attribute::Attribute(std::int32_t ID, std::string fieldName, std::string fullName, Dynamic value,
-                     std::string type, const Dynamic& /*parent*/, bool hidden)
+Attribute::Attribute(std::int32_t ID, std::string fieldName, std::string fullName, Dynamic value, std::string type,
+                     const Dynamic& /*parent*/, bool hidden)
     : ID(ID), fieldName(std::move(fieldName)), fullName(std::move(fullName)), type(std::move(type)),
       value(std::move(value)), hidden(hidden) {}
 
@@ -43,8 +43,7 @@ Dynamic Attribute::getRealValue() {
     r = resourceOf(v, classnames::ActorType);
   } else if (type == "font") {
     r = resourceOf(v, classnames::Font);
-  } else if (type == "control" || type == "animation" || type == "game-attribute" ||
-             type == "text") {
+  } else if (type == "control" || type == "animation" || type == "game-attribute" || type == "text") {
     r = textOf(v);
   } else if (type == "scene") {
     if (ScriptHost* host = Script::engine) r = host->getScene(runtime::toInt(v));

@@ -33,8 +33,8 @@ class Attribute : public runtime::Object {
 
   Attribute() = default;
   // `parent` is accepted for the callers' sake and not kept.
-  Attribute(std::int32_t ID, std::string fieldName, std::string fullName, runtime::Dynamic value,
-            std::string type, const runtime::Dynamic& parent = {}, bool hidden = false);
+  Attribute(std::int32_t ID, std::string fieldName, std::string fullName, runtime::Dynamic value, std::string type,
+            const runtime::Dynamic& parent = {}, bool hidden = false);
 
   // The value converted by type name (case counts); ids of actors, regions and
   // groups stay ids here. Resource and scene look-ups go through the engine.

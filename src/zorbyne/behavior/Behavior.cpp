@@ -14,12 +14,10 @@ namespace zorbyne::behavior {
 using runtime::Dynamic;
 using utils::Log;
 
-Behavior::Behavior(Dynamic parent, ScriptHost* engine, std::int32_t ID, std::string name,
-                   std::string classname, bool enabled, bool drawable, runtime::MapRef attributes,
-                   std::string type, bool isEvent)
-    : parent(std::move(parent)), engine(engine), enabled(enabled), drawable(drawable),
-      isEvent(isEvent), ID(ID), name(std::move(name)), type(std::move(type)),
-      classname(std::move(classname)), attributes(std::move(attributes)) {
+Behavior::Behavior(Dynamic parent, ScriptHost* engine, std::int32_t ID, std::string name, std::string classname,
+                   bool enabled, bool drawable, runtime::MapRef attributes, std::string type, bool isEvent)
+    : parent(std::move(parent)), engine(engine), enabled(enabled), drawable(drawable), isEvent(isEvent), ID(ID),
+      name(std::move(name)), type(std::move(type)), classname(std::move(classname)), attributes(std::move(attributes)) {
   if (!engine) return;
   try {
     if (const runtime::ClassInfo* c = findScriptClass(this->classname)) {
@@ -99,8 +97,7 @@ void Behavior::initAttributes() {
     if (!attribute || attribute->hidden) continue;
     const std::string& attrType = attribute->type;
     try {
-      if (attrType == "actor" && attribute->fieldName == "actor" &&
-          dynamic_cast<ActorScript*>(script.get())) {
+      if (attrType == "actor" && attribute->fieldName == "actor" && dynamic_cast<ActorScript*>(script.get())) {
         continue;
       }
       if (attrType == "joint" || attrType == "terrainregion") continue;

@@ -60,9 +60,8 @@ class Behavior : public runtime::Object {
   SKV_FIELD(attributes);
 
   Behavior() = default;
-  Behavior(runtime::Dynamic parent, ScriptHost* engine, std::int32_t ID, std::string name,
-           std::string classname, bool enabled, bool drawable, runtime::MapRef attributes,
-           std::string type, bool isEvent);
+  Behavior(runtime::Dynamic parent, ScriptHost* engine, std::int32_t ID, std::string name, std::string classname,
+           bool enabled, bool drawable, runtime::MapRef attributes, std::string type, bool isEvent);
 
   // Makes the script, writes its attributes and, unless told not to, runs its init.
   void initScript(bool ignoreInit = false);

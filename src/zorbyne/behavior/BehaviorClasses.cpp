@@ -14,10 +14,9 @@
 namespace zorbyne::behavior {
 
 void registerBehaviorClasses(runtime::Registry& registry) {
-  registry.addAll<Script, ActorScript, SceneScript, Behavior, BehaviorInstance, Attribute,
-                  BehaviorManager, ReflectionHelper, TimedTask, event::Event,
-                  event::EventMap_String_func_Bool_Bool_Void, event::EventTable,
-                  event::EventTable2, event::EventDispatcher>();
+  registry.addAll<Script, ActorScript, SceneScript, Behavior, BehaviorInstance, Attribute, BehaviorManager,
+                  ReflectionHelper, TimedTask, event::Event, event::EventMap_String_func_Bool_Bool_Void,
+                  event::EventTable, event::EventTable2, event::EventDispatcher>();
 }
 
 }  // namespace zorbyne::behavior

@@ -81,8 +81,8 @@ bool BehaviorManager::isHandlerName(std::string_view message) {
   return false;
 }
 
-Dynamic BehaviorManager::deliver(Behavior& b, const std::string& message,
-                                 const runtime::ArrayRef& args, bool& completed) {
+Dynamic BehaviorManager::deliver(Behavior& b, const std::string& message, const runtime::ArrayRef& args,
+                                 bool& completed) {
   std::shared_ptr<Script> s = b.script;
   completed = false;
   try {
@@ -135,8 +135,7 @@ Dynamic BehaviorManager::call2(const std::string& behaviorName, const std::strin
   return deliver(*b, message, args, completed);
 }
 
-Dynamic BehaviorManager::getAttribute(const std::string& behaviorName,
-                                      const std::string& attributeName) {
+Dynamic BehaviorManager::getAttribute(const std::string& behaviorName, const std::string& attributeName) {
   if (!cache) return Dynamic();
   BehaviorRef b = find(behaviorName);
   if (!b || !b->script) {
@@ -146,14 +145,13 @@ Dynamic BehaviorManager::getAttribute(const std::string& behaviorName,
   std::string internalName = b->script->toInternalName(Dynamic(attributeName));
   Dynamic value = b->script->getFieldByName(internalName);
   if (value.isNull() && !ReflectionHelper::hasField(b->classname, internalName)) {
-    Log::warn("Get Warning: Attribute " + internalName + " does not exist for " + behaviorName +
-              Log::kCallStackHint);
+    Log::warn("Get Warning: Attribute " + internalName + " does not exist for " + behaviorName + Log::kCallStackHint);
   }
   return value;
 }
 
-void BehaviorManager::setAttribute(const std::string& behaviorName,
-                                   const std::string& attributeName, const Dynamic& value) {
+void BehaviorManager::setAttribute(const std::string& behaviorName, const std::string& attributeName,
+                                   const Dynamic& value) {
   if (!cache) return;
   BehaviorRef b = find(behaviorName);
   if (!b || !b->script) {
@@ -162,10 +160,8 @@ void BehaviorManager::setAttribute(const std::string& behaviorName,
   }
   std::shared_ptr<Script> s = b->script;
   // Fields only: a method of that name is no attribute.
-  if (!ReflectionHelper::hasField(b->classname, attributeName) ||
-      !s->getClass().findField(attributeName)) {
-    Log::warn("Set Warning: Attribute " + attributeName + " does not exist for " + behaviorName +
-              Log::kCallStackHint);
+  if (!ReflectionHelper::hasField(b->classname, attributeName) || !s->getClass().findField(attributeName)) {
+    Log::warn("Set Warning: Attribute " + attributeName + " does not exist for " + behaviorName + Log::kCallStackHint);
     return;
   }
   try {

@@ -20,8 +20,7 @@ class BehaviorManager : public runtime::Object {
 
   using BehaviorRef = std::shared_ptr<Behavior>;
   // Both null after destroy.
-  std::shared_ptr<std::vector<BehaviorRef>> behaviors =
-      std::make_shared<std::vector<BehaviorRef>>();
+  std::shared_ptr<std::vector<BehaviorRef>> behaviors = std::make_shared<std::vector<BehaviorRef>>();
   std::shared_ptr<std::unordered_map<std::string, BehaviorRef>> cache =
       std::make_shared<std::unordered_map<std::string, BehaviorRef>>();
 
@@ -45,15 +44,13 @@ class BehaviorManager : public runtime::Object {
   runtime::Dynamic call(const std::string& message, const runtime::ArrayRef& args);
   SKV_METHOD(call);
   // A message to one enabled behaviour.
-  runtime::Dynamic call2(const std::string& behaviorName, const std::string& message,
-                         const runtime::ArrayRef& args);
+  runtime::Dynamic call2(const std::string& behaviorName, const std::string& message, const runtime::ArrayRef& args);
   SKV_METHOD(call2);
   // Reads by display name or field name.
   runtime::Dynamic getAttribute(const std::string& behaviorName, const std::string& attributeName);
   SKV_METHOD(getAttribute);
   // Writes a field of exactly that name, then reports the change.
-  void setAttribute(const std::string& behaviorName, const std::string& attributeName,
-                    const runtime::Dynamic& value);
+  void setAttribute(const std::string& behaviorName, const std::string& attributeName, const runtime::Dynamic& value);
   SKV_METHOD(setAttribute);
   // Empties the manager; the behaviours go to their engine's keep until the scene
   // ends.
@@ -71,8 +68,7 @@ class BehaviorManager : public runtime::Object {
 
  private:
   BehaviorRef find(const std::string& name) const;
-  runtime::Dynamic deliver(Behavior& b, const std::string& message, const runtime::ArrayRef& args,
-                           bool& completed);
+  runtime::Dynamic deliver(Behavior& b, const std::string& message, const runtime::ArrayRef& args, bool& completed);
 };
 
 // Member names by class name, listed once per class for the run.

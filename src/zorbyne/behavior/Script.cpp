@@ -11,9 +11,7 @@ namespace zorbyne::behavior {
 
 using runtime::Dynamic;
 
-void Script::declareWrapper(runtime::detail::Builder<Script>& b) {
-  b.field("wrapper", &Script::wrapper);
-}
+void Script::declareWrapper(runtime::detail::Builder<Script>& b) { b.field("wrapper", &Script::wrapper); }
 
 void Script::disableThisBehavior() {
   BehaviorManager& scene = runtime::notNull(host().sceneBehaviors());
@@ -49,8 +47,7 @@ Dynamic scriptFieldValue(runtime::FieldKind kind, const Dynamic& value) {
   using runtime::FieldKind;
   switch (kind) {
     case FieldKind::Int:
-    case FieldKind::Float:
-      return value.isNumber() ? value : Dynamic(0);
+    case FieldKind::Float: return value.isNumber() ? value : Dynamic(0);
     case FieldKind::Bool:
       if (value.isBool()) return value;
       if (value.isInt()) return value.getInt() != 0;
@@ -59,8 +56,7 @@ Dynamic scriptFieldValue(runtime::FieldKind kind, const Dynamic& value) {
         return whole != 0 && !std::isnan(whole);
       }
       return false;
-    default:
-      return value;
+    default: return value;
   }
 }
 
@@ -88,21 +84,17 @@ void Script::propertyChanged(const std::string& name) {
 
 void Script::clearListeners() { propertyChangeEvents = runtime::makeMap(); }
 
-std::string Script::scriptClassName() {
-  return wrapper ? wrapper->classname : getClass().name();
-}
+std::string Script::scriptClassName() { return wrapper ? wrapper->classname : getClass().name(); }
 
 ScriptHost& Script::host() { return runtime::notNull(engine); }
 
-std::shared_ptr<TimedTask> Script::runLater(double delay, const Dynamic& toExecute,
-                                            ScriptActor* actor) {
+std::shared_ptr<TimedTask> Script::runLater(double delay, const Dynamic& toExecute, ScriptActor* actor) {
   auto task = std::make_shared<TimedTask>(toExecute, runtime::truncToInt32(delay), false, actor);
   runtime::notNull(engine).addTask(task);
   return task;
 }
 
-std::shared_ptr<TimedTask> Script::runPeriodically(double interval, const Dynamic& toExecute,
-                                                   ScriptActor* actor) {
+std::shared_ptr<TimedTask> Script::runPeriodically(double interval, const Dynamic& toExecute, ScriptActor* actor) {
   auto task = std::make_shared<TimedTask>(toExecute, runtime::truncToInt32(interval), true, actor);
   runtime::notNull(engine).addTask(task);
   return task;

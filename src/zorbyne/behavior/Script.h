@@ -27,8 +27,8 @@
 #include "zorbyne/behavior/ScriptHost.h"
 #include "zorbyne/behavior/TimedTask.h"
 #include "zorbyne/event/Event.h"
-#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/event/EventMap.h"
+#include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/utils/motion/EasingFunction.h"
 
 namespace zorbyne::models {
@@ -148,11 +148,10 @@ class Script : public runtime::Object {
   SKV_METHOD(addListener);
   // `map` is an event table, the control-name event map or a text-keyed map of lists;
   // a missing list is made.
-  void addListenerWithKey(const runtime::Dynamic& map, const runtime::Dynamic& key,
-                          const runtime::Dynamic& listener);
+  void addListenerWithKey(const runtime::Dynamic& map, const runtime::Dynamic& key, const runtime::Dynamic& listener);
   SKV_METHOD(addListenerWithKey);
-  void addListenerWithKey2(const std::shared_ptr<event::EventTable2>& map, std::int32_t key1,
-                           std::int32_t key2, const runtime::Dynamic& listener);
+  void addListenerWithKey2(const std::shared_ptr<event::EventTable2>& map, std::int32_t key1, std::int32_t key2,
+                           const runtime::Dynamic& listener);
   SKV_METHOD(addListenerWithKey2);
 
   // Each wraps `func` so that it receives the event's values converted, then null.
@@ -202,11 +201,9 @@ class Script : public runtime::Object {
   void addPauseListener(const runtime::Dynamic& func);
   SKV_METHOD(addPauseListener);
   // Files under `name`, and under `name2` too when that is not null.
-  void addPropertyChangeListener(const std::string& name, const runtime::Dynamic& name2,
-                                 const runtime::Dynamic& func);
+  void addPropertyChangeListener(const std::string& name, const runtime::Dynamic& name2, const runtime::Dynamic& func);
   SKV_METHOD(addPropertyChangeListener);
-  void addSceneCollisionListener(std::int32_t key1, std::int32_t key2,
-                                 const runtime::Dynamic& func);
+  void addSceneCollisionListener(std::int32_t key1, std::int32_t key2, const runtime::Dynamic& func);
   SKV_METHOD(addSceneCollisionListener);
   void addScreenSizeListener(const runtime::Dynamic& func);
   SKV_METHOD(addScreenSizeListener);
@@ -222,11 +219,9 @@ class Script : public runtime::Object {
   SKV_METHOD(addWhenDrawingListener);
   void addWhenKilledListener(ScriptActor* actor, const runtime::Dynamic& func);
   SKV_METHOD(addWhenKilledListener);
-  void addWhenTypeGroupCreatedListener(const runtime::Dynamic& typeOrGroup,
-                                       const runtime::Dynamic& func);
+  void addWhenTypeGroupCreatedListener(const runtime::Dynamic& typeOrGroup, const runtime::Dynamic& func);
   SKV_METHOD(addWhenTypeGroupCreatedListener);
-  void addWhenTypeGroupKilledListener(const runtime::Dynamic& typeOrGroup,
-                                      const runtime::Dynamic& func);
+  void addWhenTypeGroupKilledListener(const runtime::Dynamic& typeOrGroup, const runtime::Dynamic& func);
   SKV_METHOD(addWhenTypeGroupKilledListener);
   void addWhenUpdatedListener(ScriptActor* actor, const runtime::Dynamic& func);
   SKV_METHOD(addWhenUpdatedListener);
@@ -256,8 +251,7 @@ class Script : public runtime::Object {
   static std::shared_ptr<TimedTask> runLater(double delay, const runtime::Dynamic& toExecute,
                                              ScriptActor* actor = nullptr);
   SKV_STATIC(runLater);
-  static std::shared_ptr<TimedTask> runPeriodically(double interval,
-                                                    const runtime::Dynamic& toExecute,
+  static std::shared_ptr<TimedTask> runPeriodically(double interval, const runtime::Dynamic& toExecute,
                                                     ScriptActor* actor = nullptr);
   SKV_STATIC(runPeriodically);
 
@@ -267,8 +261,7 @@ class Script : public runtime::Object {
   static runtime::Dynamic sayToScene(const std::string& behaviorName, const std::string& message,
                                      const runtime::ArrayRef& args);
   SKV_STATIC(sayToScene);
-  static runtime::Dynamic getValueForScene(const std::string& behaviorName,
-                                           const std::string& attributeName);
+  static runtime::Dynamic getValueForScene(const std::string& behaviorName, const std::string& attributeName);
   SKV_STATIC(getValueForScene);
   static void setValueForScene(const std::string& behaviorName, const std::string& attributeName,
                                const runtime::Dynamic& value);
@@ -319,8 +312,8 @@ class Script : public runtime::Object {
   SKV_STATIC(saveGame);
   static void loadGame(const std::string& fileName, const runtime::Dynamic& onComplete);
   SKV_STATIC(loadGame);
-  static void saveData(const std::string& fileName, const std::string& tag,
-                       const runtime::Dynamic& value, const runtime::Dynamic& onComplete);
+  static void saveData(const std::string& fileName, const std::string& tag, const runtime::Dynamic& value,
+                       const runtime::Dynamic& onComplete);
   SKV_STATIC(saveData);
   static runtime::Dynamic loadData(const std::string& fileName, const std::string& tag,
                                    const runtime::Dynamic& onComplete);
@@ -341,8 +334,7 @@ class Script : public runtime::Object {
   SKV_STATIC(getDefaultValue);
   static bool sameAs(const runtime::Dynamic& a, const runtime::Dynamic& b);
   SKV_STATIC(sameAs);
-  static bool sameAsAny(const runtime::Dynamic& a, const runtime::Dynamic& b,
-                        const runtime::Dynamic& c);
+  static bool sameAsAny(const runtime::Dynamic& a, const runtime::Dynamic& b, const runtime::Dynamic& c);
   SKV_STATIC(sameAsAny);
   static bool strCompare(const std::string& a, const std::string& b, std::int32_t direction);
   SKV_STATIC(strCompare);
@@ -374,8 +366,7 @@ class Script : public runtime::Object {
   static void visitURL(const std::string& url, const runtime::Dynamic& onComplete);
   SKV_STATIC(visitURL);
   // A response later than 500 ms of game steps is dropped.
-  static void postToURL(const std::string& url, const runtime::Dynamic& variables,
-                        const runtime::Dynamic& onComplete);
+  static void postToURL(const std::string& url, const runtime::Dynamic& variables, const runtime::Dynamic& onComplete);
   SKV_STATIC(postToURL);
   static void defaultURLHandler(const std::string& body);
   SKV_STATIC(defaultURLHandler);
@@ -407,8 +398,7 @@ class Script : public runtime::Object {
   // one runs.
   static void switchScene(std::int32_t sceneID, const TransitionPtr& leave = nullptr,
                           const TransitionPtr& enter = nullptr);
-  static void reloadCurrentScene(const TransitionPtr& leave = nullptr,
-                                 const TransitionPtr& enter = nullptr);
+  static void reloadCurrentScene(const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
   static std::int32_t getCurrentScene();
   static std::string getCurrentSceneName();
   static std::int32_t getSceneWidth();
@@ -463,8 +453,7 @@ class Script : public runtime::Object {
   static void startShakingScreen(double intensity = 0.05, double seconds = 0.5);
   static void stopShakingScreen();
   // Top, left, bottom, right.
-  static void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom,
-                                    std::int32_t right);
+  static void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
   static void toggleFullScreen();
 
   // ---- keys, controls and the mouse ----
@@ -501,10 +490,8 @@ class Script : public runtime::Object {
   // On the layer of that id; x and y are cut to whole pixels.
   static models::Actor* createActor(const ActorType& type, double x, double y, std::int32_t layerID);
   // Revives a retired actor of the type or makes one, on the layer of the order constant.
-  static models::Actor* createRecycledActor(const ActorType& type, double x, double y,
-                                            std::int32_t layerOrder);
-  static models::Actor* createRecycledActorOnLayer(const ActorType& type, double x, double y,
-                                                   Layer* layer);
+  static models::Actor* createRecycledActor(const ActorType& type, double x, double y, std::int32_t layerOrder);
+  static models::Actor* createRecycledActorOnLayer(const ActorType& type, double x, double y, Layer* layer);
   // Made when the next scene loads, after its own actors.
   static void createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID);
   static void recycleActor(models::Actor* actor);
@@ -556,25 +543,21 @@ class Script : public runtime::Object {
   static std::int32_t getTileHeight();
   // The column for axis 0, else the row; -1 in a scene without a tile size.
   static std::int32_t getTilePosition(const runtime::Dynamic& axis, double pixels);
-  static TilePtr getTileForCollision(models::actor::Collision* event,
-                                     models::actor::CollisionPoint* point);
-  static std::string getTileDataForCollision(models::actor::Collision* event,
-                                             models::actor::CollisionPoint* point);
-  static std::int32_t getTilePositionForCollision(const runtime::Dynamic& axis,
-                                                  models::actor::Collision* event,
+  static TilePtr getTileForCollision(models::actor::Collision* event, models::actor::CollisionPoint* point);
+  static std::string getTileDataForCollision(models::actor::Collision* event, models::actor::CollisionPoint* point);
+  static std::int32_t getTilePositionForCollision(const runtime::Dynamic& axis, models::actor::Collision* event,
                                                   models::actor::CollisionPoint* point);
   // Keeps the tile collision (terrain actor or simple grid) in step.
   static void setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::int32_t tilesetID,
                         std::int32_t tileIndex);
   static void removeTileAt(std::int32_t row, std::int32_t col, Layer* layer);
   // The terrain actor carrying one tile's polygon (pixels), filed under its tile key.
-  static models::Actor* createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape, double x, double y,
-                                          std::int32_t layerID, double width, double height);
+  static models::Actor* createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape,
+                                          double x, double y, std::int32_t layerID, double width, double height);
 
   // ---- layers and backgrounds ----
   static models::scene::Layer* addTileLayer(const std::string& name, std::int32_t order);
-  static Layer* addBackground(const std::string& backgroundName, const std::string& layerName,
-                              std::int32_t order);
+  static Layer* addBackground(const std::string& backgroundName, const std::string& layerName, std::int32_t order);
   static void changeBackground(Layer* layer, const std::string& backgroundName);
   // -2 is no colour; a second colour other than -2 makes a gradient.
   static void setColorBackground(std::int32_t color, std::int32_t color2 = -2);
@@ -650,12 +633,11 @@ class Script : public runtime::Object {
 
 // Opens a generated script class; actor scripts are made from (0, actor, engine),
 // scene scripts from (0, engine).
-#define SKV_ACTOR_SCRIPT(Self_, Name_)                                            \
-  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, Name_)                       \
-  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*,                \
-                  ::zorbyne::behavior::ScriptHost*)
-#define SKV_SCENE_SCRIPT(Self_, Name_)                                            \
-  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, Name_)                       \
+#define SKV_ACTOR_SCRIPT(Self_, Name_)                      \
+  SKV_CLASS(Self_, ::zorbyne::behavior::ActorScript, Name_) \
+  SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*, ::zorbyne::behavior::ScriptHost*)
+#define SKV_SCENE_SCRIPT(Self_, Name_)                      \
+  SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, Name_) \
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)
 // One attribute: its field with type and initial value, and its display name.
 #define SKV_SCRIPT_ATTRIBUTE(type_, field_, display_, initial_) \

@@ -1,8 +1,9 @@
 // The static block calls of Script for actors, actor types, groups and regions, and
 // the scene model's questions: the current scene, scene ids by name, atlases.
+#include "zorbyne/behavior/Script.h"
+
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/ScriptContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Atlas.h"

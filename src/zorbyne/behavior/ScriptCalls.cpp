@@ -1,5 +1,7 @@
 // The static block calls of Script that reach the scene's behaviours, the pause,
 // the game attributes and saved games, and the value, text and random helpers.
+#include "zorbyne/behavior/Script.h"
+
 #include <cmath>
 #include <random>
 
@@ -9,7 +11,6 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/actor/Collision.h"
@@ -33,36 +34,27 @@ Dynamic Script::shoutToScene(const std::string& message, const runtime::ArrayRef
   return scene().call(message, args);
 }
 
-Dynamic Script::sayToScene(const std::string& behaviorName, const std::string& message,
-                           const runtime::ArrayRef& args) {
+Dynamic Script::sayToScene(const std::string& behaviorName, const std::string& message, const runtime::ArrayRef& args) {
   return scene().call2(behaviorName, message, args);
 }
 
-Dynamic Script::getValueForScene(const std::string& behaviorName,
-                                 const std::string& attributeName) {
+Dynamic Script::getValueForScene(const std::string& behaviorName, const std::string& attributeName) {
   return scene().getAttribute(behaviorName, attributeName);
 }
 
-void Script::setValueForScene(const std::string& behaviorName, const std::string& attributeName,
-                              const Dynamic& value) {
+void Script::setValueForScene(const std::string& behaviorName, const std::string& attributeName, const Dynamic& value) {
   scene().setAttribute(behaviorName, attributeName, value);
 }
 
-void Script::enableBehaviorForScene(const std::string& behaviorName) {
-  scene().enableBehavior(behaviorName);
-}
+void Script::enableBehaviorForScene(const std::string& behaviorName) { scene().enableBehavior(behaviorName); }
 
-void Script::disableBehaviorForScene(const std::string& behaviorName) {
-  scene().disableBehavior(behaviorName);
-}
+void Script::disableBehaviorForScene(const std::string& behaviorName) { scene().disableBehavior(behaviorName); }
 
 bool Script::isBehaviorEnabledForScene(const std::string& behaviorName) {
   return scene().isBehaviorEnabled(behaviorName);
 }
 
-bool Script::sceneHasBehavior(const std::string& behaviorName) {
-  return scene().hasBehavior(behaviorName);
-}
+bool Script::sceneHasBehavior(const std::string& behaviorName) { return scene().hasBehavior(behaviorName); }
 
 // ---- pause, time ----
 
@@ -105,9 +97,7 @@ void Script::resetStatics() {
 
 // ---- game attributes and saved games ----
 
-Dynamic Script::getGameAttribute(const std::string& name) {
-  return runtime::notNull(engine).getGameAttribute(name);
-}
+Dynamic Script::getGameAttribute(const std::string& name) { return runtime::notNull(engine).getGameAttribute(name); }
 
 void Script::setGameAttribute(const std::string& name, const Dynamic& value) {
   runtime::notNull(engine).setGameAttribute(name, value);
@@ -164,8 +154,7 @@ void Script::saveData(const std::string& fileName, const std::string& tag, const
   Utils::flushSharedObject(*store, completion(onComplete));
 }
 
-Dynamic Script::loadData(const std::string& fileName, const std::string& tag,
-                         const Dynamic& onComplete) {
+Dynamic Script::loadData(const std::string& fileName, const std::string& tag, const Dynamic& onComplete) {
   auto store = openStore(fileName);
   Dynamic value = Utils::loadFromSharedObject(*store, tag);
   if (!onComplete.isNull()) onComplete.call({true});
@@ -209,9 +198,7 @@ Dynamic Script::getDefaultValue(const Dynamic& value) {
 
 bool Script::sameAs(const Dynamic& a, const Dynamic& b) { return runtime::equalsBoolAsNumber(a, b); }
 
-bool Script::sameAsAny(const Dynamic& a, const Dynamic& b, const Dynamic& c) {
-  return sameAs(a, b) || sameAs(a, c);
-}
+bool Script::sameAsAny(const Dynamic& a, const Dynamic& b, const Dynamic& c) { return sameAs(a, b) || sameAs(a, c); }
 
 // UTF-8 byte order is the order of the character codes.
 bool Script::strCompare(const std::string& a, const std::string& b, std::int32_t direction) {
@@ -223,8 +210,7 @@ bool Script::strCompareBefore(const std::string& a, const std::string& b) { retu
 bool Script::strCompareAfter(const std::string& a, const std::string& b) { return a > b; }
 
 std::string Script::charFromCharCode(std::int32_t code) {
-  if (code < 32 || (code >= 127 && code <= 159) || code > 0x10FFFF ||
-      (code >= 0xD800 && code <= 0xDFFF)) {
+  if (code < 32 || (code >= 127 && code <= 159) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
     return "";
   }
   auto c = static_cast<std::uint32_t>(code);

@@ -15,10 +15,9 @@ bool instanceOfName(const runtime::Dynamic& value, std::string_view className) {
 
 void ScriptHost::makeListenerLists() {
   for (event::EventRef* list :
-       {&whenUpdated, &whenDrawing, &whenAnyKeyPressed, &whenAnyKeyReleased,
-        &whenAnyGamepadPressed, &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased,
-        &whenMouseMoved, &whenMouseDragged, &whenPaused, &whenFullscreenChanged,
-        &whenScreenSizeChanged, &whenGameScaleChanged, &whenSwiped, &whenMTStarted,
+       {&whenUpdated, &whenDrawing, &whenAnyKeyPressed, &whenAnyKeyReleased, &whenAnyGamepadPressed,
+        &whenAnyGamepadReleased, &whenMousePressed, &whenMouseReleased, &whenMouseMoved, &whenMouseDragged, &whenPaused,
+        &whenFullscreenChanged, &whenScreenSizeChanged, &whenGameScaleChanged, &whenSwiped, &whenMTStarted,
         &whenMTDragged, &whenMTEnded, &whenFocusChanged}) {
     *list = std::make_shared<Event>();
   }
@@ -44,8 +43,8 @@ void ScriptHost::releaseRetired() {
 }
 
 ScriptActor::ScriptActor() {
-  for (event::EventRef* list : {&whenCreated, &whenUpdated, &whenDrawing, &whenKilled,
-                                &whenMousedOver, &whenPositionStateChanged, &whenCollided}) {
+  for (event::EventRef* list : {&whenCreated, &whenUpdated, &whenDrawing, &whenKilled, &whenMousedOver,
+                                &whenPositionStateChanged, &whenCollided}) {
     *list = std::make_shared<Event>();
   }
 }

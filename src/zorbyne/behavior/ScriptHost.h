@@ -179,8 +179,7 @@ class ScriptActor : public runtime::Object {
   // Remembers a listener one of this actor's scripts put into a list (the actor's
   // own or another's), to take it out again when the actor goes.
   virtual void registerListener(const event::EventRef& list, const runtime::Dynamic& listener) = 0;
-  virtual runtime::Dynamic getValue(const std::string& behaviorName,
-                                    const std::string& attributeName) = 0;
+  virtual runtime::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName) = 0;
   virtual void setValue(const std::string& behaviorName, const std::string& attributeName,
                         const runtime::Dynamic& value) = 0;
   virtual runtime::Dynamic shout(const std::string& msg, const runtime::ArrayRef& args) = 0;

@@ -58,8 +58,8 @@ void ScriptImages::clearImage(const Picture& picture) {
   if (picture) picture->fillRect(picture->rect(), 0);
 }
 
-void ScriptImages::clearImagePartially(const Picture& picture, std::int32_t x, std::int32_t y,
-                                       std::int32_t width, std::int32_t height) {
+void ScriptImages::clearImagePartially(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                                       std::int32_t height) {
   if (!picture) return;
   picture->fillRect(rectOf(scaled(x), scaled(y), scaled(width), scaled(height)), 0);
 }
@@ -73,8 +73,7 @@ std::int32_t ScriptImages::imageGetPixel(const Picture& picture, std::int32_t x,
   return static_cast<std::int32_t>(picture->getPixel(scaled(x), scaled(y)));
 }
 
-void ScriptImages::imageSetPixel(const Picture& picture, std::int32_t x, std::int32_t y,
-                                 std::int32_t colour) {
+void ScriptImages::imageSetPixel(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t colour) {
   if (!picture) return;
   std::uint32_t argb = static_cast<std::uint32_t>(colour) | kOpaque;
   double s = assetScale();
@@ -100,8 +99,7 @@ void ScriptImages::imageSwapColor(const Picture& picture, std::int32_t from, std
   }
 }
 
-void ScriptImages::clearImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x,
-                                       std::int32_t y) {
+void ScriptImages::clearImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x, std::int32_t y) {
   if (!picture || !mask) throw runtime::NullObjectReference();
   x = scaled(x);
   y = scaled(y);
@@ -130,16 +128,13 @@ void ScriptImages::clearImageUsingMask(const Picture& picture, const Picture& ma
   picture->setPixels(target, p);
 }
 
-void ScriptImages::retainImageUsingMask(const Picture& picture, const Picture& mask,
-                                        std::int32_t x, std::int32_t y) {
+void ScriptImages::retainImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x, std::int32_t y) {
   if (!picture || !mask) throw runtime::NullObjectReference();
-  picture->copyChannel(*mask, mask->rect(), Point{static_cast<double>(scaled(x)),
-                                                  static_cast<double>(scaled(y))},
+  picture->copyChannel(*mask, mask->rect(), Point{static_cast<double>(scaled(x)), static_cast<double>(scaled(y))},
                        platform::bitmap::ALPHA, platform::bitmap::ALPHA);
 }
 
-void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x,
-                                    std::int32_t y,
+void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x, std::int32_t y,
                                     std::optional<platform::display::BlendMode> mode) {
   x = scaled(x);
   y = scaled(y);
@@ -151,16 +146,13 @@ void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target
   }
   Matrix m;
   m.translate(x, y);
-  target->draw(*source, &m, nullptr, mode.value_or(platform::display::BlendMode::NORMAL), nullptr,
-               false);
+  target->draw(*source, &m, nullptr, mode.value_or(platform::display::BlendMode::NORMAL), nullptr, false);
 }
 
-Picture ScriptImages::resizeImage(const Picture& picture, double scaleX, double scaleY,
-                                  bool smoothing) {
+Picture ScriptImages::resizeImage(const Picture& picture, double scaleX, double scaleY, bool smoothing) {
   if (!picture) throw runtime::NullObjectReference();
   auto out = std::make_shared<BitmapData>(runtime::truncToInt32(picture->width() * scaleX),
-                                          runtime::truncToInt32(picture->height() * scaleY), true,
-                                          0);
+                                          runtime::truncToInt32(picture->height() * scaleY), true, 0);
   Matrix m;
   m.scale(scaleX, scaleY);
   out->draw(*picture, &m, nullptr, platform::display::BlendMode::NORMAL, nullptr, smoothing);
@@ -218,14 +210,12 @@ Picture ScriptImages::imageFromText(const std::string& text) {
                       runtime::formatNumber(height) + " from text.");
     return nullptr;
   }
-  auto picture = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height),
-                                              true, 0);
+  auto picture = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height), true, 0);
   if (parts.size() > 2) picture->setPixels(picture->rect(), Script::fromBase64(parts[2]));
   return picture;
 }
 
-void ScriptImages::loadImageFromURL(const std::string& url,
-                                    std::function<void(Picture)> onLoaded) {
+void ScriptImages::loadImageFromURL(const std::string& url, std::function<void(Picture)> onLoaded) {
   auto guarded = [onLoaded = std::move(onLoaded)](Picture picture) {
     if (!onLoaded) return;
     try {
@@ -263,14 +253,12 @@ Filter ScriptImages::createHueFilter(double angle) {
                    LR - c * LR - n * (1 - LR), LG - c * LG + n * LG, LB + c * (1 - LB) + n * LB, 0, 0});
 }
 
-Filter ScriptImages::createNegativeFilter() {
-  return filterOf({-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255});
-}
+Filter ScriptImages::createNegativeFilter() { return filterOf({-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255}); }
 
 Filter ScriptImages::createSaturationFilter(double amount) {
   double s = amount / 100, i = 1 - s;
-  return filterOf({i * LR + s, i * LG, i * LB, 0, 0, i * LR, i * LG + s, i * LB, 0, 0, i * LR,
-                   i * LG, i * LB + s, 0, 0});
+  return filterOf(
+      {i * LR + s, i * LG, i * LB, 0, 0, i * LR, i * LG + s, i * LB, 0, 0, i * LR, i * LG, i * LB + s, 0, 0});
 }
 
 Filter ScriptImages::createSepiaFilter() {
@@ -281,8 +269,8 @@ Filter ScriptImages::createTintFilter(std::int32_t colour, double amount) {
   auto c = static_cast<std::uint32_t>(colour);
   double r = ((c >> 16) & 0xFF) / 255.0, g = ((c >> 8) & 0xFF) / 255.0, b = (c & 0xFF) / 255.0;
   double a = amount, i = 1 - a;
-  return filterOf({i + a * r * LR, a * r * LG, a * r * LB, 0, 0, a * g * LR, i + a * g * LG,
-                   a * g * LB, 0, 0, a * b * LR, a * b * LG, i + a * b * LB, 0, 0});
+  return filterOf({i + a * r * LR, a * r * LG, a * r * LB, 0, 0, a * g * LR, i + a * g * LG, a * g * LB, 0, 0,
+                   a * b * LR, a * b * LG, i + a * b * LB, 0, 0});
 }
 
 // ---- making pictures ----
@@ -295,14 +283,13 @@ Picture ScriptImages::getExternalImage(const std::string& fileName) {
   return platform::Assets::getBitmapData("assets/data/" + fileName, false);
 }
 
-Picture ScriptImages::getSubImage(const Picture& picture, std::int32_t x, std::int32_t y,
-                                  std::int32_t width, std::int32_t height) {
+Picture ScriptImages::getSubImage(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                                  std::int32_t height) {
   x = scaled(x);
   y = scaled(y);
   width = scaled(width);
   height = scaled(height);
-  if (picture && x >= 0 && y >= 0 && width > 0 && height > 0 && x < picture->width() &&
-      y < picture->height()) {
+  if (picture && x >= 0 && y >= 0 && width > 0 && height > 0 && x < picture->width() && y < picture->height()) {
     auto out = std::make_shared<BitmapData>(width, height);
     out->copyPixels(*picture, rectOf(x, y, width, height), Point{0, 0});
     return out;
@@ -310,17 +297,16 @@ Picture ScriptImages::getSubImage(const Picture& picture, std::int32_t x, std::i
   return std::make_shared<BitmapData>(1, 1);
 }
 
-void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
-                                   std::int32_t y, graphics::fonts::BitmapFont* font,
-                                   double fontScale) {
+void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x, std::int32_t y,
+                                   graphics::fonts::BitmapFont* font, double fontScale) {
   x = scaled(x);
   y = scaled(y);
   if (!picture || !font) return;
   font->renderToImg(*picture, text, 0, 1, x, y, fontScale, runtime::Dynamic(0), false);
 }
 
-void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
-                                   std::int32_t y, const std::shared_ptr<models::Font>& font) {
+void ScriptImages::drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x, std::int32_t y,
+                                   const std::shared_ptr<models::Font>& font) {
   if (!picture) return;
   const models::Font& resource = runtime::notNull(font.get());
   auto& face = runtime::notNull(dynamic_cast<graphics::fonts::BitmapFont*>(resource.font.get()));
@@ -362,9 +348,7 @@ std::int32_t ScriptImages::getOrderForImage(const Instance& instance) {
   return parent ? parent->getChildIndex(instance.get()) : -1;
 }
 
-void ScriptImages::setOrderForImage(const Instance& instance, std::int32_t order) {
-  moveTo(instance, order);
-}
+void ScriptImages::setOrderForImage(const Instance& instance, std::int32_t order) { moveTo(instance, order); }
 
 void ScriptImages::removeImage(const Instance& instance) {
   auto* parent = parentOf(instance);
@@ -376,16 +360,17 @@ void ScriptImages::removeImage(const Instance& instance) {
     instance->cacheParentAnchor = utils::Utils::zero;
   } else if (auto* layer = dynamic_cast<models::scene::Layer*>(parent)) {
     auto& list = layer->attachedImages;
-    list.erase(std::remove(list.begin(), list.end(), std::static_pointer_cast<platform::display::DisplayObject>(instance)),
-               list.end());
+    list.erase(
+        std::remove(list.begin(), list.end(), std::static_pointer_cast<platform::display::DisplayObject>(instance)),
+        list.end());
   }
   parent->removeChild(instance);
 }
 
 // ---- instances: attaching ----
 
-void ScriptImages::attachImageToActor(const Instance& instance, models::Actor* actor, std::int32_t x,
-                                      std::int32_t y, std::int32_t position) {
+void ScriptImages::attachImageToActor(const Instance& instance, models::Actor* actor, std::int32_t x, std::int32_t y,
+                                      std::int32_t position) {
   if (!instance || !actor) return;
   removeImage(instance);
   // The actor lists the image and gives it its anchor.
@@ -472,9 +457,7 @@ Picture ScriptImages::captureScreenshot() {
   return shot;
 }
 
-Picture ScriptImages::getImageForActor(models::Actor* actor) {
-  return actor ? actor->getCurrentImage() : nullptr;
-}
+Picture ScriptImages::getImageForActor(models::Actor* actor) { return actor ? actor->getCurrentImage() : nullptr; }
 
 Picture ScriptImages::getOwnImageForActor(models::Actor* actor) {
   if (actor && actor->currAnimation) actor->currAnimation->usePrivateFrames();
@@ -484,8 +467,8 @@ Picture ScriptImages::getOwnImageForActor(models::Actor* actor) {
 // ---- background layers from pictures ----
 
 models::scene::layers::RegularLayer* ScriptImages::addBackgroundFromImage(const Picture& picture, bool repeats,
-                                                                        const std::string& layerName,
-                                                                        std::int32_t order) {
+                                                                          const std::string& layerName,
+                                                                          std::int32_t order) {
   SceneContent* c = Engine::engine ? Engine::engine->content.get() : nullptr;
   if (!c) return nullptr;
   auto layer = std::make_shared<models::scene::layers::BackgroundLayer>(

@@ -46,31 +46,26 @@ class ScriptImages {
   static std::int32_t scaled(std::int32_t v);
 
   static void clearImage(const Picture& picture);
-  static void clearImagePartially(const Picture& picture, std::int32_t x, std::int32_t y,
-                                  std::int32_t width, std::int32_t height);
+  static void clearImagePartially(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                                  std::int32_t height);
   // Colours are 0xRRGGBB; every write is fully opaque.
   static void fillImage(const Picture& picture, std::int32_t colour);
   static std::int32_t imageGetPixel(const Picture& picture, std::int32_t x, std::int32_t y);
   // Sets the whole block of display pixels that the scene pixel covers.
-  static void imageSetPixel(const Picture& picture, std::int32_t x, std::int32_t y,
-                            std::int32_t colour);
+  static void imageSetPixel(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t colour);
   // Only fully opaque pixels of exactly the first colour change.
   static void imageSwapColor(const Picture& picture, std::int32_t from, std::int32_t to);
 
   // Alpha becomes ((256 - mask alpha) * alpha) >> 8 where the mask lies.
-  static void clearImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x,
-                                  std::int32_t y);
+  static void clearImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x, std::int32_t y);
   // The mask's alpha replaces the picture's where the mask lies.
-  static void retainImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x,
-                                   std::int32_t y);
+  static void retainImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x, std::int32_t y);
 
   // The normal mode (or none) blends by alpha; any other mode draws with it.
-  static void drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x,
-                               std::int32_t y,
+  static void drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x, std::int32_t y,
                                std::optional<platform::display::BlendMode> mode = std::nullopt);
 
-  static Picture resizeImage(const Picture& picture, double scaleX = 1, double scaleY = 1,
-                             bool smoothing = true);
+  static Picture resizeImage(const Picture& picture, double scaleX = 1, double scaleY = 1, bool smoothing = true);
   static void flipImageHorizontal(const Picture& picture);
   static void flipImageVertical(const Picture& picture);
   // "width;height;" then the Base64 of the pixels' A, R, G, B bytes, rows from the top.
@@ -92,16 +87,15 @@ class ScriptImages {
   static Picture getExternalImage(const std::string& fileName);
   // Scaled. A new picture of the size, opaque white where the source does not
   // reach; a 1 x 1 white picture for a missing source or a bad rectangle.
-  static Picture getSubImage(const Picture& picture, std::int32_t x, std::int32_t y,
-                             std::int32_t width, std::int32_t height);
+  static Picture getSubImage(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                             std::int32_t height);
   // Scaled; the bitmap font's glyphs keep their own colours.
-  static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
-                              std::int32_t y, graphics::fonts::BitmapFont* font,
-                              double fontScale = 1);
+  static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x, std::int32_t y,
+                              graphics::fonts::BitmapFont* font, double fontScale = 1);
   // With a font resource (Script::getFont): its bitmap font at its own scale. A
   // null font, or one without a bitmap font, is a null reference.
-  static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x,
-                              std::int32_t y, const std::shared_ptr<models::Font>& font);
+  static void drawTextOnImage(const Picture& picture, const std::string& text, std::int32_t x, std::int32_t y,
+                              const std::shared_ptr<models::Font>& font);
 
   // ---- instances: order within the parent (nothing without one) ----
   static void bringImageBack(const Instance& instance);
@@ -119,12 +113,12 @@ class ScriptImages {
   // ---- instances: attaching (a held instance is detached first) ----
   // Relative to the top-left of the actor's graphic, in scene units; position 2 puts
   // it behind the actor's graphic, anything else in front.
-  static void attachImageToActor(const Instance& instance, models::Actor* actor, std::int32_t x,
-                                 std::int32_t y, std::int32_t position = 1);
+  static void attachImageToActor(const Instance& instance, models::Actor* actor, std::int32_t x, std::int32_t y,
+                                 std::int32_t position = 1);
   static void attachImageToHUD(const Instance& instance, std::int32_t x, std::int32_t y);
   // Position 2 puts it behind the layer's tiles.
-  static void attachImageToLayer(const Instance& instance, models::scene::Layer* layer,
-                                 std::int32_t x, std::int32_t y, std::int32_t position = 1);
+  static void attachImageToLayer(const Instance& instance, models::scene::Layer* layer, std::int32_t x, std::int32_t y,
+                                 std::int32_t position = 1);
 
   // ---- instances: tweens (seconds; a running tween of the kind restarts) ----
   static void moveImageTo(const Instance& instance, double x, double y, double duration = 1,
@@ -138,8 +132,8 @@ class ScriptImages {
                           const utils::motion::EasingFunction* easing = nullptr);
   static void fadeImageTo(const Instance& instance, double alpha, double duration = 1,
                           const utils::motion::EasingFunction* easing = nullptr);
-  static void growImageTo(const Instance& instance, double scaleX = 1, double scaleY = 1,
-                          double duration = 1, const utils::motion::EasingFunction* easing = nullptr);
+  static void growImageTo(const Instance& instance, double scaleX = 1, double scaleY = 1, double duration = 1,
+                          const utils::motion::EasingFunction* easing = nullptr);
 
   // ---- pictures of the screen and of actors ----
   // The whole stage at its size in display pixels; null before the stage exists.
@@ -152,12 +146,9 @@ class ScriptImages {
   static Picture getOwnImageForActor(models::Actor* actor);
 
   // ---- background layers from pictures ----
-  static models::scene::layers::RegularLayer* addBackgroundFromImage(const Picture& picture,
-                                                                     bool repeats,
-                                                                     const std::string& layerName,
-                                                                     std::int32_t order);
-  static void changeBackgroundImage(models::scene::layers::RegularLayer* layer,
-                                    const Picture& picture);
+  static models::scene::layers::RegularLayer* addBackgroundFromImage(const Picture& picture, bool repeats,
+                                                                     const std::string& layerName, std::int32_t order);
+  static void changeBackgroundImage(models::scene::layers::RegularLayer* layer, const Picture& picture);
 
   // ---- instances: placing ----
   static void setXForImage(const Instance& instance, double x);

@@ -12,9 +12,9 @@
 
 namespace zorbyne::behavior {
 
+using event::EventRef;
 using runtime::Args;
 using runtime::Dynamic;
-using event::EventRef;
 
 namespace {
 
@@ -24,9 +24,7 @@ Dynamic asBool(const Dynamic& v) { return runtime::toBool(v); }
 Dynamic asFloat(const Dynamic& v) { return runtime::toNumber(v); }
 Dynamic asInt(const Dynamic& v) { return runtime::toInt(v); }
 Dynamic asText(const Dynamic& v) { return v.isNull() ? Dynamic() : Dynamic(runtime::toText(v)); }
-Dynamic asActor(const Dynamic& v) {
-  return runtime::instanceOf(v, ScriptActor::staticClass()) ? v : Dynamic();
-}
+Dynamic asActor(const Dynamic& v) { return runtime::instanceOf(v, ScriptActor::staticClass()) ? v : Dynamic(); }
 template <const std::string_view& Name>
 Dynamic asClass(const Dynamic& v) {
   return instanceOfName(v, Name) ? v : Dynamic();
@@ -108,8 +106,8 @@ void Script::addListenerWithKey(const Dynamic& map, const Dynamic& key, const Dy
   addListener(list, listener);
 }
 
-void Script::addListenerWithKey2(const std::shared_ptr<event::EventTable2>& map,
-                                 std::int32_t key1, std::int32_t key2, const Dynamic& listener) {
+void Script::addListenerWithKey2(const std::shared_ptr<event::EventTable2>& map, std::int32_t key1, std::int32_t key2,
+                                 const Dynamic& listener) {
   addListener(runtime::notNull(map.get()).getOrCreate(key1, key2), listener);
 }
 
@@ -168,43 +166,29 @@ void Script::addCollisionListener(ScriptActor* actor, const Dynamic& func) {
   addListener(actor->whenCollided, wrap(func, {asCollision}));
 }
 
-void Script::addFocusChangeListener(const Dynamic& func) {
-  addListener(host().whenFocusChanged, wrap(func, {asBool}));
-}
+void Script::addFocusChangeListener(const Dynamic& func) { addListener(host().whenFocusChanged, wrap(func, {asBool})); }
 
-void Script::addFullscreenListener(const Dynamic& func) {
-  addListener(host().whenFullscreenChanged, wrap(func, {}));
-}
+void Script::addFullscreenListener(const Dynamic& func) { addListener(host().whenFullscreenChanged, wrap(func, {})); }
 
-void Script::addGameScaleListener(const Dynamic& func) {
-  addListener(host().whenGameScaleChanged, wrap(func, {}));
-}
+void Script::addGameScaleListener(const Dynamic& func) { addListener(host().whenGameScaleChanged, wrap(func, {})); }
 
 void Script::addKeyStateListener(const std::string& controlName, const Dynamic& func) {
   auto& controls = runtime::notNull(host().whenKeyPressedEvents.get());
   addListener(controls.getOrCreateEvent(controlName), wrap(func, {asBool, asBool}));
 }
 
-void Script::addMouseDraggedListener(const Dynamic& func) {
-  addListener(host().whenMouseDragged, wrap(func, {}));
-}
+void Script::addMouseDraggedListener(const Dynamic& func) { addListener(host().whenMouseDragged, wrap(func, {})); }
 
-void Script::addMouseMovedListener(const Dynamic& func) {
-  addListener(host().whenMouseMoved, wrap(func, {}));
-}
+void Script::addMouseMovedListener(const Dynamic& func) { addListener(host().whenMouseMoved, wrap(func, {})); }
 
 void Script::addMouseOverActorListener(ScriptActor* actor, const Dynamic& func) {
   if (refuseNullOwner(actor, false)) return;
   addListener(actor->whenMousedOver, wrap(func, {asInt}));
 }
 
-void Script::addMousePressedListener(const Dynamic& func) {
-  addListener(host().whenMousePressed, wrap(func, {}));
-}
+void Script::addMousePressedListener(const Dynamic& func) { addListener(host().whenMousePressed, wrap(func, {})); }
 
-void Script::addMouseReleasedListener(const Dynamic& func) {
-  addListener(host().whenMouseReleased, wrap(func, {}));
-}
+void Script::addMouseReleasedListener(const Dynamic& func) { addListener(host().whenMouseReleased, wrap(func, {})); }
 
 void Script::addMultiTouchEndListener(const Dynamic& func) {
   addListener(host().whenMTEnded, wrap(func, {asTouchEvent}));
@@ -218,12 +202,9 @@ void Script::addMultiTouchStartListener(const Dynamic& func) {
   addListener(host().whenMTStarted, wrap(func, {asTouchEvent}));
 }
 
-void Script::addPauseListener(const Dynamic& func) {
-  addListener(host().whenPaused, wrap(func, {asBool}));
-}
+void Script::addPauseListener(const Dynamic& func) { addListener(host().whenPaused, wrap(func, {asBool})); }
 
-void Script::addPropertyChangeListener(const std::string& name, const Dynamic& name2,
-                                       const Dynamic& func) {
+void Script::addPropertyChangeListener(const std::string& name, const Dynamic& name2, const Dynamic& func) {
   if (!propertyChangeEvents) propertyChangeEvents = runtime::makeMap();
   Dynamic wrapper = wrap(func, {}, 2);
   Dynamic events(propertyChangeEvents);
@@ -233,25 +214,20 @@ void Script::addPropertyChangeListener(const std::string& name, const Dynamic& n
 }
 
 void Script::addSceneCollisionListener(std::int32_t key1, std::int32_t key2, const Dynamic& func) {
-  addListener(runtime::notNull(host().whenCollidedEvents.get()).getOrCreate(key1, key2),
-              wrap(func, {asCollision}));
+  addListener(runtime::notNull(host().whenCollidedEvents.get()).getOrCreate(key1, key2), wrap(func, {asCollision}));
 }
 
-void Script::addScreenSizeListener(const Dynamic& func) {
-  addListener(host().whenScreenSizeChanged, wrap(func, {}));
-}
+void Script::addScreenSizeListener(const Dynamic& func) { addListener(host().whenScreenSizeChanged, wrap(func, {})); }
 
 void Script::addSoundListener(const Dynamic& soundOrChannel, const Dynamic& func) {
   ScriptHost& h = host();
-  event::EventTable& table = runtime::notNull(instanceOfName(soundOrChannel, classnames::Sound)
-                                                  ? h.whenSoundEndedEvents.get()
-                                                  : h.whenChannelEndedEvents.get());
+  event::EventTable& table =
+      runtime::notNull(instanceOfName(soundOrChannel, classnames::Sound) ? h.whenSoundEndedEvents.get()
+                                                                         : h.whenChannelEndedEvents.get());
   addListener(table.getOrCreate(soundOrChannel), wrap(func, {}));
 }
 
-void Script::addSwipeListener(const Dynamic& func) {
-  addListener(host().whenSwiped, wrap(func, {}));
-}
+void Script::addSwipeListener(const Dynamic& func) { addListener(host().whenSwiped, wrap(func, {})); }
 
 void Script::addWhenCreatedListener(ScriptActor* actor, const Dynamic& func) {
   if (refuseNullOwner(actor, false)) return;
@@ -275,8 +251,7 @@ void Script::addWhenTypeGroupCreatedListener(const Dynamic& typeOrGroup, const D
 }
 
 void Script::addWhenTypeGroupKilledListener(const Dynamic& typeOrGroup, const Dynamic& func) {
-  addListener(runtime::notNull(host().whenTypeGroupKilledEvents.get()).getOrCreate(typeOrGroup),
-              wrap(func, {asActor}));
+  addListener(runtime::notNull(host().whenTypeGroupKilledEvents.get()).getOrCreate(typeOrGroup), wrap(func, {asActor}));
 }
 
 void Script::addWhenUpdatedListener(ScriptActor* actor, const Dynamic& func) {

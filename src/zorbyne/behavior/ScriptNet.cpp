@@ -31,8 +31,7 @@ platform::display::EventListener completionListener(const Dynamic& onComplete) {
   };
 }
 
-void start(const std::shared_ptr<platform::URLLoader>& loader,
-           const platform::URLRequest& request) {
+void start(const std::shared_ptr<platform::URLLoader>& loader, const platform::URLRequest& request) {
   try {
     loader->load(request);
   } catch (const std::exception& e) {
@@ -52,8 +51,7 @@ void Script::visitURL(const std::string& url, const Dynamic& onComplete) {
   start(loader, platform::URLRequest(url));
 }
 
-void Script::postToURL(const std::string& url, const Dynamic& variables,
-                       const Dynamic& onComplete) {
+void Script::postToURL(const std::string& url, const Dynamic& variables, const Dynamic& onComplete) {
   platform::URLRequest request(url);
   request.method = "POST";
   if (!variables.isNull()) {
@@ -75,8 +73,7 @@ void Script::postToURL(const std::string& url, const Dynamic& variables,
 void Script::defaultURLHandler(const std::string& body) { Log::info("Visited URL: " + body); }
 
 void Script::simpleTweet(const std::string& message, const std::string& url) {
-  platform::Browser::openURL(tweetPageHost + "/home?status=" +
-                             platform::urlEncode(message + " " + url));
+  platform::Browser::openURL(tweetPageHost + "/home?status=" + platform::urlEncode(message + " " + url));
 }
 
 }  // namespace zorbyne::behavior

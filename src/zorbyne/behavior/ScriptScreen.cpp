@@ -27,8 +27,7 @@ using TransitionPtr = Script::TransitionPtr;
 
 // ---- scenes ----
 
-void Script::switchScene(std::int32_t sceneID, const TransitionPtr& leave,
-                         const TransitionPtr& enter) {
+void Script::switchScene(std::int32_t sceneID, const TransitionPtr& leave, const TransitionPtr& enter) {
   if (Engine::engine) Engine::engine->switchScene(sceneID, leave, enter);
 }
 
@@ -45,13 +44,11 @@ std::string Script::getCurrentSceneName() {
 }
 
 std::int32_t Script::getSceneWidth() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneWidth
-                                                 : Engine::sceneWidth;
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneWidth : Engine::sceneWidth;
 }
 
 std::int32_t Script::getSceneHeight() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneHeight
-                                                 : Engine::sceneHeight;
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneHeight : Engine::sceneHeight;
 }
 
 bool Script::isTransitioning() { return Engine::engine && Engine::engine->isTransitioning(); }
@@ -193,8 +190,7 @@ void Script::stopShakingScreen() {
   if (Engine::engine) Engine::engine->stopShakingScreen();
 }
 
-void Script::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom,
-                                   std::int32_t right) {
+void Script::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {
   Engine::paddingTop = top;
   Engine::paddingLeft = left;
   Engine::paddingBottom = bottom;
@@ -211,9 +207,7 @@ bool Script::isKeyDown(const std::string& control) { return Input::check(control
 bool Script::isKeyPressed(const std::string& control) { return Input::pressed(control); }
 bool Script::isKeyReleased(const std::string& control) { return Input::released(control); }
 
-bool Script::isCtrlDown() {
-  return Input::check(Engine::INTERNAL_CTRL) || Input::check(Engine::INTERNAL_COMMAND);
-}
+bool Script::isCtrlDown() { return Input::check(Engine::INTERNAL_CTRL) || Input::check(Engine::INTERNAL_COMMAND); }
 
 bool Script::isShiftDown() { return Input::check(Engine::INTERNAL_SHIFT); }
 void Script::simulateKeyPress(const std::string& control) { Input::simulateKeyPress(control); }

@@ -1,10 +1,11 @@
 // The static block calls of Script for sounds on the engine's channels.
+#include "zorbyne/behavior/Script.h"
+
 #include <cmath>
 
 #include "platform/audio/Sound.h"
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/ScriptContent.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/Sound.h"
@@ -17,9 +18,7 @@ using models::SoundChannel;
 
 namespace {
 
-std::int32_t channelCount() {
-  return Engine::engine ? static_cast<std::int32_t>(Engine::engine->channels.size()) : 0;
-}
+std::int32_t channelCount() { return Engine::engine ? static_cast<std::int32_t>(Engine::engine->channels.size()) : 0; }
 
 // The channel of that number, or null outside the list.
 SoundChannel* channelAt(std::int32_t n) {
@@ -57,22 +56,16 @@ void startOnChannel(const Script::SoundRef& sound, std::int32_t channel, bool lo
   ch->setPanning(0);
 }
 
-double lengthOf(const std::shared_ptr<platform::Sound>& source) {
-  return source ? std::trunc(source->length()) : 0;
-}
+double lengthOf(const std::shared_ptr<platform::Sound>& source) { return source ? std::trunc(source->length()) : 0; }
 
 }  // namespace
 
 void Script::playSound(const SoundRef& sound) { startOnFreeChannel(sound, false); }
 void Script::loopSound(const SoundRef& sound) { startOnFreeChannel(sound, true); }
 
-void Script::playSoundOnChannel(const SoundRef& sound, std::int32_t channel) {
-  startOnChannel(sound, channel, false);
-}
+void Script::playSoundOnChannel(const SoundRef& sound, std::int32_t channel) { startOnChannel(sound, channel, false); }
 
-void Script::loopSoundOnChannel(const SoundRef& sound, std::int32_t channel) {
-  startOnChannel(sound, channel, true);
-}
+void Script::loopSoundOnChannel(const SoundRef& sound, std::int32_t channel) { startOnChannel(sound, channel, true); }
 
 void Script::stopSoundOnChannel(std::int32_t channel) {
   if (SoundChannel* ch = channelAt(channel)) ch->stopSound();
@@ -153,13 +146,9 @@ double Script::getSoundLengthForChannel(std::int32_t channel) {
   return ch && ch->currentSound ? lengthOf(ch->currentSource) : 0;
 }
 
-Script::SoundRef Script::getSound(std::int32_t resourceID) {
-  return content::resourceOf<models::Sound>(resourceID);
-}
+Script::SoundRef Script::getSound(std::int32_t resourceID) { return content::resourceOf<models::Sound>(resourceID); }
 
-Script::SoundRef Script::getSoundByName(const std::string& name) {
-  return content::resourceNamed<models::Sound>(name);
-}
+Script::SoundRef Script::getSoundByName(const std::string& name) { return content::resourceNamed<models::Sound>(name); }
 
 std::shared_ptr<models::Font> Script::getFont(std::int32_t resourceID) {
   return content::resourceOf<models::Font>(resourceID);

@@ -1,12 +1,13 @@
 // The static block calls of Script for tiles (queries, placing and removing with
 // their collision kept in step, tiles hit in collisions), layers (visibility,
 // opacity, blend, scroll) and backgrounds, and the drawing target.
+#include "zorbyne/behavior/Script.h"
+
 #include <cmath>
 #include <map>
 
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "runtime/Convert.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/ScriptContent.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"
@@ -89,8 +90,8 @@ bool collidedWithTile(const models::actor::Collision* event) {
 
 // The cell of a contact: the point in pixels, moved off a border into the tile on
 // the far side of the normal.
-bool collisionCell(models::actor::Collision* event, models::actor::CollisionPoint* point,
-                   std::int32_t& col, std::int32_t& row) {
+bool collisionCell(models::actor::Collision* event, models::actor::CollisionPoint* point, std::int32_t& col,
+                   std::int32_t& row) {
   if (!collidedWithTile(event) || !point) return false;
   const double tw = tileW(), th = tileH();
   if (tw <= 0 || th <= 0) return false;
@@ -170,8 +171,7 @@ std::int32_t Script::getTilePosition(const runtime::Dynamic& axis, double pixels
 
 // ---- tiles from collisions ----
 
-Script::TilePtr Script::getTileForCollision(models::actor::Collision* event,
-                                            models::actor::CollisionPoint* point) {
+Script::TilePtr Script::getTileForCollision(models::actor::Collision* event, models::actor::CollisionPoint* point) {
   std::int32_t col = 0, row = 0;
   if (!collisionCell(event, point, col, row)) return nullptr;
   SceneContent* c = content::scene();
@@ -183,14 +183,12 @@ Script::TilePtr Script::getTileForCollision(models::actor::Collision* event,
   return nullptr;
 }
 
-std::string Script::getTileDataForCollision(models::actor::Collision* event,
-                                            models::actor::CollisionPoint* point) {
+std::string Script::getTileDataForCollision(models::actor::Collision* event, models::actor::CollisionPoint* point) {
   TilePtr t = getTileForCollision(event, point);
   return t ? t->metadata : "";
 }
 
-std::int32_t Script::getTilePositionForCollision(const runtime::Dynamic& axis,
-                                                 models::actor::Collision* event,
+std::int32_t Script::getTilePositionForCollision(const runtime::Dynamic& axis, models::actor::Collision* event,
                                                  models::actor::CollisionPoint* point) {
   std::int32_t col = 0, row = 0;
   if (!collisionCell(event, point, col, row)) return -1;
@@ -264,9 +262,8 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
   models::EngineLink::setTileUpdated();
 }
 
-Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape,
-                                 double x, double y, std::int32_t layerID, double width,
-                                 double height) {
+Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape, double x,
+                                 double y, std::int32_t layerID, double width, double height) {
   SceneContent* c = content::scene();
   if (!c) return nullptr;
   models::ActorArgs args;
@@ -299,8 +296,8 @@ models::scene::Layer* Script::addTileLayer(const std::string& name, std::int32_t
   auto tiles = std::make_shared<TileLayer>(id, c->scene.get(), cols, rows);
   tiles->name = name;
   tiles->grid = std::make_shared<models::scene::CollisionGrid>(c->scene->sceneWidth, c->scene->sceneHeight, tw, th);
-  auto layer = std::make_shared<models::scene::Layer>(id, name, order, 1, 1, 1, platform::display::BlendMode::NORMAL,
-                                                      tiles);
+  auto layer =
+      std::make_shared<models::scene::Layer>(id, name, order, 1, 1, 1, platform::display::BlendMode::NORMAL, tiles);
   c->insertLayer(layer, order);
   tiles->mountGrid();
   return layer.get();
@@ -363,8 +360,7 @@ void Script::hideTileLayer(Layer* layer) {
 
 double Script::getTileLayerOpacity(Layer* layer) { return layer ? layer->alpha * 100 : 0; }
 
-void Script::fadeTileLayerTo(Layer* layer, double alpha, double seconds,
-                             const utils::motion::EasingFunction* easing) {
+void Script::fadeTileLayerTo(Layer* layer, double alpha, double seconds, const utils::motion::EasingFunction* easing) {
   if (!layer) return;
   if (!layer->alphaTween) {
     layer->alphaTween = std::make_shared<utils::motion::TweenFloat>();

@@ -1,6 +1,7 @@
 // Tweening a script's own number fields.
-#include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
+
+#include "runtime/Convert.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
@@ -29,8 +30,8 @@ void Script::tweenNumber(const std::string& fieldName, double target, const Dyna
     auto made = std::make_shared<TweenFloat>();
     tween = made.get();
     // The tween belongs to this script, so the callback may hold both plainly.
-    made->doOnUpdate(utils::motion::callback(
-        [this, tween, fieldName] { setFieldByName(fieldName, Dynamic(tween->value)); }));
+    made->doOnUpdate(
+        utils::motion::callback([this, tween, fieldName] { setFieldByName(fieldName, Dynamic(tween->value)); }));
     attributeTweens->set(fieldName, Dynamic(made));
   }
   double from = runtime::toNumber(getFieldByName(fieldName));

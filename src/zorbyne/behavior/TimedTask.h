@@ -31,10 +31,8 @@ class TimedTask : public runtime::Object {
   bool done = false;
   SKV_FIELD(done);
 
-  TimedTask(runtime::Dynamic toExecute, std::int32_t interval, bool repeats,
-            ScriptActor* actor = nullptr)
-      : toExecute(std::move(toExecute)), interval(interval), repeats(repeats), actor(actor),
-        timer(interval) {}
+  TimedTask(runtime::Dynamic toExecute, std::int32_t interval, bool repeats, ScriptActor* actor = nullptr)
+      : toExecute(std::move(toExecute)), interval(interval), repeats(repeats), actor(actor), timer(interval) {}
 
   // Advances by `elapsed` ms and fires when due. A failure of the call is logged and
   // the task goes on as if the call had returned.

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <exception>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"

@@ -22,9 +22,8 @@ EventRef EventMap_String_func_Bool_Bool_Void::getOrCreateEvent(const std::string
 
 bool EventMap_String_func_Bool_Bool_Void::hasEvents() { return keys && !keys->empty(); }
 
-void EventMap_String_func_Bool_Bool_Void::walkKeys(
-    const std::function<bool(const std::string&)>& pressed,
-    const std::function<bool(const std::string&)>& released) {
+void EventMap_String_func_Bool_Bool_Void::walkKeys(const std::function<bool(const std::string&)>& pressed,
+                                                   const std::function<bool(const std::string&)>& released) {
   // By index: a listener may create lists for new keys.
   for (std::size_t i = 0; keys && i < keys->size(); ++i) {
     std::string key = runtime::toText((*keys)[i]);

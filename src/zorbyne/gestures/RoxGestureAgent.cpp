@@ -33,24 +33,19 @@ const double RoxGestureAgent::R2D = 180.0 / M_PI;
 bool RoxGestureAgent::initialized = false;
 double RoxGestureAgent::moveToleSqr = 1.0;
 
-const std::vector<std::string> RoxGestureAgent::mouseEvents = {
-    "mouseDown", "mouseUp", "mouseMove", "mouseOver", "mouseOut", "rollOver", "rollOut", "click"};
-const std::vector<std::string> RoxGestureAgent::geMouseEvents = {"mouseDown", "mouseUp",
-                                                                 "mouseMove", "mouseOut"};
+const std::vector<std::string> RoxGestureAgent::mouseEvents = {"mouseDown", "mouseUp",  "mouseMove", "mouseOver",
+                                                               "mouseOut",  "rollOver", "rollOut",   "click"};
+const std::vector<std::string> RoxGestureAgent::geMouseEvents = {"mouseDown", "mouseUp", "mouseMove", "mouseOut"};
 const std::vector<std::string> RoxGestureAgent::touchEvents = {
-    "touchBegin", "touchEnd", "touchMove", "touchOver",
-    "touchOut",   "touchRollOver", "touchRollOut", "touchTap"};
-const std::vector<std::string> RoxGestureAgent::geTouchEvents = {"touchBegin", "touchEnd",
-                                                                 "touchMove", "touchOut"};
+    "touchBegin", "touchEnd", "touchMove", "touchOver", "touchOut", "touchRollOver", "touchRollOut", "touchTap"};
+const std::vector<std::string> RoxGestureAgent::geTouchEvents = {"touchBegin", "touchEnd", "touchMove", "touchOut"};
 const std::vector<std::string> RoxGestureAgent::MAP = {
-    "mouseDown",     "rox_touch_begin",     "mouseUp",      "rox_touch_end",
-    "mouseMove",     "rox_touch_move",      "mouseOver",    "rox_touch_over",
-    "mouseOut",      "rox_touch_out",       "rollOver",     "rox_touch_roll_over",
-    "rollOut",       "rox_touch_roll_in",   "click",        "rox_touch_tap",
-    "touchBegin",    "rox_touch_begin",     "touchEnd",     "rox_touch_end",
-    "touchMove",     "rox_touch_move",      "touchOver",    "rox_touch_over",
-    "touchOut",      "rox_touch_out",       "touchRollOver", "rox_touch_roll_over",
-    "touchRollOut",  "rox_touch_roll_in",   "touchTap",     "rox_touch_tap"};
+    "mouseDown", "rox_touch_begin",   "mouseUp",       "rox_touch_end",       "mouseMove",    "rox_touch_move",
+    "mouseOver", "rox_touch_over",    "mouseOut",      "rox_touch_out",       "rollOver",     "rox_touch_roll_over",
+    "rollOut",   "rox_touch_roll_in", "click",         "rox_touch_tap",       "touchBegin",   "rox_touch_begin",
+    "touchEnd",  "rox_touch_end",     "touchMove",     "rox_touch_move",      "touchOver",    "rox_touch_over",
+    "touchOut",  "rox_touch_out",     "touchRollOver", "rox_touch_roll_over", "touchRollOut", "rox_touch_roll_in",
+    "touchTap",  "rox_touch_tap"};
 const std::map<std::string, std::string> RoxGestureAgent::typeMap = RoxGestureAgent::initTypeMap();
 
 std::map<std::string, std::string> RoxGestureAgent::initTypeMap() {
@@ -110,14 +105,12 @@ RoxGestureAgent::~RoxGestureAgent() {
   cancelLongPress();
   stopTween();
   // The stage may have gone first: its listeners went with it.
-  if (auto stage = resizeStage_.lock(); stage && resizeId_)
-    stage->removeEventListener(pd::Event::RESIZE, resizeId_);
+  if (auto stage = resizeStage_.lock(); stage && resizeId_) stage->removeEventListener(pd::Event::RESIZE, resizeId_);
 }
 
 // The mouse set of the mode, and its touch counterpart: this platform does not
 // turn touches into mouse events, so fingers reach the agent as touches.
-void RoxGestureAgent::listen(pd::EventDispatcher& on,
-                             std::vector<std::pair<std::string, pd::ListenerId>>& ids) {
+void RoxGestureAgent::listen(pd::EventDispatcher& on, std::vector<std::pair<std::string, pd::ListenerId>>& ids) {
   std::vector<std::string> names = listenEvents;
   const auto& touches = mode == TOUCH_POINT ? touchEvents : geTouchEvents;
   names.insert(names.end(), touches.begin(), touches.end());
@@ -125,8 +118,7 @@ void RoxGestureAgent::listen(pd::EventDispatcher& on,
     ids.emplace_back(name, on.addEventListener(name, [this](pd::Event& e) { onPointer(e); }));
 }
 
-void RoxGestureAgent::unlisten(pd::EventDispatcher& on,
-                               std::vector<std::pair<std::string, pd::ListenerId>>& ids) {
+void RoxGestureAgent::unlisten(pd::EventDispatcher& on, std::vector<std::pair<std::string, pd::ListenerId>>& ids) {
   for (const auto& [name, id] : ids) on.removeEventListener(name, id);
   ids.clear();
 }
@@ -152,15 +144,13 @@ void RoxGestureAgent::detach() {
 // ---- pointer events ----
 
 void RoxGestureAgent::onMouse(const MouseEvent& e) {
-  if (e.type == "mouseDown" || e.type == "mouseUp" || e.buttonDown)
-    handleTouch(mapType(e.type), e, true, 0);
+  if (e.type == "mouseDown" || e.type == "mouseUp" || e.buttonDown) handleTouch(mapType(e.type), e, true, 0);
 }
 
 MouseEvent RoxGestureAgent::touchToMouse(const TouchEvent& e) const {
   static const std::map<std::string, std::string> toMouse = {
-      {"touchBegin", "mouseDown"}, {"touchEnd", "mouseUp"},        {"touchMove", "mouseMove"},
-      {"touchOut", "mouseOut"},    {"touchOver", "mouseOver"},     {"touchRollOut", "rollOut"},
-      {"touchRollOver", "rollOver"}, {"touchTap", "click"}};
+      {"touchBegin", "mouseDown"}, {"touchEnd", "mouseUp"},     {"touchMove", "mouseMove"},    {"touchOut", "mouseOut"},
+      {"touchOver", "mouseOver"},  {"touchRollOut", "rollOut"}, {"touchRollOver", "rollOver"}, {"touchTap", "click"}};
   auto it = toMouse.find(e.type);
   MouseEvent m(it == toMouse.end() ? std::string("mouseMove") : it->second);
   m.bubbles = e.bubbles;
@@ -184,16 +174,15 @@ void RoxGestureAgent::convertMouse(const MouseEvent& e) {
   if (!(e.type == "mouseDown" || e.type == "mouseUp" || e.type == "click" || e.buttonDown)) return;
   if (!owner) return;
   Point local = owner->globalToLocal(Point(e.stageX, e.stageY));
-  RoxGestureEvent g(mapType(e.type), e.bubbles, e.cancelable, local.x, local.y, e.stageX,
-                    e.stageY, 0, this);
+  RoxGestureEvent g(mapType(e.type), e.bubbles, e.cancelable, local.x, local.y, e.stageX, e.stageY, 0, this);
   dispatch(g);
 }
 
 void RoxGestureAgent::convertTouch(const TouchEvent& e) {
   if (!owner) return;
   Point local = owner->globalToLocal(Point(e.stageX, e.stageY));
-  RoxGestureEvent g(mapType(e.type), e.bubbles, e.cancelable, local.x, local.y, e.stageX,
-                    e.stageY, e.touchPointID, this);
+  RoxGestureEvent g(mapType(e.type), e.bubbles, e.cancelable, local.x, local.y, e.stageX, e.stageY, e.touchPointID,
+                    this);
   dispatch(g);
 }
 
@@ -203,16 +192,14 @@ void RoxGestureAgent::dispatch(RoxGestureEvent& e) {
   if (keep) keep->dispatchEvent(e);
 }
 
-void RoxGestureAgent::dispatchAt(const char* type, const TouchPoint& p,
-                                 RoxGestureEvent::Extra extra) {
+void RoxGestureAgent::dispatchAt(const char* type, const TouchPoint& p, RoxGestureEvent::Extra extra) {
   RoxGestureEvent e(type, true, false, p.lx, p.ly, p.sx, p.sy, 0, this, extra);
   dispatch(e);
 }
 
 // ---- recognition ----
 
-bool RoxGestureAgent::handleTouch(const std::string& type, const MouseEvent& e, bool first,
-                                  std::int32_t id) {
+bool RoxGestureAgent::handleTouch(const std::string& type, const MouseEvent& e, bool first, std::int32_t id) {
   if (!owner) return false;
   auto p = std::make_shared<TouchPoint>(*owner, e, id);
   TouchPointRef prev = first ? touch0 : touch1;
@@ -247,9 +234,9 @@ bool RoxGestureAgent::handleTouch(const std::string& type, const MouseEvent& e, 
         setMove(p);
         return true;
       }
-      if (first && (type == RoxGestureEvent::TOUCH_END ||
-                    (type == RoxGestureEvent::TOUCH_OUT && mode != GESTURE_CAPTURE &&
-                     e.target == static_cast<pd::EventDispatcher*>(owner.get())))) {
+      if (first &&
+          (type == RoxGestureEvent::TOUCH_END || (type == RoxGestureEvent::TOUCH_OUT && mode != GESTURE_CAPTURE &&
+                                                  e.target == static_cast<pd::EventDispatcher*>(owner.get())))) {
         swipeTest(*p);
         setReady();
         return true;
@@ -271,8 +258,7 @@ bool RoxGestureAgent::handleTouch(const std::string& type, const MouseEvent& e, 
         return true;
       }
       return false;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -320,18 +306,17 @@ void RoxGestureAgent::twoFingerMove(const TouchPointRef& p, bool first) {
   TouchPointRef o = first ? touch1 : touch0;
   if (!prev || !o) return;
   const double scale = Point::distance(p->spt, o->spt) / Point::distance(prev->spt, o->spt);
-  const double rotation =
-      std::atan2(p->sy - o->sy, p->sx - o->sx) - std::atan2(prev->sy - o->sy, prev->sx - o->sx);
+  const double rotation = std::atan2(p->sy - o->sy, p->sx - o->sx) - std::atan2(prev->sy - o->sy, prev->sx - o->sx);
   const Point centre = Point::interpolate(o->lpt, prev->lpt, 0.5);
   const Point stageCentre = owner->localToGlobal(centre);
   if (scale != 1) {
-    RoxGestureEvent e(RoxGestureEvent::GESTURE_PINCH, true, false, centre.x, centre.y,
-                      stageCentre.x, stageCentre.y, 0, this, scale);
+    RoxGestureEvent e(RoxGestureEvent::GESTURE_PINCH, true, false, centre.x, centre.y, stageCentre.x, stageCentre.y, 0,
+                      this, scale);
     dispatch(e);
   }
   if (rotation != 0) {
-    RoxGestureEvent e(RoxGestureEvent::GESTURE_ROTATION, true, false, centre.x, centre.y,
-                      stageCentre.x, stageCentre.y, 0, this, rotation);
+    RoxGestureEvent e(RoxGestureEvent::GESTURE_ROTATION, true, false, centre.x, centre.y, stageCentre.x, stageCentre.y,
+                      0, this, rotation);
     dispatch(e);
   }
   if (first) touch0 = p;
@@ -386,8 +371,7 @@ void RoxGestureAgent::handleEvent(std::int32_t panMode, RoxGestureEvent& e) {
     Point d = localOffset(*target, e.point());
     if (panMode & PAN_X) target->x += d.x;
     if (panMode & PAN_Y) target->y += d.y;
-  } else if (e.type == RoxGestureEvent::GESTURE_PINCH ||
-             e.type == RoxGestureEvent::GESTURE_ROTATION) {
+  } else if (e.type == RoxGestureEvent::GESTURE_PINCH || e.type == RoxGestureEvent::GESTURE_ROTATION) {
     const bool pinch = e.type == RoxGestureEvent::GESTURE_PINCH;
     const double v = e.number();
     const Point c(e.stageX, e.stageY);

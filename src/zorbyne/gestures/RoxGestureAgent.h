@@ -27,8 +27,7 @@ namespace zorbyne::gestures {
 // One pointer position at one moment, in stage and owner-local coordinates.
 class TouchPoint {
  public:
-  TouchPoint(const platform::display::DisplayObject& owner, const platform::MouseEvent& e,
-             std::int32_t id);
+  TouchPoint(const platform::display::DisplayObject& owner, const platform::MouseEvent& e, std::int32_t id);
 
   std::int32_t tid;
   double lx, ly;
@@ -93,8 +92,7 @@ class RoxGestureAgent {
   void convertMouse(const platform::MouseEvent& e);
   void convertTouch(const platform::TouchEvent& e);
   // True when the event was taken, false when it was ignored.
-  bool handleTouch(const std::string& type, const platform::MouseEvent& e, bool first,
-                   std::int32_t id);
+  bool handleTouch(const std::string& type, const platform::MouseEvent& e, bool first, std::int32_t id);
   void sendLongPress(const TouchPointRef& p);
   void setReady();
   void setMove(const TouchPointRef& p);
@@ -111,8 +109,7 @@ class RoxGestureAgent {
   void stopTween();
 
  private:
-  void dispatchAt(const char* type, const TouchPoint& p,
-                  RoxGestureEvent::Extra extra = {});
+  void dispatchAt(const char* type, const TouchPoint& p, RoxGestureEvent::Extra extra = {});
   void dispatch(RoxGestureEvent& e);
   void press(const TouchPointRef& p);
   void swipeTest(const TouchPoint& p);

@@ -6,9 +6,8 @@ namespace zorbyne::gestures {
 
 std::string RoxGestureEvent::toString() const {
   using runtime::formatNumber;
-  std::string s = type + "(" + std::to_string(touchPointID) + "): local=(" + formatNumber(localX) +
-                  "," + formatNumber(localY) + "), stage=(" + formatNumber(stageX) + "," +
-                  formatNumber(stageY) + "), extra=";
+  std::string s = type + "(" + std::to_string(touchPointID) + "): local=(" + formatNumber(localX) + "," +
+                  formatNumber(localY) + "), stage=(" + formatNumber(stageX) + "," + formatNumber(stageY) + "), extra=";
   if (hasPoint()) {
     auto p = point();
     s += "Point(" + formatNumber(p.x) + "," + formatNumber(p.y) + ")";

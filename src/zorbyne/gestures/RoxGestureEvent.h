@@ -37,12 +37,10 @@ class RoxGestureEvent : public platform::display::Event {
   // rotation in radians).
   using Extra = std::variant<std::monostate, platform::geom::Point, double>;
 
-  RoxGestureEvent(std::string type, bool bubbles = true, bool cancelable = false,
-                  double localX = 0, double localY = 0, double stageX = 0, double stageY = 0,
-                  std::int32_t touchPointID = 0, RoxGestureAgent* agent = nullptr,
+  RoxGestureEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0, double localY = 0,
+                  double stageX = 0, double stageY = 0, std::int32_t touchPointID = 0, RoxGestureAgent* agent = nullptr,
                   Extra extra = {})
-      : Event(std::move(type), bubbles, cancelable),
-        localX(localX), localY(localY), stageX(stageX), stageY(stageY),
+      : Event(std::move(type), bubbles, cancelable), localX(localX), localY(localY), stageX(stageX), stageY(stageY),
         touchPointID(touchPointID), agent(agent), extra(extra) {}
 
   double localX, localY, stageX, stageY;
@@ -55,9 +53,7 @@ class RoxGestureEvent : public platform::display::Event {
     return hasPoint() ? std::get<platform::geom::Point>(extra) : platform::geom::Point();
   }
   // The number payload, 0 for none.
-  double number() const {
-    return std::holds_alternative<double>(extra) ? std::get<double>(extra) : 0.0;
-  }
+  double number() const { return std::holds_alternative<double>(extra) ? std::get<double>(extra) : 0.0; }
 
   std::string toString() const;
 };

@@ -18,8 +18,7 @@ class AnimationModel {
 
   // Every entry is the placeholder until the graphics are loaded.
   std::vector<std::shared_ptr<platform::bitmap::BitmapData>> frames;
-  std::shared_ptr<std::vector<std::int32_t>> durations =
-      std::make_shared<std::vector<std::int32_t>>();
+  std::shared_ptr<std::vector<std::int32_t>> durations = std::make_shared<std::vector<std::int32_t>>();
   std::int32_t frameWidth = 0;
   std::int32_t frameHeight = 0;
   bool looping = false;

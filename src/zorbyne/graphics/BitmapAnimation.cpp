@@ -10,8 +10,7 @@ namespace zorbyne::graphics {
 using platform::bitmap::BitmapData;
 
 BitmapAnimation::BitmapAnimation(std::shared_ptr<AnimationModel> m)
-    : platform::display::Bitmap(m && !m->frames.empty() ? m->frames[0] : nullptr),
-      model(std::move(m)) {
+    : platform::display::Bitmap(m && !m->frames.empty() ? m->frames[0] : nullptr), model(std::move(m)) {
   runtime::notNull(model.get());
   centre();
   frameIndex = 0;
@@ -63,8 +62,7 @@ void BitmapAnimation::update(double elapsed) {
   timer += elapsed;
   if (numFrames <= 0) return;
   double d = 0;
-  if (durations && frameIndex >= 0 && static_cast<size_t>(frameIndex) < durations->size())
-    d = (*durations)[frameIndex];
+  if (durations && frameIndex >= 0 && static_cast<size_t>(frameIndex) < durations->size()) d = (*durations)[frameIndex];
   if (!(timer > d)) return;
   timer -= d;
   std::int32_t next = frameIndex + 1;
@@ -157,8 +155,7 @@ const std::optional<platform::display::FilterList>& BitmapAnimation::set_filter(
   return filter;
 }
 
-std::shared_ptr<BitmapData> BitmapAnimation::applyFilters(std::shared_ptr<BitmapData> target,
-                                                          const BitmapData& source,
+std::shared_ptr<BitmapData> BitmapAnimation::applyFilters(std::shared_ptr<BitmapData> target, const BitmapData& source,
                                                           const platform::display::FilterList& filters) {
   if (!target) target = std::make_shared<BitmapData>(source.width(), source.height());
   const BitmapData* from = &source;

@@ -18,9 +18,7 @@ namespace zorbyne::graphics {
 
 class BitmapWrapper;
 
-class BitmapAnimation : public platform::display::Bitmap,
-                        public AbstractAnimation,
-                        public runtime::Object {
+class BitmapAnimation : public platform::display::Bitmap, public AbstractAnimation, public runtime::Object {
   SKV_CLASS(BitmapAnimation, runtime::Object, "com.zorbyne.graphics.BitmapAnimation")
 
   explicit BitmapAnimation(std::shared_ptr<AnimationModel> model);
@@ -82,8 +80,8 @@ class BitmapAnimation : public platform::display::Bitmap,
   // Filters one frame: into target (a new image when null), each filter reading
   // the previous one's result.
   static std::shared_ptr<platform::bitmap::BitmapData> applyFilters(
-      std::shared_ptr<platform::bitmap::BitmapData> target,
-      const platform::bitmap::BitmapData& source, const platform::display::FilterList& filters);
+      std::shared_ptr<platform::bitmap::BitmapData> target, const platform::bitmap::BitmapData& source,
+      const platform::display::FilterList& filters);
 
  private:
   std::shared_ptr<platform::bitmap::BitmapData> modelFrame(std::int32_t i) const;

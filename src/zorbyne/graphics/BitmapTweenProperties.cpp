@@ -39,12 +39,8 @@ void BitmapTweenProperties::cancel() {
     if (t->active) TweenManager::cancel(t);
 }
 
-void BitmapTweenProperties::pause() {
-  xy->paused = angle->paused = alpha->paused = scaleXY->paused = true;
-}
+void BitmapTweenProperties::pause() { xy->paused = angle->paused = alpha->paused = scaleXY->paused = true; }
 
-void BitmapTweenProperties::unpause() {
-  xy->paused = angle->paused = alpha->paused = scaleXY->paused = false;
-}
+void BitmapTweenProperties::unpause() { xy->paused = angle->paused = alpha->paused = scaleXY->paused = false; }
 
 }  // namespace zorbyne::graphics

@@ -8,8 +8,7 @@ namespace zorbyne::graphics {
 
 using platform::display::Bitmap;
 
-BitmapWrapper::BitmapWrapper(std::shared_ptr<Bitmap> bitmap,
-                             std::shared_ptr<platform::bitmap::BitmapData> data)
+BitmapWrapper::BitmapWrapper(std::shared_ptr<Bitmap> bitmap, std::shared_ptr<platform::bitmap::BitmapData> data)
     : cacheParentAnchor(utils::Utils::zero) {
   if (bitmap) {
     initializeFromBitmap(std::move(bitmap));
@@ -74,8 +73,7 @@ BitmapTweenProperties* BitmapWrapper::get_tweenProps() {
   return tweenProps_.get();
 }
 
-platform::display::FilterList BitmapWrapper::set_filtersWrapper(
-    const platform::display::FilterList& list) {
+platform::display::FilterList BitmapWrapper::set_filtersWrapper(const platform::display::FilterList& list) {
   if (list.empty()) {
     bitmapFilters.clear();
     hasBitmapFilters = false;
@@ -130,8 +128,7 @@ void BitmapWrapper::setFieldByName(std::string_view name, const runtime::Dynamic
 }
 
 void BitmapWrapper::listFieldNames(std::vector<std::string>& out) const {
-  for (const char* n : {"imgX", "imgY", "smoothing", "x", "y", "alpha", "rotation", "scaleX",
-                        "scaleY", "tweenProps"})
+  for (const char* n : {"imgX", "imgY", "smoothing", "x", "y", "alpha", "rotation", "scaleX", "scaleY", "tweenProps"})
     out.emplace_back(n);
   runtime::Object::listFieldNames(out);
 }

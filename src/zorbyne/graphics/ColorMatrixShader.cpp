@@ -33,8 +33,7 @@ void main() {
 ColorMatrixShader::ColorMatrixShader() : platform::gl::Shader(kFragment) {}
 
 ColorMatrixShader::ColorMatrixShader(std::string fragment, std::string vertex)
-    : platform::gl::Shader(fragment.empty() ? std::string(kFragment) : std::move(fragment),
-                           std::move(vertex)) {}
+    : platform::gl::Shader(fragment.empty() ? std::string(kFragment) : std::move(fragment), std::move(vertex)) {}
 
 const char* ColorMatrixShader::fragmentSource() { return kFragment; }
 
@@ -54,8 +53,7 @@ void ColorMatrixShader::init(const std::optional<std::vector<double>>& matrix) {
   setFloat("uOffsets", {at(4) / 255.0f, at(9) / 255.0f, at(14) / 255.0f, at(19) / 255.0f});
 }
 
-std::optional<std::array<double, 20>> composeColorMatrixFilters(
-    const platform::display::FilterList& filters) {
+std::optional<std::array<double, 20>> composeColorMatrixFilters(const platform::display::FilterList& filters) {
   platform::render::ColorMatrix result{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
   for (const auto& f : filters) {
     auto* cm = dynamic_cast<const platform::display::ColorMatrixFilter*>(f.get());

@@ -26,7 +26,6 @@ class ColorMatrixShader : public platform::gl::Shader {
 
 // The colour matrices of the filters composed in list order (the first filter
 // applies first), or none when a filter is not a colour-matrix filter.
-std::optional<std::array<double, 20>> composeColorMatrixFilters(
-    const platform::display::FilterList& filters);
+std::optional<std::array<double, 20>> composeColorMatrixFilters(const platform::display::FilterList& filters);
 
 }  // namespace zorbyne::graphics

@@ -87,9 +87,7 @@ void G::fillRect(double rx, double ry, double w, double h) {
 // The corner ellipse scales with the rest of the shape, so rounded corners keep
 // their look at every asset scale.
 void G::drawRoundRect(double rx, double ry, double w, double h, double r) {
-  shape([&](double sX, double sY) {
-    gfx().drawRoundRect(rx * sX + x, ry * sY + y, w * sX, h * sY, r * sX, r * sY);
-  });
+  shape([&](double sX, double sY) { gfx().drawRoundRect(rx * sX + x, ry * sY + y, w * sX, h * sY, r * sX, r * sY); });
 }
 
 void G::fillRoundRect(double rx, double ry, double w, double h, double r) {
@@ -205,8 +203,7 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   gfx().endFill();
 }
 
-std::string G::getCacheKey(const std::string& text, const models::Font& f,
-                           double a) const {
+std::string G::getCacheKey(const std::string& text, const models::Font& f, double a) const {
   return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" + numberText(Engine::SCALE) + ":" +
          std::to_string(f.get_letterSpacing());
 }
@@ -240,8 +237,7 @@ void G::drawString(const std::string& text, double sx, double sy) {
     std::int32_t h = truncInt(bf.getFontHeight() * font->fontScale);
     if (w < 1 || h < 1) return;
     img = std::make_shared<BitmapData>(w, h, true, 0);
-    bitmapFont->renderToImg(*img, text, 0, alpha, 0, 0, font->fontScale, runtime::Dynamic(0),
-                            false);
+    bitmapFont->renderToImg(*img, text, 0, alpha, 0, 0, font->fontScale, runtime::Dynamic(0), false);
     auto entry = std::make_shared<TemporaryImage>();
     entry->img = img;
     entry->lifetime = 5;
@@ -308,8 +304,7 @@ void G::translateToScreen() {
 }
 
 std::int32_t G::toARGB(std::int32_t rgb, std::int32_t a) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb) +
-                                   (static_cast<std::uint32_t>(a) << 24));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb) + (static_cast<std::uint32_t>(a) << 24));
 }
 
 std::unordered_map<std::string, std::shared_ptr<TemporaryImage>>& G::drawnStringCache() {

@@ -101,12 +101,10 @@ class G : public runtime::Object {
   void endDrawingPolygon();
   SKV_METHOD(endDrawingPolygon);
 
-  void drawImage(const std::shared_ptr<platform::bitmap::BitmapData>& img, double x, double y,
-                 double angle = 0);
+  void drawImage(const std::shared_ptr<platform::bitmap::BitmapData>& img, double x, double y, double angle = 0);
   void drawString(const std::string& text, double x, double y);
   SKV_METHOD(drawString);
-  std::string getCacheKey(const std::string& text, const models::Font& font,
-                          double alpha) const;
+  std::string getCacheKey(const std::string& text, const models::Font& font, double alpha) const;
 
   std::shared_ptr<models::Font> setFont(std::shared_ptr<models::Font> f);
   void resetFont();

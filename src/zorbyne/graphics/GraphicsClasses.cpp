@@ -12,8 +12,8 @@
 namespace zorbyne::graphics {
 
 void registerGraphicsClasses(runtime::Registry& registry) {
-  registry.addAll<G, fonts::BitmapFont, BitmapWrapper, BitmapTweenProperties, BitmapAnimation,
-                  BlendModes, ScaleMode, Scale, GLUtil>();
+  registry.addAll<G, fonts::BitmapFont, BitmapWrapper, BitmapTweenProperties, BitmapAnimation, BlendModes, ScaleMode,
+                  Scale, GLUtil>();
   fonts::BitmapFont::install();
 }
 

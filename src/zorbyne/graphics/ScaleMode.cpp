@@ -3,9 +3,9 @@
 namespace zorbyne::graphics {
 
 namespace {
-const char* const kModeNames[] = {"NO_SCALING",        "FULLSCREEN",          "STRETCH_TO_FIT",
-                                  "SCALE_TO_FIT_LETTERBOX", "SCALE_TO_FIT_FILL",
-                                  "SCALE_TO_FIT_FULLSCREEN"};
+const char* const kModeNames[] = {"NO_SCALING",        "FULLSCREEN",
+                                  "STRETCH_TO_FIT",    "SCALE_TO_FIT_LETTERBOX",
+                                  "SCALE_TO_FIT_FILL", "SCALE_TO_FIT_FULLSCREEN"};
 }
 
 std::int32_t ScaleMode::fromString(const runtime::Dynamic& text) {

@@ -28,9 +28,7 @@ class AbstractReader {
 // A reader that accepts exactly one record type name.
 class NamedReader : public AbstractReader {
  public:
-  bool accepts(const std::string* typeName) const override {
-    return typeName && *typeName == recordTypeName();
-  }
+  bool accepts(const std::string* typeName) const override { return typeName && *typeName == recordTypeName(); }
   using AbstractReader::accepts;
   virtual std::string recordTypeName() const = 0;
 };

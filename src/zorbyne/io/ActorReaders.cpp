@@ -72,7 +72,8 @@ ActorTypeFields ActorTypeReader::readFields(::vrk::core::VrkObject* record) {
   f.ignoreGravity = b.ignoreGravity || b.type != box2D::dynamics::B2Body::b2_dynamicBody;
   f.behaviorValues = AttributeValues::readBehaviors(r.getSnippets());
   const int e = r.getEventSnippetID();
-  if (e > -1) f.behaviorValues->set(std::to_string(e), std::make_shared<behavior::BehaviorInstance>(e, runtime::makeMap()));
+  if (e > -1)
+    f.behaviorValues->set(std::to_string(e), std::make_shared<behavior::BehaviorInstance>(e, runtime::makeMap()));
   return f;
 }
 
@@ -140,8 +141,7 @@ AnimationFields SpriteReader::readAnimation(vrk::VrkAnimation& r) {
   return a;
 }
 
-std::map<std::int32_t, FixtureFields> SpriteReader::readShapes(vrk::VrkAnimation& r, std::int32_t fw,
-                                                              std::int32_t fh) {
+std::map<std::int32_t, FixtureFields> SpriteReader::readShapes(vrk::VrkAnimation& r, std::int32_t fw, std::int32_t fh) {
   std::map<std::int32_t, FixtureFields> out;
   auto& list = r.getShapes();
   const int n = list.length();

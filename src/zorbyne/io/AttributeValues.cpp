@@ -55,8 +55,7 @@ runtime::Dynamic AttributeValues::readAttribute(const std::string& type, vrk::Vr
   return interpret(type, value);
 }
 
-runtime::Dynamic AttributeValues::readAttributeDef(const std::string& type,
-                                                   vrk::VrkAttributeDef& definition) {
+runtime::Dynamic AttributeValues::readAttributeDef(const std::string& type, vrk::VrkAttributeDef& definition) {
   const VrkValue value = definition.getDefaultValue();
   return interpret(type, value);
 }

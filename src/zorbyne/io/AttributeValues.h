@@ -10,11 +10,11 @@
 namespace vrk::io {
 class VrkList;
 class VrkDynamicList;
-}
+}  // namespace vrk::io
 namespace zorbyne::io::vrk {
 class VrkAttribute;
 class VrkAttributeDef;
-}
+}  // namespace zorbyne::io::vrk
 
 namespace zorbyne::io {
 

@@ -23,20 +23,18 @@ std::shared_ptr<behavior::Behavior> BehaviorReader::readBehavior(vrk::VrkSnippet
     const int aid = a->getId();
     attributes->set(std::to_string(aid), readAttribute(*a, isEvent));
   }
-  return std::make_shared<behavior::Behavior>(runtime::Dynamic(), nullptr, id, name, classname, true,
-                                              true, attributes, type, isEvent);
+  return std::make_shared<behavior::Behavior>(runtime::Dynamic(), nullptr, id, name, classname, true, true, attributes,
+                                              type, isEvent);
 }
 
-std::shared_ptr<behavior::Attribute> BehaviorReader::readAttribute(vrk::VrkAttributeDef& definition,
-                                                                   bool isEvent) {
+std::shared_ptr<behavior::Attribute> BehaviorReader::readAttribute(vrk::VrkAttributeDef& definition, bool isEvent) {
   const int id = definition.getId();
   const std::string name = definition.getName();
   const std::string fullname = definition.getFullname();
   const bool hidden = isEvent ? true : definition.getHidden();
   const std::string type = definition.getType();
   runtime::Dynamic value = AttributeValues::readAttributeDef(type, definition);
-  return std::make_shared<behavior::Attribute>(id, name, fullname, value, type, runtime::Dynamic(),
-                                               hidden);
+  return std::make_shared<behavior::Attribute>(id, name, fullname, value, type, runtime::Dynamic(), hidden);
 }
 
 }  // namespace zorbyne::io

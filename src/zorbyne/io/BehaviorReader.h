@@ -6,11 +6,11 @@
 namespace zorbyne::behavior {
 class Attribute;
 class Behavior;
-}
+}  // namespace zorbyne::behavior
 namespace zorbyne::io::vrk {
 class VrkAttributeDef;
 class VrkSnippetDef;
-}
+}  // namespace zorbyne::io::vrk
 
 namespace zorbyne::io {
 

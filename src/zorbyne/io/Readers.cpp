@@ -79,8 +79,8 @@ std::shared_ptr<models::Resource> BackgroundReader::read(::vrk::core::VrkObject*
   const bool repeats = r.getRepeats();
   // NaN compares unequal to 0 and so counts as a velocity.
   if (xv != 0 || yv != 0)
-    return std::make_shared<models::background::ScrollingBackground>(id, atlasID, name, durations, px, py,
-                                                                     repeats, xv, yv);
+    return std::make_shared<models::background::ScrollingBackground>(id, atlasID, name, durations, px, py, repeats, xv,
+                                                                     yv);
   return std::make_shared<models::background::ImageBackground>(id, atlasID, name, durations, px, py, repeats);
 }
 
@@ -163,8 +163,8 @@ std::shared_ptr<models::scene::Tile> TilesetReader::readTile(vrk::VrkTile& t, mo
       (*merge)[v] = v;
     }
   }
-  return std::make_shared<models::scene::Tile>(tileID, collisionID, std::move(metadata), frames,
-                                               std::move(durations), format, merge, parent);
+  return std::make_shared<models::scene::Tile>(tileID, collisionID, std::move(metadata), frames, std::move(durations),
+                                               format, merge, parent);
 }
 
 // ---- fonts

@@ -13,7 +13,7 @@ class VrkTile;
 namespace zorbyne::models::scene {
 class Tile;
 class Tileset;
-}
+}  // namespace zorbyne::models::scene
 
 namespace zorbyne::io {
 

@@ -18,9 +18,7 @@ using box2D::collision::shapes::B2PolygonShape;
 using box2D::common::math::B2Vec2;
 using models::EngineLink;
 
-platform::geom::Point ShapeReader::readPoint(vrk::VrkPoint& point) {
-  return {point.getX(), point.getY()};
-}
+platform::geom::Point ShapeReader::readPoint(vrk::VrkPoint& point) { return {point.getX(), point.getY()}; }
 
 std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkList& list) {
   const int n = list.length();
@@ -30,8 +28,8 @@ std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkList& l
   return out;
 }
 
-std::shared_ptr<B2CircleShape> ShapeReader::createCircle(double radius, double x, double y,
-                                                         double width, double height) {
+std::shared_ptr<B2CircleShape> ShapeReader::createCircle(double radius, double x, double y, double width,
+                                                         double height) {
   auto shape = std::make_shared<B2CircleShape>();
   shape->m_radius = Engine::toPhysicalUnits(radius);
   shape->m_p.x = Engine::toPhysicalUnits(x - (width - 2 * radius) * 0.5);
@@ -39,8 +37,7 @@ std::shared_ptr<B2CircleShape> ShapeReader::createCircle(double radius, double x
   return shape;
 }
 
-ShapeResult ShapeReader::createPolygon(const std::string& type,
-                                       const std::vector<platform::geom::Point>& points,
+ShapeResult ShapeReader::createPolygon(const std::string& type, const std::vector<platform::geom::Point>& points,
                                        int width, int height) {
   ShapeResult r;
   const int offsetX = static_cast<int>(-width * 0.5);
@@ -104,8 +101,7 @@ bool ShapeReader::CheckVertexDirection(const Vertices& vertices) {
   const int n = static_cast<int>(vertices.size());
   if (n <= 2) return true;
   double turn = 0;
-  for (int i = 0; turn == 0 && i < n - 2; ++i)
-    turn = vertices[i].winding(vertices[i + 1], vertices[i + 2]);
+  for (int i = 0; turn == 0 && i < n - 2; ++i) turn = vertices[i].winding(vertices[i + 1], vertices[i + 2]);
   return !(turn < 0);
 }
 

@@ -39,12 +39,12 @@ class ShapeReader {
   static platform::geom::Point readPoint(vrk::VrkPoint& point);
   static std::vector<platform::geom::Point> readPoints(::vrk::io::VrkList& list);
   // Negative width / height stand for "absent" (measured from -1).
-  static std::shared_ptr<box2D::collision::shapes::B2CircleShape> createCircle(
-      double radius, double x, double y, double width = -1.0, double height = -1.0);
+  static std::shared_ptr<box2D::collision::shapes::B2CircleShape> createCircle(double radius, double x, double y,
+                                                                               double width = -1.0,
+                                                                               double height = -1.0);
   // A polygon with fewer than two vertices or a zero-length side cannot be a physics
   // polygon: it is logged and gives nothing.
-  static ShapeResult createPolygon(const std::string& type,
-                                   const std::vector<platform::geom::Point>& points,
+  static ShapeResult createPolygon(const std::string& type, const std::vector<platform::geom::Point>& points,
                                    int width = 0, int height = 0);
   static double getWidth(const Vertices& vertices);
   static double getHeight(const Vertices& vertices);

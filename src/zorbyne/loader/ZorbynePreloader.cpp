@@ -2,13 +2,12 @@
 
 namespace zorbyne::loader {
 
-ZorbynePreloader::ZorbynePreloader(
-    std::shared_ptr<platform::display::DisplayObjectContainer> current, LoaderInfo* loaderInfo)
+ZorbynePreloader::ZorbynePreloader(std::shared_ptr<platform::display::DisplayObjectContainer> current,
+                                   LoaderInfo* loaderInfo)
     : current_(current), loaderInfo_(loaderInfo) {}
 
 std::shared_ptr<ZorbynePreloader> ZorbynePreloader::make(
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& current,
-    LoaderInfo* loaderInfo) {
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& current, LoaderInfo* loaderInfo) {
   auto p = std::make_shared<ZorbynePreloader>(current, loaderInfo);
   if (current) current->addChild(p);
   return p;

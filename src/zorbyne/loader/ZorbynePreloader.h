@@ -19,10 +19,8 @@ class ZorbynePreloader : public platform::display::Sprite, public runtime::Objec
 
   // Makes one and adds it to `current`, the platform's root display object.
   static std::shared_ptr<ZorbynePreloader> make(
-      const std::shared_ptr<platform::display::DisplayObjectContainer>& current,
-      LoaderInfo* loaderInfo);
-  ZorbynePreloader(std::shared_ptr<platform::display::DisplayObjectContainer> current,
-                   LoaderInfo* loaderInfo);
+      const std::shared_ptr<platform::display::DisplayObjectContainer>& current, LoaderInfo* loaderInfo);
+  ZorbynePreloader(std::shared_ptr<platform::display::DisplayObjectContainer> current, LoaderInfo* loaderInfo);
 
   WindowSignal onComplete;
   bool adPlaying = false;

@@ -45,7 +45,7 @@ class G;
 namespace zorbyne::behavior {
 class Behavior;
 class BehaviorManager;
-}
+}  // namespace zorbyne::behavior
 namespace zorbyne::utils::motion {
 class EasingFunction;
 }
@@ -113,7 +113,9 @@ struct ActorShape {
   bool isArray = false;
   collision::MaskRef mask;
   static ActorShape none() { return {}; }
-  static ActorShape of(std::shared_ptr<box2D::collision::shapes::B2Shape> s) { return {std::move(s), {}, false, nullptr}; }
+  static ActorShape of(std::shared_ptr<box2D::collision::shapes::B2Shape> s) {
+    return {std::move(s), {}, false, nullptr};
+  }
   static ActorShape array(std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>> s) {
     return {nullptr, std::move(s), true, nullptr};
   }

@@ -101,10 +101,8 @@ void Actor::switchAnimation(const std::string& n, bool force) {
   }
   currAnimationName = n;
   currAnimation = display;
-  if (usingSoftwareFilter && bitmapFilters)
-    display->set_filter(*bitmapFilters);
-  else
-    display->set_filter(std::nullopt);
+  if (usingSoftwareFilter && bitmapFilters) display->set_filter(*bitmapFilters);
+  else display->set_filter(std::nullopt);
   display->shader = filtersAsShader;
   display->visible = drawActor;
   addChild(display);
@@ -125,10 +123,8 @@ void Actor::switchAnimation(const std::string& n, bool force) {
     }
     auto* listener = eng().contactListener();
     for (auto* c : list) {
-      if (listener)
-        listener->endContact(c);
-      else
-        removeContact(c);
+      if (listener) listener->endContact(c);
+      else removeContact(c);
     }
     if (collisions)
       for (auto& [k, r] : collisions->entries) freeRecordPoints(r);

@@ -211,8 +211,8 @@ void Actor::scaleShape(B2Shape& shape, const B2Vec2& center, double scale) {
 }
 
 void Actor::updateBodyScale() {
-  if (autoScale && physicsMode == NORMAL_PHYSICS && body && bodyDef &&
-      bodyDef->type != B2Body::b2_staticBody && realScaleX != 0 && realScaleY != 0)
+  if (autoScale && physicsMode == NORMAL_PHYSICS && body && bodyDef && bodyDef->type != B2Body::b2_staticBody &&
+      realScaleX != 0 && realScaleY != 0)
     scaleBody(realScaleX, realScaleY);
 }
 
@@ -306,16 +306,12 @@ void Actor::setIgnoreGravity(bool v) {
   if (hasLiveBody()) body->setIgnoreGravity(v);
 }
 void Actor::enableRotation() {
-  if (hasLiveBody())
-    body->setFixedRotation(false);
-  else
-    fixedRotation = false;
+  if (hasLiveBody()) body->setFixedRotation(false);
+  else fixedRotation = false;
 }
 void Actor::disableRotation() {
-  if (hasLiveBody())
-    body->setFixedRotation(true);
-  else
-    fixedRotation = true;
+  if (hasLiveBody()) body->setFixedRotation(true);
+  else fixedRotation = true;
 }
 double Actor::getPhysicsWidth() const { return cacheWidth / Engine::physicsScale; }
 double Actor::getPhysicsHeight() const { return cacheHeight / Engine::physicsScale; }

@@ -21,8 +21,7 @@ using box2D::collision::shapes::B2MassData;
 using box2D::collision::shapes::B2PolygonShape;
 using box2D::dynamics::B2ContactOwner;
 
-Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const ActorArgs& a)
-    : B2ContactOwner(a.ownerKind) {
+Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const ActorArgs& a) : B2ContactOwner(a.ownerKind) {
   minMove = 3;
   maxMove = 99999;
   moveMultiplier = 0.33;
@@ -122,15 +121,11 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
   }
 
   runtime::MapRef values = a.behaviorValues;
-  if (values)
-    customizedBehaviors = true;
-  else if (type)
-    values = type->behaviorValues;
+  if (values) customizedBehaviors = true;
+  else if (type) values = type->behaviorValues;
   if (a.layerID != -1 && engine) {
-    if (weak_from_this().expired())
-      pendingLayerID = a.layerID;
-    else
-      engine->moveActorToLayer(*this, engine->getLayerById(a.layerID));
+    if (weak_from_this().expired()) pendingLayerID = a.layerID;
+    else engine->moveActorToLayer(*this, engine->getLayerById(a.layerID));
   }
   if (engine && values) engine->initBehaviors(*behaviors, values, *this);
 }

@@ -95,8 +95,7 @@ void Actor::updateDrawingMatrix(bool force) {
         next = d * moveMultiplier <= minMove ? drawn + minMove : d <= maxMove ? drawn + d * moveMultiplier : real;
       else if (d < -minMove)
         next = d * moveMultiplier >= -minMove ? drawn - minMove : d >= -maxMove ? drawn + d * moveMultiplier : real;
-      else
-        next = real;
+      else next = real;
       drawn = next;
     };
     smooth(realX, drawX, moveXDistance);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
-#include "zorbyne/models/ActorTable.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
+#include "zorbyne/models/ActorTable.h"
 
 namespace box2D::dynamics {
 class B2World;

@@ -40,10 +40,8 @@ void Actor::endAllContacts() {
   std::vector<box2D::dynamics::contacts::B2Contact*> list;
   for (auto* edge = body->getContactList(); edge; edge = edge->next) list.push_back(edge->contact);
   for (auto* c : list) {
-    if (listener)
-      listener->endContact(c);
-    else
-      removeContact(c);
+    if (listener) listener->endContact(c);
+    else removeContact(c);
   }
 }
 

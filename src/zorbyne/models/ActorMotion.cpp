@@ -294,18 +294,14 @@ void Actor::applyTorque(double torque) {
 }
 
 void Actor::setAngle(double angle, bool inRadians) {
-  if (hasLiveBody())
-    body->setAngle(inRadians ? angle : angle * DEG_TO_RAD);
-  else
-    realAngle = inRadians ? angle * RAD_TO_DEG : angle;
+  if (hasLiveBody()) body->setAngle(inRadians ? angle : angle * DEG_TO_RAD);
+  else realAngle = inRadians ? angle * RAD_TO_DEG : angle;
   updateMatrix = true;
 }
 
 void Actor::rotate(double angle, bool inRadians) {
-  if (hasLiveBody())
-    body->setAngle(getAngle() + (inRadians ? angle : angle * DEG_TO_RAD));
-  else
-    realAngle += inRadians ? angle * RAD_TO_DEG : angle;
+  if (hasLiveBody()) body->setAngle(getAngle() + (inRadians ? angle : angle * DEG_TO_RAD));
+  else realAngle += inRadians ? angle * RAD_TO_DEG : angle;
 }
 
 void Actor::setAngularVelocity(double w) {
@@ -376,10 +372,8 @@ void Actor::updateTweenXY() {
 
 void Actor::updateTweenAngle() {
   if (destroyed) return;
-  if (hasLiveBody())
-    body->setAngle(tweenProps->angle.value * DEG_TO_RAD);
-  else
-    realAngle = tweenProps->angle.value;
+  if (hasLiveBody()) body->setAngle(tweenProps->angle.value * DEG_TO_RAD);
+  else realAngle = tweenProps->angle.value;
   updateMatrix = true;
 }
 

@@ -1,7 +1,8 @@
+#include "zorbyne/models/Actor.h"
+
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 
 namespace zorbyne::models {
@@ -93,8 +94,8 @@ void Actor::handleCollisions() {
         const bool thisSensor = r->thisShape && r->thisShape->isSensor();
         auto kinds = [&] {
           if (other) {
-            r->thisCollidedWithActor |= other->groupID != TERRAIN_GROUP && other->groupID != REGION_GROUP &&
-                                        !other->isTerrainRegion;
+            r->thisCollidedWithActor |=
+                other->groupID != TERRAIN_GROUP && other->groupID != REGION_GROUP && !other->isTerrainRegion;
             r->thisCollidedWithTerrain |= other->isTerrainRegion;
             r->thisCollidedWithTile |= other->groupID == TERRAIN_GROUP;
           }

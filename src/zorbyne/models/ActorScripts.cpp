@@ -1,8 +1,9 @@
+#include "zorbyne/models/Actor.h"
+
 #include <algorithm>
 
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {
@@ -50,7 +51,8 @@ runtime::Dynamic Actor::shout(const std::string& message, const runtime::ArrayRe
   return behaviors->call(message, args);
 }
 
-runtime::Dynamic Actor::say(const std::string& behaviorName, const std::string& message, const runtime::ArrayRef& args) {
+runtime::Dynamic Actor::say(const std::string& behaviorName, const std::string& message,
+                            const runtime::ArrayRef& args) {
   if (!behaviors || !behaviors->behaviors) return {};
   return behaviors->call2(behaviorName, message, args);
 }

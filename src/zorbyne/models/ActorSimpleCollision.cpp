@@ -1,8 +1,9 @@
+#include "zorbyne/models/Actor.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
-#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/actor/Group.h"
@@ -106,9 +107,7 @@ void Actor::moveActorBy(double x, double y, bool noCollision, bool lastFlag) {
   // A copy: a region's listeners do not run here, but the mask may change later.
   const std::vector<std::int32_t> types = T;
   auto pass = [&](bool horizontal, double amount) {
-    auto target = [&](double from, double step) {
-      return step > 0 ? std::ceil(from + step) : std::floor(from + step);
-    };
+    auto target = [&](double from, double step) { return step > 0 ? std::ceil(from + step) : std::floor(from + step); };
     clearCollidedList();
     if (!lastFlag) {
       double t = target(horizontal ? realX : realY, amount);

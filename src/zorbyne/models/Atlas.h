@@ -24,8 +24,7 @@ class Atlas : public runtime::Object {
   std::vector<std::int32_t> members;
 
   Atlas(std::int32_t ID, std::string name, bool allScenes, std::vector<std::int32_t> members)
-      : ID(ID), name(std::move(name)), allScenes(allScenes), active(allScenes),
-        members(std::move(members)) {}
+      : ID(ID), name(std::move(name)), allScenes(allScenes), active(allScenes), members(std::move(members)) {}
 
   // Whether the game model knows an atlas of this id and it is active. Asks the model
   // only when it exists, so resources made before the model read as inactive.

@@ -13,8 +13,7 @@ class Background {
  public:
   virtual ~Background() = default;
   virtual void update() = 0;
-  virtual void draw(platform::display::Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w,
-                    std::int32_t h) = 0;
+  virtual void draw(platform::display::Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) = 0;
 };
 
 }  // namespace zorbyne::models

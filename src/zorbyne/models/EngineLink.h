@@ -42,9 +42,7 @@ struct EngineLink {
   // The engine's report that a tile changed: every tile layer redraws.
   static inline std::function<void()> tilesChanged;
 
-  static std::shared_ptr<Resource> resource(std::int32_t id) {
-    return resources ? resources(id) : nullptr;
-  }
+  static std::shared_ptr<Resource> resource(std::int32_t id) { return resources ? resources(id) : nullptr; }
   // The folder word used in asset paths: the engine's asset-scale word ("1x",
   // "1.5x", "2x", "3x", "4x"), empty before the screen is set up, which reads as "1x".
   static std::string imgBase();

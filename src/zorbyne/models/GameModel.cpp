@@ -159,8 +159,7 @@ std::unordered_map<std::int32_t, std::shared_ptr<Atlas>> GameModel::readAtlases(
   return out;
 }
 
-std::unordered_map<std::int32_t, scene::AutotileFormatRef> GameModel::readAutotileFormats(
-    rv::VrkGame& root) {
+std::unordered_map<std::int32_t, scene::AutotileFormatRef> GameModel::readAutotileFormats(rv::VrkGame& root) {
   std::unordered_map<std::int32_t, scene::AutotileFormatRef> out;
   auto& list = root.getAutotileFormats();
   const int n = list.length();

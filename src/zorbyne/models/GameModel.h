@@ -78,8 +78,7 @@ class GameModel : public runtime::Object {
   void loadScenes();
   static std::unordered_map<std::int32_t, std::shared_ptr<Shape>> readShapes(io::vrk::VrkGame& root);
   static std::unordered_map<std::int32_t, std::shared_ptr<Atlas>> readAtlases(io::vrk::VrkGame& root);
-  static std::unordered_map<std::int32_t, scene::AutotileFormatRef> readAutotileFormats(
-      io::vrk::VrkGame& root);
+  static std::unordered_map<std::int32_t, scene::AutotileFormatRef> readAutotileFormats(io::vrk::VrkGame& root);
   static std::vector<GroupDef> readGroups(io::vrk::VrkGame& root);
   static std::vector<CollisionGroupDef> readCollisionGroups(io::vrk::VrkGame& root);
   static runtime::MapRef readGameAttributes(io::vrk::VrkGame& root);

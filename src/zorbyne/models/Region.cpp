@@ -105,10 +105,8 @@ void Region::addActor(Actor* a) {
   if (!a || a->ID == UNSET_ID || containedActors.count(a->ID)) return;
   containedActors[a->ID] = a->ID;
   auto it = std::find(justRemoved.begin(), justRemoved.end(), a);
-  if (it != justRemoved.end())
-    justRemoved.erase(it);
-  else
-    justAdded.push_back(a);
+  if (it != justRemoved.end()) justRemoved.erase(it);
+  else justAdded.push_back(a);
 }
 
 void Region::removeActor(Actor* a) {

@@ -53,7 +53,8 @@ class Region : public Actor {
   void innerUpdate(double elapsedTime, bool hudCheck) override;
 
  private:
-  static ActorArgs args(double x, double y, const std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>>& shapes,
+  static ActorArgs args(double x, double y,
+                        const std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>>& shapes,
                         const std::optional<platform::geom::Rectangle>& bounds);
   void dispatchQueue(std::vector<Actor*>& queue, const event::EventRef& list);
 };

@@ -148,8 +148,8 @@ std::shared_ptr<scene::ActorInstance> Scene::readActorInstance(rv::VrkActorInsta
   runtime::MapRef values = isCustomized ? io::AttributeValues::readBehaviors(r.getSnippets()) : nullptr;
   if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1.0;
   if (!EngineLink::resource(actorID)) return nullptr;
-  auto a = std::make_shared<scene::ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, orderInLayer,
-                                                  angle, groupID, actorID, values, isCustomized);
+  auto a = std::make_shared<scene::ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, orderInLayer, angle,
+                                                  groupID, actorID, values, isCustomized);
   if (a->actorType)
     if (auto g = scene::ActorInstance::typeGroup(*a->actorType)) a->groupID = *g;
   return a;
@@ -162,8 +162,7 @@ platform::display::BlendMode Scene::blendModeNamed(const std::string& name) {
   return graphics::BlendModes::get(name).value_or(platform::display::BlendMode::NORMAL);
 }
 
-std::shared_ptr<Scene::LayerMap> Scene::readAllLayers(::vrk::io::VrkDynamicList& list,
-                                                      const TileLayerMap& rawLayers) {
+std::shared_ptr<Scene::LayerMap> Scene::readAllLayers(::vrk::io::VrkDynamicList& list, const TileLayerMap& rawLayers) {
   auto out = std::make_shared<LayerMap>();
   std::vector<std::shared_ptr<RegularLayer>> inFileOrder;
   const int n = list.length();
@@ -192,8 +191,7 @@ std::shared_ptr<Scene::LayerMap> Scene::readAllLayers(::vrk::io::VrkDynamicList&
     } else if (auto* ib = v.as<rv::VrkImageBackground>()) {
       const std::int32_t rid = ib->getResourceID();
       const bool custom = ib->getCustomScroll();
-      made = std::make_shared<scene::layers::BackgroundLayer>(id, lname, order, sfx, sfy, opacity, blend, rid,
-                                                              custom);
+      made = std::make_shared<scene::layers::BackgroundLayer>(id, lname, order, sfx, sfy, opacity, blend, rid, custom);
     }
     if (!made) continue;
     auto prev = out->find(id);
@@ -218,12 +216,10 @@ void Scene::normalizeLayerOrders(const std::vector<std::shared_ptr<RegularLayer>
     seen[static_cast<std::size_t>(l->order)] = true;
   }
   if (ok) return;
-  utils::Log::error("Scene " + std::to_string(ID) +
-                    ": layer orders are not 0 to " + std::to_string(n == 0 ? 0 : n - 1) +
-                    " each once; renumbered by order, then file position");
+  utils::Log::error("Scene " + std::to_string(ID) + ": layer orders are not 0 to " +
+                    std::to_string(n == 0 ? 0 : n - 1) + " each once; renumbered by order, then file position");
   std::vector<std::shared_ptr<RegularLayer>> sorted = inFileOrder;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a->order < b->order; });
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->order = static_cast<std::int32_t>(i);
 }
 
@@ -328,7 +324,8 @@ void Scene::addPolygonRegion(const std::vector<platform::geom::Point>& piece) {
 
 void Scene::addPolygonTerrain(const std::vector<platform::geom::Point>& piece) { addPolygonRegion(piece); }
 
-std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::RegionDef>>> Scene::readRegions(::vrk::io::VrkList& list) {
+std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::RegionDef>>> Scene::readRegions(
+    ::vrk::io::VrkList& list) {
   auto out = std::make_shared<std::map<std::int32_t, std::shared_ptr<scene::RegionDef>>>();
   const int n = list.length();
   for (int i = 0; i < n; ++i)

@@ -22,13 +22,13 @@ namespace vrk::io {
 class VrkList;
 class VrkDynamicList;
 class VrkIntList;
-}
+}  // namespace vrk::io
 namespace zorbyne::io::vrk {
 class VrkActorInstance;
 class VrkRegion;
 class VrkTerrainRegion;
 class VrkScene;
-}
+}  // namespace zorbyne::io::vrk
 
 namespace zorbyne::models {
 
@@ -117,7 +117,8 @@ class Scene : public runtime::Object {
   std::shared_ptr<std::map<std::int32_t, scene::JointDef>> readJoints(::vrk::io::VrkDynamicList& list);
   std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::RegionDef>>> readRegions(::vrk::io::VrkList& list);
   std::shared_ptr<scene::RegionDef> readRegion(io::vrk::VrkRegion& r);
-  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::TerrainDef>>> readTerrainRegions(::vrk::io::VrkList& list);
+  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::TerrainDef>>> readTerrainRegions(
+      ::vrk::io::VrkList& list);
   std::shared_ptr<scene::TerrainDef> readTerrainRegion(io::vrk::VrkTerrainRegion& r);
   std::shared_ptr<std::vector<scene::Wireframe>> readWireframes(::vrk::io::VrkList& list);
   std::vector<std::int32_t> readAtlases(::vrk::io::VrkIntList& list);

@@ -1,10 +1,11 @@
 // The scene's raw tile stream: block lengths, then one run-length block per tile layer.
+#include "zorbyne/models/Scene.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "zorbyne/models/EngineLink.h"
-#include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
 #include "zorbyne/utils/Log.h"
@@ -16,8 +17,7 @@ Scene::TileLayerMap Scene::readRawLayers(ByteStream* bytes, std::int32_t depth) 
   if (!bytes || depth <= 0) return out;
   // Every length takes 4 bytes: a depth the stream cannot hold ends it early,
   // before anything is reserved for it.
-  if (static_cast<std::uint64_t>(depth) * 4 > bytes->size() - bytes->position())
-    throw EndOfStream("End of stream");
+  if (static_cast<std::uint64_t>(depth) * 4 > bytes->size() - bytes->position()) throw EndOfStream("End of stream");
   std::vector<std::int32_t> lengths;
   lengths.reserve(static_cast<std::size_t>(depth));
   for (std::int32_t i = 0; i < depth; ++i) lengths.push_back(bytes->readInt());
@@ -33,8 +33,8 @@ std::shared_ptr<scene::TileLayer> Scene::readRawLayer(ByteStream& bytes, std::in
   if (!animatedTiles) animatedTiles = std::make_shared<std::vector<scene::TileRef>>();
   const std::int32_t cols = numCols(), rows = numRows();
   if ((tileWidth > 0 && sceneWidth / tileWidth > cols) || (tileHeight > 0 && sceneHeight / tileHeight > rows))
-    utils::Log::error("Scene " + std::to_string(ID) + " is too large for a tile grid; cut to " +
-                      std::to_string(cols) + " x " + std::to_string(rows) + " cells");
+    utils::Log::error("Scene " + std::to_string(ID) + " is too large for a tile grid; cut to " + std::to_string(cols) +
+                      " x " + std::to_string(rows) + " cells");
   const std::int32_t layerID = bytes.readInt();
   (void)bytes.readInt();
   auto layer = std::make_shared<scene::TileLayer>(layerID, this, cols, rows);
@@ -65,8 +65,7 @@ std::shared_ptr<scene::TileLayer> Scene::readRawLayer(ByteStream& bytes, std::in
           layer->setTileAt(rr, cc, tile, false);
           layer->autotileData[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] = a;
           if (tile->collisionID >= 0) layer->grid->setTile(cc, rr, true);
-          if (tile->durations.size() > 1 && animated.insert(tile.get()).second)
-            animatedTiles->push_back(tile);
+          if (tile->durations.size() > 1 && animated.insert(tile.get()).second) animatedTiles->push_back(tile);
         } else {
           layer->setTileAt(rr, cc, nullptr, false);
         }

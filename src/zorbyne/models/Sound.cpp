@@ -11,8 +11,7 @@ namespace zorbyne::models {
 
 Sound::Sound(std::int32_t ID, std::string name, bool streaming, bool looping, double panning, double volume,
              const std::string&, std::int32_t atlasID)
-    : Resource(ID, std::move(name), atlasID), streaming(streaming), looping(looping), panning(panning),
-      volume(volume) {
+    : Resource(ID, std::move(name), atlasID), streaming(streaming), looping(looping), panning(panning), volume(volume) {
   if (Atlas::isActive(atlasID)) loadGraphics();
 }
 

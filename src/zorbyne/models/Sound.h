@@ -11,7 +11,7 @@
 namespace platform {
 class Sound;
 class SoundChannel;
-}
+}  // namespace platform
 
 namespace zorbyne::models {
 

@@ -47,8 +47,8 @@ void models::SoundChannel::sendPan() {
   if (currentSound) currentSound->setSoundTransform(transform);
 }
 
-std::shared_ptr<platform::SoundChannel> models::SoundChannel::start(const std::shared_ptr<Sound>& clip,
-                                                                    double p, bool loop) {
+std::shared_ptr<platform::SoundChannel> models::SoundChannel::start(const std::shared_ptr<Sound>& clip, double p,
+                                                                    bool loop) {
   if (currentSound) {
     detach(stoppedId);
     detach(loopedId);
@@ -73,14 +73,12 @@ std::shared_ptr<platform::SoundChannel> models::SoundChannel::start(const std::s
   return currentSound;
 }
 
-std::shared_ptr<platform::SoundChannel> models::SoundChannel::playSound(const std::shared_ptr<Sound>& clip,
-                                                                        double p) {
+std::shared_ptr<platform::SoundChannel> models::SoundChannel::playSound(const std::shared_ptr<Sound>& clip, double p) {
   if (observer) observer(*this, clip, false);
   return start(clip, p, false);
 }
 
-std::shared_ptr<platform::SoundChannel> models::SoundChannel::loopSound(const std::shared_ptr<Sound>& clip,
-                                                                        double p) {
+std::shared_ptr<platform::SoundChannel> models::SoundChannel::loopSound(const std::shared_ptr<Sound>& clip, double p) {
   if (observer) observer(*this, clip, true);
   return start(clip, p, true);
 }

@@ -18,7 +18,8 @@ using box2D::collision::shapes::B2CircleShape;
 using box2D::collision::shapes::B2PolygonShape;
 
 namespace {
-ActorArgs terrainArgs(double x, double y, const std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>>& shapes) {
+ActorArgs terrainArgs(double x, double y,
+                      const std::vector<std::shared_ptr<box2D::collision::shapes::B2Shape>>& shapes) {
   ActorArgs a;
   a.x = x;
   a.y = y;

@@ -9,13 +9,11 @@ int32_t ARGB::setARGBi(int32_t alpha, int32_t red, int32_t green, int32_t blue) 
 }
 
 int32_t ARGB::setARGBf(double alpha, double red, double green, double blue) {
-  return shl(clampedByteOf(alpha), 24) | shl(clampedByteOf(red), 16) |
-         shl(clampedByteOf(green), 8) | clampedByteOf(blue);
+  return shl(clampedByteOf(alpha), 24) | shl(clampedByteOf(red), 16) | shl(clampedByteOf(green), 8) |
+         clampedByteOf(blue);
 }
 
-ARGB ARGB::toARGB(int32_t c) {
-  return ARGB(getA(c) * kByteToUnit, unitOf(c >> 16), unitOf(c >> 8), unitOf(c));
-}
+ARGB ARGB::toARGB(int32_t c) { return ARGB(getA(c) * kByteToUnit, unitOf(c >> 16), unitOf(c >> 8), unitOf(c)); }
 
 int32_t ARGB::getRGB(int32_t c) { return c & 0xFFFFFF; }
 
@@ -35,14 +33,10 @@ double ARGB::getBf(int32_t c) { return getB(c) * kByteToUnit; }
 int32_t ARGB::setA(int32_t c, int32_t value) { return (c & 0x00FFFFFF) | shl(value, 24); }
 int32_t ARGB::setAf(int32_t c, double fraction) { return setA(c, clampedByteOf(fraction)); }
 
-int32_t ARGB::setR(int32_t c, int32_t value) {
-  return (c & bits(0xFF00FFFFu)) | (shl(value, 16) & 0x00FF0000);
-}
+int32_t ARGB::setR(int32_t c, int32_t value) { return (c & bits(0xFF00FFFFu)) | (shl(value, 16) & 0x00FF0000); }
 int32_t ARGB::setRf(int32_t c, double fraction) { return setR(c, clampedByteOf(fraction)); }
 
-int32_t ARGB::setG(int32_t c, int32_t value) {
-  return (c & bits(0xFFFF00FFu)) | (shl(value, 8) & 0x0000FF00);
-}
+int32_t ARGB::setG(int32_t c, int32_t value) { return (c & bits(0xFFFF00FFu)) | (shl(value, 8) & 0x0000FF00); }
 int32_t ARGB::setGf(int32_t c, double fraction) { return setG(c, clampedByteOf(fraction)); }
 
 int32_t ARGB::setB(int32_t c, int32_t value) { return (c & bits(0xFFFFFF00u)) | (value & 0xFF); }
@@ -76,9 +70,7 @@ void ARGB::set24(int32_t red, int32_t green, int32_t blue) {
   b = unitOf(blue);
 }
 
-int32_t ARGB::get32() const {
-  return shl(byteOf(a), 24) | shl(byteOf(r), 16) | shl(byteOf(g), 8) | byteOf(b);
-}
+int32_t ARGB::get32() const { return shl(byteOf(a), 24) | shl(byteOf(r), 16) | shl(byteOf(g), 8) | byteOf(b); }
 
 void ARGB::set32(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
   a = unitOf(alpha);

@@ -7,8 +7,8 @@ namespace zorbyne::utils {
 namespace {
 
 constexpr std::string_view kNames[kColorDeficiencyCount] = {
-    "Protanopia",  "Protanomaly", "Deuteranopia",  "Deuteranomaly",
-    "Tritanopia",  "Tritanomaly", "Achromatopsia", "Achromatomaly",
+    "Protanopia", "Protanomaly", "Deuteranopia",  "Deuteranomaly",
+    "Tritanopia", "Tritanomaly", "Achromatopsia", "Achromatomaly",
 };
 
 // Red, green, blue and alpha rows; the alpha row is always (0, 0, 0, 1, 0).
@@ -19,10 +19,8 @@ constexpr std::array<double, 20> kMatrices[kColorDeficiencyCount] = {
     {0.8, 0.2, 0, 0, 0, 0.258, 0.742, 0, 0, 0, 0, 0.142, 0.858, 0, 0, 0, 0, 0, 1, 0},
     {0.95, 0.05, 0, 0, 0, 0, 0.433, 0.567, 0, 0, 0, 0.475, 0.525, 0, 0, 0, 0, 0, 1, 0},
     {0.967, 0.033, 0, 0, 0, 0, 0.733, 0.267, 0, 0, 0, 0.183, 0.817, 0, 0, 0, 0, 0, 1, 0},
-    {0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0,
-     0, 0, 0, 1, 0},
-    {0.618, 0.32, 0.062, 0, 0, 0.163, 0.775, 0.062, 0, 0, 0.163, 0.32, 0.516, 0, 0,
-     0, 0, 0, 1, 0},
+    {0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0, 0, 0, 0, 1, 0},
+    {0.618, 0.32, 0.062, 0, 0, 0.163, 0.775, 0.062, 0, 0, 0.163, 0.32, 0.516, 0, 0, 0, 0, 0, 1, 0},
 };
 
 bool inRange(ColorDeficiencyTypes type) {
@@ -56,8 +54,7 @@ ColorDeficiencyTypes colorDeficiencyByName(std::string_view name) {
 ColorDeficiencyTypes createColorDeficiency(std::string_view name, std::size_t argCount) {
   ColorDeficiencyTypes type = colorDeficiencyByName(name);
   if (argCount != 0) {
-    throw std::invalid_argument("ColorDeficiencyTypes." + std::string(name) +
-                                " takes no arguments");
+    throw std::invalid_argument("ColorDeficiencyTypes." + std::string(name) + " takes no arguments");
   }
   return type;
 }

@@ -9,12 +9,11 @@ namespace {
 // Not the double nearest pi/180: stored results depend on this exact factor.
 constexpr double kDegToRad = 0.01745329251994278;
 
-constexpr double ColorMatrix::* kEntries[20] = {
-    &ColorMatrix::m11, &ColorMatrix::m12, &ColorMatrix::m13, &ColorMatrix::m14,
-    &ColorMatrix::m15, &ColorMatrix::m21, &ColorMatrix::m22, &ColorMatrix::m23,
-    &ColorMatrix::m24, &ColorMatrix::m25, &ColorMatrix::m31, &ColorMatrix::m32,
-    &ColorMatrix::m33, &ColorMatrix::m34, &ColorMatrix::m35, &ColorMatrix::m41,
-    &ColorMatrix::m42, &ColorMatrix::m43, &ColorMatrix::m44, &ColorMatrix::m45,
+constexpr double ColorMatrix::*kEntries[20] = {
+    &ColorMatrix::m11, &ColorMatrix::m12, &ColorMatrix::m13, &ColorMatrix::m14, &ColorMatrix::m15,
+    &ColorMatrix::m21, &ColorMatrix::m22, &ColorMatrix::m23, &ColorMatrix::m24, &ColorMatrix::m25,
+    &ColorMatrix::m31, &ColorMatrix::m32, &ColorMatrix::m33, &ColorMatrix::m34, &ColorMatrix::m35,
+    &ColorMatrix::m41, &ColorMatrix::m42, &ColorMatrix::m43, &ColorMatrix::m44, &ColorMatrix::m45,
 };
 
 constexpr double kIdentity[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
@@ -24,8 +23,7 @@ constexpr double kIdentity[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0
 void composeInto(const ColorMatrix& a, const double* op, ColorMatrix& result) {
   for (int i = 0; i < 4; ++i) {
     const int row = i * 5;
-    const double w1 = a.*kEntries[row], w2 = a.*kEntries[row + 1],
-                 w3 = a.*kEntries[row + 2], w4 = a.*kEntries[row + 3];
+    const double w1 = a.*kEntries[row], w2 = a.*kEntries[row + 1], w3 = a.*kEntries[row + 2], w4 = a.*kEntries[row + 3];
     for (int j = 0; j < 5; ++j) {
       result.*kEntries[row + j] = w1 * op[j] + w2 * op[5 + j] + w3 * op[10 + j] + w4 * op[15 + j];
     }
@@ -43,16 +41,14 @@ void ColorMatrix::replace(const double* v) {
   for (int k = 0; k < 20; ++k) entry(k) = v[k];
 }
 
-ColorMatrix& ColorMatrix::mulMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b,
-                                          ColorMatrix& result) {
+ColorMatrix& ColorMatrix::mulMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b, ColorMatrix& result) {
   // Copy the operand first so that result may also be b.
   const std::array<double, 20> op = b.values();
   composeInto(a, op.data(), result);
   return result;
 }
 
-ColorMatrix& ColorMatrix::blendMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b,
-                                            ColorMatrix& result, double t) {
+ColorMatrix& ColorMatrix::blendMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b, ColorMatrix& result, double t) {
   for (int k = 0; k < 20; ++k) {
     result.entry(k) = (1 - t) * a.entry(k) + t * b.entry(k);
   }
@@ -83,20 +79,15 @@ ColorMatrix& ColorMatrix::adjustSaturation(double s) {
   return *this;
 }
 
-ColorMatrix& ColorMatrix::adjustBrightness(double value) {
-  return adjustBrightnessRGB(value, value, value);
-}
+ColorMatrix& ColorMatrix::adjustBrightness(double value) { return adjustBrightnessRGB(value, value, value); }
 
 ColorMatrix& ColorMatrix::adjustBrightnessRGB(double red, double green, double blue) {
-  const double op[20] = {1, 0, 0, 0, 255 * red,   0, 1, 0, 0, 255 * green,
-                         0, 0, 1, 0, 255 * blue,  0, 0, 0, 1, 0};
+  const double op[20] = {1, 0, 0, 0, 255 * red, 0, 1, 0, 0, 255 * green, 0, 0, 1, 0, 255 * blue, 0, 0, 0, 1, 0};
   compose(op);
   return *this;
 }
 
-ColorMatrix& ColorMatrix::adjustContrast(double value) {
-  return adjustContrastRGB(value, value, value);
-}
+ColorMatrix& ColorMatrix::adjustContrast(double value) { return adjustContrastRGB(value, value, value); }
 
 ColorMatrix& ColorMatrix::adjustContrastRGB(double red, double green, double blue) {
   const double kr = 1 + red, kg = 1 + green, kb = 1 + blue;
@@ -113,23 +104,36 @@ ColorMatrix& ColorMatrix::adjustHue(double degrees) {
   const double theta = degrees * kDegToRad;
   const double c = std::cos(theta), s = std::sin(theta);
   const double op[20] = {
-      lr + c * (1 - lr) - s * lr, lg - c * lg - s * lg, lb - c * lb + s * (1 - lb), 0, 0,
-      lr - c * lr + 0.143 * s, lg + c * (1 - lg) + 0.14 * s, lb - c * lb - 0.283 * s, 0, 0,
-      lr - c * lr - s * (1 - lr), lg - c * lg + s * lg, lb + c * (1 - lb) + s * lb, 0, 0,
-      0, 0, 0, 1, 0,
+      lr + c * (1 - lr) - s * lr,
+      lg - c * lg - s * lg,
+      lb - c * lb + s * (1 - lb),
+      0,
+      0,
+      lr - c * lr + 0.143 * s,
+      lg + c * (1 - lg) + 0.14 * s,
+      lb - c * lb - 0.283 * s,
+      0,
+      0,
+      lr - c * lr - s * (1 - lr),
+      lg - c * lg + s * lg,
+      lb + c * (1 - lb) + s * lb,
+      0,
+      0,
+      0,
+      0,
+      0,
+      1,
+      0,
   };
   compose(op);
   return *this;
 }
 
-ColorMatrix& ColorMatrix::luminance2Alpha() {
-  return rgb2Alpha(LUMA_R, LUMA_G, LUMA_B);
-}
+ColorMatrix& ColorMatrix::luminance2Alpha() { return rgb2Alpha(LUMA_R, LUMA_G, LUMA_B); }
 
 ColorMatrix& ColorMatrix::adjustAlphaContrast(double value) {
   const double ka = 1 + value;
-  const double op[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0,
-                         0, 0, 0, ka, 128 * (1 - ka)};
+  const double op[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, ka, 128 * (1 - ka)};
   compose(op);
   return *this;
 }
@@ -142,10 +146,26 @@ ColorMatrix& ColorMatrix::colorize(int32_t colour, std::optional<double> amountA
   const double b = (colour & 255) * packed_detail::kByteToUnit;
   const double q = 1 - amount;
   const double op[20] = {
-      q + amount * r * lr, amount * r * lg,     amount * r * lb,     0, 0,
-      amount * g * lr,     q + amount * g * lg, amount * g * lb,     0, 0,
-      amount * b * lr,     amount * b * lg,     q + amount * b * lb, 0, 0,
-      0,                   0,                   0,                   1, 0,
+      q + amount * r * lr,
+      amount * r * lg,
+      amount * r * lb,
+      0,
+      0,
+      amount * g * lr,
+      q + amount * g * lg,
+      amount * g * lb,
+      0,
+      0,
+      amount * b * lr,
+      amount * b * lg,
+      q + amount * b * lb,
+      0,
+      0,
+      0,
+      0,
+      0,
+      1,
+      0,
   };
   compose(op);
   return *this;
@@ -159,10 +179,8 @@ ColorMatrix& ColorMatrix::rotateHue(double degrees) {
 }
 
 ColorMatrix& ColorMatrix::setChannels(std::optional<int32_t> red, std::optional<int32_t> green,
-                                      std::optional<int32_t> blue,
-                                      std::optional<int32_t> alpha) {
-  const int32_t masks[4] = {red.value_or(1), green.value_or(2), blue.value_or(4),
-                            alpha.value_or(8)};
+                                      std::optional<int32_t> blue, std::optional<int32_t> alpha) {
+  const int32_t masks[4] = {red.value_or(1), green.value_or(2), blue.value_or(4), alpha.value_or(8)};
   double op[20] = {};
   for (int i = 0; i < 4; ++i) {
     int n = 0;
@@ -177,11 +195,9 @@ ColorMatrix& ColorMatrix::setChannels(std::optional<int32_t> red, std::optional<
   return *this;
 }
 
-ColorMatrix& ColorMatrix::average(std::optional<double> red, std::optional<double> green,
-                                  std::optional<double> blue) {
+ColorMatrix& ColorMatrix::average(std::optional<double> red, std::optional<double> green, std::optional<double> blue) {
   // The default is this decimal, not a third.
-  const double r = red.value_or(0.33333333), g = green.value_or(0.33333333),
-               b = blue.value_or(0.33333333);
+  const double r = red.value_or(0.33333333), g = green.value_or(0.33333333), b = blue.value_or(0.33333333);
   const double op[20] = {r, g, b, 0, 0, r, g, b, 0, 0, r, g, b, 0, 0, 0, 0, 0, 1, 0};
   compose(op);
   return *this;
@@ -190,8 +206,7 @@ ColorMatrix& ColorMatrix::average(std::optional<double> red, std::optional<doubl
 ColorMatrix& ColorMatrix::threshold(double t, std::optional<double> factor) {
   const double f = factor.value_or(256);
   const double lr = LUMA_R * f, lg = LUMA_G * f, lb = LUMA_B * f, off = -f * t;
-  const double op[20] = {lr, lg, lb, 0, off, lr, lg, lb, 0, off,
-                         lr, lg, lb, 0, off, 0,  0,  0,  1, 0};
+  const double op[20] = {lr, lg, lb, 0, off, lr, lg, lb, 0, off, lr, lg, lb, 0, off, 0, 0, 0, 1, 0};
   compose(op);
   return *this;
 }
@@ -203,12 +218,10 @@ ColorMatrix& ColorMatrix::desaturate() {
   return *this;
 }
 
-ColorMatrix& ColorMatrix::setMultiplicators(std::optional<double> red,
-                                            std::optional<double> green,
-                                            std::optional<double> blue,
-                                            std::optional<double> alpha) {
-  const double op[20] = {red.value_or(1), 0, 0, 0, 0, 0, green.value_or(1), 0, 0, 0,
-                         0, 0, blue.value_or(1), 0, 0, 0, 0, 0, alpha.value_or(1), 0};
+ColorMatrix& ColorMatrix::setMultiplicators(std::optional<double> red, std::optional<double> green,
+                                            std::optional<double> blue, std::optional<double> alpha) {
+  const double op[20] = {red.value_or(1),  0, 0, 0, 0, 0, green.value_or(1), 0, 0, 0, 0, 0,
+                         blue.value_or(1), 0, 0, 0, 0, 0, alpha.value_or(1), 0};
   compose(op);
   return *this;
 }
@@ -229,9 +242,7 @@ ColorMatrix& ColorMatrix::thresholdAlpha(double t, std::optional<double> factor)
   return *this;
 }
 
-ColorMatrix& ColorMatrix::averageRGB2Alpha() {
-  return rgb2Alpha(INV3, INV3, INV3);
-}
+ColorMatrix& ColorMatrix::averageRGB2Alpha() { return rgb2Alpha(INV3, INV3, INV3); }
 
 ColorMatrix& ColorMatrix::invertAlpha() {
   const double op[20] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1, 255};
@@ -240,8 +251,7 @@ ColorMatrix& ColorMatrix::invertAlpha() {
 }
 
 ColorMatrix& ColorMatrix::rgb2Alpha(double red, double green, double blue) {
-  const double op[20] = {0, 0, 0, 0, 255, 0, 0, 0, 0, 255,
-                         0, 0, 0, 0, 255, red, green, blue, 0, 0};
+  const double op[20] = {0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, red, green, blue, 0, 0};
   compose(op);
   return *this;
 }
@@ -313,8 +323,7 @@ ColorMatrix& ColorMatrix::applyColorDeficiency(ColorDeficiencyTypes type) {
 
 ARGB& ColorMatrix::applyMatrix(const ARGB& source, ARGB& result) const {
   auto channel = [&](int row) {
-    const double v = (((source.r * entry(row) + 0.5) + source.g * entry(row + 1)) +
-                      source.b * entry(row + 2)) +
+    const double v = (((source.r * entry(row) + 0.5) + source.g * entry(row + 1)) + source.b * entry(row + 2)) +
                      source.a * entry(row + 3) + entry(row + 4);
     const int32_t n = packed_detail::truncToInt32(v);
     return n < 0 ? 0 : (n > 255 ? 255 : n);
@@ -333,8 +342,7 @@ std::vector<double>& ColorMatrix::transformVector(std::vector<double>& values) c
   double out[4];
   for (int i = 0; i < 4; ++i) {
     const int row = i * 5;
-    out[i] = entry(row) * x + entry(row + 1) * y + entry(row + 2) * z + entry(row + 3) * w +
-             entry(row + 4);
+    out[i] = entry(row) * x + entry(row + 1) * y + entry(row + 2) * z + entry(row + 3) * w + entry(row + 4);
   }
   for (int i = 0; i < 4; ++i) values[i] = out[i];
   return values;
@@ -385,7 +393,7 @@ std::shared_ptr<std::vector<double>> ColorMatrix::filterList() {
 namespace zorbyne::utils {
 
 std::shared_ptr<platform::display::ColorMatrixFilter> ColorMatrix::getFilter() {
-    return std::make_shared<platform::display::ColorMatrixFilter>(filterList());
+  return std::make_shared<platform::display::ColorMatrixFilter>(filterList());
 }
 
-} // namespace zorbyne::utils
+}  // namespace zorbyne::utils

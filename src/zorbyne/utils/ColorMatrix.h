@@ -26,11 +26,9 @@ namespace zorbyne::utils {
 class ColorMatrix {
  public:
   // a x b into result (a's own offsets dropped). result may be a or b.
-  static ColorMatrix& mulMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b,
-                                      ColorMatrix& result);
+  static ColorMatrix& mulMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b, ColorMatrix& result);
   // (1 - t) * a + t * b, entry by entry, offsets included.
-  static ColorMatrix& blendMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b,
-                                        ColorMatrix& result, double t);
+  static ColorMatrix& blendMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b, ColorMatrix& result, double t);
 
   // Read at every call, so writing them changes later results.
   static inline double LUMA_R = 0.212671;
@@ -67,21 +65,15 @@ class ColorMatrix {
   ColorMatrix& adjustAlphaContrast(double value);
   ColorMatrix& colorize(int32_t colour, std::optional<double> amount = std::nullopt);
   ColorMatrix& rotateHue(double degrees);
-  ColorMatrix& setChannels(std::optional<int32_t> red = std::nullopt,
-                           std::optional<int32_t> green = std::nullopt,
-                           std::optional<int32_t> blue = std::nullopt,
-                           std::optional<int32_t> alpha = std::nullopt);
-  ColorMatrix& average(std::optional<double> red = std::nullopt,
-                       std::optional<double> green = std::nullopt,
+  ColorMatrix& setChannels(std::optional<int32_t> red = std::nullopt, std::optional<int32_t> green = std::nullopt,
+                           std::optional<int32_t> blue = std::nullopt, std::optional<int32_t> alpha = std::nullopt);
+  ColorMatrix& average(std::optional<double> red = std::nullopt, std::optional<double> green = std::nullopt,
                        std::optional<double> blue = std::nullopt);
   ColorMatrix& threshold(double threshold, std::optional<double> factor = std::nullopt);
   ColorMatrix& desaturate();
-  ColorMatrix& setMultiplicators(std::optional<double> red = std::nullopt,
-                                 std::optional<double> green = std::nullopt,
-                                 std::optional<double> blue = std::nullopt,
-                                 std::optional<double> alpha = std::nullopt);
-  ColorMatrix& clearChannels(bool red = false, bool green = false, bool blue = false,
-                             bool alpha = false);
+  ColorMatrix& setMultiplicators(std::optional<double> red = std::nullopt, std::optional<double> green = std::nullopt,
+                                 std::optional<double> blue = std::nullopt, std::optional<double> alpha = std::nullopt);
+  ColorMatrix& clearChannels(bool red = false, bool green = false, bool blue = false, bool alpha = false);
   ColorMatrix& thresholdAlpha(double threshold, std::optional<double> factor = std::nullopt);
   ColorMatrix& averageRGB2Alpha();
   ColorMatrix& invertAlpha();

@@ -10,4 +10,4 @@ namespace zorbyne::utils {
 template <class V>
 using LazyIntMap = LazyMap<int32_t, V>;
 
-} // namespace zorbyne::utils
+}  // namespace zorbyne::utils

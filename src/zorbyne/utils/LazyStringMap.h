@@ -10,4 +10,4 @@ namespace zorbyne::utils {
 template <class V>
 using LazyStringMap = LazyMap<std::string, V>;
 
-} // namespace zorbyne::utils
+}  // namespace zorbyne::utils

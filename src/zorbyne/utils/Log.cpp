@@ -63,9 +63,7 @@ void Log::write(std::int32_t opLevel, const runtime::Dynamic& value, CallSite& s
 void Log::debug(const runtime::Dynamic& v, CallSite& s) { write(runtime::LogLevel::Debug, v, s); }
 void Log::error(const runtime::Dynamic& v, CallSite& s) { write(runtime::LogLevel::Error, v, s); }
 void Log::info(const runtime::Dynamic& v, CallSite& s) { write(runtime::LogLevel::Info, v, s); }
-void Log::verbose(const runtime::Dynamic& v, CallSite& s) {
-  write(runtime::LogLevel::Verbose, v, s);
-}
+void Log::verbose(const runtime::Dynamic& v, CallSite& s) { write(runtime::LogLevel::Verbose, v, s); }
 void Log::warn(const runtime::Dynamic& v, CallSite& s) { write(runtime::LogLevel::Warn, v, s); }
 
 void Log::fullError(const runtime::Dynamic& value, const std::exception& e, CallSite& site) {

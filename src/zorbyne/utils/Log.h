@@ -31,20 +31,18 @@ class Log {
   // Appended to a warning about something missing.
   static inline const std::string kCallStackHint = " (Run in Debug mode to see the call stack.)";
   // Inserted by fullError when the error carries no stack.
-  static inline const std::string kExceptionStackHint =
-      " (Run in Debug mode to see the exception stack.)";
+  static inline const std::string kExceptionStackHint = " (Run in Debug mode to see the exception stack.)";
 
   // Each operation takes the caller's call-site record (stamped in place), a
   // temporary one, or none: then the calling place is the site, and below the level
   // nothing is built at all.
-#define SKV_LOG_OPERATION(name, opLevel)                                               \
-  static void name(const runtime::Dynamic& value, CallSite& site);                     \
-  static void name(const runtime::Dynamic& value, CallSite&& site) { name(value, site); } \
-  static void name(const runtime::Dynamic& value,                                      \
-                   runtime::SourceLocation here = runtime::SourceLocation::current()) { \
-    if (level < (opLevel)) return;                                                     \
-    CallSite site(here);                                                               \
-    name(value, site);                                                                 \
+#define SKV_LOG_OPERATION(name, opLevel)                                                                               \
+  static void name(const runtime::Dynamic& value, CallSite& site);                                                     \
+  static void name(const runtime::Dynamic& value, CallSite&& site) { name(value, site); }                              \
+  static void name(const runtime::Dynamic& value, runtime::SourceLocation here = runtime::SourceLocation::current()) { \
+    if (level < (opLevel)) return;                                                                                     \
+    CallSite site(here);                                                                                               \
+    name(value, site);                                                                                                 \
   }
   SKV_LOG_OPERATION(debug, runtime::LogLevel::Debug)
   SKV_LOG_OPERATION(error, runtime::LogLevel::Error)
@@ -55,8 +53,7 @@ class Log {
 
   // An error with the details and stack of a caught exception.
   static void fullError(const runtime::Dynamic& value, const std::exception& e, CallSite& site);
-  static void fullError(const runtime::Dynamic& value, const std::exception& e,
-                        CallSite&& site) {
+  static void fullError(const runtime::Dynamic& value, const std::exception& e, CallSite&& site) {
     fullError(value, e, site);
   }
   static void fullError(const runtime::Dynamic& value, const std::exception& e,

@@ -23,8 +23,9 @@ PolyDecompBayazit::PolyDecompBayazit(std::vector<Point> pts) : points(std::move(
   combineClosePoints();
   combineColinearPoints();
   if (points.empty()) {
-    throw PolyDecompError("PolyDecompBayazit: the outline has no corners left after removing "
-                          "coincident and collinear ones");
+    throw PolyDecompError(
+        "PolyDecompBayazit: the outline has no corners left after removing "
+        "coincident and collinear ones");
   }
   makeCCW();
 }
@@ -38,21 +39,13 @@ double PolyDecompBayazit::area(const Point& a, const Point& b, const Point& c) {
   return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
-bool PolyDecompBayazit::left(const Point& a, const Point& b, const Point& c) {
-  return area(a, b, c) > 0;
-}
+bool PolyDecompBayazit::left(const Point& a, const Point& b, const Point& c) { return area(a, b, c) > 0; }
 
-bool PolyDecompBayazit::leftOn(const Point& a, const Point& b, const Point& c) {
-  return area(a, b, c) >= 0;
-}
+bool PolyDecompBayazit::leftOn(const Point& a, const Point& b, const Point& c) { return area(a, b, c) >= 0; }
 
-bool PolyDecompBayazit::right(const Point& a, const Point& b, const Point& c) {
-  return area(a, b, c) < 0;
-}
+bool PolyDecompBayazit::right(const Point& a, const Point& b, const Point& c) { return area(a, b, c) < 0; }
 
-bool PolyDecompBayazit::rightOn(const Point& a, const Point& b, const Point& c) {
-  return area(a, b, c) <= 0;
-}
+bool PolyDecompBayazit::rightOn(const Point& a, const Point& b, const Point& c) { return area(a, b, c) <= 0; }
 
 double PolyDecompBayazit::sqdist(const Point& a, const Point& b) {
   const double dx = b.x - a.x;
@@ -60,10 +53,8 @@ double PolyDecompBayazit::sqdist(const Point& a, const Point& b) {
   return dx * dx + dy * dy;
 }
 
-std::optional<PolyDecompBayazit::Point> PolyDecompBayazit::getIntersection(const Point& p1,
-                                                                          const Point& p2,
-                                                                          const Point& q1,
-                                                                          const Point& q2) {
+std::optional<PolyDecompBayazit::Point> PolyDecompBayazit::getIntersection(const Point& p1, const Point& p2,
+                                                                           const Point& q1, const Point& q2) {
   const double a1 = p2.y - p1.y;
   const double b1 = p1.x - p2.x;
   const double c1 = a1 * p1.x + b1 * p1.y;
@@ -159,8 +150,9 @@ bool PolyDecompBayazit::split(std::unique_ptr<PolyDecompBayazit>& first,
   if (lowerIndex == (upperIndex + 1) % n) {
     // Both hits on one edge: cut to their midpoint.
     if (!lowerInt || !upperInt) {
-      throw PolyDecompError("PolyDecompBayazit: no edge is visible from a reflex corner; the "
-                            "outline is degenerate");
+      throw PolyDecompError(
+          "PolyDecompBayazit: no edge is visible from a reflex corner; the "
+          "outline is degenerate");
     }
     const Point sp{(lowerInt->x + upperInt->x) * 0.5, (lowerInt->y + upperInt->y) * 0.5};
     lowerPoly = std::make_unique<PolyDecompBayazit>(polyFromRange(i, upperIndex));
@@ -186,8 +178,9 @@ bool PolyDecompBayazit::split(std::unique_ptr<PolyDecompBayazit>& first,
 
   // A half equal to the whole would be cut the same way again, for ever.
   if (lowerPoly->points == points || upperPoly->points == points) {
-    throw PolyDecompError("PolyDecompBayazit: a cut reproduces the outline; it is degenerate or "
-                          "crosses itself");
+    throw PolyDecompError(
+        "PolyDecompBayazit: a cut reproduces the outline; it is degenerate or "
+        "crosses itself");
   }
 
   if (lowerPoly->size() < upperPoly->size()) {
@@ -220,8 +213,7 @@ bool PolyDecompBayazit::crossesItself() const {
   return false;
 }
 
-void PolyDecompBayazit::decompose(
-    const std::function<void(const PolyDecompBayazit&)>& onPiece) const {
+void PolyDecompBayazit::decompose(const std::function<void(const PolyDecompBayazit&)>& onPiece) const {
   if (size() < 3) return;
   if (crossesItself()) {
     throw PolyDecompError("PolyDecompBayazit: the outline crosses itself");
@@ -250,8 +242,9 @@ void PolyDecompBayazit::decompose(
       continue;
     }
     if (++cuts > maxCuts) {
-      throw PolyDecompError("PolyDecompBayazit: the outline does not come apart into convex "
-                            "pieces; it is degenerate or crosses itself");
+      throw PolyDecompError(
+          "PolyDecompBayazit: the outline does not come apart into convex "
+          "pieces; it is degenerate or crosses itself");
     }
     pending.push_back(std::move(second));
     pending.push_back(std::move(first));

@@ -66,14 +66,12 @@ class PolyDecompBayazit {
   static double sqdist(const Point& a, const Point& b);
   // Where the line through p1, p2 meets the line through q1, q2; empty when
   // they are parallel.
-  static std::optional<Point> getIntersection(const Point& p1, const Point& p2, const Point& q1,
-                                              const Point& q2);
+  static std::optional<Point> getIntersection(const Point& p1, const Point& p2, const Point& q1, const Point& q2);
 
  private:
   // Cuts at the first reflex corner into the half to decompose first and the
   // other one; false when the polygon is convex.
-  bool split(std::unique_ptr<PolyDecompBayazit>& first,
-             std::unique_ptr<PolyDecompBayazit>& second) const;
+  bool split(std::unique_ptr<PolyDecompBayazit>& first, std::unique_ptr<PolyDecompBayazit>& second) const;
   bool crossesItself() const;
 };
 

@@ -19,14 +19,10 @@ double RGB::getGf(int32_t c) { return getG(c) * kByteToUnit; }
 int32_t RGB::getB(int32_t c) { return c & 255; }
 double RGB::getBf(int32_t c) { return getB(c) * kByteToUnit; }
 
-int32_t RGB::setR(int32_t c, int32_t value) {
-  return (c & bits(0xFF00FFFFu)) | (shl(value, 16) & 0x00FF0000);
-}
+int32_t RGB::setR(int32_t c, int32_t value) { return (c & bits(0xFF00FFFFu)) | (shl(value, 16) & 0x00FF0000); }
 int32_t RGB::setRf(int32_t c, double fraction) { return setR(c, clampedByteOf(fraction)); }
 
-int32_t RGB::setG(int32_t c, int32_t value) {
-  return (c & bits(0xFFFF00FFu)) | (shl(value, 8) & 0x0000FF00);
-}
+int32_t RGB::setG(int32_t c, int32_t value) { return (c & bits(0xFFFF00FFu)) | (shl(value, 8) & 0x0000FF00); }
 int32_t RGB::setGf(int32_t c, double fraction) { return setG(c, clampedByteOf(fraction)); }
 
 int32_t RGB::setB(int32_t c, int32_t value) { return (c & bits(0xFFFFFF00u)) | (value & 0xFF); }

@@ -38,9 +38,7 @@ inline int32_t clampedByteOf(double x) {
 inline double unitOf(int32_t n) { return (n & 255) * kByteToUnit; }
 
 // Shifts and ORs on packed colours wrap on 32 bits.
-inline int32_t shl(int32_t v, int s) {
-  return static_cast<int32_t>(static_cast<uint32_t>(v) << s);
-}
+inline int32_t shl(int32_t v, int s) { return static_cast<int32_t>(static_cast<uint32_t>(v) << s); }
 inline int32_t bits(uint32_t v) { return static_cast<int32_t>(v); }
 
 }  // namespace packed_detail

@@ -12,40 +12,40 @@ using namespace kit;
 
 namespace {
 
-constexpr double kSlop = 0.005;       // linear slop
-constexpr double kRadius = 0.005;     // skin radius of a polygon shape
-constexpr double kMaxSpeed = 200.0;   // 2.0 units per 0.01 s step
+constexpr double kSlop = 0.005;      // linear slop
+constexpr double kRadius = 0.005;    // skin radius of a polygon shape
+constexpr double kMaxSpeed = 200.0;  // 2.0 units per 0.01 s step
 
 TEST(Scenario, FreeFallFollowsTheSteppedClosedForm) {
-    // v(n) = n g dt, and each step moves by the new velocity:
-    // y(n) = g dt^2 n (n + 1) / 2.
-    auto w = makeWorld(0.0, 10.0);
-    B2Body* b = circle(*w, B2Body::b2_dynamicBody, 0.0, 0.0, 0.5);
-    for (int n = 1; n <= 100; ++n) {
-        steps(*w, 1);
-        const double v = n * 10.0 * kDt;
-        const double y = 10.0 * kDt * kDt * n * (n + 1) / 2.0;
-        ASSERT_NEAR(b->getLinearVelocity().y, v, 1e-9) << n;
-        ASSERT_NEAR(b->getPosition().y, y, 1e-9) << n;
-    }
-    EXPECT_EQ(b->getPosition().x, 0.0);
+  // v(n) = n g dt, and each step moves by the new velocity:
+  // y(n) = g dt^2 n (n + 1) / 2.
+  auto w = makeWorld(0.0, 10.0);
+  B2Body* b = circle(*w, B2Body::b2_dynamicBody, 0.0, 0.0, 0.5);
+  for (int n = 1; n <= 100; ++n) {
+    steps(*w, 1);
+    const double v = n * 10.0 * kDt;
+    const double y = 10.0 * kDt * kDt * n * (n + 1) / 2.0;
+    ASSERT_NEAR(b->getLinearVelocity().y, v, 1e-9) << n;
+    ASSERT_NEAR(b->getPosition().y, y, 1e-9) << n;
+  }
+  EXPECT_EQ(b->getPosition().x, 0.0);
 }
 
 TEST(Scenario, SpeedIsCappedAtTwoUnitsPerStep) {
-    auto w = makeWorld(0.0, 100.0);
-    B2Body* b = circle(*w, B2Body::b2_dynamicBody, 0.0, 0.0, 0.5);
-    steps(*w, 300);
-    EXPECT_DOUBLE_EQ(b->getLinearVelocity().y, kMaxSpeed);
-    const double y0 = b->getPosition().y;
-    steps(*w, 1);
-    EXPECT_NEAR(b->getPosition().y - y0, 2.0, 1e-9);
-    // A sideways body keeps its direction under the cap.
-    auto w2 = makeWorld(0.0, 0.0);
-    B2Body* c = circle(*w2, B2Body::b2_dynamicBody, 0.0, 0.0, 0.5);
-    c->setLinearVelocity(B2Vec2(300.0, 400.0));
-    steps(*w2, 1);
-    EXPECT_NEAR(c->getLinearVelocity().x, 120.0, 1e-9);
-    EXPECT_NEAR(c->getLinearVelocity().y, 160.0, 1e-9);
+  auto w = makeWorld(0.0, 100.0);
+  B2Body* b = circle(*w, B2Body::b2_dynamicBody, 0.0, 0.0, 0.5);
+  steps(*w, 300);
+  EXPECT_DOUBLE_EQ(b->getLinearVelocity().y, kMaxSpeed);
+  const double y0 = b->getPosition().y;
+  steps(*w, 1);
+  EXPECT_NEAR(b->getPosition().y - y0, 2.0, 1e-9);
+  // A sideways body keeps its direction under the cap.
+  auto w2 = makeWorld(0.0, 0.0);
+  B2Body* c = circle(*w2, B2Body::b2_dynamicBody, 0.0, 0.0, 0.5);
+  c->setLinearVelocity(B2Vec2(300.0, 400.0));
+  steps(*w2, 1);
+  EXPECT_NEAR(c->getLinearVelocity().x, 120.0, 1e-9);
+  EXPECT_NEAR(c->getLinearVelocity().y, 160.0, 1e-9);
 }
 
 // Resting gap between two polygon cores: the position solver leaves the two
@@ -57,93 +57,93 @@ constexpr double kGapMid = (kGapMin + kGapMax) / 2;
 double restY(double top, double h) { return top - h - kGapMid; }
 
 TEST(Scenario, BoxComesToRestOnStaticBox) {
-    auto w = makeWorld();
-    box(*w, B2Body::b2_staticBody, 0.0, 1.0, 5.0, 0.5);
-    B2Body* b = box(*w, B2Body::b2_dynamicBody, 0.0, -1.0, 0.5, 0.5);
-    steps(*w, 300);
-    const double gap = (0.5 - 0.5) - b->getPosition().y;
-    EXPECT_GE(gap, kGapMin - 1e-4);
-    EXPECT_LE(gap, kGapMax + 1e-4);
-    EXPECT_NEAR(b->getPosition().x, 0.0, 1e-6);
-    EXPECT_NEAR(b->getAngle(), 0.0, 1e-6);
-    EXPECT_LT(std::fabs(b->getLinearVelocity().y), 0.05);
-    EXPECT_EQ(w->getContactCount(), 1);
+  auto w = makeWorld();
+  box(*w, B2Body::b2_staticBody, 0.0, 1.0, 5.0, 0.5);
+  B2Body* b = box(*w, B2Body::b2_dynamicBody, 0.0, -1.0, 0.5, 0.5);
+  steps(*w, 300);
+  const double gap = (0.5 - 0.5) - b->getPosition().y;
+  EXPECT_GE(gap, kGapMin - 1e-4);
+  EXPECT_LE(gap, kGapMax + 1e-4);
+  EXPECT_NEAR(b->getPosition().x, 0.0, 1e-6);
+  EXPECT_NEAR(b->getAngle(), 0.0, 1e-6);
+  EXPECT_LT(std::fabs(b->getLinearVelocity().y), 0.05);
+  EXPECT_EQ(w->getContactCount(), 1);
 }
 
 TEST(Scenario, TenBoxColumnStandsForTenSeconds) {
-    auto w = makeWorld();
-    box(*w, B2Body::b2_staticBody, 0.0, 1.0, 10.0, 0.5);
-    std::vector<B2Body*> column;
-    for (int i = 0; i < 10; ++i) column.push_back(box(*w, B2Body::b2_dynamicBody, 0.0, -i - kGapMid * (i + 1), 0.5, 0.5));
-    steps(*w, 1000);
-    for (int i = 0; i < 10; ++i) {
-        // Every box stays on the column's axis, upright, and in its place:
-        // each of the i + 1 joints below it keeps its gap within the solver's
-        // resting range.
-        EXPECT_NEAR(column[i]->getPosition().x, 0.0, 0.01) << i;
-        EXPECT_NEAR(column[i]->getAngle(), 0.0, 0.01) << i;
-        EXPECT_NEAR(column[i]->getPosition().y, -i - kGapMid * (i + 1), (kGapMax - kGapMid) * (i + 1) + 1e-3) << i;
-    }
+  auto w = makeWorld();
+  box(*w, B2Body::b2_staticBody, 0.0, 1.0, 10.0, 0.5);
+  std::vector<B2Body*> column;
+  for (int i = 0; i < 10; ++i) column.push_back(box(*w, B2Body::b2_dynamicBody, 0.0, -i - kGapMid * (i + 1), 0.5, 0.5));
+  steps(*w, 1000);
+  for (int i = 0; i < 10; ++i) {
+    // Every box stays on the column's axis, upright, and in its place:
+    // each of the i + 1 joints below it keeps its gap within the solver's
+    // resting range.
+    EXPECT_NEAR(column[i]->getPosition().x, 0.0, 0.01) << i;
+    EXPECT_NEAR(column[i]->getAngle(), 0.0, 0.01) << i;
+    EXPECT_NEAR(column[i]->getPosition().y, -i - kGapMid * (i + 1), (kGapMax - kGapMid) * (i + 1) + 1e-3) << i;
+  }
 }
 
 TEST(Scenario, TwentyRowPyramidStandsForTenSeconds) {
-    auto w = makeWorld();
-    box(*w, B2Body::b2_staticBody, 0.0, 1.0, 40.0, 0.5);
-    struct Placed {
-        B2Body* b;
-        double x, y;
-    };
-    std::vector<Placed> boxes;
-    for (int row = 0; row < 20; ++row) {
-        const int n = 20 - row;
-        for (int i = 0; i < n; ++i) {
-            const double x = (i - (n - 1) / 2.0) * 1.0;
-            const double y = -row - kGapMid * (row + 1);
-            boxes.push_back({box(*w, B2Body::b2_dynamicBody, x, y, 0.5, 0.5), x, y});
-        }
+  auto w = makeWorld();
+  box(*w, B2Body::b2_staticBody, 0.0, 1.0, 40.0, 0.5);
+  struct Placed {
+    B2Body* b;
+    double x, y;
+  };
+  std::vector<Placed> boxes;
+  for (int row = 0; row < 20; ++row) {
+    const int n = 20 - row;
+    for (int i = 0; i < n; ++i) {
+      const double x = (i - (n - 1) / 2.0) * 1.0;
+      const double y = -row - kGapMid * (row + 1);
+      boxes.push_back({box(*w, B2Body::b2_dynamicBody, x, y, 0.5, 0.5), x, y});
     }
-    ASSERT_EQ(boxes.size(), 210u);
-    steps(*w, 1000);
-    for (const Placed& p : boxes) {
-        // Standing: no box has slid, tipped or sunk out of its place; the
-        // pile only settles within the resting gaps of its joints.
-        EXPECT_NEAR(p.b->getPosition().x, p.x, 0.05);
-        EXPECT_NEAR(p.b->getPosition().y, p.y, 0.05);
-        EXPECT_NEAR(p.b->getAngle(), 0.0, 0.02);
-    }
+  }
+  ASSERT_EQ(boxes.size(), 210u);
+  steps(*w, 1000);
+  for (const Placed& p : boxes) {
+    // Standing: no box has slid, tipped or sunk out of its place; the
+    // pile only settles within the resting gaps of its joints.
+    EXPECT_NEAR(p.b->getPosition().x, p.x, 0.05);
+    EXPECT_NEAR(p.b->getPosition().y, p.y, 0.05);
+    EXPECT_NEAR(p.b->getAngle(), 0.0, 0.02);
+  }
 }
 
 TEST(Scenario, BoxSlidesToAStopOverTheFrictionDistance) {
-    // d = v0^2 / (2 mu g) with mu = sqrt(0.5 * 0.5).
-    auto w = makeWorld(0.0, 10.0);
-    box(*w, B2Body::b2_staticBody, 0.0, 1.0, 50.0, 0.5, 0.0, 0.5);
-    B2Body* b = box(*w, B2Body::b2_dynamicBody, 0.0, restY(0.5, 0.5), 0.5, 0.5, 1.0, 0.5);
-    steps(*w, 20); // settle
-    const double x0 = b->getPosition().x;
-    b->setLinearVelocity(B2Vec2(5.0, 0.0));
-    steps(*w, 300);
-    const double d = 25.0 / (2.0 * 0.5 * 10.0);
-    EXPECT_NEAR(b->getPosition().x - x0, d, 0.05 * d);
-    EXPECT_NEAR(b->getLinearVelocity().x, 0.0, 1e-6);
+  // d = v0^2 / (2 mu g) with mu = sqrt(0.5 * 0.5).
+  auto w = makeWorld(0.0, 10.0);
+  box(*w, B2Body::b2_staticBody, 0.0, 1.0, 50.0, 0.5, 0.0, 0.5);
+  B2Body* b = box(*w, B2Body::b2_dynamicBody, 0.0, restY(0.5, 0.5), 0.5, 0.5, 1.0, 0.5);
+  steps(*w, 20);  // settle
+  const double x0 = b->getPosition().x;
+  b->setLinearVelocity(B2Vec2(5.0, 0.0));
+  steps(*w, 300);
+  const double d = 25.0 / (2.0 * 0.5 * 10.0);
+  EXPECT_NEAR(b->getPosition().x - x0, d, 0.05 * d);
+  EXPECT_NEAR(b->getLinearVelocity().x, 0.0, 1e-6);
 }
 
 struct Bounce {
-    double speed;
-    double restitution;
-    double expected; // rebound speed
+  double speed;
+  double restitution;
+  double expected;  // rebound speed
 };
 
 class Restitution : public ::testing::TestWithParam<Bounce> {};
 
 TEST_P(Restitution, ReboundFollowsTheVelocityThreshold) {
-    const Bounce c = GetParam();
-    auto w = makeWorld(0.0, 0.0);
-    box(*w, B2Body::b2_staticBody, 0.0, 1.0, 5.0, 0.5, 0.0, 0.2, c.restitution);
-    B2Body* ball = circle(*w, B2Body::b2_dynamicBody, 0.0, -0.1, 0.5, 1.0, 0.2, c.restitution);
-    ball->setLinearVelocity(B2Vec2(0.0, c.speed));
-    steps(*w, 100);
-    EXPECT_NEAR(ball->getLinearVelocity().y, -c.expected, 1e-6);
-    EXPECT_NEAR(ball->getLinearVelocity().x, 0.0, 1e-9);
+  const Bounce c = GetParam();
+  auto w = makeWorld(0.0, 0.0);
+  box(*w, B2Body::b2_staticBody, 0.0, 1.0, 5.0, 0.5, 0.0, 0.2, c.restitution);
+  B2Body* ball = circle(*w, B2Body::b2_dynamicBody, 0.0, -0.1, 0.5, 1.0, 0.2, c.restitution);
+  ball->setLinearVelocity(B2Vec2(0.0, c.speed));
+  steps(*w, 100);
+  EXPECT_NEAR(ball->getLinearVelocity().y, -c.expected, 1e-6);
+  EXPECT_NEAR(ball->getLinearVelocity().x, 0.0, 1e-9);
 }
 
 // Restitution applies only to approach speeds above 1.0 (strictly).
@@ -152,146 +152,144 @@ INSTANTIATE_TEST_SUITE_P(Threshold, Restitution,
                                            Bounce{5.0, 0.0, 0.0}));
 
 class Events : public B2ContactListener {
-public:
-    void beginContact(B2Contact* c) override {
-        log.push_back("begin");
-        B2ContactListener::beginContact(c);
-    }
-    void endContact(B2Contact* c) override {
-        log.push_back("end");
-        B2ContactListener::endContact(c);
-    }
-    std::vector<std::string> log;
+ public:
+  void beginContact(B2Contact* c) override {
+    log.push_back("begin");
+    B2ContactListener::beginContact(c);
+  }
+  void endContact(B2Contact* c) override {
+    log.push_back("end");
+    B2ContactListener::endContact(c);
+  }
+  std::vector<std::string> log;
 };
 
 TEST(Scenario, SensorReportsBeginAndEndAndLetsBodiesPass) {
-    auto w = makeWorld(0.0, 10.0);
-    Events events;
-    w->setContactListener(&events);
-    Recorder sensorOwner("sensor"), ballOwner("ball");
-    B2Body* s = body(*w, B2Body::b2_staticBody, 0.0, 2.0, &sensorOwner);
-    boxFixture(s, 2.0, 0.5, 0.0, 0.2, 0.0, &sensorOwner, true);
-    B2Body* ball = body(*w, B2Body::b2_dynamicBody, 0.0, 0.0, &ballOwner);
-    circleFixture(ball, 0.25, 1.0, 0.2, 0.0, &ballOwner);
-    bool sawTouch = false;
-    for (int i = 0; i < 200; ++i) {
-        steps(*w, 1);
-        if (ballOwner.contactCount == 1) sawTouch = true;
-    }
-    EXPECT_TRUE(sawTouch);
-    EXPECT_EQ(events.log, (std::vector<std::string>{"begin", "end"}));
-    // Free fall is untouched by the sensor: y(200) = g dt^2 * 200 * 201 / 2.
-    EXPECT_NEAR(ball->getPosition().y, 10.0 * kDt * kDt * 200 * 201 / 2.0, 1e-9);
-    EXPECT_EQ(ballOwner.contactCount, 0);
-    EXPECT_EQ(sensorOwner.contactCount, 0);
+  auto w = makeWorld(0.0, 10.0);
+  Events events;
+  w->setContactListener(&events);
+  Recorder sensorOwner("sensor"), ballOwner("ball");
+  B2Body* s = body(*w, B2Body::b2_staticBody, 0.0, 2.0, &sensorOwner);
+  boxFixture(s, 2.0, 0.5, 0.0, 0.2, 0.0, &sensorOwner, true);
+  B2Body* ball = body(*w, B2Body::b2_dynamicBody, 0.0, 0.0, &ballOwner);
+  circleFixture(ball, 0.25, 1.0, 0.2, 0.0, &ballOwner);
+  bool sawTouch = false;
+  for (int i = 0; i < 200; ++i) {
+    steps(*w, 1);
+    if (ballOwner.contactCount == 1) sawTouch = true;
+  }
+  EXPECT_TRUE(sawTouch);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"begin", "end"}));
+  // Free fall is untouched by the sensor: y(200) = g dt^2 * 200 * 201 / 2.
+  EXPECT_NEAR(ball->getPosition().y, 10.0 * kDt * kDt * 200 * 201 / 2.0, 1e-9);
+  EXPECT_EQ(ballOwner.contactCount, 0);
+  EXPECT_EQ(sensorOwner.contactCount, 0);
 }
 
 // A flat chain of unit edges from x = -20 to 20 at y = 0, each edge knowing
 // its neighbours.
 void addChain(B2World& w, bool ghosts) {
-    B2Body* ground = body(w, B2Body::b2_staticBody, 0.0, 0.0);
-    for (int i = -20; i < 20; ++i) {
-        B2EdgeShape edge(B2Vec2(i, 0.0), B2Vec2(i + 1.0, 0.0));
-        if (ghosts) {
-            edge.m_v0->set(i - 1.0, 0.0);
-            edge.m_v3->set(i + 2.0, 0.0);
-            edge.m_hasVertex0 = true;
-            edge.m_hasVertex3 = true;
-        }
-        B2FixtureDef fd;
-        fd.shape = &edge;
-        fd.friction = 0.0;
-        ground->createFixture(fd);
+  B2Body* ground = body(w, B2Body::b2_staticBody, 0.0, 0.0);
+  for (int i = -20; i < 20; ++i) {
+    B2EdgeShape edge(B2Vec2(i, 0.0), B2Vec2(i + 1.0, 0.0));
+    if (ghosts) {
+      edge.m_v0->set(i - 1.0, 0.0);
+      edge.m_v3->set(i + 2.0, 0.0);
+      edge.m_hasVertex0 = true;
+      edge.m_hasVertex3 = true;
     }
+    B2FixtureDef fd;
+    fd.shape = &edge;
+    fd.friction = 0.0;
+    ground->createFixture(fd);
+  }
 }
 
 TEST(Scenario, CircleAndBoxRunAlongAChainWithoutBumps) {
-    // Fast, and slow enough that a box corner comes to rest just past a
-    // joint, where an edge without neighbours would catch it.
-    for (double speed : {10.0, 0.5}) {
-        for (bool isBox : {false, true}) {
-            auto w = makeWorld(0.0, 10.0);
-            addChain(*w, true);
-            B2Body* b = isBox ? box(*w, B2Body::b2_dynamicBody, -15.3, -0.5, 0.5, 0.5, 1.0, 0.0)
-                              : circle(*w, B2Body::b2_dynamicBody, -15.3, -0.5, 0.5, 1.0, 0.0);
-            b->setFixedRotation(true);
-            steps(*w, 50); // settle on the chain
-            const double rest = b->getPosition().y;
-            const double x0 = b->getPosition().x;
-            b->setLinearVelocity(B2Vec2(speed, 0.0));
-            double maxLift = 0.0;
-            double maxVy = 0.0;
-            const int n = static_cast<int>(25.0 / speed / kDt);
-            for (int i = 0; i < n; ++i) {
-                steps(*w, 1);
-                maxLift = std::max(maxLift, rest - b->getPosition().y);
-                maxVy = std::max(maxVy, std::fabs(b->getLinearVelocity().y));
-            }
-            // Crossed the joints at constant speed without being stopped or
-            // thrown up.
-            EXPECT_NEAR(b->getLinearVelocity().x, speed, 1e-6) << isBox << " " << speed;
-            EXPECT_NEAR(b->getPosition().x - x0, speed * n * kDt, 1e-6) << isBox << " " << speed;
-            EXPECT_LT(maxLift, kSlop) << isBox << " " << speed;
-            EXPECT_LT(maxVy, 0.2) << isBox << " " << speed;
-        }
+  // Fast, and slow enough that a box corner comes to rest just past a
+  // joint, where an edge without neighbours would catch it.
+  for (double speed : {10.0, 0.5}) {
+    for (bool isBox : {false, true}) {
+      auto w = makeWorld(0.0, 10.0);
+      addChain(*w, true);
+      B2Body* b = isBox ? box(*w, B2Body::b2_dynamicBody, -15.3, -0.5, 0.5, 0.5, 1.0, 0.0)
+                        : circle(*w, B2Body::b2_dynamicBody, -15.3, -0.5, 0.5, 1.0, 0.0);
+      b->setFixedRotation(true);
+      steps(*w, 50);  // settle on the chain
+      const double rest = b->getPosition().y;
+      const double x0 = b->getPosition().x;
+      b->setLinearVelocity(B2Vec2(speed, 0.0));
+      double maxLift = 0.0;
+      double maxVy = 0.0;
+      const int n = static_cast<int>(25.0 / speed / kDt);
+      for (int i = 0; i < n; ++i) {
+        steps(*w, 1);
+        maxLift = std::max(maxLift, rest - b->getPosition().y);
+        maxVy = std::max(maxVy, std::fabs(b->getLinearVelocity().y));
+      }
+      // Crossed the joints at constant speed without being stopped or
+      // thrown up.
+      EXPECT_NEAR(b->getLinearVelocity().x, speed, 1e-6) << isBox << " " << speed;
+      EXPECT_NEAR(b->getPosition().x - x0, speed * n * kDt, 1e-6) << isBox << " " << speed;
+      EXPECT_LT(maxLift, kSlop) << isBox << " " << speed;
+      EXPECT_LT(maxVy, 0.2) << isBox << " " << speed;
     }
+  }
 }
 
 TEST(Scenario, FastCircleTunnelsWithoutContinuousCollisionOnly) {
-    for (bool ccd : {false, true}) {
-        auto w = makeWorld(0.0, 0.0);
-        B2World::m_continuousPhysics = ccd;
-        box(*w, B2Body::b2_staticBody, 0.0, 0.0, 0.05, 2.0);
-        B2Body* ball = circle(*w, B2Body::b2_dynamicBody, -1.0, 0.0, 0.1);
-        ball->setLinearVelocity(B2Vec2(150.0, 0.0));
-        double maxX = -1.0;
-        for (int i = 0; i < 20; ++i) {
-            steps(*w, 1);
-            maxX = std::max(maxX, ball->getPosition().x);
-        }
-        if (ccd)
-            EXPECT_LT(maxX, -0.05 - 0.1 + kSlop) << "never past the wall's face";
-        else
-            EXPECT_GT(maxX, 0.05 + 0.1) << "passed through";
+  for (bool ccd : {false, true}) {
+    auto w = makeWorld(0.0, 0.0);
+    B2World::m_continuousPhysics = ccd;
+    box(*w, B2Body::b2_staticBody, 0.0, 0.0, 0.05, 2.0);
+    B2Body* ball = circle(*w, B2Body::b2_dynamicBody, -1.0, 0.0, 0.1);
+    ball->setLinearVelocity(B2Vec2(150.0, 0.0));
+    double maxX = -1.0;
+    for (int i = 0; i < 20; ++i) {
+      steps(*w, 1);
+      maxX = std::max(maxX, ball->getPosition().x);
     }
-    B2World::m_continuousPhysics = false;
+    if (ccd) EXPECT_LT(maxX, -0.05 - 0.1 + kSlop) << "never past the wall's face";
+    else EXPECT_GT(maxX, 0.05 + 0.1) << "passed through";
+  }
+  B2World::m_continuousPhysics = false;
 }
 
 TEST(Scenario, BodyLeavingTheCameraBoxIsDeactivatedAndComesBack) {
-    auto w = makeWorld(0.0, 0.0);
-    B2AABB bounds;
-    bounds.lowerBound.set(0.0, 0.0);
-    bounds.upperBound.set(10.0, 10.0);
-    w->setScreenBounds(bounds);
-    box(*w, B2Body::b2_staticBody, 5.0, 9.0, 0.5, 0.5); // keeps one contact partner around
-    B2Body* b = box(*w, B2Body::b2_dynamicBody, 5.0, 5.0, 0.5, 0.5);
-    b->size.set(1.0, 1.0);
-    b->origin.set(-0.5, -0.5);
-    b->setLinearVelocity(B2Vec2(100.0, 0.0));
-    int steppedOut = -1;
-    for (int i = 0; i < 20 && steppedOut < 0; ++i) {
-        steps(*w, 1);
-        if (!b->isActive()) steppedOut = i;
-    }
-    ASSERT_GE(steppedOut, 0);
-    // Its box lies wholly right of x = 10, it sleeps with no velocity, and its
-    // fixture has left the broad phase.
-    EXPECT_GT(b->getPosition().x - 0.5, 10.0);
-    EXPECT_FALSE(b->isAwake());
-    EXPECT_EQ(b->getLinearVelocity().x, 0.0);
-    EXPECT_EQ(b->getFixtureList()->m_proxy, nullptr);
-    const double x = b->getPosition().x;
-    steps(*w, 10);
-    EXPECT_EQ(b->getPosition().x, x);
-    EXPECT_FALSE(b->isActive());
-    // The camera moves over it: it is switched on and solved again.
-    w->getScreenBounds()->lowerBound.set(5.0, 0.0);
-    w->getScreenBounds()->upperBound.set(25.0, 10.0);
-    b->setLinearVelocity(B2Vec2(1.0, 0.0)); // asleep bodies drop it again
+  auto w = makeWorld(0.0, 0.0);
+  B2AABB bounds;
+  bounds.lowerBound.set(0.0, 0.0);
+  bounds.upperBound.set(10.0, 10.0);
+  w->setScreenBounds(bounds);
+  box(*w, B2Body::b2_staticBody, 5.0, 9.0, 0.5, 0.5);  // keeps one contact partner around
+  B2Body* b = box(*w, B2Body::b2_dynamicBody, 5.0, 5.0, 0.5, 0.5);
+  b->size.set(1.0, 1.0);
+  b->origin.set(-0.5, -0.5);
+  b->setLinearVelocity(B2Vec2(100.0, 0.0));
+  int steppedOut = -1;
+  for (int i = 0; i < 20 && steppedOut < 0; ++i) {
     steps(*w, 1);
-    EXPECT_TRUE(b->isActive());
-    EXPECT_TRUE(b->isAwake());
-    EXPECT_NE(b->getFixtureList()->m_proxy, nullptr);
+    if (!b->isActive()) steppedOut = i;
+  }
+  ASSERT_GE(steppedOut, 0);
+  // Its box lies wholly right of x = 10, it sleeps with no velocity, and its
+  // fixture has left the broad phase.
+  EXPECT_GT(b->getPosition().x - 0.5, 10.0);
+  EXPECT_FALSE(b->isAwake());
+  EXPECT_EQ(b->getLinearVelocity().x, 0.0);
+  EXPECT_EQ(b->getFixtureList()->m_proxy, nullptr);
+  const double x = b->getPosition().x;
+  steps(*w, 10);
+  EXPECT_EQ(b->getPosition().x, x);
+  EXPECT_FALSE(b->isActive());
+  // The camera moves over it: it is switched on and solved again.
+  w->getScreenBounds()->lowerBound.set(5.0, 0.0);
+  w->getScreenBounds()->upperBound.set(25.0, 10.0);
+  b->setLinearVelocity(B2Vec2(1.0, 0.0));  // asleep bodies drop it again
+  steps(*w, 1);
+  EXPECT_TRUE(b->isActive());
+  EXPECT_TRUE(b->isAwake());
+  EXPECT_NE(b->getFixtureList()->m_proxy, nullptr);
 }
 
-} // namespace
+}  // namespace

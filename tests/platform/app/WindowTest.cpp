@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -70,7 +69,8 @@ TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
   EXPECT_TRUE(w->fullscreen());
   EXPECT_EQ(w->stage()->displayState(), StageDisplayState::FULL_SCREEN_INTERACTIVE);
   EXPECT_EQ(fullscreenEvents, 1);
-  waitFor(app, [&] { return w->width() == w->displayWidth(); }, 1000);
+  waitFor(
+      app, [&] { return w->width() == w->displayWidth(); }, 1000);
   w->stage()->setDisplayState(StageDisplayState::NORMAL);
   EXPECT_FALSE(w->fullscreen());
   EXPECT_EQ(w->stage()->displayState(), StageDisplayState::NORMAL);
@@ -81,9 +81,11 @@ TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
 
   // Maximize and restore may never be confirmed without a window manager.
   w->maximize();
-  waitFor(app, [&] { return w->_maximized; }, 500);
+  waitFor(
+      app, [&] { return w->_maximized; }, 500);
   w->restore();
-  waitFor(app, [&] { return !w->_maximized; }, 500);
+  waitFor(
+      app, [&] { return !w->_maximized; }, 500);
 
   bool closed = false;
   w->onClose.add([&] { closed = true; });

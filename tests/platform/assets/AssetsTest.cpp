@@ -93,8 +93,7 @@ TEST_F(AssetsTest, ReadsListedAndFolderAssets) {
   EXPECT_FALSE(Assets::getText("assets/data/missing.txt").has_value());
   EXPECT_FALSE(Assets::getPath("assets/data/missing.txt").has_value());
   EXPECT_FALSE(Assets::exists("other:assets/data/notes.txt"));
-  EXPECT_EQ(Assets::getPath("assets/data/notes.txt"),
-            (game / "assets/data/notes.txt").string());
+  EXPECT_EQ(Assets::getPath("assets/data/notes.txt"), (game / "assets/data/notes.txt").string());
   // A link that stays inside the folder is an ordinary file.
   EXPECT_EQ(Assets::getText("assets/data/inner_link.txt"), "hello assets");
   EXPECT_TRUE(Assets::getLibrary("default")->preload.at("assets/data/game.vrk"));
@@ -102,12 +101,12 @@ TEST_F(AssetsTest, ReadsListedAndFolderAssets) {
 
 TEST_F(AssetsTest, PathsLeavingTheFolderAreRefused) {
   const char* refused[] = {
-      "assets/data/../../../secret.txt",    // climbs out
-      "../secret.txt",                      // relative to the root
-      "/etc/passwd",                        // absolute
-      "assets/data/link_out/secret.txt",    // through a directory link
-      "assets/data/secret_link.txt",        // a file link
-      "",                                   // nothing
+      "assets/data/../../../secret.txt",  // climbs out
+      "../secret.txt",                    // relative to the root
+      "/etc/passwd",                      // absolute
+      "assets/data/link_out/secret.txt",  // through a directory link
+      "assets/data/secret_link.txt",      // a file link
+      "",                                 // nothing
   };
   for (const char* id : refused) {
     SCOPED_TRACE(id);
@@ -146,16 +145,15 @@ TEST(AssetPath, ResolvesInsideAndRefusesOutside) {
 TEST(AssetManifest, EntriesThatLeaveTheFolderAndBadFilesAreErrors) {
   testmedia::TempDir dir;
   writeFile(dir.path / "assets/x.txt", std::string("x"));
-  EXPECT_THROW(AssetLibrary::fromManifestText(
-                   R"({"rootPath": ".", "assets": [{"id": "a", "path": "../x.txt"}]})", dir.path),
-               std::runtime_error);
-  EXPECT_THROW(AssetLibrary::fromManifestText(R"({"rootPath": ".", "folders": ["/etc"]})",
-                                              dir.path),
+  EXPECT_THROW(
+      AssetLibrary::fromManifestText(R"({"rootPath": ".", "assets": [{"id": "a", "path": "../x.txt"}]})", dir.path),
+      std::runtime_error);
+  EXPECT_THROW(AssetLibrary::fromManifestText(R"({"rootPath": ".", "folders": ["/etc"]})", dir.path),
                std::runtime_error);
   EXPECT_THROW(AssetLibrary::fromManifestText(R"({"assets": [)", dir.path), std::exception);
-  EXPECT_THROW(AssetLibrary::fromManifestText(
-                   R"({"rootPath": ".", "assets": [{"id": "a", "type": "MOVIE"}]})", dir.path),
-               std::runtime_error);
+  EXPECT_THROW(
+      AssetLibrary::fromManifestText(R"({"rootPath": ".", "assets": [{"id": "a", "type": "MOVIE"}]})", dir.path),
+      std::runtime_error);
   try {
     AssetLibrary::fromManifestFile((dir.path / "manifest/none.json").string());
     FAIL();
@@ -267,8 +265,7 @@ TEST(PreloaderTest, LoadsNamedLibrariesAndTheirPreloadedAssets) {
   EXPECT_TRUE(log.contains("There is no asset library named \"missing\""));
   EXPECT_TRUE(log.contains("Could not preload asset \"default:assets/data/gone.txt\""));
   // The image is in the cache now.
-  EXPECT_EQ(Assets::getBitmapData("assets/graphics/p.png"),
-            Assets::getBitmapData("assets/graphics/p.png"));
+  EXPECT_EQ(Assets::getBitmapData("assets/graphics/p.png"), Assets::getBitmapData("assets/graphics/p.png"));
   Assets::resetStatics();
 }
 

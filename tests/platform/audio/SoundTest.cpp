@@ -17,12 +17,13 @@ namespace {
 // Null device on a clock the test moves by hand.
 class SoundTest : public ::testing::Test {
  protected:
-  void SetUp() override { Audio::openNull([this] { return now; }); }
+  void SetUp() override {
+    Audio::openNull([this] { return now; });
+  }
   void TearDown() override { Audio::close(); }
 
   // `frames` frames of a constant value at 44.1 kHz.
-  static std::shared_ptr<Sound> constant(int frames, float value, int channels = 1,
-                                         int rate = 44100) {
+  static std::shared_ptr<Sound> constant(int frames, float value, int channels = 1, int rate = 44100) {
     std::vector<float> s(static_cast<size_t>(frames * channels), value);
     return Sound::fromAudioBuffer(AudioBuffer::fromSamples(std::move(s), channels, rate));
   }
@@ -67,15 +68,15 @@ TEST_F(SoundTest, StartPositionAndLoopsRepeatTheAskedNumberOfTimes) {
   struct Case {
     double start;
     int loops;
-    double endsAt;     // clock ms of the single completion
-    double probe;      // clock ms to read the position at
-    double positionAt; // expected position then
+    double endsAt;      // clock ms of the single completion
+    double probe;       // clock ms to read the position at
+    double positionAt;  // expected position then
   };
   const Case cases[] = {
-      {0, 0, 100, 30, 30},   // once
-      {0, 2, 300, 250, 50},  // three times
-      {30, 1, 140, 100, 60}, // 70 ms, then again from 30 ms
-      {1500, 0, 0, 0, 100},  // starts past the end: ends at once
+      {0, 0, 100, 30, 30},    // once
+      {0, 2, 300, 250, 50},   // three times
+      {30, 1, 140, 100, 60},  // 70 ms, then again from 30 ms
+      {1500, 0, 0, 0, 100},   // starts past the end: ends at once
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "start " << c.start << " loops " << c.loops);
@@ -143,8 +144,8 @@ TEST_F(SoundTest, ListenersMayStartAndStopPlaybacks) {
   std::shared_ptr<SoundChannel> again;
   int doneB = 0;
   a->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) {
-    b->stop();                 // ended in the same mix: its event must not come
-    again = sound->play();     // restarting from a listener, as a looping channel does
+    b->stop();              // ended in the same mix: its event must not come
+    again = sound->play();  // restarting from a listener, as a looping channel does
   });
   count(b, doneB);
   at(100);
@@ -163,12 +164,11 @@ TEST_F(SoundTest, VolumeAndPanReachTheMix) {
     double volume, pan, left, right;
   };
   const Case cases[] = {
-      {1, 0, 0.5, 0.5},      {0.5, 0, 0.25, 0.25}, {1, 1, 0, 0.5},   {1, -1, 0.5, 0},
-      {1, 0.5, 0.25, 0.5},   {0.8, -0.25, 0.4, 0.3}, {0, 0, 0, 0},
-      {1, 3, 0, 0.5},        // out of range pan is taken as full right
-      {-1, 0, 0, 0},         // negative, infinite and NaN volumes are silent
-      {INFINITY, 0, 0, 0},   {NAN, NAN, 0, 0},
-      {2, 0, 1, 1},          // louder than full is allowed; the limiter holds the peak
+      {1, 0, 0.5, 0.5},       {0.5, 0, 0.25, 0.25}, {1, 1, 0, 0.5}, {1, -1, 0.5, 0}, {1, 0.5, 0.25, 0.5},
+      {0.8, -0.25, 0.4, 0.3}, {0, 0, 0, 0},         {1, 3, 0, 0.5},  // out of range pan is taken as full right
+      {-1, 0, 0, 0},                                                 // negative, infinite and NaN volumes are silent
+      {INFINITY, 0, 0, 0},    {NAN, NAN, 0, 0},     {2, 0, 1, 1},  // louder than full is allowed; the limiter holds the
+                                                                   // peak
   };
   double t = 0;
   auto ch = sound->play();
@@ -307,9 +307,9 @@ TEST(WavDecoding, FormatsAndBadData) {
   EXPECT_EQ(b->frames(), 100);
   EXPECT_NEAR(b->samples()[2], pcm[2], 1.0 / 32767);
   // 8-bit unsigned: 0x80 is silence, 0xC0 half up.
-  std::vector<uint8_t> w8 = {'R', 'I', 'F', 'F', 38, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                             16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,
-                             'd', 'a', 't', 'a', 2, 0, 0, 0, 0x80, 0xC0};
+  std::vector<uint8_t> w8 = {'R', 'I', 'F', 'F', 38,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't', ' ',
+                             16,  0,   0,   0,   1,   0,   1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F, 0,   0,
+                             1,   0,   8,   0,   'd', 'a', 't', 'a', 2,    0,    0,   0,   0x80, 0xC0};
   auto b8 = AudioBuffer::fromBytes(w8);
   ASSERT_NE(b8, nullptr);
   EXPECT_EQ(b8->frames(), 2);

@@ -13,12 +13,15 @@ using platform::geom::Point;
 using platform::geom::Rectangle;
 
 TEST(BitmapData, PixelAccessKeepsStraightValuesAndHonoursOpacity) {
-  struct Case { bool transparent; uint32_t set; uint32_t get32; uint32_t get; };
+  struct Case {
+    bool transparent;
+    uint32_t set;
+    uint32_t get32;
+    uint32_t get;
+  };
   const Case cases[] = {
-      {true, 0x80FF0000, 0x80FF0000, 0xFF0000},
-      {true, 0x01020304, 0x01020304, 0x020304},
-      {true, 0x00FFFFFF, 0x00FFFFFF, 0xFFFFFF},
-      {false, 0x80FF0000, 0xFFFF0000, 0xFF0000},
+      {true, 0x80FF0000, 0x80FF0000, 0xFF0000},  {true, 0x01020304, 0x01020304, 0x020304},
+      {true, 0x00FFFFFF, 0x00FFFFFF, 0xFFFFFF},  {false, 0x80FF0000, 0xFFFF0000, 0xFF0000},
       {false, 0x00000000, 0xFF000000, 0x000000},
   };
   for (const auto& c : cases) {
@@ -50,7 +53,12 @@ TEST(BitmapData, FillRectClipsToTheBitmap) {
 
 TEST(BitmapData, CopyPixelsReplaceMergeAndAlphaBitmap) {
   struct Case {
-    const char* what; uint32_t src; uint32_t dst; bool merge; int maskAlpha; uint32_t expected;
+    const char* what;
+    uint32_t src;
+    uint32_t dst;
+    bool merge;
+    int maskAlpha;
+    uint32_t expected;
   };
   // Merging: out alpha = sa + da (1 - sa); out colour = (sc sa + dc da (1 - sa)) / out alpha.
   const Case cases[] = {
@@ -90,7 +98,12 @@ TEST(BitmapData, CopyPixelsClipsBothSidesAndHandlesOverlap) {
 }
 
 TEST(BitmapData, CopyChannel) {
-  struct Case { bool transparent; uint32_t from, to; uint32_t dst; uint32_t expected; };
+  struct Case {
+    bool transparent;
+    uint32_t from, to;
+    uint32_t dst;
+    uint32_t expected;
+  };
   const Case cases[] = {
       {true, RED, ALPHA, 0xFF345678, 0x12345678},
       {true, ALPHA, BLUE, 0xFF345678, 0xFF3456AB},
@@ -107,13 +120,16 @@ TEST(BitmapData, CopyChannel) {
 }
 
 TEST(BitmapData, ThresholdOperations) {
-  struct Case { const char* op; int hits; uint32_t p0, p1, p2; };
+  struct Case {
+    const char* op;
+    int hits;
+    uint32_t p0, p1, p2;
+  };
   // Source blue values 0x10, 0x20, 0x30 against 0x20, masked to the blue byte.
   const uint32_t hit = 0xFFFF0000;
   const Case cases[] = {
-      {"<", 1, hit, 0, 0},      {"<=", 2, hit, hit, 0}, {">", 1, 0, 0, hit},
-      {">=", 2, 0, hit, hit},   {"==", 1, 0, hit, 0},   {"!=", 2, hit, 0, hit},
-      {"=>", 0, 0, 0, 0},
+      {"<", 1, hit, 0, 0},  {"<=", 2, hit, hit, 0}, {">", 1, 0, 0, hit}, {">=", 2, 0, hit, hit},
+      {"==", 1, 0, hit, 0}, {"!=", 2, hit, 0, hit}, {"=>", 0, 0, 0, 0},
   };
   BitmapData src(3, 1, true, 0);
   src.setPixel32(0, 0, 0xFF000010);

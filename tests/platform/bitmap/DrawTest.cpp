@@ -172,7 +172,11 @@ TEST(BitmapDataDraw, ColourTransformThenOwnFiltersThenTheParents) {
 }
 
 TEST(BitmapDataDraw, PixelSnappingRoundsUnscaledPositions) {
-  struct Case { PixelSnapping snap; double x; int litPixel; };
+  struct Case {
+    PixelSnapping snap;
+    double x;
+    int litPixel;
+  };
   // At x = 0.5 the first pixel centre falls on the bitmap's left edge, which
   // counts as inside; snapping moves the bitmap to x = 1 first.
   const Case cases[] = {{PixelSnapping::NEVER, 0.5, 0}, {PixelSnapping::AUTO, 0.5, 1}, {PixelSnapping::ALWAYS, 0.5, 1}};
@@ -236,7 +240,10 @@ TEST(BitmapDataDraw, BlurFilterOnBitmapsAndDisplayObjects) {
   // over three pixels: alpha 255 / 3 = 85. A second pass gives 1/9, 2/9, 3/9.
   BitmapData src(5, 1, true, 0);
   src.setPixel32(2, 0, 0xFFFFFFFF);
-  struct Case { int quality; uint32_t p0, p1, p2; };
+  struct Case {
+    int quality;
+    uint32_t p0, p1, p2;
+  };
   const Case cases[] = {{1, 0, 0x55FFFFFF, 0x55FFFFFF}, {2, 0x1CFFFFFF, 0x39FFFFFF, 0x55FFFFFF}};
   for (const auto& c : cases) {
     BitmapData dst(5, 1, true, 0);

@@ -77,7 +77,7 @@ TEST(PNG, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
     uint32_t w, h;
     bool refused;
   } cases[] = {{16384, 16384, true}, {8193, 8192, true}, {16385, 1, true},
-               {1, 20000, true},     {16384, 1, false}, {1, 16384, false}};
+               {1, 20000, true},     {16384, 1, false},  {1, 16384, false}};
   for (const auto& c : cases) {
     auto bytes = declaring(c.w, c.h);
     std::string why;
@@ -91,8 +91,8 @@ TEST(PNG, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
   std::string path = (dir / "huge.png").string();
   {
     auto bytes = declaring(16384, 16384);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   std::vector<std::string> traced;
   runtime::setTraceOutput([&](const std::string& t, const runtime::CallSite&) { traced.push_back(t); });

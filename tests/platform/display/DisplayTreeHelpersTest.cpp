@@ -31,7 +31,10 @@ TEST(DisplayTreeHelpers, ApplyToAllChildrenKeepsTheStartCount) {
   root->addChild(std::make_shared<Shape>());
   int calls = 0;
   // Adding while walking does not extend the walk.
-  applyToAllChildren(*root, [&](DisplayObject&) { ++calls; root->addChild(std::make_shared<Shape>()); });
+  applyToAllChildren(*root, [&](DisplayObject&) {
+    ++calls;
+    root->addChild(std::make_shared<Shape>());
+  });
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(root->numChildren(), 4);
 }

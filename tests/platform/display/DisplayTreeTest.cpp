@@ -71,9 +71,16 @@ TEST(EventDispatcher, PriorityThenInsertionOrderAndRemovalDuringDispatch) {
   std::string log;
   ListenerId second = 0;
   s.addEventListener("x", [&](Event&) { log += "a"; });
-  s.addEventListener("x", [&](Event&) { log += "b"; s.removeEventListener("x", second); }, false, 5);
+  s.addEventListener(
+      "x",
+      [&](Event&) {
+        log += "b";
+        s.removeEventListener("x", second);
+      },
+      false, 5);
   second = s.addEventListener("x", [&](Event&) { log += "c"; });
-  s.addEventListener("x", [&](Event&) { log += "d"; }, false, 5);
+  s.addEventListener(
+      "x", [&](Event&) { log += "d"; }, false, 5);
   Event e("x");
   s.dispatchEvent(e);
   EXPECT_EQ(log, "bda");  // c was removed by b before its turn
@@ -87,10 +94,14 @@ TEST(EventDispatcher, CaptureTargetBubbleAndStopping) {
   root->addChild(mid);
   mid->addChild(leaf);
   std::string log;
-  root->addEventListener("e", [&](Event& e) { log += "R" + std::to_string(static_cast<int>(e.eventPhase)); }, true);
+  root->addEventListener(
+      "e", [&](Event& e) { log += "R" + std::to_string(static_cast<int>(e.eventPhase)); }, true);
   root->addEventListener("e", [&](Event& e) { log += "r" + std::to_string(static_cast<int>(e.eventPhase)); });
   mid->addEventListener("e", [&](Event&) { log += "m"; });
-  leaf->addEventListener("e", [&](Event& e) { log += "l"; EXPECT_EQ(e.target, leaf.get()); });
+  leaf->addEventListener("e", [&](Event& e) {
+    log += "l";
+    EXPECT_EQ(e.target, leaf.get());
+  });
   Event bubbling("e", true);
   leaf->dispatchEvent(bubbling);
   EXPECT_EQ(log, "R1lmr3");
@@ -99,7 +110,8 @@ TEST(EventDispatcher, CaptureTargetBubbleAndStopping) {
   leaf->dispatchEvent(flat);
   EXPECT_EQ(log, "R1l");
   log.clear();
-  mid->addEventListener("e", [&](Event& e) { e.stopPropagation(); }, false, -1);
+  mid->addEventListener(
+      "e", [&](Event& e) { e.stopPropagation(); }, false, -1);
   Event again("e", true);
   leaf->dispatchEvent(again);
   EXPECT_EQ(log, "R1lm");
@@ -110,7 +122,8 @@ TEST(EventDispatcher, AStageHeldByValueTakesPartInCaptureAndBubble) {
   auto child = named("c");
   stage.addChild(child);
   std::string log;
-  stage.addEventListener("e", [&](Event&) { log += "S"; }, true);
+  stage.addEventListener(
+      "e", [&](Event&) { log += "S"; }, true);
   stage.addEventListener("e", [&](Event&) { log += "s"; });
   Event bubbling("e", true);
   child->dispatchEvent(bubbling);
@@ -123,7 +136,10 @@ TEST(Stage, AddedToStageReachesTheWholeSubtreeAndRemovalTheSame) {
   a->addChild(b);
   std::string log;
   a->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log += "A"; });
-  b->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log += "B"; EXPECT_EQ(b->stage(), stage.get()); });
+  b->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) {
+    log += "B";
+    EXPECT_EQ(b->stage(), stage.get());
+  });
   b->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { log += "b"; });
   stage->addChild(a);
   EXPECT_EQ(log, "AB");

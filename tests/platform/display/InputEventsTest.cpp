@@ -35,9 +35,8 @@ struct Scene {
     for (const char* t : {"mouseDown", "mouseUp", "click", "mouseOver", "mouseOut", "mouseWheel", "rightMouseDown",
                           "rightMouseUp", "rightClick", "touchBegin"}) {
       // Listening on the stage: every event bubbles up to it.
-      stage->addEventListener(t, [this](Event& e) {
-        log += e.type + "@" + static_cast<DisplayObject*>(e.target)->name + " ";
-      });
+      stage->addEventListener(
+          t, [this](Event& e) { log += e.type + "@" + static_cast<DisplayObject*>(e.target)->name + " "; });
     }
   }
   void mouse(const char* type, double x, double y, int delta = 0) {

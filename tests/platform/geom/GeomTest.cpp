@@ -7,7 +7,7 @@
 using namespace platform::geom;
 
 TEST(Matrix, ConcatAppliesTheArgumentAfterThis) {
-  Matrix m(2, 0, 0, 3, 5, 7);       // scale then move
+  Matrix m(2, 0, 0, 3, 5, 7);           // scale then move
   m.concat(Matrix(0, 1, -1, 0, 0, 0));  // then turn 90 degrees
   // (1, 1) -> (7, 10) -> (-10, 7)
   Point p = m.transformPoint({1, 1});

@@ -61,9 +61,8 @@ class InvertPass : public DisplayObject {
     g.bufferData(GL::ARRAY_BUFFER, {-1, -1, 0, 0, 1, -1, 1, 0, -1, 1, 0, 1, 1, -1, 1, 0, 1, 1, 1, 1, -1, 1, 0, 1},
                  GL::STATIC_DRAW);
     g.bindBuffer(GL::ARRAY_BUFFER, 0);
-    addEventListener(gl::RenderEvent::RENDER_OPENGL, [this](Event& e) {
-      render(*static_cast<gl::RenderEvent&>(e).renderer);
-    });
+    addEventListener(gl::RenderEvent::RENDER_OPENGL,
+                     [this](Event& e) { render(*static_cast<gl::RenderEvent&>(e).renderer); });
   }
   ~InvertPass() override = default;
 

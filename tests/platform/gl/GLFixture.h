@@ -6,10 +6,9 @@
 #include <memory>
 
 #include "platform/app/Application.h"
+#include "platform/gl/Renderer.h"
 #include "support/GLWindowTest.h"
 #include "support/Pixels.h"
-#include "platform/gl/Renderer.h"
 
 using GLTest = GLWindowTest<64, 64>;
 using testsupport::channelDiff;
-

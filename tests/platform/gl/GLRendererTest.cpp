@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "../bitmap/BlendTable.h"
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
-#include "platform/render/DrawList.h"
 #include "platform/gl/RenderTexture.h"
-
-#include <cstdio>
-#include <string>
+#include "platform/render/DrawList.h"
 
 using namespace platform;
 using namespace platform::display;
@@ -181,7 +181,8 @@ TEST_F(GLTest, SmoothedTurnedBitmapMatchesTheCpuCompositorInside) {
   auto pic = std::make_shared<BitmapData>(16, 16, true, 0);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      pic->setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 16) << 8 | 0x40);
+      pic->setPixel32(x, y,
+                      0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 16) << 8 | 0x40);
   auto b = std::make_shared<Bitmap>(pic, PixelSnapping::NEVER, true);
   b->x = 30;
   b->y = 2;

@@ -21,23 +21,58 @@ TEST(KeyCodes, ClassicCodesFromSdlKeys) {
     int code;
   };
   const Case cases[] = {
-      {SDLK_a, 65},         {SDLK_z, 90},          {SDLK_0, 48},         {SDLK_9, 57},
-      {SDLK_KP_0, 96},      {SDLK_KP_9, 105},      {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
-      {SDLK_KP_ENTER, 108}, {SDLK_KP_MINUS, 109},  {SDLK_KP_PERIOD, 110}, {SDLK_KP_DIVIDE, 111},
-      {SDLK_F1, 112},       {SDLK_F12, 123},       {SDLK_F13, 124},      {SDLK_F15, 126},
-      {SDLK_BACKSPACE, 8},  {SDLK_TAB, 9},         {SDLK_RETURN, 13},    {SDLK_LGUI, 15},
-      {SDLK_RSHIFT, 16},    {SDLK_LCTRL, 17},      {SDLK_RALT, 18},      {SDLK_PAUSE, 19},
-      {SDLK_CAPSLOCK, 20},  {SDLK_ESCAPE, 27},     {SDLK_SPACE, 32},     {SDLK_PAGEUP, 33},
-      {SDLK_PAGEDOWN, 34},  {SDLK_END, 35},        {SDLK_HOME, 36},      {SDLK_LEFT, 37},
-      {SDLK_UP, 38},        {SDLK_RIGHT, 39},      {SDLK_DOWN, 40},      {SDLK_INSERT, 45},
-      {SDLK_DELETE, 46},    {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187},
-      {SDLK_COMMA, 188},    {SDLK_MINUS, 189},     {SDLK_PERIOD, 190},   {SDLK_SLASH, 191},
-      {SDLK_BACKQUOTE, 192}, {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220},
-      {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
+      {SDLK_a, 65},
+      {SDLK_z, 90},
+      {SDLK_0, 48},
+      {SDLK_9, 57},
+      {SDLK_KP_0, 96},
+      {SDLK_KP_9, 105},
+      {SDLK_KP_MULTIPLY, 106},
+      {SDLK_KP_PLUS, 107},
+      {SDLK_KP_ENTER, 108},
+      {SDLK_KP_MINUS, 109},
+      {SDLK_KP_PERIOD, 110},
+      {SDLK_KP_DIVIDE, 111},
+      {SDLK_F1, 112},
+      {SDLK_F12, 123},
+      {SDLK_F13, 124},
+      {SDLK_F15, 126},
+      {SDLK_BACKSPACE, 8},
+      {SDLK_TAB, 9},
+      {SDLK_RETURN, 13},
+      {SDLK_LGUI, 15},
+      {SDLK_RSHIFT, 16},
+      {SDLK_LCTRL, 17},
+      {SDLK_RALT, 18},
+      {SDLK_PAUSE, 19},
+      {SDLK_CAPSLOCK, 20},
+      {SDLK_ESCAPE, 27},
+      {SDLK_SPACE, 32},
+      {SDLK_PAGEUP, 33},
+      {SDLK_PAGEDOWN, 34},
+      {SDLK_END, 35},
+      {SDLK_HOME, 36},
+      {SDLK_LEFT, 37},
+      {SDLK_UP, 38},
+      {SDLK_RIGHT, 39},
+      {SDLK_DOWN, 40},
+      {SDLK_INSERT, 45},
+      {SDLK_DELETE, 46},
+      {SDLK_NUMLOCKCLEAR, 144},
+      {SDLK_SEMICOLON, 186},
+      {SDLK_EQUALS, 187},
+      {SDLK_COMMA, 188},
+      {SDLK_MINUS, 189},
+      {SDLK_PERIOD, 190},
+      {SDLK_SLASH, 191},
+      {SDLK_BACKQUOTE, 192},
+      {SDLK_LEFTBRACKET, 219},
+      {SDLK_BACKSLASH, 220},
+      {SDLK_RIGHTBRACKET, 221},
+      {SDLK_QUOTE, 222},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(classicKeyCode(c.key, SDL_GetScancodeFromKey(c.key)), c.code)
-        << SDL_GetKeyName(c.key);
+    EXPECT_EQ(classicKeyCode(c.key, SDL_GetScancodeFromKey(c.key)), c.code) << SDL_GetKeyName(c.key);
   }
   // Keys without a classic code land above 7000, apart from each other.
   int vol = classicKeyCode(SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP);
@@ -58,11 +93,14 @@ TEST(KeyCodes, CharCodes) {
     int ch;
   };
   const Case cases[] = {
-      {SDLK_a, KMOD_NONE, 'a'},  {SDLK_a, KMOD_LSHIFT, 'A'}, {SDLK_a, KMOD_CAPS, 'A'},
-      {SDLK_a, KMOD_CAPS | KMOD_RSHIFT, 'a'}, {SDLK_1, KMOD_NONE, '1'}, {SDLK_1, KMOD_SHIFT, '!'},
-      {SDLK_SLASH, KMOD_SHIFT, '?'}, {SDLK_QUOTE, KMOD_SHIFT, '"'}, {SDLK_SPACE, KMOD_NONE, ' '},
-      {SDLK_RETURN, KMOD_NONE, 13}, {SDLK_KP_7, KMOD_NONE, '7'}, {SDLK_KP_0, KMOD_NONE, '0'},
-      {SDLK_LEFT, KMOD_NONE, 0},   {SDLK_F1, KMOD_NONE, 0},     {SDLK_LSHIFT, KMOD_LSHIFT, 0},
+      {SDLK_a, KMOD_NONE, 'a'},      {SDLK_a, KMOD_LSHIFT, 'A'},
+      {SDLK_a, KMOD_CAPS, 'A'},      {SDLK_a, KMOD_CAPS | KMOD_RSHIFT, 'a'},
+      {SDLK_1, KMOD_NONE, '1'},      {SDLK_1, KMOD_SHIFT, '!'},
+      {SDLK_SLASH, KMOD_SHIFT, '?'}, {SDLK_QUOTE, KMOD_SHIFT, '"'},
+      {SDLK_SPACE, KMOD_NONE, ' '},  {SDLK_RETURN, KMOD_NONE, 13},
+      {SDLK_KP_7, KMOD_NONE, '7'},   {SDLK_KP_0, KMOD_NONE, '0'},
+      {SDLK_LEFT, KMOD_NONE, 0},     {SDLK_F1, KMOD_NONE, 0},
+      {SDLK_LSHIFT, KMOD_LSHIFT, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(charCodeFor(c.key, c.mod), c.ch) << SDL_GetKeyName(c.key);
 }
@@ -133,9 +171,9 @@ TEST_F(InputTest, MouseButtonsWheelAndLeavingInStageCoordinates) {
   e.button.x = 100;
   e.button.y = 60;
   const std::pair<Uint32, Uint8> buttons[] = {
-      {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT},  {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT},
-      {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT},   {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE},
-      {SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE},  {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
+      {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT}, {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT},
+      {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT},  {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE},
+      {SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE}, {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT},
   };
   for (auto [type, button] : buttons) {
     e.type = type;
@@ -163,9 +201,8 @@ TEST_F(InputTest, MouseButtonsWheelAndLeavingInStageCoordinates) {
   e.button.which = SDL_TOUCH_MOUSEID;
   push(e);
   InputDevices::pump();
-  const char* types[] = {"mouseDown",  "rightMouseDown", "rightMouseUp", "middleMouseDown",
-                         "middleMouseUp", "mouseUp",     "mouseMove",    "mouseWheel",
-                         "mouseWheel", "mouseLeave"};
+  const char* types[] = {"mouseDown", "rightMouseDown", "rightMouseUp", "middleMouseDown", "middleMouseUp",
+                         "mouseUp",   "mouseMove",      "mouseWheel",   "mouseWheel",      "mouseLeave"};
   ASSERT_EQ(mice.size(), std::size(types));
   for (size_t i = 0; i < std::size(types); ++i) EXPECT_EQ(mice[i].type, types[i]) << i;
   EXPECT_DOUBLE_EQ(mice[0].stageX, 40.0);  // 100 * 0.5 - 10
@@ -240,9 +277,7 @@ TEST_F(InputTest, VirtualJoystickReachesListeners) {
   auto connectId = Joystick::onConnect.add([&](Joystick& j) {
     joy = &j;
     seen.push_back("connect " + j.name);
-    j.onAxisMove.add([&](int a, double v) {
-      seen.push_back("axis " + std::to_string(a) + " " + std::to_string(v));
-    });
+    j.onAxisMove.add([&](int a, double v) { seen.push_back("axis " + std::to_string(a) + " " + std::to_string(v)); });
     j.onButtonDown.add([&](int b) { seen.push_back("down " + std::to_string(b)); });
     j.onButtonUp.add([&](int b) { seen.push_back("up " + std::to_string(b)); });
     j.onHatMove.add([&](int h, JoystickHatPosition p) {
@@ -308,9 +343,8 @@ TEST_F(InputTest, InjectedEventsArriveInOrderAtThePump) {
     joy = &j;
     order.push_back("connect");
     j.onAxisMove.add([&](int, double v) { order.push_back("axis " + std::to_string(v)); });
-    j.onTrackballMove.add([&](int, double x, double y) {
-      order.push_back("ball " + std::to_string(x) + "," + std::to_string(y));
-    });
+    j.onTrackballMove.add(
+        [&](int, double x, double y) { order.push_back("ball " + std::to_string(x) + "," + std::to_string(y)); });
   });
   KeyboardEvent key(KeyboardEvent::KEY_DOWN);
   key.keyCode = 7001;
@@ -334,8 +368,12 @@ TEST_F(InputTest, InjectedEventsArriveInOrderAtThePump) {
   InputDevices::inject(ball);
   EXPECT_TRUE(order.empty());
   InputDevices::pump();
-  std::vector<std::string> want = {"keyDown", "mouseDown", "touchBegin", "deactivate",
-                                   "connect", "axis " + std::to_string(1.0),
+  std::vector<std::string> want = {"keyDown",
+                                   "mouseDown",
+                                   "touchBegin",
+                                   "deactivate",
+                                   "connect",
+                                   "axis " + std::to_string(1.0),
                                    "ball " + std::to_string(3.0) + "," + std::to_string(-4.0)};
   EXPECT_EQ(order, want);
   ASSERT_NE(joy, nullptr);
@@ -380,8 +418,7 @@ TEST(InputSourceTest, StageListenersAndTheApplicationsLoop) {
   f.tfinger.y = 0.5f;
   ASSERT_EQ(SDL_PushEvent(&f), 1);
   application.pollEvents();
-  EXPECT_EQ(stageTypes, std::vector<std::string>{"touchBegin " + std::to_string(213.5) + "," +
-                                                 std::to_string(120.0)});
+  EXPECT_EQ(stageTypes, std::vector<std::string>{"touchBegin " + std::to_string(213.5) + "," + std::to_string(120.0)});
   InputDevices::close();  // also forgets the stage and the application
   ASSERT_EQ(SDL_PushEvent(&k), 1);
   application.pollEvents();

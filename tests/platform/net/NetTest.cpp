@@ -46,9 +46,7 @@ class LoopbackServer {
     close(fd_);
     thread_.join();
   }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   std::string lastRequest() {
     std::lock_guard<std::mutex> g(m_);
     return last_;
@@ -84,8 +82,7 @@ class LoopbackServer {
       if (path == "/hello") {
         body = "hello world";
       } else if (path == "/echo") {
-        body = req.substr(0, req.find(' ')) + ":" +
-               (headerEnd == std::string::npos ? "" : req.substr(headerEnd + 4));
+        body = req.substr(0, req.find(' ')) + ":" + (headerEnd == std::string::npos ? "" : req.substr(headerEnd + 4));
       } else if (path == "/big") {
         body = std::string(300000, 'x');
       } else if (path == "/image.png") {
@@ -97,8 +94,7 @@ class LoopbackServer {
         status = "404 Not Found";
         body = "no";
       }
-      std::string resp = "HTTP/1.0 " + status + "\r\nContent-Length: " +
-                         std::to_string(body.size()) + "\r\n" + extra +
+      std::string resp = "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extra +
                          "Connection: close\r\n\r\n" + body;
       size_t sent = 0;
       while (sent < resp.size()) {
@@ -173,8 +169,7 @@ TEST_F(NetTest, PostSendsEncodedVariablesOrNoBody) {
     loader->load(r);
     ASSERT_TRUE(pumpUntil([&] { return !got.empty(); }));
     EXPECT_EQ(got, "POST:" + c.body);
-    EXPECT_NE(server.lastRequest().find("Content-Type: application/x-www-form-urlencoded"),
-              std::string::npos);
+    EXPECT_NE(server.lastRequest().find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
   }
 }
 
@@ -193,9 +188,8 @@ TEST_F(NetTest, ErrorsAndRefusedAddresses) {
     std::string error;
     bool completed = false;
     loader->addEventListener(URLLoader::COMPLETE, [&](display::Event&) { completed = true; });
-    loader->addEventListener(IOErrorEvent::IO_ERROR, [&](display::Event& e) {
-      error = static_cast<IOErrorEvent&>(e).text;
-    });
+    loader->addEventListener(IOErrorEvent::IO_ERROR,
+                             [&](display::Event& e) { error = static_cast<IOErrorEvent&>(e).text; });
     loader->load(URLRequest(server.url(c.path)));
     ASSERT_TRUE(pumpUntil([&] { return !error.empty(); })) << c.path;
     EXPECT_EQ(error, c.error);
@@ -204,14 +198,13 @@ TEST_F(NetTest, ErrorsAndRefusedAddresses) {
   // A redirect to another scheme is not followed.
   auto redirected = URLLoader::create();
   std::string error;
-  redirected->addEventListener(IOErrorEvent::IO_ERROR, [&](display::Event& e) {
-    error = static_cast<IOErrorEvent&>(e).text;
-  });
+  redirected->addEventListener(IOErrorEvent::IO_ERROR,
+                               [&](display::Event& e) { error = static_cast<IOErrorEvent&>(e).text; });
   redirected->load(URLRequest(server.url("/to-file")));
   ASSERT_TRUE(pumpUntil([&] { return !error.empty(); }));
   EXPECT_TRUE(redirected->data.empty());
-  for (const char* bad : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", "javascript:1",
-                          "", "http:/", "127.0.0.1/hello"}) {
+  for (const char* bad :
+       {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", "javascript:1", "", "http:/", "127.0.0.1/hello"}) {
     auto l = URLLoader::create();
     EXPECT_THROW(l->load(URLRequest(bad)), NetError) << bad;
   }

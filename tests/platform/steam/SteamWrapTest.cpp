@@ -26,10 +26,8 @@ TEST(SteamWrapTest, WithoutTheStoreLogsAndRunsOn) {
   SteamWrap::onEnterFrame();
   EXPECT_FALSE(SteamWrap::setAchievement("First_Death"));
   EXPECT_FALSE(SteamWrap::clearAchievement("First_Death"));
-  std::vector<Call> want = {{"init", "480"},
-                            {"onEnterFrame", ""},
-                            {"setAchievement", "First_Death"},
-                            {"clearAchievement", "First_Death"}};
+  std::vector<Call> want = {
+      {"init", "480"}, {"onEnterFrame", ""}, {"setAchievement", "First_Death"}, {"clearAchievement", "First_Death"}};
   EXPECT_EQ(SteamWrap::calls(), want);
   SteamWrap::resetStatics();
 }
@@ -75,8 +73,7 @@ TEST(SteamWrapTest, BackendReceivesCallsOnlyWhenStarted) {
   EXPECT_TRUE(SteamWrap::clearAchievement("All_Coins"));
   SteamWrap::shutdown();
   EXPECT_FALSE(SteamWrap::active());
-  std::vector<std::string> want = {"init 7",        "init 7",         "callbacks",
-                                   "set All_Coins", "clear All_Coins", "shutdown"};
+  std::vector<std::string> want = {"init 7", "init 7", "callbacks", "set All_Coins", "clear All_Coins", "shutdown"};
   EXPECT_EQ(seen, want);
   SteamWrap::resetStatics();
 }

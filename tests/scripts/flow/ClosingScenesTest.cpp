@@ -6,8 +6,8 @@
 
 #include "FlowScenes.h"
 #include "scripts/flow/FlowTables.h"
-#include "scripts/support/Languages.h"
 #include "scripts/flow/SceneEvents_114_101.h"
+#include "scripts/support/Languages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/Font.h"
 
@@ -174,12 +174,21 @@ struct EndingScene {
     s.actorType(590).size(16, 16).group(0).behavior("scripts.FlowStandIn", {}, "Jump and Run Movement modified");
     s.actorType(598).size(16, 24).body("static").sensor().group(4);
     s.actorType(600).size(16, 16).body("kinematic").group(3);
-    s.actorType(602).size(16, 16).body("static").sensor().group(5).behavior("scripts.FlowStandIn", {}, "ActorEvents_602");
+    s.actorType(602).size(16, 16).body("static").sensor().group(5).behavior("scripts.FlowStandIn", {},
+                                                                            "ActorEvents_602");
     s.actorType(716).size(4, 4).group(2).ignoreGravity();
     s.actorType(751).size(40, 12).group(7).physicsMode(Actor::MINIMAL_PHYSICS);
-    s.actorType(832).size(64, 64).group(2).physicsMode(Actor::SIMPLE_PHYSICS).ignoreGravity()
+    s.actorType(832)
+        .size(64, 64)
+        .group(2)
+        .physicsMode(Actor::SIMPLE_PHYSICS)
+        .ignoreGravity()
         .behavior("scripts.FlowStandIn", {}, "ActorEvents_832");
-    s.actorType(887).size(28, 12).group(7).physicsMode(Actor::SIMPLE_PHYSICS).ignoreGravity()
+    s.actorType(887)
+        .size(28, 12)
+        .group(7)
+        .physicsMode(Actor::SIMPLE_PHYSICS)
+        .ignoreGravity()
         .behavior("scripts.FlowStandIn", {}, "ActorEvents_887");
     s.actorType(933).size(64, 40).body("static").group(4).behavior("scripts.FlowStandIn", {}, "ActorEvents_933");
     s.sounds({568});

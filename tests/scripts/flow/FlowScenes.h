@@ -50,9 +50,7 @@ using gamekit::Placement;
 using gamekit::SceneBuilder;
 using zorbyne::behavior::Script;
 
-inline void registerStandIns() {
-  runtime::Registry::global().addAll<scripts::FlowStandIn, scripts::PromptStandIn>();
-}
+inline void registerStandIns() { runtime::Registry::global().addAll<scripts::FlowStandIn, scripts::PromptStandIn>(); }
 
 // A HUD actor type; one with a script is in the simple physics mode, since the engine
 // starts no scripts of a minimal-physics actor.

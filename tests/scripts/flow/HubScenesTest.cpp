@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "FlowScenes.h"
-#include "scripts/flow/SceneEvents_Menus.h"
+#include "box2D/dynamics/B2Body.h"
+#include "box2D/dynamics/B2Fixture.h"
 #include "platform/store/SharedObject.h"
+#include "scripts/flow/SceneEvents_Menus.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Utils.h"
-#include "box2D/dynamics/B2Body.h"
-#include "box2D/dynamics/B2Fixture.h"
 
 namespace {
 
@@ -25,8 +25,12 @@ SceneBuilder menuScene(std::int32_t id, const std::string& name, const std::stri
   hudType(s, 1121, 28, 12);
   for (std::int32_t t : {772, 779, 722, 746, 909, 919, 1123, 1125, 790, 708, 798, 957, 844})
     s.actorType(t).size(16, 16).body("static").group(9);
-  s.actorType(1110).size(16, 16).body("static").group(9).physicsMode(Actor::SIMPLE_PHYSICS).behavior(
-      "scripts.FlowStandIn", {}, "ActorEvents_1110");
+  s.actorType(1110)
+      .size(16, 16)
+      .body("static")
+      .group(9)
+      .physicsMode(Actor::SIMPLE_PHYSICS)
+      .behavior("scripts.FlowStandIn", {}, "ActorEvents_1110");
   s.sounds({1075});
   s.behavior(script);
   return s;
@@ -283,9 +287,9 @@ TEST(Scene102, TheEraseClearsProgressAchievementsAndTheirGuards) {
   corner.click(420, 10);
   EXPECT_TRUE(truth(*game, "Game_Conquered"));
   corner.click(420, 10);
-  for (const char* f : {"Game_Conquered", "Speedrun_Unlocked", "World_Spikes", "World_Pits", "Key_1_Got",
-                        "Key_Counter_Visible", "Game_Part_2_Conquered", "Key2_3_Got", "Key_Counter_2_Visible",
-                        "World_Hills", "Secret_1_Unlocked"})
+  for (const char* f :
+       {"Game_Conquered", "Speedrun_Unlocked", "World_Spikes", "World_Pits", "Key_1_Got", "Key_Counter_Visible",
+        "Game_Part_2_Conquered", "Key2_3_Got", "Key_Counter_2_Visible", "World_Hills", "Secret_1_Unlocked"})
     EXPECT_FALSE(truth(*game, f)) << f;
   EXPECT_TRUE(truth(*game, "First_Time_Playing"));
   EXPECT_EQ(num(*game, "Deaths_Total"), 0);
@@ -296,10 +300,10 @@ TEST(Scene102, TheEraseClearsProgressAchievementsAndTheirGuards) {
   EXPECT_TRUE(truth(*game, "Fullscreen"));
   EXPECT_EQ(text(*game, "Language"), "German");
   EXPECT_EQ(num(*game, "Volume_Music"), 9);
-  const std::vector<std::string> cleared = {
-      "First_Death",     "All_Coins",       "Bullet_Dodger",   "First_Ending",     "Second_Ending",
-      "Secret_Level",    "Find_Five_Keys",  "1000_Deaths",     "Speedrun_Part_1",  "Speedier_Part_1",
-      "Speedrun_Part_2", "Speedier_Part_2", "Speediest_Part_1", "Speediest_Part_2"};
+  const std::vector<std::string> cleared = {"First_Death",      "All_Coins",       "Bullet_Dodger",   "First_Ending",
+                                            "Second_Ending",    "Secret_Level",    "Find_Five_Keys",  "1000_Deaths",
+                                            "Speedrun_Part_1",  "Speedier_Part_1", "Speedrun_Part_2", "Speedier_Part_2",
+                                            "Speediest_Part_1", "Speediest_Part_2"};
   EXPECT_EQ(storeCalls(*game, "clearAchievement"), cleared);
   for (const auto& id : cleared) EXPECT_FALSE(truth(*game, "Steam_Ach_" + id)) << id;
   auto saved = game->saved();
@@ -329,7 +333,7 @@ TEST(Scene248, EightLanguageButtons) {
   auto buttons = game->actorsOfType(1110);
   ASSERT_EQ(buttons.size(), 8u);
   const std::tuple<double, double, const char*> expected[] = {
-      {160, 96, "English"}, {160, 128, "Schinese"}, {160, 160, "Tchinese"},  {160, 192, "French"},
+      {160, 96, "English"}, {160, 128, "Schinese"}, {160, 160, "Tchinese"},   {160, 192, "French"},
       {320, 96, "German"},  {320, 128, "Japanese"}, {320, 160, "Portuguese"}, {320, 192, "Spanish"}};
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(buttons[i]->getX(), std::get<0>(expected[i]));

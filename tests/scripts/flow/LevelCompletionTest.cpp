@@ -116,18 +116,18 @@ TEST(LevelCompletionChain, LevelsOneToFourRowByRow) {
     std::int32_t next[4];
   };
   const World table[] = {
-      {"Pits", {15, 16, 27, 23}},         {"Spikes", {31, 20, 25, 28}},      {"Push", {29, 34, 47, 50}},
-      {"Coins", {24, 30, 35, 53}},        {"Controls", {43, 44, 48, 52}},    {"Platforms", {33, 46, 41, 40}},
-      {"Springs", {39, 38, 42, 45}},      {"Warps", {60, 62, 63, 68}},       {"Scale", {59, 56, 57, 58}},
-      {"Doors", {65, 66, 67, 69}},        {"Saws", {72, 71, 73, 74}},        {"Flappy", {78, 202, 80, 81}},
-      {"Gravity", {77, 82, 83, 85}},      {"Movement", {93, 94, 95, 96}},    {"Wraparound", {88, 87, 90, 91}},
-      {"Boss", {97, 98, 99, 100}},        {"y_Balls", {126, 118, 139, 140}}, {"y_Crates", {129, 128, 130, 131}},
-      {"y_PushB", {133, 201, 154, 155}},  {"y_Levers", {136, 137, 147, 152}}, {"y_Soko", {148, 150, 153, 141}},
-      {"y_Bombs", {156, 157, 164, 165}},  {"y_Bullets", {167, 168, 169, 170}}, {"y_Jumping", {160, 161, 162, 163}},
-      {"y_Updown", {172, 173, 175, 176}}, {"y_Invert", {178, 179, 180, 181}}, {"y_Rhythm", {182, 185, 187, 192}},
-      {"y_Jetpack", {188, 189, 190, 191}}, {"y_Sharp", {171, 144, 146, 183}}, {"yy_Revolve", {239, 236, 240, 237}},
-      {"yy_Gaps", {213, 214, 215, 216}},  {"yy_Boom", {231, 232, 233, 234}}, {"yy_Thorny", {210, 211, 228, 229}},
-      {"yy_Shove", {227, 220, 221, 219}}, {"yy_Ride", {223, 224, 225, 226}}, {"yy_Hills", {243, 244, 245, 246}},
+      {"Pits", {15, 16, 27, 23}},          {"Spikes", {31, 20, 25, 28}},        {"Push", {29, 34, 47, 50}},
+      {"Coins", {24, 30, 35, 53}},         {"Controls", {43, 44, 48, 52}},      {"Platforms", {33, 46, 41, 40}},
+      {"Springs", {39, 38, 42, 45}},       {"Warps", {60, 62, 63, 68}},         {"Scale", {59, 56, 57, 58}},
+      {"Doors", {65, 66, 67, 69}},         {"Saws", {72, 71, 73, 74}},          {"Flappy", {78, 202, 80, 81}},
+      {"Gravity", {77, 82, 83, 85}},       {"Movement", {93, 94, 95, 96}},      {"Wraparound", {88, 87, 90, 91}},
+      {"Boss", {97, 98, 99, 100}},         {"y_Balls", {126, 118, 139, 140}},   {"y_Crates", {129, 128, 130, 131}},
+      {"y_PushB", {133, 201, 154, 155}},   {"y_Levers", {136, 137, 147, 152}},  {"y_Soko", {148, 150, 153, 141}},
+      {"y_Bombs", {156, 157, 164, 165}},   {"y_Bullets", {167, 168, 169, 170}}, {"y_Jumping", {160, 161, 162, 163}},
+      {"y_Updown", {172, 173, 175, 176}},  {"y_Invert", {178, 179, 180, 181}},  {"y_Rhythm", {182, 185, 187, 192}},
+      {"y_Jetpack", {188, 189, 190, 191}}, {"y_Sharp", {171, 144, 146, 183}},   {"yy_Revolve", {239, 236, 240, 237}},
+      {"yy_Gaps", {213, 214, 215, 216}},   {"yy_Boom", {231, 232, 233, 234}},   {"yy_Thorny", {210, 211, 228, 229}},
+      {"yy_Shove", {227, 220, 221, 219}},  {"yy_Ride", {223, 224, 225, 226}},   {"yy_Hills", {243, 244, 245, 246}},
   };
   std::size_t rows = 0;
   for (const World& w : table) {
@@ -152,23 +152,40 @@ TEST(LevelCompletionChain, WorldEndsRowByRow) {
     std::int32_t speedrunScene;
   };
   const End table[] = {
-      {"Pits_5", "World_Spikes", "Spikes", 19},          {"Spikes_5", "World_Push", "Push", 26},
-      {"Push_5", "World_Coins", "Coins", 22},            {"Coins_5", "World_Controls", "Controls", 21},
-      {"Controls_5", "World_Platforms", "Platforms", 32}, {"Platforms_5", "World_Springs", "Springs", 37},
-      {"Springs_5", "World_Warps", "Warps", 36},         {"Warps_5", "World_Scale", "Scale", 55},
-      {"Scale_5", "World_Doors", "Doors", 64},           {"Doors_5", "World_Saws", "Saws", 70},
-      {"Saws_5", "World_Flappy", "Flappy", 75},          {"Flappy_5", "World_Gravity", "Gravity", 76},
-      {"Gravity_5", "World_Movement", "Movement", 86},   {"Movement_5", "World_Wraparound", "Wraparound", 89},
-      {"Wraparound_5", "World_Boss", "Boss", 92},        {"y_Balls_5", "World_Crates", "Crates", 127},
-      {"y_Crates_5", "World_PushB", "PushB", 132},       {"y_PushB_5", "World_Levers", "Levers", 135},
-      {"y_Levers_5", "World_Soko", "Soko", 151},         {"y_Soko_5", "World_Bombs", "Bombs", 149},
-      {"y_Bombs_5", "World_Bullets", "Bullets", 158},    {"y_Bullets_5", "World_Jumping", "Jumping", 159},
-      {"y_Jumping_5", "World_Updown", "Updown", 138},    {"y_Updown_5", "World_Invert", "Invert", 177},
-      {"y_Invert_5", "World_Rhythm", "Rhythm", 184},     {"y_Rhythm_5", "World_Jetpack", "Jetpack", 186},
-      {"y_Jetpack_5", "World_Sharp", "Sharp", 145},      {"y_Sharp_5", "World_Boss_B", "Boss_B", 193},
-      {"yy_Revolve_5", "World_Gaps", "Gaps", 0},         {"yy_Gaps_5", "World_Boom", "Boom", 0},
-      {"yy_Boom_5", "World_Thorny", "Thorny", 0},        {"yy_Thorny_5", "World_Shove", "Shove", 0},
-      {"yy_Shove_5", "World_Ride", "Ride", 0},           {"yy_Ride_5", "World_Hills", "null", 0},
+      {"Pits_5", "World_Spikes", "Spikes", 19},
+      {"Spikes_5", "World_Push", "Push", 26},
+      {"Push_5", "World_Coins", "Coins", 22},
+      {"Coins_5", "World_Controls", "Controls", 21},
+      {"Controls_5", "World_Platforms", "Platforms", 32},
+      {"Platforms_5", "World_Springs", "Springs", 37},
+      {"Springs_5", "World_Warps", "Warps", 36},
+      {"Warps_5", "World_Scale", "Scale", 55},
+      {"Scale_5", "World_Doors", "Doors", 64},
+      {"Doors_5", "World_Saws", "Saws", 70},
+      {"Saws_5", "World_Flappy", "Flappy", 75},
+      {"Flappy_5", "World_Gravity", "Gravity", 76},
+      {"Gravity_5", "World_Movement", "Movement", 86},
+      {"Movement_5", "World_Wraparound", "Wraparound", 89},
+      {"Wraparound_5", "World_Boss", "Boss", 92},
+      {"y_Balls_5", "World_Crates", "Crates", 127},
+      {"y_Crates_5", "World_PushB", "PushB", 132},
+      {"y_PushB_5", "World_Levers", "Levers", 135},
+      {"y_Levers_5", "World_Soko", "Soko", 151},
+      {"y_Soko_5", "World_Bombs", "Bombs", 149},
+      {"y_Bombs_5", "World_Bullets", "Bullets", 158},
+      {"y_Bullets_5", "World_Jumping", "Jumping", 159},
+      {"y_Jumping_5", "World_Updown", "Updown", 138},
+      {"y_Updown_5", "World_Invert", "Invert", 177},
+      {"y_Invert_5", "World_Rhythm", "Rhythm", 184},
+      {"y_Rhythm_5", "World_Jetpack", "Jetpack", 186},
+      {"y_Jetpack_5", "World_Sharp", "Sharp", 145},
+      {"y_Sharp_5", "World_Boss_B", "Boss_B", 193},
+      {"yy_Revolve_5", "World_Gaps", "Gaps", 0},
+      {"yy_Gaps_5", "World_Boom", "Boom", 0},
+      {"yy_Boom_5", "World_Thorny", "Thorny", 0},
+      {"yy_Thorny_5", "World_Shove", "Shove", 0},
+      {"yy_Shove_5", "World_Ride", "Ride", 0},
+      {"yy_Ride_5", "World_Hills", "null", 0},
       {"yy_Hills_5", "World_Boss_C_Mini", "null", 0},
   };
   for (const End& end : table) {
@@ -210,9 +227,9 @@ TEST(LevelCompletionChain, TheBossExitDecidesByTheDoorAndTheKeys) {
     runtime::Dynamic keys;
     std::int32_t target;
   };
-  for (const Case& c : {Case{true, "Level_Complete", 0, 174}, Case{true, "Default", 5, 166},
-                        Case{true, "Default", 4, -1}, Case{true, "Default", 6, -1}, Case{true, "Default", nullptr, -1},
-                        Case{false, "Default", 5, -1}}) {
+  for (const Case& c :
+       {Case{true, "Level_Complete", 0, 174}, Case{true, "Default", 5, 166}, Case{true, "Default", 4, -1},
+        Case{true, "Default", 6, -1}, Case{true, "Default", nullptr, -1}, Case{false, "Default", 5, -1}}) {
     auto s = levelScene(100, "Boss_Exit");
     s.actorType(933).size(64, 40).body("static").group(4).animations({"Default", "Level_Complete"});
     if (c.door) s.place(933, 300, 150);
@@ -299,8 +316,8 @@ TEST(LevelCompletionEnding, TheFirstEndingOnceAndOnlyOnce) {
   auto game = Game::build(s);
   completeAndWait(*game);
   EXPECT_EQ(lastSwitch(*game), 101);
-  for (const char* f : {"Game_Conquered", "New_Costume_Badge", "World_Balls", "Speedrun_Unlocked",
-                        "Steam_Ach_First_Ending"})
+  for (const char* f :
+       {"Game_Conquered", "New_Costume_Badge", "World_Balls", "Speedrun_Unlocked", "Steam_Ach_First_Ending"})
     EXPECT_TRUE(truth(*game, f)) << f;
   EXPECT_EQ(text(*game, "Portal_Highlight"), "null");
   EXPECT_EQ(storeCalls(*game, "setAchievement"), std::vector<std::string>{"First_Ending"});
@@ -382,10 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // No best yet: any time becomes the best, without a save of its own.
         RecordCase{"Boss_5", 2000, nullptr, 2000, false, {"Speedrun_Part_1"}},
-        RecordCase{"Boss_5", 2000, nullptr, 2000, false, {}},
-        RecordCase{"Boss_5", 1500, 1600.0, 1500, true, {}},
-        RecordCase{"Boss_5", 1600, 1600.0, 1600, false, {}},
-        RecordCase{"Boss_5", 1700, 1600.0, 1600, false, {}},
+        RecordCase{"Boss_5", 2000, nullptr, 2000, false, {}}, RecordCase{"Boss_5", 1500, 1600.0, 1500, true, {}},
+        RecordCase{"Boss_5", 1600, 1600.0, 1600, false, {}}, RecordCase{"Boss_5", 1700, 1600.0, 1600, false, {}},
         RecordCase{"Boss_5", 1020, 0.0, 1020, false, {"Speedrun_Part_1", "Speedier_Part_1"}},
         RecordCase{"Boss_5", 1020.1, 0.0, 1020.1, false, {"Speedrun_Part_1"}},
         RecordCase{"Boss_5", 900, 0.0, 900, false, {"Speedrun_Part_1", "Speedier_Part_1", "Speediest_Part_1"}},

@@ -37,10 +37,14 @@ class CursorTargets : public ::testing::TestWithParam<CursorCase> {
  protected:
   void SetUp() override {
     runtime::Registry::global().add<ItemEvents>();
-    s.actorType(722).size(32, 32).body("static").sensor().group(9).behavior(GetParam().target).behavior(
-        "scripts.ItemEvents");
-    for (std::int32_t c : {749, 1108})
-      s.actorType(c).size(8, 8).group(10).ignoreGravity().fixedRotation();
+    s.actorType(722)
+        .size(32, 32)
+        .body("static")
+        .sensor()
+        .group(9)
+        .behavior(GetParam().target)
+        .behavior("scripts.ItemEvents");
+    for (std::int32_t c : {749, 1108}) s.actorType(c).size(8, 8).group(10).ignoreGravity().fixedRotation();
     item = s.place(722, 200, 100);
     cursor = s.place(GetParam().cursor, 20, 20);
     other = s.place(GetParam().otherCursor, 20, 60);
@@ -123,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CursorTargets,
 std::unique_ptr<Game> wardrobe(std::vector<std::pair<const char*, gamekit::Value>> attributes) {
   SceneBuilder s;
   s.sounds({727});
-  s.actorType(770).size(24, 24).body("static").group(9)
+  s.actorType(770)
+      .size(24, 24)
+      .body("static")
+      .group(9)
       .animations({"Default", "Get", "Get_B", "Equip", "Equip_B", "Equipped"})
       .behavior("scripts.Design_450_450_BtnCostumesManager");
   for (std::int32_t x : {100, 200, 300}) s.place(770, x, 100);
@@ -171,8 +178,8 @@ TEST(CostumeButtons, TheLookFollowsTheCostumesState) {
 }
 
 TEST(CostumeButtons, TakingACostumePutsItOn) {
-  auto game = wardrobe({{"Costume_A", true}, {"Costume_A_Visible", true}, {"Costume_B_Visible", true},
-                                    {"Costume_Equipped", "A"}});
+  auto game = wardrobe(
+      {{"Costume_A", true}, {"Costume_A_Visible", true}, {"Costume_B_Visible", true}, {"Costume_Equipped", "A"}});
   EXPECT_EQ(button(*game, 'A').getAnimation(), "Equipped");
   clickOn(*game, button(*game, 'B'));
   EXPECT_EQ(game->soundsOn(4), std::vector<std::int32_t>{727});
@@ -197,8 +204,11 @@ TEST(CostumeButtons, TakingACostumePutsItOn) {
 }
 
 TEST(CostumeButtons, PuttingOnAnOwnedCostumeAndClickingTheWornOne) {
-  auto game = wardrobe({{"Costume_A", true}, {"Costume_A_Visible", true}, {"Costume_B", true},
-                                    {"Costume_B_Visible", true}, {"Costume_Equipped", "A"}});
+  auto game = wardrobe({{"Costume_A", true},
+                        {"Costume_A_Visible", true},
+                        {"Costume_B", true},
+                        {"Costume_B_Visible", true},
+                        {"Costume_Equipped", "A"}});
   clickOn(*game, button(*game, 'A'));
   game->step(40);
   EXPECT_TRUE(game->sounds().empty());

@@ -27,7 +27,11 @@ struct Hub {
       // Portals of several worlds: one actor type each, all named 680 by the data's
       // own scripts is not possible here, so the first one is 680.
       const std::int32_t type = i == 0 ? 680 : 2680 + static_cast<std::int32_t>(i);
-      s.actorType(type).size(32, 32).body("static").sensor().group(9)
+      s.actorType(type)
+          .size(32, 32)
+          .body("static")
+          .sensor()
+          .group(9)
           .animations({"Default", "Locked_B", "Locked_C", worlds[i]})
           .behavior("scripts.Design_387_387_PortalsManager", {{"World", worlds[i]}}, "Portals_Manager");
       portals.push_back(s.place(type, x, 120));
@@ -265,15 +269,15 @@ TEST(Portals, PortalEntryScenesRowByRow) {
     std::int32_t entry;
   };
   const Row rows[] = {
-      {"Pits", "", 14},         {"Spikes", "", 19},       {"Push", "", 26},          {"Coins", "", 22},
-      {"Controls", "", 21},     {"Platforms", "", 32},    {"Springs", "", 37},       {"Warps", "", 36},
-      {"Scale", "", 55},        {"Doors", "", 64},        {"Saws", "", 70},          {"Flappy", "", 75},
-      {"Gravity", "", 76},      {"Movement", "", 86},     {"Wraparound", "", 89},    {"Balls", "y_", 117},
-      {"Crates", "y_", 127},    {"PushB", "y_", 132},     {"Levers", "y_", 135},     {"Soko", "y_", 151},
-      {"Bombs", "y_", 149},     {"Bullets", "y_", 158},   {"Jumping", "y_", 159},    {"Updown", "y_", 138},
-      {"Invert", "y_", 177},    {"Rhythm", "y_", 184},    {"Jetpack", "y_", 186},    {"Sharp", "y_", 145},
-      {"Revolve", "yy_", 235},  {"Gaps", "yy_", 212},     {"Boom", "yy_", 230},      {"Thorny", "yy_", 208},
-      {"Shove", "yy_", 218},    {"Ride", "yy_", 222},     {"Hills", "yy_", 242},
+      {"Pits", "", 14},        {"Spikes", "", 19},     {"Push", "", 26},       {"Coins", "", 22},
+      {"Controls", "", 21},    {"Platforms", "", 32},  {"Springs", "", 37},    {"Warps", "", 36},
+      {"Scale", "", 55},       {"Doors", "", 64},      {"Saws", "", 70},       {"Flappy", "", 75},
+      {"Gravity", "", 76},     {"Movement", "", 86},   {"Wraparound", "", 89}, {"Balls", "y_", 117},
+      {"Crates", "y_", 127},   {"PushB", "y_", 132},   {"Levers", "y_", 135},  {"Soko", "y_", 151},
+      {"Bombs", "y_", 149},    {"Bullets", "y_", 158}, {"Jumping", "y_", 159}, {"Updown", "y_", 138},
+      {"Invert", "y_", 177},   {"Rhythm", "y_", 184},  {"Jetpack", "y_", 186}, {"Sharp", "y_", 145},
+      {"Revolve", "yy_", 235}, {"Gaps", "yy_", 212},   {"Boom", "yy_", 230},   {"Thorny", "yy_", 208},
+      {"Shove", "yy_", 218},   {"Ride", "yy_", 222},   {"Hills", "yy_", 242},
   };
   for (const Row& r : rows) {
     const auto* w = scripts::flow::portalWorldFor(r.key);

@@ -235,8 +235,9 @@ TEST(SceneManagerSetUp, TheSkipIsOfferedFromTheFourthAttempt) {
   for (const Case& c : {Case{3, false, false}, Case{4, false, true}, Case{7.0, false, true},
                         Case{nullptr, false, false}, Case{4, true, false}}) {
     auto s = levelScene(14, "Pits_1");
-    if (!c.attempts.isNull()) s.gameAttribute("Attempts", c.attempts.isInt() ? gamekit::Value(c.attempts.getInt())
-                                                                              : gamekit::Value(c.attempts.getFloat()));
+    if (!c.attempts.isNull())
+      s.gameAttribute("Attempts",
+                      c.attempts.isInt() ? gamekit::Value(c.attempts.getInt()) : gamekit::Value(c.attempts.getFloat()));
     s.gameAttribute("Speedrunning", c.speedrunning);
     auto game = Game::build(s);
     game->step(29);
@@ -378,11 +379,8 @@ TEST(SceneManagerGameOver, DeathAchievementsAreSentOnce) {
     double deathsAfter;
   };
   const std::vector<Case> cases = {
-      {nullptr, false, {"First_Death"}, 1},
-      {0, true, {}, 1},
-      {999, false, {}, 1000},
-      {1000, false, {"1000_Deaths"}, 1001},
-      {5, false, {}, 6},
+      {nullptr, false, {"First_Death"}, 1}, {0, true, {}, 1},  {999, false, {}, 1000},
+      {1000, false, {"1000_Deaths"}, 1001}, {5, false, {}, 6},
   };
   for (const Case& c : cases) {
     auto s = levelScene(14, "Pits_1");
@@ -492,11 +490,11 @@ TEST(SceneManagerEvents, TheKeyTableRowByRow) {
     std::int32_t type;
   };
   const Row expected[] = {
-      {"Pits_4", "Key_1_Got", 875},       {"Coins_5", "Key_2_Got", 875},     {"Springs_5", "Key_3_Got", 875},
-      {"Gravity_1", "Key_4_Got", 875},    {"Wraparound_5", "Key_5_Got", 875}, {"y_Balls_5", "Key2_1_Got", 1119},
-      {"y_Crates_3", "Key2_2_Got", 1119}, {"y_Crates_5", "Key2_3_Got", 1119}, {"y_Levers_3", "Key2_4_Got", 1119},
+      {"Pits_4", "Key_1_Got", 875},       {"Coins_5", "Key_2_Got", 875},       {"Springs_5", "Key_3_Got", 875},
+      {"Gravity_1", "Key_4_Got", 875},    {"Wraparound_5", "Key_5_Got", 875},  {"y_Balls_5", "Key2_1_Got", 1119},
+      {"y_Crates_3", "Key2_2_Got", 1119}, {"y_Crates_5", "Key2_3_Got", 1119},  {"y_Levers_3", "Key2_4_Got", 1119},
       {"y_Bombs_4", "Key2_5_Got", 1119},  {"y_Bullets_2", "Key2_6_Got", 1119}, {"y_Jumping_2", "Key2_7_Got", 1119},
-      {"y_Updown_1", "Key2_8_Got", 1119}, {"y_Invert_2", "Key2_9_Got", 1119}, {"y_Rhythm_5", "Key2_10_Got", 1119},
+      {"y_Updown_1", "Key2_8_Got", 1119}, {"y_Invert_2", "Key2_9_Got", 1119},  {"y_Rhythm_5", "Key2_10_Got", 1119},
   };
   auto table = scripts::flow::keyTable();
   ASSERT_EQ(table.size(), std::size(expected));

@@ -98,8 +98,8 @@ TEST(StartUp, TheMusicPositionsAreResetAndTheTrackChangeAsked) {
   // takes up at once.
   game->step();
   EXPECT_FALSE(game->sceneScript<SceneEvents_61>()._ReadyToTransition);
-  for (const char* t : {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos",
-                        "Track_Boss_2_Pos"}) {
+  for (const char* t :
+       {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos", "Track_Boss_2_Pos"}) {
     EXPECT_TRUE(game->gameAttribute(t).isInt()) << t;
     EXPECT_EQ(num(*game, t), 0) << t;
   }
@@ -175,8 +175,11 @@ TEST(StartUpResend, RowByRow) {
       {"first part", {{"Game_Conquered", true}}, {"First_Ending"}, {"Steam_Ach_First_Ending"}, {}},
       // Held guards are sent in table order, with or without a condition.
       {"held",
-       {{"Steam_Ach_Speediest_Part_2", true}, {"Steam_Ach_All_Coins", true}, {"Steam_Ach_Bullet_Dodger", true},
-        {"Steam_Ach_Secret_Level", true}, {"Steam_Ach_Second_Ending", true}},
+       {{"Steam_Ach_Speediest_Part_2", true},
+        {"Steam_Ach_All_Coins", true},
+        {"Steam_Ach_Bullet_Dodger", true},
+        {"Steam_Ach_Secret_Level", true},
+        {"Steam_Ach_Second_Ending", true}},
        {"All_Coins", "Second_Ending", "Secret_Level", "Bullet_Dodger", "Speediest_Part_2"},
        {},
        {}},
@@ -353,16 +356,25 @@ TEST(StartUpGamepadLayouts, RowByRow) {
     for (const auto& b : scripts::flow::padLayout(layout)) out.emplace_back(b.input, b.control);
     return out;
   };
-  const B a = {{"0, 0", "Nav_Select"},  {"0, 1", "Esc"},       {"0, 2", "r"},         {"0, 9", "enter"},
-               {"0, 13", "Nav_Left"},   {"0, 14", "Nav_Right"}, {"0, 11", "Nav_Up"},  {"0, 12", "Nav_Down"},
-               {"0, -axis 0", "Nav_Left"}, {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"},
-               {"0, +axis 1", "Nav_Down"}, {"0, 13", "P0left"},  {"0, 14", "P0right"}, {"0, 0", "P0jump"}};
+  const B a = {{"0, 0", "Nav_Select"},      {"0, 1", "Esc"},          {"0, 2", "r"},
+               {"0, 9", "enter"},           {"0, 13", "Nav_Left"},    {"0, 14", "Nav_Right"},
+               {"0, 11", "Nav_Up"},         {"0, 12", "Nav_Down"},    {"0, -axis 0", "Nav_Left"},
+               {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"}, {"0, +axis 1", "Nav_Down"},
+               {"0, 13", "P0left"},         {"0, 14", "P0right"},     {"0, 0", "P0jump"}};
   B c = a;
   c[3] = {"0, 1", "enter"};
-  const B b = {{"0, 1", "Nav_Select"},      {"0, 2", "Esc"},        {"0, 0", "r"},
-               {"0, 9", "enter"},           {"0, left hat", "Nav_Left"}, {"0, right hat", "Nav_Right"},
-               {"0, up hat", "Nav_Up"},     {"0, down hat", "Nav_Down"}, {"0, -axis 0", "Nav_Left"},
-               {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"},   {"0, +axis 1", "Nav_Down"}};
+  const B b = {{"0, 1", "Nav_Select"},
+               {"0, 2", "Esc"},
+               {"0, 0", "r"},
+               {"0, 9", "enter"},
+               {"0, left hat", "Nav_Left"},
+               {"0, right hat", "Nav_Right"},
+               {"0, up hat", "Nav_Up"},
+               {"0, down hat", "Nav_Down"},
+               {"0, -axis 0", "Nav_Left"},
+               {"0, +axis 0", "Nav_Right"},
+               {"0, -axis 1", "Nav_Up"},
+               {"0, +axis 1", "Nav_Down"}};
   B d = {{"0, 0", "Nav_Select"}, {"0, 1", "Esc"}, {"0, 3", "r"}};
   d.insert(d.end(), b.begin() + 4, b.end());
   EXPECT_EQ(rows('A'), a);
@@ -383,7 +395,8 @@ std::function<void(int, bool)> startWithGamepad(std::unique_ptr<Game>& game, con
   platform::InputDevices::pump();
   game->step(30);
   return [](int index, bool down) {
-    platform::JoystickEvent e(down ? platform::JoystickEvent::Kind::ButtonDown : platform::JoystickEvent::Kind::ButtonUp);
+    platform::JoystickEvent e(down ? platform::JoystickEvent::Kind::ButtonDown
+                                   : platform::JoystickEvent::Kind::ButtonUp);
     e.index = index;
     platform::InputDevices::inject(e);
     platform::InputDevices::pump();

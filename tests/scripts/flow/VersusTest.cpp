@@ -22,8 +22,7 @@ struct VersusScene {
     s.tiles({"###########################", "==========================="}, 13);
     for (std::int32_t hero : {800, 802})
       s.actorType(hero).size(16, 16).group(0).behavior("scripts.FlowStandIn", {}, MOVEMENT);
-    for (std::int32_t marker : {838, 840})
-      hudType(s, marker, 8, 8, {"A", "B"}, "scripts.FlowStandIn");
+    for (std::int32_t marker : {838, 840}) hudType(s, marker, 8, 8, {"A", "B"}, "scripts.FlowStandIn");
     hudType(s, 1106, 70, 36, {"2", "1", "Go"});
     hudType(s, 710, 440, 136);
     hudType(s, 712, 440, 140);
@@ -40,9 +39,7 @@ struct VersusScene {
 
 Design_471_471_2PSceneManager& manager(Game& g) { return g.sceneScript<Design_471_471_2PSceneManager>(); }
 
-bool moving(Game& g, const gamekit::Placement& hero) {
-  return g.actor(hero)->behaviors->isBehaviorEnabled(MOVEMENT);
-}
+bool moving(Game& g, const gamekit::Placement& hero) { return g.actor(hero)->behaviors->isBehaviorEnabled(MOVEMENT); }
 
 runtime::ArrayRef levelOrder(std::initializer_list<int> entries) {
   runtime::ArrayRef out = runtime::makeArray();
@@ -167,8 +164,8 @@ TEST(Versus, TheDrawTakesAnUnplayedLevel) {
   struct Case {
     std::vector<int> order;
     double limit;
-    bool cleared;     // a new cycle starts
-    int onlyChoice;   // -1: any
+    bool cleared;    // a new cycle starts
+    int onlyChoice;  // -1: any
   };
   const std::vector<Case> cases = {
       // Entries 0 to 12 played: the count reaches the limit and the marks clear.
@@ -317,8 +314,8 @@ class VersusTouch : public ::testing::TestWithParam<TouchCase> {};
 TEST_P(VersusTouch, Buttons) {
   const TouchCase& c = GetParam();
   VersusScene v("2P_Level_1", {}, true);
-  const std::pair<const char*, std::int32_t> buttons[] = {{"Btn_P1_Left", 0},   {"Btn_P1_Right", 60},
-                                                          {"Btn_P1_Jump", 120}, {"Btn_P2_Left", 260},
+  const std::pair<const char*, std::int32_t> buttons[] = {{"Btn_P1_Left", 0},    {"Btn_P1_Right", 60},
+                                                          {"Btn_P1_Jump", 120},  {"Btn_P2_Left", 260},
                                                           {"Btn_P2_Right", 320}, {"Btn_P2_Jump", 390}};
   v.s.actorType(1300).size(32, 32).group(7).physicsMode(Actor::MINIMAL_PHYSICS).animations({"A", "B"});
   gamekit::Values values;

@@ -49,13 +49,9 @@ struct HeroScene {
 
 class HeroTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    runtime::Registry::global().addAll<scripts::CameraStandIn>();
-  }
+  static void SetUpTestSuite() { runtime::Registry::global().addAll<scripts::CameraStandIn>(); }
 
-  static ActorEvents_590& script(Game& g, const Placement& hero) {
-    return g.script<ActorEvents_590>(*g.actor(hero));
-  }
+  static ActorEvents_590& script(Game& g, const Placement& hero) { return g.script<ActorEvents_590>(*g.actor(hero)); }
   static std::size_t shouts(const Game& g, const std::string& what) { return count(g.shouts(), what); }
 };
 
@@ -93,8 +89,8 @@ struct Rule {
 };
 
 TEST_F(HeroTest, TheSceneNameChoosesTheRules) {
-  const Rule rules[] = {{"Gravity", true},  {"Gravity_3", true}, {"Gravit", false},
-                        {"gravity_3", false}, {"Boss_4", true},   {"Boss_45", false}};
+  const Rule rules[] = {{"Gravity", true},    {"Gravity_3", true}, {"Gravit", false},
+                        {"gravity_3", false}, {"Boss_4", true},    {"Boss_45", false}};
   for (const Rule& r : rules) {
     HeroScene scene(r.name);
     auto game = Game::build(scene.s);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "HeroFixtures.h"
+#include "runtime/Registry.h"
 #include "scripts/heroes/Cameras.h"
 #include "scripts/heroes/SmallBehaviours.h"
-#include "runtime/Registry.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -53,7 +53,7 @@ TEST(SmoothCamera, StaysOnTheScenesMiddleAndEasesTowardsTheHero) {
   EXPECT_EQ(camera._auxY, 308);
   EXPECT_EQ(camera._Delay, 16);
   EXPECT_TRUE(game->cameraMoves().empty());  // set up without moving the camera
-  hero.setY(400);  // centre 408
+  hero.setY(400);                            // centre 408
   double y = 308;
   for (int i = 0; i < 5; ++i) {
     game->step();
@@ -123,8 +123,8 @@ struct Orbit {
     s.actorType(1500).size(16, 16).group(2).ignoreGravity();
     origin = s.place(1500, 200, 100);
     values.push_back({"Origin Actor", origin});
-    s.actorType(1501).size(8, 8).group(2).ignoreGravity()
-        .behavior("scripts.Design_741_741_RotateAroundActorModified", values);
+    s.actorType(1501).size(8, 8).group(2).ignoreGravity().behavior("scripts.Design_741_741_RotateAroundActorModified",
+                                                                   values);
     moon = s.place(1501, 234, 104);
   }
 };

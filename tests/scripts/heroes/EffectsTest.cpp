@@ -33,7 +33,11 @@ struct PieceScene {
     // Every hero type the pieces look up exists; only those given are placed.
     for (std::int32_t type : {590, 692, 800, 802}) s.actorType(type).size(16, 16).group(0).ignoreGravity();
     for (std::int32_t type : {714, 812, 814})
-      s.actorType(type).size(8, 8).group(2).ignoreGravity().animations({"0", "1", "2", "3"})
+      s.actorType(type)
+          .size(8, 8)
+          .group(2)
+          .ignoreGravity()
+          .animations({"0", "1", "2", "3"})
           .behavior("scripts.ActorEvents_" + std::to_string(type));
   }
 };
@@ -52,8 +56,8 @@ struct Seek {
 TEST(HeroSeekingPieces, FlyToTheAssignedHeroAndVanishAfter300ms) {
   // Heroes 590 at (200, 60), 692 at (300, 60), 800 at (100, 160); no 802.
   const Seek rows[] = {
-      {"", 714, true, 308, 68},          {"Hero_P1", 812, true, 108, 168},   {"Hero_P2", 814, false, 0, 0},
-      {"hero_p1", 812, true, 308, 68},   {"Hero_P1 ", 714, true, 308, 68},   {"anything", 814, true, 308, 68},
+      {"", 714, true, 308, 68},        {"Hero_P1", 812, true, 108, 168}, {"Hero_P2", 814, false, 0, 0},
+      {"hero_p1", 812, true, 308, 68}, {"Hero_P1 ", 714, true, 308, 68}, {"anything", 814, true, 308, 68},
   };
   for (const Seek& r : rows) {
     PieceScene scene({{590, {200, 60}}, {692, {300, 60}}, {800, {100, 160}}});
@@ -110,7 +114,12 @@ struct BreakScene {
     s.actorType(692).size(16, 16).group(0).ignoreGravity();
     s.actorType(598).size(16, 24).body("static").sensor().group(4);
     for (std::int32_t type : {716, 739})
-      s.actorType(type).size(4, 4).group(2).ignoreGravity().sensor().animations({"0", "1", "2", "3"})
+      s.actorType(type)
+          .size(4, 4)
+          .group(2)
+          .ignoreGravity()
+          .sensor()
+          .animations({"0", "1", "2", "3"})
           .behavior("scripts.ActorEvents_" + std::to_string(type));
   }
 };

@@ -31,10 +31,10 @@ inline const std::vector<std::string>& costumeAnimations() {
 
 // The one-player hero's movement values in the shipped data.
 inline Values shippedMovement() {
-  return {{"Left Control", "P1left"},       {"Right Control", "P1right"},      {"Jump Control", "P1jump"},
-          {"Jumping Force", 25.0},          {"Jumping_Direction", -1.0},       {"Max_Jump_Speed", 30.0},
-          {"Max_Fall_Speed", 40.0},         {"Maximum Running Speed", 12.0},   {"Running Force", 50.0},
-          {"Coyote_Time_Limit", 8.0},       {"Slow_Down_While_In_Air", true},  {"Jump Animation When Falling", true},
+  return {{"Left Control", "P1left"}, {"Right Control", "P1right"},     {"Jump Control", "P1jump"},
+          {"Jumping Force", 25.0},    {"Jumping_Direction", -1.0},      {"Max_Jump_Speed", 30.0},
+          {"Max_Fall_Speed", 40.0},   {"Maximum Running Speed", 12.0},  {"Running Force", 50.0},
+          {"Coyote_Time_Limit", 8.0}, {"Slow_Down_While_In_Air", true}, {"Jump Animation When Falling", true},
           {"Costume_ID", "A"}};
 }
 
@@ -42,7 +42,10 @@ inline Values shippedMovement() {
 // movement; the scene gets the equipped costume.
 inline ActorTypeSpec& movingHero(SceneBuilder& s, std::int32_t id = 590, Values values = shippedMovement()) {
   s.gameAttribute("Costume_Equipped", "A");
-  return s.actorType(id).size(16, 16).group(0).animations(costumeAnimations())
+  return s.actorType(id)
+      .size(16, 16)
+      .group(0)
+      .animations(costumeAnimations())
       .behavior("scripts.Design_277_277_JumpandRunMovementmodified", std::move(values), MOVEMENT);
 }
 

@@ -20,7 +20,10 @@ struct VariantScene {
   Placement hero;
   VariantScene(std::int32_t type, std::int32_t x, std::int32_t y, bool ground = true) {
     if (ground) s.tiles({"###########################"}, 12);
-    s.actorType(type).size(16, 16).group(0).animations({"Stand", "Flap_Right", "Flap_Left"})
+    s.actorType(type)
+        .size(16, 16)
+        .group(0)
+        .animations({"Stand", "Flap_Right", "Flap_Left"})
         .behavior("scripts.ActorEvents_" + std::to_string(type));
     debrisTypes(s);
     s.actorType(684).size(16, 16).body("static").group(8);
@@ -42,9 +45,9 @@ struct EdgeDeath {
 // width - 8; the top is no edge. Each death bursts eight large and five small pieces.
 TEST(SceneBoundHeroes, LeavingTheSceneDiesInThirteenPiecesOnce) {
   const EdgeDeath rows[] = {
-      {"at the bottom", 100, 240, false, 0, 0, 0, 0},   {"below", 100, 241, true, -180, 0, 10, 20},
-      {"at the left", -8, 100, false, 0, 0, 0, 0},      {"left", -9, 100, true, 270, 360, 30, 40},
-      {"at the right", 424, 100, false, 0, 0, 0, 0},    {"right", 425, 100, true, 180, 270, 30, 40},
+      {"at the bottom", 100, 240, false, 0, 0, 0, 0}, {"below", 100, 241, true, -180, 0, 10, 20},
+      {"at the left", -8, 100, false, 0, 0, 0, 0},    {"left", -9, 100, true, 270, 360, 30, 40},
+      {"at the right", 424, 100, false, 0, 0, 0, 0},  {"right", 425, 100, true, 180, 270, 30, 40},
       {"above", 100, -100, false, 0, 0, 0, 0},
   };
   for (std::int32_t type : {669, 663, 694}) {
@@ -235,8 +238,8 @@ struct TouchRow {
 };
 
 TEST(FlappingHero, TheTouchPadPressesAndReleasesTheControls) {
-  const TouchRow begins[] = {{100, 200, "P1left"}, {150, 200, "P1right"}, {205, 200, nullptr},
-                             {300, 200, "P1jump"}, {300, 150, nullptr}};
+  const TouchRow begins[] = {
+      {100, 200, "P1left"}, {150, 200, "P1right"}, {205, 200, nullptr}, {300, 200, "P1jump"}, {300, 150, nullptr}};
   for (const TouchRow& t : begins) {
     Flapper f;
     f.game->touchBegin(1, t.x, t.y);
@@ -259,7 +262,8 @@ TEST(FlappingHero, LeavingTheScreenOrAnEnemyDiesOnce) {
   struct Row {
     double x, y;
     bool dies;
-  } rows[] = {{100, 240, false}, {100, 241, true}, {-8, 100, false}, {-9, 100, true}, {419, 100, false}, {420, 100, true}};
+  } rows[] = {{100, 240, false}, {100, 241, true},  {-8, 100, false},
+              {-9, 100, true},   {419, 100, false}, {420, 100, true}};
   for (const Row& r : rows) {
     Flapper f;
     f.hero->setIgnoreGravity(true);

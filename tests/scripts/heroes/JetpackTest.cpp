@@ -41,7 +41,10 @@ struct JetpackScene {
   JetpackScene(const std::string& name = "y_Jetpack_1", std::int32_t x = 100, std::int32_t y = 176) {
     s.name(name);
     s.tiles({"###########################"}, 12);
-    s.actorType(911).size(16, 16).group(0).animations({"Stand", "Jetpack_Right", "Jetpack_Left"})
+    s.actorType(911)
+        .size(16, 16)
+        .group(0)
+        .animations({"Stand", "Jetpack_Right", "Jetpack_Left"})
         .behavior("scripts.Design_613_613_HeroJetpackManager", {}, "Hero_Jetpack_Manager")
         .behavior("scripts.CameraProbe", {}, CAMERA)
         .behavior("scripts.ActorEvents_911");
@@ -197,7 +200,7 @@ TEST_F(Jetpack, TheBoundsAndTheAirDampingWorkOnTheSpeedOfTheMoment) {
   f.m->_OnGround = false;
   struct Row {
     double vx, vy, up, down, expectedX, expectedY;
-  } rows[] = {{0, -10, -10, 8, 0, -10}, {0, 8, -10, 8, 0, 8}, {0, 12, -10, 8, 0, 8},
+  } rows[] = {{0, -10, -10, 8, 0, -10},    {0, 8, -10, 8, 0, 8}, {0, 12, -10, 8, 0, 8},
               {5, 0, -10, 8, 5 * 0.97, 0}, {1, 0, -10, 8, 0, 0}, {0, -3, 9, 8, 0, 8}};
   for (const Row& r : rows) {
     f.m->_MaxUpwardSpeed = r.up;
@@ -222,8 +225,8 @@ TEST_F(Jetpack, LeavingTheScreenAfterTheStartDiesOnce) {
     double x, y;
     bool dies;
     double low, high;
-  } rows[] = {{100, -8, false, 0, 0},  {100, -9, true, 270, 360}, {100, 241, true, -180, 0},
-              {-9, 100, true, 270, 360}, {419, 100, false, 0, 0}, {420, 100, true, 180, 270}};
+  } rows[] = {{100, -8, false, 0, 0},    {100, -9, true, 270, 360}, {100, 241, true, -180, 0},
+              {-9, 100, true, 270, 360}, {419, 100, false, 0, 0},   {420, 100, true, 180, 270}};
   for (const Row& r : rows) {
     Flight f;
     f.hero->setIgnoreGravity(true);

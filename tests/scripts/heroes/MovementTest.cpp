@@ -56,10 +56,10 @@ TEST(Movement, TheCapsAndTheAirBrakingWorkOnTheVelocityOfTheMoment) {
   // Fall cap 40 and rise cap 30 (both bounds included), run cap 12 with the sign kept;
   // braking in the air: beyond +-1 times 0.8, else a dead stop, before the run cap.
   const Caps rows[] = {
-      {false, 0, 50, 0, 40},      {false, 0, 40, 0, 40},   {false, 0, 39.5, 0, 39.5}, {false, 0, -31, 0, -30},
-      {false, 0, -30, 0, -30},    {false, 0, -29.5, 0, -29.5}, {false, 15, 0, 12, 0}, {false, -15, 0, -12, 0},
-      {false, 11.5, 0, 11.5, 0},  {true, 1.5, 0, 1.5 * 0.8, 0}, {true, -1.5, 0, -1.5 * 0.8, 0},
-      {true, 1, 0, 0, 0},         {true, -1, 0, 0, 0},     {true, 20, 0, 12, 0},      {true, 14, 3, 14 * 0.8, 3},
+      {false, 0, 50, 0, 40},     {false, 0, 40, 0, 40},        {false, 0, 39.5, 0, 39.5},      {false, 0, -31, 0, -30},
+      {false, 0, -30, 0, -30},   {false, 0, -29.5, 0, -29.5},  {false, 15, 0, 12, 0},          {false, -15, 0, -12, 0},
+      {false, 11.5, 0, 11.5, 0}, {true, 1.5, 0, 1.5 * 0.8, 0}, {true, -1.5, 0, -1.5 * 0.8, 0}, {true, 1, 0, 0, 0},
+      {true, -1, 0, 0, 0},       {true, 20, 0, 12, 0},         {true, 14, 3, 14 * 0.8, 3},
   };
   for (const Caps& r : rows) {
     Floating f;
@@ -292,20 +292,22 @@ struct SceneRule {
 };
 
 TEST(Movement, TheSceneNameMakesAGravityLevel) {
-  const SceneRule rules[] = {{"Gravity_3", true, true},   {"Gravity", true, true},   {"Boss_4", true, true},
-                             {"Boss_45", false, false},   {"gravity_3", false, false}, {"y_Invert_2", true, false},
+  const SceneRule rules[] = {{"Gravity_3", true, true}, {"Gravity", true, true},     {"Boss_4", true, true},
+                             {"Boss_45", false, false}, {"gravity_3", false, false}, {"y_Invert_2", true, false},
                              {"Pits_1", false, false}};
   for (const SceneRule& r : rules) {
     SceneBuilder s(1000, r.name);
     movingHero(s);
-    s.actorType(800).size(16, 16).group(0).animations(costumeAnimations())
+    s.actorType(800)
+        .size(16, 16)
+        .group(0)
+        .animations(costumeAnimations())
         .behavior("scripts.Design_470_470_2PJumpandRunMovementmodified", {}, TWO_PLAYER_MOVEMENT);
     auto one = s.place(590, 100, 100);
     auto two = s.place(800, 200, 100);
     auto game = Game::build(s);
     EXPECT_EQ(movement(*game, *game->actor(one))._GravityLevels, r.onePlayer) << r.name;
-    EXPECT_EQ(game->script<Design_470_470_2PJumpandRunMovementmodified>(*game->actor(two))._GravityLevels,
-              r.twoPlayer)
+    EXPECT_EQ(game->script<Design_470_470_2PJumpandRunMovementmodified>(*game->actor(two))._GravityLevels, r.twoPlayer)
         << r.name;
   }
 }
@@ -317,7 +319,10 @@ TEST(Movement, TheTwoPlayerMovementHearsOnlyItsOwnKeysAndJumpsUp) {
   s.tiles({"###########################"}, 12);
   Values values = shippedMovement();
   values.erase(std::find_if(values.begin(), values.end(), [](auto& v) { return v.first == "Jumping_Direction"; }));
-  s.actorType(802).size(16, 16).group(0).animations(costumeAnimations())
+  s.actorType(802)
+      .size(16, 16)
+      .group(0)
+      .animations(costumeAnimations())
       .behavior("scripts.Design_470_470_2PJumpandRunMovementmodified", values, TWO_PLAYER_MOVEMENT);
   auto hero = s.place(802, 100, 176);
   auto game = Game::build(s);

@@ -22,7 +22,10 @@ struct RideScene {
   RideScene() {
     s.gameAttribute("Costume_Equipped", "A");
     s.sounds({720, 721});
-    s.actorType(590).size(16, 16).group(0).animations(costumeAnimations())
+    s.actorType(590)
+        .size(16, 16)
+        .group(0)
+        .animations(costumeAnimations())
         .behavior("scripts.Design_309_309_RidePlatforms",
                   {{"Left Key", "P1left"}, {"Right Key", "P1right"}, {"Jump Key", "P1jump"}}, "Ride Platforms")
         .behavior("scripts.Design_277_277_JumpandRunMovementmodified", shippedMovement(), MOVEMENT);
@@ -120,7 +123,12 @@ struct JumpThrough {
   Placement hero, tile;
   explicit JumpThrough(bool withHero = true) {
     s.actorType(590).size(16, 16).group(0);
-    s.actorType(TILE).size(16, 16).body("static").sensor().group(1).animations({"0", "1", "Other"})
+    s.actorType(TILE)
+        .size(16, 16)
+        .body("static")
+        .sensor()
+        .group(1)
+        .animations({"0", "1", "Other"})
         .behavior("scripts.Design_257_257_zTileJumpthroughManager");
     tile = s.place(TILE, 100, 150);
     if (withHero) hero = s.place(590, 100, 60);
@@ -131,7 +139,7 @@ TEST(JumpThroughTiles, TheTileIsSolidExactlyWhileTheHeroIsATileAbove) {
   struct Row {
     double heroY;
     const char *from, *expected;
-  } rows[] = {{134, "0", "1"}, {133, "0", "1"}, {135, "0", "0"}, {135, "1", "0"},
+  } rows[] = {{134, "0", "1"}, {133, "0", "1"}, {135, "0", "0"},         {135, "1", "0"},
               {134, "1", "1"}, {170, "1", "0"}, {100, "Other", "Other"}, {170, "Other", "Other"}};
   for (const Row& r : rows) {
     JumpThrough scene;
@@ -161,8 +169,7 @@ TEST(JumpThroughTiles, AHeroJumpingUpThroughTurnsItSolidAndDroppingBelowTurnsItB
     game->step();
     seen.emplace_back(hero.getY(), tile.getAnimation());
   }
-  for (const auto& [y, animation] : seen)
-    EXPECT_EQ(animation, tile.getY() >= y + 16 ? "1" : "0") << "hero y " << y;
+  for (const auto& [y, animation] : seen) EXPECT_EQ(animation, tile.getY() >= y + 16 ? "1" : "0") << "hero y " << y;
   EXPECT_EQ(tile.getAnimation(), "1");
   // From above, falling past it.
   hero.setYVelocity(10);

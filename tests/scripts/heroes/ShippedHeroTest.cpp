@@ -126,9 +126,7 @@ class ShippedStartUp : public ::testing::Test {
 
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
 
-  void SetUp() override {
-    oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR);
-  }
+  void SetUp() override { oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR); }
 
   void TearDown() override {
     testsupport::endApplicationRun();

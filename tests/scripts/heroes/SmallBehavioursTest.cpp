@@ -21,7 +21,7 @@ constexpr double DEG = 0.01745329251994278;
 
 // A free-turning actor without gravity and without anything to touch.
 std::pair<std::unique_ptr<Game>, Actor*> floatingWith(const std::string& behaviour, Values values = {},
-                                                       bool withHeroManager = false) {
+                                                      bool withHeroManager = false) {
   SceneBuilder s(1000, "Pits_1");
   auto& type = s.actorType(1500).size(8, 8).group(2).ignoreGravity().fixedRotation(false).behavior(behaviour, values);
   if (withHeroManager) type.behavior("scripts.Design_244_244_zHeroManager");
@@ -39,11 +39,11 @@ struct Facing {
 
 TEST(FaceDirectionOfMotion, TurnsAlongTheMotionAboveTheThreshold) {
   // Facing -90 (the art points up): moving right gives 90 degrees, down 180.
-  const Facing rows[] = {{1, 5, 0, true, 90},  {1, 0, 5, true, 180}, {1, -3, -3, true, -135 + 90},
-                         {1, 1, 0, false, 0},  {1, 0, -1, false, 0}, {0, 0, 0, false, 0},
-                         {0, 0.01, 0, true, 90}};
+  const Facing rows[] = {{1, 5, 0, true, 90},  {1, 0, 5, true, 180}, {1, -3, -3, true, -135 + 90}, {1, 1, 0, false, 0},
+                         {1, 0, -1, false, 0}, {0, 0, 0, false, 0},  {0, 0.01, 0, true, 90}};
   for (const Facing& r : rows) {
-    auto [game, a] = floatingWith("scripts.Design_573_573_FaceDirectionofMotion", {{"Idle Threshold", r.threshold}}, true);
+    auto [game, a] =
+        floatingWith("scripts.Design_573_573_FaceDirectionofMotion", {{"Idle Threshold", r.threshold}}, true);
     a->setAngle(0.5);
     a->setAngularVelocity(3);
     a->setXVelocity(r.vx);
@@ -90,14 +90,20 @@ struct FakeTiles {
       s.gameAttribute("Color_G", 30.2);
       s.gameAttribute("Color_B", 40.7);
     }
-    s.actorType(1500).size(4, 4).body("static").group(1).animations({"Default", "Live", "Other"})
+    s.actorType(1500)
+        .size(4, 4)
+        .body("static")
+        .group(1)
+        .animations({"Default", "Live", "Other"})
         .behavior("scripts.Design_416_416_FakeTileManager");
     first = s.place(1500, 100, 100);
     second = s.place(1500, 140, 100);
   }
 };
 
-std::uint32_t pixelOf(const std::shared_ptr<platform::bitmap::BitmapData>& picture) { return picture->getPixel32(1, 1); }
+std::uint32_t pixelOf(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
+  return picture->getPixel32(1, 1);
+}
 
 // The type's frame starts grey, as the art is drawn.
 void paintTypeGrey(Actor& tile) { ScriptImages::fillImage(ScriptImages::getImageForActor(&tile), 0x636363); }

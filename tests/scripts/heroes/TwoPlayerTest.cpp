@@ -51,13 +51,20 @@ struct VersusScene {
     s.gameAttribute("Costume_Equipped", "A");
     s.tiles({"###########################"}, 12);
     for (std::int32_t type : {800, 802})
-      s.actorType(type).size(16, 16).group(0).animations(costumeAnimations())
+      s.actorType(type)
+          .size(16, 16)
+          .group(0)
+          .animations(costumeAnimations())
           .behavior("scripts.Design_470_470_2PJumpandRunMovementmodified", {}, TWO_PLAYER_MOVEMENT)
           .behavior("scripts.ActorEvents_" + std::to_string(type));
     for (std::int32_t type : {804, 806}) s.actorType(type).size(16, 16).body("static").sensor().group(2);
     debrisTypes(s, {808, 810});
     for (std::int32_t type : {812, 814})
-      s.actorType(type).size(8, 8).group(2).ignoreGravity().animations({"0", "1", "2", "3"})
+      s.actorType(type)
+          .size(8, 8)
+          .group(2)
+          .ignoreGravity()
+          .animations({"0", "1", "2", "3"})
           .behavior("scripts.ActorEvents_" + std::to_string(type));
     for (std::int32_t type : {838, 840})
       s.actorType(type).size(8, 8).group(2).body("static").behavior("scripts.ScoreDisplayStandIn");
@@ -102,9 +109,9 @@ struct KnockOut {
 };
 
 TEST_F(TwoPlayer, LeavingTheScreenKnocksTheHeroOutOnceAndItComesBackAtItsSpawnPoint) {
-  const KnockOut rows[] = {{"top", 100, -17, true, 0, 180},     {"top edge", 100, -16, false, 0, 0},
-                           {"bottom", 100, 241, true, -180, 0}, {"left", -9, 100, true, 270, 360},
-                           {"left edge", -8, 100, false, 0, 0}, {"right", 422, 100, true, 180, 270},
+  const KnockOut rows[] = {{"top", 100, -17, true, 0, 180},      {"top edge", 100, -16, false, 0, 0},
+                           {"bottom", 100, 241, true, -180, 0},  {"left", -9, 100, true, 270, 360},
+                           {"left edge", -8, 100, false, 0, 0},  {"right", 422, 100, true, 180, 270},
                            {"right edge", 421, 100, false, 0, 0}};
   for (const KnockOut& r : rows) {
     VersusScene scene;

@@ -31,7 +31,9 @@ const FirstTrap kRows[] = {
     {32, {{"P1right", 31, 200}}, 200, Killed()},
     {33, {{"P1right", 31, 250}}, 250, Killed()},
     // The first warp: hidden at the target until it gets its movement back.
-    {36, {{"P1right", 31, 150}}, 150,
+    {36,
+     {{"P1right", 31, 150}},
+     150,
      MovedTo(240, 32, [](gamekit::Game& g) { EXPECT_FALSE(g.first(scripts::HERO).drawActor); })},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes15to36, LevelFirstTrap, ::testing::ValuesIn(kRows), levelkit::sceneName);

@@ -39,7 +39,7 @@ const FirstTrap kRows[] = {
     {71, kWalk, 300, levelkit::Killed()},  // the saw flares
     {72, kWalk, 300, levelkit::Killed()},
     {73, kWalk, 400, levelkit::Killed()},
-    {74, kWalk, 400, levelkit::Killed()},  // the middle saw rolls left
+    {74, kWalk, 400, levelkit::Killed()},       // the middle saw rolls left
     {75, flaps(700), 700, levelkit::Killed()},  // the door lifts away from the spikes behind it
     {76, kWalk, 300, levelkit::Killed()},       // the fake floors sink
     {77, kWalk, 300, levelkit::Killed()},       // the bars over the gap narrow

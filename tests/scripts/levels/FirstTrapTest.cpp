@@ -40,11 +40,9 @@ TEST_P(LevelFirstTrap, TheHeroMeetsTheFirstTrap) {
       return;
     }
   }
-  if (row.outcome.kind == Outcome::Killed)
-    FAIL() << "the hero is still alive after " << row.within << " steps";
+  if (row.outcome.kind == Outcome::Killed) FAIL() << "the hero is still alive after " << row.within << " steps";
   else
-    FAIL() << "the hero did not reach (" << row.outcome.x << ", " << row.outcome.y << ") in " << row.within
-           << " steps";
+    FAIL() << "the hero did not reach (" << row.outcome.x << ", " << row.outcome.y << ") in " << row.within << " steps";
 }
 
 namespace {

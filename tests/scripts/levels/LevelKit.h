@@ -34,6 +34,8 @@
 // and runs 500 frames with no error logged; nothing to add for a new level.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,8 +43,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "GameKit.h"
 #include "scripts/levels/LevelToolkit.h"

@@ -143,7 +143,11 @@ TEST_F(LevelToolkit, GlidesMoveOnePixelPerTaskFromTheRoundedPosition) {
     std::vector<double> timeline;  // the rounded coordinate after each step
   } cases[] = {
       // Delays 0 and 10 both run in the first step.
-      {"16 right, 10 ms", scripts::RIGHT, 16, 100, {102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 116}},
+      {"16 right, 10 ms",
+       scripts::RIGHT,
+       16,
+       100,
+       {102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 116}},
       // 0, 6, 13, 20, 26, 33, 40, 46, 53, 60, 66, 73, 80, 86, 93, 100, 106 ms.
       {"17 left, q = 150", scripts::LEFT, 17, 150, {98, 96, 95, 93, 92, 90, 89, 87, 86, 84, 83, 83}},
       // 0, 5, 10, 15 ms.
@@ -238,8 +242,7 @@ TEST_F(LevelToolkit, MovementWritesGoByNameAndAMissingPieceIsOneErrorEach) {
     const char* error;  // of each of the two writes, empty when they are made
   } cases[] = {
       {"the hero's movement", true, true, ""},
-      {"a hero without it", true, false,
-       "behavior Jump and Run Movement modified: the actor has no such behavior"},
+      {"a hero without it", true, false, "behavior Jump and Run Movement modified: the actor has no such behavior"},
       {"no hero", false, false, "behavior Jump and Run Movement modified: no actor"},
   };
   for (const Case& c : cases) {
@@ -269,8 +272,11 @@ TEST_F(LevelToolkit, MovementWritesGoByNameAndAMissingPieceIsOneErrorEach) {
 
 TEST_F(LevelToolkit, FlyerWritesGoByNameToTheSelfPropelledHerosScript) {
   Level l = level();
-  l.scene().actorType(scripts::FLYER).size(16, 16).group(0).behavior("scripts.LevelKitHero692", {},
-                                                                      scripts::FLYER_SCRIPT);
+  l.scene()
+      .actorType(scripts::FLYER)
+      .size(16, 16)
+      .group(0)
+      .behavior("scripts.LevelKitHero692", {}, scripts::FLYER_SCRIPT);
   auto flyerAt = l.scene().place(scripts::FLYER, 96, 160);
   auto heroAt = l.place(590, 32, 160);
   auto game = l.start();
@@ -372,8 +378,8 @@ TEST_F(LevelToolkit, TheWarpFreezesTheHeroAtTheTargetAndGivesItBack750MsLater) {
     EXPECT_LE(p->getY(), cy + 5);
   }
   // The held control is released and pressed again; the others are left alone.
-  EXPECT_EQ(walkControls(), (std::vector<std::string>{"P0left up", "P0right down pressed released", "P1left up",
-                                                      "P1right up"}));
+  EXPECT_EQ(walkControls(),
+            (std::vector<std::string>{"P0left up", "P0right down pressed released", "P1left up", "P1right up"}));
   EXPECT_FALSE(hero.isBehaviorEnabled(scripts::MOVEMENT));
   EXPECT_FALSE(hero.drawActor);
   EXPECT_TRUE(hero.ignoreGravity);
@@ -391,8 +397,8 @@ TEST_F(LevelToolkit, TheWarpFreezesTheHeroAtTheTargetAndGivesItBack750MsLater) {
   EXPECT_TRUE(hero.drawActor);
   EXPECT_FALSE(hero.ignoreGravity);
   // P0left is tapped; P0right is held, so it is not.
-  EXPECT_EQ(atTheEnd, (std::vector<std::string>{"P0left up pressed released", "P0right down", "P1left up",
-                                                 "P1right up"}));
+  EXPECT_EQ(atTheEnd,
+            (std::vector<std::string>{"P0left up pressed released", "P0right down", "P1left up", "P1right up"}));
 
   // After an arrow key the warp's end taps nothing.
   game->release("P0right");
@@ -400,8 +406,8 @@ TEST_F(LevelToolkit, TheWarpFreezesTheHeroAtTheTargetAndGivesItBack750MsLater) {
   game->step();
   EXPECT_TRUE(level._ArrowKeys);
   game->sendToScene("warp");
-  EXPECT_EQ(walkControls(), (std::vector<std::string>{"P0left up", "P0right up", "P1left down pressed released",
-                                                      "P1right up"}));
+  EXPECT_EQ(walkControls(),
+            (std::vector<std::string>{"P0left up", "P0right up", "P1left down pressed released", "P1right up"}));
   scripts::later(750, [&] { atTheEnd = walkControls(); });
   game->step(75);
   EXPECT_EQ(atTheEnd, (std::vector<std::string>{"P0left up", "P0right up", "P1left down", "P1right up"}));
@@ -432,8 +438,8 @@ TEST_F(LevelToolkit, AWarpTriggerWritesTheTargetWheneverTheHeroFieldIsSet) {
     double target;
     std::size_t pieces;
   };
-  for (const Case& c : {Case{"live", false, false, 224, 8}, Case{"recycled", true, false, 224, 0},
-                        Case{"empty", false, true, 0, 0}}) {
+  for (const Case& c :
+       {Case{"live", false, false, 224, 8}, Case{"recycled", true, false, 224, 0}, Case{"empty", false, true, 0, 0}}) {
     SCOPED_TRACE(c.name);
     Level l = level();
     l.withMovement();
@@ -458,11 +464,9 @@ TEST_F(LevelToolkit, ArrowKeyTrackingFollowsTheLastSetPressed) {
     std::vector<const char*> press;
     bool arrowKeys;
   } steps[] = {
-      {{"P0left"}, false},            // already false
-      {{"P1right"}, true},
-      {{}, true},                     // nothing pressed: unchanged
-      {{"P0right"}, false},
-      {{"P1left", "P0left"}, false},  // both in one step: the player-0 press wins
+      {{"P0left"}, false},                                  // already false
+      {{"P1right"}, true},  {{}, true},                     // nothing pressed: unchanged
+      {{"P0right"}, false}, {{"P1left", "P0left"}, false},  // both in one step: the player-0 press wins
       {{"P1left"}, true},
   };
   for (const Step& s : steps) {
@@ -487,9 +491,9 @@ TEST_F(LevelToolkit, WrapAroundThresholds) {
     double x, y;
     double wrappedX, wrappedY;
   } cases[] = {
-      {-7, 100, 418, 100}, {-6, 100, -6, 100},  {-6.5, 100, -6, 100},  // -6.5 reads as -6
-      {420, 100, -5, 100}, {419, 100, 419, 100},
-      {100, 235, 100, -8}, {100, 234, 100, -8},  // past the marker at 200 - 6 as well
+      {-7, 100, 418, 100}, {-6, 100, -6, 100},   {-6.5, 100, -6, 100},  // -6.5 reads as -6
+      {420, 100, -5, 100}, {419, 100, 419, 100}, {100, 235, 100, -8},
+      {100, 234, 100, -8},  // past the marker at 200 - 6 as well
       {100, 194, 100, -8}, {100, 193, 100, 193},
   };
   for (const Case& c : cases) {

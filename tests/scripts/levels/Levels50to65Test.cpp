@@ -45,7 +45,10 @@ const Trap kTraps[] = {
     {62, "trigger_3", {{619, 160, 176, 80, 176}, {619, 352, 176, 352, 176}}, 79, {731}},
     {62, "trigger_4", {{600, 272, 192, 256, 192}}, 15, {731}},
     // The sound for every hazard, moved or not.
-    {62, "trigger_6", {{619, 352, 176, 320, 176}, {619, 384, 176, 368, 176}, {619, 100, 100, 100, 100}}, 31,
+    {62,
+     "trigger_6",
+     {{619, 352, 176, 320, 176}, {619, 384, 176, 368, 176}, {619, 100, 100, 100, 100}},
+     31,
      {731, 731, 731}},
     {64, "trigger_2", {{598, 352, 168, 384, 168}, {598, 100, 168, 132, 168}}, 31, {732, 732}},
     // q = 150: the 96th step after 633 ms.
@@ -234,7 +237,8 @@ TEST_P(LevelHeroSize, TheHeroGrowsToTheSizeOverTheTime) {
     if (!heroLives) scripts::Script::recycleActor(&h);
     game->sendToScene(s.message);
     game->step(s.steps / 2);
-    if (heroLives && (s.scaleX != 1 || s.scaleY != 1)) EXPECT_TRUE(h.realScaleX != s.scaleX || h.realScaleY != s.scaleY);
+    if (heroLives && (s.scaleX != 1 || s.scaleY != 1))
+      EXPECT_TRUE(h.realScaleX != s.scaleX || h.realScaleY != s.scaleY);
     game->step(s.steps - s.steps / 2 + 1);
     EXPECT_NEAR(h.realScaleX, heroLives ? s.scaleX : 1, 1e-9);
     EXPECT_NEAR(h.realScaleY, heroLives ? s.scaleY : 1, 1e-9);
@@ -243,11 +247,11 @@ TEST_P(LevelHeroSize, TheHeroGrowsToTheSizeOverTheTime) {
 }
 
 const Size kSizes[] = {
-    {55, "trigger_1", 1, 3.5, 200},  {55, "trigger_2", 1, 0.5, 50},   {55, "trigger_3", 1, 12, 250},
-    {56, "trigger_1", 0.2, 1, 100},  {56, "trigger_3", 10, 1, 100},   {56, "trigger_4", 0.25, 0.25, 10},
-    {56, "trigger_5", 1, 1, 50},     {57, "trigger_1", 20, 1, 600},   {58, "trigger_1", 0.5, 0.5, 50},
-    {58, "trigger_3", 16, 1, 500},   {58, "trigger_4", 2, 2, 50},     {58, "trigger_6", 1, 1, 50},
-    {59, "trigger_1", 6, 6, 50},     {59, "trigger_2", 0.25, 0.25, 25}, {59, "trigger_4", 50, 50, 600},
+    {55, "trigger_1", 1, 3.5, 200}, {55, "trigger_2", 1, 0.5, 50},     {55, "trigger_3", 1, 12, 250},
+    {56, "trigger_1", 0.2, 1, 100}, {56, "trigger_3", 10, 1, 100},     {56, "trigger_4", 0.25, 0.25, 10},
+    {56, "trigger_5", 1, 1, 50},    {57, "trigger_1", 20, 1, 600},     {58, "trigger_1", 0.5, 0.5, 50},
+    {58, "trigger_3", 16, 1, 500},  {58, "trigger_4", 2, 2, 50},       {58, "trigger_6", 1, 1, 50},
+    {59, "trigger_1", 6, 6, 50},    {59, "trigger_2", 0.25, 0.25, 25}, {59, "trigger_4", 50, 50, 600},
     {59, "trigger_5", 1, 1, 20},
 };
 INSTANTIATE_TEST_SUITE_P(Levels55to59, LevelHeroSize, ::testing::ValuesIn(kSizes), [](const auto& info) {

@@ -47,8 +47,11 @@ Placement placeFlyer(Level& level, std::int32_t x, std::int32_t y) {
   try {
     return level.place(scripts::FLYER, x, y);
   } catch (const std::runtime_error&) {
-    level.scene().actorType(scripts::FLYER).size(16, 16).group(0).behavior("scripts.LevelKitHero692", {},
-                                                                           scripts::FLYER_SCRIPT);
+    level.scene()
+        .actorType(scripts::FLYER)
+        .size(16, 16)
+        .group(0)
+        .behavior("scripts.LevelKitHero692", {}, scripts::FLYER_SCRIPT);
     return level.scene().place(scripts::FLYER, x, y);
   }
 }
@@ -122,11 +125,9 @@ const SteppedMove kMoves[] = {
     {81, "trigger_7", 661, 300, 48, Axis::X, 1, 128, 50, 0, 731, 7, 0},
     {81, "trigger_8", 653, 100, 100, Axis::Y, -1, 64, 50, 0, 731, 7, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Levels66to81, LevelSteppedMoves, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) {
-                           return "scene_" + std::to_string(info.param.scene) + "_" + info.param.trigger + "_" +
-                                  std::to_string(info.param.type);
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels66to81, LevelSteppedMoves, ::testing::ValuesIn(kMoves), [](const auto& info) {
+  return "scene_" + std::to_string(info.param.scene) + "_" + info.param.trigger + "_" + std::to_string(info.param.type);
+});
 
 // ---- scene 66 ----
 

@@ -13,7 +13,6 @@ using gamekit::Game;
 using levelkit::Level;
 using scripts::Script;
 
-
 // ---- scene 82 ----
 
 struct Level82 {
@@ -276,7 +275,8 @@ TEST(Level86, FloorsStretchByTheirSpotAndTheHeroesLoseTheirSlowDownAfter100Ms) {
     double x, y, scale;
   } rows[] = {{256, 160, 25}, {256, 100, 1}, {160, 40, 9}, {336, 0, 11}, {100, 100, 1}};
   std::vector<gamekit::Placement> floors;
-  for (const Row& r : rows) floors.push_back(l.place(600, static_cast<std::int32_t>(r.x), static_cast<std::int32_t>(r.y)));
+  for (const Row& r : rows)
+    floors.push_back(l.place(600, static_cast<std::int32_t>(r.x), static_cast<std::int32_t>(r.y)));
   l.withMovement();
   auto game = l.start();
   auto& s = game->sceneScript<scripts::SceneEvents_86>();
@@ -298,7 +298,9 @@ TEST(Level86, EachTriggerRaisesTheSpikesAtItsSpot) {
     const char* trigger;
     double x, y;
     std::int32_t sound;
-  } cases[] = {{"trigger_1", 256, 160, 732}, {"trigger_2", 288, 112, 732}, {"trigger_4", 96, 112, 732},
+  } cases[] = {{"trigger_1", 256, 160, 732},
+               {"trigger_2", 288, 112, 732},
+               {"trigger_4", 96, 112, 732},
                {"trigger_4", 96, 112.4, 732}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.trigger) + " at " + std::to_string(c.y));

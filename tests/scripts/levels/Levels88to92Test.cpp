@@ -14,7 +14,6 @@ using gamekit::Game;
 using levelkit::Level;
 using scripts::Script;
 
-
 // ---- the wrap-around levels ----
 
 class WrapAround : public ::testing::TestWithParam<std::int32_t> {};
@@ -29,7 +28,7 @@ TEST_P(WrapAround, TheHeroWrapsAtTheEdgesAndTheMarkersWhileTheLevelIsOn) {
   // The view stands at the scene's origin: screen and scene positions agree.
   struct Case {
     double x, y, wrappedX, wrappedY;
-  } cases[] = {{-7, 100, 418, 100}, {-6, 100, -6, 100}, {420, 100, -5, 100}, {419, 100, 419, 100},
+  } cases[] = {{-7, 100, 418, 100}, {-6, 100, -6, 100},  {420, 100, -5, 100}, {419, 100, 419, 100},
                {100, 235, 100, -8}, {100, 194, 100, -8}, {100, 193, 100, 193}};
   for (const Case& c : cases) {
     hero.setX(c.x);
@@ -100,7 +99,8 @@ TEST(Level90, TheBlocksAreTallAndEachTriggerRaisesItsType) {
   const char* triggers[] = {"trigger_1", "trigger_2", "trigger_3", "trigger_4"};
   for (std::size_t i = 0; i < 4; ++i) {
     game->sendToScene(triggers[i]);
-    EXPECT_EQ(levelkit::ys(*game, *game->actor(blocks[i]), 48), levelkit::seriesTimeline(48, 100, 48, 200, -1)) << triggers[i];
+    EXPECT_EQ(levelkit::ys(*game, *game->actor(blocks[i]), 48), levelkit::seriesTimeline(48, 100, 48, 200, -1))
+        << triggers[i];
     for (std::size_t j = i + 1; j < 4; ++j) EXPECT_EQ(game->actor(blocks[j])->getY(), 200);
   }
   EXPECT_EQ(game->soundsOn(7).size(), 4u);

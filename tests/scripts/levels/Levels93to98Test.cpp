@@ -187,9 +187,8 @@ TEST(Level95, EachTriggerSlidesItsSwitchesAndItsSendersAndShrinksTheSaws) {
     double by;
     double scale;
     bool sound;
-  } cases[] = {{"trigger_1", 64, 604, -1, 0, false},
-               {"trigger_2", 96, 615, 1, 3, true},
-               {"trigger_3", 128, 617, -1, 2, true}};
+  } cases[] = {
+      {"trigger_1", 64, 604, -1, 0, false}, {"trigger_2", 96, 615, 1, 3, true}, {"trigger_3", 128, 617, -1, 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trigger);
     Level l(95);
@@ -338,7 +337,7 @@ TEST(Level97, EachTriggerLeavesItsBlocksWhereTheTableSays) {
     std::int32_t type, count;
     double dx, dy;
   } cases[] = {
-      {"trigger_1", 600, 1, 0, 0},  {"trigger_2", 645, 1, -32, 0}, {"trigger_2", 647, 1, 0, 0},
+      {"trigger_1", 600, 1, 0, 0},  {"trigger_2", 645, 1, -32, 0},  {"trigger_2", 647, 1, 0, 0},
       {"trigger_2", 647, 2, -6, 0}, {"trigger_3", 649, 1, -176, 0}, {"trigger_3", 647, 1, 0, 0},
       {"trigger_4", 653, 1, 32, 0}, {"trigger_4", 651, 1, 0, 0},    {"trigger_5", 655, 1, 0, 0},
       {"trigger_6", 657, 1, 16, 0}, {"trigger_6", 598, 1, 16, 0},
@@ -424,8 +423,8 @@ TEST(Level98, TriggerFourWarpsFirstThenPushesTheSendersAndTheLowHazards) {
 
 TEST(Level98, TriggersOneToThreeRaiseShiftAndDrop) {
   Level98 level;
-  auto spring = level.l.place(621, 100, 200), floor = level.l.place(600, 140, 200), spikes = level.l.place(609, 180, 50),
-       block = level.l.place(645, 220, 50), sender4 = level.l.place(617, 260, 20),
+  auto spring = level.l.place(621, 100, 200), floor = level.l.place(600, 140, 200),
+       spikes = level.l.place(609, 180, 50), block = level.l.place(645, 220, 50), sender4 = level.l.place(617, 260, 20),
        top = level.l.place(619, 300, 0), notTop = level.l.place(619, 340, 0), hidden = level.l.place(647, 380, 50);
   auto game = level.l.start();
   EXPECT_FALSE(game->actor(hidden)->drawActor);

@@ -9,13 +9,13 @@
 
 namespace {
 
-using menutest::click;
-using menutest::confirm;
-using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
 using gamekit::SceneBuilder;
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using runtime::Dynamic;
 using namespace scripts;
 using zorbyne::behavior::Script;
@@ -174,7 +174,8 @@ TEST(SecretButton, UnlocksSavesOnceAndOpensTheSecretLevelASecondLater) {
 }
 
 TEST(KeyPortal, OpensOnlyWithAllTenKeys) {
-  const std::pair<int, const char*> counts[] = {{0, "Closed"}, {5, "Locked"}, {9, "Locked"}, {10, "Unlocked"}, {11, "Closed"}};
+  const std::pair<int, const char*> counts[] = {
+      {0, "Closed"}, {5, "Locked"}, {9, "Locked"}, {10, "Unlocked"}, {11, "Closed"}};
   for (const auto& [keys, look] : counts) {
     SceneBuilder s(174, "Hub_2");
     menutest::cursorItem(s, 1123, 24, 24, {"Closed", "Locked", "Unlocked", "Hover"});

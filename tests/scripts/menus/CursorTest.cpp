@@ -9,13 +9,13 @@
 
 namespace {
 
-using menutest::click;
-using menutest::confirm;
-using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
 using gamekit::SceneBuilder;
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using scripts::ActorEvents_1069;
 using scripts::ActorEvents_722;
 using scripts::ActorEvents_749;

@@ -29,8 +29,8 @@ using zorbyne::behavior::Script;
 // ---- texts of numbers and times ----
 
 TEST(MenuTexts, NumbersAreWrittenWithFifteenDigitsAndNoTrailingZeros) {
-  const std::pair<double, const char*> cases[] = {
-      {3, "3"}, {5.5, "5.5"}, {15, "15"}, {0, "0"}, {1234, "1234"}, {0.1 + 0.2, "0.3"}, {1e21, "1e+21"}};
+  const std::pair<double, const char*> cases[] = {{3, "3"},       {5.5, "5.5"},       {15, "15"},     {0, "0"},
+                                                  {1234, "1234"}, {0.1 + 0.2, "0.3"}, {1e21, "1e+21"}};
   for (const auto& [v, text] : cases) EXPECT_EQ(numberText(v), text) << v;
 }
 
@@ -80,9 +80,9 @@ struct Title {
 
 TEST(BestTimes, TheTitleShowsTheLabelInTheLanguageJoinedToTheBestTime) {
   const std::pair<const char*, const char*> words[] = {
-      {"English", ""},         {"Schinese", "最快时间"},      {"Tchinese", "最快時間"},
-      {"French", "Meilleur Temps"}, {"German", "Bestzeit"}, {"Japanese", "最速タイム"},
-      {"Portuguese", "Melhor Tempo"}, {"Spanish", "Mejor Tiempo"}, {"Elvish", ""}};
+      {"English", ""},        {"Schinese", "最快时间"},   {"Tchinese", "最快時間"},       {"French", "Meilleur Temps"},
+      {"German", "Bestzeit"}, {"Japanese", "最速タイム"}, {"Portuguese", "Melhor Tempo"}, {"Spanish", "Mejor Tiempo"},
+      {"Elvish", ""}};
   for (const auto& [language, word] : words) {
     Title t("Z_Title");
     t.s.gameAttribute("Language", language);
@@ -282,16 +282,15 @@ struct Prompt {
 };
 
 TEST(PressAnyKey, TheTextIsInTheLanguageCentredAboveTheScreensMiddle) {
-  const std::pair<const char*, const char*> texts[] = {
-      {"English", "Press Any Key"},
-      {"Schinese", "按任意键"},
-      {"Tchinese", "按任意鍵"},
-      {"French", "Appuyez sur n'importe quelle touche"},
-      {"German", "Beliebige Taste drücken"},
-      {"Japanese", "任意のキーを押してください"},
-      {"Portuguese", "Pressione qualquer tecla"},
-      {"Spanish", "Presiona cualquier tecla"},
-      {"Pirate", ""}};
+  const std::pair<const char*, const char*> texts[] = {{"English", "Press Any Key"},
+                                                       {"Schinese", "按任意键"},
+                                                       {"Tchinese", "按任意鍵"},
+                                                       {"French", "Appuyez sur n'importe quelle touche"},
+                                                       {"German", "Beliebige Taste drücken"},
+                                                       {"Japanese", "任意のキーを押してください"},
+                                                       {"Portuguese", "Pressione qualquer tecla"},
+                                                       {"Spanish", "Presiona cualquier tecla"},
+                                                       {"Pirate", ""}};
   for (const auto& [language, text] : texts) {
     Prompt p;
     p.s.gameAttribute("Language", language);
@@ -377,7 +376,8 @@ void expectGlyphs(std::int32_t fontID, const std::string& text) {
 }
 
 TEST(MenuFonts, EveryLanguagesTextsHaveTheirGlyphsInTheFontsTheyAreDrawnWith) {
-  const char* languages[] = {"English", "Schinese", "Tchinese", "French", "German", "Japanese", "Portuguese", "Spanish"};
+  const char* languages[] = {"English", "Schinese", "Tchinese",   "French",
+                             "German",  "Japanese", "Portuguese", "Spanish"};
   for (const char* language : languages) {
     SceneBuilder s(50, "Z_Title");
     s.gameAttribute("Language", language);

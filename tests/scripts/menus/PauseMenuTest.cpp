@@ -9,14 +9,14 @@
 
 namespace {
 
-using menutest::click;
-using menutest::confirm;
-using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
 using gamekit::SceneBuilder;
+using menutest::click;
+using menutest::confirm;
 using menutest::KitSceneManager;
+using menutest::tap;
 using scripts::ActorEvents_1067;
 using scripts::ActorEvents_1108;
 using scripts::ActorEvents_759;
@@ -183,7 +183,7 @@ TEST(PauseMenu, LeaveGoesToTheHubOfTheGroupAndKeepsTheTracksPosition) {
     const char* look;
   };
   const Case cases[] = {
-      {"Pits_1", 49, "Track_Gameplay_1_Pos", "A_Red"},      {"y_Balls_2", 174, "Track_Gameplay_2_Pos", "A_Blue"},
+      {"Pits_1", 49, "Track_Gameplay_1_Pos", "A_Red"},       {"y_Balls_2", 174, "Track_Gameplay_2_Pos", "A_Blue"},
       {"yy_Rhythm_1", 241, "Track_Gameplay_2_Pos", "A_Red"}, {"Boss_3", 49, "Track_Boss_1_Pos", "A_Red"},
       {"y_Boss", 174, "Track_Boss_2_Pos", "A_Blue"},         {"yy_Boss_Mini", 241, "Track_Boss_2_Pos", "A_Red"},
       {"Z_Controls", 102, "Track_Gameplay_1_Pos", "A_Red"},  {"Z_Settings", 49, "Track_Gameplay_1_Pos", "A_Red"},

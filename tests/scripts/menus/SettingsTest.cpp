@@ -1,10 +1,10 @@
 // The settings: the language buttons, the sound and music volumes, the full-screen
 // toggle and the progress reset, each saved in "mySave" at once and applied.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "MenuScenes.h"
 #include "platform/store/StoreFiles.h"
@@ -14,13 +14,13 @@
 
 namespace {
 
-using menutest::click;
-using menutest::confirm;
-using menutest::tap;
 using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
 using gamekit::SceneBuilder;
+using menutest::click;
+using menutest::confirm;
+using menutest::tap;
 using runtime::Dynamic;
 using scripts::ActorEvents_1110;
 using scripts::ActorEvents_757;
@@ -33,7 +33,7 @@ Dynamic savedValue(Game& game, const std::string& name) {
   return saved ? saved->get(name) : Dynamic();
 }
 
-const char* const LANGUAGES[] = {"English", "Schinese", "Tchinese", "French",
+const char* const LANGUAGES[] = {"English", "Schinese", "Tchinese",   "French",
                                  "German",  "Japanese", "Portuguese", "Spanish"};
 
 TEST(LanguageButtons, TheCurrentLanguageIsMarkedAndAConfirmMakesAnotherOneCurrentAndSavesIt) {
@@ -42,12 +42,10 @@ TEST(LanguageButtons, TheCurrentLanguageIsMarkedAndAConfirmMakesAnotherOneCurren
   s.sounds({727});
   s.gameAttribute("Language", "French");
   std::vector<Placement> buttons;
-  for (int i = 0; i < 8; ++i)
-    buttons.push_back(s.place(1110, 100, 10 + 20 * i));
+  for (int i = 0; i < 8; ++i) buttons.push_back(s.place(1110, 100, 10 + 20 * i));
   // The kit gives attribute values per type; each button gets its own below.
   auto game = Game::build(s);
-  for (int i = 0; i < 8; ++i)
-    game->script<ActorEvents_1110>(*game->actor(buttons[i]))._SelectedLanguage = LANGUAGES[i];
+  for (int i = 0; i < 8; ++i) game->script<ActorEvents_1110>(*game->actor(buttons[i]))._SelectedLanguage = LANGUAGES[i];
   game->run(90);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(game->actor(buttons[i])->getAnimation(), "Default") << i;
   game->run(20);
@@ -244,13 +242,25 @@ TEST(ProgressReset, TheSecondConfirmErasesTheProgressSavesAndReturnsToTheHub) {
   confirm(button);
   EXPECT_EQ(button.getAnimation(), "D");
   ASSERT_EQ(game->shakes().size(), 0u);  // recorded at the end of the next step
-  const std::pair<const char*, Dynamic> expected[] = {
-      {"Game_Conquered", false}, {"World_Boss", false},     {"World_Jetpack", false}, {"Costume_B", false},
-      {"Key_3_Got", false},      {"Costume_Equipped", "A"}, {"Speedrun_Best", 0},     {"Volume", 100},
-      {"Portal_Highlight", "Pits"}, {"Deaths_Total", 0},    {"First_Time_Playing", true},
-      {"Keys_Acquired", 0},      {"Key_Counter_Visible", false}, {"Speedrun_Best_2", 0},
-      // Kept:
-      {"Volume_Music", 9},       {"Language", "Spanish"},  {"Fullscreen", true},      {"Keys_2_Acquired", 4}};
+  const std::pair<const char*, Dynamic> expected[] = {{"Game_Conquered", false},
+                                                      {"World_Boss", false},
+                                                      {"World_Jetpack", false},
+                                                      {"Costume_B", false},
+                                                      {"Key_3_Got", false},
+                                                      {"Costume_Equipped", "A"},
+                                                      {"Speedrun_Best", 0},
+                                                      {"Volume", 100},
+                                                      {"Portal_Highlight", "Pits"},
+                                                      {"Deaths_Total", 0},
+                                                      {"First_Time_Playing", true},
+                                                      {"Keys_Acquired", 0},
+                                                      {"Key_Counter_Visible", false},
+                                                      {"Speedrun_Best_2", 0},
+                                                      // Kept:
+                                                      {"Volume_Music", 9},
+                                                      {"Language", "Spanish"},
+                                                      {"Fullscreen", true},
+                                                      {"Keys_2_Acquired", 4}};
   for (const auto& [name, value] : expected) {
     EXPECT_EQ(game->gameAttribute(name), value) << name;
     EXPECT_EQ(savedValue(*game, name), value) << name;

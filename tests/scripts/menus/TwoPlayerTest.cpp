@@ -161,8 +161,8 @@ TEST(TwoPlayerButtons, APressBeforeTheMenusOwnPoolResetKeepsItsMark) {
 
 TEST(TwoPlayerButtons, TheTwoPlayerLabelFollowsTheLanguage) {
   const std::pair<const char*, const char*> labels[] = {
-      {"English", "2-PLAYER"},  {"Schinese", "双人"},       {"Tchinese", "雙人"},
-      {"French", "2 Joueurs"},  {"German", "2 Spieler"},    {"Japanese", "2プレイヤー"},
+      {"English", "2-PLAYER"},       {"Schinese", "双人"},       {"Tchinese", "雙人"},
+      {"French", "2 Joueurs"},       {"German", "2 Spieler"},    {"Japanese", "2プレイヤー"},
       {"Portuguese", "2 Jogadores"}, {"Spanish", "2 Jugadores"}, {"Klingon", ""}};
   for (const auto& [language, label] : labels) {
     Menu m;

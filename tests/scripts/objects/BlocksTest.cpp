@@ -16,7 +16,12 @@ bool boolField(Actor& a, const std::string& behavior, const char* field) {
 
 TEST(Switch, GoesDownOnceUntilALevelScriptPutsItBackUp) {
   ObjectScene scene;
-  scene.s.actorType(661).size(16, 16).body("static").sensor().group(3).animations({"A", "B"})
+  scene.s.actorType(661)
+      .size(16, 16)
+      .body("static")
+      .sensor()
+      .group(3)
+      .animations({"A", "B"})
       .behavior("scripts.ActorEvents_661");
   scene.s.sounds({727});
   Placement p = scene.s.place(661, 100, 176);
@@ -52,8 +57,7 @@ struct BlockScene : ObjectScene {
   Placement block;
   explicit BlockScene(std::int32_t y = 40) {
     s.gravity(0, 0);
-    s.actorType(850).size(16, 16).group(3).animations(BLOCK)
-        .behavior("scripts.ActorEvents_850");
+    s.actorType(850).size(16, 16).group(3).animations(BLOCK).behavior("scripts.ActorEvents_850");
     s.sounds({858});
     block = s.place(850, 100, y);
   }
@@ -64,7 +68,8 @@ TEST(FallingBlock, PushesItselfDownFromOneSecondOnWithItsSpeedsHeldAt15) {
   auto game = Game::build(scene.s);
   Actor& block = *game->actor(scene.block);
   Script& script = behaviorOf(block, "ActorEvents_850");
-  for (const char* f : {"_GravitationalForce", "_MaxXSpeed", "_MaxYSpeed"}) EXPECT_EQ(runtime::toNumber(script.getFieldByName(f)), 15) << f;
+  for (const char* f : {"_GravitationalForce", "_MaxXSpeed", "_MaxYSpeed"})
+    EXPECT_EQ(runtime::toNumber(script.getFieldByName(f)), 15) << f;
   const double speeds[][2] = {{20, 15}, {-20, -15}, {15, 15}, {-15, -15}, {3, 3}};
   for (auto [given, held] : speeds) {
     block.setXVelocity(given);
@@ -168,10 +173,8 @@ TEST(PushBlock, EdgeSpeedsFallLimitOtherFrictionsAndSokoLevels) {
   };
   const Case cases[] = {
       {1.05, 0, 1, false, 1.05 * 0.9, 0, 1},  // braked to 0.945 in the step: standing
-      {0, 25, 1, false, 0, 20, 1},
-      {0, 19.9, 1, false, 0, 19.9, 1},
-      {0, -30, 1, false, 0, -30, 1},
-      {10, 0, 0.5, false, 9, 0, 0.5},  // another friction is never switched
+      {0, 25, 1, false, 0, 20, 1},           {0, 19.9, 1, false, 0, 19.9, 1},
+      {0, -30, 1, false, 0, -30, 1},         {10, 0, 0.5, false, 9, 0, 0.5},  // another friction is never switched
       {10, 25, 1, true, 10, 25, 1},
   };
   for (const Case& c : cases) {
@@ -226,7 +229,8 @@ struct SpringScene : ObjectScene {
   explicit SpringScene(const std::string& name = "Springs_1") : ObjectScene(name) {
     registerStandIns();
     s.actorType(621).size(16, 16).body("static").group(3).animations({"A", "B"}).behavior("scripts.ActorEvents_621");
-    s.actorType(590).behavior("scripts.MovementStandIn", {}, MOVEMENT)
+    s.actorType(590)
+        .behavior("scripts.MovementStandIn", {}, MOVEMENT)
         .behavior("scripts.MovementStandIn", {}, "2P Jump and Run Movement modified");
     s.sounds({726});
     spring = s.place(621, 100, 176);

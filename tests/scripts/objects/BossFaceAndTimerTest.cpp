@@ -10,7 +10,12 @@ using namespace objtest;
 struct FaceScene : ObjectScene {
   Placement face;
   explicit FaceScene(const std::string& name = "Boss_3") : ObjectScene(name) {
-    s.actorType(832).size(48, 48).body("static").group(2).sensor().animations({"A", "B", "C"})
+    s.actorType(832)
+        .size(48, 48)
+        .body("static")
+        .group(2)
+        .sensor()
+        .animations({"A", "B", "C"})
         .behavior("scripts.ActorEvents_832");
     face = s.place(832, 40, 60);
   }

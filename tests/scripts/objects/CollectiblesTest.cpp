@@ -15,9 +15,15 @@ struct PickUpScene : ObjectScene {
   Placement object, player;
   PickUpScene(std::int32_t type, std::int32_t group, const std::string& name, std::int32_t playerGroup = 0)
       : ObjectScene(name) {
-    s.actorType(type).size(16, 16).body("static").sensor().group(group).behavior("scripts.ActorEvents_" + std::to_string(type));
+    s.actorType(type).size(16, 16).body("static").sensor().group(group).behavior("scripts.ActorEvents_" +
+                                                                                 std::to_string(type));
     s.actorType(700).size(4, 4).group(2).ignoreGravity().sensor().behavior("scripts.ActorEvents_700");
-    s.actorType(885).size(6, 6).group(2).ignoreGravity().sensor().animations({"A", "B"})
+    s.actorType(885)
+        .size(6, 6)
+        .group(2)
+        .ignoreGravity()
+        .sensor()
+        .animations({"A", "B"})
         .behavior("scripts.ActorEvents_885");
     s.actorType(801).size(16, 16).group(playerGroup).fixedRotation();
     s.sounds({565, 889});
@@ -27,7 +33,8 @@ struct PickUpScene : ObjectScene {
 };
 
 TEST(Coins, TheCoinBurstsWithASoundAndIsCountedOnlyInCoins_1) {
-  const std::pair<const char*, bool> scenes[] = {{"Coins_1", true}, {"Coins_10", false}, {"coins_1", false}, {"Pits_1", false}};
+  const std::pair<const char*, bool> scenes[] = {
+      {"Coins_1", true}, {"Coins_10", false}, {"coins_1", false}, {"Pits_1", false}};
   for (auto [name, counted] : scenes) {
     SCOPED_TRACE(name);
     PickUpScene scene(613, 3, name);

@@ -14,7 +14,12 @@ using namespace objtest;
 struct HazardScene : ObjectScene {
   Placement hazard, player;
   explicit HazardScene(std::int32_t type, std::int32_t playerType = 590) {
-    s.actorType(type).size(16, 16).body("kinematic").sensor().group(8).animations({"A", "B"})
+    s.actorType(type)
+        .size(16, 16)
+        .body("kinematic")
+        .sensor()
+        .group(8)
+        .animations({"A", "B"})
         .behavior("scripts.ActorEvents_" + std::to_string(type));
     s.actorType(playerType).size(16, 16).group(0).fixedRotation();
     s.sounds({568, 742});
@@ -117,7 +122,12 @@ TEST(Hazards, TheOneHeroDiesOnASawThroughItsGroup) {
 TEST(LevelCompleteContact, ShowsLevelCompleteOnceForTheOneHero) {
   for (std::int32_t playerType : {590, 800}) {
     ObjectScene scene;
-    scene.s.actorType(728).size(16, 16).body("static").sensor().group(3).animations({"Default", "Level_Complete"})
+    scene.s.actorType(728)
+        .size(16, 16)
+        .body("static")
+        .sensor()
+        .group(3)
+        .animations({"Default", "Level_Complete"})
         .behavior("scripts.ActorEvents_728");
     scene.s.actorType(800).size(16, 16).group(0).fixedRotation();
     Placement contact = scene.s.place(728, 100, 176);

@@ -74,9 +74,7 @@ inline std::size_t count(const std::vector<std::string>& all, const std::string&
   return static_cast<std::size_t>(std::count(all.begin(), all.end(), what));
 }
 
-inline void expectNoErrors(const Game& g) {
-  EXPECT_TRUE(g.unexpectedErrors().empty()) << g.unexpectedErrors().front();
-}
+inline void expectNoErrors(const Game& g) { EXPECT_TRUE(g.unexpectedErrors().empty()) << g.unexpectedErrors().front(); }
 
 }  // namespace objtest
 
@@ -89,7 +87,7 @@ struct Recolouring {
   std::vector<std::string> animations;  // every animation of the type, the first shown at creation
   std::int32_t colourAt;                // ms after creation
   std::vector<std::string> coloured;
-  std::int32_t greyAt;                  // ms after "color_reset"; 0 for a class without a handler
+  std::int32_t greyAt;  // ms after "color_reset"; 0 for a class without a handler
   std::vector<std::string> greyed;
   std::string restAfterColour, restAfterGrey;
   std::string body = "static";
@@ -109,8 +107,13 @@ inline void checkRecolouring(const Recolouring& r) {
   SCOPED_TRACE("actor type " + std::to_string(r.type));
   ObjectScene scene;
   scene.s.gravity(0, 0);
-  scene.s.actorType(r.type).size(16, 16).body(r.body).group(r.group).physicsMode(r.physicsMode)
-      .animations(r.animations).behavior("scripts.ActorEvents_" + std::to_string(r.type));
+  scene.s.actorType(r.type)
+      .size(16, 16)
+      .body(r.body)
+      .group(r.group)
+      .physicsMode(r.physicsMode)
+      .animations(r.animations)
+      .behavior("scripts.ActorEvents_" + std::to_string(r.type));
   // What some classes create.
   scene.s.actorType(865).size(4, 4).group(2).ignoreGravity().sensor();
   scene.s.actorType(873).size(4, 4).group(2).ignoreGravity().sensor();

@@ -14,8 +14,14 @@ const std::vector<std::string> BLOCK{"Tiles_Only_Group", "Tiles_Only_Safe_Group"
 TEST(Recolour, EachObjectClassColoursAndGreysItsOwnImages) {
   const Recolouring rows[] = {
       // The door leaves its dummy picture alone.
-      {598, {"Default", "Level_Complete", "Hero_Dummy"}, 10, {"Default", "Level_Complete"}, 10,
-       {"Default", "Level_Complete"}, "Default", "Default"},
+      {598,
+       {"Default", "Level_Complete", "Hero_Dummy"},
+       10,
+       {"Default", "Level_Complete"},
+       10,
+       {"Default", "Level_Complete"},
+       "Default",
+       "Default"},
       {613, DEFAULT, 10, DEFAULT, 10, DEFAULT, "Default", "Default", "kinematic"},
       {659, DEFAULT, 10, DEFAULT, 10, DEFAULT, "Default", "Default", "kinematic"},
       {619, DEFAULT, 100, DEFAULT, 100, DEFAULT, "Default", "Default", "kinematic", 8},

@@ -19,8 +19,12 @@ struct ShooterScene : ObjectScene {
     s.group(4, "Doors").group(8, "Enemies");
     s.collide(0, 1).collide(0, 8).collide(3, 1).collide(8, 1).collide(8, 3).collide(8, 4);
     for (std::int32_t hazard : {863, 869, 704})
-      s.actorType(hazard).size(16, 16).group(8).sensor().animations(hazard == 863 ? std::vector<std::string>{"A", "No_Collisions"}
-                                                                                 : std::vector<std::string>{"Default"})
+      s.actorType(hazard)
+          .size(16, 16)
+          .group(8)
+          .sensor()
+          .animations(hazard == 863 ? std::vector<std::string>{"A", "No_Collisions"}
+                                    : std::vector<std::string>{"Default"})
           .behavior("scripts.ActorEvents_" + std::to_string(hazard));
     s.actorType(869).size(8, 8);
     s.actorType(704).size(8, 8);

@@ -11,10 +11,10 @@ struct Kind {
   std::int32_t type;
   const char* message;
 };
-const Kind KINDS[] = {{602, "trigger_1"},  {604, "trigger_2"},   {615, "trigger_3"},   {617, "trigger_4"},
-                      {665, "trigger_5"},  {667, "trigger_6"},   {673, "trigger_7"},   {675, "trigger_8"},
-                      {939, "trigger_9"},  {941, "trigger_10"},  {943, "trigger_11"},  {945, "trigger_12"},
-                      {947, "trigger_13"}, {949, "trigger_14"},  {951, "trigger_15"},  {953, "trigger_16"},
+const Kind KINDS[] = {{602, "trigger_1"},      {604, "trigger_2"},     {615, "trigger_3"},  {617, "trigger_4"},
+                      {665, "trigger_5"},      {667, "trigger_6"},     {673, "trigger_7"},  {675, "trigger_8"},
+                      {939, "trigger_9"},      {941, "trigger_10"},    {943, "trigger_11"}, {945, "trigger_12"},
+                      {947, "trigger_13"},     {949, "trigger_14"},    {951, "trigger_15"}, {953, "trigger_16"},
                       {881, "trigger_keys_1"}, {883, "trigger_keys_2"}};
 
 std::string scriptName(std::int32_t type) { return "ActorEvents_" + std::to_string(type); }
@@ -105,7 +105,8 @@ class ReArmingLevel : public scripts::SceneBase {
   GAME_SCENE_SCRIPT(ReArmingLevel)
   void _customEvent_trigger_1() {
     ++answered;
-    for (Actor& z : scripts::liveActorsOfType(602)) scripts::behaviorScript(z, "ActorEvents_602")->setFieldByName("_Triggered", false);
+    for (Actor& z : scripts::liveActorsOfType(602))
+      scripts::behaviorScript(z, "ActorEvents_602")->setFieldByName("_Triggered", false);
   }
   SKV_METHOD(_customEvent_trigger_1);
   int answered = 0;

@@ -52,11 +52,18 @@ struct DoorScene {
     s.tiles({"###########################"}, 12);
     s.otherScene(1001, "Next");
     s.sounds({731, 732});
-    Values v{{"Player Group", Value::typed("actorgroup", 0)}, {"Next Scene", Value::typed("scene", 1001)},
-             {"Change Scene Key", "P1jump"}, {"State", "Closed"}};
+    Values v{{"Player Group", Value::typed("actorgroup", 0)},
+             {"Next Scene", Value::typed("scene", 1001)},
+             {"Change Scene Key", "P1jump"},
+             {"State", "Closed"}};
     v.insert(v.end(), values.begin(), values.end());
-    s.actorType(DOOR).size(32, 32).group(3).body("static").sensor().animations({"Closed", "Open"}).behavior(
-        CHANGE, v, "Change Scenes");
+    s.actorType(DOOR)
+        .size(32, 32)
+        .group(3)
+        .body("static")
+        .sensor()
+        .animations({"Closed", "Open"})
+        .behavior(CHANGE, v, "Change Scenes");
     s.actorType(WALKER).size(16, 16).group(0).fixedRotation().behavior("scripts.PackInventoryStub", {}, "Inventory");
     door = s.place(DOOR, 100, 160);
     walker = s.place(WALKER, 108, 176);
@@ -111,7 +118,8 @@ TEST(ChangeScenes, TheRequirementLanguage) {
     EXPECT_EQ(door._CompletedRequirements, c.met ? 1 : 0) << c.requirement;
   }
   // All at once, counted.
-  door._Requirements = runtime::makeArray({Dynamic("Item,7,3"), Dynamic("Item,7,4"), Dynamic("Value,Key,[Global Value],-,Equal,Gold")});
+  door._Requirements =
+      runtime::makeArray({Dynamic("Item,7,3"), Dynamic("Item,7,4"), Dynamic("Value,Key,[Global Value],-,Equal,Gold")});
   door.checkRequirements();
   EXPECT_EQ(door._CompletedRequirements, 2);
   EXPECT_TRUE(game->errors().empty());
@@ -177,8 +185,8 @@ TEST(ChangeScenes, APressOpensAndConsumesAndASecondPressTakesThePlayerToTheArriv
 }
 
 TEST(ChangeScenes, AStoredStateOpensTheDoorAndSavedDataThatIsNoStateIsSkipped) {
-  for (auto [stored, state] : {std::pair{Value("Open"), "Open"}, std::pair{Value(5.0), "Closed"},
-                               std::pair{Value("Ajar"), "Closed"}}) {
+  for (auto [stored, state] :
+       {std::pair{Value("Open"), "Open"}, std::pair{Value(5.0), "Closed"}, std::pair{Value("Ajar"), "Closed"}}) {
     DoorScene d(Values{{"Open Animation", "Open"}});
     d.s.gameAttribute("Door", Value::map({{"0", stored}}));
     auto game = Game::build(d.s);
@@ -189,10 +197,12 @@ TEST(ChangeScenes, AStoredStateOpensTheDoorAndSavedDataThatIsNoStateIsSkipped) {
 }
 
 TEST(ChangeScenes, AConditionalDestinationSetsTheSceneTransitionColourAndArrival) {
-  DoorScene d({{"State", "Open"},
-               {"Conditional Scene Change",
-                Value::list({"Kit Scene/Fade/1,1/0,0,0/-/0,0|2|Key,[Global Value],-,Equal,Open/Coins,[Global Value],-,Greater,100",
-                             "Next/Box/0.3,0.4/255,128,0/Relative/50,60|1|Key,[Global Value],-,Equal,Open"})}});
+  DoorScene d(
+      {{"State", "Open"},
+       {"Conditional Scene Change",
+        Value::list(
+            {"Kit Scene/Fade/1,1/0,0,0/-/0,0|2|Key,[Global Value],-,Equal,Open/Coins,[Global Value],-,Greater,100",
+             "Next/Box/0.3,0.4/255,128,0/Relative/50,60|1|Key,[Global Value],-,Equal,Open"})}});
   d.s.gameAttribute("Key", "Open");
   d.s.gameAttribute("Coins", 5.0);
   auto game = Game::build(d.s);
@@ -222,14 +232,13 @@ TEST(ChangeScenes, TheActorIsQueuedJustBeforeTheLeaveTransitionEnds) {
     int queuedAfter;  // steps; -1: never
   };
   const Case cases[] = {
-      {"", "0.2,0.2", true, 19},
-      {"Fade", "0.01,0.2", true, 0},
-      {"Crossfade", "0.5,0", false, 0},
-      {"Nothing", "0.2,0.2", true, 19},
-      {"Fade", "0.2,0.2", false, -1},
+      {"", "0.2,0.2", true, 19},        {"Fade", "0.01,0.2", true, 0},  {"Crossfade", "0.5,0", false, 0},
+      {"Nothing", "0.2,0.2", true, 19}, {"Fade", "0.2,0.2", false, -1},
   };
   for (const Case& c : cases) {
-    DoorScene d({{"State", "Open"}, {"Transition Type", c.type}, {"Transition Times", c.times},
+    DoorScene d({{"State", "Open"},
+                 {"Transition Type", c.type},
+                 {"Transition Times", c.times},
                  {"Create Actor in Next Scene", c.create}});
     auto game = Game::build(d.s);
     auto& door = game->script<Door>(*game->actor(d.door));

@@ -10,8 +10,8 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "zorbyne/models/scene/layers/RegularLayer.h"
 #include "scripts/pack/Behaviors_32.h"
+#include "zorbyne/models/scene/layers/RegularLayer.h"
 
 namespace scripts {
 
@@ -85,20 +85,44 @@ TEST(DayAndNight, TheClockCarriesMinutesHoursAndDays) {
       {"a minute is 100 steps", {}, 100, 0, 1, 0, 0, 1},
       {"99 steps are not yet a minute", {}, 99, 99, 0, 0, 0, 0},
       {"an hour is 60 minutes", {{"Current Minute", 59}, {"Seconds", 99}}, 1, 0, 0, 1, 0, 1},
-      {"one step carries a minute, an hour and a day", {{"Current Hour", 23}, {"Current Minute", 59}, {"Seconds", 99}},
-       1, 0, 0, 0, 1, 1},
+      {"one step carries a minute, an hour and a day",
+       {{"Current Hour", 23}, {"Current Minute", 59}, {"Seconds", 99}},
+       1,
+       0,
+       0,
+       0,
+       1,
+       1},
       {"at 2.5 a minute is 40 steps and the remainder is dropped", {{"Speed Multiplier", 2.5}}, 40, 0, 1, 0, 0, 1},
       {"at 2.5, 39 steps", {{"Speed Multiplier", 2.5}}, 39, 97.5, 0, 0, 0, 0},
-      {"at 0 the first step wraps backwards and the clock then stands", {{"Speed Multiplier", 0}}, 11, 100, 60, 24, 0,
+      {"at 0 the first step wraps backwards and the clock then stands",
+       {{"Speed Multiplier", 0}},
+       11,
+       100,
+       60,
+       24,
+       0,
        -1},
       {"backwards from 10:00: 10:-1 is 9:60", {{"Speed Multiplier", -1}, {"Current Hour", 10}}, 1, 100, 60, 9, 0, -1},
-      {"backwards, the next minute after 100 steps", {{"Speed Multiplier", -1}, {"Current Hour", 10}}, 101, 100, 59, 9,
-       0, -2},
-      {"backwards, the step that reaches minute 0 gives 8:60", {{"Speed Multiplier", -1}, {"Current Hour", 10}}, 6001,
-       100, 60, 8, 0, -61},
-      {"the day cycle wraps past its last day", with({{"Current Hour", 23}, {"Current Minute", 59}, {"Seconds", 99},
-                                                      {"Day Number", 1}}, mondayTuesday),
-       1, 0, 0, 0, 0, 1, "Mon"},
+      {"backwards, the next minute after 100 steps",
+       {{"Speed Multiplier", -1}, {"Current Hour", 10}},
+       101,
+       100,
+       59,
+       9,
+       0,
+       -2},
+      {"backwards, the step that reaches minute 0 gives 8:60",
+       {{"Speed Multiplier", -1}, {"Current Hour", 10}},
+       6001,
+       100,
+       60,
+       8,
+       0,
+       -61},
+      {"the day cycle wraps past its last day",
+       with({{"Current Hour", 23}, {"Current Minute", 59}, {"Seconds", 99}, {"Day Number", 1}}, mondayTuesday), 1, 0, 0,
+       0, 0, 1, "Mon"},
       {"backwards the day cycle wraps to its last day", with({{"Speed Multiplier", 0}}, mondayTuesday), 1, 100, 60, 24,
        1, -1, "Tue"},
   };
@@ -217,7 +241,7 @@ TEST(DayAndNight, TheClockGoesOnInTheNextSceneThroughTheDayInformation) {
   runtime::MapRef info = game->gameAttribute("DayInformation").getMap();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->keys(), (std::vector<std::string>{"Seconds", "CurrentMinute", "CurrentHour", "DayNumber",
-                                                   "CurrentDay", "ElapsedMinutes", "DayProgress", "SpeedMultiplier"}));
+                                                    "CurrentDay", "ElapsedMinutes", "DayProgress", "SpeedMultiplier"}));
   EXPECT_EQ(info->get("CurrentHour"), Dynamic("9"));
   EXPECT_EQ(info->get("DayProgress"), Dynamic("540"));
   EXPECT_EQ(info->get("SpeedMultiplier"), Dynamic("0.5"));
@@ -236,9 +260,13 @@ TEST(DayAndNight, TheDayInformationWritesNumbersWithFifteenDigits) {
 
 TEST(DayAndNight, ANewSceneStartsFromTheDayInformationAndSkipsWhatIsNotAClock) {
   SceneBuilder s;
-  s.gameAttribute("DayInformation",
-                  Value::map({{"Seconds", "12"}, {"CurrentMinute", "7"}, {"CurrentHour", "abc"}, {"DayNumber", "3"},
-                              {"CurrentDay", "Wed"}, {"ElapsedMinutes", "1e400"}, {"SpeedMultiplier", "2"}}));
+  s.gameAttribute("DayInformation", Value::map({{"Seconds", "12"},
+                                                {"CurrentMinute", "7"},
+                                                {"CurrentHour", "abc"},
+                                                {"DayNumber", "3"},
+                                                {"CurrentDay", "Wed"},
+                                                {"ElapsedMinutes", "1e400"},
+                                                {"SpeedMultiplier", "2"}}));
   auto game = clock(withoutEffects({{"Current Hour", 5}, {"Elapsed Minutes", 4}}), s);
   auto& k = game->sceneScript<Cycle>();
   EXPECT_EQ(k._Seconds, 12);
@@ -329,7 +357,7 @@ TEST(DayAndNight, AFrameWhoseMinuteChangedSendsTheValuesThatChanged) {
   EXPECT_EQ(PackTintRecorder::tints[0].index, 0);
   game->step(98);
   EXPECT_EQ(PackTintRecorder::tints.size(), 1u);  // still minute 358
-  game->step();  // the 100th step makes minute 359
+  game->step();                                   // the 100th step makes minute 359
   ASSERT_EQ(PackTintRecorder::tints.size(), 2u);
   // 12.33, 9.67, 41.67: each part cut to a whole number.
   EXPECT_EQ(PackTintRecorder::tints[1].colour, (12 << 16) | (9 << 8) | 41);
@@ -380,8 +408,11 @@ TEST(DayAndNight, TheDigitalClockWritesHoursAndMinutesWithTheHalfDayMarker) {
 
 TEST(DayAndNight, TheAnalogHandsPointByTheTime) {
   for (auto [style, hour] : {std::pair{"", -45.0}, std::pair{"Half", 0.0}}) {
-    auto game = clock(withoutEffects({{"Display Clock", true}, {"Clock Drawing Mode", "Analog (Draw)"},
-                                      {"Clock Style", style}, {"Current Hour", 3}, {"Flow Time", false}}));
+    auto game = clock(withoutEffects({{"Display Clock", true},
+                                      {"Clock Drawing Mode", "Analog (Draw)"},
+                                      {"Clock Style", style},
+                                      {"Current Hour", 3},
+                                      {"Flow Time", false}}));
     game->step();
     EXPECT_EQ(game->sceneScript<Cycle>()._MinuteAngle, -90);
     EXPECT_EQ(game->sceneScript<Cycle>()._HourAngle, hour) << style;

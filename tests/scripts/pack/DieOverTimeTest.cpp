@@ -26,7 +26,10 @@ struct Life {
 template <class F>
 Life live(Values values, int steps, std::vector<std::string> animations, int x, int y, F during) {
   SceneBuilder s(1000, "Mortal");
-  s.actorType(MORTAL).size(16, 16).body("kinematic").animations(std::move(animations))
+  s.actorType(MORTAL)
+      .size(16, 16)
+      .body("kinematic")
+      .animations(std::move(animations))
       .behavior(packtest::DEATH, std::move(values), "Die Over Time");
   auto p = s.place(MORTAL, x, y);
   auto game = Game::build(s);
@@ -58,7 +61,9 @@ TEST(DieOverTime, WhenTheTimeIsUpAndWhenTheActorGoes) {
       {"kept alive", {{"Time", "0.8"}, {"Kill on Time", false}}, n, NEVER},
       // A death animation that plays on (it loops) keeps the actor until the fade
       // task recycles it 1000 ms later.
-      {"after a fade", {{"Time", "0.8"}, {"Fade", "After Time"}, {"Fade Time", 1}, {"Die Animation", "Die"}}, n,
+      {"after a fade",
+       {{"Time", "0.8"}, {"Fade", "After Time"}, {"Fade Time", 1}, {"Die Animation", "Die"}},
+       n,
        n + 100},
       {"off screen only, on screen", {{"Time", "0.8"}, {"Off Screen Only", true}}, NEVER, NEVER},
       {"off screen only, off screen", {{"Time", "0.8"}, {"Off Screen Only", true}}, n, n, {"Default", "Die"}, 1000},
@@ -87,8 +92,12 @@ TEST(DieOverTime, FreezingDelaysTheTimeUpByTheFrozenSteps) {
 
 TEST(DieOverTime, ResettingTheClockRunsTheTimeUpAgain) {
   SceneBuilder s(1000, "Mortal");
-  s.actorType(MORTAL).size(16, 16).body("kinematic").animations({"Example"})
-      .behavior(packtest::DEATH, {{"Settings", gamekit::Value::map({{"Example", "false,false,false,0.5,No Fade,0,,Bang"}})}},
+  s.actorType(MORTAL)
+      .size(16, 16)
+      .body("kinematic")
+      .animations({"Example"})
+      .behavior(packtest::DEATH,
+                {{"Settings", gamekit::Value::map({{"Example", "false,false,false,0.5,No Fade,0,,Bang"}})}},
                 "Die Over Time");
   auto p = s.place(MORTAL, 100, 100);
   auto game = Game::build(s);
@@ -114,7 +123,10 @@ TEST(DieOverTime, ResettingTheClockRunsTheTimeUpAgain) {
 
 TEST(DieOverTime, TheDefaultEntryShoutsItsTriggersAtTheTimeUp) {
   SceneBuilder s(1000, "Mortal");
-  s.actorType(MORTAL).size(16, 16).body("kinematic").animations({"Example"})
+  s.actorType(MORTAL)
+      .size(16, 16)
+      .body("kinematic")
+      .animations({"Example"})
       .behavior(packtest::DEATH, {}, "Die Over Time");
   s.place(MORTAL, 100, 100);
   auto game = Game::build(s);
@@ -126,9 +138,12 @@ TEST(DieOverTime, TheDefaultEntryShoutsItsTriggersAtTheTimeUp) {
 
 TEST(DieOverTime, AStopHaltsTheActorAndAFadeFromTheStartBeginsInTheSecondStep) {
   SceneBuilder s(1000, "Mortal");
-  s.actorType(MORTAL).size(16, 16).animations({"Default"}).behavior(
-      packtest::DEATH, {{"Time", "0.3"}, {"Stop", true}, {"Kill on Time", false}, {"Fade", "From Start"}, {"Fade Time", 2}},
-      "Die Over Time");
+  s.actorType(MORTAL)
+      .size(16, 16)
+      .animations({"Default"})
+      .behavior(packtest::DEATH,
+                {{"Time", "0.3"}, {"Stop", true}, {"Kill on Time", false}, {"Fade", "From Start"}, {"Fade Time", 2}},
+                "Die Over Time");
   auto p = s.place(MORTAL, 100, 20);
   auto game = Game::build(s);
   Actor* a = game->actor(p);

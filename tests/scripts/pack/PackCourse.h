@@ -34,8 +34,12 @@ inline constexpr int PLATFORMS = 3;
 // The player's controls and a few values that make the steps easy to count: mass 1
 // and no friction, so an impulse of 1 adds exactly 1 to the speed.
 inline Values controls(Values more = {}) {
-  Values v{{"Right", "P1right"}, {"Left", "P1left"}, {"Jump", "P1jump"}, {"Run", "Action1"},
-           {"Held Key", "Nav_Down"}, {"Pressed Key", "P1jump"},
+  Values v{{"Right", "P1right"},
+           {"Left", "P1left"},
+           {"Jump", "P1jump"},
+           {"Run", "Action1"},
+           {"Held Key", "Nav_Down"},
+           {"Pressed Key", "P1jump"},
            {"Sensor Platform Group", Value::typed("actorgroup", PLATFORMS)}};
   v.insert(v.end(), more.begin(), more.end());
   return v;
@@ -62,9 +66,9 @@ struct Course {
 
 // The animation names of the course's player, by attribute.
 inline Values animationNames() {
-  return {{"Idle Right", "Idle_Right"}, {"Idle Left", "Idle_Left"}, {"Walk Right", "Walk_Right"},
+  return {{"Idle Right", "Idle_Right"}, {"Idle Left", "Idle_Left"},  {"Walk Right", "Walk_Right"},
           {"Walk Left", "Walk_Left"},   {"Run Right", "Walk_Right"}, {"Run Left", "Walk_Left"},
-          {"Jump Right", "Jump_Right"}, {"Jump Left", "Jump_Left"}, {"Fall Right", "Fall_Right"},
+          {"Jump Right", "Jump_Right"}, {"Jump Left", "Jump_Left"},  {"Fall Right", "Fall_Right"},
           {"Fall Left", "Fall_Left"}};
 }
 

@@ -39,12 +39,15 @@ TEST(PositionByTimeOfDay, TheActorGoesWhereTheClockSays) {
   for (const Case& c : cases) {
     SceneBuilder s;
     s.behavior("scripts.Design_677_677_DayandNightCycle",
-               {{"Day Effects", Value::list({})}, {"Flow Time", false}, {"Current Hour", c.hour},
-                {"Current Minute", c.minute}, {"Day Number", c.day}},
+               {{"Day Effects", Value::list({})},
+                {"Flow Time", false},
+                {"Current Hour", c.hour},
+                {"Current Minute", c.minute},
+                {"Day Number", c.day}},
                "Day and Night Cycle");
-    s.actorType(VISITOR).size(8, 8).ignoreGravity().behavior(
-        "scripts.Design_668_668_PositionbyTimeofDay", {{"Position Map", Value::map({{c.key, c.value}})}},
-        "Position by Time of Day");
+    s.actorType(VISITOR).size(8, 8).ignoreGravity().behavior("scripts.Design_668_668_PositionbyTimeofDay",
+                                                             {{"Position Map", Value::map({{c.key, c.value}})}},
+                                                             "Position by Time of Day");
     auto p = s.place(VISITOR, 5, 5);
     auto game = Game::build(s);
     game->step(5);
@@ -57,10 +60,13 @@ TEST(PositionByTimeOfDay, TheActorGoesWhereTheClockSays) {
 TEST(PositionByTimeOfDay, AHidingEntryHidesTheActorAndDisablesItsBehaviours) {
   SceneBuilder s;
   s.behavior("scripts.Design_677_677_DayandNightCycle", {{"Day Effects", Value::list({})}}, "Day and Night Cycle");
-  s.actorType(VISITOR).size(8, 8).behavior("scripts.Design_685_685_DieOverTime", {}, "Die Over Time").behavior(
-      "scripts.Design_668_668_PositionbyTimeofDay",
-      {{"Position Map", Value::map({{"-,0,100", "Disable,60,70"}})}, {"Behaviors to Disable", Value::list({"Die Over Time"})}},
-      "Position by Time of Day");
+  s.actorType(VISITOR)
+      .size(8, 8)
+      .behavior("scripts.Design_685_685_DieOverTime", {}, "Die Over Time")
+      .behavior("scripts.Design_668_668_PositionbyTimeofDay",
+                {{"Position Map", Value::map({{"-,0,100", "Disable,60,70"}})},
+                 {"Behaviors to Disable", Value::list({"Die Over Time"})}},
+                "Position by Time of Day");
   auto p = s.place(VISITOR, 5, 5);
   auto game = Game::build(s);
   game->step(5);
@@ -72,9 +78,9 @@ TEST(PositionByTimeOfDay, AHidingEntryHidesTheActorAndDisablesItsBehaviours) {
   EXPECT_FALSE(a.isBehaviorEnabled("Die Over Time"));
   // Without a clock in the scene nothing moves.
   SceneBuilder t;
-  t.actorType(VISITOR).size(8, 8).ignoreGravity().behavior(
-      "scripts.Design_668_668_PositionbyTimeofDay", {{"Position Map", Value::map({{"-,0,100", "9,9"}})}},
-      "Position by Time of Day");
+  t.actorType(VISITOR).size(8, 8).ignoreGravity().behavior("scripts.Design_668_668_PositionbyTimeofDay",
+                                                           {{"Position Map", Value::map({{"-,0,100", "9,9"}})}},
+                                                           "Position by Time of Day");
   auto q = t.place(VISITOR, 5, 5);
   auto other = Game::build(t);
   other->step(5);
@@ -100,8 +106,9 @@ TEST(SlideCamera, ASlideEasesTheCameraToItsTargetInItsTime) {
   game->step();
   auto& k = game->sceneScript<Slide>();
   const double x0 = centreX(), y0 = centreY();
-  scripts::Script::sayToScene("Slide Camera", "_customBlock_SlideCamera",
-                              runtime::makeArray({Dynamic(x0 + 200), Dynamic(y0 + 100), Dynamic(1.0), Dynamic("None")}));
+  scripts::Script::sayToScene(
+      "Slide Camera", "_customBlock_SlideCamera",
+      runtime::makeArray({Dynamic(x0 + 200), Dynamic(y0 + 100), Dynamic(1.0), Dynamic("None")}));
   game->step(50);
   EXPECT_NEAR(centreX(), x0 + 100, 5);
   EXPECT_NEAR(centreY(), y0 + 50, 3);

@@ -338,8 +338,8 @@ TEST(PlayerControl, OnASlopeThePlayerStandsStillWithoutInput) {
 
 TEST(PlayerControl, AWindUpHoldsTheJumpAndItsBehavioursUntilItEnds) {
   Course c;
-  auto p = c.player(40, 176, {{"Ready Jump Duration", "0.05,true,false"},
-                              {"Behaviors to Disable", gamekit::Value::list({"Glow"})}});
+  auto p = c.player(
+      40, 176, {{"Ready Jump Duration", "0.05,true,false"}, {"Behaviors to Disable", gamekit::Value::list({"Glow"})}});
   c.s.actorType(packtest::PLAYER).behavior(packtest::DEATH, {{"Time", ""}}, "Glow");
   Play r(c, p);
   r.game->step(10);
@@ -398,11 +398,12 @@ TEST(PlayerControl, AnimationsFollowFacingAndStateUnlessABlockCheckHolds) {
 
 TEST(PlayerControl, JumpEffectsSpawnSoundAndTriggerOnScreenOnly) {
   Course c;
-  auto p = c.player(40, 176,
-                    {{"Jump Effects Map",
-                      gamekit::Value::map({{"Jump", "Right,Sound,Sound 721,2|-,Trigger,Hop|Left,Trigger,Never|"
-                                                    "-,Actor,Dust,4,12,Puff,0,0|-,Actor,Nope,0,0,Other,90,5"},
-                                           {"JumpStone", "-,Trigger,StoneHop"}})}});
+  auto p =
+      c.player(40, 176,
+               {{"Jump Effects Map", gamekit::Value::map({{"Jump",
+                                                           "Right,Sound,Sound 721,2|-,Trigger,Hop|Left,Trigger,Never|"
+                                                           "-,Actor,Dust,4,12,Puff,0,0|-,Actor,Nope,0,0,Other,90,5"},
+                                                          {"JumpStone", "-,Trigger,StoneHop"}})}});
   c.s.sounds({721});
   c.s.actorType(705).name("Dust").size(4, 4).physicsMode(1).animations({"Still", "Puff"});
   Play r(c, p);

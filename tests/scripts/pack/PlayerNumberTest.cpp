@@ -45,7 +45,8 @@ struct Players {
     pn = &game->script<Design_698_698_PlayerNumber>(*a);
   }
   std::vector<std::string> controls() const {
-    return {pc->_Right.str(), pc->_Left.str(), pc->_Run.str(), pc->_Jump.str(), pc->_HeldKey.str(), pc->_PressedKey.str()};
+    return {pc->_Right.str(), pc->_Left.str(),    pc->_Run.str(),
+            pc->_Jump.str(),  pc->_HeldKey.str(), pc->_PressedKey.str()};
   }
   std::vector<std::string> messagesTo(const std::string& behavior) const {
     std::vector<std::string> out;
@@ -65,7 +66,8 @@ TEST(PlayerNumber, TheFirstStepAppliesPrefixP0ToEveryControlAndItsSwitchEvent) {
   t.start();
   t.game->step();
   EXPECT_EQ(t.pn->_UsedPlayerPrefix, "P0");
-  EXPECT_EQ(t.controls(), (std::vector<std::string>{"P0right", "P0left", "P0action1", "P0action2", "P0down", "P0action2"}));
+  EXPECT_EQ(t.controls(),
+            (std::vector<std::string>{"P0right", "P0left", "P0action1", "P0action2", "P0down", "P0action2"}));
   EXPECT_EQ(t.messagesTo("Camera Follow"), std::vector<std::string>{"_customEvent_StartCamera"});
   // The five assignments of "Aim" name the reference "???", which no map holds.
   EXPECT_EQ(t.logLines("No control reference found: ???"), 5u);
@@ -132,7 +134,8 @@ TEST(PlayerNumber, TheNumberOfPlayersMayBeAGameAttributeAndTheNumberIsMirrored) 
   t.game->step();
   EXPECT_EQ(runtime::toNumber(t.game->gameAttribute("Who")), 2);
   // Driven by the game attribute instead: it sets the number in every step.
-  Players u(Values{{"Global Value Control", true}, {"Player Number Global Value Name", "Who"}, {"Number of Players", "4"}});
+  Players u(
+      Values{{"Global Value Control", true}, {"Player Number Global Value Name", "Who"}, {"Number of Players", "4"}});
   u.c.s.gameAttribute("Who", 3);
   u.start();
   u.game->step();
@@ -169,7 +172,8 @@ TEST(PlayerNumber, ListIndexesFromDataAreCappedAndMustBeWholeNumbersOfZeroOrMore
   };
   for (const Case& k : {Case{"3", true}, Case{"2.7", true}, Case{"9999", true}, Case{"-1", false}, Case{"x", false},
                         Case{"10000", false}, Case{"1e300", false}}) {
-    Players t({{"Player Switch Events", Value::map({{"P0", std::string("Value,Bag,[Local],List:") + k.index + ",gem"}})}});
+    Players t(
+        {{"Player Switch Events", Value::map({{"P0", std::string("Value,Bag,[Local],List:") + k.index + ",gem"}})}});
     t.start();
     t.game->step();
     auto bag = t.a->getActorValue("Bag");
@@ -184,7 +188,9 @@ TEST(PlayerNumber, ListIndexesFromDataAreCappedAndMustBeWholeNumbersOfZeroOrMore
 
 TEST(PlayerNumber, TheIconFollowsTheActorAndWaitsAtTheScreensEdgeWhileItIsOff) {
   // The actor far below the screen, straight under its centre (x centre 213.5).
-  Players t({{"Create Icon", true}, {"Icon Type", Value::typed("actortype", ICON)}, {"Off Screen Icon", true},
+  Players t({{"Create Icon", true},
+             {"Icon Type", Value::typed("actortype", ICON)},
+             {"Off Screen Icon", true},
              {"Icon Offsets", "0,-12"}},
             {}, 205, 600);
   t.c.s.actorType(packtest::PLAYER).body("kinematic");
@@ -216,8 +222,8 @@ TEST(PlayerNumber, TheIconFollowsTheActorAndWaitsAtTheScreensEdgeWhileItIsOff) {
 }
 
 TEST(PlayerNumber, TheEdgeIconStaysOnTheScreenWhereverTheCameraIs) {
-  Players t({{"Create Icon", true}, {"Icon Type", Value::typed("actortype", ICON)}, {"Off Screen Icon", true}}, {},
-            40, 176);
+  Players t({{"Create Icon", true}, {"Icon Type", Value::typed("actortype", ICON)}, {"Off Screen Icon", true}}, {}, 40,
+            176);
   t.c.s.tiles({std::string(60, '#')}, 12);
   t.start();
   Actor& icon = t.game->first(ICON);

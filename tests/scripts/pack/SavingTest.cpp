@@ -61,8 +61,12 @@ struct Keepers {
     Stats::heard.clear();
     Values v{{"Values to Save", keptValues()}};
     v.insert(v.end(), status.begin(), status.end());
-    s.actorType(KEEPER).name("Keeper").size(16, 16).ignoreGravity().behavior("scripts.PackStatsStub", {}, "Stats").behavior(STATUS, v,
-                                                                                                          "Save Status");
+    s.actorType(KEEPER)
+        .name("Keeper")
+        .size(16, 16)
+        .ignoreGravity()
+        .behavior("scripts.PackStatsStub", {}, "Stats")
+        .behavior(STATUS, v, "Save Status");
     first = s.place(KEEPER, 40, 40);
     second = s.place(KEEPER, 100, 40);
   }
@@ -152,9 +156,9 @@ TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
     Value value;
   };
   const Case bad[] = {
-      {"Where", "abc"},        {"Where", "1e300,5"},          {"Turn", Value::list({})}, {"Layer", 2.5},
-      {"Speed", "1,2"},        {"Layer", 77.0},               {"Lives", "seven"},            {"Title", 5.0},            {"Bag", "rope"},
-      {"Unknown", 1.0},
+      {"Where", "abc"}, {"Where", "1e300,5"}, {"Turn", Value::list({})}, {"Layer", 2.5},
+      {"Speed", "1,2"}, {"Layer", 77.0},      {"Lives", "seven"},        {"Title", 5.0},
+      {"Bag", "rope"},  {"Unknown", 1.0},
   };
   for (const Case& c : bad) {
     Keepers k(Values{{"Save Key", "Hero"}});
@@ -275,24 +279,27 @@ TEST(SaveActors, OnlyATypeOfTheGameIsMadeFromSavedDataAndBadValuesAreSkipped) {
     bool made;
   };
   const Case cases[] = {
-      {"Next/1/2/0", false},        // a scene's name
+      {"Next/1/2/0", false},  // a scene's name
       {"Forest/1/2/0", false},
       {"/1/2/0", false},
       {"Keeper/x/2/0", false},
       {"Keeper/1/nan/0", false},
       {"Keeper/1/2/1e99", false},
       {"Keeper/1e300/2/0", false},
-      {"Keeper/30/20/77", true},  // no such layer: the front one
+      {"Keeper/30/20/77", true},  // no such layer: the front
+                                  // one
       {"Keeper/30/20/0", true},
   };
   for (const Case& c : cases) {
     SavedScene d;
     d.s.otherScene(1001, "Next");
     const std::string basic = c.basic;
-    d.s.gameAttribute("SaveScene",
-                      Value::map({{"Forest", Value::map({{"a", Value::map({{"BasicData", basic},
-                                                                          {"Lives,Stats", "many"},
-                                                                          {"Lives,StatsSource", Value::list({"Lives", "Stats"})}})}})}}));
+    d.s.gameAttribute(
+        "SaveScene",
+        Value::map(
+            {{"Forest", Value::map({{"a", Value::map({{"BasicData", basic},
+                                                      {"Lives,Stats", "many"},
+                                                      {"Lives,StatsSource", Value::list({"Lives", "Stats"})}})}})}}));
     auto game = Game::build(d.s);
     game->step();
     ASSERT_EQ(game->actorsOfType(KEEPER).size(), c.made ? 2u : 1u) << c.basic;

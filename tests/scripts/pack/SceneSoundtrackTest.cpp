@@ -116,11 +116,11 @@ TEST(SceneSoundtrack, ConditionsCompareTextsAndNumbersOfAttributesListsAndMaps) 
     bool holds;
   };
   const Case cases[] = {
-      {"Level,[Global Value],-,Equal,3", true},      {"Level,[Global Value],-,Equal,3.0", false},
-      {"Level,[Global Value],-,Different,4", true},  {"Level,[Global Value],-,Greater,2.5", true},
-      {"Level,[Global Value],-,Greater,3", false},   {"Level,[Global Value],-,Smaller,10", true},
-      {"Name,[Global Value],-,Greater,1", false},    {"Level,[Global Value],-,Like,3", false},
-      {"Missing,[Global Value],-,Equal,null", true}, {"Bag,[Global Value],List:1,Equal,sword", true},
+      {"Level,[Global Value],-,Equal,3", true},       {"Level,[Global Value],-,Equal,3.0", false},
+      {"Level,[Global Value],-,Different,4", true},   {"Level,[Global Value],-,Greater,2.5", true},
+      {"Level,[Global Value],-,Greater,3", false},    {"Level,[Global Value],-,Smaller,10", true},
+      {"Name,[Global Value],-,Greater,1", false},     {"Level,[Global Value],-,Like,3", false},
+      {"Missing,[Global Value],-,Equal,null", true},  {"Bag,[Global Value],List:1,Equal,sword", true},
       {"Bag,[Global Value],List:7,Equal,null", true}, {"Table,[Global Value],Map:k,Equal,v", true},
       {"Minute Duration,Clock,-,Equal,100", true},
   };
@@ -131,8 +131,8 @@ TEST(SceneSoundtrack, ConditionsCompareTextsAndNumbersOfAttributesListsAndMaps) 
     s.gameAttribute("Bag", Value::list({"shield", "sword"}));
     s.gameAttribute("Table", Value::map({{"k", "v"}}));
     s.behavior("scripts.Design_677_677_DayandNightCycle", {{"Day Effects", Value::list({})}}, "Clock");
-    auto game = music({{"Conditional Soundtrack", Value::list({std::string("Sound 801,0.5,0,0|1|") + c.condition,
-                                                               "Sound 800,0.5,0,0|0|"})}},
+    auto game = music({{"Conditional Soundtrack",
+                        Value::list({std::string("Sound 801,0.5,0,0|1|") + c.condition, "Sound 800,0.5,0,0|0|"})}},
                       s);
     game->step();
     EXPECT_EQ(game->soundsOn(31), std::vector<int>{c.holds ? B : A}) << c.condition;
@@ -145,7 +145,8 @@ TEST(SceneSoundtrack, ConditionsCompareTextsAndNumbersOfAttributesListsAndMaps) 
 }
 
 TEST(SceneSoundtrack, AQueuedTrackStartsUnfadedWhenTheTrackThatPlaysHasEnded) {
-  auto game = music({{"Conditional Soundtrack", Value::list({"Sound 800,0.5,0,0|0|"})}, {"Save Queued Soundtrack", true}});
+  auto game =
+      music({{"Conditional Soundtrack", Value::list({"Sound 800,0.5,0,0|0|"})}, {"Save Queued Soundtrack", true}});
   game->step(2);
   auto& m = game->sceneScript<Soundtrack>();
   m._ConditionalSoundtrack = runtime::makeArray({Dynamic("Sound 802,Queue|0|")});
@@ -181,7 +182,8 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
   for (const Case& c : cases) {
     SceneBuilder s;
     s.gameAttribute("Soundtrack", c.saved);
-    auto game = music({{"Conditional Soundtrack", Value::list({"Sound 800,0.5,0,0|0|"})}, {"Save Queued Soundtrack", true}}, s);
+    auto game =
+        music({{"Conditional Soundtrack", Value::list({"Sound 800,0.5,0,0|0|"})}, {"Save Queued Soundtrack", true}}, s);
     game->step(60);
     EXPECT_EQ(packtest::savedDataWarnings(*game), c.warned) << c.what;
     // The track still starts (on channel 30 after a map that was not empty).

@@ -1,11 +1,10 @@
 // The pack's text database: the file format as a table, the lookup with its two
 // messages, the "Value:" file names, and names that would leave assets/data/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "GameKit.h"
 #include "platform/assets/Assets.h"

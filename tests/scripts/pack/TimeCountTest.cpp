@@ -40,12 +40,11 @@ TEST(TimeCount, TheTimeFormatCutsItsDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {75.456, ":", "1:15:45"},          {3725.5, ":", "62:05:50"},  {600, ":", "10:00:00"},
-      {0, ":", "0:00:00"},               {75.456, "[Off]", "1:15[Off]45"}, {0.29, ":", "0:00:28"},
-      {1.999, ":", "0:01:99"},           {59.99999999999663, ":", "0:59:99"}, {-1.5, ":", "-1:-18:50"},
+      {75.456, ":", "1:15:45"}, {3725.5, ":", "62:05:50"},           {600, ":", "10:00:00"},
+      {0, ":", "0:00:00"},      {75.456, "[Off]", "1:15[Off]45"},    {0.29, ":", "0:00:28"},
+      {1.999, ":", "0:01:99"},  {59.99999999999663, ":", "0:59:99"}, {-1.5, ":", "-1:-18:50"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Timers::_customBlock_FormatTimer(c.time, ":", c.second), c.text) << c.time;
+  for (const Case& c : cases) EXPECT_EQ(Timers::_customBlock_FormatTimer(c.time, ":", c.second), c.text) << c.time;
 }
 
 TEST(TimeCount, TheDefaultTimersRunAsSumsOfAHundredthAndACountDownStopsAtZero) {
@@ -80,10 +79,14 @@ TEST(TimeCount, TheSaveRulesKeepTheNewestTheBiggestOrTheSmallest) {
     Dynamic after;
   };
   const Case cases[] = {
-      {"Always Replace", 5.0, 3, Dynamic(3.0)},  {"Replace Bigger", 5.0, 3, Dynamic(5.0)},
-      {"Replace Bigger", 5.0, 7, Dynamic(7.0)},  {"Replace Bigger", 5.0, 5, Dynamic(5.0)},
-      {"Replace Bigger", nullptr, 0, Dynamic(0.0)}, {"Replace Smaller", 5.0, 3, Dynamic(3.0)},
-      {"Replace Smaller", 5.0, 7, Dynamic(5.0)}, {"Replace Smaller", nullptr, 9, Dynamic(9.0)},
+      {"Always Replace", 5.0, 3, Dynamic(3.0)},
+      {"Replace Bigger", 5.0, 3, Dynamic(5.0)},
+      {"Replace Bigger", 5.0, 7, Dynamic(7.0)},
+      {"Replace Bigger", 5.0, 5, Dynamic(5.0)},
+      {"Replace Bigger", nullptr, 0, Dynamic(0.0)},
+      {"Replace Smaller", 5.0, 3, Dynamic(3.0)},
+      {"Replace Smaller", 5.0, 7, Dynamic(5.0)},
+      {"Replace Smaller", nullptr, 9, Dynamic(9.0)},
       {"Never", nullptr, 9, Dynamic()},
   };
   for (const Case& c : cases) {
@@ -178,9 +181,9 @@ TEST(TimeCount, ALoadTimerStartsFromTheSavedTimesWhichAreChecked) {
   for (const Case& c : cases) {
     SceneBuilder s;
     s.gameAttribute("Timer", c.saved);
-    auto game = timers({{"Timer Settings", Value::list({"7/Time Up/Kept/Always Replace/-/Load/Hide/:/:"})},
-                        {"Active Timers", "Kept"}},
-                       s);
+    auto game = timers(
+        {{"Timer Settings", Value::list({"7/Time Up/Kept/Always Replace/-/Load/Hide/:/:"})}, {"Active Timers", "Kept"}},
+        s);
     game->step();
     EXPECT_DOUBLE_EQ(valueOf(*game, "Kept"), c.first) << c.what;
     EXPECT_EQ(packtest::savedDataWarnings(*game), c.warned ? 1u : 0u) << c.what;

@@ -18,7 +18,8 @@ TEST(HintSigns, EverySignIsLeftUndrawnWhileHintsAreHidden) {
     if (hide >= 0) scene.s.gameAttribute("Hide_Controls", hide == 1);
     std::vector<Placement> signs;
     for (std::int32_t type : SIGNS) {
-      scene.s.actorType(type).size(32, 20).body("static").sensor().group(2).behavior("scripts.ActorEvents_" + std::to_string(type));
+      scene.s.actorType(type).size(32, 20).body("static").sensor().group(2).behavior("scripts.ActorEvents_" +
+                                                                                     std::to_string(type));
       signs.push_back(scene.s.place(type, 10, 10));
     }
     auto game = Game::build(scene.s);
@@ -27,7 +28,8 @@ TEST(HintSigns, EverySignIsLeftUndrawnWhileHintsAreHidden) {
     game->step(5);
     for (const Placement& p : signs) {
       EXPECT_EQ(game->actor(p)->drawActor, hide != 1) << p.type << " " << hide;
-      EXPECT_FALSE(runtime::toBool(behaviorOf(*game->actor(p), "ActorEvents_" + std::to_string(p.type)).getFieldByName("_Dark")));
+      EXPECT_FALSE(runtime::toBool(
+          behaviorOf(*game->actor(p), "ActorEvents_" + std::to_string(p.type)).getFieldByName("_Dark")));
     }
     expectNoErrors(*game);
   }
@@ -171,7 +173,8 @@ TEST(Markers, HiddenMarkersAndBottomLayerActors) {
   ObjectScene scene;
   scene.s.actorType(700).size(16, 16).body("static").group(3);
   for (std::int32_t type : {804, 806, 926, 924})
-    scene.s.actorType(type).size(16, 16).body("static").sensor().group(2).behavior("scripts.ActorEvents_" + std::to_string(type));
+    scene.s.actorType(type).size(16, 16).body("static").sensor().group(2).behavior("scripts.ActorEvents_" +
+                                                                                   std::to_string(type));
   scene.s.place(700, 10, 10);
   Placement m1 = scene.s.place(804, 40, 10), m2 = scene.s.place(806, 60, 10);
   Placement later = scene.s.place(924, 80, 10);
@@ -187,12 +190,13 @@ TEST(Markers, HiddenMarkersAndBottomLayerActors) {
 }
 
 TEST(ScriptsWithoutEvents, EachClassExistsAndIgnoresMessages) {
-  const std::int32_t types[] = {680, 718, 770, 774, 788, 822, 891, 893, 895, 897, 899, 901, 903, 905, 907, 928,
+  const std::int32_t types[] = {680, 718, 770, 774, 788, 822, 891,  893,  895,  897,  899,  901,  903,  905,  907, 928,
                                 935, 955, 970, 972, 983, 989, 1065, 1071, 1084, 1086, 1088, 1098, 1102, 1104, 1125};
   ObjectScene scene;
   std::vector<Placement> placed;
   for (std::int32_t type : types) {
-    scene.s.actorType(type).size(8, 8).body("static").sensor().group(2).behavior("scripts.ActorEvents_" + std::to_string(type));
+    scene.s.actorType(type).size(8, 8).body("static").sensor().group(2).behavior("scripts.ActorEvents_" +
+                                                                                 std::to_string(type));
     placed.push_back(scene.s.place(type, 10, 10));
   }
   auto game = Game::build(scene.s);

@@ -41,7 +41,8 @@ TEST(RecolouredScenery, EachClassColoursAfterItsDelayAndGreysOnReset) {
 TEST(RecolouredScenery, HiddenAndAlwaysSimulatedMembers) {
   ObjectScene scene;
   for (std::int32_t type : {609, 682, 846})
-    scene.s.actorType(type).size(16, 16).body("static").group(3).behavior("scripts.ActorEvents_" + std::to_string(type));
+    scene.s.actorType(type).size(16, 16).body("static").group(3).behavior("scripts.ActorEvents_" +
+                                                                          std::to_string(type));
   Placement spikes = scene.s.place(609, 10, 10), bush = scene.s.place(682, 40, 10), hidden = scene.s.place(846, 70, 10);
   auto game = Game::build(scene.s);
   EXPECT_TRUE(game->actor(spikes)->alwaysSimulates());
@@ -60,8 +61,13 @@ struct DebrisScene : ObjectScene {
     runtime::Registry::global().addAll<scripts::KillStandIn>();
     s.gravity(0, 0);
     for (std::int32_t type : {865, 873})
-      s.actorType(type).size(4, 4).group(2).ignoreGravity().sensor()
-          .behavior("scripts.ActorEvents_" + std::to_string(type)).behavior("scripts.KillStandIn");
+      s.actorType(type)
+          .size(4, 4)
+          .group(2)
+          .ignoreGravity()
+          .sensor()
+          .behavior("scripts.ActorEvents_" + std::to_string(type))
+          .behavior("scripts.KillStandIn");
     s.actorType(700).size(16, 16).body("static").group(3);
     s.place(700, 100, 100);
     burst = s.place(865, 100, 100);
@@ -93,7 +99,8 @@ TEST(Debris, ABurstPieceTakesItsSizeShrinksFrom100msAndIsKilledAt350ms) {
   game->step();
   EXPECT_EQ(game->actor(scene.burst), nullptr);
   bool killed = false;
-  for (const auto& m : game->messages()) killed = killed || (m.to == "actor " + std::to_string(scene.burst.id) && m.message == "_customEvent_kill");
+  for (const auto& m : game->messages())
+    killed = killed || (m.to == "actor " + std::to_string(scene.burst.id) && m.message == "_customEvent_kill");
   EXPECT_TRUE(killed);
   expectNoErrors(*game);
 }

@@ -125,7 +125,8 @@ TEST_F(CheckedAccess, ABehaviourOfAnotherClassIsAnInvalidCast) {
   EXPECT_EQ(game->errors().size(), 1u);
   // A name the actor does not carry: the framework's warning, then the null reference.
   EXPECT_THROW(scripts::behavior<scripts::Mover>(game->actor(hero), "Nothing"), runtime::NullObjectReference);
-  EXPECT_EQ(game->log().back(), "Warning: Behavior does not exist - Nothing (Run in Debug mode to see the call stack.)");
+  EXPECT_EQ(game->log().back(),
+            "Warning: Behavior does not exist - Nothing (Run in Debug mode to see the call stack.)");
 }
 
 TEST_F(CheckedAccess, LiveWalksSkipRecycledAndDeadActorsAndSeeNewOnes) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameKit.h"
-#include "runtime/Registry.h"
 #include "platform/bitmap/BitmapData.h"
+#include "runtime/Registry.h"
 #include "scripts/support/Recolour.h"
 #include "scripts/support/Support.h"
 
@@ -70,8 +70,9 @@ using runtime::Dynamic;
 class ScriptApi : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    runtime::Registry::global().addAll<scripts::KindsProbe, scripts::WalkProbe, scripts::SelfProbe,
-                                       scripts::FamilyProbeA, scripts::FamilyProbeB>();
+    runtime::Registry::global()
+        .addAll<scripts::KindsProbe, scripts::WalkProbe, scripts::SelfProbe, scripts::FamilyProbeA,
+                scripts::FamilyProbeB>();
   }
 };
 
@@ -85,12 +86,24 @@ TEST_F(ScriptApi, NumberFieldsTakeOnlyNumbersAndBoolFieldsNeverReadTexts) {
   scripts::KindsProbe probe(0, nullptr);
   runtime::Object dummy;
   const Write writes[] = {
-      {"_Number", 2.5, 2.5},        {"_Number", 3, 3.0},         {"_Number", true, 0.0},
-      {"_Number", false, 0.0},      {"_Number", "12", 0.0},      {"_Number", nullptr, 0.0},
-      {"_Count", 2.9, 2},           {"_Count", -2.9, -2},        {"_Count", "7", 0},
-      {"_Count", true, 0},          {"_Flag", true, true},       {"_Flag", 2, true},
-      {"_Flag", 0, false},          {"_Flag", 0.5, false},       {"_Flag", -1.7, true},
-      {"_Flag", "true", false},     {"_Flag", "1", false},       {"_Flag", nullptr, false},
+      {"_Number", 2.5, 2.5},
+      {"_Number", 3, 3.0},
+      {"_Number", true, 0.0},
+      {"_Number", false, 0.0},
+      {"_Number", "12", 0.0},
+      {"_Number", nullptr, 0.0},
+      {"_Count", 2.9, 2},
+      {"_Count", -2.9, -2},
+      {"_Count", "7", 0},
+      {"_Count", true, 0},
+      {"_Flag", true, true},
+      {"_Flag", 2, true},
+      {"_Flag", 0, false},
+      {"_Flag", 0.5, false},
+      {"_Flag", -1.7, true},
+      {"_Flag", "true", false},
+      {"_Flag", "1", false},
+      {"_Flag", nullptr, false},
       {"_Flag", Dynamic(&dummy), false},
   };
   for (const Write& w : writes) {
@@ -194,7 +207,11 @@ TEST_F(ScriptApi, AnActorScriptGivesItsEngineActor) {
 TEST_F(ScriptApi, AFamilySharesItsBaseAttributesAndHandlersUnderEachName) {
   SceneBuilder s;
   s.actorType(600).size(16, 16).body("kinematic").group(1).behavior("scripts.FamilyProbeA", {{"Speed", 4}});
-  s.actorType(601).size(16, 16).body("kinematic").group(1).behavior("scripts.FamilyProbeB", {{"Speed", 6}, {"Own", true}});
+  s.actorType(601)
+      .size(16, 16)
+      .body("kinematic")
+      .group(1)
+      .behavior("scripts.FamilyProbeB", {{"Speed", 6}, {"Own", true}});
   auto a = s.place(600, 100, 100);
   auto b = s.place(601, 200, 100);
   auto game = Game::build(s);

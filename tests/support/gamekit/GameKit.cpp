@@ -1,10 +1,11 @@
 #include "GameKit.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <unistd.h>
 
 #include "EngineStatics.h"
 #include "app/ApplicationMain.h"
@@ -80,14 +81,11 @@ void registerClassesOnce() {
   done = true;
 }
 
-std::shared_ptr<platform::AssetLibrary> shippedLibrary() {
-  return platform::AssetLibrary::fromFolder(SKV_GAME_DIR);
-}
+std::shared_ptr<platform::AssetLibrary> shippedLibrary() { return platform::AssetLibrary::fromFolder(SKV_GAME_DIR); }
 
 fs::path newDataFolder() {
   static std::atomic<int> count{0};
-  fs::path p = fs::temp_directory_path() /
-               ("skv-game-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+  fs::path p = fs::temp_directory_path() / ("skv-game-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
@@ -225,8 +223,8 @@ void Game::record() {
   }
   const Engine& e = *engine_;
   // A shake started in this step has already run down by one step.
-  if (e.isShaking && (!shaking_ || e.shakeIntensity != shakeIntensity_ ||
-                      e.shakeTimer != shakeTimer_ - Engine::STEP_SIZE))
+  if (e.isShaking &&
+      (!shaking_ || e.shakeIntensity != shakeIntensity_ || e.shakeTimer != shakeTimer_ - Engine::STEP_SIZE))
     shakes_.push_back({steps_, e.shakeIntensity, e.shakeTimer + Engine::STEP_SIZE});
   shaking_ = e.isShaking;
   shakeTimer_ = e.shakeTimer;

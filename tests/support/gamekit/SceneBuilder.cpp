@@ -270,8 +270,11 @@ KitFiles SceneBuilder::build() const {
     if (it == defs.end()) {
       it = defs.emplace(key, behaviors.size()).first;
       const std::string cls = shortClassName(use.className);
-      behaviors.push_back(Json{{"id", static_cast<int>(behaviors.size()) + 1}, {"class", cls}, {"name", use.name},
-                               {"type", kind}, {"event", cls.rfind("ActorEvents_", 0) == 0 || cls.rfind("SceneEvents_", 0) == 0},
+      behaviors.push_back(Json{{"id", static_cast<int>(behaviors.size()) + 1},
+                               {"class", cls},
+                               {"name", use.name},
+                               {"type", kind},
+                               {"event", cls.rfind("ActorEvents_", 0) == 0 || cls.rfind("SceneEvents_", 0) == 0},
                                {"attributes", Json::array()}});
     }
     Json& def = behaviors[it->second];
@@ -295,8 +298,7 @@ KitFiles SceneBuilder::build() const {
   art["backgrounds"] = shipped.at("backgrounds");
   art["fonts"] = shipped.at("fonts");
   art["sounds"] = Json::array();
-  for (std::int32_t id : sounds_)
-    art["sounds"].push_back(Json{{"id", id}, {"name", "Sound " + std::to_string(id)}});
+  for (std::int32_t id : sounds_) art["sounds"].push_back(Json{{"id", id}, {"name", "Sound " + std::to_string(id)}});
 
   KitFiles files;
   Json types = Json::array();
@@ -310,7 +312,9 @@ KitFiles SceneBuilder::build() const {
       files.add("assets/graphics/1x/sprite-" + std::to_string(spriteID) + "-" + std::to_string(i) + ".png",
                 framePicture(w, h, spriteID));
     }
-    art["sprites"].push_back(Json{{"id", spriteID}, {"name", "Sprite " + std::to_string(t->id())}, {"frame", frame},
+    art["sprites"].push_back(Json{{"id", spriteID},
+                                  {"name", "Sprite " + std::to_string(t->id())},
+                                  {"frame", frame},
                                   {"shape", Json{{"box", Json::array({0, 0, w, h})},
                                                  {"sensor", t->sprite_.value("sensor", false)},
                                                  {"friction", t->sprite_.value("friction", 0.5)}}},
@@ -337,16 +341,26 @@ KitFiles SceneBuilder::build() const {
   src.game["root"]["gameAttributes"] = attributes_;
   Json map = Json::array();
   for (const auto& line : map_) map.push_back(line);
-  src.scenes.push_back(Json{{"id", id_}, {"name", name_}, {"gravity", Json::array({gravityX_, gravityY_})},
-                            {"color", "0xFF000000"}, {"tileset", 1200}, {"map", map},
-                            {"actors", placements_}, {"snippets", sceneSnippets}});
+  src.scenes.push_back(Json{{"id", id_},
+                            {"name", name_},
+                            {"gravity", Json::array({gravityX_, gravityY_})},
+                            {"color", "0xFF000000"},
+                            {"tileset", 1200},
+                            {"map", map},
+                            {"actors", placements_},
+                            {"snippets", sceneSnippets}});
   if (width_ > 0 && height_ > 0) src.scenes.back()["size"] = Json::array({width_, height_});
   for (const auto& [id, name] : otherScenes_) {
     Json empty = Json::array();
     for (std::size_t r = 0; r < map_.size(); ++r) empty.push_back(std::string(map_.front().size(), '.'));
-    src.scenes.push_back(Json{{"id", id}, {"name", name}, {"gravity", Json::array({gravityX_, gravityY_})},
-                              {"color", "0xFF000000"}, {"tileset", 1200}, {"map", empty},
-                              {"actors", Json::array()}, {"snippets", Json::array()}});
+    src.scenes.push_back(Json{{"id", id},
+                              {"name", name},
+                              {"gravity", Json::array({gravityX_, gravityY_})},
+                              {"color", "0xFF000000"},
+                              {"tileset", 1200},
+                              {"map", empty},
+                              {"actors", Json::array()},
+                              {"snippets", Json::array()}});
   }
 
   gen::Descriptions d = gen::describe(src);

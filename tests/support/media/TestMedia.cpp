@@ -15,16 +15,14 @@ std::vector<float> tone(int frames, int channels, int rate, double hz, double am
   std::vector<float> s(static_cast<size_t>(frames) * static_cast<size_t>(channels));
   for (int i = 0; i < frames; ++i)
     for (int c = 0; c < channels; ++c)
-      s[static_cast<size_t>(i * channels + c)] =
-          static_cast<float>(amplitude * std::sin(2 * M_PI * hz * i / rate));
+      s[static_cast<size_t>(i * channels + c)] = static_cast<float>(amplitude * std::sin(2 * M_PI * hz * i / rate));
   return s;
 }
 
 std::vector<uint8_t> encodeOgg(const std::vector<float>& samples, int channels, int rate) {
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) != 0)
-    throw std::runtime_error("vorbis_encode_init_vbr failed");
+  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) != 0) throw std::runtime_error("vorbis_encode_init_vbr failed");
   vorbis_comment vc;
   vorbis_comment_init(&vc);
   vorbis_dsp_state vd;
@@ -54,8 +52,7 @@ std::vector<uint8_t> encodeOgg(const std::vector<float>& samples, int channels, 
     if (n > 0) {
       float** buf = vorbis_analysis_buffer(&vd, n);
       for (int i = 0; i < n; ++i)
-        for (int c = 0; c < channels; ++c)
-          buf[c][i] = samples[static_cast<size_t>((at + i) * channels + c)];
+        for (int c = 0; c < channels; ++c) buf[c][i] = samples[static_cast<size_t>((at + i) * channels + c)];
       vorbis_analysis_wrote(&vd, n);
       at += n;
     } else {

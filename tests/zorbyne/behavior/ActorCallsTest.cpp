@@ -76,7 +76,8 @@ TEST_F(ActorCalls, CreatedAndRecycledActorsComeBackThroughTheirIds) {
   EXPECT_EQ(Script::getLastCreatedActor(), nullptr);
   EXPECT_EQ(loggedCount("Tried to create actor with null or invalid type."), 1u);
   EXPECT_TRUE(Script::getActorsOfType(nullptr).empty());
-  EXPECT_EQ(loggedCount("Error: getActorsOfType was passed a null type (Run in Debug mode to see the call stack.)"), 1u);
+  EXPECT_EQ(loggedCount("Error: getActorsOfType was passed a null type (Run in Debug mode to see the call stack.)"),
+            1u);
 }
 
 TEST_F(ActorCalls, TypesAndGroupsByIdAndName) {
@@ -141,7 +142,8 @@ TEST_F(ActorCalls, ScriptsListenOnTheScenesOwnRegions) {
   script.addActorExitsRegionListener(r, keep);
   ASSERT_EQ(r->whenActorEntered->length, 1);
   ASSERT_EQ(r->whenActorExited->length, 1);
-  zorbyne::event::dispatch(r->whenActorEntered, {runtime::Dynamic(std::static_pointer_cast<Actor>(a->shared_from_this()))});
+  zorbyne::event::dispatch(r->whenActorEntered,
+                           {runtime::Dynamic(std::static_pointer_cast<Actor>(a->shared_from_this()))});
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].getObject(), static_cast<runtime::Object*>(a));
   EXPECT_TRUE(got[1].isNull());

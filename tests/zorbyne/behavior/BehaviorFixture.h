@@ -60,9 +60,7 @@ class FakeEngine : public ScriptHost {
   MapRef getGameAttributes() override { return gameAttributes; }
   MapRef getSavableAttributes() override { return savableAttributes; }
   Dynamic getGameAttribute(const std::string& name) override { return gameAttributes->get(name); }
-  void setGameAttribute(const std::string& name, const Dynamic& value) override {
-    gameAttributes->set(name, value);
-  }
+  void setGameAttribute(const std::string& name, const Dynamic& value) override { gameAttributes->set(name, value); }
   static Dynamic lookup(const std::map<std::int32_t, Dynamic>& m, std::int32_t id) {
     auto it = m.find(id);
     return it == m.end() ? Dynamic() : it->second;
@@ -89,23 +87,17 @@ class FakeActor : public ScriptActor {
   bool pausedFlag = false;
   std::vector<std::pair<EventRef, Dynamic>> record;
 
-  void registerListener(const EventRef& list, const Dynamic& listener) override {
-    record.emplace_back(list, listener);
-  }
+  void registerListener(const EventRef& list, const Dynamic& listener) override { record.emplace_back(list, listener); }
   // What the actor does when it goes.
   void removeRegisteredListeners() {
     for (auto& [list, listener] : record) list->remove(listener);
     record.clear();
   }
-  Dynamic getValue(const std::string& b, const std::string& a) override {
-    return behaviors.getAttribute(b, a);
-  }
+  Dynamic getValue(const std::string& b, const std::string& a) override { return behaviors.getAttribute(b, a); }
   void setValue(const std::string& b, const std::string& a, const Dynamic& v) override {
     behaviors.setAttribute(b, a, v);
   }
-  Dynamic shout(const std::string& msg, const ArrayRef& args) override {
-    return behaviors.call(msg, args);
-  }
+  Dynamic shout(const std::string& msg, const ArrayRef& args) override { return behaviors.call(msg, args); }
   void disableBehavior(const std::string& name) override { behaviors.disableBehavior(name); }
   bool isAlive() override { return alive; }
   bool isPaused() override { return pausedFlag; }
@@ -202,8 +194,7 @@ class LevelScript : public SceneScript {
 };
 
 inline void registerTestClasses() {
-  runtime::Registry::global().addAll<Script, ActorScript, SceneScript, HeroScript, LevelScript,
-                                     NotAScript>();
+  runtime::Registry::global().addAll<Script, ActorScript, SceneScript, HeroScript, LevelScript, NotAScript>();
 }
 
 class BehaviorTest : public ::testing::Test {
@@ -211,8 +202,7 @@ class BehaviorTest : public ::testing::Test {
   void SetUp() override {
     registerTestClasses();
     zorbyne::utils::Log::level = 3;
-    runtime::setTraceOutput(
-        [this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });
     engine = std::make_shared<FakeEngine>();
     Script::engine = engine.get();
   }
@@ -228,9 +218,8 @@ class BehaviorTest : public ::testing::Test {
     return n;
   }
 
-  static std::shared_ptr<Attribute> attr(std::int32_t id, const std::string& field,
-                                         const std::string& type, Dynamic value,
-                                         bool hidden = false) {
+  static std::shared_ptr<Attribute> attr(std::int32_t id, const std::string& field, const std::string& type,
+                                         Dynamic value, bool hidden = false) {
     return std::make_shared<Attribute>(id, field, field, std::move(value), type, Dynamic(), hidden);
   }
   static MapRef attrs(std::initializer_list<std::shared_ptr<Attribute>> list) {
@@ -241,14 +230,13 @@ class BehaviorTest : public ::testing::Test {
   std::shared_ptr<Behavior> actorBehavior(const std::string& name, FakeActor& actor,
                                           MapRef attributes = runtime::makeMap(),
                                           const std::string& cls = "scripts.Design_1_1_Hero") {
-    return std::make_shared<Behavior>(Dynamic(&actor), engine.get(), 1, name, cls, true, false,
-                                      std::move(attributes), "actor", false);
+    return std::make_shared<Behavior>(Dynamic(&actor), engine.get(), 1, name, cls, true, false, std::move(attributes),
+                                      "actor", false);
   }
-  std::shared_ptr<Behavior> sceneBehavior(const std::string& name,
-                                          MapRef attributes = runtime::makeMap(),
+  std::shared_ptr<Behavior> sceneBehavior(const std::string& name, MapRef attributes = runtime::makeMap(),
                                           const std::string& cls = "scripts.SceneEvents_14") {
-    return std::make_shared<Behavior>(Dynamic(engine.get()), engine.get(), 2, name, cls, true,
-                                      false, std::move(attributes), "scene", false);
+    return std::make_shared<Behavior>(Dynamic(engine.get()), engine.get(), 2, name, cls, true, false,
+                                      std::move(attributes), "scene", false);
   }
 
   std::shared_ptr<FakeEngine> engine;

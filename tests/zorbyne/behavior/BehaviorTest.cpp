@@ -18,16 +18,36 @@ TEST_F(BehaviorTest, AttributeRealValuesByTypeName) {
     Dynamic expected;
   };
   const Case cases[] = {
-      {"int", Dynamic(), 0},          {"int", "12.9", 12},          {"int", -2.7, -2},
-      {"float", "2.5", 2.5},          {"number", Dynamic(), 0.0},   {"bool", 1, true},
-      {"boolean", 0, false},          {"bool", Dynamic(), false},   {"bool", 0.5, false},
-      {"bool", "true", false},        {"color", 0xFF00, 0xFF00},    {"actorgroup", "4", 4},
-      {"control", 32, "32"},          {"animation", "Walk", "Walk"}, {"game-attribute", "Coins", "Coins"},
-      {"text", Dynamic(), Dynamic()}, {"text", 1.5, "1.5"},         {"actor", Dynamic(), Dynamic()},
-      {"actor", 12, 12},              {"region", "3", 3},           {"joint", 2.2, 2},
-      {"Int", 5, Dynamic()},          {"vector", 5, Dynamic()},     {"list", 5, Dynamic()},
-      {"map", "x", Dynamic()},        {"sound", 3, Dynamic(sound)}, {"font", 3, Dynamic()},
-      {"font", Dynamic(), Dynamic(font)}, {"scene", 4, Dynamic(scene)}, {"scene", 5, Dynamic()},
+      {"int", Dynamic(), 0},
+      {"int", "12.9", 12},
+      {"int", -2.7, -2},
+      {"float", "2.5", 2.5},
+      {"number", Dynamic(), 0.0},
+      {"bool", 1, true},
+      {"boolean", 0, false},
+      {"bool", Dynamic(), false},
+      {"bool", 0.5, false},
+      {"bool", "true", false},
+      {"color", 0xFF00, 0xFF00},
+      {"actorgroup", "4", 4},
+      {"control", 32, "32"},
+      {"animation", "Walk", "Walk"},
+      {"game-attribute", "Coins", "Coins"},
+      {"text", Dynamic(), Dynamic()},
+      {"text", 1.5, "1.5"},
+      {"actor", Dynamic(), Dynamic()},
+      {"actor", 12, 12},
+      {"region", "3", 3},
+      {"joint", 2.2, 2},
+      {"Int", 5, Dynamic()},
+      {"vector", 5, Dynamic()},
+      {"list", 5, Dynamic()},
+      {"map", "x", Dynamic()},
+      {"sound", 3, Dynamic(sound)},
+      {"font", 3, Dynamic()},
+      {"font", Dynamic(), Dynamic(font)},
+      {"scene", 4, Dynamic(scene)},
+      {"scene", 5, Dynamic()},
   };
   for (const auto& c : cases) {
     Attribute a(1, "f", "f", c.value, c.type);
@@ -73,9 +93,8 @@ TEST_F(BehaviorTest, ScriptMadeByClassNameGetsItsAttributesByDisplayName) {
   auto table = runtime::makeMap({{"k", 1}});
   auto b = actorBehavior(
       "Hero", hero,
-      attrs({attr(1, "Jump Height", "float", "12.5"), attr(2, "Lives", "int", 3.9),
-             attr(3, "Can Fly", "bool", 1), attr(4, "Jump Key", "control", 32),
-             attr(5, "Target", "actor", 5), attr(6, "Zone", "region", 9),
+      attrs({attr(1, "Jump Height", "float", "12.5"), attr(2, "Lives", "int", 3.9), attr(3, "Can Fly", "bool", 1),
+             attr(4, "Jump Key", "control", 32), attr(5, "Target", "actor", 5), attr(6, "Zone", "region", 9),
              attr(7, "Items", "list", Dynamic(items)), attr(8, "Table", "map", Dynamic(table)),
              attr(9, "Group", "actorgroup", Dynamic()), attr(10, "Sound", "sound", 3)}));
   ASSERT_NE(b->cls, nullptr);
@@ -115,17 +134,16 @@ TEST_F(BehaviorTest, AttributesThatAreNotWritten) {
   engine->actors[0] = Dynamic(&other);
   auto b = actorBehavior(
       "Hero", hero,
-      attrs({attr(1, "Lives", "int", 4, true), attr(2, "actor", "actor", 0),
-             attr(3, "Target", "actor", 77), attr(4, "Nope", "int", 1),
-             attr(5, "steps", "int", 5), attr(6, "Jump Key", "text", "K")}));
+      attrs({attr(1, "Lives", "int", 4, true), attr(2, "actor", "actor", 0), attr(3, "Target", "actor", 77),
+             attr(4, "Nope", "int", 1), attr(5, "steps", "int", 5), attr(6, "Jump Key", "text", "K")}));
   b->initScript();
   auto* s = dynamic_cast<HeroScript*>(b->script.get());
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->_Lives, 0);        // hidden
-  EXPECT_EQ(s->actor, &hero);     // the owning actor is never overwritten
+  EXPECT_EQ(s->_Lives, 0);         // hidden
+  EXPECT_EQ(s->actor, &hero);      // the owning actor is never overwritten
   EXPECT_EQ(s->_Target, nullptr);  // no actor of that id
-  EXPECT_EQ(s->steps, 0);         // data writes attribute fields only
-  EXPECT_EQ(s->_JumpKey, "K");    // the rest still set
+  EXPECT_EQ(s->steps, 0);          // data writes attribute fields only
+  EXPECT_EQ(s->_JumpKey, "K");     // the rest still set
   EXPECT_EQ(logged("Could not init attribute: Nope"), 1);
   EXPECT_EQ(logged("Could not init attribute: steps"), 1);
   EXPECT_EQ(logs.size(), 2u);
@@ -169,25 +187,23 @@ TEST_F(BehaviorTest, PlaceholderScriptWhenTheClassCannotServe) {
     EXPECT_EQ(logged(std::string("Could not init Behavior: Broken with ") + cls), 1);
   }
   // An actor behaviour placed on the scene, and a scene behaviour on an actor.
-  auto onScene = std::make_shared<Behavior>(Dynamic(engine.get()), engine.get(), 1, "Hero",
-                                            "scripts.Design_1_1_Hero", true, false,
-                                            attrs({attr(1, "Lives", "int", 3)}), "actor", false);
+  auto onScene = std::make_shared<Behavior>(Dynamic(engine.get()), engine.get(), 1, "Hero", "scripts.Design_1_1_Hero",
+                                            true, false, attrs({attr(1, "Lives", "int", 3)}), "actor", false);
   onScene->initScript();
   EXPECT_EQ(&onScene->script->getClass(), &SceneScript::staticClass());
   EXPECT_EQ(logged("Actor behavior Hero failed to init because parent is scene.  Open and save "
                    "the scene to resolve this error."),
             1);
-  auto onActor = std::make_shared<Behavior>(Dynamic(&hero), engine.get(), 2, "Level",
-                                            "scripts.SceneEvents_14", true, false,
-                                            runtime::makeMap(), "scene", false);
+  auto onActor = std::make_shared<Behavior>(Dynamic(&hero), engine.get(), 2, "Level", "scripts.SceneEvents_14", true,
+                                            false, runtime::makeMap(), "scene", false);
   onActor->initScript();
   EXPECT_EQ(&onActor->script->getClass(), &SceneScript::staticClass());
   EXPECT_EQ(logged("Scene behavior Level failed to init because parent is actor.  Open and save "
                    "the actor to resolve this error."),
             1);
   // A template never looks its class up.
-  Behavior definition(Dynamic(), nullptr, 1, "Hero", "scripts.Design_1_1_Hero", true, true,
-                      runtime::makeMap(), "actor", false);
+  Behavior definition(Dynamic(), nullptr, 1, "Hero", "scripts.Design_1_1_Hero", true, true, runtime::makeMap(), "actor",
+                      false);
   EXPECT_EQ(definition.cls, nullptr);
 }
 
@@ -237,9 +253,8 @@ TEST_F(BehaviorTest, BehaviourFieldsByName) {
   EXPECT_TRUE(b.getFieldByName("initScript").isFunction());
   EXPECT_THROW(b.setFieldByName("nope", 1), runtime::InvalidField);
   std::vector<std::string> names = b.fieldNames();
-  const std::vector<std::string> expected = {"parent", "engine", "enabled", "drawable",
-                                             "isEvent", "ID", "name", "type",
-                                             "classname", "cls", "script", "attributes"};
+  const std::vector<std::string> expected = {"parent", "engine", "enabled",   "drawable", "isEvent", "ID",
+                                             "name",   "type",   "classname", "cls",      "script",  "attributes"};
   EXPECT_EQ(names, expected);
 
   BehaviorInstance inst(4, runtime::makeMap());

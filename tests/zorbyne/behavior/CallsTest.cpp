@@ -65,8 +65,7 @@ TEST_F(CallsTest, TweenNumberMovesTheFieldEveryStep) {
   EXPECT_DOUBLE_EQ(m._Speed, 3);
 
   m.tweenNumber("_Speed", 4, 0.0015, Easing::linear);  // 1 ms
-  auto* tween = dynamic_cast<zorbyne::utils::motion::TweenObject*>(
-      m.attributeTweens->get("_Speed").getObject());
+  auto* tween = dynamic_cast<zorbyne::utils::motion::TweenObject*>(m.attributeTweens->get("_Speed").getObject());
   ASSERT_NE(tween, nullptr);
   EXPECT_EQ(tween->duration, 1);
   m.pauseTweens();
@@ -211,12 +210,18 @@ TEST_F(CallsTest, ValueHelpers) {
   };
   const double nan = std::nan("");
   const Case cases[] = {
-      {"true", true, nan, false, true, ""},       {"True", false, nan, false, true, ""},
-      {Dynamic(), false, 0, false, false, Dynamic()}, {1, true, 1, true, true, 0},
-      {1.0, true, 1, true, true, 0},                {0, false, 0, true, true, 0},
-      {true, true, 1, true, true, false},           {false, false, 0, true, true, false},
-      {"3.5", false, 3.5, false, true, ""},         {"", false, nan, false, false, ""},
-      {" 12abc", false, 12, false, true, ""},       {a, false, nan, false, true, Dynamic()},
+      {"true", true, nan, false, true, ""},
+      {"True", false, nan, false, true, ""},
+      {Dynamic(), false, 0, false, false, Dynamic()},
+      {1, true, 1, true, true, 0},
+      {1.0, true, 1, true, true, 0},
+      {0, false, 0, true, true, 0},
+      {true, true, 1, true, true, false},
+      {false, false, 0, true, true, false},
+      {"3.5", false, 3.5, false, true, ""},
+      {"", false, nan, false, false, ""},
+      {" 12abc", false, 12, false, true, ""},
+      {a, false, nan, false, true, Dynamic()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(runtime::toText(c.v));

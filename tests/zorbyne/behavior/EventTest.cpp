@@ -19,8 +19,7 @@ using zorbyne::event::Event;
 class EventTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtime::setTraceOutput(
-        [this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });
   }
   void TearDown() override { runtime::setTraceOutput(nullptr); }
 

@@ -57,15 +57,15 @@ class FlowTest : public BehaviorTest {
 };
 
 TEST_F(FlowTest, TriggerSendsACustomEventAndTheSceneRunsATimedSequence) {
-  auto scene = std::make_shared<Behavior>(
-      Dynamic(engine.get()), engine.get(), 1, "Scene Events", "scripts.SceneEvents_61", true,
-      false, attrs({attr(1, "Trap Y", "number", 5)}), "scene", true);
+  auto scene =
+      std::make_shared<Behavior>(Dynamic(engine.get()), engine.get(), 1, "Scene Events", "scripts.SceneEvents_61", true,
+                                 false, attrs({attr(1, "Trap Y", "number", 5)}), "scene", true);
   engine->behaviors->add(scene);
   engine->behaviors->initScripts();
   FakeActor trigger;
-  auto onTrigger = std::make_shared<Behavior>(Dynamic(&trigger), engine.get(), 2, "Actor Events",
-                                              "scripts.ActorEvents_850", true, false,
-                                              attrs({attr(1, "Number", "int", "3")}), "actor", true);
+  auto onTrigger =
+      std::make_shared<Behavior>(Dynamic(&trigger), engine.get(), 2, "Actor Events", "scripts.ActorEvents_850", true,
+                                 false, attrs({attr(1, "Number", "int", "3")}), "actor", true);
   trigger.behaviors.add(onTrigger);
   trigger.behaviors.initScripts();
   auto* trap = dynamic_cast<TrapScene*>(scene->script.get());
@@ -102,11 +102,10 @@ TEST_F(FlowTest, TriggerSendsACustomEventAndTheSceneRunsATimedSequence) {
 }
 
 TEST_F(FlowTest, FrameworkClassesAreKnownByName) {
-  for (const char* name : {"com.zorbyne.behavior.Script", "com.zorbyne.behavior.ActorScript",
-                           "com.zorbyne.behavior.SceneScript", "com.zorbyne.behavior.Behavior",
-                           "com.zorbyne.behavior.TimedTask", "com.zorbyne.event.Event",
-                           "com.zorbyne.event.EventMap_String_func_Bool_Bool_Void",
-                           "com.zorbyne.event.EventDispatcher"}) {
+  for (const char* name :
+       {"com.zorbyne.behavior.Script", "com.zorbyne.behavior.ActorScript", "com.zorbyne.behavior.SceneScript",
+        "com.zorbyne.behavior.Behavior", "com.zorbyne.behavior.TimedTask", "com.zorbyne.event.Event",
+        "com.zorbyne.event.EventMap_String_func_Bool_Bool_Void", "com.zorbyne.event.EventDispatcher"}) {
     EXPECT_NE(runtime::Registry::global().find(name), nullptr) << name;
   }
   // A plain scene script can be made by name; the bases are no behaviour's class on

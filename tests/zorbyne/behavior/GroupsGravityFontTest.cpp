@@ -71,8 +71,8 @@ TEST_F(EngineServices, TheGroupOfOneSideOfACollision) {
   box2D::dynamics::B2Fixture loose;
   loose.groupID = -1000;
   EXPECT_EQ(Script::internalGetGroup(a, &loose, nullptr), nullptr);
-  EXPECT_TRUE(loggedText(
-      "internalGetGroup - Warning - shape inherits groupID from actor but is not attached to a body"));
+  EXPECT_TRUE(
+      loggedText("internalGetGroup - Warning - shape inherits groupID from actor but is not attached to a body"));
 
   // The simple collision mode reads the record's side.
   auto record = zorbyne::models::actor::Collision::get();

@@ -144,8 +144,7 @@ TEST_F(InstanceCalls, FiltersAppendOneAtATimeAndClear) {
 }
 
 TEST_F(InstanceCalls, TextKeepsTheGlyphColoursAndIsScaledIntoPlace) {
-  auto font = testfonts::makeFont({{U'W', 2, 2, 0, 0, 3, 0xFFFFFFFF}, {U'G', 2, 2, 0, 0, 3, 0xFF00FF00}},
-                                  "0,0", 2);
+  auto font = testfonts::makeFont({{U'W', 2, 2, 0, 0, 3, 0xFFFFFFFF}, {U'G', 2, 2, 0, 0, 3, 0xFF00FF00}}, "0,0", 2);
   Picture p = std::make_shared<BitmapData>(12, 4, true, 0xFF0000FF);
   engine->scale = 2;
   ScriptImages::drawTextOnImage(p, "WG", 1, 1, font.get());  // at (2, 2)

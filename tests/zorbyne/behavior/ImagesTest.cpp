@@ -11,9 +11,7 @@ using platform::display::BlendMode;
 
 class ImagesTest : public BehaviorTest {
  protected:
-  static Picture picture(int w, int h, std::uint32_t fill) {
-    return std::make_shared<BitmapData>(w, h, true, fill);
-  }
+  static Picture picture(int w, int h, std::uint32_t fill) { return std::make_shared<BitmapData>(w, h, true, fill); }
   // One pixel put through a filter.
   static std::uint32_t filtered(const Filter& f, std::uint32_t argb) {
     Picture p = picture(1, 1, argb);

@@ -38,12 +38,14 @@ TEST_F(ListenerFailure, TheLogLineNamesTheScriptTheMethodAndTheList) {
   } cases[] = {
       {"the engine's update list",
        [&] { zorbyne::Engine::invokeListeners(updates.get(), {10}, "update", "whenUpdated"); },
-       {"Error in listener _event_Updating of SceneEvents_15 on whenUpdated: Null Object Reference",
-        "Invalid Cast"}},
+       {"Error in listener _event_Updating of SceneEvents_15 on whenUpdated: Null Object Reference", "Invalid Cast"}},
       {"an actor's collision list",
-       [&] { zorbyne::event::dispatch(actor.whenCollided, {Dynamic(std::make_shared<FakeCollision>())}, "whenCollided"); },
+       [&] {
+         zorbyne::event::dispatch(actor.whenCollided, {Dynamic(std::make_shared<FakeCollision>())}, "whenCollided");
+       },
        {"Error in listener _event_HitsDoor of SceneEvents_15 on whenCollided: Invalid Cast"}},
-      {"a list of no name", [&] { zorbyne::event::dispatch(updates, {10}); },
+      {"a list of no name",
+       [&] { zorbyne::event::dispatch(updates, {10}); },
        {"Error in listener _event_Updating of SceneEvents_15: Null Object Reference", "Invalid Cast"}},
   };
   for (const Case& c : cases) {
@@ -52,7 +54,8 @@ TEST_F(ListenerFailure, TheLogLineNamesTheScriptTheMethodAndTheList) {
     c.fire();
     ASSERT_EQ(logs.size(), c.lines.size());
     // The line, then the error's details.
-    for (std::size_t i = 0; i < logs.size(); ++i) EXPECT_EQ(logs[i].substr(0, logs[i].find('\n')).rfind(c.lines[i], 0), 0u) << logs[i];
+    for (std::size_t i = 0; i < logs.size(); ++i)
+      EXPECT_EQ(logs[i].substr(0, logs[i].find('\n')).rfind(c.lines[i], 0), 0u) << logs[i];
   }
 }
 

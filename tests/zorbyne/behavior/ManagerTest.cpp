@@ -78,8 +78,8 @@ TEST_F(ManagerTest, AFailingReceiverIsLoggedAndTheOthersStillGetTheMessage) {
 TEST_F(ManagerTest, MessagesReachHandlersOnly) {
   HeroScript* hero = addHero("Hero");
   int initsBefore = hero->inits;
-  for (const char* m : {"init", "steps", "_JumpHeight", "disableThisBehavior", "_customEvent_",
-                        "_customEvent_nothing"}) {
+  for (const char* m :
+       {"init", "steps", "_JumpHeight", "disableThisBehavior", "_customEvent_", "_customEvent_nothing"}) {
     EXPECT_TRUE(manager.call(m, runtime::makeArray({1})).isNull()) << m;
   }
   EXPECT_EQ(hero->inits, initsBefore);

@@ -276,8 +276,7 @@ class EngineCalls : public effectstest::EffectsTest {
   bool finish() {
     for (int i = 0; i < 40; ++i) {
       frame(100);
-      if (!Script::isTransitioning() && engine->scene && engine->scene->ID == engine->sceneToEnter)
-        return true;
+      if (!Script::isTransitioning() && engine->scene && engine->scene->ID == engine->sceneToEnter) return true;
     }
     return false;
   }

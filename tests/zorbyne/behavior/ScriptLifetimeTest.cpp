@@ -23,8 +23,7 @@ enum class Plan { SceneTask, ParkThenListen, ReviveInSaveCompletion };
 
 class LingeringScript : public zorbyne::behavior::ActorScript {
   SKV_ACTOR_SCRIPT(LingeringScript, "scriptservices.LingeringScript")
-  LingeringScript(std::int32_t, zorbyne::behavior::ScriptActor* a, zorbyne::behavior::ScriptHost*)
-      : ActorScript(a) {}
+  LingeringScript(std::int32_t, zorbyne::behavior::ScriptActor* a, zorbyne::behavior::ScriptHost*) : ActorScript(a) {}
 
   static inline Plan plan = Plan::SceneTask;
   static inline int inits = 0;
@@ -46,9 +45,7 @@ class LingeringScript : public zorbyne::behavior::ActorScript {
     if (inits > 1) return;
     zorbyne::behavior::ScriptHost& host = runtime::notNull(Script::engine);
     switch (plan) {
-      case Plan::SceneTask:
-        runLater(50, report());
-        break;
+      case Plan::SceneTask: runLater(50, report()); break;
       case Plan::ParkThenListen:
         // The parked actor's lists were emptied before this listener came.
         recycleActor(own());
@@ -56,15 +53,15 @@ class LingeringScript : public zorbyne::behavior::ActorScript {
         break;
       case Plan::ReviveInSaveCompletion:
         addListener(host.whenUpdated, Dynamic(runtime::makeFunction([this](const Args&) {
-          saveGame("mySave", Dynamic(runtime::makeFunction([this](const Args&) {
-            Actor* a = own();
-            recycleActor(a);
-            createRecycledActor(a->type, 10, 10, FRONT);  // a fresh script for the actor
-            out->push_back(label);
-            return Dynamic();
-          })));
-          return Dynamic();
-        })));
+                      saveGame("mySave", Dynamic(runtime::makeFunction([this](const Args&) {
+                                 Actor* a = own();
+                                 recycleActor(a);
+                                 createRecycledActor(a->type, 10, 10, FRONT);  // a fresh script for the actor
+                                 out->push_back(label);
+                                 return Dynamic();
+                               })));
+                      return Dynamic();
+                    })));
         break;
     }
   }

@@ -39,9 +39,8 @@ class ScriptServicesTest : public enginetest::ShippedContentTest {
 
   // A behaviour of a registered script class, added and started as the scene's own.
   Behavior& addSceneScript(const std::string& classname) {
-    auto b = std::make_shared<Behavior>(Dynamic(static_cast<runtime::Object*>(engine.get())), engine.get(),
-                                        900000, classname, classname, true, false, runtime::makeMap(), "scene",
-                                        false);
+    auto b = std::make_shared<Behavior>(Dynamic(static_cast<runtime::Object*>(engine.get())), engine.get(), 900000,
+                                        classname, classname, true, false, runtime::makeMap(), "scene", false);
     engine->behaviors->add(b);
     b->initScript();
     return *b;
@@ -49,8 +48,8 @@ class ScriptServicesTest : public enginetest::ShippedContentTest {
 
   // A behaviour of a registered actor script class on the actor, started.
   Behavior& addActorScript(Actor& a, const std::string& classname) {
-    auto b = std::make_shared<Behavior>(Dynamic(static_cast<runtime::Object*>(&a)), engine.get(), 900001,
-                                        classname, classname, true, false, runtime::makeMap(), "actor", false);
+    auto b = std::make_shared<Behavior>(Dynamic(static_cast<runtime::Object*>(&a)), engine.get(), 900001, classname,
+                                        classname, true, false, runtime::makeMap(), "actor", false);
     a.addBehavior(b);
     b->initScript();
     return *b;

@@ -27,10 +27,8 @@ class ScriptTest : public BehaviorTest {
   std::vector<Args> received;
 };
 
-const std::vector<std::string> kScriptFields = {"wrapper",   "propertyChangeEvents",
-                                                "equalityPairs", "checkProperties",
-                                                "nameMap",   "attributeTweens",
-                                                "scriptInit"};
+const std::vector<std::string> kScriptFields = {"wrapper", "propertyChangeEvents", "equalityPairs", "checkProperties",
+                                                "nameMap", "attributeTweens",      "scriptInit"};
 
 TEST_F(ScriptTest, FieldsByName) {
   Script s;
@@ -42,8 +40,8 @@ TEST_F(ScriptTest, FieldsByName) {
     Dynamic value;
     bool expected;
   };
-  for (const Case& c : {Case{"true", false}, Case{"1", false}, Case{0.5, false}, Case{2, true},
-                        Case{-1.5, true}, Case{true, true}, Case{Dynamic(), false}}) {
+  for (const Case& c : {Case{"true", false}, Case{"1", false}, Case{0.5, false}, Case{2, true}, Case{-1.5, true},
+                        Case{true, true}, Case{Dynamic(), false}}) {
     s.setFieldByName("scriptInit", c.value);
     EXPECT_EQ(s.scriptInit, c.expected) << c.value;
     s.setFieldByName("checkProperties", c.value);

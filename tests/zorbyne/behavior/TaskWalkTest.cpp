@@ -33,18 +33,17 @@ TEST(TaskWalk, ATaskThatRemovesAnEarlierOnePassesOverItsSuccessorForOneStep) {
                                          interval, again);
     };
     TaskRef early = task("early", 1000, true);
-    TaskRef remover = std::make_shared<TimedTask>(
-        Dynamic(runtime::makeFunction([&](const Args&) {
-          calls.push_back("remover");
-          // As the engine's removeTask does: the first entry of that task.
-          for (auto it = tasks.begin(); it != tasks.end(); ++it)
-            if (*it == early) {
-              tasks.erase(it);
-              break;
-            }
-          return Dynamic();
-        })),
-        10, repeats);
+    TaskRef remover = std::make_shared<TimedTask>(Dynamic(runtime::makeFunction([&](const Args&) {
+                                                    calls.push_back("remover");
+                                                    // As the engine's removeTask does: the first entry of that task.
+                                                    for (auto it = tasks.begin(); it != tasks.end(); ++it)
+                                                      if (*it == early) {
+                                                        tasks.erase(it);
+                                                        break;
+                                                      }
+                                                    return Dynamic();
+                                                  })),
+                                                  10, repeats);
     TaskRef next = task("next", 10, true);
     TaskRef last = task("last", 10, true);
     tasks = {early, remover, next, last};
@@ -59,17 +58,13 @@ TEST(TaskWalk, ATaskThatRemovesAnEarlierOnePassesOverItsSuccessorForOneStep) {
     // [early, remover, next, last] -> remover at 1 removes early; the walk stays at
     // 1 (a one-shot remover leaves too) or goes on to 2: "next" waits either way.
     EXPECT_EQ(calls, (std::vector<std::string>{"remover", "last"}));
-    if (repeats)
-      EXPECT_EQ(names(), (std::vector<std::string>{"remover", "next", "last"}));
-    else
-      EXPECT_EQ(names(), (std::vector<std::string>{"next", "last"}));
+    if (repeats) EXPECT_EQ(names(), (std::vector<std::string>{"remover", "next", "last"}));
+    else EXPECT_EQ(names(), (std::vector<std::string>{"next", "last"}));
 
     calls.clear();
     zorbyne::behavior::walkTasks(tasks, 10);
-    if (repeats)
-      EXPECT_EQ(calls, (std::vector<std::string>{"remover", "next", "last"}));
-    else
-      EXPECT_EQ(calls, (std::vector<std::string>{"next", "last"}));
+    if (repeats) EXPECT_EQ(calls, (std::vector<std::string>{"remover", "next", "last"}));
+    else EXPECT_EQ(calls, (std::vector<std::string>{"next", "last"}));
   }
 }
 

@@ -5,12 +5,12 @@
 #include "platform/bitmap/BitmapData.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/collision/Grid.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
 
 namespace contenttest {
 namespace {
@@ -233,7 +233,8 @@ TEST_F(TileCalls, BackgroundCallsReachOnlyBackgroundLayers) {
   Script::changeBackground(bl.get(), "no such background");
   EXPECT_EQ(bl->resourceID, -1);
 
-  auto plain = std::make_shared<BackgroundLayer>(91, "Still", 0, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
+  auto plain =
+      std::make_shared<BackgroundLayer>(91, "Still", 0, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
   plain->loadFromImg(pic, false);
   auto other = std::make_shared<platform::bitmap::BitmapData>(8, 8, true, 0xFF405060);
   zorbyne::behavior::ScriptImages::changeBackgroundImage(plain.get(), nullptr);

@@ -36,8 +36,8 @@ TEST_F(TimedTaskTest, OneShotDelays) {
     double delay;
     int walk;
   };
-  for (const Case& c : {Case{0, 1}, Case{10, 1}, Case{15, 2}, Case{-5, 1}, Case{9.9, 1},
-                        Case{500, 50}, Case{501, 51}}) {
+  for (const Case& c :
+       {Case{0, 1}, Case{10, 1}, Case{15, 2}, Case{-5, 1}, Case{9.9, 1}, Case{500, 50}, Case{501, 51}}) {
     EXPECT_EQ(firingWalk(c.delay), c.walk) << c.delay;
     EXPECT_TRUE(engine->tasks.empty());
   }
@@ -148,9 +148,7 @@ TEST_F(TimedTaskTest, TaskMadeByATaskRunsInTheSameWalk) {
 
 TEST_F(TimedTaskTest, AFailingTaskIsLoggedAndGoesOn) {
   int after = 0;
-  auto failing = Dynamic(runtime::makeFunction([](const Args&) -> Dynamic {
-    throw runtime::InvalidCast();
-  }));
+  auto failing = Dynamic(runtime::makeFunction([](const Args&) -> Dynamic { throw runtime::InvalidCast(); }));
   TaskRef t = Script::runPeriodically(10, failing);
   Script::runLater(10, counter(after));
   engine->step();

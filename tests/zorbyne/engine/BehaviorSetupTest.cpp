@@ -41,13 +41,13 @@ class BehaviorSetup : public ShippedContentTest {
   static constexpr std::int32_t kOrderID = 777002;
 
   static Dynamic attribute(std::int32_t id, const std::string& type) {
-    return Dynamic(std::make_shared<Attribute>(id, "_A" + std::to_string(id), "A" + std::to_string(id), Dynamic(),
-                                               type));
+    return Dynamic(
+        std::make_shared<Attribute>(id, "_A" + std::to_string(id), "A" + std::to_string(id), Dynamic(), type));
   }
   // A template of the given script class and kind, filed in the game data.
   void addTemplate(std::int32_t id, const std::string& name, const std::string& classname, bool isEvent) {
-    auto attrs = runtime::makeMap({{"1", attribute(1, "list")}, {"2", attribute(2, "map")},
-                                   {"3", attribute(3, "number")}});
+    auto attrs =
+        runtime::makeMap({{"1", attribute(1, "list")}, {"2", attribute(2, "map")}, {"3", attribute(3, "number")}});
     zorbyne::Data::get()->behaviors->set(
         id, std::make_shared<Behavior>(Dynamic(), nullptr, id, name, classname, true, false, attrs, "scene", isEvent));
   }

@@ -18,8 +18,7 @@ TEST_F(EngineTest, ShippedConfigurationOnDesktop) {
   EXPECT_EQ(Config::stageHeight, 240);
   EXPECT_EQ(Config::gameScale, 3.0);
   EXPECT_EQ(Config::scaleMode, 5);
-  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_1X, Scale::_1_5X,
-                                                     Scale::_2X, Scale::_4X}));
+  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_1X, Scale::_1_5X, Scale::_2X, Scale::_4X}));
   EXPECT_TRUE(Config::startInFullScreen);
   EXPECT_TRUE(Config::forceHiResAssets);
   EXPECT_TRUE(Config::releaseMode);
@@ -65,8 +64,7 @@ TEST_F(EngineTest, SettingConversions) {
     EXPECT_EQ(got, c.expected) << c.json;
   }
   Config::loadFromString(R"({"scales": ["3x", "8x", "1.5x"]})", false);
-  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_3X, Scale::_1X,
-                                                     Scale::_1_5X}));
+  EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_3X, Scale::_1X, Scale::_1_5X}));
   EXPECT_TRUE(Config::projectName.isNull());  // absent text
   Config::loadFromString(R"({"scales": 4, "keys": [1]})", false);
   EXPECT_TRUE(Config::scales.empty());
@@ -80,7 +78,8 @@ TEST_F(EngineTest, SectionsApplyOnlyForDefinedWords) {
     "config-mobile": {"config-desktop": {"stageWidth": 3}},
     "config-desktop": {"stageHeight": 7, "config-windows": {"initSceneID": 9},
                        "config-html5": {"initSceneID": 10}}
-  })", false);
+  })",
+                         false);
   EXPECT_EQ(Config::stageWidth, 1);
   EXPECT_EQ(Config::stageHeight, 7);
   EXPECT_EQ(Config::initSceneID, 9);
@@ -134,19 +133,18 @@ TEST_F(EngineTest, SecondLoadReactsToChangedKeys) {
   EXPECT_EQ(sizeChanges, 1);
   EXPECT_EQ(ReloadCounter::reloads, 0);
   EXPECT_EQ(zorbyne::Engine::screenWidth, 300);
-  EXPECT_NE(std::find(logged.begin(), logged.end(),
-                      "loadFromString: value of stageWidth changed: 427 -> 300"),
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "loadFromString: value of stageWidth changed: 427 -> 300"),
             logged.end());
 
-  std::string both = replace(replace(shipped, "\"stageWidth\": 427", "\"stageWidth\": 200"),
-                             "NORMAL_PHYSICS", "SIMPLE_PHYSICS");
+  std::string both =
+      replace(replace(shipped, "\"stageWidth\": 427", "\"stageWidth\": 200"), "NORMAL_PHYSICS", "SIMPLE_PHYSICS");
   Config::loadFromString(both);
   EXPECT_EQ(ReloadCounter::reloads, 1);
   EXPECT_EQ(sizeChanges, 1);  // the game reload takes the place of the screen reload
 
   // Keys and the statistics overlay react at once.
-  Config::loadFromString(replace(replace(both, "\"ESCAPE\"", "\"Q\""), "\"showConsole\": false",
-                                 "\"showConsole\": true"));
+  Config::loadFromString(
+      replace(replace(both, "\"ESCAPE\"", "\"Q\""), "\"showConsole\": false", "\"showConsole\": true"));
   auto escKeys = zorbyne::Input::getKeys("Esc");
   ASSERT_TRUE(escKeys);
   ASSERT_EQ(escKeys->size(), 1u);

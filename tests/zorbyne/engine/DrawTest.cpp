@@ -75,14 +75,12 @@ TEST_F(EngineTest, OnlyTheLeaveTransitionDraws) {
 
 TEST_F(EngineTest, ThrowingDrawListenerIsLoggedWithItsMethod) {
   start();
-  engine->whenDrawing->add(runtime::makeFunction([](const runtime::Args&) -> runtime::Dynamic {
-    throw runtime::InvalidCast();
-  }));
+  engine->whenDrawing->add(
+      runtime::makeFunction([](const runtime::Args&) -> runtime::Dynamic { throw runtime::InvalidCast(); }));
   engine->whenDrawing->add(recorder(ev, "after"));
   logged.clear();
   engine->draw();
-  EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](const std::string& s) { return s.rfind("after ", 0) == 0; }),
-            1);
+  EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](const std::string& s) { return s.rfind("after ", 0) == 0; }), 1);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].rfind("draw: Invalid Cast", 0), 0u);
 }

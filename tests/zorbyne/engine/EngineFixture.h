@@ -37,9 +37,7 @@ class RecordingExtension : public zorbyne::Extension {
  public:
   explicit RecordingExtension(Events& ev) : ev_(ev) {}
   void initialize() override { ev_.push_back("ext.initialize"); }
-  void loadScene(zorbyne::models::Scene* s) override {
-    ev_.push_back("ext.loadScene " + std::to_string(s->ID));
-  }
+  void loadScene(zorbyne::models::Scene* s) override { ev_.push_back("ext.loadScene " + std::to_string(s->ID)); }
   void preSceneUpdate() override { ev_.push_back("ext.preSceneUpdate"); }
   void cleanupScene() override { ev_.push_back("ext.cleanupScene"); }
 
@@ -68,10 +66,9 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> logged;
 
   void SetUp() override {
-    runtime::setTraceOutput(
-        [this](const std::string& text, const runtime::CallSite& site) {
-          logged.push_back(site.methodName + ": " + text);
-        });
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite& site) {
+      logged.push_back(site.methodName + ": " + text);
+    });
     zorbyne::utils::Log::level = 3;
     zorbyne::EngineClock::setSource([this] { return now; });
     zorbyne::Input::resetStatics();

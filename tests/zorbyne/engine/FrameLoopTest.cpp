@@ -138,8 +138,8 @@ TEST_F(FrameLoop, CompletedLeaveTransitionEntersTheNextSceneBeforeTheSteps) {
   EXPECT_EQ(engine->leave, nullptr);
   EXPECT_FALSE(leave->active);
   Events head(ev.begin(), ev.begin() + 5);
-  EXPECT_EQ(head, (Events{"enter.start", "leave.cleanup", "ext.cleanupScene", "ext.loadScene 14",
-                          "ext.preSceneUpdate"}));
+  EXPECT_EQ(head,
+            (Events{"enter.start", "leave.cleanup", "ext.cleanupScene", "ext.loadScene 14", "ext.preSceneUpdate"}));
   EXPECT_EQ(count("ext.preSceneUpdate"), 2u);  // the new scene stepped in the same frame
   EXPECT_EQ(count("enter.update"), 0u);        // not active yet
   enter->active = true;

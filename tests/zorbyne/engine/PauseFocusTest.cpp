@@ -13,8 +13,8 @@ using zorbyne::Engine;
 TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
   start();
   auto* a = makeActor(1, 1);
-  a->type = std::make_shared<zorbyne::models::actor::ActorType>(5, -1, "Pausable", 3, -1, nullptr, nullptr, 1,
-                                                                true, true, false);
+  a->type = std::make_shared<zorbyne::models::actor::ActorType>(5, -1, "Pausable", 3, -1, nullptr, nullptr, 1, true,
+                                                                true, false);
   engine->whenPaused->add(recorder(ev, "paused"));
   engine->pause();
   engine->pause();

@@ -57,9 +57,8 @@ TEST_F(EngineTest, DisplayTreeBackToFront) {
   start();
   std::vector<std::string> names;
   for (const auto& c : root->children()) names.push_back(c->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Color Layer", "Master", "HUD Layer",
-                                             "Transition Layer", "Debug Layer", "Shader Layer",
-                                             "Mask Layer"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Color Layer", "Master", "HUD Layer", "Transition Layer", "Debug Layer",
+                                             "Shader Layer", "Mask Layer"}));
   EXPECT_EQ(engine->hudLayer->ID, -1);
   EXPECT_EQ(engine->hudLayer->layerName, "__hud__");
   EXPECT_EQ(root->children().back(), root->maskLayer);

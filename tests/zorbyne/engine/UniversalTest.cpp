@@ -27,8 +27,8 @@ TEST_F(Scaling, DesiredScale) {
   struct Case {
     double w, h, expected;
   };
-  for (auto c : {Case{1920, 1080, 4}, Case{1366, 768, 3}, Case{1281, 720, 3}, Case{1280, 720, 2},
-                 Case{641, 360, 1.5}, Case{640, 360, 1}, Case{1708, 959, 3}}) {
+  for (auto c : {Case{1920, 1080, 4}, Case{1366, 768, 3}, Case{1281, 720, 3}, Case{1280, 720, 2}, Case{641, 360, 1.5},
+                 Case{640, 360, 1}, Case{1708, 959, 3}}) {
     EXPECT_EQ(u.getDesiredScale(c.w, c.h, 427, 240), c.expected) << c.w << " x " << c.h;
   }
 }
@@ -44,8 +44,7 @@ TEST_F(Scaling, ShippedFullScreenOn1920x1080) {
   EXPECT_EQ(root->x, 0);  // mode 5 does not centre
   EXPECT_EQ(root->y, 0);
   EXPECT_TRUE(root->maskLayer->graphics().empty());
-  EXPECT_EQ(window->stage().displayState(),
-            platform::display::StageDisplayState::FULL_SCREEN_INTERACTIVE);
+  EXPECT_EQ(window->stage().displayState(), platform::display::StageDisplayState::FULL_SCREEN_INTERACTIVE);
   EXPECT_EQ(Engine::screenScaleY, 1.125);
   EXPECT_EQ(Engine::stage, &window->stage());
   EXPECT_EQ(window->stage().align, "TL");

@@ -59,8 +59,8 @@ TEST_F(UpdateStep, RunsItsPartsInOrder) {
   };
 
   e.update(10);
-  EXPECT_EQ(ev, (Events{"mousePressed", "mouseMoved", "task", "key jump true false", "ext.preSceneUpdate",
-                        "updated 10", "actor 7 10", "enter.update", "random", "random"}));
+  EXPECT_EQ(ev, (Events{"mousePressed", "mouseMoved", "task", "key jump true false", "ext.preSceneUpdate", "updated 10",
+                        "actor 7 10", "enter.update", "random", "random"}));
   EXPECT_EQ(zorbyne::behavior::Script::mpx, 100);
   EXPECT_EQ(zorbyne::behavior::Script::mpy, 50);
   EXPECT_FALSE(e.keyPollOccurred);
@@ -108,12 +108,9 @@ TEST_F(UpdateStep, DoesNothingWithoutAScene) {
 }
 
 TEST_F(UpdateStep, ThrowingListenerIsLoggedAndTheNextOneRuns) {
-  engine->whenUpdated->add(runtime::makeFunction([](const Args&) -> Dynamic {
-    throw runtime::NullObjectReference();
-  }));
-  engine->whenUpdated->add(runtime::makeFunction([](const Args&) -> Dynamic {
-    throw std::runtime_error("plain failure");
-  }));
+  engine->whenUpdated->add(runtime::makeFunction([](const Args&) -> Dynamic { throw runtime::NullObjectReference(); }));
+  engine->whenUpdated->add(
+      runtime::makeFunction([](const Args&) -> Dynamic { throw std::runtime_error("plain failure"); }));
   engine->whenUpdated->add(recorder(ev, "second"));
   logged.clear();
   frame(15);
@@ -205,10 +202,10 @@ TEST_F(UpdateStep, ActorsAddedRemovedAndFiledAgainDuringTheWalk) {
   first->whenUpdated->add(runtime::makeFunction([&](const Args&) {
     if (!once) return Dynamic();
     once = false;
-    makeActor(1, 1);                     // a lower id, made during the walk
-    makeActor(9, 1);                     // a higher one
-    table.erase(table.find(4));          // leaves before its turn
-    table.erase(table.find(6));          // leaves and comes back before its turn
+    makeActor(1, 1);             // a lower id, made during the walk
+    makeActor(9, 1);             // a higher one
+    table.erase(table.find(4));  // leaves before its turn
+    table.erase(table.find(6));  // leaves and comes back before its turn
     table[6] = third;
     return Dynamic();
   }));

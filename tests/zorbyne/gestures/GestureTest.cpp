@@ -48,14 +48,12 @@ class GestureTest : public ::testing::Test {
     owner->addChild(child);
     owner->x = 10;
     owner->y = 20;
-    for (const char* type :
-         {"rox_gesture_tap", "rox_gesture_long_press", "rox_gesture_pan", "rox_gesture_swipe",
-          "rox_gesture_begin", "rox_gesture_pinch", "rox_gesture_rotation", "rox_gesture_end",
-          "rox_touch_begin", "rox_touch_end", "rox_touch_move", "rox_touch_tap"})
+    for (const char* type : {"rox_gesture_tap", "rox_gesture_long_press", "rox_gesture_pan", "rox_gesture_swipe",
+                             "rox_gesture_begin", "rox_gesture_pinch", "rox_gesture_rotation", "rox_gesture_end",
+                             "rox_touch_begin", "rox_touch_end", "rox_touch_move", "rox_touch_tap"})
       owner->addEventListener(type, [this](pd::Event& e) {
         auto& g = dynamic_cast<RoxGestureEvent&>(e);
-        seen.push_back({g.type, g.localX, g.localY, g.stageX, g.stageY, g.touchPointID, g.extra,
-                        g.target});
+        seen.push_back({g.type, g.localX, g.localY, g.stageX, g.stageY, g.touchPointID, g.extra, g.target});
       });
   }
   void TearDown() override {
@@ -66,9 +64,7 @@ class GestureTest : public ::testing::Test {
     RoxGestureAgent::moveToleSqr = 1.0;
   }
 
-  void make(int mode = RoxGestureAgent::GESTURE) {
-    agent = std::make_unique<RoxGestureAgent>(owner, mode);
-  }
+  void make(int mode = RoxGestureAgent::GESTURE) { agent = std::make_unique<RoxGestureAgent>(owner, mode); }
   void mouse(const std::string& type, double x, double y, std::int64_t at, bool button = true,
              pd::DisplayObject* on = nullptr) {
     now = at;
@@ -137,8 +133,8 @@ TEST_F(GestureTest, LongPressFiresOnceInEngineTime) {
 TEST_F(GestureTest, SmallMovesAddUpUntilTheyLeaveTheTolerance) {
   make();
   mouse("mouseDown", 100, 100, 1000);
-  mouse("mouseMove", 105, 105, 1010);  // 50 px² from the press
-  mouse("mouseMove", 108, 108, 1020);  // 128
+  mouse("mouseMove", 105, 105, 1010);         // 50 px² from the press
+  mouse("mouseMove", 108, 108, 1020);         // 128
   mouse("mouseMove", 200, 100, 1030, false);  // no button: never seen
   EXPECT_TRUE(seen.empty());
   mouse("mouseMove", 109, 109, 1040);  // 162
@@ -157,8 +153,7 @@ TEST_F(GestureTest, SwipeVelocityComesFromTheDragHistory) {
   mouse("mouseMove", 140, 100, 1100);
   mouse("mouseMove", 180, 100, 1150);
   mouse("mouseUp", 185, 100, 1200);
-  ASSERT_EQ(types(), (std::vector<std::string>{"rox_gesture_pan", "rox_gesture_pan",
-                                               "rox_gesture_swipe"}));
+  ASSERT_EQ(types(), (std::vector<std::string>{"rox_gesture_pan", "rox_gesture_pan", "rox_gesture_swipe"}));
   // 40 px in 0.1 s, times 0.25.
   EXPECT_NEAR(pointOf(seen[2]).x, 100, 1e-9);
   EXPECT_NEAR(pointOf(seen[2]).y, 0, 1e-9);

@@ -14,11 +14,11 @@ using zorbyne::graphics::BitmapAnimation;
 
 namespace {
 
-std::shared_ptr<AnimationModel> model(std::vector<std::int32_t> durations, bool looping,
-                                      bool sync = false) {
+std::shared_ptr<AnimationModel> model(std::vector<std::int32_t> durations, bool looping, bool sync = false) {
   auto m = std::make_shared<AnimationModel>();
   for (size_t i = 0; i < durations.size(); ++i)
-    m->frames.push_back(std::make_shared<BitmapData>(4, 4, true, 0xFF000000u | static_cast<std::uint32_t>(i + 1) * 0x40));
+    m->frames.push_back(
+        std::make_shared<BitmapData>(4, 4, true, 0xFF000000u | static_cast<std::uint32_t>(i + 1) * 0x40));
   *m->durations = durations;
   m->frameWidth = 4;
   m->frameHeight = 4;
@@ -61,10 +61,18 @@ TEST_F(Animation, OwnTimingTable) {
     bool looping;
     std::vector<Step> steps;
   } cases[] = {
-      {"catches up one frame per call", true, {{350, 1, 250, false}, {0, 2, 150, false}, {0, 0, 50, false}, {0, 0, 50, false}}},
+      {"catches up one frame per call",
+       true,
+       {{350, 1, 250, false}, {0, 2, 150, false}, {0, 0, 50, false}, {0, 0, 50, false}}},
       {"exactly the duration does not advance", true, {{100, 0, 100, false}, {0.5, 1, 0.5, false}}},
-      {"not looping stops on the last frame", false,
-       {{101, 1, 1, false}, {100, 2, 1, false}, {99, 2, 100, false}, {1, 2, 1, true}, {0.5, 2, 1.5, true}, {100, 2, 1.5, true}}},
+      {"not looping stops on the last frame",
+       false,
+       {{101, 1, 1, false},
+        {100, 2, 1, false},
+        {99, 2, 100, false},
+        {1, 2, 1, true},
+        {0.5, 2, 1.5, true},
+        {100, 2, 1.5, true}}},
   };
   for (const Case& c : cases) {
     BitmapAnimation a(model({100, 100, 100}, c.looping));

@@ -2,21 +2,20 @@
 
 #include <pugixml.hpp>
 
-#include "platform/display/Tilemap.h"
 #include "TestFonts.h"
+#include "platform/display/Tilemap.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 
 using platform::bitmap::BitmapData;
-using zorbyne::graphics::fonts::BitmapFont;
 using testfonts::Glyph;
+using zorbyne::graphics::fonts::BitmapFont;
 
 namespace {
 
 // A and B with advances 5 and 6, spacing 2 and 3, line height 10.
 std::shared_ptr<BitmapFont> abFont() {
-  return testfonts::makeFont({{U'A', 4, 6, 1, 2, 5, 0xFFFFFFFF}, {U'B', 5, 6, 0, 2, 6, 0xFFFFFFFF}},
-                             "2,3", 10);
+  return testfonts::makeFont({{U'A', 4, 6, 1, 2, 5, 0xFFFFFFFF}, {U'B', 5, 6, 0, 2, 6, 0xFFFFFFFF}}, "2,3", 10);
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ TEST(BitmapFont, MeasuresText) {
     double scale;
     int width;
   } cases[] = {
-      {"AB", 1, 13},  {"AB", 2, 26}, {"A?B", 1, 15}, {"", 1, 0},   {"A", 1, 5},
+      {"AB", 1, 13},   {"AB", 2, 26},  {"A?B", 1, 15}, {"", 1, 0},   {"A", 1, 5},
       {"A\nB", 1, 15}, {"AB", 0.5, 6}, {"BBB", 1, 22}, {"??", 1, 2}, {"AB", 1.5, 19},
   };
   for (const Case& c : cases) EXPECT_EQ(f->getTextWidth(c.text, c.scale), c.width) << c.text << " " << c.scale;
@@ -73,10 +72,8 @@ TEST(BitmapFont, RenderPlacesGlyphsAfterTheSpacing) {
 }
 
 TEST(BitmapFont, SpacesAndEmptyGlyphsHaveNoTile) {
-  auto f = testfonts::makeFont({{U' ', 3, 3, 0, 0, 4, 0xFFFFFFFF},
-                                {U'x', 0, 5, 0, 0, 2, 0},
-                                {U'A', 2, 2, 0, 0, 5, 0xFFFFFFFF}},
-                               "1,1", 8);
+  auto f = testfonts::makeFont(
+      {{U' ', 3, 3, 0, 0, 4, 0xFFFFFFFF}, {U'x', 0, 5, 0, 0, 2, 0}, {U'A', 2, 2, 0, 0, 5, 0xFFFFFFFF}}, "1,1", 8);
   EXPECT_EQ(f->glyph(' ')->tileID, -1);
   EXPECT_EQ(f->glyph('x')->tileID, -1);
   EXPECT_EQ(f->glyph('A')->tileID, 0);
@@ -94,12 +91,17 @@ TEST(BitmapFont, DescriptorVariants) {
     int xs, ys, letters;
     std::string glyphs;
   } cases[] = {
-      {"one spacing number", R"(<font><info spacing="1"/><chars><char id="65" width="2" height="2" xadvance="3"/></chars></font>)", 1, 0, 1, "A"},
+      {"one spacing number",
+       R"(<font><info spacing="1"/><chars><char id="65" width="2" height="2" xadvance="3"/></chars></font>)", 1, 0, 1,
+       "A"},
       {"no spacing", R"(<font><info/><chars><char id="65"/></chars></font>)", 0, 0, 1, "A"},
       {"junk spacing", R"(<font><info spacing="x,4"/></font>)", 0, 4, 0, ""},
-      {"same id twice", R"(<font><chars><char id="65" xadvance="3"/><char id="65" xadvance="7"/></chars></font>)", 0, 0, 2, "AA"},
+      {"same id twice", R"(<font><chars><char id="65" xadvance="3"/><char id="65" xadvance="7"/></chars></font>)", 0, 0,
+       2, "AA"},
       {"last chars wins", R"(<font><chars><char id="65"/></chars><chars><char id="66"/></chars></font>)", 0, 0, 1, "B"},
-      {"other nodes skipped", R"(<font><!-- c --><info spacing="2,2"/>text<chars><x/><char id="67"/></chars><kernings/></font>)", 2, 2, 1, "C"},
+      {"other nodes skipped",
+       R"(<font><!-- c --><info spacing="2,2"/>text<chars><x/><char id="67"/></chars><kernings/></font>)", 2, 2, 1,
+       "C"},
       {"not a font", R"(<notfont><chars><char id="65"/></chars></notfont>)", 0, 0, 0, ""},
       {"not xml", "<<<", 0, 0, 0, ""},
   };
@@ -198,7 +200,8 @@ TEST(BitmapFont, DrawsAndMeasuresEveryLanguage) {
   const std::u32string chars = U"Hé ñüßçÀЯж你好世界こんにちはカタ";
   std::vector<Glyph> glyphs;
   for (size_t i = 0; i < chars.size(); ++i) {
-    std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>((i * 37 + 11) << 16 | (i * 91 + 5) << 8 | (200 - i * 7));
+    std::uint32_t colour =
+        0xFF000000u | static_cast<std::uint32_t>((i * 37 + 11) << 16 | (i * 91 + 5) << 8 | (200 - i * 7));
     glyphs.push_back({chars[i], 3, 4, 0, 1, 4, colour});
   }
   auto made = testfonts::makePage(glyphs, "1,0", 6);
@@ -236,7 +239,9 @@ TEST(BitmapFont, BrokenUtf8CountsEachBadByteOnce) {
   EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), (std::vector<char32_t>{0xFFFD, 0xFFFD, 0xFFFD}));
   EXPECT_EQ(decodeUtf8("\xF0\x9F\x98\x80"), (std::vector<char32_t>{0x1F600}));
   auto f = abFont();
-  EXPECT_EQ(f->getTextWidth("A\xFF" "B"), 15);
+  EXPECT_EQ(f->getTextWidth("A\xFF"
+                            "B"),
+            15);
 }
 
 TEST(BitmapFont, FontModelBuildsBitmapFonts) {
@@ -253,10 +258,15 @@ TEST(BitmapFont, FontModelBuildsBitmapFonts) {
 
 TEST(BitmapFont, CodesBeyondTheBasicPlaneAreOneCharacter) {
   auto f = testfonts::makeFont({{0x1F600, 2, 2, 0, 0, 6, 0xFFFFFFFF}, {U'A', 2, 2, 0, 0, 5, 0xFFFFFFFF}}, "1,0", 4);
-  EXPECT_EQ(f->getTextWidth("\xF0\x9F\x98\x80" "A"), 6 + 5 + 1);
+  EXPECT_EQ(f->getTextWidth("\xF0\x9F\x98\x80"
+                            "A"),
+            6 + 5 + 1);
   EXPECT_TRUE(f->containsCharacter("\xF0\x9F\x98\x80"));
   platform::display::Tilemap map(20, 4, f->getTileset());
-  f->render(map, "\xF0\x9F\x98\x80" "A", 1, 0, 0, 1);
+  f->render(map,
+            "\xF0\x9F\x98\x80"
+            "A",
+            1, 0, 0, 1);
   ASSERT_EQ(map.numTiles(), 2);
   EXPECT_DOUBLE_EQ(map.getTileAt(1)->x, 7);
 }

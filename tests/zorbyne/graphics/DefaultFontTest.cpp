@@ -17,8 +17,8 @@ TEST(DefaultFont, LoadedByTheFontModelAndDrawn) {
   zorbyne::Engine::SCALE = 2;
   G::clearStringCache();
   zorbyne::models::Font::resetStatics();
-  platform::Assets::registerLibrary(
-      "default", platform::AssetLibrary::fromFolder(std::string(SKV_FIXTURES) + "/graphics"));
+  platform::Assets::registerLibrary("default",
+                                    platform::AssetLibrary::fromFolder(std::string(SKV_FIXTURES) + "/graphics"));
   G g;
   g.defaultFont->loadGraphics();
   platform::Assets::unloadLibrary("default");

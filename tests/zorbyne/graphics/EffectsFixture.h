@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Pixels.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/gl/Renderer.h"
 #include "runtime/Trace.h"
+#include "support/Pixels.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
@@ -147,8 +146,8 @@ class EffectsTest : public ::testing::Test {
   // Pictures side by side, compared with a golden image of the fixtures. A
   // missing or differing golden writes the actual picture next to the build
   // for inspection.
-  void expectGolden(const std::vector<std::shared_ptr<platform::bitmap::BitmapData>>& shots,
-                    const std::string& name, int tolerance = 2) {
+  void expectGolden(const std::vector<std::shared_ptr<platform::bitmap::BitmapData>>& shots, const std::string& name,
+                    int tolerance = 2) {
     auto strip = std::make_shared<platform::bitmap::BitmapData>(kW * static_cast<int>(shots.size()), kH, true, 0);
     for (std::size_t i = 0; i < shots.size(); ++i) {
       ASSERT_TRUE(shots[i]);
@@ -185,9 +184,9 @@ class EffectsTest : public ::testing::Test {
 };
 
 // Expects the pixel to be the colour within `tol` in every channel.
-#define EXPECT_PIXEL(shot, x, y, argb, tol)                                                   \
-  EXPECT_LE(::effectstest::channelDiff((shot)->getPixel32((x), (y)), (argb)), (tol))          \
-      << std::hex << "pixel (" << std::dec << (x) << ", " << (y) << ") is " << std::hex       \
+#define EXPECT_PIXEL(shot, x, y, argb, tol)                                             \
+  EXPECT_LE(::effectstest::channelDiff((shot)->getPixel32((x), (y)), (argb)), (tol))    \
+      << std::hex << "pixel (" << std::dec << (x) << ", " << (y) << ") is " << std::hex \
       << (shot)->getPixel32((x), (y)) << ", expected " << (argb)
 
 }  // namespace effectstest

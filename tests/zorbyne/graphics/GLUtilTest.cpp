@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/GLWindowTest.h"
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/gl/Renderer.h"
 #include "runtime/Trace.h"
+#include "support/GLWindowTest.h"
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/utils/Log.h"
 

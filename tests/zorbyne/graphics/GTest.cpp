@@ -45,9 +45,9 @@ void expectRect(const Rectangle& got, double x, double y, double w, double h) {
 
 std::shared_ptr<FontResource> testFont(int id, const std::string& spacing = "1,0") {
   auto f = std::make_shared<FontResource>(id, 0, "test", false);
-  f->font = testfonts::makeFont({{U'H', 3, 4, 0, 1, 4, 0xFFFF0000}, {U'i', 1, 4, 1, 1, 3, 0xFF00FF00},
-                                 {U'你', 4, 5, 0, 0, 5, 0xFF0000FF}},
-                                spacing, 6);
+  f->font = testfonts::makeFont(
+      {{U'H', 3, 4, 0, 1, 4, 0xFFFF0000}, {U'i', 1, 4, 1, 1, 3, 0xFF00FF00}, {U'你', 4, 5, 0, 0, 5, 0xFF0000FF}},
+      spacing, 6);
   return f;
 }
 

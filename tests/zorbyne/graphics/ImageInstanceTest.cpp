@@ -174,8 +174,7 @@ TEST(ColorMatrixShaderInit, LoadsColumnsAndScaledOffsets) {
   std::vector<double> m(20);
   for (int i = 0; i < 20; ++i) m[i] = i + 1;
   s.init(m);
-  EXPECT_EQ(floats(s, "uMultipliers"),
-            (std::vector<float>{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19}));
+  EXPECT_EQ(floats(s, "uMultipliers"), (std::vector<float>{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19}));
   auto off = floats(s, "uOffsets");
   ASSERT_EQ(off.size(), 4u);
   EXPECT_FLOAT_EQ(off[0], 5 / 255.0f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "zorbyne/UniversalScales.h"
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/graphics/ScaleMode.h"
-#include "zorbyne/UniversalScales.h"
 
 using platform::display::BlendMode;
 using runtime::Dynamic;
@@ -14,9 +14,9 @@ TEST(BlendModes, NamesGiveTheirPlatformValues) {
   struct Case {
     const char* name;
     int value;
-  } cases[] = {{"add", 0},      {"alpha", 1},    {"darken", 2},   {"difference", 3}, {"erase", 4},
+  } cases[] = {{"add", 0},       {"alpha", 1},   {"darken", 2},   {"difference", 3}, {"erase", 4},
                {"hardlight", 5}, {"invert", 6},  {"lighten", 8},  {"multiply", 9},   {"normal", 10},
-               {"overlay", 11}, {"screen", 12},  {"subtract", 14}};
+               {"overlay", 11},  {"screen", 12}, {"subtract", 14}};
   for (const Case& c : cases) {
     auto m = BlendModes::get(c.name);
     ASSERT_TRUE(m.has_value()) << c.name;
@@ -32,10 +32,16 @@ TEST(ScaleMode, NamesBothWays) {
   struct Case {
     Dynamic text;
     int mode;
-  } cases[] = {{Dynamic("NO_SCALING"), 0}, {Dynamic("FULLSCREEN"), 1}, {Dynamic("STRETCH_TO_FIT"), 2},
-               {Dynamic("SCALE_TO_FIT_LETTERBOX"), 3}, {Dynamic("SCALE_TO_FIT_FILL"), 4},
-               {Dynamic("SCALE_TO_FIT_FULLSCREEN"), 5}, {Dynamic("scale_to_fit_fullscreen"), 0},
-               {Dynamic(""), 0}, {Dynamic(), 0}, {Dynamic(5), 0}};
+  } cases[] = {{Dynamic("NO_SCALING"), 0},
+               {Dynamic("FULLSCREEN"), 1},
+               {Dynamic("STRETCH_TO_FIT"), 2},
+               {Dynamic("SCALE_TO_FIT_LETTERBOX"), 3},
+               {Dynamic("SCALE_TO_FIT_FILL"), 4},
+               {Dynamic("SCALE_TO_FIT_FULLSCREEN"), 5},
+               {Dynamic("scale_to_fit_fullscreen"), 0},
+               {Dynamic(""), 0},
+               {Dynamic(), 0},
+               {Dynamic(5), 0}};
   for (const Case& c : cases) EXPECT_EQ(ScaleMode::fromString(c.text), c.mode) << runtime::toText(c.text);
   EXPECT_EQ(ScaleMode::toString(3), "SCALE_TO_FIT_LETTERBOX");
   EXPECT_EQ(ScaleMode::toString(5), "SCALE_TO_FIT_FULLSCREEN");
@@ -48,9 +54,9 @@ TEST(Scale, ParsesToTheSharedInstances) {
   struct Case {
     Dynamic text;
     const std::shared_ptr<Scale>* expected;
-  } cases[] = {{Dynamic("1x"), &Scale::_1X},   {Dynamic("1.5x"), &Scale::_1_5X}, {Dynamic("2x"), &Scale::_2X},
-               {Dynamic("3x"), &Scale::_3X},   {Dynamic("4x"), &Scale::_4X},     {Dynamic("1.5X"), &Scale::_1X},
-               {Dynamic("5x"), &Scale::_1X},   {Dynamic(" 2x"), &Scale::_1X},    {Dynamic(""), &Scale::_1X},
+  } cases[] = {{Dynamic("1x"), &Scale::_1X}, {Dynamic("1.5x"), &Scale::_1_5X}, {Dynamic("2x"), &Scale::_2X},
+               {Dynamic("3x"), &Scale::_3X}, {Dynamic("4x"), &Scale::_4X},     {Dynamic("1.5X"), &Scale::_1X},
+               {Dynamic("5x"), &Scale::_1X}, {Dynamic(" 2x"), &Scale::_1X},    {Dynamic(""), &Scale::_1X},
                {Dynamic(), &Scale::_1X}};
   for (const Case& c : cases) EXPECT_EQ(Scale::fromString(c.text), *c.expected) << runtime::toText(c.text);
   EXPECT_EQ(Scale::fromString(Dynamic("1.5x")), Scale::fromString(Dynamic("1.5x")));
@@ -74,8 +80,11 @@ TEST(Scale, TheRootSpeaksTheSameScales) {
     const std::shared_ptr<Scale>* scale;
     double factor;
     const char* word;
-  } cases[] = {{&Scale::_1X, 1, "1x"}, {&Scale::_1_5X, 1.5, "1.5x"}, {&Scale::_2X, 2, "2x"},
-               {&Scale::_3X, 3, "3x"}, {&Scale::_4X, 4, "4x"}};
+  } cases[] = {{&Scale::_1X, 1, "1x"},
+               {&Scale::_1_5X, 1.5, "1.5x"},
+               {&Scale::_2X, 2, "2x"},
+               {&Scale::_3X, 3, "3x"},
+               {&Scale::_4X, 4, "4x"}};
   for (const Case& c : cases) {
     EXPECT_EQ(zorbyne::assetScaleFactor(*c.scale), c.factor) << c.word;
     EXPECT_EQ(zorbyne::assetScaleWord(*c.scale), c.word);

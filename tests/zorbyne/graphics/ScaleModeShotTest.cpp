@@ -3,9 +3,6 @@
 // against a reviewed golden picture of all six.
 #include <gtest/gtest.h>
 
-#include "support/GLWindowTest.h"
-#include "support/Pixels.h"
-
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -13,6 +10,8 @@
 #include "platform/app/Application.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Sprite.h"
+#include "support/GLWindowTest.h"
+#include "support/Pixels.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Universal.h"
@@ -29,8 +28,8 @@ using Scale = zorbyne::graphics::Scale;
 
 namespace {
 
-constexpr std::uint32_t kBar = 0xFF404040;     // the stage colour, which the bars take
-constexpr std::uint32_t kWorld = 0xFF206020;   // scene content beyond the stage
+constexpr std::uint32_t kBar = 0xFF404040;    // the stage colour, which the bars take
+constexpr std::uint32_t kWorld = 0xFF206020;  // scene content beyond the stage
 constexpr std::uint32_t kStage = 0xFF3050C0;
 constexpr std::uint32_t kRed = 0xFFFF0000;     // top-left marker
 constexpr std::uint32_t kYellow = 0xFFFFFF00;  // bottom-right marker
@@ -48,9 +47,7 @@ class ScaleModeShot : public GLWindowTest<96, 64> {
     savedRequest_ = stage->onDisplayStateRequest;
     stage->fullScreenWidth = 96;
     stage->fullScreenHeight = 64;
-    stage->onDisplayStateRequest = [s = stage.get()](StageDisplayState st) {
-      s->setDisplayStateFromWindow(st);
-    };
+    stage->onDisplayStateRequest = [s = stage.get()](StageDisplayState st) { s->setDisplayStateFromWindow(st); };
     port_ = std::make_unique<zorbyne::UniversalPlatformWindow>(*window);
     Universal::initWindow(port_.get());
     Config::stageWidth = 40;
@@ -135,30 +132,109 @@ TEST_F(ScaleModeShot, EachModeFitsTheStage) {
   const double sy5 = (64.0 / 2) / 26;  // 26.67 logical rows truncated to 26
   const ModeCase cases[] = {
       // Unscaled (desired 2 = asset scale 2), centred at (8, 12), bars all round.
-      {ScaleMode::NO_SCALING, 1, 1, 8, 12, 40, 20,
-       {{4, 4, kBar}, {4, 32, kBar}, {92, 40, kBar}, {48, 60, kBar}, {10, 14, kRed}, {27, 31, kRed},
-        {29, 14, kStage}, {70, 50, kYellow}, {87, 51, kYellow}, {48, 32, kWhite}, {40, 20, kStage}}},
+      {ScaleMode::NO_SCALING,
+       1,
+       1,
+       8,
+       12,
+       40,
+       20,
+       {{4, 4, kBar},
+        {4, 32, kBar},
+        {92, 40, kBar},
+        {48, 60, kBar},
+        {10, 14, kRed},
+        {27, 31, kRed},
+        {29, 14, kStage},
+        {70, 50, kYellow},
+        {87, 51, kYellow},
+        {48, 32, kWhite},
+        {40, 20, kStage}}},
       // Unscaled at the top-left; the logical size grows to 48 x 32 and shows the world.
-      {ScaleMode::FULLSCREEN, 1, 1, 0, 0, 48, 32,
-       {{2, 2, kRed}, {19, 19, kRed}, {21, 10, kStage}, {70, 30, kYellow}, {79, 39, kYellow},
-        {40, 20, kWhite}, {85, 20, kWorld}, {40, 45, kWorld}, {90, 60, kWorld}}},
+      {ScaleMode::FULLSCREEN,
+       1,
+       1,
+       0,
+       0,
+       48,
+       32,
+       {{2, 2, kRed},
+        {19, 19, kRed},
+        {21, 10, kStage},
+        {70, 30, kYellow},
+        {79, 39, kYellow},
+        {40, 20, kWhite},
+        {85, 20, kWorld},
+        {40, 45, kWorld},
+        {90, 60, kWorld}}},
       // Each way on its own: red 0..24 x 0..32, yellow 72..96 x 32..64.
-      {ScaleMode::STRETCH_TO_FIT, fx, fy, 0, 0, 40, 20,
-       {{12, 16, kRed}, {23, 31, kRed}, {25, 16, kStage}, {12, 33, kStage}, {84, 48, kYellow},
-        {73, 33, kYellow}, {71, 48, kStage}, {48, 32, kWhite}, {95, 63, kYellow}}},
+      {ScaleMode::STRETCH_TO_FIT,
+       fx,
+       fy,
+       0,
+       0,
+       40,
+       20,
+       {{12, 16, kRed},
+        {23, 31, kRed},
+        {25, 16, kStage},
+        {12, 33, kStage},
+        {84, 48, kYellow},
+        {73, 33, kYellow},
+        {71, 48, kStage},
+        {48, 32, kWhite},
+        {95, 63, kYellow}}},
       // 1.2 both ways, 96 x 48 centred at y 8, bars of 8 rows above and below.
-      {ScaleMode::SCALE_TO_FIT_LETTERBOX, fx, fx, 0, (64 - fx * 40) * 0.5, 40, 20,
-       {{12, 4, kBar}, {12, 10, kRed}, {12, 31, kRed}, {12, 33, kStage}, {84, 44, kYellow},
-        {84, 55, kYellow}, {84, 58, kBar}, {48, 32, kWhite}, {60, 20, kStage}}},
+      {ScaleMode::SCALE_TO_FIT_LETTERBOX,
+       fx,
+       fx,
+       0,
+       (64 - fx * 40) * 0.5,
+       40,
+       20,
+       {{12, 4, kBar},
+        {12, 10, kRed},
+        {12, 31, kRed},
+        {12, 33, kStage},
+        {84, 44, kYellow},
+        {84, 55, kYellow},
+        {84, 58, kBar},
+        {48, 32, kWhite},
+        {60, 20, kStage}}},
       // 1.6 both ways, 128 x 64 centred at x -16: half of each marker is cut off.
-      {ScaleMode::SCALE_TO_FIT_FILL, fy, fy, (96 - fy * 80) * 0.5, 0, 40, 20,
-       {{8, 16, kRed}, {15, 31, kRed}, {17, 16, kStage}, {8, 33, kStage}, {88, 48, kYellow},
-        {79, 48, kStage}, {48, 32, kWhite}, {0, 0, kRed}, {95, 63, kYellow}}},
+      {ScaleMode::SCALE_TO_FIT_FILL,
+       fy,
+       fy,
+       (96 - fy * 80) * 0.5,
+       0,
+       40,
+       20,
+       {{8, 16, kRed},
+        {15, 31, kRed},
+        {17, 16, kStage},
+        {8, 33, kStage},
+        {88, 48, kYellow},
+        {79, 48, kStage},
+        {48, 32, kWhite},
+        {0, 0, kRed},
+        {95, 63, kYellow}}},
       // 1.2 at the top-left; 26 logical rows (52 asset rows) fill the height, the
       // world shows below the stage from display row 49.2.
-      {ScaleMode::SCALE_TO_FIT_FULLSCREEN, fx, sy5, 0, 0, 40, 26,
-       {{12, 12, kRed}, {25, 12, kStage}, {12, 26, kStage}, {84, 40, kYellow}, {84, 52, kWorld},
-        {48, 24, kWhite}, {40, 60, kWorld}, {95, 48, kYellow}}},
+      {ScaleMode::SCALE_TO_FIT_FULLSCREEN,
+       fx,
+       sy5,
+       0,
+       0,
+       40,
+       26,
+       {{12, 12, kRed},
+        {25, 12, kStage},
+        {12, 26, kStage},
+        {84, 40, kYellow},
+        {84, 52, kWorld},
+        {48, 24, kWhite},
+        {40, 60, kWorld},
+        {95, 48, kYellow}}},
   };
 
   BitmapData mosaic(96 * 3, 64 * 2, true, 0);

@@ -53,18 +53,16 @@ class SceneShot : public GLWindowTest<96, 64> {
 
 std::shared_ptr<FontResource> cjkFont() {
   auto f = std::make_shared<FontResource>(1, 0, "cjk", false);
-  f->font = testfonts::makeFont({{U'你', 3, 4, 0, 1, 4, 0xFFFF0000},
-                                 {U'好', 3, 4, 0, 1, 4, 0xFF00FF00},
-                                 {U'こ', 3, 4, 0, 1, 4, 0xFF0000FF}},
-                                "1,0", 5);
+  f->font = testfonts::makeFont(
+      {{U'你', 3, 4, 0, 1, 4, 0xFFFF0000}, {U'好', 3, 4, 0, 1, 4, 0xFF00FF00}, {U'こ', 3, 4, 0, 1, 4, 0xFF0000FF}},
+      "1,0", 5);
   f->fontScale = 2;
   return f;
 }
 
 std::shared_ptr<FontResource> latinFont() {
   auto f = std::make_shared<FontResource>(2, 0, "latin", false);
-  f->font = testfonts::makeFont({{U'H', 3, 4, 0, 0, 4, 0xFFFFFFFF}, {U'i', 1, 4, 0, 0, 2, 0xFFFFFFFF}},
-                                "1,0", 4);
+  f->font = testfonts::makeFont({{U'H', 3, 4, 0, 0, 4, 0xFFFFFFFF}, {U'i', 1, 4, 0, 0, 2, 0xFFFFFFFF}}, "1,0", 4);
   return f;
 }
 
@@ -136,7 +134,8 @@ TEST_F(SceneShot, DrawingTextImagesAndAnimation) {
 
   // A frame animation of 100 ms frames: white, magenta, yellow, centred on (90, 58).
   auto model = std::make_shared<AnimationModel>();
-  for (uint32_t c : {0xFFFFFFFFu, 0xFFFF00FFu, 0xFFFFFF00u}) model->frames.push_back(std::make_shared<BitmapData>(4, 4, true, c));
+  for (uint32_t c : {0xFFFFFFFFu, 0xFFFF00FFu, 0xFFFFFF00u})
+    model->frames.push_back(std::make_shared<BitmapData>(4, 4, true, c));
   *model->durations = {100, 100, 100};
   model->frameWidth = model->frameHeight = 4;
   model->looping = true;

@@ -116,13 +116,13 @@ TEST_F(TextCache, AgesOutFourFramesAfterTheLastDraw) {
     bool drawA, drawB;
     bool aCached, bCached;
   } frames[] = {
-      {true, false, true, false},   // frame n: A drawn
-      {false, true, true, true},    // n+1
-      {true, false, true, true},    // n+2: A drawn again, lifetime back to 5
-      {false, false, true, true},   // n+3
-      {false, false, true, true},   // n+4
-      {false, false, true, false},  // n+5: B, last drawn at n+1, goes
-      {false, false, false, false}, // n+6: A, last drawn at n+2, goes
+      {true, false, true, false},    // frame n: A drawn
+      {false, true, true, true},     // n+1
+      {true, false, true, true},     // n+2: A drawn again, lifetime back to 5
+      {false, false, true, true},    // n+3
+      {false, false, true, true},    // n+4
+      {false, false, true, false},   // n+5: B, last drawn at n+1, goes
+      {false, false, false, false},  // n+6: A, last drawn at n+2, goes
   };
   int n = 0;
   for (const Frame& f : frames) {

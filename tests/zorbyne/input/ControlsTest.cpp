@@ -11,11 +11,25 @@ using zorbyne::Input;
 
 TEST_F(InputTest, ShippedConfigurationDefinesNineteenControls) {
   const std::pair<const char*, std::vector<std::int32_t>> table[] = {
-      {"P1left", {37}},     {"Action2", {88}},     {"P1right", {39}},    {"P1jump", {38, 32}},
-      {"Action1", {90}},    {"r", {82}},           {"enter", {13}},      {"2", {50}},
-      {"3", {51}},          {"4", {52}},           {"Esc", {27}},        {"P0jump", {87}},
-      {"P0left", {65}},     {"P0right", {68}},     {"Nav_Left", {65, 37}}, {"Nav_Right", {68, 39}},
-      {"Nav_Up", {87, 38}}, {"Nav_Down", {83, 40}}, {"Nav_Select", {32}},
+      {"P1left", {37}},
+      {"Action2", {88}},
+      {"P1right", {39}},
+      {"P1jump", {38, 32}},
+      {"Action1", {90}},
+      {"r", {82}},
+      {"enter", {13}},
+      {"2", {50}},
+      {"3", {51}},
+      {"4", {52}},
+      {"Esc", {27}},
+      {"P0jump", {87}},
+      {"P0left", {65}},
+      {"P0right", {68}},
+      {"Nav_Left", {65, 37}},
+      {"Nav_Right", {68, 39}},
+      {"Nav_Up", {87, 38}},
+      {"Nav_Down", {83, 40}},
+      {"Nav_Select", {32}},
   };
   EXPECT_EQ(Input::_controlMap.size(), 19u);
   for (const auto& [name, codes] : table) {
@@ -213,8 +227,8 @@ TEST_F(InputTest, MouseButtonsKeepTheirFlagsForOneStep) {
 }
 
 TEST_F(InputTest, SwipeDirectionFromVelocity) {
-  const std::tuple<double, double, int> cases[] = {
-      {3, -3, 2}, {3, 2, 1}, {-3, 2, 0}, {0, 0, 2}, {1, 5, 3}, {-5, 1, 0}, {2, -2.5, 2}};
+  const std::tuple<double, double, int> cases[] = {{3, -3, 2}, {3, 2, 1},  {-3, 2, 0},  {0, 0, 2},
+                                                   {1, 5, 3},  {-5, 1, 0}, {2, -2.5, 2}};
   for (const auto& [x, y, dir] : cases) {
     Input::_swipeDirection = -1;
     zorbyne::gestures::RoxGestureEvent e("rox_gesture_swipe", true, false, 0, 0, 0, 0, 0, nullptr,
@@ -286,8 +300,8 @@ TEST_F(InputTest, ResetStaticsForgetsEveryControlUntilTheNextLoad) {
 TEST_F(InputTest, ReloadingTheConfigurationLeavesNoStaleBindings) {
   auto jump = control("P1jump");
   Input::mapJoystickButton("0, 1", "P1jump");
-  zorbyne::Config::keys = runtime::makeMap({{"P1jump", runtime::makeArray({"Z"})},
-                                            {"Nav_Up", runtime::makeArray({"W", "UP"})}});
+  zorbyne::Config::keys =
+      runtime::makeMap({{"P1jump", runtime::makeArray({"Z"})}, {"Nav_Up", runtime::makeArray({"W", "UP"})}});
   Input::loadInputConfig();
   EXPECT_EQ(control("P1jump"), jump);
   EXPECT_EQ(keysOf("P1jump"), (std::vector<std::int32_t>{90}));

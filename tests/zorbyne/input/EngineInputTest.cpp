@@ -40,8 +40,7 @@ class EngineInput : public ::testing::Test {
   std::vector<std::string> logged;
 
   void SetUp() override {
-    runtime::setTraceOutput(
-        [this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
     zorbyne::utils::Log::level = 3;
     testsupport::freshInputAndConfig([this] { return now; });
     window = std::make_unique<zorbyne::HeadlessWindow>(1281, 720);
@@ -154,17 +153,15 @@ TEST_F(EngineInput, APressInsideAStepCallsListenersAtOnceAfterThePoll) {
     return runtime::Dynamic();
   }));
   frame(21);
-  EXPECT_EQ(ev, (std::vector<std::string>{"Esc true false", "after pressed", "Esc false true",
-                                          "after -"}));
+  EXPECT_EQ(ev, (std::vector<std::string>{"Esc true false", "after pressed", "Esc false true", "after -"}));
   EXPECT_FALSE(Input::pressed("Esc") || Input::released("Esc"));
 }
 
 TEST_F(EngineInput, AnyKeyListenersSeeRepeatsButNotUnknownCodes) {
   engine->whenAnyKeyPressed->add(recorder("down"));
   engine->whenAnyKeyReleased->add(recorder("up"));
-  engine->whenAnyKeyPressed->add(runtime::makeFunction([](const runtime::Args&) -> runtime::Dynamic {
-    throw std::runtime_error("listener broke");
-  }));
+  engine->whenAnyKeyPressed->add(runtime::makeFunction(
+      [](const runtime::Args&) -> runtime::Dynamic { throw std::runtime_error("listener broke"); }));
   engine->whenAnyKeyPressed->add(recorder("after"));
   key("keyDown", 65);
   key("keyDown", 65);
@@ -173,8 +170,8 @@ TEST_F(EngineInput, AnyKeyListenersSeeRepeatsButNotUnknownCodes) {
   key("keyUp", 66);  // never down
   key("keyUp", 65);
   InputDevices::pump();
-  EXPECT_EQ(ev, (std::vector<std::string>{"down key65", "after key65", "down key65", "after key65",
-                                          "up key66", "up key65"}));
+  EXPECT_EQ(
+      ev, (std::vector<std::string>{"down key65", "after key65", "down key65", "after key65", "up key66", "up key65"}));
   EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                           [](const std::string& t) { return t.find("listener broke") != std::string::npos; }),
             2);
@@ -239,8 +236,7 @@ TEST_F(EngineInput, TouchesReachTheListenersAndTheRecogniser) {
   engine->whenMTStarted->add(runtime::makeFunction([this](const runtime::Args& a) {
     auto* t = dynamic_cast<zorbyne::InputTouchEvent*>(a.at(0).getObject());
     // Listeners see the state from before the event.
-    ev.push_back("started " + std::to_string(t->touchPointID) + " of " +
-                 std::to_string(Input::numTouches));
+    ev.push_back("started " + std::to_string(t->touchPointID) + " of " + std::to_string(Input::numTouches));
     return runtime::Dynamic();
   }));
   root->addEventListener("rox_gesture_pinch", [this](platform::display::Event& e) {

@@ -20,8 +20,7 @@ class InputTest : public ::testing::Test {
   std::vector<std::string> logged;
 
   void SetUp() override {
-    runtime::setTraceOutput(
-        [this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
     zorbyne::utils::Log::level = 3;
     zorbyne::Input::resetStatics();
     zorbyne::Input::multipleGamepadsEnabled = false;
@@ -38,9 +37,7 @@ class InputTest : public ::testing::Test {
     runtime::setTraceOutput(nullptr);
   }
 
-  static zorbyne::ControlRef control(const std::string& name) {
-    return zorbyne::Input::getControl(name);
-  }
+  static zorbyne::ControlRef control(const std::string& name) { return zorbyne::Input::getControl(name); }
   static void keyDown(int code) {
     platform::KeyboardEvent e(platform::KeyboardEvent::KEY_DOWN);
     e.keyCode = code;

@@ -24,11 +24,18 @@ class JoystickIds : public ::testing::Test {
 
 TEST_F(JoystickIds, ParseWithoutDevicePrefixes) {
   const std::pair<const char*, std::vector<std::int32_t>> cases[] = {
-      {"7", {0, 2, 7}},          {"+axis 1", {0, 0, 1, 1}},  {"-axis 0", {0, 0, 0, -1}},
-      {"left hat", {0, 1, 0, -1}}, {"up hat", {0, 1, 1, -1}}, {"down hat", {0, 1, 1, 1}},
-      {"right hat", {0, 1, 0, 1}}, {"diagonal hat", {0, 1, 0, 0}},
+      {"7", {0, 2, 7}},
+      {"+axis 1", {0, 0, 1, 1}},
+      {"-axis 0", {0, 0, 0, -1}},
+      {"left hat", {0, 1, 0, -1}},
+      {"up hat", {0, 1, 1, -1}},
+      {"down hat", {0, 1, 1, 1}},
+      {"right hat", {0, 1, 0, 1}},
+      {"diagonal hat", {0, 1, 0, 0}},
       // A prefix nobody removed: the leading number is the button.
-      {"0, 3", {0, 2, 0}},       {"banana", {0, 2, 0}},      {"0x1F", {0, 2, 31}},
+      {"0, 3", {0, 2, 0}},
+      {"banana", {0, 2, 0}},
+      {"0x1F", {0, 2, 31}},
       {" -3", {0, 2, -3}},
   };
   for (const auto& [id, a] : cases) {

@@ -221,7 +221,8 @@ TEST_F(JoystickTest, ConfigurationNamesStayInsideTheDataFolder) {
   for (const fs::path& above : {dir.parent_path(), dir.parent_path().parent_path()}) {
     std::error_code ec;
     for (fs::directory_iterator it(above, ec), end; !ec && it != end; it.increment(ec))
-      EXPECT_NE(it->path().filename().string().rfind("outside", 0), 0u) << it->path();  // other tests' folders may end so
+      EXPECT_NE(it->path().filename().string().rfind("outside", 0), 0u)
+          << it->path();  // other tests' folders may end so
   }
   Input::clearJoystickConfig();
   platform::store::SharedObject::purge();

@@ -15,7 +15,9 @@ class Preloader : public ::testing::Test {
   LoaderInfo info;
   std::shared_ptr<ZorbynePreloader> p = ZorbynePreloader::make(current, &info);
   int completions = 0;
-  void SetUp() override { p->onComplete.add([this] { ++completions; }); }
+  void SetUp() override {
+    p->onComplete.add([this] { ++completions; });
+  }
   bool attached() const { return p->parent() == current.get(); }
 };
 

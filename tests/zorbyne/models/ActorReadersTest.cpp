@@ -36,14 +36,20 @@ std::string actorType(int bodyType, bool ignoreGravity, const std::string& more 
   return R"({"$type":"VrkActorType","id":3,"atlasID":1,"name":"Hero","bodyType":)" + std::to_string(bodyType) +
          R"(,"ignoreGravity":)" + (ignoreGravity ? "true" : "false") +
          R"(,"restitution":0.5,"inertia":3.0,"continuous":true,"groupID":7,"sprite":5,"physicsMode":5,
-            "eventSnippetID":-1)" + more + "}";
+            "eventSnippetID":-1)" +
+         more + "}";
 }
 
 TEST_F(ActorReadersTest, BodyKindsGravityAndFixedSettings) {
-  struct Case { int bodyType; bool recordIgnore; int type; bool modelIgnore; };
+  struct Case {
+    int bodyType;
+    bool recordIgnore;
+    int type;
+    bool modelIgnore;
+  };
   // Body kinds: 0 static, 1 kinematic, 2 dynamic.
-  const Case cases[] = {{0, false, 0, true},  {1, false, 1, true},  {2, false, 2, false},
-                        {2, true, 2, true},   {3, false, 2, false}, {-1, false, 2, false}};
+  const Case cases[] = {{0, false, 0, true}, {1, false, 1, true},  {2, false, 2, false},
+                        {2, true, 2, true},  {3, false, 2, false}, {-1, false, 2, false}};
   for (const auto& c : cases) {
     auto els = records(actorType(c.bodyType, c.recordIgnore));
     auto f = ActorTypeReader::readFields(els[0].asView().get());
@@ -80,7 +86,8 @@ TEST_F(ActorReadersTest, EventBehaviourJoinsAndReplaces) {
 
 TEST_F(ActorReadersTest, SpriteAnimationsShapesAndHitboxes) {
   zorbyne::Engine::physicsScale = 1;
-  auto els = records(R"({"$type":"VrkSprite","id":5,"atlasID":0,"name":"Hero","defaultAnimation":2,"readableImages":true,
+  auto els =
+      records(R"({"$type":"VrkSprite","id":5,"atlasID":0,"name":"Hero","defaultAnimation":2,"readableImages":true,
     "animations":[
       {"id":2,"name":"Run","width":100,"height":40,"across":3,"down":2,"numFrames":6,"originX":8,"originY":12,
        "loop":true,"sync":false,"durations":[95,100,9],"shapes":[
@@ -133,8 +140,12 @@ TEST_F(ActorReadersTest, SpriteAnimationsShapesAndHitboxes) {
   EXPECT_EQ(a.physicsShapes.at(4).def.shape, a.physicsShapes.at(4).shape.get());
   EXPECT_EQ(a.physicsShapes.at(0).def.filter.maskBits, 0xFFFF);
 
-  struct Box { int id, w, h, x, y; bool solid; };
-  const Box boxes[] = {{0, 10, 10, 2, 3, true}, {1, 10, 10, 12, 13, true}, {2, 10, 10, 2, 3, true}, {3, 4, 4, 0, 0, false}};
+  struct Box {
+    int id, w, h, x, y;
+    bool solid;
+  };
+  const Box boxes[] = {
+      {0, 10, 10, 2, 3, true}, {1, 10, 10, 12, 13, true}, {2, 10, 10, 2, 3, true}, {3, 4, 4, 0, 0, false}};
   for (const auto& b : boxes) {
     ASSERT_EQ(a.simpleShapes.count(b.id), 1u) << b.id;
     const auto& h = a.simpleShapes.at(b.id);

@@ -223,7 +223,7 @@ TEST_F(ContentTest, DefaultFontFallbackAndBackgroundReloads) {
   zorbyne::Engine::SCALE = 3;
   Font def(-1, 0, "", true);  // atlas 0 is active: loads at once
   ASSERT_TRUE(def.graphicsLoaded);
-  EXPECT_EQ(def.getHeight(), 24);  // line height 8 at the engine scale
+  EXPECT_EQ(def.getHeight(), 24);    // line height 8 at the engine scale
   EXPECT_FALSE(def.isBitmapFont());  // its info element has no lspace
   auto font = std::dynamic_pointer_cast<Font>(data->get(30));
   EXPECT_EQ(font->getHeight(), 9);  // loaded at scale 3 before: its own files, scale 1
@@ -343,10 +343,10 @@ TEST_F(ContentScreenshotTest, SceneAtTheOriginThenScrolled) {
   EXPECT_EQ(a->getPixel32(40, 17), kCloud);
   EXPECT_EQ(a->getPixel32(100, 2), kCloud);
   EXPECT_EQ(a->getPixel32(100, 4), kBackground);
-  EXPECT_EQ(a->getPixel32(8, 56), kGround);       // row 3, column 0
-  EXPECT_EQ(a->getPixel32(24, 24), kBlue);        // the animated tile, frame 0
-  EXPECT_EQ(a->getPixel32(88, 40), kYellow);      // the surrounded autotile
-  EXPECT_EQ(a->getPixel32(100, 40), kRed);        // its neighbour
+  EXPECT_EQ(a->getPixel32(8, 56), kGround);   // row 3, column 0
+  EXPECT_EQ(a->getPixel32(24, 24), kBlue);    // the animated tile, frame 0
+  EXPECT_EQ(a->getPixel32(88, 40), kYellow);  // the surrounded autotile
+  EXPECT_EQ(a->getPixel32(100, 40), kRed);    // its neighbour
   EXPECT_EQ(a->getPixel32(120, 56), kGround);
   golden(*a, "scene_origin.png");
 
@@ -358,12 +358,12 @@ TEST_F(ContentScreenshotTest, SceneAtTheOriginThenScrolled) {
   // Camera at x 32: the main layer moves 32, the hills (scroll factor 0.5) 16.
   step(32, 0);
   auto c = shot();
-  EXPECT_EQ(c->getPixel32(8, 56), kGround);       // world x 40
-  EXPECT_EQ(c->getPixel32(56, 40), kYellow);      // world x 88
-  EXPECT_EQ(c->getPixel32(68, 40), kRed);         // world x 100
-  EXPECT_EQ(c->getPixel32(47, 8), kHills);        // image x 63, above the tiles
-  EXPECT_EQ(c->getPixel32(48, 8), kBackground);   // past the hills
-  EXPECT_EQ(c->getPixel32(100, 56), kBackground); // world x 132: past the scene's last column
+  EXPECT_EQ(c->getPixel32(8, 56), kGround);        // world x 40
+  EXPECT_EQ(c->getPixel32(56, 40), kYellow);       // world x 88
+  EXPECT_EQ(c->getPixel32(68, 40), kRed);          // world x 100
+  EXPECT_EQ(c->getPixel32(47, 8), kHills);         // image x 63, above the tiles
+  EXPECT_EQ(c->getPixel32(48, 8), kBackground);    // past the hills
+  EXPECT_EQ(c->getPixel32(100, 56), kBackground);  // world x 132: past the scene's last column
   golden(*c, "scene_scrolled.png");
 }
 

@@ -48,8 +48,9 @@ TEST_F(GameModelTest, BuiltInGroupsFollowTheGamesOwnAndSizeTheTable) {
 }
 
 TEST_F(GameModelTest, PairsMarkBothCellsAndListBothWays) {
-  auto* m = buildGame(game(R"([{"id":5,"name":"Five"}])",
-                           R"([{"group1":3,"group2":0},{"group1":5,"group2":5},{"group1":1,"group2":99},{"group1":-2,"group2":0}])"));
+  auto* m = buildGame(
+      game(R"([{"id":5,"name":"Five"}])",
+           R"([{"group1":3,"group2":0},{"group1":5,"group2":5},{"group1":1,"group2":99},{"group1":-2,"group2":0}])"));
   ASSERT_EQ(GameModel::collisionMap.size(), 6u);
   EXPECT_TRUE(GameModel::collisionMap[3][0]);
   EXPECT_TRUE(GameModel::collisionMap[0][3]);

@@ -23,7 +23,9 @@ class LayersTest : public ModelTest {
   std::shared_ptr<scene::Layer> layer(double sf = 1.0, std::shared_ptr<scene::TileLayer> tiles = nullptr) {
     return std::make_shared<scene::Layer>(2, "Main", 0, sf, sf, 1.0, BlendMode::NORMAL, tiles);
   }
-  static std::shared_ptr<BitmapData> image(int w, int h) { return std::make_shared<BitmapData>(w, h, true, 0xFF336699u); }
+  static std::shared_ptr<BitmapData> image(int w, int h) {
+    return std::make_shared<BitmapData>(w, h, true, 0xFF336699u);
+  }
 };
 
 TEST_F(LayersTest, CameraCellsDecideTheRedrawWithPixelSnapping) {
@@ -113,7 +115,10 @@ TEST_F(LayersTest, DerivedParallaxForAPlainImage) {
   zorbyne::Engine::screenHeight = 240;
   zorbyne::Engine::sceneWidth = 1281;
   zorbyne::Engine::sceneHeight = 240;
-  struct Case { int width; double fx; };
+  struct Case {
+    int width;
+    double fx;
+  };
   const Case cases[] = {{854, 0.5}, {427, 0}, {1281, 0}, {2000, 0}};
   for (const auto& c : cases) {
     auto bg = std::make_shared<background::ImageBackground>(22, -1, "b", std::vector<int>{}, 0, 0, false);

@@ -75,26 +75,30 @@ TEST_F(RawTileStreamTest, RunsCoverCellsRowByRowAcrossRows) {
 
 TEST_F(RawTileStreamTest, CellValuesGridMarksAndAnimatedTiles) {
   Scene s = sized(64, 48);  // 4 x 3
-  struct Case { ScnRun run; int row, col; scene::Tile* tile; int autotile; bool solid; };
+  struct Case {
+    ScnRun run;
+    int row, col;
+    scene::Tile* tile;
+    int autotile;
+    bool solid;
+  };
   const std::vector<ScnRun> runs = {
-      {-1, 8, 0, 1},    // (0,0) solid, autotile -1 -> 0
-      {-256, 8, 1, 1},  // (0,1) clear, -256 -> 255
-      {7, 8, 2, 1},     // (0,2) animated, 7
-      {3, -1, 0, 5},    // (0,3) .. (1,3) empty: no value, no mark
-      {0, 8, 3, 1},     // (2,0) tile id = tile count: empty
-      {0, 8, 30000, 1}, // (2,1) far beyond the tileset: empty
-      {0, 9, 0, 1},     // (2,2) not a tileset: empty
-      {0, 77, 0, 0},    // a zero-length run covers nothing
-      {0, 8, 2, 1},     // (2,3) the animated tile again
+      {-1, 8, 0, 1},     // (0,0) solid, autotile -1 -> 0
+      {-256, 8, 1, 1},   // (0,1) clear, -256 -> 255
+      {7, 8, 2, 1},      // (0,2) animated, 7
+      {3, -1, 0, 5},     // (0,3) .. (1,3) empty: no value, no mark
+      {0, 8, 3, 1},      // (2,0) tile id = tile count: empty
+      {0, 8, 30000, 1},  // (2,1) far beyond the tileset: empty
+      {0, 9, 0, 1},      // (2,2) not a tileset: empty
+      {0, 77, 0, 0},     // a zero-length run covers nothing
+      {0, 8, 2, 1},      // (2,3) the animated tile again
   };
   auto layers = read(s, {{2, 0, runs}});
   auto& l = *layers.at(2);
   const Case cases[] = {
-      {{}, 0, 0, solid.get(), 0, true},     {{}, 0, 1, clear.get(), 255, false},
-      {{}, 0, 2, animated.get(), 7, false}, {{}, 0, 3, nullptr, 0, false},
-      {{}, 1, 3, nullptr, 0, false},        {{}, 2, 0, nullptr, 0, false},
-      {{}, 2, 1, nullptr, 0, false},        {{}, 2, 2, nullptr, 0, false},
-      {{}, 2, 3, animated.get(), 0, false},
+      {{}, 0, 0, solid.get(), 0, true}, {{}, 0, 1, clear.get(), 255, false}, {{}, 0, 2, animated.get(), 7, false},
+      {{}, 0, 3, nullptr, 0, false},    {{}, 1, 3, nullptr, 0, false},       {{}, 2, 0, nullptr, 0, false},
+      {{}, 2, 1, nullptr, 0, false},    {{}, 2, 2, nullptr, 0, false},       {{}, 2, 3, animated.get(), 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(l.getTileAt(c.row, c.col).get(), c.tile) << c.row << "," << c.col;
@@ -152,8 +156,8 @@ TEST_F(RawTileStreamTest, BadStreamsAndSizes) {
 // Damaged streams: every single-byte change or cut of a valid two-block stream
 // either reads or ends with an error, and never writes past a layer's cells.
 TEST_F(RawTileStreamTest, DamagedStreamsNeverCrash) {
-  const auto good = ScnWriter::write({{1, 0, {{0, 8, 0, 5}, {3, 8, 2, 4}, {-1, -1, 0, 3}}},
-                                      {4, 0, {{255, 8, 1, 100}}}});
+  const auto good =
+      ScnWriter::write({{1, 0, {{0, 8, 0, 5}, {3, 8, 2, 4}, {-1, -1, 0, 3}}}, {4, 0, {{255, 8, 1, 100}}}});
   std::mt19937 rng(20261217);
   int read = 0, failed = 0;
   for (int i = 0; i < 2000; ++i) {

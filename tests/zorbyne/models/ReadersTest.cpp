@@ -223,8 +223,7 @@ namespace {
 
 TEST_F(ReadersTest, MapsNestedTooDeepAreCutOff) {
   std::string value = "1";
-  for (int i = 0; i < 70; ++i)
-    value = R"({"$list":"VrkMapElement","items":[{"key":"k","value":)" + value + "}]}";
+  for (int i = 0; i < 70; ++i) value = R"({"$list":"VrkMapElement","items":[{"key":"k","value":)" + value + "}]}";
   auto r = readerOf(R"({"kind":"vrk","root":)" + value + "}");
   auto rootValue = r->getRoot();
   auto m = zorbyne::io::AttributeValues::readMap(rootValue.as<vrk::io::VrkList>());

@@ -31,7 +31,8 @@ std::string sceneJson(const std::string& layers, const std::string& extra = "") 
        "snippets":[{"enabled":true,"id":656,"properties":[{"id":1,"type":"int","value":9}]}]},
       {"angle":0.0,"aid":3,"customized":false,"groupID":0,"id":404,"scaleX":1.0,"scaleY":1.0,"x":0,"y":0,"z":2,"orderInLayer":2}],
     "atlasMembers":[0,1,7],
-    "layers":)" + layers + R"(,
+    "layers":)" +
+         layers + R"(,
     "joints":[
       {"$type":"VrkStickJoint","id":0,"actor1":1,"actor2":2,"collide":false,"damping":0.5,"frequency":4.0},
       {"$type":"VrkHingeJoint","id":1,"actor1":1,"actor2":-1,"collide":true,"limit":true,"motor":false,
@@ -45,7 +46,8 @@ std::string sceneJson(const std::string& layers, const std::string& extra = "") 
     "terrainRegions":[
       {"id":4,"name":"Floor","groupID":1,"color":255,"shape":{"$type":"VrkCircle","position":{"x":0.0,"y":0.0},"radius":20.0},"x":30,"y":40}],
     "terrain":[{"position":{"x":5.0,"y":6.0},"points":[{"x":0.0,"y":0.0},{"x":30.0,"y":0.0},{"x":30.0,"y":20.0}]}],
-    "snippets":[{"enabled":true,"id":656,"properties":[]}])" + extra + "}}";
+    "snippets":[{"enabled":true,"id":656,"properties":[]}])" +
+         extra + "}}";
 }
 
 const char* kLayers = R"([
@@ -67,9 +69,7 @@ class SceneTest : public ModelTest {
     scene::ActorInstance::actorTypeGroup = nullptr;
     ModelTest::TearDown();
   }
-  void load(Scene& s, const std::string& json, const std::vector<uint8_t>* scn) {
-    s.loadFrom(compile(json), scn);
-  }
+  void load(Scene& s, const std::string& json, const std::vector<uint8_t>* scn) { s.loadFrom(compile(json), scn); }
 };
 
 TEST_F(SceneTest, PlacementsBehavioursAndSizes) {
@@ -89,8 +89,8 @@ TEST_F(SceneTest, PlacementsBehavioursAndSizes) {
   EXPECT_DOUBLE_EQ(a2.scaleX, 0.5);
   EXPECT_EQ(a2.angle, -45);
   ASSERT_NE(a2.behaviorValues, nullptr);
-  auto inst = std::dynamic_pointer_cast<zorbyne::behavior::BehaviorInstance>(
-      a2.behaviorValues->get("656").getObjectRef());
+  auto inst =
+      std::dynamic_pointer_cast<zorbyne::behavior::BehaviorInstance>(a2.behaviorValues->get("656").getObjectRef());
   ASSERT_NE(inst, nullptr);
   EXPECT_EQ(inst->values->get("1").getInt(), 9);
   // The scene's behaviour and its event script under "12" with no values.
@@ -254,8 +254,12 @@ TEST(SceneBlendNames, ExactNamesOnlyAndNoModeMeansNormal) {
   struct Case {
     const char* name;
     BlendMode mode;
-  } cases[] = {{"multiply", BlendMode::MULTIPLY}, {"subtract", BlendMode::SUBTRACT}, {"screen", BlendMode::SCREEN},
-               {"layer", BlendMode::NORMAL},      {"shader", BlendMode::NORMAL},     {"Add", BlendMode::NORMAL},
+  } cases[] = {{"multiply", BlendMode::MULTIPLY},
+               {"subtract", BlendMode::SUBTRACT},
+               {"screen", BlendMode::SCREEN},
+               {"layer", BlendMode::NORMAL},
+               {"shader", BlendMode::NORMAL},
+               {"Add", BlendMode::NORMAL},
                {"", BlendMode::NORMAL}};
   for (const Case& c : cases) EXPECT_EQ(Scene::blendModeNamed(c.name), c.mode) << c.name;
 }

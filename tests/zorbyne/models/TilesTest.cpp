@@ -28,9 +28,9 @@ class TilesTest : public ModelTest {
   // 256 distinct corner sets: the corner-set index equals the neighbourhood value.
   static AutotileFormatRef identityFormat() {
     std::vector<CornersRef> cs;
-    for (int i = 0; i < 256; ++i) cs.push_back(std::make_shared<Corners>(platform::geom::Point(i, 0),
-                                                                         platform::geom::Point(), platform::geom::Point(),
-                                                                         platform::geom::Point()));
+    for (int i = 0; i < 256; ++i)
+      cs.push_back(std::make_shared<Corners>(platform::geom::Point(i, 0), platform::geom::Point(),
+                                             platform::geom::Point(), platform::geom::Point()));
     return std::make_shared<AutotileFormat>("id", 1, 3, 2, cs);
   }
 };
@@ -38,7 +38,11 @@ class TilesTest : public ModelTest {
 TEST_F(TilesTest, AnimatedTileAdvancesOnlyWhenItsDurationIsExceeded) {
   auto ts = tileset();
   auto t = addTile(*ts, 0, {100, 200});
-  struct Step { int steps; int frame; int time; };
+  struct Step {
+    int steps;
+    int frame;
+    int time;
+  };
   // Cumulative 10 ms steps: 100 alone is not enough; 110 moves on keeping 10.
   const Step table[] = {{10, 0, 100}, {11, 1, 10}, {30, 1, 200}, {31, 0, 10}, {40, 0, 100}, {41, 1, 10}};
   int done = 0;

@@ -40,7 +40,8 @@ TEST_F(SceneFixture, UnknownResourceLogsOnEveryRequest) {
   Data* d = Data::get();
   EXPECT_EQ(d->resources->get(987654), nullptr);
   EXPECT_EQ(d->resources->get(987654), nullptr);
-  EXPECT_EQ(countLogged("Error: resource with id 987654 doesn't exist. (Run in Debug mode to see the call stack.)"), 2u);
+  EXPECT_EQ(countLogged("Error: resource with id 987654 doesn't exist. (Run in Debug mode to see the call stack.)"),
+            2u);
   EXPECT_EQ(d->resourceMap->get("No Such Thing"), nullptr);
   EXPECT_EQ(countLogged("Error: Resource with name No Such Thing doesn't exist."), 1u);
   // A behaviour id the file lacks is null without a message.

@@ -17,9 +17,7 @@ namespace {
 
 class ContentEngineTest : public ShippedContentTest {
  protected:
-  std::int32_t loadedID() const {
-    return engine->content && engine->content->scene ? engine->content->scene->ID : -1;
-  }
+  std::int32_t loadedID() const { return engine->content && engine->content->scene ? engine->content->scene->ID : -1; }
   bool loggedText(const std::string& part) const {
     for (const auto& l : logged)
       if (l.find(part) != std::string::npos) return true;
@@ -177,12 +175,11 @@ TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
     bool plain, widened;  // on screen without and with margins top 10, left 20, bottom 30, right 40
   };
   const Case cases[] = {
-      {-30, 50, false, true},    // right edge at -14, within 20 on the left
-      {-40, 50, false, false},   // right edge at -24
-      {460, 50, false, true},    // left edge below 427 + 40
-      {467, 50, false, false},
-      {100, -20, false, true},   // bottom edge at -4, within 10 above
-      {100, 265, false, true},   // top edge below 240 + 30
+      {-30, 50, false, true},                            // right edge at -14, within 20 on the left
+      {-40, 50, false, false},                           // right edge at -24
+      {460, 50, false, true},                            // left edge below 427 + 40
+      {467, 50, false, false}, {100, -20, false, true},  // bottom edge at -4, within 10 above
+      {100, 265, false, true},                           // top edge below 240 + 30
       {100, 100, true, true},
   };
   for (const Case& k : cases) {

@@ -80,8 +80,8 @@ TEST_F(SceneFixture, CustomSticksAndAddedJointsAlwaysTakeTheNextId) {
   B2Body* two = bodies[1];
   c.createStickJoint(one, two, 7);
   // Local points in pixels: (10, 0) on one and (0, 20) on two.
-  auto* custom = dynamic_cast<box2D::dynamics::joints::B2DistanceJoint*>(
-      c.createCustomStickJoint(one, 10, 0, two, 0, 20));
+  auto* custom =
+      dynamic_cast<box2D::dynamics::joints::B2DistanceJoint*>(c.createCustomStickJoint(one, 10, 0, two, 0, 20));
   ASSERT_NE(custom, nullptr);
   EXPECT_EQ(custom->ID, 8);
   EXPECT_EQ(c.getJoint(8), custom);

@@ -208,8 +208,8 @@ TEST_F(SceneFixture, StackingWalkStopsOnOrdersThatAreNoPermutation) {
   const std::int32_t orders[] = {5, 0, 0};
   layer->actorContainer->removeChildren();
   for (int i = 0; i < 3; ++i) {
-    auto ai = std::make_shared<zorbyne::models::scene::ActorInstance>(700 + i, 0, 0, 1.0, 1.0, layer->ID, orders[i],
-                                                                       0, type->groupID, type->ID, nullptr, false);
+    auto ai = std::make_shared<zorbyne::models::scene::ActorInstance>(700 + i, 0, 0, 1.0, 1.0, layer->ID, orders[i], 0,
+                                                                      type->groupID, type->ID, nullptr, false);
     ai->actorType = type;
     (*c.scene->actors)[700 + i] = ai;
     c.createActor(*ai);
@@ -224,7 +224,7 @@ TEST_F(SceneFixture, StackingWalkStopsOnOrdersThatAreNoPermutation) {
   std::vector<Actor*> made;
   for (int i = 0; i < 2; ++i) {
     auto ai = std::make_shared<zorbyne::models::scene::ActorInstance>(800 + i, 0, 0, 1.0, 1.0, layer->ID, good[i], 0,
-                                                                       type->groupID, type->ID, nullptr, false);
+                                                                      type->groupID, type->ID, nullptr, false);
     ai->actorType = type;
     (*c.scene->actors)[800 + i] = ai;
     made.push_back(c.createActor(*ai));

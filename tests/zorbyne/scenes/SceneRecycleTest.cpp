@@ -67,7 +67,7 @@ TEST_F(SceneFixture, ParkedBodyLeavesTheWorldAndComesBackAtTheHead) {
   EXPECT_EQ(c.getActor(a->ID), nullptr);
   auto* listed = c.getActorsOfType(type.get());
   EXPECT_NE(std::find(listed->begin(), listed->end(), a), listed->end());  // still listed
-  for (int i = 0; i < 5; ++i) c.step(10);  // the world steps without it
+  for (int i = 0; i < 5; ++i) c.step(10);                                  // the world steps without it
 
   Actor* back = c.getRecycledActorOfTypeOnLayer(type, 40, 30, c.topLayer->ID);
   ASSERT_EQ(back, a);

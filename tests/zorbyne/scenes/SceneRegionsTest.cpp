@@ -152,8 +152,8 @@ TEST_F(SceneModes, StoredTerrainRegionsWithoutIdGetTheNextOne) {
   SceneContent& c = load(true);
   auto shape = std::make_shared<B2PolygonShape>();
   shape->setAsBox(2, 1);
-  (*(c.scene->terrainRegions = std::make_shared<std::map<std::int32_t, std::shared_ptr<
-                                   zorbyne::models::scene::TerrainDef>>>()))[0] =
+  (*(c.scene->terrainRegions =
+         std::make_shared<std::map<std::int32_t, std::shared_ptr<zorbyne::models::scene::TerrainDef>>>()))[0] =
       std::make_shared<zorbyne::models::scene::TerrainDef>(std::vector<zorbyne::models::scene::ShapeRef>{shape}, 3,
                                                            "kept", 1.0, 2.0, 1);
   (*c.scene->terrainRegions)[1] = std::make_shared<zorbyne::models::scene::TerrainDef>(

@@ -27,24 +27,22 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {ColorDeficiencyTypes::Protanopia, 0, "Protanopia",
-     {0.567, 0.433, 0, 0, 0, 0.558, 0.442, 0, 0, 0, 0, 0.242, 0.758, 0, 0, 0, 0, 0, 1, 0}},
-    {ColorDeficiencyTypes::Protanomaly, 1, "Protanomaly",
-     {0.817, 0.183, 0, 0, 0, 0.333, 0.667, 0, 0, 0, 0, 0.125, 0.875, 0, 0, 0, 0, 0, 1, 0}},
-    {ColorDeficiencyTypes::Deuteranopia, 2, "Deuteranopia",
-     {0.625, 0.375, 0, 0, 0, 0.7, 0.3, 0, 0, 0, 0, 0.3, 0.7, 0, 0, 0, 0, 0, 1, 0}},
-    {ColorDeficiencyTypes::Deuteranomaly, 3, "Deuteranomaly",
-     {0.8, 0.2, 0, 0, 0, 0.258, 0.742, 0, 0, 0, 0, 0.142, 0.858, 0, 0, 0, 0, 0, 1, 0}},
-    {ColorDeficiencyTypes::Tritanopia, 4, "Tritanopia",
-     {0.95, 0.05, 0, 0, 0, 0, 0.433, 0.567, 0, 0, 0, 0.475, 0.525, 0, 0, 0, 0, 0, 1, 0}},
-    {ColorDeficiencyTypes::Tritanomaly, 5, "Tritanomaly",
-     {0.967, 0.033, 0, 0, 0, 0, 0.733, 0.267, 0, 0, 0, 0.183, 0.817, 0, 0, 0, 0, 0, 1, 0}},
-    {ColorDeficiencyTypes::Achromatopsia, 6, "Achromatopsia",
-     {0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0, 0, 0, 0,
-      1, 0}},
-    {ColorDeficiencyTypes::Achromatomaly, 7, "Achromatomaly",
-     {0.618, 0.32, 0.062, 0, 0, 0.163, 0.775, 0.062, 0, 0, 0.163, 0.32, 0.516, 0, 0, 0, 0, 0, 1,
-      0}},
+    {ColorDeficiencyTypes::Protanopia, 0, "Protanopia", {0.567, 0.433, 0,     0, 0, 0.558, 0.442, 0, 0, 0,
+                                                         0,     0.242, 0.758, 0, 0, 0,     0,     0, 1, 0}},
+    {ColorDeficiencyTypes::Protanomaly, 1, "Protanomaly", {0.817, 0.183, 0,     0, 0, 0.333, 0.667, 0, 0, 0,
+                                                           0,     0.125, 0.875, 0, 0, 0,     0,     0, 1, 0}},
+    {ColorDeficiencyTypes::Deuteranopia, 2, "Deuteranopia", {0.625, 0.375, 0,   0, 0, 0.7, 0.3, 0, 0, 0,
+                                                             0,     0.3,   0.7, 0, 0, 0,   0,   0, 1, 0}},
+    {ColorDeficiencyTypes::Deuteranomaly, 3, "Deuteranomaly", {0.8, 0.2,   0,     0, 0, 0.258, 0.742, 0, 0, 0,
+                                                               0,   0.142, 0.858, 0, 0, 0,     0,     0, 1, 0}},
+    {ColorDeficiencyTypes::Tritanopia, 4, "Tritanopia", {0.95, 0.05,  0,     0, 0, 0, 0.433, 0.567, 0, 0,
+                                                         0,    0.475, 0.525, 0, 0, 0, 0,     0,     1, 0}},
+    {ColorDeficiencyTypes::Tritanomaly, 5, "Tritanomaly", {0.967, 0.033, 0,     0, 0, 0, 0.733, 0.267, 0, 0,
+                                                           0,     0.183, 0.817, 0, 0, 0, 0,     0,     1, 0}},
+    {ColorDeficiencyTypes::Achromatopsia, 6, "Achromatopsia", {0.299, 0.587, 0.114, 0, 0, 0.299, 0.587, 0.114, 0, 0,
+                                                               0.299, 0.587, 0.114, 0, 0, 0,     0,     0,     1, 0}},
+    {ColorDeficiencyTypes::Achromatomaly, 7, "Achromatomaly", {0.618, 0.32, 0.062, 0, 0, 0.163, 0.775, 0.062, 0, 0,
+                                                               0.163, 0.32, 0.516, 0, 0, 0,     0,     0,     1, 0}},
 };
 
 TEST(ColorDeficiency, EachTypeOnIdentityGivesItsMatrix) {
@@ -66,8 +64,7 @@ TEST(ColorDeficiency, IndexNameTextAndLookup) {
     EXPECT_EQ(zorbyne::utils::colorDeficiencyByName(c.name), c.type);
     EXPECT_EQ(zorbyne::utils::createColorDeficiency(c.name, 0), c.type);
   }
-  EXPECT_EQ(zorbyne::utils::toString(ColorDeficiencyTypes::Tritanopia),
-            "ColorDeficiencyTypes.Tritanopia");
+  EXPECT_EQ(zorbyne::utils::toString(ColorDeficiencyTypes::Tritanopia), "ColorDeficiencyTypes.Tritanopia");
   EXPECT_THROW(zorbyne::utils::colorDeficiencyByName("Monochromacy"), std::invalid_argument);
   EXPECT_THROW(zorbyne::utils::createColorDeficiency("Tritanopia", 1), std::invalid_argument);
 }
@@ -75,12 +72,10 @@ TEST(ColorDeficiency, IndexNameTextAndLookup) {
 TEST(ColorDeficiency, ComposesWithCurrentWeightsAndDropsOffsets) {
   ColorMatrix m;
   m.invert().applyColorDeficiency(ColorDeficiencyTypes::Protanopia);
-  expectEntries(m, {-0.567, -0.433, 0, 0, 0, -0.558, -0.442, 0, 0, 0, 0, -0.242, -0.758, 0, 0,
-                    0, 0, 0, 1, 0});
+  expectEntries(m, {-0.567, -0.433, 0, 0, 0, -0.558, -0.442, 0, 0, 0, 0, -0.242, -0.758, 0, 0, 0, 0, 0, 1, 0});
 
   ColorMatrix two;
-  two.applyColorDeficiency(ColorDeficiencyTypes::Tritanopia)
-      .applyColorDeficiency(ColorDeficiencyTypes::Achromatopsia);
+  two.applyColorDeficiency(ColorDeficiencyTypes::Tritanopia).applyColorDeficiency(ColorDeficiencyTypes::Achromatopsia);
   const double row[5] = {0.299, 0.587, 0.114, 0, 0};
   const Entries got = two.values();
   for (int i = 0; i < 3; ++i) {

@@ -52,58 +52,63 @@ TEST(ColorMatrix, OperandsOnIdentity) {
     Entries expected;
   };
   const Case cases[] = {
-      {"adjustBrightness(0.1)", [](ColorMatrix& m) { m.adjustBrightness(0.1); },
-       {1, 0, 0, 0, 25.5, 0, 1, 0, 0, 25.5, 0, 0, 1, 0, 25.5, 0, 0, 0, 1, 0}},
+      {"adjustBrightness(0.1)", [](ColorMatrix& m) { m.adjustBrightness(0.1); }, {1, 0, 0, 0, 25.5, 0, 1, 0, 0, 25.5,
+                                                                                  0, 0, 1, 0, 25.5, 0, 0, 0, 1, 0}},
       {"adjustBrightnessRGB(0.1, 0.2, 0.3)",
        [](ColorMatrix& m) { m.adjustBrightnessRGB(0.1, 0.2, 0.3); },
        {1, 0, 0, 0, 25.5, 0, 1, 0, 0, 51, 0, 0, 1, 0, 76.5, 0, 0, 0, 1, 0}},
-      {"adjustContrast(0.5)", [](ColorMatrix& m) { m.adjustContrast(0.5); },
-       {1.5, 0, 0, 0, -64, 0, 1.5, 0, 0, -64, 0, 0, 1.5, 0, -64, 0, 0, 0, 1, 0}},
+      {"adjustContrast(0.5)", [](ColorMatrix& m) { m.adjustContrast(0.5); }, {1.5, 0, 0,   0, -64, 0, 1.5, 0, 0, -64,
+                                                                              0,   0, 1.5, 0, -64, 0, 0,   0, 1, 0}},
       {"adjustContrastRGB(0.5, -0.5, 1)",
        [](ColorMatrix& m) { m.adjustContrastRGB(0.5, -0.5, 1); },
        {1.5, 0, 0, 0, -64, 0, 0.5, 0, 0, 64, 0, 0, 2, 0, -128, 0, 0, 0, 1, 0}},
-      {"adjustAlphaContrast(0.5)", [](ColorMatrix& m) { m.adjustAlphaContrast(0.5); },
+      {"adjustAlphaContrast(0.5)",
+       [](ColorMatrix& m) { m.adjustAlphaContrast(0.5); },
        {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1.5, -64}},
-      {"adjustSaturation(0)", [](ColorMatrix& m) { m.adjustSaturation(0); },
-       {lr, lg, lb, 0, 0, lr, lg, lb, 0, 0, lr, lg, lb, 0, 0, 0, 0, 0, 1, 0}},
+      {"adjustSaturation(0)", [](ColorMatrix& m) { m.adjustSaturation(0); }, {lr, lg, lb, 0, 0, lr, lg, lb, 0, 0,
+                                                                              lr, lg, lb, 0, 0, 0,  0,  0,  1, 0}},
       {"adjustSaturation(1)", [](ColorMatrix& m) { m.adjustSaturation(1); }, kIdentity},
-      {"desaturate", [](ColorMatrix& m) { m.desaturate(); },
-       {lr, lg, lb, 0, 0, lr, lg, lb, 0, 0, lr, lg, lb, 0, 0, 0, 0, 0, 1, 0}},
-      {"average()", [](ColorMatrix& m) { m.average(); },
+      {"desaturate", [](ColorMatrix& m) { m.desaturate(); }, {lr, lg, lb, 0, 0, lr, lg, lb, 0, 0,
+                                                              lr, lg, lb, 0, 0, 0,  0,  0,  1, 0}},
+      {"average()",
+       [](ColorMatrix& m) { m.average(); },
        {0.33333333, 0.33333333, 0.33333333, 0, 0, 0.33333333, 0.33333333, 0.33333333, 0, 0,
-        0.33333333, 0.33333333, 0.33333333, 0, 0, 0, 0, 0, 1, 0}},
-      {"average(0.5, {}, 0.25)", [](ColorMatrix& m) { m.average(0.5, std::nullopt, 0.25); },
-       {0.5, 0.33333333, 0.25, 0, 0, 0.5, 0.33333333, 0.25, 0, 0, 0.5, 0.33333333, 0.25, 0, 0,
-        0, 0, 0, 1, 0}},
-      {"averageRGB2Alpha", [](ColorMatrix& m) { m.averageRGB2Alpha(); },
-       {0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, third, third, third, 0, 0}},
-      {"luminance2Alpha", [](ColorMatrix& m) { m.luminance2Alpha(); },
-       {0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, lr, lg, lb, 0, 0}},
-      {"rgb2Alpha(0.1, 0.2, 0.3)", [](ColorMatrix& m) { m.rgb2Alpha(0.1, 0.2, 0.3); },
+        0.33333333, 0.33333333, 0.33333333, 0, 0, 0,          0,          0,          1, 0}},
+      {"average(0.5, {}, 0.25)",
+       [](ColorMatrix& m) { m.average(0.5, std::nullopt, 0.25); },
+       {0.5, 0.33333333, 0.25, 0, 0, 0.5, 0.33333333, 0.25, 0, 0, 0.5, 0.33333333, 0.25, 0, 0, 0, 0, 0, 1, 0}},
+      {"averageRGB2Alpha", [](ColorMatrix& m) { m.averageRGB2Alpha(); }, {0, 0, 0, 0, 255, 0,     0,     0,     0, 255,
+                                                                          0, 0, 0, 0, 255, third, third, third, 0, 0}},
+      {"luminance2Alpha", [](ColorMatrix& m) { m.luminance2Alpha(); }, {0, 0, 0, 0, 255, 0,  0,  0,  0, 255,
+                                                                        0, 0, 0, 0, 255, lr, lg, lb, 0, 0}},
+      {"rgb2Alpha(0.1, 0.2, 0.3)",
+       [](ColorMatrix& m) { m.rgb2Alpha(0.1, 0.2, 0.3); },
        {0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0.1, 0.2, 0.3, 0, 0}},
-      {"invert", [](ColorMatrix& m) { m.invert(); },
-       {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0}},
-      {"invertAlpha", [](ColorMatrix& m) { m.invertAlpha(); },
-       {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1, 255}},
-      {"setAlpha(0.5)", [](ColorMatrix& m) { m.setAlpha(0.5); },
-       {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.5, 0}},
+      {"invert", [](ColorMatrix& m) { m.invert(); }, {-1, 0, 0,  0, 255, 0, -1, 0, 0, 255,
+                                                      0,  0, -1, 0, 255, 0, 0,  0, 1, 0}},
+      {"invertAlpha", [](ColorMatrix& m) { m.invertAlpha(); }, {1, 0, 0, 0, 0, 0, 1, 0, 0,  0,
+                                                                0, 0, 1, 0, 0, 0, 0, 0, -1, 255}},
+      {"setAlpha(0.5)", [](ColorMatrix& m) { m.setAlpha(0.5); }, {1, 0, 0, 0, 0, 0, 1, 0, 0,   0,
+                                                                  0, 0, 1, 0, 0, 0, 0, 0, 0.5, 0}},
       {"setMultiplicators(2, {}, 3, 4)",
        [](ColorMatrix& m) { m.setMultiplicators(2, std::nullopt, 3, 4); },
        {2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 4, 0}},
-      {"setChannels(3, 6, 0, 15)", [](ColorMatrix& m) { m.setChannels(3, 6, 0, 15); },
+      {"setChannels(3, 6, 0, 15)",
+       [](ColorMatrix& m) { m.setChannels(3, 6, 0, 15); },
        {0.5, 0.5, 0, 0, 0, 0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0.25, 0.25, 0.25, 0.25, 0}},
       {"setChannels() keeps every channel", [](ColorMatrix& m) { m.setChannels(); }, kIdentity},
       {"setChannels(7 | 16, ...) ignores high bits",
        [](ColorMatrix& m) { m.setChannels(7 | 16, 2, 4, 8); },
        {third, third, third, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}},
-      {"threshold(100)", [](ColorMatrix& m) { m.threshold(100); },
+      {"threshold(100)",
+       [](ColorMatrix& m) { m.threshold(100); },
        {54.443776, 183.08096, 18.475264, 0, -25600, 54.443776, 183.08096, 18.475264, 0, -25600,
-        54.443776, 183.08096, 18.475264, 0, -25600, 0, 0, 0, 1, 0}},
-      {"threshold(0.5, 2)", [](ColorMatrix& m) { m.threshold(0.5, 2); },
-       {lr * 2, lg * 2, lb * 2, 0, -1, lr * 2, lg * 2, lb * 2, 0, -1, lr * 2, lg * 2, lb * 2, 0,
-        -1, 0, 0, 0, 1, 0}},
-      {"thresholdAlpha(0.5)", [](ColorMatrix& m) { m.thresholdAlpha(0.5); },
-       {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 256, -128}},
+        54.443776, 183.08096, 18.475264, 0, -25600, 0,         0,         0,         1, 0}},
+      {"threshold(0.5, 2)",
+       [](ColorMatrix& m) { m.threshold(0.5, 2); },
+       {lr * 2, lg * 2, lb * 2, 0, -1, lr * 2, lg * 2, lb * 2, 0, -1, lr * 2, lg * 2, lb * 2, 0, -1, 0, 0, 0, 1, 0}},
+      {"thresholdAlpha(0.5)", [](ColorMatrix& m) { m.thresholdAlpha(0.5); }, {1, 0, 0, 0, 0, 0, 1, 0, 0,   0,
+                                                                              0, 0, 1, 0, 0, 0, 0, 0, 256, -128}},
       {"adjustHue(0)", [](ColorMatrix& m) { m.adjustHue(0); }, kIdentity},
       {"colorize(0x123456, 0)", [](ColorMatrix& m) { m.colorize(0x123456, 0); }, kIdentity},
   };
@@ -122,10 +127,26 @@ TEST(ColorMatrix, ColorizeWeighsEachChannelByteByLuminance) {
   const double r = 0x33 * k, g = 0x66 * k, b = 0x99 * k, amt = 0.75, q = 1 - amt;
   ColorMatrix m;
   m.colorize(colour, amt);
-  expectEntries(m, {q + amt * r * lr, amt * r * lg, amt * r * lb, 0, 0,  //
-                    amt * g * lr, q + amt * g * lg, amt * g * lb, 0, 0,  //
-                    amt * b * lr, amt * b * lg, q + amt * b * lb, 0, 0,  //
-                    0, 0, 0, 1, 0});
+  expectEntries(m, {q + amt * r * lr,
+                    amt * r * lg,
+                    amt * r * lb,
+                    0,
+                    0,  //
+                    amt * g * lr,
+                    q + amt * g * lg,
+                    amt * g * lb,
+                    0,
+                    0,  //
+                    amt * b * lr,
+                    amt * b * lg,
+                    q + amt * b * lb,
+                    0,
+                    0,  //
+                    0,
+                    0,
+                    0,
+                    1,
+                    0});
   ColorMatrix omitted, one;
   omitted.colorize(0x336699);
   one.colorize(0x336699, 1);
@@ -137,13 +158,26 @@ TEST(ColorMatrix, AdjustHueRows) {
   const double c = std::cos(60 * 0.01745329251994278), s = std::sin(60 * 0.01745329251994278);
   ColorMatrix m;
   m.adjustHue(60);
-  expectEntries(m, {lr + c * (1 - lr) - s * lr, lg - c * lg - s * lg, lb - c * lb + s * (1 - lb),
-                    0, 0,  //
-                    lr - c * lr + 0.143 * s, lg + c * (1 - lg) + 0.14 * s,
-                    lb - c * lb - 0.283 * s, 0, 0,  //
-                    lr - c * lr - s * (1 - lr), lg - c * lg + s * lg, lb + c * (1 - lb) + s * lb,
-                    0, 0,  //
-                    0, 0, 0, 1, 0});
+  expectEntries(m, {lr + c * (1 - lr) - s * lr,
+                    lg - c * lg - s * lg,
+                    lb - c * lb + s * (1 - lb),
+                    0,
+                    0,  //
+                    lr - c * lr + 0.143 * s,
+                    lg + c * (1 - lg) + 0.14 * s,
+                    lb - c * lb - 0.283 * s,
+                    0,
+                    0,  //
+                    lr - c * lr - s * (1 - lr),
+                    lg - c * lg + s * lg,
+                    lb + c * (1 - lb) + s * lb,
+                    0,
+                    0,  //
+                    0,
+                    0,
+                    0,
+                    1,
+                    0});
 }
 
 TEST(ColorMatrix, CompositionDropsOldOffsetsAndAppliesOperandFirst) {
@@ -200,8 +234,7 @@ TEST(ColorMatrix, ReplacingOperations) {
   ColorMatrix cleared;
   cleared.set(v);
   cleared.clearChannels(true, false, false, true);
-  expectEntries(cleared, {0, 0, 0, 0, 0, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5,
-                          0, 0, 0, 0, 0});
+  expectEntries(cleared, {0, 0, 0, 0, 0, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5, 0, 0, 0, 0, 0});
 }
 
 TEST(ColorMatrix, HueSetUpAndRotation) {
@@ -226,10 +259,26 @@ TEST(ColorMatrix, HueSetUpAndRotation) {
   EXPECT_EQ(pre.m13, 0);
   EXPECT_EQ(pre.m33, 1);
 
-  expectEntries(m, {0.8660254037844464, -0.3535533905932725, -0.3535533905932561, 0, 0,
-                    0.49999999999998657, 0.6123724356958142, 0.6123724356957858, 0, 0,  //
-                    0, -0.7071067811865311, 0.707106781186564, 0, 0,                     //
-                    0, 0, 0, 1, 0});
+  expectEntries(m, {0.8660254037844464,
+                    -0.3535533905932725,
+                    -0.3535533905932561,
+                    0,
+                    0,
+                    0.49999999999998657,
+                    0.6123724356958142,
+                    0.6123724356957858,
+                    0,
+                    0,  //
+                    0,
+                    -0.7071067811865311,
+                    0.707106781186564,
+                    0,
+                    0,  //
+                    0,
+                    0,
+                    0,
+                    1,
+                    0});
 
   // The auxiliary matrices are built once per object.
   const ColorMatrix* firstPre = m.preHue.get();
@@ -346,8 +395,8 @@ TEST(ColorMatrix, StaticMultiplyAndBlend) {
   ColorMatrix::blendMatrixMatrix(a, b, r, 1);
   expectEntries(r, b.values());
   ColorMatrix::blendMatrixMatrix(a, b, r, 0.5);
-  expectEntries(r, {1.5, 0, 0, 0, 0.5 * 51 + 0.5 * 25.5, 0, 2, 0, 0, 0.5 * 76.5 + 0.5 * 25.5,
-                    0, 0, 2.5, 0, 0.5 * 102 + 0.5 * 25.5, 0, 0, 0, 3, 0});
+  expectEntries(r, {1.5, 0, 0,   0, 0.5 * 51 + 0.5 * 25.5,  0, 2, 0, 0, 0.5 * 76.5 + 0.5 * 25.5,
+                    0,   0, 2.5, 0, 0.5 * 102 + 0.5 * 25.5, 0, 0, 0, 3, 0});
 }
 
 TEST(ColorMatrix, MulComposesWithGivenNumbers) {

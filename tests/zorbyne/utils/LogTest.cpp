@@ -51,8 +51,7 @@ struct OpCase {
 };
 const OpCase kOps[] = {
     {"error", [](const Dynamic& v, CallSite& s) { Log::error(v, s); }, 1},
-    {"fullError",
-     [](const Dynamic& v, CallSite& s) { Log::fullError(v, std::runtime_error("e"), s); }, 1},
+    {"fullError", [](const Dynamic& v, CallSite& s) { Log::fullError(v, std::runtime_error("e"), s); }, 1},
     {"warn", [](const Dynamic& v, CallSite& s) { Log::warn(v, s); }, 2},
     {"info", [](const Dynamic& v, CallSite& s) { Log::info(v, s); }, 3},
     {"debug", [](const Dynamic& v, CallSite& s) { Log::debug(v, s); }, 4},
@@ -228,8 +227,7 @@ TEST_F(LogTest, GetExtraInfo) {
 }
 
 TEST_F(LogTest, TraceOutputErrorsReachTheCaller) {
-  runtime::setTraceOutput(
-      [](const std::string&, const CallSite&) { throw std::runtime_error("sink"); });
+  runtime::setTraceOutput([](const std::string&, const CallSite&) { throw std::runtime_error("sink"); });
   EXPECT_THROW(Log::info("x"), std::runtime_error);
   Log::level = 0;
   EXPECT_NO_THROW(Log::info("x"));

@@ -16,12 +16,10 @@ constexpr double kUnit = 0.00392156862745098;
 int32_t s32(uint32_t v) { return static_cast<int32_t>(v); }
 
 TEST(PackedColor, NamedColours) {
-  const int32_t rgb[] = {RGB::BLACK, RGB::WHITE, RGB::RED, RGB::GREEN,
-                         RGB::BLUE, RGB::CYAN, RGB::MAGENTA, RGB::YELLOW};
-  const int32_t rgbWant[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00,
-                             0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
-  const int32_t argb[] = {ARGB::BLACK, ARGB::WHITE, ARGB::RED, ARGB::GREEN,
-                          ARGB::BLUE, ARGB::CYAN, ARGB::MAGENTA, ARGB::YELLOW};
+  const int32_t rgb[] = {RGB::BLACK, RGB::WHITE, RGB::RED, RGB::GREEN, RGB::BLUE, RGB::CYAN, RGB::MAGENTA, RGB::YELLOW};
+  const int32_t rgbWant[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+  const int32_t argb[] = {ARGB::BLACK, ARGB::WHITE, ARGB::RED,     ARGB::GREEN,
+                          ARGB::BLUE,  ARGB::CYAN,  ARGB::MAGENTA, ARGB::YELLOW};
   const uint32_t argbWant[] = {0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0xFF00FF00u,
                                0xFF0000FFu, 0xFF00FFFFu, 0xFFFF00FFu, 0xFFFFFF00u};
   for (int i = 0; i < 8; ++i) {
@@ -36,7 +34,7 @@ TEST(PackedColor, ByteFromFractionRoundsHalfAwayFromZeroWithoutClamping) {
     double x;
     int32_t byte;
   };
-  const Case cases[] = {{0.5, 128}, {-0.5, -128}, {1, 255},       {1.2, 306},
+  const Case cases[] = {{0.5, 128}, {-0.5, -128}, {1, 255},          {1.2, 306},
                         {0, 0},     {0.1, 26},    {std::nan(""), 0}, {0.001, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);

@@ -40,14 +40,12 @@ TEST(PolyDecompBayazit, CleaningAndOrdering) {
     Outline out;
   };
   const Case cases[] = {
-      {"clockwise square is reversed", {{0, 1}, {1, 1}, {1, 0}, {0, 0}},
+      {"clockwise square is reversed", {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+      {"repeated corner keeps the later copy",
+       {{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}},
        {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-      {"repeated corner keeps the later copy", {{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}},
-       {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-      {"last equal to first", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
-       {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-      {"corner in the middle of a side", {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}},
-       {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+      {"last equal to first", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+      {"corner in the middle of a side", {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +89,8 @@ TEST(PolyDecompBayazit, DegenerateOutlinesFail) {
 
   // Crossing outlines end with an error instead of running on.
   const Outline crossing[] = {
-      {{0, 0}, {2, 2}, {2, 0}, {0, 2}},                   // bow tie
-      {{0, 0}, {4, 0}, {4, 4}, {1, -1}, {0, 4}},          // an edge through the base
+      {{0, 0}, {2, 2}, {2, 0}, {0, 2}},                    // bow tie
+      {{0, 0}, {4, 0}, {4, 4}, {1, -1}, {0, 4}},           // an edge through the base
       {{0, 0}, {3, 0}, {3, 3}, {1, 3}, {1, -2}, {0, -2}},  // a leg through the base
   };
   for (const Outline& o : crossing) {
@@ -133,8 +131,7 @@ TEST(PolyDecompBayazit, AnyOutlineEndsWithPiecesOrAnError) {
       for (int k = 0; k < n; ++k) {
         const double angle = (k + 0.8 * unit(rng)) * 6.283185307179586 / n;
         const double radius = 10 + 90 * unit(rng);
-        outline.push_back(
-            {std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
+        outline.push_back({std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
       }
     }
     try {
@@ -178,9 +175,8 @@ TEST(PolyDecompBayazit, HelpersAndWrapping) {
 TEST(PolyDecompBayazit, ConcaveOutlineComesApartIntoConvexPiecesCoveringIt) {
   // A comb with four teeth and six reflex corners: every piece is convex, there
   // is at most one cut per reflex corner, and the areas add up.
-  const Outline comb = {{0, 0}, {7, 0}, {7, 3}, {6, 3}, {6, 1}, {5, 1}, {5, 3},
-                        {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1},
-                        {1, 3}, {0, 3}};
+  const Outline comb = {{0, 0}, {7, 0}, {7, 3}, {6, 3}, {6, 1}, {5, 1}, {5, 3}, {4, 3},
+                        {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
   PolyDecompBayazit poly(comb);
   double total = 0;
   int count = 0;

@@ -26,132 +26,135 @@ using zorbyne::utils::Utils;
 namespace {
 
 class UtilsStorage : public ::testing::Test {
-protected:
-    void SetUp() override {
-        oldLevel = Log::level;
-        Log::level = 3;
-        runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
-    }
-    void TearDown() override {
-        runtime::setTraceOutput(nullptr);
-        Log::level = oldLevel;
-    }
-    // What the next run reads.
-    std::shared_ptr<SharedObject> reopen(const std::string& name) {
-        SharedObject::purge();
-        return SharedObject::getLocal(name);
-    }
-    testsupport::StoreFolder store;
-    const fs::path& dir = store.path();
-    std::vector<std::string> logged;
-    int32_t oldLevel = 3;
+ protected:
+  void SetUp() override {
+    oldLevel = Log::level;
+    Log::level = 3;
+    runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logged.push_back(text); });
+  }
+  void TearDown() override {
+    runtime::setTraceOutput(nullptr);
+    Log::level = oldLevel;
+  }
+  // What the next run reads.
+  std::shared_ptr<SharedObject> reopen(const std::string& name) {
+    SharedObject::purge();
+    return SharedObject::getLocal(name);
+  }
+  testsupport::StoreFolder store;
+  const fs::path& dir = store.path();
+  std::vector<std::string> logged;
+  int32_t oldLevel = 3;
 };
 
 TEST_F(UtilsStorage, SingleValuesAreDeepCopiesBothWays) {
-    auto so = SharedObject::getLocal("mySave");
-    auto list = makeArray({1, makeMap({{"k", "v"}})});
-    Utils::saveToSharedObject(*so, "levels", list);
-    list->push_back(3);
-    (*list)[1].getMap()->set("k", "changed");
-    Dynamic a = Utils::loadFromSharedObject(*so, "levels");
-    Dynamic b = Utils::loadFromSharedObject(*so, "levels");
-    ASSERT_TRUE(a.isArray());
-    EXPECT_EQ(a.getArray()->size(), 2u);
-    EXPECT_EQ((*a.getArray())[1].getMap()->get("k").getString(), "v");
-    EXPECT_NE(a.getArray().get(), b.getArray().get());
-    EXPECT_TRUE(Utils::loadFromSharedObject(*so, "missing").isNull());
+  auto so = SharedObject::getLocal("mySave");
+  auto list = makeArray({1, makeMap({{"k", "v"}})});
+  Utils::saveToSharedObject(*so, "levels", list);
+  list->push_back(3);
+  (*list)[1].getMap()->set("k", "changed");
+  Dynamic a = Utils::loadFromSharedObject(*so, "levels");
+  Dynamic b = Utils::loadFromSharedObject(*so, "levels");
+  ASSERT_TRUE(a.isArray());
+  EXPECT_EQ(a.getArray()->size(), 2u);
+  EXPECT_EQ((*a.getArray())[1].getMap()->get("k").getString(), "v");
+  EXPECT_NE(a.getArray().get(), b.getArray().get());
+  EXPECT_TRUE(Utils::loadFromSharedObject(*so, "missing").isNull());
 
-    // Saved through flush and read by the next run.
-    std::optional<bool> done;
-    Utils::flushSharedObject(*so, [&](bool ok) { done = ok; });
-    EXPECT_EQ(done, std::optional<bool>(true));
-    Dynamic back = Utils::loadFromSharedObject(*reopen("mySave"), "levels");
-    EXPECT_EQ((*back.getArray())[1].getMap()->get("k").getString(), "v");
+  // Saved through flush and read by the next run.
+  std::optional<bool> done;
+  Utils::flushSharedObject(*so, [&](bool ok) { done = ok; });
+  EXPECT_EQ(done, std::optional<bool>(true));
+  Dynamic back = Utils::loadFromSharedObject(*reopen("mySave"), "levels");
+  EXPECT_EQ((*back.getArray())[1].getMap()->get("k").getString(), "v");
 
-    Utils::flushSharedObject(*so);  // no completion: nothing visible
-    EXPECT_TRUE(logged.empty());
+  Utils::flushSharedObject(*so);  // no completion: nothing visible
+  EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(UtilsStorage, SaveMapAndLoadMapRoundTripNestedValues) {
-    auto controls = makeMap({{"P1jump", makeArray({"UP", "SPACE"})},
-                             {"deadZone", 0.25},
-                             {"axes", makeMap({{"x", makeArray({0, 1})}, {"invert", false}})}});
-    std::optional<bool> saved;
-    Utils::saveMap(controls, "_jc-Pad One/2", [&](bool ok) { saved = ok; });
-    EXPECT_EQ(saved, std::optional<bool>(true));
+  auto controls = makeMap({{"P1jump", makeArray({"UP", "SPACE"})},
+                           {"deadZone", 0.25},
+                           {"axes", makeMap({{"x", makeArray({0, 1})}, {"invert", false}})}});
+  std::optional<bool> saved;
+  Utils::saveMap(controls, "_jc-Pad One/2", [&](bool ok) { saved = ok; });
+  EXPECT_EQ(saved, std::optional<bool>(true));
 
-    SharedObject::purge();
-    auto loaded = makeMap({{"kept", 1}});
-    std::optional<bool> done;
-    Utils::loadMap(loaded, "_jc-Pad One/2", [&](bool ok) { done = ok; });
-    EXPECT_EQ(done, std::optional<bool>(true));
-    EXPECT_EQ(loaded->get("kept").getInt(), 1);
-    auto jump = loaded->get("P1jump").getArray();
-    ASSERT_EQ(jump->size(), 2u);
-    EXPECT_EQ((*jump)[1].getString(), "SPACE");
-    EXPECT_EQ(loaded->get("deadZone").getFloat(), 0.25);
-    auto axes = loaded->get("axes").getMap();
-    EXPECT_EQ((*axes->get("x").getArray())[1].getInt(), 1);
-    EXPECT_FALSE(axes->get("invert").getBool());
+  SharedObject::purge();
+  auto loaded = makeMap({{"kept", 1}});
+  std::optional<bool> done;
+  Utils::loadMap(loaded, "_jc-Pad One/2", [&](bool ok) { done = ok; });
+  EXPECT_EQ(done, std::optional<bool>(true));
+  EXPECT_EQ(loaded->get("kept").getInt(), 1);
+  auto jump = loaded->get("P1jump").getArray();
+  ASSERT_EQ(jump->size(), 2u);
+  EXPECT_EQ((*jump)[1].getString(), "SPACE");
+  EXPECT_EQ(loaded->get("deadZone").getFloat(), 0.25);
+  auto axes = loaded->get("axes").getMap();
+  EXPECT_EQ((*axes->get("x").getArray())[1].getInt(), 1);
+  EXPECT_FALSE(axes->get("invert").getBool());
 
-    // Fields the map lacks stay in the store.
-    Utils::saveMap(makeMap({{"deadZone", 0.5}}), "_jc-Pad One/2");
-    auto again = makeMap();
-    Utils::loadMap(again, "_jc-Pad One/2");
-    EXPECT_EQ(again->get("deadZone").getFloat(), 0.5);
-    EXPECT_TRUE(again->exists("P1jump"));
+  // Fields the map lacks stay in the store.
+  Utils::saveMap(makeMap({{"deadZone", 0.5}}), "_jc-Pad One/2");
+  auto again = makeMap();
+  Utils::loadMap(again, "_jc-Pad One/2");
+  EXPECT_EQ(again->get("deadZone").getFloat(), 0.5);
+  EXPECT_TRUE(again->exists("P1jump"));
 }
 
 TEST_F(UtilsStorage, LoadingANeverSavedNameLeavesTheMapAndAnswersTrue) {
-    auto m = makeMap({{"a", 1}});
-    bool called = false, answer = false;
-    Utils::loadMap(m, "never", [&](bool ok) { called = true; answer = ok; });
-    EXPECT_TRUE(called);
-    EXPECT_TRUE(answer);
-    EXPECT_EQ(m->size(), 1u);
+  auto m = makeMap({{"a", 1}});
+  bool called = false, answer = false;
+  Utils::loadMap(m, "never", [&](bool ok) {
+    called = true;
+    answer = ok;
+  });
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(m->size(), 1u);
 
-    std::optional<bool> saved;
-    Utils::saveMap(makeMap(), "empty", [&](bool ok) { saved = ok; });
-    EXPECT_EQ(saved, std::optional<bool>(true));
+  std::optional<bool> saved;
+  Utils::saveMap(makeMap(), "empty", [&](bool ok) { saved = ok; });
+  EXPECT_EQ(saved, std::optional<bool>(true));
 }
 
 TEST_F(UtilsStorage, AFailedFlushIsLoggedAndAnsweredWithFalse) {
-    auto so = SharedObject::getLocal("mySave");
-    so->data->set("level", 4);
-    Utils::flushSharedObject(*so);
-    // The data folder becomes a plain file: nothing can be written under it.
-    fs::path blocked = dir / "blocked";
-    std::ofstream(blocked) << "x";
-    StoreFiles::setDataFolder(blocked);
-    SharedObject::purge();
-    auto broken = SharedObject::getLocal("mySave");
-    broken->data->set("level", 5);
-    std::optional<bool> done;
-    Utils::flushSharedObject(*broken, [&](bool ok) { done = ok; });
-    EXPECT_EQ(done, std::optional<bool>(false));
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0].rfind("Error: Failed to flush save file: ", 0), 0u) << logged[0];
-    EXPECT_NE(logged[0].find(" (Run in Debug mode to see the exception stack.)\n"), std::string::npos);
+  auto so = SharedObject::getLocal("mySave");
+  so->data->set("level", 4);
+  Utils::flushSharedObject(*so);
+  // The data folder becomes a plain file: nothing can be written under it.
+  fs::path blocked = dir / "blocked";
+  std::ofstream(blocked) << "x";
+  StoreFiles::setDataFolder(blocked);
+  SharedObject::purge();
+  auto broken = SharedObject::getLocal("mySave");
+  broken->data->set("level", 5);
+  std::optional<bool> done;
+  Utils::flushSharedObject(*broken, [&](bool ok) { done = ok; });
+  EXPECT_EQ(done, std::optional<bool>(false));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].rfind("Error: Failed to flush save file: ", 0), 0u) << logged[0];
+  EXPECT_NE(logged[0].find(" (Run in Debug mode to see the exception stack.)\n"), std::string::npos);
 
-    // At level 0 the answer is still false, and nothing is logged.
-    Log::level = 0;
-    logged.clear();
-    done.reset();
-    Utils::saveMap(makeMap({{"x", 1}}), "other", [&](bool ok) { done = ok; });
-    EXPECT_EQ(done, std::optional<bool>(false));
-    EXPECT_TRUE(logged.empty());
+  // At level 0 the answer is still false, and nothing is logged.
+  Log::level = 0;
+  logged.clear();
+  done.reset();
+  Utils::saveMap(makeMap({{"x", 1}}), "other", [&](bool ok) { done = ok; });
+  EXPECT_EQ(done, std::optional<bool>(false));
+  EXPECT_TRUE(logged.empty());
 
-    StoreFiles::setDataFolder(dir);
-    EXPECT_EQ(reopen("mySave")->data->get("level").getInt(), 4);
+  StoreFiles::setDataFolder(dir);
+  EXPECT_EQ(reopen("mySave")->data->get("level").getInt(), 4);
 }
 
 TEST_F(UtilsStorage, Files) {
-    EXPECT_EQ(Utils::loadText((dir / "missing.txt").string()), "");
-    EXPECT_TRUE(Utils::loadBytes((dir / "missing.bin").string()).empty());
-    EXPECT_TRUE(Utils::loadBytes(dir.string()).empty());  // a folder reads as nothing
-    std::ofstream(dir / "t.txt", std::ios::binary) << "h\xC3\xA9llo\n";
-    EXPECT_EQ(Utils::loadText((dir / "t.txt").string()), "h\xC3\xA9llo\n");
-    EXPECT_EQ(Utils::loadBytes((dir / "t.txt").string()).size(), 7u);
+  EXPECT_EQ(Utils::loadText((dir / "missing.txt").string()), "");
+  EXPECT_TRUE(Utils::loadBytes((dir / "missing.bin").string()).empty());
+  EXPECT_TRUE(Utils::loadBytes(dir.string()).empty());  // a folder reads as nothing
+  std::ofstream(dir / "t.txt", std::ios::binary) << "h\xC3\xA9llo\n";
+  EXPECT_EQ(Utils::loadText((dir / "t.txt").string()), "h\xC3\xA9llo\n");
+  EXPECT_EQ(Utils::loadBytes((dir / "t.txt").string()).size(), 7u);
 }
 
-} // namespace
+}  // namespace

@@ -7,10 +7,10 @@ namespace box2D::collision::shapes {
 // Mass of a shape: its mass, its centre of mass (local frame) and its
 // rotational inertia about the local origin.
 class B2MassData {
-public:
-    double mass = 0.0;
-    common::math::B2Vec2 center;
-    double I = 0.0;
+ public:
+  double mass = 0.0;
+  common::math::B2Vec2 center;
+  double I = 0.0;
 };
 
-} // namespace box2D::collision::shapes
+}  // namespace box2D::collision::shapes

@@ -11,51 +11,49 @@ namespace box2D::collision::shapes {
 // of each edge and the centroid. The vertex and normal arrays only grow;
 // m_vertexCount says how many entries are in use.
 class B2PolygonShape : public B2Shape {
-public:
-    B2PolygonShape();
+ public:
+  B2PolygonShape();
 
-    std::unique_ptr<B2Shape> copy() const override;
-    void set(const B2Shape& other) override;
+  std::unique_ptr<B2Shape> copy() const override;
+  void set(const B2Shape& other) override;
 
-    void setAsArray(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
-    void setAsVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
-    void setAsBox(double hx, double hy);
-    // Without a centre the box is centred on the local origin.
-    void setAsOrientedBox(double hx, double hy, const B2Vec2* center = nullptr, double angle = 0.0);
-    void setAsEdge(const B2Vec2& v1, const B2Vec2& v2);
+  void setAsArray(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
+  void setAsVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
+  void setAsBox(double hx, double hy);
+  // Without a centre the box is centred on the local origin.
+  void setAsOrientedBox(double hx, double hy, const B2Vec2* center = nullptr, double angle = 0.0);
+  void setAsEdge(const B2Vec2& v1, const B2Vec2& v2);
 
-    static std::unique_ptr<B2PolygonShape> asArray(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
-    static std::unique_ptr<B2PolygonShape> asVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
-    static std::unique_ptr<B2PolygonShape> asBox(double hx, double hy);
-    static std::unique_ptr<B2PolygonShape> asOrientedBox(double hx, double hy, const B2Vec2* center = nullptr,
-                                                         double angle = 0.0);
-    static std::unique_ptr<B2PolygonShape> asEdge(const B2Vec2& v1, const B2Vec2& v2);
+  static std::unique_ptr<B2PolygonShape> asArray(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
+  static std::unique_ptr<B2PolygonShape> asVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount = 0);
+  static std::unique_ptr<B2PolygonShape> asBox(double hx, double hy);
+  static std::unique_ptr<B2PolygonShape> asOrientedBox(double hx, double hy, const B2Vec2* center = nullptr,
+                                                       double angle = 0.0);
+  static std::unique_ptr<B2PolygonShape> asEdge(const B2Vec2& v1, const B2Vec2& v2);
 
-    bool testPoint(const B2Transform& xf, const B2Vec2& p) const override;
-    bool rayCast(B2RayCastOutput& output, const B2RayCastInput& input,
-                 const B2Transform& transform) const override;
-    void computeAABB(B2AABB& aabb, const B2Transform& xf) const override;
-    void computeMass(B2MassData& massData, double density) const override;
-    double computeSubmergedArea(const B2Vec2& normal, double offset, const B2Transform& xf,
-                                B2Vec2& c) const override;
+  bool testPoint(const B2Transform& xf, const B2Vec2& p) const override;
+  bool rayCast(B2RayCastOutput& output, const B2RayCastInput& input, const B2Transform& transform) const override;
+  void computeAABB(B2AABB& aabb, const B2Transform& xf) const override;
+  void computeMass(B2MassData& massData, double density) const override;
+  double computeSubmergedArea(const B2Vec2& normal, double offset, const B2Transform& xf, B2Vec2& c) const override;
 
-    int32_t getVertexCount() const { return m_vertexCount; }
-    std::vector<B2Vec2>& getVertices() { return m_vertices; }
-    const std::vector<B2Vec2>& getVertices() const { return m_vertices; }
-    std::vector<B2Vec2>& getNormals() { return m_normals; }
-    const std::vector<B2Vec2>& getNormals() const { return m_normals; }
-    int32_t getSupport(const B2Vec2& d) const;
-    const B2Vec2& getSupportVertex(const B2Vec2& d) const;
-    bool validate() const { return false; }
-    void reserve(int32_t count);
+  int32_t getVertexCount() const { return m_vertexCount; }
+  std::vector<B2Vec2>& getVertices() { return m_vertices; }
+  const std::vector<B2Vec2>& getVertices() const { return m_vertices; }
+  std::vector<B2Vec2>& getNormals() { return m_normals; }
+  const std::vector<B2Vec2>& getNormals() const { return m_normals; }
+  int32_t getSupport(const B2Vec2& d) const;
+  const B2Vec2& getSupportVertex(const B2Vec2& d) const;
+  bool validate() const { return false; }
+  void reserve(int32_t count);
 
-    static B2Vec2 computeCentroid(const std::vector<B2Vec2>& vs, int32_t count);
-    static void computeOBB(B2OBB& obb, const std::vector<B2Vec2>& vs, int32_t count);
+  static B2Vec2 computeCentroid(const std::vector<B2Vec2>& vs, int32_t count);
+  static void computeOBB(B2OBB& obb, const std::vector<B2Vec2>& vs, int32_t count);
 
-    B2Vec2 m_centroid;
-    std::vector<B2Vec2> m_vertices;
-    std::vector<B2Vec2> m_normals;
-    int32_t m_vertexCount = 0;
+  B2Vec2 m_centroid;
+  std::vector<B2Vec2> m_vertices;
+  std::vector<B2Vec2> m_normals;
+  int32_t m_vertexCount = 0;
 };
 
-} // namespace box2D::collision::shapes
+}  // namespace box2D::collision::shapes

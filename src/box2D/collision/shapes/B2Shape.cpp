@@ -25,35 +25,35 @@ double B2Shape::computeSubmergedArea(const B2Vec2&, double, const B2Transform&, 
 namespace {
 // Scratch objects of the overlap test, wired on first use.
 struct OverlapScratch {
-    bool initialized = false;
-    B2DistanceInput distanceInput;
-    B2DistanceProxy proxyA;
-    B2DistanceProxy proxyB;
-    B2SimplexCache simplexCache;
-    B2DistanceOutput distanceOutput;
+  bool initialized = false;
+  B2DistanceInput distanceInput;
+  B2DistanceProxy proxyA;
+  B2DistanceProxy proxyB;
+  B2SimplexCache simplexCache;
+  B2DistanceOutput distanceOutput;
 };
 OverlapScratch& overlapScratch() {
-    static OverlapScratch s;
-    return s;
+  static OverlapScratch s;
+  return s;
 }
-} // namespace
+}  // namespace
 
 bool B2Shape::testOverlap(const B2Shape& shape1, const B2Transform& transform1, const B2Shape& shape2,
                           const B2Transform& transform2) {
-    OverlapScratch& s = overlapScratch();
-    if (!s.initialized) {
-        s.distanceInput.proxyA = &s.proxyA;
-        s.distanceInput.proxyB = &s.proxyB;
-        s.distanceInput.useRadii = true;
-        s.initialized = true;
-    }
-    s.proxyA.set(shape1);
-    s.proxyB.set(shape2);
-    s.distanceInput.transformA = &transform1;
-    s.distanceInput.transformB = &transform2;
-    s.simplexCache.count = 0;
-    B2Distance::distance(s.distanceOutput, s.simplexCache, s.distanceInput);
-    return s.distanceOutput.distance < 2.2250738585072014e-307;
+  OverlapScratch& s = overlapScratch();
+  if (!s.initialized) {
+    s.distanceInput.proxyA = &s.proxyA;
+    s.distanceInput.proxyB = &s.proxyB;
+    s.distanceInput.useRadii = true;
+    s.initialized = true;
+  }
+  s.proxyA.set(shape1);
+  s.proxyB.set(shape2);
+  s.distanceInput.transformA = &transform1;
+  s.distanceInput.transformB = &transform2;
+  s.simplexCache.count = 0;
+  B2Distance::distance(s.distanceOutput, s.simplexCache, s.distanceInput);
+  return s.distanceOutput.distance < 2.2250738585072014e-307;
 }
 
-} // namespace box2D::collision::shapes
+}  // namespace box2D::collision::shapes

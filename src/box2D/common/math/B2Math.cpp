@@ -10,13 +10,13 @@ const B2Transform B2Math::b2Transform_identity(B2Vec2(0.0, 0.0), B2Mat22::fromVV
 
 namespace {
 double uniform01() {
-    static std::mt19937_64 gen{0x5eedu};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+  static std::mt19937_64 gen{0x5eedu};
+  return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
 }
-} // namespace
+}  // namespace
 
 double B2Math::random() { return 2.0 * uniform01() - 1.0; }
 
 double B2Math::randomRange(double lo, double hi) { return (hi - lo) * uniform01() + lo; }
 
-} // namespace box2D::common::math
+}  // namespace box2D::common::math

@@ -18,416 +18,414 @@ using common::math::B2Vec2;
 collision::B2WorldManifold B2ContactSolver::s_worldManifold;
 B2PositionSolverManifold B2ContactSolver::s_psm;
 
-void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts,
-                                 int32_t contactCount, void* allocator) {
-    m_step.set(step);
-    m_allocator = allocator;
-    m_constraintCount = contactCount;
-    reserve(m_constraintCount);
+void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts, int32_t contactCount,
+                                 void* allocator) {
+  m_step.set(step);
+  m_allocator = allocator;
+  m_constraintCount = contactCount;
+  reserve(m_constraintCount);
 
-    for (int32_t i = 0; i < contactCount; ++i) {
-        B2Contact* contact = contacts[static_cast<size_t>(i)];
-        B2Fixture* fixtureA = contact->m_fixtureA;
-        B2Fixture* fixtureB = contact->m_fixtureB;
-        const double radiusA = fixtureA->getShape()->m_radius;
-        const double radiusB = fixtureB->getShape()->m_radius;
-        B2Body* bodyA = fixtureA->m_body;
-        B2Body* bodyB = fixtureB->m_body;
-        collision::B2Manifold* manifold = contact->getManifold();
-        const double friction = B2Settings::b2MixFriction(fixtureA->getFriction(), fixtureB->getFriction());
-        const double restitution =
-            B2Settings::b2MixRestitution(fixtureA->getRestitution(), fixtureB->getRestitution());
-        const double vAX = bodyA->m_linearVelocity.x;
-        const double vAY = bodyA->m_linearVelocity.y;
-        const double vBX = bodyB->m_linearVelocity.x;
-        const double vBY = bodyB->m_linearVelocity.y;
-        const double wA = bodyA->m_angularVelocity;
-        const double wB = bodyB->m_angularVelocity;
+  for (int32_t i = 0; i < contactCount; ++i) {
+    B2Contact* contact = contacts[static_cast<size_t>(i)];
+    B2Fixture* fixtureA = contact->m_fixtureA;
+    B2Fixture* fixtureB = contact->m_fixtureB;
+    const double radiusA = fixtureA->getShape()->m_radius;
+    const double radiusB = fixtureB->getShape()->m_radius;
+    B2Body* bodyA = fixtureA->m_body;
+    B2Body* bodyB = fixtureB->m_body;
+    collision::B2Manifold* manifold = contact->getManifold();
+    const double friction = B2Settings::b2MixFriction(fixtureA->getFriction(), fixtureB->getFriction());
+    const double restitution = B2Settings::b2MixRestitution(fixtureA->getRestitution(), fixtureB->getRestitution());
+    const double vAX = bodyA->m_linearVelocity.x;
+    const double vAY = bodyA->m_linearVelocity.y;
+    const double vBX = bodyB->m_linearVelocity.x;
+    const double vBY = bodyB->m_linearVelocity.y;
+    const double wA = bodyA->m_angularVelocity;
+    const double wB = bodyB->m_angularVelocity;
 
-        B2Settings::b2Assert(manifold->m_pointCount > 0);
-        s_worldManifold.initialize(*manifold, bodyA->m_xf, radiusA, bodyB->m_xf, radiusB);
-        const double normalX = s_worldManifold.m_normal.x;
-        const double normalY = s_worldManifold.m_normal.y;
+    B2Settings::b2Assert(manifold->m_pointCount > 0);
+    s_worldManifold.initialize(*manifold, bodyA->m_xf, radiusA, bodyB->m_xf, radiusB);
+    const double normalX = s_worldManifold.m_normal.x;
+    const double normalY = s_worldManifold.m_normal.y;
 
-        B2ContactConstraint& cc = m_constraints[static_cast<size_t>(i)];
-        cc.bodyA = bodyA;
-        cc.bodyB = bodyB;
-        cc.manifold = manifold;
-        cc.normal.x = normalX;
-        cc.normal.y = normalY;
-        cc.pointCount = manifold->m_pointCount;
-        cc.friction = friction;
-        cc.restitution = restitution;
-        cc.localPlaneNormal.x = manifold->m_localPlaneNormal.x;
-        cc.localPlaneNormal.y = manifold->m_localPlaneNormal.y;
-        cc.localPoint.x = manifold->m_localPoint.x;
-        cc.localPoint.y = manifold->m_localPoint.y;
-        cc.radius = radiusA + radiusB;
-        cc.type = manifold->m_type;
+    B2ContactConstraint& cc = m_constraints[static_cast<size_t>(i)];
+    cc.bodyA = bodyA;
+    cc.bodyB = bodyB;
+    cc.manifold = manifold;
+    cc.normal.x = normalX;
+    cc.normal.y = normalY;
+    cc.pointCount = manifold->m_pointCount;
+    cc.friction = friction;
+    cc.restitution = restitution;
+    cc.localPlaneNormal.x = manifold->m_localPlaneNormal.x;
+    cc.localPlaneNormal.y = manifold->m_localPlaneNormal.y;
+    cc.localPoint.x = manifold->m_localPoint.x;
+    cc.localPoint.y = manifold->m_localPoint.y;
+    cc.radius = radiusA + radiusB;
+    cc.type = manifold->m_type;
 
-        for (int32_t k = 0; k < cc.pointCount; ++k) {
-            const collision::B2ManifoldPoint& cp = manifold->m_points[static_cast<size_t>(k)];
-            B2ContactConstraintPoint& ccp = cc.points[static_cast<size_t>(k)];
-            ccp.normalImpulse = cp.m_normalImpulse;
-            ccp.tangentImpulse = cp.m_tangentImpulse;
-            ccp.localPoint.setV(cp.m_localPoint);
-            const B2Vec2& p = s_worldManifold.m_points[static_cast<size_t>(k)];
-            const double rAX = ccp.rA.x = p.x - bodyA->m_sweep.c.x;
-            const double rAY = ccp.rA.y = p.y - bodyA->m_sweep.c.y;
-            const double rBX = ccp.rB.x = p.x - bodyB->m_sweep.c.x;
-            const double rBY = ccp.rB.y = p.y - bodyB->m_sweep.c.y;
-            double rnA = rAX * normalY - rAY * normalX;
-            double rnB = rBX * normalY - rBY * normalX;
-            rnA *= rnA;
-            rnB *= rnB;
-            const double kNormal = bodyA->m_invMass + bodyB->m_invMass + bodyA->m_invI * rnA + bodyB->m_invI * rnB;
-            ccp.normalMass = 1.0 / kNormal;
-            const double kEqualized = bodyA->m_mass * bodyA->m_invMass + bodyB->m_mass * bodyB->m_invMass +
-                                      bodyA->m_mass * bodyA->m_invI * rnA + bodyB->m_mass * bodyB->m_invI * rnB;
-            ccp.equalizedMass = 1.0 / kEqualized;
-            const double tangentX = normalY;
-            const double tangentY = -normalX;
-            double rtA = rAX * tangentY - rAY * tangentX;
-            double rtB = rBX * tangentY - rBY * tangentX;
-            rtA *= rtA;
-            rtB *= rtB;
-            const double kTangent = bodyA->m_invMass + bodyB->m_invMass + bodyA->m_invI * rtA + bodyB->m_invI * rtB;
-            ccp.tangentMass = 1.0 / kTangent;
-            ccp.velocityBias = 0.0;
-            const double tX = vBX + (-wB * rBY) - vAX - (-wA * rAY);
-            const double tY = vBY + (wB * rBX) - vAY - (wA * rAX);
-            const double vRel = cc.normal.x * tX + cc.normal.y * tY;
-            if (vRel < -B2Settings::b2_velocityThreshold) ccp.velocityBias += -cc.restitution * vRel;
-        }
-
-        if (cc.pointCount == 2) {
-            const B2ContactConstraintPoint& ccp1 = cc.points[0];
-            const B2ContactConstraintPoint& ccp2 = cc.points[1];
-            const double invMassA = bodyA->m_invMass;
-            const double invIA = bodyA->m_invI;
-            const double invMassB = bodyB->m_invMass;
-            const double invIB = bodyB->m_invI;
-            const double rn1A = ccp1.rA.x * normalY - ccp1.rA.y * normalX;
-            const double rn1B = ccp1.rB.x * normalY - ccp1.rB.y * normalX;
-            const double rn2A = ccp2.rA.x * normalY - ccp2.rA.y * normalX;
-            const double rn2B = ccp2.rB.x * normalY - ccp2.rB.y * normalX;
-            const double k11 = invMassA + invMassB + invIA * rn1A * rn1A + invIB * rn1B * rn1B;
-            const double k22 = invMassA + invMassB + invIA * rn2A * rn2A + invIB * rn2B * rn2B;
-            const double k12 = invMassA + invMassB + invIA * rn1A * rn2A + invIB * rn1B * rn2B;
-            const double k_maxConditionNumber = 100.0;
-            if (k11 * k11 < k_maxConditionNumber * (k11 * k22 - k12 * k12)) {
-                cc.K.col1.set(k11, k12);
-                cc.K.col2.set(k12, k22);
-                cc.K.getInverse(cc.normalMass);
-            } else {
-                cc.pointCount = 1;
-            }
-        }
+    for (int32_t k = 0; k < cc.pointCount; ++k) {
+      const collision::B2ManifoldPoint& cp = manifold->m_points[static_cast<size_t>(k)];
+      B2ContactConstraintPoint& ccp = cc.points[static_cast<size_t>(k)];
+      ccp.normalImpulse = cp.m_normalImpulse;
+      ccp.tangentImpulse = cp.m_tangentImpulse;
+      ccp.localPoint.setV(cp.m_localPoint);
+      const B2Vec2& p = s_worldManifold.m_points[static_cast<size_t>(k)];
+      const double rAX = ccp.rA.x = p.x - bodyA->m_sweep.c.x;
+      const double rAY = ccp.rA.y = p.y - bodyA->m_sweep.c.y;
+      const double rBX = ccp.rB.x = p.x - bodyB->m_sweep.c.x;
+      const double rBY = ccp.rB.y = p.y - bodyB->m_sweep.c.y;
+      double rnA = rAX * normalY - rAY * normalX;
+      double rnB = rBX * normalY - rBY * normalX;
+      rnA *= rnA;
+      rnB *= rnB;
+      const double kNormal = bodyA->m_invMass + bodyB->m_invMass + bodyA->m_invI * rnA + bodyB->m_invI * rnB;
+      ccp.normalMass = 1.0 / kNormal;
+      const double kEqualized = bodyA->m_mass * bodyA->m_invMass + bodyB->m_mass * bodyB->m_invMass +
+                                bodyA->m_mass * bodyA->m_invI * rnA + bodyB->m_mass * bodyB->m_invI * rnB;
+      ccp.equalizedMass = 1.0 / kEqualized;
+      const double tangentX = normalY;
+      const double tangentY = -normalX;
+      double rtA = rAX * tangentY - rAY * tangentX;
+      double rtB = rBX * tangentY - rBY * tangentX;
+      rtA *= rtA;
+      rtB *= rtB;
+      const double kTangent = bodyA->m_invMass + bodyB->m_invMass + bodyA->m_invI * rtA + bodyB->m_invI * rtB;
+      ccp.tangentMass = 1.0 / kTangent;
+      ccp.velocityBias = 0.0;
+      const double tX = vBX + (-wB * rBY) - vAX - (-wA * rAY);
+      const double tY = vBY + (wB * rBX) - vAY - (wA * rAX);
+      const double vRel = cc.normal.x * tX + cc.normal.y * tY;
+      if (vRel < -B2Settings::b2_velocityThreshold) ccp.velocityBias += -cc.restitution * vRel;
     }
+
+    if (cc.pointCount == 2) {
+      const B2ContactConstraintPoint& ccp1 = cc.points[0];
+      const B2ContactConstraintPoint& ccp2 = cc.points[1];
+      const double invMassA = bodyA->m_invMass;
+      const double invIA = bodyA->m_invI;
+      const double invMassB = bodyB->m_invMass;
+      const double invIB = bodyB->m_invI;
+      const double rn1A = ccp1.rA.x * normalY - ccp1.rA.y * normalX;
+      const double rn1B = ccp1.rB.x * normalY - ccp1.rB.y * normalX;
+      const double rn2A = ccp2.rA.x * normalY - ccp2.rA.y * normalX;
+      const double rn2B = ccp2.rB.x * normalY - ccp2.rB.y * normalX;
+      const double k11 = invMassA + invMassB + invIA * rn1A * rn1A + invIB * rn1B * rn1B;
+      const double k22 = invMassA + invMassB + invIA * rn2A * rn2A + invIB * rn2B * rn2B;
+      const double k12 = invMassA + invMassB + invIA * rn1A * rn2A + invIB * rn1B * rn2B;
+      const double k_maxConditionNumber = 100.0;
+      if (k11 * k11 < k_maxConditionNumber * (k11 * k22 - k12 * k12)) {
+        cc.K.col1.set(k11, k12);
+        cc.K.col2.set(k12, k22);
+        cc.K.getInverse(cc.normalMass);
+      } else {
+        cc.pointCount = 1;
+      }
+    }
+  }
 }
 
 void B2ContactSolver::initVelocityConstraints(const B2TimeStep& step) {
-    for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
-        B2Body* bodyA = c.bodyA;
-        B2Body* bodyB = c.bodyB;
-        const double invMassA = bodyA->m_invMass;
-        const double invIA = bodyA->m_invI;
-        const double invMassB = bodyB->m_invMass;
-        const double invIB = bodyB->m_invI;
-        const double normalX = c.normal.x;
-        const double normalY = c.normal.y;
-        const double tangentX = normalY;
-        const double tangentY = -normalX;
-        if (step.warmStarting) {
-            for (int32_t j = 0; j < c.pointCount; ++j) {
-                B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
-                ccp.normalImpulse *= step.dtRatio;
-                ccp.tangentImpulse *= step.dtRatio;
-                const double PX = ccp.normalImpulse * normalX + ccp.tangentImpulse * tangentX;
-                const double PY = ccp.normalImpulse * normalY + ccp.tangentImpulse * tangentY;
-                bodyA->m_angularVelocity -= invIA * (ccp.rA.x * PY - ccp.rA.y * PX);
-                bodyA->m_linearVelocity.x -= invMassA * PX;
-                bodyA->m_linearVelocity.y -= invMassA * PY;
-                bodyB->m_angularVelocity += invIB * (ccp.rB.x * PY - ccp.rB.y * PX);
-                bodyB->m_linearVelocity.x += invMassB * PX;
-                bodyB->m_linearVelocity.y += invMassB * PY;
-            }
-        } else {
-            for (int32_t j = 0; j < c.pointCount; ++j) {
-                B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
-                ccp.normalImpulse = 0.0;
-                ccp.tangentImpulse = 0.0;
-            }
-        }
+  for (int32_t i = 0; i < m_constraintCount; ++i) {
+    B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
+    B2Body* bodyA = c.bodyA;
+    B2Body* bodyB = c.bodyB;
+    const double invMassA = bodyA->m_invMass;
+    const double invIA = bodyA->m_invI;
+    const double invMassB = bodyB->m_invMass;
+    const double invIB = bodyB->m_invI;
+    const double normalX = c.normal.x;
+    const double normalY = c.normal.y;
+    const double tangentX = normalY;
+    const double tangentY = -normalX;
+    if (step.warmStarting) {
+      for (int32_t j = 0; j < c.pointCount; ++j) {
+        B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
+        ccp.normalImpulse *= step.dtRatio;
+        ccp.tangentImpulse *= step.dtRatio;
+        const double PX = ccp.normalImpulse * normalX + ccp.tangentImpulse * tangentX;
+        const double PY = ccp.normalImpulse * normalY + ccp.tangentImpulse * tangentY;
+        bodyA->m_angularVelocity -= invIA * (ccp.rA.x * PY - ccp.rA.y * PX);
+        bodyA->m_linearVelocity.x -= invMassA * PX;
+        bodyA->m_linearVelocity.y -= invMassA * PY;
+        bodyB->m_angularVelocity += invIB * (ccp.rB.x * PY - ccp.rB.y * PX);
+        bodyB->m_linearVelocity.x += invMassB * PX;
+        bodyB->m_linearVelocity.y += invMassB * PY;
+      }
+    } else {
+      for (int32_t j = 0; j < c.pointCount; ++j) {
+        B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
+        ccp.normalImpulse = 0.0;
+        ccp.tangentImpulse = 0.0;
+      }
     }
+  }
 }
 
 void B2ContactSolver::solveVelocityConstraints() {
-    for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
-        B2Body* bodyA = c.bodyA;
-        B2Body* bodyB = c.bodyB;
-        // Worked on in locals: stores through the bodies would make every
-        // later read of the constraint wait for them.
-        double wA = bodyA->m_angularVelocity;
-        double wB = bodyB->m_angularVelocity;
-        B2Vec2 vA = bodyA->m_linearVelocity;
-        B2Vec2 vB = bodyB->m_linearVelocity;
-        const double invMassA = bodyA->m_invMass;
-        const double invIA = bodyA->m_invI;
-        const double invMassB = bodyB->m_invMass;
-        const double invIB = bodyB->m_invI;
-        const double normalX = c.normal.x;
-        const double normalY = c.normal.y;
-        const double tangentX = normalY;
-        const double tangentY = -normalX;
-        const double friction = c.friction;
+  for (int32_t i = 0; i < m_constraintCount; ++i) {
+    B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
+    B2Body* bodyA = c.bodyA;
+    B2Body* bodyB = c.bodyB;
+    // Worked on in locals: stores through the bodies would make every
+    // later read of the constraint wait for them.
+    double wA = bodyA->m_angularVelocity;
+    double wB = bodyB->m_angularVelocity;
+    B2Vec2 vA = bodyA->m_linearVelocity;
+    B2Vec2 vB = bodyB->m_linearVelocity;
+    const double invMassA = bodyA->m_invMass;
+    const double invIA = bodyA->m_invI;
+    const double invMassB = bodyB->m_invMass;
+    const double invIB = bodyB->m_invI;
+    const double normalX = c.normal.x;
+    const double normalY = c.normal.y;
+    const double tangentX = normalY;
+    const double tangentY = -normalX;
+    const double friction = c.friction;
 
-        // Friction first, bounded by the normal impulse so far.
-        for (int32_t j = 0; j < c.pointCount; ++j) {
-            B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
-            const double dvX = vB.x - wB * ccp.rB.y - vA.x + wA * ccp.rA.y;
-            const double dvY = vB.y + wB * ccp.rB.x - vA.y - wA * ccp.rA.x;
-            const double vt = dvX * tangentX + dvY * tangentY;
-            double lambda = ccp.tangentMass * -vt;
-            const double maxFriction = friction * ccp.normalImpulse;
-            const double newImpulse = B2Math::clamp(ccp.tangentImpulse + lambda, -maxFriction, maxFriction);
-            lambda = newImpulse - ccp.tangentImpulse;
-            const double PX = lambda * tangentX;
-            const double PY = lambda * tangentY;
-            vA.x -= invMassA * PX;
-            vA.y -= invMassA * PY;
-            wA -= invIA * (ccp.rA.x * PY - ccp.rA.y * PX);
-            vB.x += invMassB * PX;
-            vB.y += invMassB * PY;
-            wB += invIB * (ccp.rB.x * PY - ccp.rB.y * PX);
-            ccp.tangentImpulse = newImpulse;
-        }
-
-        if (c.pointCount == 1) {
-            B2ContactConstraintPoint& ccp = c.points[0];
-            const double dvX = vB.x + (-wB * ccp.rB.y) - vA.x - (-wA * ccp.rA.y);
-            const double dvY = vB.y + (wB * ccp.rB.x) - vA.y - (wA * ccp.rA.x);
-            const double vn = dvX * normalX + dvY * normalY;
-            double lambda = -ccp.normalMass * (vn - ccp.velocityBias);
-            double newImpulse = ccp.normalImpulse + lambda;
-            newImpulse = newImpulse > 0.0 ? newImpulse : 0.0;
-            lambda = newImpulse - ccp.normalImpulse;
-            const double PX = lambda * normalX;
-            const double PY = lambda * normalY;
-            vA.x -= invMassA * PX;
-            vA.y -= invMassA * PY;
-            wA -= invIA * (ccp.rA.x * PY - ccp.rA.y * PX);
-            vB.x += invMassB * PX;
-            vB.y += invMassB * PY;
-            wB += invIB * (ccp.rB.x * PY - ccp.rB.y * PX);
-            ccp.normalImpulse = newImpulse;
-        } else {
-            B2ContactConstraintPoint& cp1 = c.points[0];
-            B2ContactConstraintPoint& cp2 = c.points[1];
-            const double aX = cp1.normalImpulse;
-            const double aY = cp2.normalImpulse;
-            const double dv1X = vB.x - wB * cp1.rB.y - vA.x + wA * cp1.rA.y;
-            const double dv1Y = vB.y + wB * cp1.rB.x - vA.y - wA * cp1.rA.x;
-            const double dv2X = vB.x - wB * cp2.rB.y - vA.x + wA * cp2.rA.y;
-            const double dv2Y = vB.y + wB * cp2.rB.x - vA.y - wA * cp2.rA.x;
-            double vn1 = dv1X * normalX + dv1Y * normalY;
-            double vn2 = dv2X * normalX + dv2Y * normalY;
-            double bX = vn1 - cp1.velocityBias;
-            double bY = vn2 - cp2.velocityBias;
-            const common::math::B2Mat22& K = c.K;
-            bX -= K.col1.x * aX + K.col2.x * aY;
-            bY -= K.col1.y * aX + K.col2.y * aY;
-            const common::math::B2Mat22& NM = c.normalMass;
-
-            double xX = 0.0;
-            double xY = 0.0;
-            bool solved = false;
-            // Both points active.
-            xX = -(NM.col1.x * bX + NM.col2.x * bY);
-            xY = -(NM.col1.y * bX + NM.col2.y * bY);
-            if (xX >= 0.0 && xY >= 0.0) {
-                solved = true;
-            } else {
-                // Point 0 only.
-                xX = -cp1.normalMass * bX;
-                xY = 0.0;
-                vn2 = K.col1.y * xX + bY;
-                if (xX >= 0.0 && vn2 >= 0.0) {
-                    solved = true;
-                } else {
-                    // Point 1 only.
-                    xX = 0.0;
-                    xY = -cp2.normalMass * bY;
-                    vn1 = K.col2.x * xY + bX;
-                    if (xY >= 0.0 && vn1 >= 0.0) {
-                        solved = true;
-                    } else {
-                        // Neither.
-                        xX = 0.0;
-                        xY = 0.0;
-                        if (bX >= 0.0 && bY >= 0.0) solved = true;
-                    }
-                }
-            }
-            if (solved) {
-                const double dX = xX - aX;
-                const double dY = xY - aY;
-                const double P1X = dX * normalX;
-                const double P1Y = dX * normalY;
-                const double P2X = dY * normalX;
-                const double P2Y = dY * normalY;
-                vA.x -= invMassA * (P1X + P2X);
-                vA.y -= invMassA * (P1Y + P2Y);
-                wA -= invIA * ((cp1.rA.x * P1Y - cp1.rA.y * P1X) + (cp2.rA.x * P2Y - cp2.rA.y * P2X));
-                vB.x += invMassB * (P1X + P2X);
-                vB.y += invMassB * (P1Y + P2Y);
-                wB += invIB * ((cp1.rB.x * P1Y - cp1.rB.y * P1X) + (cp2.rB.x * P2Y - cp2.rB.y * P2X));
-                cp1.normalImpulse = xX;
-                cp2.normalImpulse = xY;
-            }
-        }
-        bodyA->m_linearVelocity = vA;
-        bodyB->m_linearVelocity = vB;
-        bodyA->m_angularVelocity = wA;
-        bodyB->m_angularVelocity = wB;
+    // Friction first, bounded by the normal impulse so far.
+    for (int32_t j = 0; j < c.pointCount; ++j) {
+      B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
+      const double dvX = vB.x - wB * ccp.rB.y - vA.x + wA * ccp.rA.y;
+      const double dvY = vB.y + wB * ccp.rB.x - vA.y - wA * ccp.rA.x;
+      const double vt = dvX * tangentX + dvY * tangentY;
+      double lambda = ccp.tangentMass * -vt;
+      const double maxFriction = friction * ccp.normalImpulse;
+      const double newImpulse = B2Math::clamp(ccp.tangentImpulse + lambda, -maxFriction, maxFriction);
+      lambda = newImpulse - ccp.tangentImpulse;
+      const double PX = lambda * tangentX;
+      const double PY = lambda * tangentY;
+      vA.x -= invMassA * PX;
+      vA.y -= invMassA * PY;
+      wA -= invIA * (ccp.rA.x * PY - ccp.rA.y * PX);
+      vB.x += invMassB * PX;
+      vB.y += invMassB * PY;
+      wB += invIB * (ccp.rB.x * PY - ccp.rB.y * PX);
+      ccp.tangentImpulse = newImpulse;
     }
+
+    if (c.pointCount == 1) {
+      B2ContactConstraintPoint& ccp = c.points[0];
+      const double dvX = vB.x + (-wB * ccp.rB.y) - vA.x - (-wA * ccp.rA.y);
+      const double dvY = vB.y + (wB * ccp.rB.x) - vA.y - (wA * ccp.rA.x);
+      const double vn = dvX * normalX + dvY * normalY;
+      double lambda = -ccp.normalMass * (vn - ccp.velocityBias);
+      double newImpulse = ccp.normalImpulse + lambda;
+      newImpulse = newImpulse > 0.0 ? newImpulse : 0.0;
+      lambda = newImpulse - ccp.normalImpulse;
+      const double PX = lambda * normalX;
+      const double PY = lambda * normalY;
+      vA.x -= invMassA * PX;
+      vA.y -= invMassA * PY;
+      wA -= invIA * (ccp.rA.x * PY - ccp.rA.y * PX);
+      vB.x += invMassB * PX;
+      vB.y += invMassB * PY;
+      wB += invIB * (ccp.rB.x * PY - ccp.rB.y * PX);
+      ccp.normalImpulse = newImpulse;
+    } else {
+      B2ContactConstraintPoint& cp1 = c.points[0];
+      B2ContactConstraintPoint& cp2 = c.points[1];
+      const double aX = cp1.normalImpulse;
+      const double aY = cp2.normalImpulse;
+      const double dv1X = vB.x - wB * cp1.rB.y - vA.x + wA * cp1.rA.y;
+      const double dv1Y = vB.y + wB * cp1.rB.x - vA.y - wA * cp1.rA.x;
+      const double dv2X = vB.x - wB * cp2.rB.y - vA.x + wA * cp2.rA.y;
+      const double dv2Y = vB.y + wB * cp2.rB.x - vA.y - wA * cp2.rA.x;
+      double vn1 = dv1X * normalX + dv1Y * normalY;
+      double vn2 = dv2X * normalX + dv2Y * normalY;
+      double bX = vn1 - cp1.velocityBias;
+      double bY = vn2 - cp2.velocityBias;
+      const common::math::B2Mat22& K = c.K;
+      bX -= K.col1.x * aX + K.col2.x * aY;
+      bY -= K.col1.y * aX + K.col2.y * aY;
+      const common::math::B2Mat22& NM = c.normalMass;
+
+      double xX = 0.0;
+      double xY = 0.0;
+      bool solved = false;
+      // Both points active.
+      xX = -(NM.col1.x * bX + NM.col2.x * bY);
+      xY = -(NM.col1.y * bX + NM.col2.y * bY);
+      if (xX >= 0.0 && xY >= 0.0) {
+        solved = true;
+      } else {
+        // Point 0 only.
+        xX = -cp1.normalMass * bX;
+        xY = 0.0;
+        vn2 = K.col1.y * xX + bY;
+        if (xX >= 0.0 && vn2 >= 0.0) {
+          solved = true;
+        } else {
+          // Point 1 only.
+          xX = 0.0;
+          xY = -cp2.normalMass * bY;
+          vn1 = K.col2.x * xY + bX;
+          if (xY >= 0.0 && vn1 >= 0.0) {
+            solved = true;
+          } else {
+            // Neither.
+            xX = 0.0;
+            xY = 0.0;
+            if (bX >= 0.0 && bY >= 0.0) solved = true;
+          }
+        }
+      }
+      if (solved) {
+        const double dX = xX - aX;
+        const double dY = xY - aY;
+        const double P1X = dX * normalX;
+        const double P1Y = dX * normalY;
+        const double P2X = dY * normalX;
+        const double P2Y = dY * normalY;
+        vA.x -= invMassA * (P1X + P2X);
+        vA.y -= invMassA * (P1Y + P2Y);
+        wA -= invIA * ((cp1.rA.x * P1Y - cp1.rA.y * P1X) + (cp2.rA.x * P2Y - cp2.rA.y * P2X));
+        vB.x += invMassB * (P1X + P2X);
+        vB.y += invMassB * (P1Y + P2Y);
+        wB += invIB * ((cp1.rB.x * P1Y - cp1.rB.y * P1X) + (cp2.rB.x * P2Y - cp2.rB.y * P2X));
+        cp1.normalImpulse = xX;
+        cp2.normalImpulse = xY;
+      }
+    }
+    bodyA->m_linearVelocity = vA;
+    bodyB->m_linearVelocity = vB;
+    bodyA->m_angularVelocity = wA;
+    bodyB->m_angularVelocity = wB;
+  }
 }
 
 void B2ContactSolver::finalizeVelocityConstraints() {
-    for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
-        collision::B2Manifold& m = *c.manifold;
-        for (int32_t j = 0; j < c.pointCount; ++j) {
-            collision::B2ManifoldPoint& point1 = m.m_points[static_cast<size_t>(j)];
-            const B2ContactConstraintPoint& point2 = c.points[static_cast<size_t>(j)];
-            point1.m_normalImpulse = point2.normalImpulse;
-            point1.m_tangentImpulse = point2.tangentImpulse;
-        }
+  for (int32_t i = 0; i < m_constraintCount; ++i) {
+    B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
+    collision::B2Manifold& m = *c.manifold;
+    for (int32_t j = 0; j < c.pointCount; ++j) {
+      collision::B2ManifoldPoint& point1 = m.m_points[static_cast<size_t>(j)];
+      const B2ContactConstraintPoint& point2 = c.points[static_cast<size_t>(j)];
+      point1.m_normalImpulse = point2.normalImpulse;
+      point1.m_tangentImpulse = point2.tangentImpulse;
     }
+  }
 }
 
 bool B2ContactSolver::solvePositionConstraints(double baumgarte) {
-    double minSeparation = 0.0;
-    for (int32_t i = 0; i < m_constraintCount; ++i) {
-        B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
-        B2Body* bodyA = c.bodyA;
-        B2Body* bodyB = c.bodyB;
-        const double invMassA = bodyA->m_mass * bodyA->m_invMass;
-        const double invIA = bodyA->m_mass * bodyA->m_invI;
-        const double invMassB = bodyB->m_mass * bodyB->m_invMass;
-        const double invIB = bodyB->m_mass * bodyB->m_invI;
-        const bool movesA = invMassA != 0.0 || invIA != 0.0;
-        const bool movesB = invMassB != 0.0 || invIB != 0.0;
-        s_psm.initialize(c);
-        const B2Vec2& normal = s_psm.m_normal;
-        for (int32_t j = 0; j < c.pointCount; ++j) {
-            const B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
-            const B2Vec2& point = s_psm.m_points[static_cast<size_t>(j)];
-            const double separation = s_psm.m_separations[static_cast<size_t>(j)];
-            const double rAX = point.x - bodyA->m_sweep.c.x;
-            const double rAY = point.y - bodyA->m_sweep.c.y;
-            const double rBX = point.x - bodyB->m_sweep.c.x;
-            const double rBY = point.y - bodyB->m_sweep.c.y;
-            minSeparation = minSeparation < separation ? minSeparation : separation;
-            const double C = B2Math::clamp(baumgarte * (separation + B2Settings::b2_linearSlop),
-                                           -B2Settings::b2_maxLinearCorrection, 0.0);
-            const double impulse = -ccp.equalizedMass * C;
-            const double PX = impulse * normal.x;
-            const double PY = impulse * normal.y;
-            if (movesA) {
-                bodyA->m_sweep.c.x -= invMassA * PX;
-                bodyA->m_sweep.c.y -= invMassA * PY;
-                bodyA->m_sweep.a -= invIA * (rAX * PY - rAY * PX);
-            }
-            if (movesB) {
-                bodyB->m_sweep.c.x += invMassB * PX;
-                bodyB->m_sweep.c.y += invMassB * PY;
-                bodyB->m_sweep.a += invIB * (rBX * PY - rBY * PX);
-            }
-        }
-        // The points above read the sweeps, not the transforms, so each body's
-        // transform is rebuilt once, after its last point. A body that cannot
-        // move (both factors 0: static or kinematic, whose centre is its origin)
-        // would get back the very same transform, so its rebuild is skipped.
-        if (movesA) bodyA->synchronizeTransform();
-        if (movesB) bodyB->synchronizeTransform();
+  double minSeparation = 0.0;
+  for (int32_t i = 0; i < m_constraintCount; ++i) {
+    B2ContactConstraint& c = m_constraints[static_cast<size_t>(i)];
+    B2Body* bodyA = c.bodyA;
+    B2Body* bodyB = c.bodyB;
+    const double invMassA = bodyA->m_mass * bodyA->m_invMass;
+    const double invIA = bodyA->m_mass * bodyA->m_invI;
+    const double invMassB = bodyB->m_mass * bodyB->m_invMass;
+    const double invIB = bodyB->m_mass * bodyB->m_invI;
+    const bool movesA = invMassA != 0.0 || invIA != 0.0;
+    const bool movesB = invMassB != 0.0 || invIB != 0.0;
+    s_psm.initialize(c);
+    const B2Vec2& normal = s_psm.m_normal;
+    for (int32_t j = 0; j < c.pointCount; ++j) {
+      const B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
+      const B2Vec2& point = s_psm.m_points[static_cast<size_t>(j)];
+      const double separation = s_psm.m_separations[static_cast<size_t>(j)];
+      const double rAX = point.x - bodyA->m_sweep.c.x;
+      const double rAY = point.y - bodyA->m_sweep.c.y;
+      const double rBX = point.x - bodyB->m_sweep.c.x;
+      const double rBY = point.y - bodyB->m_sweep.c.y;
+      minSeparation = minSeparation < separation ? minSeparation : separation;
+      const double C =
+          B2Math::clamp(baumgarte * (separation + B2Settings::b2_linearSlop), -B2Settings::b2_maxLinearCorrection, 0.0);
+      const double impulse = -ccp.equalizedMass * C;
+      const double PX = impulse * normal.x;
+      const double PY = impulse * normal.y;
+      if (movesA) {
+        bodyA->m_sweep.c.x -= invMassA * PX;
+        bodyA->m_sweep.c.y -= invMassA * PY;
+        bodyA->m_sweep.a -= invIA * (rAX * PY - rAY * PX);
+      }
+      if (movesB) {
+        bodyB->m_sweep.c.x += invMassB * PX;
+        bodyB->m_sweep.c.y += invMassB * PY;
+        bodyB->m_sweep.a += invIB * (rBX * PY - rBY * PX);
+      }
     }
-    return minSeparation > -1.5 * B2Settings::b2_linearSlop;
+    // The points above read the sweeps, not the transforms, so each body's
+    // transform is rebuilt once, after its last point. A body that cannot
+    // move (both factors 0: static or kinematic, whose centre is its origin)
+    // would get back the very same transform, so its rebuild is skipped.
+    if (movesA) bodyA->synchronizeTransform();
+    if (movesB) bodyB->synchronizeTransform();
+  }
+  return minSeparation > -1.5 * B2Settings::b2_linearSlop;
 }
 
 void B2PositionSolverManifold::initialize(const B2ContactConstraint& cc) {
-    B2Settings::b2Assert(cc.pointCount > 0);
-    const common::math::B2Transform& xfA = cc.bodyA->m_xf;
-    const common::math::B2Transform& xfB = cc.bodyB->m_xf;
-    switch (cc.type) {
+  B2Settings::b2Assert(cc.pointCount > 0);
+  const common::math::B2Transform& xfA = cc.bodyA->m_xf;
+  const common::math::B2Transform& xfB = cc.bodyB->m_xf;
+  switch (cc.type) {
     case collision::B2Manifold::e_circles: {
-        const common::math::B2Mat22& RA = xfA.R;
-        const common::math::B2Mat22& RB = xfB.R;
-        const B2Vec2& lpA = cc.localPoint;
-        const double pointAX = xfA.position.x + (RA.col1.x * lpA.x + RA.col2.x * lpA.y);
-        const double pointAY = xfA.position.y + (RA.col1.y * lpA.x + RA.col2.y * lpA.y);
-        const B2Vec2& lpB = cc.points[0].localPoint;
-        const double pointBX = xfB.position.x + (RB.col1.x * lpB.x + RB.col2.x * lpB.y);
-        const double pointBY = xfB.position.y + (RB.col1.y * lpB.x + RB.col2.y * lpB.y);
-        const double dX = pointBX - pointAX;
-        const double dY = pointBY - pointAY;
-        const double d2 = dX * dX + dY * dY;
-        if (d2 > 0.0) {
-            const double d = std::sqrt(d2);
-            m_normal.x = dX / d;
-            m_normal.y = dY / d;
-        } else {
-            m_normal.x = 1.0;
-            m_normal.y = 0.0;
-        }
-        m_points[0].x = 0.5 * (pointAX + pointBX);
-        m_points[0].y = 0.5 * (pointAY + pointBY);
-        m_separations[0] = dX * m_normal.x + dY * m_normal.y - cc.radius;
-        break;
+      const common::math::B2Mat22& RA = xfA.R;
+      const common::math::B2Mat22& RB = xfB.R;
+      const B2Vec2& lpA = cc.localPoint;
+      const double pointAX = xfA.position.x + (RA.col1.x * lpA.x + RA.col2.x * lpA.y);
+      const double pointAY = xfA.position.y + (RA.col1.y * lpA.x + RA.col2.y * lpA.y);
+      const B2Vec2& lpB = cc.points[0].localPoint;
+      const double pointBX = xfB.position.x + (RB.col1.x * lpB.x + RB.col2.x * lpB.y);
+      const double pointBY = xfB.position.y + (RB.col1.y * lpB.x + RB.col2.y * lpB.y);
+      const double dX = pointBX - pointAX;
+      const double dY = pointBY - pointAY;
+      const double d2 = dX * dX + dY * dY;
+      if (d2 > 0.0) {
+        const double d = std::sqrt(d2);
+        m_normal.x = dX / d;
+        m_normal.y = dY / d;
+      } else {
+        m_normal.x = 1.0;
+        m_normal.y = 0.0;
+      }
+      m_points[0].x = 0.5 * (pointAX + pointBX);
+      m_points[0].y = 0.5 * (pointAY + pointBY);
+      m_separations[0] = dX * m_normal.x + dY * m_normal.y - cc.radius;
+      break;
     }
     case collision::B2Manifold::e_faceA: {
-        const common::math::B2Mat22& RA = xfA.R;
-        m_normal.x = RA.col1.x * cc.localPlaneNormal.x + RA.col2.x * cc.localPlaneNormal.y;
-        m_normal.y = RA.col1.y * cc.localPlaneNormal.x + RA.col2.y * cc.localPlaneNormal.y;
-        const double planePointX = xfA.position.x + (RA.col1.x * cc.localPoint.x + RA.col2.x * cc.localPoint.y);
-        const double planePointY = xfA.position.y + (RA.col1.y * cc.localPoint.x + RA.col2.y * cc.localPoint.y);
-        const common::math::B2Mat22& RB = xfB.R;
-        for (int32_t i = 0; i < cc.pointCount; ++i) {
-            const B2Vec2& lp = cc.points[static_cast<size_t>(i)].localPoint;
-            const double clipPointX = xfB.position.x + (RB.col1.x * lp.x + RB.col2.x * lp.y);
-            const double clipPointY = xfB.position.y + (RB.col1.y * lp.x + RB.col2.y * lp.y);
-            m_separations[static_cast<size_t>(i)] =
-                (clipPointX - planePointX) * m_normal.x + (clipPointY - planePointY) * m_normal.y - cc.radius;
-            m_points[static_cast<size_t>(i)].x = clipPointX;
-            m_points[static_cast<size_t>(i)].y = clipPointY;
-        }
-        break;
+      const common::math::B2Mat22& RA = xfA.R;
+      m_normal.x = RA.col1.x * cc.localPlaneNormal.x + RA.col2.x * cc.localPlaneNormal.y;
+      m_normal.y = RA.col1.y * cc.localPlaneNormal.x + RA.col2.y * cc.localPlaneNormal.y;
+      const double planePointX = xfA.position.x + (RA.col1.x * cc.localPoint.x + RA.col2.x * cc.localPoint.y);
+      const double planePointY = xfA.position.y + (RA.col1.y * cc.localPoint.x + RA.col2.y * cc.localPoint.y);
+      const common::math::B2Mat22& RB = xfB.R;
+      for (int32_t i = 0; i < cc.pointCount; ++i) {
+        const B2Vec2& lp = cc.points[static_cast<size_t>(i)].localPoint;
+        const double clipPointX = xfB.position.x + (RB.col1.x * lp.x + RB.col2.x * lp.y);
+        const double clipPointY = xfB.position.y + (RB.col1.y * lp.x + RB.col2.y * lp.y);
+        m_separations[static_cast<size_t>(i)] =
+            (clipPointX - planePointX) * m_normal.x + (clipPointY - planePointY) * m_normal.y - cc.radius;
+        m_points[static_cast<size_t>(i)].x = clipPointX;
+        m_points[static_cast<size_t>(i)].y = clipPointY;
+      }
+      break;
     }
     case collision::B2Manifold::e_faceB: {
-        const common::math::B2Mat22& RB = xfB.R;
-        m_normal.x = RB.col1.x * cc.localPlaneNormal.x + RB.col2.x * cc.localPlaneNormal.y;
-        m_normal.y = RB.col1.y * cc.localPlaneNormal.x + RB.col2.y * cc.localPlaneNormal.y;
-        const double planePointX = xfB.position.x + (RB.col1.x * cc.localPoint.x + RB.col2.x * cc.localPoint.y);
-        const double planePointY = xfB.position.y + (RB.col1.y * cc.localPoint.x + RB.col2.y * cc.localPoint.y);
-        const common::math::B2Mat22& RA = xfA.R;
-        for (int32_t i = 0; i < cc.pointCount; ++i) {
-            const B2Vec2& lp = cc.points[static_cast<size_t>(i)].localPoint;
-            const double clipPointX = xfA.position.x + (RA.col1.x * lp.x + RA.col2.x * lp.y);
-            const double clipPointY = xfA.position.y + (RA.col1.y * lp.x + RA.col2.y * lp.y);
-            m_separations[static_cast<size_t>(i)] =
-                (clipPointX - planePointX) * m_normal.x + (clipPointY - planePointY) * m_normal.y - cc.radius;
-            m_points[static_cast<size_t>(i)].x = clipPointX;
-            m_points[static_cast<size_t>(i)].y = clipPointY;
-        }
-        m_normal.x *= -1.0;
-        m_normal.y *= -1.0;
-        break;
+      const common::math::B2Mat22& RB = xfB.R;
+      m_normal.x = RB.col1.x * cc.localPlaneNormal.x + RB.col2.x * cc.localPlaneNormal.y;
+      m_normal.y = RB.col1.y * cc.localPlaneNormal.x + RB.col2.y * cc.localPlaneNormal.y;
+      const double planePointX = xfB.position.x + (RB.col1.x * cc.localPoint.x + RB.col2.x * cc.localPoint.y);
+      const double planePointY = xfB.position.y + (RB.col1.y * cc.localPoint.x + RB.col2.y * cc.localPoint.y);
+      const common::math::B2Mat22& RA = xfA.R;
+      for (int32_t i = 0; i < cc.pointCount; ++i) {
+        const B2Vec2& lp = cc.points[static_cast<size_t>(i)].localPoint;
+        const double clipPointX = xfA.position.x + (RA.col1.x * lp.x + RA.col2.x * lp.y);
+        const double clipPointY = xfA.position.y + (RA.col1.y * lp.x + RA.col2.y * lp.y);
+        m_separations[static_cast<size_t>(i)] =
+            (clipPointX - planePointX) * m_normal.x + (clipPointY - planePointY) * m_normal.y - cc.radius;
+        m_points[static_cast<size_t>(i)].x = clipPointX;
+        m_points[static_cast<size_t>(i)].y = clipPointY;
+      }
+      m_normal.x *= -1.0;
+      m_normal.y *= -1.0;
+      break;
     }
-    default:
-        break;
-    }
+    default: break;
+  }
 }
 
-} // namespace box2D::dynamics::contacts
+}  // namespace box2D::dynamics::contacts

@@ -20,80 +20,80 @@ namespace box2D::dynamics::contacts {
 class B2Contact;
 
 class B2ContactConstraintPoint {
-public:
-    common::math::B2Vec2 localPoint;
-    common::math::B2Vec2 rA;
-    common::math::B2Vec2 rB;
-    double normalImpulse = 0.0;
-    double tangentImpulse = 0.0;
-    double normalMass = 0.0;
-    double tangentMass = 0.0;
-    double equalizedMass = 0.0;
-    double velocityBias = 0.0;
+ public:
+  common::math::B2Vec2 localPoint;
+  common::math::B2Vec2 rA;
+  common::math::B2Vec2 rB;
+  double normalImpulse = 0.0;
+  double tangentImpulse = 0.0;
+  double normalMass = 0.0;
+  double tangentMass = 0.0;
+  double equalizedMass = 0.0;
+  double velocityBias = 0.0;
 };
 
 // The velocity constraint of one contact.
 class B2ContactConstraint {
-public:
-    std::array<B2ContactConstraintPoint, common::B2Settings::b2_maxManifoldPoints> points;
-    common::math::B2Vec2 localPlaneNormal;
-    common::math::B2Vec2 localPoint;
-    common::math::B2Vec2 normal;
-    common::math::B2Mat22 normalMass;
-    common::math::B2Mat22 K;
-    B2Body* bodyA = nullptr;
-    B2Body* bodyB = nullptr;
-    int32_t type = 0;
-    double radius = 0.0;
-    double friction = 0.0;
-    double restitution = 0.0;
-    int32_t pointCount = 0;
-    collision::B2Manifold* manifold = nullptr;
+ public:
+  std::array<B2ContactConstraintPoint, common::B2Settings::b2_maxManifoldPoints> points;
+  common::math::B2Vec2 localPlaneNormal;
+  common::math::B2Vec2 localPoint;
+  common::math::B2Vec2 normal;
+  common::math::B2Mat22 normalMass;
+  common::math::B2Mat22 K;
+  B2Body* bodyA = nullptr;
+  B2Body* bodyB = nullptr;
+  int32_t type = 0;
+  double radius = 0.0;
+  double friction = 0.0;
+  double restitution = 0.0;
+  int32_t pointCount = 0;
+  collision::B2Manifold* manifold = nullptr;
 };
 
 // World normal, points and separations of a constraint at the bodies'
 // current transforms.
 class B2PositionSolverManifold {
-public:
-    void initialize(const B2ContactConstraint& cc);
+ public:
+  void initialize(const B2ContactConstraint& cc);
 
-    common::math::B2Vec2 m_normal;
-    std::array<common::math::B2Vec2, common::B2Settings::b2_maxManifoldPoints> m_points;
-    std::array<double, common::B2Settings::b2_maxManifoldPoints> m_separations{};
+  common::math::B2Vec2 m_normal;
+  std::array<common::math::B2Vec2, common::B2Settings::b2_maxManifoldPoints> m_points;
+  std::array<double, common::B2Settings::b2_maxManifoldPoints> m_separations{};
 };
 
 // Sequential-impulse solver of the contacts of one island, with a two-point
 // block solver for the normal impulses. Records are kept across islands and
 // steps.
 class B2ContactSolver {
-public:
-    static collision::B2WorldManifold s_worldManifold;
-    static B2PositionSolverManifold s_psm;
+ public:
+  static collision::B2WorldManifold s_worldManifold;
+  static B2PositionSolverManifold s_psm;
 
-    B2ContactSolver() = default;
-    B2ContactSolver(const B2ContactSolver&) = delete;
-    B2ContactSolver& operator=(const B2ContactSolver&) = delete;
+  B2ContactSolver() = default;
+  B2ContactSolver(const B2ContactSolver&) = delete;
+  B2ContactSolver& operator=(const B2ContactSolver&) = delete;
 
-    void initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts, int32_t contactCount,
-                    void* allocator);
-    void initVelocityConstraints(const B2TimeStep& step);
-    void solveVelocityConstraints();
-    void finalizeVelocityConstraints();
-    bool solvePositionConstraints(double baumgarte);
+  void initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts, int32_t contactCount,
+                  void* allocator);
+  void initVelocityConstraints(const B2TimeStep& step);
+  void solveVelocityConstraints();
+  void finalizeVelocityConstraints();
+  bool solvePositionConstraints(double baumgarte);
 
-    // Room for this many constraints, grown by doubling: a world's islands
-    // never outgrow its contact count.
-    void reserve(int32_t count) {
-        if (static_cast<int32_t>(m_constraints.size()) < count)
-            m_constraints.resize(std::max(static_cast<size_t>(count), 2 * m_constraints.size()));
-    }
-    B2ContactConstraint& constraint(int32_t i) { return m_constraints[static_cast<size_t>(i)]; }
+  // Room for this many constraints, grown by doubling: a world's islands
+  // never outgrow its contact count.
+  void reserve(int32_t count) {
+    if (static_cast<int32_t>(m_constraints.size()) < count)
+      m_constraints.resize(std::max(static_cast<size_t>(count), 2 * m_constraints.size()));
+  }
+  B2ContactConstraint& constraint(int32_t i) { return m_constraints[static_cast<size_t>(i)]; }
 
-    B2TimeStep m_step;
-    void* m_allocator = nullptr;
-    // One block, grown by doubling when an island has more contacts than any before.
-    std::vector<B2ContactConstraint> m_constraints;
-    int32_t m_constraintCount = 0;
+  B2TimeStep m_step;
+  void* m_allocator = nullptr;
+  // One block, grown by doubling when an island has more contacts than any before.
+  std::vector<B2ContactConstraint> m_constraints;
+  int32_t m_constraintCount = 0;
 };
 
-} // namespace box2D::dynamics::contacts
+}  // namespace box2D::dynamics::contacts

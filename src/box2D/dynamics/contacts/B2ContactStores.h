@@ -11,11 +11,11 @@ namespace box2D::dynamics::contacts {
 // in blocks, so the step's walks over contacts read neighbouring memory. The
 // contact classes' create functions take it as their allocator.
 struct B2ContactStores {
-    common::B2BlockStore<B2CircleContact> circles;
-    common::B2BlockStore<B2PolygonContact> polygons;
-    common::B2BlockStore<B2PolyAndCircleContact> polygonsAndCircles;
-    common::B2BlockStore<B2EdgeAndCircleContact> edgesAndCircles;
-    common::B2BlockStore<B2PolyAndEdgeContact> polygonsAndEdges;
+  common::B2BlockStore<B2CircleContact> circles;
+  common::B2BlockStore<B2PolygonContact> polygons;
+  common::B2BlockStore<B2PolyAndCircleContact> polygonsAndCircles;
+  common::B2BlockStore<B2EdgeAndCircleContact> edgesAndCircles;
+  common::B2BlockStore<B2PolyAndEdgeContact> polygonsAndEdges;
 };
 
-} // namespace box2D::dynamics::contacts
+}  // namespace box2D::dynamics::contacts

@@ -6,17 +6,17 @@
 namespace box2D::dynamics::joints {
 
 class B2FrictionJointDef : public B2JointDef {
-public:
-    using B2Vec2 = common::math::B2Vec2;
+ public:
+  using B2Vec2 = common::math::B2Vec2;
 
-    B2FrictionJointDef();
-    // The anchor is a world point.
-    void initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor);
+  B2FrictionJointDef();
+  // The anchor is a world point.
+  void initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor);
 
-    B2Vec2 localAnchorA;
-    B2Vec2 localAnchorB;
-    double maxForce = 0.0;
-    double maxTorque = 0.0;
+  B2Vec2 localAnchorA;
+  B2Vec2 localAnchorB;
+  double maxForce = 0.0;
+  double maxTorque = 0.0;
 };
 
-} // namespace box2D::dynamics::joints
+}  // namespace box2D::dynamics::joints

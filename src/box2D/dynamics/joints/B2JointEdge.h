@@ -10,11 +10,11 @@ class B2Joint;
 
 // One node of a body's doubly linked joint list.
 class B2JointEdge {
-public:
-    B2Body* other = nullptr;
-    B2Joint* joint = nullptr;
-    B2JointEdge* prev = nullptr;
-    B2JointEdge* next = nullptr;
+ public:
+  B2Body* other = nullptr;
+  B2Joint* joint = nullptr;
+  B2JointEdge* prev = nullptr;
+  B2JointEdge* next = nullptr;
 };
 
-} // namespace box2D::dynamics::joints
+}  // namespace box2D::dynamics::joints

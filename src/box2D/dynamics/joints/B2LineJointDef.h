@@ -6,22 +6,22 @@
 namespace box2D::dynamics::joints {
 
 class B2LineJointDef : public B2JointDef {
-public:
-    using B2Vec2 = common::math::B2Vec2;
+ public:
+  using B2Vec2 = common::math::B2Vec2;
 
-    B2LineJointDef();
-    // A world anchor and a world axis; the axis is kept as given (unit length expected).
-    void initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor, const B2Vec2& axis);
+  B2LineJointDef();
+  // A world anchor and a world axis; the axis is kept as given (unit length expected).
+  void initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor, const B2Vec2& axis);
 
-    B2Vec2 localAnchorA;
-    B2Vec2 localAnchorB;
-    B2Vec2 localAxisA{1.0, 0.0};
-    bool enableLimit = false;
-    double lowerTranslation = 0.0;
-    double upperTranslation = 0.0;
-    bool enableMotor = false;
-    double maxMotorForce = 0.0;
-    double motorSpeed = 0.0;
+  B2Vec2 localAnchorA;
+  B2Vec2 localAnchorB;
+  B2Vec2 localAxisA{1.0, 0.0};
+  bool enableLimit = false;
+  double lowerTranslation = 0.0;
+  double upperTranslation = 0.0;
+  bool enableMotor = false;
+  double maxMotorForce = 0.0;
+  double motorSpeed = 0.0;
 };
 
-} // namespace box2D::dynamics::joints
+}  // namespace box2D::dynamics::joints

@@ -6,16 +6,16 @@
 namespace box2D::dynamics::joints {
 
 class B2WeldJointDef : public B2JointDef {
-public:
-    using B2Vec2 = common::math::B2Vec2;
+ public:
+  using B2Vec2 = common::math::B2Vec2;
 
-    B2WeldJointDef();
-    // The anchor is a world point; the reference angle is the bodies' current one.
-    void initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor);
+  B2WeldJointDef();
+  // The anchor is a world point; the reference angle is the bodies' current one.
+  void initialize(B2Body* bA, B2Body* bB, const B2Vec2& anchor);
 
-    B2Vec2 localAnchorA;
-    B2Vec2 localAnchorB;
-    double referenceAngle = 0.0;
+  B2Vec2 localAnchorA;
+  B2Vec2 localAnchorB;
+  double referenceAngle = 0.0;
 };
 
-} // namespace box2D::dynamics::joints
+}  // namespace box2D::dynamics::joints

@@ -9,29 +9,28 @@ namespace vrk::core::reflect {
 
 // A field as an image's own stored type information describes it.
 class SubstituteField : public VrkField {
-public:
-    SubstituteField(std::string name, std::string typeName, int address)
-        : VrkField(std::move(name), nullptr, address), typeName(std::move(typeName)) {}
-    const std::string& getTypeName() const { return typeName; }
-    void setType(const VrkType* t) { type = t; }
-    std::string toString() const override;
+ public:
+  SubstituteField(std::string name, std::string typeName, int address)
+      : VrkField(std::move(name), nullptr, address), typeName(std::move(typeName)) {}
+  const std::string& getTypeName() const { return typeName; }
+  void setType(const VrkType* t) { type = t; }
+  std::string toString() const override;
 
-private:
-    std::string typeName;
+ private:
+  std::string typeName;
 };
 
 // A record type as an image describes it; it makes no views.
 class SubstituteType : public ComposedType {
-public:
-    SubstituteType(std::string name, std::string parentName, std::vector<SubstituteField> fieldList,
-                   int storedSize);
-    void mapTypes(const std::unordered_map<std::string, const VrkType*>& map);
-    const std::string& getParentName() const { return parentName; }
-    const std::vector<SubstituteField>& getSubstituteFields() const { return subFields; }
+ public:
+  SubstituteType(std::string name, std::string parentName, std::vector<SubstituteField> fieldList, int storedSize);
+  void mapTypes(const std::unordered_map<std::string, const VrkType*>& map);
+  const std::string& getParentName() const { return parentName; }
+  const std::vector<SubstituteField>& getSubstituteFields() const { return subFields; }
 
-private:
-    std::string parentName;
-    std::vector<SubstituteField> subFields;
+ private:
+  std::string parentName;
+  std::vector<SubstituteField> subFields;
 };
 
 }  // namespace vrk::core::reflect

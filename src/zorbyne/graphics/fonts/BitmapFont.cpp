@@ -41,8 +41,8 @@ std::int32_t truncToInt(double v) {
 }  // namespace
 
 void BitmapFont::install() {
-  models::Font::loadAngelCode = [](std::shared_ptr<BitmapData> page, const std::string& text)
-      -> std::shared_ptr<models::FontFace> {
+  models::Font::loadAngelCode = [](std::shared_ptr<BitmapData> page,
+                                   const std::string& text) -> std::shared_ptr<models::FontFace> {
     auto f = std::make_shared<BitmapFont>();
     f->loadAngelCodeText(page, text);
     return f;
@@ -61,8 +61,7 @@ std::int32_t BitmapFont::parseInt(const char* s) {
   return static_cast<std::int32_t>(v);
 }
 
-BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page,
-                                      const pugi::xml_document& doc) {
+BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page, const pugi::xml_document& doc) {
   reset();
   if (!page) return this;
   _glyphString.clear();
@@ -83,8 +82,7 @@ BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page,
           size_t start = 0;
           for (;;) {
             size_t comma = text.find(',', start);
-            pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                           : comma - start));
+            pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos) break;
             start = comma + 1;
           }
@@ -123,15 +121,13 @@ BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page,
   return this;
 }
 
-BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& page,
-                                          const std::string& text) {
+BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& page, const std::string& text) {
   pugi::xml_document doc;
   doc.load_buffer(text.data(), text.size());
   return loadAngelCode(page, doc);
 }
 
-std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath,
-                                                  const std::string& pngPath) {
+std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath, const std::string& pngPath) {
   std::ifstream in(fntPath, std::ios::binary);
   if (!in) return nullptr;
   std::ostringstream ss;
@@ -159,21 +155,17 @@ std::int32_t BitmapFont::getTextWidth(const std::string& text, double fontScale)
   return truncToInt(sum * fontScale);
 }
 
-std::int32_t BitmapFont::getFontHeight(double fontScale) const {
-  return truncToInt(lineHeight * fontScale);
-}
+std::int32_t BitmapFont::getFontHeight(double fontScale) const { return truncToInt(lineHeight * fontScale); }
 
-void BitmapFont::render(platform::display::Tilemap& target, const std::string& text,
-                        double alpha, std::int32_t offsetX, std::int32_t offsetY,
-                        double fontScale, const runtime::Dynamic&) {
+void BitmapFont::render(platform::display::Tilemap& target, const std::string& text, double alpha, std::int32_t offsetX,
+                        std::int32_t offsetY, double fontScale, const runtime::Dynamic&) {
   double pen = offsetX;
   for (char32_t c : decodeUtf8(text)) {
     const FontSymbol* g = glyph(static_cast<std::int32_t>(c));
     if (!g) continue;
     _point.setTo(g->xoffset * fontScale + pen, g->yoffset * fontScale + offsetY);
     if (g->tileID != -1) {
-      auto tile = std::make_shared<platform::display::Tile>(g->tileID, _point.x, _point.y,
-                                                            fontScale, fontScale);
+      auto tile = std::make_shared<platform::display::Tile>(g->tileID, _point.x, _point.y, fontScale, fontScale);
       tile->alpha = alpha;
       target.addTile(tile);
     }
@@ -181,9 +173,9 @@ void BitmapFont::render(platform::display::Tilemap& target, const std::string& t
   }
 }
 
-void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::int32_t colour,
-                             double alpha, std::int32_t offsetX, std::int32_t offsetY,
-                             double fontScale, const runtime::Dynamic& extra, bool tint) {
+void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::int32_t colour, double alpha,
+                             std::int32_t offsetX, std::int32_t offsetY, double fontScale,
+                             const runtime::Dynamic& extra, bool tint) {
   auto map = std::make_shared<platform::display::Tilemap>(target.width(), target.height(), _tileset, Config::antialias);
   render(*map, text, alpha, offsetX, offsetY, fontScale, extra);
   // As BitmapData::draw would, but always on the CPU: glyphs are small unrotated
@@ -192,8 +184,8 @@ void BitmapFont::renderToImg(BitmapData& target, const std::string& text, std::i
   if (target.readable()) {
     platform::render::DrawListOptions opt;
     if (tint)
-      opt.colorTransform = platform::geom::ColorTransform(((colour >> 16) & 255) / 255.0,
-                                                          ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0, 1);
+      opt.colorTransform = platform::geom::ColorTransform(((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0,
+                                                          (colour & 255) / 255.0, 1);
     opt.blendMode = platform::display::BlendMode::NORMAL;
     opt.clip = target.rect();
     platform::render::composite(target, platform::render::buildDrawList(*map, opt));
@@ -234,12 +226,10 @@ std::shared_ptr<BitmapFont> BitmapFont::fetch(const std::string& name) {
 }
 
 std::int32_t BitmapFont::toARGB(std::int32_t rgb, std::int32_t a) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb) +
-                                   (static_cast<std::uint32_t>(a) << 24));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb) + (static_cast<std::uint32_t>(a) << 24));
 }
 
-std::shared_ptr<BitmapData> BitmapFont::prepareBitmapData(const BitmapData& sheet,
-                                                          std::vector<Rectangle>& rects) {
+std::shared_ptr<BitmapData> BitmapFont::prepareBitmapData(const BitmapData& sheet, std::vector<Rectangle>& rects) {
   const int w = sheet.width(), h = sheet.height();
   const std::uint32_t bg = sheet.getPixel(0, 0);
   int cy = 0;

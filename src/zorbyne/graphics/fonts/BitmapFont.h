@@ -34,8 +34,7 @@ class BitmapFont : public runtime::Object, public models::FontFace {
   BitmapFont() = default;
 
   // Glyphs by character code; none after dispose.
-  std::optional<std::unordered_map<std::int32_t, FontSymbol>> _glyphs =
-      std::unordered_map<std::int32_t, FontSymbol>{};
+  std::optional<std::unordered_map<std::int32_t, FontSymbol>> _glyphs = std::unordered_map<std::int32_t, FontSymbol>{};
   std::int32_t _num_letters = 0;
   SKV_FIELD(_num_letters);
   std::shared_ptr<platform::display::Tileset> _tileset;
@@ -61,21 +60,18 @@ class BitmapFont : public runtime::Object, public models::FontFace {
   BitmapFont* loadAngelCodeText(const std::shared_ptr<platform::bitmap::BitmapData>& page,
                                 const std::string& descriptorText);
   // A font from a .fnt file and its page PNG; null when either cannot be read.
-  static std::shared_ptr<BitmapFont> loadFiles(const std::string& fntPath,
-                                               const std::string& pngPath);
+  static std::shared_ptr<BitmapFont> loadFiles(const std::string& fntPath, const std::string& pngPath);
 
   std::int32_t getTextWidth(const std::string& text, double fontScale = 1.0) const override;
   SKV_METHOD_DEFAULTS(getTextWidth, 1.0);
   std::int32_t getFontHeight(double fontScale = 1.0) const override;
   SKV_METHOD_DEFAULTS(getFontHeight, 1.0);
 
-  void render(platform::display::Tilemap& target, const std::string& text, double alpha,
-              std::int32_t offsetX, std::int32_t offsetY, double fontScale,
-              const runtime::Dynamic& extra = runtime::Dynamic(0));
-  void renderToImg(platform::bitmap::BitmapData& target, const std::string& text,
-                   std::int32_t colour, double alpha, std::int32_t offsetX, std::int32_t offsetY,
-                   double fontScale, const runtime::Dynamic& extra = runtime::Dynamic(0),
-                   bool tint = true);
+  void render(platform::display::Tilemap& target, const std::string& text, double alpha, std::int32_t offsetX,
+              std::int32_t offsetY, double fontScale, const runtime::Dynamic& extra = runtime::Dynamic(0));
+  void renderToImg(platform::bitmap::BitmapData& target, const std::string& text, std::int32_t colour, double alpha,
+                   std::int32_t offsetX, std::int32_t offsetY, double fontScale,
+                   const runtime::Dynamic& extra = runtime::Dynamic(0), bool tint = true);
 
   bool containsCharacter(const std::string& text) const;
   SKV_METHOD(containsCharacter);
@@ -96,8 +92,8 @@ class BitmapFont : public runtime::Object, public models::FontFace {
 
   // Finds glyphs on a sheet separated by the colour of pixel (0, 0); returns a
   // copy with that colour made transparent.
-  static std::shared_ptr<platform::bitmap::BitmapData> prepareBitmapData(
-      const platform::bitmap::BitmapData& sheet, std::vector<platform::geom::Rectangle>& rects);
+  static std::shared_ptr<platform::bitmap::BitmapData> prepareBitmapData(const platform::bitmap::BitmapData& sheet,
+                                                                         std::vector<platform::geom::Rectangle>& rects);
 
   // Makes the font model build its fonts with this class; called at start-up.
   static void install();

@@ -34,9 +34,7 @@ void BasicShader::setProperty(const std::string& name, const runtime::Dynamic& v
   runtime::notNull(model.get()).setUniform(name, value);
 }
 
-double BasicShader::getProperty(const std::string& name) {
-  return runtime::notNull(model.get()).getUniform(name);
-}
+double BasicShader::getProperty(const std::string& name) { return runtime::notNull(model.get()).getUniform(name); }
 
 void BasicShader::tweenProperty(const std::string& name, double targetValue, double duration,
                                 const utils::motion::EasingFunction* easing) {

@@ -121,13 +121,12 @@ void main() {
 runtime::ObjectRef BloomShader::skvCreate(const runtime::Args& a) {
   return std::make_shared<BloomShader>(numberArg(a, 0, 0.25), numberArg(a, 1, 0.004), numberArg(a, 2, 4),
                                        numberArg(a, 3, 3), numberArg(a, 4, 0.4), numberArg(a, 5, 0.6),
-                                       numberArg(a, 6, 0.012), numberArg(a, 7, 0.009),
-                                       numberArg(a, 8, 0.0075));
+                                       numberArg(a, 6, 0.012), numberArg(a, 7, 0.009), numberArg(a, 8, 0.0075));
 }
 
 BloomShader::BloomShader(double currPixelWeight, double neighborPixelWeight, double sampleX, double sampleY,
-                         double lowThreshold, double mediumThreshold, double lowMultiplier,
-                         double mediumMultiplier, double highMultiplier) {
+                         double lowThreshold, double mediumThreshold, double lowMultiplier, double mediumMultiplier,
+                         double highMultiplier) {
   makePass(source, true);
   setProperty("currPixelWeight", currPixelWeight);
   setProperty("neighborPixelWeight", neighborPixelWeight);
@@ -227,8 +226,7 @@ runtime::ObjectRef GrainShader::skvCreate(const runtime::Args& a) {
                                        numberArg(a, 3, 1.6), numberArg(a, 4, 1.0));
 }
 
-GrainShader::GrainShader(double grainAmount, bool colored, double colorAmount, double grainSize,
-                         double luminance) {
+GrainShader::GrainShader(double grainAmount, bool colored, double colorAmount, double grainSize, double luminance) {
   makePass(source, true);
   setGrainAmount(grainAmount);
   setColorAmount(colorAmount);

@@ -37,10 +37,9 @@ class BloomShader : public BasicShader {
   SKV_CLASS(BloomShader, BasicShader, "com.zorbyne.graphics.shaders.BloomShader")
   static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a);
   using SkvCreateOwner = BloomShader;
-  explicit BloomShader(double currPixelWeight = 0.25, double neighborPixelWeight = 0.004,
-                       double sampleX = 4, double sampleY = 3, double lowThreshold = 0.4,
-                       double mediumThreshold = 0.6, double lowMultiplier = 0.012,
-                       double mediumMultiplier = 0.009, double highMultiplier = 0.0075);
+  explicit BloomShader(double currPixelWeight = 0.25, double neighborPixelWeight = 0.004, double sampleX = 4,
+                       double sampleY = 3, double lowThreshold = 0.4, double mediumThreshold = 0.6,
+                       double lowMultiplier = 0.012, double mediumMultiplier = 0.009, double highMultiplier = 0.0075);
   static const char* const source;
 };
 

@@ -1,8 +1,9 @@
 #include "zorbyne/graphics/shaders/PostProcess.h"
 
 #include <cmath>
-#include <pugixml.hpp>
 #include <stdexcept>
+
+#include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
@@ -29,8 +30,7 @@ const std::string PostProcess::vertexShader =
 
 namespace {
 
-const std::vector<float> kQuad = {-1, -1, 0, 0, 1, -1, 1, 0, -1, 1, 0, 1,
-                                  1,  -1, 1, 0, 1, 1,  1, 1, -1, 1, 0, 1};
+const std::vector<float> kQuad = {-1, -1, 0, 0, 1, -1, 1, 0, -1, 1, 0, 1, 1, -1, 1, 0, 1, 1, 1, 1, -1, 1, 0, 1};
 
 // A pass whose own program is unusable copies its picture through this one,
 // so a broken shader shows the frame unshaded rather than black.
@@ -48,8 +48,8 @@ CopyProgram& copyProgram(GL& gl) {
   static CopyProgram p;
   const std::uint64_t gen = platform::gl::currentContextGeneration();
   if (!p.shader || p.generation != gen) {
-    p.shader = std::make_shared<Shader>(gl, std::vector<ShaderSource>{{PostProcess::vertexShader, false},
-                                                                      {kCopyFragment, true}});
+    p.shader = std::make_shared<Shader>(
+        gl, std::vector<ShaderSource>{{PostProcess::vertexShader, false}, {kCopyFragment, true}});
     p.generation = gen;
     p.vertex = p.shader->attribute("aVertex");
     p.texCoord = p.shader->attribute("aTexCoord");
@@ -90,9 +90,7 @@ std::string childData(const pugi::xml_node& child) {
   throw runtime::Error(name + " does not only have data");
 }
 
-bool endsWithGlslx(const std::string& s) {
-  return s.size() > 6 && s.compare(s.size() - 6, 6, ".glslx") == 0;
-}
+bool endsWithGlslx(const std::string& s) { return s.size() > 6 && s.compare(s.size() - 6, 6, ".glslx") == 0; }
 
 }  // namespace
 
@@ -297,8 +295,7 @@ void PostProcess::tweenUniform(const std::string& name, double targetValue, doub
     }));
   }
   const double from = rec->value.isNumber() ? runtime::toNumber(rec->value) : 0.0;
-  tw->tween(from, targetValue, easing ? easing : utils::motion::Easing::linear,
-            runtime::truncToInt32(duration * 1000));
+  tw->tween(from, targetValue, easing ? easing : utils::motion::Easing::linear, runtime::truncToInt32(duration * 1000));
 }
 
 }  // namespace zorbyne::graphics::shaders

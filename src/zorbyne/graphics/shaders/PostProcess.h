@@ -31,8 +31,7 @@ struct UniformRecord {
 };
 using UniformRef = std::shared_ptr<UniformRecord>;
 
-class PostProcess : public platform::display::DisplayObject,
-                    public runtime::Object {
+class PostProcess : public platform::display::DisplayObject, public runtime::Object {
   SKV_CLASS(PostProcess, runtime::Object, "com.zorbyne.graphics.shaders.PostProcess")
 
   static inline std::int32_t UNIFORM_NOT_FOUND = -1;
@@ -75,8 +74,7 @@ class PostProcess : public platform::display::DisplayObject,
   // `source` is the fragment text when `literal` is set, else an asset path:
   // a shader file when it ends in ".glslx", otherwise plain fragment text.
   // A shader file that cannot be read raises an error naming what is wrong.
-  PostProcess(BasicShader* basicShader, const std::string& source,
-              bool literal = false);
+  PostProcess(BasicShader* basicShader, const std::string& source, bool literal = false);
   ~PostProcess() override;
 
   void capture();

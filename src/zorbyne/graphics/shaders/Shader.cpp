@@ -39,13 +39,9 @@ unsigned Shader::compile(const std::string& source, unsigned type) {
   return s;
 }
 
-std::int32_t Shader::attribute(const std::string& name) {
-  return linked ? gl_->getAttribLocation(program, name) : -1;
-}
+std::int32_t Shader::attribute(const std::string& name) { return linked ? gl_->getAttribLocation(program, name) : -1; }
 
-std::int32_t Shader::uniform(const std::string& name) {
-  return linked ? gl_->getUniformLocation(program, name) : -1;
-}
+std::int32_t Shader::uniform(const std::string& name) { return linked ? gl_->getUniformLocation(program, name) : -1; }
 
 void Shader::bind() { gl_->useProgram(program); }
 

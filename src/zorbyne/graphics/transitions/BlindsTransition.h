@@ -29,8 +29,7 @@ class BlindsTransition : public Transition {
 
   static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a);
   using SkvCreateOwner = BlindsTransition;
-  BlindsTransition(const std::string& direction, double duration, std::int32_t numBlinds,
-                   std::int32_t color);
+  BlindsTransition(const std::string& direction, double duration, std::int32_t numBlinds, std::int32_t color);
 
   void start() override;
   void cleanup() override;

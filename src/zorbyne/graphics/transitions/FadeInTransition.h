@@ -27,7 +27,6 @@ class FadeInTransition : public Transition {
 
 // The colour overlay shared by both fades; alpha runs from `from` to `to`.
 void startFade(Transition& t, std::int32_t color, double from, double to,
-               std::shared_ptr<platform::display::Shape>& rect,
-               std::shared_ptr<utils::motion::TweenFloat>& rectAlpha);
+               std::shared_ptr<platform::display::Shape>& rect, std::shared_ptr<utils::motion::TweenFloat>& rectAlpha);
 
 }  // namespace zorbyne::graphics::transitions

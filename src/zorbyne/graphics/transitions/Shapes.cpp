@@ -39,8 +39,7 @@ std::int32_t intArg(const runtime::Args& a, std::size_t i, std::int32_t fallback
 
 // ---- rectangle ----
 
-RectangleTransition::RectangleTransition(const std::string& dir, double d, std::int32_t c)
-    : Transition(d), color(c) {
+RectangleTransition::RectangleTransition(const std::string& dir, double d, std::int32_t c) : Transition(d), color(c) {
   direction = dir;
   if (dir == IN) {
     endWidth = runtime::truncToInt32(drawWidth());
@@ -88,8 +87,7 @@ void RectangleTransition::cleanup() {
 
 // ---- circle ----
 
-CircleTransition::CircleTransition(const std::string& dir, double d, std::int32_t c)
-    : Transition(d), color(c) {
+CircleTransition::CircleTransition(const std::string& dir, double d, std::int32_t c) : Transition(d), color(c) {
   direction = dir;
   const double hx = Engine::screenWidthHalf * Engine::SCALE;
   const double hy = Engine::screenHeightHalf * Engine::SCALE;
@@ -120,8 +118,7 @@ void CircleTransition::draw(platform::display::Graphics*) {
   fillScreen(g, color, drawWidth(), drawHeight());
   drawScene(*circleImg);
   g.beginBitmapFill(circleImg);
-  g.drawCircle(Engine::screenWidthHalf * Engine::SCALE, Engine::screenHeightHalf * Engine::SCALE,
-               radius->value);
+  g.drawCircle(Engine::screenWidthHalf * Engine::SCALE, Engine::screenHeightHalf * Engine::SCALE, radius->value);
   g.endFill();
 }
 
@@ -136,8 +133,7 @@ void CircleTransition::cleanup() {
 
 runtime::ObjectRef BlindsTransition::skvCreate(const runtime::Args& a) {
   return std::make_shared<BlindsTransition>(runtime::fromDynamic<std::string>(runtime::argAt(a, 0)),
-                                            runtime::toNumber(runtime::argAt(a, 1)),
-                                            intArg(a, 2, 10), intArg(a, 3, 0));
+                                            runtime::toNumber(runtime::argAt(a, 1)), intArg(a, 2, 10), intArg(a, 3, 0));
 }
 
 BlindsTransition::BlindsTransition(const std::string& dir, double d, std::int32_t n, std::int32_t c)
@@ -197,9 +193,9 @@ std::function<double()> BubblesTransition::random = [] {
 };
 
 runtime::ObjectRef BubblesTransition::skvCreate(const runtime::Args& a) {
-  return std::make_shared<BubblesTransition>(
-      runtime::fromDynamic<std::string>(runtime::argAt(a, 0)), runtime::toNumber(runtime::argAt(a, 1)),
-      intArg(a, 2, 50), intArg(a, 3, static_cast<std::int32_t>(0xFF000000u)));
+  return std::make_shared<BubblesTransition>(runtime::fromDynamic<std::string>(runtime::argAt(a, 0)),
+                                             runtime::toNumber(runtime::argAt(a, 1)), intArg(a, 2, 50),
+                                             intArg(a, 3, static_cast<std::int32_t>(0xFF000000u)));
 }
 
 BubblesTransition::BubblesTransition(const std::string& dir, double d, std::int32_t n, std::int32_t c)

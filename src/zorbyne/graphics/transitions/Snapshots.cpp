@@ -56,8 +56,8 @@ void PixelizeTransition::draw(platform::display::Graphics*) {
   displayImg->lock();
   for (std::int32_t row = 0; row < r; ++row) {
     for (std::int32_t col = 0; col < c; ++col) {
-      const std::uint32_t colour = srcImg->getPixel32(truncToInt32(halfSize + pixelRect.x),
-                                                      truncToInt32(halfSize + pixelRect.y));
+      const std::uint32_t colour =
+          srcImg->getPixel32(truncToInt32(halfSize + pixelRect.x), truncToInt32(halfSize + pixelRect.y));
       const std::int32_t x0 = truncToInt32(pixelRect.x), x1 = truncToInt32(pixelRect.x + p);
       const std::int32_t y0 = truncToInt32(pixelRect.y), y1 = truncToInt32(pixelRect.y + p);
       for (std::int32_t x = x0; x < x1; ++x)

@@ -40,8 +40,7 @@ void Transition::drawScene(platform::bitmap::BitmapData& into) {
 }
 
 void Transition::addOverlay(const platform::display::DisplayObjectPtr& overlay) {
-  if (Engine* e = Engine::engine; e && e->transitionLayer && overlay)
-    e->transitionLayer->addChild(overlay);
+  if (Engine* e = Engine::engine; e && e->transitionLayer && overlay) e->transitionLayer->addChild(overlay);
 }
 
 void Transition::removeOverlay(const platform::display::DisplayObjectPtr& overlay) {
@@ -51,9 +50,8 @@ void Transition::removeOverlay(const platform::display::DisplayObjectPtr& overla
 }
 
 void registerTransitionClasses(runtime::Registry& registry) {
-  registry.addAll<Transition, FadeInTransition, FadeOutTransition, CrossfadeTransition,
-                  RectangleTransition, CircleTransition, BlindsTransition, BubblesTransition,
-                  PixelizeTransition, SlideTransition>();
+  registry.addAll<Transition, FadeInTransition, FadeOutTransition, CrossfadeTransition, RectangleTransition,
+                  CircleTransition, BlindsTransition, BubblesTransition, PixelizeTransition, SlideTransition>();
 }
 
 }  // namespace zorbyne::graphics::transitions

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/bitmap/BitmapData.h"
-#include "runtime/Object.h"
-#include "runtime/Registry.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
+#include "runtime/Object.h"
+#include "runtime/Registry.h"
 
 namespace zorbyne::graphics::transitions {
 

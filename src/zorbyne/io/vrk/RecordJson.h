@@ -13,14 +13,14 @@ namespace zorbyne::io::vrk {
 using Json = nlohmann::ordered_json;
 
 class RecordJson {
-public:
-    // {"kind": ..., "root": value}. Fails with a VrkError naming `source` on bad data.
-    static Json dump(const std::vector<uint8_t>& bytes, const std::string& source);
-    static std::vector<uint8_t> compile(const Json& description);
+ public:
+  // {"kind": ..., "root": value}. Fails with a VrkError naming `source` on bad data.
+  static Json dump(const std::vector<uint8_t>& bytes, const std::string& source);
+  static std::vector<uint8_t> compile(const Json& description);
 
-    // The kind of file a root belongs to: "game", "scenes", "resources", "behaviors",
-    // "scene", or "vrk" for anything else.
-    static std::string kindOf(const Json& root);
+  // The kind of file a root belongs to: "game", "scenes", "resources", "behaviors",
+  // "scene", or "vrk" for anything else.
+  static std::string kindOf(const Json& root);
 };
 
 }  // namespace zorbyne::io::vrk

@@ -2,6 +2,8 @@
 // The engine's record schema: every record type's own fields, in file order.
 // Everything else (classes, offsets, sizes, the typedef set) is generated from it.
 // F(C, KIND, name, Capitalised, Extra); see vrk/core/VrkRecord.h.
+// The lists keep their own line breaks; clang-format would reflow them.
+// clang-format off
 
 #define VRK_FIELDS_VrkResource(F, C) \
     F(C, INT, atlasID, AtlasID, _) F(C, STRING, description, Description, _) \
@@ -224,3 +226,4 @@
     R(VrkMapElement, VRK_MAP_ELEMENT, ::vrk::core::VrkObject, plain) \
     R(VrkAutotileFormat, VRK_AUTOTILE_FORMAT, ::vrk::core::VrkObject, plain) \
     R(VrkCorners, VRK_CORNERS, ::vrk::core::VrkObject, plain)
+// clang-format on

@@ -22,17 +22,11 @@ std::string PhysicsMode::toString(std::int32_t v) {
 
 ActorType::ActorType(std::int32_t ID, std::int32_t atlasID, std::string name, std::int32_t groupID,
                      std::int32_t spriteID, runtime::MapRef behaviorValues,
-                     std::shared_ptr<box2D::dynamics::B2BodyDef> bodyDef, std::int32_t physicsMode,
-                     bool autoScale, bool pausable, bool ignoreGravity)
-    : Resource(ID, std::move(name), atlasID),
-      groupID(groupID),
-      spriteID(spriteID),
-      behaviorValues(std::move(behaviorValues)),
-      bodyDef(std::move(bodyDef)),
-      physicsMode(physicsMode),
-      autoScale(autoScale),
-      pausable(pausable),
-      ignoreGravity(ignoreGravity) {}
+                     std::shared_ptr<box2D::dynamics::B2BodyDef> bodyDef, std::int32_t physicsMode, bool autoScale,
+                     bool pausable, bool ignoreGravity)
+    : Resource(ID, std::move(name), atlasID), groupID(groupID), spriteID(spriteID),
+      behaviorValues(std::move(behaviorValues)), bodyDef(std::move(bodyDef)), physicsMode(physicsMode),
+      autoScale(autoScale), pausable(pausable), ignoreGravity(ignoreGravity) {}
 
 void ActorType::loadGraphics() {
   if (auto sprite = EngineLink::resource(spriteID)) sprite->loadGraphics();

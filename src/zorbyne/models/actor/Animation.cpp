@@ -22,18 +22,9 @@ Animation::Animation(std::int32_t animID, std::string animName, Sprite* parent,
                      std::int32_t imgWidth, std::int32_t imgHeight, double originX, double originY,
                      std::vector<std::int32_t> durations, std::int32_t frameCount, std::int32_t framesAcross,
                      std::int32_t framesDown)
-    : animID(animID),
-      animName(std::move(animName)),
-      parent(parent),
-      simpleShapes(std::move(simpleShapes)),
-      physicsShapes(std::move(physicsShapes)),
-      originX(originX),
-      originY(originY),
-      imgWidth(imgWidth),
-      imgHeight(imgHeight),
-      frameCount(std::max(frameCount, 0)),
-      framesAcross(framesAcross),
-      framesDown(framesDown) {
+    : animID(animID), animName(std::move(animName)), parent(parent), simpleShapes(std::move(simpleShapes)),
+      physicsShapes(std::move(physicsShapes)), originX(originX), originY(originY), imgWidth(imgWidth),
+      imgHeight(imgHeight), frameCount(std::max(frameCount, 0)), framesAcross(framesAcross), framesDown(framesDown) {
   this->looping = looping;
   this->sync = sync;
   *this->durations = std::move(durations);

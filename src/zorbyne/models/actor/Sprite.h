@@ -18,8 +18,7 @@ class Sprite : public Resource {
   bool readableImages = false;
   SKV_FIELD(readableImages);
 
-  Sprite(std::int32_t ID, std::int32_t atlasID, std::string name, std::int32_t defaultAnimation,
-         bool readableImages)
+  Sprite(std::int32_t ID, std::int32_t atlasID, std::string name, std::int32_t defaultAnimation, bool readableImages)
       : Resource(ID, std::move(name), atlasID), defaultAnimation(defaultAnimation), readableImages(readableImages) {}
 
   // Frame size of the default animation; 0 without one or with an empty frame grid.

@@ -16,8 +16,7 @@ using platform::bitmap::BitmapData;
 ColorBackground::ColorBackground(std::int32_t color)
     : Resource(0, "Color Background", -1), bgColor(color == WHITE ? 0xFFFFFF : color) {}
 
-void ColorBackground::draw(platform::display::Graphics& g, std::int32_t, std::int32_t, std::int32_t w,
-                           std::int32_t h) {
+void ColorBackground::draw(platform::display::Graphics& g, std::int32_t, std::int32_t, std::int32_t w, std::int32_t h) {
   if (bgColor == TRANSPARENT) return;
   g.clear();
   g.beginFill(static_cast<std::uint32_t>(bgColor) & 0xFFFFFFu);
@@ -47,26 +46,21 @@ void GradientBackground::draw(platform::display::Graphics& g, std::int32_t, std:
 }
 
 ImageBackground::ImageBackground(NoLoad, std::int32_t ID, std::int32_t atlasID, std::string name,
-                                 std::vector<std::int32_t> durations, double parallaxX,
-                                 double parallaxY, bool repeats)
+                                 std::vector<std::int32_t> durations, double parallaxX, double parallaxY, bool repeats)
     : Resource(ID, std::move(name), atlasID), durations(std::move(durations)), parallaxX(parallaxX),
       parallaxY(parallaxY), repeats(repeats) {}
 
 ImageBackground::ImageBackground(std::int32_t ID, std::int32_t atlasID, std::string name,
-                                 std::vector<std::int32_t> durations, double parallaxX,
-                                 double parallaxY, bool repeats)
-    : ImageBackground(NoLoad{}, ID, atlasID, std::move(name), std::move(durations), parallaxX,
-                      parallaxY, repeats) {
+                                 std::vector<std::int32_t> durations, double parallaxX, double parallaxY, bool repeats)
+    : ImageBackground(NoLoad{}, ID, atlasID, std::move(name), std::move(durations), parallaxX, parallaxY, repeats) {
   if (isAtlasActive()) loadGraphics();
   repeated = false;
 }
 
 ScrollingBackground::ScrollingBackground(std::int32_t ID, std::int32_t atlasID, std::string name,
-                                         std::vector<std::int32_t> durations, double parallaxX,
-                                         double parallaxY, bool repeats, double xVelocity,
-                                         double yVelocity)
-    : ImageBackground(NoLoad{}, ID, atlasID, std::move(name), std::move(durations), parallaxX,
-                      parallaxY, repeats),
+                                         std::vector<std::int32_t> durations, double parallaxX, double parallaxY,
+                                         bool repeats, double xVelocity, double yVelocity)
+    : ImageBackground(NoLoad{}, ID, atlasID, std::move(name), std::move(durations), parallaxX, parallaxY, repeats),
       xVelocity(xVelocity), yVelocity(yVelocity) {
   if (isAtlasActive()) loadGraphics();
   repeated = false;

@@ -26,8 +26,7 @@ class ColorBackground : public Resource, public Background {
 
   explicit ColorBackground(std::int32_t bgColor);
   void update() override {}
-  void draw(platform::display::Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w,
-            std::int32_t h) override;
+  void draw(platform::display::Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override;
 };
 
 class GradientBackground : public Resource, public Background {
@@ -40,8 +39,7 @@ class GradientBackground : public Resource, public Background {
 
   GradientBackground(std::int32_t topColor, std::int32_t bottomColor);
   void update() override {}
-  void draw(platform::display::Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w,
-            std::int32_t h) override;
+  void draw(platform::display::Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override;
 };
 
 class ImageBackground : public Resource, public Background {
@@ -68,8 +66,8 @@ class ImageBackground : public Resource, public Background {
   bool graphicsLoaded = false;
   SKV_FIELD(graphicsLoaded);
 
-  ImageBackground(std::int32_t ID, std::int32_t atlasID, std::string name,
-                  std::vector<std::int32_t> durations, double parallaxX, double parallaxY, bool repeats);
+  ImageBackground(std::int32_t ID, std::int32_t atlasID, std::string name, std::vector<std::int32_t> durations,
+                  double parallaxX, double parallaxY, bool repeats);
 
   void update() override {}
   void draw(platform::display::Graphics&, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
@@ -83,8 +81,8 @@ class ImageBackground : public Resource, public Background {
  protected:
   // Set by the scrolling subclass before any load, so loading is the same in both.
   struct NoLoad {};
-  ImageBackground(NoLoad, std::int32_t ID, std::int32_t atlasID, std::string name,
-                  std::vector<std::int32_t> durations, double parallaxX, double parallaxY, bool repeats);
+  ImageBackground(NoLoad, std::int32_t ID, std::int32_t atlasID, std::string name, std::vector<std::int32_t> durations,
+                  double parallaxX, double parallaxY, bool repeats);
 };
 
 class ScrollingBackground : public ImageBackground {
@@ -95,9 +93,8 @@ class ScrollingBackground : public ImageBackground {
   double yVelocity = 0;
   SKV_FIELD(yVelocity);
 
-  ScrollingBackground(std::int32_t ID, std::int32_t atlasID, std::string name,
-                      std::vector<std::int32_t> durations, double parallaxX, double parallaxY,
-                      bool repeats, double xVelocity, double yVelocity);
+  ScrollingBackground(std::int32_t ID, std::int32_t atlasID, std::string name, std::vector<std::int32_t> durations,
+                      double parallaxX, double parallaxY, bool repeats, double xVelocity, double yVelocity);
 };
 
 }  // namespace zorbyne::models::background

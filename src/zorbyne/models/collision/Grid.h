@@ -21,8 +21,7 @@ class Grid : public Hitbox {
   std::vector<std::vector<bool>> data;
   platform::geom::Rectangle _tile;
 
-  Grid(double width, double height, double tileWidth, double tileHeight, std::int32_t x = 0,
-       std::int32_t y = 0);
+  Grid(double width, double height, double tileWidth, double tileHeight, std::int32_t x = 0, std::int32_t y = 0);
 
   std::int32_t get_tileWidth() const { return truncInt(_tile.width); }
   std::int32_t get_tileHeight() const { return truncInt(_tile.height); }
@@ -33,8 +32,7 @@ class Grid : public Hitbox {
   void clearTile(std::int32_t column = 0, std::int32_t row = 0) { setTile(column, row, false); }
   void setRect(std::int32_t column = 0, std::int32_t row = 0, std::int32_t width = 1, std::int32_t height = 1,
                bool solid = true);
-  void clearRect(std::int32_t column = 0, std::int32_t row = 0, std::int32_t width = 1,
-                 std::int32_t height = 1) {
+  void clearRect(std::int32_t column = 0, std::int32_t row = 0, std::int32_t width = 1, std::int32_t height = 1) {
     setRect(column, row, width, height, false);
   }
 

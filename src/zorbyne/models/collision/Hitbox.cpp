@@ -9,8 +9,8 @@ Hitbox::Hitbox(std::int32_t width, std::int32_t height, std::int32_t x, std::int
                std::int32_t groupID)
     : Hitbox(CLASS_HITBOX, width, height, x, y, solid, groupID) {}
 
-Hitbox::Hitbox(const char* className, std::int32_t width, std::int32_t height, std::int32_t x,
-               std::int32_t y, bool solid, std::int32_t groupID)
+Hitbox::Hitbox(const char* className, std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y,
+               bool solid, std::int32_t groupID)
     : Mask(className) {
   _width = width;
   lastBounds.width = width;
@@ -43,8 +43,7 @@ bool Hitbox::collideMask(Mask& other) {
   if (!parent || !other.parent) throw runtime::Error(NO_PARENT);
   const MaskOwner& q = *other.parent;
   double al = _x + parent->colX, at = _y + parent->colY;
-  if (al + _width > q.colX && at + _height > q.colY && q.colX + q.cacheWidth > al &&
-      q.colY + q.cacheHeight > at) {
+  if (al + _width > q.colX && at + _height > q.colY && q.colX + q.cacheWidth > al && q.colY + q.cacheHeight > at) {
     lastBounds.setTo(parent->colX, parent->colY, parent->cacheWidth, parent->cacheHeight);
     lastCheckedMask = this;
     return true;
@@ -59,10 +58,8 @@ void Hitbox::update() {
 std::int32_t Hitbox::setProp(std::int32_t& field, std::int32_t v) {
   if (field == v) return v;
   field = v;
-  if (list)
-    list->update();
-  else if (parent)
-    update();
+  if (list) list->update();
+  else if (parent) update();
   return field;
 }
 

@@ -32,8 +32,8 @@ class Hitbox : public Mask {
   std::int32_t set_y(std::int32_t v) { return setProp(_y, v); }
 
  protected:
-  Hitbox(const char* className, std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y,
-         bool solid, std::int32_t groupID);
+  Hitbox(const char* className, std::int32_t width, std::int32_t height, std::int32_t x, std::int32_t y, bool solid,
+         std::int32_t groupID);
   std::int32_t setProp(std::int32_t& field, std::int32_t v);
 };
 

@@ -28,8 +28,8 @@ bool Mask::collideMask(Mask& other) {
   MaskOwner* p = parent;
   MaskOwner* q = other.parent;
   if (!p || !q) throw runtime::Error(NO_PARENT);
-  if (q->colX < p->colX + p->cacheWidth && q->colY < p->colY + p->cacheHeight &&
-      p->colX < q->colX + q->cacheWidth && p->colY < q->colY + q->cacheHeight) {
+  if (q->colX < p->colX + p->cacheWidth && q->colY < p->colY + p->cacheHeight && p->colX < q->colX + q->cacheWidth &&
+      p->colY < q->colY + q->cacheHeight) {
     lastBounds.setTo(p->colX, p->colY, p->cacheWidth, p->cacheHeight);
     lastCheckedMask = this;
     return true;

@@ -25,8 +25,7 @@ bool Masklist::groupsCollide(std::int32_t a, std::int32_t b) {
   return GameModel::collides(a, b);
 }
 
-Masklist::Masklist(const std::vector<MaskRef>& masks, MaskOwner* owner)
-    : Hitbox(CLASS_MASKLIST, 1, 1, 0, 0, true, 0) {
+Masklist::Masklist(const std::vector<MaskRef>& masks, MaskOwner* owner) : Hitbox(CLASS_MASKLIST, 1, 1, 0, 0, true, 0) {
   _count = 0;
   solid = false;
   parent = owner;
@@ -56,10 +55,8 @@ MaskRef Masklist::remove(const MaskRef& mask) {
   if (std::find(_masks.begin(), _masks.end(), mask) == _masks.end()) return mask;
   _temp.clear();
   for (auto& m : _masks) {
-    if (m == mask)
-      --_count;
-    else
-      _temp.push_back(m);
+    if (m == mask) --_count;
+    else _temp.push_back(m);
   }
   mask->list = nullptr;
   mask->parent = nullptr;

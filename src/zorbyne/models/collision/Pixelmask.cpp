@@ -20,8 +20,7 @@ Pixelmask::Pixelmask(std::shared_ptr<platform::bitmap::BitmapData> source, std::
   _check[CLASS_HITBOX] = [this](Mask& o) { return collideHitbox(static_cast<Hitbox&>(o)); };
 }
 
-std::shared_ptr<platform::bitmap::BitmapData> Pixelmask::set_data(
-    std::shared_ptr<platform::bitmap::BitmapData> image) {
+std::shared_ptr<platform::bitmap::BitmapData> Pixelmask::set_data(std::shared_ptr<platform::bitmap::BitmapData> image) {
   _data = std::move(image);
   if (_data) {
     _width = _data->width();

@@ -18,8 +18,7 @@ class Pixelmask : public Hitbox {
   std::int32_t threshold = 1;
   std::shared_ptr<platform::bitmap::BitmapData> _data;
 
-  explicit Pixelmask(std::shared_ptr<platform::bitmap::BitmapData> source, std::int32_t x = 0,
-                     std::int32_t y = 0);
+  explicit Pixelmask(std::shared_ptr<platform::bitmap::BitmapData> source, std::int32_t x = 0, std::int32_t y = 0);
 
   std::shared_ptr<platform::bitmap::BitmapData> get_data() const { return _data; }
   std::shared_ptr<platform::bitmap::BitmapData> set_data(std::shared_ptr<platform::bitmap::BitmapData> image);

@@ -14,16 +14,14 @@ std::string pointText(const platform::geom::Point& p) {
 }  // namespace
 
 std::string Corners::toString() const {
-  return "TL: " + pointText(tl) + ", TR: " + pointText(tr) + ", BL: " + pointText(bl) +
-         ", BR: " + pointText(br);
+  return "TL: " + pointText(tl) + ", TR: " + pointText(tr) + ", BL: " + pointText(bl) + ", BR: " + pointText(br);
 }
 
-AutotileFormat::AutotileFormat(std::string name, std::int32_t id, std::int32_t tilesAcross,
-                               std::int32_t tilesDown, std::vector<CornersRef> corners)
+AutotileFormat::AutotileFormat(std::string name, std::int32_t id, std::int32_t tilesAcross, std::int32_t tilesDown,
+                               std::vector<CornersRef> corners)
     : name(std::move(name)), id(id), tilesAcross(tilesAcross), tilesDown(tilesDown) {
   if (corners.size() < 256) {
-    utils::Log::error("Autotile format " + std::to_string(id) + " has " +
-                      std::to_string(corners.size()) +
+    utils::Log::error("Autotile format " + std::to_string(id) + " has " + std::to_string(corners.size()) +
                       " corner entries instead of 256; the missing ones repeat the last");
     CornersRef fill = corners.empty() ? nullptr : corners.back();
     corners.resize(256, fill);

@@ -28,8 +28,7 @@ struct Autotile {
 class Corners {
  public:
   platform::geom::Point tl, tr, bl, br;
-  Corners(platform::geom::Point tl, platform::geom::Point tr, platform::geom::Point bl,
-          platform::geom::Point br)
+  Corners(platform::geom::Point tl, platform::geom::Point tr, platform::geom::Point bl, platform::geom::Point br)
       : tl(tl), tr(tr), bl(bl), br(br) {}
   std::string toString() const;
 };
@@ -58,8 +57,8 @@ class AutotileFormat : public runtime::Object {
   // `corners` is indexed by neighbourhood value; equal sets are one shared object.
   // A list shorter than 256 is an error in the data: the missing values take the
   // set of value 255 (or of the last given value) and the error is logged.
-  AutotileFormat(std::string name, std::int32_t id, std::int32_t tilesAcross,
-                 std::int32_t tilesDown, std::vector<CornersRef> corners);
+  AutotileFormat(std::string name, std::int32_t id, std::int32_t tilesAcross, std::int32_t tilesDown,
+                 std::vector<CornersRef> corners);
 };
 using AutotileFormatRef = std::shared_ptr<AutotileFormat>;
 

@@ -16,8 +16,7 @@ class CollisionGrid {
   CollisionGrid(std::int32_t width, std::int32_t height, std::int32_t tileWidth, std::int32_t tileHeight)
       : width(width), height(height), tileWidth(tileWidth), tileHeight(tileHeight),
         columns(tileWidth > 0 && width > 0 ? width / tileWidth : 0),
-        rows(tileHeight > 0 && height > 0 ? height / tileHeight : 0),
-        cells() {
+        rows(tileHeight > 0 && height > 0 ? height / tileHeight : 0), cells() {
     // Bad sizes must not ask for more cells than a tile layer may hold.
     clampGrid(columns, rows);
     cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), false);

@@ -12,16 +12,14 @@ namespace {
 void removeAllChildren(platform::display::DisplayObjectContainer& c) {
   while (c.numChildren() > 0) {
     auto child = c.getChildAt(c.numChildren() - 1);
-    if (auto* sub = dynamic_cast<platform::display::DisplayObjectContainer*>(child.get()))
-      removeAllChildren(*sub);
+    if (auto* sub = dynamic_cast<platform::display::DisplayObjectContainer*>(child.get())) removeAllChildren(*sub);
     c.removeChild(child);
   }
 }
 }  // namespace
 
-Layer::Layer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX,
-             double scrollFactorY, double opacity, platform::display::BlendMode blendMode,
-             std::shared_ptr<TileLayer> tilesIn)
+Layer::Layer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX, double scrollFactorY,
+             double opacity, platform::display::BlendMode blendMode, std::shared_ptr<TileLayer> tilesIn)
     : RegularLayer(ID, std::move(layerName), order, scrollFactorX, scrollFactorY, opacity, blendMode),
       tiles(std::move(tilesIn)) {
   if (tiles) {
@@ -82,8 +80,7 @@ void Layer::clear() {
 void Layer::drawTiles(double cameraX, double cameraY, bool force) {
   if (!(cameraMoved || force)) return;
   if (tiles)
-    tiles->draw(static_cast<std::int32_t>(scrollFactorX * cameraX),
-                static_cast<std::int32_t>(scrollFactorY * cameraY));
+    tiles->draw(static_cast<std::int32_t>(scrollFactorX * cameraX), static_cast<std::int32_t>(scrollFactorY * cameraY));
   cameraMoved = false;
 }
 

@@ -21,9 +21,8 @@ class Layer : public layers::RegularLayer {
   double cameraOldX = -1;
   double cameraOldY = -1;
 
-  Layer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX,
-        double scrollFactorY, double opacity, platform::display::BlendMode blendMode,
-        std::shared_ptr<TileLayer> tiles);
+  Layer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX, double scrollFactorY,
+        double opacity, platform::display::BlendMode blendMode, std::shared_ptr<TileLayer> tiles);
 
   void updatePosition(double x, double y, double elapsedTime) override;
   void clear();

@@ -108,8 +108,8 @@ struct JointDef {
   // Revolute and line.
   bool enableLimit = false, enableMotor = false;
   double lower = 0, upper = 0, motorSpeed = 0;
-  double maxMotorTorque = 0;  // revolute
-  double maxMotorForce = 0;   // line
+  double maxMotorTorque = 0;              // revolute
+  double maxMotorForce = 0;               // line
   double localAxisX = 0, localAxisY = 0;  // line
 };
 

@@ -15,19 +15,18 @@ using platform::bitmap::BitmapData;
 using platform::geom::Point;
 using platform::geom::Rectangle;
 
-Tile::Tile(std::int32_t tileID, std::int32_t collisionID, std::string metadata,
-           std::int32_t frameIndex, std::vector<std::int32_t> durations,
-           AutotileFormatRef autotileFormat, std::shared_ptr<MergeSet> autotileMergeSet,
-           Tileset* parent)
-    : tileID(tileID), collisionID(collisionID), metadata(std::move(metadata)),
-      frameIndex(frameIndex), parent(parent), durations(std::move(durations)) {
+Tile::Tile(std::int32_t tileID, std::int32_t collisionID, std::string metadata, std::int32_t frameIndex,
+           std::vector<std::int32_t> durations, AutotileFormatRef autotileFormat,
+           std::shared_ptr<MergeSet> autotileMergeSet, Tileset* parent)
+    : tileID(tileID), collisionID(collisionID), metadata(std::move(metadata)), frameIndex(frameIndex), parent(parent),
+      durations(std::move(durations)) {
   if (autotileFormat) {
     this->autotileFormat = autotileFormat;
     this->autotileMergeSet = std::move(autotileMergeSet);
     hasAutotiles = true;
     for (std::int32_t i = 0; i < autotileFormat->autotileArrayLength; ++i)
-      autotiles.push_back(std::make_shared<Tile>(tileID, collisionID, this->metadata, frameIndex,
-                                                 this->durations, nullptr, nullptr, parent));
+      autotiles.push_back(std::make_shared<Tile>(tileID, collisionID, this->metadata, frameIndex, this->durations,
+                                                 nullptr, nullptr, parent));
   }
   if (parent && Atlas::isActive(parent->atlasID)) loadGraphics();
   currFrame = 0;
@@ -58,8 +57,7 @@ void Tile::loadGraphics() {
   std::shared_ptr<BitmapData> image;
   if (durations.size() > 1 || autotileFormat) {
     image = platform::Assets::getBitmapData("assets/graphics/" + EngineLink::imgBase() + "/tileset-" +
-                                                std::to_string(parent->ID) + "-" +
-                                                std::to_string(tileID) + ".png",
+                                                std::to_string(parent->ID) + "-" + std::to_string(tileID) + ".png",
                                             false);
   }
   if (autotileFormat) {
@@ -95,7 +93,7 @@ Rectangle& Tile::sourceRect(const Point& point, double xOffset) {
 }
 
 std::vector<std::shared_ptr<BitmapData>> Tile::createAutotileAnimations(const BitmapData& image,
-                                                                         const AutotileFormat& format) {
+                                                                        const AutotileFormat& format) {
   std::vector<std::shared_ptr<BitmapData>> out;
   const std::int32_t frames = std::max<std::int32_t>(1, frameCount());
   const std::int32_t across = std::max<std::int32_t>(1, format.tilesAcross);

@@ -52,10 +52,9 @@ class Tile : public runtime::Object {
 
   static inline platform::geom::Rectangle dummyRect{0, 0, 0, 0};
 
-  Tile(std::int32_t tileID, std::int32_t collisionID, std::string metadata,
-       std::int32_t frameIndex, std::vector<std::int32_t> durations,
-       AutotileFormatRef autotileFormat, std::shared_ptr<MergeSet> autotileMergeSet,
-       Tileset* parent);
+  Tile(std::int32_t tileID, std::int32_t collisionID, std::string metadata, std::int32_t frameIndex,
+       std::vector<std::int32_t> durations, AutotileFormatRef autotileFormat,
+       std::shared_ptr<MergeSet> autotileMergeSet, Tileset* parent);
 
   // One animation step; at most one frame per call, the surplus stays in currTime.
   void update(double elapsedTime);

@@ -13,9 +13,8 @@ using platform::geom::Point;
 
 const std::vector<std::pair<std::int32_t, Point>>& TileLayer::autotileFlagPointMap() {
   static const std::vector<std::pair<std::int32_t, Point>> map = {
-      {Autotile::CORNER_TL, Point(-1, -1)}, {Autotile::CORNER_TR, Point(1, -1)},
-      {Autotile::CORNER_BL, Point(-1, 1)},  {Autotile::CORNER_BR, Point(1, 1)},
-      {Autotile::SIDE_T, Point(0, -1)},     {Autotile::SIDE_B, Point(0, 1)},
+      {Autotile::CORNER_TL, Point(-1, -1)}, {Autotile::CORNER_TR, Point(1, -1)}, {Autotile::CORNER_BL, Point(-1, 1)},
+      {Autotile::CORNER_BR, Point(1, 1)},   {Autotile::SIDE_T, Point(0, -1)},    {Autotile::SIDE_B, Point(0, 1)},
       {Autotile::SIDE_L, Point(-1, 0)},     {Autotile::SIDE_R, Point(1, 0)},
   };
   return map;
@@ -44,8 +43,7 @@ void TileLayer::setTileAt(std::int32_t row, std::int32_t col, const TileRef& til
   if (!inside(row, col)) return;
   if (noTiles && tile) noTiles = false;
   const TileRef old = getTileAt(row, col);
-  if (updateAutotiles)
-    updateAutotiles = (old && old->hasAutotiles) || (tile && tile->hasAutotiles);
+  if (updateAutotiles) updateAutotiles = (old && old->hasAutotiles) || (tile && tile->hasAutotiles);
   rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = tile;
   autotileData[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = 0;
   if (updateAutotiles) updateAutotilesNear(row, col);
@@ -107,14 +105,12 @@ void TileLayer::draw(std::int32_t x, std::int32_t y) {
     for (std::int32_t col = firstCol; col < endCol; ++col) {
       TileRef t = getTileAt(row, col);
       if (!t || !t->parent) continue;
-      const std::int64_t key =
-          static_cast<std::int64_t>(t->parent->ID) * TILESET_CACHE_MULTIPLIER + t->tileID;
+      const std::int64_t key = static_cast<std::int64_t>(t->parent->ID) * TILESET_CACHE_MULTIPLIER + t->tileID;
       auto it = cacheSource.find(key);
       if (it == cacheSource.end() || t->updateSource) {
         t->updateSource = false;
-        cacheSource[key] = (!t->pixels && !t->hasAutotiles)
-                               ? t->parent->getImageSourceForTile(t->tileID, tw, th)
-                               : t->getSource(tw, th);
+        cacheSource[key] = (!t->pixels && !t->hasAutotiles) ? t->parent->getImageSourceForTile(t->tileID, tw, th)
+                                                            : t->getSource(tw, th);
       }
       // An animated autotile shows the frame of the autotile itself on its variant.
       std::int32_t frame = t->currFrame;

@@ -16,15 +16,13 @@ using platform::geom::Point;
 using platform::geom::Rectangle;
 
 Tileset::Tileset(std::int32_t ID, std::int32_t atlasID, std::string name, std::int32_t framesAcross,
-                 std::int32_t framesDown, std::int32_t tileWidth, std::int32_t tileHeight,
-                 bool readableImages, std::shared_ptr<std::vector<TileRef>> tiles)
-    : Resource(ID, std::move(name), atlasID), framesAcross(framesAcross), framesDown(framesDown),
-      tileWidth(tileWidth), tileHeight(tileHeight),
-      tiles(tiles ? std::move(tiles) : std::make_shared<std::vector<TileRef>>()),
+                 std::int32_t framesDown, std::int32_t tileWidth, std::int32_t tileHeight, bool readableImages,
+                 std::shared_ptr<std::vector<TileRef>> tiles)
+    : Resource(ID, std::move(name), atlasID), framesAcross(framesAcross), framesDown(framesDown), tileWidth(tileWidth),
+      tileHeight(tileHeight), tiles(tiles ? std::move(tiles) : std::make_shared<std::vector<TileRef>>()),
       readableImages(readableImages) {
   if (this->framesAcross < 1) {
-    utils::Log::error("Tileset " + sID + " has " + std::to_string(framesAcross) +
-                      " tiles across; taken as 1");
+    utils::Log::error("Tileset " + sID + " has " + std::to_string(framesAcross) + " tiles across; taken as 1");
     this->framesAcross = 1;
   }
 }
@@ -97,8 +95,7 @@ std::shared_ptr<BitmapData> Tileset::convertPixels(const BitmapData& image) cons
   auto out = std::make_shared<BitmapData>(image.width() + 2 * across, image.height() + 2 * down, true, 0);
   for (std::int32_t r = 0; r < down; ++r)
     for (std::int32_t c = 0; c < across; ++c)
-      out->copyPixels(image, Rectangle(c * tw, r * th, tw, th),
-                      Point(1 + c * (tw + 2), 1 + r * (th + 2)));
+      out->copyPixels(image, Rectangle(c * tw, r * th, tw, th), Point(1 + c * (tw + 2), 1 + r * (th + 2)));
   for (std::int32_t r = 0; r < down; ++r) {
     for (std::int32_t c = 0; c < across; ++c) {
       const std::int32_t x0 = 1 + c * (tw + 2), y0 = 1 + r * (th + 2);

@@ -43,9 +43,9 @@ class Tileset : public Resource {
   static inline platform::geom::Rectangle temp{0, 0, 0, 0};
 
   // A framesAcross below 1 cannot address a sheet: it is logged and taken as 1.
-  Tileset(std::int32_t ID, std::int32_t atlasID, std::string name, std::int32_t framesAcross,
-          std::int32_t framesDown, std::int32_t tileWidth, std::int32_t tileHeight,
-          bool readableImages, std::shared_ptr<std::vector<TileRef>> tiles);
+  Tileset(std::int32_t ID, std::int32_t atlasID, std::string name, std::int32_t framesAcross, std::int32_t framesDown,
+          std::int32_t tileWidth, std::int32_t tileHeight, bool readableImages,
+          std::shared_ptr<std::vector<TileRef>> tiles);
 
   void loadGraphics() override;
   void unloadGraphics() override;

@@ -51,7 +51,7 @@ constinit const WarpIn kWarpIn{};
 constinit const WarpInOut kWarpInOut{};
 constinit const WarpOutIn kWarpOutIn{};
 
-} // namespace
+}  // namespace
 
 const Linear* const Easing::linear = &kLinear;
 const SineIn* const Easing::sineIn = &kSineIn;
@@ -100,113 +100,35 @@ const WarpInOut* const Easing::warpInOut = &kWarpInOut;
 const WarpOutIn* const Easing::warpOutIn = &kWarpOutIn;
 
 const std::array<std::string_view, Easing::COUNT>& Easing::names() {
-    static constexpr std::array<std::string_view, COUNT> kNames{
-        "linear",
-        "sineIn",
-        "sineOut",
-        "sineInOut",
-        "sineOutIn",
-        "quadIn",
-        "quadOut",
-        "quadInOut",
-        "quadOutIn",
-        "cubicIn",
-        "cubicOut",
-        "cubicInOut",
-        "cubicOutIn",
-        "quartIn",
-        "quartOut",
-        "quartInOut",
-        "quartOutIn",
-        "quintIn",
-        "quintOut",
-        "quintInOut",
-        "quintOutIn",
-        "expoIn",
-        "expoOut",
-        "expoInOut",
-        "expoOutIn",
-        "circIn",
-        "circOut",
-        "circInOut",
-        "circOutIn",
-        "bounceIn",
-        "bounceOut",
-        "bounceInOut",
-        "bounceOutIn",
-        "backIn",
-        "backOut",
-        "backInOut",
-        "backOutIn",
-        "elasticIn",
-        "elasticOut",
-        "elasticInOut",
-        "elasticOutIn",
-        "warpOut",
-        "warpIn",
-        "warpInOut",
-        "warpOutIn",
-    };
-    return kNames;
+  static constexpr std::array<std::string_view, COUNT> kNames{
+      "linear",       "sineIn",  "sineOut",  "sineInOut",  "sineOutIn",  "quadIn",    "quadOut",    "quadInOut",
+      "quadOutIn",    "cubicIn", "cubicOut", "cubicInOut", "cubicOutIn", "quartIn",   "quartOut",   "quartInOut",
+      "quartOutIn",   "quintIn", "quintOut", "quintInOut", "quintOutIn", "expoIn",    "expoOut",    "expoInOut",
+      "expoOutIn",    "circIn",  "circOut",  "circInOut",  "circOutIn",  "bounceIn",  "bounceOut",  "bounceInOut",
+      "bounceOutIn",  "backIn",  "backOut",  "backInOut",  "backOutIn",  "elasticIn", "elasticOut", "elasticInOut",
+      "elasticOutIn", "warpOut", "warpIn",   "warpInOut",  "warpOutIn",
+  };
+  return kNames;
 }
 
 const std::array<const EasingFunction*, Easing::COUNT>& Easing::all() {
-    static constexpr std::array<const EasingFunction*, COUNT> kAll{
-        &kLinear,
-        &kSineIn,
-        &kSineOut,
-        &kSineInOut,
-        &kSineOutIn,
-        &kQuadIn,
-        &kQuadOut,
-        &kQuadInOut,
-        &kQuadOutIn,
-        &kCubicIn,
-        &kCubicOut,
-        &kCubicInOut,
-        &kCubicOutIn,
-        &kQuartIn,
-        &kQuartOut,
-        &kQuartInOut,
-        &kQuartOutIn,
-        &kQuintIn,
-        &kQuintOut,
-        &kQuintInOut,
-        &kQuintOutIn,
-        &kExpoIn,
-        &kExpoOut,
-        &kExpoInOut,
-        &kExpoOutIn,
-        &kCircIn,
-        &kCircOut,
-        &kCircInOut,
-        &kCircOutIn,
-        &kBounceIn,
-        &kBounceOut,
-        &kBounceInOut,
-        &kBounceOutIn,
-        &kBackIn,
-        &kBackOut,
-        &kBackInOut,
-        &kBackOutIn,
-        &kElasticIn,
-        &kElasticOut,
-        &kElasticInOut,
-        &kElasticOutIn,
-        &kWarpOut,
-        &kWarpIn,
-        &kWarpInOut,
-        &kWarpOutIn,
-    };
-    return kAll;
+  static constexpr std::array<const EasingFunction*, COUNT> kAll{
+      &kLinear,       &kSineIn,  &kSineOut,  &kSineInOut,  &kSineOutIn,  &kQuadIn,    &kQuadOut,    &kQuadInOut,
+      &kQuadOutIn,    &kCubicIn, &kCubicOut, &kCubicInOut, &kCubicOutIn, &kQuartIn,   &kQuartOut,   &kQuartInOut,
+      &kQuartOutIn,   &kQuintIn, &kQuintOut, &kQuintInOut, &kQuintOutIn, &kExpoIn,    &kExpoOut,    &kExpoInOut,
+      &kExpoOutIn,    &kCircIn,  &kCircOut,  &kCircInOut,  &kCircOutIn,  &kBounceIn,  &kBounceOut,  &kBounceInOut,
+      &kBounceOutIn,  &kBackIn,  &kBackOut,  &kBackInOut,  &kBackOutIn,  &kElasticIn, &kElasticOut, &kElasticInOut,
+      &kElasticOutIn, &kWarpOut, &kWarpIn,   &kWarpInOut,  &kWarpOutIn,
+  };
+  return kAll;
 }
 
 const EasingFunction* Easing::byName(std::string_view name) {
-    const auto& n = names();
-    for (std::size_t i = 0; i < COUNT; ++i) {
-        if (n[i] == name) return all()[i];
-    }
-    return nullptr;
+  const auto& n = names();
+  for (std::size_t i = 0; i < COUNT; ++i) {
+    if (n[i] == name) return all()[i];
+  }
+  return nullptr;
 }
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

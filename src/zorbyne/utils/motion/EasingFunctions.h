@@ -5,13 +5,13 @@
 namespace zorbyne::utils::motion {
 
 // Every curve is its own stateless class; Easing holds the one instance of each.
-#define SKV_EASING_CLASS(Name)                                                  \
-    class Name final : public EasingFunction {                                  \
-        SKV_CLASS(Name, EasingFunction, "com.zorbyne.utils.motion." #Name)      \
-        constexpr Name() = default;                                             \
-        double apply(double t) const override;                                  \
-        SKV_METHOD(apply);                                                      \
-    };
+#define SKV_EASING_CLASS(Name)                                         \
+  class Name final : public EasingFunction {                           \
+    SKV_CLASS(Name, EasingFunction, "com.zorbyne.utils.motion." #Name) \
+    constexpr Name() = default;                                        \
+    double apply(double t) const override;                             \
+    SKV_METHOD(apply);                                                 \
+  };
 
 SKV_EASING_CLASS(Linear)
 
@@ -63,4 +63,4 @@ SKV_EASING_CLASS(WarpOutIn)
 
 #undef SKV_EASING_CLASS
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

@@ -7,4 +7,4 @@ namespace zorbyne::utils::motion {
 // Makes the tween and easing classes known by name; called once at start-up.
 void registerMotionClasses(runtime::Registry& registry);
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

@@ -2,19 +2,18 @@
 
 namespace zorbyne::utils::motion {
 
-TweenFloat* TweenFloat::tween(double startValue, double endValue, const EasingFunction* easing,
-                              std::int32_t duration) {
-    this->startValue = startValue;
-    this->endValue = endValue;
-    value = startValue;
-    _tween(easing, duration);
-    return this;
+TweenFloat* TweenFloat::tween(double startValue, double endValue, const EasingFunction* easing, std::int32_t duration) {
+  this->startValue = startValue;
+  this->endValue = endValue;
+  value = startValue;
+  _tween(easing, duration);
+  return this;
 }
 
 void TweenFloat::updateValue() {
-    const double e = curve().apply(fraction());
-    // Two products and a sum, so e = 0 and e = 1 give the ends exactly.
-    value = (1 - e) * startValue + e * endValue;
+  const double e = curve().apply(fraction());
+  // Two products and a sum, so e = 0 and e = 1 give the ends exactly.
+  value = (1 - e) * startValue + e * endValue;
 }
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

@@ -6,20 +6,19 @@ namespace zorbyne::utils::motion {
 
 // One eased number.
 class TweenFloat : public TweenObject {
-    SKV_CLASS(TweenFloat, TweenObject, "com.zorbyne.utils.motion.TweenFloat")
+  SKV_CLASS(TweenFloat, TweenObject, "com.zorbyne.utils.motion.TweenFloat")
 
-    double startValue = 0;
-    SKV_FIELD(startValue);
-    double endValue = 0;
-    SKV_FIELD(endValue);
-    double value = 0;
-    SKV_FIELD(value);
+  double startValue = 0;
+  SKV_FIELD(startValue);
+  double endValue = 0;
+  SKV_FIELD(endValue);
+  double value = 0;
+  SKV_FIELD(value);
 
-    TweenFloat* tween(double startValue, double endValue, const EasingFunction* easing,
-                      std::int32_t duration);
-    SKV_METHOD(tween);
-    void updateValue() override;
-    SKV_METHOD(updateValue);
+  TweenFloat* tween(double startValue, double endValue, const EasingFunction* easing, std::int32_t duration);
+  SKV_METHOD(tween);
+  void updateValue() override;
+  SKV_METHOD(updateValue);
 };
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

@@ -23,64 +23,64 @@ TweenCallback callback(std::function<void()> fn);
 // unlinks it from the manager, so an owner may free it at any time except from
 // inside one of its own callbacks.
 class TweenObject : public runtime::Object {
-    SKV_CLASS(TweenObject, runtime::Object, "com.zorbyne.utils.motion.TweenObject")
+  SKV_CLASS(TweenObject, runtime::Object, "com.zorbyne.utils.motion.TweenObject")
 
-    TweenObject() = default;
-    TweenObject(const TweenObject&) = delete;
-    TweenObject& operator=(const TweenObject&) = delete;
-    ~TweenObject() override;
+  TweenObject() = default;
+  TweenObject(const TweenObject&) = delete;
+  TweenObject& operator=(const TweenObject&) = delete;
+  ~TweenObject() override;
 
-    const EasingFunction* easing = nullptr;
-    SKV_FIELD(easing);
-    std::int32_t time = 0;
-    SKV_FIELD(time);
-    std::int32_t duration = 0;
-    SKV_FIELD(duration);
-    bool active = false;
-    SKV_FIELD(active);
-    bool paused = false;
-    SKV_FIELD(paused);
-    bool updated = false;
-    SKV_FIELD(updated);
-    bool finished = false;
-    SKV_FIELD(finished);
-    TweenCallback onUpdate;
-    SKV_FIELD(onUpdate);
-    TweenCallback onComplete;
-    SKV_FIELD(onComplete);
+  const EasingFunction* easing = nullptr;
+  SKV_FIELD(easing);
+  std::int32_t time = 0;
+  SKV_FIELD(time);
+  std::int32_t duration = 0;
+  SKV_FIELD(duration);
+  bool active = false;
+  SKV_FIELD(active);
+  bool paused = false;
+  SKV_FIELD(paused);
+  bool updated = false;
+  SKV_FIELD(updated);
+  bool finished = false;
+  SKV_FIELD(finished);
+  TweenCallback onUpdate;
+  SKV_FIELD(onUpdate);
+  TweenCallback onComplete;
+  SKV_FIELD(onComplete);
 
-    // Starts or restarts the run; subclasses set their values first.
-    void _tween(const EasingFunction* easing, std::int32_t duration);
-    SKV_METHOD(_tween);
+  // Starts or restarts the run; subclasses set their values first.
+  void _tween(const EasingFunction* easing, std::int32_t duration);
+  SKV_METHOD(_tween);
 
-    // One advance by the elapsed milliseconds; called by the manager.
-    void update(std::int32_t elapsed);
-    SKV_METHOD(update);
+  // One advance by the elapsed milliseconds; called by the manager.
+  void update(std::int32_t elapsed);
+  SKV_METHOD(update);
 
-    virtual void updateValue() {}
-    SKV_METHOD(updateValue);
+  virtual void updateValue() {}
+  SKV_METHOD(updateValue);
 
-    TweenObject* doOnUpdate(TweenCallback callback);
-    SKV_METHOD(doOnUpdate);
-    TweenObject* doOnComplete(TweenCallback callback);
-    SKV_METHOD(doOnComplete);
+  TweenObject* doOnUpdate(TweenCallback callback);
+  SKV_METHOD(doOnUpdate);
+  TweenObject* doOnComplete(TweenCallback callback);
+  SKV_METHOD(doOnComplete);
 
-protected:
-    // time / duration as doubles, for the value mix of the subclasses.
-    double fraction() const;
-    // The curve, falling back to linear for a tween advanced before any start.
-    const EasingFunction& curve() const;
+ protected:
+  // time / duration as doubles, for the value mix of the subclasses.
+  double fraction() const;
+  // The curve, falling back to linear for a tween advanced before any start.
+  const EasingFunction& curve() const;
 
-private:
-    friend class TweenManager;
+ private:
+  friend class TweenManager;
 
-    static void runCallback(const TweenCallback& slot);
+  static void runCallback(const TweenCallback& slot);
 
-    // Manager bookkeeping: slot in the active list (-1 when not listed), how
-    // often the finished list holds this tween, and the walk that last saw it.
-    std::int32_t activeIndex_ = -1;
-    std::int32_t finishedEntries_ = 0;
-    std::uint64_t walkStamp_ = 0;
+  // Manager bookkeeping: slot in the active list (-1 when not listed), how
+  // often the finished list holds this tween, and the walk that last saw it.
+  std::int32_t activeIndex_ = -1;
+  std::int32_t finishedEntries_ = 0;
+  std::uint64_t walkStamp_ = 0;
 };
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

@@ -5,8 +5,8 @@
 namespace zorbyne::utils::motion {
 
 TweenTimer* TweenTimer::tween(std::int32_t duration) {
-    _tween(Easing::linear, duration);
-    return this;
+  _tween(Easing::linear, duration);
+  return this;
 }
 
-} // namespace zorbyne::utils::motion
+}  // namespace zorbyne::utils::motion

@@ -18,8 +18,8 @@ class PostProcessTest : public effectstest::EffectsTest {
  protected:
   void SetUp() override {
     EffectsTest::SetUp();
-    platform::Assets::registerLibrary(
-        "default", platform::AssetLibrary::fromFolder(std::string(SKV_FIXTURES) + "/effects"));
+    platform::Assets::registerLibrary("default",
+                                      platform::AssetLibrary::fromFolder(std::string(SKV_FIXTURES) + "/effects"));
   }
   void TearDown() override {
     platform::Assets::resetStatics();

@@ -127,7 +127,7 @@ TEST_F(TransitionTest, CircleInOpensOntoTheNewScene) {
   auto t = std::make_shared<CircleTransition>(Transition::IN, 0.5);
   auto s = run(nullptr, t);
   EXPECT_PIXEL(s[0], 40, 30, BLACK, 0);
-  EXPECT_PIXEL(s[1], 40, 30, MAGENTA, 0);   // radius 20
+  EXPECT_PIXEL(s[1], 40, 30, MAGENTA, 0);  // radius 20
   EXPECT_PIXEL(s[1], 10, 10, BLACK, 0);
   EXPECT_PIXEL(s[1], 21, 30, DARK_GREEN, 0);  // 18.5 from the centre
   // At the full radius of 50 the corners, 51.6 from the centre, stay in the colour.
@@ -320,8 +320,8 @@ TEST_F(TransitionTest, CreatedByName) {
       "com.zorbyne.graphics.transitions.BlindsTransition", {runtime::Dynamic("out"), runtime::Dynamic(1.0)}));
   ASSERT_TRUE(blinds);
   EXPECT_EQ(blinds->numBlinds, 10);
-  auto bubbles = std::dynamic_pointer_cast<BubblesTransition>(
-      reg.create("com.zorbyne.graphics.transitions.BubblesTransition", {runtime::Dynamic("in"), runtime::Dynamic(1.0)}));
+  auto bubbles = std::dynamic_pointer_cast<BubblesTransition>(reg.create(
+      "com.zorbyne.graphics.transitions.BubblesTransition", {runtime::Dynamic("in"), runtime::Dynamic(1.0)}));
   ASSERT_TRUE(bubbles);
   EXPECT_EQ(bubbles->numBubbles, 50);
   EXPECT_EQ(bubbles->color, static_cast<std::int32_t>(0xFF000000u));

@@ -82,63 +82,63 @@ const char* const kSchema[] = {
 };
 
 std::string kindOf(const ::vrk::core::VrkType* t) {
-    if (t == &VrkTypes::BOOLEAN) return "b";
-    if (t == &VrkTypes::INTEGER) return "i";
-    if (t == &VrkTypes::FLOAT) return "f";
-    if (t == &VrkTypes::STRING) return "s";
-    if (t == &VrkTypes::LIST) return "l";
-    if (t == &VrkTypes::DYNAMIC) return "d";
-    return t ? t->getName() : "?";
+  if (t == &VrkTypes::BOOLEAN) return "b";
+  if (t == &VrkTypes::INTEGER) return "i";
+  if (t == &VrkTypes::FLOAT) return "f";
+  if (t == &VrkTypes::STRING) return "s";
+  if (t == &VrkTypes::LIST) return "l";
+  if (t == &VrkTypes::DYNAMIC) return "d";
+  return t ? t->getName() : "?";
 }
 
 }  // namespace
 
 TEST(EngineSchema, EveryTypeHasItsTypecodeSizeParentAndFieldOffsets) {
-    Typedefs* set = Typedefs::get();
-    ASSERT_EQ(set->getTypes().size(), 56u);
-    EXPECT_EQ(static_cast<uint32_t>(set->getHash()), 0xAF9290C0u);
-    for (const char* row : kSchema) {
-        std::istringstream in(row);
-        int code, size;
-        std::string name, parent;
-        in >> code >> name >> size >> parent;
-        SCOPED_TRACE(name);
-        const auto* t = dynamic_cast<const ComposedType*>(set->getType(code));
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->getName(), name);
-        EXPECT_EQ(t->getSize(), size);
-        EXPECT_EQ(t->getParent() ? t->getParent()->getName() : "-", parent);
-        EXPECT_EQ(set->getTypecode(t), code);
-        std::string field;
-        std::size_t i = 0;
-        while (in >> field) {
-            ASSERT_LT(i, t->getFields().size()) << field;
-            const auto* f = t->getFields()[i++];
-            EXPECT_EQ(f->getName() + ":" + kindOf(f->getType()) + ":" + std::to_string(f->getAddress()), field);
-        }
-        EXPECT_EQ(i, t->getFields().size());
-        // A view of the type reports the type of its typecode.
-        auto view = t->createInstance(nullptr);
-        EXPECT_EQ(view->getVrkType(), t);
+  Typedefs* set = Typedefs::get();
+  ASSERT_EQ(set->getTypes().size(), 56u);
+  EXPECT_EQ(static_cast<uint32_t>(set->getHash()), 0xAF9290C0u);
+  for (const char* row : kSchema) {
+    std::istringstream in(row);
+    int code, size;
+    std::string name, parent;
+    in >> code >> name >> size >> parent;
+    SCOPED_TRACE(name);
+    const auto* t = dynamic_cast<const ComposedType*>(set->getType(code));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getName(), name);
+    EXPECT_EQ(t->getSize(), size);
+    EXPECT_EQ(t->getParent() ? t->getParent()->getName() : "-", parent);
+    EXPECT_EQ(set->getTypecode(t), code);
+    std::string field;
+    std::size_t i = 0;
+    while (in >> field) {
+      ASSERT_LT(i, t->getFields().size()) << field;
+      const auto* f = t->getFields()[i++];
+      EXPECT_EQ(f->getName() + ":" + kindOf(f->getType()) + ":" + std::to_string(f->getAddress()), field);
     }
+    EXPECT_EQ(i, t->getFields().size());
+    // A view of the type reports the type of its typecode.
+    auto view = t->createInstance(nullptr);
+    EXPECT_EQ(view->getVrkType(), t);
+  }
 }
 
 TEST(EngineSchema, OneSetForTheRun) {
-    Typedefs* a = Typedefs::get();
-    const ComposedType* game = VrkGame::VRK_GAME;
-    EXPECT_EQ(Typedefs::get(), a);
-    VrkGame::initializeType();
-    VrkSprite::initializeType();
-    EXPECT_EQ(VrkGame::VRK_GAME, game);
-    EXPECT_EQ(a->getTypecode(VrkGame::VRK_GAME), 20);
-    EXPECT_EQ(a->getTypecode(VrkCorners::VRK_CORNERS), 55);
-    EXPECT_EQ(a->getTypecode(&VrkTypes::NULL_), 6);
-    EXPECT_EQ(a->getType(55), VrkCorners::VRK_CORNERS);
-    EXPECT_EQ(a->getType(56), nullptr);
-    EXPECT_EQ(a->getType(-1), nullptr);
-    EXPECT_EQ(VrkResource::VRK_RESOURCE->getFields().size(), 4u);
-    // List fields know what their views hold.
-    EXPECT_EQ(VrkGame::atlases->getElementType(), VrkAtlas::VRK_ATLAS);
-    EXPECT_EQ(VrkScene::layers->getElementType(), &VrkTypes::DYNAMIC);
-    EXPECT_EQ(VrkTile::durations->getElementType(), &VrkTypes::INTEGER);
+  Typedefs* a = Typedefs::get();
+  const ComposedType* game = VrkGame::VRK_GAME;
+  EXPECT_EQ(Typedefs::get(), a);
+  VrkGame::initializeType();
+  VrkSprite::initializeType();
+  EXPECT_EQ(VrkGame::VRK_GAME, game);
+  EXPECT_EQ(a->getTypecode(VrkGame::VRK_GAME), 20);
+  EXPECT_EQ(a->getTypecode(VrkCorners::VRK_CORNERS), 55);
+  EXPECT_EQ(a->getTypecode(&VrkTypes::NULL_), 6);
+  EXPECT_EQ(a->getType(55), VrkCorners::VRK_CORNERS);
+  EXPECT_EQ(a->getType(56), nullptr);
+  EXPECT_EQ(a->getType(-1), nullptr);
+  EXPECT_EQ(VrkResource::VRK_RESOURCE->getFields().size(), 4u);
+  // List fields know what their views hold.
+  EXPECT_EQ(VrkGame::atlases->getElementType(), VrkAtlas::VRK_ATLAS);
+  EXPECT_EQ(VrkScene::layers->getElementType(), &VrkTypes::DYNAMIC);
+  EXPECT_EQ(VrkTile::durations->getElementType(), &VrkTypes::INTEGER);
 }

@@ -87,7 +87,8 @@ TEST_F(ActorSceneShot, WalkerOnTilesAndBoxOnTerrain) {
   collision::Masklist::collisionMap = [](std::int32_t, std::int32_t) { return true; };
   std::vector<std::vector<bool>> table(4, std::vector<bool>(4, true));
   box2D::dynamics::B2ContactFilter::s_collisionMap = &table;
-  for (auto [id, n] : std::vector<std::pair<std::int32_t, const char*>>{{0, "Players"}, {1, "Terrain"}, {3, "Actors"}, {-2, "Regions"}})
+  for (auto [id, n] : std::vector<std::pair<std::int32_t, const char*>>{
+           {0, "Players"}, {1, "Terrain"}, {3, "Actors"}, {-2, "Regions"}})
     eng.groups[id] = std::make_shared<actor::Group>(id, n);
   box2D::dynamics::B2World world(box2D::common::math::B2Vec2(0, 10), false);
   eng.world = &world;

@@ -42,14 +42,15 @@ struct AnimSpec {
 };
 
 inline std::shared_ptr<actor::Sprite> makeSprite(std::int32_t id, const std::vector<AnimSpec>& anims) {
-  auto s = std::make_shared<actor::Sprite>(id, -1, "sprite" + std::to_string(id), anims.empty() ? 0 : anims[0].id, false);
+  auto s =
+      std::make_shared<actor::Sprite>(id, -1, "sprite" + std::to_string(id), anims.empty() ? 0 : anims[0].id, false);
   for (const auto& a : anims) {
     auto simple = std::make_shared<std::map<std::int32_t, collision::MaskRef>>();
     std::int32_t k = 0;
     for (const auto& b : a.boxes) (*simple)[k++] = std::make_shared<Hitbox>(b.w, b.h, b.x, b.y, b.solid, b.group);
     double ox = a.originX < 0 ? a.w / 2.0 : a.originX, oy = a.originY < 0 ? a.h / 2.0 : a.originY;
     s->animations[a.id] = std::make_shared<actor::Animation>(a.id, a.name, s.get(), simple, nullptr, true, false, a.w,
-                                                              a.h, ox, oy, std::vector<std::int32_t>{100}, 1, 1, 1);
+                                                             a.h, ox, oy, std::vector<std::int32_t>{100}, 1, 1, 1);
   }
   return s;
 }

@@ -59,7 +59,7 @@ struct Bodies : Scene {
       auto phys = std::make_shared<std::map<std::int32_t, actor::ShapeDefRef>>();
       (*phys)[0] = def;
       s->animations[id] = std::make_shared<actor::Animation>(id, n, s.get(), nullptr, phys, true, false, 16, 16, 8, 8,
-                                                              std::vector<std::int32_t>{100}, 1, 1, 1);
+                                                             std::vector<std::int32_t>{100}, 1, 1, 1);
       ++id;
     }
     sprites.push_back(s);
@@ -91,7 +91,8 @@ TEST_F(Bodies, SameSingleShapeKeepsFixturesDifferentSensorRebuilds) {
 
 TEST_F(Bodies, RebuildReturnsPointsAndReentersRegions) {
   Actor* a = withShapes({{"a", boxDef(0.8, 0.8)}, {"big", boxDef(1.0, 1.0)}});
-  a->whenCollided->add(runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
+  a->whenCollided->add(
+      runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
   auto floorShape = std::make_shared<B2PolygonShape>();
   floorShape->setAsBox(10, 1);
   auto* t = eng.make<Terrain>(&eng, 100, 120, std::vector<std::shared_ptr<B2Shape>>{floorShape}, 1);

@@ -27,8 +27,8 @@ struct Layers : Scene {
   void SetUp() override {
     Scene::SetUp();
     for (std::int32_t order : {0, 2, 3, 6}) {
-      auto l = std::make_shared<Layer>(10 + order, "L" + std::to_string(order), order, 1.0, 1.0, 1.0,
-                                       BlendMode::NORMAL, nullptr);
+      auto l = std::make_shared<Layer>(10 + order, "L" + std::to_string(order), order, 1.0, 1.0, 1.0, BlendMode::NORMAL,
+                                       nullptr);
       actorLayers[order] = l;
       eng.layers[l->ID] = l.get();
       master->addChild(l);

@@ -88,9 +88,8 @@ TEST_F(Scene, ListenerRegistry) {
 TEST_F(Scene, InitScriptsGuardsAndMinimalMode) {
   Actor* a = box(1, 3, 0, 0, 8, 8);
   int n = 0;
-  a->whenCreated->add(runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) -> runtime::Dynamic {
-    throw runtime::Error("boom");
-  })));
+  a->whenCreated->add(runtime::Dynamic(
+      runtime::makeFunction([](const runtime::Args&) -> runtime::Dynamic { throw runtime::Error("boom"); })));
   a->whenCreated->add(counter(n));
   a->initScripts();
   EXPECT_EQ(n, 1);
@@ -186,7 +185,7 @@ TEST_F(Scene, GroupsAndTypes) {
 TEST_F(Scene, SpriteSizeAndSharedClock) {
   auto s = makeSprite(60, {});
   s->animations[0] = std::make_shared<actor::Animation>(0, "walk", s.get(), nullptr, nullptr, true, false, 96, 10, 0, 0,
-                                                         std::vector<std::int32_t>{100, 100}, 2, 4, 1);
+                                                        std::vector<std::int32_t>{100, 100}, 2, 4, 1);
   s->defaultAnimation = 0;
   EXPECT_EQ(s->get_width(), 24);
   auto& a = *s->animations[0];
@@ -380,10 +379,10 @@ namespace {
 TEST_F(Scene, ColourMatrixFiltersFoldIntoOneShader) {
   Actor* a = box(1, 3, 50, 50, 8, 8);
   std::vector<double> first(20, 0.0), second(20, 0.0);
-  first[0] = 2;    // red doubled
-  first[4] = 10;   // plus 10
-  second[0] = 3;   // red tripled
-  second[4] = 5;   // this offset is not folded in
+  first[0] = 2;   // red doubled
+  first[4] = 10;  // plus 10
+  second[0] = 3;  // red tripled
+  second[4] = 5;  // this offset is not folded in
   a->setFilter({std::make_shared<platform::display::ColorMatrixFilter>(first)});
   a->setFilter({std::make_shared<platform::display::ColorMatrixFilter>(second)});
   EXPECT_FALSE(a->usingSoftwareFilter);

@@ -181,11 +181,11 @@ TEST(GridMask, HitboxCellRangeTable) {
   };
   // One row of 16-pixel tiles; the hitbox sits at owner x `left`, 16 high.
   const Case cases[] = {
-      {16, 16, 1, true},    {16, 16, 0, false},  {16, 16, 2, false},  // exactly column 1
-      {15.5, 16, 0, true},  {15.5, 16, 1, true},                      // columns 0 and 1
-      {-8, 16, 0, true},                                              // trunc(-0.5) is 0
-      {-20, 8, 0, true},                                              // columns -1 and 0
-      {-40, 8, 0, false},   {32.9, 15, 2, true}, {32.9, 15, 3, false}, // overhang below a pixel ignored
+      {16, 16, 1, true},   {16, 16, 0, false},  {16, 16, 2, false},    // exactly column 1
+      {15.5, 16, 0, true}, {15.5, 16, 1, true},                        // columns 0 and 1
+      {-8, 16, 0, true},                                               // trunc(-0.5) is 0
+      {-20, 8, 0, true},                                               // columns -1 and 0
+      {-40, 8, 0, false},  {32.9, 15, 2, true}, {32.9, 15, 3, false},  // overhang below a pixel ignored
   };
   for (const Case& c : cases) {
     Grid g(160, 16, 16, 16);
@@ -232,7 +232,9 @@ TEST_F(TableFixture, OutcomeTable) {
         break;
       }
       case Pixel: m = std::make_shared<Pixelmask>(image); break;
-      case List: m = std::make_shared<Masklist>(std::vector<MaskRef>{std::make_shared<Hitbox>(16, 16, 0, 0, true, 3)}, o); break;
+      case List:
+        m = std::make_shared<Masklist>(std::vector<MaskRef>{std::make_shared<Hitbox>(16, 16, 0, 0, true, 3)}, o);
+        break;
     }
     m->assignTo(o);
     return m;

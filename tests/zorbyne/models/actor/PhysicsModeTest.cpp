@@ -179,7 +179,8 @@ TEST_F(Physics, SensorContactReadsNoStalePoints) {
   auto floorRecord = a->collisions->entries[0].second;
   EXPECT_TRUE(floorRecord->thisFromBottom);
   // The sensor's own record: flags but no points or sides.
-  s->whenCollided->add(runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
+  s->whenCollided->add(
+      runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
   step({s}, 1);
   ASSERT_EQ(s->collisionsCount, 1);
   auto mine = s->collisions->entries[0].second;
@@ -217,8 +218,10 @@ TEST_F(Physics, RegionEnteredAndLeftThroughContacts) {
 TEST_F(Physics, DestroyEndsContactsAndIsSafe) {
   Terrain* t = floor(100, 100, 200, 20);
   Actor* a = faller(1, 100, 70);
-  a->whenCollided->add(runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
-  t->whenCollided->add(runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
+  a->whenCollided->add(
+      runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
+  t->whenCollided->add(
+      runtime::Dynamic(runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })));
   step({a, t}, 100);
   ASSERT_EQ(t->collisionsCount, 2);
   eng.removeActor(a);

@@ -174,7 +174,7 @@ TEST_F(Scene, GravityWalkOnTilesAndWall) {
   Actor* m = box(1, 0, 100, 100, 16, 16);
   for (int i = 0; i < 200; ++i) m->innerUpdate(10, false);
   EXPECT_EQ(m->realY, 120);  // resting: bottom on 128
-  EXPECT_EQ(m->ySpeed, 0);  // zeroed by the floor every step
+  EXPECT_EQ(m->ySpeed, 0);   // zeroed by the floor every step
   // A floor record stays while it keeps pressing down.
   ASSERT_GE(records(m), 1u);
   m->xSpeed = 100;

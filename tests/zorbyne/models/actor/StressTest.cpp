@@ -134,9 +134,15 @@ struct Stress : Scene {
         case 0: a->moveActorBy(real(-6, 6), real(-6, 6), pick(2) == 0, pick(2) == 0); break;
         case 1: a->setXY(real(-20, 180), real(-20, 110), pick(2) == 0, pick(2) == 0); break;
         case 2: a->switchAnimation(pick(2) ? "walk" : "idle", pick(4) == 0); break;
-        case 3: if (pick(40) == 0) a->die(); break;
-        case 4: if (pick(80) == 0) a->destroy(); break;
-        case 5: if (pick(80) == 0) eng.removeActor(a); break;
+        case 3:
+          if (pick(40) == 0) a->die();
+          break;
+        case 4:
+          if (pick(80) == 0) a->destroy();
+          break;
+        case 5:
+          if (pick(80) == 0) eng.removeActor(a);
+          break;
         case 6: a->setAngle(real(-4, 4)); break;
         case 7: a->collide(pick(2) ? 3 : 1, a->getX(), a->getY() + 1); break;
         case 8: a->push(real(-1, 1), real(-1, 1), real(0, 20)); break;

@@ -13,9 +13,8 @@ namespace zorbyne::models::scene {
 
 using platform::display::Bitmap;
 
-ScrollingBitmap::ScrollingBitmap(std::shared_ptr<platform::bitmap::BitmapData> img, double xVelocity,
-                                 double yVelocity, double parallaxX, double parallaxY,
-                                 std::int32_t backgroundID, bool repeats)
+ScrollingBitmap::ScrollingBitmap(std::shared_ptr<platform::bitmap::BitmapData> img, double xVelocity, double yVelocity,
+                                 double parallaxX, double parallaxY, std::int32_t backgroundID, bool repeats)
     : repeats(repeats) {
   running = true;
   curStep = 0;
@@ -105,10 +104,9 @@ namespace zorbyne::models::scene::layers {
 using background::ImageBackground;
 using background::ScrollingBackground;
 
-BackgroundLayer::BackgroundLayer(std::int32_t ID, std::string layerName, std::int32_t order,
-                                 double scrollFactorX, double scrollFactorY, double opacity,
-                                 platform::display::BlendMode blendMode, std::int32_t resourceID,
-                                 bool customScroll)
+BackgroundLayer::BackgroundLayer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX,
+                                 double scrollFactorY, double opacity, platform::display::BlendMode blendMode,
+                                 std::int32_t resourceID, bool customScroll)
     : RegularLayer(ID, std::move(layerName), order, scrollFactorX, scrollFactorY, opacity, blendMode),
       resourceID(resourceID), customScroll(customScroll) {
   lookUpModel();
@@ -120,8 +118,7 @@ void BackgroundLayer::lookUpModel() {
   if (!r) return;
   model = std::dynamic_pointer_cast<ImageBackground>(r);
   if (!model)
-    utils::Log::error("Resource " + r->sID + " is not an image background; layer " + layerName +
-                      " shows nothing");
+    utils::Log::error("Resource " + r->sID + " is not an image background; layer " + layerName + " shows nothing");
 }
 
 void BackgroundLayer::load() {
@@ -137,7 +134,8 @@ void BackgroundLayer::load() {
   frameCount = model->frameCount();
   const double V = EngineLink::scaledScreenWidth(), U = EngineLink::scaledScreenHeight();
   const double S = EngineLink::scaledSceneWidth(), T = EngineLink::scaledSceneHeight();
-  if (model->repeats && !model->repeated) model->drawRepeated(this, static_cast<std::int32_t>(V), static_cast<std::int32_t>(U));
+  if (model->repeats && !model->repeated)
+    model->drawRepeated(this, static_cast<std::int32_t>(V), static_cast<std::int32_t>(U));
   double fx = 0, fy = 0;
   if (customScroll) {
     fx = scrollFactorX;
@@ -151,8 +149,8 @@ void BackgroundLayer::load() {
     if (U < J && J < T) fy = 1 - (T - J) / (T - U);
   }
   if (auto* sb = dynamic_cast<ScrollingBackground*>(model.get())) {
-    bgChild = std::make_shared<ScrollingBitmap>(model->img, sb->xVelocity, sb->yVelocity, fx, fy, resourceID,
-                                                model->repeats);
+    bgChild =
+        std::make_shared<ScrollingBitmap>(model->img, sb->xVelocity, sb->yVelocity, fx, fy, resourceID, model->repeats);
   } else if (model->repeats) {
     bgChild = std::make_shared<ScrollingBitmap>(model->img, 0, 0, fx, fy, resourceID);
   } else {
@@ -224,8 +222,7 @@ void BackgroundLayer::updateAnimation(double elapsedTime) {
                          : nullptr;
   if (auto* sb = scrollingBitmap()) {
     cacheIndex = currIndex;
-    if (model->repeats)
-      model->drawRepeated(this, EngineLink::scaledScreenWidth(), EngineLink::scaledScreenHeight());
+    if (model->repeats) model->drawRepeated(this, EngineLink::scaledScreenWidth(), EngineLink::scaledScreenHeight());
     sb->image1->bitmapData = frame;
     if (model->repeats)
       for (auto& c : sb->copies())

@@ -32,16 +32,13 @@ class ScrollingBitmap : public platform::display::Sprite {
   bool repeats = true;
 
   ScrollingBitmap(std::shared_ptr<platform::bitmap::BitmapData> img, double xVelocity, double yVelocity,
-                  double parallaxX = 0, double parallaxY = 0, std::int32_t backgroundID = 0,
-                  bool repeats = true);
+                  double parallaxX = 0, double parallaxY = 0, std::int32_t backgroundID = 0, bool repeats = true);
   void update(double x, double y, double elapsedTime);
   void resetPositions();
   void start() { running = true; }
   void stop() { running = false; }
   // The copies 2..9 in order, present only when repeating.
-  std::vector<BitmapPtr> copies() const {
-    return {image2, image3, image4, image5, image6, image7, image8, image9};
-  }
+  std::vector<BitmapPtr> copies() const { return {image2, image3, image4, image5, image6, image7, image8, image9}; }
 };
 
 }  // namespace zorbyne::models::scene
@@ -64,8 +61,8 @@ class BackgroundLayer : public RegularLayer {
 
   // A resource id naming another kind of resource is logged and leaves no model.
   BackgroundLayer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX,
-                  double scrollFactorY, double opacity, platform::display::BlendMode blendMode,
-                  std::int32_t resourceID, bool customScroll);
+                  double scrollFactorY, double opacity, platform::display::BlendMode blendMode, std::int32_t resourceID,
+                  bool customScroll);
 
   void load();
   void reload(std::int32_t resourceID);

@@ -21,8 +21,8 @@ class RegularLayer : public platform::display::Sprite {
   double opacity;
   std::shared_ptr<utils::motion::TweenFloat> alphaTween;
 
-  RegularLayer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX,
-               double scrollFactorY, double opacity, platform::display::BlendMode blendMode)
+  RegularLayer(std::int32_t ID, std::string layerName, std::int32_t order, double scrollFactorX, double scrollFactorY,
+               double opacity, platform::display::BlendMode blendMode)
       : ID(ID), layerName(std::move(layerName)), order(order), scrollFactorX(scrollFactorX),
         scrollFactorY(scrollFactorY), opacity(opacity) {
     name = this->layerName;
