@@ -17,10 +17,9 @@ run_ctest() {
   fi
 }
 
-# The layout of the lines changed since the branch left main; a changed line may
-# keep its file's indentation until the code has had its one-time layout.
+# The layout of the lines changed since the branch left main.
 if base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null); then
-  bash tools/format-check.sh --any-indent "$base"
+  bash tools/format-check.sh "$base"
 else
   echo "format: no main branch here to compare with; layout not checked"
 fi
