@@ -32,12 +32,14 @@ SharedObject::SharedObject(std::string name, std::filesystem::path file)
     : data(runtime::makeMap()), name_(std::move(name)), file_(std::move(file)) {}
 
 void SharedObject::load() {
-  StoreFiles::ReadResult r = StoreFiles::read(file_);
+  StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
   if (r.status == StoreFiles::ReadStatus::Missing) return;
   std::string why = r.error;
   if (r.status == StoreFiles::ReadStatus::Ok) {
     try {
-      data = StoreCodec::decode(r.bytes);
+      StoreCodec::Dropped dropped;
+      data = StoreCodec::decode(r.bytes, &dropped);
+      if (dropped.count > 0) reportDropped(dropped);
       return;
     } catch (const StoreError& e) {
       why = e.what();
@@ -53,6 +55,16 @@ void SharedObject::load() {
     runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
                                                ") nor set aside; it will not be overwritten");
   }
+}
+
+// The rest of the save is read; what was left out is named for a person to look at.
+void SharedObject::reportDropped(const StoreCodec::Dropped& dropped) const {
+  std::string text = "Saved data " + file_.string() + ": " + std::to_string(dropped.count) +
+                     " value(s) could not be read and were left out: ";
+  for (std::size_t i = 0; i < dropped.first.size(); ++i) text += (i > 0 ? "; " : "") + dropped.first[i];
+  if (dropped.count > dropped.first.size())
+    text += "; and " + std::to_string(dropped.count - dropped.first.size()) + " more";
+  runtime::log(runtime::LogLevel::Warn, text);
 }
 
 int SharedObject::flush(int /*minDiskSpace*/) {
