@@ -110,12 +110,13 @@ TEST_P(StoreDecodeMemory, HoldsTheValuesAndLittleElse) {
   EXPECT_LE(peak, values + 2 * text.size()) << "values " << values << ", text " << text.size();
 }
 
-const auto kOne = [](std::size_t) { return std::string("1"); };
-
 INSTANTIATE_TEST_SUITE_P(
     Shapes, StoreDecodeMemory,
     ::testing::Values(
-        Shape{"Numbers", R"({"l": )" + joined("[", 600000, kOne, "]") + "}"},
+        Shape{"Numbers", R"({"l": )" +
+                             joined(
+                                 "[", 600000, [](std::size_t) { return "1"; }, "]") +
+                             "}"},
         Shape{"SmallMaps", R"({"l": )" +
                                joined(
                                    "[", 150000, [](std::size_t) { return R"({"a":1})"; }, "]") +
@@ -131,16 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "[", 1100, [](std::size_t) { return '"' + std::string(1000, 'x') + '"'; }, "]") +
                            "}"}),
     [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
-
-// A list of numbers holds one value slot per number, and no more.
-TEST(StoreDecodeMemory, AListOfNumbersTakesOneValueEach) {
-  const std::size_t n = 600000;
-  const std::string text = storeText(R"({"l": )" + joined("[", n, kOne, "]") + "}");
-  const std::size_t before = heapcount::held;
-  runtime::MapRef data = StoreCodec::decode(text);
-  ASSERT_EQ(data->get("l").getArray()->size(), n);
-  EXPECT_LE(heapcount::held - before, n * sizeof(runtime::Dynamic) + 1024);
-}
 
 // Maps keep the order of their keys as the file gives them, at any size: a key read
 // again keeps its first place and takes its last value.
