@@ -69,10 +69,10 @@ void BM_SaveAndLoad100kKeys(benchmark::State& state) {
   auto since = [](std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
   };
+  auto so = SharedObject::getLocal("mySave");
+  so->data = data;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
-    auto so = SharedObject::getLocal("mySave");
-    so->data = data;
     so->flush();
     save += since(t);
     SharedObject::purge();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -221,11 +222,17 @@ std::size_t skipSpace(std::string_view t, std::size_t pos) {
 }
 
 // Where the text that opens at t[pos] closes: a backslash always takes the byte
-// after it, whatever the text holds otherwise.
+// after it, so a quote closes when an even number of backslashes stand before it.
 std::size_t stringEnd(std::string_view t, std::size_t pos) {
-  for (std::size_t i = pos + 1; i < t.size(); ++i) {
-    if (t[i] == '"') return i;
-    if (t[i] == '\\') ++i;
+  const char* base = t.data();
+  for (std::size_t i = pos + 1; i < t.size();) {
+    const void* quote = std::memchr(base + i, '"', t.size() - i);
+    if (!quote) break;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(quote) - base);
+    std::size_t slashes = 0;
+    while (at - slashes > pos + 1 && base[at - slashes - 1] == '\\') ++slashes;
+    if (slashes % 2 == 0) return at;
+    i = at + 1;
   }
   malformed("a text that does not end", pos);
 }

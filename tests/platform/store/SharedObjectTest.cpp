@@ -370,4 +370,36 @@ TEST(StoreCodec, IntsAndFloatsKeepTheirKinds) {
   EXPECT_EQ(wide->get("w").getFloat(), 4294967296.0);
 }
 
+// Texts and keys come back byte for byte, quotes, backslashes and control
+// characters included; a text that is not UTF-8 is saved with U+FFFD in place of
+// each bad byte rather than failing the save.
+TEST(StoreCodec, TextsComeBackAsTheyWent) {
+  struct Case {
+    std::string saved, read;
+  };
+  const Case cases[] = {
+      {"say \"hi\"", "say \"hi\""},
+      {"back\\slash\\", "back\\slash\\"},
+      {"\\\"\\\\\"", "\\\"\\\\\""},
+      {"\x01\t\n\r\b\f\x1f\x7f", "\x01\t\n\r\b\f\x1f\x7f"},
+      {"Sk\xC3\xA4rnveil \xE2\x9C\x93 \xF0\x9F\x98\x80", "Sk\xC3\xA4rnveil \xE2\x9C\x93 \xF0\x9F\x98\x80"},
+      {std::string("nul\0in", 6), std::string("nul\0in", 6)},
+      {"caf\xE9", "caf\xEF\xBF\xBD"},
+      {"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    runtime::Map m;
+    m.set(c.saved, c.saved);
+    StoreCodec::Dropped dropped;
+    auto back = StoreCodec::decode(StoreCodec::encode(m), &dropped);
+    EXPECT_EQ(dropped.count, 0u);
+    ASSERT_EQ(back->keys(), std::vector<std::string>{c.read});
+    EXPECT_EQ(back->get(c.read).getString(), c.read);
+  }
+  // JSON's escapes as a person may write them.
+  auto typed = StoreCodec::decode(
+      R"({"format":"skarnveil-store","version":1,"data":{"t":"\u00e9\ud83d\ude00\/\b\f\n\r\t\"\\\u0000"}})");
+  EXPECT_EQ(typed->get("t").getString(), std::string("\xC3\xA9\xF0\x9F\x98\x80/\b\f\n\r\t\"\\\0", 15));
+}
+
 }  // namespace
