@@ -29,8 +29,7 @@ TEST_P(LevelDoorRun, TheHeroReachesTheDoor) {
         ASSERT_FALSE(game->switches().empty()) << "no scene follows";
         EXPECT_EQ(game->switches().front().scene, r.next);
       }
-      const auto errors = game->unexpectedErrors();
-      EXPECT_TRUE(errors.empty()) << errors.front();
+      gamekit::expectNoErrors(*game);
       return;
     }
   }

@@ -35,8 +35,7 @@ TEST_P(LevelFirstTrap, TheHeroMeetsTheFirstTrap) {
     game->step();
     if (happened(*game, row.outcome)) {
       if (row.outcome.check) row.outcome.check(*game);
-      const auto errors = game->unexpectedErrors();
-      EXPECT_TRUE(errors.empty()) << errors.front();
+      gamekit::expectNoErrors(*game);
       return;
     }
   }

@@ -32,7 +32,7 @@ TEST(LevelKit, AShippedLevelIsRebuiltWithOnlyItsScriptRunning) {
   game->sendToScene("trigger_1");
   EXPECT_EQ(floor.getYVelocity(), 20);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(LevelKit, FaultsAreReportedAtOnce) {

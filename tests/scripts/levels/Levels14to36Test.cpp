@@ -62,7 +62,7 @@ TEST_P(LevelStretch, InitStretchesAndHidesThePieces) {
     EXPECT_EQ(s.actors[i]->realScaleY, row.scales[i].second) << "placement " << i;
     EXPECT_EQ(s.actors[i]->drawActor, row.drawn[i]) << "placement " << i;
   }
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 const Stretch kStretches[] = {
@@ -118,7 +118,7 @@ TEST_P(LevelMove, ThePiecesMoveOnePixelAStepOnTime) {
     EXPECT_EQ(a.getY(), at.y) << "placement " << at.actor << " after step " << at.step;
   }
   EXPECT_EQ(s.game->soundsOn(7), row.soundsAtEnd);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 const Move kMoves[] = {
@@ -310,7 +310,7 @@ TEST_P(LevelSpeed, ThePieceGoesForTwoSeconds) {
   EXPECT_EQ(speed(), 0);
   for (std::size_t i = 0; i < s.actors.size(); ++i)
     if (i != row.actor) EXPECT_EQ(s.actors[i]->getYVelocity(), 0) << "placement " << i;
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 const Speed kSpeeds[] = {
@@ -368,7 +368,7 @@ TEST(Scene21, TheWalkControlsAreSwappedFiftyMillisecondsIn) {
   EXPECT_EQ(move._LeftControl, "P1right");
   EXPECT_EQ(move._RightControl, "P1left");
   EXPECT_EQ(move._JumpControl, "P1jump");
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene21, TwoHeroesBothScheduleTheSwapIntoTheLaterOne) {
@@ -403,7 +403,7 @@ TEST(Scene22, TheFourteenthCoinEarnsTheAchievementAndSavesOnce) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), platform::SteamWrap::Call{"setAchievement", "All_Coins"}), 1);
   s.game->sendToScene("count_coins");
   EXPECT_EQ(script._CoinsTotal, 15);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene22, AnAchievementEarnedBeforeIsNeitherSentNorSavedAgain) {
@@ -459,7 +459,7 @@ TEST(Scene27, TheKeyTriggersPlaceTheSecondTriggerOpenTheWallAndRevealTheKeys) {
   EXPECT_FALSE(key._KeyIsVisible);
   s.game->step();
   EXPECT_TRUE(key._KeyIsVisible);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene30, TriggerOneRetiresItsTriggersAndTriggerTwoDoesNothing) {
@@ -504,7 +504,7 @@ TEST(Scene32, TheMiddleBlockStopsAtThreeEightyFour) {
   EXPECT_EQ(s.actors[2]->getYVelocity(), 15);
   EXPECT_EQ(s.actors[1]->getYVelocity(), 0);
   EXPECT_EQ(s.game->soundsOn(7), (std::vector<std::int32_t>{731, 731, 731}));
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene32, AMissingBlockSilencesTriggerOneOnly) {
@@ -515,7 +515,7 @@ TEST(Scene32, AMissingBlockSilencesTriggerOneOnly) {
   s.game->sendToScene("trigger_3");
   EXPECT_EQ(s.actors[1]->getYVelocity(), 15);
   s.game->step(5);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene33, TheFirstWalkPressSetsThePlatformsGoingAndTheyWrap) {
@@ -589,7 +589,7 @@ TEST(Scene36, TheWarpsScatterPiecesHideTheHeroAndGiveItBackLater) {
   s.game->sendToScene("trigger_4");
   EXPECT_EQ(hero.getX(), 448);
   EXPECT_EQ(hero.getY(), 64);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene36, TriggerThreeDropsTheBlockAndTheSpikesAtThreeTwentyWhileTheHeroLives) {

@@ -94,7 +94,7 @@ TEST_P(LevelSteppedMoves, TheTrapMovesOnePixelPerCallAtItsRate) {
   for (const auto& s : game->sounds())
     if (s.sound == m.sound && s.channel == m.channel) heard = true;
   EXPECT_TRUE(heard) << m.sound << " on " << m.channel;
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 const SteppedMove kMoves[] = {
@@ -193,7 +193,7 @@ TEST(Level67, TheExitSlidesAwayThenDropsAndANewDoorRises) {
   EXPECT_EQ(fresh.getY(), 174);
   game->step(20);
   EXPECT_EQ(fresh.getY(), 160);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 68 ----
@@ -295,7 +295,7 @@ TEST(Level69, ThePiecesWearTheHeroAndTheDoorLooksLikeTheHeroUntilTouched) {
   EXPECT_EQ(xs[20], 205);
   EXPECT_EQ(xs[25], 200);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 70 ----
@@ -593,7 +593,7 @@ TEST(Level78, TheFlyerTurnsAndTheSwitchesCreepAndRollAway) {
   EXPECT_EQ(game->actor(roller)->getXVelocity(), 0);
   game->sendToScene("trigger_4");
   EXPECT_EQ(f._Direction, "Left");
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level79, TheFlyerWeakensSecondBySecondWhileTheSpikesDriftToTheLine) {
@@ -603,7 +603,7 @@ TEST(Level79, TheFlyerWeakensSecondBySecondWhileTheSpikesDriftToTheLine) {
   auto door = level.place(598, 400, 100);
   auto game = level.start();
   // The init write finds no script yet: only the framework's warning.
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
   auto& f = flyer(*game, *game->actor(hero));
   EXPECT_EQ(f._Direction, "Right");
   game->sendToScene("trigger_2");
@@ -682,7 +682,7 @@ TEST(Level81, TheChainCreatesItsSwitchesAndTriggersWhereTheNextStepsFindThem) {
   game->sendToScene("trigger_8");
   EXPECT_EQ(f._Direction, "Left");
   EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{732, 731, 732, 731, 732, 732, 731, 731}));
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- a missing hero or actor: one logged error, the level goes on ----

@@ -80,7 +80,7 @@ TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   game->step();
   EXPECT_EQ(hero.getXVelocity(), 15);
   EXPECT_EQ(hero.getYVelocity(), 0);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level82, TheRiseIsCappedAt30WhileTheBehaviourIsEnabled) {
@@ -153,7 +153,7 @@ TEST(Level83, TheTriggersChainSinksAndPlantTheNextSender) {
   game->sendToScene("trigger_3");
   EXPECT_EQ(game->actor(shifted)->getX(), 512);
   EXPECT_EQ(game->soundsOn(7).size(), 4u);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level83, TheRiseIsCappedAt30AndAFallIsLeftAlone) {
@@ -203,7 +203,7 @@ TEST(Level85, TheSawRolls392PixelsAndDropsOnlyAfterTriggerThree) {
     game->step(200);
     EXPECT_EQ(saw.getX(), 104);
     EXPECT_EQ(saw.getY(), third ? 208 : 160);
-    EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -251,7 +251,7 @@ TEST(Level85, AJumpTurnsGravityOnlyWhenTheDataSetsTriggerOne) {
       EXPECT_EQ(hero.getXVelocity(), 15);
       EXPECT_EQ(levelkit::movement(*game, hero)._MaximumRunningSpeed, 30);
     }
-    EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -290,7 +290,7 @@ TEST(Level86, FloorsStretchByTheirSpotAndTheHeroesLoseTheirSlowDownAfter100Ms) {
     EXPECT_EQ(game->actor(floors[i])->realScaleX, rows[i].scale) << rows[i].x << ", " << rows[i].y;
     EXPECT_EQ(game->actor(floors[i])->realScaleY, 1);
   }
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level86, EachTriggerRaisesTheSpikesAtItsSpot) {

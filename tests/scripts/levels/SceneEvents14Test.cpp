@@ -46,7 +46,7 @@ TEST(SceneEvents14, TheFakeFloorsAreStretchedAndTheLastOneIsKept) {
     EXPECT_EQ(p->realScaleY, 7);
   }
   EXPECT_EQ(game->actor(level.floor)->realScaleY, 7);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SceneEvents14, TriggerOneSinksTheFloorForTwoSecondsWithTheTrapSound) {
@@ -71,7 +71,7 @@ TEST(SceneEvents14, TriggerOneSinksTheFloorForTwoSecondsWithTheTrapSound) {
   EXPECT_NEAR(floor->getY(false) - y0, 199 * 0.01 * 20 * 10, 1e-6);
   game->step(10);
   EXPECT_NEAR(floor->getY(false) - y0, 398, 1e-6);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SceneEvents14, TheTrapIgnoresTheHeroAndRunsOncePerTrigger) {
@@ -133,7 +133,7 @@ TEST(SceneEvents14, OnTheShippedScene) {
   EXPECT_EQ(floor.getY(), 192 + 40);
   game->step(180);
   EXPECT_EQ(floor.getYVelocity(), 0);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ inline void run(const Trap& t) {
     EXPECT_EQ(a.getY(), t.pieces[i].toY);
   }
   EXPECT_EQ(game->soundsOn(7), t.sounds);
-  const auto errors = game->unexpectedErrors();
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace traptable
