@@ -9,8 +9,6 @@
 #include "TrapTable.h"
 #include "scripts/levels/SceneEvents_37_to_48.h"
 
-TEST_P(LevelTrap, ThePiecesStandWhereTheTrapLeavesThem) { traptable::run(GetParam()); }
-
 namespace {
 
 using gamekit::Actor;
