@@ -274,7 +274,7 @@ TEST(StartUpSave, TheRestOfTheSaveIsKeptAndTheNextSaveHoldsTheRepairs) {
   EXPECT_EQ(runtime::toNumber(saved->get("Volume")), 100);
   EXPECT_TRUE(runtime::toBool(saved->get("World_Spikes")));
   EXPECT_EQ(runtime::toNumber(saved->get("Keys_Acquired")), 2);
-  EXPECT_EQ(game->errors().size(), 0u) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // Every start adds two empty entries to the versus level order, so a player's save
