@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/store/StoreCodec.h"
 #include "runtime/Dynamic.h"
 
 namespace platform::store {
@@ -37,7 +36,6 @@ class SharedObject {
 
  private:
   void load();
-  void reportDropped(const StoreCodec::Dropped& dropped) const;
 
   std::string name_;
   std::filesystem::path file_;
