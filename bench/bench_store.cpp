@@ -4,6 +4,7 @@
 // (StoreCodec::kMaxBytes), as a multiple of the text.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -60,11 +61,20 @@ class DataFolder {
   fs::path path_;
 };
 
-// One save (encode, write, sync, rename) and the next start's read of it.
+// This thread's processor time in ms: on a shared machine the wall clock also counts
+// the time other programs held the processor.
+double threadMs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// One save (encode, write, sync, rename) and the next start's read of it, by the
+// wall clock (ms, goal 100) and by this thread's processor time (cpu_ms).
 void BM_SaveAndLoad100kKeys(benchmark::State& state) {
   DataFolder folder;
   runtime::MapRef data = bigSave();
-  double save = 0, load = 0;
+  double save = 0, load = 0, cpu = 0;
   std::size_t bytes = 0;
   auto since = [](std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -73,12 +83,16 @@ void BM_SaveAndLoad100kKeys(benchmark::State& state) {
   so->data = data;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
+    double c = threadMs();
     so->flush();
     save += since(t);
+    cpu += threadMs() - c;
     SharedObject::purge();
     t = std::chrono::steady_clock::now();
+    c = threadMs();
     auto back = SharedObject::getLocal("mySave");
     load += since(t);
+    cpu += threadMs() - c;
     if (back->data->size() != static_cast<std::size_t>(kKeys)) state.SkipWithError("keys lost");
     bytes = fs::file_size(back->file());
     SharedObject::purge();
@@ -87,6 +101,7 @@ void BM_SaveAndLoad100kKeys(benchmark::State& state) {
   state.counters["save_ms"] = save / n;
   state.counters["load_ms"] = load / n;
   state.counters["ms"] = (save + load) / n;
+  state.counters["cpu_ms"] = cpu / n;
   state.counters["goal_ms"] = 100;
   state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
 }
