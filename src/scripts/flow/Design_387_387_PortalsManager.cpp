@@ -1,5 +1,7 @@
 #include "scripts/flow/Design_387_387_PortalsManager.h"
 
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -204,5 +206,7 @@ void Design_387_387_PortalsManager::_customEvent_loc_portuguese() { nameIn(6); }
 void Design_387_387_PortalsManager::_customEvent_loc_spanish() { nameIn(7); }
 void Design_387_387_PortalsManager::_customEvent_loc_brazilian() { nameIn(6); }
 void Design_387_387_PortalsManager::_customEvent_loc_latam() { nameIn(7); }
+
+void registerPortalsManager(runtime::Registry& registry) { registry.addAll<Design_387_387_PortalsManager>(); }
 
 }  // namespace scripts

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "zorbyne/utils/Log.h"
 
@@ -293,5 +295,7 @@ void Design_471_471_2PSceneManager::_event_DragButtonControls(Dynamic event) {
   for (const auto& [control, button] : upward)
     if (Script::isKeyDown(control) && p.y < 120) act(control, button, false);
 }
+
+void registerTwoPlayerSceneManager(runtime::Registry& registry) { registry.addAll<Design_471_471_2PSceneManager>(); }
 
 }  // namespace scripts

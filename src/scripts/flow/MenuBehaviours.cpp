@@ -1,6 +1,8 @@
 #include "scripts/flow/MenuBehaviours.h"
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "zorbyne/graphics/G.h"
 
@@ -101,6 +103,11 @@ void Design_450_450_BtnCostumesManager::_event_Drawing(runtime::Dynamic g, doubl
   drawing.drawString(textOf("Costume_Equipped"), 0, -18);
   drawing.drawString(_CostumeID.str(), 0, -12);
   drawing.drawString(_CostumeUnlocked ? "true" : "false", 0, -6);
+}
+
+void registerMenuBehaviours(runtime::Registry& registry) {
+  registry
+      .addAll<Design_653_653_CursorManager, Design_711_711_CursorLevelsManager, Design_450_450_BtnCostumesManager>();
 }
 
 }  // namespace scripts

@@ -1,5 +1,7 @@
 #include "scripts/flow/SceneEvents_114_101.h"
 
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -186,5 +188,7 @@ void SceneEvents_101::_customEvent_warp() {
     h->setIgnoreGravity(false);
   });
 }
+
+void registerVersusScenes(runtime::Registry& registry) { registry.addAll<SceneEvents_114, SceneEvents_101>(); }
 
 }  // namespace scripts

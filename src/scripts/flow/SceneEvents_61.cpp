@@ -3,6 +3,8 @@
 #include "platform/input/Joystick.h"
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/flow/SavedProgress.h"
@@ -143,5 +145,7 @@ void SceneEvents_61::chooseGamepadModel() {
 void SceneEvents_61::mapGamepad(char layout) {
   for (const PadBinding& b : padLayout(layout)) zorbyne::Input::mapJoystickButton(b.input, b.control);
 }
+
+void registerSceneEvents61(runtime::Registry& registry) { registry.addAll<SceneEvents_61>(); }
 
 }  // namespace scripts

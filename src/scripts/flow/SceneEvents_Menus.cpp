@@ -1,6 +1,8 @@
 #include "scripts/flow/SceneEvents_Menus.h"
 
 #include "platform/steam/SteamWrap.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Log.h"
@@ -294,6 +296,12 @@ void SceneEvents_104::_event_Updating(double) {
   if (Script::getGravity()->y == 0) return;
   Script::setGravity(0, 0);
   if (_Hero) _Hero->setBounciness(1.0);
+}
+
+void registerMenuScenes(runtime::Registry& registry) {
+  registry.addAll<Design_458_458_HTML5Resize, SceneEvents_49, SceneEvents_174, SceneEvents_241, SceneEvents_102,
+                  SceneEvents_248, SceneEvents_103, SceneEvents_125, SceneEvents_205, SceneEvents_107, SceneEvents_54,
+                  SceneEvents_104>();
 }
 
 }  // namespace scripts

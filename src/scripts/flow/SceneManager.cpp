@@ -1,7 +1,9 @@
 // The scene manager's set-up and speedrun timer, game over and the "r" restart, and
 // its keys, music, colour-reset, skip and trap-display events.
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
 #include "scripts/flow/Design_236_236_SceneManager.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "zorbyne/graphics/G.h"
 
@@ -204,5 +206,7 @@ void Design_236_236_SceneManager::_customEvent_switch_music() {
   setGameAttribute(track.positionAttribute, Script::getPositionForChannel(MUSIC_CHANNEL));
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
 }
+
+void registerSceneManager(runtime::Registry& registry) { registry.addAll<Design_236_236_SceneManager>(); }
 
 }  // namespace scripts

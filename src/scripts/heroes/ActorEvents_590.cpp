@@ -1,6 +1,8 @@
 #include "scripts/heroes/ActorEvents_590.h"
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroKit.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "scripts/heroes/JumpAndRunMovement.h"
 
 namespace scripts {
@@ -142,5 +144,7 @@ void ActorEvents_590::exitThrough(const ActorRef& door, bool showDoorComplete) {
   if (showDoorComplete) door->setAnimation("Level_Complete");
   recycleActor(&self());
 }
+
+void registerActorEvents590(runtime::Registry& registry) { registry.addAll<ActorEvents_590>(); }
 
 }  // namespace scripts

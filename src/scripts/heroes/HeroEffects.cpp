@@ -1,5 +1,7 @@
 #include "scripts/heroes/HeroEffects.h"
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
@@ -161,6 +163,11 @@ void ActorEvents_1127::recolour(Actor& figure, Image& image, bool toWorldColour)
   } else {
     greyPass(figure, image, entries);
   }
+}
+
+void registerHeroEffects(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_714, ActorEvents_812, ActorEvents_814, ActorEvents_716, ActorEvents_739, ActorEvents_562,
+                  ActorEvents_1127>();
 }
 
 }  // namespace scripts

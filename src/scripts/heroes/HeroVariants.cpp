@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 
@@ -202,6 +204,10 @@ void ActorEvents_692::dieOffScreen() {
   if (hero.getScreenY() > getScreenHeight()) die(hero.getXCenter(), hero.getY() - 8, {-180, 0}, 10, 20);
   if (hero.getScreenX() < -8) die(hero.getXCenter(), hero.getYCenter(), {270, 360}, 30, 40);
   if (hero.getScreenX() > getScreenWidth() - 8) die(hero.getXCenter(), hero.getYCenter(), {180, 270}, 30, 40);
+}
+
+void registerHeroVariants(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_669, ActorEvents_663, ActorEvents_694, ActorEvents_692>();
 }
 
 }  // namespace scripts

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
+
 namespace scripts {
 
 using namespace herokit;
@@ -201,6 +204,10 @@ void Design_613_613_HeroJetpackManager::_event_HitsCoinyBossonly(Ref<Collision> 
   if (!isOfType(event->otherActor, COIN) || getCurrentSceneName() != BOSS_LEVEL) return;
   Script& level = runtime::notNull(sceneBehaviorScript("SceneEvents_193"));
   level.setFieldByName("_CoinsPickedUp", runtime::toNumber(level.getFieldByName("_CoinsPickedUp")) + 1);
+}
+
+void registerJetpack(runtime::Registry& registry) {
+  registry.addAll<Design_613_613_HeroJetpackManager, ActorEvents_911>();
 }
 
 }  // namespace scripts

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroKit.h"
+#include "scripts/heroes/HeroScripts.h"
 
 namespace scripts {
 
@@ -141,5 +143,9 @@ void JumpAndRunMovement::_customEvent_Jump() {
 void JumpAndRunMovement::_customEvent_MoveLeft() { _Move = -1; }
 
 void JumpAndRunMovement::_customEvent_MoveRight() { _Move = 1; }
+
+void registerJumpAndRunMovement(runtime::Registry& registry) {
+  registry.addAll<Design_277_277_JumpandRunMovementmodified, Design_470_470_2PJumpandRunMovementmodified>();
+}
 
 }  // namespace scripts

@@ -1,6 +1,8 @@
 #include "scripts/heroes/TwoPlayerHeroes.h"
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroEffects.h"
+#include "scripts/heroes/HeroScripts.h"
 
 namespace scripts {
 
@@ -157,5 +159,7 @@ void TwoPlayerHero::claimDoor(Actor& door) {
   sendToScene("level_complete");
   recycleActor(&self());
 }
+
+void registerTwoPlayerHeroes(runtime::Registry& registry) { registry.addAll<ActorEvents_800, ActorEvents_802>(); }
 
 }  // namespace scripts

@@ -1,5 +1,8 @@
 #include "scripts/levels/SceneEvents_31_to_36.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 31 ----
@@ -190,6 +193,10 @@ void SceneEvents_36::_customEvent_warp() { heroWarp(*this); }
 void SceneEvents_36::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   trackArrowKeys(_ArrowKeys);
+}
+
+void registerLevels31to36(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_31, SceneEvents_32, SceneEvents_33, SceneEvents_34, SceneEvents_35, SceneEvents_36>();
 }
 
 }  // namespace scripts

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 37 ----
@@ -488,6 +491,11 @@ void SceneEvents_48::init() {
       setMovementField(h, "_MaxJumpSpeed", 100.0);
     });
   }
+}
+
+void registerLevels37to48(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_37, SceneEvents_38, SceneEvents_39, SceneEvents_40, SceneEvents_41, SceneEvents_42,
+                  SceneEvents_43, SceneEvents_44, SceneEvents_45, SceneEvents_46, SceneEvents_47, SceneEvents_48>();
 }
 
 }  // namespace scripts

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 50 ----
@@ -544,6 +547,12 @@ void SceneEvents_65::_customEvent_trigger_7() {
   for (Actor& p : liveActorsOfType(600)) glide(p, DOWN, 16, 2);
   for (Actor& d : liveActorsOfType(598))
     if (d.getX() == 400) glide(d, UP, 16, 25);
+}
+
+void registerLevels50to65(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_50, SceneEvents_52, SceneEvents_53, SceneEvents_55, SceneEvents_56, SceneEvents_57,
+                  SceneEvents_58, SceneEvents_59, SceneEvents_60, SceneEvents_62, SceneEvents_63, SceneEvents_64,
+                  SceneEvents_65>();
 }
 
 }  // namespace scripts

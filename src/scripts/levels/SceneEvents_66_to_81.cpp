@@ -1,5 +1,7 @@
 #include "scripts/levels/SceneEvents_66_to_81.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
 #include "zorbyne/behavior/ScriptHost.h"
 
 namespace scripts {
@@ -702,6 +704,12 @@ void SceneEvents_81::_customEvent_trigger_8() {
   setFlyerField(_Hero, "_Direction", "Left");
   playTrapSound(731);
   moveAll(653, UP, 64, 50);
+}
+
+void registerLevels66to81(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_66, SceneEvents_67, SceneEvents_68, SceneEvents_69, SceneEvents_70, SceneEvents_71,
+                  SceneEvents_72, SceneEvents_73, SceneEvents_74, SceneEvents_75, SceneEvents_76, SceneEvents_77,
+                  SceneEvents_78, SceneEvents_79, SceneEvents_80, SceneEvents_81>();
 }
 
 }  // namespace scripts

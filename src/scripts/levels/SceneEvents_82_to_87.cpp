@@ -1,5 +1,8 @@
 #include "scripts/levels/SceneEvents_82_to_87.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 namespace {
@@ -206,6 +209,10 @@ void SceneEvents_87::_customEvent_trigger_2() {
   for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 16, 25);
   for (Actor& a : liveActorsOfType(609))
     if (a.getY() == 160) glide(a, UP, 16, 100);
+}
+
+void registerLevels82to87(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_82, SceneEvents_83, SceneEvents_85, SceneEvents_86, SceneEvents_87>();
 }
 
 }  // namespace scripts

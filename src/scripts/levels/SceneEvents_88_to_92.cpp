@@ -1,5 +1,8 @@
 #include "scripts/levels/SceneEvents_88_to_92.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 88 ----
@@ -311,6 +314,10 @@ void SceneEvents_92::_customEvent_trigger_5() {
   playTrapSound(731);
   for (Actor& door : liveActorsOfType(598)) glide(door, LEFT, 16, 100);
   for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 16, 100);
+}
+
+void registerLevels88to92(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_88, SceneEvents_89, SceneEvents_90, SceneEvents_91, SceneEvents_92>();
 }
 
 }  // namespace scripts

@@ -1,5 +1,8 @@
 #include "scripts/levels/SceneEvents_93_to_98.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 93 ----
@@ -397,6 +400,10 @@ void SceneEvents_98::_customEvent_trigger_5() {
   }
   _WarpTriggers += 1;
   after(250, [] { rearmTriggers(665); });
+}
+
+void registerLevels93to98(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_93, SceneEvents_94, SceneEvents_95, SceneEvents_96, SceneEvents_97, SceneEvents_98>();
 }
 
 }  // namespace scripts

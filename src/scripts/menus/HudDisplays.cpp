@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -335,6 +337,12 @@ void ActorEvents_786::_event_Drawing(GRef g, double, double) {
 
 void ActorEvents_766::init() {
   if (isTrue("Controller_Being_Used")) self().setAnimation("C");
+}
+
+void registerHudDisplays(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_838, ActorEvents_840, ActorEvents_848, ActorEvents_1106, ActorEvents_768, ActorEvents_751,
+                  ActorEvents_706, ActorEvents_887, ActorEvents_1121, ActorEvents_930, ActorEvents_933,
+                  ActorEvents_1100, ActorEvents_744, ActorEvents_1090, ActorEvents_786, ActorEvents_766>();
 }
 
 }  // namespace scripts

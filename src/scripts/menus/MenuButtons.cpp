@@ -1,5 +1,8 @@
 #include "scripts/menus/MenuButtons.h"
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
+
 namespace scripts {
 
 using namespace menus;
@@ -415,5 +418,13 @@ void ActorEvents_844::_customEvent_click_event() {
   after(1000, [] { fadeToScene(105, 0.25, DARK_RED); });
 }
 void ActorEvents_844::_customEvent_scene_change() { clickAndClosePanels(); }
+
+void registerMenuButtons(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_722, ActorEvents_909, ActorEvents_1096, ActorEvents_1123, ActorEvents_1092,
+                  ActorEvents_915, ActorEvents_1094, ActorEvents_917, ActorEvents_764, ActorEvents_854,
+                  ActorEvents_1114, ActorEvents_755, ActorEvents_1063, ActorEvents_772, ActorEvents_963,
+                  ActorEvents_708, ActorEvents_959, ActorEvents_961, ActorEvents_724, ActorEvents_967, ActorEvents_794,
+                  ActorEvents_798, ActorEvents_746, ActorEvents_919, ActorEvents_844>();
+}
 
 }  // namespace scripts

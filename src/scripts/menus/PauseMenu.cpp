@@ -1,5 +1,7 @@
 #include "scripts/menus/PauseMenu.h"
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -374,6 +376,12 @@ void ActorEvents_781::_customEvent_click_event() {
   playClick();
   self().setAnimation("B");
   after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
+}
+
+void registerPauseMenu(runtime::Registry& registry) {
+  registry
+      .addAll<ActorEvents_749, ActorEvents_1069, ActorEvents_1108, ActorEvents_1067, ActorEvents_759, ActorEvents_796,
+              ActorEvents_784, ActorEvents_762, ActorEvents_710, ActorEvents_712, ActorEvents_781>();
 }
 
 }  // namespace scripts

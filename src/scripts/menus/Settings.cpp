@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -374,5 +376,10 @@ void ActorEvents_856::_customEvent_click_event() {
 }
 
 void ActorEvents_856::_customEvent_scene_change() { closePanels(); }
+
+void registerSettings(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_1110, ActorEvents_753, ActorEvents_1073, ActorEvents_957, ActorEvents_757,
+                  ActorEvents_842, ActorEvents_856>();
+}
 
 }  // namespace scripts

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
 #include "scripts/support/Progress.h"
 
 namespace scripts {
@@ -138,6 +140,10 @@ void Key::grantFiveKeys() {
   const runtime::Dynamic count = getGameAttribute("Keys_Acquired");
   if (count.isNull() || runtime::toNumber(count) != 5) return;
   grantAchievement("Find_Five_Keys");
+}
+
+void registerCollectibles(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_613, ActorEvents_659, ActorEvents_875, ActorEvents_1119>();
 }
 
 }  // namespace scripts

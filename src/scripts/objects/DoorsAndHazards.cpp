@@ -1,5 +1,8 @@
 #include "scripts/objects/DoorsAndHazards.h"
 
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
+
 namespace scripts {
 
 // ---- exit door ----
@@ -91,6 +94,10 @@ void ActorEvents_937::_customEvent_spawn_smaller() {
     copy.setAngularVelocity(-3.1415926535897003);
     copy.growTo(-1.25, 1.25, 0.01, linear());
   });
+}
+
+void registerDoorsAndHazards(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_598, ActorEvents_728, ActorEvents_619, ActorEvents_684, ActorEvents_937>();
 }
 
 }  // namespace scripts

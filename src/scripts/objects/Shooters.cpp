@@ -1,6 +1,8 @@
 #include "scripts/objects/Shooters.h"
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
 
 namespace scripts {
 
@@ -203,5 +205,9 @@ void ActorEvents_702::fire() {
 }
 
 void ActorEvents_702::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
+
+void registerShooters(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_863, ActorEvents_869, ActorEvents_871, ActorEvents_704, ActorEvents_702>();
+}
 
 }  // namespace scripts

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Registry.h"
 #include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/PackScripts.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 
@@ -225,6 +227,10 @@ void Design_692_692_PlayerControl::_customEvent_Stop() {
   _SpeedtoStop *= factor;
   a.setXVelocity(_SpeedtoStop + _PlatformSpeed);
   if (std::fabs(_SpeedtoStop) < 0.001) _SpeedtoStop = 0;
+}
+
+void registerBehaviors31(runtime::Registry& registry) {
+  registry.addAll<Design_692_692_PlayerControl, Design_698_698_PlayerNumber, Design_685_685_DieOverTime>();
 }
 
 }  // namespace scripts

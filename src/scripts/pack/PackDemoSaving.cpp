@@ -1,7 +1,9 @@
 // The save point of the pack's demo scenes: a control saves the game, another loads
 // it back in the scene it was saved in.
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
 #include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/PackScripts.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
@@ -57,5 +59,7 @@ void PackDemoSaving::_customEvent_LoadGame() {
   Script::setSavable(LOADING, false);
   Script::switchScene(*scene);
 }
+
+void registerPackDemoSaving(runtime::Registry& registry) { registry.addAll<PackDemoSaving>(); }
 
 }  // namespace scripts
