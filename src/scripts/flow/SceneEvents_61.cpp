@@ -89,7 +89,7 @@ void SceneEvents_61::onLoaded() {
 }
 
 void SceneEvents_61::languageDefault() {
-  if (textOf("Language") == "Null") setGameAttribute("Language", "English");
+  if (attributeText("Language") == "Null") setGameAttribute("Language", "English");
 }
 
 void SceneEvents_61::_customEvent_steam_achievements() {

@@ -4,6 +4,7 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Log.h"
 
@@ -57,7 +58,7 @@ void SceneEvents_49::init() {
     }
     if (!isTrue("Key_Counter_Visible")) setGameAttribute("Key_Counter_Visible", true);
   }
-  if (isTrue("Key_Counter_Visible")) create(887, 357, 88, Script::FRONT);
+  if (isTrue("Key_Counter_Visible")) create(KEY_COUNTER, 357, 88, Script::FRONT);
   addListener(engine->whenUpdated, handler("_event_Updating"));
   addAnyGamepadPressedListener(handler("_event_PrintGamepadInput"));
 }
@@ -100,7 +101,7 @@ void SceneEvents_174::init() {
       create(1125, 174, 181, Script::BACK).moveToBottom();
     });
   }
-  if (isTrue("Key_Counter_2_Visible")) after(400, [] { create(1121, 167, 156, Script::FRONT); });
+  if (isTrue("Key_Counter_2_Visible")) after(400, [] { create(KEY_COUNTER_2, 167, 156, Script::FRONT); });
 }
 
 // ---- hub 241 ----
@@ -287,12 +288,12 @@ void SceneEvents_54::init() {
 }
 
 void SceneEvents_104::init() {
-  for (Actor& hero : liveActorsOfType(590)) _Hero = hero;
+  for (Actor& hero : liveActorsOfType(HERO)) _Hero = hero;
   addListener(engine->whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_104::_event_Updating(double) {
-  if (!behaviorEnabled() || !Script::isKeyPressed("P1jump")) return;
+  if (!behaviorEnabled() || !Script::isKeyPressed(P1_JUMP)) return;
   if (Script::getGravity()->y == 0) return;
   Script::setGravity(0, 0);
   if (_Hero) _Hero->setBounciness(1.0);

@@ -39,7 +39,7 @@ void Design_309_309_RidePlatforms::_event_Updated(double) {
 // ---- jump-through tiles ----
 
 void Design_257_257_zTileJumpthroughManager::init() {
-  for (Actor& h : liveActorsOfType(herokit::ONE_PLAYER_HERO)) _Hero = h;
+  for (Actor& h : liveActorsOfType(HERO)) _Hero = h;
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 

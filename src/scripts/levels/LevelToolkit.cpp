@@ -95,7 +95,7 @@ void wrapAround(Actor& hero) {
   if (hero.getScreenX() < -6) hero.setScreenX(Script::getScreenWidth() - 9);
   if (hero.getScreenX() > Script::getScreenWidth() - 8) hero.setScreenX(-5);
   if (hero.getScreenY() > Script::getScreenHeight() - 6) hero.setScreenY(-8);
-  for (Actor& marker : liveActorsOfType(WRAP_MARKER))
+  for (Actor& marker : liveActorsOfType(SCREEN_BOTTOM_MARKER))
     if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(-8);
 }
 

@@ -100,8 +100,8 @@ void SceneEvents_20::_customEvent_trigger_2() {
 void SceneEvents_21::init() {
   for (Actor& h : liveActorsOfType(HERO)) {
     _Hero = h;
-    _LeftControl = "P1left";
-    _RightControl = "P1right";
+    _LeftControl = P1_LEFT;
+    _RightControl = P1_RIGHT;
     after(50, [this] {
       setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
       setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());

@@ -333,7 +333,7 @@ void SceneEvents_62::init() {
   findHero(_Hero);
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() == 432) h.moveToBottom();
-  for (Actor& d : liveActorsOfType(598)) d.moveToTop();
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) d.moveToTop();
   listenToUpdates(*this);
 }
 
@@ -478,7 +478,7 @@ void SceneEvents_64::init() {
 }
 
 void SceneEvents_64::_customEvent_trigger_1() {
-  for (Actor& d : liveActorsOfType(598)) {
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     // A spike left where the door stood, behind everything on the back layer.
     create(609, d.getX(), d.getY(), 2);
     lastCreated()->moveToBottom();
@@ -488,7 +488,7 @@ void SceneEvents_64::_customEvent_trigger_1() {
 }
 
 void SceneEvents_64::_customEvent_trigger_2() {
-  for (Actor& d : liveActorsOfType(598)) {
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     playTrapSound(732);
     glide(d, RIGHT, 32, 100);
   }
@@ -497,7 +497,7 @@ void SceneEvents_64::_customEvent_trigger_2() {
 void SceneEvents_64::_customEvent_trigger_3() { _customEvent_trigger_1(); }
 
 void SceneEvents_64::_customEvent_trigger_4() {
-  for (Actor& d : liveActorsOfType(598)) {
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     glide(d, DOWN, 16, 100);
     after(200, [&d] { d.setX(140.0); });
     after(210, [&d] { glide(d, UP, 16, 100); });
@@ -525,7 +525,7 @@ void SceneEvents_65::init() {
 
 void SceneEvents_65::lift(double x) {
   playTrapSound(731);
-  for (Actor& d : liveActorsOfType(598))
+  for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() == x) glide(d, UP, 16, 100);
   for (Actor& p : liveActorsOfType(600))
     if (p.getX() == x) glide(p, UP, 16, 100);
@@ -541,11 +541,11 @@ void SceneEvents_65::_customEvent_trigger_6() { lift(96); }
 void SceneEvents_65::_customEvent_trigger_7() {
   playTrapSound(731);
   // k / 1.5 * 1000 ms: about 667 ms apart.
-  for (Actor& d : liveActorsOfType(598))
+  for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() != 400) glide(d, DOWN, 16, 1.5);
   // k * 0.5 * 1000 ms: 500 ms apart.
   for (Actor& p : liveActorsOfType(600)) glide(p, DOWN, 16, 2);
-  for (Actor& d : liveActorsOfType(598))
+  for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() == 400) glide(d, UP, 16, 25);
 }
 

@@ -29,7 +29,7 @@ void SceneEvents_66::init() { findHero(_Hero); }
 
 void SceneEvents_66::_customEvent_trigger_1() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) glide(door, RIGHT, 144, 7.5);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 144, 7.5);
 }
 
 void SceneEvents_66::_customEvent_trigger_2() {
@@ -42,12 +42,12 @@ void SceneEvents_66::_customEvent_trigger_2() {
 
 namespace {
 // The exit and what slides and drops with it.
-constexpr std::int32_t EXIT_TYPES_67[] = {598, 600, 645, 621};
+constexpr std::int32_t EXIT_TYPES_67[] = {EXIT_DOOR, 600, 645, 621};
 }  // namespace
 
 void SceneEvents_67::init() {
   findHero(_Hero);
-  for (Actor& door : liveActorsOfType(598)) door.moveToTop();
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.moveToTop();
   for (Actor& a : liveActorsOfType(600)) a.disableActorDrawing();
   for (Actor& spring : liveActorsOfType(621)) {
     spring.disableActorDrawing();
@@ -71,8 +71,8 @@ void SceneEvents_67::_customEvent_trigger_2() {
       a.setYVelocity(20);
     }
   after(100, [] {
-    create(598, 448, 176, 2);
-    for (Actor& door : liveActorsOfType(598))
+    create(EXIT_DOOR, 448, 176, 2);
+    for (Actor& door : liveActorsOfType(EXIT_DOOR))
       if (door.getX() == 448) glide(door, UP, 16, 100);
   });
 }
@@ -150,12 +150,13 @@ void SceneEvents_69::init() {
     h.disableActorDrawing();
   }
   after(50, [] {
-    for (Actor& door : liveActorsOfType(598)) door.setAnimation("Hero_Dummy");
+    for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.setAnimation("Hero_Dummy");
   });
   for (Actor& a : liveActorsOfType(600)) a.growTo(1, 7, 0.01, linear());
   for (Actor& a : liveActorsOfType(645)) a.growTo(3, 7, 0.01, linear());
   listenToUpdates(*this);
-  addListenerWithKey2(runtime::notNull(Script::engine).whenCollidedEvents, HERO, 598, handler("_event_HeroHitsDoor"));
+  addListenerWithKey2(runtime::notNull(Script::engine).whenCollidedEvents, HERO, EXIT_DOOR,
+                      handler("_event_HeroHitsDoor"));
 }
 
 void SceneEvents_69::_event_Updating(double) {
@@ -168,14 +169,14 @@ void SceneEvents_69::_event_Updating(double) {
       piece.disableActorDrawing();
     }
   }
-  for (Actor& a : liveActorsOfType(714)) a.disableActorDrawing();
+  for (Actor& a : liveActorsOfType(ENTRANCE_PIECE)) a.disableActorDrawing();
   for (Actor& a : liveActorsOfType(HERO)) a.disableActorDrawing();
 }
 
 void SceneEvents_69::_event_HeroHitsDoor(Ref<Collision>) {
   if (!behaviorEnabled()) return;
   for (Actor& piece : liveActorsOfType(682)) piece.disableActorDrawing();
-  for (Actor& door : liveActorsOfType(598)) door.setAnimation("Default");
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.setAnimation("Default");
 }
 
 void SceneEvents_69::_customEvent_trigger_1() {
@@ -433,7 +434,7 @@ void SceneEvents_75::init() {
 }
 
 void SceneEvents_75::_customEvent_trigger_1() {
-  for (Actor& door : liveActorsOfType(598)) glide(door, UP, 48, 100);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, UP, 48, 100);
   playTrapSound(731);
   for (Actor& a : liveActorsOfType(600)) glide(a, UP, 48, 100);
 }
@@ -586,7 +587,7 @@ void SceneEvents_79::_customEvent_trigger_2() {
     });
   after(7000, [] {
     playTrapSound(731);
-    for (Actor& a : liveActorsOfType(598)) glide(a, RIGHT, 16, 10);
+    for (Actor& a : liveActorsOfType(EXIT_DOOR)) glide(a, RIGHT, 16, 10);
     for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 10);
   });
   after(13000, [] {
@@ -605,7 +606,7 @@ void SceneEvents_80::init() {
 
 void SceneEvents_80::_customEvent_trigger_1() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     glide(door, RIGHT, 96, 100);
     after(1100, [&door] {
       door.setX(32);

@@ -24,7 +24,7 @@ void SceneEvents_82::_customEvent_trigger_1() {
   playTrapSound(731);
   _Trigger1 = true;
   for (Actor& a : liveActorsOfType(600)) a.setYVelocity(3);
-  for (Actor& a : liveActorsOfType(598)) a.setYVelocity(-3);
+  for (Actor& a : liveActorsOfType(EXIT_DOOR)) a.setYVelocity(-3);
   for (Actor& a : liveActorsOfType(645)) a.setYVelocity(-3);
 }
 

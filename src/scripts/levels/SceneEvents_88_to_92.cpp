@@ -42,7 +42,7 @@ void SceneEvents_89::_event_Updating(double) {
 
 void SceneEvents_89::_customEvent_trigger_1() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) glide(door, RIGHT, 32, 100);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 32, 100);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
 }
 
@@ -298,7 +298,7 @@ void SceneEvents_92::_customEvent_trigger_3() {
 }
 
 void SceneEvents_92::_customEvent_trigger_4() {
-  for (Actor& door : liveActorsOfType(598)) {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     playTrapSound(732);
     glide(door, RIGHT, 48, 150);
     after(500, [&door] {
@@ -312,7 +312,7 @@ void SceneEvents_92::_customEvent_trigger_4() {
 
 void SceneEvents_92::_customEvent_trigger_5() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) glide(door, LEFT, 16, 100);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, LEFT, 16, 100);
   for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 16, 100);
 }
 

@@ -337,7 +337,7 @@ void SceneEvents_97::_customEvent_trigger_5() {
 void SceneEvents_97::_customEvent_trigger_6() {
   playTrapSound(731);
   for (Actor& a : liveActorsOfType(657)) glide(a, RIGHT, 16, 200);
-  for (Actor& door : liveActorsOfType(598)) glide(door, RIGHT, 16, 200);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 16, 200);
 }
 
 // ---- scene 98 ----

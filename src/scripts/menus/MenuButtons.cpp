@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/menus/MenuScripts.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -9,7 +10,6 @@ using namespace menus;
 
 namespace {
 
-constexpr std::int32_t COMPANION = 724;
 constexpr std::int32_t PORTAL_CHANNEL = 7;
 
 // ---- world portals ----
@@ -39,12 +39,12 @@ void portalHover(Portal& p, const char* hoverLook) {
 }
 
 void placeCompanion(Actor& portal, double below) {
-  create(COMPANION, portal.getX(), portal.getY() + below, Script::BACK);
+  create(PORTAL_DECORATION, portal.getX(), portal.getY() + below, Script::BACK);
 }
 
 // The hub's cursor starts on the portal the hub names.
 void placeCursorsOn(Actor& portal) {
-  for (Actor& cursor : liveActorsOfType(CURSOR)) {
+  for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) {
     cursor.setX(portal.getXCenter());
     cursor.setY(portal.getYCenter());
   }
@@ -80,7 +80,8 @@ void BossPortal::init() {
     startResetTask(*this, "Unlocked");
   }
   if (setup_.companionBelow > 0) placeCompanion(portal, setup_.companionBelow);
-  if (textOf("Portal_Highlight") == setup_.highlight && !(setup_.unlessPart2Done && isTrue("Game_Part_2_Conquered")))
+  if (attributeText("Portal_Highlight") == setup_.highlight &&
+      !(setup_.unlessPart2Done && isTrue("Game_Part_2_Conquered")))
     placeCursorsOn(portal);
   addListener(portal.whenUpdated, handler("_event_Updating"));
 }
@@ -233,7 +234,7 @@ void ActorEvents_963::init() {
 void ActorEvents_963::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_963::_event_HitsCursor(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (isOfType(event->otherActor, CURSOR) && !_InZone) _InZone = true;
+  if (isOfType(event->otherActor, MENU_CURSOR) && !_InZone) _InZone = true;
 }
 void ActorEvents_963::_customEvent_click_event() {
   playClick();

@@ -4,6 +4,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/objects/ObjectScripts.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -23,7 +24,7 @@ void ActorEvents_661::_event_HitsPlayerGroup(Ref<Collision> event) {
   if (_Clicked) return;
   _Clicked = true;
   self().setAnimation("B");
-  playOnChannel(727, 4);
+  playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
 }
 
 void ActorEvents_661::_customEvent_color_reset() {

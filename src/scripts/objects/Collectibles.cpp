@@ -56,7 +56,7 @@ void Coin::pickUp() { recycleActor(&self()); }
 
 void ActorEvents_613::pickUp() {
   for (int k = 0; k < 3; ++k) create(COIN_PUFF, self().getXCenter(), self().getYCenter(), BACK);
-  playOnChannel(565, 5);
+  playOnChannel(565, CUE_CHANNEL);
   if (getCurrentSceneName() == "Coins_1") sendToScene("count_coins");
   recycleActor(&self());
 }

@@ -38,7 +38,7 @@ void ActorEvents_728::init() {
 
 void ActorEvents_728::_event_ActorType(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (!isOfType(event->otherActor, ONE_PLAYER_HERO)) return;
+  if (!isOfType(event->otherActor, HERO)) return;
   if (_HitActor) return;
   _HitActor = true;
   self().setAnimation("Level_Complete");
@@ -56,7 +56,7 @@ void ActorEvents_619::_event_HitsPlayerGroup(Ref<Collision> event) {
   if (!isInGroup(event->otherActor, PLAYERS)) return;
   if (_GotHit) return;
   _GotHit = true;
-  playOnChannel(568, 5);
+  playOnChannel(COMPLETE_SOUND, CUE_CHANNEL);
   after(250, [this] { _GotHit = false; });
 }
 
@@ -76,7 +76,7 @@ void SpinningHazard::init() {
 
 void SpinningHazard::_event_ActorType(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (!isOfType(event->otherActor, ONE_PLAYER_HERO)) return;
+  if (!isOfType(event->otherActor, HERO)) return;
   if (_HitHero) return;
   _HitHero = true;
   playOnChannel(742, 11);

@@ -84,6 +84,7 @@
 #include <string_view>
 
 #include "runtime/Dynamic.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Support.h"
 
 namespace zorbyne {
@@ -265,9 +266,6 @@ void enableEach(Actor& actor, const ArrayRef& behaviorNames);
 
 // The running engine; raises NullObjectReference between games.
 zorbyne::Engine& gameEngine();
-// The game attributes.
-Dynamic gameAttribute(const std::string& name);
-void setGameAttribute(const std::string& name, const Dynamic& value);
 
 // ---- messages to the trace output ----
 

@@ -15,7 +15,7 @@
 //     SKV_SCRIPT_ATTRIBUTE(bool, _Started, "Started", false);
 //
 //     void init() override {
-//       for (Actor& h : liveActorsOfType(590)) _Hero = h;     // hero lookup
+//       for (Actor& h : liveActorsOfType(HERO)) _Hero = h;    // hero lookup (ids: Ids.h)
 //       for (Actor& p : liveActorsOfType(600)) {               // each live actor of type 600
 //         _Fake1 = p;
 //         p.growTo(1, 7, 0.01, linear());

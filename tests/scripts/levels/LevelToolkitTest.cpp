@@ -483,7 +483,7 @@ TEST_F(LevelToolkit, ArrowKeyTrackingFollowsTheLastSetPressed) {
 TEST_F(LevelToolkit, WrapAroundThresholds) {
   Level l = level();
   auto heroAt = l.place(590, 100, 100);
-  l.place(scripts::WRAP_MARKER, 0, 200);
+  l.place(scripts::SCREEN_BOTTOM_MARKER, 0, 200);
   auto game = l.start();
   Actor& hero = *game->actor(heroAt);
   // The view is 427 x 240 and stands at the scene's origin here.
@@ -504,7 +504,7 @@ TEST_F(LevelToolkit, WrapAroundThresholds) {
     EXPECT_EQ(hero.getY(), c.wrappedY) << c.x << ", " << c.y;
   }
   // Without the marker only the bottom edge counts.
-  scripts::Script::recycleActor(&game->first(scripts::WRAP_MARKER));
+  scripts::Script::recycleActor(&game->first(scripts::SCREEN_BOTTOM_MARKER));
   hero.setY(234);
   scripts::wrapAround(hero);
   EXPECT_EQ(hero.getY(), 234);
