@@ -91,7 +91,7 @@ void moveCamera(double x, double y) { runtime::notNull(Engine::engine).moveCamer
 
 void setFullScreen(bool on) { runtime::notNull(Engine::engine).setFullScreen(on); }
 
-bool isPaused() { return runtime::notNull(Script::engine).isPaused(); }
+bool isPaused() { return engineEvents().isPaused(); }
 
 double assetScale() { return Engine::SCALE; }
 

@@ -8,7 +8,7 @@ namespace scripts {
 using namespace flow;
 
 void LevelSceneManager::registerLevelControls() {
-  zorbyne::behavior::ScriptHost& engine = runtime::notNull(Script::engine);
+  zorbyne::behavior::ScriptHost& engine = engineEvents();
   addListener(engine.whenUpdated, handler("_event_Updating"));
   addListener(engine.whenMTStarted, handler("_event_TouchButtonControls"));
   addListener(engine.whenMTDragged, handler("_event_DragButtonControls"));

@@ -119,7 +119,7 @@ void SceneEvents_101::init() {
   after(100, [this] {
     if (!gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5) _KeysAcquired = true;
   });
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 // The hero cannot leave the screen to the left.

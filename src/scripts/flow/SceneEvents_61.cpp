@@ -59,7 +59,7 @@ void SceneEvents_61::init() {
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });
   after(50, [this] { detectGamepads(); });
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 // Two empty entries more; a new list, since the data's own is shared with the game.

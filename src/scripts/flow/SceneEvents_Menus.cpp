@@ -59,7 +59,7 @@ void SceneEvents_49::init() {
     if (!isTrue("Key_Counter_Visible")) setGameAttribute("Key_Counter_Visible", true);
   }
   if (isTrue("Key_Counter_Visible")) create(KEY_COUNTER, 357, 88, Script::FRONT);
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
   addAnyGamepadPressedListener(handler("_event_PrintGamepadInput"));
 }
 
@@ -166,7 +166,7 @@ void SceneEvents_102::init() {
       saveProgress();
     });
   }
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_102::_event_Updating(double) {
@@ -289,7 +289,7 @@ void SceneEvents_54::init() {
 
 void SceneEvents_104::init() {
   for (Actor& hero : liveActorsOfType(HERO)) _Hero = hero;
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_104::_event_Updating(double) {

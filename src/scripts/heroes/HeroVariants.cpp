@@ -110,14 +110,14 @@ void ActorEvents_692::init() {
     for (Actor& sign : liveActorsOfType(HINT_SIGN_2)) sign.disableActorDrawing();
   });
   addListener(hero.whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenAnyKeyPressed, handler("_event_AnyKey"));
-  addListener(engine->whenAnyGamepadPressed, handler("_event_AnyButton"));
-  addListener(engine->whenMousePressed, handler("_event_Clickformobilebrowsers"));
+  addListener(engineEvents().whenAnyKeyPressed, handler("_event_AnyKey"));
+  addListener(engineEvents().whenAnyGamepadPressed, handler("_event_AnyButton"));
+  addListener(engineEvents().whenMousePressed, handler("_event_Clickformobilebrowsers"));
   addListener(hero.whenCollided, handler("_event_ActorAny"));
   addListener(hero.whenCollided, handler("_event_HitsEnemy"));
   addListener(hero.whenCollided, handler("_event_HitsDoor"));
-  addListener(engine->whenMTStarted, handler("_event_MultiTouch"));
-  addListener(engine->whenMTEnded, handler("_event_MultiTouch2"));
+  addListener(engineEvents().whenMTStarted, handler("_event_MultiTouch"));
+  addListener(engineEvents().whenMTEnded, handler("_event_MultiTouch2"));
 }
 
 void ActorEvents_692::start() {

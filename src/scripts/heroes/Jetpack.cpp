@@ -44,9 +44,9 @@ void Design_613_613_HeroJetpackManager::init() {
   after(500, [this] { _BodyPrecursorFinished = true; });
   every(50, [this] { exhaust(); });
   addListener(hero.whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenAnyKeyPressed, handler("_event_AnyKey"));
-  addListener(engine->whenAnyGamepadPressed, handler("_event_AnyButton"));
-  addListener(engine->whenMousePressed, handler("_event_Clickformobilebrowsers"));
+  addListener(engineEvents().whenAnyKeyPressed, handler("_event_AnyKey"));
+  addListener(engineEvents().whenAnyGamepadPressed, handler("_event_AnyButton"));
+  addListener(engineEvents().whenMousePressed, handler("_event_Clickformobilebrowsers"));
   addListener(hero.whenCollided, handler("_event_ActorAny"));
   addListener(hero.whenCollided, handler("_event_HitsEnemy"));
   addListener(hero.whenCollided, handler("_event_HitsDoor"));

@@ -6,7 +6,7 @@
 //     findHero(_Hero);                                         // hero lookup
 //     for (Actor& a : liveActorsOfType(600))                   // each live actor of type T
 //       if (a.getX() == 96) _Fake1 = a;                        // position key: rounded, exact
-//     listenToUpdates(*this);                                  // update handler
+//     addListener(engineEvents().whenUpdated, handler("_event_Updating"));  // update handler
 //   }
 //   void SceneEvents_36::_customEvent_trigger_1() {
 //     playTrapSound(731);                                      // play sound n (channel 7)
@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "box2D/dynamics/B2Body.h"
@@ -63,6 +64,8 @@ void findHero(ActorRef& hero, std::int32_t heroType = HERO);
 
 // Play sound n: the sound on the trap channel.
 void playTrapSound(std::int32_t soundId, std::int32_t channel = TRAP_CHANNEL);
+// The saw levels' cue (scenes 70-74): the sound on the saw channel.
+void playSawSound(std::int32_t soundId = 741);
 
 // ---- timed steps ----
 
@@ -113,20 +116,15 @@ inline constexpr Step LEFT{Axis::X, -1}, RIGHT{Axis::X, 1}, UP{Axis::Y, -1}, DOW
 // `nudge` instead.
 void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
 
+// A glide of every live actor of the type, or, with `y` given, of those whose y is
+// exactly `y` (scenes 81 and later).
+void moveAll(std::int32_t type, Step step, std::int32_t count, double rate, std::optional<double> y = std::nullopt);
+
 // Phase call (scenes 66-98): one task after `ms` holding the actor, which plays the
 // sound on its channel and then glides the actor (the glide's own delays count from
 // there). Called once per actor of a walk, so k actors start the sound k times.
 void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate,
                std::int32_t soundId = TRAP_SOUND, std::int32_t channel = TRAP_CHANNEL);
-
-// ---- listeners ----
-
-// Update handler: the script's `_event_Updating` (or the method named) on the engine's
-// update list. The handler starts with `if (!behaviorEnabled()) return;`.
-template <class S>
-void listenToUpdates(S& script, const char* method = "_event_Updating") {
-  script.addListener(runtime::notNull(Script::engine).whenUpdated, script.handler(method));
-}
 
 // ---- behaviours of other folders, by name ----
 
@@ -229,6 +227,18 @@ void park(Actor& actor, double x = 1000);
 
 // Camera centring (scenes 192-249): the view centred on (scene width * 0.5, y).
 void centreCamera(double y);
+
+// ---- turns and gravity ----
+
+// A quarter and a half turn in radians as the levels write them, a little short of
+// pi / 2 and pi (the switches of scene 81, the upside-down pieces of 50-65, the
+// sideways hero of 82-87 at -QUARTER_TURN).
+inline constexpr double QUARTER_TURN = 1.5707963267948502;
+inline constexpr double HALF_TURN = 3.1415926535897003;
+
+// Gravity change: a scene task after `ms` sets the gravity to (x, y). The flyer levels
+// turn it on 10 ms after the start: changeGravityAfter(10, 0, 120).
+void changeGravityAfter(double ms, double x, double y);
 
 // ---- bodies (only an actor in the normal physics mode has one) ----
 

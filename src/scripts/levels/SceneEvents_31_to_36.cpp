@@ -37,7 +37,7 @@ void SceneEvents_32::init() {
     _Fake3 = a;
     a.setFriction(1.0);
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_32::_customEvent_trigger_1() {
@@ -76,7 +76,7 @@ void SceneEvents_33::init() {
     p.growTo(3.0, 1.0, 0.01, linear());
     p.setFriction(1.0);
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_33::_customEvent_trigger_1() {
@@ -158,7 +158,7 @@ void SceneEvents_36::init() {
   }
   for (Actor& s : liveActorsOfType(609))
     if (s.getX() == 320) _Spikes1 = s;
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_36::_customEvent_trigger_1() {

@@ -43,7 +43,7 @@ void SceneEvents_38::init() {
     s.growTo(1.5, 1.0, 0.01, linear());
   }
   for (Actor& a : liveActorsOfType(600)) _Fake1 = a;
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_38::_event_Updating(double) {
@@ -298,7 +298,7 @@ void SceneEvents_44::init() {
   }
   for (Actor& s : liveActorsOfType(609))
     if (s.getX() == 400) s.disableActorDrawing();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_44::_customEvent_trigger_1() {
@@ -375,7 +375,7 @@ void SceneEvents_46::init() {
       s.setFriction(1.0);
     }
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_46::_customEvent_trigger_1() {

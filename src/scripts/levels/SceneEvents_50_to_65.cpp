@@ -180,13 +180,6 @@ void SceneEvents_57::_customEvent_trigger_2() {
 
 // ---- scene 58 ----
 
-namespace {
-
-// A hair under pi, in radians: the switch stands upside down.
-constexpr double UPSIDE_DOWN = 3.1415926535897003;
-
-}  // namespace
-
 void SceneEvents_58::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(645)) a.growTo(2.0, 1.0, 0.01, linear());
@@ -220,7 +213,7 @@ void SceneEvents_58::_customEvent_trigger_3() {
   after(750, [] {
     playTrapSound(732);
     create(661, 240, 144, FRONT_LAYER);
-    lastCreated()->setAngle(UPSIDE_DOWN);
+    lastCreated()->setAngle(HALF_TURN);
     create(665, 240, 140, FRONT_LAYER);
   });
 }
@@ -239,7 +232,7 @@ void SceneEvents_58::_customEvent_trigger_4() {
 void SceneEvents_58::_customEvent_trigger_5() {
   after(750, [] {
     create(661, 273, 144, FRONT_LAYER);
-    lastCreated()->setAngle(UPSIDE_DOWN);
+    lastCreated()->setAngle(HALF_TURN);
     create(667, 273, 140, FRONT_LAYER);
     playTrapSound(732);
   });
@@ -292,7 +285,7 @@ void SceneEvents_59::_customEvent_trigger_5() {
 
 void SceneEvents_60::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_60::_event_Updating(double) {
@@ -334,7 +327,7 @@ void SceneEvents_62::init() {
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() == 432) h.moveToBottom();
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) d.moveToTop();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_62::_event_Updating(double) {
@@ -403,7 +396,7 @@ void SceneEvents_63::init() {
   for (Actor& b : liveActorsOfType(655)) b.growTo(7.0, 1.0, 0.01, linear());
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() != 104) h.disableActorDrawing();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_63::_event_Updating(double) {

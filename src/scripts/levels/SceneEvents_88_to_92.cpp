@@ -9,7 +9,7 @@ namespace scripts {
 
 void SceneEvents_88::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_88::_event_Updating(double) {
@@ -32,7 +32,7 @@ void SceneEvents_88::_customEvent_trigger_2() {
 
 void SceneEvents_89::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_89::_event_Updating(double) {
@@ -53,7 +53,7 @@ void SceneEvents_90::init() {
   for (Actor& saw : liveActorsOfType(684)) saw.growTo(2, 2, 0.01, linear());
   for (std::int32_t type : {600, 645, 647, 649})
     for (Actor& a : liveActorsOfType(type)) a.growTo(1, 3, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_90::_event_Updating(double) {
@@ -102,7 +102,7 @@ void SceneEvents_90::_customEvent_trigger_5() {
 void SceneEvents_91::init() {
   findHero(_Hero);
   for (Actor& saw : liveActorsOfType(684)) saw.growTo(0.9, 0.9, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_91::_event_Updating(double) {

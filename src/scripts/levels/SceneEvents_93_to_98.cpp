@@ -207,7 +207,7 @@ void SceneEvents_95::_customEvent_trigger_5() {
 // ---- scene 96 ----
 
 void SceneEvents_96::init() {
-  after(20, [] { setGravity(0, 200); });
+  changeGravityAfter(20, 0, 200);
   for (Actor& a : liveActorsOfType(600)) {
     a.setFriction(1);
     a.growTo(2.95, 1, 0.01, linear());
@@ -225,7 +225,7 @@ void SceneEvents_96::init() {
   }
   for (Actor& a : liveActorsOfType(657)) a.disableActorDrawing();
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_96::_event_Updating(double) {
@@ -345,7 +345,7 @@ void SceneEvents_97::_customEvent_trigger_6() {
 void SceneEvents_98::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(647)) a.disableActorDrawing();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_98::_event_Updating(double) {

@@ -21,7 +21,7 @@ constexpr std::int32_t BACKDROP = 1071;
 constexpr std::int32_t DECORATION = 1104;
 constexpr std::int32_t PANEL_SOUND = 735;
 
-bool paused() { return runtime::notNull(Script::engine).isPaused(); }
+bool paused() { return engineEvents().isPaused(); }
 void unpauseIfPaused() {
   if (paused()) Script::unpause();
 }

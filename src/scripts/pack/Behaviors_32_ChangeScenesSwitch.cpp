@@ -135,7 +135,7 @@ void Design_674_674_ChangeScenes::chooseDestination(const ArrayRef& entryParts) 
   const std::string name = pieceText(s, 0);
   const std::int32_t id = Script::getIDForScene(name);
   SceneRef scene;
-  if (const Dynamic found = id < 0 ? Dynamic() : engine->getScene(id); found.isObject())
+  if (const Dynamic found = id < 0 ? Dynamic() : engineEvents().getScene(id); found.isObject())
     scene = std::dynamic_pointer_cast<zorbyne::models::Scene>(found.getObjectRef());
   if (scene) _NextScene = scene;
   else Log::error("Change Scenes: no scene named \"" + name + "\"; the next scene is kept");

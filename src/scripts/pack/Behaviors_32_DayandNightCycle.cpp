@@ -44,8 +44,8 @@ void Design_677_677_DayandNightCycle::init() {
   loadDayInfo();
   if (_StoredEffectValues->empty()) buildEffects();
   if (_DisplayClock) _customEvent_CreateDisplay();
-  addListener(engine->whenUpdated, handler("_event_Updated"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 void Design_677_677_DayandNightCycle::cacheStages() {

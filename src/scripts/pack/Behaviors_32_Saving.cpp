@@ -63,7 +63,7 @@ Script::ActorType actorTypeNamed(const std::string& name) {
 
 void Design_669_669_SaveActors::init() {
   _BehaviorSplitValues = newMap();
-  addListener(engine->whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
 MapRef Design_669_669_SaveActors::savedScenes() { return storedMap(textOf(_SaveSceneGlobalValueName)); }

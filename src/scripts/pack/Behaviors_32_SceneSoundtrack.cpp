@@ -48,8 +48,8 @@ void Design_672_672_SceneSoundtrack::init() {
   } else {
     clearState();
   }
-  addListener(engine->whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 // ---- the state map ----

@@ -55,8 +55,8 @@ void Design_659_659_SlideCamera::init() {
   if (_AutoScrollPoints)
     for (const std::string& name : _AutoScrollPoints->keys())
       _BehaviorSplitValues->set(name, split(textOf(_AutoScrollPoints->get(name)), "|"));
-  addListener(engine->whenUpdated, handler("_event_Updated"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 // A path given as a list of point texts is taken as it is; one given as a text is

@@ -61,8 +61,8 @@ void Design_666_666_TimeCount::init() {
   takeRunningList();
   takeSavedTimes();
   setUpDisplay();
-  addListener(engine->whenUpdated, handler("_event_Updated"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 // Steps 3 and 4: the running list of the settings, or the one a scene before left.

@@ -20,7 +20,7 @@ void PackDemoSaving::init() {
     Script::loadGame(SAVE, Dynamic());
     setGameAttribute(LOADING, false);
   }
-  addListener(engine->whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
 void PackDemoSaving::_event_Updated(double) {

@@ -27,8 +27,10 @@ Script* behaviorScript(const ActorRef& actor, const std::string& name) {
 }
 
 Script* sceneBehaviorScript(const std::string& name) {
-  return runtime::notNull(runtime::notNull(Script::engine).sceneBehaviors()).getBehavior(name);
+  return runtime::notNull(engineEvents().sceneBehaviors()).getBehavior(name);
 }
+
+zorbyne::behavior::ScriptHost& engineEvents() { return runtime::notNull(Script::engine); }
 
 namespace {
 
