@@ -1,4 +1,4 @@
-// The behaviour pack: each group file registers its own classes.
+// The behaviour pack: each area registers its own classes.
 #include "scripts/pack/PackScripts.h"
 
 #include "scripts/Scripts.h"
@@ -6,9 +6,10 @@
 namespace scripts {
 
 void registerPackScripts(runtime::Registry& registry) {
-  registerBehaviors31(registry);
-  registerBehaviors32(registry);
-  registerPackDemoSaving(registry);
+  registerPlayerBehaviors(registry);
+  registerTimeBehaviors(registry);
+  registerSceneBehaviors(registry);
+  registerSavingBehaviors(registry);
 }
 
 }  // namespace scripts

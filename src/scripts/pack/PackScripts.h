@@ -1,5 +1,5 @@
-// Registration of the behaviour pack: each group file registers the classes it implements,
-// and registerPackScripts (Scripts.h) calls these functions.
+// Registration of the behaviour pack: each area (pack/<area>/) registers its classes
+// in its <Area>Behaviors.cpp, and registerPackScripts (Scripts.h) calls these functions.
 #pragma once
 
 namespace runtime {
@@ -8,8 +8,9 @@ class Registry;
 
 namespace scripts {
 
-void registerBehaviors31(runtime::Registry& registry);
-void registerBehaviors32(runtime::Registry& registry);
-void registerPackDemoSaving(runtime::Registry& registry);
+void registerPlayerBehaviors(runtime::Registry& registry);
+void registerTimeBehaviors(runtime::Registry& registry);
+void registerSceneBehaviors(runtime::Registry& registry);
+void registerSavingBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts

@@ -1,12 +1,11 @@
 // "Player Control": set-up, the order of one update step, walking, stopping and the
-// camera. Ground contact and jumps are in Behaviors_31_PlayerControlGround.cpp,
-// animations, effects and the debug read-out in Behaviors_31_PlayerControlLooks.cpp.
+// camera. Ground contact and jumps are in PlayerControlGround.cpp,
+// animations, effects and the debug read-out in PlayerControlLooks.cpp.
+#include "scripts/pack/player/PlayerControl.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_31.h"
-#include "scripts/pack/PackScripts.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 
@@ -17,7 +16,6 @@ using runtime::Dynamic;
 
 namespace {
 
-constexpr const char* Z_POSITION = "Z Position";
 constexpr const char* SPRITE_SHEET = "Animation by Sprite Sheet";
 
 // 1 when a speed is 0 or more, else 0.
@@ -227,10 +225,6 @@ void Design_692_692_PlayerControl::_customEvent_Stop() {
   _SpeedtoStop *= factor;
   a.setXVelocity(_SpeedtoStop + _PlatformSpeed);
   if (std::fabs(_SpeedtoStop) < 0.001) _SpeedtoStop = 0;
-}
-
-void registerBehaviors31(runtime::Registry& registry) {
-  registry.addAll<Design_692_692_PlayerControl, Design_698_698_PlayerNumber, Design_685_685_DieOverTime>();
 }
 
 }  // namespace scripts

@@ -1,9 +1,8 @@
 // The save point of the pack's demo scenes: a control saves the game, another loads
 // it back in the scene it was saved in.
+#include "scripts/pack/saving/PackDemoSaving.h"
+
 #include "runtime/Convert.h"
-#include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
-#include "scripts/pack/PackScripts.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

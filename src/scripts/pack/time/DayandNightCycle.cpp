@@ -1,12 +1,11 @@
 // "Day and Night Cycle": the clock of minutes, hours and days counted in update
 // steps, the stages of the day and their events, the cycle of named days, the
 // blocks that move the time, and the day information kept in a game attribute.
+#include "scripts/pack/time/DayandNightCycle.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
-#include "scripts/pack/PackScripts.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
@@ -279,12 +278,6 @@ void Design_677_677_DayandNightCycle::_customBlock_MoveInGameTimeTo(bool forward
   _Seconds = 0;
   _OldStageofDay = "";
   _DayProgress = hour * _HourDuration + minute;
-}
-
-void registerBehaviors32(runtime::Registry& registry) {
-  registry.addAll<Design_677_677_DayandNightCycle, Design_666_666_TimeCount, Design_672_672_SceneSoundtrack,
-                  Design_669_669_SaveActors, Design_659_659_SlideCamera, Design_674_674_ChangeScenes,
-                  Design_668_668_PositionbyTimeofDay, Design_665_665_SaveStatus>();
 }
 
 }  // namespace scripts

@@ -1,8 +1,9 @@
 // "Player Control": ground contact, one-way platforms, jumps and the wind-up and
 // landing states.
+#include "scripts/pack/player/PlayerControl.h"
+
 #include <cmath>
 
-#include "scripts/pack/Behaviors_31.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -13,7 +14,6 @@ using runtime::Dynamic;
 namespace {
 
 constexpr const char* SEMI_SOLID = "Semi Solid Position";
-constexpr const char* Z_POSITION = "Z Position";
 constexpr const char* ANIMATION_STATE = "[Animation]";
 
 // The whole number nearest to x, halves up.

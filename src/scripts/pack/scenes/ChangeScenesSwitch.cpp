@@ -1,10 +1,11 @@
 // "Change Scenes", the change: the conditional destination, the transition events,
 // the scene switch with its transitions, and the controllable actor's type queued at
 // the arrival point of the next scene.
+#include "scripts/pack/scenes/ChangeScenes.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 

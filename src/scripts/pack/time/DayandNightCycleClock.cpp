@@ -1,10 +1,11 @@
 // "Day and Night Cycle", its display: an analog clock drawn or made of actors, a
 // digital clock, the day's name as text or as an actor's animation, and the debug
 // lines; each frame draws them before the effects run.
+#include "scripts/pack/time/DayandNightCycle.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 

@@ -1,10 +1,11 @@
 // "Slide Camera": the camera's centre slid to a point along a named easing, and
 // auto-scroll paths of such slides with pauses and loops.
+#include "scripts/pack/scenes/SlideCamera.h"
+
 #include <cmath>
 #include <map>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/motion/Easing.h"
 

@@ -1,11 +1,12 @@
 // "Day and Night Cycle", its effects: each effect entry becomes a table of one set of
 // values per in-game minute at set-up; a frame whose minute of the day has changed
 // sends the values that changed to "Tint Screen", a tile layer or the background.
+#include "scripts/pack/time/DayandNightCycle.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
