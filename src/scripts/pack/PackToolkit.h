@@ -14,7 +14,7 @@
 //     SKV_SCRIPT_ATTRIBUTE(double, _Time, "Time", 0);
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _Settings, "Settings", defaultSettings());
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);
-//     // The five attributes of the text database and its event, when the Part has them:
+//     // The five attributes of the text database and its event, for a behaviour that reads one:
 //     SKV_SCRIPT_ATTRIBUTE(Text, _TextDatabaseFileName, "Text Database File Name", "");
 //     SKV_SCRIPT_ATTRIBUTE(Text, _UsedFileName, "Used File Name", "");
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _TextDatabase, "Text Database", pack::newMap());

@@ -10,7 +10,7 @@ namespace scripts {
 
 bool isLive(const Actor* a) { return a && !a->dead && !a->recycled; }
 
-bool isPresent(Actor* a) { return a && a->isAlive(); }
+bool isPresent(const ActorRef& a) { return a && a->isAlive(); }
 
 LiveActors liveActorsOfType(std::int32_t typeId) {
   return LiveActors(Script::getActorsOfType(Script::getActorType(typeId)));

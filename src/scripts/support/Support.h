@@ -80,7 +80,7 @@ using TaskRef = std::shared_ptr<TimedTask>;
 // Not null, neither dead nor recycled (a dying actor still counts until the frame ends).
 bool isLive(const Actor* a);
 // Not null and alive: neither dead, dying nor recycled (the hero guard).
-bool isPresent(Actor* a);
+bool isPresent(const ActorRef& a);
 
 // The live actors of an engine list in list order, walked by index with the list's
 // size read again before every pass: an actor added to the list during the walk is

@@ -58,7 +58,7 @@ void Design_677_677_DayandNightCycle::_customEvent_CreateDisplay() {
   _ActorsCreated = true;
   if (_ClockDrawingMode == "Analog (Image)") {
     ArrayRef hands = splitCached(_BehaviorSplitValues, textOf(_ClockHandsAnimations), ",");
-    auto centred = [this](Actor* a, const std::string& animation) {
+    auto centred = [this](const ActorRef& a, const std::string& animation) {
       if (!a) return;
       a->setAnimation(animation);
       a->setXCenter(_ClockXPosition);

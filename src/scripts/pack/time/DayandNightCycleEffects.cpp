@@ -117,7 +117,7 @@ void Design_677_677_DayandNightCycle::buildEffect(const std::string& entry) {
     }
   }
   if (cut) zorbyne::utils::Log::warn("Day and Night Cycle: the effect \"" + entry + "\" is longer than a day; cut");
-  // Step 5.
+  // Step 5: the effect's record stored with its table of values per minute.
   MapRef record = std::make_shared<runtime::Map>(*working);
   record->set("Values", runtime::makeArray(*table));
   _StoredEffectValues->set(entry, record);
