@@ -32,7 +32,6 @@ class Design_685_685_DieOverTime : public PackActorBehavior {
   static runtime::MapRef defaultSettings();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

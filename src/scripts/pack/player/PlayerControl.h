@@ -129,7 +129,6 @@ class Design_692_692_PlayerControl : public PackActorBehavior {
   static runtime::MapRef defaultJumpEffects();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   // ---- listeners ----
   void _event_Updating(double elapsedTime);

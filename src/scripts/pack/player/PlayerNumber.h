@@ -49,7 +49,6 @@ class Design_698_698_PlayerNumber : public PackActorBehavior {
   static runtime::MapRef defaultReferences();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);

@@ -20,7 +20,6 @@ class PackDemoSaving : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _ActorEvents, "Actor Events", nullptr);
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

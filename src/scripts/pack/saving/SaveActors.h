@@ -20,7 +20,6 @@ class Design_669_669_SaveActors : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(bool, _Loaded, "Loaded", false);
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

@@ -27,7 +27,6 @@ class Design_665_665_SaveStatus : public PackActorBehavior {
   static runtime::MapRef defaultValues();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

@@ -65,7 +65,6 @@ class Design_674_674_ChangeScenes : public PackActorBehavior {
   SKV_SCRIPT_ATTRIBUTE(bool, _UseYCenter, "Use Y Center", false);
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

@@ -46,7 +46,6 @@ class Design_672_672_SceneSoundtrack : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _PreviousChannel, "Previous Channel", 0);
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);

@@ -33,7 +33,6 @@ class Design_659_659_SlideCamera : public PackSceneBehavior {
   static runtime::MapRef defaultPoints();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

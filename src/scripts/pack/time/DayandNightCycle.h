@@ -97,7 +97,6 @@ class Design_677_677_DayandNightCycle : public PackSceneBehavior {
   static runtime::ArrayRef defaultEffects();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);

@@ -17,7 +17,6 @@ class Design_668_668_PositionbyTimeofDay : public PackActorBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _DayNumber, "Day Number", 0);
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
  private:
   void place();

@@ -52,7 +52,6 @@ class Design_666_666_TimeCount : public PackSceneBehavior {
   static runtime::ArrayRef defaultPositions();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
