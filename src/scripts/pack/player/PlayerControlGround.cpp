@@ -1,8 +1,9 @@
 // "Player Control": ground contact, one-way platforms, jumps and the wind-up and
 // landing states.
+#include "scripts/pack/player/PlayerControl.h"
+
 #include <cmath>
 
-#include "scripts/pack/Behaviors_31.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -13,7 +14,6 @@ using runtime::Dynamic;
 namespace {
 
 constexpr const char* SEMI_SOLID = "Semi Solid Position";
-constexpr const char* Z_POSITION = "Z Position";
 constexpr const char* ANIMATION_STATE = "[Animation]";
 
 // The whole number nearest to x, halves up.
@@ -218,7 +218,8 @@ void Design_692_692_PlayerControl::countCoyoteDown() {
 
 // ---- jumping ----
 
-// Step 17.1.
+// Step 17.1: the jump key: a release lets the jump be cut short, a press jumps from
+// the ground, in coyote time or as an air jump, and is buffered while in the air.
 void Design_692_692_PlayerControl::readJumpControl() {
   const std::string jump = textOf(_Jump);
   if (!isKeyDown(jump) && !_JumponRelease) {
@@ -316,7 +317,8 @@ void Design_692_692_PlayerControl::_customEvent_Landing() {
   _customEvent_Effect();
 }
 
-// Step 5.
+// Step 5: a timed state (landing, ready jump) counted down; when it ends, a ready
+// jump is made and the behaviours it disabled come back.
 void Design_692_692_PlayerControl::countStateDown() {
   if (isEmptyText(_UsedStateDuration)) return;
   if (_BlockWalk) _customEvent_Stop();

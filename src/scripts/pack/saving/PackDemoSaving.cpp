@@ -1,7 +1,8 @@
 // The save point of the pack's demo scenes: a control saves the game, another loads
 // it back in the scene it was saved in.
+#include "scripts/pack/saving/PackDemoSaving.h"
+
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
@@ -18,7 +19,7 @@ void PackDemoSaving::init() {
     Script::loadGame(SAVE, Dynamic());
     setGameAttribute(LOADING, false);
   }
-  addListener(engine->whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
 void PackDemoSaving::_event_Updated(double) {
@@ -57,5 +58,7 @@ void PackDemoSaving::_customEvent_LoadGame() {
   Script::setSavable(LOADING, false);
   Script::switchScene(*scene);
 }
+
+void registerPackDemoSaving(runtime::Registry& registry) { registry.addAll<PackDemoSaving>(); }
 
 }  // namespace scripts

@@ -1,10 +1,11 @@
 // "Change Scenes", the door: its state kept in a game attribute, the controllable
 // actor that touches it or stands in its region, entering by a control or at once,
 // and the requirements a closed door checks before it opens.
+#include "scripts/pack/scenes/ChangeScenes.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* STATE_KEY = "StateGlobalValue";
 constexpr const char* INVENTORY = "Inventory";
-constexpr const char* Z_POSITION = "Z Position";
 
 bool sameGroup(const Group* a, const Group* b) { return a == b || (a && b && a->ID == b->ID); }
 

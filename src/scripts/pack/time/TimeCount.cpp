@@ -1,10 +1,11 @@
 // "Time Count": named timers counting 0.01 s a step up or down, their save rules
 // into the saved-times map, the running list and the stopped flag kept in game
 // attributes, the time format and the display on the HUD.
+#include "scripts/pack/time/TimeCount.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/Log.h"
@@ -61,8 +62,8 @@ void Design_666_666_TimeCount::init() {
   takeRunningList();
   takeSavedTimes();
   setUpDisplay();
-  addListener(engine->whenUpdated, handler("_event_Updated"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 // Steps 3 and 4: the running list of the settings, or the one a scene before left.

@@ -1,10 +1,11 @@
 // "Day and Night Cycle", its display: an analog clock drawn or made of actors, a
 // digital clock, the day's name as text or as an actor's animation, and the debug
 // lines; each frame draws them before the effects run.
+#include "scripts/pack/time/DayandNightCycle.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
@@ -57,7 +58,7 @@ void Design_677_677_DayandNightCycle::_customEvent_CreateDisplay() {
   _ActorsCreated = true;
   if (_ClockDrawingMode == "Analog (Image)") {
     ArrayRef hands = splitCached(_BehaviorSplitValues, textOf(_ClockHandsAnimations), ",");
-    auto centred = [this](Actor* a, const std::string& animation) {
+    auto centred = [this](const ActorRef& a, const std::string& animation) {
       if (!a) return;
       a->setAnimation(animation);
       a->setXCenter(_ClockXPosition);

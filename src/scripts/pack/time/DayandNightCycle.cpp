@@ -1,10 +1,11 @@
 // "Day and Night Cycle": the clock of minutes, hours and days counted in update
 // steps, the stages of the day and their events, the cycle of named days, the
 // blocks that move the time, and the day information kept in a game attribute.
+#include "scripts/pack/time/DayandNightCycle.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
@@ -42,8 +43,8 @@ void Design_677_677_DayandNightCycle::init() {
   loadDayInfo();
   if (_StoredEffectValues->empty()) buildEffects();
   if (_DisplayClock) _customEvent_CreateDisplay();
-  addListener(engine->whenUpdated, handler("_event_Updated"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 void Design_677_677_DayandNightCycle::cacheStages() {

@@ -1,10 +1,12 @@
 // "Position by Time of Day": an actor placed once, shortly after it is made, where
 // the position map puts it at the clock's time: a point, a point along a line, a
 // point of a path, or hidden away.
+#include "scripts/pack/time/PositionbyTimeofDay.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

@@ -1,10 +1,11 @@
 // "Player Number": the player's control prefix written into the other behaviours'
 // control attributes, the switch events of each prefix, and the player icon.
+#include "scripts/pack/player/PlayerNumber.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_31.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Font.h"

@@ -1,7 +1,8 @@
 // "Player Control": the animation choice, the jump and landing effects and the
 // debug read-out.
+#include "scripts/pack/player/PlayerControl.h"
+
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_31.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Font.h"

@@ -1,9 +1,9 @@
-// The pack's player control: "Player Control" (walking, ground contact, one-way
-// platforms, jumps, animations and effects), player numbers with per-player control
-// names, and death after a time.
+// The pack's "Player Control": walking, ground contact, one-way platforms, jumps, animations
+// and effects (PlayerControl.cpp, PlayerControlGround.cpp, PlayerControlLooks.cpp).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
@@ -13,9 +13,6 @@
 namespace scripts {
 
 using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-
-// ---- "Player Control" ----
 
 class Design_692_692_PlayerControl : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_692_692_PlayerControl)
@@ -132,7 +129,6 @@ class Design_692_692_PlayerControl : public PackActorBehavior {
   static runtime::MapRef defaultJumpEffects();
 
   void init() override;
-  void forwardMessage(const std::string&) override {}
 
   // ---- listeners ----
   void _event_Updating(double elapsedTime);
@@ -233,117 +229,6 @@ class Design_692_692_PlayerControl : public PackActorBehavior {
   void setFacingAnimation(const Text& right, const Text& left);
   bool blockCheckHolds(const runtime::ArrayRef& check);
   void runEffect(const runtime::ArrayRef& effect);
-};
-
-// ---- "Player Number" ----
-
-class Design_698_698_PlayerNumber : public PackActorBehavior {
-  PACK_ACTOR_BEHAVIOR(Design_698_698_PlayerNumber)
-  SKV_SCRIPT_ATTRIBUTE(double, _PlayerNumber, "Player Number", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _OldPlayerNumber, "Old Player Number", 0);
-  SKV_SCRIPT_ATTRIBUTE(Text, _PlayerNumberGlobalValueName, "Player Number Global Value Name", "");
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _ControlsperBehavior, "Controls per Behavior", defaultControls());
-  SKV_SCRIPT_ATTRIBUTE(Text, _PlayerIdentifier, "Player Identifier", "P#");
-  SKV_SCRIPT_ATTRIBUTE(Text, _UsedPlayerPrefix, "Used Player Prefix", "");
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _GlobalValueControl, "Global Value Control", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _CreateIcon, "Create Icon", false);
-  SKV_SCRIPT_ATTRIBUTE(ActorTypeRef, _IconType, "Icon Type", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(ActorRef, _IconActor, "Icon Actor", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(Text, _IconOffsets, "Icon Offsets", "0,0");
-  SKV_SCRIPT_ATTRIBUTE(bool, _Debug, "Debug", false);
-  SKV_SCRIPT_ATTRIBUTE(FontRef, _DebugFont, "Debug Font", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _PlayerSwitchEvents, "Player Switch Events", defaultSwitchEvents());
-  SKV_SCRIPT_ATTRIBUTE(Text, _DummyText, "Dummy Text", "");
-  SKV_SCRIPT_ATTRIBUTE(double, _UsedNumberofPlayers, "Used Number of Players", 2);
-  SKV_SCRIPT_ATTRIBUTE(runtime::Dynamic, _UsedControl, "Used Control", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _IconTimer, "Icon Timer", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _IconTicks, "Icon Ticks", 0);
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _ControlReferenceMap, "Control Reference Map", defaultReferences());
-  SKV_SCRIPT_ATTRIBUTE(Text, _NumberofPlayers, "Number of Players", "1");
-  SKV_SCRIPT_ATTRIBUTE(bool, _OffScreenIcon, "Off Screen Icon", false);
-  SKV_SCRIPT_ATTRIBUTE(double, _OffScreenRadius, "Off Screen Radius", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _OffScreenAngle, "Off Screen Angle", 0);
-  SKV_SCRIPT_ATTRIBUTE(Text, _OffScreenAnimation, "Off Screen Animation", "[n]OffScreen");
-
-  static runtime::MapRef defaultControls();
-  static runtime::MapRef defaultSwitchEvents();
-  static runtime::MapRef defaultReferences();
-
-  void init() override;
-  void forwardMessage(const std::string&) override {}
-
-  void _event_Updating(double elapsedTime);
-  SKV_METHOD(_event_Updating);
-  void _event_Drawing(Ref<zorbyne::graphics::G> g, double x, double y);
-  SKV_METHOD(_event_Drawing);
-  void _customEvent_NextPlayer();
-  SKV_METHOD(_customEvent_NextPlayer);
-  void _customEvent_PreviousPlayer();
-  SKV_METHOD(_customEvent_PreviousPlayer);
-  void _customEvent_CreateHUD();
-  SKV_METHOD(_customEvent_CreateHUD);
-  void _customEvent_KillHUD();
-  SKV_METHOD(_customEvent_KillHUD);
-
- private:
-  void applyPlayer();
-  void assignControls();
-  void runSwitchEvents();
-  void runValueEvent(const runtime::ArrayRef& parts);
-  void placeIcon();
-  void placeEdgeIcon(Actor& icon);
-  // The number of players as its text gives it: a plain number, or none.
-  std::optional<double> plainNumberOfPlayers();
-  runtime::ArrayRef cached(const std::string& text);
-  double iconOffset(std::size_t part);
-};
-
-// ---- "Die Over Time" ----
-
-class Design_685_685_DieOverTime : public PackActorBehavior {
-  PACK_ACTOR_BEHAVIOR(Design_685_685_DieOverTime)
-  SKV_SCRIPT_ATTRIBUTE(Text, _DieAnimation, "Die Animation", "");
-  SKV_SCRIPT_ATTRIBUTE(Text, _Fade, "Fade", "");
-  SKV_SCRIPT_ATTRIBUTE(double, _FadeTime, "Fade Time", 0);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Stop, "Stop", false);
-  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _Triggers, "Triggers", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(double, _TimeTicks, "Time Ticks", 0);
-  SKV_SCRIPT_ATTRIBUTE(bool, _HandleTimeUp, "Handle Time Up", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Initialized, "Initialized", false);
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _Settings, "Settings", defaultSettings());
-  SKV_SCRIPT_ATTRIBUTE(bool, _OffScreenOnly, "Off Screen Only", false);
-  SKV_SCRIPT_ATTRIBUTE(Text, _OldSettigs, "Old Settings", "");
-  SKV_SCRIPT_ATTRIBUTE(Text, _SettingsActorValueName, "Settings Actor Value Name", "Settings");
-  SKV_SCRIPT_ATTRIBUTE(bool, _SettingsbyAnimation, "Settings by Animation", true);
-  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _UsedSettingsList, "Used Settings List", nullptr);
-  SKV_SCRIPT_ATTRIBUTE(bool, _FreezeTime, "Freeze Time", false);
-  SKV_SCRIPT_ATTRIBUTE(bool, _KillonTime, "Kill on Time", true);
-  SKV_SCRIPT_ATTRIBUTE(Text, _UsedKey, "Used Key", "");
-  SKV_SCRIPT_ATTRIBUTE(bool, _HandleDieAnimation, "Handle Die Animation", false);
-  SKV_SCRIPT_ATTRIBUTE(Text, _Time, "Time", "");
-
-  static runtime::MapRef defaultSettings();
-
-  void init() override;
-  void forwardMessage(const std::string&) override {}
-
-  void _event_Updated(double elapsedTime);
-  SKV_METHOD(_event_Updated);
-  void _customEvent_FreezeTime() { _FreezeTime = true; }
-  SKV_METHOD(_customEvent_FreezeTime);
-  void _customEvent_UnfreezeTime() { _FreezeTime = false; }
-  SKV_METHOD(_customEvent_UnfreezeTime);
-  void _customEvent_ResetTime() {
-    _TimeTicks = 0;
-    _HandleTimeUp = false;
-  }
-  SKV_METHOD(_customEvent_ResetTime);
-
- private:
-  void takeSettings();
-  bool timeIsUp();
-  void endTime();
 };
 
 }  // namespace scripts

@@ -1,10 +1,11 @@
 // "Change Scenes", the change: the conditional destination, the transition events,
 // the scene switch with its transitions, and the controllable actor's type queued at
 // the arrival point of the next scene.
+#include "scripts/pack/scenes/ChangeScenes.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
@@ -135,7 +136,7 @@ void Design_674_674_ChangeScenes::chooseDestination(const ArrayRef& entryParts) 
   const std::string name = pieceText(s, 0);
   const std::int32_t id = Script::getIDForScene(name);
   SceneRef scene;
-  if (const Dynamic found = id < 0 ? Dynamic() : engine->getScene(id); found.isObject())
+  if (const Dynamic found = id < 0 ? Dynamic() : engineEvents().getScene(id); found.isObject())
     scene = std::dynamic_pointer_cast<zorbyne::models::Scene>(found.getObjectRef());
   if (scene) _NextScene = scene;
   else Log::error("Change Scenes: no scene named \"" + name + "\"; the next scene is kept");

@@ -1,6 +1,7 @@
 // "Die Over Time": an actor ended after a time or an animation, with settings that
 // change with an actor value and the current animation.
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/DieOverTime.h"
+
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {

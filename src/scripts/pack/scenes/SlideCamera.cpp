@@ -1,10 +1,11 @@
 // "Slide Camera": the camera's centre slid to a point along a named easing, and
 // auto-scroll paths of such slides with pauses and loops.
+#include "scripts/pack/scenes/SlideCamera.h"
+
 #include <cmath>
 #include <map>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -55,8 +56,8 @@ void Design_659_659_SlideCamera::init() {
   if (_AutoScrollPoints)
     for (const std::string& name : _AutoScrollPoints->keys())
       _BehaviorSplitValues->set(name, split(textOf(_AutoScrollPoints->get(name)), "|"));
-  addListener(engine->whenUpdated, handler("_event_Updated"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 // A path given as a list of point texts is taken as it is; one given as a text is

@@ -1,10 +1,11 @@
 // "Scene Soundtrack": the scene's music chosen by conditions, crossfaded between two
 // channels, queued after the track that plays, and remembered in a state map kept
 // in a game attribute so that music runs on across scenes.
+#include "scripts/pack/scenes/SceneSoundtrack.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
@@ -48,8 +49,8 @@ void Design_672_672_SceneSoundtrack::init() {
   } else {
     clearState();
   }
-  addListener(engine->whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
 }
 
 // ---- the state map ----

@@ -1,11 +1,12 @@
 // "Day and Night Cycle", its effects: each effect entry becomes a table of one set of
 // values per in-game minute at set-up; a frame whose minute of the day has changed
 // sends the values that changed to "Tint Screen", a tile layer or the background.
+#include "scripts/pack/time/DayandNightCycle.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
@@ -116,7 +117,7 @@ void Design_677_677_DayandNightCycle::buildEffect(const std::string& entry) {
     }
   }
   if (cut) zorbyne::utils::Log::warn("Day and Night Cycle: the effect \"" + entry + "\" is longer than a day; cut");
-  // Step 5.
+  // Step 5: the effect's record stored with its table of values per minute.
   MapRef record = std::make_shared<runtime::Map>(*working);
   record->set("Values", runtime::makeArray(*table));
   _StoredEffectValues->set(entry, record);

@@ -1,10 +1,11 @@
 // "Player Control": set-up, the order of one update step, walking, stopping and the
-// camera. Ground contact and jumps are in Behaviors_31_PlayerControlGround.cpp,
-// animations, effects and the debug read-out in Behaviors_31_PlayerControlLooks.cpp.
+// camera. Ground contact and jumps are in PlayerControlGround.cpp,
+// animations, effects and the debug read-out in PlayerControlLooks.cpp.
+#include "scripts/pack/player/PlayerControl.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "scripts/pack/Behaviors_31.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 
@@ -15,7 +16,6 @@ using runtime::Dynamic;
 
 namespace {
 
-constexpr const char* Z_POSITION = "Z Position";
 constexpr const char* SPRITE_SHEET = "Animation by Sprite Sheet";
 
 // 1 when a speed is 0 or more, else 0.
@@ -122,7 +122,9 @@ void Design_692_692_PlayerControl::takeContacts() {
   _TopSpeed = _IsRunning ? _RunningSpeed : _WalkingSpeed;
 }
 
-// Step 9.
+// Step 9: in the air, the ground state is dropped (platform, positions, landing) and
+// the platform speed kept only while the walk goes on the same way; on the ground, the
+// air jumps, coyote time and the jump state start again.
 void Design_692_692_PlayerControl::applyAirOrGround() {
   Actor& a = self();
   if (!_OnGround) {
@@ -170,7 +172,8 @@ void Design_692_692_PlayerControl::measureBottom() {
   _BottomDistance = _BottomOffsetCheck == "Height" ? self().getHeight() : asNumber(Dynamic(_BottomOffsetCheck.str()));
 }
 
-// Step 17.
+// Step 17: the controls read, unless player control is off: the jump, running (by
+// the run key or the stick's pressure) and a walk left, right or a stop.
 void Design_692_692_PlayerControl::readControls() {
   if (!_PlayerControl) {
     if (!_IsWalking) _customEvent_Stop();
