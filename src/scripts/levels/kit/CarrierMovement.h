@@ -35,7 +35,8 @@ struct KeyMove {
 // Right, left, up on the arrow keys alone (scene 142) or on either player's set.
 inline constexpr KeyMove ARROW_CARRIER_MOVES[] = {
     {P1_RIGHT, nullptr, RIGHT}, {P1_LEFT, nullptr, LEFT}, {P1_JUMP, nullptr, UP}};
-inline constexpr KeyMove CARRIER_MOVES[] = {{P1_RIGHT, P0_RIGHT, RIGHT}, {P1_LEFT, P0_LEFT, LEFT}, {P1_JUMP, P0_JUMP, UP}};
+inline constexpr KeyMove CARRIER_MOVES[] = {
+    {P1_RIGHT, P0_RIGHT, RIGHT}, {P1_LEFT, P0_LEFT, LEFT}, {P1_JUMP, P0_JUMP, UP}};
 
 // Inside the hero lookup: the hero ignores gravity, and 1010 ms later its movement is
 // switched off and a hidden carrier without friction or gravity is made where it stands.
