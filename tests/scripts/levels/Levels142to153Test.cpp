@@ -170,7 +170,7 @@ TEST(Level144, TriggerTwoSendsTheTravellingSpikeOnItsPathInTileWidths) {
   game->sendToScene("trigger_2");
   game->step(7);
   EXPECT_EQ(game->actor(dropped)->getY(), 96 + 32);  // 32 steps 2 ms apart
-  game->step(293);                                    // 3000 ms: 9 tiles left, then the drop
+  game->step(293);                                   // 3000 ms: 9 tiles left, then the drop
   EXPECT_EQ(game->actor(spike)->getX(), 256 - 9 * tw);
   game->step(149);
   EXPECT_EQ(game->actor(spike)->getY(), 144 + tw);
