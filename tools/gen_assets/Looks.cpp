@@ -1,5 +1,6 @@
 #include "Looks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -314,6 +315,17 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
     return img;
   }
   if (look == "blank") return Image(w, h, kClear);
+  if (look == "light") {  // a white glow: opaque within half the radius, clear at its rim
+    Image img(w, h, kClear);
+    const double r = 0.5 * std::min(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double d = std::hypot(x + 0.5 - 0.5 * w, y + 0.5 - 0.5 * h) / r;
+        const double a = d <= 0.5 ? 1 : d >= 1 ? 0 : 2 * (1 - d);
+        img.set(x, y, (uint32_t(a * 255 + 0.5) << 24) | (arg.empty() ? 0xFFFFFFu : 0xFFD890u));
+      }
+    return img;
+  }
   if (look == "key") return key(w, h, frame);
   if (look == "sparkle") {
     Image img(w, h, kClear);
