@@ -94,6 +94,57 @@ const DoorRun kScenes50to65[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes50to65, LevelDoorRun, ::testing::ValuesIn(kScenes50to65), levelkit::sceneName);
 
+// ---- 99 to 124 and 126 to 141: the next level of the chain, or the hub where the
+// next one is not shipped; a versus level goes on to a drawn one, and the world ends
+// (131, 140, 141) and 134, which has no place in the chain, name none. In the versus
+// levels the first hero runs (P0 controls); a hero knocked out comes back at its
+// spawn point and runs on ----
+
+const char* const P0R = "P0right";
+const char* const P0J = "P0jump";
+
+const DoorRun kScenes99to124[] = {
+    {99, R, {}, 700, 100},
+    {100, R, {}, 1350, 101},
+    {105, R, {195, 418}, 850, 49},
+    {106, P0R, {}, 800, -1, P0J, 470, 600},     // waits for the vanished column to come back
+    {108, P0R, {385}, 800, -1, P0J, 418, 560},  // onto the ledge over the trigger, waits there
+    {109, P0R, {}, 950},
+    {110, P0R, {}, 600},
+    {111, P0R, {370}, 700, -1, P0J},
+    {112, P0R, {}, 700},
+    {113, P0R, {515}, 650, -1, P0J},
+    {115, P0R, {495}, 700, -1, P0J},
+    {116, P0R, {}, 800, -1, P0J, 470, 530},  // the hero jumps by itself; a pause times it
+    {117, R, {}, 400, 126},
+    {118, R, {185}, 400, 139},
+    {121, P0R, {}, 700},
+    {122, P0R, {400}, 700, -1, P0J},
+    {123, P0R, {}, 700},
+    {124, P0R, {}, 1100},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes99to124, LevelDoorRun, ::testing::ValuesIn(kScenes99to124), levelkit::sceneName);
+
+const DoorRun kScenes126to141[] = {
+    {126, R, {}, 400, 118},
+    {127, R, {215}, 400, 129},
+    {128, R, {}, 400, 130},
+    {129, R, {}, 420, 128},
+    {130, R, {155}, 420, 131},
+    {131, R, {}, 450},
+    {132, R, {440}, 560, 133, "P1jump", 32, 230},  // rides the lift up first
+    {133, R, {}, 580, 49},
+    {134, R, {}, 400},
+    {135, R, {}, 400, 136},
+    {136, R, {}, 400, 137},
+    {137, R, {}, 400, 49},
+    {138, R, {105, 240}, 400, 49},
+    {139, R, {}, 400, 140},
+    {140, R, {}, 400},
+    {141, R, {}, 1250},  // the scenery pushes the hero's block to the door
+};
+INSTANTIATE_TEST_SUITE_P(Scenes126to141, LevelDoorRun, ::testing::ValuesIn(kScenes126to141), levelkit::sceneName);
+
 }  // namespace
 
 namespace {

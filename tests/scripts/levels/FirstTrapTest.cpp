@@ -15,11 +15,17 @@ namespace {
 using levelkit::FirstTrap;
 using levelkit::Hold;
 using levelkit::Killed;
+using levelkit::KnockedOut;
 using levelkit::MovedTo;
 using levelkit::Outcome;
 
 // Whether the outcome has happened by now.
 bool happened(gamekit::Game& game, const Outcome& outcome) {
+  if (outcome.kind == Outcome::KnockedOut) {
+    for (gamekit::Actor* hero : game.actorsOfType(scripts::FIRST_TWO_PLAYER_HERO))
+      if (runtime::toBool(scripts::behaviorScript(hero, "ActorEvents_800")->getFieldByName("_GotHit"))) return true;
+    return false;
+  }
   if (outcome.kind == Outcome::Killed) {
     const auto shouts = game.shouts();
     return std::find(shouts.begin(), shouts.end(), "game_over") != shouts.end();
@@ -47,6 +53,8 @@ TEST_P(LevelFirstTrap, TheHeroMeetsTheFirstTrap) {
     }
   }
   if (row.outcome.kind == Outcome::Killed) FAIL() << "the hero is still alive after " << row.within << " steps";
+  else if (row.outcome.kind == Outcome::KnockedOut)
+    FAIL() << "the first player's hero was not knocked out in " << row.within << " steps";
   else
     FAIL() << "the hero did not reach (" << row.outcome.x << ", " << row.outcome.y << ") in " << row.within << " steps";
 }
@@ -241,6 +249,44 @@ const FirstTrap kScenes93to98[] = {
     {98, {{"P1right", 31, 600}}, 600, MovedTo(192, 112, fired("trigger_4"))},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes93to98, LevelFirstTrap, ::testing::ValuesIn(kScenes93to98), levelkit::sceneName);
+
+// ---- 99 to 124 and 126 to 141: the boss levels' warps, the secret level, the second
+// part's levels; in the versus levels the first hero (P0 controls) is knocked out.
+// Levels with no trap in the walker's way have no row: 110 and 112 (the doors swap and
+// the coins move, nothing hits), 117, 126, 128, 129, 133 to 137, 139 to 141 (pieces
+// that move, turn or carry, but hit nothing), and 106, 121 and 123, whose columns are
+// drawn at random ----
+
+const Hold kVersusWalk{"P0right", 31, 1000};
+
+const FirstTrap kScenes99to124[] = {
+    // The warp zone sends the hero to (0, 0): no target is given in the data.
+    {99, {kWalk}, 260, MovedTo(0, 0, fired("warp"))},
+    // Six buttons slow it to a crawl; the warp zone past them sends it back to (0, 0).
+    {100, {kWalk}, 900, MovedTo(0, 0, fired("warp"))},
+    {105, {kWalk}, 260, Killed(fired("trigger_2"))},            // the spike slides into its way
+    {108, {kVersusWalk}, 520, KnockedOut(fired("trigger_1"))},  // the saws race in
+    {109, {kVersusWalk}, 500, KnockedOut(fired("trigger_1"))},  // the pulse reaches the bridge
+    {111, {kVersusWalk}, 470, KnockedOut()},                    // down the gap to the saws
+    {113, {kVersusWalk}, 560, KnockedOut(fired("trigger_2"))},  // the saw thrown from the right
+    {115, {kVersusWalk}, 560, KnockedOut(fired("trigger_1"))},  // the last spikes come down
+    {116, {kVersusWalk}, 560, KnockedOut()},                    // a jump lands on the spikes
+    {118, {kWalk}, 260, Killed(fired("trigger_1"))},            // the floor slides off the pit
+    {122, {kVersusWalk}, 460, KnockedOut(fired("trigger_1"))},
+    {124, {kVersusWalk}, 640, KnockedOut(fired("trigger_1"))},  // the hopping saw comes down
+};
+INSTANTIATE_TEST_SUITE_P(Scenes99to124, LevelFirstTrap, ::testing::ValuesIn(kScenes99to124), levelkit::sceneName);
+
+const FirstTrap kScenes126to141[] = {
+    // The bridge sinks 20 pixels and the hero walks against the pit's far wall.
+    {127, {kWalk}, 400, MovedTo(259, 196, fired("trigger_1"))},
+    {130, {kWalk}, 220, Killed(fired("trigger_1"))},  // the spikes rise
+    // Trigger 3 warps the hero over the tall wall, into the door's corner.
+    {131, {kWalk}, 300, MovedTo(432, 16, fired("trigger_3"))},
+    {132, {kWalk}, 150, Killed()},                    // off the lift into the pit
+    {138, {kWalk}, 160, Killed(fired("trigger_2"))},  // the spike at 160 rises
+};
+INSTANTIATE_TEST_SUITE_P(Scenes126to141, LevelFirstTrap, ::testing::ValuesIn(kScenes126to141), levelkit::sceneName);
 
 }  // namespace
 
