@@ -14,6 +14,8 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels82to87(registry);
   registerLevels88to92(registry);
   registerLevels93to98(registry);
+  registerLevels168to179(registry);
+  registerLevels180to191(registry);
 }
 
 }  // namespace scripts
