@@ -120,11 +120,8 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
   }
 };
 
-// Where the hero's top edge comes to rest, from the scene's source: 16 above the top of
-// the first solid tile under its start, or, in the upside-down levels ("y_Invert_..."),
-// where gravity pulls up, 2 above the bottom of the first solid tile over it (its
-// body starts 2 below its sprite's top).
-double restUnderHero(int scene) {
+// The top of the first solid tile under the hero's start, from the scene's source.
+double floorUnderHero(int scene) {
   std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
   auto src = nlohmann::json::parse(in);
   double sx = -1, sy = -1;
@@ -132,21 +129,12 @@ double restUnderHero(int scene) {
     if (a.at("type") == kHero) sx = a.at("x"), sy = a.at("y");
   if (sx < 0) return -1;
   auto& map = src.at("map");
-  const bool upsideDown = src.at("name").get<std::string>().rfind("y_Invert", 0) == 0;
   // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
-  auto solid = [&](int row) {
+  for (int row = int(sy) / 16 + 1; row < int(map.size()); ++row) {
     std::string line = map.at(row);
     for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
-      if (std::string("#=bs").find(line.at(col)) != std::string::npos) return true;
-    return false;
-  };
-  if (upsideDown) {
-    for (int row = int(sy) / 16; row >= 0; --row)
-      if (solid(row)) return (row + 1) * 16.0 - 2;
-    return -1;
+      if (std::string("#=bs").find(line.at(col)) != std::string::npos) return row * 16.0;
   }
-  for (int row = int(sy) / 16 + 1; row < int(map.size()); ++row)
-    if (solid(row)) return row * 16.0 - 16;
   return -1;
 }
 
@@ -188,19 +176,51 @@ std::vector<double> heroFall() {
   return ys;
 }
 
+// In the upside-down levels ("y_Invert_..."), where gravity pulls up, the bottom of the
+// first solid tile over the hero's start; -1 in every other level.
+double ceilingOverHero(int scene) {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
+  auto src = nlohmann::json::parse(in);
+  if (src.at("name").get<std::string>().rfind("y_Invert", 0) != 0) return -1;
+  for (auto& a : src.at("actors")) {
+    if (a.at("type") != kHero) continue;
+    const double sx = a.at("x"), sy = a.at("y");
+    auto& map = src.at("map");
+    for (int row = int(sy) / 16; row >= 0; --row) {
+      std::string line = map.at(row);
+      for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
+        if (std::string("#=bs").find(line.at(col)) != std::string::npos) return (row + 1) * 16.0;
+    }
+  }
+  return -1;
+}
+
 TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
-  const double rest = restUnderHero(scene);
-  if (rest < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
+  // Upside down, the hero falls up and rests with its body's top (2 below its sprite's)
+  // against the ceiling.
+  if (const double ceiling = ceilingOverHero(scene); ceiling >= 0) {
+    loadConfig(scene);
+    const std::vector<double> ys = heroFall();
+    expectNoErrors();
+    ASSERT_GE(ys.size(), 100u);
+    EXPECT_NEAR(ys.back(), ceiling - 2, 1.0) << "scene " << scene;
+    EXPECT_LT(ys.back(), ys.front()) << "the hero did not fall up";
+    for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], ys.back(), 0.25) << "frame " << i;
+    return;
+  }
+  const double floor = floorUnderHero(scene);
+  if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);
   std::vector<double> ys = heroFall();
   expectNoErrors();
   ASSERT_GE(ys.size(), 100u);
   if (std::getenv("SKV_SMOKE_VERBOSE"))
     for (size_t i = 0; i < ys.size(); i += 10) std::printf("hero y %zu: %g\n", i, ys[i]);
+  // Its 16-pixel sprite stands on the floor: top edge 16 above the floor's top.
   const double last = ys.back();
-  EXPECT_NEAR(last, rest, 1.0) << "scene " << scene;
-  EXPECT_NE(last, ys.front()) << "the hero did not fall";
+  EXPECT_NEAR(last, floor - 16, 1.0) << "scene " << scene;
+  EXPECT_GT(last, ys.front()) << "the hero did not fall";
   // At rest over the last 100 frames.
   for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], last, 0.25) << "frame " << i;
 }

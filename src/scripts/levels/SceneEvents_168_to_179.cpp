@@ -3,6 +3,8 @@
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/Bullets.h"
+#include "scripts/levels/kit/FieldRun.h"
+#include "scripts/levels/kit/KeyReveal.h"
 #include "scripts/levels/kit/KeyedMove.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
@@ -11,9 +13,6 @@
 namespace scripts {
 
 namespace {
-
-// The key of the second set.
-constexpr std::int32_t SECOND_KEY = 1119;
 
 // The door that runs off: `out` pixels right at `rate`, then, `backMs` after the
 // event, at x -16 and 96 pixels right again (to x 80), timed from there.
@@ -552,9 +551,8 @@ void SceneEvents_178::_customEvent_trigger_8() {
 void SceneEvents_178::_customEvent_trigger_keys_1() {
   playTrapSound(TRAP_SOUND);
   moveAll(877, RIGHT, 160, 200);
-  revealKeys(SECOND_KEY);
-  for (Actor& key : liveActorsOfType(SECOND_KEY)) {
-    glide(key, LEFT, 11 * getTileWidth(), 100);
+  for (Actor& key : liveActorsOfType(PART_2_KEY)) {
+    revealAndSlideKey(key, LEFT, 11, 100);
     after(1750, [&key] {
       playTrapSound(TRAP_SOUND);
       glide(key, UP, getTileWidth(), 100);
@@ -627,9 +625,7 @@ void SceneEvents_179::_customEvent_trigger_2() {
   });
   after(1500, [this] {
     playTrapSound(TRAP_SOUND);
-    series(64, 100, [this] {
-      if (_SawPatrolling) nudge(*_SawPatrolling, Axis::X, 1);
-    });
+    fieldRun(_SawPatrolling, RIGHT, 64, 100);
   });
 }
 

@@ -4,7 +4,9 @@
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/Bullets.h"
 #include "scripts/levels/kit/DelayedCycle.h"
+#include "scripts/levels/kit/FieldRun.h"
 #include "scripts/levels/kit/Jetpack.h"
+#include "scripts/levels/kit/KeyReveal.h"
 #include "scripts/levels/kit/KeyedMove.h"
 #include "zorbyne/behavior/ScriptHost.h"
 
@@ -13,7 +15,6 @@ namespace scripts {
 namespace {
 
 constexpr std::int32_t HAZARD = 684;
-constexpr std::int32_t SECOND_KEY = 1119;
 
 }  // namespace
 
@@ -77,13 +78,6 @@ void SceneEvents_181::_event_Updating(double) {
   trackArrowKeys(_ArrowKeys);
 }
 
-void SceneEvents_181::pushWarp1(std::int32_t pixels) {
-  // Without a hazard at x 80 at the start there is nothing to push.
-  series(pixels, 100, [this] {
-    if (_Warp1) nudge(*_Warp1, Axis::X, 1);
-  });
-}
-
 void SceneEvents_181::_customEvent_warp() { heroWarp(*this); }
 
 void SceneEvents_181::_customEvent_trigger_1() {
@@ -92,7 +86,7 @@ void SceneEvents_181::_customEvent_trigger_1() {
   after(1200, [this] {
     if (!isPresent(_Hero)) return;
     playTrapSound(TRAP_SOUND);
-    pushWarp1(2 * getTileWidth());
+    fieldRun(_Warp1, RIGHT, 2 * getTileWidth(), 100);
     create(617, 112, 32, FRONT_LAYER);
   });
 }
@@ -106,7 +100,7 @@ void SceneEvents_181::_customEvent_trigger_2() {
   after(1200, [this] {
     if (!isPresent(_Hero)) return;
     playTrapSound(TRAP_SOUND);
-    pushWarp1(7 * getTileWidth());
+    fieldRun(_Warp1, RIGHT, 7 * getTileWidth(), 100);
     create(665, 224, 32, FRONT_LAYER);
   });
 }
@@ -116,7 +110,7 @@ void SceneEvents_181::_customEvent_trigger_3() {
   after(1200, [this] {
     if (!isPresent(_Hero)) return;
     playTrapSound(TRAP_SOUND);
-    pushWarp1(6 * getTileWidth());
+    fieldRun(_Warp1, RIGHT, 6 * getTileWidth(), 100);
   });
   after(3000, [] {
     playTrapSound(TRAP_SOUND);
@@ -334,7 +328,7 @@ void SceneEvents_185::_customEvent_trigger_keys_1() {
 void SceneEvents_185::_customEvent_trigger_keys_2() {
   playTrapSound(TRAP_SOUND);
   // The key runs away 35 tiles at 75 px a second.
-  for (Actor& key : liveActorsOfType(SECOND_KEY)) glide(key, RIGHT, 35 * getTileWidth(), 75);
+  for (Actor& key : liveActorsOfType(PART_2_KEY)) glide(key, RIGHT, 35 * getTileWidth(), 75);
 }
 
 // ---- scene 186 ----
@@ -478,11 +472,7 @@ void SceneEvents_188::_event_Updating(double) {
 }
 
 // 16 steps 10 ms apart on the button the field holds when each runs.
-void SceneEvents_188::slideButton(Button button, double by) {
-  series(16, 100, [this, button, by] {
-    if (this->*button) nudge(*(this->*button), Axis::X, by);
-  });
-}
+void SceneEvents_188::slideButton(Button button, Step step) { fieldRun(this->*button, step, 16, 100); }
 
 // 150 ms on, the button and its trigger at full size again.
 void SceneEvents_188::restore(Button button, std::int32_t triggerType) {
@@ -492,10 +482,10 @@ void SceneEvents_188::restore(Button button, std::int32_t triggerType) {
   });
 }
 
-void SceneEvents_188::press(double barX, Button next, double by, std::int32_t triggerType) {
+void SceneEvents_188::press(double barX, Button next, Step step, std::int32_t triggerType) {
   playTrapSound(TRAP_SOUND);
   moveKeyed(645, {{barX, {}, UP, 16, 100}});
-  slideButton(next, by);
+  slideButton(next, step);
   restore(next, triggerType);
 }
 
@@ -505,7 +495,7 @@ void SceneEvents_188::_customEvent_trigger_1() {
     a.growTo(0, 0, 0.5, linear());
     after(500, [&a] { a.setX(1000); });
   }
-  slideButton(&SceneEvents_188::_Button1, -1);
+  slideButton(&SceneEvents_188::_Button1, LEFT);
   restore(&SceneEvents_188::_Button1, 615);
   for (Actor& a : liveActorsOfType(600)) a.setYVelocity(1);
   for (Actor& a : liveActorsOfType(661)) a.setYVelocity(1);
@@ -516,14 +506,14 @@ void SceneEvents_188::_customEvent_trigger_2() {
   moveKeyed(609, {{{}, 48, UP, 16, 100}});
 }
 
-void SceneEvents_188::_customEvent_trigger_3() { press(438, &SceneEvents_188::_Button2, 1, 617); }
+void SceneEvents_188::_customEvent_trigger_3() { press(438, &SceneEvents_188::_Button2, RIGHT, 617); }
 
-void SceneEvents_188::_customEvent_trigger_4() { press(431, &SceneEvents_188::_Button3, -1, 665); }
+void SceneEvents_188::_customEvent_trigger_4() { press(431, &SceneEvents_188::_Button3, LEFT, 665); }
 
-void SceneEvents_188::_customEvent_trigger_5() { press(424, &SceneEvents_188::_Button4, 1, 667); }
+void SceneEvents_188::_customEvent_trigger_5() { press(424, &SceneEvents_188::_Button4, RIGHT, 667); }
 
 void SceneEvents_188::_customEvent_trigger_6() {
-  press(417, &SceneEvents_188::_Button5, -1, 673);
+  press(417, &SceneEvents_188::_Button5, LEFT, 673);
   // The last button comes back 32 px and turns over.
   after(1500, [this] {
     playTrapSound(TRAP_SOUND);

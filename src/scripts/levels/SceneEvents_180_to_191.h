@@ -41,10 +41,6 @@ class SceneEvents_181 : public SceneBase {
   SKV_CUSTOM_EVENT(trigger_7);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-
- private:
-  // `_Warp1` pushed right, one pixel every 10 ms, read afresh at each step.
-  void pushWarp1(std::int32_t pixels);
 };
 
 // The hero's speed cap switches between 3 and 20 on the beat; the hazards patrol.
@@ -174,9 +170,9 @@ class SceneEvents_188 : public SceneBase {
 
  private:
   using Button = ActorRef SceneEvents_188::*;
-  void slideButton(Button button, double by);
+  void slideButton(Button button, Step step);
   void restore(Button button, std::int32_t triggerType);
-  void press(double barX, Button next, double by, std::int32_t triggerType);
+  void press(double barX, Button next, Step step, std::int32_t triggerType);
 };
 
 // The door retreats; the hazards swell and follow a path while the hero lives.
