@@ -109,8 +109,9 @@ namespace {
 // ---- 168 to 179 and 180 to 191: the next level of the world where it ships; the world
 // ends (170, 176, 181, 183, 191) and the levels whose next one another range ships (171,
 // 187) name none. 168 and 177 turn back for the door that comes in from the left, 190
-// for the one its four buttons bring in; 186 flies over the spike with the jetpack held;
-// 177 to 181 are upside down, where a jump goes down from the ceiling ----
+// for the one its four buttons bring in; the jetpack hero (186, 188 to 191) starts at a
+// key pressed after its first half second (a tap of the jump), and 186 flies over the
+// spike with the jump held; 177 to 181 are upside down, where a jump goes down ----
 
 const DoorRun kScenes168to179[] = {
     {168, R, {245, 343}, 700, 169, "P1jump", -1, -1, 318},
@@ -134,12 +135,12 @@ const DoorRun kScenes180to191[] = {
     {183, R, {}, 600},                           // the warps carry it past the pillars and up to the shelf
     {184, R, {}, 700, 182, "P1jump", 100, 240},  // waits for the spikes to go up
     {185, R, {142}, 600, 187},
-    {186, R, {420}, 800, 188, "P1jump", -1, -1, -1, 30},
+    {186, R, {60, 420}, 800, 188, "P1jump", -1, -1, -1, 30},
     {187, R, {}, 600, -1, "P1jump", 90, 136},
-    {188, R, {}, 800, 189},
-    {189, R, {}, 700, 190},
-    {190, R, {}, 1300, 191, "P1jump", -1, -1, 655},
-    {191, R, {}, 1400},  // falls along the wall, walks on under it
+    {188, R, {60}, 800, 189, "P1jump", -1, -1, -1, 1},
+    {189, R, {60}, 700, 190, "P1jump", -1, -1, -1, 1},
+    {190, R, {60}, 1300, 191, "P1jump", -1, -1, 655, 1},
+    {191, R, {60}, 1400, -1, "P1jump", -1, -1, -1, 1},  // falls along the wall, walks on under it
 };
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelDoorRun, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
