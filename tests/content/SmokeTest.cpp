@@ -178,8 +178,39 @@ std::vector<double> heroFall(bool* floating = nullptr) {
   return ys;
 }
 
+// In the upside-down levels ("y_Invert_..."), where gravity pulls up, the bottom of the
+// first solid tile over the hero's start; -1 in every other level.
+double ceilingOverHero(int scene) {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
+  auto src = nlohmann::json::parse(in);
+  if (src.at("name").get<std::string>().rfind("y_Invert", 0) != 0) return -1;
+  for (auto& a : src.at("actors")) {
+    if (a.at("type") != kHero) continue;
+    const double sx = a.at("x"), sy = a.at("y");
+    auto& map = src.at("map");
+    for (int row = int(sy) / 16; row >= 0; --row) {
+      std::string line = map.at(row);
+      for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
+        if (std::string("#=bs").find(line.at(col)) != std::string::npos) return (row + 1) * 16.0;
+    }
+  }
+  return -1;
+}
+
 TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
+  // Upside down, the hero falls up and rests with its body's top (2 below its sprite's)
+  // against the ceiling.
+  if (const double ceiling = ceilingOverHero(scene); ceiling >= 0) {
+    loadConfig(scene);
+    const std::vector<double> ys = heroFall();
+    expectNoErrors();
+    ASSERT_GE(ys.size(), 100u);
+    EXPECT_NEAR(ys.back(), ceiling - 2, 1.0) << "scene " << scene;
+    EXPECT_LT(ys.back(), ys.front()) << "the hero did not fall up";
+    for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], ys.back(), 0.25) << "frame " << i;
+    return;
+  }
   const double floor = floorUnderHero(scene);
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);

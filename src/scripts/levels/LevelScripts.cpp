@@ -18,6 +18,8 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels126to141(registry);
   registerLevels142to153(registry);
   registerLevels154to167(registry);
+  registerLevels168to179(registry);
+  registerLevels180to191(registry);
 }
 
 }  // namespace scripts

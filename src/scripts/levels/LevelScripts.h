@@ -20,5 +20,7 @@ void registerLevels99to124(runtime::Registry& registry);
 void registerLevels126to141(runtime::Registry& registry);
 void registerLevels142to153(runtime::Registry& registry);
 void registerLevels154to167(runtime::Registry& registry);
+void registerLevels168to179(runtime::Registry& registry);
+void registerLevels180to191(runtime::Registry& registry);
 
 }  // namespace scripts

@@ -306,5 +306,34 @@ const FirstTrap kScenes154to167[] = {
     {157, {{"P1right", 31, 222}}, 1500, Killed()},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes154to167, LevelFirstTrap, ::testing::ValuesIn(kScenes154to167), levelkit::sceneName);
+// ---- 168 to 191: the hero walks (the jetpack hero of 186 too) into the first trap;
+// 173, 175 and 188 to 191 let a walker through or off the edge, so they have no row.
+// 169's walker waits at the risen floor until the homing bullet reaches it; the
+// pillars of 170 and 177 stop the walker, and 183's first trigger warps it ----
+
+const FirstTrap kScenes168to179[] = {
+    {168, {kWalk}, 400, Killed(fired("trigger_3"))},  // the bridge slides off its end
+    {169, {kWalk}, 900, Killed(fired("trigger_2"))},
+    {170, {kWalk}, 200, MovedTo(129, 176, fired("trigger_1"))},
+    {171, {kWalk}, 200, Killed(fired("trigger_1"))},
+    {172, {kWalk}, 200, Killed(fired("trigger_1"))},
+    {176, {kWalk}, 300, Killed(fired("trigger_1"))},  // the floor piece shrinks away
+    {177, {kWalk}, 200, MovedTo(131, 142, fired("trigger_1"))},
+    {178, {kWalk}, 300, Killed(fired("trigger_4"))},
+    {179, {kWalk}, 300, Killed()},  // the patrolling saw
+};
+INSTANTIATE_TEST_SUITE_P(Scenes168to179, LevelFirstTrap, ::testing::ValuesIn(kScenes168to179), levelkit::sceneName);
+
+const FirstTrap kScenes180to191[] = {
+    {180, {kWalk}, 150, Killed(fired("trigger_1"))},  // the saw's first sweep
+    {181, {kWalk}, 100, Killed(fired("trigger_1"))},  // Warp 1 bars the way
+    {182, {kWalk}, 300, Killed(fired("trigger_1"))},
+    {183, {kWalk}, 150, MovedTo(176, 176, fired("trigger_1"))},
+    {184, {kWalk}, 200, Killed()},  // the spikes come down on the beat
+    {185, {kWalk}, 250, Killed()},  // the swaying floor piece leaves the pit open
+    {186, {kWalk}, 500, Killed(fired("trigger_4"))},
+    {187, {kWalk}, 200, Killed()},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
 }  // namespace

@@ -223,10 +223,9 @@ inline constexpr auto sceneName = [](const auto& info) { return "scene_" + std::
 // ---- the whole level, on the real content scene ----
 
 // A run of controls that takes the hero past the traps to the door: `walk` held from
-// step 31 on (let go from `standFrom` to `standTo`), a jump started at each of `jumps`
-// and held 18 steps. The level is complete by step `within`; where `next` is given,
-// the game then switches to that scene. Each range adds its rows in its own section of
-// DoorRunTest.cpp:
+// step 31 on (let go from `standFrom` to `standTo`, the other way from `turnAt`), a
+// jump started at each of `jumps` and held `jumpHold` steps (18). The level is complete by step `within`; where `next`
+// is given, the game then switches to that scene. Each range adds its rows in its own section of DoorRunTest.cpp:
 //
 //   const levelkit::DoorRun kScenes14to30[] = {{14, "P1right", {152}, 400, 15}};
 //   INSTANTIATE_TEST_SUITE_P(Scenes14to30, LevelDoorRun, ::testing::ValuesIn(kScenes14to30), levelkit::sceneName);
@@ -238,6 +237,10 @@ struct DoorRun {
   std::int32_t next = -1;
   const char* jump = "P1jump";
   std::int32_t standFrom = -1, standTo = -1;
+  // From this step on the other way is walked (a door that comes back in behind).
+  std::int32_t turnAt = -1;
+  // How long each jump is held (the jetpack hero flies while it is held).
+  std::int32_t jumpHold = 18;
 };
 void PrintTo(const DoorRun& row, std::ostream* os);
 
