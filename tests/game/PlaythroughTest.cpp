@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "AppRun.h"
+#include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {
@@ -52,6 +55,22 @@ Actor* hero() {
 }
 
 std::string attribute(const std::string& name) { return runtime::toText(Script::getGameAttribute(name)); }
+
+// Pictures that scripts attached to the HUD, listed or not.
+std::size_t imagesOnTheHUD() {
+  auto* engine = zorbyne::Engine::engine;
+  if (!engine || !engine->hudLayer) return 0;
+  std::size_t n = 0;
+  for (std::int32_t i = 0; i < engine->hudLayer->numChildren(); ++i)
+    if (dynamic_cast<zorbyne::graphics::BitmapWrapper*>(engine->hudLayer->getChildAt(i).get())) ++n;
+  return n;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 class Playthrough : public ::testing::Test {
  protected:
@@ -90,6 +109,8 @@ class Playthrough : public ::testing::Test {
   // The program's run, headless unless a window is asked for, with `watch` called
   // after every frame; the run ends when `watch` says so or after `frames` frames.
   int play(std::int32_t frames, const std::function<bool(std::int32_t)>& watch, bool window = false) {
+    // A new program: nothing of the store is held yet.
+    platform::store::SharedObject::purge();
     ApplicationMain::options.headless = !window;
     ApplicationMain::options.frames = frames;
     std::int32_t frame = 0;
@@ -157,6 +178,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   Driver driver;
   std::vector<std::int32_t> scenes;
   bool promptShown = false, heroBackAfterKey = false, pausedByEsc = false, resumed = false;
+  std::size_t promptImages = 0, imagesAfterRetry = 1;
   std::map<std::string, std::string> hub;
   const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
   const int code = play(6000, [&](std::int32_t frame) {
@@ -184,6 +206,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
       case Dead:  // the prompt comes
         if (!live(PROMPT).empty()) {
           promptShown = true;
+          promptImages = imagesOnTheHUD();
           phase = Prompted;
           at = frame;
         }
@@ -193,6 +216,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
         if (frame == at + 32) key(SDLK_x, SDL_SCANCODE_X, false);
         if (frame > at + 32 && settled && live(PROMPT).empty() && scene == 14) {
           heroBackAfterKey = true;
+          imagesAfterRetry = imagesOnTheHUD();
           phase = Retried;
           at = frame;
         }
@@ -249,6 +273,9 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(promptShown);
   EXPECT_TRUE(heroBackAfterKey);
+  // The prompt's text hangs on the HUD until the level starts again, and no longer.
+  EXPECT_EQ(promptImages, 1u);
+  EXPECT_EQ(imagesAfterRetry, 0u);
   EXPECT_TRUE(pausedByEsc);
   EXPECT_TRUE(resumed);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 14, 15, 16, 27, 23, 49}));
@@ -318,6 +345,59 @@ TEST_F(Playthrough, TheFirstLevelInARealWindow) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{14, 15}));
   for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
+}
+
+// The shipped game logs nothing; -v keeps the log on, on standard error.
+TEST_F(Playthrough, VerboseKeepsTheLogOnStandardErrorAndTheGameIsSilentWithoutIt) {
+  const auto quiet = [](std::int32_t) { return false; };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(120, quiet), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  ApplicationMain::options.verbose = true;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(120, quiet), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Switching to scene "), std::string::npos) << said.substr(0, 3000);
+  EXPECT_NE(said.find("Game Width: 427"), std::string::npos) << said;
+}
+
+// A progress that cannot be written and a save that cannot be read are each told
+// once on standard error, naming the file, though the log is off.
+TEST_F(Playthrough, AnUnsavedProgressAndADamagedSaveAreToldOnceNamingTheFile) {
+  const auto quiet = [](std::int32_t) { return false; };
+  // The data folder's place is taken by a file: nothing can be saved there.
+  const fs::path blocked = data / "taken";
+  std::ofstream(blocked) << "not a folder";
+  platform::store::StoreFiles::setDataFolder(blocked);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(400, quiet), 0);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(occurrences(said, "Progress was not saved"), 1u) << said;
+  EXPECT_NE(said.find("could not be written to " + (blocked / "mySave.json").string()), std::string::npos) << said;
+
+  platform::store::StoreFiles::setDataFolder(data);
+  std::ofstream(data / "mySave.json") << "{\"format\": \"skarnveil-store\", \"vers";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(60, quiet), 0);
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(occurrences(said, "Saved data " + (data / "mySave.json").string() + " could not be read"), 1u) << said;
+  EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+}
+
+// A scene the game does not have stops the run with an error naming it.
+TEST_F(Playthrough, AnUnknownSceneEndsTheRunWithAnErrorNamingIt) {
+  std::string shown;
+  ApplicationMain::options.scene = 9999;
+  ApplicationMain::showMessageBox = [&](const std::string& title, const std::string& text) {
+    shown = title + ": " + text;
+  };
+  testing::internal::CaptureStderr();
+  const int code = play(60, [](std::int32_t) { return false; });
+  testing::internal::GetCapturedStderr();
+  EXPECT_NE(code, 0);
+  EXPECT_NE(shown.find("Error: "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("no scene 9999"), std::string::npos) << shown;
 }
 
 }  // namespace
