@@ -70,6 +70,59 @@ constexpr int kWideH = 16, kWideBase = 14;
 
 }  // namespace
 
+namespace {
+
+// Accented Latin letters drawn in the pixel font's own style: the plain letter with
+// its mark above (or the cedilla below), so they match the letters beside them.
+// Rows are those of a wide glyph, whose baseline is row 14.
+enum Mark { None, Grave, Acute, Circumflex, Tilde, Diaeresis, Cedilla };
+
+bool composedLatin(char32_t code, WideGlyph& out) {
+  struct Form {
+    char base;
+    Mark mark;
+  };
+  // U+00C0 to U+00DF; the small letters U+00E0 to U+00FF follow the same order.
+  static const Form forms[32] = {
+      {'A', Grave}, {'A', Acute}, {'A', Circumflex}, {'A', Tilde},     {'A', Diaeresis}, {0, None},
+      {0, None},    {'C', Cedilla}, {'E', Grave},    {'E', Acute},     {'E', Circumflex}, {'E', Diaeresis},
+      {'I', Grave}, {'I', Acute}, {'I', Circumflex}, {'I', Diaeresis}, {0, None},        {'N', Tilde},
+      {'O', Grave}, {'O', Acute}, {'O', Circumflex}, {'O', Tilde},     {'O', Diaeresis}, {0, None},
+      {0, None},    {'U', Grave}, {'U', Acute},      {'U', Circumflex}, {'U', Diaeresis}, {'Y', Acute},
+      {0, None},    {0, None},
+  };
+  Form f{0, None};
+  const bool small = code >= 0xE0;
+  if (code >= 0xC0 && code <= 0xFE) f = forms[(code - 0xC0) & 31];
+  if (code == 0xFF) f = {'Y', Diaeresis};
+  if (!f.base) return false;
+  const char base = small ? char(f.base - 'A' + 'a') : f.base;
+  out.width = kCellW;
+  out.rows.assign(16, 0);
+  auto set = [&](int x, int y) { out.rows[size_t(y)] |= uint16_t(1u << (15 - x)); };
+  const unsigned char* cols = glyphColumns((unsigned char)base);
+  // The plain letter sits where the fonts put ASCII: its cell's row j at row 8 + j.
+  // A small letter's own dot (i, j) gives way to the mark.
+  for (int x = 0; x < 5; ++x)
+    for (int j = small ? 2 : 0; j < 8; ++j)
+      if (cols[x] >> j & 1) set(x, 8 + j);
+  static const char* marks[][2] = {
+      {".....", "....."}, {".#...", "..#.."}, {"...#.", "..#.."}, {"..#..", ".#.#."},
+      {".##.#", "#..#."}, {".....", ".#.#."}, {".....", "....."},
+  };
+  const int top = small ? 7 : 5;  // a free row between the mark and the letter
+  for (int r = 0; r < 2; ++r)
+    for (int x = 0; x < 5; ++x)
+      if (marks[f.mark][r][x] == '#') set(x, top + r);
+  if (f.mark == Cedilla) {
+    set(2, 15);
+    set(1, 15);
+  }
+  return true;
+}
+
+}  // namespace
+
 const unsigned char* glyphColumns(int c) {
   static const unsigned char none[5] = {0, 0, 0, 0, 0};
   return (c < kFirst || c > kLast) ? none : kGlyphs[c - kFirst];
@@ -89,8 +142,11 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
       for (int y = 0; y < 8; ++y)
         if (cols[x] >> y & 1) base.set(cx + x, cy + 1 + y, colour);
   }
+  // Accented Latin letters in the font's own style in place of the wide font's.
+  GlyphTable own = wide;
+  for (auto& [code, g] : own) composedLatin(code, g);
   int k = 0;
-  for (const auto& [code, g] : wide) {
+  for (const auto& [code, g] : own) {
     int cx = (k % kPerRow) * 16, cy = asciiHeight + (k / kPerRow) * kWideH;
     for (int y = 0; y < kWideH; ++y)
       for (int x = 0; x < g.width; ++x)
@@ -123,7 +179,7 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
     glyph(c, (i % kPerRow) * kCellW, (i / kPerRow) * kCellH, kCellW, kCellH, asciiDrop, kCellW);
   }
   k = 0;
-  for (const auto& [code, g] : wide) {
+  for (const auto& [code, g] : own) {
     glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width);
     ++k;
   }
