@@ -84,11 +84,11 @@ bool composedLatin(char32_t code, WideGlyph& out) {
   };
   // U+00C0 to U+00DF; the small letters U+00E0 to U+00FF follow the same order.
   static const Form forms[32] = {
-      {'A', Grave}, {'A', Acute}, {'A', Circumflex}, {'A', Tilde},     {'A', Diaeresis}, {0, None},
-      {0, None},    {'C', Cedilla}, {'E', Grave},    {'E', Acute},     {'E', Circumflex}, {'E', Diaeresis},
-      {'I', Grave}, {'I', Acute}, {'I', Circumflex}, {'I', Diaeresis}, {0, None},        {'N', Tilde},
-      {'O', Grave}, {'O', Acute}, {'O', Circumflex}, {'O', Tilde},     {'O', Diaeresis}, {0, None},
-      {0, None},    {'U', Grave}, {'U', Acute},      {'U', Circumflex}, {'U', Diaeresis}, {'Y', Acute},
+      {'A', Grave}, {'A', Acute},   {'A', Circumflex}, {'A', Tilde},      {'A', Diaeresis},  {0, None},
+      {0, None},    {'C', Cedilla}, {'E', Grave},      {'E', Acute},      {'E', Circumflex}, {'E', Diaeresis},
+      {'I', Grave}, {'I', Acute},   {'I', Circumflex}, {'I', Diaeresis},  {0, None},         {'N', Tilde},
+      {'O', Grave}, {'O', Acute},   {'O', Circumflex}, {'O', Tilde},      {'O', Diaeresis},  {0, None},
+      {0, None},    {'U', Grave},   {'U', Acute},      {'U', Circumflex}, {'U', Diaeresis},  {'Y', Acute},
       {0, None},    {0, None},
   };
   Form f{0, None};
