@@ -8,7 +8,9 @@
 #include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Font.h"
 #include "zorbyne/models/GameModel.h"
 
 namespace {
@@ -112,6 +114,66 @@ TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
   EXPECT_EQ(buttons["A"]->getAnimation(), "Equip");
   ASSERT_NE(game->saved(), nullptr);
   expectNoErrors(*game);
+}
+
+// The eight language buttons stand inside the screen, clear of one another, and each
+// language's name, drawn at (18, 4) of its button, stays inside the button.
+TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
+  auto game = Game::shipped(248);
+  game->run(1000);
+  const std::map<std::string, std::string> labels = {
+      {"English", "English"}, {"Schinese", "简体中文"}, {"Tchinese", "繁體中文"},    {"French", "Français"},
+      {"German", "Deutsch"},  {"Japanese", "日本語"},   {"Portuguese", "Português"}, {"Spanish", "Español"}};
+  auto font = zorbyne::behavior::Script::getFont(1113);
+  ASSERT_NE(font, nullptr);
+  const double scale = zorbyne::Engine::SCALE;
+  const auto buttons = game->actorsOfType(1110);
+  ASSERT_EQ(buttons.size(), 8u);
+  for (Actor* b : buttons) {
+    const std::string language =
+        runtime::toText(b->behaviors->getBehavior("ActorEvents_1110")->getFieldByName("_SelectedLanguage"));
+    SCOPED_TRACE(language);
+    const double x = b->getScreenX(), y = b->getScreenY(), w = b->getWidth(), h = b->getHeight();
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + w, zorbyne::behavior::Script::getScreenWidth());
+    EXPECT_LE(y + h, zorbyne::behavior::Script::getScreenHeight());
+    ASSERT_TRUE(labels.count(language));
+    EXPECT_LE(18 + font->getTextWidth(labels.at(language)).value_or(1000) / scale, w);
+    EXPECT_LE(4 + font->getHeight().value_or(1000) / scale, h);
+    for (Actor* o : buttons)
+      if (o != b)
+        EXPECT_FALSE(x < o->getScreenX() + o->getWidth() && o->getScreenX() < x + w &&
+                     y < o->getScreenY() + o->getHeight() && o->getScreenY() < y + h);
+  }
+  expectNoErrors(*game);
+}
+
+// The hub's hero, walked against either side for five seconds, stays in the hub alive.
+TEST(MenuScenes, TheHubsHeroCannotLeaveTheHub) {
+  for (const char* control : {"P1left", "P1right"}) {
+    auto game = Game::shipped(HUB);
+    game->run(500);
+    game->press(control);
+    game->run(5000);
+    game->release(control);
+    game->run(500);
+    ASSERT_EQ(game->actorsOfType(590).size(), 1u) << control;
+    Actor& hero = game->first(590);
+    EXPECT_GE(hero.getScreenX(), 0) << control;
+    EXPECT_LE(hero.getScreenX() + hero.getWidth(), zorbyne::behavior::Script::getScreenWidth()) << control;
+    EXPECT_LT(hero.getScreenY() + hero.getHeight(), zorbyne::behavior::Script::getScreenHeight()) << control;
+  }
+}
+
+// The costume buttons' three state lines, 6 pixels apart, are drawn in a font whose
+// lines are no taller than that.
+TEST(MenuScenes, TheCostumeStateLinesDoNotOverlap) {
+  auto game = Game::shipped(HUB);
+  auto font = zorbyne::behavior::Script::getFont(761);
+  ASSERT_NE(font, nullptr);
+  ASSERT_TRUE(font->getHeight().has_value());
+  EXPECT_LE(*font->getHeight() / zorbyne::Engine::SCALE, 6);
 }
 
 }  // namespace
