@@ -120,7 +120,7 @@ TEST(ContentSceneFormat, WideAndTallScenesRunInTheEngine) {
     game->step(150);
     // Resting on the ground row, whose top is 16 pixels above the bottom.
     EXPECT_EQ(game->actor(block)->getY(), c.height - 32);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 

@@ -31,9 +31,7 @@ void click(Game& g, std::int32_t type) {
   g.mouseUp();
 }
 
-void expectNoErrors(const Game& g) {
-  for (const std::string& e : g.unexpectedErrors()) ADD_FAILURE() << e;
-}
+using gamekit::expectNoErrors;
 
 TEST(MenuScenes, EachTitleButtonLeadsToItsSceneAndBack) {
   struct Case {

@@ -18,7 +18,7 @@
 //   game->press("P1jump"); game->step(); game->release("P1jump");
 //   EXPECT_EQ(game->soundsOn(7), std::vector<int>{731});
 //   EXPECT_EQ(game->actor(hero)->getY(), 160);
-//   EXPECT_TRUE(game->errors().empty());
+//   gamekit::expectNoErrors(*game);                // nothing logged at error level
 //
 // One game runs at a time: it owns the engine's statics from construction to
 // destruction. Its random sources start from a fixed seed (Options::seed), and its
@@ -28,8 +28,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -312,5 +314,10 @@ class Game {
   std::int32_t shakeTimer_ = 0;
   double shakeIntensity_ = 0;
 };
+
+// A test failure at the caller's line for each line the game logged at error level,
+// after `context` (what the test was doing, when a loop runs several cases).
+void expectNoErrors(const Game& game, std::string_view context = {},
+                    std::source_location where = std::source_location::current());
 
 }  // namespace gamekit

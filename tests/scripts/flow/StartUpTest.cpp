@@ -84,7 +84,7 @@ TEST(StartUp, AFirstStartGoesToTheFirstLevelAndALaterOneToTheHub) {
   EXPECT_EQ(game->sceneID(), 49);
   // Sent once, at 100 ms.
   EXPECT_EQ(storeCalls(*game, "setAchievement"), std::vector<std::string>{"First_Death"});
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(StartUp, TheMusicPositionsAreResetAndTheTrackChangeAsked) {

@@ -19,13 +19,14 @@
 //
 // On the real content scene, one table over all levels: the hero, driven by simulated
 // controls, walks into the level's first trap and is killed (it sends "game_over") or
-// moved (it stands at a given spot). Each range adds its rows in a file of its own:
+// moved (it stands at a given spot). Each range adds its rows in its own section of
+// FirstTrapTest.cpp:
 //
-//   const levelkit::FirstTrap kRows[] = {
-//       {14, {{"P1right", 31, 120}}, 400, levelkit::Killed()},
-//       {36, {{"P1right", 31, 90}}, 200, levelkit::MovedTo(64, 176)},
+//   const levelkit::FirstTrap kScenes31to36[] = {
+//       {31, {{"P1right", 31, 300}}, 300, levelkit::Killed()},
+//       {36, {{"P1right", 31, 150}}, 150, levelkit::MovedTo(240, 32)},
 //   };
-//   INSTANTIATE_TEST_SUITE_P(Scenes14to65, LevelFirstTrap, ::testing::ValuesIn(kRows), levelkit::sceneName);
+//   INSTANTIATE_TEST_SUITE_P(Scenes31to36, LevelFirstTrap, ::testing::ValuesIn(kScenes31to36), levelkit::sceneName);
 //
 // The hero's entrance keeps its movement off for its first 30 steps. The table skips
 // itself while the hero's movement behaviour has no class yet.
@@ -195,10 +196,11 @@ inline constexpr auto sceneName = [](const auto& info) { return "scene_" + std::
 // A run of controls that takes the hero past the traps to the door: `walk` held from
 // step 31 on (let go from `standFrom` to `standTo`), a jump started at each of `jumps`
 // and held 18 steps. The level is complete by step `within`; where `next` is given,
-// the game then switches to that scene. Each range adds its rows in a file of its own:
+// the game then switches to that scene. Each range adds its rows in its own section of
+// DoorRunTest.cpp:
 //
-//   const levelkit::DoorRun kRuns[] = {{14, "P1right", {152}, 400, 15}};
-//   INSTANTIATE_TEST_SUITE_P(Scenes14to36, LevelDoorRun, ::testing::ValuesIn(kRuns), levelkit::sceneName);
+//   const levelkit::DoorRun kScenes14to30[] = {{14, "P1right", {152}, 400, 15}};
+//   INSTANTIATE_TEST_SUITE_P(Scenes14to30, LevelDoorRun, ::testing::ValuesIn(kScenes14to30), levelkit::sceneName);
 struct DoorRun {
   std::int32_t scene;
   const char* walk;

@@ -261,7 +261,7 @@ TEST_F(LevelToolkit, MovementWritesGoByNameAndAMissingPieceIsOneErrorEach) {
       EXPECT_EQ(movement._LeftControl, "P0left");
       EXPECT_EQ(movement._JumpingForce, 20);
       EXPECT_EQ(movement._RightControl, "P1right");
-      EXPECT_TRUE(game->errors().empty());
+      gamekit::expectNoErrors(*game);
       scripts::disableMovement(game->actor(*hero));
       EXPECT_FALSE(game->actor(*hero)->isBehaviorEnabled(scripts::MOVEMENT));
       scripts::enableMovement(game->actor(*hero));
@@ -288,7 +288,7 @@ TEST_F(LevelToolkit, FlyerWritesGoByNameToTheSelfPropelledHerosScript) {
   EXPECT_EQ(script._Direction, "Left");
   EXPECT_EQ(script._MaximumRunningSpeed, 6);
   EXPECT_EQ(script._JumpingForce, 20);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
   // The ordinary hero has no such script, and no hero is no actor: an error each.
   EXPECT_FALSE(scripts::setFlyerField(game->actor(heroAt), "_Direction", "Right"));
   EXPECT_FALSE(scripts::setFlyerField(nullptr, "_Direction", "Right"));
@@ -319,7 +319,7 @@ TEST_F(LevelToolkit, TheRiseCapCutsOnlyAPresentHeroRisingAtTheLimitOrFaster) {
   scripts::capRise(&hero);
   EXPECT_EQ(hero.getYVelocity(), -45);
   EXPECT_NO_THROW(scripts::capRise(nullptr));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(LevelToolkit, KeysAreRevealedHalfASecondLaterAndTriggersRearmed) {
@@ -346,7 +346,7 @@ TEST_F(LevelToolkit, KeysAreRevealedHalfASecondLaterAndTriggersRearmed) {
   scripts::rearmTriggers(602);
   EXPECT_TRUE(trigger[0]->_Triggered);
   EXPECT_FALSE(trigger[1]->_Triggered);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- the hero warp ----
@@ -411,7 +411,7 @@ TEST_F(LevelToolkit, TheWarpFreezesTheHeroAtTheTargetAndGivesItBack750MsLater) {
   scripts::later(750, [&] { atTheEnd = walkControls(); });
   game->step(75);
   EXPECT_EQ(atTheEnd, (std::vector<std::string>{"P0left up", "P0right up", "P1left down", "P1right up"}));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(LevelToolkit, WithoutALiveHeroTheWarpDoesNothing) {
@@ -427,7 +427,7 @@ TEST_F(LevelToolkit, WithoutALiveHeroTheWarpDoesNothing) {
     game->sendToScene("warp");
     game->step(80);
     EXPECT_TRUE(game->actorsOfType(scripts::WARP_PIECE).empty());
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -452,7 +452,7 @@ TEST_F(LevelToolkit, AWarpTriggerWritesTheTargetWheneverTheHeroFieldIsSet) {
     EXPECT_EQ(level._WarpX, c.target);
     EXPECT_EQ(level._WarpY, c.clear ? 0 : 16);
     EXPECT_EQ(game->actorsOfType(scripts::WARP_PIECE).size(), c.pieces);
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -546,7 +546,7 @@ TEST_F(LevelToolkit, ParkingSensorsStrippedBodiesAndTheCentredCamera) {
   game->step();
   ASSERT_FALSE(game->cameraMoves().empty());
   EXPECT_EQ(game->cameraMoves().back().x, 432 - 213);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

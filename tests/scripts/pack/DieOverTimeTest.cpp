@@ -42,7 +42,7 @@ Life live(Values values, int steps, std::vector<std::string> animations, int x, 
     if (life.timeUp == NEVER && script._HandleTimeUp) life.timeUp = k;
     if (!game->actor(p) || !game->actor(p)->isAlive()) life.gone = k;
   }
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
   return life;
 }
 

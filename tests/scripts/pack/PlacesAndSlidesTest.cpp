@@ -53,7 +53,7 @@ TEST(PositionByTimeOfDay, TheActorGoesWhereTheClockSays) {
     game->step(5);
     EXPECT_EQ(game->actor(p)->getX(), c.x) << c.what;
     EXPECT_EQ(game->actor(p)->getY(), c.y) << c.what;
-    EXPECT_TRUE(game->errors().empty()) << c.what;
+    gamekit::expectNoErrors(*game, c.what);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(SlideCamera, ASlideEasesTheCameraToItsTargetInItsTime) {
   const double at = centreX();
   game->step(20);
   EXPECT_NEAR(centreX(), at, 0.5);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SlideCamera, APathGoesFromPointToPointWithItsPausesAndLoops) {
@@ -158,7 +158,7 @@ TEST(SlideCamera, APathGoesFromPointToPointWithItsPausesAndLoops) {
   game->step(25);
   EXPECT_EQ(k._AutoScrollMode, "");
   EXPECT_NEAR(centreX(), 250, 4);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(TextDatabase, AReferenceIsReplacedByTheFilesTextAndEachFileIsReadOncePerBeh
                                                     "Text key \" greeting\" for file \"npc.txt\" not found."}));
   // A text without a reference is not looked up.
   EXPECT_EQ(user.show("Plain"), "Plain");
-  EXPECT_TRUE(f.game->errors().empty());
+  gamekit::expectNoErrors(*f.game);
 }
 
 TEST(TextDatabase, AMissingFileGivesTheFileMessageThenTheKeyMessage) {

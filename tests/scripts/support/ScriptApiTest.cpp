@@ -169,7 +169,7 @@ TEST_F(ScriptApi, DataValuesReachTheFieldsByDisplayName) {
   EXPECT_FALSE(probe._Flag);
   EXPECT_EQ(probe._Control, "P1jump");
   EXPECT_EQ(probe._Piece.get(), game->actor(piece));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(ScriptApi, AWalkOverATypeVisitsTheActorsMadeDuringIt) {
@@ -226,7 +226,7 @@ TEST_F(ScriptApi, AFamilySharesItsBaseAttributesAndHandlersUnderEachName) {
   game->step(3);
   EXPECT_EQ(first.steps, 3);
   EXPECT_EQ(second.steps, 3);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "GameKit.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -363,6 +364,12 @@ std::vector<std::string> Game::unexpectedErrors() const {
   for (const auto& e : errors_)
     if (!isMissingGameScript(e)) out.push_back(e);
   return out;
+}
+
+void expectNoErrors(const Game& game, std::string_view context, std::source_location where) {
+  for (const std::string& e : game.errors())
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        << context << (context.empty() ? "" : ": ") << "logged at error level: " << e;
 }
 
 std::size_t Game::errorsContaining(const std::string& part) const {

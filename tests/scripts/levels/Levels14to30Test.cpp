@@ -1,71 +1,34 @@
-// The levels 14 to 36 in the kit, on scenes of their own: each trap fired as its
-// trigger actor would, and where the pieces stand, how fast they go and what sounds
-// on the trap channel at the steps the level gives.
+// Levels 14 to 30 in the kit, on scenes of their own: each trap fired as its trigger
+// actor would, and where the pieces stand, how fast they go and what sounds on the trap
+// channel at the steps the level gives; scene 14 also on a scene built in code and on
+// the shipped scene. The first-trap and door-run rows of every range are in
+// FirstTrapTest.cpp and DoorRunTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <ostream>
 
 #include "LevelKit.h"
+#include "TrapTable.h"
 #include "platform/steam/SteamWrap.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
-#include "scripts/levels/SceneEvents_31_to_36.h"
 
 namespace {
 
 using gamekit::Actor;
 using gamekit::Game;
+using gamekit::Placement;
+using gamekit::SceneBuilder;
 using levelkit::Level;
+using scripts::SceneEvents_14;
+using traptable::Started;
+using zorbyne::behavior::Script;
 
-struct Put {
-  std::int32_t type, x, y;
-};
+// ---- the trap tables (TrapTable.h): what init stretches and hides, where the pieces
+// stand at the given steps after the message, and the speeds ----
 
-// Builds the level with the actors placed in order and starts it; the placements
-// come back in the same order.
-struct Started {
-  Level level;
-  std::unique_ptr<Game> game;
-  std::vector<Actor*> actors;
-  Started(std::int32_t scene, const std::vector<Put>& puts, const std::function<void(Level&)>& setup = {})
-      : level(scene) {
-    std::vector<gamekit::Placement> placed;
-    for (const Put& p : puts) placed.push_back(level.place(p.type, p.x, p.y));
-    if (setup) setup(level);
-    game = level.start();
-    for (const auto& p : placed) actors.push_back(game->actor(p));
-  }
-};
-
-// ---- init: what each level stretches and hides ----
-
-struct Stretch {
-  std::int32_t scene;
-  std::vector<Put> actors;
-  // Per placement: the scale reached and whether it is still drawn.
-  std::vector<std::pair<double, double>> scales;
-  std::vector<bool> drawn;
-};
-void PrintTo(const Stretch& r, std::ostream* os) { *os << "scene " << r.scene; }
-
-class LevelStretch : public ::testing::TestWithParam<Stretch> {};
-
-TEST_P(LevelStretch, InitStretchesAndHidesThePieces) {
-  const Stretch& row = GetParam();
-  Started s(row.scene, row.actors);
-  s.game->step(2);
-  for (std::size_t i = 0; i < s.actors.size(); ++i) {
-    EXPECT_EQ(s.actors[i]->realScaleX, row.scales[i].first) << "placement " << i;
-    EXPECT_EQ(s.actors[i]->realScaleY, row.scales[i].second) << "placement " << i;
-    EXPECT_EQ(s.actors[i]->drawActor, row.drawn[i]) << "placement " << i;
-  }
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
-}
-
-const Stretch kStretches[] = {
+const traptable::Stretch kStretches[] = {
     {15, {{600, 64, 160}, {645, 200, 160}}, {{1, 7}, {1, 7}}, {true, true}},
     {16, {{600, 64, 160}, {645, 300, 100}}, {{7, 7}, {7, 7}}, {true, true}},
     {22, {{600, 64, 160}}, {{2, 3}}, {true}},
@@ -76,52 +39,10 @@ const Stretch kStretches[] = {
     {29, {{600, 64, 160}, {645, 300, 100}}, {{1, 2}, {2, 7}}, {true, true}},
     // Only the pieces at x 256 and 272 are touched.
     {30, {{600, 256, 160}, {600, 272, 100}, {600, 300, 60}}, {{15, 3}, {0.5, 0.5}, {1, 1}}, {true, false, true}},
-    {33, {{600, 64, 160}, {600, 200, 100}}, {{3, 1}, {3, 1}}, {true, true}},
-    {34, {{600, 64, 160}}, {{1, 2}}, {true}},
-    {35, {{600, 64, 160}}, {{1.3, 1}}, {false}},
-    {36, {{600, 64, 160}}, {{1, 3}}, {true}},
 };
-INSTANTIATE_TEST_SUITE_P(Levels14to36, LevelStretch, ::testing::ValuesIn(kStretches),
-                         [](const auto& info) { return "scene_" + std::to_string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Levels14to30, LevelStretch, ::testing::ValuesIn(kStretches), levelkit::sceneName);
 
-// ---- pixel moves: where each piece stands at the given steps after the message ----
-
-struct At {
-  std::int32_t step;
-  std::size_t actor;
-  std::int32_t x, y;
-};
-struct Move {
-  std::int32_t scene;
-  const char* message;
-  std::vector<Put> actors;
-  std::vector<std::int32_t> soundsAtOnce;
-  std::vector<At> checks;  // in step order
-  std::vector<std::int32_t> soundsAtEnd;
-};
-void PrintTo(const Move& r, std::ostream* os) { *os << "scene " << r.scene << " " << r.message; }
-
-class LevelMove : public ::testing::TestWithParam<Move> {};
-
-TEST_P(LevelMove, ThePiecesMoveOnePixelAStepOnTime) {
-  const Move& row = GetParam();
-  Started s(row.scene, row.actors);
-  s.game->step(2);
-  s.game->sendToScene(row.message);
-  EXPECT_EQ(s.game->soundsOn(7), row.soundsAtOnce);
-  std::int32_t step = 0;
-  for (const At& at : row.checks) {
-    s.game->step(at.step - step);
-    step = at.step;
-    Actor& a = *s.actors.at(at.actor);
-    EXPECT_EQ(a.getX(), at.x) << "placement " << at.actor << " after step " << at.step;
-    EXPECT_EQ(a.getY(), at.y) << "placement " << at.actor << " after step " << at.step;
-  }
-  EXPECT_EQ(s.game->soundsOn(7), row.soundsAtEnd);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
-}
-
-const Move kMoves[] = {
+const traptable::Move kMoves[] = {
     // 64 pixels left at 10 ms: the steps at 0 and 10 ms come together, the last at 630.
     {16,
      "trigger_1",
@@ -246,82 +167,139 @@ const Move kMoves[] = {
       {65, 0, 132, 115},
       {80, 0, 132, 115}},
      {731, 731, 731}},
-    {31,
-     "trigger_1",
-     {{609, 256, 100}, {609, 352, 120}},
-     {732},
-     {{1, 0, 255, 100}, {29, 0, 241, 100}, {30, 0, 240, 100}, {40, 1, 352, 120}},
-     {732}},
-    {31,
-     "trigger_2",
-     {{609, 256, 100}, {609, 352, 120}},
-     {732},
-     {{1, 1, 353, 120}, {30, 1, 368, 120}, {40, 0, 256, 100}},
-     {732}},
-    // Up 16 (q 150), then 32 left from 250 ms.
-    {34,
-     "trigger_1",
-     {{600, 200, 100}},
-     {731},
-     {{1, 0, 200, 98}, {10, 0, 200, 84}, {24, 0, 200, 84}, {25, 0, 197, 84}, {39, 0, 169, 84}, {40, 0, 168, 84}},
-     {731, 731}},
-    {34, "trigger_2", {{600, 100, 100}}, {731}, {{1, 0, 103, 100}, {69, 0, 273, 100}, {70, 0, 276, 100}}, {731}},
-    // Only the coin at x 288.
-    {35,
-     "trigger_1",
-     {{613, 288, 100}, {613, 300, 150}},
-     {731},
-     {{1, 0, 290, 100}, {9, 0, 302, 100}, {10, 0, 304, 100}, {20, 0, 304, 100}, {20, 1, 300, 150}},
-     {731}},
 };
-INSTANTIATE_TEST_SUITE_P(Levels14to36, LevelMove, ::testing::ValuesIn(kMoves), [](const auto& info) {
-  return "scene_" + std::to_string(info.param.scene) + "_" + info.param.message;
-});
+INSTANTIATE_TEST_SUITE_P(Levels14to30, LevelMove, ::testing::ValuesIn(kMoves), traptable::trapName);
 
-// ---- speeds: a piece set going and stopped 2000 ms later ----
-
-struct Speed {
-  std::int32_t scene;
-  const char* message;
-  std::vector<Put> actors;
-  std::size_t actor;
-  bool horizontal;
-  double speed;
-};
-void PrintTo(const Speed& r, std::ostream* os) { *os << "scene " << r.scene << " " << r.message; }
-
-class LevelSpeed : public ::testing::TestWithParam<Speed> {};
-
-TEST_P(LevelSpeed, ThePieceGoesForTwoSeconds) {
-  const Speed& row = GetParam();
-  Started s(row.scene, row.actors);
-  Actor& a = *s.actors.at(row.actor);
-  a.makeAlwaysSimulate();
-  s.game->step(2);
-  s.game->sendToScene(row.message);
-  auto speed = [&] { return row.horizontal ? a.getXVelocity() : a.getYVelocity(); };
-  auto other = [&] { return row.horizontal ? a.getYVelocity() : a.getXVelocity(); };
-  EXPECT_EQ(speed(), row.speed);
-  EXPECT_EQ(other(), 0);
-  EXPECT_EQ(s.game->soundsOn(7), std::vector<std::int32_t>{731});
-  s.game->step(199);
-  EXPECT_EQ(speed(), row.speed);
-  s.game->step();
-  EXPECT_EQ(speed(), 0);
-  for (std::size_t i = 0; i < s.actors.size(); ++i)
-    if (i != row.actor) EXPECT_EQ(s.actors[i]->getYVelocity(), 0) << "placement " << i;
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
-}
-
-const Speed kSpeeds[] = {
+const traptable::Speed kSpeeds[] = {
     {15, "trigger_1", {{600, 64, 100}, {645, 200, 100}}, 0, false, 10},
     {15, "trigger_2", {{600, 64, 100}, {645, 200, 100}}, 1, false, 20},
     {22, "trigger_1", {{600, 64, 100}}, 0, true, 15},
     {30, "trigger_1", {{600, 256, 100}, {602, 40, 40}}, 0, false, 20},
 };
-INSTANTIATE_TEST_SUITE_P(Levels14to36, LevelSpeed, ::testing::ValuesIn(kSpeeds), [](const auto& info) {
-  return "scene_" + std::to_string(info.param.scene) + "_" + info.param.message;
-});
+INSTANTIATE_TEST_SUITE_P(Levels14to30, LevelSpeed, ::testing::ValuesIn(kSpeeds), traptable::trapName);
+
+// ---- scene 14 ----
+
+// The layout of the shipped level: ground with a one-tile pit at column 13, the fake
+// floor below the pit, the hero on the left.
+struct Level14 {
+  SceneBuilder s{14, "Pits_1"};
+  Placement hero, floor;
+  Level14() {
+    s.tiles({"#############.#############", "=============.=============", "=============.============="}, 12);
+    s.actorType(590).size(16, 16).group(0);
+    s.actorType(600).size(16, 16).body("kinematic").group(1);
+    s.sounds({731});
+    hero = s.place(590, 24, 160);
+    floor = s.place(600, 208, 240);
+    s.behavior("scripts.SceneEvents_14");
+  }
+};
+
+TEST(SceneEvents14, TheFakeFloorsAreStretchedAndTheLastOneIsKept) {
+  Level14 level;
+  auto other = level.s.place(600, 48, 240);
+  auto secondHero = level.s.place(590, 60, 160);
+  auto game = Game::build(level.s);
+  auto& script = game->sceneScript<SceneEvents_14>();
+  // The last live actor of each type in list order.
+  EXPECT_EQ(script._Hero.get(), game->actor(secondHero));
+  EXPECT_EQ(script._Fake1.get(), game->actor(other));
+  game->step(2);
+  for (Actor* p : game->actorsOfType(600)) {
+    EXPECT_EQ(p->realScaleX, 1);
+    EXPECT_EQ(p->realScaleY, 7);
+  }
+  EXPECT_EQ(game->actor(level.floor)->realScaleY, 7);
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(SceneEvents14, TriggerOneSinksTheFloorForTwoSecondsWithTheTrapSound) {
+  Level14 level;
+  auto game = Game::build(level.s);
+  Actor* floor = game->actor(level.floor);
+  // Off the screen the world would switch the body off; here only the script's timing
+  // is looked at.
+  floor->makeAlwaysSimulate();
+  game->step(5);
+  const double y0 = floor->getY(false);
+  game->sendToScene("trigger_1");
+  EXPECT_EQ(floor->getYVelocity(), 20);
+  EXPECT_EQ(floor->getXVelocity(), 0);
+  EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
+  game->step(199);
+  EXPECT_EQ(floor->getYVelocity(), 20);
+  // The stop runs in the task phase of the 200th step, before that step's physics:
+  // 199 steps of 0.01 s at 20 units a second, 10 pixels a unit.
+  game->step();
+  EXPECT_EQ(floor->getYVelocity(), 0);
+  EXPECT_NEAR(floor->getY(false) - y0, 199 * 0.01 * 20 * 10, 1e-6);
+  game->step(10);
+  EXPECT_NEAR(floor->getY(false) - y0, 398, 1e-6);
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(SceneEvents14, TheTrapIgnoresTheHeroAndRunsOncePerTrigger) {
+  Level14 level;
+  auto game = Game::build(level.s);
+  Actor* floor = game->actor(level.floor);
+  floor->makeAlwaysSimulate();
+  // No hero guard: the floor sinks after the hero is gone.
+  Script::recycleActor(game->actor(level.hero));
+  game->sendToScene("trigger_1");
+  game->step(100);
+  // A second trigger actor of the type sends again: sound again, a second stop.
+  game->sendToScene("trigger_1");
+  EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{731, 731}));
+  game->step(100);
+  EXPECT_EQ(floor->getYVelocity(), 0);
+  floor->setYVelocity(5);
+  game->step(99);
+  EXPECT_EQ(floor->getYVelocity(), 5);
+  game->step();
+  EXPECT_EQ(floor->getYVelocity(), 0);
+}
+
+TEST(SceneEvents14, WithoutAFakeFloorEachTriggerIsOneLoggedError) {
+  SceneBuilder s(14, "Pits_1");
+  s.actorType(590).size(16, 16).group(0);
+  s.actorType(600).size(16, 16).body("kinematic").group(1);
+  s.place(590, 24, 160);
+  s.sounds({731});
+  s.behavior("scripts.SceneEvents_14");
+  auto game = Game::build(s);
+  game->sendToScene("trigger_1");
+  game->step(3);
+  game->sendToScene("trigger_1");
+  game->step(3);
+  EXPECT_EQ(game->errorsContaining("Error in _customEvent_trigger_1 for behavior: SceneEvents_14"), 2u);
+  EXPECT_EQ(game->errors().size(), 2u);
+  // The event ended at the floor: no sound, no stop scheduled.
+  EXPECT_TRUE(game->sounds().empty());
+  game->step(300);
+  EXPECT_EQ(game->errors().size(), 2u);
+}
+
+TEST(SceneEvents14, OnTheShippedScene) {
+  auto game = Game::shipped(14);
+  auto& script = game->sceneScript<SceneEvents_14>();
+  EXPECT_EQ(script._Hero.get(), &game->first(590));
+  Actor& floor = game->first(600);
+  EXPECT_EQ(script._Fake1.get(), &floor);
+  game->step(3);
+  EXPECT_EQ(floor.realScaleY, 7);
+  // Stretched about its centre, the floor closes the pit with its top on the ground.
+  EXPECT_EQ(floor.getYCenter() - 7 * floor.getHeight() / 2, 144);
+  game->sendToScene("trigger_1");
+  EXPECT_EQ(floor.getYVelocity(), 20);
+  EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
+  // Its body stays switched on while it sinks into view: two pixels a step.
+  game->step(20);
+  EXPECT_EQ(floor.getY(), 192 + 40);
+  game->step(180);
+  EXPECT_EQ(floor.getYVelocity(), 0);
+  gamekit::expectNoErrors(*game);
+}
 
 // ---- the levels' own events ----
 
@@ -368,7 +346,7 @@ TEST(Scene21, TheWalkControlsAreSwappedFiftyMillisecondsIn) {
   EXPECT_EQ(move._LeftControl, "P1right");
   EXPECT_EQ(move._RightControl, "P1left");
   EXPECT_EQ(move._JumpControl, "P1jump");
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene21, TwoHeroesBothScheduleTheSwapIntoTheLaterOne) {
@@ -403,7 +381,7 @@ TEST(Scene22, TheFourteenthCoinEarnsTheAchievementAndSavesOnce) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), platform::SteamWrap::Call{"setAchievement", "All_Coins"}), 1);
   s.game->sendToScene("count_coins");
   EXPECT_EQ(script._CoinsTotal, 15);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene22, AnAchievementEarnedBeforeIsNeitherSentNorSavedAgain) {
@@ -459,7 +437,7 @@ TEST(Scene27, TheKeyTriggersPlaceTheSecondTriggerOpenTheWallAndRevealTheKeys) {
   EXPECT_FALSE(key._KeyIsVisible);
   s.game->step();
   EXPECT_TRUE(key._KeyIsVisible);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
+  gamekit::expectNoErrors(*s.game);
 }
 
 TEST(Scene30, TriggerOneRetiresItsTriggersAndTriggerTwoDoesNothing) {
@@ -481,133 +459,6 @@ TEST(Scene30, WithoutTheBlockAtTwoFiftySixTheSoundPlaysAndTheSpeedsAreLoggedErro
   s.game->step(210);
   EXPECT_EQ(s.game->errorsContaining("SceneEvents_30"), 1u);
   EXPECT_EQ(s.actors[0]->getYVelocity(), 0);
-}
-
-TEST(Scene32, TheMiddleBlockStopsAtThreeEightyFour) {
-  Started s(32, {{600, 40, 100}, {645, 360, 60}, {647, 40, 160}});
-  auto& script = s.game->sceneScript<scripts::SceneEvents_32>();
-  EXPECT_EQ(script._Fake2.get(), s.actors[1]);
-  for (Actor* a : s.actors) a->makeAlwaysSimulate();
-  s.game->sendToScene("trigger_1");
-  EXPECT_EQ(s.game->soundsOn(7), std::vector<std::int32_t>{731});
-  for (Actor* a : s.actors) EXPECT_EQ(a->getXVelocity(), 5);
-  // 5 units a second is half a pixel a step: x reaches 384 after about 48 steps.
-  s.game->step(46);
-  EXPECT_EQ(s.actors[1]->getXVelocity(), 5);
-  s.game->step(4);
-  EXPECT_EQ(s.actors[1]->getXVelocity(), 0);
-  EXPECT_EQ(s.actors[1]->getX(false), 384);
-  EXPECT_EQ(s.actors[0]->getXVelocity(), 5);
-  s.game->sendToScene("trigger_2");
-  s.game->sendToScene("trigger_3");
-  EXPECT_EQ(s.actors[0]->getYVelocity(), 15);
-  EXPECT_EQ(s.actors[2]->getYVelocity(), 15);
-  EXPECT_EQ(s.actors[1]->getYVelocity(), 0);
-  EXPECT_EQ(s.game->soundsOn(7), (std::vector<std::int32_t>{731, 731, 731}));
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
-}
-
-TEST(Scene32, AMissingBlockSilencesTriggerOneOnly) {
-  Started s(32, {{600, 40, 100}, {647, 40, 160}});
-  s.game->sendToScene("trigger_1");
-  EXPECT_EQ(s.actors[0]->getXVelocity(), 0);
-  EXPECT_TRUE(s.game->sounds().empty());
-  s.game->sendToScene("trigger_3");
-  EXPECT_EQ(s.actors[1]->getYVelocity(), 15);
-  s.game->step(5);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
-}
-
-TEST(Scene33, TheFirstWalkPressSetsThePlatformsGoingAndTheyWrap) {
-  // One left of 16 wraps in the next update, also before any press.
-  Started s(33, {{600, 100, 100}, {600, 100, 160}});
-  // 496 is off the screen, where the world would switch the body off.
-  s.actors[1]->makeAlwaysSimulate();
-  s.game->step(2);
-  s.actors[1]->setX(10);
-  s.game->step();
-  EXPECT_EQ(s.actors[1]->getX(), 496);
-  EXPECT_EQ(s.actors[1]->getXVelocity(), -5);
-  EXPECT_EQ(s.actors[0]->getXVelocity(), 0);
-  EXPECT_TRUE(s.game->sounds().empty());
-  s.game->press("P0right");
-  s.game->step();
-  EXPECT_EQ(s.actors[0]->getXVelocity(), -5);
-  EXPECT_EQ(s.game->soundsOn(7), std::vector<std::int32_t>{731});
-  s.game->release("P0right");
-  s.game->press("P1left");
-  s.game->step();
-  EXPECT_EQ(s.game->soundsOn(7), std::vector<std::int32_t>{731});
-  auto& script = s.game->sceneScript<scripts::SceneEvents_33>();
-  EXPECT_TRUE(script._Started);
-  s.actors[0]->setX(15);
-  s.game->step();
-  EXPECT_EQ(s.actors[0]->getX(), 496);
-}
-
-TEST(Scene33, TriggerOneTurnsThemRightAndShrinksThemASecondLater) {
-  Started s(33, {{600, 100, 100}});
-  s.game->step(2);
-  s.game->sendToScene("trigger_1");
-  EXPECT_EQ(s.game->soundsOn(7), std::vector<std::int32_t>{731});
-  // Before any press: the press still sets -5, and the same update turns it.
-  s.game->press("P1right");
-  s.game->step();
-  EXPECT_EQ(s.actors[0]->getXVelocity(), 5);
-  s.actors[0]->setX(497);
-  s.game->step();
-  EXPECT_EQ(s.actors[0]->getX(), 16);
-  s.game->step(98);
-  EXPECT_EQ(s.actors[0]->realScaleX, 3);
-  s.game->step(302);
-  EXPECT_EQ(s.actors[0]->realScaleX, 1.5);
-}
-
-TEST(Scene36, TheWarpsScatterPiecesHideTheHeroAndGiveItBackLater) {
-  Started s(36, {{590, 64, 160}}, [](Level& l) { l.withMovement(); });
-  Actor& hero = *s.actors[0];
-  s.game->step(2);
-  const double cx = hero.getXCenter(), cy = hero.getYCenter();
-  s.game->sendToScene("trigger_1");
-  EXPECT_EQ(hero.getX(), 240);
-  EXPECT_EQ(hero.getY(), 32);
-  EXPECT_FALSE(hero.drawActor);
-  const auto pieces = s.game->actorsOfType(716);
-  ASSERT_EQ(pieces.size(), 8u);
-  for (Actor* p : pieces) {
-    EXPECT_LE(std::abs(p->getX(false) - cx), 2);
-    EXPECT_LE(std::abs(p->getY(false) - cy), 5);
-  }
-  EXPECT_FALSE(hero.isBehaviorEnabled(scripts::MOVEMENT));
-  s.game->step(74);
-  EXPECT_FALSE(hero.drawActor);
-  s.game->step();
-  EXPECT_TRUE(hero.drawActor);
-  EXPECT_TRUE(hero.isBehaviorEnabled(scripts::MOVEMENT));
-  s.game->sendToScene("trigger_2");
-  EXPECT_EQ(hero.getX(), 352);
-  s.game->sendToScene("trigger_4");
-  EXPECT_EQ(hero.getX(), 448);
-  EXPECT_EQ(hero.getY(), 64);
-  EXPECT_TRUE(s.game->errors().empty()) << s.game->errors().front();
-}
-
-TEST(Scene36, TriggerThreeDropsTheBlockAndTheSpikesAtThreeTwentyWhileTheHeroLives) {
-  Started s(36, {{590, 64, 160}, {600, 200, 100}, {609, 320, 60}, {609, 340, 60}});
-  auto& script = s.game->sceneScript<scripts::SceneEvents_36>();
-  EXPECT_EQ(script._Spikes1.get(), s.actors[2]);
-  s.game->sendToScene("trigger_3");
-  EXPECT_EQ(s.actors[1]->getYVelocity(), 30);
-  EXPECT_EQ(s.actors[2]->getYVelocity(), 30);
-  EXPECT_EQ(s.actors[3]->getYVelocity(), 0);
-
-  Started dead(36, {{590, 64, 160}, {600, 200, 100}, {609, 320, 60}});
-  scripts::Script::recycleActor(dead.actors[0]);
-  dead.game->sendToScene("trigger_3");
-  dead.game->sendToScene("trigger_1");
-  EXPECT_EQ(dead.actors[1]->getYVelocity(), 0);
-  EXPECT_TRUE(dead.game->actorsOfType(716).empty());
-  EXPECT_EQ(dead.game->sceneScript<scripts::SceneEvents_36>()._WarpX, 0);
 }
 
 }  // namespace
