@@ -153,8 +153,9 @@ TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
 }
 
 // The hero's top edge after each of 500 frames of 1/60 s on a headless engine
-// started at the configured first scene.
-std::vector<double> heroFall() {
+// started at the configured first scene; `floating` tells whether the level has switched
+// its gravity off (the carrier levels hold the hero where it was placed).
+std::vector<double> heroFall(bool* floating = nullptr) {
   std::int64_t now = 1000;
   zorbyne::EngineClock::setSource([&now] { return now; });
   zorbyne::HeadlessWindow window(1281, 720);
@@ -176,6 +177,7 @@ std::vector<double> heroFall() {
       for (auto* a : it->second)
         if (a && !a->dead && !a->recycled) {
           ys.push_back(a->getY(false));
+          if (floating) *floating = a->ignoreGravity;
           break;
         }
     }
@@ -190,9 +192,15 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const double floor = floorUnderHero(scene);
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);
-  std::vector<double> ys = heroFall();
+  bool floating = false;
+  std::vector<double> ys = heroFall(&floating);
   expectNoErrors();
   ASSERT_GE(ys.size(), 100u);
+  if (floating) {
+    // No gravity: the hero stays at its place.
+    for (double y : ys) EXPECT_EQ(y, ys.front()) << "scene " << scene;
+    return;
+  }
   if (std::getenv("SKV_SMOKE_VERBOSE"))
     for (size_t i = 0; i < ys.size(); i += 10) std::printf("hero y %zu: %g\n", i, ys[i]);
   // Its 16-pixel sprite stands on the floor: top edge 16 above the floor's top.

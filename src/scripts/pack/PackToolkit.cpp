@@ -282,8 +282,6 @@ void enableEach(Actor& actor, const ArrayRef& behaviorNames) {
 // ---- engine services ----
 
 zorbyne::Engine& gameEngine() { return runtime::notNull(zorbyne::Engine::engine); }
-Dynamic gameAttribute(const std::string& name) { return Script::getGameAttribute(name); }
-void setGameAttribute(const std::string& name, const Dynamic& value) { Script::setGameAttribute(name, value); }
 
 // ---- trace ----
 

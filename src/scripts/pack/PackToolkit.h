@@ -2,7 +2,8 @@
 // pack's behaviours know no game script and no other pack class: content attaches
 // them, and they reach one another only by display name, field name and message name.
 //
-// A pack behaviour (see Behaviors_31.h for three worked examples):
+// A pack behaviour, in pack/<area>/<Behaviour>.h and .cpp (pack/player/ holds three
+// worked examples) and registered in its area's <Area>Behaviors.cpp:
 //
 //   class Design_700_700_Example : public PackActorBehavior {    // PackSceneBehavior on the scene
 //     PACK_ACTOR_BEHAVIOR(Design_700_700_Example)
@@ -13,7 +14,7 @@
 //     SKV_SCRIPT_ATTRIBUTE(double, _Time, "Time", 0);
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _Settings, "Settings", defaultSettings());
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);
-//     // The five attributes of the text database and its event, when the Part has them:
+//     // The five attributes of the text database and its event, for a behaviour that reads one:
 //     SKV_SCRIPT_ATTRIBUTE(Text, _TextDatabaseFileName, "Text Database File Name", "");
 //     SKV_SCRIPT_ATTRIBUTE(Text, _UsedFileName, "Used File Name", "");
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _TextDatabase, "Text Database", pack::newMap());
@@ -84,6 +85,7 @@
 #include <string_view>
 
 #include "runtime/Dynamic.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Support.h"
 
 namespace zorbyne {
@@ -121,6 +123,8 @@ using runtime::ArrayRef;
 using runtime::Dynamic;
 using runtime::MapRef;
 
+// The depth behaviour that the player control and the scene changes read by name.
+inline constexpr const char* Z_POSITION = "Z Position";
 // Pack clocks count a fixed 0.01 s for every 10 ms update step.
 inline constexpr double STEP_SECONDS = 0.01;
 // The degree/radian factors the pack's formulas are written with.
@@ -200,6 +204,8 @@ Dynamic elementAtNumber(const ArrayRef& list, double index);
 // a player can edit. What a behaviour restores from them is checked: a value of the
 // wrong kind or out of range is logged (savedDataWarning) and skipped.
 
+// Where a saved position or speed may lie, far beyond any scene.
+inline constexpr double FARTHEST_SAVED = 1e7;
 // "Saved data: <what> held <value>; <action>" as a warning.
 void savedDataWarning(std::string_view what, const Dynamic& value, std::string_view action);
 // The number a value holds, a number or the text of one read as asNumber reads it,
@@ -265,9 +271,6 @@ void enableEach(Actor& actor, const ArrayRef& behaviorNames);
 
 // The running engine; raises NullObjectReference between games.
 zorbyne::Engine& gameEngine();
-// The game attributes.
-Dynamic gameAttribute(const std::string& name);
-void setGameAttribute(const std::string& name, const Dynamic& value);
 
 // ---- messages to the trace output ----
 

@@ -37,7 +37,15 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 // Before the engine answers as a script host, its scale static stands in.
 double assetScale() { return Script::engine ? Script::engine->getAssetScale() : Engine::SCALE; }
 
-Rectangle rectOf(double x, double y, double w, double h) { return Rectangle{x, y, w, h}; }
+// The shared scratch rectangle and point, filled before each platform call.
+Rectangle& rectOf(double x, double y, double w, double h) {
+  Script::dummyRect.setTo(x, y, w, h);
+  return Script::dummyRect;
+}
+Point& pointAt(double x, double y) {
+  Script::dummyPoint = Point{x, y};
+  return Script::dummyPoint;
+}
 
 // Luminance weights.
 constexpr double LR = 0.212671, LG = 0.71516, LB = 0.072169;
@@ -130,8 +138,8 @@ void ScriptImages::clearImageUsingMask(const Picture& picture, const Picture& ma
 
 void ScriptImages::retainImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x, std::int32_t y) {
   if (!picture || !mask) throw runtime::NullObjectReference();
-  picture->copyChannel(*mask, mask->rect(), Point{static_cast<double>(scaled(x)), static_cast<double>(scaled(y))},
-                       platform::bitmap::ALPHA, platform::bitmap::ALPHA);
+  picture->copyChannel(*mask, mask->rect(), pointAt(scaled(x), scaled(y)), platform::bitmap::ALPHA,
+                       platform::bitmap::ALPHA);
 }
 
 void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x, std::int32_t y,
@@ -139,7 +147,7 @@ void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target
   x = scaled(x);
   y = scaled(y);
   if (!source || !target) return;
-  Point at{static_cast<double>(x), static_cast<double>(y)};
+  const Point& at = pointAt(x, y);
   if (mode == platform::display::BlendMode::NORMAL) {
     target->copyPixels(*source, source->rect(), at, nullptr, Point{}, true);
     return;
@@ -291,7 +299,7 @@ Picture ScriptImages::getSubImage(const Picture& picture, std::int32_t x, std::i
   height = scaled(height);
   if (picture && x >= 0 && y >= 0 && width > 0 && height > 0 && x < picture->width() && y < picture->height()) {
     auto out = std::make_shared<BitmapData>(width, height);
-    out->copyPixels(*picture, rectOf(x, y, width, height), Point{0, 0});
+    out->copyPixels(*picture, rectOf(x, y, width, height), pointAt(0, 0));
     return out;
   }
   return std::make_shared<BitmapData>(1, 1);

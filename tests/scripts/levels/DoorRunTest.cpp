@@ -95,3 +95,22 @@ const DoorRun kScenes50to65[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes50to65, LevelDoorRun, ::testing::ValuesIn(kScenes50to65), levelkit::sceneName);
 
 }  // namespace
+
+namespace {
+
+// ---- 142 to 153 and 154 to 167: the carrier levels (142, 148, 150, 151, 153) move a key
+// move every 350 ms from 1010 ms on; the auto-jump levels (159 to 162) bounce all the way,
+// against the wall behind the door; then the next level of the world where it ships ----
+
+const DoorRun kScenes142to167[] = {
+    {142, R, {}, 1200},      {144, R, {}, 1200, 146}, {145, R, {}, 1200},      {146, R, {}, 1200},
+    {147, R, {}, 1200, 152}, {148, R, {}, 1200, 150}, {149, R, {}, 1200, 156}, {150, R, {}, 1200, 153},
+    {151, R, {}, 1200, 148}, {152, R, {}, 1200},      {153, R, {}, 1200},      {154, R, {}, 1200, 155},
+    {155, R, {}, 1200},      {156, R, {}, 1200, 157}, {157, R, {}, 1200, 164}, {158, R, {}, 1200, 167},
+    {159, R, {}, 1200, 160}, {160, R, {}, 1200, 161}, {161, R, {}, 1200, 162}, {162, R, {}, 1200, 163},
+    {163, R, {}, 1200},      {164, R, {}, 1200, 165}, {165, R, {}, 1200},      {166, R, {}, 1200, 49},
+    {167, R, {}, 1200},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScenes142to167), levelkit::sceneName);
+
+}  // namespace

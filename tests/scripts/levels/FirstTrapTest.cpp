@@ -243,3 +243,22 @@ const FirstTrap kScenes93to98[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes93to98, LevelFirstTrap, ::testing::ValuesIn(kScenes93to98), levelkit::sceneName);
 
 }  // namespace
+
+namespace {
+
+// ---- 142 to 153 and 154 to 167: most traps of these levels let a hero that walks
+// straight on through; the rows are those a walking, standing or turning hero meets ----
+
+const FirstTrap kScenes142to153[] = {
+    // Trigger 4 warps the carrier, and the hero with it, to (320, 160).
+    {153, {{"P1right", 31, 1000}}, 400, MovedTo(320, 160)},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes142to153, LevelFirstTrap, ::testing::ValuesIn(kScenes142to153), levelkit::sceneName);
+
+const FirstTrap kScenes154to167[] = {
+    // Standing where the first two bombs come down once they have slid right at 4 s.
+    {157, {{"P1right", 31, 222}}, 1500, Killed()},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes154to167, LevelFirstTrap, ::testing::ValuesIn(kScenes154to167), levelkit::sceneName);
+
+}  // namespace

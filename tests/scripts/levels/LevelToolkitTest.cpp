@@ -25,7 +25,7 @@ class ToolkitLevel : public SceneBase {
 
   void init() override {
     findHero(_Hero);
-    listenToUpdates(*this);
+    addListener(engineEvents().whenUpdated, handler("_event_Updating"));
   }
   void _event_Updating(double) {
     if (!behaviorEnabled()) return;
@@ -164,6 +164,38 @@ TEST_F(LevelToolkit, GlidesMoveOnePixelPerTaskFromTheRoundedPosition) {
     const auto n = static_cast<std::int32_t>(c.timeline.size());
     EXPECT_EQ(c.step.axis == scripts::Axis::X ? levelkit::xs(*game, a, n) : levelkit::ys(*game, a, n), c.timeline);
   }
+}
+
+TEST_F(LevelToolkit, MoveAllGlidesEveryActorOfTheTypeOrOnlyThoseAtTheGivenHeight) {
+  Level l = level();
+  auto low = l.place(600, 100, 100);
+  auto high = l.place(600, 200, 50);
+  auto other = l.place(645, 300, 50);
+  auto game = l.start();
+  // Two steps at 50 a second: delays 0 and 20 ms, run in steps 1 and 2.
+  scripts::moveAll(600, scripts::RIGHT, 2, 50, 50.0);
+  game->step(3);
+  EXPECT_EQ(game->actor(low)->getX(), 100);
+  EXPECT_EQ(game->actor(high)->getX(), 202);
+  EXPECT_EQ(game->actor(other)->getX(), 300);
+  scripts::moveAll(600, scripts::LEFT, 2, 50);
+  game->step(3);
+  EXPECT_EQ(game->actor(low)->getX(), 98);
+  EXPECT_EQ(game->actor(high)->getX(), 200);
+  EXPECT_EQ(game->actor(other)->getX(), 300);
+}
+
+TEST_F(LevelToolkit, AGravityChangeComesAsASceneTaskAfterItsDelay) {
+  Level l = level();
+  auto game = l.start();
+  const double before = scripts::Script::getGravity()->y;
+  ASSERT_NE(before, 200);
+  scripts::changeGravityAfter(20, 0, 200);
+  game->step();
+  EXPECT_EQ(scripts::Script::getGravity()->y, before);
+  game->step();
+  EXPECT_EQ(scripts::Script::getGravity()->x, 0);
+  EXPECT_EQ(scripts::Script::getGravity()->y, 200);
 }
 
 TEST_F(LevelToolkit, AGlideStepRoundsHalvesUpAndReadsWhereTheActorStandsWhenItRuns) {
@@ -483,7 +515,7 @@ TEST_F(LevelToolkit, ArrowKeyTrackingFollowsTheLastSetPressed) {
 TEST_F(LevelToolkit, WrapAroundThresholds) {
   Level l = level();
   auto heroAt = l.place(590, 100, 100);
-  l.place(scripts::WRAP_MARKER, 0, 200);
+  l.place(scripts::SCREEN_BOTTOM_MARKER, 0, 200);
   auto game = l.start();
   Actor& hero = *game->actor(heroAt);
   // The view is 427 x 240 and stands at the scene's origin here.
@@ -504,7 +536,7 @@ TEST_F(LevelToolkit, WrapAroundThresholds) {
     EXPECT_EQ(hero.getY(), c.wrappedY) << c.x << ", " << c.y;
   }
   // Without the marker only the bottom edge counts.
-  scripts::Script::recycleActor(&game->first(scripts::WRAP_MARKER));
+  scripts::Script::recycleActor(&game->first(scripts::SCREEN_BOTTOM_MARKER));
   hero.setY(234);
   scripts::wrapAround(hero);
   EXPECT_EQ(hero.getY(), 234);

@@ -7,7 +7,8 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/scenes/ChangeScenes.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/scene/Placements.h"
 

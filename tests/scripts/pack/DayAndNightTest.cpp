@@ -10,7 +10,7 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
 
 namespace scripts {

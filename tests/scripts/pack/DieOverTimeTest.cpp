@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PackCourse.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/DieOverTime.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "GameKit.h"
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/PlayerControl.h"
+#include "scripts/pack/player/PlayerNumber.h"
 
 namespace {
 

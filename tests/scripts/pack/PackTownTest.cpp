@@ -6,7 +6,9 @@
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/scenes/ChangeScenes.h"
+#include "scripts/pack/time/DayandNightCycle.h"
+#include "scripts/pack/time/TimeCount.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/player/DieOverTime.h"
+#include "scripts/pack/scenes/SlideCamera.h"
+#include "scripts/pack/time/DayandNightCycle.h"
+#include "scripts/pack/time/PositionbyTimeofDay.h"
 #include "zorbyne/Engine.h"
 
 namespace {

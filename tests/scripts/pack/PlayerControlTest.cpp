@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "PackCourse.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/PlayerControl.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "PackCourse.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/PlayerControl.h"
+#include "scripts/pack/player/PlayerNumber.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/saving/SaveActors.h"
+#include "scripts/pack/saving/SaveStatus.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {

@@ -6,7 +6,8 @@
 #include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/scenes/SceneSoundtrack.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 

@@ -6,7 +6,7 @@
 #include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/time/TimeCount.h"
 
 namespace {
 
