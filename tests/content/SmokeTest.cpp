@@ -45,6 +45,8 @@ using zorbyne::Engine;
 
 constexpr int kFrames = 500;
 constexpr int kHero = 590;
+// A floor of scenery (solid, 432 by 8 pixels) that a level may lay over its tiles.
+constexpr int kFloorStrip = 1220, kFloorStripWidth = 432;
 const fs::path kGolden = fs::path(SKV_SOURCE_DIR) / "tests/content/golden/scene-14.png";
 
 struct Line {
@@ -130,12 +132,19 @@ double floorUnderHero(int scene) {
   if (sx < 0) return -1;
   auto& map = src.at("map");
   // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
-  for (int row = int(sy) / 16 + 1; row < int(map.size()); ++row) {
+  double floor = -1;
+  for (int row = int(sy) / 16 + 1; row < int(map.size()) && floor < 0; ++row) {
     std::string line = map.at(row);
     for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
-      if (std::string("#=bs").find(line.at(col)) != std::string::npos) return row * 16.0;
+      if (std::string("#=bs").find(line.at(col)) != std::string::npos) floor = row * 16.0;
   }
-  return -1;
+  for (auto& a : src.at("actors")) {
+    const double x = a.at("x"), y = a.at("y");
+    if (a.at("type") == kFloorStrip && x <= sx + 3 && sx + 13 <= x + kFloorStripWidth && y >= sy + 16 &&
+        (floor < 0 || y < floor))
+      floor = y;
+  }
+  return floor;
 }
 
 TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
