@@ -320,6 +320,11 @@ const FirstTrap kScenes154to167[] = {
     {157, {{"P1right", 31, 222}}, 1500, Killed()},
     {158, {kWalk}, 400, Killed(fired("trigger_2"))},  // the turret's shots along the ground
     {159, {kWalk}, 300, Killed(fired("trigger_1"))},  // the spike over the path drops onto the hero
+    // The swapped controls walk the hero back left, out of the view.
+    {164, {kWalk}, 600, Killed(fired("trigger_2"))},
+    {166, {kWalk}, 300, Killed()},  // the patroller on the path
+    // The shot drops the fake floors of the pit: the hero falls in against its far side.
+    {167, {kWalk}, 600, MovedTo(355, 193, fired("trigger_1"))},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes154to167, LevelFirstTrap, ::testing::ValuesIn(kScenes154to167), levelkit::sceneName);
 // ---- 168 to 191: the hero walks (the jetpack hero of 186 too) into the first trap;
