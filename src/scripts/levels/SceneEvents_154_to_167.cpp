@@ -408,9 +408,10 @@ void SceneEvents_159::_customEvent_trigger_6() {
 namespace {
 
 // The trap sound and the hero's new jumping force.
-void jumpingForce(const ActorRef& hero, double force) {
+// Returns whether it wrote (a missing hero or behaviour is one logged error).
+bool jumpingForce(const ActorRef& hero, double force) {
   playTrapSound(TRAP_SOUND);
-  setMovementField(hero, "_JumpingForce", force);
+  return setMovementField(hero, "_JumpingForce", force);
 }
 
 }  // namespace
@@ -441,8 +442,7 @@ void SceneEvents_160::_customEvent_trigger_4() {
 }
 
 void SceneEvents_160::_customEvent_trigger_5() {
-  jumpingForce(_Hero, 60);
-  setMovementField(_Hero, "_MaxJumpSpeed", 60);
+  if (jumpingForce(_Hero, 60)) setMovementField(_Hero, "_MaxJumpSpeed", 60);
   // The blocks shrink away and stop being solid.
   for (std::int32_t type : {600, 645, 647}) {
     for (Actor& block : liveActorsOfType(type)) {

@@ -272,7 +272,7 @@ class BouncingLevelWithoutHero : public ::testing::TestWithParam<NoHeroRow> {};
 TEST_P(BouncingLevelWithoutHero, EachEventLogsOneErrorAndGoesOn) {
   const NoHeroRow& r = GetParam();
   Level l(r.scene);
-  auto sw = l.place(661, 300, 160);
+  auto sw = l.place(661, 300, 160), block = l.place(600, 200, 40);
   auto game = l.start();
   game->step(60);
   gamekit::expectNoErrors(*game);
@@ -280,6 +280,8 @@ TEST_P(BouncingLevelWithoutHero, EachEventLogsOneErrorAndGoesOn) {
   EXPECT_EQ(game->errors().size(), 1u);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
   if (std::string(r.message) == "trigger_6") EXPECT_EQ(game->actor(sw)->getY(), 199);
+  if (r.scene == 160 && std::string(r.message) == "trigger_5")  // the blocks stop being solid all the same
+    for (auto* f = game->actor(block)->getBody()->getFixtureList(); f; f = f->getNext()) EXPECT_TRUE(f->isSensor());
   if (std::string(r.message) == "trigger_7") {
     // The growth task finds no hero and writes nothing.
     game->step(250);
@@ -288,7 +290,7 @@ TEST_P(BouncingLevelWithoutHero, EachEventLogsOneErrorAndGoesOn) {
 }
 
 const NoHeroRow kNoHeroRows[] = {
-    {160, "trigger_1"}, {160, "trigger_2"}, {160, "trigger_3"}, {160, "trigger_4"},
+    {160, "trigger_1"}, {160, "trigger_2"}, {160, "trigger_3"}, {160, "trigger_4"}, {160, "trigger_5"},
     {161, "trigger_1"}, {161, "trigger_5"}, {161, "trigger_6"}, {161, "trigger_7"},
 };
 INSTANTIATE_TEST_SUITE_P(Levels, BouncingLevelWithoutHero, ::testing::ValuesIn(kNoHeroRows), [](const auto& info) {
