@@ -321,7 +321,10 @@ const FirstTrap kScenes154to167[] = {
     {158, {kWalk}, 400, Killed(fired("trigger_2"))},  // the turret's shots along the ground
     {159, {kWalk}, 300, Killed(fired("trigger_1"))},  // the spike over the path drops onto the hero
     // The swapped controls walk the hero back left, out of the view.
-    {164, {kWalk}, 600, Killed(fired("trigger_2"))},
+    {164, {kWalk}, 600, Killed([](gamekit::Game& g) {
+       fired("trigger_2")(g);
+       for (gamekit::Actor* hero : g.actorsOfType(scripts::HERO)) EXPECT_LT(hero->getX(), 0);
+     })},
     {166, {kWalk}, 300, Killed()},  // the patroller on the path
     // The shot drops the fake floors of the pit: the hero falls in against its far side.
     {167, {kWalk}, 600, MovedTo(355, 193, fired("trigger_1"))},
