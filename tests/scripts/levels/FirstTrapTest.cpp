@@ -320,6 +320,9 @@ const FirstTrap kScenes154to167[] = {
     {157, {{"P1right", 31, 222}}, 1500, Killed()},
     {158, {kWalk}, 400, Killed(fired("trigger_2"))},  // the turret's shots along the ground
     {159, {kWalk}, 300, Killed(fired("trigger_1"))},  // the spike over the path drops onto the hero
+    // Trigger 5 takes the ceiling blocks away: the next bounce, at force 60, throws the
+    // hero out of the top.
+    {160, {kWalk}, 300, Killed(fired("trigger_5"))},
     // The swapped controls walk the hero back left, out of the view.
     {164, {kWalk}, 600, Killed([](gamekit::Game& g) {
        fired("trigger_2")(g);
