@@ -183,7 +183,7 @@ const DoorRun kScenes142to167[] = {
     {159, R, {40}, 1200, 160},
     {160, R, {}, 1200, 161, "P1jump", 110, 135},  // a pause puts the bounce over trigger 5
     {161, R, {}, 1200, 162},
-    {162, R, {}, 1200, 163},
+    {162, R, {}, 1200, 163, "P1jump", 230, 600},  // the sinking spike goes below the path
     {163, R, {}, 1200, 174},
     {164, R, {75}, 1200, 165},  // over trigger 2
     {165, R, {}, 1200, 174},

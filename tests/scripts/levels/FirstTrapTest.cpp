@@ -323,6 +323,7 @@ const FirstTrap kScenes154to167[] = {
     // Trigger 5 takes the ceiling blocks away: the next bounce, at force 60, throws the
     // hero out of the top.
     {160, {kWalk}, 300, Killed(fired("trigger_5"))},
+    {162, {kWalk}, 400, Killed(fired("trigger_1"))},  // the spike over the path sinks onto the hero
     // From 700 ms the jump has force 60: the first jump throws the hero out of the top.
     {163, {kWalk, {"P1jump", 90, 108}}, 300, Killed()},
     // The swapped controls walk the hero back left, out of the view.
