@@ -1,0 +1,14 @@
+// The pack's dialog and message behaviours: each registered here, in the area's one
+// registration function.
+#include "runtime/Registry.h"
+#include "scripts/pack/PackScripts.h"
+#include "scripts/pack/dialogs/DialogInterface.h"
+#include "scripts/pack/dialogs/FontbyName.h"
+
+namespace scripts {
+
+void registerDialogBehaviors(runtime::Registry& registry) {
+  registry.addAll<Design_676_676_DialogInterface, Design_671_671_FontbyName>();
+}
+
+}  // namespace scripts

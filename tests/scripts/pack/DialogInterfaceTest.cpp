@@ -1,0 +1,381 @@
+// "Dialog Interface": the inline commands cut from a text, the typewriter's reveal
+// per drawn frame, the flow of a dialog with its proceed control and its two outward
+// flags, presets, the dialog's sounds, and fonts by name.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "GameKit.h"
+#include "platform/assets/Assets.h"
+#include "runtime/Convert.h"
+#include "scripts/pack/dialogs/DialogInterface.h"
+#include "scripts/pack/dialogs/FontbyName.h"
+#include "zorbyne/models/Font.h"
+
+namespace {
+
+using gamekit::Game;
+using gamekit::SceneBuilder;
+using gamekit::Value;
+using gamekit::Values;
+using scripts::Design_671_671_FontbyName;
+using scripts::Design_676_676_DialogInterface;
+using Commands = std::map<std::string, std::string>;
+
+constexpr int SPEAKER = 760;
+constexpr const char* DIALOG = "scripts.Design_676_676_DialogInterface";
+constexpr const char* PROCEED = "Action1";
+constexpr const char* ACCELERATE = "Nav_Down";
+
+struct Talk {
+  SceneBuilder s{1000, "Talk"};
+  gamekit::Placement p;
+  std::unique_ptr<Game> game;
+  Design_676_676_DialogInterface* d = nullptr;
+
+  // A speaker with the dialog (no pop, one character a frame unless the values say
+  // otherwise) and the given values.
+  explicit Talk(Values values = {}, Values attributes = {}) {
+    Values v{{"Proceed Dialog", PROCEED}, {"Accelerate Dialog", ACCELERATE}, {"Pop Timer", 0},
+             {"Delays Between Characters", "1,Instant"}};
+    v.insert(v.end(), values.begin(), values.end());
+    s.actorType(SPEAKER).size(16, 16).animations({"Idle", "Talk"}).behavior(DIALOG, std::move(v), "Dialog Interface");
+    for (auto& [name, value] : attributes) s.gameAttribute(name, value);
+    s.sounds({731, 732});
+    p = s.place(SPEAKER, 40, 40);
+    game = Game::build(s);
+    d = &game->script<Design_676_676_DialogInterface>(*game->actor(p));
+  }
+  Commands commands() const {
+    Commands out;
+    for (const auto& [k, v] : d->_SpecialCommandsMap->entries()) out[k] = runtime::toText(v);
+    return out;
+  }
+  std::size_t logged(const std::string& part) const {
+    std::size_t n = 0;
+    for (const auto& l : game->log()) n += l.find(part) != std::string::npos;
+    return n;
+  }
+  // Frames until the window is typed, at most `limit`.
+  int typeWindow(int limit = 400) {
+    int frames = 0;
+    while (!d->_Finished && frames < limit) {
+      game->step();
+      ++frames;
+    }
+    return frames;
+  }
+  void proceed() {
+    game->press(PROCEED);
+    game->step();
+    game->release(PROCEED);
+    game->step();
+  }
+};
+
+// ---- the inline commands ----
+
+struct ParseCase {
+  const char* text;
+  const char* shown;
+  Commands commands;
+  std::size_t warnings = 0;
+};
+
+TEST(DialogText, CommandsAreCutFromTheirWordsAndRecordedByWordNumber) {
+  const ParseCase cases[] = {
+      {"Hello <w=6,2> world", "Hello  world", {{"Wait1", "6,2"}}},
+      {"Hello <w=6,2>world", "Hello world", {{"Wait1", "6,2"}}},
+      {"A<br>B", "AB", {{"Break0", "Break"}}},
+      {"one two <n>three", "one two three", {{"Next2", "Next"}}},
+      {"<i=60>Wait here", "Wait here", {{"Interrupt0", "60"}}},
+      {"x <p=Idle,Talk>y", "x y", {{"Portrait1", "Idle,Talk"}}},
+      {"<s=Beep,3>Ding", "Ding", {{"Sound0", "Beep,3"}}},
+      {"a <e=Wave>b", "a b", {{"Event1", "Wave"}}},
+      {"<f=Big>Loud <t=2>shaky", "Loud shaky", {{"Font0", "Big"}, {"Tremble1", "2"}}},
+      {"<o=1,2,3,4>wavy <o=end>still", "wavy still", {{"Oscillation0", "1,2,3,4"}, {"Oscillation1", "end"}}},
+      // Several commands in one word: read right only in the order of the checks.
+      {"<w=5><p=a,b>x", "x", {{"Wait0", "5"}, {"Portrait0", "a,b"}}},
+      {"<p=a,b><w=5>x", "<w=5>x", {{"Wait0", "a,b"}}},
+      // A second command of a kind in one word stays in the text.
+      {"<w=1,1><w=2,2>x", "<w=2,2>x", {{"Wait0", "1,1"}}},
+      // Other bracketed words are no commands.
+      {"<x=1> <b> plain", "<x=1> <b> plain", {}},
+      // A command without its ">" is shown as written, and logged.
+      {"Hi <w=5 there", "Hi <w=5 there", {}, 1},
+      {"Hi <br there <i=4", "Hi <br there <i=4", {}, 1},
+  };
+  for (const ParseCase& c : cases) {
+    Talk t;
+    t.d->_customBlock_DisplayDialog(c.text);
+    EXPECT_EQ(t.d->_TexttoDisplay, c.shown) << c.text;
+    EXPECT_EQ(t.commands(), c.commands) << c.text;
+    EXPECT_EQ(t.logged("Dialog command"), c.warnings) << c.text;
+    EXPECT_EQ(t.d->_CurrentWord, -1) << c.text;
+    EXPECT_TRUE(t.d->_DrawText) << c.text;
+  }
+}
+
+TEST(DialogText, ValuesAndClockTimesChangeTheTextItself) {
+  struct Case {
+    const char* text;
+    Values attributes;
+    const char* shown;
+    Commands commands;
+  };
+  const Case cases[] = {
+      {"Gold: <v=Gold,[Value]>", {{"Gold", 12.0}}, "Gold: 12", {}},
+      {"Gold: <v=Gold,[Value]>", {}, "Gold: null", {}},
+      {"<v=Items,[Value],List:1>", {{"Items", Value::list({"a", "b"})}}, "b", {}},
+      {"<v=Ages,[Value],Map:Ann>", {{"Ages", Value::map({{"Ann", 7}})}}, "7", {}},
+      // Inserted words move the numbers on, so later commands keep their words.
+      {"Hi <v=Name,[Value]> <w=2,2>there", {{"Name", "Ann Lee"}}, "Hi Ann Lee there", {{"Wait3", "2,2"}}},
+      {"<v=T,[Value]><Format=:/.>", {{"T", 61.25}}, "1:01.25", {}},
+      {"Time 125.5<Format=:/.> left", {}, "Time 2:05.50 left", {}},
+  };
+  for (const Case& c : cases) {
+    Talk t({}, c.attributes);
+    t.d->_customBlock_DisplayDialog(c.text);
+    EXPECT_EQ(t.d->_TexttoDisplay, c.shown) << c.text;
+    EXPECT_EQ(t.commands(), c.commands) << c.text;
+  }
+  // A list asked for from a missing game attribute is made, empty.
+  Talk t;
+  t.d->_customBlock_DisplayDialog("<v=Bag,[Value],List:2>");
+  EXPECT_EQ(t.d->_TexttoDisplay, "null");
+  ASSERT_TRUE(t.game->gameAttribute("Bag").isArray());
+}
+
+TEST(DialogText, AFileReferenceIsLookedUpBeforeTheCommandsAreCut) {
+  Talk t(Values{{"Text Database File Name", "npc.txt"}});
+  const std::string file = "greeting=> Hello <w=6,2> traveller!\n";
+  platform::Assets::getLibrary("default")->addFile("assets/data/npc.txt",
+                                                   std::vector<std::uint8_t>(file.begin(), file.end()));
+  t.d->_customBlock_DisplayDialog("FromFile:greeting");
+  EXPECT_EQ(t.d->_TexttoDisplay, "Hello  traveller!");
+  EXPECT_EQ(t.commands(), (Commands{{"Wait1", "6,2"}}));
+}
+
+// ---- typing ----
+
+TEST(DialogTyping, OneCharacterPerDelayOfFramesAndTheDelayChangesAtItsWord) {
+  // Three frames a character; from word 2 on one a frame, once the frame that reached
+  // the word has counted its delay.
+  Talk t(Values{{"Delays Between Characters", "3,Instant"}});
+  t.d->_customBlock_DisplayDialog("ab cd <w=1,1>ef");
+  const std::pair<int, std::size_t> reveal[] = {{1, 1},  {3, 1},  {4, 2},  {7, 3},  {10, 4}, {13, 5},
+                                                {16, 6}, {18, 6}, {19, 7}, {20, 7}, {21, 8}};
+  int at = 0;
+  for (auto [frame, count] : reveal) {
+    t.game->step(frame - at);
+    at = frame;
+    EXPECT_EQ(t.d->_Text.str().size(), count) << "frame " << frame;
+  }
+  EXPECT_EQ(t.d->_Text, "ab cd ef");
+  EXPECT_EQ(t.d->_DelaysBetweenCharacters, "1,1");
+}
+
+TEST(DialogTyping, InstantTypesTheWindowInOneFrameAndTheAccelerateControlPicksTheSecondDelay) {
+  Talk t(Values{{"Delays Between Characters", "5,Instant"}});
+  t.d->_customBlock_DisplayDialog("Quick brown fox");
+  t.game->step();
+  EXPECT_EQ(t.d->_Text, "Q");
+  t.game->press(ACCELERATE);
+  t.game->step();
+  EXPECT_TRUE(t.d->_IsAccelerated);
+  EXPECT_FALSE(t.d->_Mute);
+  EXPECT_EQ(t.d->_Text, "Quick brown fox");
+  // The step past the last character ends the window.
+  t.game->step();
+  EXPECT_TRUE(t.d->_Finished);
+  EXPECT_EQ(t.d->_LinesofText->size(), 1u);
+}
+
+TEST(DialogTyping, WordsThatWouldReachTheLineLimitStartTheNextLine) {
+  Talk t(Values{{"Max Length", 10}, {"Single Window", false}});
+  t.d->_customBlock_DisplayDialog("aaaa bbbb cccc dddd eeee ffff gggg");
+  t.typeWindow();
+  ASSERT_TRUE(t.d->_Finished);
+  std::vector<std::string> lines;
+  for (const auto& l : *t.d->_LinesofText) lines.push_back(runtime::toText(l));
+  // 9 characters and a word of 4 reach the limit of 10.
+  EXPECT_EQ(lines, (std::vector<std::string>{"aaaa bbbb", "cccc dddd", "eeee ffff "}));
+  // The word that did not fit begins the next window.
+  t.proceed();
+  t.typeWindow();
+  EXPECT_EQ(runtime::toText(t.d->_LinesofText->front()), "gggg");
+  EXPECT_EQ(t.d->_StartingDrawingWordCount, 6);
+}
+
+TEST(DialogTyping, ASingleWindowScrollsByItsFirstLine) {
+  Talk t(Values{{"Max Length", 10}});
+  t.d->_customBlock_DisplayDialog("aaaa bbbb cccc dddd eeee ffff gggg");
+  t.typeWindow();
+  std::vector<std::string> lines;
+  for (const auto& l : *t.d->_LinesofText) lines.push_back(runtime::toText(l));
+  EXPECT_EQ(lines, (std::vector<std::string>{"cccc dddd", "eeee ffff", "gggg"}));
+  // The drawing starts at the first line left: two words and nine characters on.
+  EXPECT_EQ(t.d->_StartingDrawingWordCount, 2);
+  EXPECT_EQ(t.d->_InitialCharacterIndex, 9);
+}
+
+// ---- the flow ----
+
+TEST(DialogFlow, TheProceedControlMovesOnOnlyWhenTheWindowIsDoneAndEndsTheDialog) {
+  Talk t;
+  t.d->_customBlock_DisplayDialog("Hi there");
+  t.game->step(2);
+  // While typing a press does nothing.
+  t.proceed();
+  EXPECT_FALSE(t.d->_Finished);
+  EXPECT_TRUE(t.d->_DrawText);
+  t.typeWindow();
+  ASSERT_TRUE(t.d->_Finished);
+  EXPECT_TRUE(t.d->_DialogComplete);
+  EXPECT_FALSE(t.d->_Dismissed);
+  t.proceed();
+  EXPECT_TRUE(t.d->_DialogComplete);
+  EXPECT_TRUE(t.d->_Dismissed);
+  EXPECT_FALSE(t.d->_DrawText);
+  EXPECT_EQ(t.d->_TexttoDisplay, "");
+  EXPECT_EQ(t.d->_CurrentCharacter, -1);
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(DialogFlow, APopOutClosesAfterItsFramesAndAReplacedDialogIsOnlyDismissed) {
+  Talk t(Values{{"Pop Timer", 10}, {"Pop Style", "Full"}});
+  t.d->_customBlock_DisplayDialog("Hi");
+  EXPECT_EQ(t.d->_UsedPopTimer, 10);
+  t.game->step(9);
+  EXPECT_EQ(t.d->_Text, "");  // typing waits for the pop-in
+  t.game->step();
+  EXPECT_EQ(t.d->_UsedPopTimer, 0);
+  t.typeWindow();
+  t.game->press(PROCEED);
+  t.game->step();
+  EXPECT_EQ(t.d->_UsedPopTimer, -9);  // the press, then the frame's count
+  EXPECT_TRUE(t.d->_DrawText);
+  t.game->release(PROCEED);
+  t.game->step(8);
+  EXPECT_FALSE(t.d->_Dismissed);
+  t.game->step();
+  EXPECT_TRUE(t.d->_Dismissed);
+  EXPECT_TRUE(t.d->_DialogComplete);
+  // A dialog replaced while it shows is dismissed, not complete.
+  t.d->_customBlock_DisplayDialog("First one");
+  t.game->step(12);
+  t.d->_customBlock_DisplayDialog("Second");
+  EXPECT_FALSE(t.d->_DialogComplete);
+  EXPECT_FALSE(t.d->_Dismissed);  // the new dialog cleared both
+  EXPECT_EQ(t.d->_TexttoDisplay, "Second");
+}
+
+TEST(DialogFlow, AnInterruptPausesThenGoesOnInTheSameWindowIgnoringTheControl) {
+  Talk t;
+  t.d->_customBlock_DisplayDialog("ab <i=5>cd");
+  int frames = t.typeWindow();
+  EXPECT_TRUE(t.d->_Interrupted);
+  EXPECT_EQ(t.d->_InterruptTimer, 5);
+  EXPECT_EQ(frames, 4);  // "a", "b", " ", then word 1 is reached
+  t.proceed();           // two frames of the wait
+  EXPECT_TRUE(t.d->_Finished);
+  t.game->step(3);
+  EXPECT_FALSE(t.d->_Interrupted);
+  EXPECT_EQ(t.d->_InterruptTimer, 0);
+  t.typeWindow();
+  EXPECT_EQ(t.d->_Text, "ab cd");
+  EXPECT_FALSE(t.d->_Dismissed);
+}
+
+TEST(DialogFlow, ANextCommandEndsTheWindowAtItsWord) {
+  Talk t;
+  t.d->_customBlock_DisplayDialog("one two <n>three");
+  t.typeWindow();
+  EXPECT_EQ(runtime::toText(t.d->_LinesofText->front()), "one two ");
+  EXPECT_FALSE(t.d->_DialogComplete);
+  t.proceed();
+  t.typeWindow();
+  EXPECT_TRUE(t.d->_DialogComplete);
+  EXPECT_EQ(t.d->_Text, "three");
+}
+
+// The entry of a channel's sound goes once the sound has ended, so that closing the
+// dialog later does not stop another sound on that channel.
+TEST(DialogFlow, ADialogSoundThatHasEndedLeavesItsChannelAlone) {
+  using scripts::Script;
+  struct Case {
+    const char* what;
+    bool playsOut;   // the sound plays to its end, else another script stops it
+    int quietSteps;  // steps before another sound takes the channel
+  };
+  const Case cases[] = {{"played to its end", true, 1},
+                        {"stopped, then the channel is quiet for a step", false, 1},
+                        {"stopped and at once replaced", false, 0}};
+  for (const Case& c : cases) {
+    Talk t(Values{{"Sound Channel", "1"}});
+    t.d->_SoundtoPlay = Script::getSoundByName("Sound 731");
+    ASSERT_TRUE(t.d->_SoundtoPlay);
+    t.d->_customBlock_DisplayDialog("A long dialog that is still open when its sound is over");
+    EXPECT_TRUE(t.d->_SoundsMap->exists("1")) << c.what;
+    if (c.playsOut) {
+      t.game->run(static_cast<std::int32_t>(Script::getSoundLength(t.d->_SoundtoPlay)) + 50);
+    } else {
+      t.game->step(3);
+      Script::stopSoundOnChannel(1);
+    }
+    t.game->step(c.quietSteps);
+    Script::playSoundOnChannel(Script::getSoundByName("Sound 732"), 1);
+    t.game->step();
+    EXPECT_FALSE(t.d->_SoundsMap->exists("1")) << c.what;
+    t.d->_customEvent_StopDialog();
+    EXPECT_TRUE(t.d->_Dismissed) << c.what;
+    EXPECT_GT(Script::getSoundLengthForChannel(1), 0) << c.what << ": the other sound plays on";
+  }
+}
+
+// ---- presets ----
+
+TEST(DialogPresets, APresetWritesItsKeysWithTheirConversions) {
+  Talk t(Values{{"Dialog Presets",
+           Value::map({{"Ann", "Finish Drawing Sound=>No Sound|Background Color=>255,128,0|Text Character "
+                               "Offsets=>1,2,0.5|Delays Between Characters=>9,9|Delay Between Characters=>4,Instant|"
+                               "Pop Timer=>0|Single Window=>true|Max Length=>20|Name Font=>Timer Font|"},
+                       {"Red", "Background Color=>255|Use Controls"}})}});
+  auto* d = t.d;
+  d->_FinishDrawingSound = scripts::Script::getSoundByName("Sound 731");
+  d->_NextWindowSound = scripts::Script::getSoundByName("Sound 732");
+  d->_customBlock_DialogPreset("Ann");
+  EXPECT_EQ(d->_FinishDrawingSound, nullptr);
+  EXPECT_NE(d->_NextWindowSound, nullptr);
+  EXPECT_EQ(d->_BackgroundColor, 0xFF8000);
+  EXPECT_EQ(d->_TextCharacterOffsets, "1,2,0.5");
+  EXPECT_TRUE(d->_BehaviorSplitValues->exists("1,2,0.5"));
+  EXPECT_EQ(d->_DelaysBetweenCharacters, "4,Instant");
+  EXPECT_EQ(d->_PopTimer, 0);
+  EXPECT_EQ(d->_MaxLength, 20);
+  ASSERT_NE(d->_NameFont, nullptr);
+  EXPECT_EQ(d->_NameFont->name, "Timer Font");
+  // The stored preset is unchanged: applying it again gives the same fields.
+  d->_customBlock_DialogPreset("Ann");
+  EXPECT_EQ(d->_BackgroundColor, 0xFF8000);
+  d->_customBlock_DialogPreset("Red");
+  EXPECT_EQ(d->_BackgroundColor, 0xFF0000);
+  EXPECT_FALSE(d->_UseControls);  // a key without a value reads as false
+  d->_customBlock_DialogPreset("Bob");
+  EXPECT_EQ(t.logged("Invalid Dialog Preset Key: \"Bob\" for actor "), 1u);
+}
+
+// ---- fonts by name ----
+
+TEST(FontbyName, ANameGivesItsFontOnceAndOtherResourcesGiveNone) {
+  Talk t;
+  const auto font = Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font"), font);
+  EXPECT_EQ(Design_671_671_FontbyName::_customBlock_FontbyName("Sound 731"), nullptr);
+  EXPECT_EQ(Design_671_671_FontbyName::_customBlock_FontbyName("timer font"), nullptr);
+  EXPECT_EQ(t.game->errorsContaining("Resource with name timer font doesn't exist"), 1u);
+  EXPECT_EQ(t.game->errorsContaining("Sound 731"), 0u);
+}
+
+}  // namespace
