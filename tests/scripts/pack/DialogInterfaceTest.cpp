@@ -10,6 +10,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
+#include "scripts/pack/dialogs/ResizeMenuWindow.h"
 #include "zorbyne/models/Font.h"
 
 namespace {
@@ -20,6 +21,7 @@ using gamekit::Value;
 using gamekit::Values;
 using scripts::Design_671_671_FontbyName;
 using scripts::Design_676_676_DialogInterface;
+using scripts::Design_681_681_ResizeMenuWindow;
 using Commands = std::map<std::string, std::string>;
 
 constexpr int SPEAKER = 760;
@@ -35,11 +37,15 @@ struct Talk {
 
   // A speaker with the dialog (no pop, one character a frame unless the values say
   // otherwise) and the given values.
-  explicit Talk(Values values = {}, Values attributes = {}) {
-    Values v{{"Proceed Dialog", PROCEED}, {"Accelerate Dialog", ACCELERATE}, {"Pop Timer", 0},
+  explicit Talk(Values values = {}, Values attributes = {}, bool resizer = false) {
+    Values v{{"Proceed Dialog", PROCEED},
+             {"Accelerate Dialog", ACCELERATE},
+             {"Pop Timer", 0},
              {"Delays Between Characters", "1,Instant"}};
     v.insert(v.end(), values.begin(), values.end());
-    s.actorType(SPEAKER).size(16, 16).animations({"Idle", "Talk"}).behavior(DIALOG, std::move(v), "Dialog Interface");
+    auto& type = s.actorType(SPEAKER).size(16, 16).animations({"Idle", "Talk"});
+    type.behavior(DIALOG, std::move(v), "Dialog Interface");
+    if (resizer) type.behavior("scripts.Design_681_681_ResizeMenuWindow", {}, "Resize Menu Window");
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     s.sounds({731, 732});
     p = s.place(SPEAKER, 40, 40);
@@ -337,10 +343,11 @@ TEST(DialogFlow, ADialogSoundThatHasEndedLeavesItsChannelAlone) {
 
 TEST(DialogPresets, APresetWritesItsKeysWithTheirConversions) {
   Talk t(Values{{"Dialog Presets",
-           Value::map({{"Ann", "Finish Drawing Sound=>No Sound|Background Color=>255,128,0|Text Character "
-                               "Offsets=>1,2,0.5|Delays Between Characters=>9,9|Delay Between Characters=>4,Instant|"
-                               "Pop Timer=>0|Single Window=>true|Max Length=>20|Name Font=>Timer Font|"},
-                       {"Red", "Background Color=>255|Use Controls"}})}});
+                 Value::map({{"Ann",
+                              "Finish Drawing Sound=>No Sound|Background Color=>255,128,0|Text Character "
+                              "Offsets=>1,2,0.5|Delays Between Characters=>9,9|Delay Between Characters=>4,Instant|"
+                              "Pop Timer=>0|Single Window=>true|Max Length=>20|Name Font=>Timer Font|"},
+                             {"Red", "Background Color=>255|Use Controls"}})}});
   auto* d = t.d;
   d->_FinishDrawingSound = scripts::Script::getSoundByName("Sound 731");
   d->_NextWindowSound = scripts::Script::getSoundByName("Sound 732");
@@ -363,6 +370,97 @@ TEST(DialogPresets, APresetWritesItsKeysWithTheirConversions) {
   EXPECT_FALSE(d->_UseControls);  // a key without a value reads as false
   d->_customBlock_DialogPreset("Bob");
   EXPECT_EQ(t.logged("Invalid Dialog Preset Key: \"Bob\" for actor "), 1u);
+}
+
+// ---- window images from nine pieces ----
+
+// A 3 x 3 window image of `piece`-pixel cells, each cell its own colour.
+std::uint32_t cellColour(int n) { return 0xFF000000u | static_cast<std::uint32_t>((n + 1) * 25) << 16 | (n * 9); }
+scripts::Picture nineCells(int piece) {
+  auto image = std::make_shared<platform::bitmap::BitmapData>(3 * piece, 3 * piece, true, 0);
+  for (int y = 0; y < 3 * piece; ++y)
+    for (int x = 0; x < 3 * piece; ++x) image->setPixel32(x, y, cellColour(x / piece + 3 * (y / piece)));
+  return image;
+}
+
+TEST(ResizeMenuWindow, CornersStayEdgesStretchByRoundedUpHundredthsAndFarPiecesCoverTheOvershoot) {
+  struct Probe {
+    int x, y, cell;
+  };
+  struct Case {
+    const char* what;
+    double width, height;
+    int shownWidth, shownHeight;
+    std::vector<Probe> probes;
+  };
+  // Pieces of 16: the top edge of a 101-wide window grows by ceil(431.25) / 100 to
+  // 69 pixels (16 to 84); the right corners start at 85; a 40-high window halves
+  // the side pieces to 8 pixels, so the bottom row starts at 24.
+  const Case cases[] = {
+      {"101 x 40",
+       101,
+       40,
+       101,
+       40,
+       {{0, 0, 0},
+        {16, 0, 1},
+        {84, 0, 1},
+        {85, 0, 2},
+        {100, 0, 2},
+        {0, 16, 3},
+        {0, 23, 3},
+        {0, 24, 6},
+        {16, 16, 4},
+        {84, 23, 4},
+        {85, 16, 5},
+        {16, 24, 7},
+        {100, 39, 8}}},
+      {"two pieces wide and high: no edges", 32, 32, 32, 32, {{15, 0, 0}, {16, 0, 2}, {0, 16, 6}, {16, 16, 8}}},
+      {"narrower than two pieces: the right corners cover the left ones",
+       24,
+       40,
+       24,
+       40,
+       {{7, 0, 0}, {8, 0, 2}, {23, 0, 2}}},
+      {"a fractional size: cut for the image, whole for the stretch", 100.5, 40.5, 100, 40, {{83, 0, 1}, {84, 0, 2}}},
+  };
+  Talk t;
+  const scripts::Picture source = nineCells(16);
+  for (const Case& c : cases) {
+    Design_681_681_ResizeMenuWindow r(0, nullptr, nullptr);
+    const auto made = r._customBlock_ResizeImage(source, c.width, c.height).picture();
+    ASSERT_NE(made, nullptr) << c.what;
+    EXPECT_EQ(made->width(), c.shownWidth) << c.what;
+    EXPECT_EQ(made->height(), c.shownHeight) << c.what;
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(made->getPixel32(p.x, p.y), cellColour(p.cell)) << c.what << " at " << p.x << "," << p.y;
+    EXPECT_EQ(r._PieceWidth, 16);
+    EXPECT_TRUE(r._ImagePieces->empty());
+    EXPECT_EQ(r._ReturnImage.picture(), made);
+  }
+}
+
+TEST(ResizeMenuWindow, PieceSizesRoundToTheNearestPixelAndTheBlockAnswersByName) {
+  Talk t({}, {}, true);
+  Design_681_681_ResizeMenuWindow r(0, nullptr, nullptr);
+  // 50 / 3 = 16.67 rounds to 17; 49 / 3 = 16.33 to 16.
+  r._customBlock_ResizeImage(std::make_shared<platform::bitmap::BitmapData>(50, 49, true, 0), 60, 60);
+  EXPECT_EQ(r._PieceWidth, 17);
+  EXPECT_EQ(r._PieceHeight, 16);
+  // No source: a transparent window of the size; no size: none.
+  const auto empty = r._customBlock_ResizeImage(nullptr, 20, 10).picture();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getPixel32(5, 5), 0u);
+  EXPECT_EQ(r._customBlock_ResizeImage(nineCells(4), 0, 10).picture(), nullptr);
+  // Another behaviour sends the block to the actor that carries it.
+  const runtime::Dynamic made =
+      scripts::pack::sayBlock(*t.game->actor(t.p), "Resize Menu Window", "ResizeImage",
+                              runtime::makeArray({scripts::Image(nineCells(4)).toDynamic(), 30.0, 20.0}));
+  const auto picture = scripts::Image::fromDynamic(made).picture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 30);
+  EXPECT_EQ(picture->getPixel32(29, 19), cellColour(8));
+  gamekit::expectNoErrors(*t.game);
 }
 
 // ---- fonts by name ----

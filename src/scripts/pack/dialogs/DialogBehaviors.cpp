@@ -4,11 +4,12 @@
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
+#include "scripts/pack/dialogs/ResizeMenuWindow.h"
 
 namespace scripts {
 
 void registerDialogBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_676_676_DialogInterface, Design_671_671_FontbyName>();
+  registry.addAll<Design_676_676_DialogInterface, Design_671_671_FontbyName, Design_681_681_ResizeMenuWindow>();
 }
 
 }  // namespace scripts

@@ -40,12 +40,21 @@ void Design_676_676_DialogInterface::init() {
 // the texts it has not seen.
 void Design_676_676_DialogInterface::splitSettings(bool refresh) {
   if (!refresh) _BehaviorSplitValues = newMap();
-  const Text* lists[] = {&_DialogCanvasSize,     &_DialogPosition,          &_DialogCanvasOriginPoint,
-                         &_TextXandYPositions,   &_TextCharacterOffsets,    &_NameXandYPositions,
-                         &_DelaysBetweenCharacters, &_IndicatorAnimation,   &_IndicatorXandYPositions,
-                         &_ListofSounds,         &_BackgroundMargin,        &_BoxDimensions,
+  const Text* lists[] = {&_DialogCanvasSize,
+                         &_DialogPosition,
+                         &_DialogCanvasOriginPoint,
+                         &_TextXandYPositions,
+                         &_TextCharacterOffsets,
+                         &_NameXandYPositions,
+                         &_DelaysBetweenCharacters,
+                         &_IndicatorAnimation,
+                         &_IndicatorXandYPositions,
+                         &_ListofSounds,
+                         &_BackgroundMargin,
+                         &_BoxDimensions,
                          refresh ? &_PortraitXandYPositions : &_BackgroundPosition,
-                         &_NameBackgroundMargin, &_NameBoxDimensions,
+                         &_NameBackgroundMargin,
+                         &_NameBoxDimensions,
                          refresh ? &_BackgroundPosition : &_PortraitXandYPositions};
   for (const Text* t : lists) {
     const std::string text = textOf(*t);

@@ -79,7 +79,7 @@ class Design_676_676_DialogInterface : public PackActorBehavior {
   SKV_SCRIPT_ATTRIBUTE(Text, _NameBoxDimensions, "Name Box Dimensions", "32,32");
   SKV_SCRIPT_ATTRIBUTE(Text, _BackgroundPosition, "Background Position", "");
   SKV_SCRIPT_ATTRIBUTE(Text, _TextCharacterOffsets, "Text Character Offsets", "0,3,0.2");
-  
+
   // ---- what the dialog keeps while it runs ----
   SKV_SCRIPT_ATTRIBUTE(bool, _DrawText, "Draw Text", false);
   SKV_SCRIPT_ATTRIBUTE(Text, _Text, "Text", "");

@@ -1,11 +1,12 @@
 // "Dialog Interface": each drawn frame counts the pop-in, pop-out and interrupt
 // waits, paces the typewriter and paints the window: box, text with each
 // character's motion, name, indicator and portrait.
+#include "scripts/pack/dialogs/DialogInterface.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/models/Font.h"
@@ -200,7 +201,8 @@ void Dialog::paintText() {
       if (hasKey(_CharacterProperties, runtime::formatNumber(_CharacterIndex))) moveCharacter();
       _CharacterXOffset += randomFloatBetween(-_TrembleRate, _TrembleRate);
       _CharacterYOffset += randomFloatBetween(-_TrembleRate, _TrembleRate);
-      if (_CharacterDrawingPosition > asNumber(elementAt(_LinesWidth, row))) (*_LinesWidth)[row] = _CharacterDrawingPosition;
+      if (_CharacterDrawingPosition > asNumber(elementAt(_LinesWidth, row)))
+        (*_LinesWidth)[row] = _CharacterDrawingPosition;
       const double x = _CharacterXOffset + _CharacterDrawingPosition + originX -
                        pieceNumber(t, 4) * asNumber(elementAt(_LinesWidth, row));
       const double y = _ListIndex * _LineSpace + originY + _CharacterYOffset;
@@ -237,11 +239,15 @@ void Dialog::moveCharacter() {
   }
   const double pi = std::numbers::pi;
   if (hasKey(m, "Xamp") && number(m, "Xamp") != 0)
-    _CharacterXOffset = std::sin(pi * 0.5 * number(m, "OscillationProgress") / number(m, "Xspeed") * RADIANS_PER_DEGREE) *
-                            number(m, "Xamp") + _CharacterXOffset;
+    _CharacterXOffset =
+        std::sin(pi * 0.5 * number(m, "OscillationProgress") / number(m, "Xspeed") * RADIANS_PER_DEGREE) *
+            number(m, "Xamp") +
+        _CharacterXOffset;
   if (hasKey(m, "Yamp") && number(m, "Yamp") != 0)
-    _CharacterYOffset = std::cos(pi * 0.5 * number(m, "OscillationProgress") / number(m, "Yspeed") * RADIANS_PER_DEGREE) *
-                            number(m, "Yamp") + _CharacterYOffset;
+    _CharacterYOffset =
+        std::cos(pi * 0.5 * number(m, "OscillationProgress") / number(m, "Yspeed") * RADIANS_PER_DEGREE) *
+            number(m, "Yamp") +
+        _CharacterYOffset;
   if (hasKey(m, "OscillationProgress")) m->set("OscillationProgress", number(m, "OscillationProgress") + 1);
   MapRef copy = newMap();
   for (const auto& [k, v] : m->entries()) copy->set(k, v);
@@ -259,16 +265,17 @@ void Dialog::paintName() {
     if (type == "Actor") _NameBackgroundImage = frame;
     else if (type == "Actor Resize") _NameBackgroundImage = resized(frame, pieceNumber(dims, 0), pieceNumber(dims, 1));
     else if (type == "Actor Variable")
-      _NameBackgroundImage = resized(frame, textWidth(_NameFont, textOf(_UsedName)) + pieceNumber(b, 2) + pieceNumber(b, 3),
-                                     fontHeight(_NameFont) + pieceNumber(b, 0) + pieceNumber(b, 1));
+      _NameBackgroundImage =
+          resized(frame, textWidth(_NameFont, textOf(_UsedName)) + pieceNumber(b, 2) + pieceNumber(b, 3),
+                  fontHeight(_NameFont) + pieceNumber(b, 0) + pieceNumber(b, 1));
   }
   const ArrayRef n = parts(_NameXandYPositions);
   const ArrayRef t = parts(_TextXandYPositions);
   const double nameWidth = textWidth(_NameFont, textOf(_UsedName));
   double x = 0, y = 0;
   if (pieceText(n, 5) == "Dialog") {
-    x = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1) + pieceNumber(n, 1) - pieceNumber(t, 4) * _LongestLineWidth +
-        pieceNumber(n, 4) * nameWidth;
+    x = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1) + pieceNumber(n, 1) -
+        pieceNumber(t, 4) * _LongestLineWidth + pieceNumber(n, 4) * nameWidth;
     y = pieceNumber(t, 2) * _CanvasHeight + pieceNumber(t, 3) + pieceNumber(n, 3);
   } else {
     x = pieceNumber(n, 0) * _CanvasWidth + pieceNumber(n, 1) - pieceNumber(n, 4) * nameWidth;
@@ -277,7 +284,8 @@ void Dialog::paintName() {
   if (!(type == "No Background"))
     ScriptImages::drawImageOnImage(_NameBackgroundImage.picture(), _DialogTextImage.picture(),
                                    whole(x - pieceNumber(b, 2)), whole(y - pieceNumber(b, 0)));
-  if (_NameFont) ScriptImages::drawTextOnImage(_DialogTextImage.picture(), textOf(_UsedName), whole(x), whole(y), _NameFont);
+  if (_NameFont)
+    ScriptImages::drawTextOnImage(_DialogTextImage.picture(), textOf(_UsedName), whole(x), whole(y), _NameFont);
 }
 
 void Dialog::paintIndicator() {
@@ -304,7 +312,8 @@ void Dialog::paintPortrait() {
   const ArrayRef t = parts(_TextXandYPositions);
   double x = 0, y = 0;
   if (pieceText(p, 4) == "Dialog") {
-    x = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1) + pieceNumber(p, 1) - pieceNumber(t, 4) * _LongestLineWidth;
+    x = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1) + pieceNumber(p, 1) -
+        pieceNumber(t, 4) * _LongestLineWidth;
     y = pieceNumber(t, 2) * _CanvasHeight + pieceNumber(t, 3) + pieceNumber(p, 3);
   } else {
     x = pieceNumber(p, 0) * _CanvasWidth + pieceNumber(p, 1);

@@ -1,10 +1,11 @@
 // "Dialog Interface": the life of one dialog: it opens its canvas, box, name box and
 // portrait with a pop-in, moves from window to window, speeds up while the accelerate
 // control is held, and stops and closes with its sounds and clean-up.
+#include "scripts/pack/dialogs/DialogInterface.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/dialogs/DialogInterface.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/models/Font.h"
@@ -60,8 +61,8 @@ void Dialog::placeCanvas() {
   const ArrayRef size = parts(_DialogCanvasSize);
   _CanvasWidth = sizePart(size, 0, "Screen", getScreenWidth());
   _CanvasHeight = sizePart(size, 1, "Screen", getScreenHeight());
-  _DialogTextImage = ScriptImages::newImage(static_cast<std::int32_t>(_CanvasWidth),
-                                            static_cast<std::int32_t>(_CanvasHeight));
+  _DialogTextImage =
+      ScriptImages::newImage(static_cast<std::int32_t>(_CanvasWidth), static_cast<std::int32_t>(_CanvasHeight));
   _DialogTextInstance = newInstance(_DialogTextImage.picture());
   const bool onScreen = _DrawMode == "Screen";
   const double baseWidth = onScreen ? getScreenWidth() : self().getWidth();
@@ -111,8 +112,8 @@ void Dialog::prepareBox() {
     _BackgroundImage = resized(ScriptImages::getImageForActor(_DialogBox.get()), _BackgroundWidth, _BackgroundHeight);
   else if (type == "Image") _BackgroundImage = dataImage(textOf(_DialogBoxImage), "Dialog Box Image");
   else if (type == "Image Resize")
-    _BackgroundImage = resized(dataImage(textOf(_DialogBoxImage), "Dialog Box Image"), _BackgroundWidth,
-                               _BackgroundHeight);
+    _BackgroundImage =
+        resized(dataImage(textOf(_DialogBoxImage), "Dialog Box Image"), _BackgroundWidth, _BackgroundHeight);
   else if (type == "Box Fixed") {
     _BackgroundImage = ScriptImages::newImage(static_cast<std::int32_t>(_BackgroundWidth),
                                               static_cast<std::int32_t>(_BackgroundHeight));
@@ -208,8 +209,8 @@ void Dialog::_customEvent_StopDialog() {
   const std::string style = textOf(_PopStyle);
   const double seconds = _PopTimer / FRAMES_PER_SECOND;
   if (style == "Full" || style == "Width" || style == "Height")
-    ScriptImages::growImageTo(_DialogTextInstance, style == "Height" ? 1 : 0.01, style == "Width" ? 1 : 0.01,
-                              seconds, linearEasing());
+    ScriptImages::growImageTo(_DialogTextInstance, style == "Height" ? 1 : 0.01, style == "Width" ? 1 : 0.01, seconds,
+                              linearEasing());
 }
 
 void Dialog::_customEvent_FinishDialog() {
@@ -258,6 +259,8 @@ Dialog::Picture Dialog::resized(const Picture& image, double width, double heigh
 double Dialog::textWidth(const FontRef& font, const std::string& text) const {
   return font ? font->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE : 0;
 }
-double Dialog::fontHeight(const FontRef& font) const { return font ? font->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0; }
+double Dialog::fontHeight(const FontRef& font) const {
+  return font ? font->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
+}
 
 }  // namespace scripts

@@ -1,8 +1,9 @@
 // "Dialog Interface": presets, named sets of settings given as "key=>value|..." texts,
 // parsed once at set-up and applied by name.
+#include "scripts/pack/dialogs/DialogInterface.h"
+
 #include <functional>
 
-#include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 
 namespace scripts {
@@ -30,7 +31,9 @@ Setter asSound(Dialog::SoundRef Dialog::*field) {
   };
 }
 Setter asFont(Dialog::FontRef Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) { d.*field = Design_671_671_FontbyName::_customBlock_FontbyName(textOf(v)); };
+  return [field](Dialog& d, const Dynamic& v) {
+    d.*field = Design_671_671_FontbyName::_customBlock_FontbyName(textOf(v));
+  };
 }
 Setter asActorType(Dialog::ActorTypeRef Dialog::*field) {
   return [field](Dialog& d, const Dynamic& v) { d.*field = Script::getActorTypeByName(textOf(v)); };

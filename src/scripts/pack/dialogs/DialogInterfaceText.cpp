@@ -23,13 +23,11 @@ struct Check {
 };
 // Checked once per word in this order: every check takes the first "=", "<" and ">"
 // of its word, so several commands in one word are read right only in this order.
-constexpr Check CHECKS[] = {{"<i=", "Interrupt"}, {"<br>", "Break"}, {"<n>", "Next"},    {"<w=", "Wait"},
-                            {"<p=", "Portrait"},  {"<s=", "Sound"},  {"<e=", "Event"},   {"<f=", "Font"},
+constexpr Check CHECKS[] = {{"<i=", "Interrupt"}, {"<br>", "Break"},      {"<n>", "Next"},  {"<w=", "Wait"},
+                            {"<p=", "Portrait"},  {"<s=", "Sound"},       {"<e=", "Event"}, {"<f=", "Font"},
                             {"<t=", "Tremble"},   {"<o=", "Oscillation"}, {"<v=", nullptr}, {"<Format=", nullptr}};
 
-std::string wordAt(const std::string& text, double number) {
-  return textOf(elementAtNumber(split(text, " "), number));
-}
+std::string wordAt(const std::string& text, double number) { return textOf(elementAtNumber(split(text, " "), number)); }
 std::size_t wordCount(const std::string& text) { return sizeOf(split(text, " ")); }
 
 // From the first "<" through the first ">".

@@ -1,10 +1,11 @@
 // "Dialog Interface": one step of the typewriter (one more character, its sound, the
 // word and line bookkeeping, line and window breaks, the inline commands of the word
 // reached, the new character's motion) and the proceed control.
+#include "scripts/pack/dialogs/DialogInterface.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/dialogs/DialogInterface.h"
 #include "zorbyne/models/Font.h"
 
 namespace scripts {
@@ -47,7 +48,8 @@ void Dialog::_customEvent_DrawDialog() {
   runCommands();
   lineText();
   characterMotion();
-  if (_LongestLineWidth == 0) _LongestLineWidth = textWidth(_DialogFont, characterAt(_TexttoDisplay, _CurrentCharacter));
+  if (_LongestLineWidth == 0)
+    _LongestLineWidth = textWidth(_DialogFont, characterAt(_TexttoDisplay, _CurrentCharacter));
   for (const Dynamic& line : *_LinesofText)
     if (textOf(line).size() > lengthOf(_TextWidth)) _TextWidth = textOf(line);
   if (_SingleWindow && lineIsFull(_MaximumAmountofLines - 1)) {
