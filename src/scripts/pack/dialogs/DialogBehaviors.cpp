@@ -5,11 +5,13 @@
 #include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
+#include "scripts/pack/dialogs/ScreenMessage.h"
 
 namespace scripts {
 
 void registerDialogBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_676_676_DialogInterface, Design_671_671_FontbyName, Design_681_681_ResizeMenuWindow>();
+  registry.addAll<Design_676_676_DialogInterface, Design_671_671_FontbyName, Design_681_681_ResizeMenuWindow,
+                  Design_667_667_ScreenMessage>();
 }
 
 }  // namespace scripts

@@ -43,9 +43,9 @@ Image Design_681_681_ResizeMenuWindow::_customBlock_ResizeImage(const Image& ima
   const double pw = _PieceWidth, ph = _PieceHeight;
   if (pw < 1 || ph < 1) return _ReturnImage;
   for (int n = 0; n < 9; ++n)
-    _ImagePieces->push_back(Image(ScriptImages::getSubImage(source, whole(pw * (n % 3)), whole(ph * (n / 3)),
-                                                            whole(pw), whole(ph)))
-                                .toDynamic());
+    _ImagePieces->push_back(
+        Image(ScriptImages::getSubImage(source, whole(pw * (n % 3)), whole(ph * (n / 3)), whole(pw), whole(ph)))
+            .toDynamic());
   const double rx = (width - 2 * pw) * 100 / pw;
   const double ry = (height - 2 * ph) * 100 / ph;
   const double sx = std::ceil(std::fabs(rx)) / 100;

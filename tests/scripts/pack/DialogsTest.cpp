@@ -1,6 +1,7 @@
-// "Dialog Interface": the inline commands cut from a text, the typewriter's reveal
-// per drawn frame, the flow of a dialog with its proceed control and its two outward
-// flags, presets, the dialog's sounds, and fonts by name.
+// The dialogs and messages of the pack. "Dialog Interface": the inline commands cut
+// from a text, the typewriter's reveal per drawn frame, the flow of a dialog with its
+// proceed control and its two outward flags, presets, the dialog's sounds; window
+// images from nine pieces; "Screen Message": message ageing and slots; fonts by name.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
+#include "scripts/pack/dialogs/ScreenMessage.h"
 #include "zorbyne/models/Font.h"
 
 namespace {
@@ -43,7 +45,7 @@ struct Talk {
              {"Pop Timer", 0},
              {"Delays Between Characters", "1,Instant"}};
     v.insert(v.end(), values.begin(), values.end());
-    auto& type = s.actorType(SPEAKER).size(16, 16).animations({"Idle", "Talk"});
+    auto& type = s.actorType(SPEAKER).size(16, 16).body("static").animations({"Idle", "Talk"});
     type.behavior(DIALOG, std::move(v), "Dialog Interface");
     if (resizer) type.behavior("scripts.Design_681_681_ResizeMenuWindow", {}, "Resize Menu Window");
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
@@ -461,6 +463,104 @@ TEST(ResizeMenuWindow, PieceSizesRoundToTheNearestPixelAndTheBlockAnswersByName)
   EXPECT_EQ(picture->width(), 30);
   EXPECT_EQ(picture->getPixel32(29, 19), cellColour(8));
   gamekit::expectNoErrors(*t.game);
+}
+
+// ---- screen messages ----
+
+struct Messages {
+  SceneBuilder s{1000, "Messages"};
+  std::unique_ptr<Game> game;
+  scripts::Design_667_667_ScreenMessage* m = nullptr;
+
+  // Boxes of 20 x 10, two slots 12 pixels apart unless the values say otherwise.
+  explicit Messages(Values values = {}) {
+    Values v{{"Background Type", "Box Fixed"},
+             {"Box Dimensions", "20,10"},
+             {"Font to Use", Value::typed("font", 545)},
+             {"Message Positions", Value::list({"0,10,0,4,0", "0,10,0,16,0"})},
+             {"New Message Style", "End"}};
+    v.insert(v.end(), values.begin(), values.end());
+    // A static actor: one that falls out of the scene stops updating.
+    s.actorType(SPEAKER).size(16, 16).body("static").behavior("scripts.Design_667_667_ScreenMessage", std::move(v),
+                                                              "Screen Message");
+    const auto p = s.place(SPEAKER, 40, 40);
+    game = Game::build(s);
+    m = &game->script<scripts::Design_667_667_ScreenMessage>(*game->actor(p));
+  }
+  // The first step after a message joined: it ages, or leaves at a duration of 0.
+  void toFirstUpdate() {
+    const std::size_t queued = m->_MessageTicks->size();
+    for (int n = 0; n < 100; ++n) {
+      game->step();
+      if (m->_MessageTicks->size() != queued || runtime::toNumber(m->_MessageTicks->at(0)) > 0) return;
+    }
+  }
+  scripts::pack::Instance instance(std::size_t i) const {
+    return std::dynamic_pointer_cast<zorbyne::graphics::BitmapWrapper>(m->_MessageInstances->at(i).getObjectRef());
+  }
+  // Each queued message's place: y, or -1 while it waits hidden.
+  std::vector<double> places() const {
+    std::vector<double> out;
+    for (std::size_t i = 0; i < m->_MessageInstances->size(); ++i)
+      out.push_back(scripts::pack::alphaOf(instance(i)) == 0 ? -1 : instance(i)->y);
+    return out;
+  }
+};
+
+TEST(ScreenMessage, AMessageLeavesWhenItsTicksOfAHundredthReachTheDuration) {
+  // 300 additions of 0.01 stay just below 3.
+  for (auto [duration, leavesOn] : {std::pair{1.0, 100}, {2.0, 200}, {3.0, 301}, {0.0, 1}}) {
+    Messages t(Values{{"Display Duration", duration}});
+    t.m->_customBlock_ScreenMessage("Hi");
+    t.toFirstUpdate();
+    if (leavesOn > 1) {
+      t.game->step(leavesOn - 2);
+      EXPECT_EQ(t.m->_MessageTicks->size(), 1u) << duration;
+      t.game->step();
+    }
+    EXPECT_EQ(t.m->_MessageTicks->size(), 0u) << duration;
+  }
+}
+
+TEST(ScreenMessage, ExcessMessagesWaitHiddenOrTheOldestAreRemoved) {
+  {
+    Messages waiting;
+    for (const char* text : {"A", "B", "C"}) waiting.m->_customBlock_ScreenMessage(text);
+    waiting.toFirstUpdate();
+    EXPECT_EQ(waiting.places(), (std::vector<double>{4, 16, -1}));
+    // C does not age while it waits; when A leaves B moves up and C shows.
+    waiting.game->step(299);
+    EXPECT_EQ(runtime::toNumber(waiting.m->_MessageTicks->at(2)), 0);
+    waiting.game->step();
+    EXPECT_EQ(waiting.places(), (std::vector<double>{4, 16}));
+    EXPECT_EQ(runtime::toNumber(waiting.m->_MessageTicks->at(1)), 0);
+  }
+  {
+    Messages removed(Values{{"Excess Message Style", "Remove"}});
+    for (const char* text : {"A", "B", "C"}) removed.m->_customBlock_ScreenMessage(text);
+    EXPECT_EQ(removed.m->_MessageInstances->size(), 2u);
+  }
+  Messages front(Values{{"Excess Message Style", "Remove"}, {"New Message Style", ""}});
+  for (const char* text : {"A", "B"}) front.m->_customBlock_ScreenMessage(text);
+  const auto b = front.m->_MessageImages->at(0);
+  front.m->_customBlock_ScreenMessage("C");
+  ASSERT_EQ(front.m->_MessageImages->size(), 2u);
+  EXPECT_TRUE(runtime::equals(front.m->_MessageImages->at(1), b));  // C first, B second, A gone
+  gamekit::expectNoErrors(*front.game);
+}
+
+TEST(ScreenMessage, PositionsFollowTheScreenAndTheAnchorAndDisabledOrStoppedMessagesGo) {
+  Messages t(Values{{"Message Positions", Value::list({"0.5,0,0,4,0.5"})}, {"Background Type", "Box Fixed"}});
+  t.m->_customBlock_ScreenMessage("Centre");
+  t.game->step();
+  EXPECT_EQ(t.m->_XPosition, scripts::Script::getScreenWidth() * 0.5 - 10);
+  EXPECT_EQ(t.m->_YPosition, 4);
+  t.m->_customEvent_DisableMessages();
+  t.m->_customBlock_ScreenMessage("Dropped");
+  EXPECT_EQ(t.m->_MessageTicks->size(), 1u);
+  t.m->_customEvent_StopDisplay();
+  EXPECT_TRUE(t.m->_MessageTicks->empty());
+  EXPECT_TRUE(t.m->_MessageInstances->empty());
 }
 
 // ---- fonts by name ----
