@@ -17,6 +17,7 @@
 
 namespace {
 
+using gamekit::Actor;
 using gamekit::Game;
 using gamekit::SceneBuilder;
 using gamekit::Value;
@@ -561,6 +562,37 @@ TEST(ScreenMessage, PositionsFollowTheScreenAndTheAnchorAndDisabledOrStoppedMess
   t.m->_customEvent_StopDisplay();
   EXPECT_TRUE(t.m->_MessageTicks->empty());
   EXPECT_TRUE(t.m->_MessageInstances->empty());
+}
+
+// ---- the demo ----
+
+TEST(DialogsDemo, TheShippedSceneTypesItsDialogShowsTwoMessagesInOrderAndPressesOn) {
+  auto game = Game::shipped(904);
+  Actor& speaker = game->first(9020);
+  auto& d = game->script<Design_676_676_DialogInterface>(speaker);
+  auto& m = game->script<scripts::Design_667_667_ScreenMessage>(speaker);
+  game->step(3);
+  EXPECT_TRUE(d._DrawText);
+  // The database text with its commands cut out.
+  EXPECT_EQ(d._TexttoDisplay.str().rfind("Welcome to the dialog demo! Slowly... ", 0), 0u);
+  ASSERT_EQ(m._MessageImages->size(), 2u);
+  const auto second = m._MessageImages->at(1);
+  // One slot of 1.5 s: the first message, then the second, then none.
+  game->step(150);
+  ASSERT_EQ(m._MessageImages->size(), 1u);
+  EXPECT_TRUE(runtime::equals(m._MessageImages->at(0), second));
+  game->step(150);
+  EXPECT_TRUE(m._MessageImages->empty());
+  // The driver presses on through both windows to the end.
+  int steps = 0;
+  while (!d._Dismissed && steps < 3000) {
+    game->step();
+    ++steps;
+  }
+  EXPECT_TRUE(d._Dismissed);
+  EXPECT_TRUE(d._DialogComplete);
+  EXPECT_GE(game->soundsOn(2).size(), 1u);  // the click
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- fonts by name ----

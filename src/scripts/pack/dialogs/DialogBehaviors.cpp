@@ -4,6 +4,7 @@
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/dialogs/DialogInterface.h"
 #include "scripts/pack/dialogs/FontbyName.h"
+#include "scripts/pack/dialogs/PackDemoDialogs.h"
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
 #include "scripts/pack/dialogs/ScreenMessage.h"
 
@@ -11,7 +12,7 @@ namespace scripts {
 
 void registerDialogBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_676_676_DialogInterface, Design_671_671_FontbyName, Design_681_681_ResizeMenuWindow,
-                  Design_667_667_ScreenMessage>();
+                  Design_667_667_ScreenMessage, PackDemoDialogs>();
 }
 
 }  // namespace scripts

@@ -54,7 +54,8 @@ void Design_667_667_ScreenMessage::_customBlock_ScreenMessage(const Text& text) 
   makeBackgroundActor();
   makeImage(textOf(text));
   if (_FonttoUse)
-    ScriptImages::drawTextOnImage(_MessageImage.picture(), textOf(text), whole(pieceNumber(parts(textOf(_BackgroundMargin)), 2)),
+    ScriptImages::drawTextOnImage(_MessageImage.picture(), textOf(text),
+                                  whole(pieceNumber(parts(textOf(_BackgroundMargin)), 2)),
                                   whole(pieceNumber(parts(textOf(_BackgroundMargin)), 0)), _FonttoUse);
   join();
   removeExcess();
@@ -62,7 +63,8 @@ void Design_667_667_ScreenMessage::_customBlock_ScreenMessage(const Text& text) 
 }
 
 void Design_667_667_ScreenMessage::_customEvent_StopDisplay() {
-  for (std::size_t i = 0; i < sizeOf(_MessageInstances); ++i) ScriptImages::removeImage(instanceAt(_MessageInstances, i));
+  for (std::size_t i = 0; i < sizeOf(_MessageInstances); ++i)
+    ScriptImages::removeImage(instanceAt(_MessageInstances, i));
   _MessageTicks->clear();
   _MessageInstances->clear();
   _MessageImages->clear();
