@@ -10,9 +10,11 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/DialogInterface.h"
+#include "scripts/pack/dialogs/DisplayOptionsActor.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
 #include "scripts/pack/dialogs/ScreenMessage.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/models/Font.h"
 
 namespace {
@@ -562,6 +564,115 @@ TEST(ScreenMessage, PositionsFollowTheScreenAndTheAnchorAndDisabledOrStoppedMess
   t.m->_customEvent_StopDisplay();
   EXPECT_TRUE(t.m->_MessageTicks->empty());
   EXPECT_TRUE(t.m->_MessageInstances->empty());
+}
+
+// ---- the option window ----
+
+struct Choice {
+  SceneBuilder s{1000, "Choice"};
+  std::unique_ptr<Game> game;
+  scripts::Design_658_658_DisplayOptionsActor* o = nullptr;
+
+  // "Ask": Yes (events 0 and 2) and No (events 1 and 2), cancel index 1, opened at start.
+  explicit Choice(Values values = {}) {
+    Values v{
+        {"Options Font", Value::typed("font", 545)},
+        {"Highlight Font", Value::typed("font", 1116)},
+        {"Next Option Key", "P1right"},
+        {"Previous Option Key", "P1left"},
+        {"Select Option Key", "Action1"},
+        {"Cancel Option Key", "Action2"},
+        {"Create Cursor", false},
+        {"Options Map", Value::map({{"Ask", "0,1,Window2,0,8,0,108,64,64|Yes,0,8,0,108,0,0-2/No,0,8,0,119,0,1-2"}})},
+        {"Option Events List",
+         Value::list({"0,Set Value,Global,Answer,5", "0.2,Sound,Sound 731,-", "0,Trigger,Scene,Chosen"})},
+        {"Active Option Key", "Ask"}};
+    v.insert(v.end(), values.begin(), values.end());
+    s.actorType(SPEAKER).size(16, 16).body("static").behavior("scripts.Design_658_658_DisplayOptionsActor",
+                                                              std::move(v), "Display Options Actor");
+    s.sounds({731});
+    const auto p = s.place(SPEAKER, 40, 40);
+    game = Game::build(s);
+    o = &game->script<scripts::Design_658_658_DisplayOptionsActor>(*game->actor(p));
+  }
+  void tap(const char* control) {
+    game->press(control);
+    game->step();
+    game->release(control);
+    game->step();
+  }
+};
+
+TEST(OptionWindow, TheSetOpensAtItsStartOptionAndItsBackgroundFitsOrIsFixed) {
+  Choice fixed(Values{{"Background Mode", "Box Fixed"}});
+  fixed.game->step(3);
+  EXPECT_TRUE(fixed.o->_Activated);
+  EXPECT_TRUE(fixed.o->_Draw);
+  EXPECT_EQ(fixed.o->_CurrentOption, 0);
+  EXPECT_EQ(fixed.o->_CancelIndex, 1);
+  ASSERT_TRUE(fixed.o->_BackgroundImage);
+  EXPECT_EQ(fixed.o->_BackgroundImage.picture()->width(), 64);
+  // Opened again: placed at the set's window position (each drawing leaves the last
+  // option's place in the two fields).
+  fixed.o->_customBlock_CallActorOptionSet("Ask");
+  EXPECT_EQ(fixed.o->_UsedXPosition, 8);
+  EXPECT_EQ(fixed.o->_UsedYPosition, 108);
+  // Fitted: 3 pixels around the texts, from the top of "Yes" to the bottom of "No".
+  Choice fitted;
+  fitted.game->step(3);
+  const double fh = *fitted.o->_OptionsFont->getHeight() / zorbyne::Engine::SCALE;
+  EXPECT_EQ(fitted.o->_BackgroundMinX, 5);
+  EXPECT_EQ(fitted.o->_BackgroundMinY, 105);
+  EXPECT_EQ(fitted.o->_BackgroundMaxY, 119 + fh + 3);
+  fitted.o->_customBlock_CallActorOptionSet("Nope");
+  std::size_t traced = 0;
+  for (const auto& l : fitted.game->log()) traced += l.find("Invalid Option Set Key: \"Nope\" for actor ") == 0;
+  EXPECT_EQ(traced, 1u);
+}
+
+TEST(OptionWindow, TheCursorWrapsAndTheCancelControlGoesToThenChoosesItsOption) {
+  Choice t;
+  t.game->step(3);
+  t.tap("P1left");
+  EXPECT_EQ(t.o->_CurrentOption, 1);  // from the first to the last
+  t.tap("P1right");
+  EXPECT_EQ(t.o->_CurrentOption, 0);  // and back round
+  t.tap("P1right");
+  EXPECT_EQ(t.o->_CurrentOption, 1);
+  t.o->_CurrentOption = -1;
+  t.tap("P1left");
+  EXPECT_EQ(t.o->_CurrentOption, 1);
+  t.o->_CurrentOption = 0;
+  t.tap("Action2");
+  EXPECT_EQ(t.o->_CurrentOption, 1);
+  EXPECT_FALSE(t.o->_HandleOption);
+  t.tap("Action2");
+  EXPECT_TRUE(t.o->_HandleOption);
+}
+
+TEST(OptionWindow, AChoiceRunsItsEventsOnceAfterTheirDelays) {
+  Choice t;
+  t.game->step(3);
+  t.tap("Action1");
+  t.tap("Action1");  // the second press finds the choice under way
+  t.game->step(2);
+  EXPECT_EQ(t.game->gameAttribute("Answer"), runtime::Dynamic("5"));  // the text, not a number
+  std::size_t chosen = 0;
+  for (const auto& shout : t.game->shouts()) chosen += shout == "Chosen";
+  EXPECT_EQ(chosen, 1u);
+  // "No" plays its sound 0.2 s after the choice.
+  Choice no;
+  no.game->step(3);
+  no.tap("P1right");
+  no.game->press("Action1");
+  no.game->step();
+  const int chosenAt = no.game->steps();
+  no.game->release("Action1");
+  no.game->step(25);
+  ASSERT_EQ(no.game->sounds().size(), 1u);
+  EXPECT_NEAR(no.game->sounds()[0].step - chosenAt, 20, 1);
+  EXPECT_EQ(no.game->gameAttribute("Answer"), runtime::Dynamic());
+  gamekit::expectNoErrors(*no.game);
 }
 
 // ---- the demo ----

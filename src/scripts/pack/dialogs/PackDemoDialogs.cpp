@@ -36,8 +36,8 @@ void PackDemoDialogs::_event_Updated(double) {
     _MessagesSent = true;
   }
   const bool open = asBoolean(attributeOf(*s, DIALOG, "_DrawText"));
-  const bool done = asBoolean(attributeOf(*s, DIALOG, "_Finished")) &&
-                    asNumber(attributeOf(*s, DIALOG, "_InterruptTimer")) == 0;
+  const bool done =
+      asBoolean(attributeOf(*s, DIALOG, "_Finished")) && asNumber(attributeOf(*s, DIALOG, "_InterruptTimer")) == 0;
   if (open && done) {
     _Waited += 1;
     if (_Waited >= _ReadingSteps) {
