@@ -703,6 +703,21 @@ TEST(DialogsDemo, TheShippedSceneTypesItsDialogShowsTwoMessagesInOrderAndPresses
   EXPECT_TRUE(d._Dismissed);
   EXPECT_TRUE(d._DialogComplete);
   EXPECT_GE(game->soundsOn(2).size(), 1u);  // the click
+  // Then the option window opens, the driver moves to the second option and chooses
+  // it: its events run once, and the choice shows as a message.
+  auto& o = game->script<scripts::Design_658_658_DisplayOptionsActor>(speaker);
+  steps = 0;
+  while (!o._HandleOption && steps < 400) {
+    game->step();
+    ++steps;
+  }
+  EXPECT_EQ(o._CurrentOption, 1);
+  game->step(5);
+  EXPECT_EQ(game->gameAttribute("DemoChoice"), runtime::Dynamic("Blue"));
+  EXPECT_FALSE(o._Activated);
+  ASSERT_EQ(m._MessageImages->size(), 1u);
+  game->step(100);
+  EXPECT_FALSE(o._Draw);  // cleared
   gamekit::expectNoErrors(*game);
 }
 

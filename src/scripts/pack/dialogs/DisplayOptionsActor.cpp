@@ -27,8 +27,7 @@ runtime::ArrayRef Options::defaultEvents() {
 }
 
 runtime::MapRef Options::defaultOptions() {
-  return runtime::makeMap(
-      {{"YesNo", "0,1,Window2,0,8,0,108,64,64|Yes,0,8,0,108,0,0-1-2/No,0,8,0,119,0,0-1-2"}});
+  return runtime::makeMap({{"YesNo", "0,1,Window2,0,8,0,108,64,64|Yes,0,8,0,108,0,0-1-2/No,0,8,0,119,0,0-1-2"}});
 }
 
 void Options::init() {
@@ -58,8 +57,12 @@ void Options::_customEvent_TextFromFile() { textFromFile(*this); }
 
 // A text split after set-up is split when first asked for.
 runtime::ArrayRef Options::cached(const std::string& key) { return splitCached(_BehaviorSplitValues, key, ","); }
-runtime::ArrayRef Options::settings() { return listOf(entryOf(_BehaviorSplitValues, "Settings" + textOf(_ActiveOptionKey))); }
-runtime::ArrayRef Options::options() { return listOf(entryOf(_BehaviorSplitValues, "Options" + textOf(_ActiveOptionKey))); }
+runtime::ArrayRef Options::settings() {
+  return listOf(entryOf(_BehaviorSplitValues, "Settings" + textOf(_ActiveOptionKey)));
+}
+runtime::ArrayRef Options::options() {
+  return listOf(entryOf(_BehaviorSplitValues, "Options" + textOf(_ActiveOptionKey)));
+}
 
 void Options::takeOption(std::size_t i) {
   _OptionParameters = copyList(cached(textOf(elementAt(options(), i))));
@@ -164,7 +167,9 @@ void Options::buildBackground() {
     ScriptImages::fillImage(p, _BackgroundColor);
     return p;
   };
-  const auto file = [&] { return dataImage(textOf(_BackgroundImageNameorAnimation), "Background Image Name or Animation"); };
+  const auto file = [&] {
+    return dataImage(textOf(_BackgroundImageNameorAnimation), "Background Image Name or Animation");
+  };
   if (mode == "Box Fixed") _BackgroundImage = box(pieceNumber(s, 7), pieceNumber(s, 8));
   else if (mode == "Box Variable") _BackgroundImage = box(fitW, fitH);
   else if (mode == "Image") _BackgroundImage = file();

@@ -1,9 +1,10 @@
 // The option window: the highlight moved with wrap-around, the cursor placed beside
 // it, the four controls read each step, and a chosen option's events run after
 // their delays.
+#include "scripts/pack/dialogs/DisplayOptionsActor.h"
+
 #include <cmath>
 
-#include "scripts/pack/dialogs/DisplayOptionsActor.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
@@ -20,8 +21,8 @@ void Options::_customEvent_CursorPosition() {
   const ArrayRef p = _OptionParameters;
   const ArrayRef offsets = cached(textOf(_CursorXandYOffsets));
   const double tw = textWidth(_FonttoUse);
-  _UsedXPosition = getScreenWidth() * pieceNumber(p, 1) + pieceNumber(p, 2) - pieceNumber(p, 5) * tw +
-                   pieceNumber(offsets, 0);
+  _UsedXPosition =
+      getScreenWidth() * pieceNumber(p, 1) + pieceNumber(p, 2) - pieceNumber(p, 5) * tw + pieceNumber(offsets, 0);
   _UsedYPosition = getScreenHeight() * pieceNumber(p, 3) + pieceNumber(p, 4) + pieceNumber(offsets, 1);
 }
 
@@ -131,10 +132,12 @@ void Options::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
     takeOption(i);
     _FonttoUse = _CurrentOption == static_cast<double>(i) ? _HighlightFont : _OptionsFont;
     const ArrayRef p = _OptionParameters;
-    _UsedXPosition = getScreenWidth() * pieceNumber(p, 1) + pieceNumber(p, 2) - pieceNumber(p, 5) * textWidth(_FonttoUse);
+    _UsedXPosition =
+        getScreenWidth() * pieceNumber(p, 1) + pieceNumber(p, 2) - pieceNumber(p, 5) * textWidth(_FonttoUse);
     _UsedYPosition = getScreenHeight() * pieceNumber(p, 3) + pieceNumber(p, 4);
     if (_FonttoUse)
-      ScriptImages::drawTextOnImage(_OptionsImage.picture(), textOf(_TexttoDraw), static_cast<std::int32_t>(_UsedXPosition),
+      ScriptImages::drawTextOnImage(_OptionsImage.picture(), textOf(_TexttoDraw),
+                                    static_cast<std::int32_t>(_UsedXPosition),
                                     static_cast<std::int32_t>(_UsedYPosition), _FonttoUse);
   }
   if (_CreateCursor && _CurrentOption >= 0 && isPresent(_Cursor))
