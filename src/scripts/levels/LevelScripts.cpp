@@ -16,6 +16,7 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels93to98(registry);
   registerLevels142to153(registry);
   registerLevels154to167(registry);
+  registerLevels192to204(registry);
 }
 
 }  // namespace scripts

@@ -114,3 +114,16 @@ const DoorRun kScenes142to167[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScenes142to167), levelkit::sceneName);
 
 }  // namespace
+
+namespace {
+
+// ---- 192 to 204 and 208 to 225: then the next level of the world where it ships ----
+
+const DoorRun kScenes192to204[] = {
+    // The flyer starts at the first key after its entrance; a flap every 350 ms takes it
+    // over trigger 1, and it drops to the ground to run into the door.
+    {202, R, {80, 115, 150, 185, 220, 255, 290, 325, 360, 395, 430}, 700, 80},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelDoorRun, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
+
+}  // namespace

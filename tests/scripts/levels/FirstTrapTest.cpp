@@ -262,3 +262,14 @@ const FirstTrap kScenes154to167[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes154to167, LevelFirstTrap, ::testing::ValuesIn(kScenes154to167), levelkit::sceneName);
 
 }  // namespace
+
+namespace {
+
+// ---- 192 to 204 and 208 to 225 ----
+
+const FirstTrap kScenes192to204[] = {
+    {202, flaps(700), 700, Killed()},  // turned back by trigger 1 into the spikes at the left edge
+};
+INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelFirstTrap, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
+
+}  // namespace
