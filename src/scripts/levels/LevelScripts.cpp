@@ -17,6 +17,7 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels142to153(registry);
   registerLevels154to167(registry);
   registerLevels192to204(registry);
+  registerLevels208to225(registry);
 }
 
 }  // namespace scripts

@@ -19,5 +19,6 @@ void registerLevels93to98(runtime::Registry& registry);
 void registerLevels142to153(runtime::Registry& registry);
 void registerLevels154to167(runtime::Registry& registry);
 void registerLevels192to204(runtime::Registry& registry);
+void registerLevels208to225(runtime::Registry& registry);
 
 }  // namespace scripts
