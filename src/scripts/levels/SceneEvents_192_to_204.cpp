@@ -6,9 +6,13 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/Bullets.h"
+#include "scripts/levels/kit/CoinGate.h"
 #include "scripts/levels/kit/HazardHalt.h"
+#include "scripts/levels/kit/JetpackSwap.h"
 #include "scripts/levels/kit/ScrollingView.h"
 #include "scripts/levels/kit/ViewEdge.h"
+#include "scripts/levels/kit/XStages.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
 
@@ -24,7 +28,6 @@ constexpr std::int32_t LEVEL_PIP = 848;
 constexpr std::int32_t LEAVE_BUTTON = 759;
 constexpr std::int32_t RESTART_BUTTON = 796;
 constexpr std::int32_t SPEEDRUN_TIMER = 768;
-constexpr std::int32_t BACK_LAYER = 2;
 
 void stretchAll(std::int32_t type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
@@ -76,6 +79,331 @@ void SceneEvents_192::_customEvent_trigger_1() {
   playTrapSound(TRAP_SOUND);
   after(1500, [] {
     for (Actor& piece : liveActorsOfType(863)) piece.setYVelocity(4);
+  });
+}
+
+// ---- scene 193 ----
+
+namespace {
+
+constexpr XStage STAGE_1{528, 1, 2}, STAGE_2{1088, 2, 3}, STAGE_3{1616, 3, 4}, STAGE_4{2190, 5, 5, XStage::Unless};
+// The gates that drop at the stages, and the final gate's two pieces.
+constexpr std::int32_t GATE = 657;
+constexpr double FINAL_GATE_X = 2524;
+// The falling blocks of trigger 2's rumble.
+constexpr std::int32_t FALLING_BLOCK = 850;
+
+void grow(Actor& a, double x, double y, double seconds = 0.01) { a.growTo(x, y, seconds, linear()); }
+
+// A gate down 32 px at 5 ms; with `rightBy`, a second later the sound and `rightBy` px
+// right at a pixel every 1/75 s.
+void dropGate(Actor& gate, std::int32_t rightBy = 0) {
+  glide(gate, DOWN, 32, 200);
+  if (rightBy > 0) phaseCall(1000, gate, RIGHT, rightBy, 75);
+}
+
+// Trigger 3's pieces and the switch beside them down 17 px at 10 ms.
+void sinkAt(double x) {
+  for (std::int32_t type : {615, 661})
+    for (Actor& a : liveActorsOfType(type))
+      if (a.getX() == x) glide(a, DOWN, 17, 100);
+}
+
+// Trigger 2's trigger actors and switches up 17 px at 10 ms.
+void raiseAt(double x) {
+  for (std::int32_t type : {604, 661})
+    for (Actor& a : liveActorsOfType(type))
+      if (a.getX() == x) glide(a, UP, 17, 100);
+}
+
+// The piece right of the last trigger: 64 px right at 5 ms, then 1 px down once.
+void pushLastPiece() {
+  for (Actor& piece : liveActorsOfType(649)) {
+    if (piece.getX() != 2008) continue;
+    glide(piece, RIGHT, 64, 200);
+    later(500, [&piece] { nudge(piece, Axis::Y, 1); });
+  }
+}
+
+}  // namespace
+
+void SceneEvents_193::init() {
+  centreCamera(0);
+  findHero(_Hero);
+  _SceneNumber = 1;
+  shapePieces();
+  watchCoinGate(*this, 51, [this] { openFinalGate(); });
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
+}
+
+// Steps 4 to 12 of the start: the pieces shaped or hidden by their places, the jetpack
+// heroes placed in the scene hidden and switched off, the final gate narrowed.
+void SceneEvents_193::shapePieces() {
+  for (Actor& gate : liveActorsOfType(GATE)) grow(gate, 1, 2);
+  for (Actor& pip : liveActorsOfType(848)) pip.disableActorDrawing();
+  for (Actor& a : liveActorsOfType(600)) {
+    if (a.getX() == 16) a.disableActorDrawing();
+    if (a.getX() == 176 && a.getY() == 176) grow(a, 9, 1);
+    if (a.getX() == 280) grow(a, 2, 1);
+    if (a.getX() == 424) {
+      grow(a, 3, 0.25);
+      a.disableActorDrawing();
+    }
+  }
+  for (Actor& block : liveActorsOfType(852))
+    if (block.getX() == 50) grow(block, 1.3, 1);
+  for (Actor& a : liveActorsOfType(645)) {
+    if (a.getX() == 672 || a.getX() == 896) grow(a, 1, 4);
+    if (a.getX() == 992) grow(a, 1, 2);
+  }
+  for (Actor& a : liveActorsOfType(647)) {
+    if (a.getX() == 1520) grow(a, 1, 2);
+    if (a.getX() == 1208 || a.getX() == 1416) grow(a, 2.1, 1.98);
+  }
+  for (Actor& a : liveActorsOfType(649)) {
+    grow(a, 3, 1);
+    if (a.getX() == 2008) grow(a, 4, 1);
+  }
+  for (Actor& jetpack : liveActorsOfType(JETPACK_HERO)) {
+    jetpack.disableBehavior("Hero_Jetpack_Manager");
+    jetpack.disableActorDrawing();
+  }
+  for (Actor& gate : liveActorsOfType(GATE))
+    if (gate.getX() == FINAL_GATE_X) grow(gate, 0.5, 1);
+}
+
+void SceneEvents_193::openFinalGate() {
+  playTrapSound(TRAP_SOUND);
+  Script::startShakingScreen(0.005, 0.5);
+  for (Actor& gate : liveActorsOfType(GATE)) {
+    if (gate.getX() != FINAL_GATE_X) continue;
+    if (gate.getY() == 128) glide(gate, UP, 16, 25);
+    if (gate.getY() == 144) glide(gate, DOWN, 16, 25);
+  }
+}
+
+void SceneEvents_193::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  pinToScreen(PAUSE_TOGGLE, 12, 12);
+  pinToScreen(768, 76, 0);
+  if (isPresent(_Hero)) followOnX(*_Hero);
+  if (isPresent(_Hero)) runStages();
+  homingStep();
+}
+
+void SceneEvents_193::runStages() {
+  if (STAGE_1.reached(*_Hero, _SceneNumber)) {
+    _SceneNumber = STAGE_1.next;
+    playTrapSound(TRAP_SOUND);
+    for (Actor& gate : liveActorsOfType(GATE))
+      if (gate.getX() == 496) dropGate(gate, 80);
+  }
+  if (STAGE_2.reached(*_Hero, _SceneNumber)) {
+    _SceneNumber = STAGE_2.next;
+    playTrapSound(TRAP_SOUND);
+    for (Actor& gate : liveActorsOfType(GATE))
+      if (gate.getX() == 1040) dropGate(gate);
+  }
+  if (STAGE_3.reached(*_Hero, _SceneNumber)) {
+    _SceneNumber = STAGE_3.next;
+    setMovementField(_Hero, "_MaxJumpSpeed", 30);
+    setMovementField(_Hero, "_JumpingForce", 18);
+    setMovementField(_Hero, "_MaxFallSpeed", 20);
+    Script::setGravity(0, 80);
+    playTrapSound(TRAP_SOUND);
+    for (Actor& gate : liveActorsOfType(GATE))
+      if (gate.getX() == 1568) dropGate(gate, 64);
+  }
+  if (STAGE_4.reached(*_Hero, _SceneNumber)) {
+    Script::startShakingScreen(0.0025, 0.25);
+    _SceneNumber = STAGE_4.next;
+    for (Actor& gate : liveActorsOfType(GATE)) {
+      playTrapSound(TRAP_SOUND);
+      if (gate.getX() == 2144) dropGate(gate);
+    }
+    swapToJetpackHero(_Hero, 2192, 144);
+  }
+}
+
+void SceneEvents_193::homingStep() {
+  if (isPresent(_Bullet) && isPresent(_Hero) && _BulletFollowing) homeOn(*_Bullet, *_Hero, _BulletVelocity);
+}
+
+// The traps test the hero's rounded x, strictly inside (from, to); the hero may be dead.
+// With no hero at all there is no x to test, and no range plays.
+bool SceneEvents_193::heroIn(double from, double to) {
+  if (!_Hero) return false;
+  const double x = _Hero->getX();
+  return from < x && x < to;
+}
+
+void SceneEvents_193::_customEvent_trigger_1() {
+  if (heroIn(160, 208)) {
+    playTrapSound(TRAP_SOUND);
+    for (Actor& a : liveActorsOfType(600)) {
+      if (a.getX() == 176 && a.getY() == 176) {
+        a.setAngularVelocity(6.283185307179401);
+        after(500, [&a] {
+          a.setAngularVelocity(0);
+          a.setAngle(0);
+        });
+      }
+      if (a.getX() == 176 && a.getY() == 144) {
+        grow(a, 0, 0, 0.25);
+        after(250, [&a] { Script::recycleActor(&a); });
+      }
+    }
+    for (Actor& sw : liveActorsOfType(661))
+      if (sw.getX() == 176) sw.setX(-1000);
+  }
+  if (heroIn(256, 304)) {
+    playTrapSound(TRAP_SOUND);
+    for (Actor& a : liveActorsOfType(600))
+      if (a.getX() == 280) glide(a, RIGHT, 80, 100);
+  }
+  if (heroIn(384, 432)) {
+    playTrapSound(TRAP_SOUND);
+    for (Actor& a : liveActorsOfType(600))
+      if (a.getX() == 424) a.enableActorDrawing();
+  }
+}
+
+// A rumble range of trigger 2: the shake at its intensity, the pieces at x up 17 px,
+// then the sound.
+void SceneEvents_193::rumble(double intensity, double x) {
+  Script::startShakingScreen(intensity, 300);
+  raiseAt(x);
+  playTrapSound(TRAP_SOUND);
+}
+
+void SceneEvents_193::_customEvent_trigger_2() {
+  if (heroIn(768, 815)) {
+    playTrapSound(TRAP_SOUND);
+    for (const auto& [x, y] : {std::pair{776, -32}, {620, -32}, {912, -32}, {708, -192}, {844, -192}})
+      create(FALLING_BLOCK, x, y, FRONT_LAYER);
+    lastCreated()->say("ActorEvents_850", "_customEvent_color_reset", nullptr);
+    Script::startShakingScreen(0.0025, 300);
+    raiseAt(624);
+    for (Actor& a : liveActorsOfType(645))
+      if (a.getX() == 672 || a.getX() == 896) glide(a, LEFT, 17, 50);
+  }
+  if (heroIn(608, 656)) rumble(0.005, 848);
+  if (heroIn(832, 880)) rumble(0.0075, 720);
+  if (heroIn(704, 752)) rumble(0.01, 944);
+  if (heroIn(928, 976)) {
+    Script::stopShakingScreen();
+    for (Actor& a : liveActorsOfType(645))
+      if (a.getX() == 992) after(500, [&a] { glide(a, UP, 32, 50); });
+    for (Actor& block : liveActorsOfType(FALLING_BLOCK)) {
+      grow(block, 0, 0, 1);
+      after(1000, [&block] {
+        block.setIgnoreGravity(true);
+        block.shout("_customEvent_color_reset", nullptr);
+        later(10, [&block] { Script::recycleActor(&block); });
+      });
+    }
+    playTrapSound(TRAP_SOUND);
+  }
+}
+
+void SceneEvents_193::_customEvent_trigger_3() {
+  if (heroIn(1104, 1152)) {
+    playTrapSound(TRAP_SOUND);
+    setMovementField(_Hero, "_MaxJumpSpeed", 50);
+    setMovementField(_Hero, "_JumpingForce", 24);
+    setMovementField(_Hero, "_MaxFallSpeed", 8);
+    Script::setGravity(0, 20);
+    after(500, [] {
+      playTrapSound(TRAP_SOUND);
+      for (Actor& a : liveActorsOfType(647)) {
+        if (a.getX() != 1208 && a.getX() != 1416) continue;
+        glide(a, RIGHT, 32, 50);
+        later(1000, [&a] { grow(a, 1, 1); });
+      }
+    });
+  }
+  if (heroIn(1296, 1344)) {
+    playTrapSound(TRAP_SOUND);
+    for (Actor& turret : liveActorsOfType(TURRET)) {
+      if (turret.getX() != 1280) continue;
+      glide(turret, UP, 16, 50);
+      after(1000, [this, &turret] { shot(turret); });
+      after(1500, [&turret] { glide(turret, DOWN, 16, 50); });
+    }
+    after(1500, [] {
+      playTrapSound(TRAP_SOUND);
+      sinkAt(1200);
+    });
+  }
+  if (heroIn(1184, 1232)) {
+    playTrapSound(TRAP_SOUND);
+    _BulletVelocity = 7;
+    sinkAt(1424);
+    after(2000, [] {
+      playTrapSound(TRAP_SOUND);
+      for (Actor& a : liveActorsOfType(609))
+        if (a.getX() == 1408 || a.getX() == 1440) glide(a, DOWN, 16, 100);
+    });
+  }
+  if (heroIn(1408, 1456)) {
+    playTrapSound(TRAP_SOUND);
+    for (Actor& a : liveActorsOfType(647))
+      if (a.getX() == 1520) glide(a, DOWN, 33, 50);
+    _BulletVelocity = 0;
+  }
+}
+
+// The turret's shot: a bullet at its corner on the back layer, straight right at 5, that
+// starts to home on the hero half a second later.
+void SceneEvents_193::shot(Actor& turret) {
+  playTrapSound(BULLET_SOUND);
+  launchBullet(turret, BACK_LAYER);
+  _Bullet = lastCreated();
+  _BulletVelocity = 5;
+  _Bullet->setXVelocity(_BulletVelocity);
+  after(500, [this] { _BulletFollowing = true; });
+}
+
+void SceneEvents_193::_customEvent_trigger_4() {
+  if (heroIn(1648, 1696))
+    for (Actor& piece : liveActorsOfType(649)) collapse(piece);
+  if (heroIn(1968, 2020)) {
+    playTrapSound(TRAP_SOUND);
+    pushLastPiece();
+  }
+}
+
+// The collapse's eight tasks for one piece: the narrowing of the pieces at 1664 to 1904 a
+// second apart, the widening at 1952, and the late push.
+void SceneEvents_193::collapse(Actor& piece) {
+  constexpr double NARROWING_X[] = {1664, 1712, 1760, 1808, 1856, 1904};
+  for (int k = 0; k < 6; ++k) {
+    after(1000 * (k + 1), [&piece, x = NARROWING_X[k]] {
+      playTrapSound(TRAP_SOUND);
+      if (piece.getX() != x) return;
+      grow(piece, 0, 1, 1.5);
+      later(2000, [&piece] { Script::recycleActor(&piece); });
+    });
+  }
+  after(7000, [this, &piece] {
+    playTrapSound(TRAP_SOUND);
+    if (piece.getX() != 1952) return;
+    grow(piece, 1.5, 1, 1);
+    after(2000, [this, &piece] {
+      if (!isPresent(_Hero)) return;
+      playTrapSound(TRAP_SOUND);
+      grow(piece, 11, 1, 2);
+    });
+  });
+  after(8000, [] {
+    for (Actor& trigger : liveActorsOfType(617)) {
+      if (trigger.getX() != 1989) continue;
+      const runtime::Dynamic fired = behaviorField(trigger, "ActorEvents_617", "_Triggered");
+      if (fired.isNull() || runtime::toBool(fired)) continue;
+      playTrapSound(TRAP_SOUND);
+      setBehaviorField(trigger, "ActorEvents_617", "_Triggered", true);
+      pushLastPiece();
+    }
   });
 }
 
@@ -399,9 +727,9 @@ void SceneEvents_204::_event_Updating(double) {
 void SceneEvents_204::_customEvent_trigger_1() {}
 
 void registerLevels192to204(runtime::Registry& registry) {
-  registry
-      .addAll<SceneEvents_192, SceneEvents_194, SceneEvents_195, SceneEvents_196, SceneEvents_197, SceneEvents_198,
-              SceneEvents_199, SceneEvents_200, SceneEvents_201, SceneEvents_202, SceneEvents_203, SceneEvents_204>();
+  registry.addAll<SceneEvents_192, SceneEvents_193, SceneEvents_194, SceneEvents_195, SceneEvents_196, SceneEvents_197,
+                  SceneEvents_198, SceneEvents_199, SceneEvents_200, SceneEvents_201, SceneEvents_202, SceneEvents_203,
+                  SceneEvents_204>();
 }
 
 }  // namespace scripts

@@ -26,6 +26,38 @@ class SceneEvents_192 : public SceneBase {
   void swapTick();
 };
 
+// The boss level: the camera on the hero's x, four stages keyed on it (three gates that
+// drop, new jump settings, the jetpack hero), a bullet that homes on the hero, and the
+// final gate that opens on 51 coins.
+class SceneEvents_193 : public SceneBase {
+  GAME_SCENE_SCRIPT(SceneEvents_193)
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(double, _SceneNumber, "Scene_Number", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _CoinsPickedUp, "Coins_Picked_Up", 0);
+  SKV_SCRIPT_ATTRIBUTE(bool, _FinalGateOpened, "Final_Gate_Opened", false);
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Bullet, "Bullet", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(bool, _BulletFollowing, "Bullet_Following", false);
+  SKV_SCRIPT_ATTRIBUTE(double, _BulletVelocity, "Bullet_Velocity", 0);
+
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  void init() override;
+
+ private:
+  void shapePieces();
+  void openFinalGate();
+  void runStages();
+  void homingStep();
+  bool heroIn(double from, double to);
+  void rumble(double intensity, double x);
+  void shot(Actor& turret);
+  void collapse(Actor& piece);
+};
+
 // The crying-face levels: 194 cries from trigger_1 on, 195 to 198 from the start too.
 class SceneEvents_194 : public CryingFaceLevel {
   GAME_SCENE_SCRIPT_OF(SceneEvents_194, CryingFaceLevel, false)

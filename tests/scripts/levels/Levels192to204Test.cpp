@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelKit.h"
 #include "SeriesTimeline.h"
 #include "scripts/levels/SceneEvents_192_to_204.h"
+#include "scripts/levels/kit/Bullets.h"
+#include "scripts/levels/kit/JetpackSwap.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {
@@ -23,6 +26,164 @@ using levelkit::seriesTimeline;
 const std::vector<std::int32_t> kTrapSound{731};
 
 scripts::LevelKitHero692& flyer(Game& game, Actor& hero) { return game.script<scripts::LevelKitHero692>(hero); }
+
+// ---- scene 193 ----
+
+// The boss level in its own wide scene: ground along row 12, the hero's movement stand-in.
+Level bossLevel() {
+  Level l(193);
+  l.scene().size(2800, 240);
+  l.scene().tiles({std::string(175, '#')}, 12);
+  l.withMovement();
+  return l;
+}
+
+scripts::SceneEvents_193& boss(Game& game) { return game.sceneScript<scripts::SceneEvents_193>(); }
+
+TEST(Level193, TheStartShapesThePiecesByTheirPlacesAndNarrowsTheFinalGate) {
+  Level l = bossLevel();
+  l.place(590, 24, 160);
+  auto bar = l.place(600, 176, 176), above = l.place(600, 176, 144), hidden = l.place(600, 424, 160);
+  auto tall = l.place(645, 672, 96), twice = l.place(645, 992, 96), plain = l.place(645, 700, 96);
+  auto wide = l.place(649, 2008, 176), gate = l.place(657, 496, 96), upper = l.place(657, 2524, 128);
+  auto jetpack = l.place(scripts::JETPACK_HERO, 2300, 100);
+  auto game = l.start();
+  game->step(2);
+  const auto scale = [&](const gamekit::Placement& p) {
+    return std::pair{game->actor(p)->realScaleX, game->actor(p)->realScaleY};
+  };
+  EXPECT_EQ(boss(*game)._SceneNumber, 1);
+  EXPECT_EQ(scale(bar), std::pair(9.0, 1.0));
+  EXPECT_EQ(scale(above), std::pair(1.0, 1.0));
+  EXPECT_EQ(scale(hidden), std::pair(3.0, 0.25));
+  EXPECT_FALSE(game->actor(hidden)->drawActor);
+  EXPECT_EQ(scale(tall), std::pair(1.0, 4.0));
+  EXPECT_EQ(scale(twice), std::pair(1.0, 2.0));
+  EXPECT_EQ(scale(plain), std::pair(1.0, 1.0));
+  EXPECT_EQ(scale(wide), std::pair(4.0, 1.0));
+  EXPECT_EQ(scale(gate), std::pair(1.0, 2.0));
+  EXPECT_EQ(scale(upper), std::pair(0.5, 1.0));
+  EXPECT_FALSE(game->actor(jetpack)->drawActor);
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(Level193, EachStageRunsOnceAtItsXAndAJumpPastThemAllRunsThemInOneStep) {
+  Level l = bossLevel();
+  auto hero = l.place(590, 527, 160);
+  auto first = l.place(657, 496, 96), last = l.place(657, 2144, 96);
+  auto game = l.start();
+  Actor& h = *game->actor(hero);
+  game->step(3);
+  EXPECT_EQ(boss(*game)._SceneNumber, 1);
+  EXPECT_TRUE(game->soundsOn(7).empty());
+  h.setX(528);
+  game->step();
+  EXPECT_EQ(boss(*game)._SceneNumber, 2);
+  EXPECT_EQ(game->soundsOn(7), kTrapSound);
+  // Down 32 at 5 ms: two pixels a step; a second later, 80 right at 75 a second.
+  EXPECT_EQ(levelkit::ys(*game, *game->actor(first), 16).back(), 128);
+  game->step(83);
+  EXPECT_EQ(game->actor(first)->getX(), 496);
+  game->step(110);
+  EXPECT_EQ(game->actor(first)->getX(), 576);
+  auto& move = levelkit::movement(*game, h);
+  h.setX(2190);
+  game->step();
+  auto& script = boss(*game);
+  EXPECT_EQ(script._SceneNumber, 5);
+  EXPECT_EQ(move._MaxJumpSpeed, 30);
+  EXPECT_EQ(move._JumpingForce, 18);
+  EXPECT_EQ(move._MaxFallSpeed, 20);
+  EXPECT_EQ(scripts::Script::getGravity()->y, 80);
+  // Stages 2 and 3 once each, stage 4 once per gate piece.
+  EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{731, 731, 731, 731, 731, 731}));
+  ASSERT_TRUE(script._Hero);
+  EXPECT_EQ(script._Hero->typeID, scripts::JETPACK_HERO);
+  EXPECT_EQ(script._Hero->getX(), 2192);
+  EXPECT_TRUE(game->actorsOfType(590).empty() || h.recycled);
+  EXPECT_EQ(levelkit::ys(*game, *game->actor(last), 16).back(), 128);
+}
+
+TEST(Level193, TheFinalGateOpensOnlyOnExactly51Coins) {
+  Level l = bossLevel();
+  l.place(590, 24, 160);
+  auto upper = l.place(657, 2524, 128), lower = l.place(657, 2524, 144);
+  auto game = l.start();
+  auto& script = boss(*game);
+  script._CoinsPickedUp = 52;
+  game->step(100);
+  EXPECT_FALSE(script._FinalGateOpened);
+  script._CoinsPickedUp = 51;
+  game->step(50);
+  ASSERT_TRUE(script._FinalGateOpened);
+  EXPECT_EQ(game->soundsOn(7), kTrapSound);
+  ASSERT_EQ(game->shakes().size(), 1u);
+  EXPECT_EQ(game->shakes()[0].intensity, 0.005);
+  game->step(60);
+  EXPECT_EQ(game->actor(upper)->getY(), 112);
+  EXPECT_EQ(game->actor(lower)->getY(), 160);
+}
+
+TEST(Level193, TheTurretsShotGoesRightThenHomesOnTheHeroAtTheLatestSpeed) {
+  Level l = bossLevel();
+  auto hero = l.place(590, 1320, 160);
+  auto turret = l.place(scripts::TURRET, 1280, 176);
+  auto game = l.start();
+  game->step(2);
+  // Stages 1 and 2 have run for a hero this far right: their two sounds.
+  const std::vector<std::int32_t> stages{731, 731};
+  ASSERT_EQ(game->soundsOn(7), stages);
+  game->sendToScene("trigger_3");
+  EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{731, 731, 731}));
+  game->step(100);
+  auto& script = boss(*game);
+  ASSERT_TRUE(script._Bullet);
+  EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{731, 731, 731, 890}));
+  EXPECT_EQ(script._Bullet->typeID, scripts::BULLET);
+  EXPECT_EQ(script._Bullet->getY(), 160);  // at the turret, which has risen 16
+  EXPECT_EQ(script._Bullet->getXVelocity(), 5);
+  EXPECT_FALSE(script._BulletFollowing);
+  game->step(50);
+  EXPECT_TRUE(script._BulletFollowing);
+  // Straight above the hero at speed 7: down, 90 degrees.
+  Actor& h = *game->actor(hero);
+  script._Bullet->setX(h.getX());
+  script._Bullet->setY(h.getY() - 64);
+  script._BulletVelocity = 7;
+  game->step();
+  EXPECT_NEAR(script._Bullet->getXVelocity(), 0, 1e-9);
+  EXPECT_NEAR(script._Bullet->getYVelocity(), 7, 1e-9);
+  (void)turret;
+}
+
+TEST(Level193, TheCollapseNarrowsARowASecondApartAndTheLatePushMarksTheLastTrigger) {
+  Level l = bossLevel();
+  l.withTriggers({617});
+  l.place(590, 1670, 160);
+  auto firstPiece = l.place(649, 1664, 176), lastPiece = l.place(649, 2008, 176);
+  auto trigger = l.place(617, 1989, 176);
+  auto game = l.start();
+  game->step(2);
+  // Stages 1 to 3 have run for a hero this far right: three sounds.
+  const std::size_t before = game->soundsOn(7).size();
+  ASSERT_EQ(before, 3u);
+  game->sendToScene("trigger_4");
+  EXPECT_EQ(game->soundsOn(7).size(), before);
+  game->step(100);
+  // One sound per live piece each second.
+  EXPECT_EQ(game->soundsOn(7).size(), before + 2);
+  Actor& first = *game->actor(firstPiece);
+  game->step(75);
+  EXPECT_LT(first.realScaleX, 3);
+  game->step(200);
+  EXPECT_TRUE(first.recycled);
+  game->step(425);  // 8000 ms
+  EXPECT_TRUE(levelkit::trigger(*game, *game->actor(trigger))._Triggered);
+  game->step(32);
+  EXPECT_EQ(game->actor(lastPiece)->getX(), 2072);
+  game->step(20);
+  EXPECT_EQ(game->actor(lastPiece)->getY(), 177);
+}
 
 // ---- scene 202 ----
 
