@@ -221,6 +221,9 @@ const DoorRun kScenes192to204[] = {
     // over trigger 1, and it drops to the ground to run into the door.
     {202, R, {80, 115, 150, 185, 220, 255, 290, 325, 360, 395, 430}, 700, 80},
     {192, R, {}, 600},
+    // Over the gap the last piece leaves, then the jetpack hero lifted onto the ledge by
+    // the final gate, which its 51 coins open.
+    {193, R, {1585, 2080}, 2500, 199, "P1jump", -1, -1, -1, 24},
     {194, R, {}, 600},
     {195, R, {}, 600},
     {196, R, {}, 600},

@@ -344,6 +344,8 @@ namespace {
 
 const FirstTrap kScenes192to204[] = {
     {202, flaps(700), 700, Killed()},  // turned back by trigger 1 into the spikes at the left edge
+    // A walker lives through the first three stretches; the last piece slides from under it.
+    {193, {{"P1right", 31, 1700}}, 1700, Killed(fired("trigger_4"))},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelFirstTrap, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
 

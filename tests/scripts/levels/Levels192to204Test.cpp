@@ -3,6 +3,7 @@
 // level 193 also on its shipped scene, its four traps in the order a player meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -183,6 +184,52 @@ TEST(Level193, TheCollapseNarrowsARowASecondApartAndTheLatePushMarksTheLastTrigg
   EXPECT_EQ(game->actor(lastPiece)->getX(), 2072);
   game->step(20);
   EXPECT_EQ(game->actor(lastPiece)->getY(), 177);
+}
+
+// The shipped level played as a player does: walking right, a jump over the gap the last
+// piece leaves, and the jetpack hero lifted onto the ledge before the final gate. Its four
+// traps come in order; the rumbles of trigger 2 follow the places the hero reaches; the
+// jetpack hero, with every coin of the floor, opens the gate and leaves for scene 199.
+TEST(Level193, APlayerMeetsTheFourTrapsInOrderAndTheJetpackHeroOpensTheGate) {
+  auto game = Game::shipped(193);
+  std::vector<std::string> firstOrder;
+  std::vector<gamekit::Shake> rumbles;
+  bool jetpackSeen = false;
+  for (std::int32_t step = 1; step <= 2800 && game->switches().empty(); ++step) {
+    if (step == 31) game->press("P1right");
+    for (std::int32_t jump : {1585, 2080}) {
+      if (step == jump) game->press("P1jump");
+      if (step == jump + 24) game->release("P1jump");
+    }
+    game->step();
+    const std::vector<std::string> shouts = game->shouts();
+    for (const std::string& m : shouts)
+      if (m.rfind("trigger_", 0) == 0 && std::find(firstOrder.begin(), firstOrder.end(), m) == firstOrder.end())
+        firstOrder.push_back(m);
+    ASSERT_TRUE(std::find(shouts.begin(), shouts.end(), "game_over") == shouts.end())
+        << "the hero died in step " << step;
+    auto& script = boss(*game);
+    if (!jetpackSeen && script._SceneNumber == 5) {
+      jetpackSeen = true;
+      ASSERT_TRUE(script._Hero);
+      EXPECT_EQ(script._Hero->typeID, scripts::JETPACK_HERO);
+      EXPECT_EQ(script._CoinsPickedUp, 0);
+    }
+  }
+  EXPECT_EQ(firstOrder, (std::vector<std::string>{"trigger_1", "trigger_2", "trigger_3", "trigger_4"}));
+  for (const gamekit::Shake& s : game->shakes())
+    if (s.ms == 300000) rumbles.push_back(s);
+  // The hero reaches (608, 656), then (704, 752), then (768, 815): 0.005, 0.01, 0.0025.
+  ASSERT_EQ(rumbles.size(), 3u);
+  EXPECT_EQ(rumbles[0].intensity, 0.005);
+  EXPECT_EQ(rumbles[1].intensity, 0.01);
+  EXPECT_EQ(rumbles[2].intensity, 0.0025);
+  EXPECT_TRUE(jetpackSeen);
+  EXPECT_EQ(boss(*game)._CoinsPickedUp, 51);
+  EXPECT_TRUE(boss(*game)._FinalGateOpened);
+  ASSERT_FALSE(game->switches().empty());
+  EXPECT_EQ(game->switches().front().scene, 199);
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 202 ----
