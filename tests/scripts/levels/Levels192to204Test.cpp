@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "LevelKit.h"
 #include "SeriesTimeline.h"
+#include "TrapTable.h"
+#include "platform/steam/SteamWrap.h"
+#include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_192_to_204.h"
 #include "scripts/levels/kit/Bullets.h"
+#include "scripts/levels/kit/HazardHalt.h"
 #include "scripts/levels/kit/JetpackSwap.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {
@@ -27,6 +33,238 @@ using levelkit::seriesTimeline;
 const std::vector<std::int32_t> kTrapSound{731};
 
 scripts::LevelKitHero692& flyer(Game& game, Actor& hero) { return game.script<scripts::LevelKitHero692>(hero); }
+
+// ---- scene 192 ----
+
+TEST(Level192, TheControlsAreWrittenInStep5AndTheArmedClockSwapsThemEvery120Steps) {
+  Level l(192);
+  l.withMovement();
+  auto hero = l.place(590, 24, 160);
+  auto piece = l.place(863, 232, 16);
+  auto game = l.start();
+  auto& move = levelkit::movement(*game, *game->actor(hero));
+  move._LeftControl = "none";
+  game->step(4);
+  EXPECT_EQ(move._LeftControl, "none");
+  game->step();
+  EXPECT_EQ(move._LeftControl, "P1left");
+  EXPECT_EQ(move._RightControl, "P1right");
+  game->step(114);
+  EXPECT_EQ(move._LeftControl, "P1left");
+  EXPECT_TRUE(game->soundsOn(7).empty());
+  game->step();  // step 120: the first tick already swaps
+  EXPECT_EQ(move._LeftControl, "P1right");
+  EXPECT_EQ(move._RightControl, "P1left");
+  EXPECT_TRUE(game->sceneScript<scripts::SceneEvents_192>()._OppositeDirection);
+  EXPECT_EQ(game->soundsOn(7), kTrapSound);
+  ASSERT_EQ(game->shakes().size(), 1u);
+  EXPECT_EQ(game->shakes()[0].intensity, 0.004);
+  EXPECT_EQ(game->shakes()[0].ms, 200);
+  game->step(120);
+  EXPECT_EQ(move._LeftControl, "P1left");
+  // Trigger 1: the sound at once, the falling piece 150 steps later.
+  game->sendToScene("trigger_1");
+  EXPECT_EQ(game->soundsOn(7).size(), 3u);
+  game->step(149);
+  EXPECT_EQ(game->actor(piece)->getYVelocity(), 0);
+  game->step();
+  EXPECT_EQ(game->actor(piece)->getYVelocity(), 4);
+}
+
+// ---- scenes 194 to 198: one design, five classes ----
+
+struct CryingRow {
+  std::int32_t scene;
+  bool criesFromStart;
+};
+void PrintTo(const CryingRow& r, std::ostream* os) { *os << "scene " << r.scene; }
+class CryingFace : public ::testing::TestWithParam<CryingRow> {};
+
+std::vector<std::int32_t> criesAt(Game& game, bool said) {
+  std::vector<std::int32_t> steps;
+  for (const gamekit::Message& m : game.messages())
+    if (m.message == "_customEvent_cry" && (m.behavior == "ActorEvents_832") == said) steps.push_back(m.step);
+  return steps;
+}
+
+TEST_P(CryingFace, ThePanelsGoTheFaceCriesOnItsBeatsAndTheHeroStaysInTheView) {
+  const CryingRow& row = GetParam();
+  Level l(row.scene);
+  auto hero = l.place(590, 24, 160);
+  auto upper = l.place(710, 0, 0), lower = l.place(712, 0, 120);
+  l.place(832, 200, 48);
+  auto game = l.start();
+  game->step(9);
+  EXPECT_TRUE(game->actor(upper)->drawActor);
+  game->step();
+  EXPECT_FALSE(game->actor(upper)->drawActor);
+  EXPECT_FALSE(game->actor(lower)->drawActor);
+  EXPECT_EQ(game->actor(upper)->alpha, 0);  // fully opaque: made transparent
+  game->step(390);
+  const std::vector<std::int32_t> fromStart =
+      row.criesFromStart ? std::vector<std::int32_t>{20, 200, 400} : std::vector<std::int32_t>{};
+  EXPECT_EQ(criesAt(*game, false), fromStart);
+  game->sendToScene("trigger_1");
+  const std::int32_t at = 400;
+  game->step(200);
+  EXPECT_EQ(criesAt(*game, true), (std::vector<std::int32_t>{at, at + 200}));
+  Actor& h = *game->actor(hero);
+  h.setScreenX(2);
+  game->step();
+  EXPECT_EQ(h.getScreenX(), 4);
+  h.setScreenX(5);
+  game->step();
+  EXPECT_EQ(h.getScreenX(), 5);
+}
+
+const CryingRow kCryingFaces[] = {{194, false}, {195, true}, {196, true}, {197, true}, {198, true}};
+INSTANTIATE_TEST_SUITE_P(Levels192to204, CryingFace, ::testing::ValuesIn(kCryingFaces), levelkit::sceneName);
+
+// ---- scene 199 ----
+
+TEST(Level199, TheHeroSlowsBandByBandAndIsHeldAtX432) {
+  Level l(199);
+  auto hero = l.place(590, 100, 160);
+  auto game = l.start();
+  Actor& h = *game->actor(hero);
+  h.makeAlwaysSimulate();
+  game->step();
+  h.setXVelocity(10);
+  game->step();
+  EXPECT_EQ(h.getXVelocity(), 8);
+  h.setX(150);
+  game->step();  // the cap of x 150 (7) is set now and holds from the next step
+  h.setXVelocity(10);
+  game->step();
+  EXPECT_EQ(h.getXVelocity(), 7);
+  h.setXVelocity(-20);
+  game->step();
+  EXPECT_EQ(h.getXVelocity(), -20);
+  h.setXVelocity(0);
+  h.setX(440);
+  game->step();
+  EXPECT_EQ(h.getX(), 432);
+  // From x 416 on the cap stays what it was (7 here, from x 150).
+  EXPECT_EQ(game->sceneScript<scripts::SceneEvents_199>()._HeroSpeed, 7);
+}
+
+TEST(Level199, TriggerOneEndsTheSpeedrunAndGrowsTheBannerFromNothing) {
+  Level l(199);
+  l.scene().gameAttribute("Speedrunning", true);
+  l.scene().gameAttribute("Speedrun_Timer_2", 61.5);
+  l.place(590, 24, 160);
+  auto game = l.start();
+  EXPECT_EQ(game->actorsOfType(751).size(), 1u);
+  EXPECT_EQ(game->sceneScript<scripts::SceneEvents_199>()._SpeedrunTimer, 61.5);
+  game->step(2);
+  game->sendToScene("trigger_1");
+  EXPECT_FALSE(runtime::toBool(game->gameAttribute("Speedrunning")));
+  EXPECT_EQ(game->soundsOn(7), kTrapSound);
+  Actor& banner = game->first(1100);
+  EXPECT_EQ(banner.getX(), 142);
+  EXPECT_EQ(banner.getY(), 137);
+  EXPECT_FALSE(banner.drawActor);
+  game->step(5);
+  EXPECT_TRUE(banner.drawActor);
+  game->step(30);
+  EXPECT_EQ(banner.realScaleX, 1);
+  EXPECT_EQ(banner.realScaleY, 1);
+}
+
+// ---- scene 200 ----
+
+TEST(Level200, TheInterfaceGoesInStep10ThePauseButtonInStep409AndTheSceneryFadesIn) {
+  Level l(200);
+  l.place(590, 24, 160);
+  auto scenery = l.place(928, 200, 80), pip = l.place(848, 0, 0), hint = l.place(625, 40, 40);
+  auto pause = l.place(759, 12, 12);
+  auto game = l.start();
+  EXPECT_EQ(game->actor(scenery)->alpha, 0);
+  game->step(10);
+  EXPECT_FALSE(game->actor(pip)->drawActor);
+  EXPECT_FALSE(game->actor(hint)->drawActor);
+  EXPECT_TRUE(game->actor(pause)->drawActor);
+  game->step(190);
+  EXPECT_EQ(game->actor(scenery)->alpha, 0);
+  game->step(208);
+  EXPECT_TRUE(game->actor(pause)->drawActor);
+  game->step();
+  EXPECT_FALSE(game->actor(pause)->drawActor);
+  game->step(200);
+  EXPECT_EQ(game->actor(scenery)->alpha, 1);
+}
+
+// ---- scenes 201 and 203: stretches and the traps that only move pieces ----
+
+const traptable::Stretch kStretches[] = {
+    {201,
+     {{600, 128, 96}, {645, 176, 96}, {647, 192, 64}, {649, 300, 96}},
+     {{1, 2}, {1, 2}, {1, 2}, {1, 2}},
+     {true, true, true, true}},
+    {203,
+     {{937, 16, 80},
+      {937, 40, 80},
+      {600, 480, 40},
+      {645, 560, -200},
+      {645, 600, -200},
+      {647, 640, 80},
+      {649, 720, 40},
+      {651, 800, 40},
+      {655, 880, 16},
+      {852, 960, 96},
+      {684, 1040, 16}},
+     {{1.5, 1.5}, {1, 1}, {1, 11}, {17, 9}, {1, 1}, {3, 1}, {1, 11}, {1, 11}, {4, 1}, {2, 0.99}, {2.75, 2.75}},
+     {true, true, true, true, true, true, true, true, true, true, true}},
+};
+INSTANTIATE_TEST_SUITE_P(Levels192to204, LevelStretch, ::testing::ValuesIn(kStretches), levelkit::sceneName);
+
+// Up 32 at 5 ms ends in step 16; a stage started by a task in step s ends 15 steps on.
+const traptable::Trap kTraps[] = {
+    {201, "trigger_1", {{600, 128, 96, 128, 96}}, 65, {731, 731}},
+    // The piece at 256: up from step 50, left 32 at 150 a second from step 79, down from
+    // step 149, to stand 32 px left; the one at 192 bobs; the one at 200 stays.
+    {201,
+     "trigger_3",
+     {{647, 192, 64, 192, 64}, {647, 256, 64, 224, 64}, {647, 200, 64, 200, 64}},
+     164,
+     {731, 731, 731, 731, 731}},
+    {201, "trigger_4", {{649, 300, 96, 332, 96}}, 65, {731}},
+    // Left 16, and from 2000 ms right 64: 48 px right.
+    {203, "trigger_2", {{609, 336, 16, 384, 16}, {609, 337, 16, 337, 16}}, 262, {731, 731}},
+    {203, "trigger_9", {{609, 1296, 16, 1296, 48}, {609, 1200, 16, 1200, 16}, {655, 880, 16, 880, 48}}, 80, {731, 731}},
+};
+INSTANTIATE_TEST_SUITE_P(Levels192to204, LevelTrap, ::testing::ValuesIn(kTraps), traptable::trapName);
+
+TEST(Level203, TheFirstVisitGrantsTheAchievementOnceAndRecyclesTheKeyCounters) {
+  Level l(203);
+  l.place(590, 24, 160);
+  auto counter = l.place(scripts::KEY_COUNTER, 300, 8);
+  auto game = l.start();
+  EXPECT_TRUE(runtime::toBool(game->gameAttribute("Steam_Ach_Secret_Level")));
+  const auto calls = game->storeCalls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), platform::SteamWrap::Call{"setAchievement", "Secret_Level"}), 1);
+  Actor& c = *game->actor(counter);
+  game->step(19);
+  EXPECT_FALSE(c.recycled);
+  game->step();
+  EXPECT_TRUE(c.recycled);
+}
+
+TEST(Level203, AHazardRollingPastTheHerosCentreStops) {
+  Level l(203);
+  l.scene().size(1456, 240);
+  auto hero = l.place(590, 300, 160);
+  auto hazard = l.place(scripts::SPLITTING_HAZARD, 280, 100);
+  auto game = l.start();
+  Actor& z = *game->actor(hazard);
+  z.makeAlwaysSimulate();
+  game->step();
+  z.setXVelocity(3);
+  for (int i = 0; i < 200 && z.getXVelocity() != 0; ++i) game->step();
+  EXPECT_EQ(z.getXVelocity(), 0);
+  EXPECT_GT(z.getX() + z.getWidth() / 2, game->actor(hero)->getX() + game->actor(hero)->getWidth() / 2);
+  EXPECT_EQ(game->soundsOn(7), kTrapSound);
+}
 
 // ---- scene 193 ----
 
