@@ -11,6 +11,7 @@
 #include "scripts/levels/kit/HazardHalt.h"
 #include "scripts/levels/kit/JetpackSwap.h"
 #include "scripts/levels/kit/ScrollingView.h"
+#include "scripts/levels/kit/StretchAll.h"
 #include "scripts/levels/kit/ViewEdge.h"
 #include "scripts/levels/kit/XStages.h"
 #include "scripts/support/GameAttributes.h"
@@ -28,10 +29,6 @@ constexpr std::int32_t LEVEL_PIP = 848;
 constexpr std::int32_t LEAVE_BUTTON = 759;
 constexpr std::int32_t RESTART_BUTTON = 796;
 constexpr std::int32_t SPEEDRUN_TIMER = 768;
-
-void stretchAll(std::int32_t type, double x, double y) {
-  for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
-}
 
 void hideAll(std::int32_t type) {
   for (Actor& a : liveActorsOfType(type)) a.disableActorDrawing();
@@ -93,8 +90,6 @@ constexpr double FINAL_GATE_X = 2524;
 // The falling blocks of trigger 2's rumble.
 constexpr std::int32_t FALLING_BLOCK = 850;
 
-void grow(Actor& a, double x, double y, double seconds = 0.01) { a.growTo(x, y, seconds, linear()); }
-
 // A gate down 32 px at 5 ms; with `rightBy`, a second later the sound and `rightBy` px
 // right at a pixel every 1/75 s.
 void dropGate(Actor& gate, std::int32_t rightBy = 0) {
@@ -139,37 +134,37 @@ void SceneEvents_193::init() {
 // Steps 4 to 12 of the start: the pieces shaped or hidden by their places, the jetpack
 // heroes placed in the scene hidden and switched off, the final gate narrowed.
 void SceneEvents_193::shapePieces() {
-  for (Actor& gate : liveActorsOfType(GATE)) grow(gate, 1, 2);
+  for (Actor& gate : liveActorsOfType(GATE)) stretch(gate, 1, 2);
   for (Actor& pip : liveActorsOfType(848)) pip.disableActorDrawing();
   for (Actor& a : liveActorsOfType(600)) {
     if (a.getX() == 16) a.disableActorDrawing();
-    if (a.getX() == 176 && a.getY() == 176) grow(a, 9, 1);
-    if (a.getX() == 280) grow(a, 2, 1);
+    if (a.getX() == 176 && a.getY() == 176) stretch(a, 9, 1);
+    if (a.getX() == 280) stretch(a, 2, 1);
     if (a.getX() == 424) {
-      grow(a, 3, 0.25);
+      stretch(a, 3, 0.25);
       a.disableActorDrawing();
     }
   }
   for (Actor& block : liveActorsOfType(852))
-    if (block.getX() == 50) grow(block, 1.3, 1);
+    if (block.getX() == 50) stretch(block, 1.3, 1);
   for (Actor& a : liveActorsOfType(645)) {
-    if (a.getX() == 672 || a.getX() == 896) grow(a, 1, 4);
-    if (a.getX() == 992) grow(a, 1, 2);
+    if (a.getX() == 672 || a.getX() == 896) stretch(a, 1, 4);
+    if (a.getX() == 992) stretch(a, 1, 2);
   }
   for (Actor& a : liveActorsOfType(647)) {
-    if (a.getX() == 1520) grow(a, 1, 2);
-    if (a.getX() == 1208 || a.getX() == 1416) grow(a, 2.1, 1.98);
+    if (a.getX() == 1520) stretch(a, 1, 2);
+    if (a.getX() == 1208 || a.getX() == 1416) stretch(a, 2.1, 1.98);
   }
   for (Actor& a : liveActorsOfType(649)) {
-    grow(a, 3, 1);
-    if (a.getX() == 2008) grow(a, 4, 1);
+    stretch(a, 3, 1);
+    if (a.getX() == 2008) stretch(a, 4, 1);
   }
   for (Actor& jetpack : liveActorsOfType(JETPACK_HERO)) {
     jetpack.disableBehavior("Hero_Jetpack_Manager");
     jetpack.disableActorDrawing();
   }
   for (Actor& gate : liveActorsOfType(GATE))
-    if (gate.getX() == FINAL_GATE_X) grow(gate, 0.5, 1);
+    if (gate.getX() == FINAL_GATE_X) stretch(gate, 0.5, 1);
 }
 
 void SceneEvents_193::openFinalGate() {
@@ -249,7 +244,7 @@ void SceneEvents_193::_customEvent_trigger_1() {
         });
       }
       if (a.getX() == 176 && a.getY() == 144) {
-        grow(a, 0, 0, 0.25);
+        stretch(a, 0, 0, 0.25);
         after(250, [&a] { Script::recycleActor(&a); });
       }
     }
@@ -295,7 +290,7 @@ void SceneEvents_193::_customEvent_trigger_2() {
     for (Actor& a : liveActorsOfType(645))
       if (a.getX() == 992) after(500, [&a] { glide(a, UP, 32, 50); });
     for (Actor& block : liveActorsOfType(FALLING_BLOCK)) {
-      grow(block, 0, 0, 1);
+      stretch(block, 0, 0, 1);
       after(1000, [&block] {
         block.setIgnoreGravity(true);
         block.shout("_customEvent_color_reset", nullptr);
@@ -318,7 +313,7 @@ void SceneEvents_193::_customEvent_trigger_3() {
       for (Actor& a : liveActorsOfType(647)) {
         if (a.getX() != 1208 && a.getX() != 1416) continue;
         glide(a, RIGHT, 32, 50);
-        later(1000, [&a] { grow(a, 1, 1); });
+        later(1000, [&a] { stretch(a, 1, 1); });
       }
     });
   }
@@ -381,18 +376,18 @@ void SceneEvents_193::collapse(Actor& piece) {
     after(1000 * (k + 1), [&piece, x = NARROWING_X[k]] {
       playTrapSound(TRAP_SOUND);
       if (piece.getX() != x) return;
-      grow(piece, 0, 1, 1.5);
+      stretch(piece, 0, 1, 1.5);
       later(2000, [&piece] { Script::recycleActor(&piece); });
     });
   }
   after(7000, [this, &piece] {
     playTrapSound(TRAP_SOUND);
     if (piece.getX() != 1952) return;
-    grow(piece, 1.5, 1, 1);
+    stretch(piece, 1.5, 1, 1);
     after(2000, [this, &piece] {
       if (!isPresent(_Hero)) return;
       playTrapSound(TRAP_SOUND);
-      grow(piece, 11, 1, 2);
+      stretch(piece, 11, 1, 2);
     });
   });
   after(8000, [] {
@@ -452,7 +447,7 @@ void SceneEvents_199::_customEvent_trigger_1() {
   create(DOOR_TO_PART_3, 142, 137, BACK_LAYER);
   ActorRef door = lastCreated();
   door->disableActorDrawing();
-  door->growTo(0, 0, 0.01, linear());
+  stretch(*door, 0, 0);
   after(50, [] {
     for (Actor& d : liveActorsOfType(DOOR_TO_PART_3)) {
       d.enableActorDrawing();
@@ -580,10 +575,10 @@ void SceneEvents_203::init() {
   centreCamera(0);
   findHero(_Hero);
   for (Actor& hazard : liveActorsOfType(SPLITTING_HAZARD))
-    if (hazard.getX() == 16) hazard.growTo(1.5, 1.5, 0.01, linear());
+    if (hazard.getX() == 16) stretch(hazard, 1.5, 1.5);
   stretchAll(600, 1, 11);
   for (Actor& piece : liveActorsOfType(645))
-    if (piece.getX() == 560) piece.growTo(17, 9, 0.01, linear());
+    if (piece.getX() == 560) stretch(piece, 17, 9);
   stretchAll(647, 3, 1);
   stretchAll(649, 1, 11);
   stretchAll(651, 1, 11);

@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -10,14 +11,10 @@ namespace {
 // The spikes, which most traps of these levels slide or lift.
 constexpr std::int32_t SPIKES = 609;
 
-void stretchAll(std::int32_t type, double x, double y) {
-  for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
-}
-
 // Stretched and given full friction (scene 213).
 void stretchFirmly(std::int32_t type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) {
-    a.growTo(x, y, 0.01, linear());
+    stretch(a, x, y);
     a.setFriction(1);
   }
 }
@@ -97,11 +94,11 @@ void SceneEvents_211::init() {
   findHero(_Hero);
   for (Actor& piece : liveActorsOfType(600)) piece.disableActorDrawing();
   for (Actor& piece : liveActorsOfType(645)) {
-    piece.growTo(2, 1, 0.01, linear());
-    if (piece.getX() == 448) piece.growTo(3, 1, 0.01, linear());
+    stretch(piece, 2, 1);
+    if (piece.getX() == 448) stretch(piece, 3, 1);
   }
   for (Actor& piece : liveActorsOfType(647)) {
-    piece.growTo(4.5, 3, 0.01, linear());
+    stretch(piece, 4.5, 3);
     stripBody(piece);
     piece.moveToBottom();
   }
