@@ -237,11 +237,12 @@ const DoorRun kScenes192to204[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelDoorRun, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
 
+// 210 and 222 jump the spike their traps raise into the path.
 const DoorRun kScenes208to225[] = {
-    {208, R, {}, 600, 210}, {210, R, {}, 600, 211},    {211, R, {}, 600},      {212, R, {}, 600, 213},
+    {208, R, {}, 600, 210}, {210, R, {288}, 600, 211}, {211, R, {}, 600},      {212, R, {}, 600, 213},
     {213, R, {}, 600, 214}, {214, R, {330}, 600, 215},  // jumps into the door that trigger 5 lifts
     {215, R, {}, 600, 216}, {216, R, {}, 600},         {217, R, {}, 600},      {218, R, {}, 600},
-    {219, R, {}, 600},      {220, R, {}, 600, 221},    {221, R, {}, 600, 219}, {222, R, {}, 600, 223},
+    {219, R, {}, 600},      {220, R, {}, 600, 221},    {221, R, {}, 600, 219}, {222, R, {235}, 600, 223},
     {223, R, {}, 600, 224}, {224, R, {}, 600, 225},    {225, R, {}, 600},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);

@@ -349,4 +349,11 @@ const FirstTrap kScenes192to204[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelFirstTrap, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
 
+// The other levels of the range let a walker through to the door.
+const FirstTrap kScenes208to225[] = {
+    {210, {kWalk}, 400, Killed(fired("trigger_1"))},  // the lowest spike row rises into the path
+    {222, {kWalk}, 400, Killed(fired("trigger_3"))},  // the sunk spike pops up
+};
+INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelFirstTrap, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
+
 }  // namespace
