@@ -9,9 +9,7 @@
 
 namespace scripts {
 
-inline void stretch(Actor& actor, double x, double y, double seconds = 0.01) {
-  actor.growTo(x, y, seconds, linear());
-}
+inline void stretch(Actor& actor, double x, double y, double seconds = 0.01) { actor.growTo(x, y, seconds, linear()); }
 
 inline void stretchAll(std::int32_t type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) stretch(a, x, y);
