@@ -266,6 +266,30 @@ TEST(Level203, AHazardRollingPastTheHerosCentreStops) {
   EXPECT_EQ(game->soundsOn(7), kTrapSound);
 }
 
+// ---- scene 204 ----
+
+TEST(Level204, TheInterfaceIsPinnedToTheScreenAndTheCameraFollowsTheHerosHeight) {
+  Level l(204);
+  l.scene().size(432, 720);
+  auto hero = l.place(590, 200, 600);
+  auto pause = l.place(759, 0, 0), restart = l.place(796, 0, 0), timer = l.place(768, 0, 0);
+  auto pip = l.place(848, 0, 0);
+  auto game = l.start();
+  EXPECT_FALSE(game->actor(pip)->drawActor);
+  game->step(2);
+  // Pinned against the view of the step before: the camera no longer moves, the hero
+  // standing still.
+  EXPECT_EQ(game->actor(pause)->getScreenX(), 12);
+  EXPECT_EQ(game->actor(pause)->getScreenY(), 12);
+  EXPECT_EQ(game->actor(restart)->getScreenX(), 40);
+  EXPECT_EQ(game->actor(restart)->getScreenY(), 12);
+  EXPECT_EQ(game->actor(timer)->getScreenX(), 76);
+  EXPECT_EQ(game->actor(timer)->getScreenY(), 0);
+  // The view is low in the scene, at the hero's height, not at its top.
+  EXPECT_GT(game->actor(pause)->getY(), 300);
+  (void)hero;
+}
+
 // ---- scene 193 ----
 
 // The boss level in its own wide scene: ground along row 12, the hero's movement stand-in.
