@@ -344,6 +344,42 @@ TEST(DialogFlow, ADialogSoundThatHasEndedLeavesItsChannelAlone) {
   }
 }
 
+// ---- painting ----
+
+// Whether a pixel of the box's colour or of a font's colour lies in the rectangle.
+bool holds(const scripts::Picture& p, int x0, int y0, int x1, int y1, std::uint32_t argb) {
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (p->getPixel32(x, y) == argb) return true;
+  return false;
+}
+
+TEST(DialogDrawing, TheBoxTheTextInItsFontAndTheNameArePaintedIntoTheDialogImage) {
+  // Timer Font is white, Part 2 Font gold; the box red from (0, 0).
+  Talk t(Values{{"Draw Mode", "Screen"},
+                {"Dialog Canvas Size", "120,40"},
+                {"Background Type", "Box Fixed"},
+                {"Background Color", Value::typed("color", 0xFF0000)},
+                {"Background Position", "0,0"},
+                {"Dialog Font", Value::typed("font", 545)},
+                {"Name Font", Value::typed("font", 1117)},
+                {"Character Name", "Ann"},
+                {"Name X and Y Positions", "0,60,0,2,0"},
+                {"Text X and Y Positions", "0,4,0,20,0"},
+                {"Delays Between Characters", "Instant,Instant"}});
+  t.d->_customBlock_DisplayDialog("Hello");
+  t.game->step(12);  // typed at once; the slide-in of 0.2 a frame is over after five frames
+  const auto image = t.d->_DialogTextImage.picture();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width(), 120);
+  EXPECT_EQ(image->getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(image->getPixel32(119, 39), 0xFFFF0000u);
+  EXPECT_TRUE(holds(image, 4, 20, 60, 36, 0xFFFFFFFFu)) << "the text in white at the text origin";
+  EXPECT_FALSE(holds(image, 4, 0, 60, 18, 0xFFFFFFFFu)) << "nothing white above it";
+  EXPECT_TRUE(holds(image, 60, 2, 119, 18, 0xFFF5D547u)) << "the name in gold";
+  EXPECT_GT(t.d->_LongestLineWidth, 0);
+}
+
 // ---- presets ----
 
 TEST(DialogPresets, APresetWritesItsKeysWithTheirConversions) {
@@ -673,6 +709,21 @@ TEST(OptionWindow, AChoiceRunsItsEventsOnceAfterTheirDelays) {
   EXPECT_NEAR(no.game->sounds()[0].step - chosenAt, 20, 1);
   EXPECT_EQ(no.game->gameAttribute("Answer"), runtime::Dynamic());
   gamekit::expectNoErrors(*no.game);
+}
+
+TEST(OptionWindow, TheHighlightedOptionIsDrawnInTheHighlightFont) {
+  Choice t(Values{{"Highlight Font", Value::typed("font", 1117)}, {"Background Mode", "No Background"}});
+  t.game->step(3);
+  const auto image = t.o->_OptionsImage.picture();
+  ASSERT_NE(image, nullptr);
+  const auto gold = [&](int top) { return holds(image, 8, top, 60, top + 10, 0xFFF5D547u); };
+  const auto white = [&](int top) { return holds(image, 8, top, 60, top + 10, 0xFFFFFFFFu); };
+  EXPECT_TRUE(gold(108));
+  EXPECT_TRUE(white(119));
+  t.tap("P1right");
+  EXPECT_TRUE(white(108));
+  EXPECT_TRUE(gold(119));
+  EXPECT_FALSE(gold(108));
 }
 
 // ---- the demo ----
