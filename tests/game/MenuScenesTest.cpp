@@ -49,18 +49,20 @@ TEST(MenuScenes, EachTitleButtonLeadsToItsSceneAndBack) {
   }
 }
 
-// The first world opens from the hub; a world opened by the progress whose levels are
-// not in the game yet keeps the locked look, and a click on it stays in the hub.
+// The first world opens from the hub; a world opened by the progress whose first scene
+// the game's data lacks keeps the locked look, and a click on it stays in the hub. The
+// second world's first scene is taken out of the loaded game to stand for such a world.
 TEST(MenuScenes, OnlyTheWorldsInTheGameOpenFromTheHub) {
   auto game = Game::shipped(HUB);
-  // The portal of a world whose first scene the game does not have yet.
-  const auto& scenes = zorbyne::models::GameModel::get()->scenes;
-  std::string missing;
-  for (const auto& row : scripts::flow::portalWorlds())
-    if (row.entryScene && std::string(row.prefix).empty() && !scenes.count(row.entryScene)) missing = row.key;
-  if (missing.empty()) GTEST_SKIP() << "every world of the first part has its levels";
+  const std::string missing = "Spikes";
+  const auto* row = scripts::flow::portalWorldFor(missing);
+  ASSERT_NE(row, nullptr);
+  auto& scenes = zorbyne::models::GameModel::get()->scenes;
+  ASSERT_EQ(scenes.erase(row->entryScene), 1u);
   zorbyne::behavior::Script::setGameAttribute("World_" + missing, true);
+  zorbyne::behavior::Script::reloadCurrentScene();
   game->run(1000);
+  ASSERT_EQ(game->sceneID(), HUB);
   Actor* pits = nullptr;
   Actor* shut = nullptr;
   for (Actor* p : game->actorsOfType(680)) {
