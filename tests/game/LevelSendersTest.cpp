@@ -40,9 +40,8 @@ constexpr Elsewhere kElsewhere[] = {
 };
 
 bool fromElsewhere(std::int32_t scene, const std::string& message) {
-  return std::any_of(std::begin(kElsewhere), std::end(kElsewhere), [&](const Elsewhere& e) {
-    return (e.scene == 0 || e.scene == scene) && message == e.message;
-  });
+  return std::any_of(std::begin(kElsewhere), std::end(kElsewhere),
+                     [&](const Elsewhere& e) { return (e.scene == 0 || e.scene == scene) && message == e.message; });
 }
 
 std::vector<std::int32_t> shippedLevels() {
