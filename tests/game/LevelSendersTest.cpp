@@ -31,6 +31,8 @@ constexpr Elsewhere kElsewhere[] = {
     {0, "warp", "the level's warp triggers run the hero warp themselves"},
     {22, "count_coins", "each coin sends it when taken"},
     {30, "trigger_2", "it does nothing: the level has one trigger"},
+    {113, "reverse", "the script raises it every 4 s"},
+    {129, "trigger_2", "the script makes its zone once the push block reaches x 352"},
     {153, "trigger_spikes", "the script raises it a second after its own trigger"},
     {167, "drop_fake_1", "the shots that pass the fake floors raise it"},
     {167, "drop_fake_2", "the shots that pass the fake floors raise it"},

@@ -128,61 +128,6 @@ TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
   expectNoErrors(*game);
 }
 
-// The links between the hubs: 915 from the first to the second, 1092 from the second
-// to the third, 1094 back to the second and 917 back to the first.
-TEST(MenuScenes, TheHubsLinkToOneAnother) {
-  struct Case {
-    std::int32_t from, link, to;
-  };
-  for (const Case& c :
-       {Case{HUB, 915, 174}, Case{174, 1092, 241}, Case{241, 1094, 174}, Case{174, 917, HUB}, Case{241, 917, HUB}}) {
-    auto game = Game::shipped(c.from);
-    game->run(1000);
-    click(*game, c.link);
-    game->run(2000);
-    EXPECT_EQ(game->sceneID(), c.to) << "link " << c.link << " from " << c.from;
-    expectNoErrors(*game);
-  }
-}
-
-// Each hub of parts 2 and 3 holds one portal per world of its part, in the order of the
-// world table (row by row, left to right). With every world opened, a portal shows its
-// world when the world's first scene ships and its hub's locked plate otherwise; a click
-// on the first open one enters that world.
-class HubPortals : public ::testing::TestWithParam<std::int32_t> {};
-
-TEST_P(HubPortals, OnePortalPerWorldOfThePartInTheTablesOrder) {
-  const std::int32_t hub = GetParam();
-  const std::string prefix = hub == 174 ? "y_" : "yy_", locked = hub == 174 ? "Locked_B" : "Locked_C";
-  std::vector<const scripts::flow::PortalWorld*> worlds;
-  for (const auto& row : scripts::flow::portalWorlds())
-    if (row.prefix == prefix) worlds.push_back(&row);
-  auto game = Game::shipped(hub);
-  for (const auto* w : worlds) zorbyne::behavior::Script::setGameAttribute(std::string("World_") + w->key, true);
-  zorbyne::behavior::Script::reloadCurrentScene();
-  game->run(1000);
-  ASSERT_EQ(game->sceneID(), hub);
-  std::vector<Actor*> portals = game->actorsOfType(680);
-  std::sort(portals.begin(), portals.end(),
-            [](Actor* a, Actor* b) { return a->getY() != b->getY() ? a->getY() < b->getY() : a->getX() < b->getX(); });
-  ASSERT_EQ(portals.size(), worlds.size());
-  Actor* open = nullptr;
-  std::int32_t entry = 0;
-  for (std::size_t i = 0; i < worlds.size(); ++i) {
-    auto* b = portals[i]->behaviors->getBehavior("Portals_Manager");
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(runtime::toText(b->getFieldByName("_World")), worlds[i]->key) << "portal " << i;
-    const bool ships = scripts::flow::sceneInGame(worlds[i]->entryScene);
-    EXPECT_EQ(portals[i]->getAnimation(), ships ? worlds[i]->key : locked) << worlds[i]->key;
-    if (ships && !open) {
-      open = portals[i];
-      entry = worlds[i]->entryScene;
-    }
-  }
-  if (open) {
-    open->shout("_customEvent_click_event", nullptr);
-    game->run(2000);
-    EXPECT_EQ(game->sceneID(), entry);
 // The eight language buttons stand inside the screen, clear of one another, and each
 // language's name, drawn at (18, 4) of its button, stays inside the button.
 TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
@@ -216,40 +161,6 @@ TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
   expectNoErrors(*game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts2And3, HubPortals, ::testing::Values(174, 241),
-                         [](const auto& info) { return "Hub" + std::to_string(info.param); });
-
-// The ending scene of the first part: with the five keys of the part the first touch of
-// its trigger raises the door to the second part at once; the hero walking on goes
-// through it to the second hub, and the hidden exit beyond it leads to the secret scene
-// 166.
-TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
-  constexpr std::int32_t ENDING = 101, HERO = 590;
-  for (const bool throughTheDoor : {true, false}) {
-    auto game = Game::shipped(ENDING);
-    zorbyne::behavior::Script::setGameAttribute("Keys_Acquired", 5);
-    zorbyne::behavior::Script::reloadCurrentScene();
-    game->run(500);
-    ASSERT_EQ(game->sceneID(), ENDING);
-    game->sendToScene("trigger_1");
-    game->run(1000);
-    if (throughTheDoor) {
-      game->press("P1right");
-      // Over the block in the way.
-      for (int i = 0; i < 200 && game->first(HERO).getX() < 150; ++i) game->step();
-      game->press("P1jump");
-      game->run(300);
-      game->release("P1jump");
-    } else {
-      // Dropped onto the hidden exit, past the door.
-      Actor& hero = game->first(HERO);
-      hero.setX(416);
-      hero.setY(100);
-    }
-    const std::size_t before = game->switches().size();
-    for (int i = 0; i < 800 && game->switches().size() == before; ++i) game->step();
-    ASSERT_GT(game->switches().size(), before) << (throughTheDoor ? "door" : "hidden exit");
-    EXPECT_EQ(game->switches().back().scene, throughTheDoor ? 174 : 166);
 // The hub's hero, walked against either side for five seconds, stays in the hub alive.
 TEST(MenuScenes, TheHubsHeroCannotLeaveTheHub) {
   for (const char* control : {"P1left", "P1right"}) {
@@ -485,6 +396,102 @@ TEST(MenuScenes, EveryWorldNameFitsItsBoxInEveryLanguage) {
     }
   }
   expectNoErrors(*game);
+}
+
+// to the third, 1094 back to the second and 917 back to the first.
+TEST(MenuScenes, TheHubsLinkToOneAnother) {
+  struct Case {
+    std::int32_t from, link, to;
+  };
+  for (const Case& c :
+       {Case{HUB, 915, 174}, Case{174, 1092, 241}, Case{241, 1094, 174}, Case{174, 917, HUB}, Case{241, 917, HUB}}) {
+    auto game = Game::shipped(c.from);
+    game->run(1000);
+    click(*game, c.link);
+    game->run(2000);
+    EXPECT_EQ(game->sceneID(), c.to) << "link " << c.link << " from " << c.from;
+    expectNoErrors(*game);
+  }
+}
+
+// Each hub of parts 2 and 3 holds one portal per world of its part, in the order of the
+// world table (row by row, left to right). With every world opened, a portal shows its
+// world when the world's first scene ships and its hub's locked plate otherwise; a click
+// on the first open one enters that world.
+class HubPortals : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(HubPortals, OnePortalPerWorldOfThePartInTheTablesOrder) {
+  const std::int32_t hub = GetParam();
+  const std::string prefix = hub == 174 ? "y_" : "yy_", locked = hub == 174 ? "Locked_B" : "Locked_C";
+  std::vector<const scripts::flow::PortalWorld*> worlds;
+  for (const auto& row : scripts::flow::portalWorlds())
+    if (row.prefix == prefix) worlds.push_back(&row);
+  auto game = Game::shipped(hub);
+  for (const auto* w : worlds) zorbyne::behavior::Script::setGameAttribute(std::string("World_") + w->key, true);
+  zorbyne::behavior::Script::reloadCurrentScene();
+  game->run(1000);
+  ASSERT_EQ(game->sceneID(), hub);
+  std::vector<Actor*> portals = game->actorsOfType(680);
+  std::sort(portals.begin(), portals.end(),
+            [](Actor* a, Actor* b) { return a->getY() != b->getY() ? a->getY() < b->getY() : a->getX() < b->getX(); });
+  ASSERT_EQ(portals.size(), worlds.size());
+  Actor* open = nullptr;
+  std::int32_t entry = 0;
+  for (std::size_t i = 0; i < worlds.size(); ++i) {
+    auto* b = portals[i]->behaviors->getBehavior("Portals_Manager");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(runtime::toText(b->getFieldByName("_World")), worlds[i]->key) << "portal " << i;
+    const bool ships = scripts::flow::sceneInGame(worlds[i]->entryScene);
+    EXPECT_EQ(portals[i]->getAnimation(), ships ? worlds[i]->key : locked) << worlds[i]->key;
+    if (ships && !open) {
+      open = portals[i];
+      entry = worlds[i]->entryScene;
+    }
+  }
+  if (open) {
+    open->shout("_customEvent_click_event", nullptr);
+    game->run(2000);
+    EXPECT_EQ(game->sceneID(), entry);
+  }
+  expectNoErrors(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts2And3, HubPortals, ::testing::Values(174, 241),
+                         [](const auto& info) { return "Hub" + std::to_string(info.param); });
+
+// The ending scene of the first part: with the five keys of the part the first touch of
+// its trigger raises the door to the second part at once; the hero walking on goes
+// through it to the second hub, and the hidden exit beyond it leads to the secret scene
+// 166.
+TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
+  constexpr std::int32_t ENDING = 101, HERO = 590;
+  for (const bool throughTheDoor : {true, false}) {
+    auto game = Game::shipped(ENDING);
+    zorbyne::behavior::Script::setGameAttribute("Keys_Acquired", 5);
+    zorbyne::behavior::Script::reloadCurrentScene();
+    game->run(500);
+    ASSERT_EQ(game->sceneID(), ENDING);
+    game->sendToScene("trigger_1");
+    game->run(1000);
+    if (throughTheDoor) {
+      game->press("P1right");
+      // Over the block in the way.
+      for (int i = 0; i < 200 && game->first(HERO).getX() < 150; ++i) game->step();
+      game->press("P1jump");
+      game->run(300);
+      game->release("P1jump");
+    } else {
+      // Dropped onto the hidden exit, past the door.
+      Actor& hero = game->first(HERO);
+      hero.setX(416);
+      hero.setY(100);
+    }
+    const std::size_t before = game->switches().size();
+    for (int i = 0; i < 800 && game->switches().size() == before; ++i) game->step();
+    ASSERT_GT(game->switches().size(), before) << (throughTheDoor ? "door" : "hidden exit");
+    EXPECT_EQ(game->switches().back().scene, throughTheDoor ? 174 : 166);
+    expectNoErrors(*game);
+  }
 }
 
 }  // namespace
