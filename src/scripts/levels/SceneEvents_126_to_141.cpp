@@ -619,6 +619,9 @@ void SceneEvents_141::init() {
       create(861, hero.getX(), hero.getY(), FRONT_LAYER);
       lastCreated()->disableActorDrawing();
       lastCreated()->setFriction(0);
+      // The carrier type is a sensor so that the carrier levels' hero rides it unshoved;
+      // this block has to stand on the ground and be pushed by the scenery.
+      makeSensor(*lastCreated(), false);
     });
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
