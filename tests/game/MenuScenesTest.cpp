@@ -494,4 +494,19 @@ TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
   }
 }
 
+// The hub's two-player button starts a versus match: the scores start at 0 and one of
+// the fourteen versus levels of the draw opens.
+TEST(MenuScenes, TheTwoPlayerButtonStartsAVersusMatch) {
+  constexpr std::int32_t VERSUS_LEVELS[] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
+  auto game = Game::shipped(HUB);
+  zorbyne::behavior::Script::setGameAttribute("2P_Score_P1", 3);
+  game->run(1500);
+  click(*game, 842);
+  game->run(3000);
+  EXPECT_NE(std::find(std::begin(VERSUS_LEVELS), std::end(VERSUS_LEVELS), game->sceneID()), std::end(VERSUS_LEVELS))
+      << "scene " << game->sceneID();
+  EXPECT_EQ(runtime::toText(game->gameAttribute("2P_Score_P1")), "0");
+  expectNoErrors(*game);
+}
+
 }  // namespace

@@ -363,7 +363,9 @@ void musicButtonUpdating(Button& b) {
   if (b.self().isMousePressed()) b._customEvent_click_event();
 }
 
+// A scene the game's data lacks is not left for: the switch would stop the game.
 void leaveHubWithMusic(ActorBase& b, std::int32_t target, std::int32_t colour) {
+  if (!flow::sceneInGame(target)) return;
   playClick();
   closePanels();
   Script::setGameAttribute("Track_Needs_To_Change", true);
