@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "GameKit.h"
 #include "Sources.h"
+#include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
+#include "zorbyne/behavior/Script.h"
 
 namespace {
 
@@ -60,8 +63,7 @@ constexpr TypeSwitch kTypeSwitches[] = {
 };
 
 // Actors that scene scripts make (not placed in the scene's data), by scene.
-constexpr std::pair<std::int32_t, std::int32_t> kMadeByScripts[] = {
-    {49, 746}, {174, 919}, {174, 1123}, {102, 844}};
+constexpr std::pair<std::int32_t, std::int32_t> kMadeByScripts[] = {{49, 746}, {174, 919}, {174, 1123}, {102, 844}};
 
 // The scene scripts' own switches.
 struct SceneSwitch {
@@ -76,10 +78,8 @@ constexpr std::int32_t kVersusLevels[] = {106, 107, 108, 109, 110, 111, 112, 113
 
 // Scenes of the game that no rule of the game leads to; `--scene ID` opens them.
 const std::map<std::int32_t, const char*> kUnreached = {
-    {54, "nothing switches to the graphics-reload scene"},
-    {79, "Flappy_6 has no place in the completion chain"},
-    {104, "nothing switches to the gravity scene"},
-    {134, "y_PushB_6 has no place in the completion chain"},
+    {54, "nothing switches to the graphics-reload scene"},  {79, "Flappy_6 has no place in the completion chain"},
+    {104, "nothing switches to the gravity scene"},         {134, "y_PushB_6 has no place in the completion chain"},
     {142, "y_Soko_6 has no place in the completion chain"},
 };
 
@@ -180,7 +180,8 @@ std::vector<Switch> switchesOfMissing(std::int32_t id) {
   std::vector<Switch> out;
   for (const auto& w : scripts::flow::chainWorlds()) {
     const std::string world = w.world;
-    const auto* portal = scripts::flow::portalWorldFor(world.substr(world.rfind('_') == std::string::npos ? 0 : world.find('_') + 1));
+    const auto* portal =
+        scripts::flow::portalWorldFor(world.substr(world.rfind('_') == std::string::npos ? 0 : world.find('_') + 1));
     const bool entry = portal && portal->entryScene == id && scripts::flow::gamePartOf(world) > 1;
     for (int k = -1; k < 4; ++k) {
       if (k < 0 ? !entry : w.next[k] != id) continue;
@@ -240,6 +241,81 @@ TEST(Reachability, NoSwitchOfAReachedSceneLeadsToAMissingScene) {
     for (const Switch& s : switchesOf(id))
       EXPECT_TRUE(s.guarded || shipped().has(s.target))
           << s.by << " in scene " << id << " switches to scene " << s.target << ", which the content lacks";
+}
+
+// ---- the worlds of the later parts and a versus match, on the game kit ----
+
+using gamekit::Actor;
+using gamekit::Game;
+using zorbyne::behavior::Script;
+
+// Waits for the next scene switch, up to `ms`; the scene switched to, or 0.
+std::int32_t nextSwitch(Game& game, std::int32_t ms) {
+  const std::size_t before = game.switches().size();
+  for (std::int32_t t = 0; t < ms && game.switches().size() == before; t += 10) game.step();
+  if (game.switches().size() == before) return 0;
+  game.run(600);
+  return game.switches().back().scene;
+}
+
+// The first world of the second part from its hub: the first part finished opens it,
+// the portal leads to its first level, each completed level to the next as the chain
+// says, and the fifth back to the hub with the next world open and the progress saved.
+TEST(GameParts, TheFirstWorldOfPartTwoFromItsHubBackToTheHub) {
+  const auto& chain = *scripts::flow::chainEntryFor("y_Balls_1").world;
+  const auto* portal = scripts::flow::portalWorldFor("Balls");
+  ASSERT_NE(portal, nullptr);
+  std::vector<std::int32_t> levels{portal->entryScene};
+  for (std::int32_t next : chain.next) levels.push_back(next);
+  for (std::int32_t id : levels) ASSERT_TRUE(shipped().has(id)) << "scene " << id << " of the world";
+  auto game = Game::shipped(174);
+  Script::setGameAttribute("Game_Conquered", true);
+  Script::reloadCurrentScene();
+  game->run(1500);
+  Actor* balls = nullptr;
+  for (Actor* p : game->actorsOfType(680))
+    if (runtime::toText(p->behaviors->getBehavior("Portals_Manager")->getFieldByName("_World")) == "Balls") balls = p;
+  ASSERT_NE(balls, nullptr);
+  EXPECT_EQ(balls->getAnimation(), "Balls");
+  balls->shout("_customEvent_click_event", nullptr);
+  EXPECT_EQ(nextSwitch(*game, 3000), levels[0]);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    ASSERT_EQ(game->sceneID(), levels[i]);
+    game->run(500);
+    // As the hero does at the door.
+    game->sendToScene("level_complete");
+    EXPECT_EQ(nextSwitch(*game, 4000), i + 1 < levels.size() ? levels[i + 1] : 174) << "after " << levels[i];
+  }
+  EXPECT_TRUE(runtime::toBool(game->gameAttribute("World_Crates")));
+  ASSERT_NE(game->saved(), nullptr);
+  EXPECT_TRUE(runtime::toBool(game->saved()->get("World_Crates")));
+  gamekit::expectNoErrors(*game);
+}
+
+// A versus match from the hub's two-player button: the first hero at each door scores,
+// and the fifth point leads to the winner scene.
+TEST(GameParts, AVersusMatchFromTheHubToTheWinner) {
+  constexpr std::int32_t HUB = 49, WINNER = 114, FIRST_HERO = 800, DOOR = 598;
+  auto game = Game::shipped(HUB);
+  game->run(1500);
+  ASSERT_FALSE(game->actorsOfType(842).empty());
+  game->first(842).shout("_customEvent_click_event", nullptr);
+  std::int32_t scene = nextSwitch(*game, 3000);
+  for (int point = 1; point <= 5; ++point) {
+    ASSERT_NE(std::find(std::begin(kVersusLevels), std::end(kVersusLevels), scene), std::end(kVersusLevels))
+        << "point " << point << ": scene " << scene;
+    // The heroes are held for the first 3 s of a race.
+    game->run(3500);
+    ASSERT_FALSE(game->actorsOfType(FIRST_HERO).empty()) << scene;
+    Actor& hero = game->first(FIRST_HERO);
+    Actor& door = game->first(DOOR);
+    hero.setX(door.getX());
+    hero.setY(door.getY());
+    scene = nextSwitch(*game, 4000);
+    EXPECT_EQ(runtime::toNumber(game->gameAttribute("2P_Score_P1")), point) << "in scene " << game->sceneID();
+  }
+  EXPECT_EQ(scene, WINNER);
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace
