@@ -161,21 +161,24 @@ TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
   expectNoErrors(*game);
 }
 
-// The hub's hero, walked against either side for five seconds, stays in the hub alive.
+// Each hub's hero, walked against either side for five seconds, stays in the hub alive.
 TEST(MenuScenes, TheHubsHeroCannotLeaveTheHub) {
-  for (const char* control : {"P1left", "P1right"}) {
-    auto game = Game::shipped(HUB);
-    game->run(500);
-    game->press(control);
-    game->run(5000);
-    game->release(control);
-    game->run(500);
-    ASSERT_EQ(game->actorsOfType(590).size(), 1u) << control;
-    Actor& hero = game->first(590);
-    EXPECT_GE(hero.getScreenX(), 0) << control;
-    EXPECT_LE(hero.getScreenX() + hero.getWidth(), zorbyne::behavior::Script::getScreenWidth()) << control;
-    EXPECT_LT(hero.getScreenY() + hero.getHeight(), zorbyne::behavior::Script::getScreenHeight()) << control;
-  }
+  for (const std::int32_t hub : {HUB, 174, 241})
+    for (const char* control : {"P1left", "P1right"}) {
+      auto game = Game::shipped(hub);
+      game->run(500);
+      game->press(control);
+      game->run(5000);
+      game->release(control);
+      game->run(500);
+      ASSERT_EQ(game->actorsOfType(590).size(), 1u) << hub << " " << control;
+      Actor& hero = game->first(590);
+      EXPECT_GE(hero.getScreenX(), 0) << hub << " " << control;
+      EXPECT_LE(hero.getScreenX() + hero.getWidth(), zorbyne::behavior::Script::getScreenWidth())
+          << hub << " " << control;
+      EXPECT_LT(hero.getScreenY() + hero.getHeight(), zorbyne::behavior::Script::getScreenHeight())
+          << hub << " " << control;
+    }
 }
 
 // The costume buttons' three state lines, 6 pixels apart, are drawn in a font whose
