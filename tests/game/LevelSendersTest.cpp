@@ -39,6 +39,11 @@ constexpr Elsewhere kElsewhere[] = {
     {167, "drop_fake_3", "the shots that pass the fake floors raise it"},
     {167, "drop_fake_4", "the shots that pass the fake floors raise it"},
     {167, "button_reset", "the shot watcher raises it with the last floor"},
+    {225, "trigger_2", "the script raises it as its row reaches a station"},
+    {225, "trigger_3", "the script raises it as its row reaches a station"},
+    {225, "trigger_4", "the script raises it as its row reaches a station"},
+    {225, "trigger_5", "the script raises it as its row reaches a station"},
+    {225, "trigger_6", "the script raises it as its row reaches a station"},
 };
 
 bool fromElsewhere(std::int32_t scene, const std::string& message) {

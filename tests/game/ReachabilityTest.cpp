@@ -81,6 +81,15 @@ const std::map<std::int32_t, const char*> kUnreached = {
     {54, "nothing switches to the graphics-reload scene"},  {79, "Flappy_6 has no place in the completion chain"},
     {104, "nothing switches to the gravity scene"},         {134, "y_PushB_6 has no place in the completion chain"},
     {142, "y_Soko_6 has no place in the completion chain"},
+    {194, "y_Ending_1: no row of the chain and no switch leads to it"},
+    {195, "y_Ending_2: no row of the chain and no switch leads to it"},
+    {196, "y_Ending_3: no row of the chain and no switch leads to it"},
+    {197, "y_Ending_4: no row of the chain and no switch leads to it"},
+    {198, "y_Ending_5: no row of the chain and no switch leads to it"},
+    {200, "y_Ending_7: no row of the chain and no switch leads to it"},
+    {203, "z_Secret_C follows Z_Congrats in the chain, which nothing leads to"},
+    {204, "Z_Congrats: no switch leads to it"},
+    {217, "yy_Gaps_6 has no place in the completion chain"},
 };
 
 // The hubs, the menu and flow scenes among the level ids: not levels.
