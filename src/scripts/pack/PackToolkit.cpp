@@ -11,6 +11,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "scripts/support/Recolour.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -401,6 +402,22 @@ double alphaOf(const Instance& instance) { return instance ? instance->alpha : 0
 Instance newInstance(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
   if (!picture) return nullptr;
   return std::make_shared<zorbyne::graphics::BitmapWrapper>(std::make_shared<platform::display::Bitmap>(picture));
+}
+
+Dynamic pictureValue(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
+  return Image(picture).toDynamic();
+}
+
+std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const Dynamic& value) {
+  return Image::fromDynamic(value).picture();
+}
+
+Dynamic instanceValue(const Instance& instance) {
+  return instance ? Dynamic(std::static_pointer_cast<runtime::Object>(instance)) : Dynamic();
+}
+
+Instance instanceOf(const Dynamic& value) {
+  return value.isObject() ? std::dynamic_pointer_cast<zorbyne::graphics::BitmapWrapper>(value.getObjectRef()) : nullptr;
 }
 
 // ---- data files ----

@@ -345,6 +345,12 @@ void setAlpha(const Instance& instance, double alpha);
 double alphaOf(const Instance& instance);
 // A new instance showing the picture (null for none).
 Instance newInstance(const std::shared_ptr<platform::bitmap::BitmapData>& picture);
+// Pictures and instances as the lists, maps and actor values of the data hold them;
+// reading anything else gives null.
+Dynamic pictureValue(const std::shared_ptr<platform::bitmap::BitmapData>& picture);
+std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const Dynamic& value);
+Dynamic instanceValue(const Instance& instance);
+Instance instanceOf(const Dynamic& value);
 
 // ---- data files under assets/data/ ----
 //

@@ -1,0 +1,13 @@
+// The pack's visual effects: each registered here, in the area's one registration function.
+#include "runtime/Registry.h"
+#include "scripts/pack/PackScripts.h"
+#include "scripts/pack/effects/LightSource.h"
+#include "scripts/pack/effects/TintScreen.h"
+
+namespace scripts {
+
+void registerEffectsBehaviors(runtime::Registry& registry) {
+  registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource>();
+}
+
+}  // namespace scripts
