@@ -1,13 +1,16 @@
 // The pack's visual effects: each registered here, in the area's one registration function.
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
+#include "scripts/pack/effects/ActorParallax.h"
 #include "scripts/pack/effects/LightSource.h"
+#include "scripts/pack/effects/SwitchBackgrounds.h"
 #include "scripts/pack/effects/TintScreen.h"
 
 namespace scripts {
 
 void registerEffectsBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource>();
+  registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource, Design_686_686_SwitchBackgrounds,
+                  Design_673_673_ActorParallax>();
 }
 
 }  // namespace scripts
