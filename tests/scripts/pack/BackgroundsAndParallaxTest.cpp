@@ -113,7 +113,7 @@ struct ParallaxScene {
     SceneBuilder s;
     s.size(WIDE, SCREEN_H);
     s.actorType(9100).size(16, 16).ignoreGravity().sensor().behavior(PARALLAX, {{"Parallax Rate", rate}},
-                                                                       "Actor Parallax");
+                                                                     "Actor Parallax");
     placed = s.place(9100, 392, 112);
     game = Game::build(s);
   }
@@ -132,8 +132,8 @@ TEST(ActorParallax, TheCentreFollowsTheCameraAcrossItsRange) {
     double centreX;
   };
   const Case cases[] = {
-      {"50,50", 0, 350},  {"50,50", 0.5, 400}, {"50,50", 1, 450},    {"50,50", 0.75, 425},
-      {"0,0", 1, 400},    {"-50,50", 1, 350},  {"20,0", 0.25, 390},
+      {"50,50", 0, 350}, {"50,50", 0.5, 400}, {"50,50", 1, 450},   {"50,50", 0.75, 425},
+      {"0,0", 1, 400},   {"-50,50", 1, 350},  {"20,0", 0.25, 390},
   };
   for (const Case& c : cases) {
     ParallaxScene p(c.rate);

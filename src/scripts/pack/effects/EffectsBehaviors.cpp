@@ -2,6 +2,7 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/effects/ActorParallax.h"
+#include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/LightSource.h"
 #include "scripts/pack/effects/SwitchBackgrounds.h"
 #include "scripts/pack/effects/TintScreen.h"
@@ -10,7 +11,7 @@ namespace scripts {
 
 void registerEffectsBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource, Design_686_686_SwitchBackgrounds,
-                  Design_673_673_ActorParallax>();
+                  Design_673_673_ActorParallax, Design_683_683_ColorSwap>();
 }
 
 }  // namespace scripts
