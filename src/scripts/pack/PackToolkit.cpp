@@ -353,6 +353,17 @@ bool switchIndex(const ArrayRef& on, const Dynamic& index, bool activate) {
 
 std::string indexText(const Dynamic& index) { return runtime::formatNumber(asNumber(index)); }
 
+std::optional<std::string> badIndexList(const Dynamic& value, std::size_t count) {
+  ArrayRef list = listOf(value);
+  if (!list) return "not a list of indices";
+  for (const Dynamic& entry : *list) {
+    const std::optional<std::int32_t> n = wholeNumberIn(entry, 0, static_cast<double>(count) - 1);
+    if (!entry.isString() || !n || indexText(entry) != textOf(entry))
+      return "the index " + textOf(entry) + " names no definition";
+  }
+  return std::nullopt;
+}
+
 // ---- image instances ----
 
 namespace {

@@ -326,6 +326,9 @@ bool switchIndex(const ArrayRef& on, const Dynamic& index, bool activate);
 // An index text as the maps of the definitions key it: read as a number and written
 // back "%.15g" ("1" stays "1", "1.0" becomes "1").
 std::string indexText(const Dynamic& index);
+// Why a saved "on" list cannot be restored (Save Status): not a list, or an entry
+// that is not the text of a definition number below `count`; nothing when it can.
+std::optional<std::string> badIndexList(const Dynamic& value, std::size_t count);
 
 // ---- image instances ----
 

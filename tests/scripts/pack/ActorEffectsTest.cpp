@@ -1,11 +1,15 @@
 // The pack's effects on one actor: "Color Swap" recolouring the frames it shows and
-// publishing them.
+// publishing them, and "New Particles" emitting bursts of particle actors.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 #include "GameKit.h"
 #include "TraceCapture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "scripts/pack/effects/ColorSwap.h"
+#include "scripts/pack/effects/NewParticles.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 
@@ -18,10 +22,12 @@ using gamekit::Value;
 using gamekit::Values;
 using zorbyne::behavior::ScriptImages;
 using Swap = scripts::Design_683_683_ColorSwap;
+using Particles = scripts::Design_663_663_Particles;
 namespace pack = scripts::pack;
 
 constexpr const char* SWAP = "scripts.Design_683_683_ColorSwap";
-constexpr int SPRITE = 9120;
+constexpr const char* PARTICLES = "scripts.Design_663_663_Particles";
+constexpr int SPRITE = 9120, SPARK = 9122;
 constexpr std::uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, HALF_RED = 0x80FF0000;
 
 // An 8 x 8 actor with animations "A" and "B" and the behaviour given.
@@ -54,7 +60,8 @@ void paintFrames(gamekit::Actor& a) {
 }
 
 Value modes() {
-  return Value::map({{"Normal", "[Remove]"}, {"Blue", "255,0,0,0,0,255"}, {"Swapped", "255,0,0,0,0,255/0,255,0,255,0,0"}});
+  return Value::map(
+      {{"Normal", "[Remove]"}, {"Blue", "255,0,0,0,0,255"}, {"Swapped", "255,0,0,0,0,255/0,255,0,255,0,0"}});
 }
 
 // ---- Color Swap ----
@@ -131,7 +138,8 @@ TEST(ColorSwap, AnUnknownModeIsReportedAndStoredAndShowsTheActorPlain) {
 }
 
 TEST(ColorSwap, TheStartingModeComesFromTheGameAttributeAndHideSpriteHidesOnlyThePrivatePicture) {
-  OneActor t(SWAP, {{"Colors Map", modes()}}, "Color Swap", [](SceneBuilder& s) { s.gameAttribute("ColorMode", "Blue"); });
+  OneActor t(SWAP, {{"Colors Map", modes()}}, "Color Swap",
+             [](SceneBuilder& s) { s.gameAttribute("ColorMode", "Blue"); });
   paintFrames(t.actor());
   auto& swap = t.game->script<Swap>(t.actor());
   EXPECT_EQ(pack::textOf(swap._CurrentColorMode), "Blue");
@@ -160,6 +168,134 @@ TEST(ColorSwap, TheActorsFiltersAreCarriedOntoThePrivatePicture) {
   EXPECT_EQ(t.actor().bitmapFilters->size(), 1u);
   EXPECT_EQ(swap._OldEffectsNumber, 1);
   gamekit::expectNoErrors(*t.game);
+}
+
+// ---- New Particles ----
+
+// A 4 x 4 particle type "Spark" that floats; the emitter's top-left is (100, 100).
+void sparks(SceneBuilder& s) { s.actorType(SPARK).name("Spark").size(4, 4).ignoreGravity().sensor().animations({"A"}); }
+
+OneActor emitter(Values values) { return OneActor(PARTICLES, std::move(values), "New Particles", sparks); }
+
+runtime::ArrayRef args(std::vector<runtime::Dynamic> values) { return runtime::makeArray(std::move(values)); }
+
+// The step (from 1) of each burst of a definition with a fixed interval: the timer
+// starts at 0, loses 0.01 a step and bursts once it is no longer above 0.
+std::vector<int> burstSteps(double interval, int steps) {
+  std::vector<int> at;
+  double ticks = 0;
+  for (int step = 1; step <= steps; ++step) {
+    ticks -= 0.01;
+    if (ticks > 0) continue;
+    at.push_back(step);
+    ticks = interval;
+  }
+  return at;
+}
+
+TEST(NewParticles, ADefinitionBurstsOnItsIntervalAtItsOffsets) {
+  OneActor t = emitter({{"Particles", Value::list({"Spark,A,Self/0.2,0.2/1,1,0/Random/-/2,19,16,16/To Angle/270,270/"
+                                                   "0,0/0,0/-"})}});
+  const std::vector<int> bursts = burstSteps(0.2, 100);
+  ASSERT_EQ(bursts.front(), 1);
+  std::size_t made = 0;
+  for (int step = 1; step <= 100; ++step) {
+    t.game->step();
+    if (made < bursts.size() && bursts[made] == step) ++made;
+    ASSERT_EQ(t.game->actorsOfType(SPARK).size(), made) << "step " << step;
+  }
+  for (gamekit::Actor* p : t.game->actorsOfType(SPARK)) {
+    EXPECT_GE(p->getX(), 102);
+    EXPECT_LE(p->getX(), 119);
+    EXPECT_EQ(p->getY(), 116);
+    EXPECT_EQ(p->getAnimation(), "A");
+    EXPECT_EQ(p->getLayerID(), t.actor().getLayerID());
+  }
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(NewParticles, PushesTurnsAndPlacesOnTheArc) {
+  // Perimeter at 90 degrees, radius 10 around (4, 4): centred on (104, 114).
+  OneActor t = emitter({{"Particles", Value::list({"Spark,A,0/1,1/1,1,0/Perimeter/-/4,4,10,90,90/To Angle/270,270/"
+                                                   "5,5/30,30/0,0/-"})}});
+  t.game->step();
+  ASSERT_EQ(t.game->actorsOfType(SPARK).size(), 1u);
+  gamekit::Actor& p = *t.game->actorsOfType(SPARK).front();
+  const double a = 90 * 0.01745329251994278;
+  EXPECT_NEAR(p.getXCenter(), 100 + 4 + std::cos(a) * 10, 0.5);
+  EXPECT_NEAR(p.getYCenter(), 100 + 4 + std::sin(a) * 10, 0.5);
+  // Pushed up; the facing angle set because the force field is not "0,0".
+  EXPECT_LT(p.getYVelocity(), 0);
+  EXPECT_NEAR(p.getAngle(), 30 * 0.01745329251994278, 1e-9);
+}
+
+TEST(NewParticles, ACappedDefinitionLeavesTheActiveListAfterItsLastParticle) {
+  OneActor t = emitter({{"Particles", Value::list({"Spark,A,Self/0.1,0.1/1,1,3/Random/-/0,0,0,0/-/0,0/0,0/0,0/-"})}});
+  auto& e = t.game->script<Particles>(t.actor());
+  t.game->step(100);
+  EXPECT_EQ(t.game->actorsOfType(SPARK).size(), 3u);
+  EXPECT_EQ(pack::sizeOf(e._ParticlesOn), 0u);
+  EXPECT_TRUE(e._Activate);
+  EXPECT_EQ(pack::asNumber(pack::entryOf(e._ParticlesCountMap, pack::textOf(pack::elementAt(e._Particles, 0)))), 0);
+}
+
+TEST(NewParticles, SwitchingByNumberAndByPresetUsesTheSameTexts) {
+  const Value definitions = Value::list({"Spark,A,Self/1,1/1,1,0/Random/-/0,0,0,0/-/0,0/0,0/0,0/-",
+                                         "Nothing,A,Self/1,1/1,1,0/Random/-/0,0,0,0/-/0,0/0,0/0,0/-",
+                                         "Spark,A,Self/0.5,0.5/2,2,0/Random/-/0,0,0,0/-/0,0/0,0/0,0/-"});
+  OneActor t = emitter({{"Particles", definitions},
+                        {"Active Particles", ""},
+                        {"Particle Presets", Value::map({{"Two", "2"}, {"Both", "0 2"}})}});
+  auto& e = t.game->script<Particles>(t.actor());
+  t.game->step(5);
+  EXPECT_EQ(t.game->actorsOfType(SPARK).size(), 0u);
+  pack::sayBlock(t.actor(), "New Particles", "SetParticleIndex", args({2, true}));
+  EXPECT_TRUE(e._Activate);
+  t.game->step();
+  EXPECT_EQ(t.game->actorsOfType(SPARK).size(), 2u);
+  pack::sayBlock(t.actor(), "New Particles", "SetParticlePreset", args({"Two", false}));
+  EXPECT_EQ(pack::sizeOf(e._ParticlesOn), 0u);
+  EXPECT_FALSE(e._Activate);
+  // An unknown preset is reported and changes nothing.
+  testsupport::TraceCapture trace;
+  pack::sayBlock(t.actor(), "New Particles", "SetParticlePreset", args({"Sparks", true}));
+  EXPECT_EQ(trace.text(), "Invalid Particle Preset Key: \"Sparks\" for actor " + t.actor().toString());
+  EXPECT_FALSE(e._Activate);
+  // A definition whose type the game lacks makes nothing; the others go on.
+  pack::sayBlock(t.actor(), "New Particles", "SetParticlePreset", args({"Both", true}));
+  pack::sayBlock(t.actor(), "New Particles", "SetParticleIndex", args({1, true}));
+  t.game->step();
+  EXPECT_EQ(t.game->actorsOfType(SPARK).size(), 2u + 1u + 2u);
+  pack::sayEvent(t.actor(), "New Particles", "ClearParticles");
+  EXPECT_EQ(pack::sizeOf(e._ParticlesOn), 0u);
+  EXPECT_FALSE(e._Activate);
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(NewParticles, ASavedActiveListNamesDefinitionsOfTheEmitter) {
+  OneActor t = emitter({});
+  const struct {
+    runtime::Dynamic saved;
+    bool taken;
+  } rows[] = {
+      {runtime::makeArray({"0"}), true},   {runtime::makeArray({}), true},   {runtime::makeArray({"1"}), false},
+      {runtime::makeArray({"-1"}), false}, {runtime::makeArray({0}), false}, {runtime::makeArray({"0.5"}), false},
+      {runtime::Dynamic("0"), false},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(pack::restoreAttribute(t.actor(), "New Particles", "_ParticlesOn", row.saved, "ActiveParticles"),
+              row.taken)
+        << pack::textOf(row.saved);
+}
+
+TEST(NewParticles, AnAnchorMapOfTheEmitterShiftsThePlace) {
+  OneActor t =
+      emitter({{"Particles", Value::list({"Spark,A,Self/1,1/1,1,0/Random/Anchors,hx,hy/0,0,0,0/-/0,0/0,0/0,0/-"})}});
+  t.actor().setActorValue("Anchors", runtime::makeMap({{"hx", 5.0}, {"hy", -3.0}}));
+  t.game->step();
+  ASSERT_EQ(t.game->actorsOfType(SPARK).size(), 1u);
+  EXPECT_EQ(t.game->actorsOfType(SPARK).front()->getX(), 105);
+  EXPECT_EQ(t.game->actorsOfType(SPARK).front()->getY(), 97);
 }
 
 }  // namespace

@@ -89,10 +89,8 @@ void Design_683_683_ColorSwap::redraw() {
   ScriptImages::clearImage(_ActorImage.picture());
   const bool ownFrame = drawSource();
   const Dynamic definition = entryOf(_ColorsMap, textOf(_CurrentColorMode));
-  if (hasValue(definition) && textOf(definition) != REMOVE)
-    recolour();
-  else
-    showPlain();
+  if (hasValue(definition) && textOf(definition) != REMOVE) recolour();
+  else showPlain();
   if (ownFrame)
     for (std::size_t i = 0; i < sizeOf(_EffectsList); ++i)
       if (auto filter = runtime::Handle::share<platform::display::BitmapFilter>(elementAt(_EffectsList, i)))

@@ -4,6 +4,7 @@
 #include "scripts/pack/effects/ActorParallax.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/LightSource.h"
+#include "scripts/pack/effects/NewParticles.h"
 #include "scripts/pack/effects/SwitchBackgrounds.h"
 #include "scripts/pack/effects/TintScreen.h"
 
@@ -11,7 +12,7 @@ namespace scripts {
 
 void registerEffectsBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource, Design_686_686_SwitchBackgrounds,
-                  Design_673_673_ActorParallax, Design_683_683_ColorSwap>();
+                  Design_673_673_ActorParallax, Design_683_683_ColorSwap, Design_663_663_Particles>();
 }
 
 }  // namespace scripts
