@@ -431,6 +431,21 @@ Instance instanceOf(const Dynamic& value) {
   return value.isObject() ? std::dynamic_pointer_cast<zorbyne::graphics::BitmapWrapper>(value.getObjectRef()) : nullptr;
 }
 
+std::shared_ptr<platform::bitmap::BitmapData> effectSource(Actor& actor, const Text& input) {
+  if (!isEmptyText(input)) {
+    const std::string name = textOf(input);
+    if (actor.hasActorValue(name))
+      if (auto picture = pictureOf(actor.getActorValue(name))) return picture;
+  }
+  return zorbyne::behavior::ScriptImages::getImageForActor(&actor);
+}
+
+void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::int32_t colour, Actor& actor) {
+  using zorbyne::behavior::ScriptImages;
+  ScriptImages::fillImage(picture, colour);
+  if (auto frame = ScriptImages::getImageForActor(&actor)) ScriptImages::retainImageUsingMask(picture, frame, 0, 0);
+}
+
 // ---- data files ----
 
 std::optional<std::string> dataFileId(std::string_view fileName, std::string* why) {

@@ -354,6 +354,13 @@ Dynamic pictureValue(const std::shared_ptr<platform::bitmap::BitmapData>& pictur
 std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const Dynamic& value);
 Dynamic instanceValue(const Instance& instance);
 Instance instanceOf(const Dynamic& value);
+// The picture an actor effect copies (Color Swap's output by default): the actor
+// value named by `input` when the name is not empty and the actor holds a picture
+// there, else the actor's current frame.
+std::shared_ptr<platform::bitmap::BitmapData> effectSource(Actor& actor, const Text& input);
+// The effects' "Fill" mode: the picture filled with the colour at full opacity, then
+// given the alpha of the actor's current frame: a silhouette of that frame.
+void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::int32_t colour, Actor& actor);
 
 // ---- data files under assets/data/ ----
 //

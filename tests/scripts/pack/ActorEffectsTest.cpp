@@ -1,13 +1,16 @@
 // The pack's effects on one actor: "Color Swap" recolouring the frames it shows and
-// publishing them, and "New Particles" emitting bursts of particle actors.
+// publishing them, "New Particles" emitting bursts of particle actors, and "Actor
+// Aura" drawing pulsing copies of the actor around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "GameKit.h"
 #include "TraceCapture.h"
 #include "platform/bitmap/BitmapData.h"
+#include "scripts/pack/effects/ActorAura.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/NewParticles.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -22,11 +25,13 @@ using gamekit::Value;
 using gamekit::Values;
 using zorbyne::behavior::ScriptImages;
 using Swap = scripts::Design_683_683_ColorSwap;
+using Aura = scripts::Design_675_675_ActorAura;
 using Particles = scripts::Design_663_663_Particles;
 namespace pack = scripts::pack;
 
 constexpr const char* SWAP = "scripts.Design_683_683_ColorSwap";
 constexpr const char* PARTICLES = "scripts.Design_663_663_Particles";
+constexpr const char* AURA = "scripts.Design_675_675_ActorAura";
 constexpr int SPRITE = 9120, SPARK = 9122;
 constexpr std::uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, HALF_RED = 0x80FF0000;
 
@@ -296,6 +301,100 @@ TEST(NewParticles, AnAnchorMapOfTheEmitterShiftsThePlace) {
   ASSERT_EQ(t.game->actorsOfType(SPARK).size(), 1u);
   EXPECT_EQ(t.game->actorsOfType(SPARK).front()->getX(), 105);
   EXPECT_EQ(t.game->actorsOfType(SPARK).front()->getY(), 97);
+}
+
+// ---- Actor Aura ----
+
+OneActor auraOf(Values values) { return OneActor(AURA, std::move(values), "Actor Aura"); }
+
+pack::Instance auraInstance(const Aura& a, std::size_t i) {
+  return pack::instanceOf(pack::elementAt(a._AuraInstances, i));
+}
+
+TEST(ActorAura, ACopyOfTheFrameBehindTheActorBlendedAndHalfSeen) {
+  OneActor t =
+      auraOf({{"Auras", Value::list({"0/-/0/0/0/Add/100/100/50/Back/0.5/0.5"})}, {"Aura Cycles", Value::map({})}});
+  paintFrames(t.actor());
+  t.game->step();
+  auto& aura = t.game->script<Aura>(t.actor());
+  pack::Instance shown = auraInstance(aura, 0);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->blendMode, platform::display::BlendMode::ADD);
+  EXPECT_EQ(shown->alpha, 0.5);
+  EXPECT_EQ(shown->scaleX, 1);
+  EXPECT_NE(shown->parent(), nullptr);
+  auto copy = pack::pictureOf(pack::elementAt(aura._AuraImages, 0));
+  EXPECT_EQ(copy->getPixel32(0, 0), RED);
+  EXPECT_EQ(copy->getPixel32(2, 0), GREEN);
+  EXPECT_EQ(aura._AuraScale, 100);
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(ActorAura, TheCyclePulsesScaleAndOpacityBetweenItsBounds) {
+  OneActor t = auraOf({{"Auras", Value::list({"0/-/0/0/0/Add/100/100/50/Back/0.5/0.5"})}});
+  auto& aura = t.game->script<Aura>(t.actor());
+  // The default cycle: the scale offset 0 .. 100 by 5, the opacity offset -50 .. 50 by -2.5.
+  double scale = 0, scaleSpeed = 5, opacity = 0, opacitySpeed = -2.5;
+  for (int drawing = 1; drawing <= 90; ++drawing) {
+    t.game->step();
+    scale += scaleSpeed;
+    if ((scale >= 100 && scaleSpeed > 0) || (scale <= 0 && scaleSpeed < 0)) scaleSpeed = -scaleSpeed;
+    opacity += opacitySpeed;
+    if ((opacity >= 50 && opacitySpeed > 0) || (opacity <= -50 && opacitySpeed < 0)) opacitySpeed = -opacitySpeed;
+    pack::Instance shown = auraInstance(aura, 0);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_DOUBLE_EQ(aura._AuraScale, 100 + scale) << "drawing " << drawing;
+    ASSERT_DOUBLE_EQ(shown->alpha, std::clamp((50 + opacity) / 100, 0.0, 1.0)) << "drawing " << drawing;
+    if (aura._AuraScale != 100) {
+      // Scaled about the centre of the 8-pixel actor.
+      ASSERT_DOUBLE_EQ(shown->scaleX, (100 + scale) / 100);
+      ASSERT_DOUBLE_EQ(aura._XOrigin, 4 - 4 * (100 + scale) / 100);
+    }
+  }
+}
+
+TEST(ActorAura, FillMakesASilhouetteOfTheFrame) {
+  OneActor t = auraOf(
+      {{"Auras", Value::list({"0/Fill/0/0/255/Normal/100/100/100/Front/0/0"})}, {"Aura Cycles", Value::map({})}});
+  paintFrames(t.actor());
+  t.game->step();
+  auto copy = pack::pictureOf(pack::elementAt(t.game->script<Aura>(t.actor())._AuraImages, 0));
+  EXPECT_EQ(copy->getPixel32(0, 0), BLUE);
+  EXPECT_EQ(copy->getPixel32(1, 0), 0x800000FFu);
+  EXPECT_EQ(copy->getPixel32(2, 0), BLUE);
+}
+
+TEST(ActorAura, ALifetimeOfThreeDrawsTwiceAndPresetsSwitchAndRestartIt) {
+  OneActor t = auraOf({{"Auras", Value::list({"3/-/0/0/0/Add/100/100/50/Back/0.5/0.5"})},
+                       {"Aura Cycles", Value::map({})},
+                       {"Aura Presets", Value::map({{"Glow", "0"}})}});
+  paintFrames(t.actor());
+  auto& aura = t.game->script<Aura>(t.actor());
+  t.game->step(2);
+  auto copy = pack::pictureOf(pack::elementAt(aura._AuraImages, 0));
+  EXPECT_EQ(copy->getPixel32(0, 0), RED);
+  t.game->step();
+  EXPECT_EQ(pack::sizeOf(aura._AurasOn), 0u);
+  EXPECT_EQ(pack::pictureOf(pack::elementAt(aura._AuraImages, 0))->getPixel32(0, 0), 0u);
+  // Expiry leaves Activate alone.
+  EXPECT_TRUE(aura._Activate);
+  pack::sayBlock(t.actor(), "Actor Aura", "ActorAuraPreset", args({"Glow", true}));
+  EXPECT_EQ(pack::asNumber(pack::entryOf(aura._AuraValues, "AuraTimer0")), 3);
+  t.game->step();
+  EXPECT_EQ(pack::pictureOf(pack::elementAt(aura._AuraImages, 0))->getPixel32(0, 0), RED);
+  pack::sayBlock(t.actor(), "Actor Aura", "ActorAuraPreset", args({"Glow", false}));
+  EXPECT_FALSE(aura._Activate);
+  EXPECT_EQ(pack::pictureOf(pack::elementAt(aura._AuraImages, 0))->getPixel32(0, 0), 0u);
+  testsupport::TraceCapture trace;
+  pack::sayBlock(t.actor(), "Actor Aura", "ActorAuraPreset", args({"Halo", true}));
+  EXPECT_EQ(trace.text(), "Invalid Actor Aura Key: \"Halo\" for actor " + t.actor().toString());
+  EXPECT_FALSE(aura._Activate);
+  // Saved counters must be numbers of a sane size.
+  EXPECT_TRUE(pack::restoreAttribute(t.actor(), "Actor Aura", "_AuraValues",
+                                     runtime::makeMap({{"AuraTimer0", 2.0}, {"AuraReset0", true}}), "AuraValues"));
+  EXPECT_FALSE(pack::restoreAttribute(t.actor(), "Actor Aura", "_AuraValues",
+                                      runtime::makeMap({{"AuraTimer0", "lots"}}), "AuraValues"));
+  gamekit::expectNoErrors(*t.game);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pack's visual effects: each registered here, in the area's one registration function.
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
+#include "scripts/pack/effects/ActorAura.h"
 #include "scripts/pack/effects/ActorParallax.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/LightSource.h"
@@ -12,7 +13,8 @@ namespace scripts {
 
 void registerEffectsBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource, Design_686_686_SwitchBackgrounds,
-                  Design_673_673_ActorParallax, Design_683_683_ColorSwap, Design_663_663_Particles>();
+                  Design_673_673_ActorParallax, Design_683_683_ColorSwap, Design_663_663_Particles,
+                  Design_675_675_ActorAura>();
 }
 
 }  // namespace scripts

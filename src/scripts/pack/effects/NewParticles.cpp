@@ -24,10 +24,12 @@ struct Field {
   const char* separator;
 };
 constexpr Field FIELDS[] = {
-    {"Interval", 1, ","},         {"Amount", 2, ","},         {"ParticleType", 0, ";"},
-    {"ParticleAnchorPoint", 4, ","}, {"ParticlePosition", 5, ","}, {"ParticlesForce", 8, ","},
-    {"MovementType", 6, nullptr}, {"MovementSettings", 7, ","}, {"FacingAngle", 9, ","},
-    {"TurningSpeed", 10, ","},    {"ZSettings", 11, ","},     {"SpecialMovement", 12, ","},
+    {"Interval", 1, ","},         {"Amount", 2, ","},
+    {"ParticleType", 0, ";"},     {"ParticleAnchorPoint", 4, ","},
+    {"ParticlePosition", 5, ","}, {"ParticlesForce", 8, ","},
+    {"MovementType", 6, nullptr}, {"MovementSettings", 7, ","},
+    {"FacingAngle", 9, ","},      {"TurningSpeed", 10, ","},
+    {"ZSettings", 11, ","},       {"SpecialMovement", 12, ","},
 };
 
 std::int32_t whole(const ArrayRef& pieces, std::size_t i) { return runtime::truncToInt32(pieceNumber(pieces, i)); }
@@ -39,8 +41,9 @@ std::int32_t randomIn(const ArrayRef& pieces, std::size_t first) {
 }  // namespace
 
 runtime::ArrayRef Design_663_663_Particles::defaultParticles() {
-  return runtime::makeArray({Dynamic("Actor Type,Animation,Self;Actor Type,Animation,0/0.2,0.2/1,1,0/Random/-/"
-                                     "2,19,16,16/To Angle/270,270/5,15/0,0/-")});
+  return runtime::makeArray(
+      {Dynamic("Actor Type,Animation,Self;Actor Type,Animation,0/0.2,0.2/1,1,0/Random/-/"
+               "2,19,16,16/To Angle/270,270/5,15/0,0/-")});
 }
 
 runtime::MapRef Design_663_663_Particles::defaultPresets() { return runtime::makeMap({{"Sample", Dynamic("0")}}); }
@@ -54,8 +57,8 @@ void Design_663_663_Particles::init() {
     ArrayRef fields = split(d, "/");
     _BehaviorSplitValues->set(USED_INDEX + d, fields);
     for (const Field& f : FIELDS)
-      _BehaviorSplitValues->set(f.prefix + d, f.separator ? Dynamic(split(pieceText(fields, f.field), f.separator))
-                                                          : piece(fields, f.field));
+      _BehaviorSplitValues->set(
+          f.prefix + d, f.separator ? Dynamic(split(pieceText(fields, f.field), f.separator)) : piece(fields, f.field));
   }
   if (_HideActor) self().disableActorDrawing();
   _ParticlesOn = isEmptyText(_ActiveParticles) ? newList() : indexList(textOf(_ActiveParticles));
@@ -67,7 +70,7 @@ void Design_663_663_Particles::init() {
 
 // A saved active list holds the numbers of definitions this emitter has.
 std::optional<std::string> Design_663_663_Particles::refuseRestored(const std::string& field,
-                                                                     const runtime::Dynamic& value) const {
+                                                                    const runtime::Dynamic& value) const {
   if (field == "_ParticlesOn") return badIndexList(value, sizeOf(_Particles));
   return std::nullopt;
 }
@@ -140,9 +143,10 @@ void Design_663_663_Particles::_customEvent_CreateParticle() {
   if (!hasKey(_BehaviorSplitValues, USED_INDEX + c)) return;
   ArrayRef fields = parsed(USED_INDEX, c);
   ArrayRef types = parsed("ParticleType", c);
-  ArrayRef current = split(pieceText(types, static_cast<std::size_t>(std::max(
-                                                  0, Script::randomInt(0, static_cast<std::int32_t>(sizeOf(types)) - 1)))),
-                           ",");
+  ArrayRef current =
+      split(pieceText(types, static_cast<std::size_t>(
+                                 std::max(0, Script::randomInt(0, static_cast<std::int32_t>(sizeOf(types)) - 1)))),
+            ",");
   _BehaviorSplitValues->set("CurrentType", current);
   _ParticleType = Script::getActorTypeByName(pieceText(current, 0));
   if (!_ParticleType) return;
@@ -200,18 +204,15 @@ void Design_663_663_Particles::push(Actor& p, const ArrayRef& fields) {
   ArrayRef m = parsed("MovementSettings", c);
   const double qx = e.getX() + pieceNumber(m, 0), qy = e.getY() + pieceNumber(m, 1);
   double direction;
-  if (type == "To Angle")
-    direction = randomIn(m, 0);
+  if (type == "To Angle") direction = randomIn(m, 0);
   else if (type == "Expand")
     direction = std::atan2(p.getYCenter() - e.getYCenter(), p.getXCenter() - e.getXCenter()) * DEGREES_PER_RADIAN;
   else if (type == "To Center")
     direction = std::atan2(e.getYCenter() - p.getYCenter(), e.getXCenter() - p.getXCenter()) * DEGREES_PER_RADIAN;
   else if (type == "Expand from Point")
     direction = std::atan2(p.getYCenter() - qy, p.getXCenter() - qx) * DEGREES_PER_RADIAN;
-  else if (type == "To Point")
-    direction = std::atan2(qy - p.getYCenter(), qx - p.getXCenter()) * DEGREES_PER_RADIAN;
-  else
-    return;
+  else if (type == "To Point") direction = std::atan2(qy - p.getYCenter(), qx - p.getXCenter()) * DEGREES_PER_RADIAN;
+  else return;
   p.applyImpulseInDirection(direction, _ParticleForce);
 }
 
@@ -248,10 +249,8 @@ void Design_663_663_Particles::giveDepth(Actor& p, const ArrayRef& fields) {
 // ---- switching ----
 
 void Design_663_663_Particles::afterSwitching() {
-  if (sizeOf(_ParticlesOn) == 0)
-    _customEvent_StopEmitting();
-  else
-    _Activate = true;
+  if (sizeOf(_ParticlesOn) == 0) _customEvent_StopEmitting();
+  else _Activate = true;
 }
 
 void Design_663_663_Particles::_customBlock_SetParticleIndex(double index, bool activate) {
@@ -263,8 +262,7 @@ void Design_663_663_Particles::_customBlock_SetParticleIndex(double index, bool 
 
 void Design_663_663_Particles::_customBlock_SetParticlePreset(const Text& name, bool activate) {
   ArrayRef indices = presetIndices(_ParticlePresets, textOf(name));
-  if (!indices)
-    return invalidKey("Particle Preset", textOf(name), self(), *this, "_customBlock_SetParticlePreset");
+  if (!indices) return invalidKey("Particle Preset", textOf(name), self(), *this, "_customBlock_SetParticlePreset");
   for (std::size_t i = 0; i < sizeOf(indices); ++i)
     if (switchIndex(_ParticlesOn, piece(indices, i), activate) && !activate) resetNumber(pieceNumber(indices, i));
   afterSwitching();
