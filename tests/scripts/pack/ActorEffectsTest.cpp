@@ -1,16 +1,20 @@
 // The pack's effects on one actor: "Color Swap" recolouring the frames it shows and
-// publishing them, "New Particles" emitting bursts of particle actors, and "Actor
-// Aura" drawing pulsing copies of the actor around it.
+// publishing them, "New Particles" emitting bursts of particle actors, "Actor Aura"
+// drawing pulsing copies of the actor around it, and "After Image" leaving a trail
+// of fading copies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "GameKit.h"
 #include "TraceCapture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "scripts/pack/effects/ActorAura.h"
+#include "scripts/pack/effects/AfterImage.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/NewParticles.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -26,12 +30,14 @@ using gamekit::Values;
 using zorbyne::behavior::ScriptImages;
 using Swap = scripts::Design_683_683_ColorSwap;
 using Aura = scripts::Design_675_675_ActorAura;
+using Trail = scripts::Design_680_680_AfterImage;
 using Particles = scripts::Design_663_663_Particles;
 namespace pack = scripts::pack;
 
 constexpr const char* SWAP = "scripts.Design_683_683_ColorSwap";
 constexpr const char* PARTICLES = "scripts.Design_663_663_Particles";
 constexpr const char* AURA = "scripts.Design_675_675_ActorAura";
+constexpr const char* TRAIL = "scripts.Design_680_680_AfterImage";
 constexpr int SPRITE = 9120, SPARK = 9122;
 constexpr std::uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, HALF_RED = 0x80FF0000;
 
@@ -394,6 +400,98 @@ TEST(ActorAura, ALifetimeOfThreeDrawsTwiceAndPresetsSwitchAndRestartIt) {
                                      runtime::makeMap({{"AuraTimer0", 2.0}, {"AuraReset0", true}}), "AuraValues"));
   EXPECT_FALSE(pack::restoreAttribute(t.actor(), "Actor Aura", "_AuraValues",
                                       runtime::makeMap({{"AuraTimer0", "lots"}}), "AuraValues"));
+  gamekit::expectNoErrors(*t.game);
+}
+
+// ---- After Image ----
+
+OneActor trailOf(Values values) { return OneActor(TRAIL, std::move(values), "After Image"); }
+
+// The fade step on which a copy goes: its opacity record is written back as a
+// 15-digit text after every step.
+int removalStep(double start, double length) {
+  double c = start;
+  for (int step = 1;; ++step) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", c - start / length);
+    c = std::strtod(text, nullptr);
+    if (c <= 0) return step;
+  }
+}
+
+TEST(AfterImage, ACopyFadesByItsStartOverItsLengthAndGoesWhenNoneIsLeft) {
+  struct Case {
+    double start, length;
+    int removedOn;
+  };
+  const Case cases[] = {{100, 30, 31}, {100, 7, 7}, {50, 10, 10}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(removalStep(c.start, c.length), c.removedOn);
+    char definition[64];
+    std::snprintf(definition, sizeof definition, "1/false/0/%g/%g/0/Add/-/0/0/0", c.start, c.length);
+    OneActor t = trailOf({{"After Image Settings", Value::list({definition})}});
+    auto& trail = t.game->script<Trail>(t.actor());
+    t.game->step();
+    ASSERT_EQ(pack::sizeOf(trail._AfterImagesInstances), 1u);
+    pack::Instance copy = pack::instanceOf(pack::elementAt(trail._AfterImagesInstances, 0));
+    EXPECT_EQ(copy->alpha, c.start / 100);
+    EXPECT_EQ(copy->blendMode, platform::display::BlendMode::ADD);
+    // A run of one: the definition is off again, its counter ready for the next run.
+    EXPECT_EQ(pack::sizeOf(trail._AfterImagesOn), 0u);
+    t.game->step(c.removedOn - 2);
+    EXPECT_EQ(pack::sizeOf(trail._ImageProperties), 1u) << definition;
+    t.game->step();
+    EXPECT_EQ(pack::sizeOf(trail._ImageProperties), 0u) << definition;
+    EXPECT_EQ(copy->parent(), nullptr);
+    gamekit::expectNoErrors(*t.game, definition);
+  }
+}
+
+TEST(AfterImage, CopiesComeEveryGapWhileTheActorMovesAndStayWhereTheyWereMade) {
+  OneActor t = trailOf({});
+  paintFrames(t.actor());
+  auto& trail = t.game->script<Trail>(t.actor());
+  // The first drawing sees a change from the empty record; then the actor stands.
+  t.game->step(10);
+  EXPECT_EQ(pack::sizeOf(trail._ImageProperties), 1u);
+  for (int i = 1; i <= 9; ++i) {
+    t.actor().setX(100 + 2 * i);
+    t.game->step();
+  }
+  // Gap 3: copies in the 1st, 4th and 7th moving drawings.
+  ASSERT_EQ(pack::sizeOf(trail._AfterImagesInstances), 4u);
+  pack::Instance second = pack::instanceOf(pack::elementAt(trail._AfterImagesInstances, 1));
+  EXPECT_DOUBLE_EQ(second->get_imgX(), 102);
+  EXPECT_EQ(pack::pictureOf(trail._Image.toDynamic())->getPixel32(0, 0), RED);
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(AfterImage, PresetsStopAndDeathRemoveOrKeepTheCopies) {
+  OneActor t = trailOf({{"After Image Settings", Value::list({"0/false/0/100/30/0/Normal/Fill/0/0/255"})},
+                        {"After Image Presets", Value::map({{"Dash", "0"}})}});
+  paintFrames(t.actor());
+  auto& trail = t.game->script<Trail>(t.actor());
+  t.game->step(3);
+  // Gap 0: a copy every drawing, each a blue silhouette.
+  EXPECT_EQ(pack::sizeOf(trail._ImageProperties), 3u);
+  EXPECT_EQ(trail._Image.picture()->getPixel32(1, 0), 0x800000FFu);
+  pack::sayBlock(t.actor(), "After Image", "AfterImagePreset", args({"Dash", false}));
+  EXPECT_FALSE(trail._Activate);
+  t.game->step();
+  EXPECT_EQ(pack::sizeOf(trail._ImageProperties), 3u);
+  testsupport::TraceCapture trace;
+  pack::sayBlock(t.actor(), "After Image", "AfterImagePreset", args({"Sprint", true}));
+  EXPECT_EQ(trace.text(), "Invalid After Image Key: \"Sprint\" for actor " + t.actor().toString());
+  pack::sayBlock(t.actor(), "After Image", "AfterImagePreset", args({"Dash", true}));
+  EXPECT_TRUE(trail._Activate);
+  t.game->step();
+  EXPECT_EQ(pack::sizeOf(trail._ImageProperties), 4u);
+  std::vector<pack::Instance> copies;
+  for (std::size_t i = 0; i < 4; ++i)
+    copies.push_back(pack::instanceOf(pack::elementAt(trail._AfterImagesInstances, i)));
+  t.actor().die();
+  t.game->step();
+  for (const auto& copy : copies) EXPECT_EQ(copy->parent(), nullptr);
   gamekit::expectNoErrors(*t.game);
 }
 

@@ -71,7 +71,7 @@ void Design_675_675_ActorAura::init() {
 // Saved lists name auras this actor has; saved counters are numbers (or the reset
 // flags) of a sane size.
 std::optional<std::string> Design_675_675_ActorAura::refuseRestored(const std::string& field,
-                                                                     const runtime::Dynamic& v) const {
+                                                                    const runtime::Dynamic& v) const {
   if (field == "_AurasOn") return badIndexList(v, sizeOf(_Auras));
   if (field != "_AuraValues") return std::nullopt;
   MapRef values = mapOf(v);
@@ -100,7 +100,9 @@ void Design_675_675_ActorAura::resetCycle(const std::string& index) {
   setValue(OPACITY_MODIFIER, index, 0.0);
 }
 
-void Design_675_675_ActorAura::clearImage(std::size_t i) { ScriptImages::clearImage(pictureOf(elementAt(_AuraImages, i))); }
+void Design_675_675_ActorAura::clearImage(std::size_t i) {
+  ScriptImages::clearImage(pictureOf(elementAt(_AuraImages, i)));
+}
 
 // ---- each drawing ----
 
@@ -169,8 +171,7 @@ void Design_675_675_ActorAura::rebuild(std::size_t i, const ArrayRef& d) {
   setListElement(_AuraInstances, static_cast<double>(i), instanceValue(instance), "Aura Instances");
   const std::int32_t colour = colourOf(d, 2);
   ArrayRef tint = listOf(entryOf(_BehaviorSplitValues, TINT + index));
-  if (pieceText(d, 1) == "Fill")
-    fillSilhouette(copy, colour, a);
+  if (pieceText(d, 1) == "Fill") fillSilhouette(copy, colour, a);
   else if (pieceText(tint, 0) == "Tint")
     ScriptImages::filterImage(copy, ScriptImages::createTintFilter(colour, pieceNumber(tint, 1) / 100));
   setBlendMode(instance, actorBlendModeNamed(pieceText(d, 5)));
