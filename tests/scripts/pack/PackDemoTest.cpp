@@ -97,10 +97,11 @@ TEST(PackDemo, TheContentDeclaresTheBehavioursAttributesAsTheClassesDo) {
       EXPECT_EQ(a.at(1).get<std::string>(), attributes[i]->displayName) << cls;
       const std::string type = a.at(2);
       const auto kind = attributes[i]->kind;
-      const bool matches = kind == runtime::FieldKind::Bool                                       ? type == "boolean"
-                           : kind == runtime::FieldKind::Float || kind == runtime::FieldKind::Int ? type == "number"
-                           : kind == runtime::FieldKind::Text                                     ? type == "text"
-                                                              : type != "boolean" && type != "number";
+      const bool matches = kind == runtime::FieldKind::Bool    ? type == "boolean"
+                           : kind == runtime::FieldKind::Float ? type == "number"
+                           : kind == runtime::FieldKind::Int   ? type == "number" || type == "color"
+                           : kind == runtime::FieldKind::Text  ? type == "text"
+                                                               : type != "boolean" && type != "number";
       EXPECT_TRUE(matches) << cls << " " << attributes[i]->displayName << " " << type;
     }
   }
