@@ -1,7 +1,7 @@
 // The pack's effects on one actor: "Color Swap" recolouring the frames it shows and
 // publishing them, "New Particles" emitting bursts of particle actors, "Actor Aura"
-// drawing pulsing copies of the actor around it, and "After Image" leaving a trail
-// of fading copies.
+// drawing pulsing copies of the actor around it, "After Image" leaving a trail of
+// fading copies, and "Actor Outline" ringing its visible pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "TraceCapture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "scripts/pack/effects/ActorAura.h"
+#include "scripts/pack/effects/ActorOutline.h"
 #include "scripts/pack/effects/AfterImage.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/NewParticles.h"
@@ -31,6 +32,7 @@ using zorbyne::behavior::ScriptImages;
 using Swap = scripts::Design_683_683_ColorSwap;
 using Aura = scripts::Design_675_675_ActorAura;
 using Trail = scripts::Design_680_680_AfterImage;
+using Outline = scripts::Design_657_657_ActorOutline;
 using Particles = scripts::Design_663_663_Particles;
 namespace pack = scripts::pack;
 
@@ -38,6 +40,7 @@ constexpr const char* SWAP = "scripts.Design_683_683_ColorSwap";
 constexpr const char* PARTICLES = "scripts.Design_663_663_Particles";
 constexpr const char* AURA = "scripts.Design_675_675_ActorAura";
 constexpr const char* TRAIL = "scripts.Design_680_680_AfterImage";
+constexpr const char* OUTLINE = "scripts.Design_657_657_ActorOutline";
 constexpr int SPRITE = 9120, SPARK = 9122;
 constexpr std::uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, HALF_RED = 0x80FF0000;
 
@@ -492,6 +495,102 @@ TEST(AfterImage, PresetsStopAndDeathRemoveOrKeepTheCopies) {
   t.actor().die();
   t.game->step();
   for (const auto& copy : copies) EXPECT_EQ(copy->parent(), nullptr);
+  gamekit::expectNoErrors(*t.game);
+}
+
+// ---- Actor Outline ----
+
+// Frame A transparent but for one pixel.
+void paintOnePixel(gamekit::Actor& a, int x, int y, std::uint32_t argb) {
+  auto f = ScriptImages::getImageForActor(&a);
+  for (int j = 0; j < f->height(); ++j)
+    for (int i = 0; i < f->width(); ++i) f->setPixel32(i, j, 0);
+  f->setPixel32(x, y, argb);
+}
+
+std::vector<std::pair<int, int>> paintedPixels(const platform::bitmap::BitmapData& p) {
+  std::vector<std::pair<int, int>> at;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      if (p.getPixel32(x, y) != 0) {
+        EXPECT_EQ(p.getPixel32(x, y), 0xFF00FF00u);
+        at.emplace_back(x, y);
+      }
+  return at;
+}
+
+TEST(ActorOutline, TheRingReachesItsThicknessStraightOutFromEachVisiblePixel) {
+  using Pixels = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* what;
+    double thickness;
+    bool grow;
+    int px, py;
+    std::uint32_t colour;
+    int side;        // of the outline picture
+    Pixels painted;  // in row order
+  };
+  const Case cases[] = {
+      {"one pixel, thickness 1", 1, false, 3, 3, RED, 8, {{3, 2}, {2, 3}, {4, 3}, {3, 4}}},
+      {"at the left edge the outside is skipped", 1, false, 0, 3, RED, 8, {{0, 2}, {1, 3}, {0, 4}}},
+      {"thickness 2 with the margin added",
+       2,
+       true,
+       0,
+       0,
+       RED,
+       12,
+       {{2, 0}, {2, 1}, {0, 2}, {1, 2}, {3, 2}, {4, 2}, {2, 3}, {2, 4}}},
+      {"2.7 paints two pixels",
+       2.7,
+       false,
+       3,
+       3,
+       RED,
+       8,
+       {{3, 1}, {3, 2}, {1, 3}, {2, 3}, {4, 3}, {5, 3}, {3, 4}, {3, 5}}},
+      {"black pixels are empty", 1, false, 3, 3, 0xFF000000, 8, {}},
+      {"thickness 0 paints nothing", 0, false, 3, 3, RED, 8, {}},
+  };
+  for (const Case& c : cases) {
+    OneActor t = OneActor(OUTLINE,
+                          {{"Outline Thickness", c.thickness},
+                           {"Outline Color", Value::typed("color", 0x00FF00)},
+                           {"Add Thickness to Image Dimensions", c.grow}},
+                          "Actor Outline");
+    paintOnePixel(t.actor(), c.px, c.py, c.colour);
+    t.game->step();
+    auto& outline = t.game->script<Outline>(t.actor());
+    const auto& p = *outline._UsedImage.picture();
+    EXPECT_EQ(p.width(), c.side) << c.what;
+    EXPECT_EQ(paintedPixels(p), c.painted) << c.what;
+    gamekit::expectNoErrors(*t.game, c.what);
+  }
+}
+
+TEST(ActorOutline, OutlinesAreKeptPerFrameAndFacingAndRestyledOnRequest) {
+  OneActor t = OneActor(
+      OUTLINE, {{"Outline Color", Value::typed("color", 0x00FF00)}, {"Actor Image Output Local Value", "Outlined"}},
+      "Actor Outline");
+  paintOnePixel(t.actor(), 3, 3, RED);
+  auto& outline = t.game->script<Outline>(t.actor());
+  t.game->step();
+  EXPECT_TRUE(pack::hasKey(outline._StoredOutlines, "A0Right"));
+  auto published = pack::pictureOf(t.actor().getActorValue("Outlined"));
+  ASSERT_NE(published, nullptr);
+  EXPECT_EQ(published->getPixel32(3, 3), RED);
+  EXPECT_EQ(published->getPixel32(3, 2), 0xFF00FF00u);
+  t.actor().setActorValue("Facing", "Left");
+  t.actor().setAnimation("B");
+  t.game->step();
+  EXPECT_TRUE(pack::hasKey(outline._StoredOutlines, "B0Left"));
+  pack::sayBlock(t.actor(), "Actor Outline", "SetActorOutline", args({3, 0x0000FF}));
+  EXPECT_EQ(outline._StoredOutlines->size(), 0u);
+  t.actor().setAnimation("A");
+  t.game->step();
+  EXPECT_EQ(outline._UsedImage.picture()->getPixel32(3, 0), BLUE);
+  pack::sayEvent(t.actor(), "Actor Outline", "DeactivateOutline");
+  EXPECT_EQ(outline._UsedImageInstance, nullptr);
   gamekit::expectNoErrors(*t.game);
 }
 

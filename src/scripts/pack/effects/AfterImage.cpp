@@ -54,7 +54,7 @@ void Design_680_680_AfterImage::init() {
 }
 
 std::optional<std::string> Design_680_680_AfterImage::refuseRestored(const std::string& field,
-                                                                      const runtime::Dynamic& v) const {
+                                                                     const runtime::Dynamic& v) const {
   if (field == "_AfterImagesOn") return badIndexList(v, sizeOf(_AfterImageSettings));
   if (field != "_AfterImageLimit") return std::nullopt;
   MapRef limits = mapOf(v);
@@ -100,10 +100,8 @@ void Design_680_680_AfterImage::countCooldowns() {
   for (const std::string& key : _ImageCooldowns->keys()) {
     const double left = asNumber(entryOf(_ImageCooldowns, key));
     if (!(left >= 0)) continue;
-    if (left - 1 <= 0)
-      _ImageCooldowns->remove(key);
-    else
-      _ImageCooldowns->set(key, left - 1);
+    if (left - 1 <= 0) _ImageCooldowns->remove(key);
+    else _ImageCooldowns->set(key, left - 1);
   }
 }
 
@@ -152,16 +150,13 @@ void Design_680_680_AfterImage::makeCopy(const std::string& t, std::size_t k) {
                                     ScriptImages::createTintFilter(_AfterImageColor, pieceNumber(tint, 1) / 100));
   setBlendMode(_ImageInstance, actorBlendModeNamed(pieceText(s, 6)));
   _AfterImagesInstances->push_back(instanceValue(_ImageInstance));
-  ScriptImages::attachImageToLayer(_ImageInstance,
-                                   dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(a.getLayerID())),
-                                   runtime::truncToInt32(a.getX()), runtime::truncToInt32(a.getY()),
-                                   pieceBool(s, 1) ? 2 : 1);
+  ScriptImages::attachImageToLayer(
+      _ImageInstance, dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(a.getLayerID())),
+      runtime::truncToInt32(a.getX()), runtime::truncToInt32(a.getY()), pieceBool(s, 1) ? 2 : 1);
   ScriptImages::setOriginForImage(_ImageInstance, a.getWidth() * 0.5, a.getHeight() * 0.5);
   if (_ImageInstance) _ImageInstance->rotation = a.getAngle() * DEGREES_PER_RADIAN;
-  if (pieceNumber(s, 5) == 0)
-    _HandleImage = false;
-  else
-    _TimebetweenImagesTicks = pieceNumber(s, 5);
+  if (pieceNumber(s, 5) == 0) _HandleImage = false;
+  else _TimebetweenImagesTicks = pieceNumber(s, 5);
 }
 
 // Each copy shows the opacity it had before this step; at most one copy goes per
@@ -172,7 +167,8 @@ void Design_680_680_AfterImage::fade() {
     ArrayRef record = split(textOf(elementAt(_ImageProperties, e)), "/");
     const double c = pieceNumber(record, 0), s = pieceNumber(record, 1), f = pieceNumber(record, 2);
     const double now = c - s / f;
-    (*_ImageProperties)[e] = Dynamic(runtime::formatNumber(now) + "/" + pieceText(record, 1) + "/" + pieceText(record, 2));
+    (*_ImageProperties)[e] =
+        Dynamic(runtime::formatNumber(now) + "/" + pieceText(record, 1) + "/" + pieceText(record, 2));
     Instance copy = instanceOf(elementAt(_AfterImagesInstances, e));
     setAlpha(copy, c / 100);
     if (now <= 0) {

@@ -2,6 +2,7 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/effects/ActorAura.h"
+#include "scripts/pack/effects/ActorOutline.h"
 #include "scripts/pack/effects/ActorParallax.h"
 #include "scripts/pack/effects/AfterImage.h"
 #include "scripts/pack/effects/ColorSwap.h"
@@ -15,7 +16,7 @@ namespace scripts {
 void registerEffectsBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource, Design_686_686_SwitchBackgrounds,
                   Design_673_673_ActorParallax, Design_683_683_ColorSwap, Design_663_663_Particles,
-                  Design_675_675_ActorAura, Design_680_680_AfterImage>();
+                  Design_675_675_ActorAura, Design_680_680_AfterImage, Design_657_657_ActorOutline>();
 }
 
 }  // namespace scripts
