@@ -1,7 +1,8 @@
 // The pack's effects on one actor: "Color Swap" recolouring the frames it shows and
 // publishing them, "New Particles" emitting bursts of particle actors, "Actor Aura"
 // drawing pulsing copies of the actor around it, "After Image" leaving a trail of
-// fading copies, and "Actor Outline" ringing its visible pixels.
+// fading copies, "Actor Outline" ringing its visible pixels, and the animation frame
+// events that run as frames are entered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "scripts/pack/effects/ActorAura.h"
 #include "scripts/pack/effects/ActorOutline.h"
 #include "scripts/pack/effects/AfterImage.h"
+#include "scripts/pack/effects/AnimationFrameEvents.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/NewParticles.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -33,6 +35,7 @@ using Swap = scripts::Design_683_683_ColorSwap;
 using Aura = scripts::Design_675_675_ActorAura;
 using Trail = scripts::Design_680_680_AfterImage;
 using Outline = scripts::Design_657_657_ActorOutline;
+using FrameEvents = scripts::Design_678_678_AnimationFrameEvents;
 using Particles = scripts::Design_663_663_Particles;
 namespace pack = scripts::pack;
 
@@ -41,6 +44,7 @@ constexpr const char* PARTICLES = "scripts.Design_663_663_Particles";
 constexpr const char* AURA = "scripts.Design_675_675_ActorAura";
 constexpr const char* TRAIL = "scripts.Design_680_680_AfterImage";
 constexpr const char* OUTLINE = "scripts.Design_657_657_ActorOutline";
+constexpr const char* FRAME_EVENTS = "scripts.Design_678_678_AnimationFrameEvents";
 constexpr int SPRITE = 9120, SPARK = 9122;
 constexpr std::uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, HALF_RED = 0x80FF0000;
 
@@ -592,6 +596,136 @@ TEST(ActorOutline, OutlinesAreKeptPerFrameAndFacingAndRestyledOnRequest) {
   pack::sayEvent(t.actor(), "Actor Outline", "DeactivateOutline");
   EXPECT_EQ(outline._UsedImageInstance, nullptr);
   gamekit::expectNoErrors(*t.game);
+}
+
+// ---- Animation frame events ----
+
+constexpr int STEP_SOUND = 731;
+
+// Animations "Walk" and "Run" of six 100-ms frames, with the frame events given, an
+// aura and a particle source switched by them.
+struct Animated {
+  explicit Animated(Values events) {
+    SceneBuilder s;
+    s.sounds({STEP_SOUND});
+    sparks(s);
+    s.actorType(SPRITE)
+        .size(8, 8)
+        .ignoreGravity()
+        .sensor()
+        .animations({"Walk", "Run"})
+        .frames(6, 100)
+        .behavior(FRAME_EVENTS, std::move(events), "Animation Frame Events")
+        .behavior(AURA, {{"Aura Cycles", Value::map({})}}, "Actor Aura")
+        .behavior(PARTICLES,
+                  {{"Particles", Value::list({"Spark,A,Self/1,1/1,1,0/Random/-/0,0,0,0/-/0,0/0,0/0,0/-"})},
+                   {"Active Particles", ""}},
+                  "New Particles");
+    placed = s.place(SPRITE, 100, 100);
+    game = Game::build(s);
+  }
+  gamekit::Actor& actor() { return *game->actor(placed); }
+  // Steps until the actor shows the frame (at most two seconds).
+  void stepTo(int frame) {
+    for (int i = 0; i < 200 && actor().getCurrentFrame() != frame; ++i) game->step();
+    ASSERT_EQ(actor().getCurrentFrame(), frame);
+  }
+  Placement placed;
+  std::unique_ptr<Game> game;
+};
+
+TEST(AnimationFrameEvents, ASoundPlaysOnceAsItsFrameIsEnteredAndTheTerrainPicksTheKey) {
+  struct Case {
+    const char* terrain;
+    std::size_t plays;
+  };
+  for (const Case& c : {Case{nullptr, 1}, Case{"Grass", 0}, Case{"Stone", 1}}) {
+    Animated t({{"Animation Events Map",
+                 Value::map({{"Walk", "3,Sound,Sound 731,-"}, {"WalkGrass", "2,Shake Screen,0.5,5"}})}});
+    if (c.terrain) t.actor().setActorValue("CurrentTerrain", c.terrain);
+    t.game->step(59);
+    const auto plays = std::count_if(t.game->sounds().begin(), t.game->sounds().end(),
+                                     [](const gamekit::SoundStart& s) { return s.sound == STEP_SOUND; });
+    EXPECT_EQ(static_cast<std::size_t>(plays), c.plays) << (c.terrain ? c.terrain : "none");
+    if (c.terrain && std::string(c.terrain) == "Grass") {
+      ASSERT_EQ(t.game->shakes().size(), 1u);
+      EXPECT_EQ(t.game->shakes()[0].intensity, 0.05);
+      EXPECT_EQ(t.game->shakes()[0].ms, 500);
+    }
+    gamekit::expectNoErrors(*t.game, c.terrain ? c.terrain : "none");
+  }
+}
+
+TEST(AnimationFrameEvents, FramesSwitchAuraAndParticlePresetsAndStoreAnchorPoints) {
+  Animated t({{"Animation Events Map",
+               Value::map({{"Walk",
+                            "1,Particles,Index,Activate,0/2,Aura,Deactivate,BaseAura/"
+                            "3,Anchor Point,Hand,handX=a=12,handY=b=30/4,Particles,Preset,Stop,Sample"}})}});
+  auto& aura = t.game->script<Aura>(t.actor());
+  auto& particles = t.game->script<Particles>(t.actor());
+  auto& events = t.game->script<FrameEvents>(t.actor());
+  EXPECT_TRUE(aura._Activate);
+  t.stepTo(1);
+  t.game->step();
+  EXPECT_TRUE(particles._Activate);
+  EXPECT_EQ(pack::textOf(pack::elementAt(particles._ParticlesOn, 0)), "0");
+  EXPECT_EQ(t.game->actorsOfType(SPARK).size(), 1u);
+  t.stepTo(2);
+  t.game->step();
+  EXPECT_FALSE(aura._Activate);
+  t.stepTo(3);
+  t.game->step();
+  auto hand = pack::mapOf(t.actor().getActorValue("Hand"));
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(pack::textOf(pack::entryOf(hand, "handX")), "12");
+  EXPECT_EQ(pack::textOf(pack::entryOf(hand, "handY")), "30");
+  EXPECT_EQ(pack::textOf(pack::entryOf(hand, "ActorAnimation")), "Walk");
+  EXPECT_EQ(pack::asNumber(pack::entryOf(hand, "ActorFrame")), 3);
+  t.stepTo(4);
+  t.game->step();
+  EXPECT_FALSE(particles._Activate);
+  pack::sayEvent(t.actor(), "Animation Frame Events", "ClearAnchorPoints");
+  EXPECT_TRUE(t.actor().getActorValue("Hand").isNull());
+  EXPECT_EQ(pack::sizeOf(events._AnchorPoints), 0u);
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(AnimationFrameEvents, AnimationsOfAGroupCarryOnFromTheNextFrame) {
+  struct Case {
+    int runFrame, walkFrame;
+  };
+  for (const Case& c : {Case{4, 5}, Case{5, 5}, Case{0, 1}}) {
+    Animated t({{"Animations to Synchronize", Value::list({"Run,Walk"})}});
+    t.actor().setAnimation("Run");
+    t.actor().setCurrentFrame(c.runFrame);
+    t.game->step();
+    t.actor().setAnimation("Walk");
+    if (c.runFrame == 0) t.actor().setCurrentFrame(3);  // a frame that differs from Run's
+    t.game->step();
+    EXPECT_EQ(t.actor().getCurrentFrame(), c.walkFrame) << c.runFrame;
+  }
+}
+
+TEST(AnimationFrameEvents, FrameSpeedChangesHoldTheFrameLongerWithinTheirBounds) {
+  Animated t({{"Animation Events Map", Value::map({{"Walk", "1,Frame Speed,50,0,200/2,Frame Speed,500,0,200"}})}});
+  auto& events = t.game->script<FrameEvents>(t.actor());
+  t.stepTo(1);
+  t.game->step();
+  EXPECT_EQ(pack::textOf(events._FrameLengthModifier), "50");
+  t.stepTo(2);
+  t.game->step();
+  EXPECT_EQ(pack::textOf(events._FrameLengthModifier), "200");
+  // Frame 2 now lasts 100 + 200 ms, counted 10 ms a step.
+  int held = 1;
+  while (held < 100 && t.actor().getCurrentFrame() == 2) {
+    t.game->step();
+    ++held;
+  }
+  EXPECT_NEAR(held, 30, 1);
+  // A new animation drops the change.
+  t.actor().setAnimation("Run");
+  t.game->step();
+  EXPECT_EQ(pack::textOf(events._FrameLengthModifier), "");
 }
 
 }  // namespace

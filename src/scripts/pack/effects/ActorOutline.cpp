@@ -38,8 +38,8 @@ void Design_657_657_ActorOutline::takeMargin() {
 void Design_657_657_ActorOutline::attachOutlineImage() {
   Actor& a = self();
   const double m = _UsedOutlineImageModifier;
-  _UsedImage = ScriptImages::newImage(runtime::truncToInt32(a.getWidth() + 2 * m),
-                                      runtime::truncToInt32(a.getHeight() + 2 * m));
+  _UsedImage =
+      ScriptImages::newImage(runtime::truncToInt32(a.getWidth() + 2 * m), runtime::truncToInt32(a.getHeight() + 2 * m));
   _UsedImageInstance = newInstance(_UsedImage.picture());
   ScriptImages::attachImageToActor(_UsedImageInstance, &a, runtime::truncToInt32(-m), runtime::truncToInt32(-m), 2);
 }
@@ -159,8 +159,8 @@ void Design_657_657_ActorOutline::computeOutline() {
 void Design_657_657_ActorOutline::publish() {
   Actor& a = self();
   const double m = _UsedOutlineImageModifier;
-  _OutputImage = ScriptImages::newImage(runtime::truncToInt32(a.getWidth() + 2 * m),
-                                        runtime::truncToInt32(a.getHeight() + 2 * m));
+  _OutputImage =
+      ScriptImages::newImage(runtime::truncToInt32(a.getWidth() + 2 * m), runtime::truncToInt32(a.getHeight() + 2 * m));
   ScriptImages::drawImageOnImage(_UsedImage.picture(), _OutputImage.picture(), 0, 0);
   ScriptImages::drawImageOnImage(_ReferenceImage.picture(), _OutputImage.picture(), runtime::truncToInt32(m),
                                  runtime::truncToInt32(m));
