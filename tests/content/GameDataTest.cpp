@@ -33,7 +33,7 @@ const Header kScenes[] = {
     {32, "Platforms_1"}, {33, "Platforms_2"},    {36, "Warps_1"},   {102, "Z_Options"}, {248, "Z_Language"},
     {103, "Z_Intro"},    {125, "Z_Title_Small"}, {205, "Z_Extras"}, {101, "Z_Ending"},  {114, "Z_Versus_Winner"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
-const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
+const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}, {903, "Pack_Effects"}};
 
 // The behaviour sources, as the content build finds them: content/behaviors*.json and
 // content/behaviors/*.json.

@@ -20,8 +20,11 @@
 #include "scripts/pack/effects/AnimationFrameEvents.h"
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/NewParticles.h"
+#include "scripts/pack/effects/SwitchBackgrounds.h"
+#include "scripts/pack/effects/TintScreen.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/models/scene/Layer.h"
 
 namespace {
 
@@ -726,6 +729,43 @@ TEST(AnimationFrameEvents, FrameSpeedChangesHoldTheFrameLongerWithinTheirBounds)
   t.actor().setAnimation("Run");
   t.game->step();
   EXPECT_EQ(pack::textOf(events._FrameLengthModifier), "");
+}
+
+// ---- the effects demo as it ships ----
+
+TEST(PackEffectsDemo, EveryEffectShowsWithinTheFirstSecondsWithoutInput) {
+  constexpr int RUNNER = 9020, CLOUD = 9022, DUST = 9008;
+  auto game = Game::shipped(903);
+  gamekit::Actor& runner = game->first(RUNNER);
+  const double cloudStart = game->first(CLOUD).getXCenter();
+  const double startX = runner.getX();
+  std::size_t dust = 0;
+  for (int i = 1; i <= 300; ++i) {
+    game->step();
+    dust = std::max(dust, game->actorsOfType(DUST).size());
+    if (i == 200) {
+      // Recoloured between the driver's steps 80 and 250.
+      EXPECT_EQ(pack::textOf(game->script<Swap>(runner)._CurrentColorMode), "Blue");
+      EXPECT_FALSE(runner.drawsImage());
+    }
+  }
+  EXPECT_GT(runner.getX(), startX + 400);
+  // The tint faded in with the runner's light cut out of it.
+  auto& tint = game->sceneScript<scripts::Design_682_682_TintScreen>();
+  pack::Instance night = pack::instanceOf(pack::elementAt(tint._ImageInstancesList, 0));
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(night->alpha, 0.6);
+  EXPECT_EQ(tint._MaskSourcesMap->size(), 1u);
+  // Colours swapped, an outline, after-images, an aura switched by frame events, dust.
+  EXPECT_EQ(game->script<Outline>(runner)._OutlineThickness, 2);
+  EXPECT_GT(pack::sizeOf(game->script<Trail>(runner)._ImageProperties), 0u);
+  EXPECT_GT(pack::sizeOf(game->script<Aura>(runner)._AuraInstances), 0u);
+  EXPECT_GT(dust, 0u);
+  // The clouds drift against the camera, and the sky dims on the scene's right half.
+  EXPECT_NE(game->first(CLOUD).getXCenter(), cloudStart);
+  EXPECT_LT(game->engine().getLayerById(3)->alpha, 0.5);
+  game->step(200);
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

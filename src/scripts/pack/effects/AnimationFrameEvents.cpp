@@ -94,8 +94,7 @@ void Design_678_678_AnimationFrameEvents::runEvent(const ArrayRef& p, const std:
   } else if (kind == "Particles") {
     if (pieceText(p, 2) == "Index")
       sayBlock(a, "New Particles", "SetParticleIndex", args({Dynamic(pieceNumber(p, 4)), Dynamic(isActivate(p, 3))}));
-    else
-      sayBlock(a, "New Particles", "SetParticlePreset", args({Dynamic(pieceText(p, 4)), Dynamic(isActivate(p, 3))}));
+    else sayBlock(a, "New Particles", "SetParticlePreset", args({Dynamic(pieceText(p, 4)), Dynamic(isActivate(p, 3))}));
   } else if (kind == "Trigger") {
     shoutEvent(a, pieceText(p, 2));
   } else if (kind == "Actor") {

@@ -9,6 +9,7 @@
 #include "scripts/pack/effects/ColorSwap.h"
 #include "scripts/pack/effects/LightSource.h"
 #include "scripts/pack/effects/NewParticles.h"
+#include "scripts/pack/effects/PackEffectsDemo.h"
 #include "scripts/pack/effects/SwitchBackgrounds.h"
 #include "scripts/pack/effects/TintScreen.h"
 
@@ -18,7 +19,7 @@ void registerEffectsBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_682_682_TintScreen, Design_661_661_LightSource, Design_686_686_SwitchBackgrounds,
                   Design_673_673_ActorParallax, Design_683_683_ColorSwap, Design_663_663_Particles,
                   Design_675_675_ActorAura, Design_680_680_AfterImage, Design_657_657_ActorOutline,
-                  Design_678_678_AnimationFrameEvents>();
+                  Design_678_678_AnimationFrameEvents, PackEffectsDemo>();
 }
 
 }  // namespace scripts
