@@ -85,6 +85,7 @@ Rule ruleFor(const std::string& name) {
       "First_Time_Playing",
       "Fullscreen",
       "Secret_1_Unlocked",
+      "Secret_2_Unlocked",
       "Game_Over_Occurred",
       "Just_Refreshing",
       "Controller_Being_Used",

@@ -21,6 +21,8 @@ bool countsAsTrue(const Dynamic& value) {
 
 bool isTrue(const std::string& name) { return countsAsTrue(gameAttribute(name)); }
 
+bool isNonZero(const std::string& name) { return runtime::toBool(gameAttribute(name)); }
+
 double numberOf(const std::string& name) { return Script::asNumber(gameAttribute(name)); }
 
 std::string attributeText(const std::string& name) { return runtime::toText(gameAttribute(name)); }

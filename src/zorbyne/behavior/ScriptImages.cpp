@@ -408,6 +408,8 @@ void ScriptImages::attachImageToHUD(const Instance& instance, std::int32_t x, st
   if (!e || !e->hudLayer) return;
   removeImage(instance);
   e->hudLayer->addChild(instance);
+  // Listed, so the HUD's clear at a scene switch takes it off with the rest.
+  e->hudLayer->attachedImages.push_back(instance);
   instance->set_imgX(x);
   instance->set_imgY(y);
   instance->set_smoothing(Config::antialias);
