@@ -11,6 +11,7 @@ void registerPackScripts(runtime::Registry& registry) {
   registerSceneBehaviors(registry);
   registerSavingBehaviors(registry);
   registerDialogBehaviors(registry);
+  registerEffectsBehaviors(registry);
 }
 
 }  // namespace scripts

@@ -13,5 +13,6 @@ void registerTimeBehaviors(runtime::Registry& registry);
 void registerSceneBehaviors(runtime::Registry& registry);
 void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
+void registerEffectsBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts

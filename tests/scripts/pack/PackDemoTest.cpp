@@ -102,6 +102,7 @@ TEST(PackDemo, TheContentDeclaresTheBehavioursAttributesAsTheClassesDo) {
           const auto kind = attributes[i]->kind;
           const bool matches = kind == runtime::FieldKind::Bool    ? type == "boolean"
                                : kind == runtime::FieldKind::Float ? type == "number"
+                               : kind == runtime::FieldKind::Int   ? type == "number" || type == "color"
                                : kind == runtime::FieldKind::Text  ? type == "text"
                                                                    : type != "boolean" && type != "number";
           EXPECT_TRUE(matches) << cls << " " << attributes[i]->displayName << " " << type;

@@ -22,9 +22,6 @@ Instance instanceAt(const ArrayRef& list, std::size_t i) {
   return std::dynamic_pointer_cast<zorbyne::graphics::BitmapWrapper>(
       elementAt(list, i).isObject() ? elementAt(list, i).getObjectRef() : nullptr);
 }
-Dynamic instanceValue(const Instance& instance) {
-  return instance ? Dynamic(std::static_pointer_cast<runtime::Object>(instance)) : Dynamic();
-}
 
 }  // namespace
 
