@@ -879,3 +879,97 @@ TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
   EXPECT_EQ(portalLook, "Crates");
   for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
 }
+
+// A versus match as players start it: from the hub the arrows take the cursor to the
+// two-player button and Space starts the match; in each race the first hero is put on
+// the door and scores, the fifth point leads to the winner scene 114, and a key there
+// goes back to a new match on a drawn versus level with the scores at 0.
+TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
+  constexpr std::int32_t HUB = 49, WINNER = 114, CURSOR = 749, TWO_PLAYERS = 842, FIRST_HERO = 800, DOOR = 598;
+  enum Phase { Starting, ToHub, Steering, Racing, Winner, Back } phase = Starting;
+  std::int32_t at = 0, raceScene = -1, pressedAt = -1;
+  std::vector<std::int32_t> scenes, scores;
+  std::string backIn, backScore;
+  const auto versus = [] { return Script::getCurrentSceneName().rfind("2P", 0) == 0; };
+  const int code = play(9000, [&](std::int32_t frame) {
+    const std::int32_t scene = Script::getCurrentScene();
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    const bool settled = !Script::isTransitioning();
+    switch (phase) {
+      case Starting:  // the first start leads to the first level; the player goes to the hub
+        if (scene == 14 && settled && hero()) {
+          Script::switchScene(HUB);
+          phase = ToHub;
+        }
+        break;
+      case ToHub:
+        if (scene == HUB && settled) {
+          phase = Steering;
+          at = frame;
+        }
+        break;
+      case Steering: {
+        Actor* cursor = first(CURSOR);
+        Actor* button = first(TWO_PLAYERS);
+        if (frame < at + 60 || !cursor || !button) return frame > at + 600;
+        if (!steer(*cursor, *button)) {
+          pressedAt = -1;
+          return frame > at + 1200;
+        }
+        // On the button a moment, so that it is the cursor's target, then Space.
+        if (pressedAt < 0) pressedAt = frame + 10;
+        hold({SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0}, frame, pressedAt, pressedAt + 2);
+        if (frame == pressedAt + 2) phase = Racing;
+        break;
+      }
+      case Racing:  // the heroes are held for the first 3 s of a race
+        if (scene == WINNER) {
+          phase = Winner;
+          at = frame;
+          break;
+        }
+        if (!versus() || !settled) break;
+        if (scene != raceScene || scores.size() < scenes.size()) {
+          if (scene != raceScene) {
+            raceScene = scene;
+            at = frame;
+            scores.push_back(static_cast<std::int32_t>(runtime::toNumber(Script::getGameAttribute("2P_Score_P1"))));
+          }
+        }
+        if (frame > at + 240) {
+          Actor* h = first(FIRST_HERO);
+          Actor* door = first(DOOR);
+          if (h && door) {
+            h->setX(door->getX(false));
+            h->setY(door->getY(false));
+          }
+        }
+        return frame > at + 1200;  // a race that does not end
+      case Winner:                 // the prompt comes 7 s in; any key then goes back
+        if (pressedAt < at && imagesOnTheHUD() > 0) pressedAt = frame + 10;
+        hold({SDLK_x, SDL_SCANCODE_X, 0, 0}, frame, pressedAt, pressedAt + 2);
+        if (pressedAt > at && frame > pressedAt + 2 && scene != WINNER && settled && versus()) {
+          phase = Back;
+          at = frame;
+        }
+        return frame > at + 1500;
+      case Back:
+        if (frame == at + 30) {
+          backIn = Script::getCurrentSceneName();
+          backScore = attribute("2P_Score_P1") + " " + attribute("2P_Score_P2");
+          return true;
+        }
+        break;
+    }
+    return false;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(phase, Back) << "stopped in scene " << scenes.back();
+  // Five races (a level drawn twice in a row shows as one), each started with the points before it.
+  EXPECT_EQ(scores, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  ASSERT_GE(scenes.size(), 3u);
+  EXPECT_EQ(scenes[scenes.size() - 2], WINNER);
+  EXPECT_EQ(backIn.rfind("2P", 0), 0u) << backIn;
+  EXPECT_EQ(backScore, "0 0");
+  for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
+}
