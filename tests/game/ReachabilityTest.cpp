@@ -263,6 +263,15 @@ TEST(Reachability, NoTwoShippedScenesShareAName) {
   }
 }
 
+// The chain's own rows are found by whole name: each names a scene the game ships, but
+// the part-3 boss level, which waits for its level range.
+TEST(Reachability, EveryRowOfTheChainNamesAShippedScene) {
+  std::set<std::string> names;
+  for (const auto& [id, scene] : shipped().scenes) names.insert(shipped().name(id));
+  for (const scripts::flow::ChainRow& row : scripts::flow::chainRows())
+    if (std::string(row.scene) != "yy_Boss_Mini") EXPECT_TRUE(names.count(row.scene)) << row.scene;
+}
+
 // The secret level that the options' button opens is "z_TikTok": its end leads back to
 // the options, and the level label hides itself there, as the scene does not hide it.
 TEST(Reachability, TheSecretLevelsCarryTheNamesTheirWaysOutExpect) {
