@@ -9,6 +9,7 @@
 #include "scripts/levels/kit/FallingBlocks.h"
 #include "scripts/levels/kit/FieldRun.h"
 #include "scripts/levels/kit/KeyReveal.h"
+#include "scripts/levels/kit/StretchAll.h"
 #include "scripts/levels/kit/SwitchReset.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
@@ -27,10 +28,6 @@ constexpr std::int32_t BACK_LAYER = 2;
 
 // A count of `count` tile widths, a fraction cut toward zero.
 std::int32_t tiles(double count) { return static_cast<std::int32_t>(std::trunc(count * Script::getTileWidth())); }
-
-void stretchAll(std::int32_t type, double x, double y) {
-  for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
-}
 
 void recycleAll(std::int32_t type) {
   for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
