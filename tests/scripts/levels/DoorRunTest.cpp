@@ -114,7 +114,7 @@ const char* const P0J = "P0jump";
 const DoorRun kScenes99to124[] = {
     {99, R, {}, 700, 100},
     {100, R, {}, 1350, 101},
-    {105, R, {195, 418}, 850, 49},
+    {105, R, {195, 418}, 850, 102},
     {106, P0R, {}, 800, -1, P0J, 470, 600},     // waits for the vanished column to come back
     {108, P0R, {385}, 800, -1, P0J, 418, 560},  // onto the ledge over the trigger, waits there
     {109, P0R, {}, 950},
