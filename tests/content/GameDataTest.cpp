@@ -34,7 +34,8 @@ const Header kScenes[] = {
     {103, "Z_Intro"},        {125, "Z_Title_Small"},  {205, "Z_Extras"}, {101, "Boss_Exit"}, {114, "2P_Winner"},
     {174, "Z_Title_Part_2"}, {241, "Z_Title_Part_3"}, {54, "Z_Reload"},  {104, "Z_Gravity"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
-const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}, {903, "Pack_Effects"}, {904, "Pack_Dialogs"}};
+const Header kPackScenes[] = {
+    {900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}, {903, "Pack_Effects"}, {904, "Pack_Dialogs"}};
 
 // The behaviour sources, as the content build finds them: content/behaviors*.json and
 // content/behaviors/*.json.

@@ -79,8 +79,10 @@ constexpr std::int32_t kVersusLevels[] = {106, 107, 108, 109, 110, 111, 112, 113
 
 // Scenes of the game that no rule of the game leads to; `--scene ID` opens them.
 const std::map<std::int32_t, const char*> kUnreached = {
-    {54, "nothing switches to the graphics-reload scene"},  {79, "Flappy_6 has no place in the completion chain"},
-    {104, "nothing switches to the gravity scene"},         {134, "y_PushB_6 has no place in the completion chain"},
+    {54, "nothing switches to the graphics-reload scene"},
+    {79, "Flappy_6 has no place in the completion chain"},
+    {104, "nothing switches to the gravity scene"},
+    {134, "y_PushB_6 has no place in the completion chain"},
     {142, "y_Soko_6 has no place in the completion chain"},
     {194, "y_Ending_1: no row of the chain and no switch leads to it"},
     {195, "y_Ending_2: no row of the chain and no switch leads to it"},
