@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numbers>
+#include <set>
 
 #include "GameKit.h"
 #include "platform/assets/Assets.h"
@@ -15,6 +17,7 @@
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
 #include "scripts/pack/dialogs/ScreenMessage.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/models/Font.h"
 
 namespace {
@@ -31,6 +34,8 @@ using Commands = std::map<std::string, std::string>;
 
 constexpr int SPEAKER = 760;
 constexpr const char* DIALOG = "scripts.Design_676_676_DialogInterface";
+// Box, indicator and portrait actor types, one colour each.
+constexpr int BOX = 770, MARK = 771, FACE = 772;
 constexpr const char* PROCEED = "Action1";
 constexpr const char* ACCELERATE = "Nav_Down";
 
@@ -51,6 +56,9 @@ struct Talk {
     auto& type = s.actorType(SPEAKER).size(16, 16).body("static").animations({"Idle", "Talk"});
     type.behavior(DIALOG, std::move(v), "Dialog Interface");
     if (resizer) type.behavior("scripts.Design_681_681_ResizeMenuWindow", {}, "Resize Menu Window");
+    s.actorType(BOX).size(12, 9).animations({"Box", "Name"});
+    s.actorType(MARK).size(6, 4).animations({"Going", "Done"});
+    s.actorType(FACE).size(10, 10).animations({"Idle", "Talk"});
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     s.sounds({731, 732});
     p = s.place(SPEAKER, 40, 40);
@@ -380,6 +388,221 @@ TEST(DialogDrawing, TheBoxTheTextInItsFontAndTheNameArePaintedIntoTheDialogImage
   EXPECT_GT(t.d->_LongestLineWidth, 0);
 }
 
+// Whether the picture holds `source` with its top-left at (x0, y0): its opaque pixels as
+// they are, its clear ones clear.
+bool holdsImage(const scripts::Picture& p, int x0, int y0, const scripts::Picture& source) {
+  for (int y = 0; y < source->height(); ++y)
+    for (int x = 0; x < source->width(); ++x) {
+      const std::uint32_t want = source->getPixel32(x, y), got = p->getPixel32(x0 + x, y0 + y);
+      if ((want >> 24) == 0xFF ? got != want : (want >> 24) == 0 && (got >> 24) != 0) return false;
+    }
+  return true;
+}
+
+// The colour of an actor's current frame (the kit's frames are one colour each).
+std::uint32_t frameColour(const scripts::ActorRef& a) {
+  const auto frame = zorbyne::behavior::ScriptImages::getImageForActor(a.get());
+  return frame ? frame->getPixel32(0, 0) : 0u;
+}
+
+// A speaker whose dialog paints into a 120 x 60 image, the text at (4, 40) in white.
+Values canvas(Values more) {
+  Values v{{"Draw Mode", "Screen"},
+           {"Dialog Canvas Size", "120,60"},
+           {"Background Type", "No Background"},
+           {"Name Background Type", "No Background"},
+           {"Dialog Font", Value::typed("font", 545)},
+           {"Text X and Y Positions", "0,4,0,40,0"},
+           {"Delays Between Characters", "Instant,Instant"}};
+  v.insert(v.end(), more.begin(), more.end());
+  return v;
+}
+struct Box {
+  const char* type;
+  Values values;
+  int w, h;  // the painted box at (10, 5); 0 for the data image's own size
+};
+
+TEST(DialogDrawing, BoxTypesPaintTheActorFrameOrDataImageAtTheBoxPosition) {
+  const Box cases[] = {
+      {"Actor", {}, 12, 9},
+      {"Actor Resize", {{"Box Dimensions", "30,20"}}, 30, 20},
+      {"Image", {{"Dialog Box Image", "masks/glow.png"}}, 0, 0},
+  };
+  for (const Box& c : cases) {
+    Values v = canvas({{"Background Type", c.type},
+                       {"Background Actor Type", Value::typed("actortype", BOX)},
+                       {"Dialog Box Image", "Box"},
+                       {"Background Position", "10,5"}});
+    v.insert(v.end(), c.values.begin(), c.values.end());
+    Talk t(v, {}, true);
+    t.d->_customBlock_DisplayDialog("Hi");
+    t.game->step(12);
+    const auto image = t.d->_DialogTextImage.picture();
+    ASSERT_NE(image, nullptr) << c.type;
+    const auto glow = scripts::pack::dataImage("masks/glow.png", "test");
+    ASSERT_NE(glow, nullptr);
+    if (c.w == 0) {
+      // The file image at its own size from (10, 5), not a pixel aside.
+      EXPECT_TRUE(holdsImage(image, 10, 5, glow)) << c.type;
+      EXPECT_FALSE(holdsImage(image, 11, 5, glow)) << c.type;
+      continue;
+    }
+    const std::uint32_t colour = frameColour(t.d->_DialogBox);
+    ASSERT_NE(colour, 0u) << c.type;
+    EXPECT_EQ(image->getPixel32(10, 5), colour) << c.type;
+    EXPECT_EQ(image->getPixel32(10 + c.w - 1, 5 + c.h - 1), colour) << c.type;
+    EXPECT_NE(image->getPixel32(10 + c.w, 5), colour) << c.type;
+    EXPECT_NE(image->getPixel32(10, 5 + c.h), colour) << c.type;
+    EXPECT_NE(image->getPixel32(9, 4), colour) << c.type;
+  }
+}
+
+TEST(DialogDrawing, NameBoxTypesPaintAtTheNameLessItsMarginsAtTheirSizes) {
+  // Name "Ann" at (60, 10) with margins of 2: the box's corner at (58, 8).
+  struct Case {
+    const char* type;
+    int w, h;  // -1: the name's width and the font's height plus the margins; 0: the file's size
+  };
+  const Case cases[] = {{"Actor", 12, 9}, {"Actor Resize", 40, 20}, {"Actor Variable", -1, -1}, {"Image", 0, 0}};
+  for (const Case& c : cases) {
+    Talk t(canvas({{"Name Background Type", c.type},
+                   {"Background Actor Type", Value::typed("actortype", BOX)},
+                   {"Name Box Image", std::string(c.type) == "Image" ? "masks/glow.png" : "Name"},
+                   {"Name Box Dimensions", "40,20"},
+                   {"Name Background Margin", "2,2,2,2"},
+                   {"Name Font", Value::typed("font", 1117)},
+                   {"Character Name", "Ann"},
+                   {"Name X and Y Positions", "0,60,0,10,0"}}),
+           {}, true);
+    t.d->_customBlock_DisplayDialog("Hi");
+    t.game->step(12);
+    const auto image = t.d->_DialogTextImage.picture();
+    ASSERT_NE(image, nullptr) << c.type;
+    const auto glow = scripts::pack::dataImage("masks/glow.png", "test");
+    ASSERT_NE(glow, nullptr);
+    if (c.w == 0) {
+      // The name is drawn over the file's middle; the rest is the file from (58, 8).
+      const auto lower = zorbyne::behavior::ScriptImages::getSubImage(glow, 0, 20, 32, 12);
+      EXPECT_TRUE(holdsImage(image, 58, 28, lower)) << c.type;
+      EXPECT_FALSE(holdsImage(image, 58, 29, lower)) << c.type;
+      continue;
+    }
+    int w = c.w, h = c.h;
+    if (w < 0) {
+      const auto font = t.d->_NameFont;
+      w = static_cast<int>(*font->getTextWidth("Ann") / zorbyne::Engine::SCALE + 4);
+      h = static_cast<int>(*font->getHeight() / zorbyne::Engine::SCALE + 4);
+      ASSERT_GT(w, 4);
+    }
+    const std::uint32_t colour = frameColour(t.d->_NameBackgroundActor);
+    ASSERT_NE(colour, 0u) << c.type;
+    EXPECT_EQ(image->getPixel32(58, 8), colour) << c.type;
+    EXPECT_EQ(image->getPixel32(58 + w - 1, 8 + h - 1), colour) << c.type;
+    EXPECT_NE(image->getPixel32(58 + w, 8 + h - 1), colour) << c.type;
+    EXPECT_NE(image->getPixel32(58 + w - 1, 8 + h), colour) << c.type;
+    EXPECT_NE(image->getPixel32(57, 8), colour) << c.type;
+    EXPECT_TRUE(holds(image, 60, 10, 100, 30, 0xFFF5D547u)) << c.type << ": the name after its box";
+  }
+}
+
+TEST(DialogDrawing, TheIndicatorAndThePortraitArePaintedOnTheCanvasOrFromTheText) {
+  struct Case {
+    const char* indicator;
+    const char* portrait;
+    int ix, iy, px, py;  // -1 for iy: below the last line by the line space plus 5
+  };
+  // Canvas 120 x 60, text origin (4, 40).
+  const Case cases[] = {
+      {"0.5,10,1,-8", "1,-12,0,2", 70, 52, 108, 2},
+      {"0,10,0,5,Dialog", "0,20,0,-30,Dialog", 14, -1, 24, 10},
+  };
+  for (const Case& c : cases) {
+    Talk t(canvas({{"Create Next Dialog Indicator", true},
+                   {"Next Dialog Indicator", Value::typed("actortype", MARK)},
+                   {"Indicator Animation", "Going,Done"},
+                   {"Indicator X and Y Positions", c.indicator},
+                   {"Use Portrait", true},
+                   {"Portrait Type", Value::typed("actortype", FACE)},
+                   {"Portrait X and Y Positions", c.portrait}}));
+    t.d->_customBlock_DisplayDialog("Hi");
+    t.game->step(12);
+    const auto image = t.d->_DialogTextImage.picture();
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(t.d->_Indicator) << c.indicator;
+    EXPECT_EQ(t.d->_Indicator->getAnimation(), "Done") << "a one-window dialog is complete";
+    const std::uint32_t mark = frameColour(t.d->_Indicator), face = frameColour(t.d->_PortraitActor);
+    ASSERT_NE(mark, face);
+    const int iy = c.iy >= 0 ? c.iy : static_cast<int>(40 + t.d->_LineSpace + 5);
+    EXPECT_EQ(image->getPixel32(c.ix, iy), mark) << c.indicator;
+    EXPECT_EQ(image->getPixel32(c.ix + 5, iy + 3), mark) << c.indicator;
+    EXPECT_NE(image->getPixel32(c.ix + 6, iy + 3), mark) << c.indicator;
+    EXPECT_NE(image->getPixel32(c.ix - 1, iy), mark) << c.indicator;
+    EXPECT_EQ(image->getPixel32(c.px, c.py), face) << c.portrait;
+    EXPECT_EQ(image->getPixel32(c.px + 9, c.py + 9), face) << c.portrait;
+    EXPECT_NE(image->getPixel32(c.px + 10, c.py + 9), face) << c.portrait;
+    EXPECT_NE(image->getPixel32(c.px, c.py - 1), face) << c.portrait;
+  }
+}
+
+TEST(DialogDrawing, InActorModeTheImageFollowsTheActorByTheDialogPosition) {
+  Talk t(canvas(
+      {{"Draw Mode", "Actor"}, {"Dialog Position", "0,5,0,-20,0,0"}, {"Dialog Canvas Origin Point", "0,0,0,0"}}));
+  t.d->_customBlock_DisplayDialog("Hi");
+  t.game->step(3);
+  const auto instance = t.d->_DialogTextInstance;
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->x, 45);  // the speaker at (40, 40)
+  EXPECT_EQ(instance->y, 20);
+  auto speaker = t.game->actor(t.p);
+  speaker->setX(70);
+  speaker->setY(50);
+  t.game->step(3);
+  EXPECT_EQ(instance->x, 75);
+  EXPECT_EQ(instance->y, 30);
+}
+
+// The wave of "<o=10,deg,10,deg>" turns a quarter a frame: after k frames the character
+// is drawn sin(k quarter turns) x 10 right and cos(k quarter turns) x 10 down of its place,
+// the sum truncated.
+TEST(DialogDrawing, AWavingCharacterIsDrawnAtItsSineAndCosineOffsets) {
+  const auto topLeft = [](const scripts::Picture& p) {
+    int top = -1, left = 1 << 20;
+    for (int y = 0; y < p->height(); ++y)
+      for (int x = 0; x < p->width(); ++x)
+        if (p->getPixel32(x, y) == 0xFFFFFFFFu) {
+          if (top < 0) top = y;
+          left = std::min(left, x);
+        }
+    return std::pair{left, top};
+  };
+  const Values place{{"Text Character Offsets", "0,0,1"}, {"Text X and Y Positions", "0,20,0,20,0"}};
+  Talk still(canvas(place));
+  still.d->_customBlock_DisplayDialog("I");
+  still.game->step(3);
+  const auto [left0, top0] = topLeft(still.d->_DialogTextImage.picture());
+  ASSERT_GE(top0, 0);
+  constexpr double DEGREE = 0.01745329251994278;
+  Talk t(canvas(place));
+  t.d->_customBlock_DisplayDialog("<o=10,0.01745329251994278,10,0.01745329251994278>I");
+  t.game->step(1);
+  std::set<int> phases;
+  for (int n = 0; n < 8; ++n) {
+    t.game->step();
+    ASSERT_TRUE(t.d->_CharacterProperties->exists("0"));
+    const auto props = scripts::pack::mapOf(t.d->_CharacterProperties->get("0"));
+    const double k = runtime::toNumber(props->get("OscillationProgress")) - 1;  // the phase drawn
+    const double turn = std::numbers::pi * 0.5 * k / DEGREE * DEGREE;
+    const int dx = static_cast<int>(20 + std::sin(turn) * 10) - 20;
+    const int dy = static_cast<int>(20 + std::cos(turn) * 10) - 20;
+    const auto [left, top] = topLeft(t.d->_DialogTextImage.picture());
+    EXPECT_EQ(left - left0, dx) << "phase " << k;
+    EXPECT_EQ(top - top0, dy) << "phase " << k;
+    phases.insert(static_cast<int>(k) % 4);
+  }
+  EXPECT_EQ(phases.size(), 4u);
+}
+
 // ---- presets ----
 
 TEST(DialogPresets, APresetWritesItsKeysWithTheirConversions) {
@@ -522,6 +745,8 @@ struct Messages {
     // A static actor: one that falls out of the scene stops updating.
     s.actorType(SPEAKER).size(16, 16).body("static").behavior("scripts.Design_667_667_ScreenMessage", std::move(v),
                                                               "Screen Message");
+    s.actorType(SPEAKER).behavior("scripts.Design_681_681_ResizeMenuWindow", {}, "Resize Menu Window");
+    s.actorType(BOX).size(12, 9).animations({"Box"});
     const auto p = s.place(SPEAKER, 40, 40);
     game = Game::build(s);
     m = &game->script<scripts::Design_667_667_ScreenMessage>(*game->actor(p));
@@ -545,6 +770,40 @@ struct Messages {
     return out;
   }
 };
+
+TEST(ScreenMessage, ActorAndImageBoxesAreTheFrameOrTheFileAtTheirSizesWithTheTextAtTheMargins) {
+  struct Case {
+    const char* type;
+    const char* image;
+    int w, h;
+  };
+  const Case cases[] = {{"Actor", "Box", 12, 9}, {"Actor Resize", "Box", 20, 10}, {"Image", "masks/glow.png", 32, 32}};
+  for (const Case& c : cases) {
+    Messages t(Values{{"Background Type", c.type},
+                      {"Background Actor Type", Value::typed("actortype", BOX)},
+                      {"Background Box Image", c.image}});
+    t.m->_customBlock_ScreenMessage("Hi");
+    const auto image = t.m->_MessageImage.picture();
+    ASSERT_NE(image, nullptr) << c.type;
+    const auto glow = scripts::pack::dataImage("masks/glow.png", "test");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(image->width(), c.w) << c.type;
+    EXPECT_EQ(image->height(), c.h) << c.type;
+    EXPECT_TRUE(holds(image, 3, 3, c.w, c.h, 0xFFFFFFFFu)) << c.type << ": the text from (3, 3)";
+    EXPECT_FALSE(holds(image, 0, 0, c.w, 3, 0xFFFFFFFFu)) << c.type;
+    if (std::string(c.type) == "Image") {
+      const auto lower = zorbyne::behavior::ScriptImages::getSubImage(glow, 0, 20, 32, 12);
+      EXPECT_TRUE(holdsImage(image, 0, 20, lower)) << c.type << ": the file below the text";
+    } else {
+      const std::uint32_t colour = frameColour(t.m->_BackgroundBox);
+      EXPECT_EQ(image->getPixel32(c.w - 1, 0), colour) << c.type;
+      EXPECT_EQ(image->getPixel32(0, c.h - 1), colour) << c.type;
+      // Each message paints on its own copy: the frame itself stays one colour.
+      const auto frame = zorbyne::behavior::ScriptImages::getImageForActor(t.m->_BackgroundBox.get());
+      EXPECT_FALSE(holds(frame, 0, 0, frame->width(), frame->height(), 0xFFFFFFFFu)) << c.type;
+    }
+  }
+}
 
 TEST(ScreenMessage, AMessageLeavesWhenItsTicksOfAHundredthReachTheDuration) {
   // 300 additions of 0.01 stay just below 3.
@@ -626,6 +885,9 @@ struct Choice {
     v.insert(v.end(), values.begin(), values.end());
     s.actorType(SPEAKER).size(16, 16).body("static").behavior("scripts.Design_658_658_DisplayOptionsActor",
                                                               std::move(v), "Display Options Actor");
+    s.actorType(SPEAKER).behavior("scripts.Design_681_681_ResizeMenuWindow", {}, "Resize Menu Window");
+    s.actorType(BOX).size(21, 12).animations({"Window2"});
+    s.actorType(MARK).size(5, 5).animations({"Point"});
     s.sounds({731});
     const auto p = s.place(SPEAKER, 40, 40);
     game = Game::build(s);
@@ -724,6 +986,70 @@ TEST(OptionWindow, TheHighlightedOptionIsDrawnInTheHighlightFont) {
   EXPECT_TRUE(white(108));
   EXPECT_TRUE(gold(119));
   EXPECT_FALSE(gold(108));
+}
+
+TEST(OptionWindow, ImageAndActorBackgroundsAreTheFileOrFrameAtTheSetsWindowPosition) {
+  struct Case {
+    const char* mode;
+    const char* name;
+    int w, h;
+  };
+  // The set's window at (8, 108), 64 x 64 when resized.
+  const Case cases[] = {{"Actor", "Window2", 21, 12},
+                        {"Actor Resize", "Window2", 64, 64},
+                        {"Image", "masks/glow.png", 32, 32},
+                        {"Image Resize", "masks/glow.png", 64, 64}};
+  for (const Case& c : cases) {
+    const std::string set = std::string("0,1,") + c.name + ",0,8,0,108,64,64|Yes,0,8,0,108,0,0-2/No,0,8,0,119,0,1-2";
+    Choice t(Values{{"Background Mode", c.mode},
+                    {"Background Actor Type", Value::typed("actortype", BOX)},
+                    {"Options Map", Value::map({{"Ask", set}})}});
+    t.game->step(3);
+    const auto image = t.o->_BackgroundImage.picture();
+    ASSERT_NE(image, nullptr) << c.mode;
+    const auto glow = scripts::pack::dataImage("masks/glow.png", "test");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(image->width(), c.w) << c.mode;
+    EXPECT_EQ(image->height(), c.h) << c.mode;
+    ASSERT_NE(t.o->_BackgroundInstance, nullptr);
+    EXPECT_EQ(t.o->_BackgroundInstance->x, 8) << c.mode;
+    EXPECT_EQ(t.o->_BackgroundInstance->y, 108) << c.mode;
+    if (c.name[0] == 'W') {
+      const std::uint32_t colour = frameColour(t.o->_Background);
+      EXPECT_EQ(image->getPixel32(0, 0), colour) << c.mode;
+      EXPECT_EQ(image->getPixel32(c.w - 1, c.h - 1), colour) << c.mode;
+    } else {
+      // Resized, the corner pieces of 11 pixels (a third of 32, rounded) stay as they are.
+      using zorbyne::behavior::ScriptImages;
+      if (c.w == 32) {
+        EXPECT_TRUE(holdsImage(image, 0, 0, glow)) << c.mode;
+      } else {
+        EXPECT_TRUE(holdsImage(image, 0, 0, ScriptImages::getSubImage(glow, 0, 0, 11, 11))) << c.mode;
+        EXPECT_TRUE(holdsImage(image, 53, 53, ScriptImages::getSubImage(glow, 22, 22, 10, 10))) << c.mode;
+      }
+    }
+  }
+}
+
+TEST(OptionWindow, TheCursorFrameIsDrawnAtItsPlaceOnlyWhileAnOptionIsHighlighted) {
+  // The cursor stands at the option's place plus its offsets: "Yes" at (8, 108).
+  Choice t(Values{{"Background Mode", "No Background"},
+                  {"Create Cursor", true},
+                  {"Option Cursor Type", Value::typed("actortype", MARK)},
+                  {"Cursor Animation", "Point,Point"},
+                  {"Cursor X and Y Offsets", "-7,1"}});
+  t.game->step(3);
+  ASSERT_TRUE(t.o->_Cursor);
+  const auto image = t.o->_OptionsImage.picture();
+  ASSERT_NE(image, nullptr);
+  const std::uint32_t colour = frameColour(t.o->_Cursor);
+  EXPECT_EQ(image->getPixel32(1, 109), colour);
+  EXPECT_EQ(image->getPixel32(5, 113), colour);
+  EXPECT_NE(image->getPixel32(6, 113), colour);
+  EXPECT_NE(image->getPixel32(1, 108), colour);
+  t.o->_CurrentOption = -1;
+  t.game->step(2);
+  EXPECT_FALSE(holds(image, 0, 100, 20, 130, colour)) << "no cursor without a highlighted option";
 }
 
 // ---- the demo ----
