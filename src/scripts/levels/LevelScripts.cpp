@@ -16,6 +16,8 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels93to98(registry);
   registerLevels142to153(registry);
   registerLevels154to167(registry);
+  registerLevels226to237(registry);
+  registerLevels239to249(registry);
 }
 
 }  // namespace scripts

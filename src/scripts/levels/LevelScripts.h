@@ -18,5 +18,7 @@ void registerLevels88to92(runtime::Registry& registry);
 void registerLevels93to98(runtime::Registry& registry);
 void registerLevels142to153(runtime::Registry& registry);
 void registerLevels154to167(runtime::Registry& registry);
+void registerLevels226to237(runtime::Registry& registry);
+void registerLevels239to249(runtime::Registry& registry);
 
 }  // namespace scripts
