@@ -12,14 +12,4 @@ void splitHazards() {
   }
 }
 
-void stopHazardsRightOf(const ActorRef& hero) {
-  if (!isPresent(hero)) return;
-  for (Actor& hazard : liveActorsOfType(SPLITTING_HAZARD)) {
-    if (hazard.getXCenter() > hero->getXCenter() && hazard.getXVelocity() != 0) {
-      playTrapSound(TRAP_SOUND);
-      hazard.setXVelocity(0);
-    }
-  }
-}
-
 }  // namespace scripts
