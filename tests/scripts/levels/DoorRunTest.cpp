@@ -114,3 +114,18 @@ const DoorRun kScenes142to167[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScenes142to167), levelkit::sceneName);
 
 }  // namespace
+
+namespace {
+
+// ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
+// punished, the hero starts right and walks left; in 237 the hero rides the orbit to a
+// door on its path ----
+
+const DoorRun kScenes226to246[] = {
+    {227, R, {}, 700}, {228, R, {}, 700}, {229, R, {}, 700}, {230, R, {}, 700}, {231, L, {}, 700},
+    {232, R, {}, 700}, {235, R, {}, 700}, {237, R, {}, 700}, {239, R, {}, 700}, {242, R, {}, 700},
+    {243, R, {}, 700}, {244, R, {}, 700}, {245, R, {}, 700},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+
+}  // namespace
