@@ -393,8 +393,8 @@ void SceneEvents_233::init() {
 
 void SceneEvents_233::_event_Updating(double) {
   if (!behaviorEnabled() || enginePaused()) return;
-  punishPresses(_Hero,
-                {{_CannotGoLeft, LEFT_PRESSES}, {_CannotGoRight, RIGHT_PRESSES}, {_CannotJump, JUMP_OR_SELECT_PRESSES}});
+  punishPresses(
+      _Hero, {{_CannotGoLeft, LEFT_PRESSES}, {_CannotGoRight, RIGHT_PRESSES}, {_CannotJump, JUMP_OR_SELECT_PRESSES}});
 }
 
 void SceneEvents_233::_customEvent_trigger_1() {
@@ -486,8 +486,8 @@ void SceneEvents_234::activate() {
 
 void SceneEvents_234::_event_Updating(double) {
   if (!behaviorEnabled() || !_Activated || enginePaused()) return;
-  punishPresses(_Hero,
-                {{_CannotGoLeft, LEFT_PRESSES}, {_CannotGoRight, RIGHT_PRESSES}, {_CannotJump, JUMP_OR_SELECT_PRESSES}});
+  punishPresses(
+      _Hero, {{_CannotGoLeft, LEFT_PRESSES}, {_CannotGoRight, RIGHT_PRESSES}, {_CannotJump, JUMP_OR_SELECT_PRESSES}});
 }
 
 void SceneEvents_234::_customEvent_trigger_1() {
@@ -724,9 +724,9 @@ void SceneEvents_237::_customEvent_trigger_1() {
 }
 
 void registerLevels226to237(runtime::Registry& registry) {
-  registry.addAll<SceneEvents_226, SceneEvents_227, SceneEvents_228, SceneEvents_229, SceneEvents_230, SceneEvents_231,
-                  SceneEvents_232, SceneEvents_233, SceneEvents_234, SceneEvents_235, SceneEvents_236,
-                  SceneEvents_237>();
+  registry
+      .addAll<SceneEvents_226, SceneEvents_227, SceneEvents_228, SceneEvents_229, SceneEvents_230, SceneEvents_231,
+              SceneEvents_232, SceneEvents_233, SceneEvents_234, SceneEvents_235, SceneEvents_236, SceneEvents_237>();
 }
 
 }  // namespace scripts
