@@ -91,4 +91,59 @@ class SceneEvents_246 : public SceneBase {
   void init() override;
 };
 
+// A wide level that scrolls with the hero: balls held, then parked; right and jump
+// forbidden for a while; blocks slid, raised and dropped through nine triggers.
+class SceneEvents_247 : public SceneBase {
+  GAME_SCENE_SCRIPT(SceneEvents_247)
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Spike, "Spike", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(double, _xPos1, "xPos_1", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _xPos2, "xPos_2", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _yPos2, "yPos_2", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Ball1Y, "Ball_1_Y", 0);
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Ball1, "Ball_1", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Ball2, "Ball_2", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(double, _Ball2Y, "Ball_2_Y", 0);
+  SKV_SCRIPT_ATTRIBUTE(bool, _BallCanDrop, "Ball_Can_Drop", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _CannotGoLeft, "Cannot_Go_Left", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _CannotGoRight, "Cannot_Go_Right", false);
+  SKV_SCRIPT_ATTRIBUTE(bool, _CannotJump, "Cannot_Jump", false);
+
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(trigger_8);
+  SKV_CUSTOM_EVENT(trigger_9);
+  void init() override;
+};
+
+// A wide level that scrolls with the hero: the door, blocks, a spring and hazards moved
+// in step series through eight triggers; launched blocks shrink and park above the top.
+class SceneEvents_249 : public SceneBase {
+  GAME_SCENE_SCRIPT(SceneEvents_249)
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _Spike, "Spike", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(double, _xPos1, "xPos_1", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _xPos2, "xPos_2", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _yPos2, "yPos_2", 0);
+
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(trigger_8);
+  void init() override;
+};
+
 }  // namespace scripts

@@ -17,6 +17,7 @@ namespace {
 using gamekit::Actor;
 using gamekit::Game;
 using levelkit::Level;
+using scripts::Script;
 
 double field(Actor& a, const char* behaviour, const char* name) {
   auto* s = a.behaviors ? a.behaviors->getBehavior(behaviour) : nullptr;
@@ -184,6 +185,129 @@ TEST(Level243, TheSawIsMirroredAndDoubledAndToldToSplit1780MsIn) {
   game->step(12);
   EXPECT_EQ(game->actorsOfType(937).size(), 2u);
   gamekit::expectNoErrors(*game);
+}
+
+// ---- scene 247 ----
+
+TEST(Level247, TriggerFiveForbidsRightHalfASecondLaterAndTriggerSevenGivesItBack) {
+  Level l(247);
+  l.place(590, 100, 176);
+  auto game = l.start();
+  auto& script = game->sceneScript<scripts::SceneEvents_247>();
+  game->step();
+  game->sendToScene("trigger_5");
+  game->step(48);
+  EXPECT_FALSE(script._CannotGoRight);
+  game->press("P1right");
+  game->step();
+  EXPECT_TRUE(game->actorsOfType(846).empty());
+  game->release("P1right");
+  game->step();
+  EXPECT_TRUE(script._CannotGoRight);
+  game->press("P1right");
+  game->step();
+  EXPECT_EQ(game->actorsOfType(846).size(), 1u);
+  game->release("P1right");
+  game->sendToScene("trigger_7");
+  EXPECT_FALSE(script._CannotGoRight);
+  game->press("P1right");
+  game->step();
+  EXPECT_EQ(game->actorsOfType(846).size(), 1u);
+}
+
+TEST(Level247, TheBallAt288IsHeldUntilTriggerTwoAndEveryBallIsParkedSixSecondsLater) {
+  auto game = Game::shipped(247);
+  auto& script = game->sceneScript<scripts::SceneEvents_247>();
+  ASSERT_TRUE(script._Ball1);
+  EXPECT_EQ(script._Ball1Y, 16);
+  game->step(100);
+  EXPECT_EQ(script._Ball1->getY(), 16);
+  game->sendToScene("trigger_2");
+  game->step(599);
+  EXPECT_NE(script._Ball1->getX(), -64);
+  game->step(11);
+  for (Actor* b : game->actorsOfType(850)) {
+    EXPECT_EQ(b->getX(), -64);
+    EXPECT_EQ(b->getY(), -64);
+  }
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(Level247, TheCameraFollowsTheHerosXAtTheTop) {
+  auto game = Game::shipped(247);
+  game->step(31);
+  game->press("P1right");
+  game->step(199);
+  // The listener reads the hero before this step's own move.
+  const double x = game->first(590).getX();
+  game->step();
+  EXPECT_NEAR(Script::getScreenXCenter(), x, 0.5);
+  EXPECT_EQ(Script::getScreenY(), 0);
+}
+
+// ---- scene 249 ----
+
+TEST(Level249, TriggerOneSendsTheDoor208RightAt200ASecond) {
+  Level l(249);
+  auto door = l.place(598, 400, 168);
+  auto game = l.start();
+  game->sendToScene("trigger_1");
+  game->step();
+  EXPECT_EQ(game->actor(door)->getX(), 400 + 3);
+  game->step(102);
+  EXPECT_EQ(game->actor(door)->getX(), 400 + 207);
+  game->step();
+  EXPECT_EQ(game->actor(door)->getX(), 400 + 208);
+}
+
+TEST(Level249, TriggerThreeBringsTheTwoBlocksTogetherAt1008) {
+  Level l(249);
+  auto left = l.place(609, 1000, 16), right = l.place(609, 1016, 16);
+  auto game = l.start();
+  game->sendToScene("trigger_3");
+  // Rate 300: delays 0, 3, 6, 10 | 13, 16, 20 | 23.
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(left), 3), (std::vector<double>{1004, 1007, 1008}));
+  EXPECT_EQ(game->actor(right)->getX(), 1008);
+}
+
+TEST(Level249, TriggerSevenDropsTheHazardAt356After1312Ms) {
+  Level l(249);
+  auto hazard = l.place(684, 356, 16);
+  auto game = l.start();
+  game->sendToScene("trigger_7");
+  game->step(131);
+  EXPECT_EQ(game->actor(hazard)->getY(), 16);
+  game->step();
+  EXPECT_EQ(game->actor(hazard)->getY(), 16 + 2);
+  game->step(7);
+  EXPECT_EQ(game->actor(hazard)->getY(), 16 + 9);
+}
+
+TEST(Level249, ALaunchedBlockHighEnoughShrinksAndIsParkedAboveTheTop) {
+  Level l(249);
+  auto block = l.place(651, 200, 16);
+  auto game = l.start();
+  game->step();
+  EXPECT_EQ(game->actor(block)->getY(), -32);
+  EXPECT_EQ(game->actor(block)->getYVelocity(), 0);
+  // The shrink over half a second starts again in every step while the block is high,
+  // so it only nears 0.
+  game->step(60);
+  EXPECT_LT(game->actor(block)->realScaleX, 0.5);
+  EXPECT_EQ(game->actor(block)->getY(), -32);
+}
+
+TEST(Level249, TriggerEightSlidesTheFirstBlockFrom96Right22TilesAtY176) {
+  Level l(249);
+  auto block = l.place(609, 96, 176);
+  auto game = l.start();
+  const std::int32_t tw = Script::getTileWidth();
+  game->sendToScene("trigger_8");
+  EXPECT_EQ(game->actor(block)->getY(), 160);
+  EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
+  game->step(400);
+  EXPECT_EQ(game->actor(block)->getX(), 96 + 22 * tw);
+  EXPECT_EQ(game->actor(block)->getY(), 176);
 }
 
 }  // namespace
