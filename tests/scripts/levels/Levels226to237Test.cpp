@@ -63,9 +63,9 @@ TEST_P(PunishedPress, APressOfAForbiddenControlLeavesOneHiddenDropAtTheHero) {
 }
 
 const PressRow kPresses[] = {
-    {230, "P0left", true},   {230, "P1left", true},   {230, "P1right", false}, {230, "P1jump", false},
-    {231, "P0right", true},  {231, "P1right", true},  {231, "P1left", false},  {233, "P1right", true},
-    {233, "P0left", false},  {233, "P1jump", false},  {234, "P1jump", false},
+    {230, "P0left", true},  {230, "P1left", true},  {230, "P1right", false}, {230, "P1jump", false},
+    {231, "P0right", true}, {231, "P1right", true}, {231, "P1left", false},  {233, "P1right", true},
+    {233, "P0left", false}, {233, "P1jump", false}, {234, "P1jump", false},
 };
 INSTANTIATE_TEST_SUITE_P(Levels, PunishedPress, ::testing::ValuesIn(kPresses));
 
@@ -137,8 +137,7 @@ TEST(Level228, TriggerOneJabsTheSpikeAt224EightRightAndBack) {
   auto jab = l.place(609, 224, 96), other = l.place(609, 288, 96);
   auto game = l.start();
   game->sendToScene("trigger_1");
-  EXPECT_EQ(levelkit::xs(*game, *game->actor(jab), 8),
-            (std::vector<double>{226, 227, 228, 229, 230, 231, 232, 232}));
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(jab), 8), (std::vector<double>{226, 227, 228, 229, 230, 231, 232, 232}));
   game->step(6);
   EXPECT_EQ(levelkit::xs(*game, *game->actor(jab), 7), (std::vector<double>{230, 229, 228, 227, 226, 225, 224}));
   EXPECT_EQ(game->actor(other)->getX(), 288);
