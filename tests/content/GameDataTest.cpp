@@ -104,7 +104,9 @@ TEST(ContentGame, GroupsPairsShapesAndAttributes) {
                                                 {7, "HUD"},
                                                 {8, "Enemies"},
                                                 {9, "Menu Buttons"},
-                                                {10, "Menu Cursors"}}));
+                                                {10, "Menu Cursors"},
+                                                {11, "Buttons"},
+                                                {12, "Bullets"}}));
 
   std::set<std::pair<int, int>> pairs;
   auto& pl = game->getCgroups();
@@ -114,7 +116,8 @@ TEST(ContentGame, GroupsPairsShapesAndAttributes) {
   }
   // Players touch terrain, other actors, doors, triggers, keys and enemies;
   // debris and plain actors land on terrain.
-  for (auto want : {std::pair{0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 8}, {1, 2}, {1, 3}})
+  // The homing bullets' group touches the players alone, so they fly through walls.
+  for (auto want : {std::pair{0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 8}, {0, 12}, {1, 2}, {1, 3}})
     EXPECT_TRUE(pairs.count(want)) << want.first << "-" << want.second;
   EXPECT_FALSE(pairs.count({0, 2})) << "debris must not block the hero";
   // The pause menu's selector touches the menu buttons; HUD and menu actors touch

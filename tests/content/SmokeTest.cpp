@@ -45,6 +45,8 @@ using zorbyne::Engine;
 
 constexpr int kFrames = 500;
 constexpr int kHero = 590;
+// A floor of scenery (solid, 432 by 8 pixels) that a level may lay over its tiles.
+constexpr int kFloorStrip = 1220, kFloorStripWidth = 432;
 const fs::path kGolden = fs::path(SKV_SOURCE_DIR) / "tests/content/golden/scene-14.png";
 
 struct Line {
@@ -130,12 +132,19 @@ double floorUnderHero(int scene) {
   if (sx < 0) return -1;
   auto& map = src.at("map");
   // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
-  for (int row = int(sy) / 16 + 1; row < int(map.size()); ++row) {
+  double floor = -1;
+  for (int row = int(sy) / 16 + 1; row < int(map.size()) && floor < 0; ++row) {
     std::string line = map.at(row);
     for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
-      if (std::string("#=bs").find(line.at(col)) != std::string::npos) return row * 16.0;
+      if (std::string("#=bs").find(line.at(col)) != std::string::npos) floor = row * 16.0;
   }
-  return -1;
+  for (auto& a : src.at("actors")) {
+    const double x = a.at("x"), y = a.at("y");
+    if (a.at("type") == kFloorStrip && x <= sx + 3 && sx + 13 <= x + kFloorStripWidth && y >= sy + 16 &&
+        (floor < 0 || y < floor))
+      floor = y;
+  }
+  return floor;
 }
 
 TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
@@ -180,8 +189,39 @@ std::vector<double> heroFall(bool* floating = nullptr, std::size_t* floatingFrom
   return ys;
 }
 
+// In the upside-down levels ("y_Invert_..."), where gravity pulls up, the bottom of the
+// first solid tile over the hero's start; -1 in every other level.
+double ceilingOverHero(int scene) {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
+  auto src = nlohmann::json::parse(in);
+  if (src.at("name").get<std::string>().rfind("y_Invert", 0) != 0) return -1;
+  for (auto& a : src.at("actors")) {
+    if (a.at("type") != kHero) continue;
+    const double sx = a.at("x"), sy = a.at("y");
+    auto& map = src.at("map");
+    for (int row = int(sy) / 16; row >= 0; --row) {
+      std::string line = map.at(row);
+      for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
+        if (std::string("#=bs").find(line.at(col)) != std::string::npos) return (row + 1) * 16.0;
+    }
+  }
+  return -1;
+}
+
 TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
+  // Upside down, the hero falls up and rests with its body's top (2 below its sprite's)
+  // against the ceiling.
+  if (const double ceiling = ceilingOverHero(scene); ceiling >= 0) {
+    loadConfig(scene);
+    const std::vector<double> ys = heroFall();
+    expectNoErrors();
+    ASSERT_GE(ys.size(), 100u);
+    EXPECT_NEAR(ys.back(), ceiling - 2, 1.0) << "scene " << scene;
+    EXPECT_LT(ys.back(), ys.front()) << "the hero did not fall up";
+    for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], ys.back(), 0.25) << "frame " << i;
+    return;
+  }
   const double floor = floorUnderHero(scene);
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);

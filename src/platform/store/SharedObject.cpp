@@ -58,12 +58,12 @@ void SharedObject::load() {
   // Keep the bad file for a person to look at, and start empty.
   auto moved = StoreFiles::setAside(file_);
   if (moved) {
-    runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                               "); kept as " + moved->string() + ", starting empty");
+    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
+                                                      "); kept as " + moved->string() + ", starting empty");
   } else {
     blocked_ = file_.string();
-    runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                               ") nor set aside; it will not be overwritten");
+    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
+                                                      ") nor set aside; it will not be overwritten");
   }
 }
 

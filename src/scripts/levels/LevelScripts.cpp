@@ -14,8 +14,12 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels82to87(registry);
   registerLevels88to92(registry);
   registerLevels93to98(registry);
+  registerLevels99to124(registry);
+  registerLevels126to141(registry);
   registerLevels142to153(registry);
   registerLevels154to167(registry);
+  registerLevels168to179(registry);
+  registerLevels180to191(registry);
   registerLevels226to237(registry);
   registerLevels239to249(registry);
 }

@@ -16,8 +16,12 @@ void registerLevels66to81(runtime::Registry& registry);
 void registerLevels82to87(runtime::Registry& registry);
 void registerLevels88to92(runtime::Registry& registry);
 void registerLevels93to98(runtime::Registry& registry);
+void registerLevels99to124(runtime::Registry& registry);
+void registerLevels126to141(runtime::Registry& registry);
 void registerLevels142to153(runtime::Registry& registry);
 void registerLevels154to167(runtime::Registry& registry);
+void registerLevels168to179(runtime::Registry& registry);
+void registerLevels180to191(runtime::Registry& registry);
 void registerLevels226to237(runtime::Registry& registry);
 void registerLevels239to249(runtime::Registry& registry);
 

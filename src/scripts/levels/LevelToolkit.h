@@ -158,7 +158,7 @@ void revealKeys(std::int32_t keyType = KEY);
 // `_Triggered` = false on its behaviour "ActorEvents_<type>", so it sends again.
 void rearmTriggers(std::int32_t triggerType);
 
-// ---- hero warp (scenes 36, 60, 62, 63, 68, 98, and the warp of 27.x levels) ----
+// ---- hero warp (scenes 36, 60, 62, 63, 68, 92, 98-100, 131 and later levels) ----
 
 // The warp's burst: eight pieces of type 716 about the hero's centre, each reading the
 // centre afresh and drawing x offset (-2..2) then y offset (-5..5).
@@ -170,17 +170,21 @@ void repressHeldWalkControls();
 // not held.
 void tapWalkControls(bool arrowKeys);
 
+// What a warp does with the walking controls: re-press the held ones at its start and
+// tap them at its end (unless `_ArrowKeys`), or leave them alone (scenes 92, 99, 100).
+enum class WarpControls { Repress, Untouched };
+
 // The warp of the levels that share it: with the hero present, the burst, movement
-// off, held controls re-pressed, the hero hidden and frozen at (_WarpX, _WarpY); 750 ms
-// later (reading _Hero and _ArrowKeys then, no guard) movement, drawing and gravity
-// back and the walk controls tapped. Levels whose warp differs (scenes 92, 153) build
-// theirs from the pieces above.
-template <class S>
+// off, (held controls re-pressed,) the hero hidden and frozen at (_WarpX, _WarpY);
+// 750 ms later (reading _Hero, and _ArrowKeys, then, no guard) movement, drawing and
+// gravity back (and the walk controls tapped). Levels whose warp differs (scene 153)
+// build theirs from the pieces above.
+template <WarpControls Controls = WarpControls::Repress, class S>
 void heroWarp(S& s) {
   if (!isPresent(s._Hero)) return;
   warpPieces(*s._Hero);
   disableMovement(s._Hero);
-  repressHeldWalkControls();
+  if constexpr (Controls == WarpControls::Repress) repressHeldWalkControls();
   Actor& hero = *s._Hero;
   hero.setIgnoreGravity(true);
   hero.disableActorDrawing();
@@ -192,7 +196,7 @@ void heroWarp(S& s) {
     enableMovement(s._Hero);
     s._Hero->enableActorDrawing();
     s._Hero->setIgnoreGravity(false);
-    tapWalkControls(s._ArrowKeys);
+    if constexpr (Controls == WarpControls::Repress) tapWalkControls(s._ArrowKeys);
   });
 }
 
@@ -214,19 +218,39 @@ void trackArrowKeys(bool& arrowKeys);
 
 // ---- the view ----
 
-// Wrap-around (scenes 87-91), the listener's work once its guards (enabled, hero
-// present) hold. In screen pixels, W and H the screen's size read at each use: x below
-// -6 goes to W - 9; then, read again, x above W - 8 goes to -5; y above H - 6 goes to
-// -8; then for each live marker SCREEN_BOTTOM_MARKER in list order, y at or below the
-// marker's y - 6 goes to -8. Speeds are kept.
-void wrapAround(Actor& hero);
+// The edges of a wrap-around, in screen pixels, W and H the screen's size read at each
+// use, each test reading the hero's place again: x below `leftBelow` goes to
+// W + `leftTo`; x above W + `rightAbove` goes to `rightTo`; y above H + `bottomAbove`
+// goes to `bottomTo`; with `top`, y below its `below` goes to H + its `to`; with
+// `markers`, for each live SCREEN_BOTTOM_MARKER in list order, y at or below the
+// marker's y - 6 goes to `bottomTo`. Speeds are kept.
+struct ScreenWrap {
+  struct Edge {
+    double below, to;
+  };
+  double leftBelow = -6, leftTo = -9;
+  double rightAbove = -8, rightTo = -5;
+  double bottomAbove = -6, bottomTo = -8;
+  std::optional<Edge> top = std::nullopt;
+  bool markers = true;
+};
+// Scenes 87-91 and 111: the sides and the bottom, the markers.
+inline constexpr ScreenWrap WRAP_SIDES_AND_BOTTOM{};
+// Scene 99: the sides, the bottom to y -3 and the top (below -9) to H - 15; no markers.
+inline constexpr ScreenWrap WRAP_ALL_EDGES{.bottomTo = -3, .top = ScreenWrap::Edge{-9, -15}, .markers = false};
+
+// Wrap-around, the listener's work once its guards (enabled, hero present) hold.
+void wrapAround(Actor& hero, const ScreenWrap& edges = WRAP_SIDES_AND_BOTTOM);
 
 // Park (scenes 66-98): x speed 0, then x (1000, or -1000), outside the view, so a trap
 // is out of play without being recycled.
 void park(Actor& actor, double x = 1000);
 
-// Camera centring (scenes 192-249): the view centred on (scene width * 0.5, y).
+// Camera centring (scenes 105, 192-249): the view centred on (scene width * 0.5, y).
 void centreCamera(double y);
+// The view centred on the scene point (x, y) at once (Engine.moveCamera; scene 105
+// follows the hero with it).
+void cameraOn(double x, double y);
 
 // ---- turns and gravity ----
 

@@ -208,22 +208,7 @@ void SceneEvents_92::init() {
 }
 
 // The warp of this level: no control is re-pressed or tapped.
-void SceneEvents_92::_customEvent_warp() {
-  if (!isPresent(_Hero)) return;
-  warpPieces(*_Hero);
-  disableMovement(_Hero);
-  _Hero->setIgnoreGravity(true);
-  _Hero->disableActorDrawing();
-  _Hero->setXVelocity(0);
-  _Hero->setYVelocity(0);
-  _Hero->setX(_WarpX);
-  _Hero->setY(_WarpY);
-  after(750, [this] {
-    enableMovement(_Hero);
-    _Hero->enableActorDrawing();
-    _Hero->setIgnoreGravity(false);
-  });
-}
+void SceneEvents_92::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*this); }
 
 // The saw circuit: five walks over the saws, at the event and after 2250, 3250, 7000
 // and 8000 ms, each with its cue per saw and its tests on the saw's x. T, the tile

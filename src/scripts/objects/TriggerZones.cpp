@@ -22,10 +22,10 @@ void TriggerZone::_event_HitsPlayerGroup(Ref<Collision> event) {
 }
 
 void registerTriggerZones(runtime::Registry& registry) {
-  registry
-      .addAll<ActorEvents_602, ActorEvents_604, ActorEvents_615, ActorEvents_617, ActorEvents_665, ActorEvents_667,
-              ActorEvents_673, ActorEvents_675, ActorEvents_939, ActorEvents_941, ActorEvents_943, ActorEvents_945,
-              ActorEvents_947, ActorEvents_949, ActorEvents_951, ActorEvents_953, ActorEvents_881, ActorEvents_883>();
+  registry.addAll<ActorEvents_602, ActorEvents_604, ActorEvents_615, ActorEvents_617, ActorEvents_665, ActorEvents_667,
+                  ActorEvents_673, ActorEvents_675, ActorEvents_939, ActorEvents_941, ActorEvents_943, ActorEvents_945,
+                  ActorEvents_947, ActorEvents_949, ActorEvents_951, ActorEvents_953, ActorEvents_881, ActorEvents_883,
+                  ActorEvents_677>();
 }
 
 }  // namespace scripts

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "LevelKit.h"
 
@@ -15,12 +16,19 @@ TEST_P(LevelDoorRun, TheHeroReachesTheDoor) {
     const auto shouts = game->shouts();
     return std::find(shouts.begin(), shouts.end(), message) != shouts.end();
   };
+  std::string walk = r.walk;
   for (std::int32_t step = 1; step <= r.within; ++step) {
-    if (step == 31 || step == r.standTo) game->press(r.walk);
-    if (step == r.standFrom) game->release(r.walk);
+    if (step == 31 || step == r.standTo) game->press(walk);
+    if (step == r.standFrom) game->release(walk);
+    if (step == r.turnAt) {
+      game->release(walk);
+      const auto side = walk.rfind("right");
+      walk = side != std::string::npos ? walk.substr(0, side) + "left" : walk.substr(0, walk.rfind("left")) + "right";
+      game->press(walk);
+    }
     for (std::int32_t j : r.jumps) {
       if (step == j) game->press(r.jump);
-      if (step == j + 18) game->release(r.jump);
+      if (step == j + r.jumpHold) game->release(r.jump);
     }
     game->step();
     ASSERT_FALSE(said("game_over")) << "the hero died in step " << step;
@@ -94,6 +102,57 @@ const DoorRun kScenes50to65[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes50to65, LevelDoorRun, ::testing::ValuesIn(kScenes50to65), levelkit::sceneName);
 
+// ---- 99 to 124 and 126 to 141: the next level of the chain, or the hub where the
+// next one is not shipped; a versus level goes on to a drawn one, and the world ends
+// (131, 140, 141) and 134, which has no place in the chain, name none. In the versus
+// levels the first hero runs (P0 controls); a hero knocked out comes back at its
+// spawn point and runs on ----
+
+const char* const P0R = "P0right";
+const char* const P0J = "P0jump";
+
+const DoorRun kScenes99to124[] = {
+    {99, R, {}, 700, 100},
+    {100, R, {}, 1350, 101},
+    {105, R, {195, 418}, 850, 49},
+    {106, P0R, {}, 800, -1, P0J, 470, 600},     // waits for the vanished column to come back
+    {108, P0R, {385}, 800, -1, P0J, 418, 560},  // onto the ledge over the trigger, waits there
+    {109, P0R, {}, 950},
+    {110, P0R, {}, 600},
+    {111, P0R, {370}, 700, -1, P0J},
+    {112, P0R, {}, 700},
+    {113, P0R, {515}, 650, -1, P0J},
+    {115, P0R, {495}, 700, -1, P0J},
+    {116, P0R, {}, 800, -1, P0J, 470, 530},  // the hero jumps by itself; a pause times it
+    {117, R, {}, 400, 126},
+    {118, R, {185}, 400, 139},
+    {121, P0R, {}, 700},
+    {122, P0R, {400}, 700, -1, P0J},
+    {123, P0R, {}, 700},
+    {124, P0R, {}, 1100},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes99to124, LevelDoorRun, ::testing::ValuesIn(kScenes99to124), levelkit::sceneName);
+
+const DoorRun kScenes126to141[] = {
+    {126, R, {}, 400, 118},
+    {127, R, {215}, 400, 129},
+    {128, R, {}, 400, 130},
+    {129, R, {}, 420, 128},
+    {130, R, {155}, 420, 131},
+    {131, R, {}, 450},
+    {132, R, {440}, 560, 133, "P1jump", 32, 230},  // rides the lift up first
+    {133, R, {}, 580, 49},
+    {134, R, {}, 400},
+    {135, R, {}, 400, 136},
+    {136, R, {}, 400, 137},
+    {137, R, {}, 400, 147},
+    {138, R, {105, 240}, 400, 172},
+    {139, R, {}, 400, 140},
+    {140, R, {}, 400},
+    {141, R, {}, 1250},  // the scenery pushes the hero's block to the door
+};
+INSTANTIATE_TEST_SUITE_P(Scenes126to141, LevelDoorRun, ::testing::ValuesIn(kScenes126to141), levelkit::sceneName);
+
 }  // namespace
 
 namespace {
@@ -116,6 +175,44 @@ INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScen
 }  // namespace
 
 namespace {
+
+// ---- 168 to 179 and 180 to 191: the next level of the world where it ships; the world
+// ends (170, 176, 181, 183, 191) and the levels whose next one another range ships (171,
+// 187) name none. 168 and 177 turn back for the door that comes in from the left, 190
+// for the one its four buttons bring in; the jetpack hero (186, 188 to 191) starts at a
+// key pressed after its first half second (a tap of the jump), and 186 flies over the
+// spike with the jump held; 177 to 181 are upside down, where a jump goes down ----
+
+const DoorRun kScenes168to179[] = {
+    {168, R, {245, 343}, 700, 169, "P1jump", -1, -1, 318},
+    {169, R, {255}, 600, 170},                 // waits at the risen floor for the first bullet to pass
+    {170, R, {}, 700},                         // the sunk triggers rise into the hero at the pillars
+    {171, R, {}, 600, -1, "P1jump", 60, 125},  // stands back while the spikes rise through the path
+    {172, R, {115, 188, 268}, 600, 173},
+    {173, R, {}, 600, 175},
+    {175, R, {}, 600, 176},
+    {176, R, {165, 262}, 600},
+    {177, R, {100, 178, 297, 384}, 600, 178, "P1jump", -1, -1, 275},
+    {178, R, {205, 280}, 600, 179},
+    {179, R, {245}, 600, 180},  // under the patrolling saw, through its trigger
+};
+INSTANTIATE_TEST_SUITE_P(Scenes168to179, LevelDoorRun, ::testing::ValuesIn(kScenes168to179), levelkit::sceneName);
+
+const DoorRun kScenes180to191[] = {
+    {180, R, {68, 392, 780}, 1000, 181},       // the slowed hero jumps each sweep of the saw
+    {181, R, {}, 600, -1, "P1jump", 50, 200},  // waits for the warp trigger past Warp 1
+    {182, R, {273}, 700, 185},
+    {183, R, {}, 600},                           // the warps carry it past the pillars and up to the shelf
+    {184, R, {}, 700, 182, "P1jump", 100, 240},  // waits for the spikes to go up
+    {185, R, {142}, 600, 187},
+    {186, R, {60, 420}, 800, 188, "P1jump", -1, -1, -1, 30},
+    {187, R, {}, 600, -1, "P1jump", 90, 136},
+    {188, R, {60}, 800, 189, "P1jump", -1, -1, -1, 1},
+    {189, R, {60}, 700, 190, "P1jump", -1, -1, -1, 1},
+    {190, R, {60}, 1300, 191, "P1jump", -1, -1, 655, 1},
+    {191, R, {60}, 1400, -1, "P1jump", -1, -1, -1, 1},  // falls along the wall, walks on under it
+};
+INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelDoorRun, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
 // ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
 // punished, the hero starts right and walks left; in 237 the hero rides the orbit to a

@@ -15,11 +15,17 @@ namespace {
 using levelkit::FirstTrap;
 using levelkit::Hold;
 using levelkit::Killed;
+using levelkit::KnockedOut;
 using levelkit::MovedTo;
 using levelkit::Outcome;
 
 // Whether the outcome has happened by now.
 bool happened(gamekit::Game& game, const Outcome& outcome) {
+  if (outcome.kind == Outcome::KnockedOut) {
+    for (gamekit::Actor* hero : game.actorsOfType(scripts::FIRST_TWO_PLAYER_HERO))
+      if (runtime::toBool(scripts::behaviorScript(hero, "ActorEvents_800")->getFieldByName("_GotHit"))) return true;
+    return false;
+  }
   if (outcome.kind == Outcome::Killed) {
     const auto shouts = game.shouts();
     return std::find(shouts.begin(), shouts.end(), "game_over") != shouts.end();
@@ -47,6 +53,8 @@ TEST_P(LevelFirstTrap, TheHeroMeetsTheFirstTrap) {
     }
   }
   if (row.outcome.kind == Outcome::Killed) FAIL() << "the hero is still alive after " << row.within << " steps";
+  else if (row.outcome.kind == Outcome::KnockedOut)
+    FAIL() << "the first player's hero was not knocked out in " << row.within << " steps";
   else
     FAIL() << "the hero did not reach (" << row.outcome.x << ", " << row.outcome.y << ") in " << row.within << " steps";
 }
@@ -242,6 +250,44 @@ const FirstTrap kScenes93to98[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes93to98, LevelFirstTrap, ::testing::ValuesIn(kScenes93to98), levelkit::sceneName);
 
+// ---- 99 to 124 and 126 to 141: the boss levels' warps, the secret level, the second
+// part's levels; in the versus levels the first hero (P0 controls) is knocked out.
+// Levels with no trap in the walker's way have no row: 110 and 112 (the doors swap and
+// the coins move, nothing hits), 117, 126, 128, 129, 133 to 137, 139 to 141 (pieces
+// that move, turn or carry, but hit nothing), and 106, 121 and 123, whose columns are
+// drawn at random ----
+
+const Hold kVersusWalk{"P0right", 31, 1000};
+
+const FirstTrap kScenes99to124[] = {
+    // The warp zone sends the hero to (0, 0): no target is given in the data.
+    {99, {kWalk}, 260, MovedTo(0, 0, fired("warp"))},
+    // Six buttons slow it to a crawl; the warp zone past them sends it back to (0, 0).
+    {100, {kWalk}, 900, MovedTo(0, 0, fired("warp"))},
+    {105, {kWalk}, 260, Killed(fired("trigger_2"))},            // the spike slides into its way
+    {108, {kVersusWalk}, 520, KnockedOut(fired("trigger_1"))},  // the saws race in
+    {109, {kVersusWalk}, 500, KnockedOut(fired("trigger_1"))},  // the pulse reaches the bridge
+    {111, {kVersusWalk}, 470, KnockedOut()},                    // down the gap to the saws
+    {113, {kVersusWalk}, 560, KnockedOut(fired("trigger_2"))},  // the saw thrown from the right
+    {115, {kVersusWalk}, 560, KnockedOut(fired("trigger_1"))},  // the last spikes come down
+    {116, {kVersusWalk}, 560, KnockedOut()},                    // a jump lands on the spikes
+    {118, {kWalk}, 260, Killed(fired("trigger_1"))},            // the floor slides off the pit
+    {122, {kVersusWalk}, 460, KnockedOut(fired("trigger_1"))},
+    {124, {kVersusWalk}, 640, KnockedOut(fired("trigger_1"))},  // the hopping saw comes down
+};
+INSTANTIATE_TEST_SUITE_P(Scenes99to124, LevelFirstTrap, ::testing::ValuesIn(kScenes99to124), levelkit::sceneName);
+
+const FirstTrap kScenes126to141[] = {
+    // The bridge sinks 20 pixels and the hero walks against the pit's far wall.
+    {127, {kWalk}, 400, MovedTo(259, 196, fired("trigger_1"))},
+    {130, {kWalk}, 220, Killed(fired("trigger_1"))},  // the spikes rise
+    // Trigger 3 warps the hero over the tall wall, into the door's corner.
+    {131, {kWalk}, 300, MovedTo(432, 16, fired("trigger_3"))},
+    {132, {kWalk}, 150, Killed()},                    // off the lift into the pit
+    {138, {kWalk}, 160, Killed(fired("trigger_2"))},  // the spike at 160 rises
+};
+INSTANTIATE_TEST_SUITE_P(Scenes126to141, LevelFirstTrap, ::testing::ValuesIn(kScenes126to141), levelkit::sceneName);
+
 }  // namespace
 
 namespace {
@@ -260,6 +306,35 @@ const FirstTrap kScenes154to167[] = {
     {157, {{"P1right", 31, 222}}, 1500, Killed()},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes154to167, LevelFirstTrap, ::testing::ValuesIn(kScenes154to167), levelkit::sceneName);
+// ---- 168 to 191: the hero walks (the jetpack hero of 186 too) into the first trap;
+// 173, 175 and 188 to 191 let a walker through or off the edge, so they have no row.
+// 169's walker waits at the risen floor until the homing bullet reaches it; the
+// pillars of 170 and 177 stop the walker, and 183's first trigger warps it ----
+
+const FirstTrap kScenes168to179[] = {
+    {168, {kWalk}, 400, Killed(fired("trigger_3"))},  // the bridge slides off its end
+    {169, {kWalk}, 900, Killed(fired("trigger_2"))},
+    {170, {kWalk}, 200, MovedTo(129, 176, fired("trigger_1"))},
+    {171, {kWalk}, 200, Killed(fired("trigger_1"))},
+    {172, {kWalk}, 200, Killed(fired("trigger_1"))},
+    {176, {kWalk}, 300, Killed(fired("trigger_1"))},  // the floor piece shrinks away
+    {177, {kWalk}, 200, MovedTo(131, 142, fired("trigger_1"))},
+    {178, {kWalk}, 300, Killed(fired("trigger_4"))},
+    {179, {kWalk}, 300, Killed()},  // the patrolling saw
+};
+INSTANTIATE_TEST_SUITE_P(Scenes168to179, LevelFirstTrap, ::testing::ValuesIn(kScenes168to179), levelkit::sceneName);
+
+const FirstTrap kScenes180to191[] = {
+    {180, {kWalk}, 150, Killed(fired("trigger_1"))},  // the saw's first sweep
+    {181, {kWalk}, 100, Killed(fired("trigger_1"))},  // Warp 1 bars the way
+    {182, {kWalk}, 300, Killed(fired("trigger_1"))},
+    {183, {kWalk}, 150, MovedTo(176, 176, fired("trigger_1"))},
+    {184, {kWalk}, 200, Killed()},  // the spikes come down on the beat
+    {185, {kWalk}, 250, Killed()},  // the swaying floor piece leaves the pit open
+    {186, {kWalk}, 500, Killed(fired("trigger_4"))},
+    {187, {kWalk}, 200, Killed()},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
 // ---- 226 to 246: the punished presses kill at the first press of a forbidden control;
 // in 236 the door rides off on the spike and in 246 it comes back at x 64, so a hero

@@ -104,9 +104,7 @@ void Design_692_692_PlayerControl::runEffect(const runtime::ArrayRef& effect) {
     made->setAnimation(pieceText(effect, 5));
     made->applyImpulseInDirection(pieceNumber(effect, 6), pieceNumber(effect, 7));
   } else if (kind == "Sound") {
-    auto sound = getSoundByName(pieceText(effect, 2));
-    if (pieceText(effect, 3) == "-") playSound(sound);
-    else playSoundOnChannel(sound, runtime::truncToInt32(pieceNumber(effect, 3)));
+    playSoundOn(getSoundByName(pieceText(effect, 2)), piece(effect, 3));
   } else if (kind == "Trigger") {
     shoutEvent(a, pieceText(effect, 2));
   }

@@ -56,7 +56,7 @@ void PackDemoSaving::_customEvent_LoadGame() {
   }
   setGameAttribute(LOADING, true);
   Script::setSavable(LOADING, false);
-  Script::switchScene(*scene);
+  pack::switchScene(*scene, nullptr, nullptr, "Pack demo");
 }
 
 void registerPackDemoSaving(runtime::Registry& registry) { registry.addAll<PackDemoSaving>(); }

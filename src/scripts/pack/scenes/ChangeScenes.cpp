@@ -193,11 +193,7 @@ bool Design_674_674_ChangeScenes::requirementEquals(const Dynamic& value, const 
 
 // ---- opening and closing ----
 
-void Design_674_674_ChangeScenes::playSound(const SoundRef& sound) {
-  if (!sound) return;
-  if (_SoundChannel == "-") Script::playSound(sound);
-  else Script::playSoundOnChannel(sound, runtime::truncToInt32(asNumber(_SoundChannel.toDynamic())));
-}
+void Design_674_674_ChangeScenes::playSound(const SoundRef& sound) { playSoundOn(sound, _SoundChannel.toDynamic()); }
 
 void Design_674_674_ChangeScenes::_customEvent_Open() {
   if (isPresent(_ControllableActor)) {

@@ -84,11 +84,8 @@ void Design_674_674_ChangeScenes::switchScenes() {
   else if (type == "Slide Left") leave = Script::createSlideLeftTransition(t0), arriveNow = true;
   else if (type == "Slide Right") leave = Script::createSlideRightTransition(t0), arriveNow = true;
   else return;
-  if (!_NextScene) {
-    Log::error("Change Scenes: the door of " + self().toString() + " has no next scene");
-  } else {
-    Script::switchScene(_NextScene->ID, leave, enter);
-  }
+  if (!_NextScene) Log::error("Change Scenes: the door of " + self().toString() + " has no next scene");
+  else pack::switchScene(_NextScene->ID, leave, enter, "Change Scenes");
   if (arriveNow) _customEvent_ActorNextScene();
 }
 
@@ -143,9 +140,7 @@ void Design_674_674_ChangeScenes::chooseDestination(const ArrayRef& entryParts) 
   _TransitionType = pieceText(s, 1);
   _TransitionTimes = pieceText(s, 2);
   _BehaviorSplitValues->set(TIMES, split(textOf(_TransitionTimes), ","));
-  ArrayRef rgb = split(pieceText(s, 3), ",");
-  auto channel = [&](std::size_t i) { return static_cast<std::uint32_t>(runtime::truncToInt32(pieceNumber(rgb, i))); };
-  _TransitionColor = static_cast<std::int32_t>((channel(0) << 16) | (channel(1) << 8) | channel(2));
+  _TransitionColor = colourOf(split(pieceText(s, 3), ","), 0);
   _RelativeCoordinates = pieceText(s, 4) == "Relative";
   _NextSceneCoordinates = pieceText(s, 5);
   _BehaviorSplitValues->set(COORDINATES, split(textOf(_NextSceneCoordinates), ","));

@@ -33,12 +33,9 @@ const std::vector<std::string>& valueNames(const std::string& type) {
   return none;
 }
 
-// ((int(red) × 256) | int(green)) × 256 | int(blue); parts outside 0-255 spill over.
+// The colour of the three values of a minute's map.
 std::int32_t colourOf(const MapRef& values, const char* red, const char* green, const char* blue) {
-  auto part = [&](const char* key) {
-    return static_cast<std::uint32_t>(runtime::truncToInt32(asNumber(values->get(key))));
-  };
-  return static_cast<std::int32_t>((((part(red) * 256u) | part(green)) * 256u) | part(blue));
+  return pack::colourOf(asNumber(values->get(red)), asNumber(values->get(green)), asNumber(values->get(blue)));
 }
 
 }  // namespace
