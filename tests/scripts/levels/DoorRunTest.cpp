@@ -219,9 +219,21 @@ INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelDoorRun, ::testing::ValuesIn(kScen
 // door on its path ----
 
 const DoorRun kScenes226to246[] = {
-    {227, R, {}, 700}, {228, R, {}, 700}, {229, R, {}, 700}, {230, R, {}, 700}, {231, L, {}, 700},
-    {232, R, {}, 700}, {235, R, {}, 700}, {237, R, {}, 700}, {239, R, {}, 700}, {242, R, {}, 700},
-    {243, R, {}, 700}, {244, R, {}, 700}, {245, R, {}, 700},
+    {227, R, {}, 700},
+    {228, R, {}, 700},
+    {229, R, {}, 700},
+    {230, R, {}, 700},
+    {231, L, {}, 700},
+    {232, R, {}, 700},
+    {235, R, {}, 700},
+    {237, R, {}, 700},
+    {239, R, {}, 700},
+    {242, R, {}, 700},
+    {243, R, {}, 700},
+    {244, R, {}, 700},
+    {245, R, {}, 700},
+    {240, R, {280}, 700},                          // over the block that slides in from the right
+    {246, R, {}, 700, -1, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
 };
 INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
 
