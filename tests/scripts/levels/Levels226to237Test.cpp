@@ -245,4 +245,50 @@ TEST(Level237, HalfASecondInTheHeroFloatsAndAPressPutsItOnTheTurningSpike) {
   gamekit::expectNoErrors(*game);
 }
 
+// ---- scene 226 ----
+
+TEST(Level226, TriggerOneSlidesTheWideBlockRightAt40ASecondAndLiftsTheRestASecondLater) {
+  Level l(226);
+  auto wide = l.place(600, 96, 32), sunk = l.place(645, 160, 256);
+  auto game = l.start();
+  game->step(2);
+  EXPECT_EQ(game->actor(wide)->realScaleX, 5);
+  game->sendToScene("trigger_1");
+  // 25 ms apart: one step at once, then one every 2.5 steps.
+  game->step(10);
+  EXPECT_EQ(game->actor(wide)->getX(), 96 + 5);
+  EXPECT_EQ(game->soundsOn(7).size(), 1u);
+  game->step(90);
+  EXPECT_EQ(game->soundsOn(7).size(), 2u);
+  EXPECT_EQ(game->actor(sunk)->getY(), 256 - 2);
+  game->step(30);
+  EXPECT_EQ(game->actor(sunk)->getY(), 256 - 32);
+}
+
+// ---- scene 236, on its shipped scene ----
+
+TEST(Level236, TheSpikesTurnByTheirRadiusAndTriggerOneSendsTheDoorRound) {
+  auto game = Game::shipped(236);
+  auto& script = game->sceneScript<scripts::SceneEvents_236>();
+  ASSERT_TRUE(script._Spike1);
+  EXPECT_EQ(script._Spike1->getBody()->getFixtureList(), nullptr);
+  game->step(10);
+  for (Actor* s : game->actorsOfType(1082)) {
+    if (s == script._Spike1.get()) EXPECT_EQ(orbit(*s, "_Speed"), 0);
+    else EXPECT_EQ(orbit(*s, "_Speed"), orbit(*s, "_Distance") == 120 ? 30 : -30);
+  }
+  game->step(90);
+  EXPECT_EQ(script._Spike1->alpha, 0);
+  game->sendToScene("trigger_1");
+  EXPECT_EQ(orbit(*script._Spike1, "_Speed"), -60);
+  EXPECT_TRUE(script._DoorCanRotate);
+  game->step(5);
+  Actor& door = game->first(598);
+  const double x = script._Spike1->getX(), y = script._Spike1->getY();
+  game->step();
+  EXPECT_EQ(door.getX(), x);
+  EXPECT_EQ(door.getY(), y);
+  gamekit::expectNoErrors(*game);
+}
+
 }  // namespace
