@@ -232,6 +232,7 @@ const DoorRun kScenes226to246[] = {
     {243, R, {}, 700},
     {244, R, {}, 700},
     {245, R, {}, 700},
+    {226, R, {250}, 700},                          // over the spike that rises at x 320
     {240, R, {280}, 700},                          // over the block that slides in from the right
     {246, R, {}, 700, -1, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
 };
