@@ -22,6 +22,8 @@ void registerLevels142to153(runtime::Registry& registry);
 void registerLevels154to167(runtime::Registry& registry);
 void registerLevels168to179(runtime::Registry& registry);
 void registerLevels180to191(runtime::Registry& registry);
+void registerLevels192to204(runtime::Registry& registry);
+void registerLevels208to225(runtime::Registry& registry);
 void registerLevels226to237(runtime::Registry& registry);
 void registerLevels239to249(runtime::Registry& registry);
 

@@ -10,6 +10,7 @@ void registerPackScripts(runtime::Registry& registry) {
   registerTimeBehaviors(registry);
   registerSceneBehaviors(registry);
   registerSavingBehaviors(registry);
+  registerDialogBehaviors(registry);
 }
 
 }  // namespace scripts

@@ -141,7 +141,7 @@ const DoorRun kScenes126to141[] = {
     {130, R, {155}, 420, 131},
     {131, R, {}, 450},
     {132, R, {440}, 560, 133, "P1jump", 32, 230},  // rides the lift up first
-    {133, R, {}, 580, 49},
+    {133, R, {}, 580, 201},
     {134, R, {}, 400},
     {135, R, {}, 400, 136},
     {136, R, {}, 400, 137},
@@ -161,14 +161,34 @@ namespace {
 // move every 350 ms from 1010 ms on; the auto-jump levels (159 to 162) bounce all the way,
 // against the wall behind the door; then the next level of the world where it ships ----
 
+// The carrier levels (142, 148, 150, 151, 153) move the hero 16 px a press, up with the
+// jump control: their runs stand still to rise above a trap's row or to let it pass.
 const DoorRun kScenes142to167[] = {
-    {142, R, {}, 1200},      {144, R, {}, 1200, 146}, {145, R, {}, 1200},      {146, R, {}, 1200},
-    {147, R, {}, 1200, 152}, {148, R, {}, 1200, 150}, {149, R, {}, 1200, 156}, {150, R, {}, 1200, 153},
-    {151, R, {}, 1200, 148}, {152, R, {}, 1200},      {153, R, {}, 1200},      {154, R, {}, 1200, 155},
-    {155, R, {}, 1200},      {156, R, {}, 1200, 157}, {157, R, {}, 1200, 164}, {158, R, {}, 1200, 167},
-    {159, R, {}, 1200, 160}, {160, R, {}, 1200, 161}, {161, R, {}, 1200, 162}, {162, R, {}, 1200, 163},
-    {163, R, {}, 1200},      {164, R, {}, 1200, 165}, {165, R, {}, 1200},      {166, R, {}, 1200, 49},
-    {167, R, {}, 1200},
+    {142, R, {560, 600}, 1200, -1, "P1jump", 550, 700},  // two rows up, over the sweeping hazard
+    {144, R, {}, 1200, 146},
+    {145, R, {}, 1200, 171},
+    {146, R, {34}, 1200, 183},
+    {147, R, {85}, 1200, 152},  // over the spinning bar
+    {148, R, {120, 160}, 1200, 150, "P1jump", 110, 200},
+    {149, R, {34}, 1200, 156},
+    {150, R, {}, 1200, 153, "P1jump", 350, 600},     // the rising hazard goes by
+    {151, R, {340}, 1200, 148, "P1jump", 330, 460},  // a row up, once the spike has dropped
+    {152, R, {40}, 1200, 174},
+    {153, R, {}, 1200, 141},
+    {154, R, {155}, 1200, 155},                     // over trigger 5
+    {155, R, {576}, 1200, 174, "P1jump", 60, 500},  // the columns rise and the hazard drops by
+    {156, R, {34}, 1200, 157},
+    {157, R, {}, 1200, 164},
+    {158, R, {106}, 1200, 167},  // over trigger 2
+    {159, R, {40}, 1200, 160},
+    {160, R, {}, 1200, 161, "P1jump", 110, 135},  // a pause puts the bounce over trigger 5
+    {161, R, {}, 1200, 162},
+    {162, R, {}, 1200, 163, "P1jump", 230, 600},  // the sinking spike goes below the path
+    {163, R, {}, 1200, 174},
+    {164, R, {75}, 1200, 165},  // over trigger 2
+    {165, R, {}, 1200, 174},
+    {166, R, {197}, 1200, 49},   // over the patroller
+    {167, R, {250}, 1200, 168},  // over the fake floors as they drop
 };
 INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScenes142to167), levelkit::sceneName);
 
@@ -213,6 +233,39 @@ const DoorRun kScenes180to191[] = {
     {191, R, {60}, 1400, -1, "P1jump", -1, -1, -1, 1},  // falls along the wall, walks on under it
 };
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelDoorRun, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
+
+// ---- 192 to 204 and 208 to 225: then the next level of the world where it ships ----
+
+const DoorRun kScenes192to204[] = {
+    // The flyer starts at the first key after its entrance; a flap every 350 ms takes it
+    // over trigger 1, and it drops to the ground to run into the door.
+    {202, R, {80, 115, 150, 185, 220, 255, 290, 325, 360, 395, 430}, 700, 80},
+    {192, R, {}, 600},
+    // Over the gap the last piece leaves, then the jetpack hero lifted onto the ledge by
+    // the final gate, which its 51 coins open.
+    {193, R, {1585, 2080}, 2500, 199, "P1jump", -1, -1, -1, 24},
+    {194, R, {}, 600},
+    {195, R, {}, 600},
+    {196, R, {}, 600},
+    {197, R, {}, 600},
+    {198, R, {}, 600},
+    {199, R, {}, 1700, 241},  // slowed to a quarter of a pixel a step near the door
+    {200, R, {}, 600},
+    {201, R, {}, 600, 154},
+    {203, R, {}, 1500, 174},
+    {204, R, {}, 600, 203},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelDoorRun, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
+
+// 210 and 222 jump the spike their traps raise into the path.
+const DoorRun kScenes208to225[] = {
+    {208, R, {}, 600, 210}, {210, R, {288}, 600, 211}, {211, R, {}, 600},      {212, R, {}, 600, 213},
+    {213, R, {}, 600, 214}, {214, R, {330}, 600, 215},  // jumps into the door that trigger 5 lifts
+    {215, R, {}, 600, 216}, {216, R, {}, 600},         {217, R, {}, 600},      {218, R, {}, 600},
+    {219, R, {}, 600},      {220, R, {}, 600, 221},    {221, R, {}, 600, 219}, {222, R, {235}, 600, 223},
+    {223, R, {}, 600, 224}, {224, R, {}, 600, 225},    {225, R, {}, 600},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
 
 // ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
 // punished, the hero starts right and walks left; in 237 the hero rides the orbit to a
