@@ -2,16 +2,20 @@
 // (a step plus the actors' drawing transforms) with 100, 1,000 and 5,000 extra
 // actors, and loading a scene; and one `Engine::update` step of a real headless
 // engine with 5,000 actors spread over the scene or piled on one spot (goal: 1 ms
-// spread). Run from the build folder, or set SKV_GAME_DIR to the folder that holds
-// assets/.
+// spread); and the steps of a trap's burst of timed tasks, as one level event makes
+// hundreds at once (goal: 1 ms for the slowest step). Run from the build folder, or
+// set SKV_GAME_DIR to the folder that holds assets/.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "ContentScenes.h"
 #include "GameKit.h"
 #include "platform/assets/Assets.h"
+#include "scripts/levels/LevelToolkit.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
@@ -115,5 +119,49 @@ void BM_EngineFrameSpread(benchmark::State& state) {
   state.counters["actors"] = static_cast<double>(game->engine().content->allActors.size());
 }
 BENCHMARK(BM_EngineFrameSpread)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A trap's burst: `n` one-pixel steps made at once as step series of 224 at 200 a
+// second, one series per block (as a level's trigger slides its blocks), then every
+// engine step until the last step has run: two tasks of each series finish in each
+// step while the rest wait. The slowest step of a burst (median over the bursts) and
+// the mean beside the goal.
+void BM_TaskBurst(benchmark::State& state) {
+  auto game = gamekit::Game::shipped(kScene);
+  zorbyne::utils::Log::level = 1;
+  auto& e = game->engine();
+  constexpr std::int32_t kSeries = 224;
+  std::vector<zorbyne::models::Actor*> blocks;
+  std::shared_ptr<zorbyne::models::actor::ActorType> type;
+  for (auto& t : zorbyne::Data::get()->getAllActorTypes())
+    if (t && t->ID == 600) type = t;
+  for (std::int64_t i = 0; i < state.range(0) / kSeries; ++i)
+    blocks.push_back(e.content->createActorOfType(type, static_cast<double>(i % 20) * 16, 40, 0));
+  // Each burst's slowest step; the median of those leaves out the shared machine's
+  // rare stalls.
+  std::vector<double> slowest;
+  double total = 0;
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    // The scene's own tasks (the scene manager's) stay; the burst's all end.
+    const std::size_t before = e.tasks->size();
+    for (auto* block : blocks) scripts::glide(*block, scripts::RIGHT, kSeries, 200);
+    double worst = 0;
+    for (std::int32_t guard = 0; e.tasks->size() > before && guard < 10 * kSeries; ++guard) {
+      const auto t0 = std::chrono::steady_clock::now();
+      e.update(10);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      worst = std::max(worst, ms);
+      total += ms;
+      ++steps;
+    }
+    slowest.push_back(worst);
+  }
+  std::sort(slowest.begin(), slowest.end());
+  state.counters["slowest_step_ms"] = slowest.empty() ? 0 : slowest[slowest.size() / 2];
+  state.counters["mean_step_ms"] = steps ? total / static_cast<double>(steps) : 0;
+  state.counters["goal_ms"] = 1;
+  state.counters["tasks"] = static_cast<double>(blocks.size() * kSeries);
+}
+BENCHMARK(BM_TaskBurst)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

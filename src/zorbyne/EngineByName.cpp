@@ -143,7 +143,14 @@ void Engine::declareByName(runtime::detail::Builder<Engine>& b) {
   b.field("camera", &Engine::camera);
   b.field("sceneInitialized", &Engine::sceneInitialized);
   b.field("channels", &Engine::channels);
-  b.computedField("tasks", [](Engine& e) { return listOrNull(e.tasks); });
+  // The walk leaves a finished task's entry empty until its end: the list without them.
+  b.computedField("tasks", [](Engine& e) {
+    if (!e.tasks) return Dynamic();
+    std::vector<TaskRef> pending;
+    for (const TaskRef& t : *e.tasks)
+      if (t) pending.push_back(t);
+    return runtime::toDynamic(pending);
+  });
   b.computedField("regions", inScene([](SceneContent& c) { return byID(c.regions); }));
   b.computedField("terrainRegions", inScene([](SceneContent& c) { return byID(c.terrainRegions); }));
   b.computedField("joints", inScene([](SceneContent& c) { return byID(c.joints); }));

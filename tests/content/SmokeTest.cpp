@@ -154,8 +154,9 @@ TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
 
 // The hero's top edge after each of 500 frames of 1/60 s on a headless engine
 // started at the configured first scene; `floating` tells whether the level has switched
-// its gravity off (the carrier levels hold the hero where it was placed).
-std::vector<double> heroFall(bool* floating = nullptr) {
+// its gravity off (the carrier levels hold the hero where it was placed; scene 237 from
+// its first half second on), and `floatingFrom` the first frame without it.
+std::vector<double> heroFall(bool* floating = nullptr, std::size_t* floatingFrom = nullptr) {
   std::int64_t now = 1000;
   zorbyne::EngineClock::setSource([&now] { return now; });
   zorbyne::HeadlessWindow window(1281, 720);
@@ -177,6 +178,7 @@ std::vector<double> heroFall(bool* floating = nullptr) {
       for (auto* a : it->second)
         if (a && !a->dead && !a->recycled) {
           ys.push_back(a->getY(false));
+          if (floatingFrom && a->ignoreGravity && !*floating) *floatingFrom = ys.size() - 1;
           if (floating) *floating = a->ignoreGravity;
           break;
         }
@@ -224,12 +226,15 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);
   bool floating = false;
-  std::vector<double> ys = heroFall(&floating);
+  std::size_t floatingFrom = 0;
+  std::vector<double> ys = heroFall(&floating, &floatingFrom);
   expectNoErrors();
   ASSERT_GE(ys.size(), 100u);
   if (floating) {
-    // No gravity: the hero stays at its place.
-    for (double y : ys) EXPECT_EQ(y, ys.front()) << "scene " << scene;
+    // No gravity: the hero stays where it was when gravity went off (within the
+    // contact skin of the floor it may rest on).
+    for (std::size_t i = floatingFrom; i < ys.size(); ++i)
+      EXPECT_NEAR(ys[i], ys[floatingFrom], 0.5) << "scene " << scene;
     return;
   }
   if (std::getenv("SKV_SMOKE_VERBOSE"))

@@ -22,6 +22,8 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels180to191(registry);
   registerLevels192to204(registry);
   registerLevels208to225(registry);
+  registerLevels226to237(registry);
+  registerLevels239to249(registry);
 }
 
 }  // namespace scripts

@@ -24,5 +24,7 @@ void registerLevels168to179(runtime::Registry& registry);
 void registerLevels180to191(runtime::Registry& registry);
 void registerLevels192to204(runtime::Registry& registry);
 void registerLevels208to225(runtime::Registry& registry);
+void registerLevels226to237(runtime::Registry& registry);
+void registerLevels239to249(runtime::Registry& registry);
 
 }  // namespace scripts

@@ -1,6 +1,7 @@
 #include "zorbyne/behavior/TimedTask.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "zorbyne/behavior/Script.h"
@@ -28,23 +29,40 @@ void TimedTask::update(std::int32_t elapsed) {
 }
 
 void walkTasks(std::vector<TaskRef>& tasks, std::int32_t stepSize) {
+  // A finished task's entry becomes a hole that the walk steps over and that one pass
+  // at the end closes, so a burst of finished tasks costs one pass, not one shift
+  // each. Stepping over a hole visits the entries in the order that taking the entry
+  // out and staying would, and a removal by a task's own call shifts the entries
+  // behind the walk just as before. Where the finished task's first entry is not the
+  // one the walk stands on (its call moved it, or it stands in the list twice), that
+  // entry is taken out at once and the walk stays.
+  static std::atomic<std::uint64_t> walks{0};
+  const std::uint64_t walk = ++walks;
+  bool holes = false;
   std::size_t i = 0;
   while (i < tasks.size()) {
     TaskRef task = tasks[i];
     if (!task) {
-      tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
+      holes = true;
+      ++i;
       continue;
     }
+    const bool seenBefore = task->walk_ == walk;
+    task->walk_ = walk;
     if (!task->done) task->update(stepSize);
     if (task->done) {
-      // Its first entry leaves, wherever the task's own call moved it; the walk stays
-      // at i, so after an earlier removal the entry now at i waits a step, just as
-      // for a repeating task.
-      removeFirst(tasks, task);
+      if (!seenBefore && i < tasks.size() && tasks[i] == task) {
+        tasks[i] = nullptr;
+        holes = true;
+        ++i;
+      } else {
+        removeFirst(tasks, task);
+      }
       continue;
     }
     ++i;
   }
+  if (holes) std::erase(tasks, nullptr);
 }
 
 void removeFirst(std::vector<TaskRef>& tasks, const TaskRef& task) {

@@ -38,6 +38,11 @@ class TimedTask : public runtime::Object {
   // the task goes on as if the call had returned.
   void update(std::int32_t elapsed);
   SKV_METHOD(update);
+
+ private:
+  friend void walkTasks(std::vector<std::shared_ptr<TimedTask>>& tasks, std::int32_t stepSize);
+  // The last walk that visited the task, so that a second entry of it is told apart.
+  std::uint64_t walk_ = 0;
 };
 
 using TaskRef = std::shared_ptr<TimedTask>;
@@ -45,7 +50,8 @@ using TaskRef = std::shared_ptr<TimedTask>;
 // One step's walk over the engine's task list: by index, reading the size before
 // each entry, so tasks added by a task are advanced in the same step; a finished
 // task's first entry leaves the list in the same walk, and the walk then stays at
-// the same index.
+// the same index. Null entries leave too. Linear in the list's length however many
+// tasks finish.
 void walkTasks(std::vector<TaskRef>& tasks, std::int32_t stepSize);
 // Takes out the first entry that is the task; nothing when there is none.
 void removeFirst(std::vector<TaskRef>& tasks, const TaskRef& task);

@@ -267,4 +267,28 @@ const DoorRun kScenes208to225[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
 
+// ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
+// punished, the hero starts right and walks left; in 237 the hero rides the orbit to a
+// door on its path ----
+
+const DoorRun kScenes226to246[] = {
+    {227, R, {}, 700},
+    {228, R, {}, 700},
+    {229, R, {}, 700},
+    {230, R, {}, 700},
+    {231, L, {}, 700},
+    {232, R, {}, 700},
+    {235, R, {}, 700},
+    {237, R, {}, 700},
+    {239, R, {}, 700},
+    {242, R, {}, 700},
+    {243, R, {}, 700},
+    {244, R, {}, 700},
+    {245, R, {}, 700},
+    {226, R, {250}, 700},                          // over the spike that rises at x 320
+    {240, R, {280}, 700},                          // over the block that slides in from the right
+    {246, R, {}, 700, -1, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
+};
+INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+
 }  // namespace

@@ -366,6 +366,19 @@ const FirstTrap kScenes180to191[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
+// ---- 226 to 246: the punished presses kill at the first press of a forbidden control;
+// in 236 the door rides off on the spike and in 246 it comes back at x 64, so a hero
+// that walks on leaves the screen on the right ----
+
+const FirstTrap kScenes226to246[] = {
+    {230, {{"P1left", 31, 40}}, 60, Killed()},
+    {231, {{"P1right", 31, 40}}, 60, Killed()},
+    {233, {{"P1right", 31, 40}}, 60, Killed()},
+    {236, {kWalk}, 500, Killed()},
+    {246, {kWalk}, 500, Killed()},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelFirstTrap, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+
 }  // namespace
 
 namespace {

@@ -241,7 +241,9 @@ std::vector<std::int32_t> levelScenes() {
 
 bool hasLevelScript(std::int32_t sceneID) {
   const Json* s = shippedScene(sceneID);
-  return s && s->value("eventSnippet", -1) == sceneID;
+  // Scene 236's script is behaviour 10236, since 236 is the scene manager.
+  const std::int32_t snippet = s ? s->value("eventSnippet", -1) : -1;
+  return snippet == sceneID || snippet == 10000 + sceneID;
 }
 
 }  // namespace levelkit
