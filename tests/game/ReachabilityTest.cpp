@@ -256,12 +256,16 @@ TEST(Reachability, NoSwitchOfAReachedSceneLeadsToAMissingScene) {
 }
 
 // A scene is found by its name too (the completion chain, "Recent_Level"), so no two
-// scenes of the game may share one.
+// scenes of the game may share one. The secret level of part 2 stands twice: after
+// Z_Congrats (203) and behind key portal 1123 (249); the chain's one row takes either back
+// to hub 174, and no world launch looks a secret level up by name.
 TEST(Reachability, NoTwoShippedScenesShareAName) {
+  const std::set<std::pair<std::int32_t, std::int32_t>> kTwins = {{203, 249}};
   std::map<std::string, std::int32_t> byName;
   for (const auto& [id, scene] : shipped().scenes) {
     const auto [it, isNew] = byName.emplace(shipped().name(id), id);
-    EXPECT_TRUE(isNew) << "scenes " << it->second << " and " << id << " are both named \"" << it->first << "\"";
+    EXPECT_TRUE(isNew || kTwins.count({it->second, id}))
+        << "scenes " << it->second << " and " << id << " are both named \"" << it->first << "\"";
   }
 }
 
