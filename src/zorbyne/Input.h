@@ -144,7 +144,7 @@ class Input {
   static Control::KeyList getKeys(const std::string& name);
   // By name: a copy of the list as an array, null for an unknown name.
   static runtime::Dynamic getKeysValue(const std::string& name);
-  SKV_DETAIL_MEMBER(b.staticMember("getKeys", &SkvSelf::getKeysValue));
+  SKV_STATIC_NAMED("getKeys", getKeysValue);
   static bool check(const std::string& name);
   SKV_STATIC(check);
   static bool pressed(const std::string& name);
@@ -218,7 +218,7 @@ class Input {
   SKV_STATIC(removeJoystickButtonFromControl);
   static Control::ButtonList getJoystickButtons(const std::string& name);
   static runtime::Dynamic getJoystickButtonsValue(const std::string& name);
-  SKV_DETAIL_MEMBER(b.staticMember("getJoystickButtons", &SkvSelf::getJoystickButtonsValue));
+  SKV_STATIC_NAMED("getJoystickButtons", getJoystickButtonsValue);
   static void unmapJoystickFromControl(const std::string& name);
   SKV_STATIC(unmapJoystickFromControl);
   static void saveJoystickConfig(const std::string& name);

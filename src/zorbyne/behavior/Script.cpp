@@ -11,7 +11,7 @@ namespace zorbyne::behavior {
 
 using runtime::Dynamic;
 
-void Script::declareWrapper(runtime::detail::Builder<Script>& b) { b.field("wrapper", &Script::wrapper); }
+void Script::declareWrapper(runtime::detail::Builder<Script>& b) { b.field<&Script::wrapper>("wrapper"); }
 
 void Script::disableThisBehavior() {
   BehaviorManager& scene = runtime::notNull(host().sceneBehaviors());
