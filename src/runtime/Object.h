@@ -16,7 +16,10 @@
 //   };
 //
 // The table is built on first use; the registry (Registry.h) learns of a class only
-// through an explicit call at start-up.
+// through an explicit call at start-up. A class with a long table whose header many
+// files include opens with SKV_CLASS_EXTERN and builds its table once, in its .cpp:
+//
+//   SKV_CLASS_DEFINE(Jumper)   // in Jumper.cpp, in the class's namespace
 #pragma once
 
 #include <concepts>

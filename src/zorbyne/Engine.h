@@ -79,7 +79,7 @@ using TaskRef = std::shared_ptr<behavior::TimedTask>;
 using StartupClass = const runtime::ClassInfo*;
 
 class Engine : public behavior::ScriptHost {
-  SKV_CLASS(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
+  SKV_CLASS_EXTERN(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
 
   // ---- constants (written only by name, put back by resetStatics) ----
   static inline std::int32_t STEP_SIZE = 10;
