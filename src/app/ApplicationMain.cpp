@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
@@ -66,6 +68,12 @@ void ApplicationMain::registerClasses() {
 }
 
 void ApplicationMain::configureTracing() {
+  if (options.verbose) {
+    runtime::setTraceOutput(nullptr);  // the default output: standard error
+    Log::level = runtime::LogLevel::Verbose;
+    Engine::traceSilenced = false;
+    return;
+  }
   runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
   Log::level = 0;
   Engine::traceSilenced = true;
@@ -266,6 +274,7 @@ void ApplicationMain::useHeadlessTime() {
 }
 
 void ApplicationMain::shutdown() {
+  runtime::forgetToldTexts();
   if (Engine::engine) Engine::resetStatics();
   retired.clear();
   engineObject.reset();
@@ -296,11 +305,19 @@ void ApplicationMain::preloaderComplete() {
     auto e = std::make_unique<Engine>(universal, extensions);
     if (engineObject) retired.push_back(std::move(engineObject));
     engineObject = std::move(e);
+    checkAskedScene();
   } catch (const std::exception& e) {
     // The stage's hand-off: listeners hear of it, then it goes on up.
     if (!Config::releaseMode) uncaughtErrorHandler(e);
     throw;
   }
+}
+
+void ApplicationMain::checkAskedScene() {
+  const auto* model = zorbyne::models::GameModel::instance.get();
+  if (options.scene < 0 || !model || model->scenes.count(options.scene)) return;
+  throw std::runtime_error("--scene " + std::to_string(options.scene) + ": the game has no scene " +
+                           std::to_string(options.scene));
 }
 
 void ApplicationMain::uncaughtErrorHandler(const std::exception& e) {

@@ -28,6 +28,7 @@ struct RunOptions {
   std::int32_t frames = -1;  // stop after this many frames; -1 runs until quit
   std::string screenshot;    // PNG of the last frame, written at exit
   std::int32_t scene = -1;   // the first scene in place of the configured one; -1 keeps it
+  bool verbose = false;      // -v or -verbose: the log stays on, at the verbose level, on standard error
 };
 
 class ApplicationMain {
@@ -64,9 +65,14 @@ class ApplicationMain {
   SKV_STATIC(preloaderComplete);
   static void reloadGame();
   SKV_STATIC(reloadGame);
+  // The shipped game logs nothing; a verbose run (`options.verbose`) keeps the log
+  // on standard error, so a player or tester can see why a scene misbehaves.
   static void configureTracing();
   SKV_STATIC(configureTracing);
   static void uncaughtErrorHandler(const std::exception& e);
+  // A scene asked for on the command line that the game's data lacks ends the run
+  // with an error naming it, rather than a black window.
+  static void checkAskedScene();
 
   // The window attributes of this game, with the record's fields applied on top.
   static platform::app::WindowAttributes windowAttributes(const runtime::MapRef& config);

@@ -16,8 +16,7 @@ CLI::Validator nonNegative() { return CLI::Range(0, kMaxInt).description(""); }
 // The options on `o`; the same set serves parsing and the usage text.
 void describe(CLI::App& app, RunOptions& o) {
   app.set_version_flag("--version", std::string("Skarnveil ") + ApplicationMain::kVersion);
-  // The log reads -v and -verbose from the raw arguments itself.
-  app.add_flag("-v")->description("Log at the verbose level (-verbose does the same)");
+  app.add_flag("-v", o.verbose, "Log at the verbose level (-verbose does the same)");
   app.add_flag("--headless", o.headless, "Run without a window or a sound device");
   app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(nonNegative());
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")->type_name("FILE");
@@ -35,8 +34,11 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
   // "-verbose" is one word for the log; the option reader would take it for
   // -v -e -r ... so it goes past it.
   std::vector<const char*> args;
-  for (int i = 0; i < argc; ++i)
-    if (i == 0 || !argv[i] || std::string(argv[i]) != "-verbose") args.push_back(argv[i] ? argv[i] : "");
+  bool verboseWord = false;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && argv[i] && std::string(argv[i]) == "-verbose") verboseWord = true;
+    else args.push_back(argv[i] ? argv[i] : "");
+  }
   try {
     app.parse(static_cast<int>(args.size()), args.data());
   } catch (const CLI::ParseError& e) {
@@ -45,6 +47,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
     r.output = out.str();
     r.error = err.str();
   }
+  if (verboseWord) r.options.verbose = true;
   return r;
 }
 

@@ -25,6 +25,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -203,6 +204,32 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+// A shared pointer to a value of a class outside reflection.
+template <class T>
+struct IsForeignShared : std::false_type {};
+template <class T>
+struct IsForeignShared<std::shared_ptr<T>>
+    : std::bool_constant<!std::is_base_of_v<Object, T> && !std::is_constructible_v<Dynamic, std::shared_ptr<T>>> {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// Values of classes outside reflection travel as handles (Handle.h).
+namespace detail {
+template <class T>
+T* fromHandle(const Dynamic& v);
+template <class T>
+std::shared_ptr<T> sharedFromHandle(const Dynamic& v);
+template <class T>
+Dynamic toHandle(T* value);
+template <class T>
+Dynamic toHandle(const std::shared_ptr<T>& value);
+}  // namespace detail
 
 // Parameters taken by reference are converted to a value first.
 template <class T>
@@ -229,10 +256,25 @@ std::remove_cvref_t<T> fromDynamic(const Dynamic& v) {
     return v.isFunction() ? v.getFunction() : nullptr;
   } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
     return v.isObject() ? dynamic_cast<U>(v.getObject()) : nullptr;
+  } else if constexpr (std::is_pointer_v<U> && std::is_class_v<std::remove_pointer_t<U>>) {
+    return detail::fromHandle<std::remove_pointer_t<U>>(v);
   } else if constexpr (IsSharedPtr<U>::value) {
     using E = typename U::element_type;
-    static_assert(std::is_base_of_v<Object, E>, "only reflectable objects convert");
-    return v.isObject() ? std::dynamic_pointer_cast<E>(v.getObjectRef()) : nullptr;
+    if constexpr (std::is_base_of_v<Object, E>) {
+      return v.isObject() ? std::dynamic_pointer_cast<E>(v.getObjectRef()) : nullptr;
+    } else {
+      return detail::sharedFromHandle<E>(v);
+    }
+  } else if constexpr (IsOptional<U>::value) {
+    // Null leaves the value out.
+    return v.isNull() ? U() : U(fromDynamic<typename U::value_type>(v));
+  } else if constexpr (IsVector<U>::value) {
+    // A list from an array's items; anything else gives an empty list.
+    U out;
+    if (v.isArray() && v.getArray()) {
+      for (const Dynamic& item : *v.getArray()) out.push_back(fromDynamic<typename U::value_type>(item));
+    }
+    return out;
   } else if constexpr (requires {
                          { U::fromDynamic(v) } -> std::same_as<U>;
                        }) {
@@ -253,6 +295,16 @@ Dynamic toDynamic(const T& value) {
     return Dynamic(static_cast<std::int32_t>(value));
   } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>) {
     return Dynamic(const_cast<Object*>(static_cast<const Object*>(value)));
+  } else if constexpr (std::is_pointer_v<U> && std::is_class_v<std::remove_pointer_t<U>>) {
+    return detail::toHandle(value);
+  } else if constexpr (IsForeignShared<U>::value) {
+    return detail::toHandle(value);
+  } else if constexpr (IsOptional<U>::value) {
+    return value ? toDynamic(*value) : Dynamic();
+  } else if constexpr (IsVector<U>::value) {
+    auto out = std::make_shared<Array>();
+    for (const auto& item : value) out->push_back(toDynamic(item));
+    return Dynamic(std::move(out));
   } else {
     return Dynamic(value);
   }
@@ -295,6 +347,16 @@ struct MethodTraits;
         return toDynamic((self.*Fn)(fromDynamic<P>(argAt(a, I))...));                         \
       }                                                                                       \
     }                                                                                         \
+    template <class T, std::size_t... I>                                                      \
+    static Dynamic callWith(R (C::*fn)(P...) QUALS, T& self, [[maybe_unused]] const Args& a,  \
+                            std::index_sequence<I...>) {                                      \
+      if constexpr (std::is_void_v<R>) {                                                      \
+        (self.*fn)(fromDynamic<P>(argAt(a, I))...);                                           \
+        return Dynamic();                                                                     \
+      } else {                                                                                \
+        return toDynamic((self.*fn)(fromDynamic<P>(argAt(a, I))...));                         \
+      }                                                                                       \
+    }                                                                                         \
   };
 SKV_DETAIL_METHOD_TRAITS()
 SKV_DETAIL_METHOD_TRAITS(const)
@@ -314,6 +376,15 @@ struct FunctionTraits<R (*)(P...)> {
       return Dynamic();
     } else {
       return toDynamic(Fn(fromDynamic<P>(argAt(a, I))...));
+    }
+  }
+  template <std::size_t... I>
+  static Dynamic callWith(R (*fn)(P...), [[maybe_unused]] const Args& a, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      fn(fromDynamic<P>(argAt(a, I))...);
+      return Dynamic();
+    } else {
+      return toDynamic(fn(fromDynamic<P>(argAt(a, I))...));
     }
   }
 };
@@ -359,6 +430,75 @@ class Builder {
   void method(const char* name, Args defaults = {}) {
     static_assert(std::is_member_function_pointer_v<decltype(P)>, "SKV_METHOD names a member function");
     addMethod(info_, name, MethodTraits<decltype(P)>::arity, &invoke<P>, std::move(defaults));
+  }
+
+  // The same three with the member given as an argument, for tables declared in a
+  // function of their class (a by-name table of names that are not members, say):
+  // each entry keeps the pointer in a closure.
+  template <class M>
+  void field(const char* name, M T::*member, const char* displayName = "") {
+    static_assert(!std::is_function_v<M>, "SKV_FIELD names a data member");
+    FieldInfo f;
+    f.name = name;
+    f.displayName = displayName;
+    f.kind = kindOf<std::remove_cv_t<M>>();
+    f.get = [member](Object& o) { return toDynamic(static_cast<T&>(o).*member); };
+    if constexpr (!std::is_const_v<M>) {
+      f.set = [member](Object& o, const Dynamic& v) { static_cast<T&>(o).*member = fromDynamic<M>(v); };
+    }
+    info_.addField(std::move(f));
+  }
+  template <class Fn>
+  void method(const char* name, Fn fn, Args defaults = {}) {
+    static_assert(std::is_member_function_pointer_v<Fn>, "SKV_METHOD names a member function");
+    using Tr = MethodTraits<Fn>;
+    MethodInfo m;
+    m.name = name;
+    m.arity = Tr::arity;
+    m.invoke = [fn, defaults = std::move(defaults)](Object& o, const Args& a) {
+      return Tr::callWith(fn, static_cast<T&>(o), defaults.empty() ? a : withDefaults(a, Tr::arity, defaults),
+                          std::make_index_sequence<Tr::arity>{});
+    };
+    info_.addMethod(std::move(m));
+  }
+  template <class Ptr>
+  void staticMember(const char* name, Ptr ptr, Args defaults = {}) {
+    StaticInfo s;
+    s.name = name;
+    if constexpr (std::is_pointer_v<Ptr> && std::is_function_v<std::remove_pointer_t<Ptr>>) {
+      using Tr = FunctionTraits<Ptr>;
+      s.arity = Tr::arity;
+      s.call = [ptr, defaults = std::move(defaults)](const Args& a) {
+        return Tr::callWith(ptr, defaults.empty() ? a : withDefaults(a, Tr::arity, defaults),
+                            std::make_index_sequence<Tr::arity>{});
+      };
+    } else {
+      static_assert(std::is_pointer_v<Ptr>, "SKV_STATIC names a static member");
+      using V = std::remove_pointer_t<Ptr>;
+      s.get = [ptr] { return toDynamic(*ptr); };
+      if constexpr (!std::is_const_v<V>) s.set = [ptr](const Dynamic& v) { *ptr = fromDynamic<V>(v); };
+    }
+    info_.addStatic(std::move(s));
+  }
+
+  // A field whose value lives elsewhere, read (and written, when `set` is given)
+  // through the class's own functions.
+  void computedField(const char* name, std::function<Dynamic(T&)> get,
+                     std::function<void(T&, const Dynamic&)> set = nullptr) {
+    FieldInfo f;
+    f.name = name;
+    f.get = [get = std::move(get)](Object& o) { return get(static_cast<T&>(o)); };
+    if (set) f.set = [set = std::move(set)](Object& o, const Dynamic& v) { set(static_cast<T&>(o), v); };
+    info_.addField(std::move(f));
+  }
+  // The same for a static.
+  void computedStatic(const char* name, std::function<Dynamic()> get,
+                      std::function<void(const Dynamic&)> set = nullptr) {
+    StaticInfo s;
+    s.name = name;
+    s.get = std::move(get);
+    s.set = std::move(set);
+    info_.addStatic(std::move(s));
   }
 
   template <auto P>
@@ -550,3 +690,5 @@ struct Access {
   static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a) {             \
     return ::runtime::detail::construct<SkvSelf __VA_OPT__(, ) __VA_ARGS__>(a); \
   }
+
+#include "runtime/Handle.h"  // IWYU pragma: export

@@ -1,6 +1,7 @@
 #include "runtime/Trace.h"
 
 #include <cstdio>
+#include <set>
 
 #include "runtime/Convert.h"
 
@@ -23,6 +24,11 @@ void defaultRoute(std::int32_t level, const Dynamic& value, CallSite& site) {
 }
 
 LogRoute gRoute = defaultRoute;
+
+std::set<std::string>& toldTexts() {
+  static std::set<std::string> told;
+  return told;
+}
 
 }  // namespace
 
@@ -47,5 +53,14 @@ void log(std::int32_t level, const Dynamic& value, SourceLocation here) {
   CallSite site(here);
   gRoute(level, value, site);
 }
+
+void tellPlayer(std::int32_t level, const std::string& text, SourceLocation here) {
+  log(level, Dynamic(text), here);
+  if (logLevel() >= level || !toldTexts().insert(text).second) return;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
+void forgetToldTexts() { toldTexts().clear(); }
 
 }  // namespace runtime

@@ -80,4 +80,10 @@ void log(std::int32_t level, const Dynamic& value, CallSite&& site);
 // The calling place as the site; below the level nothing is built.
 void log(std::int32_t level, const Dynamic& value, SourceLocation here = SourceLocation::current());
 
+// What a player must hear of even with the log off (the shipped game's): logged at
+// `level`, and, when the level hides it, written once per text to standard error.
+void tellPlayer(std::int32_t level, const std::string& text, SourceLocation here = SourceLocation::current());
+// Forgets what was told, so a new run of the program tells it again.
+void forgetToldTexts();
+
 }  // namespace runtime

@@ -1,5 +1,7 @@
 #include "scripts/Scripts.h"
 
+#include "scripts/MyScripts.h"
+
 namespace scripts {
 
 void registerScripts(runtime::Registry& registry) {
@@ -10,6 +12,7 @@ void registerScripts(runtime::Registry& registry) {
   registerLevelScripts(registry);
   registerSceneryScripts(registry);
   registerPackScripts(registry);
+  registry.add<MyScripts>();
 }
 
 }  // namespace scripts

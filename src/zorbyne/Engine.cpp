@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "box2D/common/math/B2Vec2.h"
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "platform/display/DisplayTree.h"
 #include "platform/display/Event.h"
@@ -138,6 +139,18 @@ void Engine::unhookAll() {
     models::EngineLink::tilesChanged = nullptr;
     models::actor::Sprite::refreshActors = nullptr;
   }
+}
+
+box2D::common::math::B2Vec2* Engine::vToPhysicalUnits(box2D::common::math::B2Vec2* v) {
+  runtime::notNull(v).x /= physicsScale;
+  v->y /= physicsScale;
+  return v;
+}
+
+box2D::common::math::B2Vec2* Engine::vToPixelUnits(box2D::common::math::B2Vec2* v) {
+  runtime::notNull(v).x *= physicsScale;
+  v->y *= physicsScale;
+  return v;
 }
 
 Engine::~Engine() {

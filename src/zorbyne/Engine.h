@@ -24,6 +24,9 @@
 #include "zorbyne/event/EventMap.h"
 #include "zorbyne/graphics/DrawnActor.h"
 
+namespace box2D::common::math {
+class B2Vec2;
+}
 namespace box2D::dynamics {
 class B2World;
 class B2DebugDraw;
@@ -80,76 +83,43 @@ using StartupClass = const runtime::ClassInfo*;
 
 class Engine : public behavior::ScriptHost {
   SKV_CLASS_EXTERN(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
+  // Every field and static variable by name, in declaration order, reaching each
+  // where it lives: on this object, in the scene content or in the script host
+  // (EngineByName.cpp). Methods and static functions are declared beside them.
+  SKV_DETAIL_MEMBER(declareByName(b));
+  void listFieldNames(std::vector<std::string>& out) const override;
 
   // ---- constants (written only by name, put back by resetStatics) ----
   static inline std::int32_t STEP_SIZE = 10;
-  SKV_STATIC(STEP_SIZE);
   static inline std::int32_t MS_PER_SEC = 1000;
-  SKV_STATIC(MS_PER_SEC);
   static inline const std::string INTERNAL_SHIFT = "iSHIFT";
-  SKV_STATIC(INTERNAL_SHIFT);
   static inline const std::string INTERNAL_CTRL = "iCTRL";
-  SKV_STATIC(INTERNAL_CTRL);
   static inline const std::string INTERNAL_COMMAND = "iCOMMAND";
-  SKV_STATIC(INTERNAL_COMMAND);
 
   // ---- statics ----
   static inline bool NO_PHYSICS = false;
-  SKV_STATIC(NO_PHYSICS);
   static inline bool DEBUG_DRAW = false;
-  SKV_STATIC(DEBUG_DRAW);
   static inline std::string IMG_BASE;
-  SKV_STATIC(IMG_BASE);
   static inline double SCALE = 1.0;
-  SKV_STATIC(SCALE);
   static inline Engine* engine = nullptr;
-  SKV_STATIC(engine);
   static inline bool landscape = false;
-  SKV_STATIC(landscape);
   static inline bool limitCameraToScene = true;
-  SKV_STATIC(limitCameraToScene);
   static inline double cameraX = 0, cameraY = 0;
-  SKV_STATIC(cameraX);
-  SKV_STATIC(cameraY);
   static inline double screenScaleX = 0, screenScaleY = 0;
-  SKV_STATIC(screenScaleX);
-  SKV_STATIC(screenScaleY);
   static inline double unzoomedScaleX = 0, unzoomedScaleY = 0;
-  SKV_STATIC(unzoomedScaleX);
-  SKV_STATIC(unzoomedScaleY);
   static inline std::int32_t screenOffsetX = 0, screenOffsetY = 0;
-  SKV_STATIC(screenOffsetX);
-  SKV_STATIC(screenOffsetY);
   static inline std::int32_t screenWidth = 0, screenHeight = 0;
-  SKV_STATIC(screenWidth);
-  SKV_STATIC(screenHeight);
   static inline std::int32_t sceneWidth = 0, sceneHeight = 0;
-  SKV_STATIC(sceneWidth);
-  SKV_STATIC(sceneHeight);
   static inline std::int32_t screenWidthHalf = 0, screenHeightHalf = 0;
-  SKV_STATIC(screenWidthHalf);
-  SKV_STATIC(screenHeightHalf);
   static inline bool paused = false;
-  SKV_STATIC(paused);
   static inline bool started = false;
-  SKV_STATIC(started);
   static inline bool inFocus = true;
-  SKV_STATIC(inFocus);
   static inline double physicsScale = 10.0;
-  SKV_STATIC(physicsScale);
   static inline bool preservePadding = false;
-  SKV_STATIC(preservePadding);
   static inline std::int32_t paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-  SKV_STATIC(paddingLeft);
-  SKV_STATIC(paddingRight);
-  SKV_STATIC(paddingTop);
-  SKV_STATIC(paddingBottom);
   static inline double elapsedTime = 0;
-  SKV_STATIC(elapsedTime);
   static inline double timeScale = 1.0;
-  SKV_STATIC(timeScale);
   static inline std::int32_t totalElapsedTime = 0;
-  SKV_STATIC(totalElapsedTime);
   static inline box2D::dynamics::B2DebugDraw* debugDrawer = nullptr;
   static inline platform::display::Stage* stage = nullptr;
   // The start-up class, reached by name only.
@@ -160,27 +130,18 @@ class Engine : public behavior::ScriptHost {
 
   // ---- instance fields: the run ----
   double zoomMultiplier = 1.0;
-  SKV_FIELD(zoomMultiplier);
   bool isHUDZoomable = false;
-  SKV_FIELD(isHUDZoomable);
   // The scene's physics world (owned by the scene content); null with NO_PHYSICS.
   box2D::dynamics::B2World* world = nullptr;
   double physicalWidth = 0, physicalHeight = 0;
-  SKV_FIELD(physicalWidth);
-  SKV_FIELD(physicalHeight);
   TransitionRef leave, enter;
   std::int32_t sceneToEnter = 0;
-  SKV_FIELD(sceneToEnter);
   std::int32_t shakeTimer = 0;
-  SKV_FIELD(shakeTimer);
   double shakeIntensity = 0;
-  SKV_FIELD(shakeIntensity);
   bool isShaking = false;
-  SKV_FIELD(isShaking);
   SceneRef scene;
   models::Actor* camera = nullptr;
   bool sceneInitialized = false;
-  SKV_FIELD(sceneInitialized);
   std::vector<std::shared_ptr<models::SoundChannel>> channels;
   std::shared_ptr<std::vector<TaskRef>> tasks;
   std::shared_ptr<Universal> root;
@@ -191,35 +152,23 @@ class Engine : public behavior::ScriptHost {
   std::shared_ptr<platform::display::Sprite> debugLayer;
   std::shared_ptr<graphics::G> g;
   std::vector<std::shared_ptr<Extension>> extensions;
-  std::int32_t nextID = 0;
-  SKV_FIELD(nextID);
   std::vector<std::shared_ptr<models::scene::DeferredActor>> actorsToCreateInNextScene;
   bool tileUpdated = false;
-  SKV_FIELD(tileUpdated);
   std::map<std::int32_t, std::int32_t> loadedAtlases, atlasesToLoad, atlasesToUnload;
   // The actors of the scene load, waiting for their scripts; null once started.
   std::shared_ptr<std::vector<models::Actor*>> actorsToCreate;
   runtime::MapRef gameAttributes;
-  SKV_FIELD(gameAttributes);
   runtime::MapRef savableAttributes;
-  SKV_FIELD(savableAttributes);
   std::shared_ptr<behavior::BehaviorManager> behaviors;
   double lastTime = 0;
-  SKV_FIELD(lastTime);
   double acc = 0;
-  SKV_FIELD(acc);
   double mx = 0, my = 0;
-  SKV_FIELD(mx);
-  SKV_FIELD(my);
   std::shared_ptr<std::vector<models::Actor*>> disableCollisionList;
   bool keyPollOccurred = false;
-  SKV_FIELD(keyPollOccurred);
   std::shared_ptr<platform::display::Sprite> shaderLayer;
   std::shared_ptr<std::vector<std::shared_ptr<graphics::shaders::PostProcess>>> shaders;
   bool isFullScreen = false;
-  SKV_FIELD(isFullScreen);
   bool ignoreResize = false;
-  SKV_FIELD(ignoreResize);
   platform::display::DisplayObjectPtr stats;
   // The live content of the scene: actors, layers, regions, groups, joints and the
   // world (null between clean-up and load).
@@ -284,6 +233,10 @@ class Engine : public behavior::ScriptHost {
   SKV_STATIC(toPhysicalUnits);
   static double toPixelUnits(double value) { return physicsScale * value; }
   SKV_STATIC(toPixelUnits);
+  // In place: the same vector comes back, changed. A null vector raises the null
+  // access error.
+  static box2D::common::math::B2Vec2* vToPhysicalUnits(box2D::common::math::B2Vec2* v);
+  static box2D::common::math::B2Vec2* vToPixelUnits(box2D::common::math::B2Vec2* v);
   double getPhysicalWidth() { return physicalWidth; }
   SKV_METHOD(getPhysicalWidth);
   double getPhysicalHeight() { return physicalHeight; }
@@ -457,6 +410,8 @@ class Engine : public behavior::ScriptHost {
   void setGravity(double x, double y);
 
  private:
+  static void declareByName(runtime::detail::Builder<Engine>& b);
+
   // ---- the frame and the update step, in the order they run ----
   void runSteps();
   void actorPass();

@@ -117,7 +117,9 @@ void Engine::cleanup() {
   dropSceneFields();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->cleanupScene();
   behavior::Script::lastCreatedActor = nullptr;
+  behavior::Script::lastCreatedJoint = nullptr;
   behavior::Script::lastCreatedRegion = nullptr;
+  behavior::Script::lastCreatedTerrainRegion = nullptr;
   Input::update();
   world = nullptr;
   // Nothing of the scene can call its scripts any more.
@@ -127,7 +129,6 @@ void Engine::cleanup() {
 void Engine::resetSceneFields() {
   tasks = std::make_shared<std::vector<TaskRef>>();
   disableCollisionList = std::make_shared<std::vector<models::Actor*>>();
-  nextID = 0;
   makeListenerLists();
 }
 

@@ -169,6 +169,8 @@ class SceneContent : public models::ActorEngine {
   std::map<std::int32_t, std::vector<Actor*>> actorsOfType;
   std::map<std::int32_t, std::vector<Actor*>> recycledActorsOfType;
   std::vector<Actor*> actorsToCreate;
+  // The terrain actors of tiles placed by scripts, by tile key.
+  std::map<std::string, Actor*> dynamicTiles;
 
   // ---- collisions ----
   // The pair listeners are in whenCollidedEvents (first key -> second key; keys are

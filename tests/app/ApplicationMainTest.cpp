@@ -61,6 +61,9 @@ TEST(CommandLine, OptionsOfARun) {
   EXPECT_EQ(r.options.frames, 12);
   EXPECT_EQ(r.options.screenshot, "out.png");
   EXPECT_EQ(r.options.scene, 14);
+  EXPECT_TRUE(r.options.verbose);
+  const char* word[] = {"skarnveil", "-verbose"};
+  EXPECT_TRUE(CommandLine::parse(2, word).options.verbose);
   const char* plain[] = {"skarnveil"};
   CommandLine::Result p = CommandLine::parse(1, plain);
   ASSERT_FALSE(p.exitCode.has_value());
@@ -68,6 +71,7 @@ TEST(CommandLine, OptionsOfARun) {
   EXPECT_EQ(p.options.frames, -1);
   EXPECT_EQ(p.options.scene, -1);
   EXPECT_TRUE(p.options.screenshot.empty());
+  EXPECT_FALSE(p.options.verbose);
 }
 
 // Usage and version end the run with 0; a wrong command line ends it with an

@@ -120,7 +120,9 @@ TEST(ContentAssets, BitmapFontsDescribeTheirPages) {
       const int id = c.attribute("id").as_int();
       const int advance = c.attribute("xadvance").as_int();
       if (id <= 126) EXPECT_EQ(advance, int(6 * scale));
-      else EXPECT_TRUE(advance == int(8 * scale) || advance == int(16 * scale)) << id;
+      // Accented Latin letters are drawn in the pixel font's own 6-pixel cells.
+      else if (!(id >= 0xC0 && id <= 0xFF && advance == int(6 * scale)))
+        EXPECT_TRUE(advance == int(8 * scale) || advance == int(16 * scale)) << id;
       codes.insert(id);
     }
     // Every printable ASCII character, for the prompt and the menus.

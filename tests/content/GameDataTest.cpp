@@ -1,11 +1,17 @@
 // The game-wide record files of the shipped content, read back through the
 // record reader and the record views.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "ContentFiles.h"
 #include "app/ApplicationMain.h"
 #include "runtime/Registry.h"
+#include "scripts/Scripts.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::RecordFile;
@@ -28,6 +34,31 @@ const Header kScenes[] = {
     {103, "Z_Intro"},    {125, "Z_Title_Small"}, {205, "Z_Extras"}, {101, "Z_Ending"},  {114, "Z_Versus_Winner"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
 const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
+
+// The behaviour sources, as the content build finds them: content/behaviors*.json and
+// content/behaviors/*.json.
+std::vector<std::filesystem::path> behaviourSources() {
+  namespace fs = std::filesystem;
+  const fs::path content = fs::path(SKV_SOURCE_DIR) / "content";
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(content))
+    if (e.path().extension() == ".json" && e.path().filename().string().rfind("behaviors", 0) == 0)
+      files.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(content / "behaviors"))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Whether a field of this kind takes a value of the content's attribute type.
+bool takes(runtime::FieldKind kind, const std::string& type) {
+  switch (kind) {
+    case runtime::FieldKind::Bool: return type == "boolean";
+    case runtime::FieldKind::Float: return type == "number";
+    case runtime::FieldKind::Text: return type == "text" || type == "control";
+    default: return type != "boolean" && type != "number";
+  }
+}
 
 std::map<int, std::string> sceneHeaders() {
   RecordFile f("assets/data/scenes.vrk");
@@ -73,7 +104,9 @@ TEST(ContentGame, GroupsPairsShapesAndAttributes) {
                                                 {7, "HUD"},
                                                 {8, "Enemies"},
                                                 {9, "Menu Buttons"},
-                                                {10, "Menu Cursors"}}));
+                                                {10, "Menu Cursors"},
+                                                {11, "Buttons"},
+                                                {12, "Bullets"}}));
 
   std::set<std::pair<int, int>> pairs;
   auto& pl = game->getCgroups();
@@ -83,7 +116,8 @@ TEST(ContentGame, GroupsPairsShapesAndAttributes) {
   }
   // Players touch terrain, other actors, doors, triggers, keys and enemies;
   // debris and plain actors land on terrain.
-  for (auto want : {std::pair{0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 8}, {1, 2}, {1, 3}})
+  // The homing bullets' group touches the players alone, so they fly through walls.
+  for (auto want : {std::pair{0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 8}, {0, 12}, {1, 2}, {1, 3}})
     EXPECT_TRUE(pairs.count(want)) << want.first << "-" << want.second;
   EXPECT_FALSE(pairs.count({0, 2})) << "debris must not block the hero";
   // The pause menu's selector touches the menu buttons; HUD and menu actors touch
@@ -309,6 +343,38 @@ TEST(ContentBehaviors, EveryClassTheContentNamesExists) {
     const std::string cls = d->getPackageName() + "." + d->getClassname();
     EXPECT_NE(runtime::Registry::global().find(cls), nullptr) << cls << " (behaviour " << d->getId() << ")";
   }
+}
+
+// Each behaviour file names registered classes only, and each attribute it gives a
+// behaviour (or an actor type's own script) is one the class declares: found by its
+// display name as the engine finds it, of a kind the class's field takes. The engine
+// would otherwise log "Could not init attribute" and leave the field at its default.
+TEST(ContentBehaviors, EachAttributeIsOneItsClassDeclares) {
+  runtime::Registry registry;
+  scripts::registerScripts(registry);
+  std::size_t checked = 0;
+  for (const auto& file : behaviourSources()) {
+    std::ifstream in(file);
+    const auto doc = nlohmann::json::parse(in);
+    const std::string where = file.filename().string();
+    const auto check = [&](const std::string& cls, const nlohmann::json& attributes) {
+      const runtime::ClassInfo* info = registry.find("scripts." + cls);
+      ++checked;
+      if (!info) return ADD_FAILURE() << where << ": " << cls << " is not registered";
+      for (const auto& a : attributes) {
+        const std::string name = a.at(1), type = a.at(2);
+        const runtime::FieldInfo* f = info->findAttribute(name);
+        if (!f) ADD_FAILURE() << where << ": " << cls << " declares no attribute \"" << name << "\"";
+        else EXPECT_TRUE(takes(f->kind, type)) << where << ": " << cls << " \"" << name << "\" is no " << type;
+      }
+    };
+    if (doc.contains("behaviors"))
+      for (const auto& b : doc.at("behaviors")) check(b.at("class"), b.at("attributes"));
+    if (doc.contains("actorEventAttributes"))
+      for (const auto& [type, attributes] : doc.at("actorEventAttributes").items())
+        check("ActorEvents_" + type, attributes);
+  }
+  EXPECT_GT(checked, 150u);
 }
 
 TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {

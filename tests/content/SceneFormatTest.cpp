@@ -120,7 +120,23 @@ TEST(ContentSceneFormat, WideAndTallScenesRunInTheEngine) {
     game->step(150);
     // Resting on the ground row, whose top is 16 pixels above the bottom.
     EXPECT_EQ(game->actor(block)->getY(), c.height - 32);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
+  }
+}
+
+// A ground top, with its grass, lies only on the top of the ground: a ground top under
+// ground or under a slope is a wall or a hill built of floor tiles, grass showing
+// inside it (a brick or stone wall may stand on grass).
+TEST(ContentSceneFormat, NoGroundTopLiesUnderGround) {
+  for (const Json& scene : shipped().scenes) {
+    const Json map = scene.value("map", Json::array());
+    for (std::size_t r = 1; r < map.size(); ++r) {
+      const std::string above = map.at(r - 1), row = map.at(r);
+      for (std::size_t c = 0; c < row.size() && c < above.size(); ++c)
+        if (row[c] == '#' && std::string("#=/\\").find(above[c]) != std::string::npos)
+          ADD_FAILURE() << "scene " << scene.at("id") << ": the ground top at row " << r << ", column " << c
+                        << " lies under '" << above[c] << "'";
+    }
   }
 }
 

@@ -45,6 +45,8 @@ using zorbyne::Engine;
 
 constexpr int kFrames = 500;
 constexpr int kHero = 590;
+// A floor of scenery (solid, 432 by 8 pixels) that a level may lay over its tiles.
+constexpr int kFloorStrip = 1220, kFloorStripWidth = 432;
 const fs::path kGolden = fs::path(SKV_SOURCE_DIR) / "tests/content/golden/scene-14.png";
 
 struct Line {
@@ -130,12 +132,19 @@ double floorUnderHero(int scene) {
   if (sx < 0) return -1;
   auto& map = src.at("map");
   // The hero's body spans x + 3 to x + 13 (its sprite is 16 wide).
-  for (int row = int(sy) / 16 + 1; row < int(map.size()); ++row) {
+  double floor = -1;
+  for (int row = int(sy) / 16 + 1; row < int(map.size()) && floor < 0; ++row) {
     std::string line = map.at(row);
     for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
-      if (std::string("#=bs").find(line.at(col)) != std::string::npos) return row * 16.0;
+      if (std::string("#=bs").find(line.at(col)) != std::string::npos) floor = row * 16.0;
   }
-  return -1;
+  for (auto& a : src.at("actors")) {
+    const double x = a.at("x"), y = a.at("y");
+    if (a.at("type") == kFloorStrip && x <= sx + 3 && sx + 13 <= x + kFloorStripWidth && y >= sy + 16 &&
+        (floor < 0 || y < floor))
+      floor = y;
+  }
+  return floor;
 }
 
 TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
@@ -144,8 +153,9 @@ TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
 }
 
 // The hero's top edge after each of 500 frames of 1/60 s on a headless engine
-// started at the configured first scene.
-std::vector<double> heroFall() {
+// started at the configured first scene; `floating` tells whether the level has switched
+// its gravity off (the carrier levels hold the hero where it was placed).
+std::vector<double> heroFall(bool* floating = nullptr) {
   std::int64_t now = 1000;
   zorbyne::EngineClock::setSource([&now] { return now; });
   zorbyne::HeadlessWindow window(1281, 720);
@@ -167,6 +177,7 @@ std::vector<double> heroFall() {
       for (auto* a : it->second)
         if (a && !a->dead && !a->recycled) {
           ys.push_back(a->getY(false));
+          if (floating) *floating = a->ignoreGravity;
           break;
         }
     }
@@ -176,14 +187,51 @@ std::vector<double> heroFall() {
   return ys;
 }
 
+// In the upside-down levels ("y_Invert_..."), where gravity pulls up, the bottom of the
+// first solid tile over the hero's start; -1 in every other level.
+double ceilingOverHero(int scene) {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "content/scenes" / ("scene-" + std::to_string(scene) + ".json"));
+  auto src = nlohmann::json::parse(in);
+  if (src.at("name").get<std::string>().rfind("y_Invert", 0) != 0) return -1;
+  for (auto& a : src.at("actors")) {
+    if (a.at("type") != kHero) continue;
+    const double sx = a.at("x"), sy = a.at("y");
+    auto& map = src.at("map");
+    for (int row = int(sy) / 16; row >= 0; --row) {
+      std::string line = map.at(row);
+      for (int col = int(sx + 3) / 16; col <= int(sx + 12) / 16; ++col)
+        if (std::string("#=bs").find(line.at(col)) != std::string::npos) return (row + 1) * 16.0;
+    }
+  }
+  return -1;
+}
+
 TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
+  // Upside down, the hero falls up and rests with its body's top (2 below its sprite's)
+  // against the ceiling.
+  if (const double ceiling = ceilingOverHero(scene); ceiling >= 0) {
+    loadConfig(scene);
+    const std::vector<double> ys = heroFall();
+    expectNoErrors();
+    ASSERT_GE(ys.size(), 100u);
+    EXPECT_NEAR(ys.back(), ceiling - 2, 1.0) << "scene " << scene;
+    EXPECT_LT(ys.back(), ys.front()) << "the hero did not fall up";
+    for (size_t i = ys.size() - 100; i < ys.size(); ++i) EXPECT_NEAR(ys[i], ys.back(), 0.25) << "frame " << i;
+    return;
+  }
   const double floor = floorUnderHero(scene);
   if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
   loadConfig(scene);
-  std::vector<double> ys = heroFall();
+  bool floating = false;
+  std::vector<double> ys = heroFall(&floating);
   expectNoErrors();
   ASSERT_GE(ys.size(), 100u);
+  if (floating) {
+    // No gravity: the hero stays at its place.
+    for (double y : ys) EXPECT_EQ(y, ys.front()) << "scene " << scene;
+    return;
+  }
   if (std::getenv("SKV_SMOKE_VERBOSE"))
     for (size_t i = 0; i < ys.size(); i += 10) std::printf("hero y %zu: %g\n", i, ys[i]);
   // Its 16-pixel sprite stands on the floor: top edge 16 above the floor's top.

@@ -1,20 +1,31 @@
 // The menu scenes as shipped: every title button of the hub leads to its scene and
-// every menu scene leads back; a world whose levels are not in the game stays shut.
+// every menu scene leads back; a world whose levels are not in the game stays shut;
+// the buttons say what they do in every language.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "GameKit.h"
+#include "Sources.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/menus/HudDisplays.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/models/Font.h"
 #include "zorbyne/models/GameModel.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using gamekit::Actor;
 using gamekit::Game;
+using zorbyne::behavior::Script;
 
 constexpr std::int32_t HUB = 49, BACK_TO_HUB = 917;
 
@@ -29,9 +40,7 @@ void click(Game& g, std::int32_t type) {
   g.mouseUp();
 }
 
-void expectNoErrors(const Game& g) {
-  for (const std::string& e : g.unexpectedErrors()) ADD_FAILURE() << e;
-}
+using gamekit::expectNoErrors;
 
 TEST(MenuScenes, EachTitleButtonLeadsToItsSceneAndBack) {
   struct Case {
@@ -111,6 +120,276 @@ TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
   EXPECT_EQ(buttons["B"]->getAnimation(), "Equipped");
   EXPECT_EQ(buttons["A"]->getAnimation(), "Equip");
   ASSERT_NE(game->saved(), nullptr);
+  expectNoErrors(*game);
+}
+
+// The eight language buttons stand inside the screen, clear of one another, and each
+// language's name, drawn at (18, 4) of its button, stays inside the button.
+TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
+  auto game = Game::shipped(248);
+  game->run(1000);
+  const std::map<std::string, std::string> labels = {
+      {"English", "English"}, {"Schinese", "简体中文"}, {"Tchinese", "繁體中文"},    {"French", "Français"},
+      {"German", "Deutsch"},  {"Japanese", "日本語"},   {"Portuguese", "Português"}, {"Spanish", "Español"}};
+  auto font = zorbyne::behavior::Script::getFont(1113);
+  ASSERT_NE(font, nullptr);
+  const double scale = zorbyne::Engine::SCALE;
+  const auto buttons = game->actorsOfType(1110);
+  ASSERT_EQ(buttons.size(), 8u);
+  for (Actor* b : buttons) {
+    const std::string language =
+        runtime::toText(b->behaviors->getBehavior("ActorEvents_1110")->getFieldByName("_SelectedLanguage"));
+    SCOPED_TRACE(language);
+    const double x = b->getScreenX(), y = b->getScreenY(), w = b->getWidth(), h = b->getHeight();
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + w, zorbyne::behavior::Script::getScreenWidth());
+    EXPECT_LE(y + h, zorbyne::behavior::Script::getScreenHeight());
+    ASSERT_TRUE(labels.count(language));
+    EXPECT_LE(18 + font->getTextWidth(labels.at(language)).value_or(1000) / scale, w);
+    EXPECT_LE(4 + font->getHeight().value_or(1000) / scale, h);
+    for (Actor* o : buttons)
+      if (o != b)
+        EXPECT_FALSE(x < o->getScreenX() + o->getWidth() && o->getScreenX() < x + w &&
+                     y < o->getScreenY() + o->getHeight() && o->getScreenY() < y + h);
+  }
+  expectNoErrors(*game);
+}
+
+// The hub's hero, walked against either side for five seconds, stays in the hub alive.
+TEST(MenuScenes, TheHubsHeroCannotLeaveTheHub) {
+  for (const char* control : {"P1left", "P1right"}) {
+    auto game = Game::shipped(HUB);
+    game->run(500);
+    game->press(control);
+    game->run(5000);
+    game->release(control);
+    game->run(500);
+    ASSERT_EQ(game->actorsOfType(590).size(), 1u) << control;
+    Actor& hero = game->first(590);
+    EXPECT_GE(hero.getScreenX(), 0) << control;
+    EXPECT_LE(hero.getScreenX() + hero.getWidth(), zorbyne::behavior::Script::getScreenWidth()) << control;
+    EXPECT_LT(hero.getScreenY() + hero.getHeight(), zorbyne::behavior::Script::getScreenHeight()) << control;
+  }
+}
+
+// The costume buttons' three state lines, 6 pixels apart, are drawn in a font whose
+// lines are no taller than that.
+TEST(MenuScenes, TheCostumeStateLinesDoNotOverlap) {
+  auto game = Game::shipped(HUB);
+  auto font = zorbyne::behavior::Script::getFont(761);
+  ASSERT_NE(font, nullptr);
+  ASSERT_TRUE(font->getHeight().has_value());
+  EXPECT_LE(*font->getHeight() / zorbyne::Engine::SCALE, 6);
+}
+
+// ---- what the menus show ----
+
+// The content's sources: the sprite of each actor type, and each sprite's frame and
+// the looks of its animations ("family:argument", as the picture generator reads them).
+struct Art {
+  struct Sprite {
+    int w = 0, h = 0;
+    std::vector<std::string> looks;
+  };
+  std::map<std::int32_t, std::int32_t> spriteOf;
+  std::map<std::int32_t, Sprite> sprites;
+
+  static const Art& shipped() {
+    static const Art art = [] {
+      Art a;
+      const fs::path content = fs::path(SKV_SOURCE_DIR) / "content";
+      const auto actors = gen::readMerged(content, "actors"), art = gen::readMerged(content, "art");
+      for (const auto& t : actors.at("actorTypes")) a.spriteOf[t.at("id")] = t.at("sprite");
+      for (const auto& s : art.at("sprites")) {
+        Sprite& sprite = a.sprites[s.at("id")];
+        sprite.w = s.at("frame").at(0);
+        sprite.h = s.at("frame").at(1);
+        for (const auto& anim : s.at("animations")) sprite.looks.push_back(anim.at("look"));
+      }
+      return a;
+    }();
+    return art;
+  }
+  const Sprite& ofType(std::int32_t type) const { return sprites.at(spriteOf.at(type)); }
+};
+
+// The look's family and argument.
+std::pair<std::string, std::string> splitLook(const std::string& look) {
+  const auto colon = look.find(':');
+  return {look.substr(0, colon), colon == std::string::npos ? "" : look.substr(colon + 1)};
+}
+
+// The pictogram a look draws: "icon:<name>[ mark]" and the pause family's
+// "button:<name>:<theme>"; empty for other looks.
+std::string iconOf(const std::string& look) {
+  const auto [family, arg] = splitLook(look);
+  if (family.rfind("icon", 0) == 0) return arg.substr(0, arg.find(' '));
+  if (family == "button") return arg.substr(0, arg.find(':'));
+  return "";
+}
+
+// Every plate of the menus and the HUD shows a pictogram, a letter or a number, never
+// a word of one language; a label fits inside its plate's rim (the pixel font takes 6
+// pixels a character, the last one 5).
+TEST(MenuScenes, ThePlatesSpeakNoLanguageAndTheirLabelsFit) {
+  const std::regex word("[A-Za-z]{2}");
+  std::size_t plates = 0;
+  for (const auto& [id, sprite] : Art::shipped().sprites)
+    for (const std::string& look : sprite.looks) {
+      const auto [family, arg] = splitLook(look);
+      std::string shown;
+      if (family == "label" || family == "label_lit" || family == "label_dim") {
+        shown = arg;
+        EXPECT_LE(int(arg.size()) * 6 - 1, sprite.w - 4) << "sprite " << id << ": " << look;
+      } else if (family == "icon" || family == "icon_lit" || family == "icon_dim") {
+        shown = arg.find(' ') == std::string::npos ? "" : arg.substr(arg.find(' ') + 1);
+      } else {
+        continue;
+      }
+      ++plates;
+      EXPECT_FALSE(std::regex_search(shown, word)) << "sprite " << id << " writes a word: " << look;
+    }
+  EXPECT_GT(plates, 50u);
+}
+
+// The unicode code points of a UTF-8 text.
+std::vector<char32_t> codePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n && i + k < text.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// The pictograms the README's "Playing" part names are the ones the game draws on
+// the buttons it names them for; a pictogram it names that the game does not draw
+// fails (the arrows of the keys aside).
+TEST(MenuScenes, TheReadmesPictogramsAreTheButtonsPictures) {
+  struct Named {
+    char32_t symbol;
+    std::int32_t type;
+    const char* icon;
+  };
+  const Named known[] = {{U'◀', BACK_TO_HUB, "back"}, {U'▶', 784, "play"}, {U'⛶', 957, "full_screen"},
+                         {U'⚙', 755, "options"},      {U'⌂', 759, "home"}, {U'↻', 796, "retry"}};
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "README.md");
+  std::string playing;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) inside = line == "## Playing";
+    else if (inside) playing += line + "\n";
+  }
+  ASSERT_FALSE(playing.empty()) << "README.md has no \"Playing\" part";
+  std::size_t named = 0;
+  for (char32_t cp : codePoints(playing)) {
+    const bool pictogram = (cp >= 0x2190 && cp <= 0x2BFF) || cp >= 0x1F000;
+    if (!pictogram || cp == U'←' || cp == U'→' || cp == U'↑' || cp == U'↓') continue;
+    const Named* n = nullptr;
+    for (const Named& k : known)
+      if (k.symbol == cp) n = &k;
+    if (!n) {
+      ADD_FAILURE() << "the README names the pictogram U+" << std::hex << std::uppercase << std::uint32_t(cp)
+                    << ", which no button draws";
+      continue;
+    }
+    ++named;
+    bool drawn = false;
+    for (const std::string& look : Art::shipped().ofType(n->type).looks) drawn = drawn || iconOf(look) == n->icon;
+    EXPECT_TRUE(drawn) << "actor type " << n->type << " does not draw the \"" << n->icon << "\" the README names";
+  }
+  EXPECT_GE(named, 4u);
+}
+
+// A switch from the hub to a menu scene, once the game attributes are set.
+void enter(Game& game, std::int32_t scene) {
+  Script::switchScene(scene);
+  game.run(1500);
+  ASSERT_EQ(game.sceneID(), scene);
+}
+
+bool onScreen(const Actor& a) {
+  return a.getScreenX() >= 0 && a.getScreenY() >= 0 && a.getScreenX() + a.getWidth() <= Script::getScreenWidth() &&
+         a.getScreenY() + a.getHeight() <= Script::getScreenHeight();
+}
+
+// The "?" of the hub opens the intro: the game's title, and a picture of the controls
+// for the keyboard, or for the pad when one is in use.
+TEST(MenuScenes, TheIntroShowsTheControlsOfTheDeviceInUse) {
+  for (const bool pad : {false, true}) {
+    auto game = Game::shipped(HUB);
+    Script::setGameAttribute("Controller_Being_Used", pad);
+    enter(*game, 103);
+    ASSERT_EQ(game->actorsOfType(766).size(), 1u) << "no controls picture";
+    Actor& hint = game->first(766);
+    EXPECT_EQ(hint.getAnimation(), pad ? "C" : "A");
+    EXPECT_TRUE(hint.drawsImage());
+    EXPECT_TRUE(onScreen(hint));
+    ASSERT_EQ(game->actorsOfType(744).size(), 1u) << "no title";
+    EXPECT_TRUE(onScreen(game->first(744)));
+    expectNoErrors(*game);
+  }
+}
+
+// The cup of the hub opens the player's records: the deaths so far and, once the
+// counter is shown, the keys found.
+TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeys) {
+  auto game = Game::shipped(HUB);
+  Script::setGameAttribute("Deaths_Total", 12);
+  Script::setGameAttribute("Key_Counter_Visible", true);
+  Script::setGameAttribute("Keys_Acquired", 3);
+  enter(*game, 205);
+  ASSERT_EQ(game->actorsOfType(930).size(), 1u) << "no death counter";
+  Actor& deaths = game->first(930);
+  EXPECT_TRUE(onScreen(deaths));
+  auto font = Script::getFont(932);
+  ASSERT_NE(font, nullptr);
+  const auto& counter = game->script<scripts::ActorEvents_930>(deaths);
+  ASSERT_NE(counter._TextImage, nullptr);
+  EXPECT_EQ(counter._TextImage->data->width(),
+            std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::Engine::SCALE));
+  ASSERT_EQ(game->actorsOfType(887).size(), 1u) << "no key counter";
+  Actor& keys = game->first(887);
+  EXPECT_TRUE(onScreen(keys));
+  EXPECT_TRUE(keys.drawsImage());
+  EXPECT_EQ(keys.getAnimation(), "3");
+  expectNoErrors(*game);
+}
+
+// In every language the hub's world name, drawn at the box's centre at y 90, stays
+// inside the box behind it, for every portal of the first part.
+TEST(MenuScenes, EveryWorldNameFitsItsBoxInEveryLanguage) {
+  auto game = Game::shipped(HUB);
+  auto font = Script::getFont(1113);
+  ASSERT_NE(font, nullptr);
+  const double scale = zorbyne::Engine::SCALE;
+  const double lineHeight = font->getHeight().value_or(1000) / scale;
+  for (const char* language :
+       {"English", "Schinese", "Tchinese", "French", "German", "Japanese", "Portuguese", "Spanish"}) {
+    SCOPED_TRACE(language);
+    Script::setGameAttribute("Language", std::string(language));
+    enter(*game, HUB);
+    ASSERT_EQ(game->actorsOfType(967).size(), 1u);
+    const Actor& box = game->first(967);
+    const double left = box.getScreenX(), top = box.getScreenY();
+    const auto portals = game->actorsOfType(680);
+    ASSERT_EQ(portals.size(), 15u);
+    for (Actor* p : portals) {
+      auto* b = p->behaviors->getBehavior("Portals_Manager");
+      const std::string name = runtime::toText(b->getFieldByName("_WorldText"));
+      const double w = font->getTextWidth(name).value_or(1000) / scale;
+      const double x = left + (box.getWidth() - w) * 0.5;
+      EXPECT_GE(x, left + 1) << name;
+      EXPECT_LE(x + w, left + box.getWidth() - 1) << name;
+      EXPECT_GE(90, top) << name;
+      EXPECT_LE(90 + lineHeight, top + box.getHeight()) << name;
+    }
+  }
   expectNoErrors(*game);
 }
 

@@ -6,22 +6,28 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppRun.h"
+#include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {
@@ -52,6 +58,22 @@ Actor* hero() {
 }
 
 std::string attribute(const std::string& name) { return runtime::toText(Script::getGameAttribute(name)); }
+
+// Pictures that scripts attached to the HUD, listed or not.
+std::size_t imagesOnTheHUD() {
+  auto* engine = zorbyne::Engine::engine;
+  if (!engine || !engine->hudLayer) return 0;
+  std::size_t n = 0;
+  for (std::int32_t i = 0; i < engine->hudLayer->numChildren(); ++i)
+    if (dynamic_cast<zorbyne::graphics::BitmapWrapper*>(engine->hudLayer->getChildAt(i).get())) ++n;
+  return n;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 class Playthrough : public ::testing::Test {
  protected:
@@ -90,6 +112,8 @@ class Playthrough : public ::testing::Test {
   // The program's run, headless unless a window is asked for, with `watch` called
   // after every frame; the run ends when `watch` says so or after `frames` frames.
   int play(std::int32_t frames, const std::function<bool(std::int32_t)>& watch, bool window = false) {
+    // A new program: nothing of the store is held yet.
+    platform::store::SharedObject::purge();
     ApplicationMain::options.headless = !window;
     ApplicationMain::options.frames = frames;
     std::int32_t frame = 0;
@@ -157,6 +181,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   Driver driver;
   std::vector<std::int32_t> scenes;
   bool promptShown = false, heroBackAfterKey = false, pausedByEsc = false, resumed = false;
+  std::size_t promptImages = 0, imagesAfterRetry = 1;
   std::map<std::string, std::string> hub;
   const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
   const int code = play(6000, [&](std::int32_t frame) {
@@ -184,6 +209,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
       case Dead:  // the prompt comes
         if (!live(PROMPT).empty()) {
           promptShown = true;
+          promptImages = imagesOnTheHUD();
           phase = Prompted;
           at = frame;
         }
@@ -193,6 +219,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
         if (frame == at + 32) key(SDLK_x, SDL_SCANCODE_X, false);
         if (frame > at + 32 && settled && live(PROMPT).empty() && scene == 14) {
           heroBackAfterKey = true;
+          imagesAfterRetry = imagesOnTheHUD();
           phase = Retried;
           at = frame;
         }
@@ -249,6 +276,9 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(promptShown);
   EXPECT_TRUE(heroBackAfterKey);
+  // The prompt's text hangs on the HUD until the level starts again, and no longer.
+  EXPECT_EQ(promptImages, 1u);
+  EXPECT_EQ(imagesAfterRetry, 0u);
   EXPECT_TRUE(pausedByEsc);
   EXPECT_TRUE(resumed);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 14, 15, 16, 27, 23, 49}));
@@ -317,6 +347,375 @@ TEST_F(Playthrough, TheFirstLevelInARealWindow) {
       true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(scenes, (std::vector<std::int32_t>{14, 15}));
+  for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
+}
+
+// The shipped game logs nothing; -v keeps the log on, on standard error.
+TEST_F(Playthrough, VerboseKeepsTheLogOnStandardErrorAndTheGameIsSilentWithoutIt) {
+  const auto quiet = [](std::int32_t) { return false; };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(120, quiet), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  ApplicationMain::options.verbose = true;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(120, quiet), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Switching to scene "), std::string::npos) << said.substr(0, 3000);
+  EXPECT_NE(said.find("Game Width: 427"), std::string::npos) << said;
+}
+
+// A progress that cannot be written and a save that cannot be read are each told
+// once on standard error, naming the file, though the log is off.
+TEST_F(Playthrough, AnUnsavedProgressAndADamagedSaveAreToldOnceNamingTheFile) {
+  const auto quiet = [](std::int32_t) { return false; };
+  // The data folder's place is taken by a file: nothing can be saved there.
+  const fs::path blocked = data / "taken";
+  std::ofstream(blocked) << "not a folder";
+  platform::store::StoreFiles::setDataFolder(blocked);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(400, quiet), 0);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(occurrences(said, "Progress was not saved"), 1u) << said;
+  EXPECT_NE(said.find("could not be written to " + (blocked / "mySave.json").string()), std::string::npos) << said;
+
+  platform::store::StoreFiles::setDataFolder(data);
+  std::ofstream(data / "mySave.json") << "{\"format\": \"skarnveil-store\", \"vers";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(play(60, quiet), 0);
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(occurrences(said, "Saved data " + (data / "mySave.json").string() + " could not be read"), 1u) << said;
+  EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+}
+
+// A scene the game does not have stops the run with an error naming it.
+TEST_F(Playthrough, AnUnknownSceneEndsTheRunWithAnErrorNamingIt) {
+  std::string shown;
+  ApplicationMain::options.scene = 9999;
+  ApplicationMain::showMessageBox = [&](const std::string& title, const std::string& text) {
+    shown = title + ": " + text;
+  };
+  testing::internal::CaptureStderr();
+  const int code = play(60, [](std::int32_t) { return false; });
+  testing::internal::GetCapturedStderr();
+  EXPECT_NE(code, 0);
+  EXPECT_NE(shown.find("Error: "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("no scene 9999"), std::string::npos) << shown;
+}
+
+// ---- the README's controls, as a player presses them ----
+
+struct Key {
+  SDL_Keycode code;
+  SDL_Scancode scan;
+  double dx, dy;  // the way an arrow-like key moves a cursor
+};
+
+// The keys a README cell names, in its words.
+std::vector<Key> keysIn(const std::string& cell) {
+  static const std::map<std::string, std::vector<Key>> words = {
+      {"←", {{SDLK_LEFT, SDL_SCANCODE_LEFT, -1, 0}}},
+      {"→", {{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 1, 0}}},
+      {"↑", {{SDLK_UP, SDL_SCANCODE_UP, 0, -1}}},
+      {"arrows",
+       {{SDLK_LEFT, SDL_SCANCODE_LEFT, -1, 0},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 1, 0},
+        {SDLK_UP, SDL_SCANCODE_UP, 0, -1},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1}}},
+      {"W", {{SDLK_w, SDL_SCANCODE_W, 0, -1}}},
+      {"A", {{SDLK_a, SDL_SCANCODE_A, -1, 0}}},
+      {"S", {{SDLK_s, SDL_SCANCODE_S, 0, 1}}},
+      {"D", {{SDLK_d, SDL_SCANCODE_D, 1, 0}}},
+      {"Space", {{SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0}}},
+      {"Esc", {{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 0}}},
+      {"R", {{SDLK_r, SDL_SCANCODE_R, 0, 0}}},
+      {"Z", {{SDLK_z, SDL_SCANCODE_Z, 0, 0}}},
+      {"2", {{SDLK_2, SDL_SCANCODE_2, 0, 0}}},
+      {"Enter", {{SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 0}}},
+  };
+  std::vector<Key> out;
+  std::string clean;
+  for (char c : cell) clean += (c == ',' || c == ';') ? ' ' : c;
+  std::istringstream words_(clean);
+  for (std::string w; words_ >> w;) {
+    auto it = words.find(w);
+    if (it != words.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  }
+  return out;
+}
+
+// The rows of the controls table in README.md: the action and its keyboard cell.
+std::vector<std::pair<std::string, std::string>> readmeControls() {
+  std::ifstream in(fs::path(SKV_SOURCE_DIR) / "README.md");
+  std::vector<std::pair<std::string, std::string>> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("| | keyboard |", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (!inTable) continue;
+    if (line.empty() || line[0] != '|') break;
+    if (line.rfind("|---", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::string cell;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      if (line[i] == '|') {
+        cells.push_back(cell);
+        cell.clear();
+      } else {
+        cell += line[i];
+      }
+    }
+    auto trim = [](std::string t) {
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      return t;
+    };
+    if (cells.size() >= 2) rows.emplace_back(trim(cells[0]), trim(cells[1]));
+  }
+  return rows;
+}
+
+Actor* first(std::int32_t type) {
+  auto a = live(type);
+  return a.empty() ? nullptr : a.front();
+}
+
+bool overlaps(const Actor& a, const Actor& b) {
+  return a.getX(false) < b.getX(false) + b.getWidth() && b.getX(false) < a.getX(false) + a.getWidth() &&
+         a.getY(false) < b.getY(false) + b.getHeight() && b.getY(false) < a.getY(false) + a.getHeight();
+}
+
+// A key held from one frame to another, as the window system sends it.
+void hold(const Key& k, std::int32_t frame, std::int32_t from, std::int32_t to) {
+  if (frame == from) key(k.code, k.scan, true);
+  if (frame == to) key(k.code, k.scan, false);
+}
+
+// One key's trial: the scene it starts in, what it presses frame by frame (true when
+// done; frame 0 is a second after the scene settled) and what it then expects.
+struct Trial {
+  std::string row;
+  std::int32_t scene;
+  std::function<bool(std::int32_t)> drive;
+  std::function<void()> check;
+};
+
+// Each row of the README's controls table is pressed through key events from the
+// window system in one run of the program, and does what the row says.
+TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
+  const auto rows = readmeControls();
+  ASSERT_GE(rows.size(), 8u) << "the controls table was not found in README.md";
+  constexpr std::int32_t LEVEL = 14, HUB = 49, OPTIONS = 102, CURSOR = 749, SELECTOR = 1108, FULL_SCREEN = 957,
+                         TRIGGER = 602;
+  const Key right{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 1, 0}, escape{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 0};
+  auto heroX = [] { return hero() ? hero()->getX(false) : 0.0; };
+  std::vector<Trial> trials;
+  for (const auto& [action, cell] : rows) {
+    const std::string row = action + " | " + cell;
+    const std::vector<Key> keys = keysIn(cell);
+    if (keys.empty()) {
+      ADD_FAILURE() << row << ": no key named";
+      continue;
+    }
+    auto add = [&](std::int32_t scene, std::function<bool(std::int32_t)> drive, std::function<void()> check) {
+      trials.push_back({row, scene, std::move(drive), std::move(check)});
+    };
+    if (action == "run") {
+      for (const Key& k : keys) {
+        auto x = std::make_shared<std::pair<double, double>>();
+        add(
+            LEVEL,
+            [=](std::int32_t f) {
+              if (f == 0) x->first = x->second = heroX();
+              hold(k, f, 1, 20);
+              if (hero()) x->second = heroX();
+              return f == 21;
+            },
+            [=] { EXPECT_GT((x->second - x->first) * k.dx, 10) << SDL_GetKeyName(k.code); });
+      }
+    } else if (action == "jump") {
+      for (const Key& k : keys) {
+        auto y = std::make_shared<std::pair<double, double>>(0, 1e9);
+        add(
+            LEVEL,
+            [=](std::int32_t f) {
+              if (f == 0) y->first = hero()->getY(false);
+              hold(k, f, 1, 15);
+              if (hero()) y->second = std::min(y->second, hero()->getY(false));
+              return f == 40;
+            },
+            [=] { EXPECT_LT(y->second, y->first - 8) << SDL_GetKeyName(k.code); });
+      }
+    } else if (action == "pause") {
+      auto paused = std::make_shared<bool>(false);
+      add(
+          LEVEL,
+          [=](std::int32_t f) {
+            hold(keys.front(), f, 1, 3);
+            *paused = zorbyne::Engine::engine->isPaused() && !live(PAUSE_MENU).empty();
+            return f == 30;
+          },
+          [=] { EXPECT_TRUE(*paused); });
+    } else if (action.rfind("pause menu", 0) == 0) {
+      // Every stepping key moves the selector; Space presses the button it is on, "go on".
+      for (const Key& k : keys) {
+        auto seen = std::make_shared<std::array<double, 3>>();  // paused, selector x before, after
+        auto resumed = std::make_shared<bool>(false);
+        add(
+            LEVEL,
+            [=](std::int32_t f) {
+              hold(escape, f, 1, 3);
+              Actor* sel = first(SELECTOR);
+              if (f == 40) (*seen)[0] = zorbyne::Engine::engine->isPaused();
+              // From the left end, so that a step to the right has room.
+              if (k.dx > 0) hold({SDLK_LEFT, SDL_SCANCODE_LEFT, -1, 0}, f, 41, 43);
+              if (f == 55) (*seen)[1] = sel ? sel->getX(false) : 0;
+              hold(k, f, 56, 58);
+              if (f == 100) (*seen)[2] = sel ? sel->getX(false) : 0, *resumed = !zorbyne::Engine::engine->isPaused();
+              return f == 100;
+            },
+            [=] {
+              EXPECT_EQ((*seen)[0], 1) << "not paused";
+              if (k.dx != 0) EXPECT_NE((*seen)[2], (*seen)[1]) << SDL_GetKeyName(k.code);
+              if (k.code == SDLK_SPACE) EXPECT_TRUE(*resumed);
+            });
+      }
+    } else if (action == "restart the level") {
+      auto x = std::make_shared<std::pair<double, double>>();
+      add(
+          LEVEL,
+          [=](std::int32_t f) {
+            hold(right, f, 1, 15);
+            if (f == 25) x->first = heroX();
+            hold(keys.front(), f, 26, 28);
+            if (f == 110) x->second = heroX();
+            return f == 110;
+          },
+          [=] {
+            EXPECT_GT(x->first, 40);
+            EXPECT_LT(x->second, x->first - 20);
+          });
+    } else if (action == "show the traps") {
+      auto shown = std::make_shared<std::pair<double, bool>>(0, false);
+      add(
+          LEVEL,
+          [=](std::int32_t f) {
+            hold(keys.front(), f, 1, 20);  // held throughout
+            hold(keys.back(), f, 5, 8);    // pressed and let go
+            if (f == 25 && first(TRIGGER)) *shown = {first(TRIGGER)->alpha, first(TRIGGER)->drawActor};
+            return f == 25;
+          },
+          [=] {
+            EXPECT_EQ(shown->first, 0.5);
+            EXPECT_TRUE(shown->second);
+          });
+    } else if (action == "skip the level") {
+      auto reached = std::make_shared<std::int32_t>(-1);
+      add(
+          LEVEL,
+          [=](std::int32_t f) {
+            hold(keys.front(), f, 1, 20);
+            hold(keys.back(), f, 5, 8);
+            *reached = Script::getCurrentScene();
+            return *reached != LEVEL || f == 300;
+          },
+          [=] { EXPECT_EQ(*reached, 15); });
+    } else if (action == "menus: move the cursor, choose") {
+      for (const Key& k : keys) {
+        auto at = std::make_shared<std::array<double, 5>>();  // x, y before; x, y after; scene
+        add(
+            HUB,
+            [=](std::int32_t f) {
+              Actor* c = first(CURSOR);
+              if (f == 0 && c) (*at)[0] = c->getX(false), (*at)[1] = c->getY(false);
+              hold(k, f, 1, 10);
+              if (f == 10 && c) (*at)[2] = c->getX(false), (*at)[3] = c->getY(false);
+              (*at)[4] = Script::getCurrentScene();
+              return f == 150 || (*at)[4] != HUB;
+            },
+            [=] {
+              if (k.dx == 0 && k.dy == 0)  // the cursor rests on the first world's portal: a level of Pits
+                EXPECT_TRUE((*at)[4] == LEVEL || (*at)[4] == 15) << (*at)[4];
+              else EXPECT_GT(((*at)[2] - (*at)[0]) * k.dx + ((*at)[3] - (*at)[1]) * k.dy, 2) << SDL_GetKeyName(k.code);
+            });
+      }
+    } else if (action == "menus: back") {
+      auto scene = std::make_shared<std::int32_t>(OPTIONS);
+      add(
+          OPTIONS,
+          [=](std::int32_t f) {
+            hold(keys.front(), f, 10, 12);
+            *scene = Script::getCurrentScene();
+            return f == 200 || *scene == HUB;
+          },
+          [=] { EXPECT_EQ(*scene, HUB); });
+    } else if (action == "full screen") {
+      auto mode = std::make_shared<std::array<int, 3>>();  // before, after, pressed
+      add(
+          OPTIONS,
+          [=](std::int32_t f) {
+            if (f == 0) (*mode)[0] = zorbyne::Engine::engine->isInFullScreen();
+            Actor* c = first(CURSOR);
+            Actor* button = first(FULL_SCREEN);
+            if (!c || !button) return f > 300;
+            // Steered onto the button with the arrows, then the key of the row.
+            const bool on = overlaps(*c, *button);
+            const double dx = button->getX(false) + button->getWidth() / 2 - (c->getX(false) + c->getWidth() / 2);
+            const double dy = button->getY(false) + button->getHeight() / 2 - (c->getY(false) + c->getHeight() / 2);
+            key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, !on && dx > 2);
+            key(SDLK_LEFT, SDL_SCANCODE_LEFT, !on && dx < -2);
+            key(SDLK_DOWN, SDL_SCANCODE_DOWN, !on && dy > 2);
+            key(SDLK_UP, SDL_SCANCODE_UP, !on && dy < -2);
+            if (on && !(*mode)[2]) {
+              (*mode)[2] = f;
+              key(keys.front().code, keys.front().scan, true);
+            } else if ((*mode)[2] && f == (*mode)[2] + 2) {
+              key(keys.front().code, keys.front().scan, false);
+            }
+            (*mode)[1] = zorbyne::Engine::engine->isInFullScreen();
+            return f > 600 || ((*mode)[2] && (*mode)[1] != (*mode)[0]);
+          },
+          [=] {
+            EXPECT_NE((*mode)[2], 0) << "the cursor did not reach the button";
+            EXPECT_NE((*mode)[1], (*mode)[0]);
+          });
+    } else {
+      ADD_FAILURE() << row << ": no check for this row; the test and the README disagree";
+    }
+  }
+
+  // One run: each trial switches to its scene, waits a second after it settled, presses.
+  std::size_t next = 0;
+  std::int32_t settled = -1;
+  bool asked = false;
+  play(static_cast<std::int32_t>(trials.size()) * 900, [&](std::int32_t frame) {
+    if (next >= trials.size()) return true;
+    Trial& t = trials[next];
+    if (!asked) {
+      if (zorbyne::Engine::engine->isPaused()) zorbyne::Engine::engine->unpause();
+      if (Script::isTransitioning() || frame < 30) return false;
+      Script::switchScene(t.scene);
+      asked = true;
+      settled = -1;
+      return false;
+    }
+    if (settled < 0) {
+      if (Script::getCurrentScene() == t.scene && !Script::isTransitioning() && (hero() || t.scene != LEVEL))
+        settled = frame;
+      return false;
+    }
+    if (frame < settled + 65 || !t.drive(frame - settled - 65)) return false;
+    {
+      SCOPED_TRACE(t.row);
+      t.check();
+    }
+    ++next;
+    asked = false;
+    return next >= trials.size();
+  });
+  EXPECT_EQ(next, trials.size()) << "the run ended before every row was tried";
   for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
 }
 

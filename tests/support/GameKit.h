@@ -16,9 +16,10 @@
 //   game->step(30);                                // 30 update steps of 10 ms
 //   game->sendToScene("trigger_1");                // as a trigger actor would
 //   game->press("P1jump"); game->step(); game->release("P1jump");
+//   game->buttonDown(0); game->moveAxis(1, -1); game->type("Ada");   // a gamepad, typing
 //   EXPECT_EQ(game->soundsOn(7), std::vector<int>{731});
 //   EXPECT_EQ(game->actor(hero)->getY(), 160);
-//   EXPECT_TRUE(game->errors().empty());
+//   gamekit::expectNoErrors(*game);                // nothing logged at error level
 //
 // One game runs at a time: it owns the engine's statics from construction to
 // destruction. Its random sources start from a fixed seed (Options::seed), and its
@@ -28,8 +29,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -178,6 +181,9 @@ class SceneBuilder {
   std::vector<std::pair<std::int32_t, std::string>> otherScenes_;
 };
 
+// The game folder the content build fills: manifest/ and assets/.
+std::filesystem::path gameFolder();
+
 // Whether a log line is the engine's report of a behaviour whose class is in the game's
 // scripts package but not registered (a script not written yet).
 bool isMissingGameScript(const std::string& logLine);
@@ -239,6 +245,19 @@ class Game {
   void touchMove(std::int32_t id, double x, double y);
   void touchEnd(std::int32_t id, double x, double y);
 
+  // ---- gamepads: joystick `pad` (a 16-button pad with 6 axes and a hat, connected at
+  // its first use), and typed text ----
+  void buttonDown(std::int32_t button, std::int32_t pad = 0);
+  void buttonUp(std::int32_t button, std::int32_t pad = 0);
+  // An axis from -1 to 1; 0 lets it go.
+  void moveAxis(std::int32_t axis, double value, std::int32_t pad = 0);
+  // The hat to platform::JoystickHatPosition bits; 0 lets it go.
+  void moveHat(std::uint8_t bits, std::int32_t pad = 0);
+  // Each character (UTF-8) typed as a key: down with its character code, then up.
+  // Letters and digits also carry their key codes (a capital letter with shift), as
+  // do space, Enter ("\n") and Backspace ("\b").
+  void type(std::string_view text);
+
   // ---- the running scene ----
   zorbyne::Engine& engine() { return *engine_; }
   zorbyne::SceneContent& scene();
@@ -288,6 +307,7 @@ class Game {
   void observe();
   void record();
   void key(const std::string& control, bool down);
+  void connectPad(std::int32_t pad);
   platform::geom::Point onStage(double x, double y) const;
 
   template <class T>
@@ -313,9 +333,15 @@ class Game {
   double cameraX_ = 0, cameraY_ = 0;
   double pointerX_ = 0, pointerY_ = 0;
   bool pointerDown_ = false;
+  std::vector<std::int32_t> pads_;
   bool shaking_ = false;
   std::int32_t shakeTimer_ = 0;
   double shakeIntensity_ = 0;
 };
+
+// A test failure at the caller's line for each line the game logged at error level,
+// after `context` (what the test was doing, when a loop runs several cases).
+void expectNoErrors(const Game& game, std::string_view context = {},
+                    std::source_location where = std::source_location::current());
 
 }  // namespace gamekit

@@ -1,6 +1,7 @@
 // libFuzzer target over the store codec: any text either decodes or fails with a
-// StoreError. What decodes must encode, and that encoding must decode and encode
-// to the same text again.
+// StoreError. What decodes must encode (unless the encoding would pass the size a
+// save may have), and that encoding must decode with nothing left out and encode to
+// the same text again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 using platform::store::StoreCodec;
 using platform::store::StoreError;
+using platform::store::StoreTooLarge;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -20,8 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   } catch (const StoreError&) {
     return 0;
   }
-  const std::string once = StoreCodec::encode(*decoded);
-  const std::string twice = StoreCodec::encode(*StoreCodec::decode(once));
-  if (once != twice) std::abort();
+  std::string once;
+  try {
+    once = StoreCodec::encode(*decoded);
+  } catch (const StoreTooLarge&) {
+    return 0;  // refused rather than written past what the next start reads
+  }
+  StoreCodec::Dropped dropped;
+  const std::string twice = StoreCodec::encode(*StoreCodec::decode(once, &dropped));
+  if (once != twice || dropped.count != 0) std::abort();
   return 0;
 }

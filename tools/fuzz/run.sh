@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (build.sh) and runs each for SECONDS, several at a time,
 # from the seeds in tools/fuzz/seeds/<target>/ (the record reader's are compiled
-# from tests/fixtures/vrk) and the corpus each grows in build-fuzz/corpus/<target>/.
+# from tests/fixtures/vrk; the store's big hostile saves are made by store-seeds.sh)
+# and the corpus each grows in build-fuzz/corpus/<target>/. Each input has 10 s and
+# 2 GB. The store's target first runs its big hostile saves once each, whole, then
+# fuzzes with inputs up to past the size a save may have.
 # Prints one line per target; exits non-zero when a target crashed, keeping the
 # input in build-fuzz/crashes/<target>/ and the run's log beside it.
 #
@@ -20,6 +23,8 @@ for f in "$root"/tests/fixtures/vrk/*.json; do
   "$out/vrkc" "$f" "$out/seeds/fuzz_vrk/$(basename "$f" .json).seed"
 done
 
+bash "$root/tools/fuzz/store-seeds.sh" "$out/seeds/fuzz_store"
+
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(find "$root/tools/fuzz" -name 'fuzz_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
@@ -29,13 +34,22 @@ slots=$(( $(nproc) / 2 ))
 [ "$slots" -ge 1 ] || slots=1
 
 run_one() {  # target
-  local t=$1 seeds="$root/tools/fuzz/seeds/$1"
-  [ "$t" = fuzz_vrk ] && seeds="$out/seeds/fuzz_vrk"
+  local t=$1 seeds=("$root/tools/fuzz/seeds/$1") extra=()
+  [ "$t" = fuzz_vrk ] && seeds=("$out/seeds/fuzz_vrk")
   mkdir -p "$out/corpus/$t" "$out/crashes/$t"
+  : >"$out/crashes/$t/log.txt"
   local code=0
-  ASAN_OPTIONS=detect_leaks=1 "$out/$t" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 \
-    -print_final_stats=1 -artifact_prefix="$out/crashes/$t/" "$out/corpus/$t" "$seeds" \
-    >"$out/crashes/$t/log.txt" 2>&1 || code=$?
+  if [ "$t" = fuzz_store ]; then
+    seeds+=("$out/seeds/fuzz_store/seeds")
+    extra=(-max_len=$((18 << 20)))
+    ASAN_OPTIONS=detect_leaks=1 "$out/$t" -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$out/crashes/$t/" \
+      "$out/seeds/fuzz_store/whole"/* >>"$out/crashes/$t/log.txt" 2>&1 || code=$?
+  fi
+  if [ "$code" -eq 0 ]; then
+    ASAN_OPTIONS=detect_leaks=1 "$out/$t" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 "${extra[@]}" \
+      -print_final_stats=1 -artifact_prefix="$out/crashes/$t/" "$out/corpus/$t" "${seeds[@]}" \
+      >>"$out/crashes/$t/log.txt" 2>&1 || code=$?
+  fi
   echo "$code" >"$out/crashes/$t/exit"
 }
 

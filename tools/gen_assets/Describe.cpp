@@ -277,10 +277,11 @@ class Describer {
       Json r = head("VrkFont", f.at("id"), f.at("name"));
       r["alphabet"] = "";
       r["readableImages"] = false;
-      r["height"] = 9;
+      const bool small = f.value("small", false);
+      r["height"] = small ? 6 : 9;
       r["offsets"] = "";
       r["prerendered"] = true;
-      r["rowHeight"] = 10;
+      r["rowHeight"] = small ? 6 : 10;
       items.push_back(r);
     }
     for (const auto& s : art_.at("sounds")) {

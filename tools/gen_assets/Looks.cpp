@@ -1,8 +1,10 @@
 #include "Looks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "Icons.h"
 #include "ObjectLooks.h"
 #include "PixelFont.h"
 
@@ -165,25 +167,137 @@ uint32_t themeColour(const std::string& theme) {
 // Pause-menu button: a plate in the theme colour with an icon.
 Image button(int w, int h, const std::string& icon, const std::string& theme) {
   Image img = plate(w, h, themeColour(theme));
-  int cx = w / 2, cy = h / 2;
-  if (icon == "pause") {
-    img.fillRect(cx - 3, cy - 3, 2, 6, kWhite);
-    img.fillRect(cx + 1, cy - 3, 2, 6, kWhite);
-  } else if (icon == "leave") {  // arrow to the left
-    img.fillRect(cx - 3, cy - 1, 8, 2, kWhite);
-    for (int i = 0; i < 4; ++i) img.fillRect(cx - 4 + i, cy - i - 1, 1, 2 * i + 2, kWhite);
-  } else if (icon == "restart") {  // a ring with a notch
-    for (int y = -5; y <= 5; ++y)
-      for (int x = -5; x <= 5; ++x) {
-        int r2 = x * x + y * y;
-        if (r2 <= 25 && r2 >= 10 && !(x > 0 && y < 0 && x < 4)) img.set(cx + x, cy + y, kWhite);
-      }
-    img.fillRect(cx + 1, cy - 6, 3, 3, kWhite);
-  } else if (icon == "resume") {  // play triangle
-    for (int i = 0; i < 6; ++i) img.fillRect(cx - 3 + i, cy - 5 + i, 1, 11 - 2 * i, kWhite);
-  } else {
-    throw std::runtime_error("unknown button icon \"" + icon + "\"");
+  img.blit(drawIcon(icon, kWhite), (w - kIconSize) / 2, (h - kIconSize) / 2);
+  return img;
+}
+
+// The plate colours of the menu buttons: normal, lit (hovered, pressed or chosen) and
+// dim (locked or not chosen), each with the colour of what is drawn on it.
+struct PlateColours {
+  uint32_t base, ink;
+};
+PlateColours plateColours(const std::string& look) {
+  if (look.ends_with("_lit")) return {kGold, kBlack};
+  if (look.ends_with("_dim")) return {0xFF5A5A66, 0xFFB0B0B0};
+  return {0xFFB8402E, kWhite};
+}
+
+// A plate with a word on it, which must fit inside the plate's rim.
+Image labelPlate(int w, int h, const std::string& t, PlateColours c) {
+  if (textWidth(t) > w - 4)
+    throw std::runtime_error("the label \"" + t + "\" is " + std::to_string(textWidth(t)) + " pixels wide, its plate " +
+                             std::to_string(w));
+  Image img = plate(w, h, c.base);
+  text(img, (w - textWidth(t)) / 2, (h - 7) / 2, t, c.ink);
+  return img;
+}
+
+// A plate with a pictogram and, after it, a short mark when the look gives one
+// ("timer 2").
+Image iconPlate(int w, int h, const std::string& arg, PlateColours c) {
+  const size_t space = arg.find(' ');
+  const std::string name = arg.substr(0, space);
+  const std::string mark = space == std::string::npos ? "" : arg.substr(space + 1);
+  const int width = kIconSize + (mark.empty() ? 0 : 1 + textWidth(mark));
+  if (width > w - 4 || kIconSize > h - 4)
+    throw std::runtime_error("the icon \"" + arg + "\" does not fit its " + std::to_string(w) + " x " +
+                             std::to_string(h) + " plate");
+  Image img = plate(w, h, c.base);
+  const int x = (w - width) / 2, y = (h - kIconSize) / 2;
+  img.blit(drawIcon(name, c.ink), x, y);
+  if (!mark.empty()) text(img, x + kIconSize + 1, (h - 7) / 2, mark, c.ink);
+  return img;
+}
+
+// A name in letters twice the pixel font's size, gold with a dark shadow, on no plate:
+// a title, not a button.
+Image title(int w, int h, const std::string& t) {
+  const int tw = t.empty() ? 0 : int(t.size()) * 12 - 2;
+  if (tw + 1 > w || 15 > h) throw std::runtime_error("the title \"" + t + "\" does not fit its frame");
+  Image img(w, h, kClear);
+  const int x0 = (w - tw - 1) / 2, y0 = (h - 15) / 2;
+  for (int pass = 0; pass < 2; ++pass) {
+    const uint32_t c = pass == 0 ? 0xFF3A1A08 : kGold;
+    for (size_t i = 0; i < t.size(); ++i) {
+      const unsigned char* cols = glyphColumns((unsigned char)t[i]);
+      for (int gx = 0; gx < 5; ++gx)
+        for (int gy = 0; gy < 7; ++gy)
+          if (cols[gx] >> gy & 1) img.fillRect(x0 + int(i) * 12 + gx * 2 + 1 - pass, y0 + gy * 2 + 1 - pass, 2, 2, c);
+    }
   }
+  return img;
+}
+
+// The box behind the hub's world name, in the colours of the game part's title.
+Image marquee(int w, int h, const std::string& part) {
+  const uint32_t rim = part == "B" ? 0xFF7FD8FF : part == "C" ? 0xFFE89A4A : kGold;
+  Image img(w, h, kClear);
+  img.fillRect(1, 0, w - 2, h, shade(rim, -40));
+  img.fillRect(0, 1, w, h - 2, shade(rim, -40));
+  img.fillRect(1, 1, w - 2, h - 2, 0xE0160C24);
+  return img;
+}
+
+// A key of the keyboard, w wide, with a pictogram or the name printed on it.
+void keyCap(Image& img, int x, int y, int w, const std::string& icon, const std::string& name = "") {
+  const uint32_t cap = 0xFFD8D8E0, ink = 0xFF2A2A33;
+  img.fillRect(x + 1, y, w - 2, 16, shade(cap, -90));
+  img.fillRect(x, y + 1, w, 14, shade(cap, -90));
+  img.fillRect(x + 1, y + 1, w - 2, 12, cap);
+  if (!icon.empty()) img.blit(drawIcon(icon, ink), x + (w - kIconSize) / 2, y + 1);
+  if (!name.empty()) text(img, x + (w - textWidth(name)) / 2, y + 3, name, ink);
+}
+
+// A round button of a game pad, with its letter in the colour pads give it.
+void padButton(Image& img, int x, int y, char letter, uint32_t colour) {
+  for (int j = 0; j < 15; ++j)
+    for (int i = 0; i < 15; ++i)
+      if ((i - 7) * (i - 7) + (j - 7) * (j - 7) <= 50) img.set(x + i, y + j, colour);
+  text(img, x + 5, y + 4, std::string(1, letter), kWhite);
+}
+
+// The hero running to the right, with speed lines behind it, from (x, y).
+void runPicture(Image& img, int x, int y) {
+  img.blit(hero(16, 16, 1, 1, false, false), x + 8, y);
+  for (int i = 0; i < 3; ++i) img.fillRect(x, y + 5 + 3 * i, 6 - 2 * (i % 2), 1, kWhite);
+}
+
+// The hero in the air above its shadow, with an arrow up beside it, from (x, y).
+void jumpPicture(Image& img, int x, int y) {
+  img.blit(hero(16, 16, 1, 0, true, false), x + 8, y - 3);
+  img.fillRect(x + 10, y + 14, 12, 1, 0x80FFFFFF);
+  for (int i = 0; i < 3; ++i) img.fillRect(x + 2 - i, y + 3 + i, 1 + 2 * i, 1, kWhite);
+  img.fillRect(x + 2, y + 6, 1, 6, kWhite);
+}
+
+// The controls as pictures, in no language: each key (or pad button) beside what it
+// does. Left: run and jump (on a pad, jump and the menus' pointer); right: play the
+// level again and pause.
+Image controlsCard(int w, int h, const std::string& device) {
+  Image img = plate(w, h, 0xE0241A30);
+  const int left = 6, leftPicture = 58, right = 88, rightPicture = 130, row1 = 4, row2 = 24;
+  if (device == "keys") {
+    keyCap(img, left, row1, 16, "back");
+    keyCap(img, left + 18, row1, 16, "play");
+    runPicture(img, leftPicture, row1);
+    keyCap(img, left, row2, 16, "up");
+    keyCap(img, left + 18, row2, 30, "");  // the space bar
+    jumpPicture(img, leftPicture, row2);
+    keyCap(img, right, row1, 16, "", "R");
+    keyCap(img, right, row2, 24, "", "ESC");
+  } else if (device == "pad") {
+    padButton(img, left, row1, 'A', 0xFF3F9E3A);
+    jumpPicture(img, leftPicture, row1);
+    img.fillRect(left + 5, row2, 5, 15, 0xFF8A8A96);  // the cross
+    img.fillRect(left, row2 + 5, 15, 5, 0xFF8A8A96);
+    img.blit(drawFrame("pointer", 0, 8, 8), leftPicture + 12, row2 + 4);
+    padButton(img, right, row1, 'Y', 0xFFC9A21E);
+    padButton(img, right, row2, 'B', 0xFFC0392B);
+  } else {
+    throw std::runtime_error("unknown controls card \"" + device + "\"");
+  }
+  img.blit(drawIcon("retry", kWhite), rightPicture, row1 + 2);
+  img.blit(drawIcon("pause", kWhite), rightPicture, row2 + 2);
   return img;
 }
 
@@ -267,24 +381,21 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
     img.fillRect(0, 0, 2, 2, kWhite);
     return img;
   }
-  if (look == "backdrop") {
+  if (look == "backdrop") {  // behind the pause menu, with the pause sign below the buttons
     Image img = plate(w, h, 0xE0241A30);
-    text(img, (w - textWidth("PAUSED")) / 2, h - 12, "PAUSED", kWhite);
+    img.blit(drawIcon("pause", kWhite), (w - kIconSize) / 2, h - kIconSize - 4);
     return img;
   }
-  if (look == "label") {  // a plate with a word on it
-    Image img = plate(w, h, 0xFFB8402E);
-    text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kWhite);
-    return img;
-  }
-  if (look == "label_lit") {  // the same plate lit: hovered, pressed or selected
-    Image img = plate(w, h, kGold);
-    text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, kBlack);
-    return img;
-  }
-  if (look == "label_dim") {  // the same plate greyed: locked or not chosen
-    Image img = plate(w, h, 0xFF5A5A66);
-    text(img, (w - textWidth(arg)) / 2, (h - 7) / 2, arg, 0xFFB0B0B0);
+  // Menu plates: "label:<mark>" for a letter or a number, "icon:<name>" for a pictogram,
+  // each also "_lit" and "_dim".
+  if (look == "label" || look == "label_lit" || look == "label_dim") return labelPlate(w, h, arg, plateColours(look));
+  if (look == "icon" || look == "icon_lit" || look == "icon_dim") return iconPlate(w, h, arg, plateColours(look));
+  if (look == "title") return title(w, h, arg);
+  if (look == "marquee") return marquee(w, h, arg);
+  if (look == "controls") return controlsCard(w, h, arg);
+  if (look == "ground_strip") {  // a floor of the ground's top tiles, cut to the frame
+    Image img(w, h, kClear);
+    for (int x = 0; x < w; x += 16) img.blit(drawTile("ground_top", 0, 16, 16), x, 0);
     return img;
   }
   if (look == "hero_idle") return hero(w, h, 0, 0, false, frame == 1, arg);
@@ -314,6 +425,17 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
     return img;
   }
   if (look == "blank") return Image(w, h, kClear);
+  if (look == "light") {  // a white glow: opaque within half the radius, clear at its rim
+    Image img(w, h, kClear);
+    const double r = 0.5 * std::min(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double d = std::hypot(x + 0.5 - 0.5 * w, y + 0.5 - 0.5 * h) / r;
+        const double a = d <= 0.5 ? 1 : d >= 1 ? 0 : 2 * (1 - d);
+        img.set(x, y, (uint32_t(a * 255 + 0.5) << 24) | (arg.empty() ? 0xFFFFFFu : 0xFFD890u));
+      }
+    return img;
+  }
   if (look == "key") return key(w, h, frame);
   if (look == "sparkle") {
     Image img(w, h, kClear);

@@ -41,9 +41,85 @@ const unsigned char kGlyphs[95][5] = {
     {0x00, 0x41, 0x36, 0x08, 0x00}, {0x02, 0x01, 0x02, 0x04, 0x02},
 };
 
+// Three columns per character from ' ' to '~', bit 0 the top row of five.
+const unsigned char kSmallGlyphs[95][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x17, 0x00}, {0x03, 0x00, 0x03}, {0x1F, 0x0A, 0x1F}, {0x12, 0x1F, 0x09},
+    {0x09, 0x04, 0x12}, {0x0A, 0x15, 0x1A}, {0x00, 0x03, 0x00}, {0x00, 0x0E, 0x11}, {0x11, 0x0E, 0x00},
+    {0x0A, 0x04, 0x0A}, {0x04, 0x0E, 0x04}, {0x10, 0x08, 0x00}, {0x04, 0x04, 0x04}, {0x00, 0x10, 0x00},
+    {0x18, 0x04, 0x03}, {0x1F, 0x11, 0x1F}, {0x12, 0x1F, 0x10}, {0x19, 0x15, 0x12}, {0x11, 0x15, 0x0A},
+    {0x07, 0x04, 0x1F}, {0x17, 0x15, 0x09}, {0x1E, 0x15, 0x1D}, {0x01, 0x1D, 0x03}, {0x1F, 0x15, 0x1F},
+    {0x17, 0x15, 0x0F}, {0x00, 0x0A, 0x00}, {0x10, 0x0A, 0x00}, {0x04, 0x0A, 0x11}, {0x0A, 0x0A, 0x0A},
+    {0x11, 0x0A, 0x04}, {0x01, 0x15, 0x02}, {0x0E, 0x15, 0x16}, {0x1E, 0x05, 0x1E}, {0x1F, 0x15, 0x0A},
+    {0x0E, 0x11, 0x11}, {0x1F, 0x11, 0x0E}, {0x1F, 0x15, 0x11}, {0x1F, 0x05, 0x01}, {0x0E, 0x11, 0x1D},
+    {0x1F, 0x04, 0x1F}, {0x11, 0x1F, 0x11}, {0x08, 0x10, 0x0F}, {0x1F, 0x04, 0x1B}, {0x1F, 0x10, 0x10},
+    {0x1F, 0x06, 0x1F}, {0x1F, 0x01, 0x1E}, {0x0E, 0x11, 0x0E}, {0x1F, 0x05, 0x02}, {0x0E, 0x19, 0x16},
+    {0x1F, 0x05, 0x1A}, {0x12, 0x15, 0x09}, {0x01, 0x1F, 0x01}, {0x1F, 0x10, 0x1F}, {0x0F, 0x10, 0x0F},
+    {0x1F, 0x0C, 0x1F}, {0x1B, 0x04, 0x1B}, {0x03, 0x1C, 0x03}, {0x19, 0x15, 0x13}, {0x1F, 0x11, 0x00},
+    {0x03, 0x04, 0x18}, {0x00, 0x11, 0x1F}, {0x02, 0x01, 0x02}, {0x10, 0x10, 0x10}, {0x01, 0x02, 0x00},
+    {0x1E, 0x05, 0x1E}, {0x1F, 0x15, 0x0A}, {0x0E, 0x11, 0x11}, {0x1F, 0x11, 0x0E}, {0x1F, 0x15, 0x11},
+    {0x1F, 0x05, 0x01}, {0x0E, 0x11, 0x1D}, {0x1F, 0x04, 0x1F}, {0x11, 0x1F, 0x11}, {0x08, 0x10, 0x0F},
+    {0x1F, 0x04, 0x1B}, {0x1F, 0x10, 0x10}, {0x1F, 0x06, 0x1F}, {0x1F, 0x01, 0x1E}, {0x0E, 0x11, 0x0E},
+    {0x1F, 0x05, 0x02}, {0x0E, 0x19, 0x16}, {0x1F, 0x05, 0x1A}, {0x12, 0x15, 0x09}, {0x01, 0x1F, 0x01},
+    {0x1F, 0x10, 0x1F}, {0x0F, 0x10, 0x0F}, {0x1F, 0x0C, 0x1F}, {0x1B, 0x04, 0x1B}, {0x03, 0x1C, 0x03},
+    {0x19, 0x15, 0x13}, {0x04, 0x0E, 0x11}, {0x00, 0x1F, 0x00}, {0x11, 0x0E, 0x04}, {0x02, 0x02, 0x04},
+};
+
 constexpr int kCellW = 6, kCellH = 9, kPerRow = 16;
 constexpr int kFirst = 32, kLast = 126;
 constexpr int kWideH = 16, kWideBase = 14;
+
+}  // namespace
+
+namespace {
+
+// Accented Latin letters drawn in the pixel font's own style: the plain letter with
+// its mark above (or the cedilla below), so they match the letters beside them.
+// Rows are those of a wide glyph, whose baseline is row 14.
+enum Mark { None, Grave, Acute, Circumflex, Tilde, Diaeresis, Cedilla };
+
+bool composedLatin(char32_t code, WideGlyph& out) {
+  struct Form {
+    char base;
+    Mark mark;
+  };
+  // U+00C0 to U+00DF; the small letters U+00E0 to U+00FF follow the same order.
+  static const Form forms[32] = {
+      {'A', Grave}, {'A', Acute},   {'A', Circumflex}, {'A', Tilde},      {'A', Diaeresis},  {0, None},
+      {0, None},    {'C', Cedilla}, {'E', Grave},      {'E', Acute},      {'E', Circumflex}, {'E', Diaeresis},
+      {'I', Grave}, {'I', Acute},   {'I', Circumflex}, {'I', Diaeresis},  {0, None},         {'N', Tilde},
+      {'O', Grave}, {'O', Acute},   {'O', Circumflex}, {'O', Tilde},      {'O', Diaeresis},  {0, None},
+      {0, None},    {'U', Grave},   {'U', Acute},      {'U', Circumflex}, {'U', Diaeresis},  {'Y', Acute},
+      {0, None},    {0, None},
+  };
+  Form f{0, None};
+  const bool small = code >= 0xE0;
+  if (code >= 0xC0 && code <= 0xFE) f = forms[(code - 0xC0) & 31];
+  if (code == 0xFF) f = {'Y', Diaeresis};
+  if (!f.base) return false;
+  const char base = small ? char(f.base - 'A' + 'a') : f.base;
+  out.width = kCellW;
+  out.rows.assign(16, 0);
+  auto set = [&](int x, int y) { out.rows[size_t(y)] |= uint16_t(1u << (15 - x)); };
+  const unsigned char* cols = glyphColumns((unsigned char)base);
+  // The plain letter sits where the fonts put ASCII: its cell's row j at row 8 + j.
+  // A small letter's own dot (i, j) gives way to the mark.
+  for (int x = 0; x < 5; ++x)
+    for (int j = small ? 2 : 0; j < 8; ++j)
+      if (cols[x] >> j & 1) set(x, 8 + j);
+  static const char* marks[][2] = {
+      {".....", "....."}, {".#...", "..#.."}, {"...#.", "..#.."}, {"..#..", ".#.#."},
+      {".##.#", "#..#."}, {".....", ".#.#."}, {".....", "....."},
+  };
+  const int top = small ? 7 : 5;  // a free row between the mark and the letter
+  for (int r = 0; r < 2; ++r)
+    for (int x = 0; x < 5; ++x)
+      if (marks[f.mark][r][x] == '#') set(x, top + r);
+  if (f.mark == Cedilla) {
+    set(2, 15);
+    set(1, 15);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -66,8 +142,11 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
       for (int y = 0; y < 8; ++y)
         if (cols[x] >> y & 1) base.set(cx + x, cy + 1 + y, colour);
   }
+  // Accented Latin letters in the font's own style in place of the wide font's.
+  GlyphTable own = wide;
+  for (auto& [code, g] : own) composedLatin(code, g);
   int k = 0;
-  for (const auto& [code, g] : wide) {
+  for (const auto& [code, g] : own) {
     int cx = (k % kPerRow) * 16, cy = asciiHeight + (k / kPerRow) * kWideH;
     for (int y = 0; y < kWideH; ++y)
       for (int x = 0; x < g.width; ++x)
@@ -100,9 +179,39 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
     glyph(c, (i % kPerRow) * kCellW, (i / kPerRow) * kCellH, kCellW, kCellH, asciiDrop, kCellW);
   }
   k = 0;
-  for (const auto& [code, g] : wide) {
+  for (const auto& [code, g] : own) {
     glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width);
     ++k;
+  }
+  xml << "  </chars>\n</font>\n";
+  out.descriptor = xml.str();
+  return out;
+}
+
+FontPage makeSmallFontPage(double scale, uint32_t colour, const std::string& face) {
+  constexpr int cellW = 4, cellH = 6;
+  const int count = kLast - kFirst + 1;
+  Image base(kPerRow * cellW, ((count + kPerRow - 1) / kPerRow) * cellH);
+  for (int i = 0; i < count; ++i)
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 5; ++y)
+        if (kSmallGlyphs[i][x] >> y & 1) base.set((i % kPerRow) * cellW + x, (i / kPerRow) * cellH + y, colour);
+  FontPage out;
+  out.page = base.scaled(scale);
+  auto s = [&](int v) { return int(v * scale); };
+  std::ostringstream xml;
+  xml << "<?xml version=\"1.0\"?>\n<font>\n"
+      << "  <info face=\"" << face << "\" size=\"" << s(cellH) << "\" spacing=\"0,0\"/>\n"
+      << "  <common lineHeight=\"" << s(cellH) << "\" base=\"" << s(5) << "\" scaleW=\"" << out.page.width
+      << "\" scaleH=\"" << out.page.height << "\" pages=\"1\"/>\n"
+      << "  <pages><page id=\"0\" file=\"\"/></pages>\n"
+      << "  <chars count=\"" << count << "\">\n";
+  for (int i = 0; i < count; ++i) {
+    const int cx = (i % kPerRow) * cellW, cy = (i / kPerRow) * cellH;
+    const int x0 = s(cx), y0 = s(cy), x1 = s(cx + cellW), y1 = s(cy + cellH);
+    xml << "    <char id=\"" << kFirst + i << "\" x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << x1 - x0
+        << "\" height=\"" << y1 - y0 << "\" xoffset=\"0\" yoffset=\"0\" xadvance=\"" << s(cellW)
+        << "\" page=\"0\" chnl=\"15\"/>\n";
   }
   xml << "  </chars>\n</font>\n";
   out.descriptor = xml.str();

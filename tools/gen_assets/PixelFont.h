@@ -19,6 +19,10 @@ struct FontPage {
 // and the ASCII glyphs move down onto the wide glyphs' baseline.
 FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide = {});
 
+// A 3 x 5 pixel font for ASCII (small letters drawn as capitals) in cells of 4 x 6:
+// lines 6 pixels apart do not touch.
+FontPage makeSmallFontPage(double scale, uint32_t colour, const std::string& face);
+
 // Column bits of the glyph for code c (32..126), bit 0 at the top; 0 for others.
 const unsigned char* glyphColumns(int c);
 

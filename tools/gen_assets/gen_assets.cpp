@@ -4,14 +4,18 @@
 // sprites, tilesets, backgrounds and fonts at every asset scale the configuration
 // ships, synthesises the sounds, writes the record descriptions that vrkc compiles
 // (game, scenes, resources, behaviors, one scene and one tile stream per scene)
-// and the asset manifest. A font marked "unicode" also gets, from Unifont, every
-// character beyond ASCII that the game's texts (the scripts under --texts and the
-// content's own JSON) use. Descriptions and the manifest are only rewritten when
-// they change, so unchanged record files are not compiled again.
+// and the asset manifest. The behaviour pack's data files go to assets/data/: the
+// files of content/data/ as they are, and the pictures of the art's "dataImages"
+// (masks, window pieces) drawn by code at their own size. A font marked "unicode"
+// also gets, from Unifont, every character beyond ASCII that the game's texts (the
+// scripts under --texts and the content's own JSON) use. Descriptions and the
+// manifest are only rewritten when they change, so unchanged record files are not
+// compiled again.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <set>
@@ -79,6 +83,7 @@ class Generator {
     writeImages();
     writeSounds();
     writeFonts();
+    writeDataFiles();
 
     writeDescription("behaviors.json", d.behaviors);
     writeDescription("resources.json", d.resources);
@@ -158,8 +163,9 @@ class Generator {
       static const gen::GlyphTable none;
       const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
       for (double s : scales_) {
-        gen::FontPage page = gen::makeFontPage(
-            s, f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu, f.at("name"), wide);
+        const uint32_t colour = f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu;
+        gen::FontPage page = f.value("small", false) ? gen::makeSmallFontPage(s, colour, f.at("name"))
+                                                     : gen::makeFontPage(s, colour, f.at("name"), wide);
         std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
         writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
         writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
@@ -176,6 +182,34 @@ class Generator {
       std::string folder = s.value("stream", false) ? "music" : "sfx";
       std::string id = "assets/" + folder + "/sound-" + s.at("id").dump() + ".ogg";
       writeAsset(id, [&](const fs::path& p) { gen::writeOgg(gen::synthesise(s.at("synth")), p.string()); });
+    }
+  }
+
+  // ---- the pack's data files ----
+
+  // Read by name at run time ("assets/data/" + name), so they are neither scaled nor
+  // renamed.
+  void writeDataFiles() {
+    const fs::path folder = content_ / "data";
+    if (fs::is_directory(folder)) {
+      std::vector<fs::path> files;
+      for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string id = "assets/data/" + fs::relative(f, folder).generic_string();
+        writeAsset(id, [&](const fs::path& p) { writeIfChanged(p, bytes.str()); });
+      }
+    }
+    if (!art_.contains("dataImages")) return;
+    for (const auto& d : art_.at("dataImages")) {
+      const std::string id = "assets/data/" + d.at("file").get<std::string>();
+      writeAsset(id, [&](const fs::path& p) {
+        gen::writePng(gen::drawFrame(d.at("look"), 0, d.at("size").at(0), d.at("size").at(1)), p.string());
+      });
     }
   }
 
@@ -198,15 +232,24 @@ class Generator {
     for (const auto& id : data) assets.push_back(Json{{"id", id}, {"type", "BINARY"}});
     std::vector<std::string> rest = assets_;
     std::sort(rest.begin(), rest.end());
-    for (const auto& id : rest) {
-      std::string type = id.ends_with(".png")                ? "IMAGE"
-                         : id.ends_with(".fnt")              ? "TEXT"
-                         : id.rfind("assets/music/", 0) == 0 ? "MUSIC"
-                                                             : "SOUND";
-      assets.push_back(Json{{"id", id}, {"type", type}});
-    }
+    for (const auto& id : rest) assets.push_back(Json{{"id", id}, {"type", typeOf(id)}});
     Json manifest = {{"name", "default"}, {"rootPath", ".."}, {"assets", assets}, {"preload", Json::array()}};
     writeIfChanged(game_ / "manifest" / "default.json", manifest.dump(1) + "\n");
+  }
+
+  // The manifest's type of an asset, by its folder and the end of its name, as the
+  // asset store reads them: a text file must be typed as text to be read as one.
+  static std::string typeOf(const std::string& id) {
+    auto endsWith = [&](std::initializer_list<const char*> ends) {
+      for (const char* e : ends)
+        if (id.ends_with(e)) return true;
+      return false;
+    };
+    if (endsWith({".png"})) return "IMAGE";
+    if (endsWith({".fnt", ".txt", ".json", ".xml", ".csv"})) return "TEXT";
+    if (id.rfind("assets/music/", 0) == 0) return "MUSIC";
+    if (id.rfind("assets/sfx/", 0) == 0) return "SOUND";
+    return "BINARY";
   }
 
   fs::path content_, work_, game_, texts_, unifont_;

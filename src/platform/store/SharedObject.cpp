@@ -13,6 +13,16 @@ std::map<std::string, std::shared_ptr<SharedObject>>& openStores() {
   static std::map<std::string, std::shared_ptr<SharedObject>> stores;
   return stores;
 }
+
+// The rest of the save is read; what was left out is named for a person to look at.
+void reportDropped(const std::filesystem::path& file, const StoreCodec::Dropped& dropped) {
+  std::string text = "Saved data " + file.string() + ": " + std::to_string(dropped.count) +
+                     " value(s) could not be read and were left out: ";
+  for (std::size_t i = 0; i < dropped.first.size(); ++i) text += (i > 0 ? "; " : "") + dropped.first[i];
+  if (dropped.count > dropped.first.size())
+    text += "; and " + std::to_string(dropped.count - dropped.first.size()) + " more";
+  runtime::log(runtime::LogLevel::Warn, text);
+}
 }  // namespace
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& localPath) {
@@ -32,12 +42,14 @@ SharedObject::SharedObject(std::string name, std::filesystem::path file)
     : data(runtime::makeMap()), name_(std::move(name)), file_(std::move(file)) {}
 
 void SharedObject::load() {
-  StoreFiles::ReadResult r = StoreFiles::read(file_);
+  StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
   if (r.status == StoreFiles::ReadStatus::Missing) return;
   std::string why = r.error;
   if (r.status == StoreFiles::ReadStatus::Ok) {
     try {
-      data = StoreCodec::decode(r.bytes);
+      StoreCodec::Dropped dropped;
+      data = StoreCodec::decode(r.bytes, &dropped);
+      if (dropped.count > 0) reportDropped(file_, dropped);
       return;
     } catch (const StoreError& e) {
       why = e.what();
@@ -46,12 +58,12 @@ void SharedObject::load() {
   // Keep the bad file for a person to look at, and start empty.
   auto moved = StoreFiles::setAside(file_);
   if (moved) {
-    runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                               "); kept as " + moved->string() + ", starting empty");
+    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
+                                                      "); kept as " + moved->string() + ", starting empty");
   } else {
     blocked_ = file_.string();
-    runtime::log(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                               ") nor set aside; it will not be overwritten");
+    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
+                                                      ") nor set aside; it will not be overwritten");
   }
 }
 

@@ -14,7 +14,9 @@ class SharedObject {
  public:
   // The store of a name (and optional local path). One object per name and
   // path for the whole run, until purge(). Never throws: an unreadable or
-  // corrupt file is reported, set aside and read as empty.
+  // corrupt file (or one past StoreCodec::kMaxBytes) is reported, set aside and
+  // read as empty; values of a well-formed one that cannot be read are reported
+  // and left out.
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
   // Forgets every open store, so the next getLocal reads its file again.
   static void purge();
@@ -23,7 +25,8 @@ class SharedObject {
   runtime::MapRef data;
 
   // Writes the record to disk: 0 when written. Throws StoreError when it
-  // cannot be written; the previous file is then left as it was.
+  // cannot be written, or would be too large to read back; the previous file is
+  // then left as it was.
   int flush(int minDiskSpace = 0);
 
   const std::string& name() const { return name_; }

@@ -1,148 +1,760 @@
 #include "platform/store/StoreCodec.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/store/StoreFiles.h"
 
 namespace platform::store {
 
-using Json = nlohmann::ordered_json;
 using runtime::Dynamic;
 using runtime::Kind;
 
 namespace {
 
-const char* kFormat = "skarnveil-store";
-const char* kFloatTag = "$float";
+constexpr std::string_view kFormat = "skarnveil-store";
+constexpr std::string_view kFloatTag = "$float";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-struct Encoder {
-  std::unordered_set<const void*> path;  // containers being written: a repeat is a cycle
-  int dropped = 0;
+std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
-  Json value(const Dynamic& v, int depth) {
-    if (depth > StoreCodec::kMaxDepth) throw StoreError("saved value nests too deep");
-    switch (v.kind()) {
-      case Kind::Null: return nullptr;
-      case Kind::Bool: return v.getBool();
-      case Kind::Int: return v.getInt();
-      case Kind::Float: {
-        double d = v.getFloat();
-        if (std::isnan(d)) return Json::object({{kFloatTag, "NaN"}});
-        if (std::isinf(d)) return Json::object({{kFloatTag, d > 0 ? "Infinity" : "-Infinity"}});
-        return d;
+// The length of the UTF-8 sequence that starts at p, or 0 when none does
+// (overlong forms, surrogates and code points past U+10FFFF included).
+std::size_t utf8Length(const unsigned char* p, std::size_t left) {
+  const unsigned c = p[0];
+  if (c < 0x80) return 1;
+  std::size_t n;
+  unsigned low = 0x80, high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (left < n || p[1] < low || p[1] > high) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+// ---- writing ----
+
+// The text of a store, laid out one entry a line with tabs.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  void map(const runtime::Map& m, int depth) {
+    enter(&m);
+    if (m.empty()) {
+      out_ += "{}";
+    } else {
+      out_ += '{';
+      bool first = true;
+      for (const auto& [k, val] : m.entries()) {
+        if (!first) out_ += ',';
+        first = false;
+        line(depth + 2);
+        text(k, !k.empty() && k[0] == '$' ? "$" : "");
+        out_ += ": ";
+        value(val, depth + 1);
       }
-      case Kind::String: return v.getString();
-      case Kind::Array: {
-        const runtime::Array& a = *v.getArray();
-        enter(&a);
-        Json out = Json::array();
-        // By index: the array is not ours to hold still.
-        for (size_t i = 0; i < a.size(); ++i) out.push_back(value(a[i], depth + 1));
-        path.erase(&a);
-        return out;
-      }
-      case Kind::Map: return map(*v.getMap(), depth);
-      case Kind::Object:
-      case Kind::Function: ++dropped; return nullptr;
+      line(depth + 1);
+      out_ += '}';
     }
-    return nullptr;
+    path_.erase(&m);
   }
 
-  Json map(const runtime::Map& m, int depth) {
-    enter(&m);
-    Json out = Json::object();
-    for (const auto& [k, val] : m.entries()) {
-      std::string key = !k.empty() && k[0] == '$' ? "$" + k : k;
-      out[key] = value(val, depth + 1);
+  void value(const Dynamic& v, int depth) {
+    if (depth > StoreCodec::kMaxDepth) throw StoreError("saved value nests too deep");
+    switch (v.kind()) {
+      case Kind::Null: out_ += "null"; break;
+      case Kind::Bool: out_ += v.getBool() ? "true" : "false"; break;
+      case Kind::Int: integer(v.getInt()); break;
+      case Kind::Float: real(v.getFloat(), depth); break;
+      case Kind::String: text(v.getString(), ""); break;
+      case Kind::Array: list(*v.getArray(), depth); break;
+      case Kind::Map: map(*v.getMap(), depth); break;
+      case Kind::Object:
+      case Kind::Function:
+        ++dropped;
+        out_ += "null";
+        break;
     }
-    path.erase(&m);
-    return out;
+    // Stop as soon as the next start could not read it back.
+    if (out_.size() > StoreCodec::kMaxBytes)
+      throw StoreTooLarge("saved data would be larger than the " + megabytes(StoreCodec::kMaxBytes) +
+                          " a save may hold");
+  }
+
+  int dropped = 0;
+
+ private:
+  void list(const runtime::Array& a, int depth) {
+    enter(&a);
+    if (a.empty()) {
+      out_ += "[]";
+    } else {
+      out_ += '[';
+      // By index: the list is not ours to hold still.
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (i > 0) out_ += ',';
+        line(depth + 2);
+        value(a[i], depth + 1);
+      }
+      line(depth + 1);
+      out_ += ']';
+    }
+    path_.erase(&a);
+  }
+
+  void integer(std::int32_t i) {
+    char buf[16];
+    out_.append(buf, std::to_chars(buf, buf + sizeof buf, i).ptr);
+  }
+
+  // The shortest digits that read back as the same double, always with a point or
+  // an exponent, so that it reads back as a Float.
+  void real(double d, int depth) {
+    if (!std::isfinite(d)) {
+      out_ += '{';
+      line(depth + 2);
+      out_ += "\"$float\": ";
+      out_ += std::isnan(d) ? "\"NaN\"" : d > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+      line(depth + 1);
+      out_ += '}';
+      return;
+    }
+    char buf[32];
+    const std::string_view digits(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, d).ptr - buf));
+    out_ += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+  }
+
+  // Invalid UTF-8 is replaced rather than failing the whole save.
+  void text(std::string_view s, std::string_view prefix) {
+    out_ += '"';
+    out_ += prefix;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t plain = 0;  // start of the run not yet copied
+    for (std::size_t i = 0; i < s.size();) {
+      const unsigned char c = p[i];
+      if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        ++i;
+        continue;
+      }
+      out_.append(s.data() + plain, i - plain);
+      if (c >= 0x80) {
+        const std::size_t n = utf8Length(p + i, s.size() - i);
+        if (n == 0) {
+          out_ += kReplacement;
+          ++i;
+        } else {
+          out_.append(s.data() + i, n);
+          i += n;
+        }
+      } else {
+        escape(c);
+        ++i;
+      }
+      plain = i;
+    }
+    out_.append(s.data() + plain, s.size() - plain);
+    out_ += '"';
+  }
+
+  void escape(unsigned char c) {
+    switch (c) {
+      case '"': out_ += "\\\""; return;
+      case '\\': out_ += "\\\\"; return;
+      case '\b': out_ += "\\b"; return;
+      case '\f': out_ += "\\f"; return;
+      case '\n': out_ += "\\n"; return;
+      case '\r': out_ += "\\r"; return;
+      case '\t': out_ += "\\t"; return;
+      default: {
+        static const char* hex = "0123456789abcdef";
+        out_ += "\\u00";
+        out_ += hex[c >> 4];
+        out_ += hex[c & 15];
+      }
+    }
+  }
+
+  void line(int indent) {
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(indent), '\t');
   }
 
   void enter(const void* c) {
-    if (!path.insert(c).second) throw StoreError("saved value refers back to itself");
+    if (!path_.insert(c).second) throw StoreError("saved value refers back to itself");
   }
+
+  std::string& out_;
+  std::unordered_set<const void*> path_;  // containers being written: a repeat is a cycle
 };
 
-Dynamic decodeValue(const Json& j, int depth) {
-  if (depth > StoreCodec::kMaxDepth) throw StoreError("nests too deep");
-  switch (j.type()) {
-    case Json::value_t::null: return Dynamic();
-    case Json::value_t::boolean: return Dynamic(j.get<bool>());
-    case Json::value_t::number_integer: {
-      int64_t i = j.get<int64_t>();
-      if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
-        return Dynamic(static_cast<int32_t>(i));
-      return Dynamic(static_cast<double>(i));
+// ---- reading: the shape of the text ----
+
+[[noreturn]] void malformed(const std::string& what, std::size_t at) {
+  throw StoreError("not a store text: " + what + " at byte " + std::to_string(at));
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipSpace(std::string_view t, std::size_t pos) {
+  while (pos < t.size() && isSpace(t[pos])) ++pos;
+  return pos;
+}
+
+// Where the text that opens at t[pos] closes: a backslash always takes the byte
+// after it, so a quote closes when an even number of backslashes stand before it.
+std::size_t stringEnd(std::string_view t, std::size_t pos) {
+  const char* base = t.data();
+  for (std::size_t i = pos + 1; i < t.size();) {
+    const void* quote = std::memchr(base + i, '"', t.size() - i);
+    if (!quote) break;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(quote) - base);
+    std::size_t slashes = 0;
+    while (at - slashes > pos + 1 && base[at - slashes - 1] == '\\') ++slashes;
+    if (slashes % 2 == 0) return at;
+    i = at + 1;
+  }
+  malformed("a text that does not end", pos);
+}
+
+std::size_t digitsEnd(std::string_view t, std::size_t pos) {
+  if (pos >= t.size() || !isDigit(t[pos])) malformed("a malformed number", pos);
+  while (pos < t.size() && isDigit(t[pos])) ++pos;
+  return pos;
+}
+
+// A number as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+std::size_t numberEnd(std::string_view t, std::size_t pos) {
+  if (pos < t.size() && t[pos] == '-') ++pos;
+  if (pos < t.size() && t[pos] == '0') {
+    ++pos;
+  } else {
+    pos = digitsEnd(t, pos);
+  }
+  if (pos < t.size() && t[pos] == '.') pos = digitsEnd(t, pos + 1);
+  if (pos < t.size() && (t[pos] == 'e' || t[pos] == 'E')) {
+    ++pos;
+    if (pos < t.size() && (t[pos] == '+' || t[pos] == '-')) ++pos;
+    pos = digitsEnd(t, pos);
+  }
+  return pos;
+}
+
+std::size_t literalEnd(std::string_view t, std::size_t pos) {
+  for (std::string_view word : {"true", "false", "null"})
+    if (t.substr(pos, word.size()) == word) return pos + word.size();
+  malformed("an unexpected character", pos);
+}
+
+std::size_t scalarEnd(std::string_view t, std::size_t pos) {
+  if (t[pos] == '"') return stringEnd(t, pos) + 1;
+  if (t[pos] == '-' || isDigit(t[pos])) return numberEnd(t, pos);
+  return literalEnd(t, pos);
+}
+
+// A key of a map and the colon after it.
+std::size_t keyEnd(std::string_view t, std::size_t pos) {
+  if (pos >= t.size() || t[pos] != '"') malformed("a map key expected", pos);
+  pos = skipSpace(t, stringEnd(t, pos) + 1);
+  if (pos >= t.size() || t[pos] != ':') malformed("':' expected", pos);
+  return pos + 1;
+}
+
+// Checks that the whole text is well-formed JSON without building anything, and
+// counts the entries of each list in the order the lists open, so that the lists
+// can be built at their size. No recursion: any depth is checked.
+std::vector<std::uint32_t> listSizes(std::string_view t, std::size_t pos) {
+  constexpr std::uint32_t kMapMark = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> sizes;
+  std::vector<std::uint32_t> open;  // per open container: its list's index, or kMapMark
+  bool wantValue = true;
+  for (;;) {
+    pos = skipSpace(t, pos);
+    if (pos >= t.size()) {
+      if (!wantValue && open.empty()) return sizes;
+      malformed("the text ends early", pos);
     }
-    case Json::value_t::number_unsigned: {
-      uint64_t u = j.get<uint64_t>();
-      if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return Dynamic(static_cast<int32_t>(u));
-      return Dynamic(static_cast<double>(u));
-    }
-    case Json::value_t::number_float: return Dynamic(j.get<double>());
-    case Json::value_t::string: return Dynamic(j.get<std::string>());
-    case Json::value_t::array: {
-      auto a = runtime::makeArray();
-      a->reserve(j.size());
-      for (const Json& e : j) a->push_back(decodeValue(e, depth + 1));
-      return Dynamic(a);
-    }
-    case Json::value_t::object: {
-      if (j.size() == 1 && j.begin().key() == kFloatTag) {
-        const Json& t = j.begin().value();
-        if (t == "NaN") return Dynamic(std::numeric_limits<double>::quiet_NaN());
-        if (t == "Infinity") return Dynamic(std::numeric_limits<double>::infinity());
-        if (t == "-Infinity") return Dynamic(-std::numeric_limits<double>::infinity());
-        throw StoreError("bad special number");
-      }
-      auto m = runtime::makeMap();
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& k = it.key();
-        if (!k.empty() && k[0] == '$') {
-          if (k.size() < 2 || k[1] != '$') throw StoreError("bad key " + k);
-          m->set(k.substr(1), decodeValue(it.value(), depth + 1));
+    const char c = t[pos];
+    if (wantValue) {
+      if (c == '[') {
+        open.push_back(static_cast<std::uint32_t>(sizes.size()));
+        sizes.push_back(0);
+        pos = skipSpace(t, pos + 1);
+        if (pos < t.size() && t[pos] == ']') {
+          ++pos;
+          open.pop_back();
+          wantValue = false;
         } else {
-          m->set(k, decodeValue(it.value(), depth + 1));
+          sizes.back() = 1;
         }
+      } else if (c == '{') {
+        open.push_back(kMapMark);
+        pos = skipSpace(t, pos + 1);
+        if (pos < t.size() && t[pos] == '}') {
+          ++pos;
+          open.pop_back();
+          wantValue = false;
+        } else {
+          pos = keyEnd(t, pos);
+        }
+      } else {
+        pos = scalarEnd(t, pos);
+        wantValue = false;
       }
-      return Dynamic(m);
+    } else if (open.empty()) {
+      malformed("more after the end", pos);
+    } else if (c == ',') {
+      if (open.back() == kMapMark) {
+        pos = keyEnd(t, skipSpace(t, pos + 1));
+      } else {
+        ++sizes[open.back()];
+        ++pos;
+      }
+      wantValue = true;
+    } else if (c == (open.back() == kMapMark ? '}' : ']')) {
+      ++pos;
+      open.pop_back();
+    } else {
+      malformed(open.back() == kMapMark ? "',' or '}' expected" : "',' or ']' expected", pos);
     }
-    default: throw StoreError("unexpected value");
   }
 }
+
+// ---- reading: the values ----
+
+// Builds the values of a text that listSizes found well-formed. A value that
+// cannot be read is reported and left out; the rest is kept.
+class Builder {
+ public:
+  Builder(std::string_view t, std::size_t pos, const std::vector<std::uint32_t>& sizes)
+      : t_(t), pos_(pos), sizes_(sizes) {}
+
+  // The data record of the store text.
+  runtime::MapRef document() {
+    space();
+    if (t_[pos_] != '{') throw StoreError("not a store text");
+    ++pos_;
+    std::optional<std::string> format;
+    std::optional<Dynamic> version;
+    runtime::MapRef data;
+    for (bool first = true;; first = false) {
+      space();
+      if (t_[pos_] == '}') break;
+      if (!first) next();
+      const std::optional<std::string> key = text();
+      colon();
+      const char c = t_[pos_];
+      const std::size_t valueStart = pos_;
+      // A key given twice counts as its last.
+      if (key == "format") {
+        format.reset();
+        if (c == '"') format = text();
+      } else if (key == "version") {
+        version.reset();
+        if (c == '-' || isDigit(c)) version = number();
+      } else if (key == "data") {
+        data = nullptr;
+        if (c == '{') {
+          dropped = {};
+          std::optional<Dynamic> d = map(0);
+          if (d && d->isMap()) data = d->getMap();
+        }
+      }
+      if (pos_ == valueStart) skip();
+    }
+    if (format != kFormat) throw StoreError("not a store text");
+    if (!version || !version->isNumber() || version->getFloat() != 1) throw StoreError("unknown store version");
+    if (!data) throw StoreError("store text has no data record");
+    return data;
+  }
+
+  StoreCodec::Dropped dropped;
+
+ private:
+  std::optional<Dynamic> value(int depth) {
+    switch (t_[pos_]) {
+      case '{': return map(depth);
+      case '[': return list(depth);
+      case '"': {
+        std::optional<std::string> s = text();
+        if (!s) return drop(why_);
+        return Dynamic(std::move(*s));
+      }
+      case 't': pos_ += 4; return Dynamic(true);
+      case 'f': pos_ += 5; return Dynamic(false);
+      case 'n': pos_ += 4; return Dynamic();
+      default: {
+        std::optional<Dynamic> n = number();
+        if (!n) return drop(why_);
+        return n;
+      }
+    }
+  }
+
+  std::optional<Dynamic> list(int depth) {
+    const std::uint32_t n = sizes_[nextList_];
+    if (n > 0 && depth >= StoreCodec::kMaxDepth) {
+      skip();
+      return drop("nests too deep");
+    }
+    ++nextList_;
+    ++pos_;
+    auto a = runtime::makeArray();
+    a->reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      space();
+      if (i > 0) next();
+      path_.push_back({nullptr, i});
+      std::optional<Dynamic> v = value(depth + 1);
+      path_.pop_back();
+      // Null keeps the place: the entries after it keep their positions.
+      a->push_back(v ? std::move(*v) : Dynamic());
+    }
+    space();
+    ++pos_;
+    return Dynamic(a);
+  }
+
+  // A map, or the special number that a map of the one key "$float" stands for.
+  std::optional<Dynamic> map(int depth) {
+    const std::size_t start = pos_;
+    ++pos_;
+    space();
+    if (t_[pos_] == '}') {
+      ++pos_;
+      return Dynamic(runtime::makeMap());
+    }
+    if (depth >= StoreCodec::kMaxDepth) {
+      pos_ = start;
+      skip();
+      return drop("nests too deep");
+    }
+    auto m = runtime::makeMap();
+    std::size_t keys = 0;
+    std::optional<std::optional<double>> special;  // the "$float" entry: its number, if one
+    for (;; ++keys) {
+      if (keys > 0) {
+        if (t_[pos_] == '}') break;
+        next();
+      }
+      std::optional<std::string> key = text();
+      colon();
+      if (!key) {
+        skip();
+        drop("a key that is not valid UTF-8, with its value");
+      } else if (*key == kFloatTag) {
+        special = specialNumber();
+      } else if ((*key)[0] == '$' && (key->size() < 2 || (*key)[1] != '$')) {
+        path_.push_back({&*key, 0});
+        skip();
+        drop("a key that starts with one '$'");
+        path_.pop_back();
+      } else {
+        const std::string name = (*key)[0] == '$' ? key->substr(1) : std::move(*key);
+        path_.push_back({&name, 0});
+        std::optional<Dynamic> v = value(depth + 1);
+        path_.pop_back();
+        if (v) m->set(name, std::move(*v));
+      }
+      space();
+    }
+    ++pos_;
+    if (special) {
+      if (keys == 1) {
+        if (!*special) return drop("not one of the special numbers");
+        return Dynamic(**special);
+      }
+      const std::string tag(kFloatTag);
+      path_.push_back({&tag, 0});
+      drop("a key that starts with one '$'");
+      path_.pop_back();
+    }
+    return Dynamic(m);
+  }
+
+  std::optional<double> specialNumber() {
+    if (t_[pos_] != '"') {
+      skip();
+      return std::nullopt;
+    }
+    const std::optional<std::string> s = text();
+    if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (s == "Infinity") return std::numeric_limits<double>::infinity();
+    if (s == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+  }
+
+  // An integer in 32 bits is an Int; any other number a Float.
+  std::optional<Dynamic> number() {
+    const std::size_t start = pos_;
+    pos_ = numberEnd(t_, pos_);
+    const char* first = t_.data() + start;
+    const char* last = t_.data() + pos_;
+    const std::string_view token(first, pos_ - start);
+    if (token.find_first_of(".eE") == std::string_view::npos) {
+      std::int64_t i = 0;
+      const auto r = std::from_chars(first, last, i);
+      if (r.ec == std::errc() && i >= std::numeric_limits<std::int32_t>::min() &&
+          i <= std::numeric_limits<std::int32_t>::max())
+        return Dynamic(static_cast<std::int32_t>(i));
+    }
+    double d = 0;
+    const auto r = std::from_chars(first, last, d);
+    if (r.ec == std::errc::result_out_of_range) {
+      if (!tiny(token)) {
+        why_ = "a number out of range";
+        return std::nullopt;
+      }
+      d = token[0] == '-' ? -0.0 : 0.0;  // too small to tell from 0
+    }
+    return Dynamic(d);
+  }
+
+  // Whether an out-of-range number is too small rather than too large: the place
+  // of its first significant digit, plus the exponent, is below zero.
+  static bool tiny(std::string_view token) {
+    std::size_t i = token[0] == '-' ? 1 : 0;
+    std::int64_t place = 0;
+    if (token[i] != '0') {
+      while (i < token.size() && isDigit(token[i])) ++i, ++place;
+      --place;
+    } else {
+      ++i;
+      if (i < token.size() && token[i] == '.') {
+        ++i;
+        place = -1;
+        while (i < token.size() && token[i] == '0') ++i, --place;
+      }
+    }
+    const std::size_t e = token.find_first_of("eE");
+    std::int64_t exponent = 0;
+    if (e != std::string_view::npos) {
+      std::size_t j = e + 1;
+      const bool negative = token[j] == '-';
+      if (token[j] == '+' || token[j] == '-') ++j;
+      for (; j < token.size() && exponent < 100000000; ++j) exponent = exponent * 10 + (token[j] - '0');
+      if (negative) exponent = -exponent;
+    }
+    return place + exponent < 0;
+  }
+
+  // A text, decoded: escapes resolved and UTF-8 checked. Leaves pos_ after the
+  // closing quote either way.
+  std::optional<std::string> text() {
+    const std::size_t close = stringEnd(t_, pos_);
+    const auto* p = reinterpret_cast<const unsigned char*>(t_.data());
+    std::size_t i = pos_ + 1;
+    pos_ = close + 1;
+    std::string out;
+    out.reserve(close - i);
+    while (i < close) {
+      const unsigned char c = p[i];
+      if (c == '\\') {
+        if (!unescape(i, close, out)) return std::nullopt;
+      } else if (c < 0x20) {
+        why_ = "a text with a control character";
+        return std::nullopt;
+      } else if (c < 0x80) {
+        std::size_t run = i + 1;
+        while (run < close && p[run] >= 0x20 && p[run] < 0x80 && p[run] != '\\') ++run;
+        out.append(t_.data() + i, run - i);
+        i = run;
+      } else {
+        const std::size_t n = utf8Length(p + i, close - i);
+        if (n == 0) {
+          why_ = "a text that is not valid UTF-8";
+          return std::nullopt;
+        }
+        out.append(t_.data() + i, n);
+        i += n;
+      }
+    }
+    return out;
+  }
+
+  bool unescape(std::size_t& i, std::size_t close, std::string& out) {
+    const char e = t_[i + 1];
+    i += 2;
+    switch (e) {
+      case '"':
+      case '\\':
+      case '/': out += e; return true;
+      case 'b': out += '\b'; return true;
+      case 'f': out += '\f'; return true;
+      case 'n': out += '\n'; return true;
+      case 'r': out += '\r'; return true;
+      case 't': out += '\t'; return true;
+      case 'u': break;
+      default: return fail("a text with an unknown escape");
+    }
+    std::uint32_t cp = 0;
+    if (!hex4(i, close, cp)) return fail("a text with a malformed \\u escape");
+    i += 4;
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (i + 1 < close && t_[i] == '\\' && t_[i + 1] == 'u' && hex4(i + 2, close, low) && low >= 0xDC00 &&
+          low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        i += 6;
+      } else {
+        return fail("a text with half a surrogate pair");
+      }
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+      return fail("a text with half a surrogate pair");
+    }
+    appendUtf8(cp, out);
+    return true;
+  }
+
+  bool hex4(std::size_t at, std::size_t close, std::uint32_t& cp) const {
+    if (at + 4 > close) return false;
+    cp = 0;
+    for (std::size_t k = at; k < at + 4; ++k) {
+      const char h = t_[k];
+      const int v = isDigit(h)             ? h - '0'
+                    : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                    : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                           : -1;
+      if (v < 0) return false;
+      cp = cp * 16 + static_cast<std::uint32_t>(v);
+    }
+    return true;
+  }
+
+  static void appendUtf8(std::uint32_t cp, std::string& out) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  bool fail(const char* why) {
+    why_ = why;
+    return false;
+  }
+
+  // Past one value the text holds to be well-formed, counting the lists in it.
+  void skip() {
+    std::size_t level = 0;
+    do {
+      const char c = t_[pos_];
+      if (c == '[' || c == '{') {
+        if (c == '[') ++nextList_;
+        ++level;
+        ++pos_;
+      } else if (c == ']' || c == '}') {
+        --level;
+        ++pos_;
+      } else if (c == '"' || level == 0) {
+        pos_ = scalarEnd(t_, pos_);
+      } else {
+        ++pos_;
+      }
+    } while (level > 0);
+  }
+
+  std::nullopt_t drop(const std::string& why) {
+    if (dropped.count++ < StoreCodec::kReported) dropped.first.push_back(where() + ": " + why);
+    return std::nullopt;
+  }
+
+  // The place of the value being read: keys joined by '.', list places in [].
+  std::string where() const {
+    std::string out;
+    for (const Step& s : path_) {
+      if (!s.key) {
+        out += "[" + std::to_string(s.index) + "]";
+        continue;
+      }
+      if (!out.empty()) out += '.';
+      std::size_t cut = s.key->size();
+      if (cut > 40) {
+        cut = 40;
+        while (cut > 0 && (static_cast<unsigned char>((*s.key)[cut]) & 0xC0) == 0x80) --cut;
+      }
+      out.append(*s.key, 0, cut);
+      if (cut < s.key->size()) out += "...";
+    }
+    return out.empty() ? "data" : out;
+  }
+
+  void space() { pos_ = skipSpace(t_, pos_); }
+  void next() {  // the ',' between entries
+    ++pos_;
+    space();
+  }
+  void colon() { pos_ = skipSpace(t_, skipSpace(t_, pos_) + 1); }
+
+  struct Step {
+    const std::string* key;  // null for a list's entry
+    std::size_t index;
+  };
+
+  std::string_view t_;
+  std::size_t pos_;
+  const std::vector<std::uint32_t>& sizes_;
+  std::size_t nextList_ = 0;
+  std::vector<Step> path_;
+  const char* why_ = "";
+};
 
 }  // namespace
 
 std::string StoreCodec::encode(const runtime::Map& data, int* dropped) {
-  Encoder e;
-  Json doc = Json::object();
-  doc["format"] = kFormat;
-  doc["version"] = 1;
-  doc["data"] = e.map(data, 0);
-  if (dropped) *dropped = e.dropped;
-  // Invalid UTF-8 in a text is replaced rather than failing the whole save.
-  return doc.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+  std::string out = "{\n\t\"format\": \"";
+  out += kFormat;
+  out += "\",\n\t\"version\": 1,\n\t\"data\": ";
+  Writer w(out);
+  w.map(data, 0);
+  out += "\n}\n";
+  if (out.size() > kMaxBytes)
+    throw StoreTooLarge("saved data would be larger than the " + megabytes(kMaxBytes) + " a save may hold");
+  if (dropped) *dropped = w.dropped;
+  return out;
 }
 
-runtime::MapRef StoreCodec::decode(const std::string& text) {
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const std::exception& e) {
-    throw StoreError(std::string("not a store text: ") + e.what());
-  }
-  if (!doc.is_object() || doc.value("format", Json()) != kFormat) throw StoreError("not a store text");
-  if (doc.value("version", Json()) != 1) throw StoreError("unknown store version");
-  auto it = doc.find("data");
-  if (it == doc.end() || !it->is_object()) throw StoreError("store text has no data record");
-  Dynamic d = decodeValue(*it, 0);
-  if (!d.isMap()) throw StoreError("store text has no data record");
-  return d.getMap();
+runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped) {
+  if (text.size() > kMaxBytes)
+    throw StoreError("larger than the " + megabytes(kMaxBytes) + " a save may hold (" + std::to_string(text.size()) +
+                     " bytes)");
+  const std::string_view t(text);
+  const std::size_t start = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a byte-order mark an editor put in
+  const std::vector<std::uint32_t> sizes = listSizes(t, start);
+  Builder b(t, start, sizes);
+  runtime::MapRef data = b.document();
+  if (dropped) *dropped = std::move(b.dropped);
+  return data;
 }
 
 }  // namespace platform::store

@@ -1,14 +1,18 @@
 #include "platform/store/StoreFiles.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 
 namespace platform::store {
 
@@ -58,6 +62,47 @@ void refuseLinkedFolders(const fs::path& file) {
   }
 }
 
+// A name for a save's temporary file that no earlier save used: the process and a
+// random part.
+fs::path temporaryName(const fs::path& file) {
+  static std::mt19937_64 random(std::random_device{}() ^
+                                static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  char part[32];
+  std::snprintf(part, sizeof part, "%ld-%08llx", static_cast<long>(::getpid()),
+                static_cast<unsigned long long>(random() & 0xFFFFFFFFull));
+  return fs::path(file.string() + ".tmp-" + part);
+}
+
+// Whether a name in the file's folder is a temporary file of a save of that file
+// that did not finish: the one name older builds used, or one of ours whose
+// process is this one or is gone. Another running process may still be saving.
+bool isLeftover(const std::string& name, const std::string& file) {
+  const std::string base = file + ".tmp";
+  if (name == base) return true;
+  if (name.size() <= base.size() + 1 || name.compare(0, base.size() + 1, base + "-") != 0) return false;
+  const char* first = name.data() + base.size() + 1;
+  const char* last = name.data() + name.size();
+  long pid = 0;
+  const auto r = std::from_chars(first, last, pid);
+  if (r.ec != std::errc() || r.ptr == last || *r.ptr != '-' || pid <= 0) return false;
+  if (pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the files (or links, never followed) that unfinished saves of the file
+// left beside it; a folder of the same name is not the store's and stays.
+void clearLeftovers(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::error_code ec;
+  fs::directory_iterator it(file.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (!isLeftover(p.filename().string(), name)) continue;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(p.c_str());
+  }
+}
+
 }  // namespace
 
 fs::path StoreFiles::dataFolder() {
@@ -104,7 +149,7 @@ fs::path StoreFiles::pathFor(const std::string& storeName, const std::string& lo
   return folder / (safeFileName(storeName) + ".json");
 }
 
-StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
+StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxBytes) {
   ReadResult r;
   try {
     refuseLinkedFolders(file);
@@ -131,6 +176,17 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
     r.error = "not a regular file";
     return r;
   }
+  auto tooLarge = [&](uint64_t size) {
+    ::close(fd);
+    r.status = ReadStatus::Unreadable;
+    r.error =
+        "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " that can be read";
+    r.bytes.clear();
+    r.bytes.shrink_to_fit();
+    return r;
+  };
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge(static_cast<uint64_t>(st.st_size));
+  r.bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -143,6 +199,8 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file) {
       ::close(fd);
       return r;
     }
+    // It may grow while read.
+    if (r.bytes.size() + static_cast<size_t>(n) > maxBytes) return tooLarge(r.bytes.size() + static_cast<size_t>(n));
     r.bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
@@ -158,12 +216,16 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
   if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
   refuseLinkedFolders(file);  // nothing made a link of it meanwhile
 
-  // A temporary file left by a killed save is stale, and whatever stands at its
-  // name (a link too) is removed, never followed; the new one is made afresh.
-  const fs::path temp = fs::path(file.string() + ".tmp");
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
+  // Made afresh under a new name: whatever stands at a name tried (a leftover, a
+  // folder, a link) is never opened, followed or written through.
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = temporaryName(file);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
+  }
+  if (fd < 0) throw StoreError("cannot write beside " + file.string() + ": every temporary name tried is taken");
 
   auto fail = [&](const std::string& what, int err) {
     if (fd >= 0) ::close(fd);
@@ -194,6 +256,7 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
   }
   if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot rename", errno);
   syncFolder(folder);
+  clearLeftovers(file);
 }
 
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +14,12 @@ namespace platform::store {
 class StoreError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A store text past the size a store may read back (StoreCodec::kMaxBytes).
+class StoreTooLarge : public StoreError {
+ public:
+  using StoreError::StoreError;
 };
 
 // The file side of the shared-object store: where a store's file lies, reading
@@ -38,18 +46,22 @@ class StoreFiles {
   static std::filesystem::path pathFor(const std::string& storeName, const std::string& localPath = "");
 
   // A link in place of the file or of a folder below the data folder, or
-  // anything but a regular file, is Unreadable: it is never followed.
+  // anything but a regular file, is Unreadable: it is never followed. So is a
+  // file longer than maxBytes, which is not read at all.
   enum class ReadStatus { Ok, Missing, Unreadable };
   struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;
     std::string error;  // why it could not be read
   };
-  static ReadResult read(const std::filesystem::path& file);
+  static ReadResult read(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
 
   // Writes a temporary file beside the target, syncs it, renames it over the
   // target and syncs the folder. Throws StoreError; the target is then untouched.
-  // Refuses a linked folder below the data folder; a stale temporary file is replaced.
+  // Refuses a linked folder below the data folder. The temporary file takes a
+  // name of its own ("<file>.tmp-<process>-<random>"), so nothing left at a name
+  // can block the save; once saved, the temporary files that saves of the same
+  // file left behind (a process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the

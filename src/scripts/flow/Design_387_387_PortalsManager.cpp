@@ -1,7 +1,10 @@
 #include "scripts/flow/Design_387_387_PortalsManager.h"
 
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/utils/Log.h"
@@ -14,12 +17,9 @@ using zorbyne::behavior::ScriptImages;
 namespace {
 
 constexpr std::int32_t PORTAL = 680;
-constexpr std::int32_t DECORATION = 724;
 constexpr std::int32_t LABEL = 744;
-constexpr std::int32_t MENU_CURSOR = 749;
 constexpr std::int32_t MARKER = 774;
 constexpr std::int32_t MARQUEE = 967;
-constexpr std::int32_t LABEL_FONT = 1113;
 
 }  // namespace
 
@@ -55,9 +55,9 @@ void Design_387_387_PortalsManager::init() {
     if (isTrue("Game_Part_2_Conquered")) setGameAttribute("World_Revolve", true);
   }
   after(650, [this] { _Activated = true; });
-  create(DECORATION, portal.getX() - 2, portal.getY() + 15, Script::BACK);
+  create(PORTAL_DECORATION, portal.getX() - 2, portal.getY() + 15, Script::BACK);
   setGameAttribute("World_Pits", true);
-  if (textOf("Portal_Highlight") == _World.str()) {
+  if (attributeText("Portal_Highlight") == _World.str()) {
     for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) {
       cursor.setX(portal.getXCenter());
       cursor.setY(portal.getYCenter());
@@ -132,8 +132,8 @@ void Design_387_387_PortalsManager::_event_Drawing(runtime::Dynamic g, double, d
   if (!behaviorEnabled() || !_Activated || !_Mouseover) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.translateToScreen();
-  drawing.setFont(Script::getFont(LABEL_FONT));
-  const double x = _MarqueeX + (_MarqueeWidth - textWidth(LABEL_FONT, _WorldText)) * 0.5;
+  drawing.setFont(Script::getFont(MENU_FONT));
+  const double x = _MarqueeX + (_MarqueeWidth - textWidth(MENU_FONT, _WorldText)) * 0.5;
   drawing.drawString(_WorldText, x, _MarqueeY);
 }
 
@@ -160,7 +160,7 @@ void Design_387_387_PortalsManager::_customEvent_click_event() {
 }
 
 void Design_387_387_PortalsManager::_customEvent_scene_change() {
-  playOnChannel(727, 4);
+  playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
   create(710, 0, -136, Script::FRONT);
   shoutTo(*lastCreated(), "close");
   create(712, 0, Script::getSceneHeight(), Script::FRONT);
@@ -170,10 +170,10 @@ void Design_387_387_PortalsManager::_customEvent_scene_change() {
 // Back to the level of the world last played, else to the world's first scene.
 void Design_387_387_PortalsManager::launch(const std::string& key, const std::string& prefix, std::int32_t entryScene) {
   std::int32_t target = entryScene;
-  if (textOf("Recent_World") == prefix + key) {
-    target = Script::getIDForScene(textOf("Recent_Level"));
+  if (attributeText("Recent_World") == prefix + key) {
+    target = Script::getIDForScene(attributeText("Recent_Level"));
     if (target < 0) {
-      zorbyne::utils::Log::warn("No scene is named " + textOf("Recent_Level") +
+      zorbyne::utils::Log::warn("No scene is named " + attributeText("Recent_Level") +
                                 "; the world starts from its first level");
       target = entryScene;
     }
@@ -184,7 +184,7 @@ void Design_387_387_PortalsManager::launch(const std::string& key, const std::st
 // ---- the world's name by language ----
 
 void Design_387_387_PortalsManager::chooseLanguage() {
-  const std::string language = textOf("Language");
+  const std::string language = attributeText("Language");
   for (std::size_t i = 0; i < LANGUAGES.size(); ++i)
     if (language == LANGUAGES[i]) nameIn(i);
 }
@@ -204,5 +204,7 @@ void Design_387_387_PortalsManager::_customEvent_loc_portuguese() { nameIn(6); }
 void Design_387_387_PortalsManager::_customEvent_loc_spanish() { nameIn(7); }
 void Design_387_387_PortalsManager::_customEvent_loc_brazilian() { nameIn(6); }
 void Design_387_387_PortalsManager::_customEvent_loc_latam() { nameIn(7); }
+
+void registerPortalsManager(runtime::Registry& registry) { registry.addAll<Design_387_387_PortalsManager>(); }
 
 }  // namespace scripts

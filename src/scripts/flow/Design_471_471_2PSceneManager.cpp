@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
@@ -13,10 +16,8 @@ using runtime::Dynamic;
 
 namespace {
 
-constexpr const char* MOVEMENT = "2P Jump and Run Movement modified";
 constexpr const char* WINNER_SCENE_NAME = "2P_Winner";
 constexpr std::int32_t WINNER_SCENE = 114;
-constexpr std::int32_t TRANSITION_COLOR = 0x6D1102;
 constexpr std::int32_t VERSUS_LEVELS[] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
 
 // An entry of the level order: missing (beyond the end, null, or no list) reads
@@ -41,8 +42,8 @@ std::int32_t versusLevelScene(double index) {
 void Design_471_471_2PSceneManager::init() {
   const std::string sceneName = Script::getCurrentSceneName();
   const double sceneWidth = Script::getSceneWidth();
-  for (Actor& a : liveActorsOfType(800)) _HeroP1 = a;
-  for (Actor& a : liveActorsOfType(802)) _HeroP2 = a;
+  for (Actor& a : liveActorsOfType(FIRST_TWO_PLAYER_HERO)) _HeroP1 = a;
+  for (Actor& a : liveActorsOfType(SECOND_TWO_PLAYER_HERO)) _HeroP2 = a;
   for (Actor& a : liveActorsOfType(804)) _P1Spawn = a;
   for (Actor& a : liveActorsOfType(806)) _P2Spawn = a;
   if (sceneName == WINNER_SCENE_NAME) {
@@ -63,10 +64,10 @@ void Design_471_471_2PSceneManager::init() {
   releaseMovementControls();
   Script::setGravity(0, 80);
   setGameAttribute("Recent_Level", sceneName);
-  _ColorTransition = TRANSITION_COLOR;
+  _ColorTransition = DARK_RED;
   if (!isTrue("Game_Over_Occurred") && !isTrue("Just_Refreshing")) curtains("open", 0, Script::getSceneHeight() - 233);
   after(500, [] {
-    Actor& button = create(1067, Script::getScreenX() + 4, 8, Script::FRONT);
+    Actor& button = create(PAUSE_TOGGLE, Script::getScreenX() + 4, 8, Script::FRONT);
     button.setScreenX(12);
     button.setScreenY(12);
     button.growTo(1.25, 1.25, 0.01, linear());
@@ -97,9 +98,9 @@ void Design_471_471_2PSceneManager::holdHeroes(bool held) {
   for (const ActorRef& hero : {_HeroP1, _HeroP2}) {
     if (!hero) continue;
     if (held) {
-      hero->disableBehavior(MOVEMENT);
+      hero->disableBehavior(TWO_PLAYER_MOVEMENT);
     } else {
-      hero->enableBehavior(MOVEMENT);
+      hero->enableBehavior(TWO_PLAYER_MOVEMENT);
     }
   }
 }
@@ -182,7 +183,8 @@ void Design_471_471_2PSceneManager::_event_Refresh(bool pressed, bool) {
 
 void Design_471_471_2PSceneManager::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) skipToDoor(_SkipDoorX, _SkipDoorY, {802, 692});
+  if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1"))
+    skipToDoor(_SkipDoorX, _SkipDoorY, {SECOND_TWO_PLAYER_HERO, FLYER});
 }
 
 // ---- the movement keys ----
@@ -228,19 +230,19 @@ void Design_471_471_2PSceneManager::touchButtons(double tx, double ty, bool pres
     const Extent left = extentOf(_BtnP1Left);
     // The leftmost button reaches the screen's left edge.
     if (left.present && tx <= left.r + 8) {
-      act("P0left", _BtnP1Left, press);
+      act(P0_LEFT, _BtnP1Left, press);
     } else if (within(_BtnP1Right, tx)) {
-      act("P0right", _BtnP1Right, press);
+      act(P0_RIGHT, _BtnP1Right, press);
     }
     if (within(_BtnP2Left, tx)) {
-      act("P1left", _BtnP2Left, press);
+      act(P1_LEFT, _BtnP2Left, press);
     } else if (within(_BtnP2Right, tx)) {
-      act("P1right", _BtnP2Right, press);
+      act(P1_RIGHT, _BtnP2Right, press);
     }
   }
   if (ty > 120) {
-    if (within(_BtnP1Jump, tx)) act("P0jump", _BtnP1Jump, press);
-    if (within(_BtnP2Jump, tx)) act("P1jump", _BtnP2Jump, press);
+    if (within(_BtnP1Jump, tx)) act(P0_JUMP, _BtnP1Jump, press);
+    if (within(_BtnP2Jump, tx)) act(P1_JUMP, _BtnP2Jump, press);
   }
 }
 
@@ -268,11 +270,11 @@ void Design_471_471_2PSceneManager::_event_DragButtonControls(Dynamic event) {
     Band band;
   };
   const Row rows[] = {
-      {"P0left", _BtnP1Left, RightOpen},       {"P0right", _BtnP1Right, LeftOf},
-      {"P0right", _BtnP1Right, RightClosed},   {"P0jump", _BtnP1Jump, LeftOf},
-      {"P0jump", _BtnP1Jump, RightHalfOpen},   {"P1left", _BtnP2Left, LeftOf},
-      {"P1left", _BtnP2Left, RightHalfOpen},   {"P1right", _BtnP2Right, LeftOf},
-      {"P1right", _BtnP2Right, RightHalfOpen}, {"P1jump", _BtnP2Jump, LeftOf},
+      {P0_LEFT, _BtnP1Left, RightOpen},       {P0_RIGHT, _BtnP1Right, LeftOf},
+      {P0_RIGHT, _BtnP1Right, RightClosed},   {P0_JUMP, _BtnP1Jump, LeftOf},
+      {P0_JUMP, _BtnP1Jump, RightHalfOpen},   {P1_LEFT, _BtnP2Left, LeftOf},
+      {P1_LEFT, _BtnP2Left, RightHalfOpen},   {P1_RIGHT, _BtnP2Right, LeftOf},
+      {P1_RIGHT, _BtnP2Right, RightHalfOpen}, {P1_JUMP, _BtnP2Jump, LeftOf},
   };
   for (const Row& row : rows) {
     if (!Script::isKeyDown(row.control)) continue;
@@ -287,11 +289,13 @@ void Design_471_471_2PSceneManager::_event_DragButtonControls(Dynamic event) {
     }
     if (inBand) act(row.control, row.button, false);
   }
-  const std::pair<const char*, ActorRef> upward[] = {{"P0left", _BtnP1Left},   {"P0right", _BtnP1Right},
-                                                     {"P0jump", _BtnP1Jump},   {"P1left", _BtnP2Left},
-                                                     {"P1right", _BtnP2Right}, {"P1jump", _BtnP2Jump}};
+  const std::pair<const char*, ActorRef> upward[] = {{P0_LEFT, _BtnP1Left},   {P0_RIGHT, _BtnP1Right},
+                                                     {P0_JUMP, _BtnP1Jump},   {P1_LEFT, _BtnP2Left},
+                                                     {P1_RIGHT, _BtnP2Right}, {P1_JUMP, _BtnP2Jump}};
   for (const auto& [control, button] : upward)
     if (Script::isKeyDown(control) && p.y < 120) act(control, button, false);
 }
+
+void registerTwoPlayerSceneManager(runtime::Registry& registry) { registry.addAll<Design_471_471_2PSceneManager>(); }
 
 }  // namespace scripts

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "runtime/Convert.h"
+#include "scripts/support/Ids.h"
 #include "scripts/support/Languages.h"
 #include "scripts/support/Texts.h"
 
@@ -185,7 +186,7 @@ constexpr PadBinding LAYOUT_A[] = {
     {"0, 9", "enter"},           {"0, 13", "Nav_Left"},    {"0, 14", "Nav_Right"},
     {"0, 11", "Nav_Up"},         {"0, 12", "Nav_Down"},    {"0, -axis 0", "Nav_Left"},
     {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"}, {"0, +axis 1", "Nav_Down"},
-    {"0, 13", "P0left"},         {"0, 14", "P0right"},     {"0, 0", "P0jump"},
+    {"0, 13", P0_LEFT},          {"0, 14", P0_RIGHT},      {"0, 0", P0_JUMP},
 };
 
 constexpr PadBinding LAYOUT_C[] = {
@@ -193,7 +194,7 @@ constexpr PadBinding LAYOUT_C[] = {
     {"0, 1", "enter"},           {"0, 13", "Nav_Left"},    {"0, 14", "Nav_Right"},
     {"0, 11", "Nav_Up"},         {"0, 12", "Nav_Down"},    {"0, -axis 0", "Nav_Left"},
     {"0, +axis 0", "Nav_Right"}, {"0, -axis 1", "Nav_Up"}, {"0, +axis 1", "Nav_Down"},
-    {"0, 13", "P0left"},         {"0, 14", "P0right"},     {"0, 0", "P0jump"},
+    {"0, 13", P0_LEFT},          {"0, 14", P0_RIGHT},      {"0, 0", P0_JUMP},
 };
 
 constexpr PadBinding LAYOUT_B[] = {

@@ -1,6 +1,7 @@
 #include "scripts/flow/FlowToolkit.h"
 
 #include "runtime/Convert.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/Font.h"
@@ -35,7 +36,7 @@ void colorReset() {
 namespace {
 
 void findDoor(double& doorX, double& doorY) {
-  for (Actor& door : liveActorsOfType(598)) {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     doorX = door.getX();
     doorY = door.getY();
   }
@@ -62,16 +63,16 @@ void skipPlayersToDoor(double& doorX, double& doorY) {
 void completionEffects(SceneBase& scene) {
   Script::setGameAttribute("Attempts", 0);
   Script::startShakingScreen(0.0025, 0.25);
-  playOnChannel(568, 5);
+  playOnChannel(COMPLETE_SOUND, CUE_CHANNEL);
   scene.after(400, [] { playOnChannel(734, 1); });
-  for (Actor& door : liveActorsOfType(598)) {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     door.setAnimation("Level_Complete");
     scene.after(600, [d = ActorRef(door)] { d->disableActorDrawing(); });
   }
 }
 
 void releaseMovementControls() {
-  for (const char* control : {"P1left", "P1right", "P0left", "P0right"}) Script::simulateKeyRelease(control);
+  for (const char* control : {P1_LEFT, P1_RIGHT, P0_LEFT, P0_RIGHT}) Script::simulateKeyRelease(control);
 }
 
 void tapControl(const std::string& control) {
@@ -90,7 +91,7 @@ void moveCamera(double x, double y) { runtime::notNull(Engine::engine).moveCamer
 
 void setFullScreen(bool on) { runtime::notNull(Engine::engine).setFullScreen(on); }
 
-bool isPaused() { return runtime::notNull(Script::engine).isPaused(); }
+bool isPaused() { return engineEvents().isPaused(); }
 
 double assetScale() { return Engine::SCALE; }
 

@@ -4,6 +4,7 @@
 
 #include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
@@ -11,8 +12,6 @@ namespace scripts {
 using namespace flow;
 
 namespace {
-
-constexpr std::int32_t DOOR_TO_PART_2 = 933;
 
 const char* conqueredFlagOf(std::int32_t part) {
   return part == 3 ? "Game_Part_3_Conquered" : part == 2 ? "Game_Part_2_Conquered" : "Game_Conquered";

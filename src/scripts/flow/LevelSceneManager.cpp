@@ -1,21 +1,22 @@
 #include "scripts/flow/LevelSceneManager.h"
 
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
 using namespace flow;
 
 void LevelSceneManager::registerLevelControls() {
-  zorbyne::behavior::ScriptHost& engine = runtime::notNull(Script::engine);
+  zorbyne::behavior::ScriptHost& engine = engineEvents();
   addListener(engine.whenUpdated, handler("_event_Updating"));
   addListener(engine.whenMTStarted, handler("_event_TouchButtonControls"));
   addListener(engine.whenMTDragged, handler("_event_DragButtonControls"));
   addListener(engine.whenMTEnded, handler("_event_ReleaseButtonControls"));
   const std::pair<const char*, const char*> keys[] = {
-      {"r", "_event_Refresh"},         {"P1left", "_event_Keyboard"},    {"P1right", "_event_Keyboard2"},
-      {"P1jump", "_event_Keyboard3"},  {"P0jump", "_event_Keyboard4"},   {"P0left", "_event_Keyboard5"},
-      {"P0right", "_event_Keyboard6"}, {"2", "_event_ShowTrapsTriggers"}};
+      {"r", "_event_Refresh"},        {P1_LEFT, "_event_Keyboard"},     {P1_RIGHT, "_event_Keyboard2"},
+      {P1_JUMP, "_event_Keyboard3"},  {P0_JUMP, "_event_Keyboard4"},    {P0_LEFT, "_event_Keyboard5"},
+      {P0_RIGHT, "_event_Keyboard6"}, {"2", "_event_ShowTrapsTriggers"}};
   for (const auto& [control, method] : keys) addKeyStateListener(control, handler(method));
 }
 
@@ -40,7 +41,7 @@ void LevelSceneManager::_customEvent_color_reset() { colorReset(); }
 
 void LevelSceneManager::_customEvent_skip_level() {
   setGameAttribute("Attempts", 0);
-  skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692});
+  skipToDoor(_SkipDoorX, _SkipDoorY, {HERO, FLYER});
 }
 
 // Groups 3 and 8 at full opacity, the trigger types at half.

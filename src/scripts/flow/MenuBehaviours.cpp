@@ -1,7 +1,10 @@
 #include "scripts/flow/MenuBehaviours.h"
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/graphics/G.h"
 
 namespace scripts {
@@ -60,7 +63,7 @@ void Design_450_450_BtnCostumesManager::_customEvent_update() {
     return;
   }
   self().setAnimation("Equip");
-  if (textOf("Costume_Equipped") == _CostumeID.str()) {
+  if (attributeText("Costume_Equipped") == _CostumeID.str()) {
     _Equipped = true;
     self().setAnimation("Equipped");
   } else {
@@ -72,7 +75,7 @@ void Design_450_450_BtnCostumesManager::_customEvent_update() {
 void Design_450_450_BtnCostumesManager::_event_Updating(double) {
   if (!behaviorEnabled() || !self().isMousePressed() || !_Visible) return;
   const std::string look = self().getAnimation();
-  if (look == "Equip" || look == "Get") playOnChannel(727, 4);
+  if (look == "Equip" || look == "Get") playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
   // Taking a costume puts it on as well: one equip step follows.
   if (!_CostumeUnlocked) {
     _CostumeUnlocked = true;
@@ -98,9 +101,14 @@ void Design_450_450_BtnCostumesManager::_event_Drawing(runtime::Dynamic g, doubl
   if (!behaviorEnabled()) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.setFont(Script::getFont(STATE_FONT));
-  drawing.drawString(textOf("Costume_Equipped"), 0, -18);
+  drawing.drawString(attributeText("Costume_Equipped"), 0, -18);
   drawing.drawString(_CostumeID.str(), 0, -12);
   drawing.drawString(_CostumeUnlocked ? "true" : "false", 0, -6);
+}
+
+void registerMenuBehaviours(runtime::Registry& registry) {
+  registry
+      .addAll<Design_653_653_CursorManager, Design_711_711_CursorLevelsManager, Design_450_450_BtnCostumesManager>();
 }
 
 }  // namespace scripts

@@ -3,6 +3,7 @@
 // and the costume buttons.
 #pragma once
 
+#include "scripts/support/Ids.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
@@ -29,14 +30,14 @@ class CursorTarget : public ActorBase {
   std::int32_t cursorType_;
 };
 
-// The target of the free menu cursor (749).
+// The target of the free menu cursor.
 class Design_653_653_CursorManager : public CursorTarget {
-  GAME_ACTOR_SCRIPT_OF(Design_653_653_CursorManager, CursorTarget, 749)
+  GAME_ACTOR_SCRIPT_OF(Design_653_653_CursorManager, CursorTarget, MENU_CURSOR)
 };
 
-// The target of the button cursor (1108).
+// The target of the button cursor (the selector).
 class Design_711_711_CursorLevelsManager : public CursorTarget {
-  GAME_ACTOR_SCRIPT_OF(Design_711_711_CursorLevelsManager, CursorTarget, 1108)
+  GAME_ACTOR_SCRIPT_OF(Design_711_711_CursorLevelsManager, CursorTarget, SELECTOR)
 };
 
 // A costume button (actor type 770): take a costume that has become available, put

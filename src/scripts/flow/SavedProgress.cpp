@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Texts.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace scripts::flow {
 
@@ -82,6 +85,7 @@ Rule ruleFor(const std::string& name) {
       "First_Time_Playing",
       "Fullscreen",
       "Secret_1_Unlocked",
+      "Secret_2_Unlocked",
       "Game_Over_Occurred",
       "Just_Refreshing",
       "Controller_Being_Used",
@@ -139,6 +143,10 @@ std::vector<std::string> SavedProgress::repair() {
   using zorbyne::behavior::Script;
   runtime::MapRef attributes = runtime::notNull(Script::engine).getGameAttributes();
   if (!attributes) return repaired;
+  // A save only adds to what the store holds: the bad value is put right there too,
+  // or the next save would write it back.
+  auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+  const bool stored = store->data != nullptr;
   for (const std::string& name : attributes->keys()) {
     const Dynamic value = attributes->get(name);
     if (acceptable(name, value)) continue;
@@ -148,8 +156,10 @@ std::vector<std::string> SavedProgress::repair() {
                               (start.isNull() ? std::string("dropped") : "reset to " + shortText(start)));
     if (start.isNull()) {
       attributes->remove(name);
+      if (stored) store->data->remove(name);
     } else {
       attributes->set(name, start);
+      if (stored && store->data->exists(name)) zorbyne::utils::Utils::saveToSharedObject(*store, name, start);
     }
     repaired.push_back(name);
   }

@@ -2,7 +2,8 @@
 // or damage, and loading copies every field into the game attributes: each attribute
 // the game flow reads must hold the kind and range the game gives it. A bad value is
 // replaced by the game data's starting value (dropped when the data has none), with a
-// logged warning, so that a broken save gives a working game.
+// logged warning, so that a broken save gives a working game; the store's copy is put
+// right too, so that the next save holds only repaired values.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ class SavedProgress {
   // the flow does not read take any value.
   static bool acceptable(const std::string& name, const runtime::Dynamic& value);
   // Checks every game attribute; returns the names of those put back to their
-  // starting values.
+  // starting values (or dropped), in the game attributes and in "mySave" alike.
   static std::vector<std::string> repair();
   // The starting value of the game data, a list copied, or null.
   static runtime::Dynamic startingValue(const std::string& name);

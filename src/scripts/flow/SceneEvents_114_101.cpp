@@ -1,7 +1,10 @@
 #include "scripts/flow/SceneEvents_114_101.h"
 
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -11,16 +14,13 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
-constexpr const char* VERSUS_MOVEMENT = "2P Jump and Run Movement modified";
-constexpr const char* MOVEMENT = "Jump and Run Movement modified";
-constexpr std::int32_t PROMPT_FONT = 1116;
 
 }  // namespace
 
 // ---- scene 114: the versus winner ----
 
 void SceneEvents_114::init() {
-  _SelectedLanguage = textOf("Language");
+  _SelectedLanguage = attributeText("Language");
   const char* prompt = localized(_SelectedLanguage, PRESS_ANY_KEY);
   _PressAnyKey = prompt ? prompt : "";
   for (Actor& column : liveActorsOfType(600)) column.growTo(2, 15, 0.01, linear());
@@ -42,7 +42,7 @@ void SceneEvents_114::init() {
 }
 
 void SceneEvents_114::stopPlayersAndShowWinner() {
-  for (Actor& player : liveActorsOfGroup(0)) player.disableBehavior(VERSUS_MOVEMENT);
+  for (Actor& player : liveActorsOfGroup(0)) player.disableBehavior(TWO_PLAYER_MOVEMENT);
   const double half = Script::getScreenWidth() * 0.5;
   if (!gameAttribute("2P_Score_P2").isNull() && numberOf("2P_Score_P2") == 5) {
     for (Actor& column : liveActorsOfType(600))
@@ -87,7 +87,7 @@ void SceneEvents_114::_event_AnyButton(runtime::Dynamic) {
 void SceneEvents_114::_customEvent_click_event() {
   if (Script::isKeyPressed("Esc") || !_ReadyToExit || _SceneTransitioning) return;
   _SceneTransitioning = true;
-  playOnChannel(727, 4);
+  playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
   Script::shoutToScene("_customEvent_level_complete", nullptr);
   ScriptImages::removeImage(promptInstance);
   ScriptImages::clearImage(prompt);
@@ -109,7 +109,7 @@ void SceneEvents_114::_customEvent_trigger_2() { removeHalf(false); }
 // ---- scene 101: the ending of the first part ----
 
 void SceneEvents_101::init() {
-  for (Actor& hero : liveActorsOfType(590)) _Hero = hero;
+  for (Actor& hero : liveActorsOfType(HERO)) _Hero = hero;
   for (Actor& block : liveActorsOfType(600)) block.growTo(2, 1.97, 0.01, linear());
   if (isTrue("Speedrunning")) {
     create(751, 164, 0, Script::FRONT);
@@ -119,7 +119,7 @@ void SceneEvents_101::init() {
   after(100, [this] {
     if (!gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5) _KeysAcquired = true;
   });
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 // The hero cannot leave the screen to the left.
@@ -133,22 +133,22 @@ void SceneEvents_101::_customEvent_trigger_1() {
     for (Actor& face : liveActorsOfType(832)) shoutTo(face, "laugh");
   });
   if (_KeysAcquired) {
-    for (Actor& door : liveActorsOfType(933)) shoutTo(door, "rise");
+    for (Actor& door : liveActorsOfType(DOOR_TO_PART_2)) shoutTo(door, "rise");
     return;
   }
   after(8000, [] {
-    for (Actor& door : liveActorsOfType(933)) shoutTo(door, "rise");
+    for (Actor& door : liveActorsOfType(DOOR_TO_PART_2)) shoutTo(door, "rise");
   });
-  for (Actor& hero : liveActorsOfType(590)) {
+  for (Actor& hero : liveActorsOfType(HERO)) {
     (void)hero;
     if (!isPresent(_Hero)) continue;
     _WarpX = Script::randomInt(112, 144);
     _WarpY = Script::randomInt(16, 96);
     _customEvent_warp();
-    playOnChannel(568, 5);
+    playOnChannel(COMPLETE_SOUND, CUE_CHANNEL);
   }
   after(1000, [] {
-    for (Actor& counter : liveActorsOfType(887))
+    for (Actor& counter : liveActorsOfType(KEY_COUNTER))
       setBehaviorField(counter, "ActorEvents_887", "_VisibleOnBossExit", true);
   });
   after(250, [] {
@@ -186,5 +186,7 @@ void SceneEvents_101::_customEvent_warp() {
     h->setIgnoreGravity(false);
   });
 }
+
+void registerVersusScenes(runtime::Registry& registry) { registry.addAll<SceneEvents_114, SceneEvents_101>(); }
 
 }  // namespace scripts

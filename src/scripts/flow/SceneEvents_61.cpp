@@ -3,6 +3,8 @@
 #include "platform/input/Joystick.h"
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/flow/SavedProgress.h"
@@ -57,7 +59,7 @@ void SceneEvents_61::init() {
   prepareLevelOrder();
   after(100, [this] { languageDefault(); });
   after(50, [this] { detectGamepads(); });
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 // Two empty entries more; a new list, since the data's own is shared with the game.
@@ -87,7 +89,7 @@ void SceneEvents_61::onLoaded() {
 }
 
 void SceneEvents_61::languageDefault() {
-  if (textOf("Language") == "Null") setGameAttribute("Language", "English");
+  if (attributeText("Language") == "Null") setGameAttribute("Language", "English");
 }
 
 void SceneEvents_61::_customEvent_steam_achievements() {
@@ -143,5 +145,7 @@ void SceneEvents_61::chooseGamepadModel() {
 void SceneEvents_61::mapGamepad(char layout) {
   for (const PadBinding& b : padLayout(layout)) zorbyne::Input::mapJoystickButton(b.input, b.control);
 }
+
+void registerSceneEvents61(runtime::Registry& registry) { registry.addAll<SceneEvents_61>(); }
 
 }  // namespace scripts

@@ -1,7 +1,10 @@
 #include "scripts/flow/SceneEvents_Menus.h"
 
 #include "platform/steam/SteamWrap.h"
+#include "runtime/Registry.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Log.h"
 
@@ -55,8 +58,8 @@ void SceneEvents_49::init() {
     }
     if (!isTrue("Key_Counter_Visible")) setGameAttribute("Key_Counter_Visible", true);
   }
-  if (isTrue("Key_Counter_Visible")) create(887, 357, 88, Script::FRONT);
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  if (isTrue("Key_Counter_Visible")) create(KEY_COUNTER, 357, 88, Script::FRONT);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
   addAnyGamepadPressedListener(handler("_event_PrintGamepadInput"));
 }
 
@@ -98,7 +101,7 @@ void SceneEvents_174::init() {
       create(1125, 174, 181, Script::BACK).moveToBottom();
     });
   }
-  if (isTrue("Key_Counter_2_Visible")) after(400, [] { create(1121, 167, 156, Script::FRONT); });
+  if (isTrue("Key_Counter_2_Visible")) after(400, [] { create(KEY_COUNTER_2, 167, 156, Script::FRONT); });
 }
 
 // ---- hub 241 ----
@@ -163,7 +166,7 @@ void SceneEvents_102::init() {
       saveProgress();
     });
   }
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_102::_event_Updating(double) {
@@ -285,15 +288,21 @@ void SceneEvents_54::init() {
 }
 
 void SceneEvents_104::init() {
-  for (Actor& hero : liveActorsOfType(590)) _Hero = hero;
-  addListener(engine->whenUpdated, handler("_event_Updating"));
+  for (Actor& hero : liveActorsOfType(HERO)) _Hero = hero;
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_104::_event_Updating(double) {
-  if (!behaviorEnabled() || !Script::isKeyPressed("P1jump")) return;
+  if (!behaviorEnabled() || !Script::isKeyPressed(P1_JUMP)) return;
   if (Script::getGravity()->y == 0) return;
   Script::setGravity(0, 0);
   if (_Hero) _Hero->setBounciness(1.0);
+}
+
+void registerMenuScenes(runtime::Registry& registry) {
+  registry.addAll<Design_458_458_HTML5Resize, SceneEvents_49, SceneEvents_174, SceneEvents_241, SceneEvents_102,
+                  SceneEvents_248, SceneEvents_103, SceneEvents_125, SceneEvents_205, SceneEvents_107, SceneEvents_54,
+                  SceneEvents_104>();
 }
 
 }  // namespace scripts

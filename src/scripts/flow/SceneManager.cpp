@@ -1,8 +1,11 @@
 // The scene manager's set-up and speedrun timer, game over and the "r" restart, and
 // its keys, music, colour-reset, skip and trap-display events.
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
 #include "scripts/flow/Design_236_236_SceneManager.h"
+#include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/graphics/G.h"
 
 namespace scripts {
@@ -12,11 +15,7 @@ using runtime::Dynamic;
 
 namespace {
 
-constexpr std::int32_t KEY_COUNTER = 887;
-constexpr std::int32_t KEY_COUNTER_2 = 1121;
 constexpr std::int32_t SKIP_OFFER = 762;
-constexpr std::int32_t PAUSE_TOGGLE = 1067;
-constexpr std::int32_t MOUSE_CURSOR = 1069;
 constexpr std::int32_t LEVEL_NUMBER = 848;
 constexpr std::int32_t PROMPT = 781;
 constexpr std::int32_t TIMER_FONT = 545;
@@ -83,7 +82,7 @@ void Design_236_236_SceneManager::showPauseToggle() {
   toggle.setScreenX(12);
   toggle.setScreenY(12);
   toggle.growTo(1.25, 1.25, 0.01, linear());
-  create(MOUSE_CURSOR, Script::getMouseX(), Script::getMouseY(), Script::FRONT).disableActorDrawing();
+  create(MOUSE_POINTER, Script::getMouseX(), Script::getMouseY(), Script::FRONT).disableActorDrawing();
 }
 
 void Design_236_236_SceneManager::showLevelNumbers() {
@@ -126,12 +125,12 @@ void Design_236_236_SceneManager::registerListeners() {
 void Design_236_236_SceneManager::checkCursorIdle() {
   const double mouseX = Script::getMouseX(), mouseY = Script::getMouseY();
   if (mouseX == _MouseX && mouseY == _MouseY) {
-    for (Actor& cursor : liveActorsOfType(MOUSE_CURSOR)) {
+    for (Actor& cursor : liveActorsOfType(MOUSE_POINTER)) {
       cursor.disableActorDrawing();
       cursor.setAnimation("B");
     }
   } else {
-    for (Actor& cursor : liveActorsOfType(MOUSE_CURSOR)) {
+    for (Actor& cursor : liveActorsOfType(MOUSE_POINTER)) {
       cursor.enableActorDrawing();
       cursor.setAnimation("A");
     }
@@ -172,13 +171,13 @@ void Design_236_236_SceneManager::_customEvent_game_over() {
   if (deaths.isNull() || Script::asNumber(deaths) == 0) grantAchievement("First_Death");
   if (!deaths.isNull() && Script::asNumber(deaths) >= 1000) grantAchievement("1000_Deaths");
   setGameAttribute("Deaths_Total", Script::asNumber(deaths) + 1);
-  playOnChannel(566, 5);
+  playOnChannel(DEATH_SOUND, CUE_CHANNEL);
   saveProgress();
 }
 
 void Design_236_236_SceneManager::_event_Refresh(bool pressed, bool) {
   if (!behaviorEnabled() || !pressed) return;
-  playOnChannel(727, 4);
+  playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
   setGameAttribute("Just_Refreshing", true);
   after(10, [] { Script::reloadCurrentScene(nullptr, Script::createCrossfadeTransition(0.05)); });
 }
@@ -204,5 +203,7 @@ void Design_236_236_SceneManager::_customEvent_switch_music() {
   setGameAttribute(track.positionAttribute, Script::getPositionForChannel(MUSIC_CHANNEL));
   Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 1);
 }
+
+void registerSceneManager(runtime::Registry& registry) { registry.addAll<Design_236_236_SceneManager>(); }
 
 }  // namespace scripts

@@ -3,6 +3,7 @@
 #include "runtime/Convert.h"
 #include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -10,8 +11,6 @@ using namespace flow;
 using runtime::Dynamic;
 
 namespace {
-
-constexpr std::int32_t MOUSE_CURSOR = 1069;
 
 // A button lights only from its idle look and goes out only from its lit one; the
 // buttons are optional, as a desktop level has none.
@@ -35,22 +34,22 @@ void Design_236_236_SceneManager::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   const double mouseX = Script::getMouseX(), mouseY = Script::getMouseY();
   if (mouseX != _MouseX || mouseY != _MouseY) {
-    for (Actor& cursor : liveActorsOfType(MOUSE_CURSOR)) cursor.enableActorDrawing();
+    for (Actor& cursor : liveActorsOfType(MOUSE_POINTER)) cursor.enableActorDrawing();
     _MouseX = mouseX;
     _MouseY = mouseY;
   }
   // Outside the jetpack scenes both mappings apply, so one press taps "P1jump" twice.
   if (Script::getCurrentSceneName().substr(0, 9) != "y_Jetpack") {
-    if (Script::isKeyPressed("P0jump")) tapControl("P1jump");
-    if (Script::isKeyPressed("Nav_Select")) tapControl("P1jump");
+    if (Script::isKeyPressed(P0_JUMP)) tapControl(P1_JUMP);
+    if (Script::isKeyPressed("Nav_Select")) tapControl(P1_JUMP);
   }
   if (!_Jetpacking) {
-    if (Script::isKeyPressed("P0jump")) tapControl("P1jump");
-    if (Script::isKeyPressed("Nav_Select")) tapControl("P1jump");
+    if (Script::isKeyPressed(P0_JUMP)) tapControl(P1_JUMP);
+    if (Script::isKeyPressed("Nav_Select")) tapControl(P1_JUMP);
   }
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {
     cancelSpeedrun();
-    skipToDoor(_SkipDoorX, _SkipDoorY, {590, 692, 911});
+    skipToDoor(_SkipDoorX, _SkipDoorY, {HERO, FLYER, JETPACK_HERO});
   }
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {
     cancelSpeedrun();
@@ -92,31 +91,31 @@ void Design_236_236_SceneManager::_event_TouchButtonControls(Dynamic event) {
   if (p.y > 120) {
     if (p.x <= 100) {
       _temp = runtime::toText(Dynamic(p.x));
-      pressButton("P1left", _BtnLeft);
+      pressButton(P1_LEFT, _BtnLeft);
     } else if (p.x < 200) {
-      pressButton("P1right", _BtnRight);
+      pressButton(P1_RIGHT, _BtnRight);
     }
   }
-  if (p.y > 120 && p.x >= Script::getScreenWidth() * 0.5) pressButton("P1jump", _BtnJump);
+  if (p.y > 120 && p.x >= Script::getScreenWidth() * 0.5) pressButton(P1_JUMP, _BtnJump);
 }
 
 void Design_236_236_SceneManager::_event_DragButtonControls(Dynamic event) {
   if (!behaviorEnabled()) return;
   const Point p = touchPosition(event);
   if (p.x < Script::getScreenWidth() * 0.5) {
-    if (Script::isKeyDown("P1left") && p.x > 100) {
-      releaseButton("P1left", _BtnLeft);
-      pressButton("P1right", _BtnRight);
+    if (Script::isKeyDown(P1_LEFT) && p.x > 100) {
+      releaseButton(P1_LEFT, _BtnLeft);
+      pressButton(P1_RIGHT, _BtnRight);
     }
-    if (Script::isKeyDown("P1right") && p.x <= 100) {
-      releaseButton("P1right", _BtnRight);
-      pressButton("P1left", _BtnLeft);
+    if (Script::isKeyDown(P1_RIGHT) && p.x <= 100) {
+      releaseButton(P1_RIGHT, _BtnRight);
+      pressButton(P1_LEFT, _BtnLeft);
     }
-    if (Script::isKeyDown("P1right") && p.x >= 200) releaseButton("P1right", _BtnRight);
-    if (Script::isKeyDown("P1left") && p.y < 120) releaseButton("P1left", _BtnLeft);
-    if (Script::isKeyDown("P1right") && p.y < 120) releaseButton("P1right", _BtnRight);
+    if (Script::isKeyDown(P1_RIGHT) && p.x >= 200) releaseButton(P1_RIGHT, _BtnRight);
+    if (Script::isKeyDown(P1_LEFT) && p.y < 120) releaseButton(P1_LEFT, _BtnLeft);
+    if (Script::isKeyDown(P1_RIGHT) && p.y < 120) releaseButton(P1_RIGHT, _BtnRight);
   }
-  if (Script::isKeyDown("P1jump") && p.y < 120) releaseButton("P1jump", _BtnJump);
+  if (Script::isKeyDown(P1_JUMP) && p.y < 120) releaseButton(P1_JUMP, _BtnJump);
 }
 
 void Design_236_236_SceneManager::_event_ReleaseButtonControls(Dynamic event) {
@@ -124,11 +123,11 @@ void Design_236_236_SceneManager::_event_ReleaseButtonControls(Dynamic event) {
   const Point p = touchPosition(event);
   if (p.y <= 64) return;
   if (p.x <= 100) {
-    releaseButton("P1left", _BtnLeft);
+    releaseButton(P1_LEFT, _BtnLeft);
   } else if (p.x < 200) {
-    releaseButton("P1right", _BtnRight);
+    releaseButton(P1_RIGHT, _BtnRight);
   }
-  if (p.x > Script::getScreenWidth() * 0.5) releaseButton("P1jump", _BtnJump);
+  if (p.x > Script::getScreenWidth() * 0.5) releaseButton(P1_JUMP, _BtnJump);
 }
 
 }  // namespace scripts

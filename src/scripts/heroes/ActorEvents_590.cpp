@@ -1,7 +1,10 @@
 #include "scripts/heroes/ActorEvents_590.h"
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroKit.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "scripts/heroes/JumpAndRunMovement.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -9,8 +12,6 @@ using namespace herokit;
 
 namespace {
 
-const char* const JUMP = "P1jump";
-constexpr std::int32_t DOOR_TO_PART_2 = 933;
 constexpr std::int32_t DOOR_TO_PART_3 = 1100;
 
 }  // namespace
@@ -61,8 +62,8 @@ void ActorEvents_590::startGravityLevel() {
 
 void ActorEvents_590::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  if (_UpsideDownLevel && _Started && isKeyPressed(JUMP)) after(50, [this] { _OnGround = false; });
-  if (_GravityLevel && _Started && isKeyPressed(JUMP) && _OnGround) switchGravity();
+  if (_UpsideDownLevel && _Started && isKeyPressed(P1_JUMP)) after(50, [this] { _OnGround = false; });
+  if (_GravityLevel && _Started && isKeyPressed(P1_JUMP) && _OnGround) switchGravity();
   testDeaths();
 }
 
@@ -142,5 +143,7 @@ void ActorEvents_590::exitThrough(const ActorRef& door, bool showDoorComplete) {
   if (showDoorComplete) door->setAnimation("Level_Complete");
   recycleActor(&self());
 }
+
+void registerActorEvents590(runtime::Registry& registry) { registry.addAll<ActorEvents_590>(); }
 
 }  // namespace scripts

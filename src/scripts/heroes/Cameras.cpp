@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 
@@ -115,6 +117,11 @@ void Design_614_614_CameraFollow::_event_Updated(double) {
   _currentCameraX = follow(_currentCameraX, _intendedCameraX, _ScrollSpeed);
   _currentCameraY = follow(_currentCameraY, _intendedCameraY, _ScrollSpeed);
   centreCameraOn(_currentCameraX, _currentCameraY);
+}
+
+void registerCameras(runtime::Registry& registry) {
+  registry.addAll<Design_615_615_SmoothCameraModified, Design_741_741_RotateAroundActorModified,
+                  Design_614_614_CameraFollow>();
 }
 
 }  // namespace scripts

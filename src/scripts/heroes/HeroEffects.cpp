@@ -1,5 +1,7 @@
 #include "scripts/heroes/HeroEffects.h"
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
@@ -8,9 +10,6 @@ using namespace herokit;
 using zorbyne::utils::motion::Easing;
 
 namespace {
-
-constexpr std::int32_t FIRST_TWO_PLAYER_HERO = 800;
-constexpr std::int32_t SECOND_TWO_PLAYER_HERO = 802;
 
 // Moves the script's own number attribute to the target with the exponential ease-in.
 void easeTo(Script& script, const char* field, double target, std::int32_t ms) {
@@ -48,15 +47,15 @@ void HeroSeekingPiece::seek() {
   } else if (_HeroAssignment == "Hero_P2") {
     toward(SECOND_TWO_PLAYER_HERO);
   } else {
-    toward(ONE_PLAYER_HERO);
-    toward(FLAPPING_HERO);
+    toward(HERO);
+    toward(FLYER);
   }
 }
 
 // ---- break-apart pieces ----
 
 const BreakApartPiece::Values& ActorEvents_716::values() const {
-  static const Values v{0.95, {ONE_PLAYER_HERO, FLAPPING_HERO}, 3, 5, 250, 500, 0, 750};
+  static const Values v{0.95, {HERO, FLYER}, 3, 5, 250, 500, 0, 750};
   return v;
 }
 
@@ -107,7 +106,7 @@ void BreakApartPiece::gather() {
 // ---- the world-coloured figure 562 ----
 
 void ActorEvents_562::init() {
-  for (Actor& h : liveActorsOfType(ONE_PLAYER_HERO)) _Hero = h;
+  for (Actor& h : liveActorsOfType(HERO)) _Hero = h;
   for (Actor& h : liveActorsOfType(FIRST_TWO_PLAYER_HERO)) _Hero2 = h;
   for (Actor& h : liveActorsOfType(SECOND_TWO_PLAYER_HERO)) _Hero3 = h;
   self().makeAlwaysSimulate();
@@ -161,6 +160,11 @@ void ActorEvents_1127::recolour(Actor& figure, Image& image, bool toWorldColour)
   } else {
     greyPass(figure, image, entries);
   }
+}
+
+void registerHeroEffects(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_714, ActorEvents_812, ActorEvents_814, ActorEvents_716, ActorEvents_739, ActorEvents_562,
+                  ActorEvents_1127>();
 }
 
 }  // namespace scripts

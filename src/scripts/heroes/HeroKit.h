@@ -6,25 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "scripts/support/Ids.h"
 #include "scripts/support/Support.h"
 
 namespace scripts::herokit {
 
-inline constexpr std::int32_t ONE_PLAYER_HERO = 590;
 inline constexpr std::int32_t DEBRIS = 592;
 inline constexpr std::int32_t SMALL_DEBRIS = 596;
-inline constexpr std::int32_t EXIT_DOOR = 598;
-inline constexpr std::int32_t FLAPPING_HERO = 692;
-inline constexpr std::int32_t ENTRANCE_PIECE = 714;
-inline constexpr std::int32_t SCREEN_BOTTOM_MARKER = 794;
-inline constexpr std::int32_t ENEMIES = 8;
-inline constexpr std::int32_t ENTRANCE_SOUND = 736;
-inline constexpr std::int32_t JUMP_SOUND = 721;
-inline constexpr std::int32_t STEP_SOUND = 720;
-
-inline const char* const MOVEMENT = "Jump and Run Movement modified";
-inline const char* const TWO_PLAYER_MOVEMENT = "2P Jump and Run Movement modified";
-inline const char* const CAMERA = "Smooth Camera Modified";
 
 // The first n characters of the name are the prefix (a shorter name never matches).
 bool startsWith(const std::string& name, const char* prefix);

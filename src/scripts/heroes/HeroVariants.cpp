@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 
@@ -11,7 +14,6 @@ using namespace herokit;
 
 namespace {
 
-constexpr std::int32_t FLAP_SOUND = 721;
 constexpr std::int32_t HINT_SIGN = 625;
 constexpr std::int32_t HINT_SIGN_2 = 627;
 
@@ -81,7 +83,7 @@ void ActorEvents_694::_event_GravityLevelCollisions(Ref<Collision> event) {
 }
 
 void ActorEvents_694::step() {
-  if (isKeyPressed("P1jump") && _OnGround) {
+  if (isKeyPressed(P1_JUMP) && _OnGround) {
     _GravityDown = !_GravityDown;
     self().growTo(1, _GravityDown ? 1 : -1, 0.01, linear());
     setGravity(0, _GravityDown ? 120 : -120);
@@ -108,14 +110,14 @@ void ActorEvents_692::init() {
     for (Actor& sign : liveActorsOfType(HINT_SIGN_2)) sign.disableActorDrawing();
   });
   addListener(hero.whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenAnyKeyPressed, handler("_event_AnyKey"));
-  addListener(engine->whenAnyGamepadPressed, handler("_event_AnyButton"));
-  addListener(engine->whenMousePressed, handler("_event_Clickformobilebrowsers"));
+  addListener(engineEvents().whenAnyKeyPressed, handler("_event_AnyKey"));
+  addListener(engineEvents().whenAnyGamepadPressed, handler("_event_AnyButton"));
+  addListener(engineEvents().whenMousePressed, handler("_event_Clickformobilebrowsers"));
   addListener(hero.whenCollided, handler("_event_ActorAny"));
   addListener(hero.whenCollided, handler("_event_HitsEnemy"));
   addListener(hero.whenCollided, handler("_event_HitsDoor"));
-  addListener(engine->whenMTStarted, handler("_event_MultiTouch"));
-  addListener(engine->whenMTEnded, handler("_event_MultiTouch2"));
+  addListener(engineEvents().whenMTStarted, handler("_event_MultiTouch"));
+  addListener(engineEvents().whenMTEnded, handler("_event_MultiTouch2"));
 }
 
 void ActorEvents_692::start() {
@@ -155,19 +157,19 @@ const zorbyne::InputTouchEvent& asTouch(const runtime::Dynamic& touch) {
 void ActorEvents_692::_event_MultiTouch(runtime::Dynamic touch) {
   if (!behaviorEnabled()) return;
   const double x = touchX(asTouch(touch)), y = touchY(asTouch(touch));
-  if (y > 180 && x <= 100) simulateKeyPress("P1left");
-  if (y > 180 && x > 100 && x < 200) simulateKeyPress("P1right");
-  if (y > 180 && x >= getScreenWidth() * 0.5) simulateKeyPress("P1jump");
+  if (y > 180 && x <= 100) simulateKeyPress(P1_LEFT);
+  if (y > 180 && x > 100 && x < 200) simulateKeyPress(P1_RIGHT);
+  if (y > 180 && x >= getScreenWidth() * 0.5) simulateKeyPress(P1_JUMP);
 }
 
 void ActorEvents_692::_event_MultiTouch2(runtime::Dynamic touch) {
   if (!behaviorEnabled()) return;
   const double x = touchX(asTouch(touch)), y = touchY(asTouch(touch));
   if (y > 64 && x <= getScreenWidth() * 0.5) {
-    simulateKeyRelease("P1left");
-    simulateKeyRelease("P1right");
+    simulateKeyRelease(P1_LEFT);
+    simulateKeyRelease(P1_RIGHT);
   }
-  if (y > 64 && x > getScreenWidth() * 0.5) simulateKeyRelease("P1jump");
+  if (y > 64 && x > getScreenWidth() * 0.5) simulateKeyRelease(P1_JUMP);
 }
 
 void ActorEvents_692::_event_ActorAny(Ref<Collision> event) {
@@ -182,11 +184,11 @@ void ActorEvents_692::step() {
     else if (_Direction == "Left") hero.applyImpulse(-1, 0, 5);
   }
   if (hero.getYVelocity() >= 30) hero.setYVelocity(30);
-  if (_Started && (isKeyPressed("P1jump") || isKeyPressed("P0jump"))) {
+  if (_Started && (isKeyPressed(P1_JUMP) || isKeyPressed(P0_JUMP))) {
     hero.setYVelocity(0);
     hero.applyImpulse(0, -1, _JumpingForce);
     _OnGround = false;
-    playOnChannel(FLAP_SOUND, 7);
+    playOnChannel(JUMP_SOUND, 7);
   }
   if (hero.getXVelocity() > 0) hero.setAnimation("Flap_Right");
   if (hero.getXVelocity() < 0) hero.setAnimation("Flap_Left");
@@ -202,6 +204,10 @@ void ActorEvents_692::dieOffScreen() {
   if (hero.getScreenY() > getScreenHeight()) die(hero.getXCenter(), hero.getY() - 8, {-180, 0}, 10, 20);
   if (hero.getScreenX() < -8) die(hero.getXCenter(), hero.getYCenter(), {270, 360}, 30, 40);
   if (hero.getScreenX() > getScreenWidth() - 8) die(hero.getXCenter(), hero.getYCenter(), {180, 270}, 30, 40);
+}
+
+void registerHeroVariants(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_669, ActorEvents_663, ActorEvents_694, ActorEvents_692>();
 }
 
 }  // namespace scripts

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
+#include "scripts/support/Ids.h"
+
 namespace scripts {
 
 using namespace herokit;
@@ -10,7 +14,6 @@ namespace {
 
 constexpr std::int32_t EXHAUST = 913;
 constexpr std::int32_t COIN = 613;
-constexpr std::int32_t JETPACK_SOUND = 720;
 const char* const BOSS_LEVEL = "y_Boss";
 
 }  // namespace
@@ -29,21 +32,21 @@ void Design_613_613_HeroJetpackManager::init() {
   // Face the middle of the screen, with a tap of that way's control.
   if (hero.getScreenX() < getScreenWidth() * 0.5) {
     _PreviousDirection = "Right";
-    simulateKeyPress("P1right");
-    simulateKeyRelease("P1right");
+    simulateKeyPress(P1_RIGHT);
+    simulateKeyRelease(P1_RIGHT);
   } else {
     _PreviousDirection = "Left";
-    simulateKeyPress("P1left");
-    simulateKeyRelease("P1left");
+    simulateKeyPress(P1_LEFT);
+    simulateKeyRelease(P1_LEFT);
   }
   if (getCurrentSceneName() != BOSS_LEVEL) arrive();
   else _BodyPrecursorFinished = true;
   after(500, [this] { _BodyPrecursorFinished = true; });
   every(50, [this] { exhaust(); });
   addListener(hero.whenUpdated, handler("_event_Updating"));
-  addListener(engine->whenAnyKeyPressed, handler("_event_AnyKey"));
-  addListener(engine->whenAnyGamepadPressed, handler("_event_AnyButton"));
-  addListener(engine->whenMousePressed, handler("_event_Clickformobilebrowsers"));
+  addListener(engineEvents().whenAnyKeyPressed, handler("_event_AnyKey"));
+  addListener(engineEvents().whenAnyGamepadPressed, handler("_event_AnyButton"));
+  addListener(engineEvents().whenMousePressed, handler("_event_Clickformobilebrowsers"));
   addListener(hero.whenCollided, handler("_event_ActorAny"));
   addListener(hero.whenCollided, handler("_event_HitsEnemy"));
   addListener(hero.whenCollided, handler("_event_HitsDoor"));
@@ -84,7 +87,7 @@ void Design_613_613_HeroJetpackManager::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   Actor& hero = self();
   mirrorControls();
-  _Move = (isKeyDown("P1right") ? 1 : 0) - (isKeyDown("P1left") ? 1 : 0);
+  _Move = (isKeyDown(P1_RIGHT) ? 1 : 0) - (isKeyDown(P1_LEFT) ? 1 : 0);
   if (_Move != 0) hero.applyImpulse(_Move, 0, 2);
   if (_Move == 0 && !_OnGround) {
     if (hero.getXVelocity() > 1 || hero.getXVelocity() < -1) hero.setXVelocity(hero.getXVelocity() * 0.97);
@@ -103,21 +106,21 @@ void Design_613_613_HeroJetpackManager::_event_Updating(double) {
 }
 
 void Design_613_613_HeroJetpackManager::mirrorControls() {
-  if (isKeyDown("P0right")) simulateKeyPress("P1right");
-  if (isKeyReleased("P0right")) simulateKeyRelease("P1right");
-  if (isKeyDown("P0left")) simulateKeyPress("P1left");
-  if (isKeyReleased("P0left")) simulateKeyRelease("P1left");
-  if (isKeyPressed("P0jump")) simulateKeyPress("P1jump");
-  if (isKeyReleased("P0jump")) simulateKeyRelease("P1jump");
-  if (isKeyPressed("Nav_Select")) simulateKeyPress("P1jump");
-  if (isKeyReleased("Nav_Select")) simulateKeyRelease("P1jump");
+  if (isKeyDown(P0_RIGHT)) simulateKeyPress(P1_RIGHT);
+  if (isKeyReleased(P0_RIGHT)) simulateKeyRelease(P1_RIGHT);
+  if (isKeyDown(P0_LEFT)) simulateKeyPress(P1_LEFT);
+  if (isKeyReleased(P0_LEFT)) simulateKeyRelease(P1_LEFT);
+  if (isKeyPressed(P0_JUMP)) simulateKeyPress(P1_JUMP);
+  if (isKeyReleased(P0_JUMP)) simulateKeyRelease(P1_JUMP);
+  if (isKeyPressed("Nav_Select")) simulateKeyPress(P1_JUMP);
+  if (isKeyReleased("Nav_Select")) simulateKeyRelease(P1_JUMP);
 }
 
 // A press of any jump control lights the jetpack, a release puts it out.
 void Design_613_613_HeroJetpackManager::switchJetpack() {
-  for (const char* control : {"P1jump", "P0jump", "Nav_Select"}) {
+  for (const char* control : {P1_JUMP, P0_JUMP, "Nav_Select"}) {
     if (!_Jetpacking && isKeyPressed(control)) {
-      loopSoundOnChannel(getSound(JETPACK_SOUND), 1);
+      loopSoundOnChannel(getSound(STEP_SOUND), 1);
       _Jetpacking = true;
       _OnGround = false;
     }
@@ -201,6 +204,10 @@ void Design_613_613_HeroJetpackManager::_event_HitsCoinyBossonly(Ref<Collision> 
   if (!isOfType(event->otherActor, COIN) || getCurrentSceneName() != BOSS_LEVEL) return;
   Script& level = runtime::notNull(sceneBehaviorScript("SceneEvents_193"));
   level.setFieldByName("_CoinsPickedUp", runtime::toNumber(level.getFieldByName("_CoinsPickedUp")) + 1);
+}
+
+void registerJetpack(runtime::Registry& registry) {
+  registry.addAll<Design_613_613_HeroJetpackManager, ActorEvents_911>();
 }
 
 }  // namespace scripts

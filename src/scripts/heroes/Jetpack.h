@@ -76,7 +76,7 @@ class ActorEvents_911 : public ActorBase {
   SKV_SCRIPT_ATTRIBUTE(double, _MaxFallingSpeed, "Max_Falling_Speed", 0);
 
   // The camera follows the jetpack hero only where a level turns it on again.
-  void init() override { self().disableBehavior(herokit::CAMERA); }
+  void init() override { self().disableBehavior(CAMERA); }
 };
 
 }  // namespace scripts

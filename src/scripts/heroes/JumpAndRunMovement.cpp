@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroKit.h"
+#include "scripts/heroes/HeroScripts.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -43,10 +46,10 @@ void JumpAndRunMovement::_event_Updated(double) {
 }
 
 void Design_277_277_JumpandRunMovementmodified::mirrorKeys() {
-  if (isKeyDown("P0right")) simulateKeyPress("P1right");
-  if (isKeyReleased("P0right")) simulateKeyRelease("P1right");
-  if (isKeyDown("P0left")) simulateKeyPress("P1left");
-  if (isKeyReleased("P0left")) simulateKeyRelease("P1left");
+  if (isKeyDown(P0_RIGHT)) simulateKeyPress(P1_RIGHT);
+  if (isKeyReleased(P0_RIGHT)) simulateKeyRelease(P1_RIGHT);
+  if (isKeyDown(P0_LEFT)) simulateKeyPress(P1_LEFT);
+  if (isKeyReleased(P0_LEFT)) simulateKeyRelease(P1_LEFT);
 }
 
 void JumpAndRunMovement::readControls() {
@@ -141,5 +144,9 @@ void JumpAndRunMovement::_customEvent_Jump() {
 void JumpAndRunMovement::_customEvent_MoveLeft() { _Move = -1; }
 
 void JumpAndRunMovement::_customEvent_MoveRight() { _Move = 1; }
+
+void registerJumpAndRunMovement(runtime::Registry& registry) {
+  registry.addAll<Design_277_277_JumpandRunMovementmodified, Design_470_470_2PJumpandRunMovementmodified>();
+}
 
 }  // namespace scripts

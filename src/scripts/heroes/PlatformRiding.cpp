@@ -1,6 +1,8 @@
 #include "scripts/heroes/PlatformRiding.h"
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroKit.h"
+#include "scripts/heroes/HeroScripts.h"
 
 namespace scripts {
 
@@ -37,7 +39,7 @@ void Design_309_309_RidePlatforms::_event_Updated(double) {
 // ---- jump-through tiles ----
 
 void Design_257_257_zTileJumpthroughManager::init() {
-  for (Actor& h : liveActorsOfType(herokit::ONE_PLAYER_HERO)) _Hero = h;
+  for (Actor& h : liveActorsOfType(HERO)) _Hero = h;
   addListener(self().whenUpdated, handler("_event_Updating"));
 }
 
@@ -51,6 +53,10 @@ void Design_257_257_zTileJumpthroughManager::_event_Updating(double) {
   Actor& tile = self();
   if (tile.getY() >= _Hero->getY() + getTileHeight() && tile.getAnimation() == "0") tile.setAnimation("1");
   if (_Hero->getY() + getTileHeight() > tile.getY() && tile.getAnimation() == "1") tile.setAnimation("0");
+}
+
+void registerPlatformRiding(runtime::Registry& registry) {
+  registry.addAll<Design_309_309_RidePlatforms, Design_257_257_zTileJumpthroughManager>();
 }
 
 }  // namespace scripts

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/heroes/HeroScripts.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -103,6 +105,12 @@ void Design_381_381_BackandForthHorizontally::_event_ActorAny(Ref<Collision> eve
   if (!behaviorEnabled() || !_ChangeDirectiononCollision) return;
   if (event->thisFromLeft) self().setXVelocity(_Speed);
   if (event->thisFromRight) self().setXVelocity(-_Speed);
+}
+
+void registerSmallBehaviours(runtime::Registry& registry) {
+  registry.addAll<Design_573_573_FaceDirectionofMotion, Design_626_626_SplosionSmokeManager,
+                  Design_244_244_zHeroManager, Design_702_702_CannotExitScreen, Design_416_416_FakeTileManager,
+                  Design_381_381_BackandForthHorizontally>();
 }
 
 }  // namespace scripts

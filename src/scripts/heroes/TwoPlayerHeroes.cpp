@@ -1,6 +1,9 @@
 #include "scripts/heroes/TwoPlayerHeroes.h"
 
+#include "runtime/Registry.h"
 #include "scripts/heroes/HeroEffects.h"
+#include "scripts/heroes/HeroScripts.h"
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -8,17 +11,16 @@ using namespace herokit;
 
 namespace {
 
-constexpr std::int32_t KNOCK_OUT_SOUND = 566;
 
 }  // namespace
 
 const VersusPlayer& ActorEvents_800::player() const {
-  static const VersusPlayer one{804, 808, 812, 838, "ActorEvents_812", "Hero_P1", "P0left", "P0right", "2P_Score_P1"};
+  static const VersusPlayer one{804, 808, 812, 838, "ActorEvents_812", "Hero_P1", P0_LEFT, P0_RIGHT, "2P_Score_P1"};
   return one;
 }
 
 const VersusPlayer& ActorEvents_802::player() const {
-  static const VersusPlayer two{806, 810, 814, 840, "ActorEvents_814", "Hero_P2", "P1left", "P1right", "2P_Score_P2"};
+  static const VersusPlayer two{806, 810, 814, 840, "ActorEvents_814", "Hero_P2", P1_LEFT, P1_RIGHT, "2P_Score_P2"};
   return two;
 }
 
@@ -75,7 +77,7 @@ void TwoPlayerHero::_event_Updating(double) {
 // The jump control turns gravity over while the hero touches something; both heroes
 // share the world's gravity.
 void TwoPlayerHero::switchGravity() {
-  if (!isKeyPressed("P1jump") || !_OnGround) return;
+  if (!isKeyPressed(P1_JUMP) || !_OnGround) return;
   _GravityDown = !_GravityDown;
   self().growTo(1, _GravityDown ? 1 : -1, 0.01, linear());
   setGravity(0, _GravityDown ? 80 : -80);
@@ -108,7 +110,7 @@ void TwoPlayerHero::stopAndHide() {
 // The invisible hero keeps falling until the respawn moves it.
 void TwoPlayerHero::knockOut(double x, double y, Directions to, const std::int32_t* zIndex) {
   stopAndHide();
-  playOnChannel(KNOCK_OUT_SOUND, 5);
+  playOnChannel(DEATH_SOUND, CUE_CHANNEL);
   startShakingScreen(0.005, 0.5);
   after(300, [this] { _customEvent_respawn(); });
   burst(player().piece, 8, x, y, to, 30, 40, true, zIndex);
@@ -128,7 +130,7 @@ void TwoPlayerHero::_event_HitsEnemy(Ref<Collision> event) {
   if (!isInGroup(event->otherActor, ENEMIES) || _GotHit) return;
   stopAndHide();
   self().setIgnoreGravity(true);
-  playOnChannel(KNOCK_OUT_SOUND, 5);
+  playOnChannel(DEATH_SOUND, CUE_CHANNEL);
   startShakingScreen(0.005, 0.5);
   burst(player().piece, 8, self().getXCenter(), self().getYCenter(), awayFromHit(*event), 30, 40, true);
   after(300, [this] {
@@ -157,5 +159,7 @@ void TwoPlayerHero::claimDoor(Actor& door) {
   sendToScene("level_complete");
   recycleActor(&self());
 }
+
+void registerTwoPlayerHeroes(runtime::Registry& registry) { registry.addAll<ActorEvents_800, ActorEvents_802>(); }
 
 }  // namespace scripts

@@ -16,6 +16,8 @@ void findHero(ActorRef& hero, std::int32_t heroType) {
 
 void playTrapSound(std::int32_t soundId, std::int32_t channel) { playOnChannel(soundId, channel); }
 
+void playSawSound(std::int32_t soundId) { playTrapSound(soundId, SAW_CHANNEL); }
+
 void nudge(Actor& actor, Axis axis, double by) {
   if (axis == Axis::X) actor.setX(actor.getX() + by);
   else actor.setY(actor.getY() + by);
@@ -24,6 +26,11 @@ void nudge(Actor& actor, Axis axis, double by) {
 void glide(const ActorRef& actor, Step step, std::int32_t count, double rate) {
   Actor& held = *actor;
   series(count, rate, [&held, step] { nudge(held, step.axis, step.by); });
+}
+
+void moveAll(std::int32_t type, Step step, std::int32_t count, double rate, std::optional<double> y) {
+  for (Actor& a : liveActorsOfType(type))
+    if (!y || a.getY() == *y) glide(a, step, count, rate);
 }
 
 void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, std::int32_t soundId,
@@ -91,12 +98,14 @@ void trackArrowKeys(bool& arrowKeys) {
   if ((Script::isKeyPressed(P0_LEFT) || Script::isKeyPressed(P0_RIGHT)) && arrowKeys) arrowKeys = false;
 }
 
-void wrapAround(Actor& hero) {
-  if (hero.getScreenX() < -6) hero.setScreenX(Script::getScreenWidth() - 9);
-  if (hero.getScreenX() > Script::getScreenWidth() - 8) hero.setScreenX(-5);
-  if (hero.getScreenY() > Script::getScreenHeight() - 6) hero.setScreenY(-8);
-  for (Actor& marker : liveActorsOfType(WRAP_MARKER))
-    if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(-8);
+void wrapAround(Actor& hero, const ScreenWrap& edges) {
+  if (hero.getScreenX() < edges.leftBelow) hero.setScreenX(Script::getScreenWidth() + edges.leftTo);
+  if (hero.getScreenX() > Script::getScreenWidth() + edges.rightAbove) hero.setScreenX(edges.rightTo);
+  if (hero.getScreenY() > Script::getScreenHeight() + edges.bottomAbove) hero.setScreenY(edges.bottomTo);
+  if (edges.top && hero.getScreenY() < edges.top->below) hero.setScreenY(Script::getScreenHeight() + edges.top->to);
+  if (!edges.markers) return;
+  for (Actor& marker : liveActorsOfType(SCREEN_BOTTOM_MARKER))
+    if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(edges.bottomTo);
 }
 
 void park(Actor& actor, double x) {
@@ -104,7 +113,13 @@ void park(Actor& actor, double x) {
   actor.setX(x);
 }
 
-void centreCamera(double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(Script::getSceneWidth() * 0.5, y); }
+void centreCamera(double y) { cameraOn(Script::getSceneWidth() * 0.5, y); }
+
+void cameraOn(double x, double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(x, y); }
+
+void changeGravityAfter(double ms, double x, double y) {
+  later(ms, [x, y] { Script::setGravity(x, y); });
+}
 
 void makeSensor(Actor& actor, bool sensor) {
   forEachFixture(actor, [sensor](box2D::dynamics::B2Fixture& f) { f.setSensor(sensor); });

@@ -6,7 +6,7 @@
 //     findHero(_Hero);                                         // hero lookup
 //     for (Actor& a : liveActorsOfType(600))                   // each live actor of type T
 //       if (a.getX() == 96) _Fake1 = a;                        // position key: rounded, exact
-//     listenToUpdates(*this);                                  // update handler
+//     addListener(engineEvents().whenUpdated, handler("_event_Updating"));  // update handler
 //   }
 //   void SceneEvents_36::_customEvent_trigger_1() {
 //     playTrapSound(731);                                      // play sound n (channel 7)
@@ -32,42 +32,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
+#include "scripts/support/Ids.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
 
-// ---- ids and names the levels share ----
+// ---- ids and names the levels share (with those of support/Ids.h) ----
 
-// The one-player hero. Other heroes by level: 692 (the self-propelled hero of scenes
-// 75, 78-81 and 202), 911 (the jetpack hero of 186, 188-191), 800 and 802 (the two-player
-// pair of 111); pass the type to findHero.
-inline constexpr std::int32_t HERO = 590;
 // The pieces the hero warp scatters.
 inline constexpr std::int32_t WARP_PIECE = 716;
 // The key whose behaviour "ActorEvents_875" the key reveal writes (scenes 142-167 use
 // key type 1119).
 inline constexpr std::int32_t KEY = 875;
-// The channel of the trap sounds unless a level names another (10 and 8 occur in
-// scenes 66-98).
-inline constexpr std::int32_t TRAP_CHANNEL = 7;
 // The channel of the saw levels' sounds (741, and 732 in scene 73).
 inline constexpr std::int32_t SAW_CHANNEL = 10;
-// The hero's run-and-jump behaviour, by its display name.
-inline constexpr const char* MOVEMENT = "Jump and Run Movement modified";
 // The front layer, where every actor the levels create goes unless they name another.
 inline constexpr std::int32_t FRONT_LAYER = 0;
-
-// Control names: the player-0 set (A, D, W) and the player-1 set (arrows, UP/SPACE).
-inline constexpr const char* P0_LEFT = "P0left";
-inline constexpr const char* P0_RIGHT = "P0right";
-inline constexpr const char* P0_JUMP = "P0jump";
-inline constexpr const char* P1_LEFT = "P1left";
-inline constexpr const char* P1_RIGHT = "P1right";
-inline constexpr const char* P1_JUMP = "P1jump";
 
 // ---- finding actors ----
 
@@ -79,6 +64,8 @@ void findHero(ActorRef& hero, std::int32_t heroType = HERO);
 
 // Play sound n: the sound on the trap channel.
 void playTrapSound(std::int32_t soundId, std::int32_t channel = TRAP_CHANNEL);
+// The saw levels' cue (scenes 70-74): the sound on the saw channel.
+void playSawSound(std::int32_t soundId = 741);
 
 // ---- timed steps ----
 
@@ -129,20 +116,15 @@ inline constexpr Step LEFT{Axis::X, -1}, RIGHT{Axis::X, 1}, UP{Axis::Y, -1}, DOW
 // `nudge` instead.
 void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
 
+// A glide of every live actor of the type, or, with `y` given, of those whose y is
+// exactly `y` (scenes 81 and later).
+void moveAll(std::int32_t type, Step step, std::int32_t count, double rate, std::optional<double> y = std::nullopt);
+
 // Phase call (scenes 66-98): one task after `ms` holding the actor, which plays the
 // sound on its channel and then glides the actor (the glide's own delays count from
 // there). Called once per actor of a walk, so k actors start the sound k times.
-void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, std::int32_t soundId = 731,
-               std::int32_t channel = TRAP_CHANNEL);
-
-// ---- listeners ----
-
-// Update handler: the script's `_event_Updating` (or the method named) on the engine's
-// update list. The handler starts with `if (!behaviorEnabled()) return;`.
-template <class S>
-void listenToUpdates(S& script, const char* method = "_event_Updating") {
-  script.addListener(runtime::notNull(Script::engine).whenUpdated, script.handler(method));
-}
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate,
+               std::int32_t soundId = TRAP_SOUND, std::int32_t channel = TRAP_CHANNEL);
 
 // ---- behaviours of other folders, by name ----
 
@@ -155,7 +137,6 @@ bool setMovementField(const ActorRef& hero, const std::string& field, const runt
 // Flyer write (scenes 75, 78-81): a field of the self-propelled hero 692's own script
 // "ActorEvents_692" ("_Direction" text "Left" or "Right"; "_MaximumRunningSpeed",
 // "_JumpingForce" numbers), looked up afresh by name; failures as setMovementField.
-inline constexpr std::int32_t FLYER = 692;
 inline constexpr const char* FLYER_SCRIPT = "ActorEvents_692";
 bool setFlyerField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value);
 
@@ -177,7 +158,7 @@ void revealKeys(std::int32_t keyType = KEY);
 // `_Triggered` = false on its behaviour "ActorEvents_<type>", so it sends again.
 void rearmTriggers(std::int32_t triggerType);
 
-// ---- hero warp (scenes 36, 60, 62, 63, 68, 98, and the warp of 27.x levels) ----
+// ---- hero warp (scenes 36, 60, 62, 63, 68, 92, 98-100, 131 and later levels) ----
 
 // The warp's burst: eight pieces of type 716 about the hero's centre, each reading the
 // centre afresh and drawing x offset (-2..2) then y offset (-5..5).
@@ -189,17 +170,21 @@ void repressHeldWalkControls();
 // not held.
 void tapWalkControls(bool arrowKeys);
 
+// What a warp does with the walking controls: re-press the held ones at its start and
+// tap them at its end (unless `_ArrowKeys`), or leave them alone (scenes 92, 99, 100).
+enum class WarpControls { Repress, Untouched };
+
 // The warp of the levels that share it: with the hero present, the burst, movement
-// off, held controls re-pressed, the hero hidden and frozen at (_WarpX, _WarpY); 750 ms
-// later (reading _Hero and _ArrowKeys then, no guard) movement, drawing and gravity
-// back and the walk controls tapped. Levels whose warp differs (scenes 92, 153) build
-// theirs from the pieces above.
-template <class S>
+// off, (held controls re-pressed,) the hero hidden and frozen at (_WarpX, _WarpY);
+// 750 ms later (reading _Hero, and _ArrowKeys, then, no guard) movement, drawing and
+// gravity back (and the walk controls tapped). Levels whose warp differs (scene 153)
+// build theirs from the pieces above.
+template <WarpControls Controls = WarpControls::Repress, class S>
 void heroWarp(S& s) {
   if (!isPresent(s._Hero)) return;
   warpPieces(*s._Hero);
   disableMovement(s._Hero);
-  repressHeldWalkControls();
+  if constexpr (Controls == WarpControls::Repress) repressHeldWalkControls();
   Actor& hero = *s._Hero;
   hero.setIgnoreGravity(true);
   hero.disableActorDrawing();
@@ -211,7 +196,7 @@ void heroWarp(S& s) {
     enableMovement(s._Hero);
     s._Hero->enableActorDrawing();
     s._Hero->setIgnoreGravity(false);
-    tapWalkControls(s._ArrowKeys);
+    if constexpr (Controls == WarpControls::Repress) tapWalkControls(s._ArrowKeys);
   });
 }
 
@@ -233,20 +218,51 @@ void trackArrowKeys(bool& arrowKeys);
 
 // ---- the view ----
 
-// Wrap-around (scenes 87-91), the listener's work once its guards (enabled, hero
-// present) hold. In screen pixels, W and H the screen's size read at each use: x below
-// -6 goes to W - 9; then, read again, x above W - 8 goes to -5; y above H - 6 goes to
-// -8; then for each live wrap marker (type 794) in list order, y at or below the
-// marker's y - 6 goes to -8. Speeds are kept.
-void wrapAround(Actor& hero);
-inline constexpr std::int32_t WRAP_MARKER = 794;
+// The edges of a wrap-around, in screen pixels, W and H the screen's size read at each
+// use, each test reading the hero's place again: x below `leftBelow` goes to
+// W + `leftTo`; x above W + `rightAbove` goes to `rightTo`; y above H + `bottomAbove`
+// goes to `bottomTo`; with `top`, y below its `below` goes to H + its `to`; with
+// `markers`, for each live SCREEN_BOTTOM_MARKER in list order, y at or below the
+// marker's y - 6 goes to `bottomTo`. Speeds are kept.
+struct ScreenWrap {
+  struct Edge {
+    double below, to;
+  };
+  double leftBelow = -6, leftTo = -9;
+  double rightAbove = -8, rightTo = -5;
+  double bottomAbove = -6, bottomTo = -8;
+  std::optional<Edge> top = std::nullopt;
+  bool markers = true;
+};
+// Scenes 87-91 and 111: the sides and the bottom, the markers.
+inline constexpr ScreenWrap WRAP_SIDES_AND_BOTTOM{};
+// Scene 99: the sides, the bottom to y -3 and the top (below -9) to H - 15; no markers.
+inline constexpr ScreenWrap WRAP_ALL_EDGES{.bottomTo = -3, .top = ScreenWrap::Edge{-9, -15}, .markers = false};
+
+// Wrap-around, the listener's work once its guards (enabled, hero present) hold.
+void wrapAround(Actor& hero, const ScreenWrap& edges = WRAP_SIDES_AND_BOTTOM);
 
 // Park (scenes 66-98): x speed 0, then x (1000, or -1000), outside the view, so a trap
 // is out of play without being recycled.
 void park(Actor& actor, double x = 1000);
 
-// Camera centring (scenes 192-249): the view centred on (scene width * 0.5, y).
+// Camera centring (scenes 105, 192-249): the view centred on (scene width * 0.5, y).
 void centreCamera(double y);
+// The view centred on the scene point (x, y) at once (Engine.moveCamera; scene 105
+// follows the hero with it).
+void cameraOn(double x, double y);
+
+// ---- turns and gravity ----
+
+// A quarter and a half turn in radians as the levels write them, a little short of
+// pi / 2 and pi (the switches of scene 81, the upside-down pieces of 50-65, the
+// sideways hero of 82-87 at -QUARTER_TURN).
+inline constexpr double QUARTER_TURN = 1.5707963267948502;
+inline constexpr double HALF_TURN = 3.1415926535897003;
+
+// Gravity change: a scene task after `ms` sets the gravity to (x, y). The flyer levels
+// turn it on 10 ms after the start: changeGravityAfter(10, 0, 120).
+void changeGravityAfter(double ms, double x, double y);
 
 // ---- bodies (only an actor in the normal physics mode has one) ----
 

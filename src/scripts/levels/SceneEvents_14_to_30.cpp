@@ -1,6 +1,8 @@
 #include "scripts/levels/SceneEvents_14_to_30.h"
 
+#include "runtime/Registry.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/levels/LevelScripts.h"
 
 namespace scripts {
 
@@ -98,8 +100,8 @@ void SceneEvents_20::_customEvent_trigger_2() {
 void SceneEvents_21::init() {
   for (Actor& h : liveActorsOfType(HERO)) {
     _Hero = h;
-    _LeftControl = "P1left";
-    _RightControl = "P1right";
+    _LeftControl = P1_LEFT;
+    _RightControl = P1_RIGHT;
     after(50, [this] {
       setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
       setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());
@@ -313,5 +315,11 @@ void SceneEvents_30::_customEvent_trigger_1() {
 }
 
 void SceneEvents_30::_customEvent_trigger_2() {}
+
+void registerLevels14to30(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_14, SceneEvents_15, SceneEvents_16, SceneEvents_19, SceneEvents_20, SceneEvents_21,
+                  SceneEvents_22, SceneEvents_23, SceneEvents_24, SceneEvents_25, SceneEvents_26, SceneEvents_27,
+                  SceneEvents_28, SceneEvents_29, SceneEvents_30>();
+}
 
 }  // namespace scripts

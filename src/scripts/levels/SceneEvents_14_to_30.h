@@ -12,8 +12,7 @@ class SceneEvents_14 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // Two sinking floors, 600 slowly and 645 twice as fast.
@@ -26,10 +25,8 @@ class SceneEvents_15 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(double, _xPos1, "xPos_1", 0);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Every stretched 600 and 645 slides 64 pixels left.
@@ -38,8 +35,7 @@ class SceneEvents_16 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // The spikes at x 240 slide 16 pixels left.
@@ -48,8 +44,7 @@ class SceneEvents_19 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // The spikes at x 272 slide left; then every spike creeps 400 pixels left.
@@ -58,10 +53,8 @@ class SceneEvents_20 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The hero's left and right controls swapped 50 ms in.
@@ -82,10 +75,8 @@ class SceneEvents_22 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(double, _CoinsTotal, "Coins_Total", 0);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_count_coins();
-  SKV_METHOD(_customEvent_count_coins);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(count_coins);
 };
 
 // Wide blocks slide right and jump to x 500, sending trigger 2 to the tall ones.
@@ -94,10 +85,8 @@ class SceneEvents_23 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Wide floors that are never drawn.
@@ -117,8 +106,7 @@ class SceneEvents_25 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // The floors rise, slide left and drop.
@@ -127,8 +115,7 @@ class SceneEvents_26 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // Large blocks pushed right; a key behind a wall that a second key trigger opens.
@@ -137,14 +124,10 @@ class SceneEvents_27 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_keys_1();
-  SKV_METHOD(_customEvent_trigger_keys_1);
-  void _customEvent_trigger_keys_2();
-  SKV_METHOD(_customEvent_trigger_keys_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_keys_1);
+  SKV_CUSTOM_EVENT(trigger_keys_2);
 };
 
 // Waves through the spikes: left to right and back down, right to left and staying up.
@@ -155,10 +138,8 @@ class SceneEvents_28 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The 645 pieces slide right; the 600 floors hop right and end lower.
@@ -167,10 +148,8 @@ class SceneEvents_29 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The long floor at x 256 drops for two seconds; the piece at x 272 is hidden.
@@ -180,10 +159,8 @@ class SceneEvents_30 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 }  // namespace scripts

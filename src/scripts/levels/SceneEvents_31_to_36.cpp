@@ -1,5 +1,8 @@
 #include "scripts/levels/SceneEvents_31_to_36.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 31 ----
@@ -34,7 +37,7 @@ void SceneEvents_32::init() {
     _Fake3 = a;
     a.setFriction(1.0);
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_32::_customEvent_trigger_1() {
@@ -73,7 +76,7 @@ void SceneEvents_33::init() {
     p.growTo(3.0, 1.0, 0.01, linear());
     p.setFriction(1.0);
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_33::_customEvent_trigger_1() {
@@ -155,7 +158,7 @@ void SceneEvents_36::init() {
   }
   for (Actor& s : liveActorsOfType(609))
     if (s.getX() == 320) _Spikes1 = s;
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_36::_customEvent_trigger_1() {
@@ -190,6 +193,10 @@ void SceneEvents_36::_customEvent_warp() { heroWarp(*this); }
 void SceneEvents_36::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   trackArrowKeys(_ArrowKeys);
+}
+
+void registerLevels31to36(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_31, SceneEvents_32, SceneEvents_33, SceneEvents_34, SceneEvents_35, SceneEvents_36>();
 }
 
 }  // namespace scripts

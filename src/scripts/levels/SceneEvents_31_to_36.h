@@ -16,10 +16,8 @@ class SceneEvents_31 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _SpikeTrapped, "Spike_Trapped", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Three fake blocks slide right (645 stops at x 384); 600 and 647 fall.
@@ -31,12 +29,9 @@ class SceneEvents_32 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake3, "Fake_3", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -49,8 +44,7 @@ class SceneEvents_33 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Reversed, "Reversed", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -61,10 +55,8 @@ class SceneEvents_34 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Hidden floors; the coin at x 288 jumps 16 pixels right.
@@ -73,8 +65,7 @@ class SceneEvents_35 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // Three warps of the hero, and a block and spikes that fall.
@@ -88,16 +79,11 @@ class SceneEvents_36 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _ArrowKeys, "Arrow_Keys", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(warp);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };

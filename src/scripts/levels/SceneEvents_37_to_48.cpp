@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 37 ----
@@ -40,7 +43,7 @@ void SceneEvents_38::init() {
     s.growTo(1.5, 1.0, 0.01, linear());
   }
   for (Actor& a : liveActorsOfType(600)) _Fake1 = a;
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_38::_event_Updating(double) {
@@ -295,7 +298,7 @@ void SceneEvents_44::init() {
   }
   for (Actor& s : liveActorsOfType(609))
     if (s.getX() == 400) s.disableActorDrawing();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_44::_customEvent_trigger_1() {
@@ -372,7 +375,7 @@ void SceneEvents_46::init() {
       s.setFriction(1.0);
     }
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_46::_customEvent_trigger_1() {
@@ -488,6 +491,11 @@ void SceneEvents_48::init() {
       setMovementField(h, "_MaxJumpSpeed", 100.0);
     });
   }
+}
+
+void registerLevels37to48(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_37, SceneEvents_38, SceneEvents_39, SceneEvents_40, SceneEvents_41, SceneEvents_42,
+                  SceneEvents_43, SceneEvents_44, SceneEvents_45, SceneEvents_46, SceneEvents_47, SceneEvents_48>();
 }
 
 }  // namespace scripts

@@ -12,14 +12,10 @@ class SceneEvents_37 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // A fake block and a wide spring slide right until x 368; the block's visible copy
@@ -33,10 +29,8 @@ class SceneEvents_38 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Blocks, springs and spikes slide a pixel at a time on three triggers.
@@ -45,12 +39,9 @@ class SceneEvents_39 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
 };
 
 // Widened blocks fall group after group, rise or drop.
@@ -60,12 +51,9 @@ class SceneEvents_40 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
 };
 
 // The floor blocks vanish (no width, shapes in the doodad group) and come back.
@@ -76,14 +64,10 @@ class SceneEvents_41 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Continue, "Continue", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // A tall block and a spring slide left; spikes sink and a spring rises.
@@ -94,10 +78,8 @@ class SceneEvents_42 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Left and right swapped 50 ms in; a spike slides right.
@@ -108,8 +90,7 @@ class SceneEvents_43 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(Text, _LeftControl, "Left_Control", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // Left and right swapped and the jump moved to "4"; the jump controls throw the
@@ -125,8 +106,7 @@ class SceneEvents_44 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // Blocks and wide springs shift 16 px sideways on four triggers; a key chain slides
@@ -144,18 +124,12 @@ class SceneEvents_45 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Spring4, "Spring_4", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_keys_1();
-  SKV_METHOD(_customEvent_trigger_keys_1);
-  void _customEvent_trigger_keys_2();
-  SKV_METHOD(_customEvent_trigger_keys_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_keys_1);
+  SKV_CUSTOM_EVENT(trigger_keys_2);
 
  private:
   void shift(Step direction);
@@ -169,8 +143,7 @@ class SceneEvents_46 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // A block rises and slides, a wall slides left, a block gets a speed.
@@ -183,10 +156,8 @@ class SceneEvents_47 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The hero's jump made huge 100 ms in.

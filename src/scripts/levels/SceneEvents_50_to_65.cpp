@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 50 ----
@@ -177,13 +180,6 @@ void SceneEvents_57::_customEvent_trigger_2() {
 
 // ---- scene 58 ----
 
-namespace {
-
-// A hair under pi, in radians: the switch stands upside down.
-constexpr double UPSIDE_DOWN = 3.1415926535897003;
-
-}  // namespace
-
 void SceneEvents_58::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(645)) a.growTo(2.0, 1.0, 0.01, linear());
@@ -217,7 +213,7 @@ void SceneEvents_58::_customEvent_trigger_3() {
   after(750, [] {
     playTrapSound(732);
     create(661, 240, 144, FRONT_LAYER);
-    lastCreated()->setAngle(UPSIDE_DOWN);
+    lastCreated()->setAngle(HALF_TURN);
     create(665, 240, 140, FRONT_LAYER);
   });
 }
@@ -236,7 +232,7 @@ void SceneEvents_58::_customEvent_trigger_4() {
 void SceneEvents_58::_customEvent_trigger_5() {
   after(750, [] {
     create(661, 273, 144, FRONT_LAYER);
-    lastCreated()->setAngle(UPSIDE_DOWN);
+    lastCreated()->setAngle(HALF_TURN);
     create(667, 273, 140, FRONT_LAYER);
     playTrapSound(732);
   });
@@ -289,7 +285,7 @@ void SceneEvents_59::_customEvent_trigger_5() {
 
 void SceneEvents_60::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_60::_event_Updating(double) {
@@ -330,8 +326,8 @@ void SceneEvents_62::init() {
   findHero(_Hero);
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() == 432) h.moveToBottom();
-  for (Actor& d : liveActorsOfType(598)) d.moveToTop();
-  listenToUpdates(*this);
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) d.moveToTop();
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_62::_event_Updating(double) {
@@ -400,7 +396,7 @@ void SceneEvents_63::init() {
   for (Actor& b : liveActorsOfType(655)) b.growTo(7.0, 1.0, 0.01, linear());
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() != 104) h.disableActorDrawing();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_63::_event_Updating(double) {
@@ -475,7 +471,7 @@ void SceneEvents_64::init() {
 }
 
 void SceneEvents_64::_customEvent_trigger_1() {
-  for (Actor& d : liveActorsOfType(598)) {
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     // A spike left where the door stood, behind everything on the back layer.
     create(609, d.getX(), d.getY(), 2);
     lastCreated()->moveToBottom();
@@ -485,7 +481,7 @@ void SceneEvents_64::_customEvent_trigger_1() {
 }
 
 void SceneEvents_64::_customEvent_trigger_2() {
-  for (Actor& d : liveActorsOfType(598)) {
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     playTrapSound(732);
     glide(d, RIGHT, 32, 100);
   }
@@ -494,7 +490,7 @@ void SceneEvents_64::_customEvent_trigger_2() {
 void SceneEvents_64::_customEvent_trigger_3() { _customEvent_trigger_1(); }
 
 void SceneEvents_64::_customEvent_trigger_4() {
-  for (Actor& d : liveActorsOfType(598)) {
+  for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     glide(d, DOWN, 16, 100);
     after(200, [&d] { d.setX(140.0); });
     after(210, [&d] { glide(d, UP, 16, 100); });
@@ -522,7 +518,7 @@ void SceneEvents_65::init() {
 
 void SceneEvents_65::lift(double x) {
   playTrapSound(731);
-  for (Actor& d : liveActorsOfType(598))
+  for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() == x) glide(d, UP, 16, 100);
   for (Actor& p : liveActorsOfType(600))
     if (p.getX() == x) glide(p, UP, 16, 100);
@@ -538,12 +534,18 @@ void SceneEvents_65::_customEvent_trigger_6() { lift(96); }
 void SceneEvents_65::_customEvent_trigger_7() {
   playTrapSound(731);
   // k / 1.5 * 1000 ms: about 667 ms apart.
-  for (Actor& d : liveActorsOfType(598))
+  for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() != 400) glide(d, DOWN, 16, 1.5);
   // k * 0.5 * 1000 ms: 500 ms apart.
   for (Actor& p : liveActorsOfType(600)) glide(p, DOWN, 16, 2);
-  for (Actor& d : liveActorsOfType(598))
+  for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() == 400) glide(d, UP, 16, 25);
+}
+
+void registerLevels50to65(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_50, SceneEvents_52, SceneEvents_53, SceneEvents_55, SceneEvents_56, SceneEvents_57,
+                  SceneEvents_58, SceneEvents_59, SceneEvents_60, SceneEvents_62, SceneEvents_63, SceneEvents_64,
+                  SceneEvents_65>();
 }
 
 }  // namespace scripts

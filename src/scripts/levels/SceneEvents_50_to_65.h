@@ -17,10 +17,8 @@ class SceneEvents_50 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(double, _Fake1yPos, "Fake_1_yPos", 0);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Left and right swapped 50 ms in; the triggers set them back, swap them again, and shake.
@@ -31,14 +29,10 @@ class SceneEvents_52 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(Text, _LeftControl, "Left_Control", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 
  private:
   void swappedControls();
@@ -51,10 +45,8 @@ class SceneEvents_53 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_keys_1();
-  SKV_METHOD(_customEvent_trigger_keys_1);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_keys_1);
 };
 
 // The hero stretched tall, squashed, and stretched taller; a spike sinks.
@@ -65,12 +57,9 @@ class SceneEvents_55 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
 };
 
 // The hero squeezed, widened, shrunk and restored; blocks and a spring move.
@@ -81,16 +70,11 @@ class SceneEvents_56 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
 };
 
 // The hero stretched very wide; a wave of low spikes rises from left to right.
@@ -101,10 +85,8 @@ class SceneEvents_57 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The hero's size changes on four triggers; the last two traps come from trigger actors the
@@ -116,18 +98,12 @@ class SceneEvents_58 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
 };
 
 // The hero blown up, shrunk, swollen and restored; blocks, a switch and triggers move.
@@ -138,14 +114,10 @@ class SceneEvents_59 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake2, "Fake_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
 };
 
 // Three warps; hazards ride right with a new trigger, stop, drop and slide.
@@ -161,18 +133,12 @@ class SceneEvents_60 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(warp);
 };
 
 // Three warps; blocks and hazards slide left, hazards rise behind the doors.
@@ -186,22 +152,14 @@ class SceneEvents_62 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
-  void _customEvent_trigger_7();
-  SKV_METHOD(_customEvent_trigger_7);
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(warp);
 };
 
 // A run of warps along a row of hidden hazards; block groups fall behind the hero.
@@ -217,24 +175,15 @@ class SceneEvents_63 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
-  void _customEvent_trigger_7();
-  SKV_METHOD(_customEvent_trigger_7);
-  void _customEvent_trigger_8();
-  SKV_METHOD(_customEvent_trigger_8);
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(trigger_8);
+  SKV_CUSTOM_EVENT(warp);
 
  private:
   // Triggers 1 to 6: warp, take away the hazard at removeX (at y 96 too when asked), show
@@ -249,16 +198,11 @@ class SceneEvents_64 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
 };
 
 // Doors and hidden blocks rise at one spot per trigger; the last trigger sinks them all but
@@ -269,20 +213,13 @@ class SceneEvents_65 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
-  void _customEvent_trigger_7();
-  SKV_METHOD(_customEvent_trigger_7);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
 
  private:
   void lift(double x);

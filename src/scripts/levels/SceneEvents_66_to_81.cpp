@@ -1,25 +1,10 @@
 #include "scripts/levels/SceneEvents_66_to_81.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
 #include "zorbyne/behavior/ScriptHost.h"
 
 namespace scripts {
-
-namespace {
-
-// The saw levels play their cues on the saw channel.
-void sawSound(std::int32_t soundId = 741) { playTrapSound(soundId, SAW_CHANNEL); }
-
-// The flyer levels turn gravity on just after the start: 10 ms after init.
-template <class S>
-void gravityDownSoon(S& s) {
-  s.after(10, [] { Script::setGravity(0, 120); });
-}
-
-// A quarter and a half turn as the levels write them, a little short of pi / 2 and pi.
-constexpr double QUARTER_TURN = 1.5707963267948502;
-constexpr double HALF_TURN = 3.1415926535897003;
-
-}  // namespace
 
 // ---- scene 66 ----
 
@@ -27,7 +12,7 @@ void SceneEvents_66::init() { findHero(_Hero); }
 
 void SceneEvents_66::_customEvent_trigger_1() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) glide(door, RIGHT, 144, 7.5);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 144, 7.5);
 }
 
 void SceneEvents_66::_customEvent_trigger_2() {
@@ -40,12 +25,12 @@ void SceneEvents_66::_customEvent_trigger_2() {
 
 namespace {
 // The exit and what slides and drops with it.
-constexpr std::int32_t EXIT_TYPES_67[] = {598, 600, 645, 621};
+constexpr std::int32_t EXIT_TYPES_67[] = {EXIT_DOOR, 600, 645, 621};
 }  // namespace
 
 void SceneEvents_67::init() {
   findHero(_Hero);
-  for (Actor& door : liveActorsOfType(598)) door.moveToTop();
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.moveToTop();
   for (Actor& a : liveActorsOfType(600)) a.disableActorDrawing();
   for (Actor& spring : liveActorsOfType(621)) {
     spring.disableActorDrawing();
@@ -69,8 +54,8 @@ void SceneEvents_67::_customEvent_trigger_2() {
       a.setYVelocity(20);
     }
   after(100, [] {
-    create(598, 448, 176, 2);
-    for (Actor& door : liveActorsOfType(598))
+    create(EXIT_DOOR, 448, 176, 2);
+    for (Actor& door : liveActorsOfType(EXIT_DOOR))
       if (door.getX() == 448) glide(door, UP, 16, 100);
   });
 }
@@ -83,7 +68,7 @@ void SceneEvents_68::init() {
     if (a.getX() == 96) _Warp = a;
   for (Actor& a : liveActorsOfType(602))
     if (a.getX() == 96) _Trigger1 = a;
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_68::_event_Updating(double) {
@@ -148,12 +133,12 @@ void SceneEvents_69::init() {
     h.disableActorDrawing();
   }
   after(50, [] {
-    for (Actor& door : liveActorsOfType(598)) door.setAnimation("Hero_Dummy");
+    for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.setAnimation("Hero_Dummy");
   });
   for (Actor& a : liveActorsOfType(600)) a.growTo(1, 7, 0.01, linear());
   for (Actor& a : liveActorsOfType(645)) a.growTo(3, 7, 0.01, linear());
-  listenToUpdates(*this);
-  addListenerWithKey2(runtime::notNull(Script::engine).whenCollidedEvents, HERO, 598, handler("_event_HeroHitsDoor"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
+  addListenerWithKey2(engineEvents().whenCollidedEvents, HERO, EXIT_DOOR, handler("_event_HeroHitsDoor"));
 }
 
 void SceneEvents_69::_event_Updating(double) {
@@ -166,14 +151,14 @@ void SceneEvents_69::_event_Updating(double) {
       piece.disableActorDrawing();
     }
   }
-  for (Actor& a : liveActorsOfType(714)) a.disableActorDrawing();
+  for (Actor& a : liveActorsOfType(ENTRANCE_PIECE)) a.disableActorDrawing();
   for (Actor& a : liveActorsOfType(HERO)) a.disableActorDrawing();
 }
 
 void SceneEvents_69::_event_HeroHitsDoor(Ref<Collision>) {
   if (!behaviorEnabled()) return;
   for (Actor& piece : liveActorsOfType(682)) piece.disableActorDrawing();
-  for (Actor& door : liveActorsOfType(598)) door.setAnimation("Default");
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.setAnimation("Default");
 }
 
 void SceneEvents_69::_customEvent_trigger_1() {
@@ -195,7 +180,7 @@ void SceneEvents_70::init() {
     _Saw1 = saw;
     saw.setXVelocity(7);
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_70::_event_Updating(double) {
@@ -214,7 +199,7 @@ void SceneEvents_70::_customEvent_trigger_1() {
     after(310, [this] { _Saw1->setAnimation("B"); });
   });
   after(1000, [this] {
-    sawSound();
+    playSawSound();
     _Saw1->setXVelocity(15);
   });
 }
@@ -234,7 +219,7 @@ void SceneEvents_71::init() {
 
 void SceneEvents_71::_customEvent_trigger_1() {
   _Saw1->growTo(4, 4, 0.25, linear());
-  sawSound();
+  playSawSound();
   after(250, [this] { _Saw1->growTo(1.8, 1.8, 0.25, linear()); });
 }
 
@@ -242,7 +227,7 @@ void SceneEvents_71::_customEvent_trigger_2() {
   _Saw1->growTo(0.5, 0.5, 0.5, linear());
   after(2250, [this] {
     _Saw1->growTo(4, 4, 0.25, linear());
-    sawSound();
+    playSawSound();
   });
   after(3000, [this] { _Saw1->setXVelocity(-5); });
 }
@@ -255,7 +240,7 @@ void SceneEvents_72::init() {
     _Saw1 = saw;
     saw.setXVelocity(7);
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_72::_event_Updating(double) {
@@ -278,7 +263,7 @@ void SceneEvents_72::_customEvent_trigger_1() {
   _Saw1->setXVelocity(0);
   after(500, [this] { create(604, _Saw1->getX(), _Saw1->getY() - 16, FRONT_LAYER); });
   after(1000, [this] {
-    sawSound();
+    playSawSound();
     _Saw1->setXVelocity(20);
   });
 }
@@ -292,7 +277,7 @@ void SceneEvents_72::_customEvent_trigger_2() {
   });
   after(250, [this] { _Saw1->setXVelocity(0); });
   after(2000, [this] {
-    sawSound();
+    playSawSound();
     _Saw1->setXVelocity(-15);
   });
   after(3000, [this] {
@@ -307,7 +292,7 @@ void SceneEvents_72::_customEvent_trigger_2() {
 
 void SceneEvents_72::_customEvent_trigger_3() {
   series(16, 100, [this] { nudge(*_Saw1, Axis::Y, -1); });
-  sawSound();
+  playSawSound();
 }
 
 // ---- scene 73 ----
@@ -322,39 +307,39 @@ void SceneEvents_73::init() {
 }
 
 void SceneEvents_73::_customEvent_trigger_1() {
-  sawSound();
+  playSawSound();
   series(32, 300, [this] { nudge(*_Saw1, Axis::X, -1); });
   series(32, 300, [this] { nudge(*_Saw2, Axis::X, 1); });
   after(1000, [this] {
-    sawSound();
+    playSawSound();
     if (_Hero->isAlive()) series(128, 300, [this] { nudge(*_Saw1, Axis::Y, 1); });
   });
   after(1500, [this] {
-    sawSound();
+    playSawSound();
     if (_Hero->isAlive()) series(64, 200, [this] { nudge(*_Saw2, Axis::Y, 1); });
   });
 }
 
 void SceneEvents_73::_customEvent_trigger_2() {
-  sawSound();
+  playSawSound();
   series(192, 200, [this] { nudge(*_Saw1, Axis::X, 1); });
   after(1750, [this] {
-    sawSound();
+    playSawSound();
     series(112, 50, [this] { nudge(*_Saw1, Axis::Y, -1); });
   });
 }
 
 void SceneEvents_73::_customEvent_trigger_3() {
-  sawSound(732);
+  playSawSound(732);
   series(8, 50, [this] { nudge(*_Saw1, Axis::X, 1); });
   after(250, [this] { series(8, 50, [this] { nudge(*_Saw1, Axis::X, -1); }); });
 }
 
 void SceneEvents_73::_customEvent_trigger_4() {
-  sawSound(732);
+  playSawSound(732);
   series(16, 300, [this] { nudge(*_Saw1, Axis::X, 1); });
   after(500, [] {
-    sawSound();
+    playSawSound();
     for (Actor& saw : liveActorsOfType(684)) {
       if (saw.getX() != 360) continue;
       saw.growTo(1, 1, 0.01, linear());
@@ -386,7 +371,7 @@ void SceneEvents_74::init() {
       a.disableActorDrawing();
       a.growTo(2, 2, 0.01, linear());
     }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_74::_event_Updating(double) {
@@ -407,19 +392,19 @@ void SceneEvents_74::_event_Updating(double) {
 void SceneEvents_74::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) a.setXVelocity(7);
   _Saw1->setXVelocity(7);
-  sawSound();
+  playSawSound();
 }
 
 void SceneEvents_74::_customEvent_trigger_2() {
   _Saw2->setXVelocity(-7);
-  sawSound();
+  playSawSound();
 }
 
 void SceneEvents_74::_customEvent_trigger_3() {
   for (Actor& a : liveActorsOfType(647)) a.setXVelocity(7);
   _Saw3->setXVelocity(7);
   _Trigger3 = true;
-  sawSound();
+  playSawSound();
 }
 
 // ---- scene 75 ----
@@ -427,11 +412,11 @@ void SceneEvents_74::_customEvent_trigger_3() {
 void SceneEvents_75::init() {
   findHero(_Hero, FLYER);
   for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
-  gravityDownSoon(*this);
+  changeGravityAfter(10, 0, 120);
 }
 
 void SceneEvents_75::_customEvent_trigger_1() {
-  for (Actor& door : liveActorsOfType(598)) glide(door, UP, 48, 100);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, UP, 48, 100);
   playTrapSound(731);
   for (Actor& a : liveActorsOfType(600)) glide(a, UP, 48, 100);
 }
@@ -441,7 +426,7 @@ void SceneEvents_75::_customEvent_trigger_1() {
 void SceneEvents_76::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_76::_event_Updating(double) {
@@ -475,7 +460,7 @@ void SceneEvents_77::init() {
   for (Actor& a : liveActorsOfType(645)) a.growTo(3, 1, 0.01, linear());
   for (Actor& a : liveActorsOfType(647)) a.growTo(3, 1, 0.01, linear());
   for (Actor& a : liveActorsOfType(649)) a.growTo(2, 7, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_77::_event_Updating(double) {
@@ -508,7 +493,7 @@ void SceneEvents_77::_customEvent_trigger_4() {
 void SceneEvents_78::init() {
   findHero(_Hero, FLYER);
   for (Actor& a : liveActorsOfType(645)) a.growTo(1, 4, 0.01, linear());
-  gravityDownSoon(*this);
+  changeGravityAfter(10, 0, 120);
 }
 
 void SceneEvents_78::_customEvent_trigger_1() { setFlyerField(_Hero, "_Direction", "Left"); }
@@ -543,7 +528,7 @@ void SceneEvents_79::init() {
   findHero(_Hero, FLYER);
   for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
   for (Actor& a : liveActorsOfType(645)) a.growTo(35, 11, 0.01, linear());
-  gravityDownSoon(*this);
+  changeGravityAfter(10, 0, 120);
   // The hero's own script does not exist yet while the scene scripts start: the lookup
   // warns and nothing is written (trigger 1 turns the hero left in any case).
   if (Script* flyer = behaviorScript(_Hero, FLYER_SCRIPT)) flyer->setFieldByName("_Direction", "Left");
@@ -584,7 +569,7 @@ void SceneEvents_79::_customEvent_trigger_2() {
     });
   after(7000, [] {
     playTrapSound(731);
-    for (Actor& a : liveActorsOfType(598)) glide(a, RIGHT, 16, 10);
+    for (Actor& a : liveActorsOfType(EXIT_DOOR)) glide(a, RIGHT, 16, 10);
     for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 10);
   });
   after(13000, [] {
@@ -598,12 +583,12 @@ void SceneEvents_79::_customEvent_trigger_2() {
 void SceneEvents_80::init() {
   findHero(_Hero, FLYER);
   for (Actor& a : liveActorsOfType(661)) a.disableActorDrawing();
-  gravityDownSoon(*this);
+  changeGravityAfter(10, 0, 120);
 }
 
 void SceneEvents_80::_customEvent_trigger_1() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     glide(door, RIGHT, 96, 100);
     after(1100, [&door] {
       door.setX(32);
@@ -632,17 +617,11 @@ void backTrigger(std::int32_t type, double x, double y, double tall = 0) {
   if (tall > 0) t.growTo(1, tall, 0.01, linear());
 }
 
-// A stepped move of every live actor of the type (whose y is `y`, when given).
-void moveAll(std::int32_t type, Step step, std::int32_t count, double rate, double y = -1) {
-  for (Actor& a : liveActorsOfType(type))
-    if (y < 0 || a.getY() == y) glide(a, step, count, rate);
-}
-
 }  // namespace
 
 void SceneEvents_81::init() {
   for (Actor& a : liveActorsOfType(653)) a.growTo(1, 3, 0.01, linear());
-  gravityDownSoon(*this);
+  changeGravityAfter(10, 0, 120);
   findHero(_Hero, FLYER);
 }
 
@@ -702,6 +681,12 @@ void SceneEvents_81::_customEvent_trigger_8() {
   setFlyerField(_Hero, "_Direction", "Left");
   playTrapSound(731);
   moveAll(653, UP, 64, 50);
+}
+
+void registerLevels66to81(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_66, SceneEvents_67, SceneEvents_68, SceneEvents_69, SceneEvents_70, SceneEvents_71,
+                  SceneEvents_72, SceneEvents_73, SceneEvents_74, SceneEvents_75, SceneEvents_76, SceneEvents_77,
+                  SceneEvents_78, SceneEvents_79, SceneEvents_80, SceneEvents_81>();
 }
 
 }  // namespace scripts

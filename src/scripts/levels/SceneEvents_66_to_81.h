@@ -13,10 +13,8 @@ class SceneEvents_66 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The exit and its floor slide away to the right, then drop; a new door rises at 448.
@@ -26,10 +24,8 @@ class SceneEvents_67 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Fake1, "Fake_1", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // Teleports: most triggers warp the hero to a fixed point; some slide the hazard held
@@ -46,24 +42,15 @@ class SceneEvents_68 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
-  void _customEvent_trigger_7();
-  SKV_METHOD(_customEvent_trigger_7);
-  void _customEvent_trigger_8();
-  SKV_METHOD(_customEvent_trigger_8);
+  SKV_CUSTOM_EVENT(warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(trigger_8);
 
  private:
   // Writes the target and warps, when the hero field holds an actor.
@@ -86,8 +73,7 @@ class SceneEvents_69 : public SceneBase {
   SKV_METHOD(_event_Updating);
   void _event_HeroHitsDoor(Ref<Collision> event);
   SKV_METHOD(_event_HeroHitsDoor);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // A saw patrols between x 176 and 352 dragging the triggers along; trigger 1 swells
@@ -101,8 +87,7 @@ class SceneEvents_70 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // A big saw flares on trigger 1; trigger 2 shrinks it, flares it and rolls it left.
@@ -113,10 +98,8 @@ class SceneEvents_71 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Trigger1, "Trigger_1", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // A saw patrols between 192 and 240 carrying triggers; it races right, rolls back big,
@@ -131,12 +114,9 @@ class SceneEvents_72 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
 };
 
 // Saws at one and a half times their size: two swap places and drop, one slides and
@@ -149,14 +129,10 @@ class SceneEvents_73 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Saw2, "Saw_2", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // Saws picked by height roll off with hidden blocks; the top saw and the blocks 600 are
@@ -173,12 +149,9 @@ class SceneEvents_74 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
 };
 
 // The flyer's first level: the door and the wide blocks lift 48 pixels.
@@ -187,8 +160,7 @@ class SceneEvents_75 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
 };
 
 // Rising capped at 30; the wide blocks sink, the blocks 645 slide left, the key wall
@@ -201,12 +173,9 @@ class SceneEvents_76 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_keys_1();
-  SKV_METHOD(_customEvent_trigger_keys_1);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_keys_1);
 };
 
 // Bars and pillars: the long bars slide right, the bars 645 narrow, the pieces 647
@@ -219,14 +188,10 @@ class SceneEvents_77 : public SceneBase {
   void init() override;
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // The flyer is turned back and forth; columns rise, switches creep and roll away.
@@ -235,14 +200,10 @@ class SceneEvents_78 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // The flyer turned left, then right and weakened second by second while spikes and
@@ -252,10 +213,8 @@ class SceneEvents_79 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // The door runs away to the right and comes back at the left; the flyer is turned
@@ -265,10 +224,8 @@ class SceneEvents_80 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
 };
 
 // A chain of eight triggers that turn the flyer back and forth, make switches and the
@@ -278,22 +235,14 @@ class SceneEvents_81 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
-  void _customEvent_trigger_7();
-  SKV_METHOD(_customEvent_trigger_7);
-  void _customEvent_trigger_8();
-  SKV_METHOD(_customEvent_trigger_8);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(trigger_8);
 };
 
 }  // namespace scripts

@@ -1,27 +1,23 @@
 #include "scripts/levels/SceneEvents_82_to_87.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
-
-namespace {
-
-// Minus a quarter turn, as the sideways levels write it.
-constexpr double QUARTER_TURN_BACK = -1.5707963267948502;
-
-}  // namespace
 
 // ---- scene 82 ----
 
 void SceneEvents_82::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_82::_customEvent_trigger_1() {
   playTrapSound(731);
   _Trigger1 = true;
   for (Actor& a : liveActorsOfType(600)) a.setYVelocity(3);
-  for (Actor& a : liveActorsOfType(598)) a.setYVelocity(-3);
+  for (Actor& a : liveActorsOfType(EXIT_DOOR)) a.setYVelocity(-3);
   for (Actor& a : liveActorsOfType(645)) a.setYVelocity(-3);
 }
 
@@ -39,7 +35,7 @@ void SceneEvents_82::_event_Updating(double) {
 void SceneEvents_82::turnGravity() {
   setGravity(120, 0);
   if (!isPresent(_Hero)) return;
-  _Hero->setAngle(QUARTER_TURN_BACK);
+  _Hero->setAngle(-QUARTER_TURN);
   _Hero->setXVelocity(15);
   _Hero->setYVelocity(0);
   setMovementField(_Hero, "_MaximumRunningSpeed", 30);
@@ -55,7 +51,7 @@ void SceneEvents_83::init() {
   }
   for (Actor& a : liveActorsOfType(647)) a.growTo(3, 1, 0.01, linear());
   for (Actor& a : liveActorsOfType(651)) a.growTo(3, 1, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_83::_event_Updating(double) {
@@ -95,7 +91,7 @@ void SceneEvents_85::init() {
     saw.growTo(3, 3, 0.01, linear());
     saw.setAnimation("Saws_B");
   }
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_85::_event_Updating(double) {
@@ -111,7 +107,7 @@ void SceneEvents_85::_event_Updating(double) {
 void SceneEvents_85::turnGravity() {
   setGravity(120, 0);
   if (!isPresent(_Hero)) return;
-  _Hero->setAngle(QUARTER_TURN_BACK);
+  _Hero->setAngle(-QUARTER_TURN);
   setMovementField(_Hero, "_MaximumRunningSpeed", 15);
   _Hero->setXVelocity(15);
   _Hero->setYVelocity(0);
@@ -186,7 +182,7 @@ void SceneEvents_86::_customEvent_trigger_4() {
 
 void SceneEvents_87::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_87::_event_Updating(double) {
@@ -206,6 +202,10 @@ void SceneEvents_87::_customEvent_trigger_2() {
   for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 16, 25);
   for (Actor& a : liveActorsOfType(609))
     if (a.getY() == 160) glide(a, UP, 16, 100);
+}
+
+void registerLevels82to87(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_82, SceneEvents_83, SceneEvents_85, SceneEvents_86, SceneEvents_87>();
 }
 
 }  // namespace scripts

@@ -15,8 +15,7 @@ class SceneEvents_82 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _HorizGravityEnabled, "Horiz_Gravity_Enabled", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 
@@ -38,12 +37,9 @@ class SceneEvents_83 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Spikes4, "Spikes_4", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -59,12 +55,9 @@ class SceneEvents_85 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Trigger3, "Trigger_3", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 
@@ -78,14 +71,10 @@ class SceneEvents_86 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 
  private:
   void raiseSpikesAt(double x, double y);
@@ -98,10 +87,8 @@ class SceneEvents_87 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };

@@ -1,12 +1,15 @@
 #include "scripts/levels/SceneEvents_88_to_92.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 88 ----
 
 void SceneEvents_88::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_88::_event_Updating(double) {
@@ -29,7 +32,7 @@ void SceneEvents_88::_customEvent_trigger_2() {
 
 void SceneEvents_89::init() {
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_89::_event_Updating(double) {
@@ -39,7 +42,7 @@ void SceneEvents_89::_event_Updating(double) {
 
 void SceneEvents_89::_customEvent_trigger_1() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) glide(door, RIGHT, 32, 100);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 32, 100);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
 }
 
@@ -50,7 +53,7 @@ void SceneEvents_90::init() {
   for (Actor& saw : liveActorsOfType(684)) saw.growTo(2, 2, 0.01, linear());
   for (std::int32_t type : {600, 645, 647, 649})
     for (Actor& a : liveActorsOfType(type)) a.growTo(1, 3, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_90::_event_Updating(double) {
@@ -99,7 +102,7 @@ void SceneEvents_90::_customEvent_trigger_5() {
 void SceneEvents_91::init() {
   findHero(_Hero);
   for (Actor& saw : liveActorsOfType(684)) saw.growTo(0.9, 0.9, 0.01, linear());
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_91::_event_Updating(double) {
@@ -205,22 +208,7 @@ void SceneEvents_92::init() {
 }
 
 // The warp of this level: no control is re-pressed or tapped.
-void SceneEvents_92::_customEvent_warp() {
-  if (!isPresent(_Hero)) return;
-  warpPieces(*_Hero);
-  disableMovement(_Hero);
-  _Hero->setIgnoreGravity(true);
-  _Hero->disableActorDrawing();
-  _Hero->setXVelocity(0);
-  _Hero->setYVelocity(0);
-  _Hero->setX(_WarpX);
-  _Hero->setY(_WarpY);
-  after(750, [this] {
-    enableMovement(_Hero);
-    _Hero->enableActorDrawing();
-    _Hero->setIgnoreGravity(false);
-  });
-}
+void SceneEvents_92::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*this); }
 
 // The saw circuit: five walks over the saws, at the event and after 2250, 3250, 7000
 // and 8000 ms, each with its cue per saw and its tests on the saw's x. T, the tile
@@ -295,7 +283,7 @@ void SceneEvents_92::_customEvent_trigger_3() {
 }
 
 void SceneEvents_92::_customEvent_trigger_4() {
-  for (Actor& door : liveActorsOfType(598)) {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     playTrapSound(732);
     glide(door, RIGHT, 48, 150);
     after(500, [&door] {
@@ -309,8 +297,12 @@ void SceneEvents_92::_customEvent_trigger_4() {
 
 void SceneEvents_92::_customEvent_trigger_5() {
   playTrapSound(731);
-  for (Actor& door : liveActorsOfType(598)) glide(door, LEFT, 16, 100);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, LEFT, 16, 100);
   for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 16, 100);
+}
+
+void registerLevels88to92(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_88, SceneEvents_89, SceneEvents_90, SceneEvents_91, SceneEvents_92>();
 }
 
 }  // namespace scripts

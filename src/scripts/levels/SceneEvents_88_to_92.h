@@ -12,10 +12,8 @@ class SceneEvents_88 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -26,8 +24,7 @@ class SceneEvents_89 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
+  SKV_CUSTOM_EVENT(trigger_1);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -39,16 +36,11 @@ class SceneEvents_90 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 
@@ -63,24 +55,15 @@ class SceneEvents_91 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Trigger4, "Trigger_4", false);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
-  void _customEvent_trigger_7();
-  SKV_METHOD(_customEvent_trigger_7);
-  void _customEvent_trigger_keys_1();
-  SKV_METHOD(_customEvent_trigger_keys_1);
-  void _customEvent_trigger_keys_2();
-  SKV_METHOD(_customEvent_trigger_keys_2);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
+  SKV_CUSTOM_EVENT(trigger_7);
+  SKV_CUSTOM_EVENT(trigger_keys_1);
+  SKV_CUSTOM_EVENT(trigger_keys_2);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -94,18 +77,12 @@ class SceneEvents_92 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(double, _WarpY, "Warp_Y", 0);
 
   void init() override;
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
 };
 
 }  // namespace scripts

@@ -1,5 +1,8 @@
 #include "scripts/levels/SceneEvents_93_to_98.h"
 
+#include "runtime/Registry.h"
+#include "scripts/levels/LevelScripts.h"
+
 namespace scripts {
 
 // ---- scene 93 ----
@@ -204,7 +207,7 @@ void SceneEvents_95::_customEvent_trigger_5() {
 // ---- scene 96 ----
 
 void SceneEvents_96::init() {
-  after(20, [] { setGravity(0, 200); });
+  changeGravityAfter(20, 0, 200);
   for (Actor& a : liveActorsOfType(600)) {
     a.setFriction(1);
     a.growTo(2.95, 1, 0.01, linear());
@@ -222,7 +225,7 @@ void SceneEvents_96::init() {
   }
   for (Actor& a : liveActorsOfType(657)) a.disableActorDrawing();
   findHero(_Hero);
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_96::_event_Updating(double) {
@@ -334,7 +337,7 @@ void SceneEvents_97::_customEvent_trigger_5() {
 void SceneEvents_97::_customEvent_trigger_6() {
   playTrapSound(731);
   for (Actor& a : liveActorsOfType(657)) glide(a, RIGHT, 16, 200);
-  for (Actor& door : liveActorsOfType(598)) glide(door, RIGHT, 16, 200);
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 16, 200);
 }
 
 // ---- scene 98 ----
@@ -342,7 +345,7 @@ void SceneEvents_97::_customEvent_trigger_6() {
 void SceneEvents_98::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(647)) a.disableActorDrawing();
-  listenToUpdates(*this);
+  addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_98::_event_Updating(double) {
@@ -397,6 +400,10 @@ void SceneEvents_98::_customEvent_trigger_5() {
   }
   _WarpTriggers += 1;
   after(250, [] { rearmTriggers(665); });
+}
+
+void registerLevels93to98(runtime::Registry& registry) {
+  registry.addAll<SceneEvents_93, SceneEvents_94, SceneEvents_95, SceneEvents_96, SceneEvents_97, SceneEvents_98>();
 }
 
 }  // namespace scripts

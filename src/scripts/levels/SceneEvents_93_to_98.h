@@ -12,14 +12,10 @@ class SceneEvents_93 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // The hero's running speed changes while the doubled saws slide across.
@@ -28,14 +24,10 @@ class SceneEvents_94 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
 };
 
 // Low gravity; the saws appear and shrink trigger by trigger while switches slide.
@@ -44,16 +36,11 @@ class SceneEvents_95 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
 };
 
 // Heavy gravity; the blocks set moving; the rising blocks stop at y 32.
@@ -62,12 +49,9 @@ class SceneEvents_96 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };
@@ -78,18 +62,12 @@ class SceneEvents_97 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
 
   void init() override;
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
-  void _customEvent_trigger_6();
-  SKV_METHOD(_customEvent_trigger_6);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
+  SKV_CUSTOM_EVENT(trigger_6);
 };
 
 // The warp level: trigger 4 warps once, trigger 5 three times, re-arming itself.
@@ -102,18 +80,12 @@ class SceneEvents_98 : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _ArrowKeys, "Arrow_Keys", false);
 
   void init() override;
-  void _customEvent_warp();
-  SKV_METHOD(_customEvent_warp);
-  void _customEvent_trigger_1();
-  SKV_METHOD(_customEvent_trigger_1);
-  void _customEvent_trigger_2();
-  SKV_METHOD(_customEvent_trigger_2);
-  void _customEvent_trigger_3();
-  SKV_METHOD(_customEvent_trigger_3);
-  void _customEvent_trigger_4();
-  SKV_METHOD(_customEvent_trigger_4);
-  void _customEvent_trigger_5();
-  SKV_METHOD(_customEvent_trigger_5);
+  SKV_CUSTOM_EVENT(warp);
+  SKV_CUSTOM_EVENT(trigger_1);
+  SKV_CUSTOM_EVENT(trigger_2);
+  SKV_CUSTOM_EVENT(trigger_3);
+  SKV_CUSTOM_EVENT(trigger_4);
+  SKV_CUSTOM_EVENT(trigger_5);
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
 };

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -15,9 +18,7 @@ namespace {
 
 constexpr std::int32_t ENDING_MARKER = 728;
 constexpr std::int32_t BEST_FONT = 932;
-constexpr std::int32_t LABEL_FONT = 543;
 constexpr std::int32_t TEASER_FONT = 776;
-constexpr std::int32_t MENU_FONT = 1113;
 
 // A pip lights and pulses once its count reaches its index: up and back, each half a
 // tenth of a second per step of the index.
@@ -79,7 +80,7 @@ void ActorEvents_848::init() {
 // The level number is the one character after the world's name and its separator
 // ("Pits_3" in the world "Pits").
 void ActorEvents_848::_customEvent_update_level() {
-  const std::size_t w = textOf("Recent_World").size();
+  const std::size_t w = attributeText("Recent_World").size();
   const std::string name = getCurrentSceneName();
   const std::string digit = w + 1 < name.size() ? name.substr(w + 1, 1) : "";
   const double level = asNumber(runtime::Dynamic(digit));
@@ -102,7 +103,7 @@ void ActorEvents_1106::init() {
 
 void ActorEvents_751::init() {
   self().sendToBack();
-  _SelectedLanguage = textOf("Language");
+  _SelectedLanguage = attributeText("Language");
   if (const char* word = localized(_SelectedLanguage, BEST_WORD)) _BestWordLoc = word;
   const std::string name = getCurrentSceneName();
   if (name == "Z_Title" && !isTrue("Game_Conquered")) recycleActor(&self());
@@ -187,7 +188,7 @@ void ActorEvents_1121::init() {
 }
 
 void ActorEvents_930::init() {
-  const std::string text = textOf("Deaths_Total");
+  const std::string text = attributeText("Deaths_Total");
   const auto width = runtime::truncToInt32(textWidth(BEST_FONT, text));
   _TextImage = textPicture(width, 32, text, BEST_FONT);
   _TextImageInstance = instanceOf(_TextImage);
@@ -199,7 +200,7 @@ void ActorEvents_930::init() {
 void ActorEvents_933::init() {
   self().sendToBack();
   self().makeAlwaysSimulate();
-  _SelectedLanguage = textOf("Language");
+  _SelectedLanguage = attributeText("Language");
   if (const char* word = localized(_SelectedLanguage, PART_2)) _Part2Loc = word;
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
 }
@@ -207,7 +208,7 @@ void ActorEvents_933::init() {
 void ActorEvents_933::_customEvent_rise() {
   if (!_AlreadyRoseUp) {
     _AlreadyRoseUp = true;
-    playOnChannel(731, 5);
+    playOnChannel(TRAP_SOUND, CUE_CHANNEL);
     for (int i = 0; i <= 22; ++i) after(i / 50.0 * 1000, [this] { self().setY(self().getY() - 1); });
   }
   after(750, [this] { _ShowText = true; });
@@ -220,7 +221,7 @@ void ActorEvents_933::_event_Drawing(GRef g, double, double) {
 void ActorEvents_1100::init() {
   self().sendToBack();
   self().makeAlwaysSimulate();
-  _SelectedLanguage = textOf("Language");
+  _SelectedLanguage = attributeText("Language");
   if (const char* word = localized(_SelectedLanguage, PART_3)) _Part3Loc = word;
   after(750, [this] { _ShowText = true; });
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
@@ -246,7 +247,7 @@ void ActorEvents_744::init() {
 
 void ActorEvents_744::_event_HitsCursor(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (!isOfType(event->otherActor, CURSOR)) return;
+  if (!isOfType(event->otherActor, MENU_CURSOR)) return;
   if (_HitCursor || isTrue("Game_Conquered")) return;
   _HitCursor = true;
   self().disableActorDrawing();
@@ -309,7 +310,7 @@ const ByLanguage ActorEvents_786::MUSIC_CREDITS = {
     "Musik von Kettlebrook", "音楽：Kettlebrook", "Música: Kettlebrook", "Música: Kettlebrook"};
 
 void ActorEvents_786::init() {
-  _Language = textOf("Language");
+  _Language = attributeText("Language");
   if (const char* line = localized(_Language, STUDIO)) _ByDrelk = line;
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
 }
@@ -335,6 +336,12 @@ void ActorEvents_786::_event_Drawing(GRef g, double, double) {
 
 void ActorEvents_766::init() {
   if (isTrue("Controller_Being_Used")) self().setAnimation("C");
+}
+
+void registerHudDisplays(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_838, ActorEvents_840, ActorEvents_848, ActorEvents_1106, ActorEvents_768, ActorEvents_751,
+                  ActorEvents_706, ActorEvents_887, ActorEvents_1121, ActorEvents_930, ActorEvents_933,
+                  ActorEvents_1100, ActorEvents_744, ActorEvents_1090, ActorEvents_786, ActorEvents_766>();
 }
 
 }  // namespace scripts

@@ -1,12 +1,15 @@
 #include "scripts/menus/MenuButtons.h"
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
+#include "scripts/support/Ids.h"
+
 namespace scripts {
 
 using namespace menus;
 
 namespace {
 
-constexpr std::int32_t COMPANION = 724;
 constexpr std::int32_t PORTAL_CHANNEL = 7;
 
 // ---- world portals ----
@@ -36,12 +39,12 @@ void portalHover(Portal& p, const char* hoverLook) {
 }
 
 void placeCompanion(Actor& portal, double below) {
-  create(COMPANION, portal.getX(), portal.getY() + below, Script::BACK);
+  create(PORTAL_DECORATION, portal.getX(), portal.getY() + below, Script::BACK);
 }
 
 // The hub's cursor starts on the portal the hub names.
 void placeCursorsOn(Actor& portal) {
-  for (Actor& cursor : liveActorsOfType(CURSOR)) {
+  for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) {
     cursor.setX(portal.getXCenter());
     cursor.setY(portal.getYCenter());
   }
@@ -77,7 +80,8 @@ void BossPortal::init() {
     startResetTask(*this, "Unlocked");
   }
   if (setup_.companionBelow > 0) placeCompanion(portal, setup_.companionBelow);
-  if (textOf("Portal_Highlight") == setup_.highlight && !(setup_.unlessPart2Done && isTrue("Game_Part_2_Conquered")))
+  if (attributeText("Portal_Highlight") == setup_.highlight &&
+      !(setup_.unlessPart2Done && isTrue("Game_Part_2_Conquered")))
     placeCursorsOn(portal);
   addListener(portal.whenUpdated, handler("_event_Updating"));
 }
@@ -230,7 +234,7 @@ void ActorEvents_963::init() {
 void ActorEvents_963::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_963::_event_HitsCursor(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (isOfType(event->otherActor, CURSOR) && !_InZone) _InZone = true;
+  if (isOfType(event->otherActor, MENU_CURSOR) && !_InZone) _InZone = true;
 }
 void ActorEvents_963::_customEvent_click_event() {
   playClick();
@@ -415,5 +419,13 @@ void ActorEvents_844::_customEvent_click_event() {
   after(1000, [] { fadeToScene(105, 0.25, DARK_RED); });
 }
 void ActorEvents_844::_customEvent_scene_change() { clickAndClosePanels(); }
+
+void registerMenuButtons(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_722, ActorEvents_909, ActorEvents_1096, ActorEvents_1123, ActorEvents_1092,
+                  ActorEvents_915, ActorEvents_1094, ActorEvents_917, ActorEvents_764, ActorEvents_854,
+                  ActorEvents_1114, ActorEvents_755, ActorEvents_1063, ActorEvents_772, ActorEvents_963,
+                  ActorEvents_708, ActorEvents_959, ActorEvents_961, ActorEvents_724, ActorEvents_967, ActorEvents_794,
+                  ActorEvents_798, ActorEvents_746, ActorEvents_919, ActorEvents_844>();
+}
 
 }  // namespace scripts

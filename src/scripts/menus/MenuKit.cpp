@@ -21,7 +21,7 @@ std::string speedrunTimeText(double seconds, bool trimmed) {
 void playClick() { playOnChannel(CLICK_SOUND, CLICK_CHANNEL); }
 
 void bringCursorsToFront() {
-  for (Actor& cursor : liveActorsOfType(CURSOR)) cursor.bringToFront();
+  for (Actor& cursor : liveActorsOfType(MENU_CURSOR)) cursor.bringToFront();
 }
 
 void hoverUnderCursor(bool& mouseover) {

@@ -11,6 +11,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "scripts/support/CurtainPanels.h"
 #include "scripts/support/GameAttributes.h"
+#include "scripts/support/Ids.h"
 #include "scripts/support/Languages.h"
 #include "scripts/support/Music.h"
 #include "scripts/support/Progress.h"
@@ -33,16 +34,8 @@ using ImageInstance = std::shared_ptr<zorbyne::graphics::BitmapWrapper>;
 
 namespace menus {
 
-// Sounds and channels.
-constexpr std::int32_t CLICK_SOUND = 727;
-constexpr std::int32_t CLICK_CHANNEL = 4;
-// Actor types the menus look for.
-constexpr std::int32_t CURSOR = 749;
-constexpr std::int32_t SELECTOR = 1108;
-constexpr std::int32_t POINTER = 1069;
 // Fade colours (red × 65536 + green × 256 + blue).
 constexpr std::int32_t BLACK = 0x000000;
-constexpr std::int32_t DARK_RED = 0x6D1102;
 constexpr std::int32_t DARK_BLUE = 0x000066;
 
 // A number as the engine writes it: at most 15 significant digits, no trailing zeros

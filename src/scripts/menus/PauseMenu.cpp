@@ -1,5 +1,8 @@
 #include "scripts/menus/PauseMenu.h"
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -17,9 +20,8 @@ constexpr std::int32_t RESUME = 784;
 constexpr std::int32_t BACKDROP = 1071;
 constexpr std::int32_t DECORATION = 1104;
 constexpr std::int32_t PANEL_SOUND = 735;
-constexpr std::int32_t PROMPT_FONT = 1116;
 
-bool paused() { return runtime::notNull(Script::engine).isPaused(); }
+bool paused() { return engineEvents().isPaused(); }
 void unpauseIfPaused() {
   if (paused()) Script::unpause();
 }
@@ -210,7 +212,7 @@ void ActorEvents_1067::_customEvent_click_event() {
   create(RESUME, cx + 16, cy - 26, FRONT);
   for (Actor& resume : liveActorsOfType(RESUME)) create(SELECTOR, resume.getX() + 12, resume.getY() + 11, FRONT);
   hideCursor();
-  for (const char* control : {"P0left", "P0right", "P1left", "P1right"}) simulateKeyRelease(control);
+  for (const char* control : {P0_LEFT, P0_RIGHT, P1_LEFT, P1_RIGHT}) simulateKeyRelease(control);
 }
 
 // ---- resume ----
@@ -230,7 +232,7 @@ void ActorEvents_784::_customEvent_click_event() {
   self().setAnimation("B");
   after(100, [this] {
     recycleAllOf({LEAVE, RESTART, DECORATION, BACKDROP, SELECTOR});
-    for (Actor& pointer : liveActorsOfType(POINTER)) pointer.disableActorDrawing();
+    for (Actor& pointer : liveActorsOfType(MOUSE_POINTER)) pointer.disableActorDrawing();
     unpauseIfPaused();
     recycleActor(&self());
   });
@@ -256,7 +258,7 @@ void ActorEvents_796::_customEvent_click_event() {
   self().setAnimation("B");
   after(100, [this] {
     after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
-    recycleAllOf({LEAVE, RESUME, BACKDROP, SELECTOR, POINTER});
+    recycleAllOf({LEAVE, RESUME, BACKDROP, SELECTOR, MOUSE_POINTER});
     unpauseIfPaused();
   });
 }
@@ -342,7 +344,7 @@ void ActorEvents_781::init() {
   self().disableActorDrawing();
   self().setX((getScreenWidth() - self().getWidth()) * 0.5, true, true);
   self().setY((getScreenHeight() - self().getHeight()) * 0.5, true, true);
-  _SelectedLanguage = textOf("Language");
+  _SelectedLanguage = attributeText("Language");
   if (const char* text = localized(_SelectedLanguage, PRESS_ANY_KEY)) _PressAnyKey = text;
   if (!isTrue("World_Coins")) {
     _TextImage = textPicture(300, 32, _PressAnyKey, PROMPT_FONT);
@@ -353,7 +355,7 @@ void ActorEvents_781::init() {
   }
   addListener(self().whenUpdated, handler("_event_Updating"));
   addAnyKeyPressedListener(handler("_event_AnyKey"));
-  addKeyStateListener("P1jump", handler("_event_PCcontrollerUppressed"));
+  addKeyStateListener(P1_JUMP, handler("_event_PCcontrollerUppressed"));
 }
 
 void ActorEvents_781::_event_Updating(double) {
@@ -374,6 +376,12 @@ void ActorEvents_781::_customEvent_click_event() {
   playClick();
   self().setAnimation("B");
   after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
+}
+
+void registerPauseMenu(runtime::Registry& registry) {
+  registry
+      .addAll<ActorEvents_749, ActorEvents_1069, ActorEvents_1108, ActorEvents_1067, ActorEvents_759, ActorEvents_796,
+              ActorEvents_784, ActorEvents_762, ActorEvents_710, ActorEvents_712, ActorEvents_781>();
 }
 
 }  // namespace scripts

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/Registry.h"
+#include "scripts/menus/MenuScripts.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -11,10 +14,6 @@ namespace scripts {
 using namespace menus;
 
 namespace {
-
-constexpr std::int32_t LANGUAGE_BUTTON = 1110;
-constexpr std::int32_t MENU_FONT = 1113;
-constexpr std::int32_t LABEL_FONT = 543;
 
 const ByLanguage LANGUAGE_NAMES = {"English", "简体中文", "繁體中文",  "Français",
                                    "Deutsch", "日本語",   "Português", "Español"};
@@ -214,7 +213,6 @@ constexpr std::int32_t LEVEL_SCENES[POOL_SIZE] = {106, 107, 108, 109, 110, 111, 
 // Far more draws than a pool with one level left needs (a miss is 13/14 at worst);
 // past them the first level not yet played is taken.
 constexpr int MAX_DRAWS = 1000;
-constexpr std::int32_t FADE_COLOUR = 7147778;
 
 const ByLanguage TWO_PLAYER = {"2-PLAYER",  "双人",        "雙人",        "2 Joueurs",
                                "2 Spieler", "2プレイヤー", "2 Jogadores", "2 Jugadores"};
@@ -296,7 +294,7 @@ void TwoPlayerStart::drawLevel() {
 }
 
 void ActorEvents_842::init() {
-  _ColorTransition = FADE_COLOUR;
+  _ColorTransition = DARK_RED;
   every(100, [this] {
     _Mouseover = false;
     self().setAnimation("A");
@@ -305,7 +303,7 @@ void ActorEvents_842::init() {
     if (!poolEmptiedInScene()) _customEvent_level_order();
   });
   after(650, [this] { _Activated = true; });
-  _SelectedLanguage = textOf("Language");
+  _SelectedLanguage = attributeText("Language");
   if (const char* label = localized(_SelectedLanguage, TWO_PLAYER)) _2PlayerTextLoc = label;
   addWhenDrawingListener(nullptr, handler("_event_Drawing"));
   addListener(self().whenUpdated, handler("_event_Updating"));
@@ -346,7 +344,7 @@ void ActorEvents_842::_customEvent_click_event() {
 }
 
 void ActorEvents_856::init() {
-  _ColorTransition = FADE_COLOUR;
+  _ColorTransition = DARK_RED;
   after(600, [this] {
     if (!poolEmptiedInScene()) _customEvent_level_order();
   });
@@ -374,5 +372,10 @@ void ActorEvents_856::_customEvent_click_event() {
 }
 
 void ActorEvents_856::_customEvent_scene_change() { closePanels(); }
+
+void registerSettings(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_1110, ActorEvents_753, ActorEvents_1073, ActorEvents_957, ActorEvents_757,
+                  ActorEvents_842, ActorEvents_856>();
+}
 
 }  // namespace scripts

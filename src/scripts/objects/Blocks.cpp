@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
+#include "scripts/support/Ids.h"
+
 namespace scripts {
 
 // ---- switch ----
@@ -20,7 +24,7 @@ void ActorEvents_661::_event_HitsPlayerGroup(Ref<Collision> event) {
   if (_Clicked) return;
   _Clicked = true;
   self().setAnimation("B");
-  playOnChannel(727, 4);
+  playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
 }
 
 void ActorEvents_661::_customEvent_color_reset() {
@@ -215,6 +219,11 @@ void ActorEvents_621::_event_HitsPlayerGroup(Ref<Collision> event) {
 void ActorEvents_621::_customEvent_color_reset() {
   _ImageOfSelf = imageOf(self());
   after(100, [this] { greyPass(self(), _ImageOfSelf, {stored(), animation("B"), restOn("A")}); });
+}
+
+void registerBlocks(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_661, ActorEvents_850, ActorEvents_852, ActorEvents_861, ActorEvents_696, ActorEvents_698,
+                  ActorEvents_621>();
 }
 
 }  // namespace scripts

@@ -1,5 +1,8 @@
 #include "scripts/objects/BossFaceAndTimer.h"
 
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
+
 namespace scripts {
 
 // On its exit scene the face fades in at the middle of the screen.
@@ -27,5 +30,7 @@ void ActorEvents_832::_customEvent_laugh() {
     });
   }
 }
+
+void registerBossFaceAndTimer(runtime::Registry& registry) { registry.addAll<ActorEvents_832, ActorEvents_541>(); }
 
 }  // namespace scripts

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
 #include "scripts/support/Progress.h"
 
 namespace scripts {
@@ -54,7 +56,7 @@ void Coin::pickUp() { recycleActor(&self()); }
 
 void ActorEvents_613::pickUp() {
   for (int k = 0; k < 3; ++k) create(COIN_PUFF, self().getXCenter(), self().getYCenter(), BACK);
-  playOnChannel(565, 5);
+  playOnChannel(565, CUE_CHANNEL);
   if (getCurrentSceneName() == "Coins_1") sendToScene("count_coins");
   recycleActor(&self());
 }
@@ -138,6 +140,10 @@ void Key::grantFiveKeys() {
   const runtime::Dynamic count = getGameAttribute("Keys_Acquired");
   if (count.isNull() || runtime::toNumber(count) != 5) return;
   grantAchievement("Find_Five_Keys");
+}
+
+void registerCollectibles(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_613, ActorEvents_659, ActorEvents_875, ActorEvents_1119>();
 }
 
 }  // namespace scripts

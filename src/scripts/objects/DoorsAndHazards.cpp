@@ -1,5 +1,8 @@
 #include "scripts/objects/DoorsAndHazards.h"
 
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
+
 namespace scripts {
 
 // ---- exit door ----
@@ -35,7 +38,7 @@ void ActorEvents_728::init() {
 
 void ActorEvents_728::_event_ActorType(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (!isOfType(event->otherActor, ONE_PLAYER_HERO)) return;
+  if (!isOfType(event->otherActor, HERO)) return;
   if (_HitActor) return;
   _HitActor = true;
   self().setAnimation("Level_Complete");
@@ -53,7 +56,7 @@ void ActorEvents_619::_event_HitsPlayerGroup(Ref<Collision> event) {
   if (!isInGroup(event->otherActor, PLAYERS)) return;
   if (_GotHit) return;
   _GotHit = true;
-  playOnChannel(568, 5);
+  playOnChannel(COMPLETE_SOUND, CUE_CHANNEL);
   after(250, [this] { _GotHit = false; });
 }
 
@@ -73,7 +76,7 @@ void SpinningHazard::init() {
 
 void SpinningHazard::_event_ActorType(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
-  if (!isOfType(event->otherActor, ONE_PLAYER_HERO)) return;
+  if (!isOfType(event->otherActor, HERO)) return;
   if (_HitHero) return;
   _HitHero = true;
   playOnChannel(742, 11);
@@ -91,6 +94,10 @@ void ActorEvents_937::_customEvent_spawn_smaller() {
     copy.setAngularVelocity(-3.1415926535897003);
     copy.growTo(-1.25, 1.25, 0.01, linear());
   });
+}
+
+void registerDoorsAndHazards(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_598, ActorEvents_728, ActorEvents_619, ActorEvents_684, ActorEvents_937>();
 }
 
 }  // namespace scripts

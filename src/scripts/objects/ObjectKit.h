@@ -4,18 +4,11 @@
 
 #include <cstdint>
 
+#include "scripts/support/Ids.h"
 #include "scripts/support/Recolour.h"
 #include "scripts/support/Support.h"
 
 namespace scripts {
-
-// The built-in actor groups.
-inline constexpr std::int32_t PLAYERS = 0;
-inline constexpr std::int32_t TERRAIN = 1;
-inline constexpr std::int32_t ACTORS = 3;
-// The one-player hero and the hero that moves on its own.
-inline constexpr std::int32_t ONE_PLAYER_HERO = 590;
-inline constexpr std::int32_t FLAPPY_HERO = 692;
 
 using ScriptActor = zorbyne::behavior::ScriptActor;
 

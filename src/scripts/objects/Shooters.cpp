@@ -1,6 +1,8 @@
 #include "scripts/objects/Shooters.h"
 
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/objects/ObjectScripts.h"
 
 namespace scripts {
 
@@ -43,7 +45,7 @@ void ShatteringHazard::jumpAway(double by) {
 void ShatteringHazard::_event_HitsTile(Ref<Collision> event) {
   if (!startsBurst(event, TERRAIN)) return;
   startShakingScreen(0.005, 0.25);
-  playOnChannel(566, 5);
+  playOnChannel(DEATH_SOUND, CUE_CHANNEL);
   debris(debrisAbove_);
   jumpAway(5000);
 }
@@ -51,7 +53,7 @@ void ShatteringHazard::_event_HitsTile(Ref<Collision> event) {
 void ShatteringHazard::_event_HitsActors(Ref<Collision> event) {
   if (!startsBurst(event, ACTORS)) return;
   startShakingScreen(0.005, 0.25);
-  playOnChannel(566, 5);
+  playOnChannel(DEATH_SOUND, CUE_CHANNEL);
   debris(debrisAbove_);
   jumpAway(5000);
 }
@@ -167,9 +169,9 @@ void ActorEvents_704::goneAfterHero(const Ref<Collision>& event, std::int32_t he
   after(10, [this] { recycleActor(&self()); });
 }
 
-void ActorEvents_704::_event_HitsHero(Ref<Collision> event) { goneAfterHero(event, ONE_PLAYER_HERO); }
+void ActorEvents_704::_event_HitsHero(Ref<Collision> event) { goneAfterHero(event, HERO); }
 
-void ActorEvents_704::_event_HitsHeroFlappy(Ref<Collision> event) { goneAfterHero(event, FLAPPY_HERO); }
+void ActorEvents_704::_event_HitsHeroFlappy(Ref<Collision> event) { goneAfterHero(event, FLYER); }
 
 void ActorEvents_704::_event_HitsTiles(Ref<Collision> event) {
   if (!behaviorEnabled()) return;
@@ -185,7 +187,7 @@ void ActorEvents_702::init() {
   self().sendToBack();
   self().makeAlwaysSimulate();
   colourImageLater(*this, _ImageOfSelf, 100);
-  for (Actor& hero : liveActorsOfType(ONE_PLAYER_HERO)) _Hero = hero;
+  for (Actor& hero : liveActorsOfType(HERO)) _Hero = hero;
   every(250, [this] { checkStart(); });
   every(2000, [this] { fire(); });
 }
@@ -203,5 +205,9 @@ void ActorEvents_702::fire() {
 }
 
 void ActorEvents_702::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
+
+void registerShooters(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_863, ActorEvents_869, ActorEvents_871, ActorEvents_704, ActorEvents_702>();
+}
 
 }  // namespace scripts

@@ -45,6 +45,8 @@ SKV_TRIGGER_ZONE(951, "trigger_15")
 SKV_TRIGGER_ZONE(953, "trigger_16")
 SKV_TRIGGER_ZONE(881, "trigger_keys_1")
 SKV_TRIGGER_ZONE(883, "trigger_keys_2")
+// Ours: the sender of the hero warp of scenes 99 and 100.
+SKV_TRIGGER_ZONE(677, "warp")
 #undef SKV_TRIGGER_ZONE
 
 }  // namespace scripts

@@ -1,18 +1,31 @@
 #include "scripts/pack/PackToolkit.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/Assets.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
 
 PackActorBehavior::PackActorBehavior(zorbyne::behavior::ScriptActor* a) : ActorBase(a) {
   nameMap->set("Actor", runtime::Dynamic("actor"));
+}
+
+std::optional<std::string> PackActorBehavior::refuseRestored(const std::string&, const runtime::Dynamic&) const {
+  return std::nullopt;
 }
 
 }  // namespace scripts
@@ -202,6 +215,12 @@ bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::
     savedDataWarning(what, value, "not a value for " + behaviorName + "/" + attribute + ", skipped");
     return false;
   }
+  if (const auto* pack = dynamic_cast<const PackActorBehavior*>(script)) {
+    if (std::optional<std::string> why = pack->refuseRestored(field, value)) {
+      savedDataWarning(what, value, *why + " for " + behaviorName + "/" + attribute + ", skipped");
+      return false;
+    }
+  }
   actor.setValue(behaviorName, field, value);
   return true;
 }
@@ -279,11 +298,151 @@ void enableEach(Actor& actor, const ArrayRef& behaviorNames) {
   }
 }
 
+// ---- colours, sounds and keys ----
+
+std::int32_t colourOf(double red, double green, double blue) {
+  auto part = [](double v) { return static_cast<std::uint32_t>(runtime::truncToInt32(v)); };
+  return static_cast<std::int32_t>((part(red) << 16) | (part(green) << 8) | part(blue));
+}
+
+void playSoundOn(const Script::SoundRef& sound, const Dynamic& channel) {
+  if (!sound) return;
+  if (channel.isString() && channel.getString() == "-") {
+    Script::playSound(sound);
+    return;
+  }
+  const double n = std::trunc(asNumber(channel));
+  if (!(n >= 0 && n < zorbyne::models::SoundChannel::COUNT)) {
+    Log::warn("Sound Channel \"" + textOf(channel) + "\" names no channel from 0 to " +
+              std::to_string(zorbyne::models::SoundChannel::COUNT - 1) + "; the sound is not played");
+    return;
+  }
+  Script::playSoundOnChannel(sound, static_cast<std::int32_t>(n));
+}
+
+void invalidKey(std::string_view kind, std::string_view key, const Actor& actor, const Script& from,
+                const char* method) {
+  packTrace("Invalid " + std::string(kind) + " Key: \"" + std::string(key) + "\" for actor " + actor.toString(), from,
+            method);
+}
+
+// ---- indexed definitions switched by presets ----
+
+ArrayRef indexList(std::string_view indices) { return indices.empty() ? newList() : split(indices, " "); }
+
+ArrayRef presetIndices(const MapRef& presets, std::string_view name) {
+  if (!hasKey(presets, name)) return nullptr;
+  return split(textOf(presets->get(name)), " ");
+}
+
+bool switchIndex(const ArrayRef& on, const Dynamic& index, bool activate) {
+  if (!on) return false;
+  if (activate) {
+    if (listContains(on, index)) return false;
+    on->push_back(index);
+    return true;
+  }
+  for (std::size_t i = 0; i < on->size(); ++i)
+    if (runtime::equals((*on)[i], index)) {
+      on->erase(on->begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+  return false;
+}
+
+std::string indexText(const Dynamic& index) { return runtime::formatNumber(asNumber(index)); }
+
+// ---- image instances ----
+
+namespace {
+
+using platform::display::BlendMode;
+
+constexpr std::array<std::pair<std::string_view, BlendMode>, 13> BLEND_MODES{{
+    {"Add", BlendMode::ADD},
+    {"Alpha", BlendMode::ALPHA},
+    {"Darken", BlendMode::DARKEN},
+    {"Difference", BlendMode::DIFFERENCE},
+    {"Erase", BlendMode::ERASE},
+    {"Hardlight", BlendMode::HARDLIGHT},
+    {"Invert", BlendMode::INVERT},
+    {"Lighten", BlendMode::LIGHTEN},
+    {"Multiply", BlendMode::MULTIPLY},
+    {"Normal", BlendMode::NORMAL},
+    {"Overlay", BlendMode::OVERLAY},
+    {"Screen", BlendMode::SCREEN},
+    {"Subtract", BlendMode::SUBTRACT},
+}};
+
+}  // namespace
+
+std::optional<BlendMode> blendModeNamed(std::string_view name) {
+  for (const auto& [n, mode] : BLEND_MODES)
+    if (n == name) return mode;
+  return std::nullopt;
+}
+
+std::optional<BlendMode> actorBlendModeNamed(std::string_view name) {
+  if (name == "Normal" || name == "Add" || name == "Multiply" || name == "Screen") return blendModeNamed(name);
+  return std::nullopt;
+}
+
+void setBlendMode(const Instance& instance, std::optional<BlendMode> mode) {
+  if (instance && mode) instance->blendMode = *mode;
+}
+
+void setAlpha(const Instance& instance, double alpha) {
+  if (!instance) return;
+  instance->alpha = alpha > 1 ? 1 : alpha < 0 ? 0 : alpha;
+}
+
+double alphaOf(const Instance& instance) { return instance ? instance->alpha : 0; }
+
+Instance newInstance(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
+  if (!picture) return nullptr;
+  return std::make_shared<zorbyne::graphics::BitmapWrapper>(std::make_shared<platform::display::Bitmap>(picture));
+}
+
+// ---- data files ----
+
+std::optional<std::string> dataFileId(std::string_view fileName, std::string* why) {
+  namespace fs = std::filesystem;
+  // Links are followed from the data folder of the library the ids are read from.
+  fs::path folder = "/";
+  if (auto library = platform::Assets::getLibrary("default")) {
+    std::error_code ec;
+    folder = fs::weakly_canonical(library->root() / fs::path(std::string(DATA_FOLDER)), ec);
+    if (ec) folder = library->root();
+  }
+  if (!platform::resolveInsideFolder(folder, fileName, why)) return std::nullopt;
+  return std::string(DATA_FOLDER) + std::string(fileName);
+}
+
+std::shared_ptr<platform::bitmap::BitmapData> dataImage(std::string_view fileName, std::string_view what) {
+  std::string why;
+  std::optional<std::string> id = dataFileId(fileName, &why);
+  if (!id) {
+    Log::error(std::string(what) + ": image file name \"" + std::string(fileName) + "\" refused: " + why);
+    return nullptr;
+  }
+  return zorbyne::behavior::ScriptImages::getExternalImage(id->substr(DATA_FOLDER.size()));
+}
+
 // ---- engine services ----
 
 zorbyne::Engine& gameEngine() { return runtime::notNull(zorbyne::Engine::engine); }
-Dynamic gameAttribute(const std::string& name) { return Script::getGameAttribute(name); }
-void setGameAttribute(const std::string& name, const Dynamic& value) { Script::setGameAttribute(name, value); }
+
+bool sceneExists(std::int32_t sceneID) { return engineEvents().getScene(sceneID).isObject(); }
+
+bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter,
+                 std::string_view what) {
+  if (!sceneExists(sceneID)) {
+    Log::error(std::string(what) + ": the game has no scene " + std::to_string(sceneID) + "; the scene stays");
+    return false;
+  }
+  Script::switchScene(sceneID, leave, enter);
+  return true;
+}
 
 // ---- trace ----
 

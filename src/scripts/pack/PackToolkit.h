@@ -2,7 +2,8 @@
 // pack's behaviours know no game script and no other pack class: content attaches
 // them, and they reach one another only by display name, field name and message name.
 //
-// A pack behaviour (see Behaviors_31.h for three worked examples):
+// A pack behaviour, in pack/<area>/<Behaviour>.h and .cpp (pack/player/ holds three
+// worked examples) and registered in its area's <Area>Behaviors.cpp:
 //
 //   class Design_700_700_Example : public PackActorBehavior {    // PackSceneBehavior on the scene
 //     PACK_ACTOR_BEHAVIOR(Design_700_700_Example)
@@ -13,7 +14,7 @@
 //     SKV_SCRIPT_ATTRIBUTE(double, _Time, "Time", 0);
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _Settings, "Settings", defaultSettings());
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);
-//     // The five attributes of the text database and its event, when the Part has them:
+//     // The five attributes of the text database and its event, for a behaviour that reads one:
 //     SKV_SCRIPT_ATTRIBUTE(Text, _TextDatabaseFileName, "Text Database File Name", "");
 //     SKV_SCRIPT_ATTRIBUTE(Text, _UsedFileName, "Used File Name", "");
 //     SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _TextDatabase, "Text Database", pack::newMap());
@@ -83,11 +84,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display/BlendMode.h"
 #include "runtime/Dynamic.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Support.h"
 
 namespace zorbyne {
 class Engine;
+}
+namespace zorbyne::graphics {
+class BitmapWrapper;
+}
+namespace platform::bitmap {
+class BitmapData;
 }
 
 namespace scripts {
@@ -97,6 +106,12 @@ namespace scripts {
 class PackActorBehavior : public ActorBase {
  public:
   explicit PackActorBehavior(zorbyne::behavior::ScriptActor* a);
+
+  // Why a value read back from saved data (Save Status, Save Actors) cannot go into
+  // the attribute `field`, or nothing when it can. Asked after the value's kind has
+  // been checked (pack::restoreAttribute): a behaviour whose attributes hold only
+  // some values of their kind (counts, scales, colours, index lists) says which.
+  virtual std::optional<std::string> refuseRestored(const std::string& field, const runtime::Dynamic& value) const;
 };
 
 // The base of the pack's scene behaviours.
@@ -121,6 +136,8 @@ using runtime::ArrayRef;
 using runtime::Dynamic;
 using runtime::MapRef;
 
+// The depth behaviour that the player control and the scene changes read by name.
+inline constexpr const char* Z_POSITION = "Z Position";
 // Pack clocks count a fixed 0.01 s for every 10 ms update step.
 inline constexpr double STEP_SECONDS = 0.01;
 // The degree/radian factors the pack's formulas are written with.
@@ -200,6 +217,8 @@ Dynamic elementAtNumber(const ArrayRef& list, double index);
 // a player can edit. What a behaviour restores from them is checked: a value of the
 // wrong kind or out of range is logged (savedDataWarning) and skipped.
 
+// Where a saved position or speed may lie, far beyond any scene.
+inline constexpr double FARTHEST_SAVED = 1e7;
 // "Saved data: <what> held <value>; <action>" as a warning.
 void savedDataWarning(std::string_view what, const Dynamic& value, std::string_view action);
 // The number a value holds, a number or the text of one read as asNumber reads it,
@@ -216,9 +235,10 @@ MapRef storedMap(const std::string& attributeName);
 // (anything but null or a map is logged).
 MapRef storedMapIfAny(const std::string& attributeName);
 // Writes a saved value into the attribute of the actor's behaviour, when the
-// behaviour declares that attribute and the value is of the attribute's kind (a
-// number for a number, a Bool for a Bool, a text or null for a text, a list or a map
-// where the attribute holds one; never an object). Otherwise logs and skips.
+// behaviour declares that attribute, the value is of the attribute's kind (a number
+// for a number, a Bool for a Bool, a text or null for a text, a list or a map where
+// the attribute holds one; never an object) and a pack behaviour does not refuse it
+// (PackActorBehavior::refuseRestored). Otherwise logs and skips.
 bool restoreAttribute(Actor& actor, const std::string& behaviorName, const std::string& attribute, const Dynamic& value,
                       std::string_view what);
 
@@ -261,13 +281,97 @@ Dynamic attributeOf(Actor& actor, const std::string& behaviorName, const std::st
 void disableEach(Actor& actor, const ArrayRef& behaviorNames);
 void enableEach(Actor& actor, const ArrayRef& behaviorNames);
 
+// ---- colours, sounds and keys named by the pack's settings ----
+
+// (int(red) << 16) | (int(green) << 8) | int(blue), each part cut to a whole number
+// first: 0xRRGGBB for parts from 0 to 255 (others spill over, as the shifts make them).
+std::int32_t colourOf(double red, double green, double blue);
+// The colour of three pieces of a split text, from piece `first` on.
+inline std::int32_t colourOf(const ArrayRef& pieces, std::size_t first) {
+  return colourOf(pieceNumber(pieces, first), pieceNumber(pieces, first + 1), pieceNumber(pieces, first + 2));
+}
+
+// The pack's "Sound Channel" rule: the text "-" plays the sound on the first free
+// channel, any other value on the channel of its number (asNumber, cut to a whole
+// number). A value that names no channel (0 to 31) is logged and nothing plays; a
+// null sound plays nothing.
+void playSoundOn(const Script::SoundRef& sound, const Dynamic& channel);
+
+// The pack's report of a key a behaviour does not know, to the trace output with the
+// behaviour's class and the method as its place:
+//   Invalid <kind> Key: "<key>" for actor <the actor's text form>
+void invalidKey(std::string_view kind, std::string_view key, const Actor& actor, const Script& from,
+                const char* method);
+
+// ---- indexed definitions switched by presets ----
+//
+// New Particles, Actor Aura and After Image keep definitions by index, an "on" list of
+// index texts ("0", "1" ...) and presets that name indices separated by single spaces:
+//
+//   _ParticlesOn = indexList(textOf(_ActiveParticles));                 // init
+//   ArrayRef indices = presetIndices(_ParticlePresets, name);           // a preset block
+//   if (!indices) return invalidKey("Particle Preset", name, self(), *this, "_customBlock_SetParticlePreset");
+//   for (std::size_t i = 0; i < sizeOf(indices); ++i)
+//     if (switchIndex(_ParticlesOn, piece(indices, i), on) && !on) resetDefinition(...);
+
+// The texts of a text of indices separated by single spaces; an empty list for the
+// empty text.
+ArrayRef indexList(std::string_view indices);
+// The indices the preset names, split at single spaces; null when the map has no
+// entry of that name.
+ArrayRef presetIndices(const MapRef& presets, std::string_view name);
+// Switching on appends the index text unless an equal text is on already; switching
+// off removes the first equal entry. Whether the list changed.
+bool switchIndex(const ArrayRef& on, const Dynamic& index, bool activate);
+// An index text as the maps of the definitions key it: read as a number and written
+// back "%.15g" ("1" stays "1", "1.0" becomes "1").
+std::string indexText(const Dynamic& index);
+
+// ---- image instances ----
+
+using Instance = std::shared_ptr<zorbyne::graphics::BitmapWrapper>;
+
+// The display blend mode of one of the thirteen names the pack's data writes, with
+// exact case: "Add", "Alpha", "Darken", "Difference", "Erase", "Hardlight", "Invert",
+// "Lighten", "Multiply", "Normal", "Overlay", "Screen", "Subtract"; none otherwise.
+std::optional<platform::display::BlendMode> blendModeNamed(std::string_view name);
+// The four that the effects of one actor take: "Normal", "Add", "Multiply", "Screen".
+std::optional<platform::display::BlendMode> actorBlendModeNamed(std::string_view name);
+// Sets the instance's blend mode when it has one; a null instance is left alone.
+void setBlendMode(const Instance& instance, std::optional<platform::display::BlendMode> mode);
+// The instance's opacity, kept within 0..1 as the display object keeps it, so that
+// it reads back as the opacity shown.
+void setAlpha(const Instance& instance, double alpha);
+double alphaOf(const Instance& instance);
+// A new instance showing the picture (null for none).
+Instance newInstance(const std::shared_ptr<platform::bitmap::BitmapData>& picture);
+
+// ---- data files under assets/data/ ----
+//
+// Names of data files come from data, attributes and saved games: every name stays
+// inside assets/data/. An empty name, an absolute one, one holding a NUL byte or a
+// ".." step, or one that a link leads out of the folder is refused.
+
+inline constexpr std::string_view DATA_FOLDER = "assets/data/";
+// The asset id of a file of the folder, or nothing (with the reason).
+std::optional<std::string> dataFileId(std::string_view fileName, std::string* why = nullptr);
+// The picture of an image file of the folder; null for a refused name (logged as an
+// error naming `what`) and for a missing or unreadable file (the asset store's
+// error).
+std::shared_ptr<platform::bitmap::BitmapData> dataImage(std::string_view fileName, std::string_view what);
+
 // ---- engine services the pack calls directly ----
 
 // The running engine; raises NullObjectReference between games.
 zorbyne::Engine& gameEngine();
-// The game attributes.
-Dynamic gameAttribute(const std::string& name);
-void setGameAttribute(const std::string& name, const Dynamic& value);
+
+// Whether the game has a scene of that id.
+bool sceneExists(std::int32_t sceneID);
+// The pack's scene switch for an id taken from data, attributes or saved games: with
+// no scene of that id the engine would stop its frame loop, so such an id is logged
+// as an error naming `what` and the scene stays. Whether the switch was asked for.
+bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter,
+                 std::string_view what);
 
 // ---- messages to the trace output ----
 

@@ -1,8 +1,5 @@
 #include "scripts/pack/TextDatabase.h"
 
-#include <filesystem>
-
-#include "platform/assets/AssetPath.h"
 #include "platform/assets/Assets.h"
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/behavior/Script.h"
@@ -38,7 +35,7 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
   }
   const std::string name = textOf(f.usedFileName);
   std::string why;
-  std::optional<std::string> id = textFileId(name, &why);
+  std::optional<std::string> id = dataFileId(name, &why);
   if (!id) {
     zorbyne::utils::Log::error("Text database file name " + quoted(name) + " refused: " + why);
     return;
@@ -86,19 +83,6 @@ void readTextDatabase(std::string_view text, runtime::Map& into) {
       into.set(key, Dynamic(trimmed((*parts)[1].getString())));
     }
   }
-}
-
-std::optional<std::string> textFileId(std::string_view fileName, std::string* why) {
-  namespace fs = std::filesystem;
-  // Links are followed from the text folder of the library the ids are read from.
-  fs::path folder = "/";
-  if (auto library = platform::Assets::getLibrary("default")) {
-    std::error_code ec;
-    folder = fs::weakly_canonical(library->root() / fs::path(std::string(TEXT_FOLDER)), ec);
-    if (ec) folder = library->root();
-  }
-  if (!platform::resolveInsideFolder(folder, fileName, why)) return std::nullopt;
-  return std::string(TEXT_FOLDER) + std::string(fileName);
 }
 
 }  // namespace scripts::pack

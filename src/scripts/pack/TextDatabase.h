@@ -9,9 +9,9 @@
 //   if (pack::contains(_TexttoDraw.str(), "FromFile:")) _customEvent_TextFromFile();
 //
 // A file name may be "Value:<game attribute>", whose text is then the name. Since a
-// game attribute can come from saved data, every resolved name must stay inside
-// assets/data/: an empty name, an absolute one, one with a ".." step or one that a
-// link leads out of the folder is refused with a logged error and read as missing.
+// game attribute can come from saved data, every resolved name goes through the
+// toolkit's dataFileId and stays inside assets/data/: a refused name is logged as an
+// error and read as missing.
 #pragma once
 
 #include <optional>
@@ -26,9 +26,6 @@ class Script;
 }
 
 namespace scripts::pack {
-
-// The folder the files live in, as an asset id prefix.
-inline constexpr std::string_view TEXT_FOLDER = "assets/data/";
 
 // The behaviour's fields the procedure works on.
 struct TextDatabaseFields {
@@ -55,10 +52,5 @@ void textFromFile(B& b) {
 // first and a second "=>", trimmed of blanks and control characters 9 to 13; a line
 // without "=>" stores the text "null"; a later key replaces an earlier one.
 void readTextDatabase(std::string_view text, runtime::Map& into);
-
-// The asset id of a file of the text folder, or nothing (with the reason) when the
-// name is refused: empty, absolute, holding a NUL byte or a ".." step, or leading out
-// of the folder through a link.
-std::optional<std::string> textFileId(std::string_view fileName, std::string* why = nullptr);
 
 }  // namespace scripts::pack

@@ -1,5 +1,8 @@
 #include "scripts/scenery/RecolouredScenery.h"
 
+#include "runtime/Registry.h"
+#include "scripts/scenery/SceneryScripts.h"
+
 namespace scripts {
 
 void RecolouredScenery::init() {
@@ -51,5 +54,12 @@ void ActorEvents_865::init() { startDebris(*this, BURST_DEBRIS); }
 void ActorEvents_865::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 void ActorEvents_873::init() { startDebris(*this, TRAIL_PARTICLE); }
 void ActorEvents_873::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
+
+void registerRecolouredScenery(runtime::Registry& registry) {
+  registry.addAll<ActorEvents_600, ActorEvents_645, ActorEvents_647, ActorEvents_649, ActorEvents_651, ActorEvents_653,
+                  ActorEvents_655, ActorEvents_657, ActorEvents_877, ActorEvents_879, ActorEvents_609, ActorEvents_682,
+                  ActorEvents_824, ActorEvents_846, ActorEvents_859, ActorEvents_1080, ActorEvents_1082,
+                  ActorEvents_865, ActorEvents_873>();
+}
 
 }  // namespace scripts

@@ -19,9 +19,11 @@
 namespace scripts {
 
 // A looked-up actor, group, region or behaviour script, or nothing. `->` and `*`
-// raise NullObjectReference when empty; `get()` and the conversion to a plain
-// pointer pass null on to engine calls that accept it. Written by name, a handle
-// takes an object of its class and becomes empty for anything else.
+// raise NullObjectReference when empty; `get()` (or the explicit conversion to a
+// plain pointer) passes null on to engine calls that accept it, so that every place
+// where an unchecked pointer leaves the handle is written out. A handle tests as
+// true when it holds an object. Written by name, a handle takes an object of its
+// class and becomes empty for anything else.
 template <class T>
 class Ref {
  public:
@@ -37,7 +39,9 @@ class Ref {
   T* operator->() const { return &runtime::notNull(p_); }
   T& operator*() const { return runtime::notNull(p_); }
   T* get() const { return p_; }
-  operator T*() const { return p_; }
+  explicit operator T*() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.p_ == b.p_; }
 
   static Ref fromDynamic(const runtime::Dynamic& v) {
     return Ref(v.isObject() ? dynamic_cast<T*>(v.getObject()) : nullptr);

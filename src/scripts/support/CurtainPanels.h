@@ -3,10 +3,9 @@
 
 #include <string>
 
-namespace scripts {
+#include "scripts/support/Ids.h"
 
-inline constexpr int UPPER_PANEL = 710;
-inline constexpr int LOWER_PANEL = 712;
+namespace scripts {
 
 // The upper and lower panels made on the front layer at (0, upperY) and (0, lowerY),
 // each sent the custom event `event` ("open" or "close") as soon as it is made.

@@ -10,6 +10,8 @@ using zorbyne::behavior::Script;
 
 Dynamic gameAttribute(const std::string& name) { return Script::getGameAttribute(name); }
 
+void setGameAttribute(const std::string& name, const Dynamic& value) { Script::setGameAttribute(name, value); }
+
 bool countsAsTrue(const Dynamic& value) {
   if (value.isNull()) return false;
   if (value.isBool()) return value.getBool();
@@ -19,8 +21,10 @@ bool countsAsTrue(const Dynamic& value) {
 
 bool isTrue(const std::string& name) { return countsAsTrue(gameAttribute(name)); }
 
+bool isNonZero(const std::string& name) { return runtime::toBool(gameAttribute(name)); }
+
 double numberOf(const std::string& name) { return Script::asNumber(gameAttribute(name)); }
 
-std::string textOf(const std::string& name) { return runtime::toText(gameAttribute(name)); }
+std::string attributeText(const std::string& name) { return runtime::toText(gameAttribute(name)); }
 
 }  // namespace scripts

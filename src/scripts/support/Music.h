@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace scripts {
+#include "scripts/support/Ids.h"
 
-// Music plays on this channel and keeps playing across scene changes.
-inline constexpr std::int32_t MUSIC_CHANNEL = 15;
+namespace scripts {
 
 // A level track: its sound and the game attribute that keeps its play position.
 struct TrackRow {

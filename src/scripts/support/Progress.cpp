@@ -1,22 +1,27 @@
 #include "scripts/support/Progress.h"
 
 #include "platform/steam/SteamWrap.h"
+#include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
+#include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
 #include "zorbyne/behavior/Script.h"
-#include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace scripts {
 
 using zorbyne::behavior::Script;
 
 void saveProgress() {
-  Script::saveGame(
-      SAVE, runtime::makeFunction([](const runtime::Args& a) {
-        if (!runtime::toBool(runtime::argAt(a, 0)))
-          zorbyne::utils::Log::warn(std::string("Progress was not saved: \"") + SAVE + "\" could not be written");
-        return runtime::Dynamic();
-      }));
+  Script::saveGame(SAVE, runtime::makeFunction([](const runtime::Args& a) {
+                     if (runtime::toBool(runtime::argAt(a, 0))) return runtime::Dynamic();
+                     // The player plays on; told once, with the file to look at.
+                     const auto file =
+                         platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath)->file();
+                     runtime::tellPlayer(runtime::LogLevel::Warn, std::string("Progress was not saved: \"") + SAVE +
+                                                                      "\" could not be written to " + file.string());
+                     return runtime::Dynamic();
+                   }));
 }
 
 void grantAchievement(const std::string& id) {

@@ -10,7 +10,7 @@ namespace scripts {
 
 bool isLive(const Actor* a) { return a && !a->dead && !a->recycled; }
 
-bool isPresent(Actor* a) { return a && a->isAlive(); }
+bool isPresent(const ActorRef& a) { return a && a->isAlive(); }
 
 LiveActors liveActorsOfType(std::int32_t typeId) {
   return LiveActors(Script::getActorsOfType(Script::getActorType(typeId)));
@@ -27,8 +27,10 @@ Script* behaviorScript(const ActorRef& actor, const std::string& name) {
 }
 
 Script* sceneBehaviorScript(const std::string& name) {
-  return runtime::notNull(runtime::notNull(Script::engine).sceneBehaviors()).getBehavior(name);
+  return runtime::notNull(engineEvents().sceneBehaviors()).getBehavior(name);
 }
+
+zorbyne::behavior::ScriptHost& engineEvents() { return runtime::notNull(Script::engine); }
 
 namespace {
 

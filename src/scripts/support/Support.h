@@ -15,22 +15,14 @@
 //     SKV_SCRIPT_ATTRIBUTE(bool, _Started, "Started", false);
 //
 //     void init() override {
-//       for (Actor& h : liveActorsOfType(590)) _Hero = h;     // hero lookup
+//       for (Actor& h : liveActorsOfType(HERO)) _Hero = h;    // hero lookup (ids: Ids.h)
 //       for (Actor& p : liveActorsOfType(600)) {               // each live actor of type 600
 //         _Fake1 = p;
 //         p.growTo(1, 7, 0.01, linear());
 //       }
-//       addListener(engine->whenUpdated, handler("_event_Updating"));
+//       addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 //     }
-//     void _customEvent_trigger_1() {
-//       _Fake1->setYVelocity(20);                   // an empty _Fake1 raises, logged
-//       playOnChannel(731, 7);
-//       after(2000, [this] { _Fake1->setYVelocity(0); });
-//       if (isPresent(_Hero))                        // hero guard
-//         behavior<Design_277_277_JumpandRunMovementmodified>(_Hero, "Jump and Run Movement modified")
-//             ._JumpControl = "P0jump";
-//     }
-//     SKV_METHOD(_customEvent_trigger_1);
+//     SKV_CUSTOM_EVENT(trigger_1);                 // the handler, defined below
 //     void _event_Updating(double) {
 //       if (!behaviorEnabled()) return;
 //       ...
@@ -38,7 +30,16 @@
 //     SKV_METHOD(_event_Updating);
 //   };
 //
-// Register each class in its folder's registration function (Scripts.h).
+//   void SceneEvents_99::_customEvent_trigger_1() {
+//     _Fake1->setYVelocity(20);                     // an empty _Fake1 raises, logged
+//     playOnChannel(TRAP_SOUND, TRAP_CHANNEL);
+//     after(2000, [this] { _Fake1->setYVelocity(0); });
+//     if (isPresent(_Hero))                          // hero guard
+//       behavior<Design_277_277_JumpandRunMovementmodified>(_Hero, MOVEMENT)._JumpControl = P0_JUMP;
+//   }
+//
+// Register each class in the registration function of its group file (see the
+// folder's *Scripts.h and src/scripts/README.md).
 #pragma once
 
 #include <concepts>
@@ -52,6 +53,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
 #include "scripts/support/Checked.h"
+#include "scripts/support/Ids.h"
 #include "zorbyne/behavior/ActorScript.h"
 #include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/behavior/Script.h"
@@ -78,7 +80,7 @@ using TaskRef = std::shared_ptr<TimedTask>;
 // Not null, neither dead nor recycled (a dying actor still counts until the frame ends).
 bool isLive(const Actor* a);
 // Not null and alive: neither dead, dying nor recycled (the hero guard).
-bool isPresent(Actor* a);
+bool isPresent(const ActorRef& a);
 
 // The live actors of an engine list in list order, walked by index with the list's
 // size read again before every pass: an actor added to the list during the walk is
@@ -161,6 +163,15 @@ Ref<Group> group(std::int32_t groupId);
 // Whether the actor's type is getActorType(typeId) / its group is getActorGroup(groupId).
 bool isOfType(const ActorRef& actor, std::int32_t typeId);
 bool isInGroup(const ActorRef& actor, std::int32_t groupId);
+
+// ---- the engine ----
+
+// The running engine as scripts reach it: its event lists (`whenUpdated`,
+// `whenDrawing`, `whenAnyKeyPressed`, ..., `whenCollidedEvents`) and a few services.
+// The one way a script adds a listener to an engine list:
+//   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
+// Raises NullObjectReference when no game runs.
+zorbyne::behavior::ScriptHost& engineEvents();
 
 // ---- sounds, colour, messages ----
 
@@ -256,6 +267,11 @@ class SceneBase : public ScriptBase<zorbyne::behavior::SceneScript> {};
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptActor*, ::zorbyne::behavior::ScriptHost*) \
   Self_(std::int32_t, ::zorbyne::behavior::ScriptActor* a, ::zorbyne::behavior::ScriptHost*)         \
       : ::scripts::ActorBase(a) {}
+// Declares a custom event's handler `_customEvent_<name>` and its reflected method in
+// one line: `SKV_CUSTOM_EVENT(trigger_1);` in the class, and the body in the .cpp.
+#define SKV_CUSTOM_EVENT(name_) \
+  void _customEvent_##name_();  \
+  SKV_METHOD(_customEvent_##name_)
 #define GAME_SCENE_SCRIPT(Self_)                                        \
   SKV_CLASS(Self_, ::zorbyne::behavior::SceneScript, "scripts." #Self_) \
   SKV_CONSTRUCTOR(std::int32_t, ::zorbyne::behavior::ScriptHost*)       \

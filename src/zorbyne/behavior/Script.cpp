@@ -40,6 +40,14 @@ const runtime::MapRef& Script::getNameMap() {
 
 Dynamic Script::getFieldByName(std::string_view name) {
   if (name == "nameMap") getNameMap();
+  // Read from a script, the collision helper is a member like the listener calls.
+  if (name == "internalGetGroup") {
+    Dynamic call = getClass().getStatic(name);
+    auto bound = std::make_shared<runtime::Function>(*call.getFunction());
+    bound->target = this;
+    bound->ownerClass = &getClass();
+    return Dynamic(runtime::FunctionRef(std::move(bound)));
+  }
   return Object::getFieldByName(name);
 }
 

@@ -37,6 +37,7 @@ class Font;
 class Region;
 class Scene;
 class Sound;
+class Terrain;
 namespace actor {
 class ActorType;
 class Collision;
@@ -60,7 +61,14 @@ class B2PolygonShape;
 }
 namespace box2D::dynamics {
 class B2Fixture;
+namespace joints {
+class B2Joint;
 }
+}  // namespace box2D::dynamics
+namespace platform::geom {
+struct Rectangle;
+struct Point;
+}  // namespace platform::geom
 
 namespace zorbyne::behavior {
 
@@ -240,9 +248,19 @@ class Script : public runtime::Object {
   SKV_STATIC(engine);
   static inline ScriptActor* lastCreatedActor = nullptr;
   SKV_STATIC(lastCreatedActor);
+  // The last created joint, region and terrain region; the scene clean-up and
+  // resetStatics put all four back to null.
+  static inline box2D::dynamics::joints::B2Joint* lastCreatedJoint = nullptr;
   static inline models::Region* lastCreatedRegion = nullptr;
+  static inline models::Terrain* lastCreatedTerrainRegion = nullptr;
   static inline bool imageApiAutoscale = true;
   SKV_STATIC(imageApiAutoscale);
+  // Scratch values that picture calls fill before each platform call; no call keeps
+  // them across calls.
+  static platform::geom::Rectangle dummyRect;
+  static platform::geom::Point dummyPoint;
+  // The other statics and the static block calls by name (ScriptByName.cpp).
+  SKV_DETAIL_MEMBER(declareBlockCalls(b));
 
   static ScriptActor* getLastCreatedActor() { return lastCreatedActor; }
   SKV_STATIC(getLastCreatedActor);
@@ -442,6 +460,8 @@ class Script : public runtime::Object {
   static inline box2D::common::math::B2Vec2 dummyVec;
   static void enableDebugDrawing();
   static void disableDebugDrawing();
+  // The engine's camera actor; null without a scene.
+  static models::Actor* getCamera();
   static double getScreenX();
   static double getScreenY();
   static double getScreenXCenter();
@@ -625,6 +645,7 @@ class Script : public runtime::Object {
   bool refuseNullOwner(const runtime::Object* owner, bool region);
 
  private:
+  static void declareBlockCalls(runtime::detail::Builder<Script>& b);
   bool nameMapFilled_ = false;
 };
 

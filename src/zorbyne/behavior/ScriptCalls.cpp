@@ -90,7 +90,9 @@ models::actor::Group* Script::internalGetGroup(models::Actor* actor, box2D::dyna
 void Script::resetStatics() {
   engine = nullptr;
   lastCreatedActor = nullptr;
+  lastCreatedJoint = nullptr;
   lastCreatedRegion = nullptr;
+  lastCreatedTerrainRegion = nullptr;
   mpx = mpy = mrx = mry = 0;
   imageApiAutoscale = true;
 }

@@ -37,7 +37,15 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 // Before the engine answers as a script host, its scale static stands in.
 double assetScale() { return Script::engine ? Script::engine->getAssetScale() : Engine::SCALE; }
 
-Rectangle rectOf(double x, double y, double w, double h) { return Rectangle{x, y, w, h}; }
+// The shared scratch rectangle and point, filled before each platform call.
+Rectangle& rectOf(double x, double y, double w, double h) {
+  Script::dummyRect.setTo(x, y, w, h);
+  return Script::dummyRect;
+}
+Point& pointAt(double x, double y) {
+  Script::dummyPoint = Point{x, y};
+  return Script::dummyPoint;
+}
 
 // Luminance weights.
 constexpr double LR = 0.212671, LG = 0.71516, LB = 0.072169;
@@ -130,8 +138,8 @@ void ScriptImages::clearImageUsingMask(const Picture& picture, const Picture& ma
 
 void ScriptImages::retainImageUsingMask(const Picture& picture, const Picture& mask, std::int32_t x, std::int32_t y) {
   if (!picture || !mask) throw runtime::NullObjectReference();
-  picture->copyChannel(*mask, mask->rect(), Point{static_cast<double>(scaled(x)), static_cast<double>(scaled(y))},
-                       platform::bitmap::ALPHA, platform::bitmap::ALPHA);
+  picture->copyChannel(*mask, mask->rect(), pointAt(scaled(x), scaled(y)), platform::bitmap::ALPHA,
+                       platform::bitmap::ALPHA);
 }
 
 void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x, std::int32_t y,
@@ -139,7 +147,7 @@ void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target
   x = scaled(x);
   y = scaled(y);
   if (!source || !target) return;
-  Point at{static_cast<double>(x), static_cast<double>(y)};
+  const Point& at = pointAt(x, y);
   if (mode == platform::display::BlendMode::NORMAL) {
     target->copyPixels(*source, source->rect(), at, nullptr, Point{}, true);
     return;
@@ -151,8 +159,9 @@ void ScriptImages::drawImageOnImage(const Picture& source, const Picture& target
 
 Picture ScriptImages::resizeImage(const Picture& picture, double scaleX, double scaleY, bool smoothing) {
   if (!picture) throw runtime::NullObjectReference();
-  auto out = std::make_shared<BitmapData>(runtime::truncToInt32(picture->width() * scaleX),
-                                          runtime::truncToInt32(picture->height() * scaleY), true, 0);
+  const double width = std::trunc(picture->width() * scaleX), height = std::trunc(picture->height() * scaleY);
+  if (!sizeAllowed(width, height, "resizeImage")) return nullptr;
+  auto out = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height), true, 0);
   Matrix m;
   m.scale(scaleX, scaleY);
   out->draw(*picture, &m, nullptr, platform::display::BlendMode::NORMAL, nullptr, smoothing);
@@ -204,12 +213,7 @@ Picture ScriptImages::imageFromText(const std::string& text) {
     return std::isnan(v) ? 0 : std::trunc(v);
   };
   double width = sizePart(0), height = sizePart(1);
-  // The size comes from outside: never let it ask for an absurd amount of memory.
-  if (width < 0 || height < 0 || width > kMaxTextSide || height > kMaxTextSide) {
-    utils::Log::error("Cannot make a picture of size " + runtime::formatNumber(width) + " x " +
-                      runtime::formatNumber(height) + " from text.");
-    return nullptr;
-  }
+  if (!sizeAllowed(width, height, "imageFromText")) return nullptr;
   auto picture = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height), true, 0);
   if (parts.size() > 2) picture->setPixels(picture->rect(), Script::fromBase64(parts[2]));
   return picture;
@@ -275,8 +279,22 @@ Filter ScriptImages::createTintFilter(std::int32_t colour, double amount) {
 
 // ---- making pictures ----
 
+bool ScriptImages::sizeAllowed(double width, double height, const char* call) {
+  if (width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide) return true;
+  utils::Log::error(std::string(call) + ": cannot make a picture of size " + runtime::formatNumber(width) + " x " +
+                    runtime::formatNumber(height) + " (each side 0 to " + std::to_string(kMaxSide) + " pixels)");
+  return false;
+}
+
 Picture ScriptImages::newImage(std::int32_t width, std::int32_t height) {
-  return std::make_shared<BitmapData>(scaled(width), scaled(height), true, 0);
+  const std::int32_t w = scaled(width), h = scaled(height);
+  if (!sizeAllowed(w, h, "newImage")) return nullptr;
+  return std::make_shared<BitmapData>(w, h, true, 0);
+}
+
+Picture ScriptImages::copyImage(const Picture& picture) {
+  if (!picture || !sizeAllowed(picture->width(), picture->height(), "copyImage")) return nullptr;
+  return picture->clone();
 }
 
 Picture ScriptImages::getExternalImage(const std::string& fileName) {
@@ -289,9 +307,13 @@ Picture ScriptImages::getSubImage(const Picture& picture, std::int32_t x, std::i
   y = scaled(y);
   width = scaled(width);
   height = scaled(height);
+  if (width > kMaxSide || height > kMaxSide) {
+    sizeAllowed(width, height, "getSubImage");
+    return std::make_shared<BitmapData>(1, 1);
+  }
   if (picture && x >= 0 && y >= 0 && width > 0 && height > 0 && x < picture->width() && y < picture->height()) {
     auto out = std::make_shared<BitmapData>(width, height);
-    out->copyPixels(*picture, rectOf(x, y, width, height), Point{0, 0});
+    out->copyPixels(*picture, rectOf(x, y, width, height), pointAt(0, 0));
     return out;
   }
   return std::make_shared<BitmapData>(1, 1);
@@ -386,6 +408,8 @@ void ScriptImages::attachImageToHUD(const Instance& instance, std::int32_t x, st
   if (!e || !e->hudLayer) return;
   removeImage(instance);
   e->hudLayer->addChild(instance);
+  // Listed, so the HUD's clear at a scene switch takes it off with the rest.
+  e->hudLayer->attachedImages.push_back(instance);
   instance->set_imgX(x);
   instance->set_imgY(y);
   instance->set_smoothing(Config::antialias);

@@ -65,28 +65,40 @@ class ScriptImages {
   static void drawImageOnImage(const Picture& source, const Picture& target, std::int32_t x, std::int32_t y,
                                std::optional<platform::display::BlendMode> mode = std::nullopt);
 
+  // Null (and logged) when the new size is refused (see kMaxSide).
   static Picture resizeImage(const Picture& picture, double scaleX = 1, double scaleY = 1, bool smoothing = true);
   static void flipImageHorizontal(const Picture& picture);
   static void flipImageVertical(const Picture& picture);
   // "width;height;" then the Base64 of the pixels' A, R, G, B bytes, rows from the top.
   static std::string imageToText(const Picture& picture);
-  // Null (and logged) for a negative size or one beyond kMaxTextSide; missing pixel
-  // bytes stay transparent.
+  // Null (and logged) for a refused size (see kMaxSide); missing pixel bytes stay
+  // transparent.
   static Picture imageFromText(const std::string& text);
-  static constexpr std::int32_t kMaxTextSide = 8192;
+
+  // Pictures made from values a script computes (sizes, scales, rectangles, texts,
+  // copies) are at most this many pixels on a side: a size out of 0..kMaxSide is
+  // refused with a logged error naming the call, so that no value can ask for an
+  // absurd amount of memory.
+  static constexpr std::int32_t kMaxSide = 8192;
+  // Whether a picture of the size may be made; logs the refusal, naming `call`.
+  static bool sizeAllowed(double width, double height, const char* call);
 
   // Loads a picture from a web address; the function gets it once it has arrived
   // and decoded. A request that cannot start is logged.
   static void loadImageFromURL(const std::string& url, std::function<void(Picture)> onLoaded);
 
   // ---- making pictures ----
-  // Scaled; transparent, filled with 0.
+  // Scaled; transparent, filled with 0. Null (and logged) for a refused size.
   static Picture newImage(std::int32_t width, std::int32_t height);
+  // A picture of its own with the same pixels; null for null, and null (logged) for
+  // a picture larger than kMaxSide on a side.
+  static Picture copyImage(const Picture& picture);
   // The asset at "assets/data/" plus the name, uncached; null for a missing asset
   // or a name that leads out of the asset folder.
   static Picture getExternalImage(const std::string& fileName);
   // Scaled. A new picture of the size, opaque white where the source does not
-  // reach; a 1 x 1 white picture for a missing source or a bad rectangle.
+  // reach; a 1 x 1 white picture for a missing source or a bad rectangle (a size
+  // beyond kMaxSide also logged).
   static Picture getSubImage(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t width,
                              std::int32_t height);
   // Scaled; the bitmap font's glyphs keep their own colours.

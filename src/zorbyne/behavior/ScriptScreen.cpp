@@ -173,6 +173,8 @@ void Script::disableDebugDrawing() {
     Engine::debugDrawer->getSprite()->clear();
 }
 
+models::Actor* Script::getCamera() { return Engine::engine ? Engine::engine->camera : nullptr; }
+
 double Script::getScreenX() { return Engine::cameraX / Engine::SCALE; }
 double Script::getScreenY() { return Engine::cameraY / Engine::SCALE; }
 double Script::getScreenXCenter() { return getScreenX() + Engine::screenWidth * 0.5; }

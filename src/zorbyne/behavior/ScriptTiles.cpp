@@ -48,22 +48,6 @@ double tileH() {
   return c && c->scene ? c->scene->tileHeight : 0;
 }
 
-// The terrain actors of placed tiles, by tile key, for the scene they were made in.
-struct DynamicTiles {
-  std::weak_ptr<SceneContent> owner;
-  std::map<std::string, Actor*> actors;
-};
-
-std::map<std::string, Actor*>& dynamicTiles() {
-  static DynamicTiles tiles;
-  std::shared_ptr<SceneContent> now = Engine::engine ? Engine::engine->content : nullptr;
-  if (tiles.owner.expired() || tiles.owner.lock() != now) {
-    tiles.actors.clear();
-    tiles.owner = now;
-  }
-  return tiles.actors;
-}
-
 std::string tileKey(double x, double y, std::int32_t layerID) {
   auto whole = [](double v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
   return "ID-" + whole(x) + "-" + whole(y) + "-" + std::to_string(layerID);
@@ -249,12 +233,13 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
       if (l->tiles->grid) l->tiles->grid->setTile(col, row, false);
       syncGridMasks(col, row);
     } else {
-      auto& table = dynamicTiles();
-      auto it = table.find(tileKey(col * tileW(), row * tileH(), l->ID));
-      if (it != table.end()) {
-        Actor* a = it->second;
-        table.erase(it);
-        if (SceneContent* c = content::scene()) c->removeActorForGood(a);
+      if (SceneContent* c = content::scene()) {
+        auto it = c->dynamicTiles.find(tileKey(col * tileW(), row * tileH(), l->ID));
+        if (it != c->dynamicTiles.end()) {
+          Actor* a = it->second;
+          c->dynamicTiles.erase(it);
+          c->removeActorForGood(a);
+        }
       }
     }
   }
@@ -280,7 +265,7 @@ Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes:
   a->name = "Terrain";
   a->visible = false;
   if (auto* g = c->getGroup(models::GameModel::TERRAIN_ID)) g->addChild(a);
-  dynamicTiles()[tileKey(x, y, layerID)] = a;
+  c->dynamicTiles[tileKey(x, y, layerID)] = a;
   return a;
 }
 

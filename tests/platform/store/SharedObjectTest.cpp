@@ -13,6 +13,7 @@
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
+#include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
@@ -167,9 +168,13 @@ TEST_F(SharedObjectTest, CorruptFilesAreLoggedSetAsideAndReadEmpty) {
       "{\"format\":\"other\",\"version\":1,\"data\":{}}",
       "{\"format\":\"skarnveil-store\",\"version\":99,\"data\":{}}",
       "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{\"$float\":\"NaN\"}}",
-      "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{\"x\":{\"$float\":\"lots\"}}}",
-      std::string("{\"format\":\"skarnveil-store\",\"version\":1,\"data\":") + std::string(1000, '[') +
-          std::string(1000, ']') + "}",
+      "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":[]}",
+      "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{\"level\":01}}",     // not JSON's number
+      "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{\"a\":1 \"b\":2}}",  // a comma missing
+      "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{\"a\":\"open}}",     // a text never closed
+      "{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{}} {}",              // more after the end
+      std::string("{\"format\":\"skarnveil-store\",\"version\":1,\"data\":{\"a\":") + std::string(100000, '[') +
+          std::string(99999, ']') + "}}",  // deep and cut short
   };
   int n = 0;
   for (const std::string& text : bad) {
@@ -196,6 +201,94 @@ TEST_F(SharedObjectTest, CorruptFilesAreLoggedSetAsideAndReadEmpty) {
     EXPECT_EQ(so->flush(), 0);
     EXPECT_TRUE(reopen(name)->data->get("fresh").getBool());
   }
+}
+
+// A well-formed save with a value that cannot be read loses that value only: it is
+// reported with its place, left out of its map or null in its list, and the rest is
+// read as saved. The next save holds the rest.
+TEST_F(SharedObjectTest, AValueThatCannotBeReadIsLeftOutAndTheRestKept) {
+  struct Case {
+    const char* bad;    // the entry, between two good ones
+    const char* where;  // as reported
+    Dynamic kept;       // what "bad" reads as; null when left out
+  };
+  const Case cases[] = {
+      {R"("bad": 1e999)", "bad: a number out of range", Dynamic()},
+      {R"("bad": -1e999)", "bad: a number out of range", Dynamic()},
+      {"\"bad\": \"caf\xE9\"", "bad: a text that is not valid UTF-8", Dynamic()},
+      {"\"bad\": \"\xED\xA0\x80\"", "bad: a text that is not valid UTF-8", Dynamic()},
+      {R"("bad": "\ud800")", "bad: a text with half a surrogate pair", Dynamic()},
+      {R"("bad": "\q")", "bad: a text with an unknown escape", Dynamic()},
+      {"\"bad\": \"tab\there\"", "bad: a text with a control character", Dynamic()},
+      {R"("bad": {"$float": "nope"})", "bad: not one of the special numbers", Dynamic()},
+      {R"("bad": {"$float": 1})", "bad: not one of the special numbers", Dynamic()},
+      {R"("$bad": 1)", "$bad: a key that starts with one '$'", Dynamic()},
+      {R"("$": 1)", "$: a key that starts with one '$'", Dynamic()},
+      {"\"b\xFF"
+       "d\": 1",
+       "data: a key that is not valid UTF-8, with its value", Dynamic()},
+      {R"("bad": [1, 1e999, 3])", "bad[1]: a number out of range", makeArray({1, Dynamic(), 3})},
+      {R"("bad": {"ok": 1, "no": 1e999})", "bad.no: a number out of range", makeMap({{"ok", 1}})},
+      {R"("bad": {"$float": "NaN", "x": 1})", "bad.$float: a key that starts with one '$'", makeMap({{"x", 1}})},
+  };
+  for (const Case& c : cases) {
+    SharedObject::purge();
+    std::ofstream(StoreFiles::pathFor("s"), std::ios::binary)
+        << R"({"format": "skarnveil-store", "version": 1, "data": {"before": 1, )" << c.bad
+        << R"(, "after": [true, "two"]}})";
+    logged.clear();
+    auto so = SharedObject::getLocal("s");
+    ASSERT_EQ(logged.size(), 1u) << c.bad;
+    EXPECT_NE(logged[0].find("1 value(s) could not be read and were left out: " + std::string(c.where)),
+              std::string::npos)
+        << logged[0];
+    EXPECT_EQ(so->data->get("before").getInt(), 1) << c.bad;
+    EXPECT_EQ(runtime::toText(so->data->get("after")), "[true,two]") << c.bad;
+    if (c.kept.isNull()) {
+      EXPECT_EQ(so->data->keys(), (std::vector<std::string>{"before", "after"})) << c.bad;
+    } else {
+      EXPECT_EQ(runtime::toText(so->data->get("bad")), runtime::toText(c.kept)) << c.bad;
+    }
+    EXPECT_EQ(so->flush(), 0);
+    logged.clear();
+    reopen("s");
+    EXPECT_TRUE(logged.empty()) << c.bad;
+  }
+}
+
+// Values nested past the depth a save may hold are left out the same way, however
+// deep they go; and only the first few of many are named.
+TEST_F(SharedObjectTest, ValuesNestedTooDeepAreLeftOutAndManyAreCounted) {
+  const int most = StoreCodec::kMaxDepth - 1;  // lists around a value that the data record holds
+  auto nested = [](int lists) { return std::string(lists, '[') + "7" + std::string(lists, ']'); };
+  std::string text = R"({"format":"skarnveil-store","version":1,"data":{"deep":)" + std::string(100000, '[') +
+                     std::string(100000, ']') + R"(, "ok": )" + nested(most) + R"(, "edge": )" + nested(most + 1) +
+                     R"(, "many": [)";
+  for (int i = 0; i < 30; ++i) text += std::string(i ? "," : "") + "1e999";
+  text += "]}}";
+  std::ofstream(StoreFiles::pathFor("s"), std::ios::binary) << text;
+  auto so = reopen("s");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("32 value(s) could not be read and were left out: deep[0][0]"), std::string::npos)
+      << logged[0].substr(0, 300);
+  EXPECT_NE(logged[0].find("[0]: nests too deep; edge[0][0]"), std::string::npos);
+  EXPECT_NE(logged[0].find("[0]: nests too deep; many[0]: a number out of range; many[1]: "), std::string::npos);
+  EXPECT_NE(logged[0].find("many[7]: a number out of range; and 22 more"), std::string::npos) << logged[0];
+  // In a list, what is left out leaves a null in its place.
+  EXPECT_EQ(so->data->keys(), (std::vector<std::string>{"deep", "ok", "edge", "many"}));
+  auto innermost = [&](const char* key) {
+    Dynamic v = so->data->get(key);
+    for (int d = 0; d < most; ++d) v = (*v.getArray())[0];
+    return v;
+  };
+  EXPECT_EQ(innermost("ok").getInt(), 7);
+  EXPECT_TRUE(innermost("edge").isNull());
+  EXPECT_TRUE(innermost("deep").isNull());
+  EXPECT_EQ(so->data->get("many").getArray()->size(), 30u);
+  EXPECT_EQ(so->flush(), 0);
+  logged.clear();
+  EXPECT_EQ(runtime::toText(reopen("s")->data->get("many")), runtime::toText(so->data->get("many")));
+  EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(SharedObjectTest, AFolderInPlaceOfTheFileIsSetAside) {
@@ -275,6 +368,38 @@ TEST(StoreCodec, IntsAndFloatsKeepTheirKinds) {
   auto wide = StoreCodec::decode(R"({"format":"skarnveil-store","version":1,"data":{"w":4294967296}})");
   EXPECT_TRUE(wide->get("w").isFloat());
   EXPECT_EQ(wide->get("w").getFloat(), 4294967296.0);
+}
+
+// Texts and keys come back byte for byte, quotes, backslashes and control
+// characters included; a text that is not UTF-8 is saved with U+FFFD in place of
+// each bad byte rather than failing the save.
+TEST(StoreCodec, TextsComeBackAsTheyWent) {
+  struct Case {
+    std::string saved, read;
+  };
+  const Case cases[] = {
+      {"say \"hi\"", "say \"hi\""},
+      {"back\\slash\\", "back\\slash\\"},
+      {"\\\"\\\\\"", "\\\"\\\\\""},
+      {"\x01\t\n\r\b\f\x1f\x7f", "\x01\t\n\r\b\f\x1f\x7f"},
+      {"Sk\xC3\xA4rnveil \xE2\x9C\x93 \xF0\x9F\x98\x80", "Sk\xC3\xA4rnveil \xE2\x9C\x93 \xF0\x9F\x98\x80"},
+      {std::string("nul\0in", 6), std::string("nul\0in", 6)},
+      {"caf\xE9", "caf\xEF\xBF\xBD"},
+      {"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    runtime::Map m;
+    m.set(c.saved, c.saved);
+    StoreCodec::Dropped dropped;
+    auto back = StoreCodec::decode(StoreCodec::encode(m), &dropped);
+    EXPECT_EQ(dropped.count, 0u);
+    ASSERT_EQ(back->keys(), std::vector<std::string>{c.read});
+    EXPECT_EQ(back->get(c.read).getString(), c.read);
+  }
+  // JSON's escapes as a person may write them.
+  auto typed = StoreCodec::decode(
+      R"({"format":"skarnveil-store","version":1,"data":{"t":"\u00e9\ud83d\ude00\/\b\f\n\r\t\"\\\u0000"}})");
+  EXPECT_EQ(typed->get("t").getString(), std::string("\xC3\xA9\xF0\x9F\x98\x80/\b\f\n\r\t\"\\\0", 15));
 }
 
 }  // namespace

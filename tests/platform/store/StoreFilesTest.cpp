@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/store/StoreFiles.h"
 #include "support/StoreFolder.h"
@@ -116,9 +119,48 @@ TEST_F(StoreFilesTest, FailedWriteThrowsAndLeavesTheTarget) {
 
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "kept");
-  fs::create_directory(f.string() + ".tmp");  // the temporary cannot be opened
+  StoreFiles::beforeRename = [](const fs::path&) { throw StoreError("disk full"); };
   EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), StoreError);
   EXPECT_EQ(StoreFiles::read(f).bytes, "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // no temporary left
+}
+
+// Whatever stands at the temporary name older saves used, or at names like ours,
+// cannot block a save; a folder there is not the store's and is left alone.
+TEST_F(StoreFilesTest, NothingLeftAtATemporaryNameBlocksASave) {
+  const fs::path f = dir / "mySave.json";
+  fs::create_directory(f.string() + ".tmp");
+  std::ofstream(fs::path(f.string() + ".tmp") / "inside") << "a person's file";
+  for (int i = 0; i < 3; ++i) {
+    StoreFiles::writeAtomic(f, "save " + std::to_string(i));
+    EXPECT_EQ(StoreFiles::read(f).bytes, "save " + std::to_string(i));
+  }
+  EXPECT_EQ(slurp(fs::path(f.string() + ".tmp") / "inside"), "a person's file");
+}
+
+// The temporary files of saves that did not finish go with the next save: those of
+// this process and of processes that are gone, and the one name older saves used.
+// Another running process may still be saving; other files stay.
+TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
+  const fs::path f = dir / "mySave.json";
+  long pidMax = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  ASSERT_GT(pidMax, 0);
+  const std::string gone = std::to_string(pidMax);  // never a process's id
+  const std::string self = std::to_string(::getpid()), running = std::to_string(::getppid());
+  const std::vector<std::string> leftovers = {"mySave.json.tmp", "mySave.json.tmp-" + gone + "-0badf00d",
+                                              "mySave.json.tmp-" + self + "-00000001"};
+  const std::vector<std::string> others = {"mySave.json.tmp-" + running + "-00000002",
+                                           "other.json.tmp-" + gone + "-0badf00d", "mySave.json.tmp-x-1",
+                                           "mySave.json.tmpfile", "mySave.json.corrupt-20240101-000000"};
+  for (const std::string& name : leftovers) std::ofstream(dir / name) << "part of a save";
+  for (const std::string& name : others) std::ofstream(dir / name) << "not a leftover";
+  fs::create_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f"));
+  StoreFiles::writeAtomic(f, "whole");
+  EXPECT_EQ(StoreFiles::read(f).bytes, "whole");
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(slurp(dir / name), "not a leftover") << name;
+  EXPECT_TRUE(fs::is_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f")));
 }
 
 TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {

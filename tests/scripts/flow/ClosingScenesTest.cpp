@@ -295,7 +295,7 @@ TEST(Scene101, ADeadHeroIsNotWarped) {
   game->step(2);
   EXPECT_TRUE(game->sounds().empty());
   EXPECT_TRUE(game->actorsOfType(716).empty());
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

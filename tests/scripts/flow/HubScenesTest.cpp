@@ -76,7 +76,7 @@ TEST(Hub49, SetUp) {
   EXPECT_EQ(corners(*game, 779), (Corners{{116, 92}, {216, 92}}));
   // No music asked for: nothing plays.
   EXPECT_TRUE(game->soundsOn(15).empty());
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Hub49, TheTitleMusicResumesWhenATrackChangeIsPending) {
@@ -388,7 +388,7 @@ TEST(SmallScenes, TheReloadSceneGoesToTheHubAfterTwoSeconds) {
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 49);
   EXPECT_EQ(runningFades(*game).enterSeconds, 1);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SmallScenes, TheFirstJumpSwitchesGravityOff) {
@@ -423,7 +423,7 @@ TEST(SmallScenes, TheResizeBehaviourDoesNothing) {
   auto s = menuScene(105, "Any", "scripts.Design_458_458_HTML5Resize");
   auto game = Game::build(s);
   game->step(10);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
   const auto* cls = runtime::Registry::global().find("scripts.Design_458_458_HTML5Resize");
   ASSERT_TRUE(cls);
   EXPECT_EQ(runtime::toText(cls->getStatic("bgColor")), "#FF0000");

@@ -96,7 +96,7 @@ TEST(LevelCompletion, ANextLevelTheGameLacksLeadsBackToTheHub) {
   completeAndWait(*game);
   game->step(10);
   EXPECT_EQ(lastSwitch(*game), 49);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(LevelCompletion, ASceneOutsideTheChainStaysButSaves) {

@@ -126,7 +126,7 @@ TEST(Portals, TheUnlockedLook) {
   EXPECT_EQ(game->actor(h.portals[1])->getAnimation(), "Default");
   EXPECT_EQ(portal(*game, h.portals[1])._ColorR, 0);
   game->step(12);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // A world opened by the progress whose levels the game's data does not have keeps the
@@ -142,7 +142,7 @@ TEST(Portals, AWorldWithoutItsLevelsStaysLocked) {
   game->step(150);
   EXPECT_TRUE(game->switches().empty());
   EXPECT_TRUE(game->actorsOfType(710).empty());
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Portals, TheHighlightedPortalGetsTheCursorAndTheLabel) {

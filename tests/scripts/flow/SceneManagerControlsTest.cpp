@@ -217,7 +217,7 @@ TEST(SceneManagerControls, TouchBounds) {
   game = Game::build(bare);
   game->touchBegin(1, 50, 200);
   EXPECT_TRUE(Script::isKeyDown("P1left"));
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(SceneManagerSetUp, AFreshPitsLevel) {
     EXPECT_EQ(numbers[i]->getY(), 4);
     EXPECT_EQ(game->script<scripts::FlowStandIn>(*numbers[i])._Level, i + 1.0);
   }
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 struct SetUpCase {
@@ -457,7 +457,7 @@ TEST(SceneManagerGameOver, DeathPromptKeyReloadLoop) {
   game->step(10);
   game->step(30);
   EXPECT_EQ(game->actorsOfType(762).size(), 1u);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- keys, music, colour reset, skip, traps ----

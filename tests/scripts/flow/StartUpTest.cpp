@@ -12,6 +12,7 @@
 #include "platform/store/StoreFiles.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/SceneEvents_61.h"
+#include "scripts/support/Progress.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/models/SoundChannel.h"
@@ -84,7 +85,7 @@ TEST(StartUp, AFirstStartGoesToTheFirstLevelAndALaterOneToTheHub) {
   EXPECT_EQ(game->sceneID(), 49);
   // Sent once, at 100 ms.
   EXPECT_EQ(storeCalls(*game, "setAchievement"), std::vector<std::string>{"First_Death"});
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(StartUp, TheMusicPositionsAreResetAndTheTrackChangeAsked) {
@@ -244,6 +245,36 @@ TEST(StartUpSave, BadValuesGetTheStartingValuesAndAWarning) {
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 49);
   EXPECT_EQ(game->errors().size(), 0u) << game->errors().front();
+}
+
+// A value the store cannot read loses only that value, and the progress goes on; what
+// the start-up repairs is saved repaired, not written back as it was.
+TEST(StartUpSave, TheRestOfTheSaveIsKeptAndTheNextSaveHoldsTheRepairs) {
+  auto s = startScene();
+  s.gameAttribute("Volume", 100);
+  auto game = Game::build(s);
+  writeSaveFile(
+      "{\"format\": \"skarnveil-store\", \"version\": 1, \"data\": {\"First_Time_Playing\": false, "
+      "\"World_Spikes\": true, \"Deaths_Total\": 1e999, \"Language\": \"Fran\xE7"
+      "ais\", \"Attempts\": \"lots\", "
+      "\"Volume\": -3, \"Keys_Acquired\": 2}}");
+  game->step(30);
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 49);  // a later start: to the hub
+  EXPECT_TRUE(truth(*game, "World_Spikes"));
+  EXPECT_EQ(num(*game, "Keys_Acquired"), 2);
+  EXPECT_TRUE(game->gameAttribute("Deaths_Total").isNull());
+  EXPECT_EQ(warningsAbout(*game, "Attempts"), 1u);
+  EXPECT_EQ(warningsAbout(*game, "Volume"), 1u);
+
+  scripts::saveProgress();
+  const runtime::MapRef saved = game->saved();
+  ASSERT_TRUE(saved);
+  for (const char* gone : {"Deaths_Total", "Language", "Attempts"}) EXPECT_FALSE(saved->exists(gone)) << gone;
+  EXPECT_EQ(runtime::toNumber(saved->get("Volume")), 100);
+  EXPECT_TRUE(runtime::toBool(saved->get("World_Spikes")));
+  EXPECT_EQ(runtime::toNumber(saved->get("Keys_Acquired")), 2);
+  gamekit::expectNoErrors(*game);
 }
 
 // Every start adds two empty entries to the versus level order, so a player's save

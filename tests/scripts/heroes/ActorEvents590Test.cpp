@@ -80,7 +80,7 @@ TEST_F(HeroTest, EntersHiddenWithASoundAndEightPuffsAndTakesControlAfter300ms) {
   EXPECT_TRUE(hero.drawActor);
   EXPECT_TRUE(hero.isBehaviorEnabled(MOVEMENT));
   EXPECT_FALSE(hero.isBehaviorEnabled(CAMERA));
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 struct Rule {
@@ -270,7 +270,7 @@ TEST_F(HeroTest, ADoorEndsTheLevelOnce) {
   EXPECT_EQ(shouts(*game, "level_complete"), 1u);
   EXPECT_EQ(shouts(*game, "game_over"), 0u);
   EXPECT_EQ(game->actor(door)->getAnimation(), "Default");
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(HeroTest, TheDoorToPartTwoLightsUp) {
@@ -297,7 +297,7 @@ TEST_F(HeroTest, OnTheShippedLevelTheHeroEntersAndFallsIntoThePit) {
   game->step();
   EXPECT_EQ(shouts(*game, "game_over"), 1u);
   EXPECT_EQ(game->actorsOfType(592).size(), 8u);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ TEST(RunningFigure, RunsLeftInTheWorldColourAndTurnsGreyOnAReset) {
     EXPECT_GT(pixelsOf(p, GREY), 0u);
   }
   EXPECT_LT(figure.getXVelocity(), 0);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -86,9 +86,6 @@ inline void expectBurst(Game& g, std::int32_t type, std::size_t first, std::size
   }
 }
 
-inline void expectNoErrors(const Game& g) {
-  auto errors = g.unexpectedErrors();
-  EXPECT_TRUE(errors.empty()) << errors.front();
-}
+using gamekit::expectNoErrors;
 
 }  // namespace herotest

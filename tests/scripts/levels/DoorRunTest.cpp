@@ -1,9 +1,11 @@
 // Each level on its real scene can be finished: the run of controls of its row takes
 // the hero past the traps to the door without dying, and the game goes on to the
-// scene that follows. The rows live with each level range.
+// scene that follows (where the row names it). One table over every level range, a
+// section of rows per range of src/scripts/levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "LevelKit.h"
 
@@ -14,12 +16,19 @@ TEST_P(LevelDoorRun, TheHeroReachesTheDoor) {
     const auto shouts = game->shouts();
     return std::find(shouts.begin(), shouts.end(), message) != shouts.end();
   };
+  std::string walk = r.walk;
   for (std::int32_t step = 1; step <= r.within; ++step) {
-    if (step == 31 || step == r.standTo) game->press(r.walk);
-    if (step == r.standFrom) game->release(r.walk);
+    if (step == 31 || step == r.standTo) game->press(walk);
+    if (step == r.standFrom) game->release(walk);
+    if (step == r.turnAt) {
+      game->release(walk);
+      const auto side = walk.rfind("right");
+      walk = side != std::string::npos ? walk.substr(0, side) + "left" : walk.substr(0, walk.rfind("left")) + "right";
+      game->press(walk);
+    }
     for (std::int32_t j : r.jumps) {
       if (step == j) game->press(r.jump);
-      if (step == j + 18) game->release(r.jump);
+      if (step == j + r.jumpHold) game->release(r.jump);
     }
     game->step();
     ASSERT_FALSE(said("game_over")) << "the hero died in step " << step;
@@ -29,10 +38,180 @@ TEST_P(LevelDoorRun, TheHeroReachesTheDoor) {
         ASSERT_FALSE(game->switches().empty()) << "no scene follows";
         EXPECT_EQ(game->switches().front().scene, r.next);
       }
-      const auto errors = game->unexpectedErrors();
-      EXPECT_TRUE(errors.empty()) << errors.front();
+      gamekit::expectNoErrors(*game);
       return;
     }
   }
   FAIL() << "the level is not complete after " << r.within << " steps";
 }
+
+namespace {
+
+using levelkit::DoorRun;
+
+const char* const R = "P1right";
+const char* const L = "P1left";
+
+// ---- 14 to 30 and 31 to 36: walk on, stand still for a while, jump at the given steps ----
+
+const DoorRun kScenes14to30[] = {
+    {14, R, {152}, 400},
+    {15, R, {142, 221}, 400},
+    {16, R, {189}, 400},
+    {19, R, {160, 236}, 400},
+    {20, R, {209, 273}, 400},
+    {21, L, {152}, 400},
+    {22, R, {85}, 400},
+    {23, R, {285}, 400},
+    {24, R, {}, 400},
+    {25, R, {}, 400},
+    {26, R, {373}, 600},
+    {27, R, {}, 400},
+    // Standing before the first sunk spike until the wave has passed.
+    {28, R, {}, 650, -1, "P1jump", 58, 300},
+    {29, R, {112, 244}, 400},
+    {30, R, {107}, 400},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes14to30, LevelDoorRun, ::testing::ValuesIn(kScenes14to30), levelkit::sceneName);
+
+const DoorRun kScenes31to36[] = {
+    {31, R, {174, 276}, 400},
+    // Onto the first block, which carries it across once trigger 1 sets the blocks going.
+    {32, R, {40}, 700, -1, "P1jump", 104},
+    {33, R, {94, 178}, 400},
+    {34, R, {40, 111}, 400},
+    {35, R, {}, 400},
+    {36, R, {}, 400},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes31to36, LevelDoorRun, ::testing::ValuesIn(kScenes31to36), levelkit::sceneName);
+
+// ---- 37 to 48 and 50 to 65: then the next level of the world, or the hub after its last ----
+
+const DoorRun kScenes37to48[] = {
+    {37, R, {117, 196}, 400, 39}, {38, R, {40}, 400, 42},       {39, R, {55, 260}, 400, 38}, {40, R, {205}, 400, 49},
+    {41, R, {64}, 400, 40},       {42, R, {40}, 400, 45},       {43, L, {273}, 400, 44},     {44, L, {}, 400, 48, "4"},
+    {45, R, {55}, 400, 49},       {46, R, {155, 222}, 400, 41}, {47, R, {70, 140}, 400, 50}, {48, R, {}, 400, 52},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes37to48, LevelDoorRun, ::testing::ValuesIn(kScenes37to48), levelkit::sceneName);
+
+const DoorRun kScenes50to65[] = {
+    {50, R, {239}, 550, 49}, {52, L, {55, 125}, 500, 49}, {53, R, {}, 400, 49},    {55, R, {}, 400, 59},
+    {56, R, {58}, 400, 57},  {57, R, {}, 400, 58},        {58, R, {295}, 400, 49}, {59, R, {40}, 400, 56},
+    {60, R, {243}, 400, 62}, {62, R, {247}, 400, 63},     {63, R, {}, 700, 68},    {64, R, {236}, 400, 65},
+    {65, R, {40}, 200, 66},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes50to65, LevelDoorRun, ::testing::ValuesIn(kScenes50to65), levelkit::sceneName);
+
+// ---- 99 to 124 and 126 to 141: the next level of the chain, or the hub where the
+// next one is not shipped; a versus level goes on to a drawn one, and the world ends
+// (131, 140, 141) and 134, which has no place in the chain, name none. In the versus
+// levels the first hero runs (P0 controls); a hero knocked out comes back at its
+// spawn point and runs on ----
+
+const char* const P0R = "P0right";
+const char* const P0J = "P0jump";
+
+const DoorRun kScenes99to124[] = {
+    {99, R, {}, 700, 100},
+    {100, R, {}, 1350, 101},
+    {105, R, {195, 418}, 850, 49},
+    {106, P0R, {}, 800, -1, P0J, 470, 600},     // waits for the vanished column to come back
+    {108, P0R, {385}, 800, -1, P0J, 418, 560},  // onto the ledge over the trigger, waits there
+    {109, P0R, {}, 950},
+    {110, P0R, {}, 600},
+    {111, P0R, {370}, 700, -1, P0J},
+    {112, P0R, {}, 700},
+    {113, P0R, {515}, 650, -1, P0J},
+    {115, P0R, {495}, 700, -1, P0J},
+    {116, P0R, {}, 800, -1, P0J, 470, 530},  // the hero jumps by itself; a pause times it
+    {117, R, {}, 400, 126},
+    {118, R, {185}, 400, 139},
+    {121, P0R, {}, 700},
+    {122, P0R, {400}, 700, -1, P0J},
+    {123, P0R, {}, 700},
+    {124, P0R, {}, 1100},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes99to124, LevelDoorRun, ::testing::ValuesIn(kScenes99to124), levelkit::sceneName);
+
+const DoorRun kScenes126to141[] = {
+    {126, R, {}, 400, 118},
+    {127, R, {215}, 400, 129},
+    {128, R, {}, 400, 130},
+    {129, R, {}, 420, 128},
+    {130, R, {155}, 420, 131},
+    {131, R, {}, 450},
+    {132, R, {440}, 560, 133, "P1jump", 32, 230},  // rides the lift up first
+    {133, R, {}, 580, 49},
+    {134, R, {}, 400},
+    {135, R, {}, 400, 136},
+    {136, R, {}, 400, 137},
+    {137, R, {}, 400, 147},
+    {138, R, {105, 240}, 400, 172},
+    {139, R, {}, 400, 140},
+    {140, R, {}, 400},
+    {141, R, {}, 1250},  // the scenery pushes the hero's block to the door
+};
+INSTANTIATE_TEST_SUITE_P(Scenes126to141, LevelDoorRun, ::testing::ValuesIn(kScenes126to141), levelkit::sceneName);
+
+}  // namespace
+
+namespace {
+
+// ---- 142 to 153 and 154 to 167: the carrier levels (142, 148, 150, 151, 153) move a key
+// move every 350 ms from 1010 ms on; the auto-jump levels (159 to 162) bounce all the way,
+// against the wall behind the door; then the next level of the world where it ships ----
+
+const DoorRun kScenes142to167[] = {
+    {142, R, {}, 1200},      {144, R, {}, 1200, 146}, {145, R, {}, 1200},      {146, R, {}, 1200},
+    {147, R, {}, 1200, 152}, {148, R, {}, 1200, 150}, {149, R, {}, 1200, 156}, {150, R, {}, 1200, 153},
+    {151, R, {}, 1200, 148}, {152, R, {}, 1200},      {153, R, {}, 1200},      {154, R, {}, 1200, 155},
+    {155, R, {}, 1200},      {156, R, {}, 1200, 157}, {157, R, {}, 1200, 164}, {158, R, {}, 1200, 167},
+    {159, R, {}, 1200, 160}, {160, R, {}, 1200, 161}, {161, R, {}, 1200, 162}, {162, R, {}, 1200, 163},
+    {163, R, {}, 1200},      {164, R, {}, 1200, 165}, {165, R, {}, 1200},      {166, R, {}, 1200, 49},
+    {167, R, {}, 1200},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScenes142to167), levelkit::sceneName);
+
+}  // namespace
+
+namespace {
+
+// ---- 168 to 179 and 180 to 191: the next level of the world where it ships; the world
+// ends (170, 176, 181, 183, 191) and the levels whose next one another range ships (171,
+// 187) name none. 168 and 177 turn back for the door that comes in from the left, 190
+// for the one its four buttons bring in; the jetpack hero (186, 188 to 191) starts at a
+// key pressed after its first half second (a tap of the jump), and 186 flies over the
+// spike with the jump held; 177 to 181 are upside down, where a jump goes down ----
+
+const DoorRun kScenes168to179[] = {
+    {168, R, {245, 343}, 700, 169, "P1jump", -1, -1, 318},
+    {169, R, {255}, 600, 170},                 // waits at the risen floor for the first bullet to pass
+    {170, R, {}, 700},                         // the sunk triggers rise into the hero at the pillars
+    {171, R, {}, 600, -1, "P1jump", 60, 125},  // stands back while the spikes rise through the path
+    {172, R, {115, 188, 268}, 600, 173},
+    {173, R, {}, 600, 175},
+    {175, R, {}, 600, 176},
+    {176, R, {165, 262}, 600},
+    {177, R, {100, 178, 297, 384}, 600, 178, "P1jump", -1, -1, 275},
+    {178, R, {205, 280}, 600, 179},
+    {179, R, {245}, 600, 180},  // under the patrolling saw, through its trigger
+};
+INSTANTIATE_TEST_SUITE_P(Scenes168to179, LevelDoorRun, ::testing::ValuesIn(kScenes168to179), levelkit::sceneName);
+
+const DoorRun kScenes180to191[] = {
+    {180, R, {68, 392, 780}, 1000, 181},       // the slowed hero jumps each sweep of the saw
+    {181, R, {}, 600, -1, "P1jump", 50, 200},  // waits for the warp trigger past Warp 1
+    {182, R, {273}, 700, 185},
+    {183, R, {}, 600},                           // the warps carry it past the pillars and up to the shelf
+    {184, R, {}, 700, 182, "P1jump", 100, 240},  // waits for the spikes to go up
+    {185, R, {142}, 600, 187},
+    {186, R, {60, 420}, 800, 188, "P1jump", -1, -1, -1, 30},
+    {187, R, {}, 600, -1, "P1jump", 90, 136},
+    {188, R, {60}, 800, 189, "P1jump", -1, -1, -1, 1},
+    {189, R, {60}, 700, 190, "P1jump", -1, -1, -1, 1},
+    {190, R, {60}, 1300, 191, "P1jump", -1, -1, 655, 1},
+    {191, R, {60}, 1400, -1, "P1jump", -1, -1, -1, 1},  // falls along the wall, walks on under it
+};
+INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelDoorRun, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
+
+}  // namespace

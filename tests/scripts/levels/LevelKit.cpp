@@ -48,7 +48,8 @@ void registerStandIns() {
   static bool done = false;
   if (done) return;
   runtime::Registry::global()
-      .addAll<scripts::LevelKitMovement, scripts::LevelKitHero692, scripts::LevelKitKey, scripts::LevelKitTrigger>();
+      .addAll<scripts::LevelKitMovement, scripts::LevelKitHero692, scripts::LevelKitKey, scripts::LevelKitTrigger,
+              scripts::LevelKitTwoPlayerMovement, scripts::LevelKitSwitch, scripts::LevelKitFallingBlock>();
   done = true;
 }
 
@@ -118,6 +119,10 @@ void Level::attachStandIns(std::int32_t type) {
   };
   if (movement_ && type == scripts::HERO) attach(type, "scripts.LevelKitMovement", scripts::MOVEMENT);
   if (movement_ && type == 692) attach(type, "scripts.LevelKitHero692", actorEvents(692));
+  if (movement_ && (type == scripts::FIRST_TWO_PLAYER_HERO || type == scripts::SECOND_TWO_PLAYER_HERO))
+    attach(type, "scripts.LevelKitTwoPlayerMovement", scripts::TWO_PLAYER_MOVEMENT);
+  if (switches_ && type == 661) attach(type, "scripts.LevelKitSwitch", actorEvents(type));
+  if (fallingBlocks_ && type == 850) attach(type, "scripts.LevelKitFallingBlock", actorEvents(type));
   if (type == keyType_) attach(type, "scripts.LevelKitKey", actorEvents(type));
   if (std::find(triggerTypes_.begin(), triggerTypes_.end(), type) != triggerTypes_.end())
     attach(type, "scripts.LevelKitTrigger", actorEvents(type));
@@ -151,6 +156,18 @@ Level& Level::withKeys(std::int32_t keyType) {
 
 Level& Level::withTriggers(const std::vector<std::int32_t>& triggerTypes) {
   triggerTypes_.insert(triggerTypes_.end(), triggerTypes.begin(), triggerTypes.end());
+  for (std::int32_t t : types_) attachStandIns(t);
+  return *this;
+}
+
+Level& Level::withSwitches() {
+  switches_ = true;
+  for (std::int32_t t : types_) attachStandIns(t);
+  return *this;
+}
+
+Level& Level::withFallingBlocks() {
+  fallingBlocks_ = true;
   for (std::int32_t t : types_) attachStandIns(t);
   return *this;
 }
@@ -189,6 +206,13 @@ std::vector<double> ys(Game& game, Actor& actor, std::int32_t n) {
 scripts::LevelKitMovement& movement(Game& game, Actor& hero) { return game.script<scripts::LevelKitMovement>(hero); }
 scripts::LevelKitKey& key(Game& game, Actor& key) { return game.script<scripts::LevelKitKey>(key); }
 scripts::LevelKitTrigger& trigger(Game& game, Actor& trigger) { return game.script<scripts::LevelKitTrigger>(trigger); }
+scripts::LevelKitTwoPlayerMovement& twoPlayerMovement(Game& game, Actor& hero) {
+  return game.script<scripts::LevelKitTwoPlayerMovement>(hero);
+}
+scripts::LevelKitSwitch& switchScript(Game& game, Actor& sw) { return game.script<scripts::LevelKitSwitch>(sw); }
+scripts::LevelKitFallingBlock& fallingBlock(Game& game, Actor& block) {
+  return game.script<scripts::LevelKitFallingBlock>(block);
+}
 
 // ---- the first trap ----
 
@@ -197,6 +221,8 @@ Outcome Killed(std::function<void(Game&)> check) { return Outcome{Outcome::Kille
 Outcome MovedTo(std::int32_t x, std::int32_t y, std::function<void(Game&)> check) {
   return Outcome{Outcome::Moved, x, y, std::move(check)};
 }
+
+Outcome KnockedOut(std::function<void(Game&)> check) { return Outcome{Outcome::KnockedOut, 0, 0, std::move(check)}; }
 
 void PrintTo(const FirstTrap& row, std::ostream* os) { *os << "scene " << row.scene; }
 void PrintTo(const DoorRun& row, std::ostream* os) { *os << "scene " << row.scene; }

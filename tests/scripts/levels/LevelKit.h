@@ -19,13 +19,14 @@
 //
 // On the real content scene, one table over all levels: the hero, driven by simulated
 // controls, walks into the level's first trap and is killed (it sends "game_over") or
-// moved (it stands at a given spot). Each range adds its rows in a file of its own:
+// moved (it stands at a given spot). Each range adds its rows in its own section of
+// FirstTrapTest.cpp:
 //
-//   const levelkit::FirstTrap kRows[] = {
-//       {14, {{"P1right", 31, 120}}, 400, levelkit::Killed()},
-//       {36, {{"P1right", 31, 90}}, 200, levelkit::MovedTo(64, 176)},
+//   const levelkit::FirstTrap kScenes31to36[] = {
+//       {31, {{"P1right", 31, 300}}, 300, levelkit::Killed()},
+//       {36, {{"P1right", 31, 150}}, 150, levelkit::MovedTo(240, 32)},
 //   };
-//   INSTANTIATE_TEST_SUITE_P(Scenes14to65, LevelFirstTrap, ::testing::ValuesIn(kRows), levelkit::sceneName);
+//   INSTANTIATE_TEST_SUITE_P(Scenes31to36, LevelFirstTrap, ::testing::ValuesIn(kScenes31to36), levelkit::sceneName);
 //
 // The hero's entrance keeps its movement off for its first 30 steps. The table skips
 // itself while the hero's movement behaviour has no class yet.
@@ -85,6 +86,25 @@ class LevelKitTrigger : public ActorBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Triggered, "Triggered", false);
 };
 
+// The two-player heroes' movement behaviour: their running-speed limit.
+class LevelKitTwoPlayerMovement : public ActorBase {
+  GAME_ACTOR_SCRIPT(LevelKitTwoPlayerMovement)
+  SKV_SCRIPT_ATTRIBUTE(double, _MaximumRunningSpeed, "Maximum Running Speed", 12);
+};
+
+// An in-level switch's script: whether it is pressed.
+class LevelKitSwitch : public ActorBase {
+  GAME_ACTOR_SCRIPT(LevelKitSwitch)
+  SKV_SCRIPT_ATTRIBUTE(bool, _Clicked, "Clicked", false);
+};
+
+// A falling block's script: its own pull and whether it acts.
+class LevelKitFallingBlock : public ActorBase {
+  GAME_ACTOR_SCRIPT(LevelKitFallingBlock)
+  SKV_SCRIPT_ATTRIBUTE(bool, _Activate, "Activate", false);
+  SKV_SCRIPT_ATTRIBUTE(double, _GravitationalForce, "Gravitational_Force", 0);
+};
+
 }  // namespace scripts
 
 namespace levelkit {
@@ -113,11 +133,14 @@ class Level {
   // The scene under construction, for what the rest does not cover (tiles, groups).
   SceneBuilder& scene() { return scene_; }
 
-  // Stand-ins: the movement behaviour on the one-player hero 590 (and the 692 script on
-  // 692), the key script on keys, the trigger script on trigger types.
+  // Stand-ins: the movement behaviour on the one-player hero 590 (the 692 script on
+  // 692, the two-player movement on 800 and 802), the key script on keys, the trigger
+  // script on trigger types, the switch script on 661, the falling block's on 850.
   Level& withMovement();
   Level& withKeys(std::int32_t keyType = 875);
   Level& withTriggers(const std::vector<std::int32_t>& triggerTypes);
+  Level& withSwitches();
+  Level& withFallingBlocks();
   // An attribute value of the level script, by display name, as the scene data sets it.
   Level& set(const std::string& displayName, const gamekit::Value& value);
   // Leave the level script out (to test the layout alone).
@@ -138,6 +161,7 @@ class Level {
   bool movement_ = false;
   std::int32_t keyType_ = -1;
   std::vector<std::int32_t> triggerTypes_;
+  bool switches_ = false, fallingBlocks_ = false;
   bool started_ = false;
 };
 
@@ -159,6 +183,9 @@ std::vector<double> ys(Game& game, Actor& actor, std::int32_t n);
 scripts::LevelKitMovement& movement(Game& game, Actor& hero);
 scripts::LevelKitKey& key(Game& game, Actor& key);
 scripts::LevelKitTrigger& trigger(Game& game, Actor& trigger);
+scripts::LevelKitTwoPlayerMovement& twoPlayerMovement(Game& game, Actor& hero);
+scripts::LevelKitSwitch& switchScript(Game& game, Actor& sw);
+scripts::LevelKitFallingBlock& fallingBlock(Game& game, Actor& block);
 
 // ---- the first trap, on the real content scene ----
 
@@ -169,7 +196,7 @@ struct Hold {
 };
 
 struct Outcome {
-  enum Kind { Killed, Moved } kind = Killed;
+  enum Kind { Killed, Moved, KnockedOut } kind = Killed;
   std::int32_t x = 0, y = 0;
   // Further assertions once the outcome happened.
   std::function<void(Game&)> check;
@@ -178,6 +205,9 @@ struct Outcome {
 Outcome Killed(std::function<void(Game&)> check = {});
 // The hero stands with its rounded top-left corner at (x, y).
 Outcome MovedTo(std::int32_t x, std::int32_t y, std::function<void(Game&)> check = {});
+// The first player's hero (800, on the P0 controls) is knocked out: its script's
+// `_GotHit` is true (the versus levels, where a hit hero comes back at its spawn point).
+Outcome KnockedOut(std::function<void(Game&)> check = {});
 
 struct FirstTrap {
   std::int32_t scene;
@@ -193,12 +223,12 @@ inline constexpr auto sceneName = [](const auto& info) { return "scene_" + std::
 // ---- the whole level, on the real content scene ----
 
 // A run of controls that takes the hero past the traps to the door: `walk` held from
-// step 31 on (let go from `standFrom` to `standTo`), a jump started at each of `jumps`
-// and held 18 steps. The level is complete by step `within`; where `next` is given,
-// the game then switches to that scene. Each range adds its rows in a file of its own:
+// step 31 on (let go from `standFrom` to `standTo`, the other way from `turnAt`), a
+// jump started at each of `jumps` and held `jumpHold` steps (18). The level is complete by step `within`; where `next`
+// is given, the game then switches to that scene. Each range adds its rows in its own section of DoorRunTest.cpp:
 //
-//   const levelkit::DoorRun kRuns[] = {{14, "P1right", {152}, 400, 15}};
-//   INSTANTIATE_TEST_SUITE_P(Scenes14to36, LevelDoorRun, ::testing::ValuesIn(kRuns), levelkit::sceneName);
+//   const levelkit::DoorRun kScenes14to30[] = {{14, "P1right", {152}, 400, 15}};
+//   INSTANTIATE_TEST_SUITE_P(Scenes14to30, LevelDoorRun, ::testing::ValuesIn(kScenes14to30), levelkit::sceneName);
 struct DoorRun {
   std::int32_t scene;
   const char* walk;
@@ -207,6 +237,10 @@ struct DoorRun {
   std::int32_t next = -1;
   const char* jump = "P1jump";
   std::int32_t standFrom = -1, standTo = -1;
+  // From this step on the other way is walked (a door that comes back in behind).
+  std::int32_t turnAt = -1;
+  // How long each jump is held (the jetpack hero flies while it is held).
+  std::int32_t jumpHold = 18;
 };
 void PrintTo(const DoorRun& row, std::ostream* os);
 

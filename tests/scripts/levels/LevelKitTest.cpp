@@ -1,8 +1,10 @@
 // The level-test harness itself: a shipped level rebuilt in the kit with only its
-// script running, and its faults.
+// script running, and its faults; and the runners of the trap tables (TrapTable.h),
+// whose rows live with each level range.
 #include <gtest/gtest.h>
 
 #include "LevelKit.h"
+#include "TrapTable.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
 
 namespace {
@@ -32,7 +34,7 @@ TEST(LevelKit, AShippedLevelIsRebuiltWithOnlyItsScriptRunning) {
   game->sendToScene("trigger_1");
   EXPECT_EQ(floor.getYVelocity(), 20);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(LevelKit, FaultsAreReportedAtOnce) {
@@ -44,3 +46,61 @@ TEST(LevelKit, FaultsAreReportedAtOnce) {
 }
 
 }  // namespace
+
+// ---- the trap tables ----
+
+using traptable::Actor;
+using traptable::Started;
+
+TEST_P(LevelTrap, ThePiecesStandWhereTheTrapLeavesThem) { traptable::run(GetParam()); }
+
+TEST_P(LevelStretch, InitStretchesAndHidesThePieces) {
+  const traptable::Stretch& row = GetParam();
+  Started s(row.scene, row.actors);
+  s.game->step(2);
+  for (std::size_t i = 0; i < s.actors.size(); ++i) {
+    EXPECT_EQ(s.actors[i]->realScaleX, row.scales[i].first) << "placement " << i;
+    EXPECT_EQ(s.actors[i]->realScaleY, row.scales[i].second) << "placement " << i;
+    EXPECT_EQ(s.actors[i]->drawActor, row.drawn[i]) << "placement " << i;
+  }
+  gamekit::expectNoErrors(*s.game);
+}
+
+TEST_P(LevelMove, ThePiecesMoveOnePixelAStepOnTime) {
+  const traptable::Move& row = GetParam();
+  Started s(row.scene, row.actors);
+  s.game->step(2);
+  s.game->sendToScene(row.message);
+  EXPECT_EQ(s.game->soundsOn(7), row.soundsAtOnce);
+  std::int32_t step = 0;
+  for (const traptable::At& at : row.checks) {
+    s.game->step(at.step - step);
+    step = at.step;
+    Actor& a = *s.actors.at(at.actor);
+    EXPECT_EQ(a.getX(), at.x) << "placement " << at.actor << " after step " << at.step;
+    EXPECT_EQ(a.getY(), at.y) << "placement " << at.actor << " after step " << at.step;
+  }
+  EXPECT_EQ(s.game->soundsOn(7), row.soundsAtEnd);
+  gamekit::expectNoErrors(*s.game);
+}
+
+TEST_P(LevelSpeed, ThePieceGoesForTwoSeconds) {
+  const traptable::Speed& row = GetParam();
+  Started s(row.scene, row.actors);
+  Actor& a = *s.actors.at(row.actor);
+  a.makeAlwaysSimulate();
+  s.game->step(2);
+  s.game->sendToScene(row.message);
+  auto speed = [&] { return row.horizontal ? a.getXVelocity() : a.getYVelocity(); };
+  auto other = [&] { return row.horizontal ? a.getYVelocity() : a.getXVelocity(); };
+  EXPECT_EQ(speed(), row.speed);
+  EXPECT_EQ(other(), 0);
+  EXPECT_EQ(s.game->soundsOn(7), std::vector<std::int32_t>{731});
+  s.game->step(199);
+  EXPECT_EQ(speed(), row.speed);
+  s.game->step();
+  EXPECT_EQ(speed(), 0);
+  for (std::size_t i = 0; i < s.actors.size(); ++i)
+    if (i != row.actor) EXPECT_EQ(s.actors[i]->getYVelocity(), 0) << "placement " << i;
+  gamekit::expectNoErrors(*s.game);
+}

@@ -25,7 +25,7 @@ class ToolkitLevel : public SceneBase {
 
   void init() override {
     findHero(_Hero);
-    listenToUpdates(*this);
+    addListener(engineEvents().whenUpdated, handler("_event_Updating"));
   }
   void _event_Updating(double) {
     if (!behaviorEnabled()) return;
@@ -166,6 +166,38 @@ TEST_F(LevelToolkit, GlidesMoveOnePixelPerTaskFromTheRoundedPosition) {
   }
 }
 
+TEST_F(LevelToolkit, MoveAllGlidesEveryActorOfTheTypeOrOnlyThoseAtTheGivenHeight) {
+  Level l = level();
+  auto low = l.place(600, 100, 100);
+  auto high = l.place(600, 200, 50);
+  auto other = l.place(645, 300, 50);
+  auto game = l.start();
+  // Two steps at 50 a second: delays 0 and 20 ms, run in steps 1 and 2.
+  scripts::moveAll(600, scripts::RIGHT, 2, 50, 50.0);
+  game->step(3);
+  EXPECT_EQ(game->actor(low)->getX(), 100);
+  EXPECT_EQ(game->actor(high)->getX(), 202);
+  EXPECT_EQ(game->actor(other)->getX(), 300);
+  scripts::moveAll(600, scripts::LEFT, 2, 50);
+  game->step(3);
+  EXPECT_EQ(game->actor(low)->getX(), 98);
+  EXPECT_EQ(game->actor(high)->getX(), 200);
+  EXPECT_EQ(game->actor(other)->getX(), 300);
+}
+
+TEST_F(LevelToolkit, AGravityChangeComesAsASceneTaskAfterItsDelay) {
+  Level l = level();
+  auto game = l.start();
+  const double before = scripts::Script::getGravity()->y;
+  ASSERT_NE(before, 200);
+  scripts::changeGravityAfter(20, 0, 200);
+  game->step();
+  EXPECT_EQ(scripts::Script::getGravity()->y, before);
+  game->step();
+  EXPECT_EQ(scripts::Script::getGravity()->x, 0);
+  EXPECT_EQ(scripts::Script::getGravity()->y, 200);
+}
+
 TEST_F(LevelToolkit, AGlideStepRoundsHalvesUpAndReadsWhereTheActorStandsWhenItRuns) {
   Level l = level();
   auto block = l.place(600, 100, 100);
@@ -261,7 +293,7 @@ TEST_F(LevelToolkit, MovementWritesGoByNameAndAMissingPieceIsOneErrorEach) {
       EXPECT_EQ(movement._LeftControl, "P0left");
       EXPECT_EQ(movement._JumpingForce, 20);
       EXPECT_EQ(movement._RightControl, "P1right");
-      EXPECT_TRUE(game->errors().empty());
+      gamekit::expectNoErrors(*game);
       scripts::disableMovement(game->actor(*hero));
       EXPECT_FALSE(game->actor(*hero)->isBehaviorEnabled(scripts::MOVEMENT));
       scripts::enableMovement(game->actor(*hero));
@@ -288,7 +320,7 @@ TEST_F(LevelToolkit, FlyerWritesGoByNameToTheSelfPropelledHerosScript) {
   EXPECT_EQ(script._Direction, "Left");
   EXPECT_EQ(script._MaximumRunningSpeed, 6);
   EXPECT_EQ(script._JumpingForce, 20);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
   // The ordinary hero has no such script, and no hero is no actor: an error each.
   EXPECT_FALSE(scripts::setFlyerField(game->actor(heroAt), "_Direction", "Right"));
   EXPECT_FALSE(scripts::setFlyerField(nullptr, "_Direction", "Right"));
@@ -319,7 +351,7 @@ TEST_F(LevelToolkit, TheRiseCapCutsOnlyAPresentHeroRisingAtTheLimitOrFaster) {
   scripts::capRise(&hero);
   EXPECT_EQ(hero.getYVelocity(), -45);
   EXPECT_NO_THROW(scripts::capRise(nullptr));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(LevelToolkit, KeysAreRevealedHalfASecondLaterAndTriggersRearmed) {
@@ -346,7 +378,7 @@ TEST_F(LevelToolkit, KeysAreRevealedHalfASecondLaterAndTriggersRearmed) {
   scripts::rearmTriggers(602);
   EXPECT_TRUE(trigger[0]->_Triggered);
   EXPECT_FALSE(trigger[1]->_Triggered);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- the hero warp ----
@@ -411,7 +443,7 @@ TEST_F(LevelToolkit, TheWarpFreezesTheHeroAtTheTargetAndGivesItBack750MsLater) {
   scripts::later(750, [&] { atTheEnd = walkControls(); });
   game->step(75);
   EXPECT_EQ(atTheEnd, (std::vector<std::string>{"P0left up", "P0right up", "P1left down", "P1right up"}));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(LevelToolkit, WithoutALiveHeroTheWarpDoesNothing) {
@@ -427,7 +459,7 @@ TEST_F(LevelToolkit, WithoutALiveHeroTheWarpDoesNothing) {
     game->sendToScene("warp");
     game->step(80);
     EXPECT_TRUE(game->actorsOfType(scripts::WARP_PIECE).empty());
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -452,7 +484,7 @@ TEST_F(LevelToolkit, AWarpTriggerWritesTheTargetWheneverTheHeroFieldIsSet) {
     EXPECT_EQ(level._WarpX, c.target);
     EXPECT_EQ(level._WarpY, c.clear ? 0 : 16);
     EXPECT_EQ(game->actorsOfType(scripts::WARP_PIECE).size(), c.pieces);
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -483,7 +515,7 @@ TEST_F(LevelToolkit, ArrowKeyTrackingFollowsTheLastSetPressed) {
 TEST_F(LevelToolkit, WrapAroundThresholds) {
   Level l = level();
   auto heroAt = l.place(590, 100, 100);
-  l.place(scripts::WRAP_MARKER, 0, 200);
+  l.place(scripts::SCREEN_BOTTOM_MARKER, 0, 200);
   auto game = l.start();
   Actor& hero = *game->actor(heroAt);
   // The view is 427 x 240 and stands at the scene's origin here.
@@ -504,7 +536,7 @@ TEST_F(LevelToolkit, WrapAroundThresholds) {
     EXPECT_EQ(hero.getY(), c.wrappedY) << c.x << ", " << c.y;
   }
   // Without the marker only the bottom edge counts.
-  scripts::Script::recycleActor(&game->first(scripts::WRAP_MARKER));
+  scripts::Script::recycleActor(&game->first(scripts::SCREEN_BOTTOM_MARKER));
   hero.setY(234);
   scripts::wrapAround(hero);
   EXPECT_EQ(hero.getY(), 234);
@@ -546,7 +578,7 @@ TEST_F(LevelToolkit, ParkingSensorsStrippedBodiesAndTheCentredCamera) {
   game->step();
   ASSERT_FALSE(game->cameraMoves().empty());
   EXPECT_EQ(game->cameraMoves().back().x, 432 - 213);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

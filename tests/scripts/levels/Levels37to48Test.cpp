@@ -9,8 +9,6 @@
 #include "TrapTable.h"
 #include "scripts/levels/SceneEvents_37_to_48.h"
 
-TEST_P(LevelTrap, ThePiecesStandWhereTheTrapLeavesThem) { traptable::run(GetParam()); }
-
 namespace {
 
 using gamekit::Actor;
@@ -118,7 +116,7 @@ TEST(Level38, TheFakeFloorAndSpringSlideRightToX368AndTheCopyLeftToX144) {
   EXPECT_EQ(copy.getX(), 144);
   EXPECT_EQ(copy.getXVelocity(), 0);
   EXPECT_EQ(f.getX(), 368);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // On the shipped scene, with its own script, the spring still throws the hero while it
@@ -138,7 +136,7 @@ TEST(Level38, TheSlidingSpringStillThrowsTheHero) {
   }
   EXPECT_LE(fastest, -90 + 14);
   EXPECT_LT(hero.getY(), spring.getY() - 40);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level38, WithoutAFakeFloorATriggerIsOneLoggedErrorAndTheLevelGoesOn) {
@@ -197,7 +195,7 @@ TEST(Level40, BlocksFallTypeByTypeAndTheTallOnesRise) {
   game->sendToScene("trigger_3");
   EXPECT_EQ(game->actor(blocks[6])->getYVelocity(), 18);
   EXPECT_EQ(game->soundsOn(7).size(), 7u);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace
@@ -274,7 +272,7 @@ TEST(Level41, TriggerOneHidesEveryBlockAndTriggerTwoBringsThemBackInTurn) {
 
   game->sendToScene("trigger_3");
   EXPECT_TRUE(game->sceneScript<scripts::SceneEvents_41>()._Continue);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level41, TriggerFourHidesThreeTypesHalfASecondApart) {
@@ -327,7 +325,7 @@ TEST(LevelControls, TheHerosControlsAreRewrittenAfterTheLevelsDelay) {
     EXPECT_EQ(std::string(m._JumpControl), c.jump);
     EXPECT_EQ(m._JumpingForce, c.force);
     EXPECT_EQ(m._MaxJumpSpeed, c.maxJump);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -406,7 +404,7 @@ TEST(Level44, EveryJumpPressThrowsTheRestingSpikesAndTheyAreCaughtAtY112) {
   EXPECT_EQ(game->actor(high)->getY(), 60);
   game->sendToScene("trigger_1");
   EXPECT_TRUE(game->actor(hidden)->drawActor);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- 45: the key chain ----
@@ -469,7 +467,7 @@ TEST(Level46, EachBlockStopsAtX256AndAllFallIfTheHeroLives) {
     for (auto p : {floor, a, b, c, d, e}) EXPECT_EQ(game->actor(p)->getYVelocity(), fall);
     // One sound per block set off, one per floor piece at 6500 ms, and the fall's own.
     EXPECT_EQ(game->soundsOn(7).size(), heroLives ? 7u : 6u);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -503,7 +501,7 @@ TEST(Level47, TriggerOneRaisesAndSlidesTheSecondBlockThenSlidesTheFirst) {
     EXPECT_EQ(f1.getX(), heroLives ? 220 : 300);
     EXPECT_EQ(f2.getXVelocity(), heroLives ? 6 : 0);
     EXPECT_EQ(game->soundsOn(7).size(), heroLives ? 4u : 3u);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 

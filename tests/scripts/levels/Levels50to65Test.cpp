@@ -106,7 +106,7 @@ TEST(Level50, TheWideBlockSlides256PixelsFasterAndFasterAndTheColumnsPopUp) {
   game->step();
   EXPECT_EQ(col.getY(), 150);
   EXPECT_EQ(game->soundsOn(7).size(), 1u);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- 52: controls swapped, restored and swapped again, each with a shake ----
@@ -145,7 +145,7 @@ TEST(Level52, TheTriggersSwapTheControlsBackAndForthWithALightShake) {
   EXPECT_EQ(controls(), "P1left P1right");
   game->step();
   EXPECT_EQ(game->shakes().size(), 5u);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- 53: coins pushed while the hero lives; the keys revealed ----
@@ -174,7 +174,7 @@ TEST(Level53, TheCoinsArePushed150TimesASecondForAsLongAsTheTrapRuns) {
   EXPECT_NEAR(c.getXVelocity(), 100, 1e-4);
   game->step(10);
   EXPECT_NEAR(c.getXVelocity(), 100, 1e-4);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
   EXPECT_TRUE(scripts::isLive(&c));
 
   game->sendToScene("trigger_keys_1");
@@ -197,7 +197,7 @@ TEST(Level53, APushedCoinIsStillPickedUp) {
   game->step(3);
   EXPECT_FALSE(scripts::isLive(coin));
   EXPECT_EQ(game->actorsOfType(659).size(), 1u);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level53, WithoutAHeroTheTrapOnlyPlaysItsSound) {
@@ -242,7 +242,7 @@ TEST_P(LevelHeroSize, TheHeroGrowsToTheSizeOverTheTime) {
     game->step(s.steps - s.steps / 2 + 1);
     EXPECT_NEAR(h.realScaleX, heroLives ? s.scaleX : 1, 1e-9);
     EXPECT_NEAR(h.realScaleY, heroLives ? s.scaleY : 1, 1e-9);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -329,7 +329,7 @@ TEST(Level58, TriggersThreeAndFiveMakeUpsideDownSwitchesWithTheNextTrigger) {
   ASSERT_EQ(game->actorsOfType(667).size(), 1u);
   EXPECT_EQ(game->actorsOfType(667)[0]->getX(), 273);
   EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{731, 732, 732}));
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- 56: the floor pieces pushed right, the second push only with the hero alive ----
@@ -382,7 +382,7 @@ TEST(LevelWarps, EachWarpTriggerPutsTheHeroAtItsPoint) {
     EXPECT_EQ(game->actorsOfType(scripts::WARP_PIECE).size(), 8u);
     game->step(75);
     EXPECT_TRUE(h.drawActor);
-    EXPECT_TRUE(game->unexpectedErrors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -417,7 +417,7 @@ TEST(Level60, TheHazardsMoveStopAndDrop) {
   game->sendToScene("trigger_3");
   EXPECT_EQ(game->actor(dropper)->getYVelocity(), 30);
   EXPECT_TRUE(game->sounds().empty());
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level62, TheHazardsAt432GoToTheBackAndTheDoorsToTheFront) {
@@ -431,7 +431,7 @@ TEST(Level62, TheHazardsAt432GoToTheBackAndTheDoorsToTheFront) {
   game->step(31);
   EXPECT_EQ(game->actor(low)->getY(), 144);
   EXPECT_TRUE(game->actor(door)->drawActor);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level63, TheWarpsTakeAwayTheNextHazardShowTheOneAfterAndDropTheBlocks) {
@@ -480,7 +480,7 @@ TEST(Level63, TheWarpsTakeAwayTheNextHazardShowTheOneAfterAndDropTheBlocks) {
   EXPECT_EQ(hazard(6).getX(), 1000);
   EXPECT_EQ(game->actor(wide)->getXVelocity(), 100);
   EXPECT_EQ(game->actor(loose)->getX(), 1000);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- 64, 65: the moving doors ----
@@ -510,7 +510,7 @@ TEST(Level64, TriggerOneLeavesASpikeWhereTheDoorStoodAndTriggerFourBringsTheDoor
   game->step(20);
   EXPECT_EQ(game->actor(door)->getY(), 168);
   EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{732, 731}));
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level65, TriggerSevenSinksTheDoorsSlowlyAndLiftsTheOneAt400) {
@@ -535,7 +535,7 @@ TEST(Level65, TriggerSevenSinksTheDoorsSlowlyAndLiftsTheOneAt400) {
   c.to(1000);
   EXPECT_EQ(game->actor(door)->getY(), 184);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "LevelKit.h"
+#include "SeriesTimeline.h"
 #include "scripts/levels/SceneEvents_66_to_81.h"
 #include "zorbyne/behavior/Script.h"
 
@@ -16,29 +17,9 @@ using gamekit::Actor;
 using gamekit::Game;
 using gamekit::Placement;
 using levelkit::Level;
+using levelkit::seriesStep;
+using levelkit::seriesTimeline;
 using scripts::Axis;
-
-// The step (counted from the event) in which call i of a stepped move at `rate` runs:
-// the delay i / rate * 1000 cut to whole ms, counted down 10 ms a task pass. A move
-// scheduled by a task that ran in step `from` is counted down in that same pass.
-std::int32_t stepOf(std::int32_t i, double rate, std::int32_t from = 0) {
-  const double d = std::trunc(static_cast<double>(i) / rate * 1000.0);
-  const std::int32_t passes = static_cast<std::int32_t>(std::ceil(d / 10));
-  return from == 0 ? std::max(1, passes) : from + std::max(0, passes - 1);
-}
-
-// Where a moved coordinate stands after each of `n` steps: `start` plus `by` for each
-// call of a move of `count` calls due by then.
-std::vector<double> expectedTimeline(double start, double by, std::int32_t count, double rate, std::int32_t n,
-                                     std::int32_t from = 0) {
-  std::vector<double> out;
-  for (std::int32_t s = 1; s <= n; ++s) {
-    std::int32_t due = 0;
-    for (std::int32_t i = 0; i < count; ++i) due += stepOf(i, rate, from) <= s;
-    out.push_back(start + by * due);
-  }
-  return out;
-}
 
 // The flying hero 692 with its script's stand-in; declared here while the content has
 // no such type.
@@ -86,15 +67,15 @@ TEST_P(LevelSteppedMoves, TheTrapMovesOnePixelPerCallAtItsRate) {
   game->step(3);  // init's stretches are done
   game->sendToScene(m.trigger);
   const double start = m.axis == Axis::X ? m.x : m.y;
-  const std::int32_t n = stepOf(m.count - 1, m.rate, m.from) + 3;
+  const std::int32_t n = m.from + seriesStep(m.count - 1, m.rate, m.from > 0) + 3;
   auto got = m.axis == Axis::X ? levelkit::xs(*game, a, n) : levelkit::ys(*game, a, n);
-  EXPECT_EQ(got, expectedTimeline(start, m.by, m.count, m.rate, n, m.from));
+  EXPECT_EQ(got, seriesTimeline(m.count, m.rate, n, start, m.by, m.from));
   EXPECT_EQ(got.back(), start + m.by * m.count);
   bool heard = false;
   for (const auto& s : game->sounds())
     if (s.sound == m.sound && s.channel == m.channel) heard = true;
   EXPECT_TRUE(heard) << m.sound << " on " << m.channel;
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 const SteppedMove kMoves[] = {
@@ -193,7 +174,7 @@ TEST(Level67, TheExitSlidesAwayThenDropsAndANewDoorRises) {
   EXPECT_EQ(fresh.getY(), 174);
   game->step(20);
   EXPECT_EQ(fresh.getY(), 160);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 68 ----
@@ -228,7 +209,7 @@ TEST(Level68, TeleportTriggersWarpTheHeroAndSlideWarpAndTriggerOne) {
   EXPECT_EQ(game->actor(l.hazard256)->getX(), 256);
   EXPECT_EQ(game->actor(l.trigger2)->getX(), 1000);
   // 160 calls at 800 a second: the last after 198 ms.
-  EXPECT_EQ(levelkit::xs(*game, *game->actor(l.warp), 20), expectedTimeline(96, 1, 160, 800, 20));
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(l.warp), 20), seriesTimeline(160, 800, 20, 96, 1));
   EXPECT_EQ(game->actor(l.trigger1)->getX(), 256);
   // Trigger 5 finds Warp at 256 and sends it away with the hazard there.
   game->step(60);
@@ -295,7 +276,7 @@ TEST(Level69, ThePiecesWearTheHeroAndTheDoorLooksLikeTheHeroUntilTouched) {
   EXPECT_EQ(xs[20], 205);
   EXPECT_EQ(xs[25], 200);
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 70 ----
@@ -386,7 +367,7 @@ TEST(Level72, TheSawRacesRightAndIsPutBackAt351WithATriggerAboveIt) {
   EXPECT_EQ(above.getX(), 351);
   // Trigger 3 raises the saw 16 px, one or two a step.
   game->sendToScene("trigger_3");
-  EXPECT_EQ(levelkit::ys(*game, s, 16), expectedTimeline(160, -1, 16, 100, 16));
+  EXPECT_EQ(levelkit::ys(*game, s, 16), seriesTimeline(16, 100, 16, 160, -1));
 }
 
 TEST(Level72, TriggerTwoSwellsTheSawRollsItBackAndSinksItAt384) {
@@ -445,7 +426,7 @@ TEST(Level73, TriggerFourRaisesEverySawAt360ShrunkToItsSize) {
   game->step(50);
   EXPECT_EQ(game->actor(one)->getX(), 152);
   // The rise is made by the 500 ms task of step 50.
-  const auto expected = expectedTimeline(150, -1, 16, 50, 82, 50);
+  const auto expected = seriesTimeline(16, 50, 82, 150, -1, 50);
   EXPECT_EQ(levelkit::ys(*game, *game->actor(at360), 32), std::vector<double>(expected.begin() + 50, expected.end()));
   EXPECT_EQ(game->actor(at360)->realScaleX, 1);
   EXPECT_EQ(game->actor(one)->getY(), 100);
@@ -593,7 +574,7 @@ TEST(Level78, TheFlyerTurnsAndTheSwitchesCreepAndRollAway) {
   EXPECT_EQ(game->actor(roller)->getXVelocity(), 0);
   game->sendToScene("trigger_4");
   EXPECT_EQ(f._Direction, "Left");
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level79, TheFlyerWeakensSecondBySecondWhileTheSpikesDriftToTheLine) {
@@ -603,7 +584,7 @@ TEST(Level79, TheFlyerWeakensSecondBySecondWhileTheSpikesDriftToTheLine) {
   auto door = level.place(598, 400, 100);
   auto game = level.start();
   // The init write finds no script yet: only the framework's warning.
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
   auto& f = flyer(*game, *game->actor(hero));
   EXPECT_EQ(f._Direction, "Right");
   game->sendToScene("trigger_2");
@@ -682,7 +663,7 @@ TEST(Level81, TheChainCreatesItsSwitchesAndTriggersWhereTheNextStepsFindThem) {
   game->sendToScene("trigger_8");
   EXPECT_EQ(f._Direction, "Left");
   EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{732, 731, 732, 731, 732, 732, 731, 731}));
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- a missing hero or actor: one logged error, the level goes on ----

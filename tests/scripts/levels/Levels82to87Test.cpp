@@ -4,6 +4,7 @@
 
 #include "LevelKit.h"
 #include "SeriesTimeline.h"
+#include "TrapTable.h"
 #include "scripts/levels/SceneEvents_82_to_87.h"
 
 namespace {
@@ -12,6 +13,14 @@ using gamekit::Actor;
 using gamekit::Game;
 using levelkit::Level;
 using scripts::Script;
+
+// ---- the trap table (TrapTable.h): traps that only move pieces ----
+
+const traptable::Trap kTraps[] = {
+    // Every block 645 16 pixels left, 10 ms a pixel.
+    {86, "trigger_3", {{645, 100, 50, 84, 50}, {645, 300, 170, 284, 170}}, 15, {731}},
+};
+INSTANTIATE_TEST_SUITE_P(Levels82to87, LevelTrap, ::testing::ValuesIn(kTraps), traptable::trapName);
 
 // ---- scene 82 ----
 
@@ -80,7 +89,7 @@ TEST(Level82, AJumpAfterTriggerOneStopsTheFloorsAndTurnsGravityRight) {
   game->step();
   EXPECT_EQ(hero.getXVelocity(), 15);
   EXPECT_EQ(hero.getYVelocity(), 0);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level82, TheRiseIsCappedAt30WhileTheBehaviourIsEnabled) {
@@ -153,7 +162,7 @@ TEST(Level83, TheTriggersChainSinksAndPlantTheNextSender) {
   game->sendToScene("trigger_3");
   EXPECT_EQ(game->actor(shifted)->getX(), 512);
   EXPECT_EQ(game->soundsOn(7).size(), 4u);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level83, TheRiseIsCappedAt30AndAFallIsLeftAlone) {
@@ -203,7 +212,7 @@ TEST(Level85, TheSawRolls392PixelsAndDropsOnlyAfterTriggerThree) {
     game->step(200);
     EXPECT_EQ(saw.getX(), 104);
     EXPECT_EQ(saw.getY(), third ? 208 : 160);
-    EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -251,7 +260,7 @@ TEST(Level85, AJumpTurnsGravityOnlyWhenTheDataSetsTriggerOne) {
       EXPECT_EQ(hero.getXVelocity(), 15);
       EXPECT_EQ(levelkit::movement(*game, hero)._MaximumRunningSpeed, 30);
     }
-    EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -290,7 +299,7 @@ TEST(Level86, FloorsStretchByTheirSpotAndTheHeroesLoseTheirSlowDownAfter100Ms) {
     EXPECT_EQ(game->actor(floors[i])->realScaleX, rows[i].scale) << rows[i].x << ", " << rows[i].y;
     EXPECT_EQ(game->actor(floors[i])->realScaleY, 1);
   }
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level86, EachTriggerRaisesTheSpikesAtItsSpot) {
@@ -323,17 +332,6 @@ TEST(Level86, EachTriggerRaisesTheSpikesAtItsSpot) {
     EXPECT_EQ(game->actor(twin)->getY(), y0 - 16);
     EXPECT_EQ(game->actor(beside)->getY(), y0 + 1);
   }
-}
-
-TEST(Level86, TriggerThreeSlidesEveryBlockLeft) {
-  Level l(86);
-  auto a = l.place(645, 100, 50), b = l.place(645, 300, 170);
-  auto game = l.start();
-  game->sendToScene("trigger_3");
-  game->step(16);
-  EXPECT_EQ(game->actor(a)->getX(), 84);
-  EXPECT_EQ(game->actor(b)->getX(), 284);
-  EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
 }
 
 // ---- scene 87 ----

@@ -45,7 +45,7 @@ TEST_P(WrapAround, TheHeroWrapsAtTheEdgesAndTheMarkersWhileTheLevelIsOn) {
   hero.dying = true;
   game->step();
   EXPECT_EQ(hero.getX(), -7);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WrapAround, ::testing::Values(87, 88, 89, 90, 91),
@@ -68,7 +68,7 @@ TEST(Level88, TriggerOneRaisesTheSawsAndSpikesAndTriggerTwoRollsTheSawsRight) {
   game->sendToScene("trigger_1");
   game->step(96);
   EXPECT_EQ(game->actor(saw)->getY(), 64);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 89 ----
@@ -81,7 +81,7 @@ TEST(Level89, TriggerOneShiftsTheDoorAndRaisesTheSpikes) {
   EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
   EXPECT_EQ(levelkit::xs(*game, *game->actor(door), 32), levelkit::seriesTimeline(32, 100, 32, 368, 1));
   EXPECT_EQ(game->actor(spikes)->getY(), 160);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 90 ----
@@ -113,7 +113,7 @@ TEST(Level90, TheBlocksAreTallAndEachTriggerRaisesItsType) {
   game->sendToScene("trigger_5");
   game->step(20);
   EXPECT_EQ(game->actor(saw)->getX(), 180);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level90, TriggerTwoRollsTheSawAt232The432PixelsRight) {
@@ -259,7 +259,7 @@ TEST(Level91, TheKeyTriggersPlantTheSecondAndOpenTheKeyWalls) {
   EXPECT_FALSE(levelkit::key(*game, *game->actor(key))._KeyIsVisible);
   game->step();
   EXPECT_TRUE(levelkit::key(*game, *game->actor(key))._KeyIsVisible);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- scene 92 ----
@@ -293,7 +293,7 @@ TEST(Level92, WithSixteenPixelTilesTheSawCircuitCloses) {
   EXPECT_EQ(game->first(604).getX(), 256);
   EXPECT_EQ(game->first(604).getY(), 112);
   EXPECT_EQ(game->soundsOn(10).size(), 8u);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level92, TriggerTwoLowersTheSpikesByTheirXAndLaterLiftsTheHazards) {
@@ -358,7 +358,7 @@ TEST(Level92, TriggerThreeWarpsTheHeroAndHalfASecondLaterMovesThePieces) {
       EXPECT_FALSE(hero.ignoreGravity);
       EXPECT_TRUE(hero.isBehaviorEnabled(scripts::MOVEMENT));
     }
-    EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+    gamekit::expectNoErrors(*game);
   }
 }
 

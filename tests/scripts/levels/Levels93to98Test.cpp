@@ -43,7 +43,7 @@ TEST(Level93, TheHeroesFallSlowlyInLowGravityAndTheBlocksAreStretched) {
     EXPECT_EQ(game->actor(s.p)->realScaleX, s.x);
     EXPECT_EQ(game->actor(s.p)->realScaleY, s.y);
   }
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level93, TriggerOneRaisesThePiecesAndPlantsATallTriggerTwo) {
@@ -114,7 +114,7 @@ TEST(Level94, TheTriggersSetTheHeroSpeedAndSendTheSawsAcross) {
   EXPECT_EQ(game->actor(saw)->getY(), 112);
   game->sendToScene("trigger_4");
   EXPECT_EQ(speed(), 3);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level94, TriggerThreeShootsOnlyTheSawsAt496And112) {
@@ -176,7 +176,7 @@ TEST(Level95, TheSawsAppearAfterASecondAndTheHeroesFloat) {
   EXPECT_EQ(game->actor(saw)->getAnimation(), "B");
   game->step(152);
   EXPECT_EQ(game->actor(saw)->realScaleX, 4);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level95, EachTriggerSlidesItsSwitchesAndItsSendersAndShrinksTheSaws) {
@@ -402,7 +402,7 @@ TEST(Level98, TriggerFiveWarpsThreeTimesFurtherRightAndRearmsItself) {
   }
   EXPECT_EQ(s._WarpTriggers, 4);
   EXPECT_EQ(game->actorsOfType(716).size(), 24u);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Level98, TriggerFourWarpsFirstThenPushesTheSendersAndTheLowHazards) {
@@ -458,7 +458,7 @@ TEST(Level98, WithoutALiveHeroTheTriggersStillCountAndRearm) {
   levelkit::trigger(*game, *game->actor(sender))._Triggered = true;
   game->step(25);
   EXPECT_FALSE(levelkit::trigger(*game, *game->actor(sender))._Triggered);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -34,4 +34,15 @@ inline std::vector<double> seriesTimeline(std::int32_t count, double rate, std::
   return out;
 }
 
+// The positions after steps 1..n of a move made by an event, then, from step `from`
+// on, those of a second move made in that step's task pass (from where the first
+// left the actor).
+inline std::vector<double> thenFrom(std::vector<double> first, std::int32_t from, const std::vector<double>& second) {
+  for (std::size_t k = from - 1; k < first.size(); ++k) first[k] = second[k];
+  return first;
+}
+
+// The entries of a timeline after step `from`.
+inline std::vector<double> after(const std::vector<double>& v, std::size_t from) { return {v.begin() + from, v.end()}; }
+
 }  // namespace levelkit

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,9 +35,10 @@ struct Trap {
 
 inline void PrintTo(const Trap& t, std::ostream* os) { *os << "scene " << t.scene << " " << t.message; }
 
-inline std::string trapName(const ::testing::TestParamInfo<Trap>& info) {
+// A row's test name: "scene_<id>_<message>" (rows of Trap, Move and Speed).
+inline constexpr auto trapName = [](const auto& info) {
   return "scene_" + std::to_string(info.param.scene) + "_" + info.param.message;
-}
+};
 
 // Steps the game to `step` steps after the clock was made.
 struct Clock {
@@ -77,10 +80,72 @@ inline void run(const Trap& t) {
     EXPECT_EQ(a.getY(), t.pieces[i].toY);
   }
   EXPECT_EQ(game->soundsOn(7), t.sounds);
-  const auto errors = game->unexpectedErrors();
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  gamekit::expectNoErrors(*game);
 }
+
+// ---- stretches, timed moves and speeds ----
+
+using gamekit::Actor;
+using gamekit::Game;
+using levelkit::Level;
+
+struct Put {
+  std::int32_t type, x, y;
+};
+
+// Builds the level with the actors placed in order and starts it; the placements
+// come back in the same order.
+struct Started {
+  Level level;
+  std::unique_ptr<Game> game;
+  std::vector<Actor*> actors;
+  Started(std::int32_t scene, const std::vector<Put>& puts, const std::function<void(Level&)>& setup = {})
+      : level(scene) {
+    std::vector<gamekit::Placement> placed;
+    for (const Put& p : puts) placed.push_back(level.place(p.type, p.x, p.y));
+    if (setup) setup(level);
+    game = level.start();
+    for (const auto& p : placed) actors.push_back(game->actor(p));
+  }
+};
+
+struct Stretch {
+  std::int32_t scene;
+  std::vector<Put> actors;
+  // Per placement: the scale reached and whether it is still drawn.
+  std::vector<std::pair<double, double>> scales;
+  std::vector<bool> drawn;
+};
+inline void PrintTo(const Stretch& r, std::ostream* os) { *os << "scene " << r.scene; }
+
+struct At {
+  std::int32_t step;
+  std::size_t actor;
+  std::int32_t x, y;
+};
+struct Move {
+  std::int32_t scene;
+  const char* message;
+  std::vector<Put> actors;
+  std::vector<std::int32_t> soundsAtOnce;
+  std::vector<At> checks;  // in step order
+  std::vector<std::int32_t> soundsAtEnd;
+};
+inline void PrintTo(const Move& r, std::ostream* os) { *os << "scene " << r.scene << " " << r.message; }
+
+struct Speed {
+  std::int32_t scene;
+  const char* message;
+  std::vector<Put> actors;
+  std::size_t actor;
+  bool horizontal;
+  double speed;
+};
+inline void PrintTo(const Speed& r, std::ostream* os) { *os << "scene " << r.scene << " " << r.message; }
 
 }  // namespace traptable
 
 class LevelTrap : public ::testing::TestWithParam<traptable::Trap> {};
+class LevelStretch : public ::testing::TestWithParam<traptable::Stretch> {};
+class LevelMove : public ::testing::TestWithParam<traptable::Move> {};
+class LevelSpeed : public ::testing::TestWithParam<traptable::Speed> {};

@@ -100,7 +100,7 @@ TEST(HubLinks, AHoverShowsItselfUntilTheCursorLeavesAndAConfirmCrossesToTheHubAS
     game->run(20);
     ASSERT_EQ(game->switches().size(), 1u) << c.type;
     EXPECT_EQ(game->switches()[0].scene, c.hub);
-    EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -127,7 +127,7 @@ TEST(SelfRemovingScripts, LeaveTheirSceneQuietly) {
   EXPECT_TRUE(game->sounds().empty());
   EXPECT_TRUE(game->switches().empty());
   EXPECT_EQ(game->gameAttribute("Hide_Controls"), Dynamic(true));
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SpeedrunButtons, TheRunAgainButtonStaysOnAFinishedPartsTitle) {

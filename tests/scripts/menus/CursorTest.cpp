@@ -82,7 +82,7 @@ TEST(MenuCursor, ANavigationControlDrivesItOntoAnItemThatHoversInEveryStepOfCont
   game->run(100);
   EXPECT_EQ(portal->getAnimation(), "Unlocked");
   EXPECT_FALSE(script._Mouseover);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(MenuCursor, SelectWhileItRestsOnAPortalEntersTheLevelASecondLater) {
@@ -103,7 +103,7 @@ TEST(MenuCursor, SelectWhileItRestsOnAPortalEntersTheLevelASecondLater) {
   game->run(20);
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 92);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(MenuCursor, SelectAwayFromAnItemSendsNoClick) {
@@ -153,7 +153,7 @@ TEST(MenuCursor, TheMouseTakesOverWhenItMovesOnBothAxesAndANewPressGivesItBack) 
   game->mouseMove(72, 91);
   game->step(2);
   EXPECT_TRUE(script._UsingMouse);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(MenuCursor, ItPublishesItsPlaceEveryQuarterSecond) {

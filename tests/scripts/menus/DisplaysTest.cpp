@@ -188,7 +188,7 @@ TEST(Counters, AKeyCounterShowsOnceAllowedWithItsCountAsTheAnimation) {
   Script::setGameAttribute("Key_Counter_Visible", Dynamic(false));
   game->run(500);
   EXPECT_TRUE(keys.drawActor);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(Counters, OnTheEndingThePartOneCounterFollowsTheMarkerAndWaitsForTheEnding) {

@@ -78,7 +78,7 @@ TEST(PauseMenu, EscPausesTheLevelAndBuildsTheMenuOnce) {
   for (std::int32_t type : {1071, 759, 796, 784, 1108}) EXPECT_EQ(count(*game, type), 1u) << type;
   game->run(500);
   EXPECT_EQ(game->actor(level.pause)->getAnimation(), "A_Red");
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(PauseMenu, ResumeBySelectRemovesTheMenuAndThePauseButtonOpensItAgain) {
@@ -106,7 +106,7 @@ TEST(PauseMenu, ResumeBySelectRemovesTheMenuAndThePauseButtonOpensItAgain) {
   EXPECT_FALSE(game->script<ActorEvents_1067>(*game->actor(level.pause))._PauseMenuUp);
   openMenu(*game);
   EXPECT_EQ(count(*game, 784), 1u);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(PauseMenu, RestartMarksTheRefreshUnpausesAndReloadsWithACrossfade) {
@@ -135,7 +135,7 @@ TEST(PauseMenu, RestartMarksTheRefreshUnpausesAndReloadsWithACrossfade) {
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 14);
   EXPECT_TRUE(game->switches()[0].reload);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(PauseMenu, LeaveWaitsAQuarterSecondThenBlocksTheOthersAndGoesToTheHub) {
@@ -171,7 +171,7 @@ TEST(PauseMenu, LeaveWaitsAQuarterSecondThenBlocksTheOthersAndGoesToTheHub) {
   EXPECT_TRUE(manager._TransitioningScenes);
   EXPECT_EQ(manager.colourResets, 1);
   EXPECT_FALSE(Script::engine->isPaused());
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 // The hub of the level's group and the attribute that keeps the music's position.
@@ -236,7 +236,7 @@ TEST(PauseMenu, TheSelectorStepsAlongTheRowOnceEveryQuarterSecond) {
   game->run(600);
   EXPECT_EQ(script._CurrentButton, "Btn_Back");
   game->release("Nav_Left");
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(LanguageButtons, TheCurrentLanguageIsMarkedAndAConfirmMakesAnotherOneCurren
   EXPECT_EQ(german.getAnimation(), "Clicked");
   game->run(20);
   EXPECT_EQ(german.getAnimation(), "Selected");
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(LanguageButtons, EachButtonNamesItsLanguageInThatLanguage) {
@@ -280,7 +280,7 @@ TEST(ProgressReset, TheSecondConfirmErasesTheProgressSavesAndReturnsToTheHub) {
   game->run(260);
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 49);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(ProgressReset, WhenTheSaveFailsItStaysOnTheScreen) {

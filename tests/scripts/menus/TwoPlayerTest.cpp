@@ -138,7 +138,7 @@ TEST(TwoPlayerButtons, APressStartsTheMatchWithScoresClearedAndSwitchesToTheDraw
   game->run(1500);
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, LEVELS[level]);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(TwoPlayerButtons, APressBeforeTheMenusOwnPoolResetKeepsItsMark) {

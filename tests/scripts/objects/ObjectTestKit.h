@@ -74,7 +74,7 @@ inline std::size_t count(const std::vector<std::string>& all, const std::string&
   return static_cast<std::size_t>(std::count(all.begin(), all.end(), what));
 }
 
-inline void expectNoErrors(const Game& g) { EXPECT_TRUE(g.unexpectedErrors().empty()) << g.unexpectedErrors().front(); }
+using gamekit::expectNoErrors;
 
 }  // namespace objtest
 

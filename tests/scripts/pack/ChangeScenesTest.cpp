@@ -7,7 +7,8 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/scenes/ChangeScenes.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/scene/Placements.h"
 
@@ -122,7 +123,7 @@ TEST(ChangeScenes, TheRequirementLanguage) {
       runtime::makeArray({Dynamic("Item,7,3"), Dynamic("Item,7,4"), Dynamic("Value,Key,[Global Value],-,Equal,Gold")});
   door.checkRequirements();
   EXPECT_EQ(door._CompletedRequirements, 2);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(ChangeScenes, AClosedDoorFailsOnEveryStepWithAutoEnterUntilItsRequirementsAreMet) {
@@ -147,7 +148,7 @@ TEST(ChangeScenes, AClosedDoorFailsOnEveryStepWithAutoEnterUntilItsRequirementsA
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 1001);
   EXPECT_TRUE(door._Switching);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(ChangeScenes, APressOpensAndConsumesAndASecondPressTakesThePlayerToTheArrivalPoint) {
@@ -181,7 +182,7 @@ TEST(ChangeScenes, APressOpensAndConsumesAndASecondPressTakesThePlayerToTheArriv
   game->step(60);
   ASSERT_EQ(game->sceneID(), 1001);
   EXPECT_EQ(game->actorsOfType(WALKER).size(), 1u);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(ChangeScenes, AStoredStateOpensTheDoorAndSavedDataThatIsNoStateIsSkipped) {
@@ -192,7 +193,7 @@ TEST(ChangeScenes, AStoredStateOpensTheDoorAndSavedDataThatIsNoStateIsSkipped) {
     auto game = Game::build(d.s);
     auto& door = game->script<Door>(*game->actor(d.door));
     EXPECT_EQ(door._State, state);
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -221,7 +222,7 @@ TEST(ChangeScenes, AConditionalDestinationSetsTheSceneTransitionColourAndArrival
   door._TransitionType = "";
   door._customEvent_ConditionalScene();
   EXPECT_EQ(door._TransitionType, "");
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(ChangeScenes, TheActorIsQueuedJustBeforeTheLeaveTransitionEnds) {

@@ -10,7 +10,7 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
 
 namespace scripts {
@@ -138,7 +138,7 @@ TEST(DayAndNight, TheClockCarriesMinutesHoursAndDays) {
     EXPECT_EQ(k._DayProgress, c.hour * 60 + c.minute) << c.what;
     EXPECT_EQ(k._CycleProgress, 24 * 60 * c.day + k._DayProgress) << c.what;
     if (!c.currentDay.empty()) EXPECT_EQ(k._CurrentDay, c.currentDay) << c.what;
-    EXPECT_TRUE(game->errors().empty()) << c.what;
+    gamekit::expectNoErrors(*game, c.what);
   }
 }
 
@@ -220,7 +220,7 @@ TEST(DayAndNight, TheBlocksMoveTheTimeAndCountTheMinutes) {
   k._DayDuration = 0;
   k._customBlock_MoveInGameTimeBy(5, 0);
   EXPECT_EQ(k._CurrentHour, 23);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(DayAndNight, TheElapsedTimeIsTheMinutesSinceAMoment) {
@@ -277,7 +277,7 @@ TEST(DayAndNight, ANewSceneStartsFromTheDayInformationAndSkipsWhatIsNotAClock) {
   EXPECT_EQ(k._ElapsedMinutes, 4);  // not finite
   EXPECT_EQ(k._SpeedMultiplier, 2);
   EXPECT_EQ(packtest::savedDataWarnings(*game), 2u);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
   // A day information that is no map at all leaves the clock to its settings.
   SceneBuilder t;
   t.gameAttribute("DayInformation", "garbage");
@@ -367,7 +367,7 @@ TEST(DayAndNight, AFrameWhoseMinuteChangedSendsTheValuesThatChanged) {
   k._customBlock_MoveInGameTimeTo(true, 10, 29);
   game->step();
   EXPECT_EQ(PackTintRecorder::removed, std::vector<std::string>{"0"});
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(DayAndNight, ALayerEffectFadesTheLayerAndTheFirstMinuteSendsNothing) {
@@ -441,7 +441,7 @@ TEST(DayAndNight, TheAnalogHandsPointByTheTime) {
   EXPECT_FALSE(k._DisplayClock || k._ActorsCreated);
   EXPECT_TRUE(game->actorsOfType(722).empty());
   k._customEvent_KillDisplay();  // nothing left to remove
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(DayAndNight, DayNamesComeFromATextFile) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PackCourse.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/DieOverTime.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ Life live(Values values, int steps, std::vector<std::string> animations, int x, 
     if (life.timeUp == NEVER && script._HandleTimeUp) life.timeUp = k;
     if (!game->actor(p) || !game->actor(p)->isAlive()) life.gone = k;
   }
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
   return life;
 }
 

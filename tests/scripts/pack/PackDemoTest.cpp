@@ -9,7 +9,8 @@
 #include "GameKit.h"
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/PlayerControl.h"
+#include "scripts/pack/player/PlayerNumber.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(PackDemo, TwoPlayersPlayWithTheKeyboard) {
   EXPECT_EQ(game->actorsOfType(CRATE).size(), 3u);
   game->step(600);
   EXPECT_TRUE(game->actorsOfType(CRATE).empty());
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
@@ -73,7 +74,7 @@ TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
   EXPECT_GE(runner.getX(), 470);
   // The hill's top is two tiles above the ground (a hop at the crest allowed).
   EXPECT_NEAR(highest, 176 - 32, 2);
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // Each attribute the content declares for a pack behaviour is one the class

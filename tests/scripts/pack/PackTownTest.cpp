@@ -6,7 +6,9 @@
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/scenes/ChangeScenes.h"
+#include "scripts/pack/time/DayandNightCycle.h"
+#include "scripts/pack/time/TimeCount.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
   EXPECT_GT(scripts::Script::asNumber(game->sceneScript<Timers>()._TimersMap->get("GameTime")), timer);
   game->step(100);
   EXPECT_EQ(game->soundsOn(30), std::vector<int>{GAMEPLAY});
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
@@ -107,14 +109,14 @@ TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   ASSERT_EQ(game->sceneID(), SHOP);
   EXPECT_NEAR(game->first(WALKER).getX(), savedX, 1);
   EXPECT_NEAR(game->sceneScript<Cycle>()._CurrentHour, savedHour, 1);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(PackTown, BothScenesRunAMinuteWithoutErrors) {
   for (int scene : {TOWN, SHOP}) {
     auto game = Game::shipped(scene);
     game->step(6000);
-    EXPECT_TRUE(game->unexpectedErrors().empty()) << scene << ": " << game->unexpectedErrors().front();
+    gamekit::expectNoErrors(*game, "scene " + std::to_string(scene));
   }
 }
 

@@ -5,7 +5,10 @@
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/player/DieOverTime.h"
+#include "scripts/pack/scenes/SlideCamera.h"
+#include "scripts/pack/time/DayandNightCycle.h"
+#include "scripts/pack/time/PositionbyTimeofDay.h"
 #include "zorbyne/Engine.h"
 
 namespace {
@@ -53,7 +56,7 @@ TEST(PositionByTimeOfDay, TheActorGoesWhereTheClockSays) {
     game->step(5);
     EXPECT_EQ(game->actor(p)->getX(), c.x) << c.what;
     EXPECT_EQ(game->actor(p)->getY(), c.y) << c.what;
-    EXPECT_TRUE(game->errors().empty()) << c.what;
+    gamekit::expectNoErrors(*game, c.what);
   }
 }
 
@@ -122,7 +125,7 @@ TEST(SlideCamera, ASlideEasesTheCameraToItsTargetInItsTime) {
   const double at = centreX();
   game->step(20);
   EXPECT_NEAR(centreX(), at, 0.5);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SlideCamera, APathGoesFromPointToPointWithItsPausesAndLoops) {
@@ -158,7 +161,7 @@ TEST(SlideCamera, APathGoesFromPointToPointWithItsPausesAndLoops) {
   game->step(25);
   EXPECT_EQ(k._AutoScrollMode, "");
   EXPECT_NEAR(centreX(), 250, 4);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "PackCourse.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/PlayerControl.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(PlayerControl, WalkingAddsOneImpulseAStepUpToTheWalkingSpeedAndStoppingSlow
   r.game->step();
   EXPECT_NEAR(r.a->getXVelocity(), before * 0.95, 1e-9);
   EXPECT_EQ(runtime::toText(r.a->getActorValue("Facing")), "Left");
-  EXPECT_TRUE(r.game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*r.game);
 }
 
 TEST(PlayerControl, BothDirectionsInTheAirKeepTheSpeed) {
@@ -290,7 +290,7 @@ TEST(PlayerControl, AOneWayPlatformCarriesThePlayerUntilItDropsThrough) {
     landed = r.pc->_OnSensor && r.a->getY() < 140;
   }
   EXPECT_TRUE(landed);
-  EXPECT_TRUE(r.game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*r.game);
 }
 
 TEST(PlayerControl, TheFeetAreWhereTheCollisionBottomOffsetsSay) {

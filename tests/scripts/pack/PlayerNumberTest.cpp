@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "PackCourse.h"
-#include "scripts/pack/Behaviors_31.h"
+#include "scripts/pack/player/PlayerControl.h"
+#include "scripts/pack/player/PlayerNumber.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(PlayerNumber, TheFirstStepAppliesPrefixP0ToEveryControlAndItsSwitchEvent) {
   t.game->step(3);
   EXPECT_EQ(t.logLines("No control reference found: ???"), 5u);
   EXPECT_EQ(t.messagesTo("Camera Follow").size(), 1u);
-  EXPECT_TRUE(t.game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*t.game);
 }
 
 TEST(PlayerNumber, NextAndPreviousWrapAtTheNumberOfPlayersAndRewriteTheControls) {
@@ -218,7 +219,7 @@ TEST(PlayerNumber, TheIconFollowsTheActorAndWaitsAtTheScreensEdgeWhileItIsOff) {
   t.pn->_customEvent_KillHUD();
   t.pn->_customEvent_KillHUD();
   EXPECT_TRUE(t.game->actorsOfType(ICON).empty());
-  EXPECT_TRUE(t.game->unexpectedErrors().empty());
+  gamekit::expectNoErrors(*t.game);
 }
 
 TEST(PlayerNumber, TheEdgeIconStaysOnTheScreenWhereverTheCameraIs) {
@@ -275,7 +276,7 @@ TEST(PlayerNumber, DebugReadOutsDrawAndTrace) {
   t.game->step(3);
   EXPECT_EQ(t.logLines("Used Effect Key: \"Jump\" for " + t.a->toString()), 1u);
   EXPECT_EQ(t.logLines("Used Jump Effect:[-,Trigger,Hop]"), 1u);
-  EXPECT_TRUE(t.game->unexpectedErrors().empty()) << t.game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*t.game);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/saving/SaveActors.h"
+#include "scripts/pack/saving/SaveStatus.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -127,7 +128,7 @@ TEST(SaveStatus, EachActorKeepsItsOwnRecordAndGetsItsValuesBack) {
   EXPECT_EQ(runtime::toText(stats._Bag), "[rope]");
   EXPECT_EQ(Stats::heard, std::vector<std::string>{"StatusLogic"});
   EXPECT_EQ(packtest::savedDataWarnings(*game), 0u);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SaveStatus, StoreDataTakesTheValuesOfThatMomentAndTheKeyedBlocksReadAndWriteOneRecord) {
@@ -147,7 +148,7 @@ TEST(SaveStatus, StoreDataTakesTheValuesOfThatMomentAndTheKeyedBlocksReadAndWrit
   status._customEvent_ClearSelf();
   EXPECT_FALSE(store(*game)->exists("Hero"));
   // Both actors share the key "Hero" here: the last save wins.
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
@@ -170,7 +171,7 @@ TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
     EXPECT_EQ(game->script<Stats>(a)._Lives, 3) << c.name;
     EXPECT_EQ(game->script<Stats>(a)._Title, "") << c.name;
     EXPECT_EQ(packtest::savedDataWarnings(*game), std::string(c.name) == "Unknown" ? 0u : 2u) << c.name;  // both actors
-    EXPECT_TRUE(game->errors().empty()) << c.name;
+    gamekit::expectNoErrors(*game, c.name);
   }
   // A record that is no map, and a store that is no map.
   for (Value saved : {Value::map({{"Hero", "garbage"}}), Value("garbage")}) {
@@ -179,7 +180,7 @@ TEST(SaveStatus, ARecordFromSavedDataIsCheckedValueByValue) {
     auto game = Game::build(k.s);
     game->step(3);
     EXPECT_GE(packtest::savedDataWarnings(*game), 1u);
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
 }
 
@@ -223,7 +224,7 @@ TEST(SaveStatus, InSceneSaveModeTheActorGoesToSaveActors) {
   scripts::Script::recycleActor(&a);
   game->step();
   EXPECT_FALSE(forest->exists(gone));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- "Save Actors" ----
@@ -270,7 +271,7 @@ TEST(SaveActors, ASavedActorIsMadeAgainWithItsValuesAndThenForgotten) {
   saver._Loaded = false;
   game->step();
   EXPECT_EQ(game->actorsOfType(KEEPER).size(), 2u);  // forgotten
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SaveActors, OnlyATypeOfTheGameIsMadeFromSavedDataAndBadValuesAreSkipped) {
@@ -306,7 +307,7 @@ TEST(SaveActors, OnlyATypeOfTheGameIsMadeFromSavedDataAndBadValuesAreSkipped) {
     if (c.made) EXPECT_EQ(game->script<Stats>(*game->actorsOfType(KEEPER)[1])._Lives, 3) << "text into a number";
     EXPECT_EQ(packtest::savedDataWarnings(*game), std::string(c.basic).find("/77") != std::string::npos ? 2u : 1u)
         << c.basic;
-    EXPECT_TRUE(game->errors().empty()) << c.basic;
+    gamekit::expectNoErrors(*game, c.basic);
   }
 }
 

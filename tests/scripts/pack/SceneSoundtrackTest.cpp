@@ -6,7 +6,8 @@
 #include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/scenes/SceneSoundtrack.h"
+#include "scripts/pack/time/DayandNightCycle.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 
@@ -57,7 +58,7 @@ TEST(SceneSoundtrack, TheFirstTrackStartsOnChannel31AfterItsDelayWithoutAFadeOut
   EXPECT_EQ(state(*game)->get("Index"), Dynamic(0.0));
   EXPECT_EQ(state(*game)->get("Playing"), Dynamic(true));
   EXPECT_EQ(channel(*game, 31).volume, 1);  // a fade-in of 0 s: full at once
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SceneSoundtrack, AChangeCrossfadesOntoTheOtherChannelWhenTheNewTrackStartsBeforeTheOldHasFaded) {
@@ -86,7 +87,7 @@ TEST(SceneSoundtrack, AChangeCrossfadesOntoTheOtherChannelWhenTheNewTrackStartsB
   m._Initialized = false;
   game->step();
   EXPECT_EQ(game->soundsOn(31), (std::vector<int>{A, A}));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SceneSoundtrack, AWaitLongerThanTheFadeKeepsTheChannelAndTheSameTrackIsLeftPlaying) {
@@ -162,7 +163,7 @@ TEST(SceneSoundtrack, AQueuedTrackStartsUnfadedWhenTheTrackThatPlaysHasEnded) {
   EXPECT_EQ(runtime::toText(state(*game)->get("Sound")), "802,Sound 802");
   EXPECT_EQ(runtime::toText(state(*game)->get("Queue")), "[]");
   EXPECT_EQ(channel(*game, 31).volume, 1);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
@@ -189,7 +190,7 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
     // The track still starts (on channel 30 after a map that was not empty).
     ASSERT_EQ(game->sounds().size(), 1u) << c.what;
     EXPECT_EQ(game->sounds()[0].sound, A) << c.what;
-    EXPECT_TRUE(game->errors().empty()) << c.what;
+    gamekit::expectNoErrors(*game, c.what);
   }
   // The stop and fade events on a channel that is no channel do nothing.
   {
@@ -198,7 +199,7 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
     auto game = music({}, s);
     game->sceneScript<Soundtrack>()._customEvent_StopSoundtrack();
     EXPECT_EQ(packtest::savedDataWarnings(*game), 1u);
-    EXPECT_TRUE(game->errors().empty());
+    gamekit::expectNoErrors(*game);
   }
   SceneBuilder s;
   s.gameAttribute("Soundtrack", Value::map({{"Channel", 40.0}}));
@@ -206,7 +207,7 @@ TEST(SceneSoundtrack, AStateMapFromSavedDataIsCheckedBeforeAChannelIsUsed) {
   game->sceneScript<Soundtrack>()._customEvent_FadeMusic();
   game->step(60);
   EXPECT_EQ(packtest::savedDataWarnings(*game), 2u);  // at the fade and at the stop after it
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

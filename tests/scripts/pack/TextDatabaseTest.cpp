@@ -117,7 +117,7 @@ TEST(TextDatabase, AReferenceIsReplacedByTheFilesTextAndEachFileIsReadOncePerBeh
                                                     "Text key \" greeting\" for file \"npc.txt\" not found."}));
   // A text without a reference is not looked up.
   EXPECT_EQ(user.show("Plain"), "Plain");
-  EXPECT_TRUE(f.game->errors().empty());
+  gamekit::expectNoErrors(*f.game);
 }
 
 TEST(TextDatabase, AMissingFileGivesTheFileMessageThenTheKeyMessage) {
@@ -185,11 +185,11 @@ TEST(TextDatabase, LinksOutOfTheDataFolderAreRefusedAndLinksInsideAreFollowed) {
   fs::create_directory_symlink("../..", root / "assets" / "data" / "up");
   platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(root));
   std::string why;
-  EXPECT_EQ(scripts::pack::textFileId("inside.txt", &why), "assets/data/inside.txt");
-  EXPECT_EQ(scripts::pack::textFileId("alias.txt", &why), "assets/data/alias.txt");
-  EXPECT_FALSE(scripts::pack::textFileId("link.txt", &why));
+  EXPECT_EQ(scripts::pack::dataFileId("inside.txt", &why), "assets/data/inside.txt");
+  EXPECT_EQ(scripts::pack::dataFileId("alias.txt", &why), "assets/data/alias.txt");
+  EXPECT_FALSE(scripts::pack::dataFileId("link.txt", &why));
   EXPECT_FALSE(why.empty());
-  EXPECT_FALSE(scripts::pack::textFileId("up/outside.txt", &why));
+  EXPECT_FALSE(scripts::pack::dataFileId("up/outside.txt", &why));
   platform::Assets::unloadLibrary("default");
   fs::remove_all(root);
 }

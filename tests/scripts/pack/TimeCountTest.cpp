@@ -6,7 +6,7 @@
 #include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/Behaviors_32.h"
+#include "scripts/pack/time/TimeCount.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(TimeCount, TheDefaultTimersRunAsSumsOfAHundredthAndACountDownStopsAtZero) {
   EXPECT_TRUE(t._TimersMap->get("Countdown").isInt());
   game->step(10);
   EXPECT_EQ(valueOf(*game, "Countdown"), 0);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(TimeCount, TheSaveRulesKeepTheNewestTheBiggestOrTheSmallest) {
@@ -187,7 +187,7 @@ TEST(TimeCount, ALoadTimerStartsFromTheSavedTimesWhichAreChecked) {
     game->step();
     EXPECT_DOUBLE_EQ(valueOf(*game, "Kept"), c.first) << c.what;
     EXPECT_EQ(packtest::savedDataWarnings(*game), c.warned ? 1u : 0u) << c.what;
-    EXPECT_TRUE(game->errors().empty()) << c.what;
+    gamekit::expectNoErrors(*game, c.what);
   }
   // A running list from the saved data that holds something other than names.
   SceneBuilder s;
@@ -195,7 +195,7 @@ TEST(TimeCount, ALoadTimerStartsFromTheSavedTimesWhichAreChecked) {
   auto game = timers({}, s);
   EXPECT_EQ(game->sceneScript<Timers>()._TimersOn->size(), 3u);
   EXPECT_EQ(packtest::savedDataWarnings(*game), 1u);
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(TimeCount, TheDisplayPlacesEachShownTimerAtTheNextPosition) {
@@ -224,7 +224,7 @@ TEST(TimeCount, TheDisplayPlacesEachShownTimerAtTheNextPosition) {
   EXPECT_EQ(two->gameAttribute("DrawTimer"), Dynamic(false));
   u._customEvent_StartDrawingTimer();
   EXPECT_EQ(two->gameAttribute("DrawTimer"), Dynamic(true));
-  EXPECT_TRUE(two->errors().empty());
+  gamekit::expectNoErrors(*two);
 }
 
 }  // namespace

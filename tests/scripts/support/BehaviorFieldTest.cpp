@@ -48,7 +48,7 @@ TEST_F(BehaviorField, WritesAndReadsTheFieldByNameWithTheFieldsConversion) {
   EXPECT_EQ(script._LeftControl, "P0left");
   EXPECT_EQ(script._JumpingForce, 18);
   EXPECT_EQ(runtime::toText(scripts::behaviorField(hero, "Movement", "_LeftControl")), "P0left");
-  EXPECT_TRUE(game->unexpectedErrors().empty());
+  EXPECT_TRUE(game->unexpectedErrors().empty());  // the movement class is missing on purpose
 }
 
 TEST_F(BehaviorField, EachMissingPieceIsOneLoggedErrorAndNothingIsRaised) {

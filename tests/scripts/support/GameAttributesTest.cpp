@@ -18,12 +18,12 @@ TEST(GameAttributes, AbsentOnesReadAsFalseZeroAndNull) {
   EXPECT_TRUE(scripts::gameAttribute("Never_Set").isNull());
   EXPECT_FALSE(scripts::isTrue("Never_Set"));
   EXPECT_EQ(scripts::numberOf("Never_Set"), 0);
-  EXPECT_EQ(scripts::textOf("Never_Set"), "null");
+  EXPECT_EQ(scripts::attributeText("Never_Set"), "null");
 
   Script::setGameAttribute("Volume_Music", Dynamic(40));
   Script::setGameAttribute("Language", Dynamic("French"));
   EXPECT_EQ(scripts::numberOf("Volume_Music"), 40);
-  EXPECT_EQ(scripts::textOf("Language"), "French");
+  EXPECT_EQ(scripts::attributeText("Language"), "French");
 }
 
 TEST(GameAttributes, PresentAndNeitherFalseNorZeroCountsAsTrue) {

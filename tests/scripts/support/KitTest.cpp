@@ -46,7 +46,7 @@ TEST(GameKit, ActorsStandWherePlacedAndFallOntoTheTiles) {
   // Through the hole and below the scene.
   EXPECT_GT(game->actor(overHole)->getY(), 240);
   EXPECT_EQ(game->actor(puff)->getY(), 40);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(GameKit, GroupsAndPairsDecideWhatCollides) {
@@ -69,7 +69,7 @@ TEST(GameKit, LoadsAShippedScene) {
   EXPECT_EQ(game->actorsOfType(590).size(), 1u);
   EXPECT_EQ(game->first(598).getX(), 400);
   game->step(10);
-  EXPECT_TRUE(game->unexpectedErrors().empty()) << game->unexpectedErrors().front();
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(GameKit, ControlsGoDownAndUpThroughTheirKeys) {

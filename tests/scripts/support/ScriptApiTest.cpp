@@ -6,6 +6,7 @@
 #include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Registry.h"
+#include "scripts/Scripts.h"
 #include "scripts/support/Recolour.h"
 #include "scripts/support/Support.h"
 
@@ -169,7 +170,7 @@ TEST_F(ScriptApi, DataValuesReachTheFieldsByDisplayName) {
   EXPECT_FALSE(probe._Flag);
   EXPECT_EQ(probe._Control, "P1jump");
   EXPECT_EQ(probe._Piece.get(), game->actor(piece));
-  EXPECT_TRUE(game->errors().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST_F(ScriptApi, AWalkOverATypeVisitsTheActorsMadeDuringIt) {
@@ -226,7 +227,18 @@ TEST_F(ScriptApi, AFamilySharesItsBaseAttributesAndHandlersUnderEachName) {
   game->step(3);
   EXPECT_EQ(first.steps, 3);
   EXPECT_EQ(second.steps, 3);
-  EXPECT_TRUE(game->errors().empty()) << game->errors().front();
+  gamekit::expectNoErrors(*game);
+}
+
+// The empty game-wide class is registered by name with the game's scripts.
+TEST(GameScripts, TheGameWideClassIsFoundByName) {
+  runtime::Registry registry;
+  scripts::registerScripts(registry);
+  const runtime::ClassInfo* c = registry.find("scripts.MyScripts");
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->fields().empty());
+  EXPECT_TRUE(c->methods().empty());
+  EXPECT_NE(registry.create("scripts.MyScripts"), nullptr);
 }
 
 }  // namespace

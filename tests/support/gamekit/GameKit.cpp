@@ -1,7 +1,9 @@
 #include "GameKit.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -55,6 +57,8 @@ std::vector<std::uint8_t> readFile(const fs::path& p) {
 fs::path shippedFile(const std::string& id) { return fs::path(SKV_GAME_DIR) / id; }
 
 }  // namespace
+
+fs::path gameFolder() { return SKV_GAME_DIR; }
 
 void KitFiles::addSound(std::int32_t id) {
   const std::string name = "assets/sfx/sound-" + std::to_string(id) + ".ogg";
@@ -300,6 +304,90 @@ void Game::touchBegin(std::int32_t id, double x, double y) { touch("touchBegin",
 void Game::touchMove(std::int32_t id, double x, double y) { touch("touchMove", id, onStage(x, y)); }
 void Game::touchEnd(std::int32_t id, double x, double y) { touch("touchEnd", id, onStage(x, y)); }
 
+// ---- gamepads and typed text ----
+
+namespace {
+
+void joystick(platform::JoystickEvent e) {
+  platform::InputDevices::inject(std::move(e));
+  platform::InputDevices::pump();
+}
+
+platform::JoystickEvent padEvent(platform::JoystickEvent::Kind kind, std::int32_t pad, std::int32_t index) {
+  platform::JoystickEvent e(kind);
+  e.id = pad;
+  e.index = index;
+  return e;
+}
+
+// The code points of a UTF-8 text; a byte that starts no character stands for itself.
+std::vector<char32_t> codePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (std::size_t k = 1; k < n && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+    out.push_back(c);
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+void Game::connectPad(std::int32_t pad) {
+  if (std::find(pads_.begin(), pads_.end(), pad) != pads_.end()) return;
+  pads_.push_back(pad);
+  platform::JoystickEvent connect(platform::JoystickEvent::Kind::Connect);
+  connect.id = pad;
+  connect.name = "Kit Pad " + std::to_string(pad);
+  connect.numButtons = 16;
+  connect.numAxes = 6;
+  connect.numHats = 1;
+  joystick(connect);
+}
+
+void Game::buttonDown(std::int32_t button, std::int32_t pad) {
+  connectPad(pad);
+  joystick(padEvent(platform::JoystickEvent::Kind::ButtonDown, pad, button));
+}
+
+void Game::buttonUp(std::int32_t button, std::int32_t pad) {
+  connectPad(pad);
+  joystick(padEvent(platform::JoystickEvent::Kind::ButtonUp, pad, button));
+}
+
+void Game::moveAxis(std::int32_t axis, double value, std::int32_t pad) {
+  connectPad(pad);
+  platform::JoystickEvent e = padEvent(platform::JoystickEvent::Kind::Axis, pad, axis);
+  e.x = value;
+  joystick(e);
+}
+
+void Game::moveHat(std::uint8_t bits, std::int32_t pad) {
+  connectPad(pad);
+  platform::JoystickEvent e = padEvent(platform::JoystickEvent::Kind::Hat, pad, 0);
+  e.hat = bits;
+  joystick(e);
+}
+
+void Game::type(std::string_view text) {
+  for (char32_t c : codePoints(text)) {
+    for (const char* kind : {"keyDown", "keyUp"}) {
+      platform::KeyboardEvent k(kind);
+      k.charCode = static_cast<int>(c);
+      if (c >= 'a' && c <= 'z') k.keyCode = static_cast<int>(c - 'a' + 'A');
+      else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '\b')
+        k.keyCode = static_cast<int>(c);
+      else if (c == '\n') k.keyCode = 13, k.charCode = 13;
+      k.shiftKey = c >= 'A' && c <= 'Z';
+      platform::InputDevices::inject(k);
+      platform::InputDevices::pump();
+    }
+  }
+}
+
 // ---- the running scene ----
 
 zorbyne::SceneContent& Game::scene() {
@@ -363,6 +451,12 @@ std::vector<std::string> Game::unexpectedErrors() const {
   for (const auto& e : errors_)
     if (!isMissingGameScript(e)) out.push_back(e);
   return out;
+}
+
+void expectNoErrors(const Game& game, std::string_view context, std::source_location where) {
+  for (const std::string& e : game.errors())
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        << context << (context.empty() ? "" : ": ") << "logged at error level: " << e;
 }
 
 std::size_t Game::errorsContaining(const std::string& part) const {

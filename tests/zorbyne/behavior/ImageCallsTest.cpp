@@ -94,6 +94,24 @@ TEST_F(ImageCalls, OnALayerTheImageIsListedOnce) {
   EXPECT_EQ(img->parent(), nullptr);
 }
 
+TEST_F(ImageCalls, AnImageOnTheHUDIsListedThereAndGoesAtASceneSwitch) {
+  Instance img = instance();
+  ScriptImages::attachImageToHUD(img, 4, 2);
+  auto& listed = engine->hudLayer->attachedImages;
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), img), 1);
+  // Taken off by hand, it leaves the list too.
+  ScriptImages::removeImage(img);
+  EXPECT_TRUE(listed.empty());
+
+  ScriptImages::attachImageToHUD(img, 4, 2);
+  engine->switchScene(15);
+  frame(16);
+  ASSERT_EQ(engine->scene->ID, 15);
+  EXPECT_EQ(img->parent(), nullptr);
+  EXPECT_TRUE(engine->hudLayer->attachedImages.empty());
+  EXPECT_EQ(engine->hudLayer->getChildIndex(img.get()), -1);
+}
+
 TEST_F(ImageCalls, TweensMoveSpinFadeAndGrowTheImage) {
   Instance img = instance();
   ScriptImages::attachImageToHUD(img, 0, 0);

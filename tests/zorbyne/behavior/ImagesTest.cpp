@@ -156,7 +156,7 @@ TEST_F(ImagesTest, TextForm) {
   // Sizes come from outside: absurd ones are refused, missing ones count as 0.
   EXPECT_EQ(ScriptImages::imageFromText("-1;2;AAAA"), nullptr);
   EXPECT_EQ(ScriptImages::imageFromText("100000;100000;"), nullptr);
-  EXPECT_EQ(logged("Cannot make a picture of size "), 2);
+  EXPECT_EQ(logged("imageFromText: cannot make a picture of size "), 2);
   Picture empty = ScriptImages::imageFromText("abc");
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->width(), 0);

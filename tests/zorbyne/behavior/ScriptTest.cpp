@@ -1,6 +1,9 @@
 // The script object by name, the actor and scene bases, and listener registration:
 // each kind of listener receives its event's values converted, then null.
 #include "BehaviorFixture.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
 #include "zorbyne/Input.h"
 
 namespace behaviortest {
@@ -117,6 +120,178 @@ TEST_F(ScriptTest, StaticsByName) {
   c.setStatic("lastCreatedActor", Dynamic(level));
   EXPECT_EQ(Script::lastCreatedActor, nullptr);
   Script::mpx = 0;
+}
+
+// The member functions a script answers by name, with their argument counts.
+struct Member {
+  const char* name;
+  int arity;
+};
+const Member kMembers[] = {{"init", 0},
+                           {"disableThisBehavior", 0},
+                           {"clearListeners", 0},
+                           {"pauseTweens", 0},
+                           {"unpauseTweens", 0},
+                           {"forwardMessage", 1},
+                           {"toInternalName", 1},
+                           {"propertyChanged", 1},
+                           {"abortTweenNumber", 1},
+                           {"addAnyGamepadPressedListener", 1},
+                           {"addAnyGamepadReleasedListener", 1},
+                           {"addAnyKeyPressedListener", 1},
+                           {"addAnyKeyReleasedListener", 1},
+                           {"addFocusChangeListener", 1},
+                           {"addFullscreenListener", 1},
+                           {"addGameScaleListener", 1},
+                           {"addMouseDraggedListener", 1},
+                           {"addMouseMovedListener", 1},
+                           {"addMousePressedListener", 1},
+                           {"addMouseReleasedListener", 1},
+                           {"addMultiTouchEndListener", 1},
+                           {"addMultiTouchMoveListener", 1},
+                           {"addMultiTouchStartListener", 1},
+                           {"addPauseListener", 1},
+                           {"addScreenSizeListener", 1},
+                           {"addSwipeListener", 1},
+                           {"addListener", 2},
+                           {"addActorEntersRegionListener", 2},
+                           {"addActorExitsRegionListener", 2},
+                           {"addActorPositionListener", 2},
+                           {"addActorTypeGroupPositionListener", 2},
+                           {"addCollisionListener", 2},
+                           {"addKeyStateListener", 2},
+                           {"addMouseOverActorListener", 2},
+                           {"addSoundListener", 2},
+                           {"addWhenCreatedListener", 2},
+                           {"addWhenDrawingListener", 2},
+                           {"addWhenKilledListener", 2},
+                           {"addWhenTypeGroupCreatedListener", 2},
+                           {"addWhenTypeGroupKilledListener", 2},
+                           {"addWhenUpdatedListener", 2},
+                           {"internalGetGroup", 3},
+                           {"addListenerWithKey", 3},
+                           {"addPropertyChangeListener", 3},
+                           {"addSceneCollisionListener", 3},
+                           {"tweenNumber", 4},
+                           {"addListenerWithKey2", 4}};
+
+class ScriptMemberTest : public ::testing::TestWithParam<Member> {};
+
+TEST_P(ScriptMemberTest, AnswersAsAFunctionOfThisScriptThatCannotBeWritten) {
+  Script s;
+  const Member& m = GetParam();
+  Dynamic f = s.getFieldByName(m.name);
+  ASSERT_TRUE(f.isFunction());
+  EXPECT_EQ(f.getFunction()->arity, m.arity);
+  EXPECT_TRUE(runtime::equals(f, s.getFieldByName(m.name)));
+  EXPECT_TRUE(s.getFieldByName(std::string(m.name) + "_").isNull());
+  EXPECT_THROW(s.setFieldByName(m.name, 1), runtime::InvalidField);
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptMemberTest, ::testing::ValuesIn(kMembers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The static block calls: each answers as a function value.
+// clang-format off
+const char* const kBlockCalls[] = {
+    "shoutToScene", "sayToScene", "getValueForScene", "setValueForScene", "enableBehaviorForScene",
+    "disableBehaviorForScene", "isBehaviorEnabledForScene", "sceneHasBehavior", "pause", "unpause", "pauseAll",
+    "unpauseAll", "setTimeScale", "getStepSize", "resetStatics", "internalGetGroup", "createActor",
+    "createRecycledActor", "createRecycledActorOnLayer", "createActorInNextScene", "recycleActor",
+    "getLastCreatedActor", "getActor", "getActorType", "getActorTypeByName", "getAllActorTypes",
+    "getActorsOfType", "getActorGroup", "getGroupByName", "makeActorNotPassThroughTerrain",
+    "makeActorPassThroughTerrain", "createBoxRegion", "createCircularRegion", "getLastCreatedRegion",
+    "getRegion", "removeRegion", "getAllRegions", "getActorsInRegion", "isInRegion", "switchScene",
+    "reloadCurrentScene", "getScene", "getCurrentScene", "getCurrentSceneName", "getIDForScene",
+    "getSceneWidth", "getSceneHeight", "isTransitioning", "createFadeOut", "createFadeIn",
+    "createCrossfadeTransition", "createBlindsOut", "createBlindsIn", "createBubblesOut", "createBubblesIn",
+    "createCircleOut", "createCircleIn", "createRectangleOut", "createRectangleIn", "createPixelizeOut",
+    "createPixelizeIn", "createSlideTransition", "createSlideUpTransition", "createSlideDownTransition",
+    "createSlideLeftTransition", "createSlideRightTransition", "loadAtlas", "unloadAtlas", "atlasIsLoaded",
+    "getTileAt", "tileExistsAt", "getTileIDAt", "getTileColIDAt", "getTileDataAt", "getTilesetIDAt",
+    "tileCollisionAt", "getTileLayerAt", "getTilesetIDByName", "getTileWidth", "getTileHeight",
+    "getTilePosition", "getTileForCollision", "getTileDataForCollision", "getTilePositionForCollision",
+    "setTileAt", "removeTileAt", "createDynamicTile", "addTileLayer", "addBackground", "changeBackground",
+    "setColorBackground", "getTopLayer", "getMiddleLayer", "getBottomLayer", "showTileLayer", "hideTileLayer",
+    "getTileLayerOpacity", "fadeTileLayerTo", "setBlendModeForLayer", "setScrollFactorForLayer",
+    "setScrollSpeedForBackground", "setDrawingLayer", "setDrawingLayerToActorLayer",
+    "setDrawingLayerToSceneLayer", "toPhysicalUnits", "toPixelUnits", "getGravity", "setGravity",
+    "enableContinuousCollisions", "enableDebugDrawing", "disableDebugDrawing", "getCamera", "getScreenX",
+    "getScreenY", "getScreenXCenter", "getScreenYCenter", "getScreenWidth", "getScreenHeight", "getStageWidth",
+    "getStageHeight", "startShakingScreen", "stopShakingScreen", "setOffscreenTolerance", "toggleFullScreen",
+    "isKeyDown", "isKeyPressed", "isKeyReleased", "isCtrlDown", "isShiftDown", "simulateKeyPress",
+    "simulateKeyRelease", "isMouseDown", "isMousePressed", "isMouseReleased", "getMouseX", "getMouseY",
+    "getMouseWorldX", "getMouseWorldY", "getMousePressedX", "getMousePressedY", "getMouseReleasedX",
+    "getMouseReleasedY", "showCursor", "hideCursor", "playSound", "loopSound", "playSoundOnChannel",
+    "loopSoundOnChannel", "stopSoundOnChannel", "stopAllSounds", "pauseSoundOnChannel", "resumeSoundOnChannel",
+    "setVolumeForChannel", "setPanningForChannel", "setVolumeForAllSounds", "fadeInSoundOnChannel",
+    "fadeOutSoundOnChannel", "fadeSoundOnChannel", "fadeInForAllSounds", "fadeOutForAllSounds",
+    "fadeForAllSounds", "getPositionForChannel", "setPositionForChannel", "getSoundLength",
+    "getSoundLengthForChannel", "getSound", "getSoundByName", "getFont", "mute", "unmute", "getGameAttribute",
+    "setGameAttribute", "setSavable", "saveGame", "loadGame", "saveData", "loadData", "checkData", "asBoolean",
+    "asNumber", "isPrimitive", "hasValue", "getDefaultValue", "sameAs", "sameAsAny", "strCompare",
+    "strCompareBefore", "strCompareAfter", "charFromCharCode", "convertToPseudoUnicode", "randomInt",
+    "randomFloat", "randomFloatBetween", "toBase64", "fromBase64",
+    "exitGame", "openURLInBrowser", "visitURL", "postToURL", "defaultURLHandler", "simpleTweet", "gameURL",
+    "showAlert", "vibrate", "setIconBadgeNumber", "showKeyboard", "hideKeyboard", "setKeyboardText", "newImage",
+    "getExternalImage", "loadImageFromURL", "getImageForActor", "getSubImage", "captureScreenshot",
+    "attachImageToActor", "attachImageToHUD", "attachImageToLayer", "removeImage", "bringImageBack",
+    "bringImageForward", "bringImageToBack", "bringImageToFront", "getOrderForImage", "setOrderForImage",
+    "setXForImage", "setYForImage", "setOriginForImage", "moveImageTo", "moveImageBy", "spinImageTo",
+    "spinImageBy", "fadeImageTo", "growImageTo", "addBackgroundFromImage", "changeBackgroundImage",
+    "clearImage", "clearImagePartially", "fillImage", "imageGetPixel", "imageSetPixel", "imageSwapColor",
+    "clearImageUsingMask", "retainImageUsingMask", "drawImageOnImage", "drawTextOnImage", "resizeImage",
+    "flipImageHorizontal", "flipImageVertical", "imageToText", "imageFromText", "filterImage",
+    "setFilterForImage", "clearFiltersForImage", "createBrightnessFilter", "createGrayscaleFilter",
+    "createHueFilter", "createNegativeFilter", "createSaturationFilter", "createSepiaFilter",
+    "createTintFilter",
+};
+// clang-format on
+
+TEST_F(ScriptTest, EveryStaticAnswersByName) {
+  const runtime::ClassInfo& c = Script::staticClass();
+  for (const char* name : kBlockCalls) EXPECT_TRUE(c.getStatic(name).isFunction()) << name;
+  for (const char* name :
+       {"mpx", "mpy", "mrx", "mry", "engine", "imageApiAutoscale", "dummyVec", "dummyRect", "dummyPoint"})
+    EXPECT_FALSE(c.getStatic(name).isNull()) << name;
+  for (const char* name : {"lastCreatedActor", "lastCreatedJoint", "lastCreatedRegion", "lastCreatedTerrainRegion"}) {
+    EXPECT_TRUE(c.getStatic(name).isNull()) << name;
+    EXPECT_TRUE(c.setStatic(name, Dynamic())) << name;
+  }
+  EXPECT_TRUE(c.getStatic("getcamera").isNull());
+  EXPECT_THROW(c.callStatic("getcamera"), runtime::NullObjectReference);
+
+  // Calls convert their arguments; missing ones take the call's defaults.
+  EXPECT_DOUBLE_EQ(runtime::toNumber(c.callStatic("toPhysicalUnits", {"32"})), 3.2);
+  EXPECT_DOUBLE_EQ(runtime::toNumber(c.callStatic("toPixelUnits", {3.2})), 32);
+  EXPECT_TRUE(c.callStatic("getCamera").isNull());  // no engine
+  Dynamic picture = c.callStatic("newImage", {4, 3});
+  auto* pixels = runtime::Handle::get<platform::bitmap::BitmapData>(picture);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->width(), 4);
+  c.callStatic("fillImage", {picture, 0x123456});
+  EXPECT_EQ(runtime::toInt(c.callStatic("imageGetPixel", {picture, 1, 1})), 0x123456);
+}
+
+TEST_F(ScriptTest, ScratchValuesByName) {
+  const runtime::ClassInfo& c = Script::staticClass();
+  // Read by name, a scratch value is the shared one itself.
+  Dynamic rect = c.getStatic("dummyRect");
+  EXPECT_EQ(runtime::Handle::get<platform::geom::Rectangle>(rect), &Script::dummyRect);
+  EXPECT_EQ(runtime::Handle::get<platform::geom::Point>(rect), nullptr);
+  // A picture call fills the point before it draws.
+  Dynamic a = c.callStatic("newImage", {2, 2}), b = c.callStatic("newImage", {8, 8});
+  c.callStatic("drawImageOnImage", {a, b, 3, 5});
+  EXPECT_EQ(Script::dummyPoint.x, 3);
+  EXPECT_EQ(Script::dummyPoint.y, 5);
+  // A write takes a value of the class and empties the scratch value otherwise.
+  platform::geom::Rectangle other(1, 2, 3, 4);
+  EXPECT_TRUE(c.setStatic("dummyRect", runtime::Handle::of(&other)));
+  EXPECT_EQ(Script::dummyRect, other);
+  c.setStatic("dummyRect", c.getStatic("dummyPoint"));
+  EXPECT_EQ(Script::dummyRect, platform::geom::Rectangle());
+  c.setStatic("dummyPoint", Dynamic());
+  EXPECT_EQ(Script::dummyPoint.x, 0);
 }
 
 TEST_F(ScriptTest, DisablingTheOwnBehaviour) {

@@ -1,13 +1,17 @@
 // A switch under real fades, the ends of sounds reaching their listeners, and the
-// scene's tasks and listeners dropped at clean-up.
+// scene's tasks, listeners and last created objects dropped at clean-up.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "box2D/dynamics/joints/B2Joint.h"
+#include "platform/geom/Rectangle.h"
 #include "zorbyne/graphics/transitions/FadeInTransition.h"
 #include "zorbyne/graphics/transitions/FadeOutTransition.h"
 #include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/Region.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/models/Terrain.h"
 
 namespace enginetest {
 
@@ -93,6 +97,46 @@ TEST_F(EngineTest, CleanupDropsTheScenesTasksAndListenerLists) {
   EXPECT_EQ(engine->whenUpdated->length, 0);
   frame(20);
   EXPECT_TRUE(ev.empty());
+}
+
+TEST_F(EngineTest, CleanupAndResetForgetTheLastCreatedObjects) {
+  using zorbyne::behavior::Script;
+  start(false);
+  auto* c = engine->content.get();
+  box2D::dynamics::joints::B2Joint* joint = nullptr;
+  auto setAll = [&] {
+    auto* a = makeActor(5, 0);
+    auto* b = makeActor(6, 0, 40, 10);
+    ASSERT_NE(a->getBody(), nullptr);
+    joint = c->createStickJoint(a->getBody(), b->getBody());
+    Script::lastCreatedActor = a;
+    Script::lastCreatedJoint = joint;
+    Script::lastCreatedRegion = c->createBoxRegion(0, 0, 10, 10);
+    Script::lastCreatedTerrainRegion = c->createBoxTerrainRegion(0, 0, 10, 10);
+  };
+  auto expectNone = [] {
+    EXPECT_EQ(Script::lastCreatedActor, nullptr);
+    EXPECT_EQ(Script::lastCreatedJoint, nullptr);
+    EXPECT_EQ(Script::lastCreatedRegion, nullptr);
+    EXPECT_EQ(Script::lastCreatedTerrainRegion, nullptr);
+  };
+  setAll();
+  const runtime::ClassInfo& sc = Script::staticClass();
+  EXPECT_EQ(sc.getStatic("lastCreatedRegion").getObject(), Script::lastCreatedRegion);
+  EXPECT_EQ(sc.getStatic("lastCreatedTerrainRegion").getObject(), Script::lastCreatedTerrainRegion);
+  EXPECT_EQ(runtime::Handle::get<box2D::dynamics::joints::B2Joint>(sc.getStatic("lastCreatedJoint")), joint);
+  engine->cleanup();
+  expectNone();
+
+  // A whole-game reset forgets them too; the scratch values are only overwritten.
+  engine->loadScene(61);
+  c = engine->content.get();
+  setAll();
+  Script::dummyRect.setTo(1, 2, 3, 4);
+  Script::resetStatics();
+  expectNone();
+  EXPECT_EQ(Script::dummyRect, platform::geom::Rectangle(1, 2, 3, 4));
+  Script::dummyRect.setEmpty();
 }
 
 }  // namespace enginetest

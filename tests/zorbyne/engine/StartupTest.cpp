@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "box2D/common/math/B2Vec2.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/models/scene/Layer.h"
 
 namespace enginetest {
 
+using runtime::ArrayRef;
+using runtime::Dynamic;
+using runtime::MapRef;
 using zorbyne::Engine;
 
 TEST_F(EngineTest, StartUpSequence) {
@@ -128,6 +132,123 @@ TEST_F(EngineTest, FieldsAndMethodsByName) {
   EXPECT_EQ(Engine::STEP_SIZE, 20);
   EXPECT_EQ(runtime::toText(c.getStatic("INTERNAL_SHIFT")), "iSHIFT");
   EXPECT_EQ(runtime::toNumber(c.callStatic("toPixelUnits", {"1.5"})), 15.0);
+  // The script calls reach the engine by name as well.
+  const runtime::ClassInfo& script = zorbyne::behavior::Script::staticClass();
+  ASSERT_NE(engine->camera, nullptr);
+  EXPECT_EQ(zorbyne::behavior::Script::getCamera(), engine->camera);
+  EXPECT_EQ(script.callStatic("getCamera").getObject(), engine->camera);
+  script.callStatic("startShakingScreen", {});
+  EXPECT_EQ(engine->shakeTimer, 500);
+  EXPECT_EQ(engine->shakeIntensity, 0.05);
+}
+
+// The engine's names, as its declaration lists them.
+// clang-format off
+const std::vector<std::string> kEngineStatics = {
+    "STEP_SIZE",      "MS_PER_SEC",      "INTERNAL_SHIFT",     "INTERNAL_CTRL",    "INTERNAL_COMMAND",
+    "NO_PHYSICS",     "DEBUG_DRAW",      "IMG_BASE",           "SCALE",            "engine",
+    "landscape",      "limitCameraToScene", "cameraX",         "cameraY",          "screenScaleX",
+    "screenScaleY",   "unzoomedScaleX",  "unzoomedScaleY",     "screenOffsetX",    "screenOffsetY",
+    "screenWidth",    "screenHeight",    "sceneWidth",         "sceneHeight",      "screenWidthHalf",
+    "screenHeightHalf", "paused",        "started",            "inFocus",          "physicsScale",
+    "preservePadding", "paddingLeft",    "paddingRight",       "paddingTop",       "paddingBottom",
+    "elapsedTime",    "timeScale",       "totalElapsedTime",   "debugDrawer",      "stage",
+    "am"};
+const std::vector<std::string> kEngineFields = {
+    "zoomMultiplier", "isHUDZoomable", "world", "gravityX", "gravityY", "physicalWidth", "physicalHeight", "leave",
+    "enter", "sceneToEnter", "shakeTimer", "shakeIntensity", "isShaking", "scene", "camera", "sceneInitialized",
+    "channels", "tasks", "regions", "terrainRegions", "joints", "root", "colorLayer", "master", "hudLayer",
+    "transitionLayer", "debugLayer", "g", "extensions", "groups", "reverseGroups", "allActors", "nextID",
+    "actorsOfType", "recycledActorsOfType", "actorsToCreateInNextScene", "layers", "layersByName",
+    "interactiveLayers", "backgroundLayers", "dynamicTiles", "animatedTiles", "topLayer", "bottomLayer",
+    "middleLayer", "layersToDraw", "tileUpdated", "loadedAtlases", "atlasesToLoad", "atlasesToUnload",
+    "actorsToCreate", "gameAttributes", "savableAttributes", "behaviors", "lastTime", "acc", "mx", "my",
+    "collisionPairs", "disableCollisionList", "keyPollOccurred", "whenKeyPressedEvents", "whenAnyKeyPressed",
+    "whenAnyKeyReleased", "whenAnyGamepadPressed", "whenAnyGamepadReleased", "whenTypeGroupCreatedEvents",
+    "whenTypeGroupKilledEvents", "whenTypeGroupPositionStateChangedEvents", "whenCollidedEvents",
+    "whenSoundEndedEvents", "whenChannelEndedEvents", "whenUpdated", "whenDrawing", "whenMousePressed",
+    "whenMouseReleased", "whenMouseMoved", "whenMouseDragged", "whenPaused", "whenFullscreenChanged",
+    "whenScreenSizeChanged", "whenGameScaleChanged", "whenSwiped", "whenMTStarted", "whenMTDragged", "whenMTEnded",
+    "whenFocusChanged", "shaderLayer", "shaders", "isFullScreen", "ignoreResize", "stats"};
+// clang-format on
+// Null on a started engine whose first scene has loaded and started its actors.
+const std::vector<std::string> kNullWhileRunning = {"leave", "enter", "actorsToCreate", "shaders", "stats"};
+
+TEST_F(EngineTest, EveryFieldAndStaticAnswersByNameInDeclarationOrder) {
+  Engine::am = &Engine::staticClass();
+  start(false);
+  EXPECT_EQ(engine->fieldNames(), kEngineFields);
+  const runtime::ClassInfo& c = Engine::staticClass();
+  std::vector<std::string> statics;
+  for (const auto& s : c.statics()) statics.push_back(s.name);
+  statics.resize(kEngineStatics.size());
+  EXPECT_EQ(statics, kEngineStatics);
+  auto expectNull = [](const std::string& name) {
+    return std::find(kNullWhileRunning.begin(), kNullWhileRunning.end(), name) != kNullWhileRunning.end();
+  };
+  for (const std::string& name : kEngineFields)
+    EXPECT_EQ(engine->getFieldByName(name).isNull(), expectNull(name)) << name;
+  for (const std::string& name : kEngineStatics) EXPECT_EQ(c.getStatic(name).isNull(), expectNull(name)) << name;
+
+  // Values of classes outside reflection come back as themselves.
+  EXPECT_EQ(runtime::Handle::get<platform::display::Sprite>(engine->getFieldByName("master")), engine->master.get());
+  EXPECT_EQ(runtime::Handle::get<zorbyne::models::scene::Layer>(engine->getFieldByName("hudLayer")),
+            engine->hudLayer.get());
+  EXPECT_EQ(runtime::Handle::get<const runtime::ClassInfo>(c.getStatic("am")), &Engine::staticClass());
+  EXPECT_EQ(runtime::Handle::get<platform::display::Stage>(c.getStatic("stage")), Engine::stage);
+  // Two reads of one value are the same object.
+  Dynamic world = engine->getFieldByName("world");
+  EXPECT_TRUE(runtime::equals(world, engine->getFieldByName("world")));
+  EXPECT_EQ(world.getObject()->getClass().name(), "box2D.dynamics.B2World");
+
+  // The scene's tables are read where they live, in the scene content.
+  engine->content->nextID = 7;
+  EXPECT_EQ(runtime::toInt(engine->getFieldByName("nextID")), 7);
+  engine->setFieldByName("gravityY", 3);
+  EXPECT_EQ(engine->content->gravityY, 3.0);
+  ArrayRef tasks = engine->getFieldByName("tasks").getArray();
+  EXPECT_TRUE(tasks->empty());
+  engine->addTask(task("t", 10, false));
+  EXPECT_EQ(engine->getFieldByName("tasks").getArray()->size(), 1u);
+  MapRef layers = engine->getFieldByName("layers").getMap();
+  EXPECT_EQ(layers->size(), engine->content->allLayers.size());
+  EXPECT_EQ(engine->getFieldByName("whenUpdated").getObject(), engine->whenUpdated.get());
+
+  // Wrong names: null on reads, the framework's error on writes and calls.
+  EXPECT_TRUE(engine->getFieldByName("WORLD").isNull());
+  try {
+    engine->setFieldByName("nope", 1);
+    FAIL();
+  } catch (const runtime::InvalidField& e) {
+    EXPECT_STREQ(e.what(), "Invalid field:nope");
+  }
+  EXPECT_THROW(engine->callMethod("nope"), runtime::NullObjectReference);
+  EXPECT_TRUE(c.getStatic("nope").isNull());
+  EXPECT_FALSE(c.setStatic("nope", 1));
+  Engine::am = nullptr;
+}
+
+TEST_F(EngineTest, VectorsConvertInPlace) {
+  box2D::common::math::B2Vec2 v(25, -40);
+  EXPECT_EQ(Engine::vToPhysicalUnits(&v), &v);
+  EXPECT_EQ(v.x, 2.5);
+  EXPECT_EQ(v.y, -4.0);
+  EXPECT_EQ(Engine::vToPixelUnits(&v), &v);
+  EXPECT_EQ(v.x, 25.0);
+  EXPECT_EQ(v.y, -40.0);
+  EXPECT_THROW(Engine::vToPhysicalUnits(nullptr), runtime::NullObjectReference);
+  EXPECT_THROW(Engine::vToPixelUnits(nullptr), runtime::NullObjectReference);
+  // By name: the same vector comes back; a missing one is the null access error.
+  const runtime::ClassInfo& c = Engine::staticClass();
+  Dynamic given = runtime::Handle::of(&v);
+  Dynamic back = c.callStatic("vToPhysicalUnits", {given});
+  EXPECT_EQ(runtime::Handle::get<box2D::common::math::B2Vec2>(back), &v);
+  EXPECT_EQ(v.x, 2.5);
+  EXPECT_THROW(c.callStatic("vToPixelUnits", {}), runtime::NullObjectReference);
+  Engine::physicsScale = 32;
+  Engine::vToPixelUnits(&v);
+  EXPECT_EQ(v.x, 80.0);
+  Engine::physicsScale = 10;
 }
 
 // A start-up stand-in whose reload records the order of its steps.

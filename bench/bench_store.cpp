@@ -1,0 +1,159 @@
+// The shared-object store on big saves: writing and reading back a save of 100,000
+// keys through its file (goal: 100 ms for both), the encoding and decoding alone,
+// and the memory a decode takes on hostile shapes as large as a save may be
+// (StoreCodec::kMaxBytes), as a multiple of the text.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "runtime/Trace.h"
+#include "support/HeapCount.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::store::SharedObject;
+using platform::store::StoreCodec;
+using platform::store::StoreFiles;
+using runtime::Dynamic;
+
+constexpr int kKeys = 100000;
+
+// Door states, counters, times and names, as a long-played game with a pack would keep.
+runtime::MapRef bigSave() {
+  auto data = runtime::makeMap();
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string key = "Door_" + std::to_string(i);
+    switch (i % 4) {
+      case 0: data->set(key, i % 3 == 0); break;
+      case 1: data->set(key, i); break;
+      case 2: data->set(key, i * 0.125); break;
+      default: data->set(key, "Scene_" + std::to_string(i % 250)); break;
+    }
+  }
+  return data;
+}
+
+class DataFolder {
+ public:
+  DataFolder() {
+    std::string pattern = (fs::temp_directory_path() / "skv-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+    StoreFiles::setDataFolder(path_);
+    SharedObject::purge();
+  }
+  ~DataFolder() {
+    SharedObject::purge();
+    StoreFiles::setDataFolder({});
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+
+ private:
+  fs::path path_;
+};
+
+// This thread's processor time in ms: on a shared machine the wall clock also counts
+// the time other programs held the processor.
+double threadMs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// One save (encode, write, sync, rename) and the next start's read of it, by the
+// wall clock (ms, goal 100) and by this thread's processor time (cpu_ms).
+void BM_SaveAndLoad100kKeys(benchmark::State& state) {
+  DataFolder folder;
+  runtime::MapRef data = bigSave();
+  double save = 0, load = 0, cpu = 0;
+  std::size_t bytes = 0;
+  auto since = [](std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+  };
+  auto so = SharedObject::getLocal("mySave");
+  so->data = data;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    double c = threadMs();
+    so->flush();
+    save += since(t);
+    cpu += threadMs() - c;
+    SharedObject::purge();
+    t = std::chrono::steady_clock::now();
+    c = threadMs();
+    auto back = SharedObject::getLocal("mySave");
+    load += since(t);
+    cpu += threadMs() - c;
+    if (back->data->size() != static_cast<std::size_t>(kKeys)) state.SkipWithError("keys lost");
+    bytes = fs::file_size(back->file());
+    SharedObject::purge();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_ms"] = save / n;
+  state.counters["load_ms"] = load / n;
+  state.counters["ms"] = (save + load) / n;
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["goal_ms"] = 100;
+  state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_SaveAndLoad100kKeys)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_Encode100kKeys(benchmark::State& state) {
+  runtime::MapRef data = bigSave();
+  for (auto _ : state) benchmark::DoNotOptimize(StoreCodec::encode(*data));
+}
+BENCHMARK(BM_Encode100kKeys)->Unit(benchmark::kMillisecond);
+
+void BM_Decode100kKeys(benchmark::State& state) {
+  const std::string text = StoreCodec::encode(*bigSave());
+  for (auto _ : state) benchmark::DoNotOptimize(StoreCodec::decode(text));
+}
+BENCHMARK(BM_Decode100kKeys)->Unit(benchmark::kMillisecond);
+
+// A save text of `piece` repeated to just under the bound, in a list or as keys.
+std::string hostile(const std::string& name) {
+  const std::string head = R"({"format":"skarnveil-store","version":1,"data":{"l":)";
+  std::string out = head + (name == "keys" ? "{" : "[");
+  for (int i = 0; out.size() < StoreCodec::kMaxBytes - 64; ++i) {
+    if (i > 0) out += ',';
+    if (name == "numbers") out += '1';
+    if (name == "small_maps") out += R"({"a":1})";
+    if (name == "empty_maps") out += "{}";
+    if (name == "keys") out += "\"k" + std::to_string(i) + "\":1";
+    if (name == "texts") out += '"' + std::string(100, 'x') + '"';
+  }
+  return out + (name == "keys" ? "}" : "]") + "}}";
+}
+
+// Held: what the decoded values take; peak: the most the decode held at once.
+void decodeMemory(benchmark::State& state, const std::string& shape) {
+  const std::string text = hostile(shape);
+  std::size_t held = 0, peak = 0;
+  for (auto _ : state) {
+    const std::size_t before = heapcount::held;
+    heapcount::mark();
+    runtime::MapRef data = StoreCodec::decode(text);
+    held = heapcount::held - before;
+    peak = heapcount::peak - before;
+  }
+  state.counters["text_MB"] = static_cast<double>(text.size()) / (1 << 20);
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["peak_x_text"] = static_cast<double>(peak) / static_cast<double>(text.size());
+  state.counters["held_x_text"] = static_cast<double>(held) / static_cast<double>(text.size());
+}
+BENCHMARK_CAPTURE(decodeMemory, numbers, "numbers")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(decodeMemory, small_maps, "small_maps")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(decodeMemory, empty_maps, "empty_maps")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(decodeMemory, keys, "keys")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(decodeMemory, texts, "texts")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Registration of the behaviour pack: each area (pack/<area>/) registers its classes
+// in its <Area>Behaviors.cpp, and registerPackScripts (Scripts.h) calls these functions.
+#pragma once
+
+namespace runtime {
+class Registry;
+}
+
+namespace scripts {
+
+void registerPlayerBehaviors(runtime::Registry& registry);
+void registerTimeBehaviors(runtime::Registry& registry);
+void registerSceneBehaviors(runtime::Registry& registry);
+void registerSavingBehaviors(runtime::Registry& registry);
+
+}  // namespace scripts

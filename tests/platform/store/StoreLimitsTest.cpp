@@ -1,0 +1,161 @@
+// The store against big saves made to hurt: the size bound both ways, the memory a
+// decode takes on hostile shapes, and many keys. The files are made here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "support/HeapCount.h"
+#include "support/StoreFolder.h"
+#include "support/TraceCapture.h"
+
+namespace fs = std::filesystem;
+using platform::store::SharedObject;
+using platform::store::StoreCodec;
+using platform::store::StoreFiles;
+using platform::store::StoreTooLarge;
+
+namespace {
+
+std::string storeText(const std::string& data) {
+  return R"({"format": "skarnveil-store", "version": 1, "data": )" + data + "}";
+}
+
+// `count` copies of `piece(i)` between `open` and `close`, comma separated.
+template <class Piece>
+std::string joined(const char* open, std::size_t count, Piece piece, const char* close) {
+  std::string out = open;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    out += piece(i);
+  }
+  return out + close;
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+class StoreLimits : public ::testing::Test {
+ protected:
+  std::shared_ptr<SharedObject> reopen() {
+    SharedObject::purge();
+    return SharedObject::getLocal("mySave");
+  }
+  testsupport::StoreFolder store;
+  testsupport::TraceCapture trace;
+  const fs::path file = StoreFiles::pathFor("mySave");
+};
+
+// The bound is far above a real save, and a file past it is damage: set aside
+// unread, reported, and a new save written in its place.
+TEST_F(StoreLimits, ASaveUpToTheBoundIsReadAndOnePastItIsSetAsideUnread) {
+  const std::string save = storeText(R"({"level": 12})");
+  std::string atBound = save + std::string(StoreCodec::kMaxBytes - save.size(), ' ');
+  ASSERT_EQ(atBound.size(), std::size_t{8} << 20);
+  writeFile(file, atBound);
+  EXPECT_EQ(reopen()->data->get("level").getInt(), 12);
+  EXPECT_EQ(trace.lines.size(), 0u);
+
+  atBound += ' ';
+  writeFile(file, atBound);
+  atBound = {};
+  auto so = reopen();
+  EXPECT_EQ(so->data->size(), 0u);
+  ASSERT_EQ(trace.count("could not be read"), 1);
+  EXPECT_NE(trace.text().find("8388609 bytes"), std::string::npos) << trace.text();
+  EXPECT_FALSE(fs::exists(file));
+  std::size_t keptSize = 0;
+  for (const auto& e : fs::directory_iterator(store.path()))
+    if (e.path().filename().string().rfind("mySave.json.corrupt-", 0) == 0) keptSize = fs::file_size(e.path());
+  EXPECT_EQ(keptSize, (std::size_t{8} << 20) + 1);
+  so->data->set("level", 1);
+  EXPECT_EQ(so->flush(), 0);
+  EXPECT_EQ(reopen()->data->get("level").getInt(), 1);
+}
+
+// What the next start would refuse is never written: the previous save stays.
+TEST_F(StoreLimits, DataTooLargeToReadBackIsNotSaved) {
+  auto so = reopen();
+  so->data->set("level", 3);
+  so->flush();
+  so->data->set("notes", std::string(StoreCodec::kMaxBytes, 'n'));
+  EXPECT_THROW(so->flush(), StoreTooLarge);
+  so->data->remove("notes");
+  EXPECT_EQ(reopen()->data->keys(), std::vector<std::string>{"level"});
+}
+
+// Decoding builds the values straight from the text: while it runs, the heap holds
+// the values it made and at most twice the text besides, never a second tree.
+struct Shape {
+  const char* name;
+  std::string data;
+  friend void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+};
+
+class StoreDecodeMemory : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(StoreDecodeMemory, HoldsTheValuesAndLittleElse) {
+  const std::string text = storeText(GetParam().data);
+  ASSERT_GT(text.size(), std::size_t{1} << 20);
+  const std::size_t before = heapcount::held;
+  heapcount::mark();
+  runtime::MapRef data = StoreCodec::decode(text);
+  const std::size_t values = heapcount::held - before;
+  const std::size_t peak = heapcount::peak - before;
+  EXPECT_LE(peak, values + 2 * text.size()) << "values " << values << ", text " << text.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, StoreDecodeMemory,
+    ::testing::Values(
+        Shape{"Numbers", R"({"l": )" +
+                             joined(
+                                 "[", 600000, [](std::size_t) { return "1"; }, "]") +
+                             "}"},
+        Shape{"SmallMaps", R"({"l": )" +
+                               joined(
+                                   "[", 150000, [](std::size_t) { return R"({"a":1})"; }, "]") +
+                               "}"},
+        Shape{"Keys", joined(
+                          "{", 100000, [](std::size_t i) { return "\"k" + std::to_string(i) + "\":1"; }, "}")},
+        Shape{"SmallLists", R"({"l": )" +
+                                joined(
+                                    "[", 200000, [](std::size_t) { return "[1,2]"; }, "]") +
+                                "}"},
+        Shape{"Texts", R"({"l": )" +
+                           joined(
+                               "[", 1100, [](std::size_t) { return '"' + std::string(1000, 'x') + '"'; }, "]") +
+                           "}"}),
+    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// Maps keep the order of their keys as the file gives them, at any size: a key read
+// again keeps its first place and takes its last value.
+TEST_F(StoreLimits, AHundredThousandKeysKeepTheirOrderThroughTheFile) {
+  const std::size_t n = 100000;
+  auto key = [](std::size_t i) { return "Door_" + std::to_string((i * 7919) % 100000); };
+  writeFile(
+      file,
+      storeText(joined(
+          "{", n + 1,
+          [&](std::size_t i) { return i < n ? '"' + key(i) + "\":" + std::to_string(i) : "\"" + key(5) + "\":-1"; },
+          "}")));
+  for (int round = 0; round < 2; ++round) {
+    auto so = reopen();
+    const runtime::Map& d = *so->data;
+    ASSERT_EQ(d.size(), n) << round;
+    std::size_t i = 0;
+    for (const auto& [k, v] : d) {
+      ASSERT_EQ(k, key(i)) << round;
+      ASSERT_EQ(v.getInt(), i == 5 ? -1 : static_cast<int>(i)) << round;
+      ++i;
+    }
+    EXPECT_EQ(so->flush(), 0);
+  }
+}
+
+}  // namespace

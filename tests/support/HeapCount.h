@@ -1,0 +1,47 @@
+// The bytes a program holds from operator new, now and at most since a mark, for
+// tests and benchmarks of memory use. Include it in exactly one source file of a
+// program: it replaces the global operator new and delete of that program.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace heapcount {
+
+inline std::atomic<std::size_t> held{0};
+inline std::atomic<std::size_t> peak{0};
+
+// Starts a new peak from what is held now.
+inline void mark() { peak.store(held.load()); }
+
+// Sizes ride in a header in front of each block, kept at the largest alignment.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+inline void* take(std::size_t size) {
+  auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+  if (!block) throw std::bad_alloc();
+  *reinterpret_cast<std::size_t*>(block) = size;
+  const std::size_t now = held.fetch_add(size) + size;
+  std::size_t top = peak.load();
+  while (now > top && !peak.compare_exchange_weak(top, now)) {
+  }
+  return block + kHeader;
+}
+
+inline void give(void* p) noexcept {
+  if (!p) return;
+  auto* block = static_cast<unsigned char*>(p) - kHeader;
+  held.fetch_sub(*reinterpret_cast<std::size_t*>(block));
+  std::free(block);
+}
+
+}  // namespace heapcount
+
+void* operator new(std::size_t size) { return heapcount::take(size); }
+void* operator new[](std::size_t size) { return heapcount::take(size); }
+void operator delete(void* p) noexcept { heapcount::give(p); }
+void operator delete[](void* p) noexcept { heapcount::give(p); }
+void operator delete(void* p, std::size_t) noexcept { heapcount::give(p); }
+void operator delete[](void* p, std::size_t) noexcept { heapcount::give(p); }

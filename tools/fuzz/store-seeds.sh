@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Writes the hostile saves of the store's fuzz target: too big to keep in the
+# repository, so made here each run. Each stands for a way a save file has hurt the
+# game: many keys (time), big lists (memory), a file past the size a save may have
+# (StoreCodec::kMaxBytes, 8 MiB), and one value that cannot be read in an otherwise
+# good save. The big ones go to FOLDER/whole, each to be run once as it is (as seeds
+# they would slow the fuzzing a hundredfold); the small ones to FOLDER/seeds.
+#
+# Usage: store-seeds.sh FOLDER
+set -euo pipefail
+rm -rf "$1/whole" "$1/seeds"
+mkdir -p "$1/whole" "$1/seeds"
+out="$1/whole"
+head='{"format":"skarnveil-store","version":1,"data":'
+
+# A save whose data record is a map of N keys "k<i>": i.
+keys() {  # n file
+  { printf '%s{' "$head"; awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) printf "%s\"k%d\":%d", (i ? "," : ""), i, i }'
+    printf '}}'; } >"$out/$2"
+}
+# A save whose data record holds a value nested in N lists.
+nested() {  # n file
+  { printf '%s{"a":1,"b":' "$head"; head -c "$1" /dev/zero | tr '\0' '['; head -c "$1" /dev/zero | tr '\0' ']'
+    printf '}}'; } >"$out/$2"
+}
+# A save whose data record holds one list of N copies of PIECE.
+list() {  # n piece file
+  { printf '%s{"l":[' "$head"; awk -v n="$1" -v p="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s%s", (i ? "," : ""), p }'
+    printf ']}}'; } >"$out/$3"
+}
+
+keys 40000 keys-40000.json                          # 0.6 MB: seconds per load with a key search per key
+list 130000 '{"a":1}' small-maps-1MiB.json
+list 520000 1 numbers-1MiB.json
+list 2200000 '{"a":1}' small-maps-past-bound.json   # 17 MB: refused unread
+nested 1000000 nested-a-million-deep.json
+out="$1/seeds"
+printf '%s{"a":1,"b":1e999,"c":[2]}}' "$head" >"$out/number-out-of-range.json"
+printf '%s{"a":1,"b":"caf\xe9","c":[2]}}' "$head" >"$out/text-not-utf8.json"
+printf '%s{"a":1,"b":{"$float":"nope"},"c":[2]}}' "$head" >"$out/bad-special-number.json"
+printf '%s{"a":1,"$b":2,"c":[2]}}' "$head" >"$out/reserved-key.json"
+nested 3000 nested-too-deep.json
