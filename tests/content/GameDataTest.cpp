@@ -24,14 +24,15 @@ struct Header {
   int id;
   const char* name;
 };
-// The start-up scene, the hub, the worlds of the levels 14 to 36 and the menu scenes.
+// The start-up scene, the hubs, the worlds of the levels 14 to 36 and the menu and flow scenes.
 const Header kScenes[] = {
-    {61, "Start"},       {49, "Z_Title"},        {14, "Pits_1"},    {15, "Pits_2"},     {16, "Pits_3"},
-    {27, "Pits_4"},      {23, "Pits_5"},         {19, "Spikes_1"},  {31, "Spikes_2"},   {20, "Spikes_3"},
-    {25, "Spikes_4"},    {28, "Spikes_5"},       {26, "Push_1"},    {29, "Push_2"},     {34, "Push_3"},
-    {22, "Coins_1"},     {24, "Coins_2"},        {30, "Coins_3"},   {35, "Coins_4"},    {21, "Controls_1"},
-    {32, "Platforms_1"}, {33, "Platforms_2"},    {36, "Warps_1"},   {102, "Z_Options"}, {248, "Z_Language"},
-    {103, "Z_Intro"},    {125, "Z_Title_Small"}, {205, "Z_Extras"}, {101, "Z_Ending"},  {114, "Z_Versus_Winner"}};
+    {61, "Start"},           {49, "Z_Title"},         {14, "Pits_1"},    {15, "Pits_2"},     {16, "Pits_3"},
+    {27, "Pits_4"},          {23, "Pits_5"},          {19, "Spikes_1"},  {31, "Spikes_2"},   {20, "Spikes_3"},
+    {25, "Spikes_4"},        {28, "Spikes_5"},        {26, "Push_1"},    {29, "Push_2"},     {34, "Push_3"},
+    {22, "Coins_1"},         {24, "Coins_2"},         {30, "Coins_3"},   {35, "Coins_4"},    {21, "Controls_1"},
+    {32, "Platforms_1"},     {33, "Platforms_2"},     {36, "Warps_1"},   {102, "Z_Options"}, {248, "Z_Language"},
+    {103, "Z_Intro"},        {125, "Z_Title_Small"},  {205, "Z_Extras"}, {101, "Boss_Exit"}, {114, "Z_Versus_Winner"},
+    {174, "Z_Title_Part_2"}, {241, "Z_Title_Part_3"}, {54, "Z_Reload"},  {104, "Z_Gravity"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
 const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
 
@@ -411,9 +412,10 @@ TEST(ContentBehaviors, EveryScriptTheContentNamesIsDefined) {
       EXPECT_TRUE(byId.count(s->getId())) << "scene " << h.id << " behaviour " << s->getId();
       attached.insert(s->getId());
     }
-    // Levels run under the one-player manager, the versus winner scene under the
-    // two-player one; the start-up, the hub and the menu scenes under none.
-    const bool level = h.id < 100 && h.id != 61 && h.id != 49;
+    // Levels run under the one-player manager, and so do the ending scene 101 (its doors
+    // complete it) and the gravity room 104; the versus winner scene under the
+    // two-player one; the start-up, the hubs and the menu scenes under none.
+    const bool level = (h.id < 100 && h.id != 61 && h.id != 49 && h.id != 54) || h.id == 101 || h.id == 104;
     const std::set<int> managers = level ? std::set<int>{236} : h.id == 114 ? std::set<int>{471} : std::set<int>{};
     EXPECT_EQ(attached, managers) << "scene " << h.id;
   }

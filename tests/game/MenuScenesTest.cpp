@@ -1,8 +1,10 @@
 // The menu scenes as shipped: every title button of the hub leads to its scene and
 // every menu scene leads back; a world whose levels are not in the game stays shut;
-// the buttons say what they do in every language.
+// the buttons say what they do in every language; the three hubs link to one another
+// and carry their part's portals; the ending scene's doors lead on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +16,7 @@
 #include "Sources.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/flow/FlowToolkit.h"
 #include "scripts/menus/HudDisplays.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Script.h"
@@ -60,18 +63,20 @@ TEST(MenuScenes, EachTitleButtonLeadsToItsSceneAndBack) {
   }
 }
 
-// The first world opens from the hub; a world opened by the progress whose levels are
-// not in the game yet keeps the locked look, and a click on it stays in the hub.
+// The first world opens from the hub; a world opened by the progress whose first scene
+// the game's data lacks keeps the locked look, and a click on it stays in the hub. The
+// second world's first scene is taken out of the loaded game to stand for such a world.
 TEST(MenuScenes, OnlyTheWorldsInTheGameOpenFromTheHub) {
   auto game = Game::shipped(HUB);
-  // The portal of a world whose first scene the game does not have yet.
-  const auto& scenes = zorbyne::models::GameModel::get()->scenes;
-  std::string missing;
-  for (const auto& row : scripts::flow::portalWorlds())
-    if (row.entryScene && std::string(row.prefix).empty() && !scenes.count(row.entryScene)) missing = row.key;
-  if (missing.empty()) GTEST_SKIP() << "every world of the first part has its levels";
+  const std::string missing = "Spikes";
+  const auto* row = scripts::flow::portalWorldFor(missing);
+  ASSERT_NE(row, nullptr);
+  auto& scenes = zorbyne::models::GameModel::get()->scenes;
+  ASSERT_EQ(scenes.erase(row->entryScene), 1u);
   zorbyne::behavior::Script::setGameAttribute("World_" + missing, true);
+  zorbyne::behavior::Script::reloadCurrentScene();
   game->run(1000);
+  ASSERT_EQ(game->sceneID(), HUB);
   Actor* pits = nullptr;
   Actor* shut = nullptr;
   for (Actor* p : game->actorsOfType(680)) {
@@ -156,21 +161,24 @@ TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
   expectNoErrors(*game);
 }
 
-// The hub's hero, walked against either side for five seconds, stays in the hub alive.
+// Each hub's hero, walked against either side for five seconds, stays in the hub alive.
 TEST(MenuScenes, TheHubsHeroCannotLeaveTheHub) {
-  for (const char* control : {"P1left", "P1right"}) {
-    auto game = Game::shipped(HUB);
-    game->run(500);
-    game->press(control);
-    game->run(5000);
-    game->release(control);
-    game->run(500);
-    ASSERT_EQ(game->actorsOfType(590).size(), 1u) << control;
-    Actor& hero = game->first(590);
-    EXPECT_GE(hero.getScreenX(), 0) << control;
-    EXPECT_LE(hero.getScreenX() + hero.getWidth(), zorbyne::behavior::Script::getScreenWidth()) << control;
-    EXPECT_LT(hero.getScreenY() + hero.getHeight(), zorbyne::behavior::Script::getScreenHeight()) << control;
-  }
+  for (const std::int32_t hub : {HUB, 174, 241})
+    for (const char* control : {"P1left", "P1right"}) {
+      auto game = Game::shipped(hub);
+      game->run(500);
+      game->press(control);
+      game->run(5000);
+      game->release(control);
+      game->run(500);
+      ASSERT_EQ(game->actorsOfType(590).size(), 1u) << hub << " " << control;
+      Actor& hero = game->first(590);
+      EXPECT_GE(hero.getScreenX(), 0) << hub << " " << control;
+      EXPECT_LE(hero.getScreenX() + hero.getWidth(), zorbyne::behavior::Script::getScreenWidth())
+          << hub << " " << control;
+      EXPECT_LT(hero.getScreenY() + hero.getHeight(), zorbyne::behavior::Script::getScreenHeight())
+          << hub << " " << control;
+    }
 }
 
 // The costume buttons' three state lines, 6 pixels apart, are drawn in a font whose
@@ -390,6 +398,117 @@ TEST(MenuScenes, EveryWorldNameFitsItsBoxInEveryLanguage) {
       EXPECT_LE(90 + lineHeight, top + box.getHeight()) << name;
     }
   }
+  expectNoErrors(*game);
+}
+
+// to the third, 1094 back to the second and 917 back to the first.
+TEST(MenuScenes, TheHubsLinkToOneAnother) {
+  struct Case {
+    std::int32_t from, link, to;
+  };
+  for (const Case& c :
+       {Case{HUB, 915, 174}, Case{174, 1092, 241}, Case{241, 1094, 174}, Case{174, 917, HUB}, Case{241, 917, HUB}}) {
+    auto game = Game::shipped(c.from);
+    game->run(1000);
+    click(*game, c.link);
+    game->run(2000);
+    EXPECT_EQ(game->sceneID(), c.to) << "link " << c.link << " from " << c.from;
+    expectNoErrors(*game);
+  }
+}
+
+// Each hub of parts 2 and 3 holds one portal per world of its part, in the order of the
+// world table (row by row, left to right). With every world opened, a portal shows its
+// world when the world's first scene ships and its hub's locked plate otherwise; a click
+// on the first open one enters that world.
+class HubPortals : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(HubPortals, OnePortalPerWorldOfThePartInTheTablesOrder) {
+  const std::int32_t hub = GetParam();
+  const std::string prefix = hub == 174 ? "y_" : "yy_", locked = hub == 174 ? "Locked_B" : "Locked_C";
+  std::vector<const scripts::flow::PortalWorld*> worlds;
+  for (const auto& row : scripts::flow::portalWorlds())
+    if (row.prefix == prefix) worlds.push_back(&row);
+  auto game = Game::shipped(hub);
+  for (const auto* w : worlds) zorbyne::behavior::Script::setGameAttribute(std::string("World_") + w->key, true);
+  zorbyne::behavior::Script::reloadCurrentScene();
+  game->run(1000);
+  ASSERT_EQ(game->sceneID(), hub);
+  std::vector<Actor*> portals = game->actorsOfType(680);
+  std::sort(portals.begin(), portals.end(),
+            [](Actor* a, Actor* b) { return a->getY() != b->getY() ? a->getY() < b->getY() : a->getX() < b->getX(); });
+  ASSERT_EQ(portals.size(), worlds.size());
+  Actor* open = nullptr;
+  std::int32_t entry = 0;
+  for (std::size_t i = 0; i < worlds.size(); ++i) {
+    auto* b = portals[i]->behaviors->getBehavior("Portals_Manager");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(runtime::toText(b->getFieldByName("_World")), worlds[i]->key) << "portal " << i;
+    const bool ships = scripts::flow::sceneInGame(worlds[i]->entryScene);
+    EXPECT_EQ(portals[i]->getAnimation(), ships ? worlds[i]->key : locked) << worlds[i]->key;
+    if (ships && !open) {
+      open = portals[i];
+      entry = worlds[i]->entryScene;
+    }
+  }
+  if (open) {
+    open->shout("_customEvent_click_event", nullptr);
+    game->run(2000);
+    EXPECT_EQ(game->sceneID(), entry);
+  }
+  expectNoErrors(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts2And3, HubPortals, ::testing::Values(174, 241),
+                         [](const auto& info) { return "Hub" + std::to_string(info.param); });
+
+// The ending scene of the first part: with the five keys of the part the first touch of
+// its trigger raises the door to the second part at once; the hero walking on goes
+// through it to the second hub, and the hidden exit beyond it leads to the secret scene
+// 166.
+TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
+  constexpr std::int32_t ENDING = 101, HERO = 590;
+  for (const bool throughTheDoor : {true, false}) {
+    auto game = Game::shipped(ENDING);
+    zorbyne::behavior::Script::setGameAttribute("Keys_Acquired", 5);
+    zorbyne::behavior::Script::reloadCurrentScene();
+    game->run(500);
+    ASSERT_EQ(game->sceneID(), ENDING);
+    game->sendToScene("trigger_1");
+    game->run(1000);
+    if (throughTheDoor) {
+      game->press("P1right");
+      // Over the block in the way.
+      for (int i = 0; i < 200 && game->first(HERO).getX() < 150; ++i) game->step();
+      game->press("P1jump");
+      game->run(300);
+      game->release("P1jump");
+    } else {
+      // Dropped onto the hidden exit, past the door.
+      Actor& hero = game->first(HERO);
+      hero.setX(416);
+      hero.setY(100);
+    }
+    const std::size_t before = game->switches().size();
+    for (int i = 0; i < 800 && game->switches().size() == before; ++i) game->step();
+    ASSERT_GT(game->switches().size(), before) << (throughTheDoor ? "door" : "hidden exit");
+    EXPECT_EQ(game->switches().back().scene, throughTheDoor ? 174 : 166);
+    expectNoErrors(*game);
+  }
+}
+
+// The hub's two-player button starts a versus match: the scores start at 0 and one of
+// the fourteen versus levels of the draw opens.
+TEST(MenuScenes, TheTwoPlayerButtonStartsAVersusMatch) {
+  constexpr std::int32_t VERSUS_LEVELS[] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
+  auto game = Game::shipped(HUB);
+  zorbyne::behavior::Script::setGameAttribute("2P_Score_P1", 3);
+  game->run(1500);
+  click(*game, 842);
+  game->run(3000);
+  EXPECT_NE(std::find(std::begin(VERSUS_LEVELS), std::end(VERSUS_LEVELS), game->sceneID()), std::end(VERSUS_LEVELS))
+      << "scene " << game->sceneID();
+  EXPECT_EQ(runtime::toText(game->gameAttribute("2P_Score_P1")), "0");
   expectNoErrors(*game);
 }
 

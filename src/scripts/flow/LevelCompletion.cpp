@@ -68,7 +68,7 @@ void Design_236_236_SceneManager::worldEnd(const ChainWorld& world, const std::s
   }
   if (!isTrue(conqueredFlagOf(part))) setGameAttribute("Portal_Highlight", world.highlight);
   if (part != 3 && isTrue("Speedrunning")) {
-    switchInChain(world.speedrunScene);
+    nextLevelInChain(world.speedrunScene);
     return;
   }
   if (sceneName == "y_Balls_5") _customEvent_switch_music();

@@ -20,6 +20,8 @@ void registerLevelScripts(runtime::Registry& registry) {
   registerLevels154to167(registry);
   registerLevels168to179(registry);
   registerLevels180to191(registry);
+  registerLevels192to204(registry);
+  registerLevels208to225(registry);
 }
 
 }  // namespace scripts

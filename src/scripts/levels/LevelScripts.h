@@ -22,5 +22,7 @@ void registerLevels142to153(runtime::Registry& registry);
 void registerLevels154to167(runtime::Registry& registry);
 void registerLevels168to179(runtime::Registry& registry);
 void registerLevels180to191(runtime::Registry& registry);
+void registerLevels192to204(runtime::Registry& registry);
+void registerLevels208to225(runtime::Registry& registry);
 
 }  // namespace scripts

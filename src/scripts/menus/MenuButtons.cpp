@@ -1,6 +1,7 @@
 #include "scripts/menus/MenuButtons.h"
 
 #include "runtime/Registry.h"
+#include "scripts/flow/FlowToolkit.h"
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
 
@@ -11,6 +12,8 @@ using namespace menus;
 namespace {
 
 constexpr std::int32_t PORTAL_CHANNEL = 7;
+// The level behind the key portal of the second hub.
+constexpr std::int32_t KEY_PORTAL_TARGET = 249;
 
 // ---- world portals ----
 
@@ -73,9 +76,13 @@ void followHubLink(ActorBase& p, std::int32_t hub) {
 
 }  // namespace
 
+// Open with its world's flag, and only when the game has the level behind it: a
+// switch to a scene the data lacks would stop the game.
+bool BossPortal::open() const { return isTrue(setup_.gate) && flow::sceneInGame(setup_.target); }
+
 void BossPortal::init() {
   Actor& portal = self();
-  if (isTrue(setup_.gate)) {
+  if (open()) {
     portal.setAnimation("Unlocked");
     startResetTask(*this, "Unlocked");
   }
@@ -89,11 +96,11 @@ void BossPortal::init() {
 void BossPortal::_event_Updating(double) { portalUpdating(*this); }
 
 void BossPortal::_customEvent_hover_event() {
-  if (isTrue(setup_.gate)) portalHover(*this, "Hover");
+  if (open()) portalHover(*this, "Hover");
 }
 
 void BossPortal::_customEvent_click_event() {
-  if (!isTrue(setup_.gate)) return;
+  if (!open()) return;
   _Clicked = true;
   handOverTitleMusic();
   enterThroughPortal(*this, setup_.target);
@@ -103,7 +110,7 @@ void ActorEvents_1123::init() {
   const runtime::Dynamic keys = getGameAttribute("Keys_2_Acquired");
   const double count = asNumber(keys);
   if (!keys.isNull() && count > 0 && count < 10) _LockedButVisible = true;
-  if (count == 10) _Unlocked = true;
+  if (count == 10 && flow::sceneInGame(KEY_PORTAL_TARGET)) _Unlocked = true;
   if (_LockedButVisible) self().setAnimation("Locked");
   if (_Unlocked) {
     self().setAnimation("Unlocked");
@@ -120,7 +127,7 @@ void ActorEvents_1123::_customEvent_click_event() {
   if (!_Unlocked) return;
   _Clicked = true;
   handOverTitleMusic();
-  enterThroughPortal(*this, 249);
+  enterThroughPortal(*this, KEY_PORTAL_TARGET);
 }
 
 void HubLink::init() {
@@ -356,7 +363,9 @@ void musicButtonUpdating(Button& b) {
   if (b.self().isMousePressed()) b._customEvent_click_event();
 }
 
+// A scene the game's data lacks is not left for: the switch would stop the game.
 void leaveHubWithMusic(ActorBase& b, std::int32_t target, std::int32_t colour) {
+  if (!flow::sceneInGame(target)) return;
   playClick();
   closePanels();
   Script::setGameAttribute("Track_Needs_To_Change", true);

@@ -35,6 +35,7 @@ class BossPortal : public ActorBase {
   SKV_METHOD(_customEvent_click_event);
 
  private:
+  bool open() const;
   Setup setup_;
 };
 

@@ -18,6 +18,8 @@ class TriggerZone : public ActorBase {
   void init() override;
   void _event_HitsPlayerGroup(Ref<Collision> event);
   SKV_METHOD(_event_HitsPlayerGroup);
+  // The message this zone sends to the scene.
+  const std::string& message() const { return message_; }
 
  private:
   std::string message_;

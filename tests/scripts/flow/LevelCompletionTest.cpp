@@ -300,12 +300,24 @@ TEST(LevelCompletionWorldEnd, ASpeedrunGoesStraightOnWithoutChangingTheMusic) {
   };
   for (const Case& c : {Case{"Pits_5", 19, false}, Case{"y_Sharp_5", 193, false}, Case{"yy_Gaps_5", 241, true}}) {
     auto s = levelScene(100, c.scene);
+    s.otherScene(c.target, "Next");
     s.gameAttribute("Speedrunning", true);
     auto game = Game::build(s);
     completeAndWait(*game);
     EXPECT_EQ(lastSwitch(*game), c.target) << c.scene;
     EXPECT_EQ(truth(*game, "Track_Needs_To_Change"), c.music) << c.scene;
   }
+}
+
+// A speedrun whose next world the game does not ship yet goes back to the hub of its
+// part instead of to a missing scene.
+TEST(LevelCompletionWorldEnd, ASpeedrunIntoAMissingWorldGoesBackToTheHub) {
+  auto s = levelScene(100, "y_Sharp_5");
+  s.otherScene(174, "Z_Title_Part_2");
+  s.gameAttribute("Speedrunning", true);
+  auto game = Game::build(s);
+  completeAndWait(*game);
+  EXPECT_EQ(lastSwitch(*game), 174);
 }
 
 // ---- the endings ----

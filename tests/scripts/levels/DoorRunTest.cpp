@@ -141,7 +141,7 @@ const DoorRun kScenes126to141[] = {
     {130, R, {155}, 420, 131},
     {131, R, {}, 450},
     {132, R, {440}, 560, 133, "P1jump", 32, 230},  // rides the lift up first
-    {133, R, {}, 580, 49},
+    {133, R, {}, 580, 201},
     {134, R, {}, 400},
     {135, R, {}, 400, 136},
     {136, R, {}, 400, 137},
@@ -213,5 +213,38 @@ const DoorRun kScenes180to191[] = {
     {191, R, {60}, 1400, -1, "P1jump", -1, -1, -1, 1},  // falls along the wall, walks on under it
 };
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelDoorRun, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
+
+// ---- 192 to 204 and 208 to 225: then the next level of the world where it ships ----
+
+const DoorRun kScenes192to204[] = {
+    // The flyer starts at the first key after its entrance; a flap every 350 ms takes it
+    // over trigger 1, and it drops to the ground to run into the door.
+    {202, R, {80, 115, 150, 185, 220, 255, 290, 325, 360, 395, 430}, 700, 80},
+    {192, R, {}, 600},
+    // Over the gap the last piece leaves, then the jetpack hero lifted onto the ledge by
+    // the final gate, which its 51 coins open.
+    {193, R, {1585, 2080}, 2500, 199, "P1jump", -1, -1, -1, 24},
+    {194, R, {}, 600},
+    {195, R, {}, 600},
+    {196, R, {}, 600},
+    {197, R, {}, 600},
+    {198, R, {}, 600},
+    {199, R, {}, 1700, 241},  // slowed to a quarter of a pixel a step near the door
+    {200, R, {}, 600},
+    {201, R, {}, 600, 154},
+    {203, R, {}, 1500, 174},
+    {204, R, {}, 600, 203},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelDoorRun, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
+
+// 210 and 222 jump the spike their traps raise into the path.
+const DoorRun kScenes208to225[] = {
+    {208, R, {}, 600, 210}, {210, R, {288}, 600, 211}, {211, R, {}, 600},      {212, R, {}, 600, 213},
+    {213, R, {}, 600, 214}, {214, R, {330}, 600, 215},  // jumps into the door that trigger 5 lifts
+    {215, R, {}, 600, 216}, {216, R, {}, 600},         {217, R, {}, 600},      {218, R, {}, 600},
+    {219, R, {}, 600},      {220, R, {}, 600, 221},    {221, R, {}, 600, 219}, {222, R, {235}, 600, 223},
+    {223, R, {}, 600, 224}, {224, R, {}, 600, 225},    {225, R, {}, 600},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
 
 }  // namespace

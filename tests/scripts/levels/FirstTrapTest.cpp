@@ -337,3 +337,23 @@ const FirstTrap kScenes180to191[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
 }  // namespace
+
+namespace {
+
+// ---- 192 to 204 and 208 to 225 ----
+
+const FirstTrap kScenes192to204[] = {
+    {202, flaps(700), 700, Killed()},  // turned back by trigger 1 into the spikes at the left edge
+    // A walker lives through the first three stretches; the last piece slides from under it.
+    {193, {{"P1right", 31, 1700}}, 1700, Killed(fired("trigger_4"))},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes192to204, LevelFirstTrap, ::testing::ValuesIn(kScenes192to204), levelkit::sceneName);
+
+// The other levels of the range let a walker through to the door.
+const FirstTrap kScenes208to225[] = {
+    {210, {kWalk}, 400, Killed(fired("trigger_1"))},  // the lowest spike row rises into the path
+    {222, {kWalk}, 400, Killed(fired("trigger_3"))},  // the sunk spike pops up
+};
+INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelFirstTrap, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
+
+}  // namespace

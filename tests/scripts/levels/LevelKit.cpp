@@ -40,7 +40,7 @@ std::string shippedName(std::int32_t id) {
 std::string actorEvents(std::int32_t type) { return "ActorEvents_" + std::to_string(type); }
 
 // Menu and flow scenes of the game flow among the level ids: not levels.
-const std::set<std::int32_t> kFlowScenes = {49, 54, 61, 101, 102, 103, 104, 107, 114, 125, 205};
+const std::set<std::int32_t> kFlowScenes = {49, 54, 61, 101, 102, 103, 104, 107, 114, 125, 174, 205, 241};
 
 }  // namespace
 

@@ -181,6 +181,7 @@ TEST(KeyPortal, OpensOnlyWithAllTenKeys) {
     menutest::cursorItem(s, 1123, 24, 24, {"Closed", "Locked", "Unlocked", "Hover"});
     menutest::display(s, 724, 16, 16, {"A", "B", "C"});
     s.gameAttribute("Keys_2_Acquired", keys);
+    s.otherScene(249, "Key_Level");
     const Placement portal = s.place(1123, 100, 100);
     auto game = Game::build(s);
     game->step();
@@ -192,6 +193,27 @@ TEST(KeyPortal, OpensOnlyWithAllTenKeys) {
     p.shout("_customEvent_hover_event", nullptr);
     EXPECT_EQ(p.getAnimation() == "Hover", keys == 10) << keys;
   }
+}
+
+// A boss or key portal whose level the game's data lacks stays shut whatever opens it.
+TEST(KeyPortal, StaysShutWithoutTheLevelBehindIt) {
+  SceneBuilder s(174, "Hub_2");
+  menutest::cursorItem(s, 1123, 24, 24, {"Closed", "Locked", "Unlocked", "Hover"});
+  menutest::cursorItem(s, 909, 24, 24, {"Locked", "Unlocked", "Hover"});
+  menutest::display(s, 724, 16, 16, {"A", "B", "C"});
+  s.gameAttribute("Keys_2_Acquired", 10);
+  s.gameAttribute("World_Boss_B", true);
+  const Placement key = s.place(1123, 100, 100), boss = s.place(909, 200, 100);
+  auto game = Game::build(s);
+  game->step();
+  for (const Placement& p : {key, boss}) {
+    Actor& a = *game->actor(p);
+    EXPECT_NE(a.getAnimation(), "Unlocked") << p.type;
+    a.shout("_customEvent_click_event", nullptr);
+  }
+  game->run(2000);
+  EXPECT_TRUE(game->switches().empty());
+  gamekit::expectNoErrors(*game);
 }
 
 TEST(HubMusicButtons, LeaveWithTheTitleMusicsPositionKept) {

@@ -1,0 +1,18 @@
+// The stretch most level starts make (scenes 192 to 225): every live actor of a type
+// grown to the scale (x, y) over 0.01 s with the linear easing, so that it stands at that
+// size from the first step on. Levels that grow one piece by its place call `stretch`.
+#pragma once
+
+#include <cstdint>
+
+#include "scripts/support/Support.h"
+
+namespace scripts {
+
+inline void stretch(Actor& actor, double x, double y, double seconds = 0.01) { actor.growTo(x, y, seconds, linear()); }
+
+inline void stretchAll(std::int32_t type, double x, double y) {
+  for (Actor& a : liveActorsOfType(type)) stretch(a, x, y);
+}
+
+}  // namespace scripts
