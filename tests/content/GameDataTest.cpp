@@ -31,10 +31,11 @@ const Header kScenes[] = {
     {25, "Spikes_4"},        {28, "Spikes_5"},        {26, "Push_1"},    {29, "Push_2"},     {34, "Push_3"},
     {22, "Coins_1"},         {24, "Coins_2"},         {30, "Coins_3"},   {35, "Coins_4"},    {21, "Controls_1"},
     {32, "Platforms_1"},     {33, "Platforms_2"},     {36, "Warps_1"},   {102, "Z_Options"}, {248, "Z_Language"},
-    {103, "Z_Intro"},        {125, "Z_Title_Small"},  {205, "Z_Extras"}, {101, "Boss_Exit"}, {114, "Z_Versus_Winner"},
+    {103, "Z_Intro"},        {125, "Z_Title_Small"},  {205, "Z_Extras"}, {101, "Boss_Exit"}, {114, "2P_Winner"},
     {174, "Z_Title_Part_2"}, {241, "Z_Title_Part_3"}, {54, "Z_Reload"},  {104, "Z_Gravity"}};
 // Scenes of the behaviour pack's demos, outside the game: no scene script of their own.
-const Header kPackScenes[] = {{900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}};
+const Header kPackScenes[] = {
+    {900, "Pack_Demo"}, {901, "Pack_Town"}, {902, "Pack_Shop"}, {903, "Pack_Effects"}, {904, "Pack_Dialogs"}};
 
 // The behaviour sources, as the content build finds them: content/behaviors*.json and
 // content/behaviors/*.json.

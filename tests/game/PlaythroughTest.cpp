@@ -3,6 +3,7 @@
 // the first level; the hero walks into the trap and dies, the prompt comes, a key
 // starts the level again; Esc pauses it and the pause menu goes on; recorded runs take the hero through the five levels
 // of the first world to the hub, and the progress is saved. A second start in the same data folder goes to the hub.
+// The first world of the second part is played the same way from its hub 174.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "zorbyne/SceneContent.h"
+#include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/Actor.h"
@@ -487,6 +489,18 @@ bool overlaps(const Actor& a, const Actor& b) {
          a.getY(false) < b.getY(false) + b.getHeight() && b.getY(false) < a.getY(false) + a.getHeight();
 }
 
+// The arrows held toward `target` until the cursor is over it; true once it is.
+bool steer(const Actor& cursor, const Actor& target) {
+  const bool on = overlaps(cursor, target);
+  const double dx = target.getX(false) + target.getWidth() / 2 - (cursor.getX(false) + cursor.getWidth() / 2);
+  const double dy = target.getY(false) + target.getHeight() / 2 - (cursor.getY(false) + cursor.getHeight() / 2);
+  key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, !on && dx > 2);
+  key(SDLK_LEFT, SDL_SCANCODE_LEFT, !on && dx < -2);
+  key(SDLK_DOWN, SDL_SCANCODE_DOWN, !on && dy > 2);
+  key(SDLK_UP, SDL_SCANCODE_UP, !on && dy < -2);
+  return on;
+}
+
 // A key held from one frame to another, as the window system sends it.
 void hold(const Key& k, std::int32_t frame, std::int32_t from, std::int32_t to) {
   if (frame == from) key(k.code, k.scan, true);
@@ -661,13 +675,7 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
             Actor* button = first(FULL_SCREEN);
             if (!c || !button) return f > 300;
             // Steered onto the button with the arrows, then the key of the row.
-            const bool on = overlaps(*c, *button);
-            const double dx = button->getX(false) + button->getWidth() / 2 - (c->getX(false) + c->getWidth() / 2);
-            const double dy = button->getY(false) + button->getHeight() / 2 - (c->getY(false) + c->getHeight() / 2);
-            key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, !on && dx > 2);
-            key(SDLK_LEFT, SDL_SCANCODE_LEFT, !on && dx < -2);
-            key(SDLK_DOWN, SDL_SCANCODE_DOWN, !on && dy > 2);
-            key(SDLK_UP, SDL_SCANCODE_UP, !on && dy < -2);
+            const bool on = steer(*c, *button);
             if (on && !(*mode)[2]) {
               (*mode)[2] = f;
               key(keys.front().code, keys.front().scan, true);
@@ -720,3 +728,248 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recorded runs of the first world of the second part, as kRuns.
+const std::map<std::int32_t, std::vector<double>> kPartTwoRuns = {
+    {117, {}}, {126, {}}, {118, {196}}, {139, {}}, {140, {}},
+};
+
+// Plays the levels of `runs` one after the other, each from the moment it settled,
+// until the scene is `until`; a level without a run or a death fails.
+struct LevelRunner {
+  const std::map<std::int32_t, std::vector<double>>& runs;
+  std::int32_t levelScene = -1;
+  Driver driver;
+  std::vector<std::int32_t> played;
+  // False while it plays; true once back in `until` after a level, or after a failure.
+  bool step(std::int32_t scene, std::int32_t until) {
+    Actor* h = hero();
+    if (scene == until && !played.empty()) {
+      driver.stop();
+      return true;
+    }
+    if (scene != levelScene && scene != until && h && !Script::isTransitioning()) {
+      levelScene = scene;
+      played.push_back(scene);
+      auto run = runs.find(scene);
+      if (run == runs.end()) {
+        ADD_FAILURE() << "no recorded run for scene " << scene;
+        return true;
+      }
+      driver.start(run->second);
+    }
+    if (h && scene == levelScene) driver.step(*h);
+    if (scene != levelScene && driver.running) driver.stop();
+    if (!live(PROMPT).empty()) {
+      ADD_FAILURE() << "the hero died in scene " << scene << " at x " << driver.lastX;
+      return true;
+    }
+    return false;
+  }
+};
+
+// The portal 680 of a world in the hub that shows.
+Actor* portalOf(const std::string& world) {
+  for (Actor* p : live(680)) {
+    auto* b = p->behaviors ? p->behaviors->getBehavior("Portals_Manager") : nullptr;
+    if (b && runtime::toText(b->getFieldByName("_World")) == world) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The first world of the second part as a player plays it, once the first part is
+// finished: in hub 174 the arrows take the cursor to the Balls portal and Space goes
+// in, recorded runs take the hero through its five levels and back to the hub, the
+// next world opens and is saved, and a second start finds it open.
+TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
+  constexpr std::int32_t HUB = 174, CURSOR = 749;
+  enum Phase { Starting, ToHub, Steering, Levels, InHub } phase = Starting;
+  std::int32_t at = 0;
+  LevelRunner runner{kPartTwoRuns, -1, {}, {}};
+  std::vector<std::int32_t> scenes;
+  std::string crates, portalLook;
+  const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
+  const int code = play(9000, [&](std::int32_t frame) {
+    const std::int32_t scene = Script::getCurrentScene();
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    const bool settled = !Script::isTransitioning();
+    if (verbose && frame % 10 == 0 && hero())
+      std::printf("frame %d scene %d phase %d hero %g %g\n", frame, scene, phase, hero()->getX(false),
+                  hero()->getY(false));
+    switch (phase) {
+      case Starting:  // the first start leads to the first level; the first part counts as finished
+        if (scene == 14 && settled && hero()) {
+          Script::setGameAttribute("Game_Conquered", true);
+          Script::switchScene(HUB);
+          phase = ToHub;
+        }
+        break;
+      case ToHub:
+        if (scene == HUB && settled) {
+          phase = Steering;
+          at = frame;
+        }
+        break;
+      case Steering: {  // the portals open 650 ms in
+        Actor* cursor = first(CURSOR);
+        Actor* balls = portalOf("Balls");
+        if (frame < at + 60 || !cursor || !balls) return frame > at + 600;
+        if (!steer(*cursor, *balls)) return frame > at + 1200;
+        key(SDLK_SPACE, SDL_SCANCODE_SPACE, true);
+        key(SDLK_SPACE, SDL_SCANCODE_SPACE, false);
+        phase = Levels;
+        break;
+      }
+      case Levels:
+        if (runner.step(scene, HUB)) {
+          if (scene != HUB) return true;
+          phase = InHub;
+          at = frame;
+        }
+        break;
+      case InHub:  // the save is made one step after the switch; the portals take their looks
+        if (frame == at + 90) {
+          crates = attribute("World_Crates");
+          if (Actor* p = portalOf("Crates")) portalLook = p->getAnimation();
+          return true;
+        }
+        break;
+    }
+    return false;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 14, HUB, 117, 126, 118, 139, 140, HUB}));
+  EXPECT_EQ(crates, "true");
+  EXPECT_EQ(portalLook, "Crates");
+  std::string saved;
+  for (const auto& e : fs::recursive_directory_iterator(data))
+    if (e.is_regular_file() && e.path().filename().string().find("mySave") != std::string::npos)
+      saved = readFile(e.path());
+  EXPECT_NE(saved.find("World_Crates"), std::string::npos);
+
+  // A second start in the same data folder: the hub, and in hub 174 the world still open.
+  scenes.clear();
+  crates.clear();
+  portalLook.clear();
+  at = -1;
+  EXPECT_EQ(play(900,
+                 [&](std::int32_t frame) {
+                   const std::int32_t scene = Script::getCurrentScene();
+                   if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+                   if (Script::isTransitioning()) return false;
+                   if (scene == 49 && at < 0) {
+                     crates = attribute("World_Crates");
+                     Script::switchScene(HUB);
+                     at = 0;
+                   }
+                   if (scene == HUB && at == 0) at = frame;
+                   if (scene == HUB && at > 0 && frame == at + 90) {
+                     if (Actor* p = portalOf("Crates")) portalLook = p->getAnimation();
+                     return true;
+                   }
+                   return false;
+                 }),
+            0);
+  EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 49, HUB}));
+  EXPECT_EQ(crates, "true");
+  EXPECT_EQ(portalLook, "Crates");
+  for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
+}
+
+// A versus match as players start it: from the hub the arrows take the cursor to the
+// two-player button and Space starts the match; in each race the first hero is put on
+// the door and scores, the fifth point leads to the winner scene 114, and a key there
+// goes back to a new match on a drawn versus level with the scores at 0.
+TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
+  constexpr std::int32_t HUB = 49, WINNER = 114, CURSOR = 749, TWO_PLAYERS = 842, FIRST_HERO = 800, DOOR = 598;
+  enum Phase { Starting, ToHub, Steering, Racing, Winner, Back } phase = Starting;
+  std::int32_t at = 0, raceScene = -1, pressedAt = -1;
+  std::vector<std::int32_t> scenes, scores;
+  std::string backIn, backScore;
+  const auto versus = [] { return Script::getCurrentSceneName().rfind("2P", 0) == 0; };
+  const int code = play(9000, [&](std::int32_t frame) {
+    const std::int32_t scene = Script::getCurrentScene();
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    const bool settled = !Script::isTransitioning();
+    switch (phase) {
+      case Starting:  // the first start leads to the first level; the player goes to the hub
+        if (scene == 14 && settled && hero()) {
+          Script::switchScene(HUB);
+          phase = ToHub;
+        }
+        break;
+      case ToHub:
+        if (scene == HUB && settled) {
+          phase = Steering;
+          at = frame;
+        }
+        break;
+      case Steering: {
+        Actor* cursor = first(CURSOR);
+        Actor* button = first(TWO_PLAYERS);
+        if (frame < at + 60 || !cursor || !button) return frame > at + 600;
+        if (!steer(*cursor, *button)) {
+          pressedAt = -1;
+          return frame > at + 1200;
+        }
+        // On the button a moment, so that it is the cursor's target, then Space.
+        if (pressedAt < 0) pressedAt = frame + 10;
+        hold({SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0}, frame, pressedAt, pressedAt + 2);
+        if (frame == pressedAt + 2) phase = Racing;
+        break;
+      }
+      case Racing:  // the heroes are held for the first 3 s of a race
+        if (scene == WINNER) {
+          phase = Winner;
+          at = frame;
+          break;
+        }
+        if (!versus() || !settled) break;
+        if (scene != raceScene || scores.size() < scenes.size()) {
+          if (scene != raceScene) {
+            raceScene = scene;
+            at = frame;
+            scores.push_back(static_cast<std::int32_t>(runtime::toNumber(Script::getGameAttribute("2P_Score_P1"))));
+          }
+        }
+        if (frame > at + 240) {
+          Actor* h = first(FIRST_HERO);
+          Actor* door = first(DOOR);
+          if (h && door) {
+            h->setX(door->getX(false));
+            h->setY(door->getY(false));
+          }
+        }
+        return frame > at + 1200;  // a race that does not end
+      case Winner:                 // the prompt comes 7 s in; any key then goes back
+        if (pressedAt < at && imagesOnTheHUD() > 0) pressedAt = frame + 10;
+        hold({SDLK_x, SDL_SCANCODE_X, 0, 0}, frame, pressedAt, pressedAt + 2);
+        if (pressedAt > at && frame > pressedAt + 2 && scene != WINNER && settled && versus()) {
+          phase = Back;
+          at = frame;
+        }
+        return frame > at + 1500;
+      case Back:
+        if (frame == at + 30) {
+          backIn = Script::getCurrentSceneName();
+          backScore = attribute("2P_Score_P1") + " " + attribute("2P_Score_P2");
+          return true;
+        }
+        break;
+    }
+    return false;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(phase, Back) << "stopped in scene " << scenes.back();
+  // Five races (a level drawn twice in a row shows as one), each started with the points before it.
+  EXPECT_EQ(scores, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  ASSERT_GE(scenes.size(), 3u);
+  EXPECT_EQ(scenes[scenes.size() - 2], WINNER);
+  EXPECT_EQ(backIn.rfind("2P", 0), 0u) << backIn;
+  EXPECT_EQ(backScore, "0 0");
+  for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
+}

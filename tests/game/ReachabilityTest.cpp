@@ -11,6 +11,7 @@
 #include <queue>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameKit.h"
@@ -78,8 +79,10 @@ constexpr std::int32_t kVersusLevels[] = {106, 107, 108, 109, 110, 111, 112, 113
 
 // Scenes of the game that no rule of the game leads to; `--scene ID` opens them.
 const std::map<std::int32_t, const char*> kUnreached = {
-    {54, "nothing switches to the graphics-reload scene"},  {79, "Flappy_6 has no place in the completion chain"},
-    {104, "nothing switches to the gravity scene"},         {134, "y_PushB_6 has no place in the completion chain"},
+    {54, "nothing switches to the graphics-reload scene"},
+    {79, "Flappy_6 has no place in the completion chain"},
+    {104, "nothing switches to the gravity scene"},
+    {134, "y_PushB_6 has no place in the completion chain"},
     {142, "y_Soko_6 has no place in the completion chain"},
     {194, "y_Ending_1: no row of the chain and no switch leads to it"},
     {195, "y_Ending_2: no row of the chain and no switch leads to it"},
@@ -250,6 +253,36 @@ TEST(Reachability, NoSwitchOfAReachedSceneLeadsToAMissingScene) {
     for (const Switch& s : switchesOf(id))
       EXPECT_TRUE(s.guarded || shipped().has(s.target))
           << s.by << " in scene " << id << " switches to scene " << s.target << ", which the content lacks";
+}
+
+// A scene is found by its name too (the completion chain, "Recent_Level"), so no two
+// scenes of the game may share one.
+TEST(Reachability, NoTwoShippedScenesShareAName) {
+  std::map<std::string, std::int32_t> byName;
+  for (const auto& [id, scene] : shipped().scenes) {
+    const auto [it, isNew] = byName.emplace(shipped().name(id), id);
+    EXPECT_TRUE(isNew) << "scenes " << it->second << " and " << id << " are both named \"" << it->first << "\"";
+  }
+}
+
+// The chain's own rows are found by whole name: each names a scene the game ships, but
+// the part-3 boss level, which waits for its level range.
+TEST(Reachability, EveryRowOfTheChainNamesAShippedScene) {
+  std::set<std::string> names;
+  for (const auto& [id, scene] : shipped().scenes) names.insert(shipped().name(id));
+  for (const scripts::flow::ChainRow& row : scripts::flow::chainRows())
+    if (std::string(row.scene) != "yy_Boss_Mini") EXPECT_TRUE(names.count(row.scene)) << row.scene;
+}
+
+// The secret level that the options' button opens is "z_TikTok": its end leads back to
+// the options, and the level label hides itself there, as the scene does not hide it.
+TEST(Reachability, TheSecretLevelsCarryTheNamesTheirWaysOutExpect) {
+  for (const auto& [id, name, after] : {std::tuple{105, "z_TikTok", 102}, std::tuple{166, "z_Secret_B", 49}}) {
+    EXPECT_EQ(shipped().name(id), name);
+    const ChainEntry e = scripts::flow::chainEntryFor(name);
+    ASSERT_EQ(e.kind, ChainEntry::Row) << name;
+    EXPECT_EQ(e.row->target, after) << name;
+  }
 }
 
 // ---- the worlds of the later parts and a versus match, on the game kit ----

@@ -8,6 +8,9 @@
 #include "scripts/levels/kit/AutoJump.h"
 #include "scripts/levels/kit/FallingBlocks.h"
 #include "scripts/levels/kit/FieldRun.h"
+#include "scripts/levels/kit/KeyReveal.h"
+#include "scripts/levels/kit/StretchAll.h"
+#include "scripts/levels/kit/SwitchReset.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
 
@@ -16,8 +19,6 @@ namespace scripts {
 namespace {
 
 // The key of the second part, whose script "ActorEvents_1119" sparkles when visible.
-constexpr std::int32_t KEY_2 = 1119;
-constexpr const char* KEY_2_SCRIPT = "ActorEvents_1119";
 // The turret, its shot and the puffs the shot leaves.
 constexpr std::int32_t TURRET = 871;
 constexpr std::int32_t SHOT = 869;
@@ -28,20 +29,8 @@ constexpr std::int32_t BACK_LAYER = 2;
 // A count of `count` tile widths, a fraction cut toward zero.
 std::int32_t tiles(double count) { return static_cast<std::int32_t>(std::trunc(count * Script::getTileWidth())); }
 
-void stretchAll(std::int32_t type, double x, double y) {
-  for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
-}
-
 void recycleAll(std::int32_t type) {
   for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
-}
-
-// Every live key made visible, then slid `count` pixels at 100 a second.
-void revealAndSlideKeys(Step step, std::int32_t (*count)()) {
-  for (Actor& key : liveActorsOfType(KEY_2)) {
-    setBehaviorField(key, KEY_2_SCRIPT, "_KeyIsVisible", true);
-    glide(key, step, count(), 100);
-  }
 }
 
 }  // namespace
@@ -416,9 +405,10 @@ void SceneEvents_159::_customEvent_trigger_6() {
 namespace {
 
 // The trap sound and the hero's new jumping force.
-void jumpingForce(const ActorRef& hero, double force) {
+// Returns whether it wrote (a missing hero or behaviour is one logged error).
+bool jumpingForce(const ActorRef& hero, double force) {
   playTrapSound(TRAP_SOUND);
-  setMovementField(hero, "_JumpingForce", force);
+  return setMovementField(hero, "_JumpingForce", force);
 }
 
 }  // namespace
@@ -449,8 +439,7 @@ void SceneEvents_160::_customEvent_trigger_4() {
 }
 
 void SceneEvents_160::_customEvent_trigger_5() {
-  jumpingForce(_Hero, 60);
-  setMovementField(_Hero, "_MaxJumpSpeed", 60);
+  if (jumpingForce(_Hero, 60)) setMovementField(_Hero, "_MaxJumpSpeed", 60);
   // The blocks shrink away and stop being solid.
   for (std::int32_t type : {600, 645, 647}) {
     for (Actor& block : liveActorsOfType(type)) {
@@ -463,7 +452,7 @@ void SceneEvents_160::_customEvent_trigger_5() {
 void SceneEvents_160::_customEvent_trigger_keys_1() {
   playTrapSound(TRAP_SOUND);
   moveAll(877, UP, 16, 100);
-  revealAndSlideKeys(LEFT, [] { return tiles(37); });
+  for (Actor& key : liveActorsOfType(PART_2_KEY)) revealAndSlideKey(key, LEFT, 37, 100);
 }
 
 // ---- scene 161 ----
@@ -648,10 +637,9 @@ void SceneEvents_164::_customEvent_trigger_6() {
 void SceneEvents_164::_customEvent_trigger_keys_1() {
   playTrapSound(TRAP_SOUND);
   moveAll(877, LEFT, 16, 100);
-  for (Actor& key : liveActorsOfType(KEY_2)) {
+  for (Actor& key : liveActorsOfType(PART_2_KEY)) {
     key.setX(key.getX() - 48);
-    setBehaviorField(key, KEY_2_SCRIPT, "_KeyIsVisible", true);
-    glide(key, DOWN, tiles(24), 50);
+    revealAndSlideKey(key, DOWN, 24, 50);
   }
 }
 
@@ -879,10 +867,7 @@ void SceneEvents_167::_customEvent_drop_fake_4() {
 }
 
 void SceneEvents_167::_customEvent_button_reset() {
-  for (Actor& sw : liveActorsOfType(661)) {
-    sw.setAnimation("A");
-    setBehaviorField(sw, "ActorEvents_661", "_Clicked", false);
-  }
+  resetSwitches(SwitchReset::LookFirst);
   rearmTriggers(602);
 }
 
@@ -916,7 +901,7 @@ void SceneEvents_167::_customEvent_trigger_keys_2() {
     barrier.growTo(0, 12, 0.25, linear());
     after(250, [&barrier] { barrier.setY(1000); });
   }
-  revealAndSlideKeys(RIGHT, [] { return tiles(37); });
+  for (Actor& key : liveActorsOfType(PART_2_KEY)) revealAndSlideKey(key, RIGHT, 37, 100);
 }
 
 void registerLevels154to167(runtime::Registry& registry) {

@@ -10,6 +10,8 @@ void registerPackScripts(runtime::Registry& registry) {
   registerTimeBehaviors(registry);
   registerSceneBehaviors(registry);
   registerSavingBehaviors(registry);
+  registerDialogBehaviors(registry);
+  registerEffectsBehaviors(registry);
 }
 
 }  // namespace scripts

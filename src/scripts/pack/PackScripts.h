@@ -12,5 +12,7 @@ void registerPlayerBehaviors(runtime::Registry& registry);
 void registerTimeBehaviors(runtime::Registry& registry);
 void registerSceneBehaviors(runtime::Registry& registry);
 void registerSavingBehaviors(runtime::Registry& registry);
+void registerDialogBehaviors(runtime::Registry& registry);
+void registerEffectsBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts

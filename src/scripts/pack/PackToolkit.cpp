@@ -11,6 +11,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "scripts/support/Recolour.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -352,6 +353,17 @@ bool switchIndex(const ArrayRef& on, const Dynamic& index, bool activate) {
 
 std::string indexText(const Dynamic& index) { return runtime::formatNumber(asNumber(index)); }
 
+std::optional<std::string> badIndexList(const Dynamic& value, std::size_t count) {
+  ArrayRef list = listOf(value);
+  if (!list) return "not a list of indices";
+  for (const Dynamic& entry : *list) {
+    const std::optional<std::int32_t> n = wholeNumberIn(entry, 0, static_cast<double>(count) - 1);
+    if (!entry.isString() || !n || indexText(entry) != textOf(entry))
+      return "the index " + textOf(entry) + " names no definition";
+  }
+  return std::nullopt;
+}
+
 // ---- image instances ----
 
 namespace {
@@ -401,6 +413,37 @@ double alphaOf(const Instance& instance) { return instance ? instance->alpha : 0
 Instance newInstance(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
   if (!picture) return nullptr;
   return std::make_shared<zorbyne::graphics::BitmapWrapper>(std::make_shared<platform::display::Bitmap>(picture));
+}
+
+Dynamic pictureValue(const std::shared_ptr<platform::bitmap::BitmapData>& picture) {
+  return Image(picture).toDynamic();
+}
+
+std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const Dynamic& value) {
+  return Image::fromDynamic(value).picture();
+}
+
+Dynamic instanceValue(const Instance& instance) {
+  return instance ? Dynamic(std::static_pointer_cast<runtime::Object>(instance)) : Dynamic();
+}
+
+Instance instanceOf(const Dynamic& value) {
+  return value.isObject() ? std::dynamic_pointer_cast<zorbyne::graphics::BitmapWrapper>(value.getObjectRef()) : nullptr;
+}
+
+std::shared_ptr<platform::bitmap::BitmapData> effectSource(Actor& actor, const Text& input) {
+  if (!isEmptyText(input)) {
+    const std::string name = textOf(input);
+    if (actor.hasActorValue(name))
+      if (auto picture = pictureOf(actor.getActorValue(name))) return picture;
+  }
+  return zorbyne::behavior::ScriptImages::getImageForActor(&actor);
+}
+
+void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::int32_t colour, Actor& actor) {
+  using zorbyne::behavior::ScriptImages;
+  ScriptImages::fillImage(picture, colour);
+  if (auto frame = ScriptImages::getImageForActor(&actor)) ScriptImages::retainImageUsingMask(picture, frame, 0, 0);
 }
 
 // ---- data files ----

@@ -326,6 +326,9 @@ bool switchIndex(const ArrayRef& on, const Dynamic& index, bool activate);
 // An index text as the maps of the definitions key it: read as a number and written
 // back "%.15g" ("1" stays "1", "1.0" becomes "1").
 std::string indexText(const Dynamic& index);
+// Why a saved "on" list cannot be restored (Save Status): not a list, or an entry
+// that is not the text of a definition number below `count`; nothing when it can.
+std::optional<std::string> badIndexList(const Dynamic& value, std::size_t count);
 
 // ---- image instances ----
 
@@ -345,6 +348,19 @@ void setAlpha(const Instance& instance, double alpha);
 double alphaOf(const Instance& instance);
 // A new instance showing the picture (null for none).
 Instance newInstance(const std::shared_ptr<platform::bitmap::BitmapData>& picture);
+// Pictures and instances as the lists, maps and actor values of the data hold them;
+// reading anything else gives null.
+Dynamic pictureValue(const std::shared_ptr<platform::bitmap::BitmapData>& picture);
+std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const Dynamic& value);
+Dynamic instanceValue(const Instance& instance);
+Instance instanceOf(const Dynamic& value);
+// The picture an actor effect copies (Color Swap's output by default): the actor
+// value named by `input` when the name is not empty and the actor holds a picture
+// there, else the actor's current frame.
+std::shared_ptr<platform::bitmap::BitmapData> effectSource(Actor& actor, const Text& input);
+// The effects' "Fill" mode: the picture filled with the colour at full opacity, then
+// given the alpha of the actor's current frame: a silhouette of that frame.
+void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::int32_t colour, Actor& actor);
 
 // ---- data files under assets/data/ ----
 //

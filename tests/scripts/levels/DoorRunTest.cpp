@@ -114,7 +114,7 @@ const char* const P0J = "P0jump";
 const DoorRun kScenes99to124[] = {
     {99, R, {}, 700, 100},
     {100, R, {}, 1350, 101},
-    {105, R, {195, 418}, 850, 49},
+    {105, R, {195, 418}, 850, 102},
     {106, P0R, {}, 800, -1, P0J, 470, 600},     // waits for the vanished column to come back
     {108, P0R, {385}, 800, -1, P0J, 418, 560},  // onto the ledge over the trigger, waits there
     {109, P0R, {}, 950},
@@ -161,14 +161,34 @@ namespace {
 // move every 350 ms from 1010 ms on; the auto-jump levels (159 to 162) bounce all the way,
 // against the wall behind the door; then the next level of the world where it ships ----
 
+// The carrier levels (142, 148, 150, 151, 153) move the hero 16 px a press, up with the
+// jump control: their runs stand still to rise above a trap's row or to let it pass.
 const DoorRun kScenes142to167[] = {
-    {142, R, {}, 1200},      {144, R, {}, 1200, 146}, {145, R, {}, 1200},      {146, R, {}, 1200},
-    {147, R, {}, 1200, 152}, {148, R, {}, 1200, 150}, {149, R, {}, 1200, 156}, {150, R, {}, 1200, 153},
-    {151, R, {}, 1200, 148}, {152, R, {}, 1200},      {153, R, {}, 1200},      {154, R, {}, 1200, 155},
-    {155, R, {}, 1200},      {156, R, {}, 1200, 157}, {157, R, {}, 1200, 164}, {158, R, {}, 1200, 167},
-    {159, R, {}, 1200, 160}, {160, R, {}, 1200, 161}, {161, R, {}, 1200, 162}, {162, R, {}, 1200, 163},
-    {163, R, {}, 1200},      {164, R, {}, 1200, 165}, {165, R, {}, 1200},      {166, R, {}, 1200, 49},
-    {167, R, {}, 1200},
+    {142, R, {560, 600}, 1200, -1, "P1jump", 550, 700},  // two rows up, over the sweeping hazard
+    {144, R, {}, 1200, 146},
+    {145, R, {}, 1200, 171},
+    {146, R, {34}, 1200, 183},
+    {147, R, {85}, 1200, 152},  // over the spinning bar
+    {148, R, {120, 160}, 1200, 150, "P1jump", 110, 200},
+    {149, R, {34}, 1200, 156},
+    {150, R, {}, 1200, 153, "P1jump", 350, 600},     // the rising hazard goes by
+    {151, R, {340}, 1200, 148, "P1jump", 330, 460},  // a row up, once the spike has dropped
+    {152, R, {40}, 1200, 174},
+    {153, R, {}, 1200, 141},
+    {154, R, {155}, 1200, 155},                     // over trigger 5
+    {155, R, {576}, 1200, 174, "P1jump", 60, 500},  // the columns rise and the hazard drops by
+    {156, R, {34}, 1200, 157},
+    {157, R, {}, 1200, 164},
+    {158, R, {106}, 1200, 167},  // over trigger 2
+    {159, R, {40}, 1200, 160},
+    {160, R, {}, 1200, 161, "P1jump", 110, 135},  // a pause puts the bounce over trigger 5
+    {161, R, {}, 1200, 162},
+    {162, R, {}, 1200, 163, "P1jump", 230, 600},  // the sinking spike goes below the path
+    {163, R, {}, 1200, 174},
+    {164, R, {75}, 1200, 165},  // over trigger 2
+    {165, R, {}, 1200, 174},
+    {166, R, {197}, 1200, 49},   // over the patroller
+    {167, R, {250}, 1200, 168},  // over the fake floors as they drop
 };
 INSTANTIATE_TEST_SUITE_P(Scenes142to167, LevelDoorRun, ::testing::ValuesIn(kScenes142to167), levelkit::sceneName);
 

@@ -292,18 +292,48 @@ INSTANTIATE_TEST_SUITE_P(Scenes126to141, LevelFirstTrap, ::testing::ValuesIn(kSc
 
 namespace {
 
-// ---- 142 to 153 and 154 to 167: most traps of these levels let a hero that walks
-// straight on through; the rows are those a walking, standing or turning hero meets ----
+// ---- 142 to 153 and 154 to 167: walking right (the carrier levels: holding right) into
+// the first trap that reaches the path ----
 
 const FirstTrap kScenes142to153[] = {
+    // The hazards on the hero's side of y 96 run left along its row.
+    {142, {kWalk}, 800, Killed(fired("trigger_3"))},
+    {146, {kWalk}, 300, Killed(fired("trigger_1"))},  // the hazard sweeps right along the ground
+    {147, {kWalk}, 300, Killed(fired("trigger_1"))},  // the bar over the pit spins and drops the hero in
+    // The hazard trigger 3 brings down into the row runs left into the hero.
+    {148, {kWalk}, 600, Killed(fired("trigger_3"))},
+    {149, {kWalk}, 300, Killed(fired("trigger_1"))},  // the falling block comes down faster on the path
+    {150, {kWalk}, 500, Killed(fired("trigger_4"))},  // trigger 4 speeds the hazard up into the row
+    {151, {kWalk}, 500, Killed(fired("trigger_2"))},  // the lifted spike drops into the row
+    {152, {kWalk}, 300, Killed(fired("trigger_1"))},  // the bar bridging the pit tilts and slides away
     // Trigger 4 warps the carrier, and the hero with it, to (320, 160).
     {153, {{"P1right", 31, 1000}}, 400, MovedTo(320, 160)},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes142to153, LevelFirstTrap, ::testing::ValuesIn(kScenes142to153), levelkit::sceneName);
 
 const FirstTrap kScenes154to167[] = {
+    {154, {kWalk}, 400, Killed(fired("trigger_5"))},  // the hazard comes down before the door
+    // The columns hold the hero until the hazard among them drops at 4 s.
+    {155, {kWalk}, 600, Killed(fired("trigger_1"))},
+    {156, {kWalk}, 400, Killed(fired("trigger_3"))},  // the bombs fall on the raised path
     // Standing where the first two bombs come down once they have slid right at 4 s.
     {157, {{"P1right", 31, 222}}, 1500, Killed()},
+    {158, {kWalk}, 400, Killed(fired("trigger_2"))},  // the turret's shots along the ground
+    {159, {kWalk}, 300, Killed(fired("trigger_1"))},  // the spike over the path drops onto the hero
+    // Trigger 5 takes the ceiling blocks away: the next bounce, at force 60, throws the
+    // hero out of the top.
+    {160, {kWalk}, 300, Killed(fired("trigger_5"))},
+    {162, {kWalk}, 400, Killed(fired("trigger_1"))},  // the spike over the path sinks onto the hero
+    // From 700 ms the jump has force 60: the first jump throws the hero out of the top.
+    {163, {kWalk, {"P1jump", 90, 108}}, 300, Killed()},
+    // The swapped controls walk the hero back left, out of the view.
+    {164, {kWalk}, 600, Killed([](gamekit::Game& g) {
+       fired("trigger_2")(g);
+       for (gamekit::Actor* hero : g.actorsOfType(scripts::HERO)) EXPECT_LT(hero->getX(), 0);
+     })},
+    {166, {kWalk}, 300, Killed()},  // the patroller on the path
+    // The shot drops the fake floors of the pit: the hero falls in against its far side.
+    {167, {kWalk}, 600, MovedTo(355, 193, fired("trigger_1"))},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes154to167, LevelFirstTrap, ::testing::ValuesIn(kScenes154to167), levelkit::sceneName);
 // ---- 168 to 191: the hero walks (the jetpack hero of 186 too) into the first trap;

@@ -259,6 +259,44 @@ TEST(Level161, TriggerSixStopsTheBouncingAndTriggerSevenGrowsItFourASecond) {
   EXPECT_EQ(levelkit::movement(*game, *game->actor(hero))._JumpingForce, 18);
 }
 
+// ---- 160 and 161 without a hero: each event that writes the hero's jump logs one
+// error and the rest of the event still runs ----
+
+struct NoHeroRow {
+  std::int32_t scene;
+  const char* message;
+};
+void PrintTo(const NoHeroRow& r, std::ostream* os) { *os << "scene " << r.scene << " " << r.message; }
+class BouncingLevelWithoutHero : public ::testing::TestWithParam<NoHeroRow> {};
+
+TEST_P(BouncingLevelWithoutHero, EachEventLogsOneErrorAndGoesOn) {
+  const NoHeroRow& r = GetParam();
+  Level l(r.scene);
+  auto sw = l.place(661, 300, 160), block = l.place(600, 200, 40);
+  auto game = l.start();
+  game->step(60);
+  gamekit::expectNoErrors(*game);
+  game->sendToScene(r.message);
+  EXPECT_EQ(game->errors().size(), 1u);
+  EXPECT_EQ(game->soundsOn(7), std::vector<std::int32_t>{731});
+  if (std::string(r.message) == "trigger_6") EXPECT_EQ(game->actor(sw)->getY(), 199);
+  if (r.scene == 160 && std::string(r.message) == "trigger_5")  // the blocks stop being solid all the same
+    for (auto* f = game->actor(block)->getBody()->getFixtureList(); f; f = f->getNext()) EXPECT_TRUE(f->isSensor());
+  if (std::string(r.message) == "trigger_7") {
+    // The growth task finds no hero and writes nothing.
+    game->step(250);
+    EXPECT_EQ(game->errors().size(), 1u);
+  }
+}
+
+const NoHeroRow kNoHeroRows[] = {
+    {160, "trigger_1"}, {160, "trigger_2"}, {160, "trigger_3"}, {160, "trigger_4"}, {160, "trigger_5"},
+    {161, "trigger_1"}, {161, "trigger_5"}, {161, "trigger_6"}, {161, "trigger_7"},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, BouncingLevelWithoutHero, ::testing::ValuesIn(kNoHeroRows), [](const auto& info) {
+  return "scene_" + std::to_string(info.param.scene) + "_" + info.param.message;
+});
+
 // ---- scene 163 ----
 
 TEST(Level163, TheWallsSlideAndNarrowAndTriggerOneMakesATriggerThreeSender) {

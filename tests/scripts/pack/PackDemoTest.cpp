@@ -2,6 +2,7 @@
 // content against the classes that read them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -80,30 +81,34 @@ TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
 // Each attribute the content declares for a pack behaviour is one the class
 // declares, under the same display name, in the same order, of a matching kind.
 TEST(PackDemo, TheContentDeclaresTheBehavioursAttributesAsTheClassesDo) {
-  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/content/behaviors/pack.json");
-  const auto doc = nlohmann::json::parse(in);
   runtime::Registry pack;
   scripts::registerPackScripts(pack);
-  for (const auto& b : doc.at("behaviors")) {
-    const std::string cls = "scripts." + b.at("class").get<std::string>();
-    const runtime::ClassInfo* info = pack.find(cls);
-    ASSERT_NE(info, nullptr) << cls;
-    std::vector<const runtime::FieldInfo*> attributes;
-    for (const auto& f : info->fields())
-      if (f.isAttribute()) attributes.push_back(&f);
-    ASSERT_EQ(b.at("attributes").size(), attributes.size()) << cls;
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-      const auto& a = b.at("attributes")[i];
-      EXPECT_EQ(a.at(1).get<std::string>(), attributes[i]->displayName) << cls;
-      const std::string type = a.at(2);
-      const auto kind = attributes[i]->kind;
-      const bool matches = kind == runtime::FieldKind::Bool    ? type == "boolean"
-                           : kind == runtime::FieldKind::Float ? type == "number"
-                           : kind == runtime::FieldKind::Text  ? type == "text"
-                                                               : type != "boolean" && type != "number";
-      EXPECT_TRUE(matches) << cls << " " << attributes[i]->displayName << " " << type;
+  for (const auto& file : std::filesystem::directory_iterator(std::string(SKV_SOURCE_DIR) + "/content/behaviors"))
+    if (file.path().filename().string().rfind("pack", 0) == 0) {
+      std::ifstream in(file.path());
+      const auto doc = nlohmann::json::parse(in);
+      for (const auto& b : doc.at("behaviors")) {
+        const std::string cls = "scripts." + b.at("class").get<std::string>();
+        const runtime::ClassInfo* info = pack.find(cls);
+        ASSERT_NE(info, nullptr) << cls;
+        std::vector<const runtime::FieldInfo*> attributes;
+        for (const auto& f : info->fields())
+          if (f.isAttribute()) attributes.push_back(&f);
+        ASSERT_EQ(b.at("attributes").size(), attributes.size()) << cls;
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+          const auto& a = b.at("attributes")[i];
+          EXPECT_EQ(a.at(1).get<std::string>(), attributes[i]->displayName) << cls;
+          const std::string type = a.at(2);
+          const auto kind = attributes[i]->kind;
+          const bool matches = kind == runtime::FieldKind::Bool    ? type == "boolean"
+                               : kind == runtime::FieldKind::Float ? type == "number"
+                               : kind == runtime::FieldKind::Int   ? type == "number" || type == "color"
+                               : kind == runtime::FieldKind::Text  ? type == "text"
+                                                                   : type != "boolean" && type != "number";
+          EXPECT_TRUE(matches) << cls << " " << attributes[i]->displayName << " " << type;
+        }
+      }
     }
-  }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The pack's second demo as it ships: the town and the shop behind its door. The
-// day runs on, the sky follows the hour, the shop opens at eight, the music
+// day runs on, the sky and the tint follow the hour, the shop opens at eight, the music
 // crossfades through the door, the game timer and the clock carry over, and a save
 // is loaded back in the scene it was made in.
 #include <gtest/gtest.h>
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
+#include "scripts/pack/effects/TintScreen.h"
 #include "scripts/pack/scenes/ChangeScenes.h"
 #include "scripts/pack/time/DayandNightCycle.h"
 #include "scripts/pack/time/TimeCount.h"
@@ -44,6 +45,14 @@ TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
   auto& clock = game->sceneScript<Cycle>();
   EXPECT_EQ(clock._CurrentHour, 6);
   EXPECT_EQ(clock._CurrentDay, "Monday");
+  // The day's name comes from the shipped text file, and the night's tint from the
+  // clock's "Tint" effect: at six it is fading from 50 % towards 40 %.
+  auto& tint = game->sceneScript<scripts::Design_682_682_TintScreen>();
+  auto night = scripts::pack::instanceOf(scripts::pack::elementAt(tint._ImageInstancesList, 0));
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(night->blendMode, platform::display::BlendMode::MULTIPLY);
+  EXPECT_GT(night->alpha, 0.4);
+  EXPECT_LE(night->alpha, 0.5);
   walkToTheDoor(*game);
   auto& door = game->script<Door>(game->first(SHOP_DOOR));
   ASSERT_TRUE(door._OnDoor);

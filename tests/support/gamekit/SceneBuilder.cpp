@@ -187,6 +187,11 @@ ActorTypeSpec& ActorTypeSpec::animations(std::vector<std::string> names) {
   animations_ = std::move(names);
   return *this;
 }
+ActorTypeSpec& ActorTypeSpec::frames(std::int32_t count, std::int32_t ms) {
+  frameCount_ = std::max(count, 1);
+  frameMs_ = ms;
+  return *this;
+}
 ActorTypeSpec& ActorTypeSpec::behavior(const std::string& className, Values values, std::string name) {
   behaviors_.push_back({className, name.empty() ? shortClassName(className) : std::move(name), std::move(values)});
   return *this;
@@ -327,9 +332,13 @@ KitFiles SceneBuilder::build() const {
     const int w = frame.at(0), h = frame.at(1);
     Json anims = Json::array();
     for (std::size_t i = 0; i < t->animations_.size(); ++i) {
-      anims.push_back(Json{{"id", i}, {"name", t->animations_[i]}, {"frames", 1}, {"durations", Json::array({100})}});
+      anims.push_back(
+          Json{{"id", i},
+               {"name", t->animations_[i]},
+               {"frames", t->frameCount_},
+               {"durations", std::vector<std::int32_t>(static_cast<std::size_t>(t->frameCount_), t->frameMs_)}});
       files.add("assets/graphics/1x/sprite-" + std::to_string(spriteID) + "-" + std::to_string(i) + ".png",
-                framePicture(w, h, spriteID));
+                framePicture(w * t->frameCount_, h, spriteID));
     }
     art["sprites"].push_back(Json{{"id", spriteID},
                                   {"name", "Sprite " + std::to_string(t->id())},

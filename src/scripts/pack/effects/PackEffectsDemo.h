@@ -1,0 +1,29 @@
+// "Pack Effects Demo": the driver of the effects demo scene. It walks the runner to
+// and fro across the scene with the camera on it, and on a timetable fades in the
+// tint, swaps the runner's colours and restyles its outline, so that every effect
+// shows within the first seconds without input.
+#pragma once
+
+#include "scripts/pack/PackToolkit.h"
+
+namespace scripts {
+
+class PackEffectsDemo : public PackSceneBehavior {
+  PACK_SCENE_BEHAVIOR(PackEffectsDemo)
+  SKV_SCRIPT_ATTRIBUTE(double, _RunnerType, "Runner Type", 9024);
+  SKV_SCRIPT_ATTRIBUTE(double, _Speed, "Speed", 2);
+  SKV_SCRIPT_ATTRIBUTE(double, _Left, "Left", 40);
+  SKV_SCRIPT_ATTRIBUTE(double, _Right, "Right", 800);
+  SKV_SCRIPT_ATTRIBUTE(double, _Step, "Step", 0);
+
+  void init() override;
+
+  void _event_Updated(double elapsedTime);
+  SKV_METHOD(_event_Updated);
+
+ private:
+  void walk(Actor& runner);
+  void timetable(Actor& runner);
+};
+
+}  // namespace scripts
