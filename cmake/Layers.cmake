@@ -14,6 +14,16 @@ function(skv_layer name dir)
   endif()
 endfunction()
 
+# Test code builds at SKV_TEST_OPTIMIZE: in the sanitizer build always, otherwise
+# only where the build optimises (a Debug build keeps -O0).
+function(skv_test_code target)
+  if(SKV_SANITIZE)
+    target_compile_options(${target} PRIVATE ${SKV_TEST_OPTIMIZE})
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${SKV_TEST_OPTIMIZE}>)
+  endif()
+endfunction()
+
 # One test binary for the .cpp files of the calling folder (not its subfolders),
 # each test registered with ctest under LABEL. A test folder sits where the code it
 # tests sits in src/, and its binary is named after it: tests/zorbyne/models/actor
@@ -31,6 +41,7 @@ function(skv_test name label)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   # GoogleTest's assertions are safe in an if without braces; GCC warns all the same.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)
+  skv_test_code(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     SKV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"

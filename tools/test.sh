@@ -3,6 +3,33 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The wall time of each phase, printed at the end (also after a failure) as one
+# table and as one line for log searches.
+phase_names=() phase_secs=() phase_now="" phase_start=0 run_start=$SECONDS
+phase() {  # name: ends the phase under way, starts this one
+  if [ -n "$phase_now" ]; then
+    phase_names+=("$phase_now")
+    phase_secs+=($((SECONDS - phase_start)))
+  fi
+  phase_now="$1" phase_start=$SECONDS
+  [ -z "$1" ] || echo "== $1"
+}
+phase_report() {
+  local code=$? failed="$phase_now" i line="phase times (s):"
+  phase ""
+  echo "== phase times (wall)"
+  for i in "${!phase_names[@]}"; do
+    printf '%-17s %6d s%s\n' "${phase_names[$i]}" "${phase_secs[$i]}" \
+      "$([ "$code" -ne 0 ] && [ "${phase_names[$i]}" = "$failed" ] && echo '  (failed)')"
+    line+=" ${phase_names[$i]// /_}=${phase_secs[$i]}"
+  done
+  printf '%-17s %6d s\n' total $((SECONDS - run_start))
+  echo "$line total=$((SECONDS - run_start))"
+}
+trap phase_report EXIT
+
+phase setup
 bash tools/setup.sh
 jobs=$(nproc)
 # Single-threaded software GL: the tests run many programs at once anyway, and
@@ -18,6 +45,7 @@ run_ctest() {
 }
 
 # The layout of the lines changed since the branch left main.
+phase "layout check"
 if base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null); then
   bash tools/format-check.sh "$base"
 else
@@ -26,16 +54,18 @@ fi
 
 # A warning fails the CI builds, as it would fail a review.
 # Line tables only: full debug info costs build time and CI never debugs.
+phase "normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-echo "== tests: normal build"
+phase "normal tests"
 (cd build && run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
+phase "sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DSKV_SANITIZE=ON -DSKV_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-echo "== tests: sanitizer build"
+phase "sanitizer tests"
 # On this machine's kernel the leak scan's own tracer now and then crashes at a
 # program's exit ("Tracer caught signal 11") after every test of it passed; a test
 # whose program failed is run once more, so only a repeated failure counts.
@@ -45,5 +75,5 @@ echo "== tests: sanitizer build"
 
 # The fuzz targets of every parser that reads outside input: their own small
 # clang build, each run briefly, several at once (tools/fuzz/run.sh runs longer).
-echo "== fuzz"
+phase fuzzing
 SKV_WERROR=1 bash tools/fuzz/run.sh 45

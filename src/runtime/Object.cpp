@@ -179,6 +179,52 @@ void ClassInfo::addStatic(StaticInfo s) {
 
 namespace detail {
 
+void addField(ClassInfo& info, const char* name, const char* displayName, FieldKind kind, Getter get, Setter set) {
+  FieldInfo f;
+  f.name = name;
+  f.displayName = displayName;
+  f.kind = kind;
+  f.get = get;
+  if (set) f.set = set;
+  info.addField(std::move(f));
+}
+
+void addMethod(ClassInfo& info, const char* name, int arity, Invoker invoke, Args defaults) {
+  MethodInfo m;
+  m.name = name;
+  m.arity = arity;
+  if (defaults.empty()) {
+    m.invoke = invoke;
+  } else {
+    m.invoke = [invoke, arity, defaults = std::move(defaults)](Object& o, const Args& a) {
+      return invoke(o, withDefaults(a, arity, defaults));
+    };
+  }
+  info.addMethod(std::move(m));
+}
+
+void addStaticFunction(ClassInfo& info, const char* name, int arity, StaticCaller call, Args defaults) {
+  StaticInfo s;
+  s.name = name;
+  s.arity = arity;
+  if (defaults.empty()) {
+    s.call = call;
+  } else {
+    s.call = [call, arity, defaults = std::move(defaults)](const Args& a) {
+      return call(withDefaults(a, arity, defaults));
+    };
+  }
+  info.addStatic(std::move(s));
+}
+
+void addStaticVariable(ClassInfo& info, const char* name, StaticGetter get, StaticSetter set) {
+  StaticInfo s;
+  s.name = name;
+  s.get = get;
+  if (set) s.set = set;
+  info.addStatic(std::move(s));
+}
+
 Args withDefaults(const Args& given, int arity, const Args& defaults) {
   // More defaults than parameters is a declaration fault; the surplus is dropped.
   if (defaults.size() > static_cast<std::size_t>(arity)) {

@@ -2,7 +2,7 @@
 // definitions, and a table built from those declarations answers reads, writes,
 // calls and listing by name.
 //
-// Declare one member per line (the declarations are numbered by line).
+// The table lists the members in declaration order.
 //
 //   class Jumper : public runtime::Object {
 //     SKV_CLASS(Jumper, runtime::Object, "scripts.Jumper")   // leaves access public
@@ -16,7 +16,10 @@
 //   };
 //
 // The table is built on first use; the registry (Registry.h) learns of a class only
-// through an explicit call at start-up.
+// through an explicit call at start-up. A class with a long table whose header many
+// files include opens with SKV_CLASS_EXTERN and builds its table once, in its .cpp:
+//
+//   SKV_CLASS_DEFINE(Jumper)   // in Jumper.cpp, in the class's namespace
 #pragma once
 
 #include <concepts>
@@ -309,32 +312,51 @@ Dynamic toDynamic(const T& value) {
 
 namespace detail {
 
-inline constexpr int kMaxMembers = 600;
+// A class's members are numbered from 1 in declaration order, below this bound.
+inline constexpr int kMaxMembers = 256;
 template <int N>
-struct Rank : Rank<N - 1> {};
-template <>
-struct Rank<0> {};
-template <int N>
-struct Tag {
-  static constexpr int value = N;
-};
+struct Tag {};
+
+// What a table entry calls: one small function per member, so that the by-name
+// wrappers around them are built once, in Object.cpp.
+using Getter = Dynamic (*)(Object&);
+using Setter = void (*)(Object&, const Dynamic&);
+using Invoker = Dynamic (*)(Object&, const Args&);
+using StaticGetter = Dynamic (*)();
+using StaticSetter = void (*)(const Dynamic&);
+using StaticCaller = Dynamic (*)(const Args&);
+
+void addField(ClassInfo& info, const char* name, const char* displayName, FieldKind kind, Getter get, Setter set);
+// With defaults, the missing or null last arguments are filled in before the call.
+void addMethod(ClassInfo& info, const char* name, int arity, Invoker invoke, Args defaults);
+void addStaticFunction(ClassInfo& info, const char* name, int arity, StaticCaller call, Args defaults);
+void addStaticVariable(ClassInfo& info, const char* name, StaticGetter get, StaticSetter set);
 
 template <class MemberFn>
 struct MethodTraits;
-#define SKV_DETAIL_METHOD_TRAITS(QUALS)                                             \
-  template <class C, class R, class... P>                                           \
-  struct MethodTraits<R (C::*)(P...) QUALS> {                                       \
-    using Result = R;                                                               \
-    static constexpr int arity = sizeof...(P);                                      \
-    template <class Fn, std::size_t... I>                                           \
-    static Dynamic call(Fn fn, C& self, const Args& a, std::index_sequence<I...>) { \
-      if constexpr (std::is_void_v<R>) {                                            \
-        (self.*fn)(fromDynamic<P>(argAt(a, I))...);                                 \
-        return Dynamic();                                                           \
-      } else {                                                                      \
-        return toDynamic((self.*fn)(fromDynamic<P>(argAt(a, I))...));               \
-      }                                                                             \
-    }                                                                               \
+#define SKV_DETAIL_METHOD_TRAITS(QUALS)                                                       \
+  template <class C, class R, class... P>                                                     \
+  struct MethodTraits<R (C::*)(P...) QUALS> {                                                 \
+    static constexpr int arity = sizeof...(P);                                                \
+    template <class T, auto Fn, std::size_t... I>                                             \
+    static Dynamic call(T& self, [[maybe_unused]] const Args& a, std::index_sequence<I...>) { \
+      if constexpr (std::is_void_v<R>) {                                                      \
+        (self.*Fn)(fromDynamic<P>(argAt(a, I))...);                                           \
+        return Dynamic();                                                                     \
+      } else {                                                                                \
+        return toDynamic((self.*Fn)(fromDynamic<P>(argAt(a, I))...));                         \
+      }                                                                                       \
+    }                                                                                         \
+    template <class T, std::size_t... I>                                                      \
+    static Dynamic callWith(R (C::*fn)(P...) QUALS, T& self, [[maybe_unused]] const Args& a,  \
+                            std::index_sequence<I...>) {                                      \
+      if constexpr (std::is_void_v<R>) {                                                      \
+        (self.*fn)(fromDynamic<P>(argAt(a, I))...);                                           \
+        return Dynamic();                                                                     \
+      } else {                                                                                \
+        return toDynamic((self.*fn)(fromDynamic<P>(argAt(a, I))...));                         \
+      }                                                                                       \
+    }                                                                                         \
   };
 SKV_DETAIL_METHOD_TRAITS()
 SKV_DETAIL_METHOD_TRAITS(const)
@@ -347,8 +369,17 @@ struct FunctionTraits;
 template <class R, class... P>
 struct FunctionTraits<R (*)(P...)> {
   static constexpr int arity = sizeof...(P);
+  template <auto Fn, std::size_t... I>
+  static Dynamic call([[maybe_unused]] const Args& a, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      Fn(fromDynamic<P>(argAt(a, I))...);
+      return Dynamic();
+    } else {
+      return toDynamic(Fn(fromDynamic<P>(argAt(a, I))...));
+    }
+  }
   template <std::size_t... I>
-  static Dynamic call(R (*fn)(P...), const Args& a, std::index_sequence<I...>) {
+  static Dynamic callWith(R (*fn)(P...), [[maybe_unused]] const Args& a, std::index_sequence<I...>) {
     if constexpr (std::is_void_v<R>) {
       fn(fromDynamic<P>(argAt(a, I))...);
       return Dynamic();
@@ -358,12 +389,7 @@ struct FunctionTraits<R (*)(P...)> {
   }
 };
 template <class R, class... P>
-struct FunctionTraits<R (*)(P...) noexcept> : FunctionTraits<R (*)(P...)> {
-  template <std::size_t... I>
-  static Dynamic call(R (*fn)(P...) noexcept, const Args& a, std::index_sequence<I...> s) {
-    return FunctionTraits<R (*)(P...)>::call(static_cast<R (*)(P...)>(fn), a, s);
-  }
-};
+struct FunctionTraits<R (*)(P...) noexcept> : FunctionTraits<R (*)(P...)> {};
 
 // The arguments with the last defaults.size() of `arity` parameters filled in where
 // the caller gave null or nothing.
@@ -379,11 +405,36 @@ constexpr FieldKind kindOf() {
   else return FieldKind::Other;
 }
 
+template <class P>
+struct DataMember;
+template <class C, class M>
+struct DataMember<M C::*> {
+  using Type = M;
+};
+
 template <class T>
 class Builder {
  public:
   explicit Builder(ClassInfo& info) : info_(info) {}
 
+  template <auto P>
+  void field(const char* name, const char* displayName = "") {
+    using M = typename DataMember<decltype(P)>::Type;
+    static_assert(!std::is_function_v<M>, "SKV_FIELD names a data member");
+    Setter set = nullptr;
+    if constexpr (!std::is_const_v<M>) set = &setField<P>;
+    addField(info_, name, displayName, kindOf<std::remove_cv_t<M>>(), &getField<P>, set);
+  }
+
+  template <auto P>
+  void method(const char* name, Args defaults = {}) {
+    static_assert(std::is_member_function_pointer_v<decltype(P)>, "SKV_METHOD names a member function");
+    addMethod(info_, name, MethodTraits<decltype(P)>::arity, &invoke<P>, std::move(defaults));
+  }
+
+  // The same three with the member given as an argument, for tables declared in a
+  // function of their class (a by-name table of names that are not members, say):
+  // each entry keeps the pointer in a closure.
   template <class M>
   void field(const char* name, M T::*member, const char* displayName = "") {
     static_assert(!std::is_function_v<M>, "SKV_FIELD names a data member");
@@ -396,6 +447,38 @@ class Builder {
       f.set = [member](Object& o, const Dynamic& v) { static_cast<T&>(o).*member = fromDynamic<M>(v); };
     }
     info_.addField(std::move(f));
+  }
+  template <class Fn>
+  void method(const char* name, Fn fn, Args defaults = {}) {
+    static_assert(std::is_member_function_pointer_v<Fn>, "SKV_METHOD names a member function");
+    using Tr = MethodTraits<Fn>;
+    MethodInfo m;
+    m.name = name;
+    m.arity = Tr::arity;
+    m.invoke = [fn, defaults = std::move(defaults)](Object& o, const Args& a) {
+      return Tr::callWith(fn, static_cast<T&>(o), defaults.empty() ? a : withDefaults(a, Tr::arity, defaults),
+                          std::make_index_sequence<Tr::arity>{});
+    };
+    info_.addMethod(std::move(m));
+  }
+  template <class Ptr>
+  void staticMember(const char* name, Ptr ptr, Args defaults = {}) {
+    StaticInfo s;
+    s.name = name;
+    if constexpr (std::is_pointer_v<Ptr> && std::is_function_v<std::remove_pointer_t<Ptr>>) {
+      using Tr = FunctionTraits<Ptr>;
+      s.arity = Tr::arity;
+      s.call = [ptr, defaults = std::move(defaults)](const Args& a) {
+        return Tr::callWith(ptr, defaults.empty() ? a : withDefaults(a, Tr::arity, defaults),
+                            std::make_index_sequence<Tr::arity>{});
+      };
+    } else {
+      static_assert(std::is_pointer_v<Ptr>, "SKV_STATIC names a static member");
+      using V = std::remove_pointer_t<Ptr>;
+      s.get = [ptr] { return toDynamic(*ptr); };
+      if constexpr (!std::is_const_v<V>) s.set = [ptr](const Dynamic& v) { *ptr = fromDynamic<V>(v); };
+    }
+    info_.addStatic(std::move(s));
   }
 
   // A field whose value lives elsewhere, read (and written, when `set` is given)
@@ -418,50 +501,47 @@ class Builder {
     info_.addStatic(std::move(s));
   }
 
-  template <class Fn>
-  void method(const char* name, Fn fn, Args defaults = {}) {
-    static_assert(std::is_member_function_pointer_v<Fn>, "SKV_METHOD names a member function");
-    using Tr = MethodTraits<Fn>;
-    MethodInfo m;
-    m.name = name;
-    m.arity = Tr::arity;
-    if (defaults.empty()) {
-      m.invoke = [fn](Object& o, const Args& a) {
-        return Tr::call(fn, static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
-      };
+  template <auto P>
+  void staticMember(const char* name, Args defaults = {}) {
+    using Ptr = decltype(P);
+    if constexpr (std::is_pointer_v<Ptr> && std::is_function_v<std::remove_pointer_t<Ptr>>) {
+      addStaticFunction(info_, name, FunctionTraits<Ptr>::arity, &callStatic<P>, std::move(defaults));
     } else {
-      m.invoke = [fn, defaults](Object& o, const Args& a) {
-        Args full = withDefaults(a, Tr::arity, defaults);
-        return Tr::call(fn, static_cast<T&>(o), full, std::make_index_sequence<Tr::arity>{});
-      };
+      static_assert(std::is_pointer_v<Ptr>, "SKV_STATIC names a static member");
+      StaticSetter set = nullptr;
+      if constexpr (!std::is_const_v<std::remove_pointer_t<Ptr>>) set = &setStatic<P>;
+      addStaticVariable(info_, name, &getStatic<P>, set);
     }
-    info_.addMethod(std::move(m));
-  }
-
-  template <class P>
-  void staticMember(const char* name, P ptr, Args defaults = {}) {
-    StaticInfo s;
-    s.name = name;
-    if constexpr (std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>>) {
-      using Tr = FunctionTraits<P>;
-      s.arity = Tr::arity;
-      s.call = [ptr, defaults](const Args& a) {
-        if (defaults.empty()) return Tr::call(ptr, a, std::make_index_sequence<Tr::arity>{});
-        Args full = withDefaults(a, Tr::arity, defaults);
-        return Tr::call(ptr, full, std::make_index_sequence<Tr::arity>{});
-      };
-    } else {
-      static_assert(std::is_pointer_v<P>, "SKV_STATIC names a static member");
-      using V = std::remove_pointer_t<P>;
-      s.get = [ptr] { return toDynamic(*ptr); };
-      if constexpr (!std::is_const_v<V>) {
-        s.set = [ptr](const Dynamic& v) { *ptr = fromDynamic<V>(v); };
-      }
-    }
-    info_.addStatic(std::move(s));
   }
 
  private:
+  template <auto P>
+  static Dynamic getField(Object& o) {
+    return toDynamic(static_cast<T&>(o).*P);
+  }
+  template <auto P>
+  static void setField(Object& o, const Dynamic& v) {
+    static_cast<T&>(o).*P = fromDynamic<typename DataMember<decltype(P)>::Type>(v);
+  }
+  template <auto P>
+  static Dynamic invoke(Object& o, const Args& a) {
+    using Tr = MethodTraits<decltype(P)>;
+    return Tr::template call<T, P>(static_cast<T&>(o), a, std::make_index_sequence<Tr::arity>{});
+  }
+  template <auto P>
+  static Dynamic callStatic(const Args& a) {
+    using Tr = FunctionTraits<decltype(P)>;
+    return Tr::template call<P>(a, std::make_index_sequence<Tr::arity>{});
+  }
+  template <auto P>
+  static Dynamic getStatic() {
+    return toDynamic(*P);
+  }
+  template <auto P>
+  static void setStatic(const Dynamic& v) {
+    *P = fromDynamic<std::remove_pointer_t<decltype(P)>>(v);
+  }
+
   ClassInfo& info_;
 };
 
@@ -476,6 +556,23 @@ ObjectRef construct(const Args& a) {
 
 // Friend of every reflectable class, so members may be declared in any section.
 struct Access {
+  // Whether a member of T took number I.
+  template <class T, int I>
+  static constexpr bool kTaken = sizeof(T::skvTaken(static_cast<char (*)[I]>(nullptr))) == sizeof(char);
+  // How many members T declares, found by halving [Lo, Hi): the members take the
+  // numbers from 1 without a gap (each one checks its predecessor); Lo is taken (or 0)
+  // and Hi is not.
+  template <class T, int Lo = 0, int Hi = kMaxMembers>
+  static constexpr int count() {
+    if constexpr (Hi - Lo <= 1) {
+      return Lo;
+    } else if constexpr (kTaken<T, (Lo + Hi) / 2>) {
+      return count<T, (Lo + Hi) / 2, Hi>();
+    } else {
+      return count<T, Lo, (Lo + Hi) / 2>();
+    }
+  }
+
   template <class T, int... I>
   static void walk(Builder<T>& b, std::integer_sequence<int, I...>) {
     // A braced list rather than a fold: compilers limit fold nesting.
@@ -488,9 +585,7 @@ struct Access {
     if constexpr (!std::is_void_v<typename T::SkvBase>) base = &T::SkvBase::staticClass();
     ClassInfo info(name, base);
     Builder<T> b(info);
-    constexpr int n = decltype(T::skvCount(Rank<kMaxMembers>{}))::value;
-    static_assert(n < kMaxMembers, "too many reflected members in one class");
-    walk<T>(b, std::make_integer_sequence<int, n>{});
+    walk<T>(b, std::make_integer_sequence<int, count<T>()>{});
     if constexpr (requires { typename T::SkvCreateOwner; }) {
       if constexpr (std::is_same_v<typename T::SkvCreateOwner, T>) {
         info.setFactory(&T::skvCreate);
@@ -507,56 +602,88 @@ struct Access {
 }  // namespace detail
 }  // namespace runtime
 
-#define SKV_DETAIL_COUNT decltype(skvCount(::runtime::detail::Rank<::runtime::detail::kMaxMembers>{}))::value
+#define SKV_DETAIL_HEAD(Self_, Base_, Name_)    \
+ public:                                        \
+  using SkvSelf = Self_;                        \
+  using SkvBase = Base_;                        \
+  friend struct ::runtime::detail::Access;      \
+  static constexpr const char* skvName = Name_; \
+  static long skvTaken(...);                    \
+  static constexpr int skvFirst = __COUNTER__;
 
-#define SKV_DETAIL_HEAD(Self_, Base_, Name_)                                                 \
- public:                                                                                     \
-  using SkvSelf = Self_;                                                                     \
-  using SkvBase = Base_;                                                                     \
-  friend struct ::runtime::detail::Access;                                                   \
-  static const ::runtime::ClassInfo& staticClass() {                                         \
-    static const ::runtime::ClassInfo info = ::runtime::detail::Access::build<Self_>(Name_); \
-    return info;                                                                             \
-  }                                                                                          \
-  static ::runtime::detail::Tag<0> skvCount(::runtime::detail::Rank<0>);
+// The table is built by the first call of staticClass. An inline staticClass makes
+// every unit that includes the class build the table (the compiler instantiates what
+// an inline function calls even where it is never emitted), so a class with a long
+// table that many units include declares it with the _EXTERN form and builds it once
+// in its own .cpp with SKV_CLASS_DEFINE.
+#define SKV_DETAIL_INLINE_TABLE(Self_)                                                                \
+  static const ::runtime::ClassInfo& staticClass() {                                                  \
+    static const ::runtime::ClassInfo info = ::runtime::detail::Access::build<Self_>(Self_::skvName); \
+    return info;                                                                                      \
+  }
 
 // Opens a reflectable class derived (directly or not) from runtime::Object, under its
 // full dotted name. Leaves the access public.
 #define SKV_CLASS(Self_, Base_, Name_) \
   SKV_DETAIL_HEAD(Self_, Base_, Name_) \
+  SKV_DETAIL_INLINE_TABLE(Self_)       \
   const ::runtime::ClassInfo& getClass() const override { return staticClass(); }
 
 // A class with statics only (no instances); it has no base in the table.
-#define SKV_STATIC_CLASS(Self_, Name_) SKV_DETAIL_HEAD(Self_, void, Name_)
+#define SKV_STATIC_CLASS(Self_, Name_) \
+  SKV_DETAIL_HEAD(Self_, void, Name_)  \
+  SKV_DETAIL_INLINE_TABLE(Self_)
 
-#define SKV_DETAIL_CAT2(a, b) a##b
-#define SKV_DETAIL_CAT(a, b) SKV_DETAIL_CAT2(a, b)
-// Each member declaration takes the next number of its class: one overload of
-// skvCount more, found by the rank trick. The number is looked up once, into an
-// alias named after the line, so declare one member per line.
-#define SKV_DETAIL_MEMBER(...)                                                                                         \
-  using SKV_DETAIL_CAT(SkvNext_, __LINE__) = ::runtime::detail::Tag<SKV_DETAIL_COUNT + 1>;                             \
-  static SKV_DETAIL_CAT(SkvNext_, __LINE__)                                                                            \
-      skvCount(::runtime::detail::Rank<SKV_DETAIL_CAT(SkvNext_, __LINE__)::value>);                                    \
-  static void skvMember(SKV_DETAIL_CAT(SkvNext_, __LINE__), [[maybe_unused]] ::runtime::detail::Builder<SkvSelf>& b) { \
-    __VA_ARGS__;                                                                                                       \
+// The same, with the table built in the class's .cpp by SKV_CLASS_DEFINE(Self) or
+// SKV_STATIC_CLASS_DEFINE(Self), written in the class's namespace.
+#define SKV_CLASS_EXTERN(Self_, Base_, Name_)       \
+  SKV_DETAIL_HEAD(Self_, Base_, Name_)              \
+  static const ::runtime::ClassInfo& staticClass(); \
+  const ::runtime::ClassInfo& getClass() const override;
+#define SKV_STATIC_CLASS_EXTERN(Self_, Name_) \
+  SKV_DETAIL_HEAD(Self_, void, Name_)         \
+  static const ::runtime::ClassInfo& staticClass();
+#define SKV_STATIC_CLASS_DEFINE(Self_)                                                                \
+  const ::runtime::ClassInfo& Self_::staticClass() {                                                  \
+    static const ::runtime::ClassInfo info = ::runtime::detail::Access::build<Self_>(Self_::skvName); \
+    return info;                                                                                      \
+  }
+#define SKV_CLASS_DEFINE(Self_)  \
+  SKV_STATIC_CLASS_DEFINE(Self_) \
+  const ::runtime::ClassInfo& Self_::getClass() const { return staticClass(); }
+
+// Each member declaration takes the next number of its class: the translation unit's
+// counter less its value at the class head, so the numbers are the same in every unit
+// and cost nothing to find. The body is a template: a unit that never builds the
+// table does not instantiate what the body calls.
+#define SKV_DETAIL_MEMBER(...) SKV_DETAIL_MEMBER_AT(__COUNTER__ - skvFirst, __VA_ARGS__)
+#define SKV_DETAIL_MEMBER_AT(N_, ...)                                                                \
+  static_assert(N_ < ::runtime::detail::kMaxMembers, "too many reflected members in one class");     \
+  static_assert(N_ == 1 || sizeof(skvTaken(static_cast<char(*)[N_ - 1 + (N_ == 1)]>(nullptr))) == 1, \
+                "a reflectable class is declared inside another: declare it outside");               \
+  static char skvTaken(char(*)[N_]);                                                                 \
+  template <class SkvBuilder>                                                                        \
+  static void skvMember(::runtime::detail::Tag<N_>, [[maybe_unused]] SkvBuilder& b) {                \
+    __VA_ARGS__;                                                                                     \
   }
 
 // An instance field, readable and writable by its own name.
-#define SKV_FIELD(name_) SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_))
+#define SKV_FIELD(name_) SKV_DETAIL_MEMBER(b.template field<&SkvSelf::name_>(#name_))
 // An attribute field, also written by its display name.
-#define SKV_ATTRIBUTE(display_, name_) SKV_DETAIL_MEMBER(b.field(#name_, &SkvSelf::name_, display_))
+#define SKV_ATTRIBUTE(display_, name_) SKV_DETAIL_MEMBER(b.template field<&SkvSelf::name_>(#name_, display_))
 // A member function, callable by name and readable as a bound function value.
-#define SKV_METHOD(name_) SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_))
+#define SKV_METHOD(name_) SKV_DETAIL_MEMBER(b.template method<&SkvSelf::name_>(#name_))
 // A member function whose last parameters are optional: the given values (as many
 // as there are optional parameters) stand in for missing or null arguments.
 #define SKV_METHOD_DEFAULTS(name_, ...) \
-  SKV_DETAIL_MEMBER(b.method(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
+  SKV_DETAIL_MEMBER(b.template method<&SkvSelf::name_>(#name_, ::runtime::Args{__VA_ARGS__}))
 // A static variable or static function, by name on the class.
-#define SKV_STATIC(name_) SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_))
+#define SKV_STATIC(name_) SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(#name_))
+// A static variable or function under another name than its own.
+#define SKV_STATIC_NAMED(byName_, name_) SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(byName_))
 // A static function with optional last parameters, as SKV_METHOD_DEFAULTS.
 #define SKV_STATIC_DEFAULTS(name_, ...) \
-  SKV_DETAIL_MEMBER(b.staticMember(#name_, &SkvSelf::name_, ::runtime::Args{__VA_ARGS__}))
+  SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(#name_, ::runtime::Args{__VA_ARGS__}))
 // Creation by name: the constructor taking these types, converted from the arguments.
 #define SKV_CONSTRUCTOR(...)                                                    \
   using SkvCreateOwner = SkvSelf;                                               \

@@ -15,6 +15,8 @@
 
 namespace zorbyne {
 
+SKV_STATIC_CLASS_DEFINE(Config)
+
 using runtime::Dynamic;
 using runtime::MapRef;
 using utils::Log;

@@ -14,7 +14,7 @@
 namespace zorbyne {
 
 class Config {
-  SKV_STATIC_CLASS(Config, "com.zorbyne.Config")
+  SKV_STATIC_CLASS_EXTERN(Config, "com.zorbyne.Config")
 
   static inline bool landscape = false;
   SKV_STATIC(landscape);

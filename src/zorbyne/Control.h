@@ -12,7 +12,7 @@
 namespace zorbyne {
 
 class Control : public runtime::Object {
-  SKV_CLASS(Control, runtime::Object, "com.zorbyne.Control")
+  SKV_CLASS_EXTERN(Control, runtime::Object, "com.zorbyne.Control")
 
   using KeyList = std::shared_ptr<std::vector<std::int32_t>>;
   using ButtonList = std::shared_ptr<std::vector<std::string>>;

@@ -42,6 +42,9 @@
 
 namespace zorbyne {
 
+SKV_CLASS_DEFINE(Engine)
+SKV_CLASS_DEFINE(Extension)
+
 using runtime::Dynamic;
 using utils::Log;
 namespace pd = platform::display;

@@ -82,7 +82,7 @@ using TaskRef = std::shared_ptr<behavior::TimedTask>;
 using StartupClass = const runtime::ClassInfo*;
 
 class Engine : public behavior::ScriptHost {
-  SKV_CLASS(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
+  SKV_CLASS_EXTERN(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
   // Every field and static variable by name, in declaration order, reaching each
   // where it lives: on this object, in the scene content or in the script host
   // (EngineByName.cpp). Methods and static functions are declared beside them.

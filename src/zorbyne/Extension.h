@@ -12,7 +12,7 @@ class Scene;
 }
 
 class Extension : public runtime::Object {
-  SKV_CLASS(Extension, runtime::Object, "com.zorbyne.Extension")
+  SKV_CLASS_EXTERN(Extension, runtime::Object, "com.zorbyne.Extension")
 
   Extension() = default;
 

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "zorbyne/Control.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/JoystickButton.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
 
 namespace zorbyne {
+
+SKV_CLASS_DEFINE(InputKeyboardEvent)
+SKV_CLASS_DEFINE(InputTouchEvent)
+SKV_STATIC_CLASS_DEFINE(Input)
+SKV_CLASS_DEFINE(Control)
 
 std::map<std::string, ControlRef> Input::_controlMap;
 std::vector<bool> Input::_key;

@@ -37,7 +37,7 @@ class RoxGestureEvent;
 
 // The keyboard event as the any-key listeners receive it.
 class InputKeyboardEvent : public runtime::Object {
-  SKV_CLASS(InputKeyboardEvent, runtime::Object, "com.zorbyne.InputKeyboardEvent")
+  SKV_CLASS_EXTERN(InputKeyboardEvent, runtime::Object, "com.zorbyne.InputKeyboardEvent")
   std::string type;
   SKV_FIELD(type);
   std::int32_t keyCode = 0;
@@ -57,7 +57,7 @@ class InputKeyboardEvent : public runtime::Object {
 
 // The touch event as the multi-touch listeners and multiTouchPoints hold it.
 class InputTouchEvent : public runtime::Object {
-  SKV_CLASS(InputTouchEvent, runtime::Object, "com.zorbyne.InputTouchEvent")
+  SKV_CLASS_EXTERN(InputTouchEvent, runtime::Object, "com.zorbyne.InputTouchEvent")
   std::string type;
   SKV_FIELD(type);
   std::int32_t touchPointID = 0;
@@ -72,7 +72,7 @@ class InputTouchEvent : public runtime::Object {
 };
 
 class Input {
-  SKV_STATIC_CLASS(Input, "com.zorbyne.Input")
+  SKV_STATIC_CLASS_EXTERN(Input, "com.zorbyne.Input")
 
   // ---- controls and key state ----
   static std::map<std::string, ControlRef> _controlMap;
@@ -144,7 +144,7 @@ class Input {
   static Control::KeyList getKeys(const std::string& name);
   // By name: a copy of the list as an array, null for an unknown name.
   static runtime::Dynamic getKeysValue(const std::string& name);
-  SKV_DETAIL_MEMBER(b.staticMember("getKeys", &SkvSelf::getKeysValue));
+  SKV_STATIC_NAMED("getKeys", getKeysValue);
   static bool check(const std::string& name);
   SKV_STATIC(check);
   static bool pressed(const std::string& name);
@@ -218,7 +218,7 @@ class Input {
   SKV_STATIC(removeJoystickButtonFromControl);
   static Control::ButtonList getJoystickButtons(const std::string& name);
   static runtime::Dynamic getJoystickButtonsValue(const std::string& name);
-  SKV_DETAIL_MEMBER(b.staticMember("getJoystickButtons", &SkvSelf::getJoystickButtonsValue));
+  SKV_STATIC_NAMED("getJoystickButtons", getJoystickButtonsValue);
   static void unmapJoystickFromControl(const std::string& name);
   SKV_STATIC(unmapJoystickFromControl);
   static void saveJoystickConfig(const std::string& name);

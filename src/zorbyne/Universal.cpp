@@ -11,6 +11,8 @@
 
 namespace zorbyne {
 
+SKV_CLASS_DEFINE(Universal)
+
 using platform::display::StageDisplayState;
 using utils::Log;
 

@@ -16,7 +16,7 @@
 namespace zorbyne {
 
 class Universal : public platform::display::Sprite, public runtime::Object {
-  SKV_CLASS(Universal, runtime::Object, "Universal")
+  SKV_CLASS_EXTERN(Universal, runtime::Object, "Universal")
 
   static inline UniversalWindow* window = nullptr;
   static inline double logicalWidth = 0, logicalHeight = 0;

@@ -35,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/geom/Point.h"
 #include "platform/steam/SteamWrap.h"
@@ -49,6 +49,9 @@
 namespace gamekit {
 
 using Json = nlohmann::ordered_json;
+// Scene data is JSON held by pointer, so that the files including the kit do not
+// compile the JSON library.
+using JsonPtr = std::shared_ptr<Json>;
 struct KitFiles;
 using zorbyne::models::Actor;
 
@@ -61,20 +64,23 @@ struct Placement {
 
 // An attribute value as the scene data stores it. A placement stands for that actor.
 struct Value {
-  Value(std::nullptr_t) {}
-  Value(bool b) : json(b) {}
-  Value(int n) : json(double(n)) {}
-  Value(double n) : json(n) {}
-  Value(const char* s) : json(s) {}
-  Value(std::string s) : json(std::move(s)) {}
-  Value(const Placement& p) : json(p.id), actor(true) {}
+  Value(std::nullptr_t);
+  Value(bool b);
+  Value(int n);
+  Value(double n);
+  Value(const char* s);
+  Value(std::string s);
+  Value(const Placement& p);
   // A value of the attribute type the data names ("actorgroup", "actortype", "font",
   // ...), given as the data stores it (an id for a group, type or font).
+  static Value typed(std::string type, std::int32_t id);
   static Value typed(std::string type, Json json);
   // A list attribute, and a map attribute with its entries in order.
   static Value list(const std::vector<Value>& items);
   static Value map(const std::vector<std::pair<std::string, Value>>& entries);
-  Json json;
+  const Json& json() const { return *json_; }
+  bool isNull() const;
+  JsonPtr json_;
   bool actor = false;
   std::string type;  // empty: from the script's field, else from the value
 };
@@ -86,7 +92,7 @@ using Values = std::vector<std::pair<std::string, Value>>;
 // named (one frame each, 100 ms), whose body box covers the whole frame.
 class ActorTypeSpec {
  public:
-  explicit ActorTypeSpec(std::int32_t id) : id_(id) {}
+  explicit ActorTypeSpec(std::int32_t id);
   ActorTypeSpec& name(std::string n);
   ActorTypeSpec& size(std::int32_t width, std::int32_t height);
   // Actor::NORMAL_PHYSICS (a body), SIMPLE_PHYSICS or MINIMAL_PHYSICS.
@@ -115,8 +121,7 @@ class ActorTypeSpec {
  private:
   friend class SceneBuilder;
   std::int32_t id_;
-  Json type_ = Json::object();
-  Json sprite_ = Json::object();
+  JsonPtr type_, sprite_;  // objects
   std::vector<std::string> animations_{"Default"};
   std::int32_t frameCount_ = 1, frameMs_ = 100;
   struct Use {
@@ -168,14 +173,14 @@ class SceneBuilder {
   std::string name_;
   double gravityX_ = 0, gravityY_ = 85;
   std::vector<std::unique_ptr<ActorTypeSpec>> types_;
-  Json groups_, pairs_;
+  JsonPtr groups_, pairs_;
   bool customGroups_ = false;
   std::vector<std::string> map_;
   std::int32_t width_ = 0, height_ = 0;
-  Json placements_ = Json::array();
+  JsonPtr placements_;  // an array
   std::vector<ActorTypeSpec::Use> behaviors_;
   std::vector<std::int32_t> sounds_;
-  Json attributes_ = Json::array();
+  JsonPtr attributes_;  // an array
   std::vector<std::pair<std::int32_t, std::string>> otherScenes_;
 };
 

@@ -5,6 +5,8 @@
 
 namespace zorbyne::behavior {
 
+SKV_CLASS_DEFINE(ActorScript)
+
 using runtime::Dynamic;
 
 models::Actor* ActorScript::engineActor() const { return dynamic_cast<models::Actor*>(actor); }

@@ -12,7 +12,7 @@ class Actor;
 namespace zorbyne::behavior {
 
 class ActorScript : public Script {
-  SKV_CLASS(ActorScript, Script, "com.zorbyne.behavior.ActorScript")
+  SKV_CLASS_EXTERN(ActorScript, Script, "com.zorbyne.behavior.ActorScript")
   SKV_CONSTRUCTOR(ScriptActor*)
 
   // Null only when the behaviour was made without an actor.

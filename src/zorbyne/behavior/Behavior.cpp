@@ -11,6 +11,10 @@
 
 namespace zorbyne::behavior {
 
+SKV_CLASS_DEFINE(ClassRef)
+SKV_CLASS_DEFINE(Behavior)
+SKV_CLASS_DEFINE(BehaviorInstance)
+
 using runtime::Dynamic;
 using utils::Log;
 

@@ -17,14 +17,14 @@ namespace zorbyne::behavior {
 
 // A class as a value.
 class ClassRef : public runtime::Object {
-  SKV_CLASS(ClassRef, runtime::Object, "com.zorbyne.behavior.ClassRef")
+  SKV_CLASS_EXTERN(ClassRef, runtime::Object, "com.zorbyne.behavior.ClassRef")
   const runtime::ClassInfo* info = nullptr;
   ClassRef() = default;
   explicit ClassRef(const runtime::ClassInfo* info) : info(info) {}
 };
 
 class Behavior : public runtime::Object {
-  SKV_CLASS(Behavior, runtime::Object, "com.zorbyne.behavior.Behavior")
+  SKV_CLASS_EXTERN(Behavior, runtime::Object, "com.zorbyne.behavior.Behavior")
 
   // The actor, the engine, or null in a template.
   runtime::Dynamic parent;
@@ -75,7 +75,7 @@ class Behavior : public runtime::Object {
 };
 
 class BehaviorInstance : public runtime::Object {
-  SKV_CLASS(BehaviorInstance, runtime::Object, "com.zorbyne.behavior.BehaviorInstance")
+  SKV_CLASS_EXTERN(BehaviorInstance, runtime::Object, "com.zorbyne.behavior.BehaviorInstance")
 
   std::int32_t behaviorID = 0;
   SKV_FIELD(behaviorID);

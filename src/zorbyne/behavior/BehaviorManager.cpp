@@ -7,6 +7,9 @@
 
 namespace zorbyne::behavior {
 
+SKV_CLASS_DEFINE(BehaviorManager)
+SKV_STATIC_CLASS_DEFINE(ReflectionHelper)
+
 using runtime::Dynamic;
 using utils::Log;
 

@@ -16,7 +16,7 @@
 namespace zorbyne::behavior {
 
 class BehaviorManager : public runtime::Object {
-  SKV_CLASS(BehaviorManager, runtime::Object, "com.zorbyne.behavior.BehaviorManager")
+  SKV_CLASS_EXTERN(BehaviorManager, runtime::Object, "com.zorbyne.behavior.BehaviorManager")
 
   using BehaviorRef = std::shared_ptr<Behavior>;
   // Both null after destroy.
@@ -73,7 +73,7 @@ class BehaviorManager : public runtime::Object {
 
 // Member names by class name, listed once per class for the run.
 class ReflectionHelper {
-  SKV_STATIC_CLASS(ReflectionHelper, "com.zorbyne.behavior.ReflectionHelper")
+  SKV_STATIC_CLASS_EXTERN(ReflectionHelper, "com.zorbyne.behavior.ReflectionHelper")
 
   using FieldMap = std::shared_ptr<std::unordered_map<std::string, bool>>;
   static inline std::unordered_map<std::string, FieldMap> fieldMaps;

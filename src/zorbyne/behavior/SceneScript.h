@@ -7,7 +7,7 @@
 namespace zorbyne::behavior {
 
 class SceneScript : public Script {
-  SKV_CLASS(SceneScript, Script, "com.zorbyne.behavior.SceneScript")
+  SKV_CLASS_EXTERN(SceneScript, Script, "com.zorbyne.behavior.SceneScript")
   SceneScript() = default;
 };
 

@@ -5,13 +5,17 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/behavior/TimedTask.h"
 
 namespace zorbyne::behavior {
 
+SKV_CLASS_DEFINE(ObjectMap)
+SKV_CLASS_DEFINE(SceneScript)
+
 using runtime::Dynamic;
 
-void Script::declareWrapper(runtime::detail::Builder<Script>& b) { b.field("wrapper", &Script::wrapper); }
+SKV_CLASS_DEFINE(Script)
 
 void Script::disableThisBehavior() {
   BehaviorManager& scene = runtime::notNull(host().sceneBehaviors());

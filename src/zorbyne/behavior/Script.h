@@ -76,17 +76,17 @@ class Behavior;
 
 // A map keyed by object identity.
 class ObjectMap : public runtime::Object {
-  SKV_CLASS(ObjectMap, runtime::Object, "com.zorbyne.behavior.ObjectMap")
+  SKV_CLASS_EXTERN(ObjectMap, runtime::Object, "com.zorbyne.behavior.ObjectMap")
   std::map<const runtime::Object*, runtime::Dynamic> entries;
 };
 
 class Script : public runtime::Object {
-  SKV_CLASS(Script, runtime::Object, "com.zorbyne.behavior.Script")
+  SKV_CLASS_EXTERN(Script, runtime::Object, "com.zorbyne.behavior.Script")
 
   // ---- state, in declaration order ----
   // The behaviour that owns this script.
   Behavior* wrapper = nullptr;
-  SKV_DETAIL_MEMBER(declareWrapper(b));
+  SKV_FIELD(wrapper);
   // Property name -> listener list.
   runtime::MapRef propertyChangeEvents = runtime::makeMap();
   SKV_FIELD(propertyChangeEvents);
@@ -645,7 +645,6 @@ class Script : public runtime::Object {
   bool refuseNullOwner(const runtime::Object* owner, bool region);
 
  private:
-  static void declareWrapper(runtime::detail::Builder<Script>& b);
   static void declareBlockCalls(runtime::detail::Builder<Script>& b);
   bool nameMapFilled_ = false;
 };

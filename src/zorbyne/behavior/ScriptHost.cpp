@@ -2,6 +2,10 @@
 
 namespace zorbyne::behavior {
 
+SKV_CLASS_DEFINE(ScriptHost)
+SKV_CLASS_DEFINE(ScriptActor)
+SKV_CLASS_DEFINE(ScriptRegion)
+
 using event::Event;
 using event::EventTable;
 

@@ -48,7 +48,7 @@ inline constexpr std::string_view G = "com.zorbyne.graphics.G";
 // The engine as scripts reach it: the scene's listener lists (fields of their own
 // names, remade for every scene) and a few services.
 class ScriptHost : public runtime::Object {
-  SKV_CLASS(ScriptHost, runtime::Object, "com.zorbyne.behavior.ScriptHost")
+  SKV_CLASS_EXTERN(ScriptHost, runtime::Object, "com.zorbyne.behavior.ScriptHost")
 
   ScriptHost() { makeListenerLists(); }
 
@@ -157,7 +157,7 @@ class ScriptHost : public runtime::Object {
 
 // The actor as scripts reach it: its listener lists and its behaviours.
 class ScriptActor : public runtime::Object {
-  SKV_CLASS(ScriptActor, runtime::Object, "com.zorbyne.behavior.ScriptActor")
+  SKV_CLASS_EXTERN(ScriptActor, runtime::Object, "com.zorbyne.behavior.ScriptActor")
 
   ScriptActor();
 
@@ -190,7 +190,7 @@ class ScriptActor : public runtime::Object {
 };
 
 class ScriptRegion : public runtime::Object {
-  SKV_CLASS(ScriptRegion, runtime::Object, "com.zorbyne.behavior.ScriptRegion")
+  SKV_CLASS_EXTERN(ScriptRegion, runtime::Object, "com.zorbyne.behavior.ScriptRegion")
 
   event::EventRef whenActorEntered = std::make_shared<event::Event>();
   SKV_FIELD(whenActorEntered);

@@ -9,6 +9,8 @@
 
 namespace zorbyne::behavior {
 
+SKV_CLASS_DEFINE(TimedTask)
+
 void TimedTask::update(std::int32_t elapsed) {
   if (actor && !actor->isAlive()) {
     done = true;

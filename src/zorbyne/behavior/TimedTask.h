@@ -13,7 +13,7 @@
 namespace zorbyne::behavior {
 
 class TimedTask : public runtime::Object {
-  SKV_CLASS(TimedTask, runtime::Object, "com.zorbyne.behavior.TimedTask")
+  SKV_CLASS_EXTERN(TimedTask, runtime::Object, "com.zorbyne.behavior.TimedTask")
   SKV_CONSTRUCTOR(runtime::Dynamic, std::int32_t, bool, ScriptActor*)
 
   // Called with the task itself when it fires.

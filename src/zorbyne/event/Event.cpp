@@ -8,6 +8,8 @@
 
 namespace zorbyne::event {
 
+SKV_CLASS_DEFINE(Event)
+
 using runtime::Dynamic;
 
 void Event::add(const Dynamic& listener) {

@@ -13,7 +13,7 @@
 namespace zorbyne::event {
 
 class Event : public runtime::Object {
-  SKV_CLASS(Event, runtime::Object, "com.zorbyne.event.Event")
+  SKV_CLASS_EXTERN(Event, runtime::Object, "com.zorbyne.event.Event")
 
   // Any value may sit in a slot, null included; the walk reports a slot it cannot call.
   runtime::ArrayRef listeners = runtime::makeArray();

@@ -4,6 +4,10 @@
 
 namespace zorbyne::event {
 
+SKV_CLASS_DEFINE(EventMap_String_func_Bool_Bool_Void)
+SKV_CLASS_DEFINE(EventTable)
+SKV_CLASS_DEFINE(EventTable2)
+
 using runtime::Dynamic;
 
 EventRef EventMap_String_func_Bool_Bool_Void::getEvent(const std::string& key) {

@@ -18,8 +18,8 @@ namespace zorbyne::event {
 
 // Control name -> listener list whose listeners take (pressed, released).
 class EventMap_String_func_Bool_Bool_Void : public runtime::Object {
-  SKV_CLASS(EventMap_String_func_Bool_Bool_Void, runtime::Object,
-            "com.zorbyne.event.EventMap_String_func_Bool_Bool_Void")
+  SKV_CLASS_EXTERN(EventMap_String_func_Bool_Bool_Void, runtime::Object,
+                   "com.zorbyne.event.EventMap_String_func_Bool_Bool_Void")
 
   // Every key that has a list, in the order of creation; never shrinks.
   runtime::ArrayRef keys = runtime::makeArray();
@@ -45,7 +45,7 @@ class EventMap_String_func_Bool_Bool_Void : public runtime::Object {
 // Listener lists keyed by an integer (a number's integer form) or by the identity
 // of an object; texts are keys of their own.
 class EventTable : public runtime::Object {
-  SKV_CLASS(EventTable, runtime::Object, "com.zorbyne.event.EventTable")
+  SKV_CLASS_EXTERN(EventTable, runtime::Object, "com.zorbyne.event.EventTable")
 
   EventRef get(const runtime::Dynamic& key) const;
   SKV_METHOD(get);
@@ -63,7 +63,7 @@ class EventTable : public runtime::Object {
 
 // Two levels of integer keys, as collisions between two types or groups are filed.
 class EventTable2 : public runtime::Object {
-  SKV_CLASS(EventTable2, runtime::Object, "com.zorbyne.event.EventTable2")
+  SKV_CLASS_EXTERN(EventTable2, runtime::Object, "com.zorbyne.event.EventTable2")
 
   EventRef get(std::int32_t key1, std::int32_t key2) const;
   SKV_METHOD(get);

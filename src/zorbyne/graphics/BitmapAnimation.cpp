@@ -7,6 +7,8 @@
 
 namespace zorbyne::graphics {
 
+SKV_CLASS_DEFINE(BitmapAnimation)
+
 using platform::bitmap::BitmapData;
 
 BitmapAnimation::BitmapAnimation(std::shared_ptr<AnimationModel> m)

@@ -19,7 +19,7 @@ namespace zorbyne::graphics {
 class BitmapWrapper;
 
 class BitmapAnimation : public platform::display::Bitmap, public AbstractAnimation, public runtime::Object {
-  SKV_CLASS(BitmapAnimation, runtime::Object, "com.zorbyne.graphics.BitmapAnimation")
+  SKV_CLASS_EXTERN(BitmapAnimation, runtime::Object, "com.zorbyne.graphics.BitmapAnimation")
 
   explicit BitmapAnimation(std::shared_ptr<AnimationModel> model);
 

@@ -6,6 +6,8 @@
 
 namespace zorbyne::graphics {
 
+SKV_CLASS_DEFINE(BitmapWrapper)
+
 using platform::display::Bitmap;
 
 BitmapWrapper::BitmapWrapper(std::shared_ptr<Bitmap> bitmap, std::shared_ptr<platform::bitmap::BitmapData> data)

@@ -18,7 +18,7 @@ namespace zorbyne::graphics {
 class BitmapTweenProperties;
 
 class BitmapWrapper : public platform::display::Sprite, public runtime::Object {
-  SKV_CLASS(BitmapWrapper, runtime::Object, "com.zorbyne.graphics.BitmapWrapper")
+  SKV_CLASS_EXTERN(BitmapWrapper, runtime::Object, "com.zorbyne.graphics.BitmapWrapper")
 
   // Without a bitmap or data the instance has no picture and an error is logged.
   explicit BitmapWrapper(std::shared_ptr<platform::display::Bitmap> bitmap = nullptr,

@@ -8,6 +8,8 @@
 
 namespace zorbyne::graphics {
 
+SKV_CLASS_DEFINE(G)
+
 using platform::bitmap::BitmapData;
 
 namespace {

@@ -30,7 +30,7 @@ struct TemporaryImage {
 };
 
 class G : public runtime::Object {
-  SKV_CLASS(G, runtime::Object, "com.zorbyne.graphics.G")
+  SKV_CLASS_EXTERN(G, runtime::Object, "com.zorbyne.graphics.G")
 
   // The default font is a new built-in font record (-1, atlas 0) unless given.
   explicit G(std::shared_ptr<models::Font> defaultFont = nullptr);

@@ -2,6 +2,9 @@
 
 namespace zorbyne::graphics {
 
+SKV_STATIC_CLASS_DEFINE(ScaleMode)
+SKV_CLASS_DEFINE(Scale)
+
 namespace {
 const char* const kModeNames[] = {"NO_SCALING",        "FULLSCREEN",
                                   "STRETCH_TO_FIT",    "SCALE_TO_FIT_LETTERBOX",

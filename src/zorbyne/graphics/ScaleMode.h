@@ -12,7 +12,7 @@
 namespace zorbyne::graphics {
 
 class ScaleMode {
-  SKV_STATIC_CLASS(ScaleMode, "com.zorbyne.graphics._ScaleMode.ScaleMode_Impl_")
+  SKV_STATIC_CLASS_EXTERN(ScaleMode, "com.zorbyne.graphics._ScaleMode.ScaleMode_Impl_")
 
   static constexpr std::int32_t NO_SCALING = 0;
   static constexpr std::int32_t FULLSCREEN = 1;
@@ -32,7 +32,7 @@ class ScaleMode {
 };
 
 class Scale : public runtime::Object {
-  SKV_CLASS(Scale, runtime::Object, "com.zorbyne.graphics.Scale")
+  SKV_CLASS_EXTERN(Scale, runtime::Object, "com.zorbyne.graphics.Scale")
 
   SKV_CONSTRUCTOR(double)
   explicit Scale(double value = 1.0) : value(value) {}

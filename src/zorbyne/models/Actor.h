@@ -149,7 +149,7 @@ class Actor : public behavior::ScriptActor,
               public platform::display::Sprite,
               public box2D::dynamics::B2ContactOwner,
               public collision::MaskOwner {
-  SKV_CLASS(Actor, behavior::ScriptActor, "com.zorbyne.models.Actor")
+  SKV_CLASS_EXTERN(Actor, behavior::ScriptActor, "com.zorbyne.models.Actor")
 
  public:
   using B2Vec2 = box2D::common::math::B2Vec2;

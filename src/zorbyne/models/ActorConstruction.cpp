@@ -17,6 +17,8 @@
 
 namespace zorbyne::models {
 
+SKV_CLASS_DEFINE(Actor)
+
 using box2D::collision::shapes::B2MassData;
 using box2D::collision::shapes::B2PolygonShape;
 using box2D::dynamics::B2ContactOwner;

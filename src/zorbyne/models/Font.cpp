@@ -9,6 +9,8 @@
 
 namespace zorbyne::models {
 
+SKV_CLASS_DEFINE(Font)
+
 Font::Font(std::int32_t ID, std::int32_t atlasID, std::string name, bool isDefault)
     : Resource(ID, std::move(name), atlasID), isDefault(isDefault) {
   if (isAtlasActive()) loadGraphics();

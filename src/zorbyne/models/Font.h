@@ -30,7 +30,7 @@ class FontFace {
 };
 
 class Font : public Resource {
-  SKV_CLASS(Font, Resource, "com.zorbyne.models.Font")
+  SKV_CLASS_EXTERN(Font, Resource, "com.zorbyne.models.Font")
 
   // Builds a bitmap font from a page image and the descriptor text; null when it
   // cannot. Installed by the drawing classes.

@@ -5,6 +5,8 @@
 
 namespace zorbyne::models {
 
+SKV_CLASS_DEFINE(Resource)
+
 Resource::Resource(std::int32_t ID, std::string name, std::int32_t atlasID)
     : ID(ID), atlasID(atlasID), name(std::move(name)) {
   sID = std::to_string(ID) + "," + this->name;

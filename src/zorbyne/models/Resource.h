@@ -10,7 +10,7 @@
 namespace zorbyne::models {
 
 class Resource : public runtime::Object {
-  SKV_CLASS(Resource, runtime::Object, "com.zorbyne.models.Resource")
+  SKV_CLASS_EXTERN(Resource, runtime::Object, "com.zorbyne.models.Resource")
 
   std::int32_t ID = 0;
   SKV_FIELD(ID);

@@ -27,6 +27,8 @@
 
 namespace zorbyne::models {
 
+SKV_CLASS_DEFINE(Scene)
+
 namespace rv = io::vrk;
 using io::ShapeReader;
 using scene::layers::RegularLayer;

@@ -60,7 +60,7 @@ class EndOfStream : public std::runtime_error {
 };
 
 class Scene : public runtime::Object {
-  SKV_CLASS(Scene, runtime::Object, "com.zorbyne.models.Scene")
+  SKV_CLASS_EXTERN(Scene, runtime::Object, "com.zorbyne.models.Scene")
 
   using LayerMap = std::map<std::int32_t, std::shared_ptr<scene::layers::RegularLayer>>;
   using TileLayerMap = std::map<std::int32_t, std::shared_ptr<scene::TileLayer>>;

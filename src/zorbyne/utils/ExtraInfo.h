@@ -8,7 +8,7 @@
 namespace zorbyne::utils {
 
 class ExtraInfo : public runtime::Object {
-  SKV_CLASS(ExtraInfo, runtime::Object, "com.zorbyne.utils.ExtraInfo")
+  SKV_CLASS_EXTERN(ExtraInfo, runtime::Object, "com.zorbyne.utils.ExtraInfo")
   SKV_CONSTRUCTOR(std::int32_t, double)
 
   ExtraInfo() = default;

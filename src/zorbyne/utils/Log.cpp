@@ -3,8 +3,12 @@
 #include "runtime/Clock.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
+#include "zorbyne/utils/ExtraInfo.h"
 
 namespace zorbyne::utils {
+
+SKV_STATIC_CLASS_DEFINE(Log)
+SKV_CLASS_DEFINE(ExtraInfo)
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace zorbyne::utils {
 using runtime::CallSite;
 
 class Log {
-  SKV_STATIC_CLASS(Log, "com.zorbyne.utils.Log")
+  SKV_STATIC_CLASS_EXTERN(Log, "com.zorbyne.utils.Log")
 
   // 0 none, 1 error, 2 warn, 3 info, 4 debug, 5 verbose; the platform's level too.
   static inline std::int32_t& level = runtime::logLevelValue;

@@ -26,7 +26,7 @@ namespace zorbyne::utils {
 // with the field names of the platform's point, rectangle and sound transform,
 // readable and writable by name.
 class UtilsPoint : public runtime::Object {
-  SKV_CLASS(UtilsPoint, runtime::Object, "com.zorbyne.utils.UtilsPoint")
+  SKV_CLASS_EXTERN(UtilsPoint, runtime::Object, "com.zorbyne.utils.UtilsPoint")
   double x = 0;
   SKV_FIELD(x);
   double y = 0;
@@ -36,7 +36,7 @@ class UtilsPoint : public runtime::Object {
 };
 
 class UtilsRect : public runtime::Object {
-  SKV_CLASS(UtilsRect, runtime::Object, "com.zorbyne.utils.UtilsRect")
+  SKV_CLASS_EXTERN(UtilsRect, runtime::Object, "com.zorbyne.utils.UtilsRect")
   double x = 0;
   SKV_FIELD(x);
   double y = 0;
@@ -48,7 +48,7 @@ class UtilsRect : public runtime::Object {
 };
 
 class UtilsSoundTransform : public runtime::Object {
-  SKV_CLASS(UtilsSoundTransform, runtime::Object, "com.zorbyne.utils.UtilsSoundTransform")
+  SKV_CLASS_EXTERN(UtilsSoundTransform, runtime::Object, "com.zorbyne.utils.UtilsSoundTransform")
   double volume = 1;
   SKV_FIELD(volume);
   double pan = 0;
@@ -64,7 +64,7 @@ concept HasXY = requires(T& t) {
 
 // Static helpers used all over the engine and by the scripts. Never instantiated.
 class Utils {
-  SKV_STATIC_CLASS(Utils, "com.zorbyne.utils.Utils")
+  SKV_STATIC_CLASS_EXTERN(Utils, "com.zorbyne.utils.Utils")
 
   Utils() = delete;
 

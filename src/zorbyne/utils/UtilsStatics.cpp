@@ -4,6 +4,11 @@
 
 namespace zorbyne::utils {
 
+SKV_CLASS_DEFINE(UtilsPoint)
+SKV_CLASS_DEFINE(UtilsRect)
+SKV_CLASS_DEFINE(UtilsSoundTransform)
+SKV_STATIC_CLASS_DEFINE(Utils)
+
 double Utils::set_volume(double v) {
   if (v < 0) v = 0;
   if (v == _volume) return v;

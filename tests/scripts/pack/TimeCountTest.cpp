@@ -91,7 +91,7 @@ TEST(TimeCount, TheSaveRulesKeepTheNewestTheBiggestOrTheSmallest) {
   };
   for (const Case& c : cases) {
     SceneBuilder s;
-    if (!c.saved.json.is_null()) s.gameAttribute("Timer", Value::map({{"T", c.saved}}));
+    if (!c.saved.isNull()) s.gameAttribute("Timer", Value::map({{"T", c.saved}}));
     auto game = timers({{"Timer Settings", Value::list({std::string("0/Time Up/T/") + c.rule + "/-/-/Hide/:/:"})},
                         {"Active Timers", ""}},
                        s);

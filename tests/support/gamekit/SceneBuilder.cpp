@@ -6,7 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "Describe.h"
 #include "GameKit.h"
@@ -78,9 +81,9 @@ std::string attributeType(const std::string& className, const std::string& displ
       }
     }
   }
-  if (value.json.is_boolean()) return "boolean";
-  if (value.json.is_number()) return "number";
-  if (value.json.is_string()) return "text";
+  if (value.json().is_boolean()) return "boolean";
+  if (value.json().is_number()) return "number";
+  if (value.json().is_string()) return "text";
   return "actor";
 }
 
@@ -99,70 +102,85 @@ std::vector<std::uint8_t> framePicture(std::int32_t width, std::int32_t height, 
 
 // ---- values ----
 
+Value::Value(std::nullptr_t) : json_(std::make_shared<Json>()) {}
+Value::Value(bool b) : json_(std::make_shared<Json>(b)) {}
+Value::Value(int n) : json_(std::make_shared<Json>(double(n))) {}
+Value::Value(double n) : json_(std::make_shared<Json>(n)) {}
+Value::Value(const char* s) : json_(std::make_shared<Json>(s)) {}
+Value::Value(std::string s) : json_(std::make_shared<Json>(std::move(s))) {}
+Value::Value(const Placement& p) : json_(std::make_shared<Json>(p.id)), actor(true) {}
+
+bool Value::isNull() const { return json_->is_null(); }
+
+Value Value::typed(std::string type, std::int32_t id) { return typed(std::move(type), Json(id)); }
+
 Value Value::typed(std::string type, Json json) {
   Value v(nullptr);
-  v.json = std::move(json);
+  v.json_ = std::make_shared<Json>(std::move(json));
   v.type = std::move(type);
   return v;
 }
 
 Value Value::list(const std::vector<Value>& items) {
   Json out = Json::array();
-  for (const auto& i : items) out.push_back(i.json);
+  for (const auto& i : items) out.push_back(i.json());
   return typed("list", Json{{"$list", "dynamic"}, {"items", out}});
 }
 
 Value Value::map(const std::vector<std::pair<std::string, Value>>& entries) {
   Json out = Json::array();
-  for (const auto& [k, v] : entries) out.push_back(Json{{"key", k}, {"value", v.json}});
+  for (const auto& [k, v] : entries) out.push_back(Json{{"key", k}, {"value", v.json()}});
   return typed("map", Json{{"$list", "VrkMapElement"}, {"items", out}});
 }
 
 // ---- actor types ----
 
+ActorTypeSpec::ActorTypeSpec(std::int32_t id)
+    : id_(id), type_(std::make_shared<Json>(Json::object())), sprite_(std::make_shared<Json>(Json::object())) {}
+
 ActorTypeSpec& ActorTypeSpec::name(std::string n) {
-  type_["name"] = std::move(n);
+  (*type_)["name"] = std::move(n);
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::size(std::int32_t width, std::int32_t height) {
-  sprite_["frame"] = Json::array({width, height});
+  (*sprite_)["frame"] = Json::array({width, height});
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::physicsMode(std::int32_t mode) {
-  type_["physicsMode"] = mode;
+  (*type_)["physicsMode"] = mode;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::body(std::string kind) {
-  type_["body"] = std::move(kind);
+  (*type_)["body"] = std::move(kind);
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::sensor(bool on) {
-  sprite_["sensor"] = on;
+  (*sprite_)["sensor"] = on;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::group(std::int32_t id) {
-  type_["group"] = id;
+  (*type_)["group"] = id;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::ignoreGravity(bool on) {
-  type_["ignoreGravity"] = on;
+  (*type_)["ignoreGravity"] = on;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::fixedRotation(bool on) {
-  type_["fixedRotation"] = on;
+  (*type_)["fixedRotation"] = on;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::mass(double m) {
-  type_["mass"] = m;
+  (*type_)["mass"] = m;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::friction(double f) {
-  type_["friction"] = f;
-  sprite_["friction"] = f;
+  (*type_)["friction"] = f;
+  (*sprite_)["friction"] = f;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::pausable(bool on) {
-  type_["pausable"] = on;
+  (*type_)["pausable"] = on;
   return *this;
 }
 ActorTypeSpec& ActorTypeSpec::animations(std::vector<std::string> names) {
@@ -181,9 +199,10 @@ ActorTypeSpec& ActorTypeSpec::behavior(const std::string& className, Values valu
 
 // ---- the scene ----
 
-SceneBuilder::SceneBuilder(std::int32_t id, std::string name) : id_(id), name_(std::move(name)) {
-  groups_ = shippedGame().at("root").at("groups");
-  pairs_ = shippedGame().at("root").at("cgroups");
+SceneBuilder::SceneBuilder(std::int32_t id, std::string name)
+    : id_(id), name_(std::move(name)), groups_(std::make_shared<Json>(shippedGame().at("root").at("groups"))),
+      pairs_(std::make_shared<Json>(shippedGame().at("root").at("cgroups"))),
+      placements_(std::make_shared<Json>(Json::array())), attributes_(std::make_shared<Json>(Json::array())) {
   map_.assign(kRows, std::string(kColumns, '.'));
 }
 
@@ -206,23 +225,23 @@ ActorTypeSpec& SceneBuilder::actorType(std::int32_t id) {
 }
 
 SceneBuilder& SceneBuilder::group(std::int32_t id, std::string name) {
-  if (!customGroups_) groups_ = Json::array(), pairs_ = Json::array();
+  if (!customGroups_) *groups_ = Json::array(), *pairs_ = Json::array();
   customGroups_ = true;
-  groups_.push_back(Json{{"id", id}, {"name", std::move(name)}});
+  groups_->push_back(Json{{"id", id}, {"name", std::move(name)}});
   return *this;
 }
 
 SceneBuilder& SceneBuilder::collide(std::int32_t group1, std::int32_t group2) {
-  if (!customGroups_) groups_ = Json::array(), pairs_ = Json::array();
+  if (!customGroups_) *groups_ = Json::array(), *pairs_ = Json::array();
   customGroups_ = true;
-  pairs_.push_back(Json{{"group1", group1}, {"group2", group2}});
+  pairs_->push_back(Json{{"group1", group1}, {"group2", group2}});
   return *this;
 }
 
 Placement SceneBuilder::place(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t layer) {
   actorType(type);
-  placements_.push_back(Json{{"type", type}, {"x", x}, {"y", y}, {"layer", layer}});
-  return Placement{static_cast<std::int32_t>(placements_.size()), type, x, y};
+  placements_->push_back(Json{{"type", type}, {"x", x}, {"y", y}, {"layer", layer}});
+  return Placement{static_cast<std::int32_t>(placements_->size()), type, x, y};
 }
 
 SceneBuilder& SceneBuilder::tiles(std::vector<std::string> rows, std::int32_t firstRow) {
@@ -255,7 +274,7 @@ SceneBuilder& SceneBuilder::sounds(std::vector<std::int32_t> ids) {
 }
 
 SceneBuilder& SceneBuilder::gameAttribute(const std::string& name, const Value& value) {
-  attributes_.push_back(Json{{"key", name}, {"value", value.json}});
+  attributes_->push_back(Json{{"key", name}, {"value", value.json()}});
   return *this;
 }
 
@@ -290,7 +309,7 @@ KitFiles SceneBuilder::build() const {
       if (!known)
         def["attributes"].push_back(Json::array({static_cast<int>(def["attributes"].size()) + 1, display,
                                                  attributeType(use.className, display, value), nullptr}));
-      values[display] = value.json;
+      values[display] = value.json();
     }
     return Json{{"id", def.at("id")}, {"values", values}};
   };
@@ -309,7 +328,7 @@ KitFiles SceneBuilder::build() const {
   Json types = Json::array();
   for (const auto& t : types_) {
     const std::int32_t spriteID = kSpriteBase + t->id();
-    Json frame = t->sprite_.value("frame", Json::array({16, 16}));
+    Json frame = t->sprite_->value("frame", Json::array({16, 16}));
     const int w = frame.at(0), h = frame.at(1);
     Json anims = Json::array();
     for (std::size_t i = 0; i < t->animations_.size(); ++i) {
@@ -325,10 +344,10 @@ KitFiles SceneBuilder::build() const {
                                   {"name", "Sprite " + std::to_string(t->id())},
                                   {"frame", frame},
                                   {"shape", Json{{"box", Json::array({0, 0, w, h})},
-                                                 {"sensor", t->sprite_.value("sensor", false)},
-                                                 {"friction", t->sprite_.value("friction", 0.5)}}},
+                                                 {"sensor", t->sprite_->value("sensor", false)},
+                                                 {"friction", t->sprite_->value("friction", 0.5)}}},
                                   {"animations", anims}});
-    Json type = t->type_;
+    Json type = *t->type_;
     type["id"] = t->id();
     if (!type.contains("name")) type["name"] = "Type " + std::to_string(t->id());
     type["sprite"] = spriteID;
@@ -345,9 +364,9 @@ KitFiles SceneBuilder::build() const {
   src.actors = Json{{"actorTypes", types}};
   src.behaviors = Json{{"behaviors", behaviors}, {"actorEventAttributes", Json::object()}};
   src.game = shippedGame();
-  src.game["root"]["groups"] = groups_;
-  src.game["root"]["cgroups"] = pairs_;
-  src.game["root"]["gameAttributes"] = attributes_;
+  src.game["root"]["groups"] = *groups_;
+  src.game["root"]["cgroups"] = *pairs_;
+  src.game["root"]["gameAttributes"] = *attributes_;
   Json map = Json::array();
   for (const auto& line : map_) map.push_back(line);
   src.scenes.push_back(Json{{"id", id_},
@@ -356,7 +375,7 @@ KitFiles SceneBuilder::build() const {
                             {"color", "0xFF000000"},
                             {"tileset", 1200},
                             {"map", map},
-                            {"actors", placements_},
+                            {"actors", *placements_},
                             {"snippets", sceneSnippets}});
   if (width_ > 0 && height_ > 0) src.scenes.back()["size"] = Json::array({width_, height_});
   for (const auto& [id, name] : otherScenes_) {

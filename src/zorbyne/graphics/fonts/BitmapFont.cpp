@@ -15,6 +15,8 @@
 
 namespace zorbyne::graphics::fonts {
 
+SKV_CLASS_DEFINE(BitmapFont)
+
 using platform::bitmap::BitmapData;
 using platform::geom::Rectangle;
 

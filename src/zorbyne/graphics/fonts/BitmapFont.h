@@ -29,7 +29,7 @@ namespace zorbyne::graphics::fonts {
 
 // The font model reaches it as its font face (spacing and measuring).
 class BitmapFont : public runtime::Object, public models::FontFace {
-  SKV_CLASS(BitmapFont, runtime::Object, "com.zorbyne.graphics.fonts.BitmapFont")
+  SKV_CLASS_EXTERN(BitmapFont, runtime::Object, "com.zorbyne.graphics.fonts.BitmapFont")
 
   BitmapFont() = default;
 

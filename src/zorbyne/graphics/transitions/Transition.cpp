@@ -15,6 +15,8 @@
 
 namespace zorbyne::graphics::transitions {
 
+SKV_CLASS_DEFINE(Transition)
+
 Transition::Transition(double d) : duration(d) {
   if (d == 0) {
     active = true;

@@ -16,7 +16,7 @@
 namespace zorbyne::graphics::transitions {
 
 class Transition : public runtime::Object {
-  SKV_CLASS(Transition, runtime::Object, "com.zorbyne.graphics.transitions.Transition")
+  SKV_CLASS_EXTERN(Transition, runtime::Object, "com.zorbyne.graphics.transitions.Transition")
 
   static inline const std::string IN = "in";
   SKV_STATIC(IN);

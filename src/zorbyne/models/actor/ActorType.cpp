@@ -4,6 +4,8 @@
 
 namespace zorbyne::models::actor {
 
+SKV_CLASS_DEFINE(ActorType)
+
 std::int32_t PhysicsMode::fromString(const std::string* text) {
   if (!text) return NORMAL_PHYSICS;
   if (*text == "MINIMAL_PHYSICS") return MINIMAL_PHYSICS;

@@ -22,7 +22,7 @@ struct PhysicsMode {
 };
 
 class ActorType : public Resource {
-  SKV_CLASS(ActorType, Resource, "com.zorbyne.models.actor.ActorType")
+  SKV_CLASS_EXTERN(ActorType, Resource, "com.zorbyne.models.actor.ActorType")
 
   std::int32_t groupID = 0;
   SKV_FIELD(groupID);

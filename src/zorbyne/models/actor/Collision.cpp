@@ -7,6 +7,9 @@
 
 namespace zorbyne::models::actor {
 
+SKV_CLASS_DEFINE(CollisionPoint)
+SKV_CLASS_DEFINE(Collision)
+
 CollisionPointRef CollisionPoint::get(double x, double y, double normalX, double normalY) {
   if (freedCollisionPoints.empty()) return std::make_shared<CollisionPoint>(x, y, normalX, normalY);
   auto p = freedCollisionPoints.back();

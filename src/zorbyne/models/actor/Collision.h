@@ -30,7 +30,7 @@ class Mask;
 namespace zorbyne::models::actor {
 
 class CollisionPoint : public runtime::Object {
-  SKV_CLASS(CollisionPoint, runtime::Object, "com.zorbyne.models.actor.CollisionPoint")
+  SKV_CLASS_EXTERN(CollisionPoint, runtime::Object, "com.zorbyne.models.actor.CollisionPoint")
   double x = 0;
   SKV_FIELD(x);
   double y = 0;
@@ -52,7 +52,7 @@ using CollisionPointRef = std::shared_ptr<CollisionPoint>;
 using PointList = std::vector<CollisionPointRef>;
 
 class Collision : public runtime::Object, public std::enable_shared_from_this<Collision> {
-  SKV_CLASS(Collision, runtime::Object, "com.zorbyne.models.actor.Collision")
+  SKV_CLASS_EXTERN(Collision, runtime::Object, "com.zorbyne.models.actor.Collision")
 
   bool thisFromTop = false;
   SKV_FIELD(thisFromTop);

@@ -15,7 +15,7 @@ class Actor;
 namespace zorbyne::models::actor {
 
 class Group : public runtime::Object {
-  SKV_CLASS(Group, runtime::Object, "com.zorbyne.models.actor.Group")
+  SKV_CLASS_EXTERN(Group, runtime::Object, "com.zorbyne.models.actor.Group")
 
   std::vector<Actor*> list;
   std::string name;

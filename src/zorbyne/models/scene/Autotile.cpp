@@ -7,6 +7,8 @@
 
 namespace zorbyne::models::scene {
 
+SKV_CLASS_DEFINE(AutotileFormat)
+
 namespace {
 std::string pointText(const platform::geom::Point& p) {
   return "(x=" + runtime::formatNumber(p.x) + ", y=" + runtime::formatNumber(p.y) + ")";

@@ -35,7 +35,7 @@ class Corners {
 using CornersRef = std::shared_ptr<Corners>;
 
 class AutotileFormat : public runtime::Object {
-  SKV_CLASS(AutotileFormat, runtime::Object, "com.zorbyne.models.scene.AutotileFormat")
+  SKV_CLASS_EXTERN(AutotileFormat, runtime::Object, "com.zorbyne.models.scene.AutotileFormat")
 
   std::int32_t autotileArrayLength = 0;
   SKV_FIELD(autotileArrayLength);

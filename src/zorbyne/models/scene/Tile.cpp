@@ -11,6 +11,8 @@
 
 namespace zorbyne::models::scene {
 
+SKV_CLASS_DEFINE(Tile)
+
 using platform::bitmap::BitmapData;
 using platform::geom::Point;
 using platform::geom::Rectangle;

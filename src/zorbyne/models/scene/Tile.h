@@ -22,7 +22,7 @@ namespace zorbyne::models::scene {
 class Tileset;
 
 class Tile : public runtime::Object {
-  SKV_CLASS(Tile, runtime::Object, "com.zorbyne.models.scene.Tile")
+  SKV_CLASS_EXTERN(Tile, runtime::Object, "com.zorbyne.models.scene.Tile")
 
   using MergeSet = std::map<std::int32_t, std::int32_t>;
 

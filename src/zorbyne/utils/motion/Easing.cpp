@@ -2,6 +2,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_STATIC_CLASS_DEFINE(Easing)
+
 namespace {
 
 // Constant-initialised, so the table is usable from any static initialiser.

@@ -11,7 +11,7 @@ namespace zorbyne::utils::motion {
 // The table of shared easing instances. Code names a curve by its static;
 // the by-name lookup serves reflection only.
 class Easing {
-  SKV_STATIC_CLASS(Easing, "com.zorbyne.utils.motion.Easing")
+  SKV_STATIC_CLASS_EXTERN(Easing, "com.zorbyne.utils.motion.Easing")
 
   Easing() = delete;
 

@@ -7,7 +7,7 @@ namespace zorbyne::utils::motion {
 // Maps a tween's time fraction to its value fraction. Curves hold no state, so
 // one shared instance of each serves every tween at once.
 class EasingFunction : public runtime::Object {
-  SKV_CLASS(EasingFunction, runtime::Object, "com.zorbyne.utils.motion.EasingFunction")
+  SKV_CLASS_EXTERN(EasingFunction, runtime::Object, "com.zorbyne.utils.motion.EasingFunction")
 
   constexpr EasingFunction() = default;
 

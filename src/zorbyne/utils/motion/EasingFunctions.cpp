@@ -8,6 +8,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_CLASS_DEFINE(EasingFunction)
+
 namespace {
 
 constexpr double H = 1.5707963267948966;   // double nearest pi/2

@@ -2,6 +2,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_CLASS_DEFINE(TweenFloat)
+
 TweenFloat* TweenFloat::tween(double startValue, double endValue, const EasingFunction* easing, std::int32_t duration) {
   this->startValue = startValue;
   this->endValue = endValue;

@@ -6,7 +6,7 @@ namespace zorbyne::utils::motion {
 
 // One eased number.
 class TweenFloat : public TweenObject {
-  SKV_CLASS(TweenFloat, TweenObject, "com.zorbyne.utils.motion.TweenFloat")
+  SKV_CLASS_EXTERN(TweenFloat, TweenObject, "com.zorbyne.utils.motion.TweenFloat")
 
   double startValue = 0;
   SKV_FIELD(startValue);

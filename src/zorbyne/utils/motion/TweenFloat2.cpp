@@ -2,6 +2,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_CLASS_DEFINE(TweenFloat2)
+
 TweenFloat2* TweenFloat2::tween(double startValue1, double endValue1, double startValue2, double endValue2,
                                 const EasingFunction* easing, std::int32_t duration) {
   this->startValue1 = startValue1;

@@ -6,7 +6,7 @@ namespace zorbyne::utils::motion {
 
 // Two numbers eased by one shared fraction (a position, a pair of scales).
 class TweenFloat2 : public TweenObject {
-  SKV_CLASS(TweenFloat2, TweenObject, "com.zorbyne.utils.motion.TweenFloat2")
+  SKV_CLASS_EXTERN(TweenFloat2, TweenObject, "com.zorbyne.utils.motion.TweenFloat2")
 
   double startValue1 = 0;
   SKV_FIELD(startValue1);

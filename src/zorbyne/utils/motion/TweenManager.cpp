@@ -5,6 +5,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_STATIC_CLASS_DEFINE(TweenManager)
+
 namespace {
 
 struct State {

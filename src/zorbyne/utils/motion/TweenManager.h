@@ -13,7 +13,7 @@ namespace zorbyne::utils::motion {
 // The one place where running tweens advance: the engine calls update once per
 // 10 ms step, before anything else in the step. All state is static.
 class TweenManager {
-  SKV_STATIC_CLASS(TweenManager, "com.zorbyne.utils.motion.TweenManager")
+  SKV_STATIC_CLASS_EXTERN(TweenManager, "com.zorbyne.utils.motion.TweenManager")
 
   TweenManager() = delete;
 

@@ -9,6 +9,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_CLASS_DEFINE(TweenObject)
+
 namespace {
 
 // Times are 32-bit and wrap like the rest of the engine's integers.

@@ -23,7 +23,7 @@ TweenCallback callback(std::function<void()> fn);
 // unlinks it from the manager, so an owner may free it at any time except from
 // inside one of its own callbacks.
 class TweenObject : public runtime::Object {
-  SKV_CLASS(TweenObject, runtime::Object, "com.zorbyne.utils.motion.TweenObject")
+  SKV_CLASS_EXTERN(TweenObject, runtime::Object, "com.zorbyne.utils.motion.TweenObject")
 
   TweenObject() = default;
   TweenObject(const TweenObject&) = delete;

@@ -4,6 +4,8 @@
 
 namespace zorbyne::utils::motion {
 
+SKV_CLASS_DEFINE(TweenTimer)
+
 TweenTimer* TweenTimer::tween(std::int32_t duration) {
   _tween(Easing::linear, duration);
   return this;
