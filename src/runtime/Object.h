@@ -326,6 +326,10 @@ using StaticGetter = Dynamic (*)();
 using StaticSetter = void (*)(const Dynamic&);
 using StaticCaller = Dynamic (*)(const Args&);
 
+// The stated defaults of a call, each made a value first: a lone number in braces would
+// otherwise pick the list's size constructor.
+inline Args defaultsOf(std::initializer_list<Dynamic> values) { return Args(values); }
+
 void addField(ClassInfo& info, const char* name, const char* displayName, FieldKind kind, Getter get, Setter set);
 // With defaults, the missing or null last arguments are filled in before the call.
 void addMethod(ClassInfo& info, const char* name, int arity, Invoker invoke, Args defaults);
@@ -676,14 +680,14 @@ struct Access {
 // A member function whose last parameters are optional: the given values (as many
 // as there are optional parameters) stand in for missing or null arguments.
 #define SKV_METHOD_DEFAULTS(name_, ...) \
-  SKV_DETAIL_MEMBER(b.template method<&SkvSelf::name_>(#name_, ::runtime::Args{__VA_ARGS__}))
+  SKV_DETAIL_MEMBER(b.template method<&SkvSelf::name_>(#name_, ::runtime::detail::defaultsOf({__VA_ARGS__})))
 // A static variable or static function, by name on the class.
 #define SKV_STATIC(name_) SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(#name_))
 // A static variable or function under another name than its own.
 #define SKV_STATIC_NAMED(byName_, name_) SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(byName_))
 // A static function with optional last parameters, as SKV_METHOD_DEFAULTS.
 #define SKV_STATIC_DEFAULTS(name_, ...) \
-  SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(#name_, ::runtime::Args{__VA_ARGS__}))
+  SKV_DETAIL_MEMBER(b.template staticMember<&SkvSelf::name_>(#name_, ::runtime::detail::defaultsOf({__VA_ARGS__})))
 // Creation by name: the constructor taking these types, converted from the arguments.
 #define SKV_CONSTRUCTOR(...)                                                    \
   using SkvCreateOwner = SkvSelf;                                               \
