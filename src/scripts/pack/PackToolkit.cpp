@@ -165,6 +165,8 @@ std::optional<double> numberInText(std::string_view text) {
   return n;
 }
 
+std::int32_t whole(double v) { return runtime::truncToInt32(v); }
+
 std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high) {
   std::optional<double> n = finiteNumber(v);
   if (!n || *n != std::trunc(*n) || *n < low || *n > high) return std::nullopt;

@@ -228,6 +228,9 @@ std::optional<double> finiteNumber(const Dynamic& v);
 std::optional<double> numberInText(std::string_view text);
 // A whole number within [low, high] that a saved value holds (a number or its text).
 std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high);
+// A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
+// out of range wraps), never the undefined plain cast.
+std::int32_t whole(double v);
 // The map held in the game attribute: made when the attribute is null; when the
 // attribute holds anything else it is logged and replaced by a new empty map.
 MapRef storedMap(const std::string& attributeName);

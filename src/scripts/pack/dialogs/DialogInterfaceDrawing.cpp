@@ -20,7 +20,6 @@ using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
-std::int32_t whole(double v) { return static_cast<std::int32_t>(v); }
 std::string trimmed(const std::string& s) {
   const auto blank = [](char c) { return c == ' ' || (c >= 9 && c <= 13); };
   std::size_t a = 0, b = s.size();

@@ -15,12 +15,6 @@ using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 using Options = Design_658_658_DisplayOptionsActor;
 
-namespace {
-
-std::int32_t whole(double v) { return static_cast<std::int32_t>(v); }
-
-}  // namespace
-
 runtime::ArrayRef Options::defaultEvents() {
   return runtime::makeArray(
       {"0,Trigger,Actor,DeactivateOptions", "0.2,Trigger,Actor,ClearOptions", "0,Trigger,Actor,StopDialog"});

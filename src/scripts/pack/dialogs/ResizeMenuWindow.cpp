@@ -14,8 +14,6 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
-std::int32_t whole(double v) { return static_cast<std::int32_t>(v); }
-
 struct Placing {
   int cell;
   bool stretchX, stretchY;

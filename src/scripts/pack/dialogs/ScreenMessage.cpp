@@ -17,7 +17,6 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
-std::int32_t whole(double v) { return static_cast<std::int32_t>(v); }
 Instance instanceAt(const ArrayRef& list, std::size_t i) {
   return std::dynamic_pointer_cast<zorbyne::graphics::BitmapWrapper>(
       elementAt(list, i).isObject() ? elementAt(list, i).getObjectRef() : nullptr);

@@ -21,8 +21,6 @@ constexpr const char* CONDITIONS = "Conditions";
 constexpr const char* SOUND_NAME = "SoundNameData";
 constexpr const char* SILENCE = "[No Soundtrack]";
 
-std::int32_t whole(double channel) { return runtime::truncToInt32(channel); }
-
 }  // namespace
 
 // ---- set-up ----
