@@ -4,13 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "GameKit.h"
 #include "PackCourse.h"
 #include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/support/GameAttributes.h"
+
+namespace scripts {
+
+// The two maps of an "Experience" that Character Status reads.
+class PackLevelsStub : public PackActorBehavior {
+  PACK_ACTOR_BEHAVIOR(PackLevelsStub)
+  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _CurrentLevelMap, "Current Level Map", runtime::makeMap({{"Level", "1"}}));
+  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _ExperienceTypesMap, "Experience Types Map",
+                       runtime::makeMap({{"Level", "0/1/99/Max/1/1%,0,1%,0"}}));
+};
+
+}  // namespace scripts
 
 namespace {
 
@@ -21,9 +36,11 @@ using gamekit::Values;
 using runtime::Dynamic;
 using scripts::Actor;
 using Stats = scripts::Design_687_687_CombatStatistics;
+using Status = scripts::Design_690_690_CharacterStatus;
 
 constexpr int HERO = 730;
 constexpr const char* STATISTICS = "scripts.Design_687_687_CombatStatistics";
+constexpr const char* STATUS = "scripts.Design_690_690_CharacterStatus";
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // One actor with the behaviours given, as (class, values, name).
@@ -31,7 +48,9 @@ struct Hero {
   SceneBuilder s{1000, "Arena"};
   std::unique_ptr<Game> game;
   gamekit::Placement at;
-  explicit Hero(std::vector<std::tuple<std::string, Values, std::string>> behaviours) {
+  explicit Hero(std::vector<std::tuple<std::string, Values, std::string>> behaviours,
+                std::function<void(SceneBuilder&)> more = {}) {
+    if (more) more(s);
     auto& t = s.actorType(HERO).size(16, 16).body("kinematic");
     for (auto& [cls, values, name] : behaviours) t.behavior(cls, values, name);
     at = s.place(HERO, 40, 40);
@@ -52,9 +71,9 @@ TEST(CombatStatistics, FormulasAndTheirBounds) {
   struct Row {
     const char* what;
     const char* definition;
-    double x;             // the actor's value "X"
-    double expected;      // the answer of GetCombatStatistic
-    const char* stored;   // the text form kept in "Statistics Values"
+    double x;            // the actor's value "X"
+    double expected;     // the answer of GetCombatStatistic
+    const char* stored;  // the text form kept in "Statistics Values"
   };
   const Row rows[] = {
       {"a set step without a third field keeps fractions", "-;-;0,Value:X / 2|Set,Index:0", 5, 2.5, "2.5"},
@@ -96,8 +115,8 @@ TEST(CombatStatistics, TheDefaultsFromTheActorsValues) {
   EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 0);
   h.game->step(2);
   const std::pair<const char*, double> expected[] = {
-      {"MinAttack", 7},  {"MaxAttack", 100},   {"MinMagicPower", 0}, {"MaxMagicPower", 0},
-      {"Defense", 4},    {"SpecialDefense", 0}, {"CriticalRate", 0}, {"DropModifier", 3},
+      {"MinAttack", 7}, {"MaxAttack", 100},    {"MinMagicPower", 0}, {"MaxMagicPower", 0},
+      {"Defense", 4},   {"SpecialDefense", 0}, {"CriticalRate", 0},  {"DropModifier", 3},
   };
   for (const auto& [name, value] : expected) EXPECT_EQ(stats._customBlock_GetCombatStatistic(name), value) << name;
   EXPECT_EQ(stats._customBlock_GetStatisticCap("Defense"), 100);
@@ -162,6 +181,171 @@ TEST(CombatStatistics, RestoredRecordsAreChecked) {
   auto& stats = h.script<Stats>();
   stats._customEvent_StatisticsLogic();
   EXPECT_EQ(stats._customBlock_GetCombatStatistic("S"), 4);
+}
+
+// ---- Character Status ----
+
+Hero statusHero(Values values = {}, bool levels = false, std::function<void(SceneBuilder&)> more = {}) {
+  std::vector<std::tuple<std::string, Values, std::string>> b{{STATUS, std::move(values), "Character Status"}};
+  if (levels) {
+    runtime::Registry::global().add<scripts::PackLevelsStub>();
+    b.emplace_back("scripts.PackLevelsStub", Values{}, "Experience");
+  }
+  return Hero(std::move(b), std::move(more));
+}
+
+double statusOf(Hero& h, const char* name) { return h.script<Status>()._customBlock_GetCharacterStatus(name); }
+
+TEST(CharacterStatus, ValuesAndBoundsWithoutExperience) {
+  Hero h = statusHero();
+  EXPECT_EQ(statusOf(h, "Health"), 0);  // nothing before the first drawn frame
+  h.game->step();
+  // Level 0 everywhere: element 0 of each list, bounded.
+  const std::pair<const char*, double> expected[] = {{"Strength", 0},   {"Health", 10}, {"Energy", 0},
+                                                     {"Physical", 100}, {"Fire", 100},  {"Unknown", 0}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(statusOf(h, name), value) << name;
+  auto& status = h.script<Status>();
+  EXPECT_EQ(status._customBlock_GetCharacterStatusCap("Health"), 999);
+  EXPECT_TRUE(std::isnan(status._customBlock_GetCharacterStatusCap("Physical")));
+  EXPECT_EQ(status._customBlock_GetCharacterStatusCap("Speed"), -1);
+  gamekit::expectNoErrors(*h.game);
+}
+
+TEST(CharacterStatus, Modifiers) {
+  struct Row {
+    const char* what;
+    std::function<void(Status&)> change;
+    const char* status;
+    double expected;
+  };
+  const Row rows[] = {
+      {"equip modifiers add up",
+       [](Status& s) {
+         s._customBlock_AddTemporaryCharacterStatusModifier("Strength", -1, 0, 5);
+         s._customBlock_AddTemporaryCharacterStatusModifier("Strength", -1, 0, 3);
+       },
+       "Strength", 8},
+      {"removing the equip modifier",
+       [](Status& s) {
+         s._customBlock_AddTemporaryCharacterStatusModifier("Strength", -1, 0, 5);
+         s._customBlock_RemoveTemporaryCharacterStatusModifier("Strength", -1);
+       },
+       "Strength", 0},
+      {"a slot in use is replaced, not added to",
+       [](Status& s) {
+         s._customBlock_AddTemporaryCharacterStatusModifier("Luck", 1, 10, 4);
+         s._customBlock_AddTemporaryCharacterStatusModifier("Luck", 1, 10, 6);
+       },
+       "Luck", 6},
+      {"slots add up",
+       [](Status& s) {
+         s._customBlock_AddTemporaryCharacterStatusModifier("Luck", 0, 10, 4);
+         s._customBlock_AddTemporaryCharacterStatusModifier("Luck", 2, 10, 6);
+       },
+       "Luck", 10},
+      {"a slot past the count is not summed",
+       [](Status& s) { s._customBlock_AddTemporaryCharacterStatusModifier("Luck", 3, 10, 4); }, "Luck", 0},
+      {"a permanent modifier meets the maximum",
+       [](Status& s) { s._customBlock_AddPermanentCharacterStatusModifier("Health", 1000); }, "Health", 999},
+      {"no minimum below", [](Status& s) { s._customBlock_AddPermanentCharacterStatusModifier("Physical", -1000); },
+       "Physical", -200},
+      {"no bounds at all", [](Status& s) { s._customBlock_AddPermanentCharacterStatusModifier("Fire", -1000); }, "Fire",
+       -900},
+      {"an unknown status changes nothing",
+       [](Status& s) { s._customBlock_AddPermanentCharacterStatusModifier("Speed", 5); }, "Speed", 0},
+      {"cleared modifiers show at the next recomputation",
+       [](Status& s) {
+         s._customBlock_AddTemporaryCharacterStatusModifier("Strength", -1, 0, 5);
+         s._customEvent_ClearTemporaryModifiers();
+       },
+       "Strength", 5},
+  };
+  for (const Row& row : rows) {
+    Hero h = statusHero();
+    h.game->step();
+    row.change(h.script<Status>());
+    EXPECT_EQ(statusOf(h, row.status), row.expected) << row.what;
+  }
+}
+
+// The ticks after a slot is set up to the one that clears it.
+int ticksToClear(double seconds) {
+  Hero h = statusHero();
+  auto& status = h.script<Status>();
+  h.game->step();
+  status._customBlock_AddTemporaryCharacterStatusModifier("Strength", 0, seconds, 5);
+  EXPECT_EQ(statusOf(h, "Strength"), 5);
+  int ticks = 0;
+  Dynamic last = status._CharacterStatusTimers->get("Strength");
+  for (int k = 0; k < 400; ++k) {
+    h.game->step();
+    Dynamic now = status._CharacterStatusTimers->get("Strength");
+    if (now.getArray() != last.getArray()) ++ticks;  // every tick stores a new list
+    last = now;
+    if (statusOf(h, "Strength") == 0) return ticks;
+  }
+  return -1;
+}
+
+TEST(CharacterStatus, TemporarySlotsRunOutOnTheirTimers) {
+  EXPECT_EQ(ticksToClear(0), 1);
+  EXPECT_EQ(ticksToClear(0.5), 7);
+  EXPECT_EQ(ticksToClear(1), 12);
+}
+
+TEST(CharacterStatus, LevelsOfTheExperienceSelectTheBaseValues) {
+  Hero h = statusHero({}, true);
+  h.game->step();
+  // Level 1; Health grows by 16 past its four values, Energy by the factor 1.2.
+  EXPECT_EQ(statusOf(h, "Health"), 10);
+  EXPECT_EQ(statusOf(h, "Strength"), 5);
+  auto levels = h.game->script<scripts::PackLevelsStub>(h.actor())._CurrentLevelMap;
+  levels->set("Level", 5.0);
+  h.game->step();
+  EXPECT_EQ(statusOf(h, "Health"), 66);
+  EXPECT_EQ(statusOf(h, "Strength"), 0);  // past a list that does not grow
+  EXPECT_DOUBLE_EQ(statusOf(h, "Energy"), 10 * 1.2 * 1.2 * 1.2 * 1.2);
+  levels->set("Level", 99.0);
+  h.game->step();
+  // The list reaches level 99 at 34 + 96 x 16 = 1570, which the maximum bounds.
+  auto health = h.script<Status>()._CharacterStatus->get("Health").getMap()->get("ValueProgression").getArray();
+  ASSERT_EQ(health->size(), 100u);
+  EXPECT_EQ(runtime::toNumber(health->back()), 1570);
+  EXPECT_EQ(statusOf(h, "Health"), 999);
+}
+
+TEST(CharacterStatus, KeptModifiersComeBackAndBadOnesAreSkipped) {
+  for (bool bad : {false, true}) {
+    auto slots = [](double first) { return Value::list({first, 0.0, 0.0}); };
+    Hero next = statusHero({{"Global Value", "Kept"}}, false, [&](SceneBuilder& s) {
+      s.gameAttribute("Kept", Value::map({{"Permanent", Value::map({{"Strength", bad ? Value("x") : Value(4.0)}})},
+                                          {"Temporary", Value::map({{"Strength", slots(2)}})},
+                                          {"Timers", Value::map({{"Strength", slots(50)}})}}));
+    });
+    next.game->step();
+    EXPECT_EQ(statusOf(next, "Strength"), bad ? 0 : 6) << bad;
+    EXPECT_EQ(statusOf(next, "Luck"), 0);
+    EXPECT_EQ(packtest::savedDataWarnings(*next.game), bad ? 1u : 0u);
+    // Each frame keeps the maps in the game attribute.
+    EXPECT_EQ(runtime::toText(next.game->gameAttribute("Kept").getMap()->get("Permanent")),
+              runtime::toText(Dynamic(next.script<Status>()._CharacterStatusPermanentModifiers)));
+  }
+}
+
+TEST(CharacterStatus, StatisticsFollowTheStatusValues) {
+  Hero h({{STATUS, {}, "Character Status"}, {STATISTICS, {}, "Combat Statistics"}});
+  h.actor().setActorValue("MinDamage", 5.0);
+  h.game->step();
+  auto& status = h.script<Status>();
+  status._customBlock_AddPermanentCharacterStatusModifier("Strength", 10);
+  status._customBlock_AddPermanentCharacterStatusModifier("Luck", 12);
+  status._customBlock_AddPermanentCharacterStatusModifier("Vitality", 7);
+  auto& stats = h.script<Stats>();
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 15);
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("DropModifier"), 1);  // 12 / 10 = 1.2, rounded
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("Defense"), 4);       // 7 / 2 = 3.5, rounded
+  EXPECT_EQ(stats._StoredValues->get("Luck"), Dynamic(12.0));
+  gamekit::expectNoErrors(*h.game);
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ void Design_687_687_CombatStatistics::retrieve(const std::string& key, const Arr
   const std::string field = pieceText(entry, 0), source = pieceText(entry, 1), access = pieceText(entry, 2);
   const Dynamic fallback = piece(entry, 3);
   if (source == "[Cap]") {
-    _StoredValues->set(key, asNumber(sayBlock(a, CHARACTER_STATUS, "GetCharacterStatusCap", runtime::makeArray({field}))));
+    _StoredValues->set(key,
+                       asNumber(sayBlock(a, CHARACTER_STATUS, "GetCharacterStatusCap", runtime::makeArray({field}))));
     return;
   }
   Dynamic value;
