@@ -12,6 +12,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/progression/Experience.h"
+#include "scripts/pack/progression/UseSkill.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -29,6 +30,12 @@ class PackListenerStub : public PackActorBehavior {
   SKV_METHOD(_customBlock_ForgetSkill);
   void _customEvent_FullHeal() { heard.push_back("FullHeal"); }
   SKV_METHOD(_customEvent_FullHeal);
+  void _customEvent_Fireball() { heard.push_back("Fireball"); }
+  SKV_METHOD(_customEvent_Fireball);
+  void _customEvent_Heal() { heard.push_back("Heal"); }
+  SKV_METHOD(_customEvent_Heal);
+  void _customEvent_Get() { heard.push_back("Get"); }
+  SKV_METHOD(_customEvent_Get);
 };
 
 }  // namespace scripts
@@ -43,6 +50,7 @@ using runtime::Dynamic;
 using scripts::Actor;
 using Experience = scripts::Design_697_697_Experience;
 using Listener = scripts::PackListenerStub;
+using Skills = scripts::Design_688_688_UseSkill;
 
 constexpr int HERO = 740;
 constexpr const char* EXPERIENCE = "scripts.Design_697_697_Experience";
@@ -117,24 +125,59 @@ TEST(Experience, ChangesGoIntoThePool) {
   };
   auto none = [](Player&) {};
   const Row rows[] = {
-      {"a gain times the multiplier", [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); },
-       "Level", "30", "Level", 45, {"Message:Got 45 exp!"}},
+      {"a gain times the multiplier",
+       [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); },
+       "Level",
+       "30",
+       "Level",
+       45,
+       {"Message:Got 45 exp!"}},
       {"a loss is never multiplied nor announced",
-       [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); }, "Level", "-30", "Level", -30, {}},
+       [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); },
+       "Level",
+       "-30",
+       "Level",
+       -30,
+       {}},
       {"a gain is announced rounded", none, "Level", "2.5", "Level", 2.5, {"Message:Got 3 exp!"}},
       {"a multiplier of 0 takes nothing", none, "Locked", "50", "Locked", 0, {}},
       {"an amount that is no number takes nothing", none, "Level", "lots", "Level", 0, {}},
-      {"at the limit a gain is ignored", [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); }, "Level", "10",
-       "Level", 0, {}},
-      {"at the limit a loss still counts", [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); }, "Level", "-10",
-       "Level", -10, {}},
-      {"the rest of the level", [](Player& p) { p.set("Level", 20, 1); }, "Level", "[Level]", "Level", 80,
+      {"at the limit a gain is ignored",
+       [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); },
+       "Level",
+       "10",
+       "Level",
+       0,
+       {}},
+      {"at the limit a loss still counts",
+       [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); },
+       "Level",
+       "-10",
+       "Level",
+       -10,
+       {}},
+      {"the rest of the level",
+       [](Player& p) { p.set("Level", 20, 1); },
+       "Level",
+       "[Level]",
+       "Level",
+       80,
        {"Message:Got 80 exp!"}},
-      {"no rest at the maximum level", [](Player& p) { p.set("Currency", 5, 0); }, "Currency", "[Level]", "Currency",
-       0, {}},
+      {"no rest at the maximum level",
+       [](Player& p) { p.set("Currency", 5, 0); },
+       "Currency",
+       "[Level]",
+       "Currency",
+       0,
+       {}},
       {"the locked type takes the rest of its level", none, "Locked", "[Level]", "Locked", 1, {}},
       {"the active type", none, "[Active]", "10", "Level", 10, {"Message:Got 10 exp!"}},
-      {"every type", none, "-", "10", "Icons", 10,
+      {"every type",
+       none,
+       "-",
+       "10",
+       "Icons",
+       10,
        {"Message:Got 10 exp!", "Message:+10 skill points!", "Message:Got 10 exp!"}},
   };
   for (const Row& row : rows) {
@@ -285,8 +328,8 @@ TEST(Experience, GaugesByTheirPixels) {
     // At level 1 the experience is the percentage.
     p.set("Level", row.percentage, 1);
     p.game->step();
-    auto gauge = scripts::pack::pictureOf(
-        p.exp()._StoredDrawingValues->get("ImageVertical Gauge,0,0,10,0,5,Level,1,3,26"));
+    auto gauge =
+        scripts::pack::pictureOf(p.exp()._StoredDrawingValues->get("ImageVertical Gauge,0,0,10,0,5,Level,1,3,26"));
     ASSERT_TRUE(gauge);
     const int s = static_cast<int>(zorbyne::Engine::SCALE);
     ASSERT_EQ(gauge->width(), 5 * s);
@@ -354,6 +397,156 @@ TEST(Experience, HudActorsShowTheProgress) {
   p.exp()._customEvent_KillHUD();
   EXPECT_EQ(p.exp()._DisplayActorsMap->size(), 0u);
   gamekit::expectNoErrors(*p.game);
+}
+
+// ---- Use Skill ----
+
+constexpr const char* USE_SKILL = "scripts.Design_688_688_UseSkill";
+
+Value skillDatabase() { return Value::list({"ID=>Fireball|Name=>Fire Ball", "ID=>Heal|Name=>Cure", "ID=>Dash"}); }
+
+// An actor that knows skills, with the listener as its "Screen Message".
+struct Learner {
+  SceneBuilder s{1000, "Dojo"};
+  std::unique_ptr<Game> game;
+  gamekit::Placement at;
+  explicit Learner(Values values, std::function<void(SceneBuilder&)> more = {}) {
+    runtime::Registry::global().add<Listener>();
+    Listener::heard.clear();
+    s.gameAttribute("Skill Database", skillDatabase());
+    if (more) more(s);
+    values.insert(values.begin(), {"Usable Skills Map", Value::map({{"Fireball", "Energy"}, {"Heal", "Energy"}})});
+    s.actorType(HERO)
+        .size(16, 16)
+        .body("kinematic")
+        .behavior(USE_SKILL, std::move(values), "Use Skill")
+        .behavior("scripts.PackListenerStub", {}, "Screen Message");
+    at = s.place(HERO, 40, 40);
+    game = Game::build(s);
+  }
+  Skills& skills() { return game->script<Skills>(*game->actor(at)); }
+  std::vector<std::string> known() {
+    std::vector<std::string> out;
+    for (const Dynamic& k : *skills()._KnownSkills) out.push_back(runtime::toText(k));
+    return out;
+  }
+};
+
+TEST(UseSkill, LearningAnnouncesAndSelects) {
+  Learner l({});
+  l.game->step(11);  // past the delayed start
+  auto& s = l.skills();
+  s._customBlock_TeachSkill("Fireball");
+  s._customBlock_TeachSkill("Fireball");
+  s._customBlock_TeachSkill("Dash");     // known, not usable
+  s._customBlock_TeachSkill("Thunder");  // no record: named by its id
+  // "Dash" has a record without a name.
+  EXPECT_EQ(Listener::heard, (std::vector<std::string>{"Message:Learned Fire Ball!", "Message:Learned null!",
+                                                       "Message:Learned Thunder!"}));
+  EXPECT_EQ(l.known(), (std::vector<std::string>{"Fireball", "Dash", "Thunder"}));
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Fireball");
+  // The last selectable skill is current: a new usable one is selected.
+  s._customBlock_TeachSkill("Heal");
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Heal");
+  EXPECT_TRUE(s._customBlock_HasSkill("Dash"));
+  s._customBlock_ForgetSkill("Heal");
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Fireball");
+  EXPECT_EQ(s._CurrentItem, 0);
+}
+
+TEST(UseSkill, TheSelectionWrapsAndTheControlsCycle) {
+  Learner l({{"Known Skills", Value::list({"Fireball", "Dash", "Heal"})},
+             {"Use Controls", true},
+             {"Move Forward Key", "P1right"},
+             {"Move Backward Key", "P1left"}});
+  l.game->step(11);
+  auto& s = l.skills();
+  EXPECT_EQ(s._SkillSlot, "Fireball");
+  s._customEvent_SkillBackward();
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Heal");  // from the first to the last
+  l.game->press("P1right");
+  l.game->step();
+  l.game->release("P1right");
+  EXPECT_EQ(s._SkillSlot, "Fireball");  // from the last to the first
+  Learner none({});
+  none.game->step(11);
+  EXPECT_EQ(none.skills()._SkillSlot, "null");
+  EXPECT_EQ(none.skills()._CurrentItem, 0);
+}
+
+TEST(UseSkill, AShortcutUsesItsSkill20msLater) {
+  Learner l({{"Known Skills", Value::list({"Fireball", "Heal", "Dash"})},
+             {"Skill Inputs", Value::map({{"Action1", "Heal"}, {"Action2", "Fireball"}, {"P1jump", "Dash"}})}});
+  l.game->step(11);
+  Listener::heard.clear();
+  l.game->press("Action1");
+  l.game->press("Action2");
+  l.game->press("P1jump");
+  l.game->step();
+  // Only the first in map order, and "Dash" is not selectable.
+  EXPECT_EQ(l.skills()._SkillSlot, "Heal");
+  EXPECT_EQ(Listener::heard, std::vector<std::string>{"Get"});
+  l.game->step();
+  EXPECT_EQ(Listener::heard, std::vector<std::string>{"Get"});
+  l.game->step(2);
+  EXPECT_EQ(Listener::heard, (std::vector<std::string>{"Get", "Heal"}));
+  EXPECT_FALSE(l.skills()._SkillShortcutUsed);
+}
+
+TEST(UseSkill, SortingAndKeptSkills) {
+  Learner l({{"Known Skills", Value::list({"Dash", "Heal/2", "Fireball", "Lost"})}, {"Global Value", "Skills"}});
+  l.game->step(11);
+  l.skills()._customEvent_SortSkills();
+  EXPECT_EQ(l.known(), (std::vector<std::string>{"Fireball", "Heal/2", "Dash"}));
+  l.skills()._customBlock_TeachSkill("Thunder");
+  // The kept list is the behaviour's own: a new skill is in it at once.
+  EXPECT_EQ(runtime::toText(l.game->gameAttribute("Skills").getMap()->get("SkillList")),
+            runtime::toText(Dynamic(l.skills()._KnownSkills)));
+  Learner next({{"Global Value", "Skills"}}, [](SceneBuilder& s) {
+    s.gameAttribute("Skills", Value::map({{"Current", 1}, {"SkillList", Value::list({"Heal", "Fireball"})}}));
+  });
+  next.game->step(11);
+  EXPECT_EQ(next.skills()._SkillSlot, "Fireball");
+}
+
+TEST(UseSkill, BadSavedSkillDataIsSkipped) {
+  Learner l({{"Global Value", "Skills"}}, [](SceneBuilder& s) {
+    s.gameAttribute("Skill Database", Value::list({"ID=>Heal|Name=>Cure", Value::list({}), "ID=>Dash"}));
+    s.gameAttribute("Skills", Value::map({{"Current", "x"}, {"SkillList", Value::list({1, 2})}}));
+  });
+  l.game->step(11);
+  EXPECT_EQ(packtest::savedDataWarnings(*l.game), 3u);
+  EXPECT_EQ(l.skills()._SkillDatabase->size(), 2u);
+  Learner notAList({}, [](SceneBuilder& s) { s.gameAttribute("Skill Database", "ID=>Heal"); });
+  EXPECT_EQ(packtest::savedDataWarnings(*notAList.game), 1u);
+  EXPECT_EQ(notAList.skills()._SkillDatabase->size(), 0u);
+}
+
+TEST(UseSkill, TheHudIconShowsTheCurrentSkill) {
+  Learner l({{"Known Skills", Value::list({"Fireball", "Dash"})},
+             {"Display Skills", true},
+             {"Icon Type", Value::typed("actortype", 743)},
+             {"No Skill Animation", "None"},
+             {"Skill Display Map", Value::map({{"[Selected]", "0,0,0,0|0,0,0,0,0"}, {"Action1", "0,20,0,0|-"}})},
+             {"Skill Inputs", Value::map({{"Action1", "Dash"}})}},
+            [](SceneBuilder& s) {
+              s.actorType(743).size(8, 8).animations({"None", "Fireball", "Dash"});
+            });
+  l.game->step(12);
+  auto icons = l.game->actorsOfType(743);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0]->getAnimation(), "Fireball");
+  EXPECT_EQ(icons[1]->getAnimation(), "None");  // known, not selectable
+  l.skills()._customEvent_CreateHUD();
+  EXPECT_EQ(l.game->actorsOfType(743).size(), 2u);
+  l.skills()._customEvent_KillHUD();
+  l.skills()._customEvent_KillHUD();
+  EXPECT_FALSE(l.skills()._DisplayCreated);
+  gamekit::expectNoErrors(*l.game);
 }
 
 }  // namespace

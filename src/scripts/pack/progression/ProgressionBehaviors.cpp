@@ -5,11 +5,13 @@
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/progression/Experience.h"
+#include "scripts/pack/progression/UseSkill.h"
 
 namespace scripts {
 
 void registerProgressionBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_687_687_CombatStatistics, Design_690_690_CharacterStatus, Design_697_697_Experience>();
+  registry.addAll<Design_687_687_CombatStatistics, Design_690_690_CharacterStatus, Design_697_697_Experience,
+                  Design_688_688_UseSkill>();
 }
 
 }  // namespace scripts
