@@ -1,0 +1,11 @@
+// The pack's inventory and item behaviours: each registered here, in the area's one
+// registration function.
+#include "runtime/Registry.h"
+#include "scripts/pack/PackScripts.h"
+#include "scripts/pack/items/Inventory.h"
+
+namespace scripts {
+
+void registerItemsBehaviors(runtime::Registry& registry) { registry.addAll<Design_662_662_Inventory>(); }
+
+}  // namespace scripts
