@@ -7,17 +7,21 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/items/Inventory.h"
+#include "scripts/pack/items/Money.h"
 
 namespace {
 
+using gamekit::Actor;
 using gamekit::Game;
 using gamekit::SceneBuilder;
 using gamekit::Value;
 using gamekit::Values;
 using runtime::Dynamic;
 using Inventory = scripts::Design_662_662_Inventory;
+using Money = scripts::Design_664_664_Money;
 
 constexpr const char* INVENTORY = "scripts.Design_662_662_Inventory";
+constexpr const char* MONEY = "scripts.Design_664_664_Money";
 constexpr int HOLDER = 700;
 
 // The item database of the tables: Gem spills into further stacks of 99, Arrow into
@@ -134,7 +138,8 @@ TEST(Inventory, RemovingTakesFromTheLastStacksAndErasingClosesOrEmptiesSlots) {
     EXPECT_TRUE(h.game->gameAttribute("Inventory").isArray());
   }
   // A new item takes the first empty slot.
-  auto h = withDatabase({{"Inventory", entries({"Apple/1", "Pear/1"})}, {"Use Empty Slots", true}, {"Maximum Slots", 2}});
+  auto h =
+      withDatabase({{"Inventory", entries({"Apple/1", "Pear/1"})}, {"Use Empty Slots", true}, {"Maximum Slots", 2}});
   h->_customBlock_EraseItem("Apple");
   EXPECT_FALSE(h->_customBlock_InventoryFull());
   h->_customBlock_AddItem("Plum", 1);
@@ -188,7 +193,8 @@ TEST(Inventory, AnAdditionNamesTheItemAndCopiesItsAddKeys) {
   EXPECT_EQ(h->_TexttoDraw, "Pear x1");
   // The message goes to the actor's "Screen Message".
   std::size_t sent = 0;
-  for (const auto& m : h.game->messages()) sent += m.behavior == "Screen Message" && m.message == "_customBlock_ScreenMessage";
+  for (const auto& m : h.game->messages())
+    sent += m.behavior == "Screen Message" && m.message == "_customBlock_ScreenMessage";
   EXPECT_EQ(sent, 3u);
 }
 
@@ -233,12 +239,13 @@ TEST(Inventory, ASavedListTakesOverAndItsBadEntriesAreLoggedAndSkipped) {
 TEST(Inventory, TheHudCanvasAndTheIndexesOfTheStacks) {
   SceneBuilder s;
   s.gameAttribute("Item Database", database());
-  auto h = holder({{"Inventory", entries({"Apple/7", "Gem/1234"})},
-                   {"Draw HUD", true},
-                   {"Display Spaces", "3"},
-                   {"Item Display Positions", Value::map({{"Apple", "-|Text,0,4,0,2,0|0.5,0,0,16,0.5"},
-                                                          {"[Slot]1", "[Empty]|Text,0,40,0,2,0|-"}})}},
-                  s);
+  auto h =
+      holder({{"Inventory", entries({"Apple/7", "Gem/1234"})},
+              {"Draw HUD", true},
+              {"Display Spaces", "3"},
+              {"Item Display Positions",
+               Value::map({{"Apple", "-|Text,0,4,0,2,0|0.5,0,0,16,0.5"}, {"[Slot]1", "[Empty]|Text,0,40,0,2,0|-"}})}},
+             s);
   Inventory& inv = *h;
   ASSERT_TRUE(inv._DisplayImage);
   EXPECT_EQ(inv._UsedX, scripts::Script::getScreenWidth());
@@ -255,6 +262,136 @@ TEST(Inventory, TheHudCanvasAndTheIndexesOfTheStacks) {
   inv._customEvent_CreateHUD();
   EXPECT_TRUE(inv._DisplayImage);
   gamekit::expectNoErrors(*h.game);
+}
+
+// ---- money ----
+
+struct Purse {
+  std::unique_ptr<Game> game;
+  Money* money = nullptr;
+  Actor* actor = nullptr;
+  Money* operator->() { return money; }
+  std::size_t messages() const {
+    std::size_t n = 0;
+    for (const auto& m : game->messages()) n += m.message == "_customBlock_ScreenMessage";
+    return n;
+  }
+};
+
+Purse purse(Values values, SceneBuilder& s) {
+  s.actorType(HOLDER).size(16, 16).group(0).behavior(MONEY, std::move(values), "Money");
+  auto placed = s.place(HOLDER, 40, 40);
+  Purse p;
+  p.game = Game::build(s);
+  p.actor = p.game->actor(placed);
+  p.money = &p.game->script<Money>(*p.actor);
+  return p;
+}
+
+Purse purse(Values values) {
+  SceneBuilder s;
+  return purse(std::move(values), s);
+}
+
+TEST(Money, GainsAreMultipliedBoundedAndAnnouncedAndProductsRoundHalfUp) {
+  struct Case {
+    double start;
+    const char* multiplier;  // the text of "Money Multiplier"
+    double actorValue;       // the actor value "MoneyMultiplier", when not NaN
+    double maximum;
+    bool multiply;
+    double argument;
+    double after;
+    const char* message;  // null: none sent
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {0, "MoneyMultiplier", none, 0, false, 10, 10, "10 gold"},
+      {20, "MoneyMultiplier", none, 0, false, -5, 15, nullptr},
+      {20, "MoneyMultiplier", none, 0, false, 0, 20, nullptr},
+      {0, "2", none, 0, false, 3, 6, "6 gold"},
+      {10, "2", none, 0, false, -3, 7, nullptr},
+      {0, "MoneyMultiplier", 2, 0, false, 3, 6, "6 gold"},
+      {0, "1.5", none, 0, false, 3, 4.5, "4.5 gold"},
+      // "2.0" is no number text: it names an actor value the actor lacks.
+      {0, "2.0", none, 0, false, 3, 3, "3 gold"},
+      {95, "MoneyMultiplier", none, 100, false, 10, 100, "10 gold"},
+      {7, "MoneyMultiplier", none, 0, true, 1.5, 11, "4 gold"},
+      {7, "MoneyMultiplier", none, 0, true, 0.5, 4, nullptr},
+      {7, "MoneyMultiplier", none, 0, true, 1, 7, "0 gold"},
+      {-5, "MoneyMultiplier", none, 0, true, 0.5, -2, nullptr},
+      {90, "MoneyMultiplier", none, 100, true, 2, 100, "90 gold"},
+  };
+  for (const Case& c : cases) {
+    auto p = purse({{"Current Money", c.start},
+                    {"Money Multiplier", c.multiplier},
+                    {"Maximum Money", c.maximum},
+                    {"Create Display", false}});
+    if (!std::isnan(c.actorValue)) p.actor->setActorValue("MoneyMultiplier", c.actorValue);
+    if (c.multiply) {
+      scripts::pack::sayBlock(*p.actor, "Money", "MultiplyMoney", runtime::makeArray({Dynamic(c.argument)}));
+    } else {
+      scripts::pack::sayBlock(*p.actor, "Money", "ModifyMoney", runtime::makeArray({Dynamic(c.argument)}));
+    }
+    const std::string what = std::string(c.multiplier) + " " + std::to_string(c.argument);
+    EXPECT_EQ(p->_CurrentMoney, c.after) << what;
+    EXPECT_EQ(p.game->gameAttribute("GlobalMoney"), Dynamic(c.after)) << what;
+    EXPECT_EQ(p.messages(), c.message ? 1u : 0u) << what;
+    if (c.message) EXPECT_EQ(p->_TexttoDraw, c.message) << what;
+  }
+  EXPECT_EQ(Money::rounded(2.5), 3);
+  EXPECT_EQ(Money::rounded(-2.5), -2);
+}
+
+TEST(Money, TheGameAttributeIsTheMasterCopyAndABadSavedValueIsReplaced) {
+  SceneBuilder s;
+  s.gameAttribute("GlobalMoney", 42);
+  auto p = purse({{"Current Money", 5}, {"Create Display", false}}, s);
+  EXPECT_EQ(p->_CurrentMoney, 42);
+  p->_CurrentMoney = 1000;
+  p.game->step();
+  EXPECT_EQ(p->_CurrentMoney, 42);
+  const Value bad[] = {Value("lots"), Value(1e20), Value::list({1})};
+  for (const Value& v : bad) {
+    SceneBuilder t;
+    t.gameAttribute("GlobalMoney", v);
+    auto q = purse({{"Current Money", 5}, {"Create Display", false}}, t);
+    EXPECT_EQ(q->_CurrentMoney, 5);
+    EXPECT_EQ(q.game->gameAttribute("GlobalMoney"), Dynamic(5.0));
+    EXPECT_EQ(packtest::savedDataWarnings(*q.game), 1u);
+    gamekit::expectNoErrors(*q.game);
+  }
+}
+
+TEST(Money, TheCounterStepsTowardsTheMoneyWithLeadingZeros) {
+  auto p = purse({{"Current Money", 40},
+                  {"Maximum Money", 99999},
+                  {"Display Spaces", "5"},
+                  {"Money Display Speeds", "1,0,10%,0"},
+                  {"Money X and Y Positions", "1,-8,0,4,1"},
+                  {"Font to Use", Value::typed("font", 545)}});
+  ASSERT_TRUE(p->_DisplayImage);
+  EXPECT_EQ(p->_DisplayMoney, 40);
+  p->_customBlock_ModifyMoney(2);
+  p.game->step();
+  EXPECT_EQ(p->_DisplayMoney, 41);
+  EXPECT_EQ(p->_TexttoDraw, "00041");
+  p.game->step();
+  EXPECT_EQ(p->_TexttoDraw, "00042");
+  // Down by 10% of the maximum, never below the money.
+  p->_customBlock_ModifyMoney(-30);
+  p.game->step();
+  EXPECT_EQ(p->_DisplayMoney, 12);
+  // Hidden, the counter follows at once.
+  p->_customEvent_KillHUD();
+  EXPECT_FALSE(p->_DisplayImage);
+  p->_customBlock_ModifyMoney(50);
+  p.game->step();
+  EXPECT_EQ(p->_DisplayMoney, 62);
+  p->_customEvent_CreateHUD();
+  p->_customEvent_CreateHUD();
+  EXPECT_TRUE(p->_DisplayImage);
+  gamekit::expectNoErrors(*p.game);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // "Inventory": the stack numbering, the debug listing and the HUD of item names
 // and amounts drawn onto one canvas, with icon actors where a display asks for one.
+#include "scripts/pack/items/Inventory.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/items/Inventory.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
@@ -167,8 +168,8 @@ void Design_662_662_Inventory::drawDisplay(const std::string& k) {
   } else if (_DisplayImage && _ItemNameFont) {
     const std::string name = itemName(id);
     const double x = asNumber(_UsedPositions->get("NameX" + k)) - textWidth(_ItemNameFont, name) * pieceNumber(n, 5);
-    ScriptImages::drawTextOnImage(_DisplayImage.picture(), name, whole(x), whole(asNumber(_UsedPositions->get("NameY" + k))),
-                                  _ItemNameFont);
+    ScriptImages::drawTextOnImage(_DisplayImage.picture(), name, whole(x),
+                                  whole(asNumber(_UsedPositions->get("NameY" + k))), _ItemNameFont);
   }
   if (pieceText(parts, 2) == "-" || !_DisplayImage || !_ItemAmountFont) return;
   std::string amount = textOf(_AmounttoDraw);
@@ -178,9 +179,10 @@ void Design_662_662_Inventory::drawDisplay(const std::string& k) {
   }
   _AmounttoDraw = amount;
   ArrayRef a = listOf(entryOf(_BehaviorSplitValues, "Amount" + k));
-  const double x = asNumber(_UsedPositions->get("AmountX" + k)) - textWidth(_ItemAmountFont, amount) * pieceNumber(a, 4);
-  ScriptImages::drawTextOnImage(_DisplayImage.picture(), amount, whole(x), whole(asNumber(_UsedPositions->get("AmountY" + k))),
-                                _ItemAmountFont);
+  const double x =
+      asNumber(_UsedPositions->get("AmountX" + k)) - textWidth(_ItemAmountFont, amount) * pieceNumber(a, 4);
+  ScriptImages::drawTextOnImage(_DisplayImage.picture(), amount, whole(x),
+                                whole(asNumber(_UsedPositions->get("AmountY" + k))), _ItemAmountFont);
 }
 
 }  // namespace scripts
