@@ -3,12 +3,13 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/items/Inventory.h"
+#include "scripts/pack/items/ItemPickUp.h"
 #include "scripts/pack/items/Money.h"
 
 namespace scripts {
 
 void registerItemsBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_662_662_Inventory, Design_664_664_Money>();
+  registry.addAll<Design_662_662_Inventory, Design_664_664_Money, Design_694_694_ItemPickUp>();
 }
 
 }  // namespace scripts

@@ -136,9 +136,9 @@ void Design_664_664_Money::_customEvent_CreateHUD() {
   if (_DisplayImage || !_FonttoUse) return;
   ArrayRef mx = splitCached(_BehaviorSplitValues, textOf(_MoneyXandYPositions), ",");
   const std::int32_t height = whole(scaled(_FonttoUse->getHeight().value_or(0)));
-  const std::int32_t width =
-      _MaximumMoney == 0 ? static_cast<std::int32_t>(sw)
-                         : whole(scaled(_FonttoUse->getTextWidth(textOf(Dynamic(_MaximumMoney))).value_or(0)));
+  const std::int32_t width = _MaximumMoney == 0
+                                 ? static_cast<std::int32_t>(sw)
+                                 : whole(scaled(_FonttoUse->getTextWidth(textOf(Dynamic(_MaximumMoney))).value_or(0)));
   _DisplayImage = ScriptImages::newImage(width, height);
   _DisplayInstance = newInstance(_DisplayImage.picture());
   const double w = scaled(_DisplayInstance->getWidth());

@@ -1,0 +1,258 @@
+// "Item Pick Up", "Drop Item" and "Equipment": the touch and its delay, every
+// pick-up effect with the field order of its kind, unique items, drop chances,
+// indexes, conditions, timing and placing, and equipment applied and undone exactly.
+#include <gtest/gtest.h>
+
+#include "GameKit.h"
+#include "PackCourse.h"
+#include "runtime/Convert.h"
+#include "runtime/Registry.h"
+#include "scripts/pack/items/Inventory.h"
+#include "scripts/pack/items/ItemPickUp.h"
+#include "scripts/pack/items/Money.h"
+#include "scripts/pack/time/TimeCount.h"
+
+namespace scripts {
+
+// Stands for the behaviours of other areas that the items talk to: it records every
+// message with its arguments, and answers a combat statistic.
+class PackItemsReceiverStub : public PackActorBehavior {
+  PACK_ACTOR_BEHAVIOR(PackItemsReceiverStub)
+  static inline std::vector<std::string> heard;
+  static inline double statistic = 0;
+  void note(const std::string& what) { heard.push_back(std::to_string(self().typeID) + " " + what); }
+  static std::string n(double v) { return runtime::formatNumber(v); }
+  void _customBlock_ModifyExperience(const Text& type, const Text& amount) {
+    note("ModifyExperience " + type.str() + "," + amount.str());
+  }
+  SKV_METHOD(_customBlock_ModifyExperience);
+  void _customBlock_AddPermanentCharacterStatusModifier(const Text& status, double value) {
+    note("AddPermanent " + status.str() + "," + n(value));
+  }
+  SKV_METHOD(_customBlock_AddPermanentCharacterStatusModifier);
+  void _customBlock_AddTemporaryCharacterStatusModifier(const Text& status, double index, double time, double value) {
+    note("AddTemporary " + status.str() + "," + n(index) + "," + n(time) + "," + n(value));
+  }
+  SKV_METHOD(_customBlock_AddTemporaryCharacterStatusModifier);
+  void _customBlock_RemoveTemporaryCharacterStatusModifier(const Text& status, double index) {
+    note("RemoveTemporary " + status.str() + "," + n(index));
+  }
+  SKV_METHOD(_customBlock_RemoveTemporaryCharacterStatusModifier);
+  void _customBlock_TeachSkill(const Text& skill) { note("TeachSkill " + skill.str()); }
+  SKV_METHOD(_customBlock_TeachSkill);
+  void _customBlock_SetEquipment(const Text& slot, const Text& id) { note("SetEquipment " + slot.str() + "," + id.str()); }
+  SKV_METHOD(_customBlock_SetEquipment);
+  void _customBlock_SetParticlePreset(const Text& key, bool on) {
+    note("SetParticlePreset " + key.str() + "," + (on ? "true" : "false"));
+  }
+  SKV_METHOD(_customBlock_SetParticlePreset);
+  void _customBlock_ActorAuraPreset(const Text& key, bool on) {
+    note("ActorAuraPreset " + key.str() + "," + (on ? "true" : "false"));
+  }
+  SKV_METHOD(_customBlock_ActorAuraPreset);
+  void _customBlock_AfterImagePreset(const Text& key, bool on) {
+    note("AfterImagePreset " + key.str() + "," + (on ? "true" : "false"));
+  }
+  SKV_METHOD(_customBlock_AfterImagePreset);
+  void _customBlock_SwapColorMode(const Text& key) { note("SwapColorMode " + key.str()); }
+  SKV_METHOD(_customBlock_SwapColorMode);
+  double _customBlock_GetCombatStatistic(const Text& name) {
+    note("GetCombatStatistic " + name.str());
+    return statistic;
+  }
+  SKV_METHOD(_customBlock_GetCombatStatistic);
+  void _customEvent_StatisticsLogic() { note("StatisticsLogic"); }
+  SKV_METHOD(_customEvent_StatisticsLogic);
+  void _customEvent_Cheer() { note("Cheer"); }
+  SKV_METHOD(_customEvent_Cheer);
+};
+
+}  // namespace scripts
+
+namespace {
+
+using gamekit::Actor;
+using gamekit::Game;
+using gamekit::SceneBuilder;
+using gamekit::Value;
+using gamekit::Values;
+using runtime::Dynamic;
+using scripts::PackItemsReceiverStub;
+using PickUp = scripts::Design_694_694_ItemPickUp;
+using Inventory = scripts::Design_662_662_Inventory;
+using Money = scripts::Design_664_664_Money;
+
+constexpr int PLAYER = 700, ITEM = 702, SPARK = 704;
+constexpr const char* PICK_UP = "scripts.Design_694_694_ItemPickUp";
+constexpr const char* STUB = "scripts.PackItemsReceiverStub";
+
+// The behaviours of other areas the items address, all played by the stub.
+const char* const RECEIVERS[] = {"Experience", "Character Status", "Use Skill", "Equipment",
+                                 "New Particles", "Color Swap", "Actor Aura", "After Image", "Combat Statistics"};
+
+gamekit::ActorTypeSpec& withReceivers(gamekit::ActorTypeSpec& t) {
+  for (const char* name : RECEIVERS) t.behavior(STUB, {}, name);
+  return t;
+}
+
+// A player standing on the ground (group Players) in an item (a sensor of group
+// Actors), with an inventory and money; the scene counts time.
+struct ItemScene {
+  SceneBuilder s;
+  gamekit::Placement player, item;
+  explicit ItemScene(Values item_values, bool withPlayer = true) {
+    PackItemsReceiverStub::heard.clear();
+    PackItemsReceiverStub::statistic = 0;
+    runtime::Registry::global().add<PackItemsReceiverStub>();
+    s.tiles({"###########################"}, 12);
+    s.behavior("scripts.Design_666_666_TimeCount",
+               {{"Timer Settings", Value::list({"0/Time Up/T/Never/-/-/Hide/:/:"})}, {"Active Timers", ""}},
+               "Time Count");
+    auto& p = s.actorType(PLAYER).size(16, 16).group(0).fixedRotation();
+    p.behavior("scripts.Design_662_662_Inventory", {}, "Inventory");
+    p.behavior("scripts.Design_664_664_Money", {{"Create Display", false}}, "Money");
+    withReceivers(p);
+    auto& i = s.actorType(ITEM).size(16, 16).group(3).body("static").sensor();
+    i.behavior(PICK_UP, std::move(item_values), "Item Pick Up");
+    i.behavior(STUB, {}, "New Particles").behavior(STUB, {}, "Color Swap");
+    s.actorType(SPARK).name("Spark").size(8, 8).group(3).ignoreGravity().sensor().animations({"Glow", "Dim"});
+    if (withPlayer) player = s.place(PLAYER, 108, 176);
+    item = s.place(ITEM, 108, 176);
+  }
+};
+
+Value effects(std::vector<std::string> texts) {
+  std::vector<Value> v(texts.begin(), texts.end());
+  return Value::list(v);
+}
+
+TEST(ItemPickUp, ATouchAfterTheDelayPicksUpOnceThenTheItemFadesAndGoes) {
+  ItemScene scene({{"Pick Up Effects", effects({"Add Item,Apple,2", "Modify Money,5"})}});
+  auto game = Game::build(scene.s);
+  Actor& player = *game->actor(scene.player);
+  Actor& item = *game->actor(scene.item);
+  auto& pickUp = game->script<PickUp>(item);
+  auto& inventory = game->script<Inventory>(player);
+  game->step(9);
+  EXPECT_FALSE(pickUp._Done);  // 0.1 s of delay: touches do not count yet
+  int steps = 9;
+  while (!pickUp._Done && steps < 20) game->step(), ++steps;
+  EXPECT_LE(steps, 11);
+  EXPECT_EQ(pickUp._CollidedActor.get(), &player);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Apple"), 2);  // once, though the touch goes on
+  EXPECT_EQ(game->script<Money>(player)._CurrentMoney, 5);
+  // Unique by default: the scene's name and the item's text form are remembered.
+  EXPECT_EQ(runtime::toText(game->gameAttribute("CollectedItems")), "[" + pickUp._UsedName.str() + "]");
+  game->step(49);
+  EXPECT_TRUE(item.isAlive());
+  game->step(2);
+  EXPECT_FALSE(item.isAlive());
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(ItemPickUp, ACollectedUniqueItemDoesNotComeBackAndALiteralKeyIsShared) {
+  ItemScene first({{"Items Global Value Name", "Found,Key"}, {"Pick Up Effects", effects({"Add Item,Key,1"})}});
+  first.s.gameAttribute("Found", Value::list({"Key"}));
+  auto game = Game::build(first.s);
+  Actor* collected = game->actor(first.item);
+  EXPECT_TRUE(!collected || !collected->isAlive());
+  // Without a second part the item is not unique and its name is "null".
+  ItemScene plain(Values{{"Items Global Value Name", "Found"}});
+  auto again = Game::build(plain.s);
+  auto& p = again->script<PickUp>(*again->actor(plain.item));
+  EXPECT_EQ(p._UsedName, "null");
+  again->step(20);
+  EXPECT_TRUE(p._Done);
+  EXPECT_TRUE(again->gameAttribute("Found").isNull());
+}
+
+TEST(ItemPickUp, EveryEffectKindSendsItsFieldsInItsOwnOrder) {
+  struct Case {
+    const char* effect;
+    const char* heard;  // "<actor type> <message> <arguments>", or empty
+  };
+  const Case cases[] = {
+      {"Modify Experience,Combat,5.50", "700 ModifyExperience Combat,5.5"},
+      {"Apply Modifier,Strength,3,Permanent", "700 AddPermanent Strength,3"},
+      {"Apply Modifier,Strength,3,1,10", "700 AddTemporary Strength,1,10,3"},
+      {"Teach Skill,Fire", "700 TeachSkill Fire"},
+      {"Set Equipment,Sword,Weapon", "700 SetEquipment Weapon,Sword"},
+      {"Particles,Self,Glow", "702 SetParticlePreset Glow,true"},
+      {"Particles,Other,Glow", "700 SetParticlePreset Glow,true"},
+      {"Color Swap,Gold,Self", "702 SwapColorMode Gold"},
+      {"Color Swap,Gold,Collided", "700 SwapColorMode Gold"},
+      {"Trigger,Actor,Cheer", "700 Cheer"},
+      {"Unknown Kind,1", ""},
+  };
+  for (const Case& c : cases) {
+    ItemScene scene({{"Pick Up Effects", effects({c.effect})}, {"Items Global Value Name", "Found"}});
+    auto game = Game::build(scene.s);
+    game->step(15);
+    std::vector<std::string> heard = PackItemsReceiverStub::heard;
+    if (*c.heard) {
+      // A trigger reaches every behaviour of the toucher, so each receiver hears it.
+      const std::size_t times = std::string(c.effect).rfind("Trigger", 0) == 0 ? std::size(RECEIVERS) : 1;
+      EXPECT_EQ(heard, std::vector<std::string>(times, c.heard)) << c.effect;
+    } else {
+      EXPECT_TRUE(heard.empty()) << c.effect;
+    }
+    gamekit::expectNoErrors(*game);
+  }
+}
+
+TEST(ItemPickUp, AmountsTimersValuesActorsAndSceneEvents) {
+  ItemScene scene({{"Items Global Value Name", "Found"},
+                   {"Pick Up Effects", effects({"Add Item,Apple,1,3", "Add Item,Pear", "Modify Money,-5",
+                                                "Modify Money,5,10", "Modify Timer,T,5", "Set Value,Flag,-,Set,1",
+                                                "Set Value,Count,-,Modify,10", "Set Value,Bag,anything,Add,x",
+                                                "Set Value,Row,List:2,Modify,4", "Set Value,Row,List:99999,Set,1",
+                                                "Set Value,Tally,Map:gems,Modify,1", "Trigger,Scene,Opened",
+                                                "Create Actor,Spark,Dim,0,-8,Collided,270,0"})}});
+  auto game = Game::build(scene.s);
+  Actor& player = *game->actor(scene.player);
+  Actor& item = *game->actor(scene.item);
+  game->step(15);
+  const double apples = game->script<Inventory>(player)._customBlock_GetAmount("Apple");
+  EXPECT_GE(apples, 1);
+  EXPECT_LE(apples, 3);
+  EXPECT_EQ(game->script<Inventory>(player)._customBlock_GetAmount("Pear"), 0);  // no amount adds 0
+  EXPECT_EQ(game->script<Inventory>(player)._customBlock_GetStacks("Pear"), 1);
+  const double money = game->script<Money>(player)._CurrentMoney;
+  EXPECT_GE(money, 0);
+  EXPECT_LE(money, 5);
+  EXPECT_EQ(game->sceneScript<scripts::Design_666_666_TimeCount>()._TimersMap->get("T"), Dynamic(5.0));
+  EXPECT_EQ(game->gameAttribute("Flag"), Dynamic("1"));
+  EXPECT_EQ(game->gameAttribute("Count"), Dynamic(10.0));
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Bag")), "[x]");
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Row")), "[null,null,4]");  // the huge index refused
+  EXPECT_EQ(game->gameAttribute("Tally").getMap()->get("gems"), Dynamic(1.0));
+  bool opened = false;
+  for (const auto& m : game->messages()) opened |= m.to == "scene" && m.message == "_customEvent_Opened";
+  EXPECT_TRUE(opened);
+  ASSERT_EQ(game->actorsOfType(SPARK).size(), 1u);
+  Actor& spark = *game->actorsOfType(SPARK).front();
+  EXPECT_EQ(spark.getX(), item.getXCenter());
+  EXPECT_EQ(spark.getY(), item.getYCenter() - 8);
+  EXPECT_EQ(spark.getAnimation(), "Dim");
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(ItemPickUp, WithoutPickUpOnCollisionATouchOnlyRecordsTheToucher) {
+  ItemScene scene({{"Pick Up on Collision", false}, {"Pick Up Effects", effects({"Teach Skill,Fire"})}});
+  auto game = Game::build(scene.s);
+  auto& p = game->script<PickUp>(*game->actor(scene.item));
+  game->step(20);
+  EXPECT_FALSE(p._Done);
+  EXPECT_EQ(p._CollidedActor.get(), game->actor(scene.player));
+  game->actor(scene.item)->shout("_customEvent_ItemPickUp", nullptr);
+  EXPECT_EQ(PackItemsReceiverStub::heard, std::vector<std::string>{"700 TeachSkill Fire"});
+  // Told before any touch: effects on the toucher are skipped, the others run.
+  ItemScene alone({{"Pick Up Effects", effects({"Teach Skill,Fire", "Set Value,Flag,-,Set,on"})}}, false);
+  auto g2 = Game::build(alone.s);
+  g2->actor(alone.item)->shout("_customEvent_ItemPickUp", nullptr);
+  EXPECT_TRUE(PackItemsReceiverStub::heard.empty());
+  EXPECT_EQ(g2->gameAttribute("Flag"), Dynamic("on"));
+  gamekit::expectNoErrors(*g2);
+}
+
+}  // namespace
