@@ -7,6 +7,7 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
+#include "scripts/pack/items/DropItem.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/ItemPickUp.h"
 #include "scripts/pack/items/Money.h"
@@ -40,7 +41,9 @@ class PackItemsReceiverStub : public PackActorBehavior {
   SKV_METHOD(_customBlock_RemoveTemporaryCharacterStatusModifier);
   void _customBlock_TeachSkill(const Text& skill) { note("TeachSkill " + skill.str()); }
   SKV_METHOD(_customBlock_TeachSkill);
-  void _customBlock_SetEquipment(const Text& slot, const Text& id) { note("SetEquipment " + slot.str() + "," + id.str()); }
+  void _customBlock_SetEquipment(const Text& slot, const Text& id) {
+    note("SetEquipment " + slot.str() + "," + id.str());
+  }
   SKV_METHOD(_customBlock_SetEquipment);
   void _customBlock_SetParticlePreset(const Text& key, bool on) {
     note("SetParticlePreset " + key.str() + "," + (on ? "true" : "false"));
@@ -81,14 +84,15 @@ using scripts::PackItemsReceiverStub;
 using PickUp = scripts::Design_694_694_ItemPickUp;
 using Inventory = scripts::Design_662_662_Inventory;
 using Money = scripts::Design_664_664_Money;
+using Drop = scripts::Design_695_695_DropItem;
 
 constexpr int PLAYER = 700, ITEM = 702, SPARK = 704;
 constexpr const char* PICK_UP = "scripts.Design_694_694_ItemPickUp";
 constexpr const char* STUB = "scripts.PackItemsReceiverStub";
 
 // The behaviours of other areas the items address, all played by the stub.
-const char* const RECEIVERS[] = {"Experience", "Character Status", "Use Skill", "Equipment",
-                                 "New Particles", "Color Swap", "Actor Aura", "After Image", "Combat Statistics"};
+const char* const RECEIVERS[] = {"Experience", "Character Status", "Use Skill",   "Equipment",        "New Particles",
+                                 "Color Swap", "Actor Aura",       "After Image", "Combat Statistics"};
 
 gamekit::ActorTypeSpec& withReceivers(gamekit::ActorTypeSpec& t) {
   for (const char* name : RECEIVERS) t.behavior(STUB, {}, name);
@@ -201,13 +205,13 @@ TEST(ItemPickUp, EveryEffectKindSendsItsFieldsInItsOwnOrder) {
 }
 
 TEST(ItemPickUp, AmountsTimersValuesActorsAndSceneEvents) {
-  ItemScene scene({{"Items Global Value Name", "Found"},
-                   {"Pick Up Effects", effects({"Add Item,Apple,1,3", "Add Item,Pear", "Modify Money,-5",
-                                                "Modify Money,5,10", "Modify Timer,T,5", "Set Value,Flag,-,Set,1",
-                                                "Set Value,Count,-,Modify,10", "Set Value,Bag,anything,Add,x",
-                                                "Set Value,Row,List:2,Modify,4", "Set Value,Row,List:99999,Set,1",
-                                                "Set Value,Tally,Map:gems,Modify,1", "Trigger,Scene,Opened",
-                                                "Create Actor,Spark,Dim,0,-8,Collided,270,0"})}});
+  ItemScene scene(
+      {{"Items Global Value Name", "Found"},
+       {"Pick Up Effects",
+        effects({"Add Item,Apple,1,3", "Add Item,Pear", "Modify Money,-5", "Modify Money,5,10", "Modify Timer,T,5",
+                 "Set Value,Flag,-,Set,1", "Set Value,Count,-,Modify,10", "Set Value,Bag,anything,Add,x",
+                 "Set Value,Row,List:2,Modify,4", "Set Value,Row,List:99999,Set,1", "Set Value,Tally,Map:gems,Modify,1",
+                 "Trigger,Scene,Opened", "Create Actor,Spark,Dim,0,-8,Collided,270,0"})}});
   auto game = Game::build(scene.s);
   Actor& player = *game->actor(scene.player);
   Actor& item = *game->actor(scene.item);
@@ -252,6 +256,147 @@ TEST(ItemPickUp, WithoutPickUpOnCollisionATouchOnlyRecordsTheToucher) {
   g2->actor(alone.item)->shout("_customEvent_ItemPickUp", nullptr);
   EXPECT_TRUE(PackItemsReceiverStub::heard.empty());
   EXPECT_EQ(g2->gameAttribute("Flag"), Dynamic("on"));
+  gamekit::expectNoErrors(*g2);
+}
+
+// ---- drops ----
+
+constexpr int CRATE = 706, COIN = 708, HITTER = 710;
+
+// A crate (32 x 32, static, at (100, 100)) with a drop table that waits to be told,
+// sparks (8 x 8, floating) and coins that can be picked up, and an attacker.
+struct DropScene {
+  SceneBuilder s;
+  gamekit::Placement crate, hitter;
+  explicit DropScene(std::vector<std::string> drops, Values more = {}) {
+    PackItemsReceiverStub::heard.clear();
+    PackItemsReceiverStub::statistic = 0;
+    runtime::Registry::global().add<PackItemsReceiverStub>();
+    std::vector<Value> table(drops.begin(), drops.end());
+    Values v{{"Drops", Value::list(table)}, {"Enable Drop", false}, {"Individual Chances", false}};
+    v.insert(v.end(), more.begin(), more.end());
+    s.actorType(CRATE).size(32, 32).group(3).body("static").behavior("scripts.Design_695_695_DropItem", v, "Drop Item");
+    s.actorType(SPARK).name("Spark").size(8, 8).group(3).ignoreGravity().sensor().animations({"A", "B", "C"});
+    s.actorType(COIN).name("Coin").size(8, 8).group(3).ignoreGravity().sensor().behavior(
+        PICK_UP, {{"Pick Up Effects", Value::list({"Teach Skill,Fire"})}}, "Item Pick Up");
+    s.actorType(HITTER).size(16, 16).group(3).ignoreGravity().sensor().behavior(STUB, {}, "Combat Statistics");
+    crate = s.place(CRATE, 100, 100);
+    hitter = s.place(HITTER, 300, 40);
+  }
+};
+
+// A seed whose first draw of 0 to 100 lies in [low, high).
+std::uint64_t seedFor(double low, double high) {
+  for (std::uint64_t seed = 1;; ++seed) {
+    scripts::Script::seedRandom(seed);
+    const double draw = scripts::Script::randomFloatBetween(0, 100);
+    if (draw >= low && draw < high) return seed;
+  }
+}
+
+// The animations of the sparks made, in order of creation.
+std::string sparks(Game& game) {
+  std::string out;
+  for (Actor* a : game.actorsOfType(SPARK))
+    if (a->isAlive()) out += (out.empty() ? "" : ",") + a->getAnimation();
+  return out;
+}
+
+std::string spark(const char* index, const char* chance, const char* animation, const char* wait = "0",
+                  const char* statistic = "-") {
+  return std::string("Spark|") + index + "|" + statistic + "|" + chance + "|" + wait + "|1|0|0|0|0|0|0|" + animation;
+}
+
+TEST(DropItem, OneDrawAgainstEachChanceWithIndexesConditionsAndTheGlobalBonus) {
+  struct Case {
+    std::vector<std::string> drops;
+    double low, high;  // the draw
+    const char* made;
+    Values more = {};
+    double level = 0;
+  };
+  const Values greaterThan5{{"Conditional Drop Map", Value::map({{"0", "Level,Global,Greater,5"}})}};
+  const Values bonus{{"Global Drop Modifier", "Luck"}};
+  const Case cases[] = {
+      {{spark("-", "100", "A")}, 99.9, 100, "A"},
+      {{spark("-", "0", "A")}, 0.01, 100, ""},
+      {{spark("t", "100", "A"), spark("t", "100", "B"), spark("-", "100", "C")}, 0, 100, "A,C"},
+      {{spark("-", "50", "A"), spark("-", "20", "B")}, 20.5, 50, "A"},
+      {{spark("-", "50", "A"), spark("-", "20", "B")}, 0, 19.5, "A,B"},
+      {{spark("-", "100", "A")}, 0, 100, "A", greaterThan5, 5},
+      {{spark("-", "100", "A")}, 0, 100, "", greaterThan5, 4},
+      {{spark("-", "0", "A")}, 0.01, 24.9, "A", bonus},
+      {{spark("-", "0", "A")}, 25.1, 100, "", bonus},
+  };
+  for (const Case& c : cases) {
+    DropScene scene(c.drops, c.more);
+    scene.s.gameAttribute("Level", c.level);
+    scene.s.gameAttribute("Luck", 25);
+    auto game = Game::build(scene.s);
+    game->step();
+    auto& drop = game->script<Drop>(*game->actor(scene.crate));
+    scripts::Script::seedRandom(seedFor(c.low, c.high));
+    drop._customEvent_Drop();
+    game->step(2);
+    EXPECT_EQ(sparks(*game), c.made) << c.drops.front() << " draw from " << c.low;
+    gamekit::expectNoErrors(*game);
+  }
+}
+
+TEST(DropItem, TheAttackersStatisticRaisesTheChance) {
+  DropScene scene({spark("-", "0", "A", "0", "Luck")});
+  auto game = Game::build(scene.s);
+  auto& drop = game->script<Drop>(*game->actor(scene.crate));
+  drop._AttackingActor = game->actor(scene.hitter);
+  PackItemsReceiverStub::statistic = 100;
+  drop._customEvent_Drop();
+  game->step(2);
+  EXPECT_EQ(sparks(*game), "A");
+  EXPECT_EQ(PackItemsReceiverStub::heard, std::vector<std::string>{"710 GetCombatStatistic Luck"});
+}
+
+TEST(DropItem, ADefeatDropsOnceWithTheEntriesStaggeredAndPlaced) {
+  // Three entries starting 0, 1 and 2 seconds after the run; the last makes three
+  // sparks half a second apart, centred across and 10 below the crate's top.
+  DropScene scene({spark("-", "100", "A", "1"), spark("-", "100", "B", "2"), "Spark|-|-|100|3|3|0.5|Center|10|0|0|0|C"},
+                  {{"Enable Drop", true}});
+  auto game = Game::build(scene.s);
+  auto& drop = game->script<Drop>(*game->actor(scene.crate));
+  game->step(2);
+  EXPECT_TRUE(drop._Done);
+  EXPECT_EQ(sparks(*game), "A");
+  game->step(100);
+  EXPECT_EQ(sparks(*game), "A,B");
+  game->step(100);
+  EXPECT_EQ(sparks(*game), "A,B,C");
+  game->step(50);
+  EXPECT_EQ(sparks(*game), "A,B,C,C");
+  game->step(50);
+  EXPECT_EQ(sparks(*game), "A,B,C,C,C");
+  Actor& last = *game->actorsOfType(SPARK).back();
+  EXPECT_EQ(last.getXCenter(), 116);
+  EXPECT_EQ(last.getY(), 110);
+  game->step(300);
+  EXPECT_EQ(game->actorsOfType(SPARK).size(), 5u);  // once in the behaviour's life
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(DropItem, DroppedItemsCarryTheEntrysPickUpEffectsAfterTheirOwn) {
+  DropScene scene({"Coin|-|-|100|0|1|0|0|0|0|0|0|Glow|Add Item,Apple,1|Modify Money,5"});
+  auto game = Game::build(scene.s);
+  auto& drop = game->script<Drop>(*game->actor(scene.crate));
+  drop._customEvent_Drop();
+  game->step(2);
+  ASSERT_EQ(game->actorsOfType(COIN).size(), 1u);
+  auto& coin = game->script<PickUp>(*game->actorsOfType(COIN).front());
+  EXPECT_EQ(runtime::toText(coin._PickUpEffects), "[Teach Skill,Fire,Add Item,Apple,1,Modify Money,5]");
+  EXPECT_EQ(coin._PickUpEffects->size(), 3u);
+  // A shared table from a game attribute: an entry that is no text is skipped.
+  DropScene shared({}, {{"Global Drop List Name", "Shared"}});
+  shared.s.gameAttribute("Shared", Value::list({spark("-", "100", "A"), 7}));
+  auto g2 = Game::build(shared.s);
+  EXPECT_EQ(g2->script<Drop>(*g2->actor(shared.crate))._Drops->size(), 1u);
+  EXPECT_EQ(packtest::savedDataWarnings(*g2), 1u);
   gamekit::expectNoErrors(*g2);
 }
 

@@ -211,7 +211,8 @@ void Design_694_694_ItemPickUp::particles(const ArrayRef& p) {
 }
 
 void Design_694_694_ItemPickUp::modifyTimer(const ArrayRef& p) {
-  saySceneBlock("Time Count", "ModifyTimerID", runtime::makeArray({Dynamic(pieceText(p, 1)), Dynamic(pieceText(p, 2))}));
+  saySceneBlock("Time Count", "ModifyTimerID",
+                runtime::makeArray({Dynamic(pieceText(p, 1)), Dynamic(pieceText(p, 2))}));
 }
 
 void Design_694_694_ItemPickUp::colorSwap(const ArrayRef& p) {

@@ -2,6 +2,7 @@
 // registration function.
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
+#include "scripts/pack/items/DropItem.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/ItemPickUp.h"
 #include "scripts/pack/items/Money.h"
@@ -9,7 +10,7 @@
 namespace scripts {
 
 void registerItemsBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_662_662_Inventory, Design_664_664_Money, Design_694_694_ItemPickUp>();
+  registry.addAll<Design_662_662_Inventory, Design_664_664_Money, Design_694_694_ItemPickUp, Design_695_695_DropItem>();
 }
 
 }  // namespace scripts
