@@ -13,6 +13,7 @@ void registerPackScripts(runtime::Registry& registry) {
   registerDialogBehaviors(registry);
   registerEffectsBehaviors(registry);
   registerItemsBehaviors(registry);
+  registerProgressionBehaviors(registry);
 }
 
 }  // namespace scripts

@@ -15,5 +15,6 @@ void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
 void registerItemsBehaviors(runtime::Registry& registry);
+void registerProgressionBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts
