@@ -8,9 +8,12 @@
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/items/DropItem.h"
+#include "scripts/pack/items/Equipment.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/ItemPickUp.h"
 #include "scripts/pack/items/Money.h"
+#include "scripts/pack/progression/CharacterStatus.h"
+#include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/time/TimeCount.h"
 
 namespace scripts {
@@ -85,6 +88,7 @@ using PickUp = scripts::Design_694_694_ItemPickUp;
 using Inventory = scripts::Design_662_662_Inventory;
 using Money = scripts::Design_664_664_Money;
 using Drop = scripts::Design_695_695_DropItem;
+using Equipment = scripts::Design_691_691_Equipment;
 
 constexpr int PLAYER = 700, ITEM = 702, SPARK = 704;
 constexpr const char* PICK_UP = "scripts.Design_694_694_ItemPickUp";
@@ -398,6 +402,223 @@ TEST(DropItem, DroppedItemsCarryTheEntrysPickUpEffectsAfterTheirOwn) {
   EXPECT_EQ(g2->script<Drop>(*g2->actor(shared.crate))._Drops->size(), 1u);
   EXPECT_EQ(packtest::savedDataWarnings(*g2), 1u);
   gamekit::expectNoErrors(*g2);
+}
+
+// ---- equipment ----
+
+constexpr int WEARER = 712, BLADE = 714;
+
+struct Wearer {
+  std::unique_ptr<Game> game;
+  Actor* actor = nullptr;
+  Equipment* equipment = nullptr;
+  Equipment* operator->() { return equipment; }
+  std::string value(const std::string& name) const { return runtime::toText(actor->getActorValue(name)); }
+};
+
+// A wearer with Equipment and the stub in every receiver's place, or the real
+// "Character Status" and "Combat Statistics" of the progression behaviours.
+Wearer wearer(Values values, bool realStatus = false, SceneBuilder s = SceneBuilder()) {
+  PackItemsReceiverStub::heard.clear();
+  runtime::Registry::global().add<PackItemsReceiverStub>();
+  auto& t = s.actorType(WEARER).size(16, 16).group(0).ignoreGravity().animations({"Idle", "Walk"});
+  t.behavior("scripts.Design_691_691_Equipment", std::move(values), "Equipment");
+  for (const char* name : {"Color Swap", "Actor Aura", "After Image", "New Particles"}) t.behavior(STUB, {}, name);
+  if (realStatus) {
+    t.behavior("scripts.Design_690_690_CharacterStatus", {}, "Character Status");
+    t.behavior("scripts.Design_687_687_CombatStatistics", {}, "Combat Statistics");
+  } else {
+    t.behavior(STUB, {}, "Character Status");
+  }
+  s.actorType(BLADE).name("Blade").size(8, 4).group(3).ignoreGravity().sensor().animations({"Idle", "Walk"});
+  auto placed = s.place(WEARER, 100, 100);
+  Wearer w;
+  w.game = Game::build(s);
+  w.actor = w.game->actor(placed);
+  w.equipment = &w.game->script<Equipment>(*w.actor);
+  w.game->step(11);  // the first EquipmentLogic, 100 ms after set-up
+  return w;
+}
+
+TEST(Equipment, TheDefaultsEquipNothingAndResetTheActorValues) {
+  auto w = wearer({});
+  EXPECT_TRUE(w->_EquippedIDs->empty());
+  EXPECT_EQ(w.value("WeaponType"), "Fists");
+  EXPECT_EQ(w.value("MoneyMultiplier"), "1");
+  EXPECT_EQ(w.value("TriggersValues"), "[]");
+  std::size_t told = 0;
+  for (const std::string& h : PackItemsReceiverStub::heard) told += h == "712 StatisticsLogic";
+  EXPECT_EQ(told, 5u);  // once to each behaviour that answers it
+}
+
+TEST(Equipment, SettingEquipmentAppliesItsValuesOnceHoweverOftenItIsSent) {
+  auto w = wearer({});
+  w->_customBlock_SetEquipment("Weapon", "Sword");
+  w->_customBlock_SetEquipment("Weapon", "Sword");
+  EXPECT_EQ(w.value("WeaponType"), "Sword");
+  EXPECT_EQ(w.value("DamageType"), "Physical");
+  EXPECT_EQ(w.value("MinDamage"), "1");
+  EXPECT_EQ(w.value("MaxDamage"), "5");
+  EXPECT_EQ(w.value("Armor"), "0");
+  scripts::pack::sayBlock(*w.actor, "Equipment", "SetEquipment",
+                          runtime::makeArray({Dynamic("Armor"), Dynamic("Leather")}));
+  EXPECT_EQ(w.value("Armor"), "1");
+  EXPECT_EQ(runtime::toText(w->_customBlock_GetEquipment("Armor")), "Leather");
+  EXPECT_TRUE(w->_customBlock_CheckIfEquipped("Sword"));
+  // An extra property kept in the slot's entry, until the slot is set again.
+  w->_customBlock_SetSlotKey("Bonus", "Value,Armor,+2", "Armor");
+  EXPECT_EQ(w.value("Armor"), "3");
+  w->_customEvent_EquipmentLogic();
+  EXPECT_EQ(w.value("Armor"), "3");
+  w->_customBlock_SetEquipment("Armor", "Leather");
+  EXPECT_EQ(w.value("Armor"), "1");
+  w->_customBlock_SetSlotKey("Bonus", "Value,Armor,+2", "Ring");  // nothing in that slot
+  EXPECT_EQ(w.value("Armor"), "1");
+}
+
+TEST(Equipment, ValueAmountsAddSubtractOrSet) {
+  struct Case {
+    const char* amount;
+    const char* after;
+  };
+  const Case cases[] = {{"+5", "5"}, {"-2", "-2"}, {"5", "5"}, {"Heavy", "Heavy"}, {"+0.5", "0.5"}};
+  for (const Case& c : cases) {
+    auto w = wearer({{"Equipment Properties", Value::map({{"Ring", std::string("Value,Armor,") + c.amount}})}});
+    w->_customBlock_SetEquipment("Hand", "Ring");
+    EXPECT_EQ(w.value("Armor"), c.after) << c.amount;
+  }
+}
+
+// Every kind of effect is taken back exactly when the item comes off.
+TEST(Equipment, EquipAndUnequipRestoreEveryValueAndEffectExactly) {
+  auto w =
+      wearer({{"Equipment Properties",
+               Value::map({{"Crown",
+                            "Value,Armor,+4/Value,[Slot]Bonus,+1/Apply Modifier,Strength,3/Color Mode,Gold/"
+                            "Aura,Shine/After Image,Trail/Particles,Sparks/Target Modifier,TriggersValues,Hit/"
+                            "Self Trigger,Cheer"}})},
+              {"Actor Values Map", Value::map({{"Armor", "2"}, {"[Slot]Bonus", "0"}, {"TriggersValues", "[List]"}})}});
+  w->_customBlock_SetEquipment("Head", "null");  // the slot exists, empty
+  const std::string before = w.value("Armor") + " " + w.value("HeadBonus") + " " + w.value("TriggersValues");
+  PackItemsReceiverStub::heard.clear();
+  w->_customBlock_SetEquipment("Head", "Crown");
+  EXPECT_EQ(w.value("Armor"), "6");
+  EXPECT_EQ(w.value("HeadBonus"), "1");
+  EXPECT_EQ(w.value("TriggersValues"), "[Hit]");
+  const std::vector<std::string> on{"712 SwapColorMode Gold", "712 ActorAuraPreset Shine,true",
+                                    "712 AfterImagePreset Trail,true", "712 SetParticlePreset Sparks,true",
+                                    "712 AddTemporary Strength,-1,0,3"};
+  std::vector<std::string> heard;
+  for (const std::string& h : PackItemsReceiverStub::heard)
+    if (h.find("StatisticsLogic") == std::string::npos) heard.push_back(h);
+  EXPECT_EQ(heard, on);
+  // The self trigger fires on the owner every drawn frame.
+  PackItemsReceiverStub::heard.clear();
+  w.game->step();
+  EXPECT_FALSE(PackItemsReceiverStub::heard.empty());
+  PackItemsReceiverStub::heard.clear();
+  w->_customBlock_SetEquipment("Head", "null");
+  EXPECT_EQ(w.value("Armor") + " " + w.value("HeadBonus") + " " + w.value("TriggersValues"), before);
+  heard.clear();
+  for (const std::string& h : PackItemsReceiverStub::heard)
+    if (h.find("StatisticsLogic") == std::string::npos) heard.push_back(h);
+  const std::vector<std::string> off{"712 SwapColorMode Normal", "712 ActorAuraPreset Shine,false",
+                                     "712 AfterImagePreset Trail,false", "712 SetParticlePreset Sparks,false",
+                                     "712 RemoveTemporary Strength,-1"};
+  EXPECT_EQ(heard, off);
+  EXPECT_TRUE(w->_SelfTriggers->empty());
+  EXPECT_TRUE(w->_ModifiersList->empty());
+}
+
+TEST(Equipment, WithTheRealStatusAModifierComesOffToTheSameStatistics) {
+  auto w =
+      wearer({{"Equipment Properties", Value::map({{"Belt", "Apply Modifier,Strength,3/Value,MinDamage,+2"}})}}, true);
+  auto& status = w.game->script<scripts::Design_690_690_CharacterStatus>(*w.actor);
+  auto& combat = w.game->script<scripts::Design_687_687_CombatStatistics>(*w.actor);
+  w.game->step(2);
+  const double strength = status._customBlock_GetCharacterStatus("Strength");
+  const std::string statistics = runtime::toText(Dynamic(combat._StatisticsValues));
+  w->_customBlock_SetEquipment("Waist", "Belt");
+  w.game->step(2);
+  EXPECT_EQ(status._customBlock_GetCharacterStatus("Strength"), strength + 3);
+  EXPECT_EQ(w.value("MinDamage"), "2");
+  w->_customBlock_SetEquipment("Waist", "Belt");  // again: no pile-up
+  w.game->step(2);
+  EXPECT_EQ(status._customBlock_GetCharacterStatus("Strength"), strength + 3);
+  w->_customBlock_SetEquipment("Waist", "null");
+  w.game->step(2);
+  EXPECT_EQ(status._customBlock_GetCharacterStatus("Strength"), strength);
+  EXPECT_EQ(runtime::toText(Dynamic(combat._StatisticsValues)), statistics);
+  gamekit::expectNoErrors(*w.game);
+}
+
+TEST(Equipment, AnEquipmentActorFollowsTheOwnerAndTheEquipmentIsKept) {
+  SceneBuilder s;
+  s.gameAttribute("Gear", Value::map({}));
+  auto w = wearer({{"Equipment", Value::map({{"Weapon", "ID=>Sword"}})},
+                   {"Equipment Actor Parameters", Value::map({{"Sword,Weapon", "Blade,Radial:0,0,12,-3,-"}})},
+                   {"Global Value", "Gear"}},
+                  false, std::move(s));
+  EXPECT_EQ(w.value("WeaponType"), "Sword");
+  ASSERT_EQ(w.game->actorsOfType(BLADE).size(), 1u);
+  Actor& blade = *w.game->actorsOfType(BLADE).front();
+  // The blade's centre is its anchor; it sits at (owner + 12, owner - 3).
+  EXPECT_DOUBLE_EQ(blade.getX(), 100 + 12 - 4);
+  EXPECT_DOUBLE_EQ(blade.getY(), 100 - 3 - 2);
+  w.actor->setX(150);
+  w.game->step();
+  EXPECT_DOUBLE_EQ(blade.getX(), 150 + 12 - 4);
+  // The kept record names the sword; unequipping recycles the blade at the next frame.
+  auto kept = w.game->gameAttribute("Gear").getMap();
+  EXPECT_EQ(runtime::toText(kept->get("IDs").getMap()->get("Weapon")), "Sword");
+  w->_customBlock_SetEquipment("Weapon", "null");
+  w.game->step();
+  EXPECT_FALSE(blade.isAlive());
+  gamekit::expectNoErrors(*w.game);
+}
+
+TEST(Equipment, AKeptRecordComesBackAndABadOneIsLoggedAndSkipped) {
+  SceneBuilder s;
+  s.gameAttribute("Gear", Value::map({{"Equipment", Value::map({})}, {"IDs", "Sword"}}));
+  auto w =
+      wearer({{"Equipment", Value::map({{"Armor", "ID=>Leather"}})}, {"Global Value", "Gear"}}, false, std::move(s));
+  EXPECT_EQ(packtest::savedDataWarnings(*w.game), 1u);
+  EXPECT_EQ(w.value("Armor"), "1");
+  // The record written each frame is read back by the next scene's equipment.
+  const Dynamic kept = w.game->gameAttribute("Gear");
+  ASSERT_TRUE(kept.isMap());
+  w->_customBlock_SetEquipment("Weapon", "Sword");
+  w.game->step();
+  auto ids = w.game->gameAttribute("Gear").getMap()->get("IDs").getMap();
+  EXPECT_EQ(ids->keys().size(), 2u);
+}
+
+TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
+  SceneBuilder s;
+  s.gameAttribute("Items", Value::list({"ID=>Sword|Name=>Iron Sword", 3}));
+  auto w =
+      wearer({{"Equipment", Value::map({{"Weapon", "ID=>Sword"}, {"Armor", "-"}})},
+              {"Item Database Game Attribute Name", "Items"},
+              {"Draw HUD", true},
+              {"Canvas Dimensions", "427,32"},
+              {"Equip Slot Font", Value::typed("font", 545)},
+              {"Equipped Item Font", Value::typed("font", 545)},
+              {"Equipment Display Positions",
+               Value::map({{"Weapon", "-|Text,0.5,0,0,4,0.5|0.5,0,0,18,0.5"}, {"Armor", "null|Text,0,4,0,4,0|-"}})}},
+             false, std::move(s));
+  EXPECT_EQ(packtest::savedDataWarnings(*w.game), 1u);
+  ASSERT_TRUE(w->_DisplayImage);
+  EXPECT_EQ(w->_UsedPositions->get("SlotXWeapon"), Dynamic(213.5));
+  EXPECT_EQ(w->_UsedPositions->get("EquipYWeapon"), Dynamic(18.0));
+  w.game->step();
+  // The last text drawn is the weapon's item name: the armour slot, empty, draws nothing.
+  EXPECT_EQ(w->_TexttoDraw, "null");
+  EXPECT_EQ(runtime::toText(w->_ItemDatabase->get("Sword").getMap()->get("Name")), "Iron Sword");
+  w->_customEvent_KillHUD();
+  EXPECT_FALSE(w->_DisplayImage);
+  w->_customEvent_CreateHUD();
+  EXPECT_TRUE(w->_DisplayImage);
+  gamekit::expectNoErrors(*w.game);
 }
 
 }  // namespace

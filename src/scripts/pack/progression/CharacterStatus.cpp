@@ -124,7 +124,8 @@ void Design_690_690_CharacterStatus::takeKeptModifiers(const MapRef& kept) {
 void Design_690_690_CharacterStatus::fillMissingModifiers() {
   for (const std::string& s : _CharacterStatus->keys()) {
     if (!hasKey(_CharacterStatusPermanentModifiers, s)) _CharacterStatusPermanentModifiers->set(s, 0.0);
-    if (!listOf(entryOf(_CharacterStatusTemporaryModifiers, s))) _CharacterStatusTemporaryModifiers->set(s, zeros(slotCount()));
+    if (!listOf(entryOf(_CharacterStatusTemporaryModifiers, s)))
+      _CharacterStatusTemporaryModifiers->set(s, zeros(slotCount()));
     if (!listOf(entryOf(_CharacterStatusTimers, s))) _CharacterStatusTimers->set(s, zeros(slotCount()));
   }
 }
