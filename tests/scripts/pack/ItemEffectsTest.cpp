@@ -621,4 +621,28 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
   gamekit::expectNoErrors(*w.game);
 }
 
+// ---- the shipped demo ----
+
+TEST(PackItemsDemo, ThePlayerCollectsEquipsAndEmptiesTheCrateByItself) {
+  auto game = Game::shipped(907);
+  Actor& player = game->first(9070);
+  auto& inventory = game->script<Inventory>(player);
+  auto& money = game->script<Money>(player);
+  auto& equipment = game->script<Equipment>(player);
+  game->step(150);
+  // Three coins of 5 and two gems, then the sword, which doubles money gains.
+  EXPECT_EQ(money._CurrentMoney, 15);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 2);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Sword"), 1);
+  EXPECT_EQ(runtime::toText(equipment._customBlock_GetEquipment("Weapon")), "Sword");
+  EXPECT_EQ(runtime::toText(player.getActorValue("MinDamage")), "2");
+  EXPECT_EQ(game->actorsOfType(9080).size(), 1u);  // the blade follows the player
+  game->step(150);
+  // The crate's drops: two coins, and a gem that also gives 10, each doubled.
+  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 3);
+  EXPECT_EQ(money._CurrentMoney, 15 + 2 * 5 * 2 + 10 * 2);
+  EXPECT_EQ(money._DisplayMoney, money._CurrentMoney);
+  gamekit::expectNoErrors(*game);
+}
+
 }  // namespace
