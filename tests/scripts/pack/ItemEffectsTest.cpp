@@ -5,6 +5,7 @@
 
 #include "GameKit.h"
 #include "PackCourse.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/items/DropItem.h"
@@ -15,6 +16,7 @@
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/time/TimeCount.h"
+#include "zorbyne/Engine.h"
 
 namespace scripts {
 
@@ -611,8 +613,19 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
   EXPECT_EQ(w->_UsedPositions->get("SlotXWeapon"), Dynamic(213.5));
   EXPECT_EQ(w->_UsedPositions->get("EquipYWeapon"), Dynamic(18.0));
   w.game->step();
-  // The last text drawn is the weapon's item name: the armour slot, empty, draws nothing.
-  EXPECT_EQ(w->_TexttoDraw, "null");
+  // The weapon's label and item name around the canvas's middle; the armour slot,
+  // empty and hidden by its "null" spec, draws nothing at its corner.
+  const auto inked = [&](int x0, int y0, int x1, int y1) {
+    const double k = zorbyne::Engine::SCALE;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
+      for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)
+        n += (w->_DisplayImage.picture()->getPixel32(x, y) >> 24) != 0;
+    return n;
+  };
+  EXPECT_GT(inked(200, 4, 228, 14), 0);
+  EXPECT_GT(inked(200, 18, 228, 28), 0);
+  EXPECT_EQ(inked(0, 0, 60, 32), 0);
   EXPECT_EQ(runtime::toText(w->_ItemDatabase->get("Sword").getMap()->get("Name")), "Iron Sword");
   w->_customEvent_KillHUD();
   EXPECT_FALSE(w->_DisplayImage);
