@@ -647,6 +647,7 @@ TEST(PackItemsDemo, ThePlayerCollectsEquipsAndEmptiesTheCrateByItself) {
   EXPECT_EQ(money._CurrentMoney, 15);
   EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 2);
   EXPECT_EQ(inventory._customBlock_GetAmount("Sword"), 1);
+  EXPECT_EQ(inventory._UsedItemName, "Iron Sword");  // the name from the text database
   EXPECT_EQ(runtime::toText(equipment._customBlock_GetEquipment("Weapon")), "Sword");
   EXPECT_EQ(runtime::toText(player.getActorValue("MinDamage")), "2");
   EXPECT_EQ(game->actorsOfType(9080).size(), 1u);  // the blade follows the player
