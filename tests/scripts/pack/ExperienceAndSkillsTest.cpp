@@ -702,8 +702,8 @@ TEST(AwardswhenDefeated, SharedExperienceAndWhoIsCredited) {
 
 // ---- Difficulty Mode ----
 
-using Difficulty = scripts::Design_691_691_DifficultyMode;
-constexpr const char* DIFFICULTY = "scripts.Design_691_691_DifficultyMode";
+using Difficulty = scripts::Design_689_689_DifficultyMode;
+constexpr const char* DIFFICULTY = "scripts.Design_689_689_DifficultyMode";
 
 struct Mode {
   SceneBuilder s{1000, "Keep"};

@@ -124,7 +124,8 @@ void Design_696_696_AwardswhenDefeated::awardExperience(const ArrayRef& e) {
     for (std::size_t i = 0; i < _ListofAttackingActors->size(); ++i) {
       ActorRef each = ActorRef::fromDynamic((*_ListofAttackingActors)[i]);
       if (!isPresent(each) || !healthy(*each)) continue;
-      sayBlock(*each, "Experience", "ModifyExperience", runtime::makeArray({pieceText(e, 4), textOf(_ExperienceModifier)}));
+      sayBlock(*each, "Experience", "ModifyExperience",
+               runtime::makeArray({pieceText(e, 4), textOf(_ExperienceModifier)}));
     }
     return;
   }

@@ -23,45 +23,46 @@ double indexIn(const std::string& value) {
 
 }  // namespace
 
-MapRef Design_691_691_DifficultyMode::defaultSettings() {
+MapRef Design_689_689_DifficultyMode::defaultSettings() {
   return runtime::makeMap({{"Easy", "Value"}, {"Normal", "Value"}, {"Hard", "Value"}});
 }
 
 // ---- set-up ----
 
-void Design_691_691_DifficultyMode::init() {
+void Design_689_689_DifficultyMode::init() {
   readMode();
   if (!_DifficultySettings) _DifficultySettings = newMap();
   const std::string mode = textOf(_Difficulty);
-  if (hasKey(_DifficultySettings, mode) && textOf(_DifficultySettings->get(mode)) == KILL) Script::recycleActor(&self());
+  if (hasKey(_DifficultySettings, mode) && textOf(_DifficultySettings->get(mode)) == KILL)
+    Script::recycleActor(&self());
   _BehaviorSplitValues = newMap();
   for (const std::string& key : _DifficultySettings->keys())
     _BehaviorSplitValues->set(key, split(textOf(_DifficultySettings->get(key)), "/"));
   addListener(self().whenUpdated, handler("_event_Updated"));
 }
 
-void Design_691_691_DifficultyMode::readMode() {
+void Design_689_689_DifficultyMode::readMode() {
   if (!isEmptyText(_DifficultyGlobalValueName))
     _Difficulty = textOf(Script::getGameAttribute(textOf(_DifficultyGlobalValueName)));
 }
 
 // ---- each step ----
 
-void Design_691_691_DifficultyMode::_event_Updated(double) {
+void Design_689_689_DifficultyMode::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   readMode();
   if (_Difficulty != _OldMode) _customEvent_UpdateDifficulty();
   _OldMode = _Difficulty;
 }
 
-void Design_691_691_DifficultyMode::_customBlock_ChangeDifficulty(const Text& mode) {
+void Design_689_689_DifficultyMode::_customBlock_ChangeDifficulty(const Text& mode) {
   _Difficulty = textOf(mode);
   _customEvent_UpdateDifficulty();
 }
 
 // ---- applying a value set ----
 
-void Design_691_691_DifficultyMode::_customEvent_UpdateDifficulty() {
+void Design_689_689_DifficultyMode::_customEvent_UpdateDifficulty() {
   const std::string mode = textOf(_Difficulty);
   if (!hasKey(_DifficultySettings, mode) || textOf(_DifficultySettings->get(mode)) == KILL) return;
   ArrayRef entries = listOf(entryOf(_BehaviorSplitValues, mode));
@@ -79,7 +80,7 @@ void Design_691_691_DifficultyMode::_customEvent_UpdateDifficulty() {
 
 // "Set Value,<name>,<owner>,<slot>,<value>": the value is always a text, and the
 // actor value or attribute is replaced by a new copy, never changed in place.
-void Design_691_691_DifficultyMode::setValue(const ArrayRef& fields) {
+void Design_689_689_DifficultyMode::setValue(const ArrayRef& fields) {
   Actor& a = self();
   const std::string value = pieceText(fields, 4);
   _NewValue = contains(value, "[Index]") ? textOf(elementAtNumber(_UsedValues, indexIn(value))) : value;

@@ -8,8 +8,8 @@
 
 namespace scripts {
 
-class Design_691_691_DifficultyMode : public PackActorBehavior {
-  PACK_ACTOR_BEHAVIOR(Design_691_691_DifficultyMode)
+class Design_689_689_DifficultyMode : public PackActorBehavior {
+  PACK_ACTOR_BEHAVIOR(Design_689_689_DifficultyMode)
   SKV_SCRIPT_ATTRIBUTE(Text, _Difficulty, "Difficulty", "Normal");
   SKV_SCRIPT_ATTRIBUTE(Text, _OldMode, "Old Mode", "");
   SKV_SCRIPT_ATTRIBUTE(Text, _DifficultyGlobalValueName, "Difficulty Global Value Name", "Difficulty");

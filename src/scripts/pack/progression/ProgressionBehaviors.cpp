@@ -8,14 +8,15 @@
 #include "scripts/pack/progression/CompatibilityBlocksCombatPack.h"
 #include "scripts/pack/progression/DifficultyMode.h"
 #include "scripts/pack/progression/Experience.h"
+#include "scripts/pack/progression/PackDemoProgression.h"
 #include "scripts/pack/progression/UseSkill.h"
 
 namespace scripts {
 
 void registerProgressionBehaviors(runtime::Registry& registry) {
   registry.addAll<Design_687_687_CombatStatistics, Design_690_690_CharacterStatus, Design_697_697_Experience,
-                  Design_688_688_UseSkill, Design_696_696_AwardswhenDefeated, Design_691_691_DifficultyMode,
-                  Design_693_693_CompatibilityBlocksCombatPack>();
+                  Design_688_688_UseSkill, Design_696_696_AwardswhenDefeated, Design_689_689_DifficultyMode,
+                  Design_693_693_CompatibilityBlocksCombatPack, PackDemoProgression, PackDemoSkill, PackDemoHealth>();
 }
 
 }  // namespace scripts
