@@ -852,6 +852,23 @@ TEST(ProgressionDemo, TheSkillCostsEnergyAndCoolsDown) {
   }
 }
 
+TEST(ProgressionDemo, WorkingMapsWrittenAsNothingAreMadeAgain) {
+  auto game = Game::shipped(908);
+  Actor& hero = game->first(9120);
+  game->step(5);
+  for (const auto& [behaviour, field] :
+       std::vector<std::pair<std::string, std::string>>{{"Experience", "_ExperienceTypesMap"},
+                                                        {"Experience", "_EXPPoolMap"},
+                                                        {"Character Status", "_CharacterStatus"},
+                                                        {"Character Status", "_EquipModifierMap"},
+                                                        {"Use Skill", "_FilteredSkillList"},
+                                                        {"Difficulty Mode", "_DifficultySettings"}})
+    hero.setValue(behaviour, field, Dynamic());
+  game->first(9122).setValue("Awards when Defeated", "_AwardsList", Dynamic());
+  game->step(300);
+  EXPECT_EQ(game->actorsOfType(9120).size(), 1u);
+}
+
 // ---- the demo ----
 
 TEST(ProgressionDemo, TheSceneShowsEachFeatureByItself) {
