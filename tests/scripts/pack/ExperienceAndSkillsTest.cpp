@@ -270,6 +270,25 @@ TEST(Experience, APoolFlowsInAndRaisesTheLevel) {
   EXPECT_EQ(runtime::toNumber(p.exp()._EXPPercentageMap->get("Level")), 75);
 }
 
+TEST(Experience, LevelThresholdsAsATable) {
+  // Levels begin at 0, 100, 300, 600, 1000 (50 i (i + 1)); a whole level span a step.
+  struct Row {
+    double gain, level, experience;
+  };
+  const Row rows[] = {{50, 1, 50},   {99, 1, 99},   {100, 2, 100},   {299, 2, 299},
+                      {300, 3, 300}, {999, 4, 999}, {1000, 5, 1000}, {4999, 10, 4999}};
+  for (const Row& row : rows) {
+    Player p({{"Experience Types Map", Value::map({{"Level", "0/1/99/Max/1/100%,0,100%,0/-/-/-/-/-/-/-"}})},
+              {"Required EXP Map", Value::map({{"Level", "Arithmetic,100|0"}})}});
+    p.game->step();
+    p.exp()._customBlock_ModifyExperience("Level", runtime::formatNumber(row.gain));
+    p.game->step(30);
+    EXPECT_EQ(p.level(), row.level) << row.gain;
+    EXPECT_EQ(p.experience(), row.experience) << row.gain;
+    EXPECT_EQ(p.pool(), 0) << row.gain;
+  }
+}
+
 TEST(Experience, StepsIntervalsLossesAndBounds) {
   auto types = [](const char* record) {
     return Values{{"Experience Types Map", Value::map({{"T", record}})},
