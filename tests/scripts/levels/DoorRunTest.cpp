@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScen
 
 // ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
 // punished, the hero starts right and walks left; in 237 the hero rides the orbit to a
-// door on its path ----
+// door on its path; in 236 the door rides the orbit and the hero waits for it ----
 
 const DoorRun kScenes226to246[] = {
     {227, R, {}, 700},
@@ -285,9 +285,10 @@ const DoorRun kScenes226to246[] = {
     {243, R, {}, 700},
     {244, R, {}, 700},
     {245, R, {}, 700},
-    {226, R, {250}, 700},                          // over the spike that rises at x 320
-    {240, R, {280}, 700},                          // over the block that slides in from the right
-    {246, R, {}, 700, -1, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
+    {226, R, {250}, 700},                           // over the spike that rises at x 320
+    {240, R, {280}, 700},                           // over the block that slides in from the right
+    {236, R, {}, 900, -1, "P1jump", 240, -1, 190},  // past the sender, back to x 146: the door comes round to it
+    {246, R, {}, 700, -1, "P1jump", -1, -1, 130},   // back to the door, which comes back at x 64
 };
 INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
 
