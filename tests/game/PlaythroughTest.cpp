@@ -41,9 +41,16 @@ using zorbyne::models::Actor;
 constexpr std::int32_t HERO = 590, PROMPT = 781, PAUSE_MENU = 1071;
 
 void key(SDL_Keycode code, SDL_Scancode scan, bool down) { testsupport::pushKey(code, scan, down); }
-void right(bool down) { key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, down); }
-void left(bool down) { key(SDLK_LEFT, SDL_SCANCODE_LEFT, down); }
-void jump(bool down) { key(SDLK_UP, SDL_SCANCODE_UP, down); }
+// The arrows, or for the first hero of two D, A and W.
+void right(bool down, bool firstOfTwo = false) {
+  firstOfTwo ? key(SDLK_d, SDL_SCANCODE_D, down) : key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, down);
+}
+void left(bool down, bool firstOfTwo = false) {
+  firstOfTwo ? key(SDLK_a, SDL_SCANCODE_A, down) : key(SDLK_LEFT, SDL_SCANCODE_LEFT, down);
+}
+void jump(bool down, bool firstOfTwo = false) {
+  firstOfTwo ? key(SDLK_w, SDL_SCANCODE_W, down) : key(SDLK_UP, SDL_SCANCODE_UP, down);
+}
 
 std::vector<Actor*> live(std::int32_t type) {
   std::vector<Actor*> out;
@@ -172,39 +179,40 @@ struct Driver {
   Run run;
   std::size_t next = 0;
   std::int32_t jumpFrames = 0;
-  bool running = false;
+  bool running = false, firstOfTwo = false;
   enum { Right, Left, Waiting } way = Right;
-  void start(const Run& r) {
+  void start(const Run& r, bool firstHeroOfTwo = false) {
     run = r;
     next = 0;
     jumpFrames = 0;
     running = true;
+    firstOfTwo = firstHeroOfTwo;
     way = Right;
-    right(true);
+    right(true, firstOfTwo);
   }
   double lastX = 0;
   void step(const Actor& h) {
     if (!running) return;
     lastX = h.getX(false);
-    if (jumpFrames > 0 && --jumpFrames == 0) jump(false);
+    if (jumpFrames > 0 && --jumpFrames == 0) jump(false, firstOfTwo);
     if (next < run.jumpsAt.size() && lastX >= run.jumpsAt[next]) {
       ++next;
-      jump(true);
+      jump(true, firstOfTwo);
       jumpFrames = 12;
     }
     if (way == Right && run.backFrom >= 0 && lastX >= run.backFrom) {
-      right(false);
-      left(true);
+      right(false, firstOfTwo);
+      left(true, firstOfTwo);
       way = Left;
     } else if (way == Left && lastX <= run.waitAt) {
-      left(false);
+      left(false, firstOfTwo);
       way = Waiting;
     }
   }
   void stop() {
-    right(false);
-    left(false);
-    jump(false);
+    right(false, firstOfTwo);
+    left(false, firstOfTwo);
+    jump(false, firstOfTwo);
     running = false;
   }
 };
@@ -938,15 +946,23 @@ TEST_F(Playthrough, TheFirstWorldOfPartThreeFromItsHubBackToTheHubAndFoundAgain)
   playTheFirstWorld({241, "Game_Part_2_Conquered", "Revolve", "Gaps", {235, 239, 236, 240, 237}});
 }
 
+// The recorded runs of the first hero in versus levels (D held, W at the given x), as
+// kRuns; 124's hero, knocked back to its start, runs on.
+const std::map<std::int32_t, Run> kVersusRuns = {
+    {109, {}}, {110, {}}, {112, {}}, {115, {{258}}}, {121, {}}, {123, {}}, {124, {}},
+};
+
 // A versus match as players start it: from the hub the arrows take the cursor to the
-// two-player button and Space starts the match; in each race the first hero is put on
-// the door and scores, the fifth point leads to the winner scene 114, and a key there
-// goes back to a new match on a drawn versus level with the scores at 0.
+// two-player button and Space starts the match; in each race the first hero runs to the
+// door with D and W where the level has a recorded run, and is put on the door after
+// the 3 s hold where it has none, and scores; the fifth point leads to the winner scene
+// 114, and a key there goes back to a new match on a drawn versus level with the scores at 0.
 TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
   constexpr std::int32_t HUB = 49, WINNER = 114, CURSOR = 749, TWO_PLAYERS = 842, FIRST_HERO = 800, DOOR = 598;
   enum Phase { Starting, ToHub, Steering, Racing, Winner, Back } phase = Starting;
   std::int32_t at = 0, raceScene = -1, pressedAt = -1;
-  std::vector<std::int32_t> scenes, scores;
+  std::vector<std::int32_t> scenes, scores, run;
+  Driver driver;
   std::string backIn, backScore;
   const auto versus = [] { return Script::getCurrentSceneName().rfind("2P", 0) == 0; };
   const int code = play(9000, [&](std::int32_t frame) {
@@ -987,23 +1003,28 @@ TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
           break;
         }
         if (!versus() || !settled) break;
-        if (scene != raceScene || scores.size() < scenes.size()) {
-          if (scene != raceScene) {
-            raceScene = scene;
-            at = frame;
-            scores.push_back(static_cast<std::int32_t>(runtime::toNumber(Script::getGameAttribute("2P_Score_P1"))));
-          }
+        if (scene != raceScene) {
+          driver.stop();
+          raceScene = scene;
+          at = frame;
+          scores.push_back(static_cast<std::int32_t>(runtime::toNumber(Script::getGameAttribute("2P_Score_P1"))));
         }
-        if (frame > at + 240) {
-          Actor* h = first(FIRST_HERO);
-          Actor* door = first(DOOR);
-          if (h && door) {
+        // Half a second in, once the level's start has let go of the controls.
+        if (frame == at + 30 && kVersusRuns.count(scene)) {
+          run.push_back(scene);
+          driver.start(kVersusRuns.at(scene), true);
+        }
+        if (Actor* h = first(FIRST_HERO); h && driver.running) {
+          driver.step(*h);
+        } else if (h && frame > at + 240) {
+          if (Actor* door = first(DOOR)) {
             h->setX(door->getX(false));
             h->setY(door->getY(false));
           }
         }
         return frame > at + 1200;  // a race that does not end
       case Winner:                 // the prompt comes 7 s in; any key then goes back
+        driver.stop();
         if (pressedAt < at && imagesOnTheHUD() > 0) pressedAt = frame + 10;
         hold({SDLK_x, SDL_SCANCODE_X, 0, 0}, frame, pressedAt, pressedAt + 2);
         if (pressedAt > at && frame > pressedAt + 2 && scene != WINNER && settled && versus()) {
@@ -1025,6 +1046,8 @@ TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
   EXPECT_EQ(phase, Back) << "stopped in scene " << scenes.back();
   // Five races (a level drawn twice in a row shows as one), each started with the points before it.
   EXPECT_EQ(scores, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  // The draw is seeded: of its levels, 110, 112, 115 and 124 are run with the keys.
+  EXPECT_EQ(run.size(), 4u);
   ASSERT_GE(scenes.size(), 3u);
   EXPECT_EQ(scenes[scenes.size() - 2], WINNER);
   EXPECT_EQ(backIn.rfind("2P", 0), 0u) << backIn;
