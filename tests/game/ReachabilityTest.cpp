@@ -92,6 +92,8 @@ const std::map<std::int32_t, const char*> kUnreached = {
     {200, "y_Ending_7: no row of the chain and no switch leads to it"},
     {203, "z_Secret_C follows Z_Congrats in the chain, which nothing leads to"},
     {204, "Z_Congrats: no switch leads to it"},
+    {206, "Z_Demo_CTA_A, a demo's end: no row of the chain and no switch leads to it"},
+    {207, "Z_Demo_CTA_B, a demo's end: no row of the chain and no switch leads to it"},
     {217, "yy_Gaps_6 has no place in the completion chain"},
 };
 
