@@ -16,11 +16,15 @@ TEST_P(LevelDoorRun, TheHeroReachesTheDoor) {
     const auto shouts = game->shouts();
     return std::find(shouts.begin(), shouts.end(), message) != shouts.end();
   };
-  std::string walk = r.walk;
+  std::string walk = r.walk ? r.walk : "";
   for (std::int32_t step = 1; step <= r.within; ++step) {
-    if (step == 31 || step == r.standTo) game->press(walk);
-    if (step == r.standFrom) game->release(walk);
-    if (step == r.turnAt) {
+    if (!walk.empty() && (step == 31 || step == r.standTo)) game->press(walk);
+    if (!walk.empty() && step == r.standFrom) game->release(walk);
+    for (const levelkit::Hold& h : r.holds) {
+      if (step == h.from) game->press(h.control);
+      if (step == h.to) game->release(h.control);
+    }
+    if (!walk.empty() && step == r.turnAt) {
       game->release(walk);
       const auto side = walk.rfind("right");
       walk = side != std::string::npos ? walk.substr(0, side) + "left" : walk.substr(0, walk.rfind("left")) + "right";
@@ -267,28 +271,44 @@ const DoorRun kScenes208to225[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
 
-// ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
-// punished, the hero starts right and walks left; in 237 the hero rides the orbit to a
-// door on its path; in 236 the door rides the orbit and the hero waits for it ----
+// ---- 226 to 237 and 239 to 246: a walk to the door, then the next level of the world,
+// or hub 241 after a world's last; in 231, where a press of right is punished, the
+// hero starts right and walks left; in 237 the hero rides the orbit to a door on its
+// path; in 236 the door rides the orbit and the hero waits for it. In 233 left, right and jump are each forbidden in
+// turn: the hero goes left to the second sender, right past the fifth, back and up to the sixth, right to the door. In
+// 234 every control is punished once its jump has touched sender 1: the hero is pushed off its ledge, pushed along the
+// floor, lifted, and the door comes to it ----
 
 const DoorRun kScenes226to246[] = {
-    {227, R, {}, 700},
-    {228, R, {}, 700},
-    {229, R, {}, 700},
-    {230, R, {}, 700},
-    {231, L, {}, 700},
-    {232, R, {}, 700},
-    {235, R, {}, 700},
-    {237, R, {}, 700},
-    {239, R, {}, 700},
-    {242, R, {}, 700},
-    {243, R, {}, 700},
-    {244, R, {}, 700},
-    {245, R, {}, 700},
-    {226, R, {250}, 700},                           // over the spike that rises at x 320
-    {240, R, {280}, 700},                           // over the block that slides in from the right
-    {236, R, {}, 900, -1, "P1jump", 240, -1, 190},  // past the sender, back to x 146: the door comes round to it
-    {246, R, {}, 700, -1, "P1jump", -1, -1, 130},   // back to the door, which comes back at x 64
+    {227, R, {}, 700, 220},
+    {228, R, {}, 700, 229},
+    {229, R, {}, 700, 241},
+    {230, R, {}, 700, 231},
+    {231, L, {}, 700, 232},
+    {232, R, {}, 700, 233},
+    {235, R, {}, 700, 239},
+    {237, R, {}, 700, 241},
+    {239, R, {}, 700, 236},
+    {242, R, {}, 700, 243},
+    {243, R, {}, 700, 244},
+    {244, R, {}, 700, 245},
+    {245, R, {}, 700, 246},
+    {226, R, {250}, 700, 241},                       // over the spike that rises at x 320
+    {240, R, {280}, 700, 237},                       // over the block that slides in from the right
+    {246, R, {}, 700, 241, "P1jump", -1, -1, 130},   // back to the door, which comes back at x 64
+    {236, R, {}, 900, 240, "P1jump", 240, -1, 190},  // past the sender, back to x 146: the door comes round to it
+    {233,
+     nullptr,
+     {},
+     700,
+     234,
+     "P1jump",
+     -1,
+     -1,
+     -1,
+     18,
+     {{"P1left", 31, 120}, {"P1right", 140, 345}, {"P1left", 400, 442}, {"P1jump", 440, 458}, {"P1right", 470, 700}}},
+    {234, nullptr, {40}, 1300, 241},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
 

@@ -374,6 +374,7 @@ const FirstTrap kScenes226to246[] = {
     {230, {{"P1left", 31, 40}}, 60, Killed()},
     {231, {{"P1right", 31, 40}}, 60, Killed()},
     {233, {{"P1right", 31, 40}}, 60, Killed()},
+    {234, {{"P1left", 60, 70}}, 80, Killed()},  // half a second in, left and right are punished
     {236, {kWalk}, 500, Killed()},
     {246, {kWalk}, 500, Killed()},
 };

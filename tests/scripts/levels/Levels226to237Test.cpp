@@ -292,29 +292,4 @@ TEST(Level236, TheSpikesTurnByTheirRadiusAndTriggerOneSendsTheDoorRound) {
   gamekit::expectNoErrors(*game);
 }
 
-// ---- scene 233, on its shipped scene: a run the door-run table cannot express ----
-
-TEST(Level233, LeftToTheSecondSenderRightPastTheFifthThenBackUpToTheSixthReachesTheDoor) {
-  auto game = Game::shipped(233);
-  // Right is forbidden at the start, left from half a second after trigger 2, right again
-  // half a second after trigger 5 (the hero stands meanwhile) until the high sender 6.
-  const std::vector<levelkit::Hold> run = {
-      {"P1left", 31, 120}, {"P1right", 140, 345}, {"P1left", 400, 442}, {"P1jump", 440, 458}, {"P1right", 470, 700}};
-  const auto said = [&](const char* message) {
-    const auto shouts = game->shouts();
-    return std::find(shouts.begin(), shouts.end(), message) != shouts.end();
-  };
-  for (std::int32_t step = 1; step <= 700 && !said("level_complete"); ++step) {
-    for (const auto& h : run) {
-      if (h.from == step) game->press(h.control);
-      if (h.to == step) game->release(h.control);
-    }
-    game->step();
-    ASSERT_FALSE(said("game_over")) << "the hero died in step " << step;
-  }
-  EXPECT_TRUE(said("level_complete"));
-  EXPECT_TRUE(game->actorsOfType(kDrop).empty());
-  gamekit::expectNoErrors(*game);
-}
-
 }  // namespace
