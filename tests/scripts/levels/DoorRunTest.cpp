@@ -271,15 +271,20 @@ const DoorRun kScenes208to225[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
 
-// ---- 226 to 237 and 239 to 246: a walk to the door, then the next level of the world,
+// ---- 226 to 237 and 239 to 249: a walk to the door, then the next level of the world,
 // or hub 241 after a world's last; in 231, where a press of right is punished, the
 // hero starts right and walks left; in 237 the hero rides the orbit to a door on its
-// path; in 236 the door rides the orbit and the hero waits for it. In 233 left, right and jump are each forbidden in
-// turn: the hero goes left to the second sender, right past the fifth, back and up to the sixth, right to the door. In
-// 234 every control is punished once its jump has touched sender 1: the hero is pushed off its ledge, pushed along the
-// floor, lifted, and the door comes to it ----
+// path. In 233 left, right and jump are each forbidden in turn: the hero goes left to
+// the second sender, right past the fifth, back and up to the sixth, right to the door.
+// In 234 every control is punished once its jump has touched sender 1: the hero is
+// pushed off its ledge, pushed along the floor, lifted, and the door comes to it. In
+// 236 the hero turns back from sender 1 and waits where the door, riding the orbit,
+// comes up out of the ground. In 247 the block that drops behind the hero once right
+// is forbidden pushes it on to sender 7, which gives right back. In 249 the hero runs
+// past every sender, turns back over the spikes that trigger 8 set down and drops into
+// the pit at x 96 where the sunk door ends ----
 
-const DoorRun kScenes226to246[] = {
+const DoorRun kScenes226to249[] = {
     {227, R, {}, 700, 220},
     {228, R, {}, 700, 229},
     {229, R, {}, 700, 241},
@@ -293,10 +298,9 @@ const DoorRun kScenes226to246[] = {
     {243, R, {}, 700, 244},
     {244, R, {}, 700, 245},
     {245, R, {}, 700, 246},
-    {226, R, {250}, 700, 241},                       // over the spike that rises at x 320
-    {240, R, {280}, 700, 237},                       // over the block that slides in from the right
-    {246, R, {}, 700, 241, "P1jump", -1, -1, 130},   // back to the door, which comes back at x 64
-    {236, R, {}, 900, 240, "P1jump", 240, -1, 190},  // past the sender, back to x 146: the door comes round to it
+    {226, R, {250}, 700, 241},                      // over the spike that rises at x 320
+    {240, R, {280}, 700, 237},                      // over the block that slides in from the right
+    {246, R, {}, 700, 241, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
     {233,
      nullptr,
      {},
@@ -309,7 +313,10 @@ const DoorRun kScenes226to246[] = {
      18,
      {{"P1left", 31, 120}, {"P1right", 140, 345}, {"P1left", 400, 442}, {"P1jump", 440, 458}, {"P1right", 470, 700}}},
     {234, nullptr, {40}, 1300, 241},
+    {236, R, {}, 700, 240, "P1jump", 210, -1, 178},
+    {247, R, {}, 1400, 241, "P1jump", 700, 900},
+    {249, R, {1960}, 2400, 174, "P1jump", -1, -1, 1130},
 };
-INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes226to249, LevelDoorRun, ::testing::ValuesIn(kScenes226to249), levelkit::sceneName);
 
 }  // namespace
