@@ -366,19 +366,31 @@ const FirstTrap kScenes180to191[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
-// ---- 226 to 246: the punished presses kill at the first press of a forbidden control;
-// in 236 the door rides off on the spike and in 246 it comes back at x 64, so a hero
-// that walks on leaves the screen on the right ----
+// ---- 226 to 249: the punished presses kill at the first press of a forbidden control
+// (in 234 and 247 from half a second after the start or after sender 5); in 236 the door
+// rides off on the spike, in 246 it comes back at x 64 and in 249 it runs right and
+// sinks, so a hero that walks on leaves the screen on the right; in 232 each jump press
+// lets the hero sink into the floor; a hero that stops where a trap comes (240, 245) or
+// jumps into the orbit (235, 239) or over the sender that lifts the spike on (226) meets
+// it ----
 
-const FirstTrap kScenes226to246[] = {
+const FirstTrap kScenes226to249[] = {
+    {226, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
     {230, {{"P1left", 31, 40}}, 60, Killed()},
     {231, {{"P1right", 31, 40}}, 60, Killed()},
+    {232, {{"P1jump", 70, 71}, {"P1jump", 90, 91}, {"P1jump", 110, 111}}, 200, Killed()},
     {233, {{"P1right", 31, 40}}, 60, Killed()},
-    {234, {{"P1left", 60, 70}}, 80, Killed()},  // half a second in, left and right are punished
+    {234, {{"P1left", 60, 70}}, 80, Killed()},
+    {235, {kWalk, {"P1jump", 200, 218}}, 300, Killed(fired("trigger_2"))},
     {236, {kWalk}, 500, Killed()},
+    {239, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
+    {240, {{"P1right", 31, 140}}, 300, Killed(fired("trigger_1"))},
+    {245, {{"P1right", 31, 292}}, 600, MovedTo(346, 120, fired("trigger_4"))},  // the rising block lifts it
     {246, {kWalk}, 500, Killed()},
+    {247, {{"P1right", 31, 740}, {"P1right", 760, 770}}, 800, Killed(fired("trigger_5"))},
+    {249, {{"P1right", 31, 1700}}, 1700, Killed(fired("trigger_8"))},
 };
-INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelFirstTrap, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes226to249, LevelFirstTrap, ::testing::ValuesIn(kScenes226to249), levelkit::sceneName);
 
 }  // namespace
 
