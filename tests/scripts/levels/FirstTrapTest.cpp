@@ -370,13 +370,15 @@ INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kSc
 // (in 234 and 247 from half a second after the start or after sender 5); in 236 the door
 // rides off on the spike, in 246 it comes back at x 64 and in 249 it runs right and
 // sinks, so a hero that walks on leaves the screen on the right; in 232 each jump press
-// lets the hero sink into the floor; a hero that stops where a trap comes (240, 244,
-// 245) or jumps into the orbit (235, 239) or over the sender that lifts the spike on
-// (226) meets it; in 237 a ride started once the spike has passed the door carries the
-// hero down out of the screen ----
+// lets the hero sink into the floor; a hero that walks on into the spike that sweeps
+// back at it (228), stops where a trap comes (240, 243, 244, 245) or jumps into the
+// orbit (235, 239) or over the sender that lifts the spike on (226) meets it; in 237 a
+// ride started once the spike has passed the door carries the hero down out of the
+// screen ----
 
 const FirstTrap kScenes226to249[] = {
     {226, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
+    {228, {kWalk}, 400, Killed(fired("trigger_3"))},
     {230, {{"P1left", 31, 40}}, 60, Killed()},
     {231, {{"P1right", 31, 40}}, 60, Killed()},
     {232, {{"P1jump", 70, 71}, {"P1jump", 90, 91}, {"P1jump", 110, 111}}, 200, Killed()},
@@ -387,6 +389,7 @@ const FirstTrap kScenes226to249[] = {
     {237, {{"P1right", 1500, 1600}}, 1700, Killed()},
     {239, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
     {240, {{"P1right", 31, 140}}, 300, Killed(fired("trigger_1"))},
+    {243, {{"P1right", 31, 200}}, 700, Killed(fired("trigger_1"))},             // the saw sweeps the path 4 s later
     {244, {{"P1right", 31, 170}}, 400, Killed(fired("trigger_1"))},             // the low spike turns deadly and dips
     {245, {{"P1right", 31, 292}}, 600, MovedTo(346, 120, fired("trigger_4"))},  // the rising block lifts it
     {246, {kWalk}, 500, Killed()},
