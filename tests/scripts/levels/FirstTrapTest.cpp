@@ -374,11 +374,15 @@ INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kSc
 // back at it (228), stops where a trap comes (240, 243, 244, 245) or jumps into the
 // orbit (235, 239) or over the sender that lifts the spike on (226) meets it; in 237 a
 // ride started once the spike has passed the door carries the hero down out of the
-// screen ----
+// screen; in 227 a column that pops up behind a hero that waits shoves it 64 right, to
+// the column's end at 192; in 229 a hero that stays on the big block is lifted into the
+// spikes as they dip ----
 
 const FirstTrap kScenes226to249[] = {
     {226, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
+    {227, {{"P1right", 31, 130}}, 400, MovedTo(192 + 16 - 3, 176, fired("trigger_1"))},
     {228, {kWalk}, 400, Killed(fired("trigger_3"))},
+    {229, {{"P1right", 31, 190}}, 500, Killed(fired("trigger_2"))},
     {230, {{"P1left", 31, 40}}, 60, Killed()},
     {231, {{"P1right", 31, 40}}, 60, Killed()},
     {232, {{"P1jump", 70, 71}, {"P1jump", 90, 91}, {"P1jump", 110, 111}}, 200, Killed()},
