@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kSc
 // ride started once the spike has passed the door carries the hero down out of the
 // screen; in 227 a column that pops up behind a hero that waits shoves it 64 right, to
 // the column's end at 192; in 229 a hero that stays on the big block is lifted into the
-// spikes as they dip ----
+// spikes as they dip; in 242 ball 3 rolls a hero that waits for it back into the pit ----
 
 const FirstTrap kScenes226to249[] = {
     {226, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
@@ -393,6 +393,7 @@ const FirstTrap kScenes226to249[] = {
     {237, {{"P1right", 1500, 1600}}, 1700, Killed()},
     {239, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
     {240, {{"P1right", 31, 140}}, 300, Killed(fired("trigger_1"))},
+    {242, {{"P1right", 31, 250}, {"P1jump", 148, 166}}, 600, Killed(fired("trigger_2"))},
     {243, {{"P1right", 31, 200}}, 700, Killed(fired("trigger_1"))},             // the saw sweeps the path 4 s later
     {244, {{"P1right", 31, 170}}, 400, Killed(fired("trigger_1"))},             // the low spike turns deadly and dips
     {245, {{"P1right", 31, 292}}, 600, MovedTo(346, 120, fired("trigger_4"))},  // the rising block lifts it
