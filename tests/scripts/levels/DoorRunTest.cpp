@@ -286,7 +286,6 @@ INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScen
 
 const DoorRun kScenes226to249[] = {
     {227, R, {}, 700, 220},
-    {228, R, {}, 700, 229},
     {229, R, {}, 700, 241},
     {230, R, {}, 700, 231},
     {231, L, {}, 700, 232},
@@ -294,11 +293,12 @@ const DoorRun kScenes226to249[] = {
     {235, R, {}, 700, 239},
     {237, R, {}, 700, 241},
     {239, R, {}, 700, 236},
-    {242, R, {}, 700, 243},
-    {243, R, {}, 700, 244},
     {244, R, {}, 700, 245},
     {245, R, {}, 700, 246},
     {226, R, {250}, 700, 241},                      // over the spike that rises at x 320
+    {228, R, {245}, 700, 229},                      // over the spike that sweeps back at it
+    {242, R, {148, 265}, 700, 243},                 // over the pit and over ball 3 as it rolls in
+    {243, R, {275}, 700, 244},                      // over the saw before it sweeps the path
     {240, R, {280}, 700, 237},                      // over the block that slides in from the right
     {246, R, {}, 700, 241, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
     {233,
