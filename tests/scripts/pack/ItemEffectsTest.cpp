@@ -586,6 +586,15 @@ TEST(Equipment, AKeptRecordComesBackAndABadOneIsLoggedAndSkipped) {
       wearer({{"Equipment", Value::map({{"Armor", "ID=>Leather"}})}, {"Global Value", "Gear"}}, false, std::move(s));
   EXPECT_EQ(packtest::savedDataWarnings(*w.game), 1u);
   EXPECT_EQ(w.value("Armor"), "1");
+  // Restored by name (the status saving): the same kinds are asked for.
+  using scripts::pack::restoreAttribute;
+  EXPECT_FALSE(
+      restoreAttribute(*w.actor, "Equipment", "_Equipment", runtime::makeMap({{"Armor", Dynamic("x")}}), "Equipment"));
+  EXPECT_FALSE(
+      restoreAttribute(*w.actor, "Equipment", "_EquippedIDs", runtime::makeMap({{"Armor", Dynamic(3)}}), "IDs"));
+  EXPECT_TRUE(restoreAttribute(*w.actor, "Equipment", "_EquippedIDs", runtime::makeMap({{"Armor", Dynamic("Leather")}}),
+                               "IDs"));
+  EXPECT_EQ(packtest::savedDataWarnings(*w.game), 3u);
   // The record written each frame is read back by the next scene's equipment.
   const Dynamic kept = w.game->gameAttribute("Gear");
   ASSERT_TRUE(kept.isMap());
