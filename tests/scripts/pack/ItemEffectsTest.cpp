@@ -623,7 +623,7 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
   EXPECT_EQ(w->_UsedPositions->get("EquipYWeapon"), Dynamic(18.0));
   w.game->step();
   // The weapon's label and item name around the canvas's middle; the armour slot,
-  // empty and hidden by its "null" spec, draws nothing at its corner.
+  // empty and hidden by its "null" setting, draws nothing at its corner.
   const auto inked = [&](int x0, int y0, int x1, int y1) {
     const double k = zorbyne::Engine::SCALE;
     int n = 0;
