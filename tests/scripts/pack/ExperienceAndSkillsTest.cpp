@@ -9,6 +9,7 @@
 
 #include "GameKit.h"
 #include "PackCourse.h"
+#include "TraceCapture.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/progression/AwardswhenDefeated.h"
@@ -144,6 +145,17 @@ TEST(Experience, RequirementListsAndLimits) {
   EXPECT_EQ(runtime::toText(e._EXPLimitMap->get("Icons")), "9999");
   EXPECT_EQ(numbers(e._EXPRequirementValues->get("Currency")), std::vector<double>{0});
   EXPECT_EQ(runtime::toText(e._EXPLimitMap->get("Currency")), "99999");
+  // Printed on request, one line per element.
+  testsupport::TraceCapture trace;
+  e._PrintExperienceList = true;
+  e._customEvent_SetProgression();
+  std::vector<std::string> locked;
+  for (const std::string& line : trace.lines)
+    if (line.rfind("Locked", 0) == 0) locked.push_back(line);
+  ASSERT_EQ(locked.size(), 10u);
+  EXPECT_EQ(locked.front(), "Locked0: 0");
+  EXPECT_EQ(locked.back(), "Locked9: 90");
+  EXPECT_EQ(trace.count("Level1: 100"), 1);
   // Until a frame ran the type records' texts are the state.
   Player fresh;
   EXPECT_EQ(fresh.exp()._CurrentLevelMap->get("Level"), Dynamic("1"));
