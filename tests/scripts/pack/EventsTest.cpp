@@ -35,19 +35,19 @@ class PackEventsRecorder : public PackActorBehavior {
     calls.push_back(s + ")");
   }
   using D = const runtime::Dynamic&;
-#define SKV_RECORD1(N) \
+#define SKV_RECORD1(N)                          \
   void _customBlock_##N(D a) { note(#N, {a}); } \
   SKV_METHOD(_customBlock_##N)
-#define SKV_RECORD2(N) \
+#define SKV_RECORD2(N)                                  \
   void _customBlock_##N(D a, D b) { note(#N, {a, b}); } \
   SKV_METHOD(_customBlock_##N)
-#define SKV_RECORD3(N) \
+#define SKV_RECORD3(N)                                          \
   void _customBlock_##N(D a, D b, D c) { note(#N, {a, b, c}); } \
   SKV_METHOD(_customBlock_##N)
-#define SKV_RECORD4(N) \
+#define SKV_RECORD4(N)                                                  \
   void _customBlock_##N(D a, D b, D c, D d) { note(#N, {a, b, c, d}); } \
   SKV_METHOD(_customBlock_##N)
-#define SKV_RECORD6(N) \
+#define SKV_RECORD6(N)                                                                  \
   void _customBlock_##N(D a, D b, D c, D d, D e, D f) { note(#N, {a, b, c, d, e, f}); } \
   SKV_METHOD(_customBlock_##N)
   SKV_RECORD1(DisplayDialog);
@@ -129,10 +129,10 @@ constexpr int HOST = 780, PLAYER = 781, OTHER = 782;
 constexpr const char* MANAGER = "scripts.Design_656_656_EventsManager";
 constexpr const char* RECORDER = "scripts.PackEventsRecorder";
 constexpr const char* SCENE_RECORDER = "scripts.PackEventsSceneRecorder";
-const char* const HOST_NAMES[] = {"Dialog Interface", "Display Options Actor", "Inventory",   "Money",
+const char* const HOST_NAMES[] = {"Dialog Interface", "Display Options Actor", "Inventory",        "Money",
                                   "Equipment",        "Difficulty Mode",       "Character Status", "Experience",
-                                  "Use Skill",        "New Particles",         "After Image", "Actor Aura",
-                                  "Color Swap",       "Actor Outline",         "Go to Point", "Scorer"};
+                                  "Use Skill",        "New Particles",         "After Image",      "Actor Aura",
+                                  "Color Swap",       "Actor Outline",         "Go to Point",      "Scorer"};
 const char* const SCENE_NAMES[] = {"Tint Screen", "Slide Camera", "Time Count", "Day and Night Cycle", "Board"};
 
 // A host actor with the events manager (auto-triggered unless the values say
@@ -154,7 +154,8 @@ struct Cutscene {
              {"Trigger Mode", "Auto-Trigger"},
              {"Player Group", Value::typed("actorgroup", 0)}};
     v.insert(v.end(), values.begin(), values.end());
-    auto& type = s.actorType(HOST).name("Host").size(16, 16).body("static").animations({"Idle", "Wave", "Left", "Right"});
+    auto& type =
+        s.actorType(HOST).name("Host").size(16, 16).body("static").animations({"Idle", "Wave", "Left", "Right"});
     type.behavior(MANAGER, std::move(v), "Events Manager");
     if (recorders)
       for (const char* n : HOST_NAMES) type.behavior(RECORDER, {}, n);
@@ -200,9 +201,18 @@ TEST(EventsFrame, LinesRunByIndexWaitAndAdvance) {
        {{1, "[B]"}, {2, "[B]"}, {3, "[B,A]"}},
        2},
       // Ten subtractions of 0.01 leave a small rest: the 11th step ends the event.
-      {"a wait of 0.1 ends at the 11th step after", {mark(0, "A", "0.1"), mark(1, "B")}, {{12, "[A]"}, {13, "[A,B]"}}, 2},
-      {"a wait of 1 ends at the 100th step after", {mark(0, "A", "1"), mark(1, "B")}, {{101, "[A]"}, {102, "[A,B]"}}, 2},
-      {"a wait of 0.005 ends at the first step after", {mark(0, "A", "0.005"), mark(1, "B")}, {{2, "[A]"}, {3, "[A,B]"}}, 2},
+      {"a wait of 0.1 ends at the 11th step after",
+       {mark(0, "A", "0.1"), mark(1, "B")},
+       {{12, "[A]"}, {13, "[A,B]"}},
+       2},
+      {"a wait of 1 ends at the 100th step after",
+       {mark(0, "A", "1"), mark(1, "B")},
+       {{101, "[A]"}, {102, "[A,B]"}},
+       2},
+      {"a wait of 0.005 ends at the first step after",
+       {mark(0, "A", "0.005"), mark(1, "B")},
+       {{2, "[A]"}, {3, "[A,B]"}},
+       2},
       {"a missing index stops the sequence", {mark(0, "A"), mark(2, "C")}, {{5, "[A]"}}, 1},
       {"Set Trigger Mode with Stop ends the call",
        {"0|0,0,Set Trigger Mode,Auto-Trigger,Stop", mark(1, "A")},
@@ -333,9 +343,9 @@ TEST(EventsConditions, InventoryAmountsAskTheConditionActorsInventory) {
     double held;
     bool runs;
   };
-  const Case cases[] = {{"Inventory,Key,Greater,0", 1, true},   {"Inventory,Key,Greater,0", 0, false},
-                        {"Inventory,Key,Equal,2", 2, true},     {"Inventory,Key,Different,2", 2, false},
-                        {"Inventory,Key,Smaller,2", 1, true},   {"Inventory,Key,Above,0", 5, false}};
+  const Case cases[] = {{"Inventory,Key,Greater,0", 1, true}, {"Inventory,Key,Greater,0", 0, false},
+                        {"Inventory,Key,Equal,2", 2, true},   {"Inventory,Key,Different,2", 2, false},
+                        {"Inventory,Key,Smaller,2", 1, true}, {"Inventory,Key,Above,0", 5, false}};
   for (const Case& c : cases) {
     Cutscene t({"1/Self/" + std::string(c.condition) + "|0,0,Set Value,Log,[Global],List,Add,ran"});
     PackEventsRecorder::amount = c.held;
@@ -381,7 +391,8 @@ TEST(EventsSetValue, OperandsFormsAndOperationsOnGameAttributes) {
     int i = 0;
     for (const auto& v : c.values) {
       const auto comma = v.find(',');
-      lines.push_back("0|" + std::to_string(i++) + ",0,Set Value," + v.substr(0, comma) + ",[Global]" + v.substr(comma));
+      lines.push_back("0|" + std::to_string(i++) + ",0,Set Value," + v.substr(0, comma) + ",[Global]" +
+                      v.substr(comma));
     }
     Cutscene t(lines, {}, c.attributes);
     t.game->step();
@@ -504,8 +515,9 @@ TEST(EventsCommands, RandomAmountsAreWholeNumbersInEitherOrder) {
 }
 
 TEST(EventsCommands, CommandsOnTheEventActorDoNothingWithoutALiveOne) {
-  for (const char* line : {"Particles,Activate,x", "Item,Add,Key,1", "Skill,Teach,Dash", "Dialog,Complete,[No Sound],-,-,-,Hi",
-                           "Go to Point,Wait,Single,0 Scene,0 Scene,-", "Outline,1,1,1,1"}) {
+  for (const char* line :
+       {"Particles,Activate,x", "Item,Add,Key,1", "Skill,Teach,Dash", "Dialog,Complete,[No Sound],-,-,-,Hi",
+        "Go to Point,Wait,Single,0 Scene,0 Scene,-", "Outline,1,1,1,1"}) {
     Cutscene t({"0|0,0,Set Actor,Stored Actor,nobody", std::string("0|1,0,") + line, mark(2, "went on")});
     t.game->step();
     EXPECT_TRUE(PackEventsRecorder::calls.empty()) << line;
@@ -557,10 +569,10 @@ TEST(EventsCommands, GoToPointWithWaitHoldsUntilThePointIsReached) {
 }
 
 TEST(EventsCommands, ActorCommandsMoveTurnAndChangeTheEventActor) {
-  Cutscene t({"0|0,0,Get Player Actor", "0|1,0,Face Player,4Directions,Facing", "0|2,0,Set Position,10 Player,100 Scene Bottom",
-              "0|3,0,Set Speed,-,5", "0|4,0,Set Turning Speed,180", "0|5,0,Animation,Free,-,Wave",
-              "0|6,0,Create,Crate,On Scene,30,40,Open,0,0,0,Store,box", "0|7,0,Set Actor,Stored Actor,box",
-              "0|8,0,Set Position,0 Scene Center,-", "0|9,0,Gravity,enable"});
+  Cutscene t({"0|0,0,Get Player Actor", "0|1,0,Face Player,4Directions,Facing",
+              "0|2,0,Set Position,10 Player,100 Scene Bottom", "0|3,0,Set Speed,-,5", "0|4,0,Set Turning Speed,180",
+              "0|5,0,Animation,Free,-,Wave", "0|6,0,Create,Crate,On Scene,30,40,Open,0,0,0,Store,box",
+              "0|7,0,Set Actor,Stored Actor,box", "0|8,0,Set Position,0 Scene Center,-", "0|9,0,Gravity,enable"});
   t.game->step();
   Actor& host = *t.game->actor(t.host);
   EXPECT_EQ(runtime::toText(host.getActorValue("Facing")), "Right");
@@ -581,15 +593,17 @@ TEST(EventsCommands, FacePlayerAnglesFollowTheTableAndItsSectorsAcrossZero) {
     const char* table;
     const char* facing;
   };
-  const Case cases[] = {{40, 0, "4Directions", "Right"},  {0, -40, "4Directions", "Up"},  {0, -40, "2Directions", "null"},
-                        {0, 40, "2Directions", "Left"},   {40, 40, "4Directions", "null"}, {40, 40, "8Directions", "DownRight"},
+  const Case cases[] = {{40, 0, "4Directions", "Right"}, {0, -40, "4Directions", "Up"},
+                        {0, -40, "2Directions", "null"}, {0, 40, "2Directions", "Left"},
+                        {40, 40, "4Directions", "null"}, {40, 40, "8Directions", "DownRight"},
                         {40, 0, "NoTable", "null"}};
   for (const Case& c : cases) {
     Cutscene t({"0|0,0,Get Player Actor", "0|1,0,Face Player," + std::string(c.table) + ",Facing"});
     t.game->actor(t.player)->setX(100 + c.dx);
     t.game->actor(t.player)->setY(100 + c.dy);
     t.game->step();
-    EXPECT_EQ(runtime::toText(t.game->actor(t.host)->getActorValue("Facing")), c.facing) << c.dx << "," << c.dy << c.table;
+    EXPECT_EQ(runtime::toText(t.game->actor(t.host)->getActorValue("Facing")), c.facing)
+        << c.dx << "," << c.dy << c.table;
   }
 }
 

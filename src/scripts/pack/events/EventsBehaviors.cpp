@@ -3,9 +3,13 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/events/EventsManager.h"
+#include "scripts/pack/events/GotoPoint.h"
+#include "scripts/pack/events/InteractDisplay.h"
 
 namespace scripts {
 
-void registerEventsBehaviors(runtime::Registry& registry) { registry.addAll<Design_656_656_EventsManager>(); }
+void registerEventsBehaviors(runtime::Registry& registry) {
+  registry.addAll<Design_656_656_EventsManager, Design_660_660_GotoPoint, Design_679_679_InteractDisplay>();
+}
 
 }  // namespace scripts

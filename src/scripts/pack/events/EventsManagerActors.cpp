@@ -1,10 +1,11 @@
 // "Events Manager": the commands that move and change actors: scene switch, facing,
 // pushes, positions and speeds, gravity, going to a point, animations, layers, colour
 // filters, tweens and removal.
+#include "scripts/pack/events/EventsManager.h"
+
 #include <cmath>
 
 #include "platform/display/Filters.h"
-#include "scripts/pack/events/EventsManager.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -28,8 +29,9 @@ constexpr const char* SPRITE_SHEET = "Animation by Sprite Sheet";
 void Design_656_656_EventsManager::switchScene() {
   const std::int32_t id = Script::getIDForScene(text(3));
   const std::int32_t colour = colourOf(number(6), number(7), number(8));
-  const bool asked = pack::switchScene(id, Script::createFadeOut(number(4), colour), Script::createFadeIn(number(5), colour),
-                                       "Cutscene line \"" + textOf(_EventText) + "\"");
+  const bool asked =
+      pack::switchScene(id, Script::createFadeOut(number(4), colour), Script::createFadeIn(number(5), colour),
+                        "Cutscene line \"" + textOf(_EventText) + "\"");
   if (!asked || !present(9)) return;
   Script::ActorType type;
   double x = number(10), y = number(11);
@@ -198,7 +200,8 @@ void Design_656_656_EventsManager::actorEffect() {
   const std::string name = text(3);
   if (name == "Remove") return e.clearFilters();
   std::shared_ptr<platform::display::ColorMatrixFilter> filter;
-  if (name == "Tint") filter = ScriptImages::createTintFilter(colourOf(number(4), number(5), number(6)), number(7) / 100);
+  if (name == "Tint")
+    filter = ScriptImages::createTintFilter(colourOf(number(4), number(5), number(6)), number(7) / 100);
   if (name == "Hue") filter = ScriptImages::createHueFilter(number(4));
   if (name == "Saturation") filter = ScriptImages::createSaturationFilter(number(4));
   if (name == "Brightness") filter = ScriptImages::createBrightnessFilter(number(4));

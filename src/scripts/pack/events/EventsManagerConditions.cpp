@@ -1,8 +1,8 @@
 // "Events Manager": the conditions of a line. Selections choose the condition actor,
 // "Store" keeps a value by name, and each test that holds counts one.
-#include <cmath>
-
 #include "scripts/pack/events/EventsManager.h"
+
+#include <cmath>
 
 namespace scripts {
 
@@ -39,7 +39,8 @@ void Design_656_656_EventsManager::evaluateCondition(const std::string& conditio
   if (condition == "Player") return void(_ConditionActor = _PlayerActor);
   if (condition == "Self") return void(_ConditionActor = self());
   const std::string kind = pieceText(c, 0);
-  if (kind == "Stored") return void(_ConditionActor = ActorRef::fromDynamic(entryOf(_StoredActorsMap, pieceText(c, 1))));
+  if (kind == "Stored")
+    return void(_ConditionActor = ActorRef::fromDynamic(entryOf(_StoredActorsMap, pieceText(c, 1))));
   if (kind == "Actor Type" && isPresent(_ConditionActor)) {
     auto type = _ConditionActor->getType();
     if (type && type->name == pieceText(c, 1)) _CompleteConditions += 1;
@@ -86,7 +87,8 @@ void Design_656_656_EventsManager::valueCondition(const ArrayRef& c) {
     const Dynamic got = _ConditionActor->getValue(behaviorName, name);
     if (readsPart) _RetrievedValue = partOf(got, part, partSplit);
   }
-  if (scopeKind == "Scene" && Script::sceneHasBehavior(behaviorName) && Script::isBehaviorEnabledForScene(behaviorName)) {
+  if (scopeKind == "Scene" && Script::sceneHasBehavior(behaviorName) &&
+      Script::isBehaviorEnabledForScene(behaviorName)) {
     const Dynamic got = Script::getValueForScene(behaviorName, name);
     if (readsPart) _RetrievedValue = partOf(got, part, partSplit);
   }
@@ -106,9 +108,8 @@ void Design_656_656_EventsManager::valueCondition(const ArrayRef& c) {
   }
   const std::string targetText = pieceText(c, 5);
   ArrayRef targetSplit = cachedSplit(targetText, "]");
-  const std::string target = contains(targetText, "[Stored]")
-                                 ? textOf(entryOf(_StoredValuesMap, pieceText(targetSplit, 1)))
-                                 : targetText;
+  const std::string target =
+      contains(targetText, "[Stored]") ? textOf(entryOf(_StoredValuesMap, pieceText(targetSplit, 1))) : targetText;
   _TargetConditionValue = target;
   bool holds = false;
   if (op == "Contain") holds = listContains(listOf(_RetrievedValue), Dynamic(target));
@@ -124,7 +125,8 @@ void Design_656_656_EventsManager::inventoryCondition(const ArrayRef& c) {
   if (!isPresent(_ConditionActor)) return;
   const std::string op = pieceText(c, 2);
   if (op != "Equal" && op != "Different" && op != "Greater" && op != "Smaller") return;
-  const Dynamic held = sayBlock(*_ConditionActor, INVENTORY, "GetAmount", runtime::makeArray({Dynamic(pieceText(c, 1))}));
+  const Dynamic held =
+      sayBlock(*_ConditionActor, INVENTORY, "GetAmount", runtime::makeArray({Dynamic(pieceText(c, 1))}));
   const double a = asNumber(held), m = pieceNumber(c, 3);
   const bool holds = (op == "Equal" && a == m) || (op == "Different" && a != m) || (op == "Greater" && a > m) ||
                      (op == "Smaller" && a < m);
@@ -147,8 +149,8 @@ void Design_656_656_EventsManager::elapsedTimeCondition(const ArrayRef& c) {
     }
   }
   if (op != "Greater" && op != "Smaller") return;
-  const double e = asNumber(
-      saySceneBlock(DAY_AND_NIGHT, "ElapsedTime", runtime::makeArray({Dynamic(asNumber(_RetrievedValue))})));
+  const double e =
+      asNumber(saySceneBlock(DAY_AND_NIGHT, "ElapsedTime", runtime::makeArray({Dynamic(asNumber(_RetrievedValue))})));
   const double limit = pieceNumber(c, 4);
   if ((op == "Greater" && e > limit) || (op == "Smaller" && e < limit)) _CompleteConditions += 1;
 }

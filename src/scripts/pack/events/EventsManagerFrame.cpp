@@ -1,8 +1,9 @@
 // "Events Manager": the interpreter walking the event lines of the current index, its
 // end-of-line rule, the command table, and the commands that choose actors.
+#include "scripts/pack/events/EventsManager.h"
+
 #include <unordered_map>
 
-#include "scripts/pack/events/EventsManager.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 

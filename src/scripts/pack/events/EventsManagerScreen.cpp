@@ -1,9 +1,10 @@
 // "Events Manager": the screen and sound commands (tint, shake, camera, sounds on
 // channels) and the commands that switch behaviours, send custom events, drive the
 // scene's timers and the event actor's effects.
+#include "scripts/pack/events/EventsManager.h"
+
 #include <cmath>
 
-#include "scripts/pack/events/EventsManager.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -25,8 +26,9 @@ constexpr std::int32_t CHANNELS = 32;
 
 void Design_656_656_EventsManager::tintScreen() {
   const std::int32_t colour = colourOf(number(3), number(4), number(5));
-  saySceneBlock(TINT, "TintFullScreen", makeArray({Dynamic(colour), Dynamic(number(6)), Dynamic(text(7)),
-                                                   Dynamic(text(8)), Dynamic(number(9)), Dynamic(number(10))}));
+  saySceneBlock(TINT, "TintFullScreen",
+                makeArray({Dynamic(colour), Dynamic(number(6)), Dynamic(text(7)), Dynamic(text(8)), Dynamic(number(9)),
+                           Dynamic(number(10))}));
 }
 
 void Design_656_656_EventsManager::removeTint() {
@@ -55,7 +57,9 @@ void Design_656_656_EventsManager::moveCamera() {
                 makeArray({Dynamic(_DummyNumberA), Dynamic(_DummyNumberB), Dynamic(number(5)), Dynamic(text(6))}));
 }
 
-void Design_656_656_EventsManager::autoScroll() { saySceneBlock(SLIDE, "SetAutoScroll", makeArray({Dynamic(text(3))})); }
+void Design_656_656_EventsManager::autoScroll() {
+  saySceneBlock(SLIDE, "SetAutoScroll", makeArray({Dynamic(text(3))}));
+}
 
 // ---- sound ----
 
@@ -148,12 +152,14 @@ void Design_656_656_EventsManager::timerState() {
 
 void Design_656_656_EventsManager::particles() {
   if (eventActorLive())
-    sayBlock(*_EventActor, "New Particles", "SetParticlePreset", makeArray({Dynamic(text(4)), Dynamic(is(3, "Activate"))}));
+    sayBlock(*_EventActor, "New Particles", "SetParticlePreset",
+             makeArray({Dynamic(text(4)), Dynamic(is(3, "Activate"))}));
 }
 
 void Design_656_656_EventsManager::afterImage() {
   if (eventActorLive())
-    sayBlock(*_EventActor, "After Image", "AfterImagePreset", makeArray({Dynamic(text(4)), Dynamic(is(3, "Activate"))}));
+    sayBlock(*_EventActor, "After Image", "AfterImagePreset",
+             makeArray({Dynamic(text(4)), Dynamic(is(3, "Activate"))}));
 }
 
 void Design_656_656_EventsManager::aura() {

@@ -2,10 +2,11 @@
 // actor, or an attribute of a behaviour of the event actor or of the scene; the whole
 // value, a list element or a map entry. A list or map operation on a value of another
 // kind, and an index a line gives that no list can take, are logged and skipped.
+#include "scripts/pack/events/EventsManager.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/events/EventsManager.h"
 
 namespace scripts {
 

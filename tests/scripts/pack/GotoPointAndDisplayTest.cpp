@@ -1,0 +1,275 @@
+// "Go to Point": a walk along a path through Player Control's messages, a single point
+// ending the following, joining a replacing path, stopping, float speeds. "Interact
+// Display": the value condition, the detection modes, created actors and their places,
+// the text commands and text files, the clean-up after the detection stops.
+#include <gtest/gtest.h>
+
+#include "GameKit.h"
+#include "PackCourse.h"
+#include "platform/assets/Assets.h"
+#include "runtime/Convert.h"
+#include "scripts/pack/dialogs/FontbyName.h"
+#include "scripts/pack/events/GotoPoint.h"
+#include "scripts/pack/events/InteractDisplay.h"
+#include "zorbyne/Engine.h"
+
+namespace {
+
+using gamekit::Actor;
+using gamekit::Game;
+using gamekit::Placement;
+using gamekit::SceneBuilder;
+using gamekit::Value;
+using gamekit::Values;
+using runtime::Dynamic;
+using Walker = scripts::Design_660_660_GotoPoint;
+using Display = scripts::Design_679_679_InteractDisplay;
+
+constexpr const char* GO_TO = "scripts.Design_660_660_GotoPoint";
+constexpr const char* DISPLAY = "scripts.Design_679_679_InteractDisplay";
+
+runtime::MapRef point(double x, double y, const char* move = nullptr) {
+  auto m = std::make_shared<runtime::Map>();
+  m->set("x", x);
+  m->set("y", y);
+  if (move) m->set("move", Dynamic(move));
+  return m;
+}
+
+// The course's player on the ground at x 40 with Go to Point.
+struct Walk {
+  packtest::Course c;
+  Placement p;
+  std::unique_ptr<Game> game;
+  Walker* w = nullptr;
+  explicit Walk(Values values = {}) {
+    p = c.player(40, 176);
+    c.s.actorType(packtest::PLAYER).behavior(GO_TO, std::move(values), "Go to Point");
+    game = Game::build(c.s);
+    w = &game->script<Walker>(*game->actor(p));
+    game->step(5);  // settle on the ground
+  }
+  Actor& a() { return *game->actor(p); }
+};
+
+TEST(GotoPoint, WalksAlongAPathThroughPlayerControlAndStopsAtItsEnd) {
+  Walk t;
+  // The feet stand at the ground, 192: a target 4 px above them is within its
+  // rectangle's lower range, so the walker neither climbs nor drops.
+  t.w->_customBlock_SetPath(runtime::makeArray({Dynamic(point(120, 188)), Dynamic(point(20, 188))}), "Walk");
+  double farthest = 0;
+  int steps = 0;
+  while (t.w->_Follow && steps < 800) {
+    t.game->step();
+    ++steps;
+    farthest = std::max(farthest, t.a().getXCenter());
+  }
+  EXPECT_FALSE(t.w->_Follow);
+  EXPECT_GE(farthest, 115);
+  EXPECT_NEAR(t.a().getXCenter(), 20, 8);
+  EXPECT_EQ(runtime::toText(t.a().getActorValue("Facing")), "Left");
+  EXPECT_TRUE(t.game->unexpectedErrors().empty());
+}
+
+TEST(GotoPoint, ASinglePointEndsTheFollowingWhenReachedAndShoutsStop) {
+  Walk t;
+  const double x = t.a().getXCenter(), y = t.a().getYCenter();
+  t.w->_customBlock_GoToPoint(x, y + 3, "-");
+  EXPECT_EQ(t.w->_MovementType, "Jump");  // "-" keeps the idle type
+  t.game->step();
+  EXPECT_FALSE(t.w->_Follow);
+  EXPECT_EQ(t.w->_PointIndex, 0);
+  bool stopped = false;
+  for (const auto& m : t.game->messages()) stopped |= m.message == "_customEvent_Stop" && m.behavior.empty();
+  EXPECT_TRUE(stopped);
+}
+
+TEST(GotoPoint, AReplacingPathIsJoinedAtThePointBeforeTheOneApproached) {
+  struct Case {
+    int approached;
+    std::vector<double> expected;  // x of the joined path's points
+  };
+  const Case cases[] = {{2, {2, 3, 4}}, {1, {1, 2, 3, 4}}, {0, {1, 2, 3, 4}}};
+  for (const Case& c : cases) {
+    Walk t;
+    std::vector<runtime::MapRef> pts;
+    runtime::ArrayRef path = runtime::makeArray({});
+    for (int i = 1; i <= 4; ++i) path->push_back(Dynamic(point(i, 0)));
+    t.w->_customBlock_SetPath(path, "-");
+    t.w->_PointIndex = c.approached;
+    runtime::ArrayRef again = scripts::pack::copyList(path);
+    t.w->_customBlock_SetPath(again, "Run");
+    std::vector<double> xs;
+    for (const Dynamic& d : *t.w->_UsedList) xs.push_back(scripts::pack::asNumber(scripts::pack::mapOf(d)->get("x")));
+    EXPECT_EQ(xs, c.expected) << c.approached;
+    EXPECT_EQ(t.w->_XPoint, c.expected[0]);
+    EXPECT_EQ(t.w->_MovementType, "Run");
+  }
+}
+
+TEST(GotoPoint, StoppingEmptiesTheCallersPointMapsAndAPointsMoveWins) {
+  Walk t;
+  auto first = point(300, 188, "Run"), last = point(320, 188);
+  t.w->_customBlock_SetPath(runtime::makeArray({Dynamic(first), Dynamic(last)}), "Walk");
+  EXPECT_EQ(t.w->_MovementType, "Run");
+  t.w->_customEvent_StopFollowPoint();
+  EXPECT_EQ(first->size(), 0u);
+  EXPECT_EQ(last->size(), 0u);
+  EXPECT_FALSE(t.w->_Follow);
+  // A null path restarts nothing once the path is empty.
+  t.w->_customBlock_SetPath(nullptr, "-");
+  EXPECT_FALSE(t.w->_Follow);
+}
+
+TEST(GotoPoint, FloatingIsClampedToTheTopSpeedTimesTheMovementNumber) {
+  Walk t({{"Float After Points", true}, {"Top Speed", 3}, {"Acceleration", 50}});
+  t.a().setIgnoreGravity(true);
+  t.w->_customBlock_GoToPoint(400, 50, "2");
+  t.game->step(3);
+  EXPECT_LE(std::abs(t.a().getXVelocity()), 6 + 1e-9);
+  EXPECT_LE(std::abs(t.a().getYVelocity()), 6 + 1e-9);
+  EXPECT_GT(t.a().getXVelocity(), 0);
+}
+
+// ---- the interaction display ----
+
+constexpr int HOST = 790, PLAYER = 791, GLYPH = 792;
+
+struct Shown {
+  SceneBuilder s{1000, "Shown"};
+  Placement host, player;
+  std::unique_ptr<Game> game;
+  Display* d = nullptr;
+  explicit Shown(Values values, Values attributes = {}) {
+    Values v{{"Player Group", Value::typed("actorgroup", 0)}};
+    v.insert(v.end(), values.begin(), values.end());
+    s.actorType(HOST).name("Sign").size(32, 16).body("static").behavior(DISPLAY, std::move(v), "Interact Display");
+    s.actorType(PLAYER).name("Hero").size(16, 16).group(0).ignoreGravity();
+    s.actorType(GLYPH).name("Glyph").size(8, 8).ignoreGravity().animations({"Idle", "KeyW", "KeyUp"});
+    for (auto& [name, value] : attributes) s.gameAttribute(name, value);
+    host = s.place(HOST, 100, 100);
+    player = s.place(PLAYER, 200, 100);
+    game = Game::build(s);
+    d = &game->script<Display>(*game->actor(host));
+  }
+  std::vector<Actor*> glyphs() { return game->actorsOfType(GLYPH); }
+};
+
+TEST(InteractDisplay, TheValueConditionReadsItsGameAttribute) {
+  struct Case {
+    const char* condition;
+    Values attributes;
+    bool passes;
+  };
+  const Case cases[] = {{"Display,-,null", {}, true},
+                        {"Display,-,null", {{"Display", 1}}, false},
+                        {"", {{"Display", 1}}, true},
+                        {"Flags,List:1,on", {{"Flags", Value::list({"off", "on"})}}, true},
+                        {"Flags,List:1,null", {}, true},
+                        {"Doors,Map:red,open", {{"Doors", Value::map({{"red", "open"}})}}, true},
+                        {"Doors,Map:red,open", {{"Doors", Value::map({{"red", "shut"}})}}, false}};
+  for (const Case& c : cases) {
+    Shown t({{"Global Value Name", c.condition}, {"Display Positions", Value::list({})}, {"Display Items", Value::map({})}},
+            c.attributes);
+    t.d->_customEvent_ValueCheck();
+    EXPECT_EQ(t.d->_ValuePassed, c.passes) << c.condition;
+  }
+  Shown made({{"Global Value Name", "Flags,List:1,null"}, {"Display Positions", Value::list({})}, {"Display Items", Value::map({})}});
+  made.d->_customEvent_ValueCheck();
+  EXPECT_EQ(runtime::toText(made.game->gameAttribute("Flags")), "[]");
+}
+
+TEST(InteractDisplay, AlwaysShowsItsActorsWhereThePositionsSayUntilTheConditionFails) {
+  Shown t({{"Detection Mode", "Always"},
+           {"Display Positions", Value::list({"Screen,0.5,0,1,-20,Glyph", "Self,0.5,0,0,-10,Glyph", "Self,0,0,0,0,Nothing"})},
+           {"Display Items", Value::map({{"Glyph", "Actor|Glyph|[Value]keyup|[Self]"}})}},
+          {{"Keyboard", Value::map({{"up", "KeyW"}})}});
+  t.game->step();
+  auto glyphs = t.glyphs();
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_TRUE(t.d->_Created);
+  EXPECT_NEAR(glyphs[0]->getX(), scripts::Script::getScreenWidth() * 0.5, 0.5);
+  EXPECT_EQ(glyphs[0]->getY(), scripts::Script::getScreenHeight() - 20);
+  EXPECT_EQ(glyphs[0]->getAnimation(), "KeyW");
+  EXPECT_EQ(glyphs[1]->getX(), 100 + 16);
+  EXPECT_EQ(glyphs[1]->getY(), 100 - 10);
+  EXPECT_TRUE(glyphs[1]->isAnchoredToScreen());
+  // The host moves: the created actor follows at its offset.
+  t.game->actor(t.host)->setX(130);
+  t.game->step();
+  EXPECT_EQ(t.glyphs()[1]->getX(), 130 + 16);
+  scripts::Script::setGameAttribute("Display", 1);
+  t.game->step();
+  EXPECT_FALSE(t.d->_Created);
+  t.game->step(2);
+  EXPECT_TRUE(t.glyphs().empty());
+  EXPECT_TRUE(t.game->unexpectedErrors().empty());
+}
+
+TEST(InteractDisplay, ForcingShowsInAnyModeAndAnUnknownModeShowsNothing) {
+  const Values items{{"Display Positions", Value::list({"Screen,0,10,0,10,Glyph"})},
+                     {"Display Items", Value::map({{"Glyph", "Actor|Glyph|-|0"}})}};
+  Values unknown = items;
+  unknown.push_back({"Detection Mode", "Sometimes"});
+  Shown t(unknown);
+  t.game->step(3);
+  EXPECT_TRUE(t.glyphs().empty());
+  t.d->_customEvent_ForceDisplayOn();
+  t.game->step();
+  EXPECT_EQ(t.glyphs().size(), 1u);
+  t.d->_customEvent_EraseDisplay();  // the detection holds: nothing happens
+  EXPECT_TRUE(t.d->_Created);
+  t.d->_customEvent_ForceDisplayOff();
+  t.game->step(3);
+  EXPECT_TRUE(t.glyphs().empty());
+}
+
+TEST(InteractDisplay, TextCommandsCutKeysFontsAndValuesFromTheText) {
+  struct Case {
+    const char* text;
+    Values attributes;
+    const char* prepared;
+    const char* keyAfter;  // the text before the key command, whose width places it
+  };
+  const Case cases[] = {{"Press <k=up>W to read", {}, "Press W to read", "Press "},
+                        {"Gold <v=gold>now", {{"Gold", 12}}, "Gold 12now", nullptr},
+                        {"Hi <v=name> <f=Part 2 Font>there", {{"Name", "Ann Lee"}}, "Hi Ann Lee there", nullptr},
+                        {"<v=missing>", {}, "null", nullptr}};
+  for (const Case& c : cases) {
+    Shown t({{"Display Positions", Value::list({})},
+             {"Display Items", Value::map({})},
+             {"Values to Retrieve", Value::map({{"gold", "Gold"}, {"name", "Name"}})}},
+            c.attributes);
+    t.d->_FonttoUse = scripts::Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font");
+    t.d->_TextDataKeyList = runtime::makeArray({});
+    t.d->_UsedX = 7;
+    t.d->_TexttoDraw = c.text;
+    t.d->_customEvent_SetText();
+    EXPECT_EQ(t.d->_TexttoDraw, c.prepared) << c.text;
+    ASSERT_TRUE(t.d->_TextImage) << c.text;
+    const double width = *t.d->_FonttoUse->getTextWidth(c.prepared) / zorbyne::Engine::SCALE;
+    EXPECT_EQ(t.d->_TextImage.picture()->width(), static_cast<int>(width * zorbyne::Engine::SCALE)) << c.text;
+    if (c.keyAfter) {
+      EXPECT_EQ(runtime::toText(t.d->_TextDataKeyList), "[up]");
+      EXPECT_EQ(runtime::toNumber(t.d->_TextData->get("upX")),
+                7 + *t.d->_FonttoUse->getTextWidth(c.keyAfter) / zorbyne::Engine::SCALE);
+    }
+  }
+}
+
+TEST(InteractDisplay, TextsComeFromTheTextFileByKey) {
+  Shown t({{"Display Positions", Value::list({})}, {"Display Items", Value::map({})},
+           {"Text Database File Name", "signs.txt"}});
+  const std::string file = "door=> Press up to enter\r\nspaced => x\n";
+  platform::Assets::getLibrary("default")->addFile("assets/data/signs.txt", std::vector<std::uint8_t>(file.begin(), file.end()));
+  t.d->_FonttoUse = scripts::Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font");
+  t.d->_TextDataKeyList = runtime::makeArray({});
+  t.d->_TexttoDraw = "FromFile:door";
+  t.d->_customEvent_SetText();
+  EXPECT_EQ(t.d->_TexttoDraw, "Press up to enter");
+  t.d->_TexttoDraw = "FromFile:spaced";
+  t.d->_customEvent_SetText();
+  EXPECT_EQ(t.d->_TexttoDraw, "FromFile:spaced");  // the key ends with its space
+}
+
+}  // namespace
