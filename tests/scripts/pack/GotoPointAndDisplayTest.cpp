@@ -9,6 +9,7 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
+#include "scripts/pack/events/EventsManager.h"
 #include "scripts/pack/events/GotoPoint.h"
 #include "scripts/pack/events/InteractDisplay.h"
 #include "zorbyne/Engine.h"
@@ -169,19 +170,23 @@ TEST(InteractDisplay, TheValueConditionReadsItsGameAttribute) {
                         {"Doors,Map:red,open", {{"Doors", Value::map({{"red", "open"}})}}, true},
                         {"Doors,Map:red,open", {{"Doors", Value::map({{"red", "shut"}})}}, false}};
   for (const Case& c : cases) {
-    Shown t({{"Global Value Name", c.condition}, {"Display Positions", Value::list({})}, {"Display Items", Value::map({})}},
-            c.attributes);
+    Shown t(
+        {{"Global Value Name", c.condition}, {"Display Positions", Value::list({})}, {"Display Items", Value::map({})}},
+        c.attributes);
     t.d->_customEvent_ValueCheck();
     EXPECT_EQ(t.d->_ValuePassed, c.passes) << c.condition;
   }
-  Shown made({{"Global Value Name", "Flags,List:1,null"}, {"Display Positions", Value::list({})}, {"Display Items", Value::map({})}});
+  Shown made({{"Global Value Name", "Flags,List:1,null"},
+              {"Display Positions", Value::list({})},
+              {"Display Items", Value::map({})}});
   made.d->_customEvent_ValueCheck();
   EXPECT_EQ(runtime::toText(made.game->gameAttribute("Flags")), "[]");
 }
 
 TEST(InteractDisplay, AlwaysShowsItsActorsWhereThePositionsSayUntilTheConditionFails) {
   Shown t({{"Detection Mode", "Always"},
-           {"Display Positions", Value::list({"Screen,0.5,0,1,-20,Glyph", "Self,0.5,0,0,-10,Glyph", "Self,0,0,0,0,Nothing"})},
+           {"Display Positions",
+            Value::list({"Screen,0.5,0,1,-20,Glyph", "Self,0.5,0,0,-10,Glyph", "Self,0,0,0,0,Nothing"})},
            {"Display Items", Value::map({{"Glyph", "Actor|Glyph|[Value]keyup|[Self]"}})}},
           {{"Keyboard", Value::map({{"up", "KeyW"}})}});
   t.game->step();
@@ -258,10 +263,12 @@ TEST(InteractDisplay, TextCommandsCutKeysFontsAndValuesFromTheText) {
 }
 
 TEST(InteractDisplay, TextsComeFromTheTextFileByKey) {
-  Shown t({{"Display Positions", Value::list({})}, {"Display Items", Value::map({})},
+  Shown t({{"Display Positions", Value::list({})},
+           {"Display Items", Value::map({})},
            {"Text Database File Name", "signs.txt"}});
   const std::string file = "door=> Press up to enter\r\nspaced => x\n";
-  platform::Assets::getLibrary("default")->addFile("assets/data/signs.txt", std::vector<std::uint8_t>(file.begin(), file.end()));
+  platform::Assets::getLibrary("default")->addFile("assets/data/signs.txt",
+                                                   std::vector<std::uint8_t>(file.begin(), file.end()));
   t.d->_FonttoUse = scripts::Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font");
   t.d->_TextDataKeyList = runtime::makeArray({});
   t.d->_TexttoDraw = "FromFile:door";
@@ -270,6 +277,34 @@ TEST(InteractDisplay, TextsComeFromTheTextFileByKey) {
   t.d->_TexttoDraw = "FromFile:spaced";
   t.d->_customEvent_SetText();
   EXPECT_EQ(t.d->_TexttoDraw, "FromFile:spaced");  // the key ends with its space
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the demo ----
+
+TEST(PackEventsDemo, TheCutscenePlaysItsDialogsChoiceWalkTintAndSignByItself) {
+  auto game = Game::shipped(909);
+  Actor& hero = game->first(9080);
+  auto& manager = game->script<scripts::Design_656_656_EventsManager>(game->first(9082));
+  const double startX = hero.getXCenter();
+  double farthest = startX;
+  int step = 0;
+  for (; step < 3000 && manager._CurrentEvent < 16; ++step) {
+    game->step();
+    farthest = std::max(farthest, hero.getXCenter());
+  }
+  EXPECT_GE(manager._CurrentEvent, 16);
+  EXPECT_EQ(runtime::toText(game->gameAttribute("DemoChoice")), "Blue");
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Visits")), "1");
+  EXPECT_GE(farthest, 310);
+  EXPECT_NEAR(hero.getXCenter(), 140, 12);
+  game->step(2);
+  EXPECT_EQ(runtime::toText(game->gameAttribute("SignOn")), "true");
+  EXPECT_EQ(game->actorsOfType(9086).size(), 1u);
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "scripts/pack/events/EventsManager.h"
 #include "scripts/pack/events/GotoPoint.h"
 #include "scripts/pack/events/InteractDisplay.h"
+#include "scripts/pack/events/PackDemoEvents.h"
 
 namespace scripts {
 
 void registerEventsBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_656_656_EventsManager, Design_660_660_GotoPoint, Design_679_679_InteractDisplay>();
+  registry
+      .addAll<Design_656_656_EventsManager, Design_660_660_GotoPoint, Design_679_679_InteractDisplay, PackDemoEvents>();
 }
 
 }  // namespace scripts

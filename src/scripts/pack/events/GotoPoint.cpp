@@ -62,7 +62,8 @@ void Design_660_660_GotoPoint::_customBlock_GoToPoint(double x, double y, const 
 // A path that holds the point being approached is joined at the point before it.
 void Design_660_660_GotoPoint::_customBlock_SetPath(const ArrayRef& path, const Text& movementType) {
   if (path) {
-    const Dynamic approached = elementAt(_UsedList, static_cast<std::size_t>(whole(_PointIndex) < 0 ? 0 : whole(_PointIndex)));
+    const Dynamic approached =
+        elementAt(_UsedList, static_cast<std::size_t>(whole(_PointIndex) < 0 ? 0 : whole(_PointIndex)));
     if (sizeOf(_UsedList) > 0 && listContains(path, approached)) {
       std::size_t at = 0;
       while (at < path->size() && !runtime::equals((*path)[at], approached)) ++at;

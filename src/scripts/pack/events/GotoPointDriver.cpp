@@ -2,10 +2,11 @@
 // walking triggers (run-ups, climbs, drops and edge jumps) or the float impulses, the
 // cancel timer, reaching a point, waiting at it and taking the next one; a wall
 // touched while walking makes the actor jump; the debug drawing of path and target.
+#include "scripts/pack/events/GotoPoint.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/events/GotoPoint.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {

@@ -39,7 +39,8 @@ void Design_679_679_InteractDisplay::init() {
   if (_DisplayItems)
     for (const auto& [key, value] : _DisplayItems->entries()) _DisplayItems->set(key, split(textOf(value), "|"));
   if (_ValuestoRetrieve)
-    for (const auto& [key, value] : _ValuestoRetrieve->entries()) _ValuestoRetrieve->set(key, split(textOf(value), ","));
+    for (const auto& [key, value] : _ValuestoRetrieve->entries())
+      _ValuestoRetrieve->set(key, split(textOf(value), ","));
   if (_HideSprite) self().disableActorDrawing();
   Actor& a = self();
   addListener(a.whenUpdated, handler("_event_Updating"));

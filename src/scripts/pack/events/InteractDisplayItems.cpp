@@ -1,9 +1,10 @@
 // "Interact Display": where each position entry places its item (the screen, the
 // host, the player, or a key command's place in an earlier text), the actors and text
 // images it creates, and the values read from game attributes with their refresh.
+#include "scripts/pack/events/InteractDisplay.h"
+
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "scripts/pack/events/InteractDisplay.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"

@@ -83,12 +83,13 @@ void Design_679_679_InteractDisplay::_customEvent_SetText() {
   if (!_TextImage) return;
   for (std::size_t c = 0; c < text.size(); ++c) {
     const std::string key = textOf(Dynamic(_DrawingWordCount));
-    if (hasKey(_FontsMap, key)) _UsedFont = Design_671_671_FontbyName::_customBlock_FontbyName(textOf(_FontsMap->get(key)));
+    if (hasKey(_FontsMap, key))
+      _UsedFont = Design_671_671_FontbyName::_customBlock_FontbyName(textOf(_FontsMap->get(key)));
     if (text[c] == ' ') _DrawingWordCount += 1;
     if (!_UsedFont) continue;
     const std::string ch(1, text[c]);
-    ScriptImages::drawTextOnImage(_TextImage.picture(), ch, whole(textWidth(_UsedFont, ch) * static_cast<double>(c) / scale), 0,
-                                  _UsedFont);
+    ScriptImages::drawTextOnImage(_TextImage.picture(), ch,
+                                  whole(textWidth(_UsedFont, ch) * static_cast<double>(c) / scale), 0, _UsedFont);
   }
 }
 
