@@ -231,6 +231,10 @@ std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double h
 // A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
 // out of range wraps), never the undefined plain cast.
 std::int32_t whole(double v);
+// The pack's rounding: floor(v + 0.5) as a 32-bit whole number, so halves go up; a
+// result that is not-a-number or out of range gives -2147483648, as the runtime's
+// conversion of such a number does.
+std::int32_t rounded(double v);
 // The map held in the game attribute: made when the attribute is null; when the
 // attribute holds anything else it is logged and replaced by a new empty map.
 MapRef storedMap(const std::string& attributeName);
