@@ -503,4 +503,10 @@ void packTrace(const std::string& text, const Script& from, const char* method) 
   runtime::trace(text, site);
 }
 
+Script::ActorType actorTypeNamed(const std::string& name) {
+  for (const auto& type : Script::getAllActorTypes())
+    if (type && type->name == name) return type;
+  return nullptr;
+}
+
 }  // namespace scripts::pack

@@ -396,6 +396,11 @@ bool sceneExists(std::int32_t sceneID);
 bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter,
                  std::string_view what);
 
+// The actor type of that name, looked up quietly (the engine's lookup logs an error
+// for a name it lacks): a name from data or a saved game that names none is the
+// caller's to report or skip.
+Script::ActorType actorTypeNamed(const std::string& name);
+
 // ---- messages to the trace output ----
 
 // A plain trace record (not a log record) with the script's class and the method.

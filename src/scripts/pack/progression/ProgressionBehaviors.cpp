@@ -4,11 +4,12 @@
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
+#include "scripts/pack/progression/Experience.h"
 
 namespace scripts {
 
 void registerProgressionBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_687_687_CombatStatistics, Design_690_690_CharacterStatus>();
+  registry.addAll<Design_687_687_CombatStatistics, Design_690_690_CharacterStatus, Design_697_697_Experience>();
 }
 
 }  // namespace scripts
