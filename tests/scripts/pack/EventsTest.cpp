@@ -143,7 +143,8 @@ struct Cutscene {
   std::unique_ptr<Game> game;
   Manager* m = nullptr;
 
-  explicit Cutscene(const Lines& lines, Values values = {}, Values attributes = {}, bool recorders = true) {
+  explicit Cutscene(const Lines& lines, Values values = {}, Values attributes = {}, bool recorders = true,
+                    const std::function<void(gamekit::ActorTypeSpec&)>& more = {}) {
     runtime::Registry::global().add<scripts::PackEventsRecorder>();
     runtime::Registry::global().add<scripts::PackEventsSceneRecorder>();
     PackEventsRecorder::calls.clear();
@@ -159,6 +160,7 @@ struct Cutscene {
     type.behavior(MANAGER, std::move(v), "Events Manager");
     if (recorders)
       for (const char* n : HOST_NAMES) type.behavior(RECORDER, {}, n);
+    if (more) more(type);
     s.actorType(PLAYER).name("Hero").size(16, 16).group(0).ignoreGravity();
     s.actorType(OTHER).name("Crate").size(8, 8).animations({"Box", "Open"});
     if (recorders)
@@ -291,6 +293,122 @@ TEST(EventsFrame, SetUpEmptiesThePriorityListAndSplitsThePrioritySetting) {
   Cutscene t({});
   EXPECT_EQ(t.global("CutscenePriority"), "[]");
   EXPECT_EQ(runtime::toText(t.m->_BehaviorSplitValues->get("CutscenePriority,0")), "[CutscenePriority,0]");
+}
+
+// ---- triggers ----
+
+// Drops the player onto the host's top and steps until it rests there.
+void landOnHost(Cutscene& t) {
+  Actor& p = *t.game->actor(t.player);
+  p.setIgnoreGravity(false);
+  p.setX(108);
+  p.setY(70);
+  t.game->step(60);
+}
+
+TEST(EventsTriggers, ACollisionOnANamedSideStartsTheSequence) {
+  struct Case {
+    const char* mode;
+    const char* sides;
+    bool starts;
+    const char* side;
+  };
+  const Case cases[] = {{"Player Collision", "Top", true, "Up"},
+                        {"Collision", "Sensor", true, ""},
+                        {"Collision", "Bottom-Left", false, ""},
+                        {"Region", "Top", false, ""}};
+  for (const Case& c : cases) {
+    Cutscene t({mark(0, "A")}, {{"Trigger Mode", c.mode}, {"Side of Collision", c.sides}});
+    t.game->step(3);
+    EXPECT_FALSE(t.m->_Activated) << c.mode << c.sides;
+    landOnHost(t);
+    EXPECT_EQ(t.m->_Activated, c.starts) << c.mode << c.sides;
+    EXPECT_EQ(t.m->_PlayerCollisionSide, c.side) << c.mode << c.sides;
+    EXPECT_EQ(t.global("Log"), c.starts ? "[A]" : "null") << c.mode << c.sides;
+    if (c.starts) EXPECT_EQ(t.m->_PlayerActor.get(), t.game->actor(t.player));
+  }
+}
+
+TEST(EventsTriggers, TheControlStartsOnlyAManagerWhosePriorityIsNotBelowTheHighest) {
+  for (const bool outranked : {false, true}) {
+    Cutscene t({mark(0, "A")},
+               {{"Trigger Mode", "Control"}, {"Start Cutscene Key", "Action1"}, {"Cutscene Priority", "Talks,1"}});
+    landOnHost(t);
+    const std::string entry = t.game->actor(t.host)->toString() + "/1";
+    EXPECT_EQ(t.global("Talks"), "[" + entry + "]");
+    if (outranked) scripts::pack::listOf(t.game->gameAttribute("Talks"))->push_back(Dynamic("[Actor 9,Other]/2"));
+    EXPECT_FALSE(t.m->_Activated);
+    t.game->press("Action1");
+    t.game->step();
+    t.game->release("Action1");
+    t.game->step();
+    EXPECT_EQ(t.m->_Activated, !outranked) << outranked;
+  }
+}
+
+TEST(EventsTriggers, AnOverrideIndexJumpsForwardOnceAndTheJumpIsNotAdvancedAgain) {
+  Cutscene t({mark(0, "A", "10"), mark(5, "jumped", "10")},
+             {{"Start Cutscene Key", "Action1"}, {"Control Override Index", "5"}});
+  landOnHost(t);
+  EXPECT_EQ(t.global("Log"), "[A]");
+  t.game->press("Action1");
+  t.game->step();
+  t.game->release("Action1");
+  EXPECT_EQ(t.m->_CurrentEvent, 5);
+  EXPECT_EQ(t.m->_OldEvent, 0);
+  t.game->step(2);
+  EXPECT_EQ(t.global("Log"), "[A,jumped]");
+}
+
+TEST(EventsTriggers, ARegionStartsWithThePlayerInsideAndAWaitForItEnds) {
+  Cutscene t({mark(0, "A"), "0|1,0,Trigger Wait,Region", mark(2, "B")}, {{"Trigger Mode", "Region"}});
+  t.game->step(2);
+  EXPECT_FALSE(t.m->_Activated);
+  t.m->_TriggerRegion = scripts::Script::createBoxRegion(130, 90, 40, 40);
+  t.game->step();
+  EXPECT_TRUE(t.m->_Activated);
+  EXPECT_EQ(t.m->_PlayerActor.get(), t.game->actor(t.player));
+  EXPECT_EQ(t.global("Log"), "[A]");
+  EXPECT_TRUE(t.m->_RegionTrigger);
+  // The player is still inside: the wait ends at the next step, and the line after it.
+  t.game->step(3);
+  EXPECT_EQ(t.global("Log"), "[A,B]");
+}
+
+TEST(EventsTriggers, ACollisionWaitEndsOnlyOnAListedSide) {
+  Cutscene t({"0|0,0,Trigger Wait,Collision,Left-Right", mark(1, "B")});
+  t.game->step();
+  landOnHost(t);  // a touch from the top
+  EXPECT_TRUE(t.m->_CollisionTrigger);
+  EXPECT_EQ(t.global("Log"), "null");
+  Actor& p = *t.game->actor(t.player);
+  p.setY(100);
+  p.setX(72);
+  p.setXVelocity(20);
+  t.game->step(20);
+  EXPECT_FALSE(t.m->_CollisionTrigger);
+  EXPECT_EQ(t.global("Log"), "[B]");
+}
+
+TEST(EventsTriggers, SoundNamesComeFromTheSoundDatabaseNamedInAGameAttribute) {
+  Cutscene t({}, {{"Sound Database Game Attribute Name", "Value:Which"}},
+             {{"Which", "Sounds"}, {"Sounds", Value::map({{"jump", "Boing"}})}});
+  t.m->_DummyText = "Key:jump";
+  t.m->_customEvent_SoundFromDatabase();
+  EXPECT_EQ(t.m->_DummyText, "Boing");
+  t.m->_DummyText = "Key:none";
+  t.m->_customEvent_SoundFromDatabase();
+  EXPECT_EQ(t.m->_DummyText, "Key:none");
+}
+
+TEST(EventsTriggers, StopEventsKeepsTheIndexForTheNextTrigger) {
+  Cutscene t({mark(0, "A"), mark(1, "B", "1"), mark(2, "C")});
+  t.game->step();
+  t.m->_customEvent_StopEvents();
+  t.m->_HandleCutscene = false;
+  t.game->step(150);
+  EXPECT_EQ(t.global("Log"), "[A,B]");
+  EXPECT_EQ(t.m->_CurrentEvent, 1);
 }
 
 // ---- conditions ----
@@ -496,6 +614,26 @@ TEST(EventsCommands, EffectItemAndProgressionCommandsSendToTheEventActor) {
       {"Go to Point,Wait,Pathfind,120 Scene,0 Scene,Walk", {}},
   };
   expectFamily(cases);
+}
+
+TEST(EventsCommands, ItemsAndMoneyReachTheEventActorsInventoryAndMoney) {
+  Cutscene t({"0|0,0,Item,Add,Gem,3", "0|1,0,Modify Money,Modify,25", "0|2,0,Modify Money,Multiply,2",
+              "1/Self/Inventory,Gem,Equal,3|3,0,Set Value,Log,[Global],List,Add,three gems", "0|4,0,Item,Take,Gem,1",
+              "0|5,0,Item,Add,Apple,1", "0|6,0,Item,Erase,Apple"},
+             {}, {{"Item Database", Value::list({"ID=>Gem|MultiStack=>yes", "ID=>Apple|Name=>Red Apple"})}}, false,
+             [](gamekit::ActorTypeSpec& type) {
+               type.behavior("scripts.Design_662_662_Inventory", {}, "Inventory");
+               type.behavior("scripts.Design_664_664_Money", {{"Create Display", false}}, "Money");
+             });
+  t.game->step();
+  Actor& host = *t.game->actor(t.host);
+  EXPECT_EQ(t.global("Log"), "[three gems]");
+  EXPECT_EQ(runtime::toNumber(host.say("Inventory", "_customBlock_GetAmount", runtime::makeArray({Dynamic("Gem")}))),
+            2);
+  EXPECT_EQ(runtime::toNumber(host.say("Inventory", "_customBlock_GetAmount", runtime::makeArray({Dynamic("Apple")}))),
+            0);
+  EXPECT_EQ(runtime::toNumber(host.getValue("Money", "_CurrentMoney")), 50);
+  EXPECT_TRUE(t.game->unexpectedErrors().empty());
 }
 
 TEST(EventsCommands, RandomAmountsAreWholeNumbersInEitherOrder) {

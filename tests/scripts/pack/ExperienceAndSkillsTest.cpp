@@ -117,24 +117,59 @@ TEST(Experience, ChangesGoIntoThePool) {
   };
   auto none = [](Player&) {};
   const Row rows[] = {
-      {"a gain times the multiplier", [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); },
-       "Level", "30", "Level", 45, {"Message:Got 45 exp!"}},
+      {"a gain times the multiplier",
+       [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); },
+       "Level",
+       "30",
+       "Level",
+       45,
+       {"Message:Got 45 exp!"}},
       {"a loss is never multiplied nor announced",
-       [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); }, "Level", "-30", "Level", -30, {}},
+       [](Player& p) { p.actor().setActorValue("ExperienceMultiplier", 1.5); },
+       "Level",
+       "-30",
+       "Level",
+       -30,
+       {}},
       {"a gain is announced rounded", none, "Level", "2.5", "Level", 2.5, {"Message:Got 3 exp!"}},
       {"a multiplier of 0 takes nothing", none, "Locked", "50", "Locked", 0, {}},
       {"an amount that is no number takes nothing", none, "Level", "lots", "Level", 0, {}},
-      {"at the limit a gain is ignored", [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); }, "Level", "10",
-       "Level", 0, {}},
-      {"at the limit a loss still counts", [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); }, "Level", "-10",
-       "Level", -10, {}},
-      {"the rest of the level", [](Player& p) { p.set("Level", 20, 1); }, "Level", "[Level]", "Level", 80,
+      {"at the limit a gain is ignored",
+       [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); },
+       "Level",
+       "10",
+       "Level",
+       0,
+       {}},
+      {"at the limit a loss still counts",
+       [](Player& p) { p.set("Level", 50.0 * 98 * 99, 99); },
+       "Level",
+       "-10",
+       "Level",
+       -10,
+       {}},
+      {"the rest of the level",
+       [](Player& p) { p.set("Level", 20, 1); },
+       "Level",
+       "[Level]",
+       "Level",
+       80,
        {"Message:Got 80 exp!"}},
-      {"no rest at the maximum level", [](Player& p) { p.set("Currency", 5, 0); }, "Currency", "[Level]", "Currency",
-       0, {}},
+      {"no rest at the maximum level",
+       [](Player& p) { p.set("Currency", 5, 0); },
+       "Currency",
+       "[Level]",
+       "Currency",
+       0,
+       {}},
       {"the locked type takes the rest of its level", none, "Locked", "[Level]", "Locked", 1, {}},
       {"the active type", none, "[Active]", "10", "Level", 10, {"Message:Got 10 exp!"}},
-      {"every type", none, "-", "10", "Icons", 10,
+      {"every type",
+       none,
+       "-",
+       "10",
+       "Icons",
+       10,
        {"Message:Got 10 exp!", "Message:+10 skill points!", "Message:Got 10 exp!"}},
   };
   for (const Row& row : rows) {
@@ -285,8 +320,8 @@ TEST(Experience, GaugesByTheirPixels) {
     // At level 1 the experience is the percentage.
     p.set("Level", row.percentage, 1);
     p.game->step();
-    auto gauge = scripts::pack::pictureOf(
-        p.exp()._StoredDrawingValues->get("ImageVertical Gauge,0,0,10,0,5,Level,1,3,26"));
+    auto gauge =
+        scripts::pack::pictureOf(p.exp()._StoredDrawingValues->get("ImageVertical Gauge,0,0,10,0,5,Level,1,3,26"));
     ASSERT_TRUE(gauge);
     const int s = static_cast<int>(zorbyne::Engine::SCALE);
     ASSERT_EQ(gauge->width(), 5 * s);

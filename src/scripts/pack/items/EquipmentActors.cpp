@@ -1,10 +1,11 @@
 // "Equipment": the drawn frame: the owner's animation read, an equipment actor made
 // when a slot's item changes and moved with the owner (on a circle for "Radial:"
 // anchors and offsets), the self triggers fired and the equipment kept.
+#include "scripts/pack/items/Equipment.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/items/Equipment.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -26,9 +27,8 @@ void Design_691_691_Equipment::_event_Drawing(GRef g, double, double) {
   for (const std::string& slot : _Equipment->keys()) followOwner(slot);
   for (std::size_t i = 0; i < sizeOf(_SelfTriggers); ++i) shoutEvent(self(), pieceText(_SelfTriggers, i));
   if (!isEmptyText(_GlobalValue)) {
-    MapRef kept = runtime::makeMap(
-        {{"Equipment", Dynamic(std::make_shared<runtime::Map>(*_Equipment))},
-         {"IDs", Dynamic(std::make_shared<runtime::Map>(*_EquippedIDs))}});
+    MapRef kept = runtime::makeMap({{"Equipment", Dynamic(std::make_shared<runtime::Map>(*_Equipment))},
+                                    {"IDs", Dynamic(std::make_shared<runtime::Map>(*_EquippedIDs))}});
     setGameAttribute(textOf(_GlobalValue), std::make_shared<runtime::Map>(*kept));
   }
   if (_Debug) drawListing(*g);
@@ -48,8 +48,8 @@ void Design_691_691_Equipment::replaceEquipmentActor(const std::string& slot, co
   Script::ActorType type = Script::getActorTypeByName(pieceText(p, 0));
   if (!type) return;
   Actor& owner = self();
-  Actor* made =
-      Script::createRecycledActorOnLayer(type, owner.getX(), owner.getY(), gameEngine().getLayerById(owner.getLayerID()));
+  Actor* made = Script::createRecycledActorOnLayer(type, owner.getX(), owner.getY(),
+                                                   gameEngine().getLayerById(owner.getLayerID()));
   if (!made) return;
   _CreatedEquipment->set(slot, runtime::toDynamic(made));
   if (pieceText(p, 5) == "Back") made->setZIndex(owner.getZIndex());

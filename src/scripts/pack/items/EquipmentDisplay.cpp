@@ -1,9 +1,10 @@
 // "Equipment": the display: a canvas of slot labels and equipped item names, icon
 // actors for the slots that ask for one, their hidden forms, and the debug listing.
+#include "scripts/pack/items/Equipment.h"
+
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/items/Equipment.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 

@@ -49,7 +49,8 @@ MapRef Design_697_697_Experience::defaultLearnSet() {
 
 MapRef Design_697_697_Experience::defaultTypes() {
   return runtime::makeMap({
-      {"Level", "0/1/99/Max/ExperienceMultiplier/1%,0,1%,0/-/-/-/-/Got [Experience] exp!/Reached level [Level]!/FullHeal"},
+      {"Level",
+       "0/1/99/Max/ExperienceMultiplier/1%,0,1%,0/-/-/-/-/Got [Experience] exp!/Reached level [Level]!/FullHeal"},
       {"Currency", "0/0/0/99999/1/1,0,1,0/-/-/-/-/+[Experience] skill points!/-"},
       {"Locked", "-1/0/10/Max/0/1%,0,1%,0/-/-/-/-/-/Dark magic level [Level]!/FullHeal"},
       {"Icons",
@@ -138,8 +139,7 @@ void Design_697_697_Experience::takeSavedMaps(const MapRef& saved) {
 
 std::optional<std::string> Design_697_697_Experience::refuseRestored(const std::string& field,
                                                                      const Dynamic& value) const {
-  if (field == "_CurrentEXPMap" || field == "_EXPPoolMap" || field == "_CurrentLevelMap" ||
-      field == "_NextLevelEXPMap")
+  if (field == "_CurrentEXPMap" || field == "_EXPPoolMap" || field == "_CurrentLevelMap" || field == "_NextLevelEXPMap")
     return badNumberMap(value);
   return std::nullopt;
 }
@@ -212,8 +212,10 @@ void Design_697_697_Experience::modifyOne(const std::string& type, const std::st
     _EXPPoolMap->set(type, numberIn(_EXPPoolMap, type) + _ReceivedExperience);
   }
   if (!(_ReceivedExperience > 0) || !(numberIn(_EXPLimitMap, type) > numberIn(_CurrentEXPMap, type))) return;
-  if (fieldText(type, FONT) != "-") _FloatMessageFont = Design_671_671_FontbyName::_customBlock_FontbyName(fieldText(type, FONT));
-  if (fieldText(type, GAIN_MESSAGE) != "-") announce(fieldText(type, GAIN_MESSAGE), "[Experience]", _ReceivedExperience);
+  if (fieldText(type, FONT) != "-")
+    _FloatMessageFont = Design_671_671_FontbyName::_customBlock_FontbyName(fieldText(type, FONT));
+  if (fieldText(type, GAIN_MESSAGE) != "-")
+    announce(fieldText(type, GAIN_MESSAGE), "[Experience]", _ReceivedExperience);
 }
 
 // The message with every placeholder replaced by the rounded value, to Screen Message.

@@ -1,12 +1,13 @@
 // "Experience": the display. A canvas on the HUD holds gauges, texts and attribute
 // values drawn from a list of entries; HUD actors show each type's progress by their
 // frame or animation. The drawing listener also drives the experience logic.
+#include "scripts/pack/progression/Experience.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "scripts/pack/progression/Experience.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
@@ -32,8 +33,8 @@ void Design_697_697_Experience::_event_Drawing(Ref<zorbyne::graphics::G>, double
     _ProgressionSet = true;
     _customEvent_SetProgression();
     for (const std::string& t : _ExperienceTypesMap->keys())
-      _NextLevelEXPMap->set(t, elementAtNumber(listOf(entryOf(_EXPRequirementValues, t)),
-                                               whole(asNumber(entryOf(_CurrentLevelMap, t)))));
+      _NextLevelEXPMap->set(
+          t, elementAtNumber(listOf(entryOf(_EXPRequirementValues, t)), whole(asNumber(entryOf(_CurrentLevelMap, t)))));
   }
   _customEvent_ExperienceLogic();
   if (_ActivateDrawing && _CanvasImage) drawCanvas();
@@ -143,7 +144,8 @@ void Design_697_697_Experience::drawGauge(const std::string& entry, const ArrayR
 // ends this frame's drawing.
 bool Design_697_697_Experience::drawText(const std::string& entry, const ArrayRef& fields, double x, double y,
                                          bool attribute) {
-  if (pieceText(fields, 6) != "-") _DrawingFont = Design_671_671_FontbyName::_customBlock_FontbyName(pieceText(fields, 6));
+  if (pieceText(fields, 6) != "-")
+    _DrawingFont = Design_671_671_FontbyName::_customBlock_FontbyName(pieceText(fields, 6));
   if (!attribute) {
     const std::string from = pieceText(fields, 7);
     const std::size_t at = entry.find(from);
@@ -154,7 +156,8 @@ bool Design_697_697_Experience::drawText(const std::string& entry, const ArrayRe
     if (access == "-") {
       _TexttoDraw = textOf(v);
     } else {
-      if (contains(access, "List:")) _TexttoDraw = textOf(elementAtNumber(listOf(v), asNumber(removeAll(access, "List:"))));
+      if (contains(access, "List:"))
+        _TexttoDraw = textOf(elementAtNumber(listOf(v), asNumber(removeAll(access, "List:"))));
       if (contains(access, "Map:")) _TexttoDraw = textOf(entryOf(mapOf(v), removeAll(access, "Map:")));
     }
     if (textOf(_TexttoDraw).empty()) return false;
@@ -189,8 +192,8 @@ void Design_697_697_Experience::_customEvent_CreateHUD() {
     if (type && sizeOf(positions) > 0) {
       _ExperienceDisplayType = type;
       for (std::size_t i = 0; i < positions->size(); ++i) {
-        ArrayRef p = splitCached(_BehaviorSplitValues, "DisplayPosition" + t + std::to_string(i), pieceText(positions, i),
-                                 ",");
+        ArrayRef p =
+            splitCached(_BehaviorSplitValues, "DisplayPosition" + t + std::to_string(i), pieceText(positions, i), ",");
         _UsedX = Script::getScreenWidth() * pieceNumber(p, 0) + pieceNumber(p, 1);
         _UsedY = Script::getScreenHeight() * pieceNumber(p, 2) + pieceNumber(p, 3);
         Actor* made = Script::createRecycledActor(type, _UsedX, _UsedY, Script::FRONT);
@@ -264,8 +267,8 @@ void Design_697_697_Experience::updateHUD() {
       _NumberofFrames = lastFrame(*gauge, p);
       // A level without a span shows the empty gauge rather than a division by zero.
       _DisplayFrame = level >= maxLevel ? _NumberofFrames
-                      : span > 0       ? std::min<double>(rounded((c - start) * _NumberofFrames / span), _NumberofFrames)
-                                       : 0;
+                      : span > 0 ? std::min<double>(rounded((c - start) * _NumberofFrames / span), _NumberofFrames)
+                                 : 0;
       showFrame(*gauge, p, _DisplayFrame);
     } else if (pieceText(settings, 1) == "Icon") {
       const double n = static_cast<double>(actors->size());

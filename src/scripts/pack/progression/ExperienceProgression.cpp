@@ -2,11 +2,12 @@
 // pool into its experience, one step at most per frame and one level at most per
 // step, announcing level changes, teaching and forgetting skills and shouting the
 // type's level-up events.
+#include "scripts/pack/progression/Experience.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "scripts/pack/progression/Experience.h"
 
 namespace scripts {
 
@@ -112,7 +113,8 @@ void Design_697_697_Experience::gainStep(const std::string& t) {
   const double ticks = numberIn(_ExperienceDisplayTicksMap, t) + 1;
   _ExperienceDisplayTicksMap->set(t, ticks);
   if (ticks < pieceNumber(speeds, GAIN_INTERVAL)) return;
-  if (fieldText(t, GAIN_SOUND) != "-" && pieceText(speeds, GAIN_AMOUNT) != "100%") playNamedSound(fieldText(t, GAIN_SOUND));
+  if (fieldText(t, GAIN_SOUND) != "-" && pieceText(speeds, GAIN_AMOUNT) != "100%")
+    playNamedSound(fieldText(t, GAIN_SOUND));
   const double experience = numberIn(_CurrentEXPMap, t), pool = numberIn(_EXPPoolMap, t);
   const bool percentage = contains(pieceText(speeds, GAIN_AMOUNT), "%");
   if (percentage && experience < 0) {
@@ -155,7 +157,8 @@ void Design_697_697_Experience::lossStep(const std::string& t) {
   const double ticks = numberIn(_ExperienceDisplayTicksMap, t) + 1;
   _ExperienceDisplayTicksMap->set(t, ticks);
   if (ticks < pieceNumber(speeds, LOSS_INTERVAL)) return;
-  if (fieldText(t, LOSS_SOUND) != "-" && pieceText(speeds, LOSS_AMOUNT) != "100%") playNamedSound(fieldText(t, LOSS_SOUND));
+  if (fieldText(t, LOSS_SOUND) != "-" && pieceText(speeds, LOSS_AMOUNT) != "100%")
+    playNamedSound(fieldText(t, LOSS_SOUND));
   const double experience = numberIn(_CurrentEXPMap, t), pool = numberIn(_EXPPoolMap, t);
   const double k = std::min(std::fabs(pool), speedAmount(t, LOSS_AMOUNT, numberIn(_CurrentLevelMap, t)));
   _CurrentEXPMap->set(t, experience - k);
