@@ -229,6 +229,63 @@ TEST(InteractDisplay, ForcingShowsInAnyModeAndAnUnknownModeShowsNothing) {
   EXPECT_TRUE(t.glyphs().empty());
 }
 
+TEST(InteractDisplay, RegionAndCollisionModesFollowThePlayerGroup) {
+  const Values items{{"Display Positions", Value::list({"Player,0,0,0,-10,Glyph"})},
+                     {"Display Items", Value::map({{"Glyph", "Actor|Glyph|-|0"}})}};
+  Values region = items;
+  region.push_back({"Detection Mode", "Region"});
+  Shown r(region);
+  r.game->step(2);
+  EXPECT_TRUE(r.glyphs().empty());
+  r.d->_DetectionRegion = scripts::Script::createBoxRegion(190, 90, 40, 40);
+  r.game->step();
+  EXPECT_EQ(r.d->_PlayerActor.get(), r.game->actor(r.player));
+  ASSERT_EQ(r.glyphs().size(), 1u);
+  EXPECT_EQ(r.glyphs()[0]->getX(), 200);
+  EXPECT_EQ(r.glyphs()[0]->getY(), 90);
+
+  Values touch = items;
+  touch.push_back({"Detection Mode", "Collision"});
+  touch.push_back({"Player Actor", Value::typed("actor", 2)});
+  Shown c(touch);
+  c.game->step(2);
+  EXPECT_TRUE(c.glyphs().empty());
+  Actor& p = *c.game->actor(c.player);
+  p.setIgnoreGravity(false);
+  p.setX(108);
+  p.setY(70);
+  c.game->step(60);
+  EXPECT_TRUE(c.d->_Created);
+  EXPECT_EQ(c.glyphs().size(), 1u);
+  // Leaving: gone in the frame after the touches stop, and cleaned up 10 ms later.
+  p.setIgnoreGravity(true);
+  p.setY(0);
+  c.game->step(3);
+  EXPECT_FALSE(c.d->_Created);
+  EXPECT_TRUE(c.glyphs().empty());
+}
+
+TEST(InteractDisplay, AKeyPositionLandsWhereItsCommandStoodAndValuesAreRefreshed) {
+  Shown t({{"Detection Mode", "Always"},
+           {"Display Positions", Value::list({"Screen,0,20,0,30,Prompt", "[Key]up,0,-2,0,1,Glyph"})},
+           {"Display Items",
+            Value::map({{"Prompt", "Text|Timer Font|0|Press <k=up>W to jump"}, {"Glyph", "Actor|Glyph|-|0"}})},
+           {"Values to Retrieve", Value::map({{"gold", "Gold"}})}},
+          {{"Gold", 1}});
+  t.game->step();
+  const auto font = scripts::Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font");
+  ASSERT_EQ(t.glyphs().size(), 1u);
+  EXPECT_EQ(t.glyphs()[0]->getX(), 20 + static_cast<int>(*font->getTextWidth("Press ") / zorbyne::Engine::SCALE) - 2);
+  EXPECT_EQ(t.glyphs()[0]->getY(), 31);
+  // The first frame stores the value; a change marks the text for an update.
+  t.game->step();
+  t.d->_TextUpdate = false;
+  scripts::Script::setGameAttribute("Gold", 2);
+  t.game->step();
+  EXPECT_TRUE(t.d->_TextUpdate);
+  EXPECT_EQ(runtime::toText(t.d->_ValuesMap->get("gold")), "2");
+}
+
 TEST(InteractDisplay, TextCommandsCutKeysFontsAndValuesFromTheText) {
   struct Case {
     const char* text;
@@ -238,7 +295,7 @@ TEST(InteractDisplay, TextCommandsCutKeysFontsAndValuesFromTheText) {
   };
   const Case cases[] = {{"Press <k=up>W to read", {}, "Press W to read", "Press "},
                         {"Gold <v=gold>now", {{"Gold", 12}}, "Gold 12now", nullptr},
-                        {"Hi <v=name> <f=Part 2 Font>there", {{"Name", "Ann Lee"}}, "Hi Ann Lee there", nullptr},
+                        {"Hi <v=name> <f=PackGold>there", {{"Name", "Ann Lee"}}, "Hi Ann Lee there", nullptr},
                         {"<v=missing>", {}, "null", nullptr}};
   for (const Case& c : cases) {
     Shown t({{"Display Positions", Value::list({})},

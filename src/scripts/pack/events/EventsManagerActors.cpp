@@ -90,10 +90,10 @@ void Design_656_656_EventsManager::setPosition() {
 void Design_656_656_EventsManager::setPositionAxis(std::size_t k, bool xAxis) {
   if (is(k, "-")) return;
   Actor& e = *_EventActor;
-  const std::string spec = text(k);
-  ArrayRef words = split(spec, " ");
+  const std::string given = text(k);
+  ArrayRef words = split(given, " ");
   const double anchor = xAxis ? e.getWidth() / 2 : e.getHeight();
-  _DummyNumberA = contains(spec, xAxis ? "Center" : "Bottom") ? number(k) - anchor : pieceNumber(words, 0);
+  _DummyNumberA = contains(given, xAxis ? "Center" : "Bottom") ? number(k) - anchor : pieceNumber(words, 0);
   const std::string reference = pieceText(words, 1);
   ActorRef from;
   if (reference == "Scene") {
@@ -126,7 +126,7 @@ void Design_656_656_EventsManager::gravity() {
 
 // ---- go to point and animation ----
 
-// A point specification "<offset> <reference> [<key>]": the reference's centre plus
+// A point given as "<offset> <reference> [<key>]": the reference's centre plus
 // the offset; a word outside the table or a missing actor leaves the coordinate.
 bool Design_656_656_EventsManager::pointCoordinate(std::size_t k, bool xAxis, double& into) {
   _BehaviorSplitValues->set("PointSettings", split(text(k), " "));
