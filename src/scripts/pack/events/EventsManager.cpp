@@ -50,7 +50,9 @@ MapRef Design_656_656_EventsManager::defaultFacePlayerAngles() {
 void Design_656_656_EventsManager::init() {
   _ZCollisionsList = newList();
   if (_AlwaysActive) self().makeAlwaysSimulate(true);
-  if (!_Events) _Events = newList();
+  // The lines are the manager's own: the data's list may be shared by every actor of
+  // the type, and the cutscene file's lines are appended to it.
+  _Events = copyList(_Events);
   readCutsceneFile();
   splitLines();
   _StoredActorsMap = newMap();

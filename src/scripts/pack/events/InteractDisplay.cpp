@@ -34,13 +34,20 @@ void Design_679_679_InteractDisplay::init() {
   _TextDatabase = newMap();
   _BehaviorSplitValues = newMap();
   _BehaviorSplitValues->set(textOf(_GlobalValueName), split(textOf(_GlobalValueName), ","));
+  // Split into lists of the display's own: the data's lists and maps may be shared by
+  // every actor of the type.
+  ArrayRef positions = newList();
   for (std::size_t i = 0; i < sizeOf(_DisplayPositions); ++i)
-    (*_DisplayPositions)[i] = split(textOf((*_DisplayPositions)[i]), ",");
-  if (_DisplayItems)
-    for (const auto& [key, value] : _DisplayItems->entries()) _DisplayItems->set(key, split(textOf(value), "|"));
-  if (_ValuestoRetrieve)
-    for (const auto& [key, value] : _ValuestoRetrieve->entries())
-      _ValuestoRetrieve->set(key, split(textOf(value), ","));
+    positions->push_back(split(textOf(elementAt(_DisplayPositions, i)), ","));
+  _DisplayPositions = positions;
+  auto splitValues = [](const MapRef& from, const char* separator) {
+    MapRef to = newMap();
+    if (from)
+      for (const auto& [key, value] : from->entries()) to->set(key, split(textOf(value), separator));
+    return to;
+  };
+  _DisplayItems = splitValues(_DisplayItems, "|");
+  _ValuestoRetrieve = splitValues(_ValuestoRetrieve, ",");
   if (_HideSprite) self().disableActorDrawing();
   Actor& a = self();
   addListener(a.whenUpdated, handler("_event_Updating"));
