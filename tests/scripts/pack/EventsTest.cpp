@@ -636,6 +636,16 @@ TEST(EventsCommands, ItemsAndMoneyReachTheEventActorsInventoryAndMoney) {
   EXPECT_TRUE(t.game->unexpectedErrors().empty());
 }
 
+TEST(EventsCommands, ACommandWhoseBehaviourTheEventActorLacksIsLoggedAsUnavailable) {
+  Cutscene t({"0|0,0,Change Difficulty,Hard", "0|1,0,Skill,Teach,Dash", "0|2,0,Item,Add,Key,1", mark(3, "went on")}, {},
+             {}, false);
+  t.game->step();
+  EXPECT_EQ(t.logged("the command is unavailable"), 3u);
+  EXPECT_EQ(t.logged("\"Difficulty Mode\""), 1u);
+  EXPECT_EQ(t.global("Log"), "[went on]");
+  EXPECT_TRUE(t.game->unexpectedErrors().empty());
+}
+
 TEST(EventsCommands, RandomAmountsAreWholeNumbersInEitherOrder) {
   for (const char* line : {"0|0,0,Item,Add,Key,5,1", "0|0,0,Award Experience,-,1,5"}) {
     for (int run = 0; run < 5; ++run) {

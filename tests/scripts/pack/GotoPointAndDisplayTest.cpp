@@ -122,6 +122,20 @@ TEST(GotoPoint, StoppingEmptiesTheCallersPointMapsAndAPointsMoveWins) {
   EXPECT_FALSE(t.w->_Follow);
 }
 
+TEST(GotoPoint, TheCancelTimerStopsAFollowingThatReachesNothing) {
+  Walk t({{"Cancel Time", 0.5}});
+  t.w->_customBlock_GoToPoint(40, 20, "Walk");  // high above: never reached
+  t.w->_customEvent_CancelTimer();
+  t.game->step(49);
+  EXPECT_TRUE(t.w->_Follow);
+  t.game->step();
+  EXPECT_FALSE(t.w->_Follow);
+  EXPECT_FALSE(t.w->_UseCancelTimer);
+  Walk none({{"Cancel Time", 0}});
+  none.w->_customEvent_CancelTimer();
+  EXPECT_FALSE(none.w->_UseCancelTimer);
+}
+
 TEST(GotoPoint, FloatingIsClampedToTheTopSpeedTimesTheMovementNumber) {
   Walk t({{"Float After Points", true}, {"Top Speed", 3}, {"Acceleration", 50}});
   t.a().setIgnoreGravity(true);
@@ -144,6 +158,7 @@ struct Shown {
   explicit Shown(Values values, Values attributes = {}) {
     Values v{{"Player Group", Value::typed("actorgroup", 0)}};
     v.insert(v.end(), values.begin(), values.end());
+    s.sounds({731});
     s.actorType(HOST).name("Sign").size(32, 16).body("static").behavior(DISPLAY, std::move(v), "Interact Display");
     s.actorType(PLAYER).name("Hero").size(16, 16).group(0).ignoreGravity();
     s.actorType(GLYPH).name("Glyph").size(8, 8).ignoreGravity().animations({"Idle", "KeyW", "KeyUp"});
@@ -216,6 +231,8 @@ TEST(InteractDisplay, ForcingShowsInAnyModeAndAnUnknownModeShowsNothing) {
                      {"Display Items", Value::map({{"Glyph", "Actor|Glyph|-|0"}})}};
   Values unknown = items;
   unknown.push_back({"Detection Mode", "Sometimes"});
+  unknown.push_back({"Interact Sound", Value::typed("sound", 731)});
+  unknown.push_back({"Sound Channel", "4"});
   Shown t(unknown);
   t.game->step(3);
   EXPECT_TRUE(t.glyphs().empty());
@@ -227,6 +244,8 @@ TEST(InteractDisplay, ForcingShowsInAnyModeAndAnUnknownModeShowsNothing) {
   t.d->_customEvent_ForceDisplayOff();
   t.game->step(3);
   EXPECT_TRUE(t.glyphs().empty());
+  // The sound played once, when the display was shown.
+  EXPECT_EQ(t.game->soundsOn(4), std::vector<std::int32_t>{731});
 }
 
 TEST(InteractDisplay, RegionAndCollisionModesFollowThePlayerGroup) {

@@ -237,6 +237,7 @@ class Design_656_656_EventsManager : public PackActorBehavior {
   void awardExperience();
   void skill();
   double randomAmount(std::size_t first);
+  void tell(const char* behaviorName, const char* block, const runtime::ArrayRef& args);
   // EventsManagerValues.cpp
   void setValue();
   void valueOperand();

@@ -54,6 +54,14 @@ void Design_656_656_EventsManager::callOptions() {
 
 // ---- items, money, atlases, clock ----
 
+// A message to one of the event actor's behaviours; without that behaviour the command
+// is unavailable on it, which is the line's fault.
+void Design_656_656_EventsManager::tell(const char* behaviorName, const char* block, const runtime::ArrayRef& args) {
+  if (!_EventActor->hasBehavior(behaviorName))
+    return lineWarning("the event actor has no \"" + std::string(behaviorName) + "\"; the command is unavailable");
+  sayBlock(*_EventActor, behaviorName, block, args);
+}
+
 // The number of field `first`, or a whole number drawn between it and the next field.
 double Design_656_656_EventsManager::randomAmount(std::size_t first) {
   if (!present(first + 1)) return number(first);
@@ -62,21 +70,19 @@ double Design_656_656_EventsManager::randomAmount(std::size_t first) {
 
 void Design_656_656_EventsManager::item() {
   if (!eventActorLive()) return;
-  Actor& e = *_EventActor;
   if (is(3, "Erase")) {
-    sayBlock(e, "Inventory", "EraseItem", makeArray({Dynamic(text(4))}));
+    tell("Inventory", "EraseItem", makeArray({Dynamic(text(4))}));
     return;
   }
   _DummyNumberA = randomAmount(5);
-  sayBlock(e, "Inventory", is(3, "Add") ? "AddItem" : "RemoveItem",
-           makeArray({Dynamic(text(4)), Dynamic(_DummyNumberA)}));
+  tell("Inventory", is(3, "Add") ? "AddItem" : "RemoveItem", makeArray({Dynamic(text(4)), Dynamic(_DummyNumberA)}));
 }
 
 void Design_656_656_EventsManager::modifyMoney() {
   if (!eventActorLive()) return;
   _DummyNumberA = randomAmount(4);
-  if (is(3, "Modify")) sayBlock(*_EventActor, "Money", "ModifyMoney", makeArray({Dynamic(_DummyNumberA)}));
-  if (is(3, "Multiply")) sayBlock(*_EventActor, "Money", "MultiplyMoney", makeArray({Dynamic(_DummyNumberA)}));
+  if (is(3, "Modify")) tell("Money", "ModifyMoney", makeArray({Dynamic(_DummyNumberA)}));
+  if (is(3, "Multiply")) tell("Money", "MultiplyMoney", makeArray({Dynamic(_DummyNumberA)}));
 }
 
 void Design_656_656_EventsManager::atlas() {
@@ -113,35 +119,32 @@ void Design_656_656_EventsManager::eventIndex() {
 // ---- character progression ----
 
 void Design_656_656_EventsManager::changeDifficulty() {
-  if (eventActorLive()) sayBlock(*_EventActor, "Difficulty Mode", "ChangeDifficulty", makeArray({Dynamic(text(3))}));
+  if (eventActorLive()) tell("Difficulty Mode", "ChangeDifficulty", makeArray({Dynamic(text(3))}));
 }
 
 void Design_656_656_EventsManager::setEquipment() {
-  if (eventActorLive())
-    sayBlock(*_EventActor, "Equipment", "SetEquipment", makeArray({Dynamic(text(4)), Dynamic(text(3))}));
+  if (eventActorLive()) tell("Equipment", "SetEquipment", makeArray({Dynamic(text(4)), Dynamic(text(3))}));
 }
 
 void Design_656_656_EventsManager::applyModifier() {
   if (!eventActorLive()) return;
   if (is(5, "Permanent")) {
-    sayBlock(*_EventActor, "Character Status", "AddPermanentCharacterStatusModifier",
-             makeArray({Dynamic(text(3)), Dynamic(number(4))}));
+    tell("Character Status", "AddPermanentCharacterStatusModifier", makeArray({Dynamic(text(3)), Dynamic(number(4))}));
     return;
   }
-  sayBlock(*_EventActor, "Character Status", "AddTemporaryCharacterStatusModifier",
-           makeArray({Dynamic(text(3)), Dynamic(number(5)), Dynamic(number(6)), Dynamic(number(4))}));
+  tell("Character Status", "AddTemporaryCharacterStatusModifier",
+       makeArray({Dynamic(text(3)), Dynamic(number(5)), Dynamic(number(6)), Dynamic(number(4))}));
 }
 
 void Design_656_656_EventsManager::awardExperience() {
   if (!eventActorLive()) return;
   _DummyText = text(4);
   if (present(5)) _DummyText = textOf(Dynamic(Script::randomInt(wholeNumber(4), wholeNumber(5))));
-  sayBlock(*_EventActor, "Experience", "ModifyExperience", makeArray({Dynamic(text(3)), _DummyText.toDynamic()}));
+  tell("Experience", "ModifyExperience", makeArray({Dynamic(text(3)), _DummyText.toDynamic()}));
 }
 
 void Design_656_656_EventsManager::skill() {
-  if (eventActorLive())
-    sayBlock(*_EventActor, "Use Skill", is(3, "Teach") ? "TeachSkill" : "ForgetSkill", makeArray({Dynamic(text(4))}));
+  if (eventActorLive()) tell("Use Skill", is(3, "Teach") ? "TeachSkill" : "ForgetSkill", makeArray({Dynamic(text(4))}));
 }
 
 }  // namespace scripts
