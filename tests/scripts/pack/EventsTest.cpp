@@ -266,6 +266,11 @@ TEST(EventsFrame, MalformedLinesAreLoggedAndSkipped) {
   EXPECT_EQ(t.global("Bag"), "[]");  // not-a-number reads as an index below 0
   EXPECT_EQ(t.global("Huge"), "[]");
   EXPECT_EQ(t.logged("no sound channel 99"), 1u);
+  // A line that runs the interpreter of its own actor again is bounded.
+  Cutscene self({"0|0,0,Trigger,Actor,One,Events,Events Manager", mark(1, "after")});
+  self.game->step();
+  EXPECT_EQ(self.logged("too deeply"), 1u);
+  EXPECT_EQ(self.global("Log"), "[after]");
   EXPECT_EQ(t.game->errorsContaining("the scene stays"), 1u);
   EXPECT_TRUE(t.game->switches().empty());
 }

@@ -252,6 +252,9 @@ class Design_656_656_EventsManager : public PackActorBehavior {
 
   // The fields of the line being run.
   runtime::ArrayRef fields_;
+  // Calls of the interpreter inside one another.
+  static constexpr int MAX_DEPTH = 8;
+  int depth_ = 0;
   // The filters "Actor Effect" made last (the attribute "Effect" names its kind).
   std::shared_ptr<void> lastFilter_;
 };

@@ -29,7 +29,15 @@ std::int32_t Design_656_656_EventsManager::layerId(double id) { return whole(id)
 
 // ---- one call of the interpreter ----
 
+// A line can send the interpreter to its own actor again ("Trigger"); the line of the
+// current index would then run again inside itself, so the nesting is bounded.
 void Design_656_656_EventsManager::_customEvent_Events() {
+  if (depth_ >= MAX_DEPTH) return lineWarning("the cutscene runs itself too deeply; the call is skipped");
+  ++depth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{depth_};
   for (std::size_t i = 0; i < sizeOf(_Events); ++i) {
     const std::string line = textOf(elementAt(_Events, i));
     ArrayRef fields = listOf(entryOf(_BehaviorSplitValues, "Events" + line));
