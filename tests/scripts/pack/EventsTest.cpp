@@ -740,6 +740,40 @@ TEST(EventsCommands, ActorCommandsMoveTurnAndChangeTheEventActor) {
   EXPECT_TRUE(box.ignoresGravity());
 }
 
+TEST(EventsCommands, TweensFiltersAndRemovalChangeTheEventActor) {
+  Cutscene t({"0|0,0,Set Actor,Type,Hero", "0|1,0,Tween,Slide,by 32 0,0.5", "0|2,0,Tween,Grow,200 50,0.5",
+              "0|3,0,Actor Effect,Sepia", "0|4,0,Actor Effect,Tint,255,0,0,50", "0|5,1,Set Speed,-,5",
+              "0|6,0,Actor Effect,Remove", "0|7,0,Kill Actor", "0|8,0,Change Layer,0", mark(9, "done")});
+  Actor& hero = *t.game->actor(t.player);
+  auto filters = [&] { return hero.bitmapFilters ? hero.bitmapFilters->size() : 0u; };
+  t.game->step();
+  EXPECT_EQ(filters(), 2u);  // filters add up
+  EXPECT_EQ(runtime::toText(t.m->_Effect), "Tint");
+  EXPECT_EQ(hero.getYVelocity(), 5);
+  t.game->step(60);
+  EXPECT_EQ(hero.getX(), 140 + 32);
+  EXPECT_EQ(hero.realScaleX, 2);
+  EXPECT_EQ(hero.realScaleY, 0.5);
+  t.game->step(50);
+  EXPECT_EQ(filters(), 0u);
+  EXPECT_FALSE(hero.isAlive());
+  EXPECT_EQ(t.global("Log"), "[done]");
+}
+
+TEST(EventsCommands, SoundsPlayOnceOrLoopOnTheirChannelsAndKeysComeFromTheDatabase) {
+  Cutscene t(
+      {"0|0,0,Play Sound,Once,Sound 731,3", "0|1,0,Play Sound,Loop,Key:jump,5,0", "0|2,0,Play Sound,Once,Silence,6"},
+      {{"Sound Database Game Attribute Name", "Sounds"}}, {{"Sounds", Value::map({{"jump", "Sound 731"}})}});
+  t.game->step();
+  EXPECT_EQ(t.game->soundsOn(3), std::vector<std::int32_t>{731});
+  // The start position restarts the looping sound there.
+  EXPECT_EQ(t.game->soundsOn(5), (std::vector<std::int32_t>{731, 731}));
+  EXPECT_TRUE(t.game->soundsOn(6).empty());
+  bool looped = false;
+  for (const auto& s : t.game->sounds()) looped |= s.channel == 5 && s.loop;
+  EXPECT_TRUE(looped);
+}
+
 TEST(EventsCommands, FacePlayerAnglesFollowTheTableAndItsSectorsAcrossZero) {
   struct Case {
     int dx, dy;
