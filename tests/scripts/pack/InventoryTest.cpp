@@ -5,9 +5,11 @@
 
 #include "GameKit.h"
 #include "PackCourse.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/Money.h"
+#include "zorbyne/Engine.h"
 
 namespace {
 
@@ -68,6 +70,16 @@ std::string stacks(const runtime::ArrayRef& list) {
 Value entries(std::vector<std::string> texts) {
   std::vector<Value> v(texts.begin(), texts.end());
   return Value::list(v);
+}
+
+// How many pixels of the image's scene rectangle [x0, x1) x [y0, y1) are not clear.
+int inked(const scripts::Image& image, double x0, double y0, double x1, double y1) {
+  const double k = zorbyne::Engine::SCALE;
+  int n = 0;
+  for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
+    for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)
+      n += (image.picture()->getPixel32(x, y) >> 24) != 0;
+  return n;
 }
 
 TEST(Inventory, AddingFillsStacksUpToTheirCapsAndSpillsMultiStackItems) {
@@ -207,11 +219,14 @@ runtime::MapRef stack(Dynamic id, Dynamic amount) {
 
 TEST(Inventory, ASavedListTakesOverAndItsBadEntriesAreLoggedAndSkipped) {
   SceneBuilder s;
-  s.gameAttribute("Item Database", Value::list({"ID=>Apple|AmountCap=>3", 7, Value::list({"ID=>Pear"})}));
+  s.gameAttribute("Item Database", Value::list({"ID=>Apple|AmountCap=>3", 7, Value::list({"ID=>Pear"}),
+                                                "ID=>Pear|AmountCap=>lots", "ID=>Plum|AmountCap=>-1"}));
   auto h = holder({{"Inventory", entries({"Gem/1"})}}, s);
-  EXPECT_EQ(packtest::savedDataWarnings(*h.game), 2u);
+  EXPECT_EQ(packtest::savedDataWarnings(*h.game), 4u);
   EXPECT_EQ(h->_customBlock_GetMaxCapacity("Apple"), 3);
-  EXPECT_EQ(stacks(h->_Inventory), "Gem:1");
+  EXPECT_EQ(h->_customBlock_GetMaxCapacity("Pear"), 99);
+  h->_customBlock_AddItem("Plum", 150);
+  EXPECT_EQ(stacks(h->_Inventory), "Gem:1,Plum:99");
   // A list put into the game attribute (a loaded game, another behaviour) is taken
   // over within a step, without the entries that are no stacks.
   auto saved = runtime::makeArray({Dynamic(stack("Apple", 2)), Dynamic("null"), Dynamic(5), Dynamic("Pear/3"),
@@ -221,7 +236,7 @@ TEST(Inventory, ASavedListTakesOverAndItsBadEntriesAreLoggedAndSkipped) {
   h.game->step();
   EXPECT_EQ(stacks(h->_Inventory), "Apple:2,null");
   EXPECT_EQ(h.game->gameAttribute("Inventory").getArray(), h->_Inventory);
-  EXPECT_EQ(packtest::savedDataWarnings(*h.game), 2u + 7u);
+  EXPECT_EQ(packtest::savedDataWarnings(*h.game), 4u + 7u);
   // A good list is the inventory itself.
   auto good = runtime::makeArray({Dynamic(stack("Pear", 4))});
   scripts::setGameAttribute("Inventory", good);
@@ -243,6 +258,8 @@ TEST(Inventory, TheHudCanvasAndTheIndexesOfTheStacks) {
       holder({{"Inventory", entries({"Apple/7", "Gem/1234"})},
               {"Draw HUD", true},
               {"Display Spaces", "3"},
+              {"Item Name Font", Value::typed("font", 545)},
+              {"Item Amount Font", Value::typed("font", 545)},
               {"Item Display Positions",
                Value::map({{"Apple", "-|Text,0,4,0,2,0|0.5,0,0,16,0.5"}, {"[Slot]1", "[Empty]|Text,0,40,0,2,0|-"}})}},
              s);
@@ -256,6 +273,11 @@ TEST(Inventory, TheHudCanvasAndTheIndexesOfTheStacks) {
   h.game->step(2);
   EXPECT_EQ(inv._Inventory->at(1).getMap()->get("Index"), Dynamic(1.0));
   EXPECT_EQ(inv._AmounttoDraw, "1234");  // four digits stay as they are
+  // The apple's amount, "007", centred on the canvas's middle at y = 16; nothing at
+  // the right end.
+  const double middle = scripts::Script::getScreenWidth() * 0.5;
+  EXPECT_GT(inked(inv._DisplayImage, middle - 12, 16, middle + 12, 32), 0);
+  EXPECT_EQ(inked(inv._DisplayImage, middle + 40, 0, middle + 80, 32), 0);
   inv._customEvent_KillHUD();
   EXPECT_FALSE(inv._DisplayImage);
   EXPECT_FALSE(inv._DrawHUD);

@@ -5,6 +5,7 @@
 
 #include "GameKit.h"
 #include "PackCourse.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/items/DropItem.h"
@@ -15,6 +16,7 @@
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/time/TimeCount.h"
+#include "zorbyne/Engine.h"
 
 namespace scripts {
 
@@ -584,6 +586,15 @@ TEST(Equipment, AKeptRecordComesBackAndABadOneIsLoggedAndSkipped) {
       wearer({{"Equipment", Value::map({{"Armor", "ID=>Leather"}})}, {"Global Value", "Gear"}}, false, std::move(s));
   EXPECT_EQ(packtest::savedDataWarnings(*w.game), 1u);
   EXPECT_EQ(w.value("Armor"), "1");
+  // Restored by name (the status saving): the same kinds are asked for.
+  using scripts::pack::restoreAttribute;
+  EXPECT_FALSE(
+      restoreAttribute(*w.actor, "Equipment", "_Equipment", runtime::makeMap({{"Armor", Dynamic("x")}}), "Equipment"));
+  EXPECT_FALSE(
+      restoreAttribute(*w.actor, "Equipment", "_EquippedIDs", runtime::makeMap({{"Armor", Dynamic(3)}}), "IDs"));
+  EXPECT_TRUE(restoreAttribute(*w.actor, "Equipment", "_EquippedIDs", runtime::makeMap({{"Armor", Dynamic("Leather")}}),
+                               "IDs"));
+  EXPECT_EQ(packtest::savedDataWarnings(*w.game), 3u);
   // The record written each frame is read back by the next scene's equipment.
   const Dynamic kept = w.game->gameAttribute("Gear");
   ASSERT_TRUE(kept.isMap());
@@ -611,14 +622,50 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
   EXPECT_EQ(w->_UsedPositions->get("SlotXWeapon"), Dynamic(213.5));
   EXPECT_EQ(w->_UsedPositions->get("EquipYWeapon"), Dynamic(18.0));
   w.game->step();
-  // The last text drawn is the weapon's item name: the armour slot, empty, draws nothing.
-  EXPECT_EQ(w->_TexttoDraw, "null");
+  // The weapon's label and item name around the canvas's middle; the armour slot,
+  // empty and hidden by its "null" spec, draws nothing at its corner.
+  const auto inked = [&](int x0, int y0, int x1, int y1) {
+    const double k = zorbyne::Engine::SCALE;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
+      for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)
+        n += (w->_DisplayImage.picture()->getPixel32(x, y) >> 24) != 0;
+    return n;
+  };
+  EXPECT_GT(inked(200, 4, 228, 14), 0);
+  EXPECT_GT(inked(200, 18, 228, 28), 0);
+  EXPECT_EQ(inked(0, 0, 60, 32), 0);
   EXPECT_EQ(runtime::toText(w->_ItemDatabase->get("Sword").getMap()->get("Name")), "Iron Sword");
   w->_customEvent_KillHUD();
   EXPECT_FALSE(w->_DisplayImage);
   w->_customEvent_CreateHUD();
   EXPECT_TRUE(w->_DisplayImage);
   gamekit::expectNoErrors(*w.game);
+}
+
+// ---- the shipped demo ----
+
+TEST(PackItemsDemo, ThePlayerCollectsEquipsAndEmptiesTheCrateByItself) {
+  auto game = Game::shipped(907);
+  Actor& player = game->first(9070);
+  auto& inventory = game->script<Inventory>(player);
+  auto& money = game->script<Money>(player);
+  auto& equipment = game->script<Equipment>(player);
+  game->step(150);
+  // Three coins of 5 and two gems, then the sword, which doubles money gains.
+  EXPECT_EQ(money._CurrentMoney, 15);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 2);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Sword"), 1);
+  EXPECT_EQ(inventory._UsedItemName, "Iron Sword");  // the name from the text database
+  EXPECT_EQ(runtime::toText(equipment._customBlock_GetEquipment("Weapon")), "Sword");
+  EXPECT_EQ(runtime::toText(player.getActorValue("MinDamage")), "2");
+  EXPECT_EQ(game->actorsOfType(9080).size(), 1u);  // the blade follows the player
+  game->step(150);
+  // The crate's drops: two coins, and a gem that also gives 10, each doubled.
+  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 3);
+  EXPECT_EQ(money._CurrentMoney, 15 + 2 * 5 * 2 + 10 * 2);
+  EXPECT_EQ(money._DisplayMoney, money._CurrentMoney);
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace

@@ -18,6 +18,22 @@ constexpr const char* STATUS = "Character Status";
 
 MapRef copyOf(const MapRef& map) { return map ? std::make_shared<runtime::Map>(*map) : newMap(); }
 
+// Kept equipment, from a game attribute or restored by name: slot entries are maps
+// and equipped ids texts.
+bool allMaps(const MapRef& map) {
+  if (!map) return false;
+  for (const std::string& key : map->keys())
+    if (!map->get(key).isMap()) return false;
+  return true;
+}
+
+bool allTexts(const MapRef& map) {
+  if (!map) return false;
+  for (const std::string& key : map->keys())
+    if (!map->get(key).isString() && !map->get(key).isNull()) return false;
+  return true;
+}
+
 }  // namespace
 
 MapRef Design_691_691_Equipment::defaultEquipment() {
@@ -125,14 +141,17 @@ void Design_691_691_Equipment::takeGlobalValue() {
   if (kept->empty()) return;
   MapRef equipment = mapOf(kept->get("Equipment"));
   MapRef ids = mapOf(kept->get("IDs"));
-  bool good = equipment && ids;
-  for (const std::string& slot : good ? equipment->keys() : std::vector<std::string>{})
-    good = good && equipment->get(slot).isMap();
-  for (const std::string& slot : good ? ids->keys() : std::vector<std::string>{})
-    good = good && (ids->get(slot).isString() || ids->get(slot).isNull());
-  if (!good) return savedDataWarning("the equipment " + name, Dynamic(kept), "the data's equipment kept");
+  if (!allMaps(equipment) || !allTexts(ids))
+    return savedDataWarning("the equipment " + name, Dynamic(kept), "the data's equipment kept");
   _Equipment = equipment;
   _EquippedIDs = ids;
+}
+
+std::optional<std::string> Design_691_691_Equipment::refuseRestored(const std::string& field,
+                                                                    const Dynamic& value) const {
+  if (field == "_Equipment" && !allMaps(mapOf(value))) return "a slot entry is no map";
+  if (field == "_EquippedIDs" && !allTexts(mapOf(value))) return "an equipped id is no text";
+  return std::nullopt;
 }
 
 // ---- messages ----

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
@@ -112,6 +113,9 @@ class Design_691_691_Equipment : public PackActorBehavior {
   SKV_METHOD(_customEvent_KillHUD);
   void _customEvent_TextFromFile() { pack::textFromFile(*this); }
   SKV_METHOD(_customEvent_TextFromFile);
+
+  // Saved equipment (Save Status): slot entries must be maps, equipped ids texts.
+  std::optional<std::string> refuseRestored(const std::string& field, const runtime::Dynamic& value) const override;
 
  private:
   // Set-up.

@@ -75,11 +75,22 @@ void Design_662_662_Inventory::readEntry(const std::string& entry) {
     } else {
       _DummyMap->set(key, Dynamic(value));
     }
-    if (key == "AmountCap") _MaximumAmountMap->set(id, asNumber(Dynamic(value)));
+    if (key == "AmountCap") takeCap(id, value);
     if (key == "MultiStack") _MultiStackItems->push_back(Dynamic(id));
   }
   _DummyMap->set("ID", Dynamic(id));
   _ItemDatabase->set(id, copyOf(_DummyMap));
+}
+
+// A cap that is no number, or a negative one, would make every amount of the item
+// not-a-number or wrong: logged and left out, so the default cap holds.
+void Design_662_662_Inventory::takeCap(const std::string& id, const std::string& value) {
+  const double cap = asNumber(Dynamic(value));
+  if (!std::isfinite(cap) || cap < 0 || cap > LARGEST_SAVED_AMOUNT) {
+    savedDataWarning("the AmountCap of the item " + id, Dynamic(value), "the default cap used");
+    return;
+  }
+  _MaximumAmountMap->set(id, cap);
 }
 
 // Step 3: "id/amount" texts become stacks.

@@ -113,6 +113,7 @@ class Design_662_662_Inventory : public PackActorBehavior {
   // The item database and the stack list, as init reads them.
   void readItemDatabase();
   void readEntry(const std::string& entry);
+  void takeCap(const std::string& id, const std::string& value);
   void makeInitialStacks();
   void takeSavedList();
   // The saved list with every bad entry logged and left out; null when it is no list.
