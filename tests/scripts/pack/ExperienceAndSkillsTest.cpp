@@ -11,7 +11,12 @@
 #include "PackCourse.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
+#include "scripts/pack/progression/AwardswhenDefeated.h"
+#include "scripts/pack/progression/CompatibilityBlocksCombatPack.h"
+#include "scripts/pack/progression/DifficultyMode.h"
 #include "scripts/pack/progression/Experience.h"
+#include "scripts/pack/progression/UseSkill.h"
+#include "scripts/support/GameAttributes.h"
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -29,6 +34,42 @@ class PackListenerStub : public PackActorBehavior {
   SKV_METHOD(_customBlock_ForgetSkill);
   void _customEvent_FullHeal() { heard.push_back("FullHeal"); }
   SKV_METHOD(_customEvent_FullHeal);
+  void _customEvent_Fireball() { heard.push_back("Fireball"); }
+  SKV_METHOD(_customEvent_Fireball);
+  void _customEvent_Heal() { heard.push_back("Heal"); }
+  SKV_METHOD(_customEvent_Heal);
+  void _customEvent_Get() { heard.push_back("Get"); }
+  SKV_METHOD(_customEvent_Get);
+};
+
+// The neighbours an award goes to and comes from, under the names they are asked by.
+class PackCombatantStub : public PackActorBehavior {
+  PACK_ACTOR_BEHAVIOR(PackCombatantStub)
+  SKV_SCRIPT_ATTRIBUTE(double, _CurrentHealth, "Current Health", 10);
+  SKV_SCRIPT_ATTRIBUTE(ActorRef, _AttackingActor, "Attacking Actor", nullptr);
+  SKV_SCRIPT_ATTRIBUTE(Text, _IFF, "IFF", "Hero");
+  SKV_SCRIPT_ATTRIBUTE(Text, _Name, "Name", "");
+
+ public:
+  static inline std::vector<std::string> heard;
+  void _customBlock_ModifyExperience(const Text& type, const Text& amount) {
+    heard.push_back(pack::textOf(_Name) + " Experience:" + pack::textOf(type) + "," + pack::textOf(amount));
+  }
+  SKV_METHOD(_customBlock_ModifyExperience);
+  void _customBlock_ModifyMoney(double amount) {
+    heard.push_back(pack::textOf(_Name) + " Money:" + runtime::formatNumber(amount));
+  }
+  SKV_METHOD(_customBlock_ModifyMoney);
+  void _customBlock_MultiplyMoney(double factor) {
+    heard.push_back(pack::textOf(_Name) + " Money*" + runtime::formatNumber(factor));
+  }
+  SKV_METHOD(_customBlock_MultiplyMoney);
+  void _customBlock_AddItem(const Text& id, double amount) {
+    heard.push_back(pack::textOf(_Name) + " Item:" + pack::textOf(id) + "," + runtime::formatNumber(amount));
+  }
+  SKV_METHOD(_customBlock_AddItem);
+  void _customEvent_HardStart() { heard.push_back(pack::textOf(_Name) + " HardStart"); }
+  SKV_METHOD(_customEvent_HardStart);
 };
 
 }  // namespace scripts
@@ -43,6 +84,7 @@ using runtime::Dynamic;
 using scripts::Actor;
 using Experience = scripts::Design_697_697_Experience;
 using Listener = scripts::PackListenerStub;
+using Skills = scripts::Design_688_688_UseSkill;
 
 constexpr int HERO = 740;
 constexpr const char* EXPERIENCE = "scripts.Design_697_697_Experience";
@@ -389,6 +431,378 @@ TEST(Experience, HudActorsShowTheProgress) {
   p.exp()._customEvent_KillHUD();
   EXPECT_EQ(p.exp()._DisplayActorsMap->size(), 0u);
   gamekit::expectNoErrors(*p.game);
+}
+
+// ---- Use Skill ----
+
+constexpr const char* USE_SKILL = "scripts.Design_688_688_UseSkill";
+
+Value skillDatabase() { return Value::list({"ID=>Fireball|Name=>Fire Ball", "ID=>Heal|Name=>Cure", "ID=>Dash"}); }
+
+// An actor that knows skills, with the listener as its "Screen Message".
+struct Learner {
+  SceneBuilder s{1000, "Dojo"};
+  std::unique_ptr<Game> game;
+  gamekit::Placement at;
+  explicit Learner(Values values, std::function<void(SceneBuilder&)> more = {}) {
+    runtime::Registry::global().add<Listener>();
+    Listener::heard.clear();
+    s.gameAttribute("Skill Database", skillDatabase());
+    if (more) more(s);
+    values.insert(values.begin(), {"Usable Skills Map", Value::map({{"Fireball", "Energy"}, {"Heal", "Energy"}})});
+    s.actorType(HERO)
+        .size(16, 16)
+        .body("kinematic")
+        .behavior(USE_SKILL, std::move(values), "Use Skill")
+        .behavior("scripts.PackListenerStub", {}, "Screen Message");
+    at = s.place(HERO, 40, 40);
+    game = Game::build(s);
+  }
+  Skills& skills() { return game->script<Skills>(*game->actor(at)); }
+  std::vector<std::string> known() {
+    std::vector<std::string> out;
+    for (const Dynamic& k : *skills()._KnownSkills) out.push_back(runtime::toText(k));
+    return out;
+  }
+};
+
+TEST(UseSkill, LearningAnnouncesAndSelects) {
+  Learner l({});
+  l.game->step(11);  // past the delayed start
+  auto& s = l.skills();
+  s._customBlock_TeachSkill("Fireball");
+  s._customBlock_TeachSkill("Fireball");
+  s._customBlock_TeachSkill("Dash");     // known, not usable
+  s._customBlock_TeachSkill("Thunder");  // no record: named by its id
+  // "Dash" has a record without a name.
+  EXPECT_EQ(Listener::heard, (std::vector<std::string>{"Message:Learned Fire Ball!", "Message:Learned null!",
+                                                       "Message:Learned Thunder!"}));
+  EXPECT_EQ(l.known(), (std::vector<std::string>{"Fireball", "Dash", "Thunder"}));
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Fireball");
+  // The last selectable skill is current: a new usable one is selected.
+  s._customBlock_TeachSkill("Heal");
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Heal");
+  EXPECT_TRUE(s._customBlock_HasSkill("Dash"));
+  s._customBlock_ForgetSkill("Heal");
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Fireball");
+  EXPECT_EQ(s._CurrentItem, 0);
+}
+
+TEST(UseSkill, TheSelectionWrapsAndTheControlsCycle) {
+  Learner l({{"Known Skills", Value::list({"Fireball", "Dash", "Heal"})},
+             {"Use Controls", true},
+             {"Move Forward Key", "P1right"},
+             {"Move Backward Key", "P1left"}});
+  l.game->step(11);
+  auto& s = l.skills();
+  EXPECT_EQ(s._SkillSlot, "Fireball");
+  s._customEvent_SkillBackward();
+  l.game->step();
+  EXPECT_EQ(s._SkillSlot, "Heal");  // from the first to the last
+  l.game->press("P1right");
+  l.game->step();
+  l.game->release("P1right");
+  EXPECT_EQ(s._SkillSlot, "Fireball");  // from the last to the first
+  Learner none({});
+  none.game->step(11);
+  EXPECT_EQ(none.skills()._SkillSlot, "null");
+  EXPECT_EQ(none.skills()._CurrentItem, 0);
+}
+
+TEST(UseSkill, AShortcutUsesItsSkill20msLater) {
+  Learner l({{"Known Skills", Value::list({"Fireball", "Heal", "Dash"})},
+             {"Skill Inputs", Value::map({{"Action1", "Heal"}, {"Action2", "Fireball"}, {"P1jump", "Dash"}})}});
+  l.game->step(11);
+  Listener::heard.clear();
+  l.game->press("Action1");
+  l.game->press("Action2");
+  l.game->press("P1jump");
+  l.game->step();
+  // Only the first in map order, and "Dash" is not selectable.
+  EXPECT_EQ(l.skills()._SkillSlot, "Heal");
+  EXPECT_EQ(Listener::heard, std::vector<std::string>{"Get"});
+  l.game->step();
+  EXPECT_EQ(Listener::heard, std::vector<std::string>{"Get"});
+  l.game->step(2);
+  EXPECT_EQ(Listener::heard, (std::vector<std::string>{"Get", "Heal"}));
+  EXPECT_FALSE(l.skills()._SkillShortcutUsed);
+}
+
+TEST(UseSkill, SortingAndKeptSkills) {
+  Learner l({{"Known Skills", Value::list({"Dash", "Heal/2", "Fireball", "Lost"})}, {"Global Value", "Skills"}});
+  l.game->step(11);
+  l.skills()._customEvent_SortSkills();
+  EXPECT_EQ(l.known(), (std::vector<std::string>{"Fireball", "Heal/2", "Dash"}));
+  l.skills()._customBlock_TeachSkill("Thunder");
+  // The kept list is the behaviour's own: a new skill is in it at once.
+  EXPECT_EQ(runtime::toText(l.game->gameAttribute("Skills").getMap()->get("SkillList")),
+            runtime::toText(Dynamic(l.skills()._KnownSkills)));
+  Learner next({{"Global Value", "Skills"}}, [](SceneBuilder& s) {
+    s.gameAttribute("Skills", Value::map({{"Current", 1}, {"SkillList", Value::list({"Heal", "Fireball"})}}));
+  });
+  next.game->step(11);
+  EXPECT_EQ(next.skills()._SkillSlot, "Fireball");
+}
+
+TEST(UseSkill, BadSavedSkillDataIsSkipped) {
+  Learner l({{"Global Value", "Skills"}}, [](SceneBuilder& s) {
+    s.gameAttribute("Skill Database", Value::list({"ID=>Heal|Name=>Cure", Value::list({}), "ID=>Dash"}));
+    s.gameAttribute("Skills", Value::map({{"Current", "x"}, {"SkillList", Value::list({1, 2})}}));
+  });
+  l.game->step(11);
+  EXPECT_EQ(packtest::savedDataWarnings(*l.game), 3u);
+  EXPECT_EQ(l.skills()._SkillDatabase->size(), 2u);
+  Learner notAList({}, [](SceneBuilder& s) { s.gameAttribute("Skill Database", "ID=>Heal"); });
+  EXPECT_EQ(packtest::savedDataWarnings(*notAList.game), 1u);
+  EXPECT_EQ(notAList.skills()._SkillDatabase->size(), 0u);
+}
+
+TEST(UseSkill, TheHudIconShowsTheCurrentSkill) {
+  Learner l({{"Known Skills", Value::list({"Fireball", "Dash"})},
+             {"Display Skills", true},
+             {"Icon Type", Value::typed("actortype", 743)},
+             {"No Skill Animation", "None"},
+             {"Skill Display Map", Value::map({{"[Selected]", "0,0,0,0|0,0,0,0,0"}, {"Action1", "0,20,0,0|-"}})},
+             {"Skill Inputs", Value::map({{"Action1", "Dash"}})}},
+            [](SceneBuilder& s) {
+              s.actorType(743).size(8, 8).animations({"None", "Fireball", "Dash"});
+            });
+  l.game->step(12);
+  auto icons = l.game->actorsOfType(743);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0]->getAnimation(), "Fireball");
+  EXPECT_EQ(icons[1]->getAnimation(), "None");  // known, not selectable
+  l.skills()._customEvent_CreateHUD();
+  EXPECT_EQ(l.game->actorsOfType(743).size(), 2u);
+  l.skills()._customEvent_KillHUD();
+  l.skills()._customEvent_KillHUD();
+  EXPECT_FALSE(l.skills()._DisplayCreated);
+  gamekit::expectNoErrors(*l.game);
+}
+
+// ---- Awards when Defeated ----
+
+using Combatant = scripts::PackCombatantStub;
+using Awards = scripts::Design_696_696_AwardswhenDefeated;
+constexpr const char* COMBATANT = "scripts.PackCombatantStub";
+constexpr int ENEMY = 744, ATTACKER = 745, SHOT = 746, STOMPER = 747, ALLY = 748;
+
+// An enemy with the awards and an inventory; attackers with health, experience,
+// money and a stomp; a projectile crediting the first attacker; a stomper; an ally of the enemy.
+struct Fight {
+  SceneBuilder s{1000, "Arena"};
+  std::unique_ptr<Game> game;
+  std::vector<gamekit::Placement> attackers;
+  gamekit::Placement enemy, shot, stomper, ally;
+  explicit Fight(Values awards, int count = 1, Values enemyHealth = {{"Current Health", 5}, {"Name", "Enemy"}}) {
+    runtime::Registry::global().add<Combatant>();
+    Combatant::heard.clear();
+    s.actorType(ENEMY)
+        .size(16, 16)
+        .body("kinematic")
+        .behavior("scripts.Design_696_696_AwardswhenDefeated", std::move(awards), "Awards when Defeated")
+        .behavior(COMBATANT, enemyHealth, "Health")
+        .behavior(COMBATANT, {{"Name", "Enemy"}, {"IFF", "Foe"}}, "Identifier Friend or Foe")
+        .behavior(COMBATANT, {{"Name", "Enemy"}}, "Inventory");
+    s.actorType(ATTACKER)
+        .size(16, 16)
+        .body("kinematic")
+        .behavior(COMBATANT, {}, "Health")
+        .behavior(COMBATANT, {}, "Experience")
+        .behavior(COMBATANT, {}, "Money")
+        .behavior(COMBATANT, {}, "Stomp Attack");  // a touch credits the attacker itself
+    s.actorType(SHOT).size(4, 4).body("kinematic").behavior(COMBATANT, {}, "Attacking Actor");
+    s.actorType(STOMPER).size(8, 8).body("kinematic").behavior(COMBATANT, {{"Name", "Stomper"}}, "Stomp Attack");
+    s.actorType(ALLY).size(8, 8).body("kinematic").behavior(COMBATANT, {{"IFF", "Foe"}}, "Identifier Friend or Foe");
+    enemy = s.place(ENEMY, 200, 40);
+    for (int i = 0; i < count; ++i) attackers.push_back(s.place(ATTACKER, 20 + 30 * i, 40));
+    shot = s.place(SHOT, 100, 100);
+    stomper = s.place(STOMPER, 150, 100);
+    ally = s.place(ALLY, 250, 100);
+    game = Game::build(s);
+    // Each attacker names itself in what it hears.
+    for (std::size_t i = 0; i < attackers.size(); ++i)
+      for (const char* b : {"Health", "Experience", "Money"})
+        game->actor(attackers[i])->setValue(b, "_Name", "P" + std::to_string(i));
+    game->actor(shot)->setValue("Attacking Actor", "_AttackingActor", Dynamic(game->actor(attackers[0])));
+  }
+  Awards& awards() { return game->script<Awards>(*game->actor(enemy)); }
+  // A collision of the enemy with that actor.
+  void hit(const gamekit::Placement& by) {
+    Actor::lastCollided = game->actor(by);
+    awards()._event_ActorAny(nullptr);
+    Actor::lastCollided = nullptr;
+  }
+  void defeat() {
+    game->actor(enemy)->setValue("Health", "_CurrentHealth", 0.0);
+    game->step();
+  }
+};
+
+TEST(AwardswhenDefeated, TheDefaultAwards) {
+  Fight f({});
+  f.hit(f.shot);  // the projectile credits the player
+  f.game->step();
+  EXPECT_TRUE(Combatant::heard.empty());  // not defeated yet
+  f.defeat();
+  std::vector<std::string> expected = {"P0 Experience:Level,10", "P0 Money:10", "Enemy Item:Name,NaN"};
+  if (f.awards()._GeneratedNumber <= 50) expected.push_back("Enemy Item:Name,NaN");
+  EXPECT_EQ(Combatant::heard, expected);
+  f.game->step(5);
+  EXPECT_EQ(Combatant::heard.size(), expected.size());  // once per defeat
+  f.awards()._customEvent_ResetAwards();
+  f.hit(f.shot);
+  f.game->step();
+  EXPECT_EQ(Combatant::heard.size(), 2 * expected.size());
+}
+
+TEST(AwardswhenDefeated, ExclusiveGroupsAndChances) {
+  {
+    Fight f({{"Awards List", Value::list({"0,50,-,Money,Modify,1", "0,100,-,Money,Modify,2", "-,0,-,Money,Modify,3",
+                                          "1,-200,-,Money,Multiply,4"})}});
+    f.hit(f.attackers[0]);
+    f.defeat();
+    const double n = f.awards()._GeneratedNumber;
+    ASSERT_TRUE(n >= 0 && n < 100);
+    // The first of group 0 that passes; a chance of 0 passes only at 0.
+    std::vector<std::string> expected = {n <= 50 ? "P0 Money:1" : "P0 Money:2"};
+    if (n <= 0) expected.push_back("P0 Money:3");
+    EXPECT_EQ(Combatant::heard, expected);
+  }
+}
+
+TEST(AwardswhenDefeated, SharedExperienceAndWhoIsCredited) {
+  {  // Divided among the three listed; one of them has no health left and gets nothing.
+    Fight f({{"Awards List", Value::list({"-,100,-,Experience,Level,30,Divide"})}}, 3);
+    for (auto& a : f.attackers) f.hit(a);
+    f.game->actor(f.attackers[1])->setValue("Health", "_CurrentHealth", 0.0);
+    f.defeat();
+    EXPECT_EQ(Combatant::heard, (std::vector<std::string>{"P0 Experience:Level,10", "P2 Experience:Level,10"}));
+  }
+  {  // Shared: each the whole amount.
+    Fight f({{"Awards List", Value::list({"-,100,-,Experience,Level,30,Share"})}}, 2);
+    for (auto& a : f.attackers) f.hit(a);
+    f.defeat();
+    EXPECT_EQ(Combatant::heard, (std::vector<std::string>{"P0 Experience:Level,30", "P1 Experience:Level,30"}));
+  }
+  {  // A stomper is credited itself; an ally of the enemy is not listed.
+    Fight f({{"Awards List", Value::list({"-,100,-,Item,Gem,2"})}});
+    f.hit(f.ally);
+    EXPECT_EQ(f.awards()._ListofAttackingActors->size(), 0u);
+    f.hit(f.stomper);
+    EXPECT_EQ(f.awards()._AttackingActor.get(), f.game->actor(f.stomper));
+    EXPECT_EQ(f.awards()._ListofAttackingActors->size(), 1u);
+    f.defeat();
+    EXPECT_EQ(Combatant::heard, std::vector<std::string>{"Enemy Item:Gem,2"});
+  }
+}
+
+// ---- Difficulty Mode ----
+
+using Difficulty = scripts::Design_689_689_DifficultyMode;
+constexpr const char* DIFFICULTY = "scripts.Design_689_689_DifficultyMode";
+
+struct Mode {
+  SceneBuilder s{1000, "Keep"};
+  std::unique_ptr<Game> game;
+  gamekit::Placement at;
+  Mode(Values values, const char* mode) {
+    runtime::Registry::global().add<Combatant>();
+    Combatant::heard.clear();
+    if (mode) s.gameAttribute("Difficulty", mode);
+    values.insert(values.begin(),
+                  {"Difficulty Settings",
+                   Value::map({{"Easy", "Set Value,Speed,[Value],-,1"},
+                               {"Hard", "Set Value,Speed,[Value],-,3/Trigger,Actor,HardStart"},
+                               {"Gone", "[Kill]"},
+                               {"Lists", "Set Value,Marks,[Value],List:3,x/Set Value,Table,[Value],Map:k,[Index]1]"},
+                               {"Owned", "Set Value,_Name,Health,-,Boss/Set Value,_Name,Missing,-,No"},
+                               {"Scene", "Trigger,Scene,HardStart"}})});
+    values.push_back({"Used Values", Value::list({"a", "b"})});
+    s.actorType(HERO)
+        .size(16, 16)
+        .body("kinematic")
+        .behavior(DIFFICULTY, std::move(values), "Difficulty Mode")
+        .behavior(COMBATANT, {{"Name", "Me"}}, "Health");
+    at = s.place(HERO, 40, 40);
+    game = Game::build(s);
+  }
+  Actor* actor() { return game->actor(at); }
+  std::string speed() { return runtime::toText(actor()->getActorValue("Speed")); }
+};
+
+TEST(DifficultyMode, TheModeOfTheGameAttributeIsApplied) {
+  Mode m({}, "Hard");
+  EXPECT_EQ(m.speed(), "null");  // nothing at set-up
+  m.game->step();
+  EXPECT_EQ(m.speed(), "3");
+  EXPECT_EQ(Combatant::heard, std::vector<std::string>{"Me HardStart"});
+  scripts::setGameAttribute("Difficulty", "Easy");
+  m.game->step();
+  EXPECT_EQ(m.speed(), "1");
+  m.actor()->setActorValue("Speed", "9");
+  m.game->step();
+  EXPECT_EQ(m.speed(), "9");  // applied once
+  EXPECT_EQ(m.game->script<Difficulty>(*m.actor())._Difficulty, "Easy");
+  Mode missing({}, nullptr);
+  missing.game->step();
+  EXPECT_EQ(missing.game->script<Difficulty>(*missing.actor())._Difficulty, "null");
+  EXPECT_EQ(missing.speed(), "null");
+}
+
+TEST(DifficultyMode, ValueSetsByKind) {
+  {
+    Mode m({}, "Lists");
+    m.game->step();
+    auto marks = m.actor()->getActorValue("Marks");
+    ASSERT_TRUE(marks.isArray());
+    EXPECT_EQ(runtime::toText(marks), runtime::toText(Dynamic(runtime::makeArray({nullptr, nullptr, nullptr, "x"}))));
+    EXPECT_EQ(runtime::toText(m.actor()->getActorValue("Table").getMap()->get("k")), "b");
+  }
+  {
+    Mode m({}, "Owned");
+    m.game->step();
+    EXPECT_EQ(runtime::toText(m.actor()->getValue("Health", "_Name")), "Boss");
+  }
+  {
+    Mode m({}, "Scene");
+    m.game->step();
+    EXPECT_TRUE(Combatant::heard.empty());
+    std::size_t toScene = 0;
+    for (const auto& msg : m.game->messages()) toScene += msg.to == "scene" && msg.message == "_customEvent_HardStart";
+    EXPECT_EQ(toScene, 1u);
+  }
+  {
+    Mode m({}, "Gone");
+    EXPECT_FALSE(m.actor() && m.actor()->isAlive());
+  }
+  {  // Without the game attribute a change is applied now and again in the next step.
+    Mode m({{"Difficulty Global Value Name", ""}, {"Difficulty", "Easy"}}, nullptr);
+    m.game->step();
+    Combatant::heard.clear();
+    m.game->script<Difficulty>(*m.actor())._customBlock_ChangeDifficulty("Hard");
+    m.game->step();
+    EXPECT_EQ(Combatant::heard, (std::vector<std::string>{"Me HardStart", "Me HardStart"}));
+  }
+}
+
+TEST(CompatibilityBlocks, AttributesOnly) {
+  SceneBuilder s(1000, "Old");
+  s.actorType(HERO).size(16, 16).behavior("scripts.Design_693_693_CompatibilityBlocksCombatPack",
+                                          {{"Stored Triggers", Value::list({"a"})}}, "Compatibility Blocks");
+  auto at = s.place(HERO, 40, 40);
+  auto game = Game::build(s);
+  Actor* a = game->actor(at);
+  EXPECT_EQ(runtime::toText(a->getValue("Compatibility Blocks", "_StoredTriggers")),
+            runtime::toText(Dynamic(runtime::makeArray({"a"}))));
+  a->setValue("Compatibility Blocks", "_StoredTriggers", 5.0);
+  EXPECT_TRUE(a->getValue("Compatibility Blocks", "_StoredTriggers").isNull());
+  scripts::pack::sayEvent(*a, "Compatibility Blocks", "Anything");
+  game->step(3);
+  gamekit::expectNoErrors(*game);
 }
 
 }  // namespace
