@@ -361,25 +361,28 @@ namespace {
 
 // ---- the demo ----
 
-TEST(PackEventsDemo, TheCutscenePlaysItsDialogsChoiceWalkTintAndSignByItself) {
+TEST(PackEventsDemo, TheCutscenePlaysItsDialogsChoiceItemWalkTintAndSignByItself) {
   auto game = Game::shipped(909);
-  Actor& hero = game->first(9080);
-  auto& manager = game->script<scripts::Design_656_656_EventsManager>(game->first(9082));
+  Actor& hero = game->first(9090);
+  auto& manager = game->script<scripts::Design_656_656_EventsManager>(game->first(9092));
   const double startX = hero.getXCenter();
   double farthest = startX;
   int step = 0;
-  for (; step < 3000 && manager._CurrentEvent < 16; ++step) {
+  for (; step < 3000 && manager._CurrentEvent < 19; ++step) {
     game->step();
     farthest = std::max(farthest, hero.getXCenter());
   }
-  EXPECT_GE(manager._CurrentEvent, 16);
+  EXPECT_GE(manager._CurrentEvent, 19);
   EXPECT_EQ(runtime::toText(game->gameAttribute("DemoChoice")), "Blue");
   EXPECT_EQ(runtime::toText(game->gameAttribute("Visits")), "1");
+  EXPECT_EQ(runtime::toNumber(hero.say("Inventory", "_customBlock_GetAmount", runtime::makeArray({Dynamic("Gem")}))),
+            1);
+  EXPECT_EQ(runtime::toNumber(hero.getValue("Money", "_CurrentMoney")), 5);
   EXPECT_GE(farthest, 310);
   EXPECT_NEAR(hero.getXCenter(), 140, 12);
   game->step(2);
   EXPECT_EQ(runtime::toText(game->gameAttribute("SignOn")), "true");
-  EXPECT_EQ(game->actorsOfType(9086).size(), 1u);
+  EXPECT_EQ(game->actorsOfType(9096).size(), 1u);
   gamekit::expectNoErrors(*game);
 }
 
