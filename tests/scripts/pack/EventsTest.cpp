@@ -641,6 +641,20 @@ TEST(EventsCommands, ItemsAndMoneyReachTheEventActorsInventoryAndMoney) {
   EXPECT_TRUE(t.game->unexpectedErrors().empty());
 }
 
+TEST(EventsCommands, SkillsAndDifficultyReachTheEventActorsBehaviours) {
+  Cutscene t(
+      {"0|0,0,Skill,Teach,Dash", "0|1,0,Skill,Teach,Leap", "0|2,0,Skill,Forget,Dash", "0|3,0,Change Difficulty,Hard"},
+      {}, {}, false, [](gamekit::ActorTypeSpec& type) {
+        type.behavior("scripts.Design_688_688_UseSkill", {}, "Use Skill");
+        type.behavior("scripts.Design_689_689_DifficultyMode", {{"Difficulty Global Value Name", ""}},
+                      "Difficulty Mode");
+      });
+  t.game->step();
+  Actor& host = *t.game->actor(t.host);
+  EXPECT_EQ(runtime::toText(host.getValue("Use Skill", "_KnownSkills")), "[Leap]");
+  EXPECT_EQ(runtime::toText(host.getValue("Difficulty Mode", "_Difficulty")), "Hard");
+}
+
 TEST(EventsCommands, ACommandWhoseBehaviourTheEventActorLacksIsLoggedAsUnavailable) {
   Cutscene t({"0|0,0,Change Difficulty,Hard", "0|1,0,Skill,Teach,Dash", "0|2,0,Item,Add,Key,1", mark(3, "went on")}, {},
              {}, false);
