@@ -11,6 +11,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/events/EventsManager.h"
+#include "zorbyne/models/scene/Placements.h"
 
 namespace scripts {
 
@@ -144,7 +145,8 @@ struct Cutscene {
   Manager* m = nullptr;
 
   explicit Cutscene(const Lines& lines, Values values = {}, Values attributes = {}, bool recorders = true,
-                    const std::function<void(gamekit::ActorTypeSpec&)>& more = {}) {
+                    const std::function<void(gamekit::ActorTypeSpec&)>& more = {},
+                    const std::function<void(SceneBuilder&)>& sceneMore = {}) {
     runtime::Registry::global().add<scripts::PackEventsRecorder>();
     runtime::Registry::global().add<scripts::PackEventsSceneRecorder>();
     PackEventsRecorder::calls.clear();
@@ -167,6 +169,7 @@ struct Cutscene {
       for (const char* n : SCENE_NAMES) s.behavior(SCENE_RECORDER, {}, n);
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     s.sounds({731});
+    if (sceneMore) sceneMore(s);
     host = s.place(HOST, 100, 100);
     player = s.place(PLAYER, 140, 100);
     s.tiles({"###########################"}, 14);
@@ -786,6 +789,31 @@ TEST(EventsCommands, SoundsPlayOnceOrLoopOnTheirChannelsAndKeysComeFromTheDataba
   bool looped = false;
   for (const auto& s : t.game->sounds()) looped |= s.channel == 5 && s.loop;
   EXPECT_TRUE(looped);
+}
+
+TEST(EventsCommands, SwitchSceneFadesToANamedSceneAndQueuesTheEventActorsType) {
+  Cutscene t({"0|0,0,Switch Scene,Elsewhere,0.5,0.25,255,0,0,[Set Actor],200,300,Bottom"}, {}, {}, true, {},
+             [](SceneBuilder& s) { s.otherScene(1001, "Elsewhere"); });
+  t.game->step();
+  auto& queued = t.game->engine().actorsToCreateInNextScene;
+  ASSERT_EQ(queued.size(), 1u);
+  // The point is the bottom centre of the 16 x 16 host.
+  EXPECT_EQ(queued[0]->x, 192);
+  EXPECT_EQ(queued[0]->y, 284);
+  EXPECT_EQ(queued[0]->type->name, "Host");
+  t.game->step(80);
+  ASSERT_EQ(t.game->switches().size(), 1u);
+  EXPECT_EQ(t.game->switches()[0].scene, 1001);
+}
+
+TEST(EventsCommands, AnimationsByNameOrByTheFacingTable) {
+  Cutscene t({"0|0,0,Animation,Free,1,Wave", "0|1,0,Set Value,Facing,[Local],-,Set,Left",
+              "0|2,0,Animation,Facing,-,Walker", "0|3,0,Animation,Facing,-,NoTable"},
+             {{"Cutscene Animation by Facing", Value::map({{"Walker", "Right,Wave/Left,Left"}})}});
+  t.game->step();
+  Actor& host = *t.game->actor(t.host);
+  EXPECT_EQ(host.getAnimation(), "Left");
+  EXPECT_EQ(runtime::toText(host.getActorValue("CurrentAnimation")), "Left");
 }
 
 TEST(EventsCommands, FacePlayerAnglesFollowTheTableAndItsSectorsAcrossZero) {
