@@ -173,13 +173,13 @@ void Design_656_656_EventsManager::setTriggerMode() {
 
 void Design_656_656_EventsManager::create() {
   const Script::ActorType type = getActorTypeByName(text(3));
-  auto* layer = gameEngine().getLayerById(wholeNumber(8));
   if (!type) {
     lineWarning("no actor type \"" + text(3) + "\"");
   } else if (is(4, "On Scene")) {
-    Script::createRecycledActorOnLayer(type, number(5), number(6), layer);
+    Script::createRecycledActorOnLayer(type, number(5), number(6), gameEngine().getLayerById(wholeNumber(8)));
   } else if (eventActorLive()) {
-    Script::createRecycledActorOnLayer(type, _EventActor->getX() + number(5), _EventActor->getY() + number(6), layer);
+    Script::createRecycledActorOnLayer(type, _EventActor->getX() + number(5), _EventActor->getY() + number(6),
+                                       gameEngine().getLayerById(wholeNumber(8)));
   }
   ActorRef made = lastCreated();
   if (!made) return;
