@@ -139,9 +139,6 @@ class Design_656_656_EventsManager : public PackActorBehavior {
   void _customEvent_Conditions();
   SKV_METHOD(_customEvent_Conditions);
 
-  // Whether the interpreter has a command of that name.
-  static bool knowsCommand(std::string_view name);
-
  private:
   using Command = void (Design_656_656_EventsManager::*)();
   using CommandTable = std::unordered_map<std::string_view, Command>;

@@ -130,8 +130,6 @@ const Design_656_656_EventsManager::CommandTable& Design_656_656_EventsManager::
   return table;
 }
 
-bool Design_656_656_EventsManager::knowsCommand(std::string_view name) { return commands().contains(name); }
-
 // A name the table lacks runs nothing; the line still counts as run.
 void Design_656_656_EventsManager::runCommand(const std::string& name) {
   auto it = commands().find(name);

@@ -106,7 +106,7 @@ class Design_660_660_GotoPoint : public PackActorBehavior {
   void followPoint();
   void floatSteps();
   void walkingSteps();
-  bool pointReached();
+  void pointReached();
 };
 
 }  // namespace scripts

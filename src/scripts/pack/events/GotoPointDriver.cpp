@@ -81,8 +81,8 @@ void Design_660_660_GotoPoint::_event_Updated(double) {
   if (inside(_XPoint, _YPoint)) pointReached();
 }
 
-// Returns whether the step went on to the next point.
-bool Design_660_660_GotoPoint::pointReached() {
+// Waits at the point, then takes the next one of the path or ends the following.
+void Design_660_660_GotoPoint::pointReached() {
   Actor& a = self();
   _PointReachedTicks += STEP_SECONDS;
   _PointReached = true;
@@ -98,16 +98,16 @@ bool Design_660_660_GotoPoint::pointReached() {
   } else if (!_FloatAfterPoints && !_OnGround) {
     trigger("Stop");
   }
-  if (_PointReachedTicks < _WaitTime) return false;
+  if (_PointReachedTicks < _WaitTime) return;
   const double last = static_cast<double>(sizeOf(_UsedList)) - 1;
-  if (sizeOf(_UsedList) > 0 && !_FloatAfterPoints && !_OnGround && _PointIndex != last) return false;
+  if (sizeOf(_UsedList) > 0 && !_FloatAfterPoints && !_OnGround && _PointIndex != last) return;
   _PointIndex += 1;
   _PointReachedTicks = 0;
   if (_PointIndex >= static_cast<double>(sizeOf(_UsedList))) {
     _PointIndex = 0;
     _customEvent_StopFollowPoint();
     if (_UsedList) _UsedList->clear();
-    return false;
+    return;
   }
   _CurrentPoint = mapOf(elementAt(_UsedList, static_cast<std::size_t>(_PointIndex)));
   _PointReached = false;
@@ -117,7 +117,6 @@ bool Design_660_660_GotoPoint::pointReached() {
   _YPoint = asNumber(entryOf(_CurrentPoint, "y"));
   _InitialX = a.getXCenter();
   _InitialY = a.getYCenter();
-  return true;
 }
 
 void Design_660_660_GotoPoint::floatSteps() {
