@@ -72,6 +72,22 @@ TEST(GotoPoint, WalksAlongAPathThroughPlayerControlAndStopsAtItsEnd) {
   EXPECT_TRUE(t.game->unexpectedErrors().empty());
 }
 
+TEST(GotoPoint, AJumpingWalkerJumpsAtTheEdgeWhereItsLookAheadFindsNoGround) {
+  Walk t;
+  t.w->_customBlock_GoToPoint(300, 188, "Jump");
+  double firstJumpAt = -1;
+  for (int i = 0; i < 300 && firstJumpAt < 0; ++i) {
+    const std::size_t before = t.game->messages().size();
+    const double x = t.a().getXCenter();
+    t.game->step();
+    for (std::size_t m = before; m < t.game->messages().size(); ++m)
+      if (t.game->messages()[m].message == "_customEvent_Jump" && firstJumpAt < 0) firstJumpAt = x;
+  }
+  // The ground ends at x 144; the look-ahead is 4 px past the centre.
+  EXPECT_GT(firstJumpAt, 140 - 8);
+  EXPECT_LE(firstJumpAt, 144);
+}
+
 TEST(GotoPoint, ASinglePointEndsTheFollowingWhenReachedAndShoutsStop) {
   Walk t;
   const double x = t.a().getXCenter(), y = t.a().getYCenter();
