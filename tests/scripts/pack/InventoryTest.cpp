@@ -231,10 +231,12 @@ TEST(Inventory, ASavedListTakesOverAndItsBadEntriesAreLoggedAndSkipped) {
   // over within a step, without the entries that are no stacks.
   auto saved = runtime::makeArray({Dynamic(stack("Apple", 2)), Dynamic("null"), Dynamic(5), Dynamic("Pear/3"),
                                    Dynamic(stack(7, 1)), Dynamic(stack("Pear", "x")), Dynamic(stack("Pear", 1e300)),
-                                   Dynamic(stack(nullptr, 1)), Dynamic(stack("Pear", std::nan("")))});
+                                   Dynamic(stack(nullptr, 1)), Dynamic(stack("Pear", std::nan(""))),
+                                   Dynamic(stack("Plum", "3"))});
   scripts::setGameAttribute("Inventory", saved);
   h.game->step();
-  EXPECT_EQ(stacks(h->_Inventory), "Apple:2,null");
+  EXPECT_EQ(stacks(h->_Inventory), "Apple:2,null,Plum:3");
+  EXPECT_EQ(h->_customBlock_GetAmount("Plum"), 3);
   EXPECT_EQ(h.game->gameAttribute("Inventory").getArray(), h->_Inventory);
   EXPECT_EQ(packtest::savedDataWarnings(*h.game), 4u + 7u);
   // A good list is the inventory itself.
@@ -373,6 +375,11 @@ TEST(Money, TheGameAttributeIsTheMasterCopyAndABadSavedValueIsReplaced) {
   p->_CurrentMoney = 1000;
   p.game->step();
   EXPECT_EQ(p->_CurrentMoney, 42);
+  // The text a "Set Value" pick-up stores reads as its number.
+  scripts::setGameAttribute("GlobalMoney", Dynamic("70"));
+  p.game->step();
+  EXPECT_EQ(p->_CurrentMoney, 70);
+  EXPECT_EQ(packtest::savedDataWarnings(*p.game), 0u);
   const Value bad[] = {Value("lots"), Value(1e20), Value::list({1})};
   for (const Value& v : bad) {
     SceneBuilder t;

@@ -24,6 +24,8 @@ namespace scripts {
 // message with its arguments, and answers a combat statistic.
 class PackItemsReceiverStub : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(PackItemsReceiverStub)
+  // As "Z Position": the actors at the same depth.
+  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _ZCollisionsList, "Z Collisions List", nullptr);
   static inline std::vector<std::string> heard;
   static inline double statistic = 0;
   void note(const std::string& what) { heard.push_back(std::to_string(self().typeID) + " " + what); }
@@ -244,6 +246,23 @@ TEST(ItemPickUp, AmountsTimersValuesActorsAndSceneEvents) {
   EXPECT_EQ(spark.getX(), item.getXCenter());
   EXPECT_EQ(spark.getY(), item.getYCenter() - 8);
   EXPECT_EQ(spark.getAnimation(), "Dim");
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(ItemPickUp, WithDepthsOnlyATouchAtTheItemsDepthCounts) {
+  ItemScene scene({{"Pick Up Effects", effects({"Teach Skill,Fire"})}, {"Items Global Value Name", "Found"}});
+  scene.s.actorType(ITEM).behavior(STUB, {}, "Z Position");
+  scene.s.actorType(PLAYER).behavior(STUB, {}, "Z Position");
+  auto game = Game::build(scene.s);
+  Actor& item = *game->actor(scene.item);
+  auto& p = game->script<PickUp>(item);
+  auto& depth = scripts::behavior<PackItemsReceiverStub>(&item, "Z Position");
+  depth._ZCollisionsList = runtime::makeArray({});
+  game->step(20);
+  EXPECT_FALSE(p._Done);
+  depth._ZCollisionsList = runtime::makeArray({runtime::toDynamic(game->actor(scene.player))});
+  game->step(2);
+  EXPECT_TRUE(p._Done);
   gamekit::expectNoErrors(*game);
 }
 
@@ -623,7 +642,7 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
   EXPECT_EQ(w->_UsedPositions->get("EquipYWeapon"), Dynamic(18.0));
   w.game->step();
   // The weapon's label and item name around the canvas's middle; the armour slot,
-  // empty and hidden by its "null" spec, draws nothing at its corner.
+  // empty and hidden by its "null" setting, draws nothing at its corner.
   const auto inked = [&](int x0, int y0, int x1, int y1) {
     const double k = zorbyne::Engine::SCALE;
     int n = 0;

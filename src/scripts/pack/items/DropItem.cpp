@@ -72,14 +72,14 @@ void Design_695_695_DropItem::_event_Updated(double) {
   takeGlobalModifier();
 }
 
-// The bonus is saved with the game: a value that is no finite number is logged and
-// set back to 0.
+// The bonus is saved with the game: a value that does not read as a finite number (a
+// number, or the text of one) is logged and set back to 0.
 void Design_695_695_DropItem::takeGlobalModifier() {
   if (isEmptyText(_GlobalDropModifier)) return;
   const std::string name = textOf(_GlobalDropModifier);
   const Dynamic held = gameAttribute(name);
   if (held.isNull()) return;
-  const std::optional<double> bonus = held.isNumber() ? finiteNumber(held) : std::nullopt;
+  const std::optional<double> bonus = finiteNumber(held);
   if (!bonus) {
     savedDataWarning("the drop bonus " + name, held, "set to 0");
     setGameAttribute(name, 0.0);

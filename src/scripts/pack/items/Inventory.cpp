@@ -124,8 +124,9 @@ void Design_662_662_Inventory::takeSavedList() {
   _Inventory = checked;
 }
 
-// A stack is a map with a text "ID" and a finite "Amount" within range; an empty slot
-// is the text "null". The list is kept as it is when every entry passes.
+// A stack is a map with a text "ID" and an "Amount" that reads as a finite number
+// within range (a number, or its text as SetInventoryIndexKey writes it); an empty
+// slot is the text "null". The list is kept as it is when every entry passes.
 ArrayRef Design_662_662_Inventory::checkedList(const Dynamic& held) {
   ArrayRef list = listOf(held);
   if (!list) return nullptr;
@@ -138,8 +139,7 @@ ArrayRef Design_662_662_Inventory::checkedList(const Dynamic& held) {
     }
     MapRef stack = mapOf(entry);
     const std::optional<double> amount = stack ? finiteNumber(stack->get("Amount")) : std::nullopt;
-    if (!stack || !stack->get("ID").isString() || !stack->get("Amount").isNumber() || !amount ||
-        std::fabs(*amount) > LARGEST_SAVED_AMOUNT) {
+    if (!stack || !stack->get("ID").isString() || !amount || std::fabs(*amount) > LARGEST_SAVED_AMOUNT) {
       savedDataWarning("a stack of the inventory " + textOf(_SavedInventoryName), entry, "skipped");
       bad = true;
       continue;

@@ -53,7 +53,7 @@ void Design_664_664_Money::takeSavedMoney(bool atStart) {
     }
     return;
   }
-  const std::optional<double> money = held.isNumber() ? finiteNumber(held) : std::nullopt;
+  const std::optional<double> money = finiteNumber(held);
   if (!money || std::fabs(*money) > LARGEST_SAVED_MONEY) {
     savedDataWarning("the money " + name, held, "replaced by " + textOf(Dynamic(_CurrentMoney)));
     setGameAttribute(name, _CurrentMoney);

@@ -1,8 +1,9 @@
 // The pack's "Money": the actor's money, mirrored into a game attribute, gains
 // announced on screen, and a HUD counter that counts towards the amount.
 //
-// The game attribute comes back from saved games: a value that is no finite number
-// within the counter's range is logged as saved data and replaced by the data's money.
+// The game attribute comes back from saved games: a value that does not read as a
+// finite number within the counter's range (a number, or the text of one, as a "Set
+// Value" pick-up leaves it) is logged as saved data and replaced by the data's money.
 #pragma once
 
 #include <memory>
