@@ -12,9 +12,11 @@
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/progression/AwardswhenDefeated.h"
+#include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/progression/CompatibilityBlocksCombatPack.h"
 #include "scripts/pack/progression/DifficultyMode.h"
 #include "scripts/pack/progression/Experience.h"
+#include "scripts/pack/progression/PackDemoProgression.h"
 #include "scripts/pack/progression/UseSkill.h"
 #include "scripts/support/GameAttributes.h"
 #include "zorbyne/Engine.h"
@@ -802,6 +804,81 @@ TEST(CompatibilityBlocks, AttributesOnly) {
   EXPECT_TRUE(a->getValue("Compatibility Blocks", "_StoredTriggers").isNull());
   scripts::pack::sayEvent(*a, "Compatibility Blocks", "Anything");
   game->step(3);
+  gamekit::expectNoErrors(*game);
+}
+
+TEST(ProgressionDemo, TheSkillCostsEnergyAndCoolsDown) {
+  runtime::Registry::global().add<Listener>();
+  Listener::heard.clear();
+  SceneBuilder s(1000, "Range");
+  s.actorType(HERO)
+      .size(16, 16)
+      .body("kinematic")
+      .behavior("scripts.Design_690_690_CharacterStatus", {}, "Character Status")
+      .behavior("scripts.PackDemoSkill", {{"Cost", 4}, {"Cooldown Steps", 60}}, "Pack Demo Skill")
+      .behavior("scripts.PackListenerStub", {}, "Screen Message");
+  auto at = s.place(HERO, 40, 40);
+  auto game = Game::build(s);
+  auto& skill = game->script<scripts::PackDemoSkill>(*game->actor(at));
+  auto energy = [&] {
+    return runtime::toNumber(
+        game->actor(at)->getValue("Character Status", "_CharacterStatusValues").getMap()->get("Energy"));
+  };
+  game->step();
+  // Without an Experience every status stands at level 0: Energy 0, too little.
+  skill._customEvent_Fireball();
+  EXPECT_EQ(Listener::heard, std::vector<std::string>{"Message:Not enough Energy"});
+  game->actor(at)->say("Character Status", "_customBlock_AddPermanentCharacterStatusModifier",
+                       runtime::makeArray({"Energy", 10.0}));
+  struct Row {
+    int stepsBefore;
+    double energyAfter;
+    double uses;
+    const char* heard;  // the message, or nullptr
+  };
+  const Row rows[] = {
+      {0, 6, 1, nullptr},                       // 10 - 4
+      {1, 6, 1, "Message:Cooling down"},        // within the 60 steps
+      {59, 2, 2, nullptr},                      // the cooldown is over
+      {60, 2, 2, "Message:Not enough Energy"},  // 2 < 4
+  };
+  for (const Row& row : rows) {
+    game->step(row.stepsBefore);
+    Listener::heard.clear();
+    skill._customEvent_Fireball();
+    EXPECT_EQ(energy(), row.energyAfter) << row.stepsBefore;
+    EXPECT_EQ(skill._Uses, row.uses) << row.stepsBefore;
+    EXPECT_EQ(Listener::heard, row.heard ? std::vector<std::string>{row.heard} : std::vector<std::string>{});
+  }
+}
+
+// ---- the demo ----
+
+TEST(ProgressionDemo, TheSceneShowsEachFeatureByItself) {
+  auto game = Game::shipped(908);
+  Actor& hero = game->first(9120);
+  auto& skills = game->script<Skills>(hero);
+  auto& experience = game->script<Experience>(hero);
+  auto& stats = game->script<scripts::Design_687_687_CombatStatistics>(hero);
+  auto& skill = game->script<scripts::PackDemoSkill>(hero);
+  game->step(20);
+  EXPECT_TRUE(skills._customBlock_HasSkill("Fireball"));
+  // Strength 5 at level 1 and the normal mode's least damage 2.
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 7);
+  game->step(130);
+  EXPECT_EQ(skill._Uses, 1);
+  EXPECT_EQ(runtime::toNumber(experience._CurrentLevelMap->get("Level")), 2);
+  EXPECT_TRUE(skills._customBlock_HasSkill("Heal"));  // taught at level 2
+  EXPECT_EQ(runtime::toNumber(hero.getValue("Money", "_CurrentMoney")), 25);
+  EXPECT_EQ(game->actorsOfType(9126).size(), 1u);  // the dropped award
+  // Level 2: the demo's Strength grows by 3 a level, to 8.
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 8 + 2);
+  // A throw every 120 steps, each at a new foe: 450 experience is level 3, Strength
+  // 11; then the hard mode's least damage, 20.
+  game->step(200);
+  EXPECT_EQ(skill._Uses, 3);
+  EXPECT_EQ(runtime::toNumber(experience._CurrentLevelMap->get("Level")), 3);
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 11 + 20);
   gamekit::expectNoErrors(*game);
 }
 

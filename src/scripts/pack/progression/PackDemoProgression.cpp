@@ -119,11 +119,13 @@ void PackDemoSkill::hit(Actor& target) {
   Actor& a = self();
   recycleActor(_Shot.get());
   _Shot = nullptr;
-  const double attack = asNumber(sayBlock(a, "Combat Statistics", "GetCombatStatistic", runtime::makeArray({"MinAttack"})));
+  const double attack =
+      asNumber(sayBlock(a, "Combat Statistics", "GetCombatStatistic", runtime::makeArray({"MinAttack"})));
   const double damage = std::max(1.0, attack);
   if (target.hasBehavior(HEALTH))
     target.setValue(HEALTH, "_CurrentHealth", asNumber(attributeOf(target, HEALTH, "_CurrentHealth")) - damage);
-  if (target.hasBehavior("Awards when Defeated")) target.setValue("Awards when Defeated", "_AttackingActor", Dynamic(&a));
+  if (target.hasBehavior("Awards when Defeated"))
+    target.setValue("Awards when Defeated", "_AttackingActor", Dynamic(&a));
 }
 
 }  // namespace scripts
