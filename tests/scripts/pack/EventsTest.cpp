@@ -658,6 +658,24 @@ TEST(EventsCommands, SkillsAndDifficultyReachTheEventActorsBehaviours) {
   EXPECT_EQ(runtime::toText(host.getValue("Difficulty Mode", "_Difficulty")), "Hard");
 }
 
+TEST(EventsCommands, EquipmentAndStatusModifiersReachTheEventActorsBehaviours) {
+  Cutscene t({"0|0,0,Set Equipment,Leather,Weapon", "0|1,0,Apply Modifier,Strength,5,Permanent,10"}, {}, {}, false,
+             [](gamekit::ActorTypeSpec& type) {
+               type.behavior("scripts.Design_691_691_Equipment", {}, "Equipment");
+               type.behavior("scripts.Design_690_690_CharacterStatus", {}, "Character Status");
+             });
+  t.game->step();
+  Actor& host = *t.game->actor(t.host);
+  // The slot comes first in the message: the id lands in the slot.
+  EXPECT_EQ(runtime::toText(
+                scripts::pack::entryOf(scripts::pack::mapOf(host.getValue("Equipment", "_EquippedIDs")), "Weapon")),
+            "Leather");
+  EXPECT_EQ(
+      runtime::toText(scripts::pack::entryOf(
+          scripts::pack::mapOf(host.getValue("Character Status", "_CharacterStatusPermanentModifiers")), "Strength")),
+      "5");
+}
+
 TEST(EventsCommands, ACommandWhoseBehaviourTheEventActorLacksIsLoggedAsUnavailable) {
   Cutscene t({"0|0,0,Change Difficulty,Hard", "0|1,0,Skill,Teach,Dash", "0|2,0,Item,Add,Key,1", mark(3, "went on")}, {},
              {}, false);
