@@ -14,6 +14,7 @@ void registerPackScripts(runtime::Registry& registry) {
   registerEffectsBehaviors(registry);
   registerItemsBehaviors(registry);
   registerProgressionBehaviors(registry);
+  registerEventsBehaviors(registry);
 }
 
 }  // namespace scripts

@@ -16,5 +16,6 @@ void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
 void registerItemsBehaviors(runtime::Registry& registry);
 void registerProgressionBehaviors(runtime::Registry& registry);
+void registerEventsBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts
