@@ -25,7 +25,6 @@ struct WindowPieceFields {
 
 // The new image of width x height (cut to whole pixels); a source without pieces of
 // at least a pixel gives it transparent, and a size under one pixel gives none.
-Image windowFromPieces(const Image& source, double width, double height, WindowPieceFields fields,
-                       EdgeStretch stretch);
+Image windowFromPieces(const Image& source, double width, double height, WindowPieceFields fields, EdgeStretch stretch);
 
 }  // namespace scripts::pack

@@ -3,11 +3,12 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/PackScripts.h"
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
+#include "scripts/pack/controls/SetControls.h"
 
 namespace scripts {
 
 void registerControlBehaviors(runtime::Registry& registry) {
-  registry.addAll<Design_684_684_ResizeSceneMenuWindow>();
+  registry.addAll<Design_684_684_ResizeSceneMenuWindow, Design_670_670_SetControls>();
 }
 
 }  // namespace scripts

@@ -7,7 +7,7 @@
 namespace scripts {
 
 Image Design_684_684_ResizeSceneMenuWindow::_customBlock_ResizeSceneMenuWindow(const Image& image, double width,
-                                                                                double height) {
+                                                                               double height) {
   return pack::windowFromPieces(image, width, height, {_ImagePieces, _ReturnImage, _PieceWidth, _PieceHeight},
                                 pack::EdgeStretch::GrowOnly);
 }
