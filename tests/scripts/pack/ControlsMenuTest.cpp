@@ -488,6 +488,37 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   EXPECT_EQ(t.game->switches().size(), 1u);
 }
 
+// ---- the demo ----
+
+// The demo works the menu by itself: "Set Control", down the list to action1, a new
+// key for it and a pad button for action2, then it leaves, which saves and enters the
+// scene again, where the menu shows the saved bindings.
+TEST(SetControls, TheDemoRebindsAKeyAndAPadButtonSavesAndShowsThem) {
+  auto game = Game::shipped(905);
+  auto& m = game->sceneScript<Design_670_670_SetControls>();
+  game->step(200);
+  EXPECT_EQ(textOf(m._MenuMode), "PickControl");
+  game->step(170);
+  EXPECT_EQ(m._CurrentControl, 4);
+  EXPECT_EQ(m._InitialDisplay, 1);
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  game->step(120);
+  EXPECT_EQ(padOf("action2"), std::vector<std::string>{"3"});
+  EXPECT_EQ(runtime::toText(storeEntry(*game, "Gamepad", "action2")), "Y");
+  game->step(150);
+  ASSERT_TRUE(game->saved());
+  EXPECT_EQ(runtime::toNumber(game->saved()->get("KeyboardConfig").getMap()->get("action1")), key("C"));
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 905);
+  // Entered again: the saved bindings are read back and shown.
+  game->step(60);
+  auto& again = game->sceneScript<Design_670_670_SetControls>();
+  EXPECT_NE(&again, &m);
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  EXPECT_EQ(runtime::toText(again._ControlConfiguration->get("action2")), "3");
+  gamekit::expectNoErrors(*game);
+}
+
 // ---- the scene's window builder ----
 
 // A 3 x 3 window image of `piece`-pixel cells, each cell its own colour.
