@@ -16,8 +16,10 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
+#include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace {
@@ -33,6 +35,7 @@ using zorbyne::Input;
 
 constexpr const char* SET_CONTROLS = "scripts.Design_670_670_SetControls";
 constexpr const char* MARKER = "Controls Set Up";
+constexpr int CURSOR = 770;
 
 std::int32_t key(const char* name) { return zorbyne::Key::keyFromName(name); }
 std::vector<std::int32_t> keysOf(const std::string& control) {
@@ -76,6 +79,7 @@ struct Menu {
              {"Fonts Map", Value::map({{"Menu", "-,PackWhite,PackGold"}, {"Single", "-,PackWhite,PackWhite"}})},
              {"Display Positions", Value::list({"10,20,0", "10,30,0", "10,40,0", "10,50,0"})}};
     v.insert(v.end(), values.begin(), values.end());
+    s.actorType(CURSOR).size(8, 8).animations({"Point", "Glow"});
     s.behavior("scripts.Design_684_684_ResizeSceneMenuWindow", {}, "Resize Scene Menu Window");
     s.behavior(SET_CONTROLS, std::move(v), "Set Controls");
     s.gameAttribute("Game Controls", Value::map({{"up", "up hat"},
@@ -486,6 +490,194 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   t.game->step(3);
   EXPECT_TRUE(t.game->saved());
   EXPECT_EQ(t.game->switches().size(), 1u);
+}
+
+// ---- several players ----
+
+// Player 1 of two: the stores and controls carry the player prefix, pad ids the
+// joystick number; a captured pad id is kept without it and bound with it.
+// The input system keeps handling several pads once a menu for several players has
+// started; the next test starts from one.
+struct OnePadAfter {
+  ~OnePadAfter() { Input::multipleGamepadsEnabled = false; }
+};
+
+TEST(SetControls, EachPlayersControlsCarryItsPrefixAndCapturedPadIdsAreKeptWithoutTheJoystick) {
+  OnePadAfter after;
+  Menu t({{"Number of Players", 2}, {"Player Number", 1}}, {{MARKER, true}});
+  // The game defines each player's controls; set-up runs once they are there.
+  for (const char* player : {"P0", "P1"})
+    for (const char* control : {"up", "down", "left", "right", "action1", "action2"})
+      Input::define(std::string(player) + control, {});
+  zorbyne::behavior::Script::setGameAttribute(MARKER, runtime::Dynamic());
+  t.game->sendToScene("SetupControls");
+  EXPECT_EQ(textOf(t.m->_UsedPlayerPrefix), "P1");
+  EXPECT_EQ(textOf(t.m->_UsedGamepadPrefix), "1, ");
+  EXPECT_TRUE(scripts::pack::mapOf(t.game->gameAttribute("P0KeyboardConfig")));
+  EXPECT_TRUE(scripts::pack::mapOf(t.game->gameAttribute("P1KeyboardConfig")));
+  EXPECT_EQ(padOf("P0up"), std::vector<std::string>{"0, up hat"});
+  EXPECT_EQ(padOf("P1up"), std::vector<std::string>{"1, up hat"});
+  EXPECT_EQ(runtime::toText(storeEntry(*t.game, "P1Gamepad", "action1")), "A");
+  t.arm(4);
+  t.game->buttonDown(3, 0);  // player 0's pad: not this menu's player
+  EXPECT_EQ(t.m->_ControlstoSet, 1);
+  t.game->buttonDown(3, 1);
+  EXPECT_EQ(t.m->_ControlstoSet, 0);
+  EXPECT_EQ(runtime::toText(storeEntry(*t.game, "Game Controls", "action1")), "3");
+  EXPECT_EQ(padOf("P1action1"), std::vector<std::string>{"1, 3"});
+  EXPECT_EQ(runtime::toText(storeEntry(*t.game, "P1Gamepad", "action1")), "Y");
+  gamekit::expectNoErrors(*t.game);
+}
+
+TEST(SetControls, PlayerPrefixesRoundThePlayerNumberHalfUp) {
+  OnePadAfter after;
+  struct Row {
+    double number;
+    const char* identifier;
+    const char* player;
+    const char* pad;
+  };
+  const Row rows[] = {{1.5, "P#", "P2", "2, "}, {1.4, "P#", "P1", "1, "}, {3, "#-#", "3-3", "3, "}};
+  for (const Row& r : rows) {
+    Menu t({{"Number of Players", 2}, {"Player Number", r.number}, {"Player Identifier", r.identifier}});
+    EXPECT_EQ(textOf(t.m->_UsedPlayerPrefix), r.player) << r.number;
+    EXPECT_EQ(textOf(t.m->_UsedGamepadPrefix), r.pad) << r.number;
+  }
+  Input::multipleGamepadsEnabled = false;
+  Menu one(Values{{"Number of Players", 0}});
+  EXPECT_EQ(one.m->_NumberofPlayers, 1);
+  EXPECT_EQ(textOf(one.m->_UsedPlayerPrefix), "");
+  EXPECT_FALSE(Input::multipleGamepadsEnabled);
+}
+
+// ---- conditions and fonts ----
+
+TEST(SetControls, AConditionKeyHoldsWhenEnoughOfItsConditionsDo) {
+  Menu t({{"Information Conditions",
+           Value::map({{"Select", "2|_MenuMode,Set Controls,-,Equal,PickControl|_ControlstoSet,Set Controls,-,Equal,0"},
+                       {"Half", "1|Score,[Global],-,Equal,0.5"},
+                       {"HalfShort", "1|Score,[Global],-,Equal,.5"},
+                       {"None", "0|Score,[Global],-,Equal,x"},
+                       {"TooMany", "3|Score,[Global],-,Equal,0.5"},
+                       {"Bag", "1|Bag,[Global],-,Contain,Sword"},
+                       {"NotBag", "1|Score,[Global],-,Not Contain,Sword"},
+                       {"NotANumber", "1|Score,[Global],-,Greater,x"},
+                       {"Beyond", "1|Pair,[Global],List:2,Equal,null"},
+                       {"Fresh", "1|Fresh,[Global],Map:k,Equal,null"},
+                       {"Elsewhere", "1|_X,No Such Behavior,-,Equal,null"},
+                       {"LangPT", "1|LanguageFile,[Global],-,Equal,PT.txt"}})},
+          {"Fonts Map", Value::map({{"Menu", "-,PackWhite,PackGold|LangPT,PackGold,PackWhite"}})}},
+         {{"Score", 0.5}, {"Bag", Value::list({"Sword"})}, {"Pair", Value::list({1, 2})}});
+  const std::pair<const char*, bool> rows[] = {
+      {"Half", true},   {"HalfShort", false},  {"None", true},   {"TooMany", false}, {"Bag", true},
+      {"NotBag", true}, {"NotANumber", false}, {"Beyond", true}, {"Fresh", true},    {"Elsewhere", false}};
+  for (const auto& [key, holds] : rows) {
+    t.m->_CheckKey = key;
+    t.game->sendToScene("InformationCheck");
+    EXPECT_EQ(textOf(t.m->_CheckKey) == "", holds) << key;
+  }
+  EXPECT_TRUE(scripts::pack::mapOf(t.game->gameAttribute("Fresh")));
+  t.m->_MenuMode = "PickControl";
+  t.m->_CheckKey = "Select";
+  t.game->sendToScene("InformationCheck");
+  EXPECT_EQ(t.m->_CompletedConditions, 2);
+  EXPECT_EQ(textOf(t.m->_CheckKey), "");
+  // The fonts follow the language: the later alternative that holds decides.
+  t.m->_UsedFontKey = "Menu";
+  t.game->sendToScene("SetFont");
+  EXPECT_EQ(t.m->_MenuFont->name, "PackWhite");
+  zorbyne::behavior::Script::setGameAttribute("LanguageFile", "PT.txt");
+  t.game->sendToScene("SetFont");
+  EXPECT_EQ(t.m->_MenuFont->name, "PackGold");
+  EXPECT_EQ(t.m->_HighlightFont->name, "PackWhite");
+}
+
+// ---- opening, closing and the drawing ----
+
+TEST(SetControls, OpeningFadesInStopsTheOtherMenuAndClosingClearsWhatItMade) {
+  Menu t({{"Start Open", false},
+          {"Fade Time", 0.5},
+          {"Menu to Pause", "Display Options"},
+          {"Hide Menu", true},
+          {"Menu Cursor Type", Value::typed("actortype", CURSOR)},
+          {"Use Control Icons", true},
+          {"Control Icon Type", Value::typed("actortype", CURSOR)}});
+  t.game->sendToScene("CallControls");
+  EXPECT_TRUE(t.m->_MenuOpen);
+  EXPECT_TRUE(t.m->_StoppedMenu);
+  EXPECT_EQ(scripts::pack::sizeOf(t.m->_ControlIconActorsList), 8u);
+  EXPECT_TRUE(scripts::isPresent(t.m->_MenuCursorActor));
+  EXPECT_TRUE(scripts::isPresent(t.m->_OptionCursorActor));
+  t.game->step(25);
+  EXPECT_NEAR(t.m->_MenuOpacity, 50, 2.5);
+  EXPECT_TRUE(t.m->_StoppedMenu);
+  t.game->step(27);
+  EXPECT_EQ(t.m->_MenuOpacity, 100);
+  EXPECT_FALSE(t.m->_StoppedMenu);
+  t.game->sendToScene("CallControls");  // open already: nothing again
+  t.game->sendToScene("CloseMenu");
+  t.game->step(51);
+  EXPECT_FALSE(t.m->_MenuOpen);
+  EXPECT_TRUE(scripts::pack::sizeOf(t.m->_ControlIconActorsList) == 0);
+  EXPECT_FALSE(t.m->_MenuCursorActor);
+  EXPECT_TRUE(t.game->actorsOfType(CURSOR).empty());
+  std::vector<std::string> toOther;
+  for (const auto& msg : t.game->messages())
+    if (msg.behavior == "Display Options") toOther.push_back(msg.message);
+  EXPECT_EQ(toOther, (std::vector<std::string>{"_customEvent_StopMenu", "_customEvent_HideMenu",
+                                               "_customEvent_ActivateOptions", "_customEvent_ShowMenu"}));
+}
+
+TEST(SetControls, TheScrollbarThumbStepsDownTheTrackAsTheListScrolls) {
+  Menu t({{"Scrollbar Style", "Drawing"},
+          {"Scrollbar X and Y Positions", "90,10"},
+          {"Scrollbar Dimensions", "3,3,30"},
+          {"Scrollbar Background Color", Value::typed("color", 0x202020)},
+          {"Scrollbar Color", Value::typed("color", 0xFFD040)},
+          {"Control Values Offsets", Value::map({{"Keyboard", "Text,30,0,0,Menu"}, {"Gamepad", "-"}})}});
+  const double h = zorbyne::behavior::Script::getScreenHeight(), w = zorbyne::behavior::Script::getScreenWidth();
+  // Six controls on four rows: the thumb is 4/6 of the track, which moves it in two
+  // steps over the rest.
+  const double track = h * 0.3, top = std::floor(h * 0.1 + 0.5), thumb = 4.0 / 6 * track;
+  EXPECT_EQ(t.m->_ScrollbarMaxHeight, track);
+  for (double shown : {0.0, 1.0, 2.0}) {
+    t.m->_InitialDisplay = shown;
+    t.game->step();
+    const double y = std::ceil((track - thumb) / 2 * shown + top);
+    EXPECT_EQ(t.m->_ScrollbarCurrentY, y) << shown;
+    EXPECT_EQ(t.m->_ScrollbarCurrentHeight, thumb);
+    const auto image = t.m->_MenuImage.picture();
+    const double s = zorbyne::Engine::SCALE;
+    const int x = static_cast<int>(std::trunc(w * 0.9) * s) + 1;
+    EXPECT_EQ(image->getPixel32(x, static_cast<int>(y * s) + 1), 0xFFFFD040u) << shown;
+    EXPECT_EQ(image->getPixel32(x, static_cast<int>((y + std::trunc(thumb)) * s) + 1),
+              y + std::trunc(thumb) < top + track ? 0xFF202020u : 0u)
+        << shown;
+  }
+}
+
+TEST(SetControls, TheValueBeingSetBlinksEveryBlinkTimeFramesAndTheCooldownStopsAtZero) {
+  Menu t;
+  t.arm(0);
+  std::vector<int> flips;
+  bool was = t.m->_Blink;
+  for (int frame = 1; frame <= 30; ++frame) {
+    t.game->step();
+    if (t.m->_Blink != was) flips.push_back(frame);
+    was = t.m->_Blink;
+  }
+  EXPECT_EQ(flips, (std::vector<int>{15, 30}));
+  t.m->_ControlstoSet = 0;
+  t.m->_InputCooldown = 2.5;
+  t.game->step();
+  EXPECT_EQ(t.m->_InputCooldown, 1.5);
+  EXPECT_FALSE(t.m->_Blink);
+  t.game->step(2);
+  EXPECT_EQ(t.m->_InputCooldown, 0);
+  // The opacity shown stays within 0 and 1.
+  t.m->_MenuOpacity = 150;
+  t.game->step();
+  EXPECT_EQ(scripts::pack::alphaOf(t.m->_MenuInstance), 1);
 }
 
 // ---- the demo ----

@@ -247,8 +247,9 @@ std::string Menu::controllerAttributeName(double n) {
   return textOf(entryOf(_ControlConfigGameAttributeMap, "-"));
 }
 
-void Menu::chooseControllerMap(double n) {
-  const MapRef held = storedMapIfAny(controllerAttributeName(n));
+void Menu::chooseControllerMap(double n, bool quiet) {
+  const std::string name = controllerAttributeName(n);
+  const MapRef held = quiet ? mapOf(getGameAttribute(name)) : storedMapIfAny(name);
   _ControlConfiguration = held ? zorbyne::utils::Utils::copyMap(held) : newMap();
 }
 

@@ -248,7 +248,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   std::string storeName(const Text& attribute) const;
   // The game attribute whose map holds the gamepad bindings of player n's controller.
   std::string controllerAttributeName(double n);
-  void chooseControllerMap(double n);
+  // The drawing chooses it every frame and leaves a damaged attribute to the events to report.
+  void chooseControllerMap(double n, bool quiet = false);
   // A key code or input id read back from a store, checked before the input system
   // gets it; nothing (and the log line) for a bad one.
   std::optional<std::int32_t> storedKeyCode(const runtime::Dynamic& value, const std::string& where) const;

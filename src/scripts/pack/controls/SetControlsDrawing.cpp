@@ -82,7 +82,7 @@ void Menu::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
     drawOptions();
     // Player prefixes and the control configuration of the player shown.
     setPrefixes(_NumberofPlayers > 1 ? std::floor(_PlayerNumber + 0.5) : 0);
-    chooseControllerMap(std::trunc(_PlayerNumber));
+    chooseControllerMap(std::trunc(_PlayerNumber), true);
     drawControlRows();
     if (_MenuMode == "PickOption") drawDescription();
     drawCursor(_OptionCursorActor, 1);
