@@ -14,5 +14,6 @@ void registerSceneBehaviors(runtime::Registry& registry);
 void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
+void registerEntryBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts
