@@ -32,14 +32,10 @@ struct Entry {
   Design_699_699_TextInput* t = nullptr;
 
   explicit Entry(Values values = {}, bool open = true) {
-    Values v{{"Text Global Value Name", "Name"},
-             {"Next Column Control", "Nav_Right"},
-             {"Previous Column Control", "Nav_Left"},
-             {"Next Row Control", "Nav_Down"},
-             {"Previous Row Control", "Nav_Up"},
-             {"Select Character Control", "Action1"},
-             {"Erase Character Control", "Action2"},
-             {"Initial Menu Mode", "PickCharacter"},
+    Values v{{"Text Global Value Name", "Name"},      {"Next Column Control", "Nav_Right"},
+             {"Previous Column Control", "Nav_Left"}, {"Next Row Control", "Nav_Down"},
+             {"Previous Row Control", "Nav_Up"},      {"Select Character Control", "Action1"},
+             {"Erase Character Control", "Action2"},  {"Initial Menu Mode", "PickCharacter"},
              {"Menu Windows", Value::list({})}};
     v.insert(v.end(), values.begin(), values.end());
     s.behavior(INPUT, std::move(v), "Text Input");
@@ -78,88 +74,88 @@ TEST_P(Editing, GivesTheText) {
   EXPECT_EQ(e.text(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextInput, Editing,
-    ::testing::Values(
-        EditCase{"cell_M", "", 16, "None",
-                 [](Entry& e) {
-                   e.at(1, 2);
-                   e.t->_customEvent_SelectCharacter();
-                 },
-                 "M"},
-        EditCase{"lower_case_cell", "ab", 16, "Lower",
-                 [](Entry& e) {
-                   e.at(0, 2);
-                   e.t->_customEvent_SelectCharacter();
-                 },
-                 "abc"},
-        EditCase{"cell_without_character_adds_a_blank", "AB", 16, "None",
-                 [](Entry& e) {
-                   e.at(4, 5);
-                   e.t->_customEvent_SelectCharacter();
-                 },
-                 "AB "},
-        EditCase{"limit_stops_the_cell", "ABCD", 4, "None",
-                 [](Entry& e) {
-                   e.at(0, 0);
-                   e.t->_customEvent_SelectCharacter();
-                 },
-                 "ABCD"},
-        EditCase{"erase_then_room_again", "ABCD", 4, "None",
-                 [](Entry& e) {
-                   e.t->_customEvent_EraseCharacter();
-                   e.at(3, 7);
-                   e.t->_customEvent_SelectCharacter();
-                 },
-                 "ABC7"},
-        EditCase{"erase_an_accented_letter_whole", "Zoé", 16, "None",
-                 [](Entry& e) { e.t->_customEvent_EraseCharacter(); }, "Zo"},
-        EditCase{"erase_empty_stays_empty", "", 16, "None", [](Entry& e) { e.t->_customEvent_EraseCharacter(); }, ""},
-        EditCase{"clear", "Name", 16, "None", [](Entry& e) { e.t->_customEvent_ClearText(); }, ""},
-        EditCase{"default_ignores_the_limit", "", 3, "None",
-                 [](Entry& e) {
-                   e.t->_DefaultTextValue = "Hero";
-                   e.t->_customEvent_DefaultText();
-                 },
-                 "Hero"},
-        EditCase{"keys_in_keyboard_mode_without_case", "", 16, "Upper",
-                 [](Entry& e) {
-                   e.t->_customEvent_KeyboardOn();
-                   e.game->type("ab\n");
-                 },
-                 "ab"},
-        EditCase{"backspace_key_at_the_limit", "ABC", 3, "None",
-                 [](Entry& e) {
-                   e.t->_customEvent_KeyboardOn();
-                   e.game->type("x\b");
-                 },
-                 "AB"},
-        EditCase{"keys_ignored_with_the_options_picked", "A", 16, "None",
-                 [](Entry& e) {
-                   e.t->_customEvent_KeyboardOn();
-                   e.t->_customEvent_PickOption();
-                   e.game->type("b");
-                 },
-                 "A"},
-        EditCase{"text_events_bring_accents_and_cjk", "", 16, "None",
-                 [](Entry& e) {
-                   e.t->_customEvent_KeyboardOn();
-                   e.game->typeText("Zoé 漢");
-                 },
-                 "Zoé 漢"},
-        EditCase{"text_events_count_characters_for_the_limit", "", 3, "None",
-                 [](Entry& e) {
-                   e.t->_customEvent_KeyboardOn();
-                   e.game->typeText("éé漢漢");
-                 },
-                 "éé漢"},
-        EditCase{"text_event_control_code_adds_nothing", "A", 16, "None",
-                 [](Entry& e) {
-                   e.t->_customEvent_KeyboardOn();
-                   e.game->typeText("\t\x7f");
-                 },
-                 "A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TextInput, Editing,
+                         ::testing::Values(EditCase{"cell_M", "", 16, "None",
+                                                    [](Entry& e) {
+                                                      e.at(1, 2);
+                                                      e.t->_customEvent_SelectCharacter();
+                                                    },
+                                                    "M"},
+                                           EditCase{"lower_case_cell", "ab", 16, "Lower",
+                                                    [](Entry& e) {
+                                                      e.at(0, 2);
+                                                      e.t->_customEvent_SelectCharacter();
+                                                    },
+                                                    "abc"},
+                                           EditCase{"cell_without_character_adds_a_blank", "AB", 16, "None",
+                                                    [](Entry& e) {
+                                                      e.at(4, 5);
+                                                      e.t->_customEvent_SelectCharacter();
+                                                    },
+                                                    "AB "},
+                                           EditCase{"limit_stops_the_cell", "ABCD", 4, "None",
+                                                    [](Entry& e) {
+                                                      e.at(0, 0);
+                                                      e.t->_customEvent_SelectCharacter();
+                                                    },
+                                                    "ABCD"},
+                                           EditCase{"erase_then_room_again", "ABCD", 4, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_EraseCharacter();
+                                                      e.at(3, 7);
+                                                      e.t->_customEvent_SelectCharacter();
+                                                    },
+                                                    "ABC7"},
+                                           EditCase{"erase_an_accented_letter_whole", "Zoé", 16, "None",
+                                                    [](Entry& e) { e.t->_customEvent_EraseCharacter(); }, "Zo"},
+                                           EditCase{"erase_empty_stays_empty", "", 16, "None",
+                                                    [](Entry& e) { e.t->_customEvent_EraseCharacter(); }, ""},
+                                           EditCase{"clear", "Name", 16, "None",
+                                                    [](Entry& e) { e.t->_customEvent_ClearText(); }, ""},
+                                           EditCase{"default_ignores_the_limit", "", 3, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_DefaultTextValue = "Hero";
+                                                      e.t->_customEvent_DefaultText();
+                                                    },
+                                                    "Hero"},
+                                           EditCase{"keys_in_keyboard_mode_without_case", "", 16, "Upper",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_KeyboardOn();
+                                                      e.game->type("ab\n");
+                                                    },
+                                                    "ab"},
+                                           EditCase{"backspace_key_at_the_limit", "ABC", 3, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_KeyboardOn();
+                                                      e.game->type("x\b");
+                                                    },
+                                                    "AB"},
+                                           EditCase{"keys_ignored_with_the_options_picked", "A", 16, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_KeyboardOn();
+                                                      e.t->_customEvent_PickOption();
+                                                      e.game->type("b");
+                                                    },
+                                                    "A"},
+                                           EditCase{"text_events_bring_accents_and_cjk", "", 16, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_KeyboardOn();
+                                                      e.game->typeText("Zoé 漢");
+                                                    },
+                                                    "Zoé 漢"},
+                                           EditCase{"text_events_count_characters_for_the_limit", "", 3, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_KeyboardOn();
+                                                      e.game->typeText("éé漢漢");
+                                                    },
+                                                    "éé漢"},
+                                           EditCase{"text_event_control_code_adds_nothing", "A", 16, "None",
+                                                    [](Entry& e) {
+                                                      e.t->_customEvent_KeyboardOn();
+                                                      e.game->typeText("\t\x7f");
+                                                    },
+                                                    "A"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextInput, TextEventsArriveOnlyWhileTheMenuIsOpen) {
   Entry e({{"Fade Time", 0}}, false);
@@ -258,20 +254,15 @@ TEST_P(Moves, WrapOrHandOver) {
 using T = Design_699_699_TextInput;
 INSTANTIATE_TEST_SUITE_P(
     TextInput, Moves,
-    ::testing::Values(MoveCase{"next_column_wraps", false, "Row", 0, 9, &T::_customEvent_NextColumn, 0, 0, "PickCharacter"},
-                      MoveCase{"previous_column_wraps", true, "Column", 2, 0, &T::_customEvent_PreviousColumn, 2, 9,
-                               "PickCharacter"},
-                      MoveCase{"next_column_hands_over", true, "Row", 1, 9, &T::_customEvent_NextColumn, 1, 9,
-                               "PickOption"},
-                      MoveCase{"previous_column_hands_over", true, "Row", 1, 0, &T::_customEvent_PreviousColumn, 1, 0,
-                               "PickOption"},
-                      MoveCase{"next_row_wraps", true, "Row", 4, 3, &T::_customEvent_NextRow, 0, 3, "PickCharacter"},
-                      MoveCase{"next_row_hands_over", true, "Column", 4, 3, &T::_customEvent_NextRow, 4, 3,
-                               "PickOption"},
-                      MoveCase{"previous_row_wraps", false, "Column", 0, 5, &T::_customEvent_PreviousRow, 4, 5,
-                               "PickCharacter"},
-                      MoveCase{"previous_row_hands_over", true, "Column", 0, 5, &T::_customEvent_PreviousRow, 0, 5,
-                               "PickOption"}),
+    ::testing::Values(
+        MoveCase{"next_column_wraps", false, "Row", 0, 9, &T::_customEvent_NextColumn, 0, 0, "PickCharacter"},
+        MoveCase{"previous_column_wraps", true, "Column", 2, 0, &T::_customEvent_PreviousColumn, 2, 9, "PickCharacter"},
+        MoveCase{"next_column_hands_over", true, "Row", 1, 9, &T::_customEvent_NextColumn, 1, 9, "PickOption"},
+        MoveCase{"previous_column_hands_over", true, "Row", 1, 0, &T::_customEvent_PreviousColumn, 1, 0, "PickOption"},
+        MoveCase{"next_row_wraps", true, "Row", 4, 3, &T::_customEvent_NextRow, 0, 3, "PickCharacter"},
+        MoveCase{"next_row_hands_over", true, "Column", 4, 3, &T::_customEvent_NextRow, 4, 3, "PickOption"},
+        MoveCase{"previous_row_wraps", false, "Column", 0, 5, &T::_customEvent_PreviousRow, 4, 5, "PickCharacter"},
+        MoveCase{"previous_row_hands_over", true, "Column", 0, 5, &T::_customEvent_PreviousRow, 0, 5, "PickOption"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextInput, ShorterRowClampsTheColumn) {
@@ -383,16 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"more_than_there_are", "3|G,[Global],-,Equal,1", "", runtime::Dynamic(1.0), false, 1},
         CheckCase{"text_form_of_a_half", "1|G,[Global],-,Equal,0.5", "", runtime::Dynamic(0.5), true, 1},
         CheckCase{"no_leading_zero_differs", "1|G,[Global],-,Equal,.5", "", runtime::Dynamic(0.5), false, 0},
-        CheckCase{"smaller_with_no_number", "1|G,[Global],-,Smaller,10", "", runtime::Dynamic(std::string("x")),
-                  false, 0},
+        CheckCase{"smaller_with_no_number", "1|G,[Global],-,Smaller,10", "", runtime::Dynamic(std::string("x")), false,
+                  0},
         CheckCase{"greater", "1|G,[Global],-,Greater,10", "", runtime::Dynamic(12.0), true, 1},
-        CheckCase{"contain", "1|G,[Global],-,Contain,Sword", "", runtime::Dynamic(runtime::makeArray({"Sword"})),
-                  true, 1},
+        CheckCase{"contain", "1|G,[Global],-,Contain,Sword", "", runtime::Dynamic(runtime::makeArray({"Sword"})), true,
+                  1},
         CheckCase{"not_contain_on_no_list", "1|G,[Global],-,Not Contain,Sword", "", runtime::Dynamic(3.0), true, 1},
         CheckCase{"list_index_beyond_reads_null", "1|G,[Global],List:2,Equal,null", "",
                   runtime::Dynamic(runtime::makeArray({"a", "b"})), true, 1},
-        CheckCase{"map_entry", "1|G,[Global],Map:hp,Greater,2", "",
-                  runtime::Dynamic(runtime::makeMap({{"hp", 3.0}})), true, 1}),
+        CheckCase{"map_entry", "1|G,[Global],Map:hp,Greater,2", "", runtime::Dynamic(runtime::makeMap({{"hp", 3.0}})),
+                  true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InformationCheck, MissingBehaviourComparesTheValueReadBefore) {
