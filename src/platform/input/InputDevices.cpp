@@ -258,12 +258,17 @@ void InputDevices::setTextInput(bool on) {
 
 bool InputDevices::textInputOn() { return st().textInput; }
 
-void InputDevices::injectText(std::string_view utf8) {
+std::vector<TextInputEvent> InputDevices::textEvents(std::string_view utf8) {
+  std::vector<TextInputEvent> out;
   for (int c : codePointsOf(utf8)) {
-    TextInputEvent t;
-    t.charCode = c;
-    inject(t);
+    out.emplace_back();
+    out.back().charCode = c;
   }
+  return out;
+}
+
+void InputDevices::injectText(std::string_view utf8) {
+  for (TextInputEvent& t : textEvents(utf8)) inject(std::move(t));
 }
 
 void InputDevices::useEventSource(app::Application* application) {
@@ -316,11 +321,7 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
     }
     case SDL_TEXTINPUT:
       if (!s.textInput) break;
-      for (int c : codePointsOf(e.text.text)) {
-        TextInputEvent t;
-        t.charCode = c;
-        sendText(t);
-      }
+      for (const TextInputEvent& t : textEvents(e.text.text)) sendText(t);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

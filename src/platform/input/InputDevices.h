@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/Signal.h"
 #include "platform/input/InputEvents.h"
@@ -57,6 +58,7 @@ class InputDevices {
   static bool textInputOn();
   // Each character of a UTF-8 text as one text input event (as typed text arrives);
   // malformed bytes are skipped.
+  static std::vector<TextInputEvent> textEvents(std::string_view utf8);
   static void injectText(std::string_view utf8);
 
   // Keyboard, mouse and touch events also go to this stage, after the

@@ -464,3 +464,35 @@ TEST(NewGame, UnknownTransitionChangesNoScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the demo ----
+
+TEST(PackDemoEntry, TypesConfirmsShowsTheNameThenStartsANewGame) {
+  auto game = Game::shipped(906);
+  auto& t = game->sceneScript<Design_699_699_TextInput>();
+  const auto name = [] { return zorbyne::behavior::Script::getGameAttribute("PlayerName"); };
+  int steps = 0;
+  for (; steps < 400 && name().isNull(); ++steps) game->step();
+  // Two letters from the grid, then an accented letter and a CJK character as text.
+  EXPECT_EQ(runtime::toText(name()), "MAé漢");
+  for (; steps < 500 && t._TextInputActive; ++steps) game->step();
+  for (; steps < 600 && !t._TextInputActive; ++steps) game->step();
+  // Open again, showing the stored name, the welcome of its condition, and the coins.
+  EXPECT_EQ(scripts::pack::textOf(t._CurrentText), "MAé漢");
+  EXPECT_EQ(runtime::toText(zorbyne::behavior::Script::getGameAttribute("DemoCoins")), "42");
+  game->step(2);
+  t._CheckKey = "Named";
+  t._customEvent_InformationCheck();
+  EXPECT_EQ(t._CheckKey, "");
+  for (; steps < 900 && game->switches().empty(); ++steps) game->step();
+  ASSERT_FALSE(game->switches().empty());
+  EXPECT_EQ(game->switches().back().scene, 900);
+  // The new game reset what the data does not define and set the coins again.
+  EXPECT_TRUE(name().isNull());
+  EXPECT_EQ(runtime::toText(zorbyne::behavior::Script::getGameAttribute("DemoCoins")), "0");
+  gamekit::expectNoErrors(*game);
+}
+
+}  // namespace
