@@ -13,6 +13,7 @@ void registerPackScripts(runtime::Registry& registry) {
   registerDialogBehaviors(registry);
   registerEffectsBehaviors(registry);
   registerEntryBehaviors(registry);
+  registerControlBehaviors(registry);
 }
 
 }  // namespace scripts

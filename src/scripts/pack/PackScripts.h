@@ -15,5 +15,6 @@ void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
 void registerEntryBehaviors(runtime::Registry& registry);
+void registerControlBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts
