@@ -64,8 +64,8 @@ void prepareConditions(MapRef& cache, const MapRef& conditions) {
   }
 }
 
-void informationCheck(const InformationCheckFields& f) {
-  f.completedConditions = 0;
+void informationCheck(const ConditionFields& f) {
+  f.completed = 0;
   if (!f.cache) f.cache = newMap();
   const std::string key = textOf(f.checkKey);
   const ArrayRef conditions = listOf(entryOf(f.cache, "Conditions" + key));
@@ -74,9 +74,9 @@ void informationCheck(const InformationCheckFields& f) {
     const std::string c = textOf(elementAt(conditions, i));
     const ArrayRef p = splitCached(f.cache, c, ",");
     readValue(f.cache, p);
-    if (holds(entryOf(f.cache, CHECK_VALUE), pieceText(p, 3), pieceText(p, 4))) f.completedConditions += 1;
+    if (holds(entryOf(f.cache, CHECK_VALUE), pieceText(p, 3), pieceText(p, 4))) f.completed += 1;
   }
-  if (f.completedConditions >= asNumber(entryOf(f.cache, "NumberofConditions" + key))) f.checkKey = "";
+  if (f.completed >= asNumber(entryOf(f.cache, "NumberofConditions" + key))) f.checkKey = "";
 }
 
 }  // namespace scripts::pack

@@ -5,7 +5,7 @@
 // split cache:
 //
 //   void _customEvent_InformationCheck() {
-//     pack::informationCheck({_CheckKey, _CompletedConditions, _BehaviorSplitValues});
+//     pack::informationCheck({_BehaviorSplitValues, _CheckKey, _CompletedConditions});
 //   }
 //   pack::prepareConditions(_BehaviorSplitValues, _InformationConditions);  // in init
 //
@@ -20,10 +20,10 @@
 
 namespace scripts::pack {
 
-struct InformationCheckFields {
-  Text& checkKey;               // _CheckKey: in, emptied when the check passes
-  double& completedConditions;  // _CompletedConditions: out
-  runtime::MapRef& cache;       // _BehaviorSplitValues
+struct ConditionFields {
+  runtime::MapRef& cache;  // _BehaviorSplitValues
+  Text& checkKey;          // _CheckKey: in, emptied when the check passes
+  double& completed;       // _CompletedConditions: out
 };
 
 // Enters "Conditions" + key (the "|" pieces, the count first) and
@@ -33,6 +33,6 @@ void prepareConditions(runtime::MapRef& cache, const runtime::MapRef& conditions
 // `_customEvent_InformationCheck`. A condition on a scene behaviour that is missing or
 // disabled reads no value and is compared with the value the check read last, as the
 // menus' data was written against. A key that was not prepared counts as unmet.
-void informationCheck(const InformationCheckFields& fields);
+void informationCheck(const ConditionFields& fields);
 
 }  // namespace scripts::pack

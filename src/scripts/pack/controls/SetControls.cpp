@@ -7,8 +7,8 @@
 
 #include "platform/input/Joystick.h"
 #include "runtime/Convert.h"
+#include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
-#include "scripts/pack/controls/InformationCheck.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
@@ -131,10 +131,11 @@ void Menu::init() {
   // Split cache of single texts.
   _BehaviorSplitValues = newMap();
   const std::pair<const Text*, const char*> singles[] = {
-      {&_CursorAnimations, ","},         {&_ScrollbarDimensions, ","},       {&_ScrollbarUsedImage, "/"},
-      {&_ScrollbarXandYPositions, ","},  {&_FastMoveTimes, ","},             {&_MenuCursorOffsets, ","},
+      {&_CursorAnimations, ","},          {&_ScrollbarDimensions, ","}, {&_ScrollbarUsedImage, "/"},
+      {&_ScrollbarXandYPositions, ","},   {&_FastMoveTimes, ","},       {&_MenuCursorOffsets, ","},
       {&_DescriptionXandYPositions, ","}, {&_ControlIconOffsets, ","}};
-  for (const auto& [text, separator] : singles) _BehaviorSplitValues->set(textOf(*text), split(textOf(*text), separator));
+  for (const auto& [text, separator] : singles)
+    _BehaviorSplitValues->set(textOf(*text), split(textOf(*text), separator));
   // Split cache of lists.
   if (!_DisplayPositions) _DisplayPositions = newList();
   if (!_MenuOptions) _MenuOptions = newList();
@@ -203,7 +204,7 @@ void Menu::init() {
   addListener(events.whenUpdated, handler("_event_Updating"));
   const std::pair<const Text*, const char*> controls[] = {
       {&_SelectKey, "_event_SelectKey"}, {&_ExitMenuKey, "_event_CloseMenuKey"}, {&_UpKey, "_event_UpKey"},
-      {&_DownKey, "_event_DownKey"},     {&_LeftKey, "_event_LeftKey"},         {&_RightKey, "_event_RightKey"}};
+      {&_DownKey, "_event_DownKey"},     {&_LeftKey, "_event_LeftKey"},          {&_RightKey, "_event_RightKey"}};
   for (const auto& [control, listener] : controls)
     addListener(events.whenKeyPressedEvents->getOrCreateEvent(textOf(*control)), handler(listener));
   addListener(events.whenAnyGamepadPressed, handler("_event_AnyButton"));
@@ -285,8 +286,8 @@ void Menu::_customEvent_SetupControls() {
   refreshConnectedControllers();
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
     setPrefixes(n);
-    for (const Text* store : {&_KeyboardDefaultControls, &_GamepadDefaultControls, &_KeyboardConfig,
-                              &_KeyboardStoredValues})
+    for (const Text* store :
+         {&_KeyboardDefaultControls, &_GamepadDefaultControls, &_KeyboardConfig, &_KeyboardStoredValues})
       setGameAttribute(storeName(*store), newMap());
     const MapRef keyboardConfig = storedMap(storeName(_KeyboardConfig));
     const MapRef keyboardDefault = storedMap(storeName(_KeyboardDefaultControls));

@@ -115,13 +115,15 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _ControlIconActor, "Control Icon Actor", nullptr);
   SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _ControlIconActorsList, "Control Icon Actors List", nullptr);
   SKV_SCRIPT_ATTRIBUTE(bool, _UseControlIcons, "Use Control Icons", false);
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _ControlConfigGameAttributeMap, "Control Config Game Attribute Map", defaultControlConfigGameAttributeMap());
+  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _ControlConfigGameAttributeMap, "Control Config Game Attribute Map",
+                       defaultControlConfigGameAttributeMap());
   SKV_SCRIPT_ATTRIBUTE(bool, _ShowInput, "Show Input", false);
   SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _MenuActorsMap, "Menu Actors Map", nullptr);
   SKV_SCRIPT_ATTRIBUTE(double, _CompletedConditions, "Completed Conditions", 0);
   SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);
   SKV_SCRIPT_ATTRIBUTE(Text, _CheckKey, "Check Key", "");
-  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _InformationConditions, "Information Conditions", defaultInformationConditions());
+  SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _InformationConditions, "Information Conditions",
+                       defaultInformationConditions());
   SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _ControlValuesOffsets, "Control Values Offsets", defaultControlValuesOffsets());
   SKV_SCRIPT_ATTRIBUTE(Text, _KeyboardOffsets, "Keyboard Offsets", "");
   SKV_SCRIPT_ATTRIBUTE(Text, _GamepadOffsets, "Gamepad Offsets", "");

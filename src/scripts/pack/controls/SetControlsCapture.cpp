@@ -1,11 +1,12 @@
 // "Set Controls": restoring the defaults, leaving the menu and saving, capturing a new
 // key or gamepad input for a control, and the gamepad inputs' shown names.
+#include "scripts/pack/controls/SetControls.h"
+
 #include <cmath>
 
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
-#include "scripts/pack/controls/SetControls.h"
 #include "scripts/support/GameAttributes.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/utils/Utils.h"
@@ -174,7 +175,8 @@ void Menu::_event_AnyKey(Dynamic event) {
     Input::unmapKeyboardFromControl(prefix + c);
     Input::mapKey(k, prefix + c);
     keyboardConfig->set(c, Dynamic(k));
-    _TexttoDraw = _customBlock_GetNameofKey(asNumber(elementAt(_customBlock_GetControlKeysList((prefix + c).c_str()), 0)));
+    _TexttoDraw =
+        _customBlock_GetNameofKey(asNumber(elementAt(_customBlock_GetControlKeysList((prefix + c).c_str()), 0)));
     storedMap(storeName(_KeyboardStoredValues))->set(c, Dynamic(textOf(_TexttoDraw)));
   }
   afterCapture();
@@ -206,8 +208,8 @@ void Menu::_event_AnyButton(const Text& input) {
   chooseControllerMap(std::trunc(_PlayerNumber));
   // The blocked list names inputs as the stores keep them.
   const std::string id = storedId(i);
-  if (!(_MenuOpen && !listContains(_BlockedInputs, Dynamic(id)) && _GamepadSlotCheck && !_StoppedMenu &&
-        _ControlOn && _ControlstoSet > 0))
+  if (!(_MenuOpen && !listContains(_BlockedInputs, Dynamic(id)) && _GamepadSlotCheck && !_StoppedMenu && _ControlOn &&
+        _ControlstoSet > 0))
     return;
   _ControlOn = false;
   _UsedControl = false;
@@ -256,7 +258,8 @@ void Menu::_customEvent_TranslateGamepad() {
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
     _GamepadValuesMap = newMap();
     _GamepadAnimationsMap = newMap();
-    if (n < static_cast<double>(sizeOf(_ConnectedControllers))) _CurrentGamepad = textOf(elementAtNumber(_ConnectedControllers, n));
+    if (n < static_cast<double>(sizeOf(_ConnectedControllers)))
+      _CurrentGamepad = textOf(elementAtNumber(_ConnectedControllers, n));
     setPrefixes(n);
     _UsedGamepadPrefix = gamepadPrefix;
     for (const std::string& c : _ControlConfiguration->keys()) {

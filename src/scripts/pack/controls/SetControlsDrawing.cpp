@@ -1,11 +1,12 @@
 // "Set Controls": the menu painted anew every frame into one screen-sized image on the
 // HUD: windows, scrollbar, options, control rows, description, cursors, information
 // entries; queued bindings applied first, and the last gamepad input shown.
+#include "scripts/pack/controls/SetControls.h"
+
 #include <cmath>
 
 #include "platform/display/BlendMode.h"
 #include "runtime/Convert.h"
-#include "scripts/pack/controls/SetControls.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
@@ -38,9 +39,9 @@ void Menu::drawText(const std::string& text, double x, double y) const {
 }
 
 Picture Menu::resized(const Picture& picture, double width, double height) const {
-  return Image::fromDynamic(saySceneBlock("Resize Scene Menu Window", "ResizeSceneMenuWindow",
-                                          runtime::makeArray({Image(picture).toDynamic(), Dynamic(width),
-                                                              Dynamic(height)})))
+  return Image::fromDynamic(
+             saySceneBlock("Resize Scene Menu Window", "ResizeSceneMenuWindow",
+                           runtime::makeArray({Image(picture).toDynamic(), Dynamic(width), Dynamic(height)})))
       .picture();
 }
 
@@ -101,8 +102,8 @@ void Menu::applyQueuedBindings() {
       if (const auto code = storedKeyCode(_DummyMap->get("KeyCode"), "the key of " + textOf(_PreviousControl)))
         _customBlock_MapKeytoControl(*code, _PreviousControl);
     if (_DummyMap->exists("GamepadButtons")) {
-      const ArrayRef ids = storedInputIds(_DummyMap->get("GamepadButtons"), "the gamepad binding of " +
-                                                                               textOf(_PreviousControl));
+      const ArrayRef ids =
+          storedInputIds(_DummyMap->get("GamepadButtons"), "the gamepad binding of " + textOf(_PreviousControl));
       for (std::size_t i = 0; i < ids->size(); ++i)
         Input::mapJoystickButton(textOf(_DummyMap->get("UsedGamepadPrefix")) + textOf((*ids)[i]),
                                  textOf(_PreviousControl));
@@ -160,8 +161,8 @@ void Menu::drawScrollbar() {
   } else if (_ScrollbarStyle == "Actor") {
     if (isPresent(_ScrollbarActor)) {
       _ScrollbarActor->setAnimation(pieceText(used, 0));
-      _ScrollbarImage = resized(ScriptImages::getImageForActor(_ScrollbarActor.get()), pieceNumber(d, 0),
-                                _ScrollbarCurrentHeight);
+      _ScrollbarImage =
+          resized(ScriptImages::getImageForActor(_ScrollbarActor.get()), pieceNumber(d, 0), _ScrollbarCurrentHeight);
     }
   } else if (_ScrollbarStyle == "Image") {
     _ScrollbarImage = resized(dataImage(pieceText(used, 0), "Set Controls: Scrollbar Used Image"), pieceNumber(d, 0),
@@ -236,7 +237,8 @@ void Menu::drawValue(std::size_t row, const std::string& c, const std::string& l
     _ControlIconActor = runtime::castObject<Actor>(elementAt(_ControlIconActorsList, index));
     if (!isPresent(_ControlIconActor)) return;
     const std::string animation =
-        keyboard ? textOf(_TexttoDraw) : textOf(entryOf(mapOf(getGameAttribute(storeName(_GamepadStoredAnimations))), c));
+        keyboard ? textOf(_TexttoDraw)
+                 : textOf(entryOf(mapOf(getGameAttribute(storeName(_GamepadStoredAnimations))), c));
     _ControlIconActor->setAnimation(animation);
     const ArrayRef offsets = cached(textOf(_ControlIconOffsets));
     drawPicture(ScriptImages::getImageForActor(_ControlIconActor.get()),
@@ -247,7 +249,8 @@ void Menu::drawValue(std::size_t row, const std::string& c, const std::string& l
     _customEvent_SetFont();
     _CurrentFont = _MenuMode == "PickControl" && _ControlstoSet > 0 && current ? _HighlightFont : _MenuFont;
     if (!keyboard) _TexttoDraw = textOf(entryOf(mapOf(getGameAttribute(storeName(_GamepadStoredValues))), c));
-    drawText(textOf(_TexttoDraw), _UsedXPosition + percentOf(pieceNumber(l, 1), w) - pieceNumber(l, 3) * textWidth(_CurrentFont),
+    drawText(textOf(_TexttoDraw),
+             _UsedXPosition + percentOf(pieceNumber(l, 1), w) - pieceNumber(l, 3) * textWidth(_CurrentFont),
              _UsedYPosition + percentOf(pieceNumber(l, 2), h));
   }
 }
@@ -296,8 +299,8 @@ void Menu::drawInformation() {
     const ArrayRef f = cached("Info" + e);
     const std::string kind = pieceText(f, 0);
     if (kind == "Menu Window") {
-      const ArrayRef window = runtime::makeArray(
-          {piece(f, 1), piece(f, 2), piece(f, 3), piece(f, 4), piece(f, 5), piece(f, 6)});
+      const ArrayRef window =
+          runtime::makeArray({piece(f, 1), piece(f, 2), piece(f, 3), piece(f, 4), piece(f, 5), piece(f, 6)});
       drawWindow(window);
     } else if (kind == "Actor") {
       Actor* a = runtime::castObject<Actor>(entryOf(_MenuActorsMap, e));

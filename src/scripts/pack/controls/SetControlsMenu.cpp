@@ -1,8 +1,9 @@
 // "Set Controls": opening, fading and closing the menu; moving through its options
 // and controls; its own controls with the held-control repeat; fonts by key.
+#include "scripts/pack/controls/SetControls.h"
+
 #include <cmath>
 
-#include "scripts/pack/controls/SetControls.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -56,8 +57,8 @@ void Menu::placeControlCursor(bool glide) {
   _UsedFontKey = _ItemsFontKey;
   _customEvent_SetFont();
   const ArrayRef p = cached(textOf(elementAtNumber(_DisplayPositions, _CurrentControl - _InitialDisplay)));
-  const double x = getScreenX() + w * pieceNumber(p, 0) / 100 - textWidth(_MenuFont) * pieceNumber(p, 2) +
-                   pieceNumber(o, 0);
+  const double x =
+      getScreenX() + w * pieceNumber(p, 0) / 100 - textWidth(_MenuFont) * pieceNumber(p, 2) + pieceNumber(o, 0);
   const double y = getScreenY() + h * pieceNumber(p, 1) / 100 + pieceNumber(o, 1);
   if (glide) {
     _MenuCursorActor->moveTo(x, y, _CursorTweenTime, Easing::linear);
@@ -76,8 +77,8 @@ void Menu::placeOptionCursor(bool glide) {
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
   _UsedFontKey = _OptionsFontKey;
   _customEvent_SetFont();
-  const double x = getScreenX() + w * pieceNumber(m, 1) / 100 - textWidth(_MenuFont) * pieceNumber(m, 3) +
-                   pieceNumber(o, 2);
+  const double x =
+      getScreenX() + w * pieceNumber(m, 1) / 100 - textWidth(_MenuFont) * pieceNumber(m, 3) + pieceNumber(o, 2);
   const double y = getScreenY() + h * pieceNumber(m, 2) / 100 + pieceNumber(o, 3);
   if (glide) {
     _OptionCursorActor->moveTo(x, y, _CursorTweenTime, Easing::linear);
@@ -150,8 +151,9 @@ void Menu::_customEvent_CallControls() {
     _ScrollbarActor = makeHidden(_ScrollbarActorType, getScreenX(), getScreenY());
     if (isPresent(_ScrollbarActor)) {
       _ScrollbarActor->setAnimation(pieceText(used, 1));
-      _ScrollbarBackgroundImage = resized(ScriptImages::copyImage(ScriptImages::getImageForActor(_ScrollbarActor.get())),
-                                          pieceNumber(d, 0), _ScrollbarMaxHeight);
+      _ScrollbarBackgroundImage =
+          resized(ScriptImages::copyImage(ScriptImages::getImageForActor(_ScrollbarActor.get())), pieceNumber(d, 0),
+                  _ScrollbarMaxHeight);
     }
   }
   // Control icons.
@@ -379,8 +381,7 @@ void Menu::repeatCheck(bool vertical, bool forward) {
 }
 
 void Menu::_event_Updating(double) {
-  if (!(behaviorEnabled() && _MenuOpen && !_StoppedMenu && !isEmptyText(_FastMoveTimes) &&
-        _MenuMode == "PickControl"))
+  if (!(behaviorEnabled() && _MenuOpen && !_StoppedMenu && !isEmptyText(_FastMoveTimes) && _MenuMode == "PickControl"))
     return;
   const auto held = [](const Text& control) { return isKeyDown(textOf(control)); };
   if (!held(_RightKey) && !held(_LeftKey)) {

@@ -85,7 +85,7 @@ double TextInput::width(const std::string& text, const FontRef& font) const {
 void TextInput::_customEvent_TextFromFile() { textFromFile(*this); }
 
 void TextInput::_customEvent_InformationCheck() {
-  informationCheck({_CheckKey, _CompletedConditions, _BehaviorSplitValues});
+  informationCheck({_BehaviorSplitValues, _CheckKey, _CompletedConditions});
 }
 
 // ---- set-up ----
