@@ -4,6 +4,8 @@
 // and "New Game" (first run, the reset and the move to the first scene).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
@@ -335,6 +337,35 @@ TEST(TextInput, DrawsTheMenuImageWhileOpen) {
   EXPECT_EQ(e.t->_MenuImage.picture()->width(),
             zorbyne::behavior::Script::getScreenWidth() * static_cast<int>(zorbyne::Engine::SCALE));
   EXPECT_DOUBLE_EQ(scripts::pack::alphaOf(e.t->_MenuInstance), 1);
+}
+
+TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
+  SceneBuilder s{1000, "Windows"};
+  s.actorType(780).size(12, 12).animations({"Window2"});
+  s.behavior("scripts.Design_684_684_ResizeSceneMenuWindow", {}, "Resize Scene Menu Window");
+  s.behavior(INPUT,
+             {{"Menu Window Type", Value::typed("actortype", 780)},
+              {"Menu Windows", Value::list({"Actor Resize,Window2,25,12.75,50,10"})},
+              {"Start Active", true}},
+             "Text Input");
+  auto game = Game::build(s);
+  auto& t = game->sceneScript<Design_699_699_TextInput>();
+  game->step(3);
+  ASSERT_TRUE(t._MenuImage);
+  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
+               h = zorbyne::behavior::Script::getScreenHeight();
+  // From (25 %, 12.75 %) of the screen, 50 % wide and 10 % high.
+  const int left = static_cast<int>(std::trunc(w * 0.25) * scale),
+            top = static_cast<int>(std::trunc(h * 0.1275) * scale);
+  const int right = static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1;
+  const int bottom = static_cast<int>((std::trunc(h * 0.1275) + h * 0.1) * scale) - 1;
+  const auto& image = t._MenuImage.picture();
+  const auto alpha = [&](int x, int y) { return image->getPixel32(x, y) >> 24; };
+  EXPECT_GT(alpha(left, top), 0u);
+  EXPECT_GT(alpha(right, bottom), 0u);
+  EXPECT_EQ(alpha(left - 1, top), 0u);
+  EXPECT_EQ(alpha(right + 2, bottom), 0u);
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- the information condition check ----
