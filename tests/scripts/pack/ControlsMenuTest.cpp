@@ -9,6 +9,8 @@
 
 #include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/input/InputDevices.h"
+#include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
@@ -153,6 +155,368 @@ TEST(SetControls, ReloadingBindsTheStoresAndSkipsDamagedEntries) {
   // down, left, right and action1 of the keys; down and left of the pad.
   EXPECT_EQ(logged(*t.game, "Saved data:"), 6u);
   gamekit::expectNoErrors(*t.game);
+}
+
+// ---- capture ----
+
+struct CaptureCase {
+  const char* what;
+  bool unique;
+  double control;              // index in the list: 0 up, 1 down, 4 action1
+  const char* typed;           // a key typed, or
+  const char* pressedControl;  // the first key of a control pressed, or
+  int button;                  // a pad button (-1 none)
+  // Right after the capture and after the next drawn frame.
+  std::vector<std::pair<std::string, std::vector<std::int32_t>>> keysNow, keysNext;
+  std::vector<std::pair<std::string, std::vector<std::string>>> pad;
+  std::vector<std::pair<std::string, std::string>> controllerMap;  // "Game Controls" after
+};
+using scripts::pack::textOf;
+
+class Capture : public ::testing::TestWithParam<CaptureCase> {};
+
+TEST_P(Capture, TheNextKeyOrInputBecomesTheControlsBinding) {
+  const CaptureCase& c = GetParam();
+  Menu t(Values{{"Unique Controls", c.unique}});
+  t.arm(c.control);
+  if (c.typed) t.game->type(c.typed);
+  if (c.pressedControl) t.game->press(c.pressedControl);
+  if (c.button >= 0) t.game->buttonDown(c.button);
+  EXPECT_EQ(t.m->_ControlstoSet, 0) << c.what;
+  EXPECT_FALSE(t.m->_ControlOn) << c.what;
+  for (const auto& [control, keys] : c.keysNow) EXPECT_EQ(keysOf(control), keys) << c.what << " " << control;
+  t.game->step();
+  for (const auto& [control, keys] : c.keysNext) EXPECT_EQ(keysOf(control), keys) << c.what << " " << control;
+  for (const auto& [control, ids] : c.pad) EXPECT_EQ(padOf(control), ids) << c.what << " " << control;
+  for (const auto& [control, ids] : c.controllerMap)
+    EXPECT_EQ(runtime::toText(storeEntry(*t.game, "Game Controls", control)), ids) << c.what << " " << control;
+  // The stores show the keys the controls now have.
+  for (const auto& [control, keys] : c.keysNext)
+    if (!keys.empty()) {
+      EXPECT_EQ(runtime::toNumber(storeEntry(*t.game, "KeyboardConfig", control)), keys[0]) << c.what;
+      EXPECT_EQ(runtime::toText(storeEntry(*t.game, "Keyboard", control)), zorbyne::Key::nameOfKey(keys[0])) << c.what;
+    }
+  gamekit::expectNoErrors(*t.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetControls, Capture,
+                         ::testing::Values(CaptureCase{"key to key",
+                                                       false,
+                                                       0,
+                                                       "k",
+                                                       nullptr,
+                                                       -1,
+                                                       {{"up", {key("K")}}},
+                                                       {{"up", {key("K")}}, {"down", {key("DOWN")}}},
+                                                       {},
+                                                       {}},
+                                           // down's key taken for up: up has it at once, down gets up's old key at the
+                                           // next drawn frame.
+                                           CaptureCase{"a key bound elsewhere, unique",
+                                                       true,
+                                                       0,
+                                                       nullptr,
+                                                       "down",
+                                                       -1,
+                                                       {{"up", {key("DOWN")}}, {"down", {}}},
+                                                       {{"up", {key("DOWN")}}, {"down", {key("UP")}}},
+                                                       {},
+                                                       {}},
+                                           CaptureCase{"a key bound elsewhere, not unique",
+                                                       false,
+                                                       0,
+                                                       nullptr,
+                                                       "down",
+                                                       -1,
+                                                       {{"up", {key("DOWN")}}},
+                                                       {{"up", {key("DOWN")}}},
+                                                       {},
+                                                       {}},
+                                           CaptureCase{"the control's own key, unique",
+                                                       true,
+                                                       1,
+                                                       nullptr,
+                                                       "down",
+                                                       -1,
+                                                       {{"down", {key("DOWN")}}},
+                                                       {{"down", {key("DOWN")}}, {"up", {key("UP")}}},
+                                                       {},
+                                                       {}},
+                                           CaptureCase{"key to pad",
+                                                       false,
+                                                       4,
+                                                       nullptr,
+                                                       nullptr,
+                                                       3,
+                                                       {},
+                                                       {{"action1", {key("Z")}}},
+                                                       {{"action1", {"3"}}},
+                                                       {{"action1", "3"}, {"action2", "2"}}},
+                                           // action2's button taken for action1: the two exchange their inputs.
+                                           CaptureCase{"a pad input bound elsewhere, unique",
+                                                       true,
+                                                       4,
+                                                       nullptr,
+                                                       nullptr,
+                                                       2,
+                                                       {},
+                                                       {},
+                                                       {{"action1", {"2"}}, {"action2", {"0"}}},
+                                                       {{"action1", "2"}, {"action2", "0"}}},
+                                           CaptureCase{"a pad input bound elsewhere, not unique",
+                                                       false,
+                                                       4,
+                                                       nullptr,
+                                                       nullptr,
+                                                       2,
+                                                       {},
+                                                       {},
+                                                       {{"action1", {"2"}}},
+                                                       {{"action1", "2"}, {"action2", "2"}}}),
+                         [](const ::testing::TestParamInfo<CaptureCase>& i) {
+                           return "Row" + std::to_string(i.index);
+                         });
+
+TEST(SetControls, BlockedInputsAndInputsWhileNothingIsWantedBindNothing) {
+  Menu t;
+  t.arm(4);
+  t.game->moveAxis(5, -1);  // "-axis 5", blocked for any pad
+  EXPECT_EQ(t.m->_ControlstoSet, 1);
+  EXPECT_EQ(padOf("action1"), std::vector<std::string>{"0"});
+  t.m->_ControlstoSet = 0;
+  t.game->buttonDown(3);
+  t.game->type("k");
+  EXPECT_EQ(padOf("action1"), std::vector<std::string>{"0"});
+  EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("UP")});
+  gamekit::expectNoErrors(*t.game);
+}
+
+// "Set All" driven by the menu's own controls: six captures, then back on the options.
+TEST(SetControls, SetAllTakesOneKeyPerControlInOrderThenReturnsToTheOptions) {
+  Menu t;
+  t.tap("Nav_Down");
+  EXPECT_EQ(t.m->_CurrentOption, 1);
+  t.tap("Nav_Select");
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickControl");
+  EXPECT_TRUE(t.m->_SettingAll);
+  EXPECT_EQ(t.m->_ControlstoSet, 6);
+  const char* typed[] = {"q", "e", "t", "y", "u", "i"};
+  for (const char* k : typed) {
+    t.game->type(k);
+    t.game->step();
+  }
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickOption");
+  EXPECT_FALSE(t.m->_SettingAll);
+  const char* controls[] = {"up", "down", "left", "right", "action1", "action2"};
+  const char* keys[] = {"Q", "E", "T", "Y", "U", "I"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(keysOf(controls[i]), std::vector<std::int32_t>{key(keys[i])}) << controls[i];
+  gamekit::expectNoErrors(*t.game);
+}
+
+// ---- moving and the held-control repeat ----
+
+TEST(SetControls, HoldingADirectionRepeatsAfterTheFirstDelayAndThenEveryInterval) {
+  struct Row {
+    const char* times;
+    std::vector<int> moves;  // steps of holding on which the highlight moves
+  };
+  const Row rows[] = {{"0.3,0.1", {1, 30, 40, 50, 60}},
+                      {"0.5,0.2", {1, 50}},
+                      {"0.125,0.1", {1}},  // 12.5 steps never meets the remainder test
+                      {"0.3,0", {1}}};
+  for (const Row& r : rows) {
+    Menu t(Values{{"Fast Move Times", r.times}});
+    t.m->_MenuMode = "PickControl";
+    t.game->press("Nav_Down");
+    std::vector<int> moves;
+    double last = t.m->_CurrentControl;
+    for (int step = 1; step <= 60; ++step) {
+      t.game->step();
+      if (t.m->_CurrentControl != last) moves.push_back(step);
+      last = t.m->_CurrentControl;
+    }
+    EXPECT_EQ(moves, r.moves) << r.times;
+  }
+}
+
+TEST(SetControls, TheListScrollsAndWrapsByTheDisplayIncrement) {
+  struct Row {
+    const char* what;
+    bool wrap;
+    double increment, from, initial;
+    bool next;
+    double control, shown;
+  };
+  // Six controls on four rows.
+  const Row rows[] = {{"down past the last row", true, 1, 3, 0, true, 4, 1},
+                      {"down from the last control, wrapping", true, 1, 5, 2, true, 0, 0},
+                      {"down from the last control, not wrapping", false, 1, 5, 2, true, 5, 2},
+                      {"up from the first, wrapping", true, 1, 0, 0, false, 5, 2},
+                      {"up from the first, not wrapping", false, 1, 0, 0, false, 0, 0},
+                      {"up from the first, wrapping by three", true, 3, 0, 0, false, 5, 3}};
+  for (const Row& r : rows) {
+    Menu t({{"Wrap Around", r.wrap}, {"Initial Display Increment", r.increment}});
+    t.m->_MenuMode = "PickControl";
+    t.m->_CurrentControl = r.from;
+    t.m->_InitialDisplay = r.initial;
+    t.game->sendToScene(r.next ? "NextItem" : "PreviousItem");
+    EXPECT_EQ(t.m->_CurrentControl, r.control) << r.what;
+    EXPECT_EQ(t.m->_InitialDisplay, r.shown) << r.what;
+  }
+}
+
+// ---- gamepad names ----
+
+TEST(SetControls, PadInputsAreNamedForTheConnectedModel) {
+  struct Row {
+    const char* model;  // nullptr: none connected
+    const char* binding;
+    const char* name;
+    const char* animation;
+  };
+  const Row rows[] = {{"PS4 Controller", "0/3", "X", "BlueX"},
+                      {"Some Pad", "1", "B", "RedB"},
+                      {"Nintendo Switch Pro Controller", "7", "Left Analog Press", "Left Analog Press"},
+                      {"PS4 Controller", "-axis 4", "R-Analog Up", "R-Analog Up"},
+                      {"Some Pad", "11", "11", "11"},
+                      {nullptr, "3", "Y", "YellowY"}};
+  for (const Row& r : rows) {
+    Menu t({}, {{"Game Controls", Value::map({{"action1", r.binding}})}});
+    if (r.model) {
+      platform::JoystickEvent connect;
+      connect.id = 0;
+      connect.name = r.model;
+      connect.numButtons = 16;
+      connect.numAxes = 6;
+      connect.numHats = 1;
+      platform::InputDevices::inject(connect);
+      platform::InputDevices::pump();
+    }
+    t.game->sendToScene("TranslateGamepad");
+    EXPECT_EQ(runtime::toText(storeEntry(*t.game, "Gamepad", "action1")), r.name) << r.binding;
+    EXPECT_EQ(runtime::toText(storeEntry(*t.game, "GamepadAnimations", "action1")), r.animation) << r.binding;
+  }
+}
+
+// ---- defaults, leaving and saving ----
+
+TEST(SetControls, DefaultsUnbindAtOnceRebindAtTheNextFrameAndHoldSelectForTenFrames) {
+  Menu t;
+  t.arm(0);
+  t.game->type("k");
+  t.game->step();
+  t.m->_MenuMode = "PickOption";
+  t.game->sendToScene("SetDefault");
+  EXPECT_TRUE(keysOf("up").empty());
+  EXPECT_EQ(runtime::toNumber(storeEntry(*t.game, "KeyboardConfig", "up")), key("UP"));
+  t.game->step();
+  EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("UP")});
+  EXPECT_EQ(padOf("action1"), std::vector<std::string>{"0"});
+  EXPECT_EQ(t.m->_InputCooldown, 9);
+  // Select does nothing until the cool-down is over; the directions still move.
+  t.tap("Nav_Select");
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickOption");
+  t.tap("Nav_Down");
+  EXPECT_EQ(t.m->_CurrentOption, 1);
+  gamekit::expectNoErrors(*t.game);
+}
+
+Values leavingBySwitch() { return {{"Switch Scene to Close", true}, {"Scene to Switch", Value::typed("scene", 1001)}}; }
+
+// A binding saved by leaving the menu is there after the program starts again: the
+// second start reads the save back and reloads the bindings from it.
+TEST(SetControls, ASavedBindingIsThereAfterARestart) {
+  std::string saved;
+  {
+    Menu t(leavingBySwitch());
+    t.arm(0);
+    t.game->type("k");
+    t.game->step();
+    t.m->_MenuMode = "PickOption";
+    t.game->sendToScene("CloseControls");
+    t.game->step(3);
+    ASSERT_TRUE(t.game->saved());
+    ASSERT_EQ(t.game->switches().size(), 1u);
+    EXPECT_EQ(t.game->switches()[0].scene, 1001);
+    std::ifstream in(StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath), std::ios::binary);
+    saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_FALSE(saved.empty());
+  Menu t(Values{{"Start Open", false}});
+  EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("UP")});
+  std::ofstream(StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath), std::ios::binary) << saved;
+  platform::store::SharedObject::purge();
+  zorbyne::behavior::Script::loadGame("mySave", runtime::Dynamic());
+  t.game->sendToScene("LoadControls");
+  EXPECT_EQ(keysOf("up"), std::vector<std::int32_t>{key("K")});
+  EXPECT_EQ(runtime::toNumber(storeEntry(*t.game, "KeyboardConfig", "up")), key("K"));
+  gamekit::expectNoErrors(*t.game);
+}
+
+// A save that fails is told on the log and in the menu, which stays open to try again
+// instead of leaving as if the bindings were kept.
+TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
+  // One option without a description; the description's place is otherwise empty.
+  Values v = leavingBySwitch();
+  v.push_back({"Menu Options", Value::list({"Exit/0/0/0/CloseControls"})});
+  v.push_back({"Description X and Y Positions", "50,60"});
+  Menu t(v);
+  const auto inked = [&t] {
+    const auto image = t.m->_MenuImage.picture();
+    const int w = image->width(), h = image->height();
+    int n = 0;
+    for (int y = h * 60 / 100; y < h * 60 / 100 + 12; ++y)
+      for (int x = w / 2; x < w * 95 / 100; ++x) n += (image->getPixel32(x, y) >> 24) != 0;
+    return n;
+  };
+  ASSERT_NE(t.m->_MenuImage.picture(), nullptr);
+  EXPECT_EQ(inked(), 0);
+  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  t.game->sendToScene("CloseControls");
+  StoreFiles::beforeRename = nullptr;
+  t.game->step(3);
+  EXPECT_FALSE(t.game->saved());
+  EXPECT_TRUE(t.game->switches().empty());
+  EXPECT_EQ(logged(*t.game, "Controls were not saved"), 1u);
+  EXPECT_TRUE(t.m->_MenuOpen);
+  EXPECT_FALSE(t.m->_StoppedMenu);
+  EXPECT_GT(inked(), 0);
+  // Leaving again saves and goes.
+  t.tap("Esc");
+  t.game->step(3);
+  EXPECT_TRUE(t.game->saved());
+  EXPECT_EQ(t.game->switches().size(), 1u);
+}
+
+// ---- the demo ----
+
+// The demo works the menu by itself: "Set Control", down the list to action1, a new
+// key for it and a pad button for action2, then it leaves, which saves and enters the
+// scene again, where the menu shows the saved bindings.
+TEST(SetControls, TheDemoRebindsAKeyAndAPadButtonSavesAndShowsThem) {
+  auto game = Game::shipped(905);
+  auto& m = game->sceneScript<Design_670_670_SetControls>();
+  game->step(200);
+  EXPECT_EQ(textOf(m._MenuMode), "PickControl");
+  game->step(170);
+  EXPECT_EQ(m._CurrentControl, 4);
+  EXPECT_EQ(m._InitialDisplay, 1);
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  game->step(120);
+  EXPECT_EQ(padOf("action2"), std::vector<std::string>{"3"});
+  EXPECT_EQ(runtime::toText(storeEntry(*game, "Gamepad", "action2")), "Y");
+  game->step(150);
+  ASSERT_TRUE(game->saved());
+  EXPECT_EQ(runtime::toNumber(game->saved()->get("KeyboardConfig").getMap()->get("action1")), key("C"));
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(game->switches()[0].scene, 905);
+  // Entered again: the saved bindings are read back and shown.
+  game->step(60);
+  auto& again = game->sceneScript<Design_670_670_SetControls>();
+  EXPECT_NE(&again, &m);
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  EXPECT_EQ(runtime::toText(again._ControlConfiguration->get("action2")), "3");
+  gamekit::expectNoErrors(*game);
 }
 
 // ---- the scene's window builder ----
