@@ -12,6 +12,7 @@ void registerPackScripts(runtime::Registry& registry) {
   registerSavingBehaviors(registry);
   registerDialogBehaviors(registry);
   registerEffectsBehaviors(registry);
+  registerEntryBehaviors(registry);
   registerControlBehaviors(registry);
 }
 

@@ -14,6 +14,7 @@ void registerSceneBehaviors(runtime::Registry& registry);
 void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
+void registerEntryBehaviors(runtime::Registry& registry);
 void registerControlBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts

@@ -496,4 +496,46 @@ void packTrace(const std::string& text, const Script& from, const char* method) 
   runtime::trace(text, site);
 }
 
+// ---- characters ----
+
+namespace {
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Latin letters in one case turned into the other: ASCII by 32, and the Latin-1
+// letters U+00C0..U+00DE / U+00E0..U+00FE (but the signs U+00D7 and U+00F7) by 32.
+std::string recased(std::string_view text, bool upper) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    auto& c = reinterpret_cast<unsigned char&>(out[i]);
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    else if (c == 0xC3 && i + 1 < out.size()) {
+      auto& t = reinterpret_cast<unsigned char&>(out[i + 1]);
+      if (upper && t >= 0xA0 && t <= 0xBE && t != 0xB7) t = static_cast<unsigned char>(t - 32);
+      else if (!upper && t >= 0x80 && t <= 0x9E && t != 0x97) t = static_cast<unsigned char>(t + 32);
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) n += continuationByte(c) ? 0 : 1;
+  return n;
+}
+
+std::string firstCharacters(std::string_view text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!continuationByte(text[i]) && seen++ == count) return std::string(text.substr(0, i));
+  return std::string(text);
+}
+
+std::string upperCase(std::string_view text) { return recased(text, true); }
+std::string lowerCase(std::string_view text) { return recased(text, false); }
+
 }  // namespace scripts::pack

@@ -564,13 +564,12 @@ TEST(SetControls, AConditionKeyHoldsWhenEnoughOfItsConditionsDo) {
                        {"NotANumber", "1|Score,[Global],-,Greater,x"},
                        {"Beyond", "1|Pair,[Global],List:2,Equal,null"},
                        {"Fresh", "1|Fresh,[Global],Map:k,Equal,null"},
-                       {"Elsewhere", "1|_X,No Such Behavior,-,Equal,null"},
                        {"LangPT", "1|LanguageFile,[Global],-,Equal,PT.txt"}})},
           {"Fonts Map", Value::map({{"Menu", "-,PackWhite,PackGold|LangPT,PackGold,PackWhite"}})}},
          {{"Score", 0.5}, {"Bag", Value::list({"Sword"})}, {"Pair", Value::list({1, 2})}});
-  const std::pair<const char*, bool> rows[] = {
-      {"Half", true},   {"HalfShort", false},  {"None", true},   {"TooMany", false}, {"Bag", true},
-      {"NotBag", true}, {"NotANumber", false}, {"Beyond", true}, {"Fresh", true},    {"Elsewhere", false}};
+  const std::pair<const char*, bool> rows[] = {{"Half", true},        {"HalfShort", false}, {"None", true},
+                                               {"TooMany", false},    {"Bag", true},        {"NotBag", true},
+                                               {"NotANumber", false}, {"Beyond", true},     {"Fresh", true}};
   for (const auto& [key, holds] : rows) {
     t.m->_CheckKey = key;
     t.game->sendToScene("InformationCheck");

@@ -7,8 +7,8 @@
 
 #include "platform/input/Joystick.h"
 #include "runtime/Convert.h"
+#include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
-#include "scripts/pack/controls/InformationCheck.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
