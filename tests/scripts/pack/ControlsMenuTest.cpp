@@ -129,6 +129,13 @@ TEST(SetControls, SetUpRecordsTheConfiguredKeysAndBindsThePadMapOnce) {
   EXPECT_EQ(runtime::toText(t.m->_FontsMap->get("Menu")),
             runtime::toText(runtime::makeArray({runtime::makeArray({"-", "PackWhite", "PackGold"})})));
   EXPECT_EQ(runtime::toNumber(t.m->_BehaviorSplitValues->get("NumberofConditionsSelect")), 2);
+  // Every attribute by name, in the order of the name map.
+  std::vector<std::string> fields;
+  for (const auto& f : Design_670_670_SetControls::staticClass().fields())
+    if (f.isAttribute()) fields.push_back(f.name);
+  ASSERT_EQ(fields.size(), 135u);
+  EXPECT_EQ(fields.front(), "_MenuImage");
+  EXPECT_EQ(fields.back(), "_ShowInputFont");
   // A second set-up while the marker holds does nothing.
   scripts::pack::mapOf(g.gameAttribute("KeyboardConfig"))->set("up", 1);
   t.game->sendToScene("SetupControls");
@@ -490,6 +497,29 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   t.game->step(3);
   EXPECT_TRUE(t.game->saved());
   EXPECT_EQ(t.game->switches().size(), 1u);
+}
+
+// ---- information entries ----
+
+TEST(SetControls, ValueEntriesShowAttributesRoundedAsAskedAndMissingOnesAsNull) {
+  struct Row {
+    const char* info;
+    const char* shown;
+  };
+  const Row rows[] = {{"Value,Score,[Global],-,50,10,0,Menu,-", "12.75"},
+                      {"Value,Score,[Global],-,50,10,0,Menu,Floor", "12"},
+                      {"Value,Score,[Global],-,50,10,0,Menu,Round", "13"},
+                      {"Value,Score,[Global],-,50,10,0,Menu,Ceiling", "13"},
+                      {"Value,Pair,[Global],List:2,50,10,0,Menu,-", "null"},
+                      {"Value,Fresh,[Global],Map:k,50,10,0,Menu,-", "null"},
+                      {"Value,_MenuMode,Set Controls,-,50,10,0,Menu,-", "PickOption"}};
+  for (const Row& r : rows) {
+    Menu t({{"Menu Information", Value::list({std::string("-|") + r.info})}},
+           {{"Score", 12.75}, {"Pair", Value::list({1, 2})}});
+    EXPECT_EQ(textOf(t.m->_TexttoDraw), r.shown) << r.info;
+  }
+  Menu t({{"Menu Information", Value::list({"-|Value,Fresh,[Global],Map:k,50,10,0,Menu,-"})}});
+  EXPECT_TRUE(scripts::pack::mapOf(t.game->gameAttribute("Fresh")));
 }
 
 // ---- several players ----
