@@ -79,7 +79,7 @@ struct Menu {
              {"Fonts Map", Value::map({{"Menu", "-,PackWhite,PackGold"}, {"Single", "-,PackWhite,PackWhite"}})},
              {"Display Positions", Value::list({"10,20,0", "10,30,0", "10,40,0", "10,50,0"})}};
     v.insert(v.end(), values.begin(), values.end());
-    s.actorType(CURSOR).size(8, 8).animations({"Point", "Glow"});
+    s.actorType(CURSOR).size(8, 8).body("static").physicsMode(2).animations({"Point", "Glow"});
     s.behavior("scripts.Design_684_684_ResizeSceneMenuWindow", {}, "Resize Scene Menu Window");
     s.behavior(SET_CONTROLS, std::move(v), "Set Controls");
     s.gameAttribute("Game Controls", Value::map({{"up", "up hat"},
@@ -374,6 +374,35 @@ TEST(SetControls, TheListScrollsAndWrapsByTheDisplayIncrement) {
     EXPECT_EQ(t.m->_CurrentControl, r.control) << r.what;
     EXPECT_EQ(t.m->_InitialDisplay, r.shown) << r.what;
   }
+}
+
+TEST(SetControls, CursorsSitBesideTheirTextAndPlayerOptionsChooseThePlayer) {
+  Menu t({{"Display Positions", Value::list({"50,20,0.5", "50,30,0.5"})},
+          {"Menu Cursor Offsets", "3,4,-2,1"},
+          {"Menu Cursor Type", Value::typed("actortype", CURSOR)},
+          {"Menu Options", Value::list({"One/10/10/0/Player:1/First", "Two/10/20/1/Player:2/Second"})}});
+  const double w = zorbyne::behavior::Script::getScreenWidth(), h = zorbyne::behavior::Script::getScreenHeight();
+  const auto width = [&t](const char* text) {
+    return t.m->_MenuFont->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE;
+  };
+  // The option cursor beside "One", left-aligned at 10 % and 10 %.
+  ASSERT_TRUE(scripts::isPresent(t.m->_OptionCursorActor));
+  EXPECT_NEAR(t.m->_OptionCursorActor->getX(false), w * 0.1 - 0 * width("One") - 2, 1e-9);
+  EXPECT_NEAR(t.m->_OptionCursorActor->getY(false), h * 0.1 + 1, 1e-9);
+  // Moving onto a player option chooses that player; choosing it goes to the list.
+  t.tap("Nav_Down");
+  EXPECT_EQ(t.m->_PlayerNumber, 2);
+  t.game->step(12);  // the glide takes 0.1 s
+  EXPECT_NEAR(t.m->_OptionCursorActor->getX(false), w * 0.1 - width("Two") - 2, 1e-9);
+  t.tap("Nav_Select");
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickControl");
+  EXPECT_EQ(logged(*t.game, "Player:2"), 0u);
+  // The control cursor is placed at once: centred on 50 %, its label "Up" half to the left.
+  t.game->sendToScene("CloseControls");
+  t.game->sendToScene("SetAllControls");
+  ASSERT_TRUE(scripts::isPresent(t.m->_MenuCursorActor));
+  EXPECT_NEAR(t.m->_MenuCursorActor->getX(false), w * 0.5 - width("Up") * 0.5 + 3, 1e-9);
+  EXPECT_NEAR(t.m->_MenuCursorActor->getY(false), h * 0.2 + 4, 1e-9);
 }
 
 // ---- gamepad names ----
