@@ -9,7 +9,7 @@ namespace {
 using zorbyne::Control;
 using zorbyne::Input;
 
-TEST_F(InputTest, ShippedConfigurationDefinesNineteenControls) {
+TEST_F(InputTest, ShippedConfigurationDefinesTwentyFiveControls) {
   const std::pair<const char*, std::vector<std::int32_t>> table[] = {
       {"P1left", {37}},
       {"Action2", {88}},
@@ -31,7 +31,7 @@ TEST_F(InputTest, ShippedConfigurationDefinesNineteenControls) {
       {"Nav_Down", {83, 40}},
       {"Nav_Select", {32}},
   };
-  EXPECT_EQ(Input::_controlMap.size(), 19u);
+  EXPECT_EQ(Input::_controlMap.size(), 25u);
   for (const auto& [name, codes] : table) {
     EXPECT_EQ(keysOf(name), codes) << name;
     auto c = control(name);
