@@ -486,6 +486,23 @@ TEST(NewGame, ResetKeepsReboundKeysSetsAlwaysValuesAndFades) {
   EXPECT_EQ(f.game->switches().back().scene, 1001);
 }
 
+TEST(NewGame, ControlsSetUpBeforeStaySetUpAfterTheReset) {
+  SceneBuilder s{1000, "Title"};
+  s.behavior("scripts.Design_670_670_SetControls", {{"Setup Controls Value", "ControlsReady"}}, "Set Controls");
+  s.behavior(NEW_GAME, {}, "New Game");
+  auto game = Game::build(s);
+  game->step(12);
+  const auto attribute = [](const char* name) { return zorbyne::behavior::Script::getGameAttribute(name); };
+  ASSERT_FALSE(attribute("ControlsReady").isNull());
+  const runtime::Dynamic config = attribute("KeyboardConfig");
+  ASSERT_TRUE(config.isMap());
+  game->sceneScript<Design_700_700_NewGame>()._customEvent_NewGame();
+  EXPECT_FALSE(attribute("ControlsReady").isNull());
+  // The next first run asks for the set-up again, which leaves the stores alone.
+  game->sendToScene("SetupControls");
+  EXPECT_EQ(scripts::pack::mapOf(attribute("KeyboardConfig")).get(), scripts::pack::mapOf(config).get());
+}
+
 TEST(NewGame, UnknownTransitionChangesNoScene) {
   Fresh f(Values{{"Transition Type", "Sideways"}});
   f.game->step(12);
