@@ -22,6 +22,7 @@ using gamekit::Value;
 using gamekit::Values;
 using scripts::Design_699_699_TextInput;
 using scripts::Design_700_700_NewGame;
+using scripts::pack::hasKey;
 
 constexpr const char* INPUT = "scripts.Design_699_699_TextInput";
 constexpr const char* NEW_GAME = "scripts.Design_700_700_NewGame";
@@ -199,6 +200,15 @@ TEST(TextInput, CharacterSetsAndCase) {
   EXPECT_EQ(scripts::pack::textOf(e.t->_TextCase), "Lower");
 }
 
+TEST(TextInput, LetterCaseOfTheLatinGreekAndCyrillicAlphabets) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"zoé à", "ZOÉ À"}, {"łódź", "ŁÓDŹ"}, {"ωψ", "ΩΨ"}, {"привет ё", "ПРИВЕТ Ё"}, {"ß×÷漢1", "ß×÷漢1"}};
+  for (const auto& [lower, upper] : pairs) {
+    EXPECT_EQ(scripts::pack::upperCase(lower), upper) << lower;
+    EXPECT_EQ(scripts::pack::lowerCase(upper), lower) << upper;
+  }
+}
+
 // ---- confirming ----
 
 TEST(TextInput, ConfirmChecksLengthAndBlockedNamesThenStoresAndCloses) {
@@ -320,6 +330,24 @@ TEST(TextInput, SelectRunsTheOptionEventInOptionMode) {
   e.game->press("Nav_Right");  // a column control leaves the options
   e.game->step(1);
   EXPECT_EQ(scripts::pack::textOf(e.t->_MenuMode), "PickCharacter");
+}
+
+TEST(TextInput, AnOptionSwitchesTheCharacterSetFromAGameAttribute) {
+  Entry e(Values{{"Menu Options", Value::list({"Greek/70/30/0/[Character]GreekSet/Greek letters."})}});
+  zorbyne::behavior::Script::setGameAttribute(
+      "GreekSet", runtime::Dynamic(runtime::makeMap({{"0,0", "ω|Text|0.5|0.5"}, {"0,1", "Ψ|Text|0.5|0.5"}})));
+  e.t->_customEvent_PickOption();
+  e.game->press("Action1");
+  e.game->step(1);
+  e.game->release("Action1");
+  e.t->_customEvent_PickCharacter();
+  e.t->_TextCase = "Upper";
+  e.at(0, 0);
+  e.t->_customEvent_SelectCharacter();
+  e.at(0, 1);
+  e.t->_customEvent_SelectCharacter();
+  EXPECT_EQ(e.text(), "ΩΨ");
+  EXPECT_FALSE(hasKey(e.t->_CharacterData, "1,0"));
 }
 
 TEST(TextInput, ControlsAreIgnoredDuringTheFade) {
