@@ -396,6 +396,41 @@ TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
   gamekit::expectNoErrors(*game);
 }
 
+// Whether a pixel of the colour lies in the rectangle of logical pixels.
+bool painted(const scripts::Picture& p, double x0, double y0, double x1, double y1, std::uint32_t argb) {
+  const double k = zorbyne::Engine::SCALE;
+  for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
+    for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)
+      if (x >= 0 && y >= 0 && x < p->width() && y < p->height() && p->getPixel32(x, y) == argb) return true;
+  return false;
+}
+
+TEST(TextInput, PaintsTheTextTheGridAndTheHighlightedCellInTheirFonts) {
+  // Timer Font is white, Part 2 Font gold.
+  Entry e(Values{{"Menu Font", Value::typed("font", 545)},
+                 {"Highlight Font", Value::typed("font", 1117)},
+                 {"Menu Options", Value::list({})}});
+  e.t->_CurrentText = "AB";
+  e.at(1, 2);
+  e.game->step(2);
+  const auto& image = e.t->_MenuImage.picture();
+  const double w = zorbyne::behavior::Script::getScreenWidth(), h = zorbyne::behavior::Script::getScreenHeight();
+  constexpr std::uint32_t WHITE = 0xFFFFFFFFu, GOLD = 0xFFF5D547u;
+  // The text from (0.25 W + 4, 0.13 H + 1), followed by "_".
+  const double tx = std::trunc(w * 0.25 + 4), ty = std::trunc(h * 0.13 + 1);
+  EXPECT_TRUE(painted(image, tx, ty, tx + 30, ty + 10, WHITE));
+  EXPECT_FALSE(painted(image, tx - 10, ty - 10, tx + 30, ty, WHITE));
+  // M, at row 1 and column 2, in gold around its cell; A, at 0,0, in white.
+  const double mx = w * 0.1875, my = h * 0.52604, ax = w * 0.0625, ay = h * 0.453125;
+  EXPECT_TRUE(painted(image, mx - 6, my - 6, mx + 6, my + 6, GOLD));
+  EXPECT_FALSE(painted(image, mx - 6, my - 6, mx + 6, my + 6, WHITE));
+  EXPECT_TRUE(painted(image, ax - 6, ay - 6, ax + 6, ay + 6, WHITE));
+  // Keyboard input on: no cell is highlighted.
+  e.t->_customEvent_KeyboardOn();
+  e.game->step(1);
+  EXPECT_FALSE(painted(image, mx - 6, my - 6, mx + 6, my + 6, GOLD));
+}
+
 // ---- the information condition check ----
 
 struct CheckCase {
