@@ -22,6 +22,7 @@ using gamekit::Value;
 using gamekit::Values;
 using scripts::Design_699_699_TextInput;
 using scripts::Design_700_700_NewGame;
+using scripts::pack::hasKey;
 
 constexpr const char* INPUT = "scripts.Design_699_699_TextInput";
 constexpr const char* NEW_GAME = "scripts.Design_700_700_NewGame";
@@ -199,6 +200,15 @@ TEST(TextInput, CharacterSetsAndCase) {
   EXPECT_EQ(scripts::pack::textOf(e.t->_TextCase), "Lower");
 }
 
+TEST(TextInput, LetterCaseOfTheLatinGreekAndCyrillicAlphabets) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"zoé à", "ZOÉ À"}, {"łódź", "ŁÓDŹ"}, {"ωψ", "ΩΨ"}, {"привет ё", "ПРИВЕТ Ё"}, {"ß×÷漢1", "ß×÷漢1"}};
+  for (const auto& [lower, upper] : pairs) {
+    EXPECT_EQ(scripts::pack::upperCase(lower), upper) << lower;
+    EXPECT_EQ(scripts::pack::lowerCase(upper), lower) << upper;
+  }
+}
+
 // ---- confirming ----
 
 TEST(TextInput, ConfirmChecksLengthAndBlockedNamesThenStoresAndCloses) {
@@ -322,6 +332,24 @@ TEST(TextInput, SelectRunsTheOptionEventInOptionMode) {
   EXPECT_EQ(scripts::pack::textOf(e.t->_MenuMode), "PickCharacter");
 }
 
+TEST(TextInput, AnOptionSwitchesTheCharacterSetFromAGameAttribute) {
+  Entry e(Values{{"Menu Options", Value::list({"Greek/70/30/0/[Character]GreekSet/Greek letters."})}});
+  zorbyne::behavior::Script::setGameAttribute(
+      "GreekSet", runtime::Dynamic(runtime::makeMap({{"0,0", "ω|Text|0.5|0.5"}, {"0,1", "Ψ|Text|0.5|0.5"}})));
+  e.t->_customEvent_PickOption();
+  e.game->press("Action1");
+  e.game->step(1);
+  e.game->release("Action1");
+  e.t->_customEvent_PickCharacter();
+  e.t->_TextCase = "Upper";
+  e.at(0, 0);
+  e.t->_customEvent_SelectCharacter();
+  e.at(0, 1);
+  e.t->_customEvent_SelectCharacter();
+  EXPECT_EQ(e.text(), "ΩΨ");
+  EXPECT_FALSE(hasKey(e.t->_CharacterData, "1,0"));
+}
+
 TEST(TextInput, ControlsAreIgnoredDuringTheFade) {
   Entry e({}, false);
   e.t->_customEvent_CallTextInput();
@@ -366,6 +394,41 @@ TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
   EXPECT_EQ(alpha(left - 1, top), 0u);
   EXPECT_EQ(alpha(right + 2, bottom), 0u);
   gamekit::expectNoErrors(*game);
+}
+
+// Whether a pixel of the colour lies in the rectangle of logical pixels.
+bool painted(const scripts::Picture& p, double x0, double y0, double x1, double y1, std::uint32_t argb) {
+  const double k = zorbyne::Engine::SCALE;
+  for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
+    for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)
+      if (x >= 0 && y >= 0 && x < p->width() && y < p->height() && p->getPixel32(x, y) == argb) return true;
+  return false;
+}
+
+TEST(TextInput, PaintsTheTextTheGridAndTheHighlightedCellInTheirFonts) {
+  // Timer Font is white, Part 2 Font gold.
+  Entry e(Values{{"Menu Font", Value::typed("font", 545)},
+                 {"Highlight Font", Value::typed("font", 1117)},
+                 {"Menu Options", Value::list({})}});
+  e.t->_CurrentText = "AB";
+  e.at(1, 2);
+  e.game->step(2);
+  const auto& image = e.t->_MenuImage.picture();
+  const double w = zorbyne::behavior::Script::getScreenWidth(), h = zorbyne::behavior::Script::getScreenHeight();
+  constexpr std::uint32_t WHITE = 0xFFFFFFFFu, GOLD = 0xFFF5D547u;
+  // The text from (0.25 W + 4, 0.13 H + 1), followed by "_".
+  const double tx = std::trunc(w * 0.25 + 4), ty = std::trunc(h * 0.13 + 1);
+  EXPECT_TRUE(painted(image, tx, ty, tx + 30, ty + 10, WHITE));
+  EXPECT_FALSE(painted(image, tx - 10, ty - 10, tx + 30, ty, WHITE));
+  // M, at row 1 and column 2, in gold around its cell; A, at 0,0, in white.
+  const double mx = w * 0.1875, my = h * 0.52604, ax = w * 0.0625, ay = h * 0.453125;
+  EXPECT_TRUE(painted(image, mx - 6, my - 6, mx + 6, my + 6, GOLD));
+  EXPECT_FALSE(painted(image, mx - 6, my - 6, mx + 6, my + 6, WHITE));
+  EXPECT_TRUE(painted(image, ax - 6, ay - 6, ax + 6, ay + 6, WHITE));
+  // Keyboard input on: no cell is highlighted.
+  e.t->_customEvent_KeyboardOn();
+  e.game->step(1);
+  EXPECT_FALSE(painted(image, mx - 6, my - 6, mx + 6, my + 6, GOLD));
 }
 
 // ---- the information condition check ----
@@ -484,6 +547,23 @@ TEST(NewGame, ResetKeepsReboundKeysSetsAlwaysValuesAndFades) {
   f.game->step(5);
   ASSERT_FALSE(f.game->switches().empty());
   EXPECT_EQ(f.game->switches().back().scene, 1001);
+}
+
+TEST(NewGame, ControlsSetUpBeforeStaySetUpAfterTheReset) {
+  SceneBuilder s{1000, "Title"};
+  s.behavior("scripts.Design_670_670_SetControls", {{"Setup Controls Value", "ControlsReady"}}, "Set Controls");
+  s.behavior(NEW_GAME, {}, "New Game");
+  auto game = Game::build(s);
+  game->step(12);
+  const auto attribute = [](const char* name) { return zorbyne::behavior::Script::getGameAttribute(name); };
+  ASSERT_FALSE(attribute("ControlsReady").isNull());
+  const runtime::Dynamic config = attribute("KeyboardConfig");
+  ASSERT_TRUE(config.isMap());
+  game->sceneScript<Design_700_700_NewGame>()._customEvent_NewGame();
+  EXPECT_FALSE(attribute("ControlsReady").isNull());
+  // The next first run asks for the set-up again, which leaves the stores alone.
+  game->sendToScene("SetupControls");
+  EXPECT_EQ(scripts::pack::mapOf(attribute("KeyboardConfig")).get(), scripts::pack::mapOf(config).get());
 }
 
 TEST(NewGame, UnknownTransitionChangesNoScene) {

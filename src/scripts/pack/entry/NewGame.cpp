@@ -20,6 +20,7 @@ using NewGame = Design_700_700_NewGame;
 namespace {
 
 constexpr const char* NEW_GAME_DATA = "NewGameData";
+constexpr const char* SET_CONTROLS = "Set Controls";
 
 // The stores in which "Set Controls" keeps each player's bindings, by the end of
 // their names (a player prefix comes first).
@@ -73,19 +74,24 @@ void NewGame::setGlobalValue(const Dynamic& entry) {
 
 void NewGame::firstRun() {
   Script::setGameAttribute(NEW_GAME_DATA, Dynamic(std::string("created")));
-  if (Script::sceneHasBehavior("Set Controls")) saySceneEvent("Set Controls", "SetupControls");
+  if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "SetupControls");
   for (std::size_t i = 0; i < sizeOf(_GlobalValues); ++i) setGlobalValue(elementAt(_GlobalValues, i));
 }
 
 // A player's rebound keys and gamepad inputs are settings, not progress: they
-// survive the reset of the game attributes unless the game's data defines them.
+// survive the reset of the game attributes unless the game's data defines them, and
+// so does the mark with which "Set Controls" knows that they are set up, so that the
+// next first run does not build them anew from the defaults.
 void NewGame::_customEvent_NewGame() {
   if (isTransitioning()) return;
   zorbyne::Engine& engine = gameEngine();
+  std::string setUpMark;
+  if (Script::sceneHasBehavior(SET_CONTROLS))
+    setUpMark = textOf(Script::getValueForScene(SET_CONTROLS, "_SetupControlsValue"));
   std::vector<std::pair<std::string, Dynamic>> bindings;
   if (engine.gameAttributes)
     for (const auto& [name, value] : engine.gameAttributes->entries())
-      if (isBindingStore(name)) bindings.emplace_back(name, value);
+      if (isBindingStore(name) || (name == setUpMark && !setUpMark.empty())) bindings.emplace_back(name, value);
   engine.restoreGameAttributes();
   for (const auto& [name, value] : bindings)
     if (!engine.gameAttributes->exists(name)) engine.gameAttributes->set(name, value);

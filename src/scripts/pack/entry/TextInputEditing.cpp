@@ -247,6 +247,7 @@ void TextInput::moveOptionCursor(const ArrayRef& option) {
 void TextInput::_customEvent_NextOption() {
   if (!_TextInputActive) return;
   playMenuSound(_CycleSound);
+  if (sizeOf(_MenuOptions) == 0) return;  // nothing to step to
   _CurrentOption += 1;
   if (_CurrentOption >= static_cast<double>(sizeOf(_MenuOptions))) _CurrentOption = 0;
   const ArrayRef s = pieces(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));
@@ -257,6 +258,7 @@ void TextInput::_customEvent_NextOption() {
 void TextInput::_customEvent_PreviousOption() {
   if (!_TextInputActive) return;
   playMenuSound(_CycleSound);
+  if (sizeOf(_MenuOptions) == 0) return;  // nothing to step to
   _CurrentOption -= 1;
   if (_CurrentOption < 0) _CurrentOption = static_cast<double>(sizeOf(_MenuOptions)) - 1;
   const ArrayRef s = pieces(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));
