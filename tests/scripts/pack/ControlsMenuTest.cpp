@@ -528,6 +528,16 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   EXPECT_EQ(t.game->switches().size(), 1u);
 }
 
+TEST(SetControls, LeavingToSaveWithNoSceneToGoToSavesAndClosesTheMenu) {
+  Menu t(Values{{"Switch Scene to Close", true}});
+  t.game->sendToScene("CloseControls");
+  t.game->step(3);
+  EXPECT_TRUE(t.game->saved());
+  EXPECT_TRUE(t.game->switches().empty());
+  EXPECT_FALSE(t.m->_MenuOpen);
+  gamekit::expectNoErrors(*t.game);
+}
+
 // ---- information entries ----
 
 TEST(SetControls, ValueEntriesShowAttributesRoundedAsAskedAndMissingOnesAsNull) {

@@ -100,9 +100,16 @@ void Menu::saveAndSwitch() {
   _saveFault.clear();
   saveGame(SAVE, runtime::makeFunction([this](const runtime::Args& a) {
              if (runtime::toBool(runtime::argAt(a, 0))) {
-               if (_ScenetoSwitch)
+               if (_ScenetoSwitch) {
                  pack::switchScene(_ScenetoSwitch->getID(), createFadeOut(_FadeTime, 0), createFadeIn(_FadeTime, 0),
                                    "Set Controls: Scene to Switch");
+                 return Dynamic();
+               }
+               // Without a scene to go to, the menu closes as it does without switching,
+               // rather than staying stopped for good.
+               packTrace("Set Controls: no Scene to Switch; the menu closes", *this, "_customEvent_CloseControls");
+               fadeMenuTo(0);
+               after(_FadeTime * 1000, [this] { teardown(false); });
                return Dynamic();
              }
              const auto file = platform::store::SharedObject::getLocal(SAVE, Utils::localSavePath)->file();
