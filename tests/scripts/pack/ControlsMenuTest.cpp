@@ -36,6 +36,7 @@ using zorbyne::Input;
 constexpr const char* SET_CONTROLS = "scripts.Design_670_670_SetControls";
 constexpr const char* MARKER = "Controls Set Up";
 constexpr int CURSOR = 770;
+constexpr int EXIT_SOUND = 731, SELECT_SOUND = 732;
 
 std::int32_t key(const char* name) { return zorbyne::Key::keyFromName(name); }
 std::vector<std::int32_t> keysOf(const std::string& control) {
@@ -57,6 +58,12 @@ std::size_t logged(const Game& g, const std::string& part) {
   for (const auto& line : g.log()) n += line.find(part) != std::string::npos;
   return n;
 }
+
+// The input system keeps handling several pads once a menu for several players has
+// started; the next test starts from one.
+struct OnePadAfter {
+  ~OnePadAfter() { Input::multipleGamepadsEnabled = false; }
+};
 
 // A scene with the controls menu worked by the navigation controls, four rows on
 // screen, and the pad bindings of the game's data under "Game Controls".
@@ -90,6 +97,7 @@ struct Menu {
                                                  {"action2", "2"}}));
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     s.otherScene(1001, "After");
+    s.sounds({EXIT_SOUND, SELECT_SOUND});
     game = Game::build(s);
     m = &game->sceneScript<Design_670_670_SetControls>();
     game->step(5);  // the fade and the input restart are over, the menu drawn once
@@ -461,6 +469,55 @@ TEST(SetControls, DefaultsUnbindAtOnceRebindAtTheNextFrameAndHoldSelectForTenFra
   gamekit::expectNoErrors(*t.game);
 }
 
+TEST(SetControls, TheExitSoundPlaysOnceOnItsChannelWhenTheListOrTheMenuIsLeft) {
+  Menu t({{"Exit Menu Sound", Value::typed("sound", EXIT_SOUND)},
+          {"Option Select Sound", Value::typed("sound", SELECT_SOUND)},
+          {"Sound Channel", "2"}});
+  const auto exits = [&t] {
+    std::size_t n = 0;
+    for (const auto& s : t.game->sounds()) n += s.sound == EXIT_SOUND && s.channel == 2;
+    return n;
+  };
+  // Back from the list to the options: the sound, and the menu stays open.
+  t.tap("Nav_Select");
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickControl");
+  // Choosing the option plays it, and so does the event the option runs.
+  EXPECT_EQ(t.game->soundsOn(2), (std::vector<std::int32_t>{SELECT_SOUND, SELECT_SOUND}));
+  t.tap("Esc");
+  EXPECT_EQ(textOf(t.m->_MenuMode), "PickOption");
+  EXPECT_TRUE(t.m->_MenuOpen);
+  EXPECT_EQ(exits(), 1u);
+  // "Set All" steps back without it, and no capture stays armed.
+  t.game->sendToScene("SetAllControls");
+  t.game->sendToScene("CloseControls");
+  EXPECT_EQ(exits(), 1u);
+  EXPECT_EQ(t.m->_ControlstoSet, 0);
+  // Leaving the menu: once, before the fade; the teardown plays none.
+  t.tap("Esc");
+  t.game->step(5);
+  EXPECT_FALSE(t.m->_MenuOpen);
+  EXPECT_EQ(exits(), 2u);
+}
+
+// A queued binding binds its key and pad inputs at the next drawn frame, with the
+// prefixes it was queued with, and rebuilds that player's key names.
+TEST(SetControls, AQueuedBindingIsAppliedAtTheNextFrame) {
+  OnePadAfter after;
+  Menu t;
+  Input::multipleGamepadsEnabled = true;
+  Input::define("P1action1", {});
+  t.m->_ValuestoSet->set("P1action1", runtime::makeMap({{"Control", "P1action1"},
+                                                        {"KeyCode", 32},
+                                                        {"GamepadButtons", "0/3"},
+                                                        {"UsedGamepadPrefix", "1, "},
+                                                        {"UsedPlayerPrefix", "P1"}}));
+  t.game->step();
+  EXPECT_EQ(keysOf("P1action1"), std::vector<std::int32_t>{32});
+  EXPECT_EQ(padOf("P1action1"), (std::vector<std::string>{"1, 0", "1, 3"}));
+  EXPECT_TRUE(scripts::pack::mapOf(t.game->gameAttribute("P1Keyboard")));
+  EXPECT_EQ(t.m->_ValuestoSet->size(), 0u);
+}
+
 Values leavingBySwitch() { return {{"Switch Scene to Close", true}, {"Scene to Switch", Value::typed("scene", 1001)}}; }
 
 // A binding saved by leaving the menu is there after the program starts again: the
@@ -565,12 +622,6 @@ TEST(SetControls, ValueEntriesShowAttributesRoundedAsAskedAndMissingOnesAsNull) 
 
 // Player 1 of two: the stores and controls carry the player prefix, pad ids the
 // joystick number; a captured pad id is kept without it and bound with it.
-// The input system keeps handling several pads once a menu for several players has
-// started; the next test starts from one.
-struct OnePadAfter {
-  ~OnePadAfter() { Input::multipleGamepadsEnabled = false; }
-};
-
 TEST(SetControls, EachPlayersControlsCarryItsPrefixAndCapturedPadIdsAreKeptWithoutTheJoystick) {
   OnePadAfter after;
   Menu t({{"Number of Players", 2}, {"Player Number", 1}}, {{MARKER, true}});

@@ -87,9 +87,12 @@ void Menu::_customEvent_CloseControls() {
       saveAndSwitch();
     }
   }
+  // Back on the options no capture stays armed: a "Set All" left half way would
+  // otherwise take the next keys for controls no longer shown as being set.
   if (_MenuMode == "PickControl" && !noOptions) {
     _SettingAll = false;
     _MenuMode = "PickOption";
+    _ControlstoSet = 0;
   }
 }
 
