@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <tuple>
-#include <limits>
 #include <utility>
 
 #include "platform/assets/AssetPath.h"
