@@ -14,6 +14,9 @@ void registerPackScripts(runtime::Registry& registry) {
   registerEffectsBehaviors(registry);
   registerEntryBehaviors(registry);
   registerControlBehaviors(registry);
+  registerItemsBehaviors(registry);
+  registerProgressionBehaviors(registry);
+  registerEventsBehaviors(registry);
 }
 
 }  // namespace scripts

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -168,6 +169,12 @@ std::optional<double> numberInText(std::string_view text) {
 }
 
 std::int32_t whole(double v) { return runtime::truncToInt32(v); }
+
+std::int32_t rounded(double v) {
+  const double r = std::floor(v + 0.5);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
 
 std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high) {
   std::optional<double> n = finiteNumber(v);
@@ -586,5 +593,11 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
 
 std::string upperCase(std::string_view text) { return recased(text, true); }
 std::string lowerCase(std::string_view text) { return recased(text, false); }
+
+Script::ActorType actorTypeNamed(const std::string& name) {
+  for (const auto& type : Script::getAllActorTypes())
+    if (type && type->name == name) return type;
+  return nullptr;
+}
 
 }  // namespace scripts::pack
