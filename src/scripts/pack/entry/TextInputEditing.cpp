@@ -323,12 +323,10 @@ void TextInput::selectPressed() {
 }
 
 void TextInput::repeatHeldMoves() {
-  const Text* controls[] = {&_NextColumnControl, &_PreviousColumnControl, &_NextRowControl, &_PreviousRowControl};
-  void (TextInput::*moves[])() = {&TextInput::_customEvent_NextColumn, &TextInput::_customEvent_PreviousColumn,
-                                  &TextInput::_customEvent_NextRow, &TextInput::_customEvent_PreviousRow};
-  bool held = false;
-  for (const Text* c : controls) held = held || isKeyDown(textOf(*c));
-  if (_MenuMode != PICK_CHARACTER || _KeyboardInput || !held) {
+  const bool nextColumn = isKeyDown(textOf(_NextColumnControl)),
+             previousColumn = isKeyDown(textOf(_PreviousColumnControl)), nextRow = isKeyDown(textOf(_NextRowControl)),
+             previousRow = isKeyDown(textOf(_PreviousRowControl));
+  if (_MenuMode != PICK_CHARACTER || _KeyboardInput || !(nextColumn || previousColumn || nextRow || previousRow)) {
     _FastMoveCounter = 0;
     return;
   }
@@ -336,8 +334,11 @@ void TextInput::repeatHeldMoves() {
   const ArrayRef times = pieces(textOf(_FastMoveTimes));
   const double delay = pieceNumber(times, 0) * 100, interval = pieceNumber(times, 1) * 100;
   if (!(_FastMoveCounter >= delay && std::fmod(_FastMoveCounter - delay, interval) == 0)) return;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (isKeyDown(textOf(*controls[i]))) (this->*moves[i])();
+  // Each held control as it is held now, in this order.
+  if (isKeyDown(textOf(_NextColumnControl))) _customEvent_NextColumn();
+  if (isKeyDown(textOf(_PreviousColumnControl))) _customEvent_PreviousColumn();
+  if (isKeyDown(textOf(_NextRowControl))) _customEvent_NextRow();
+  if (isKeyDown(textOf(_PreviousRowControl))) _customEvent_PreviousRow();
 }
 
 }  // namespace scripts
