@@ -181,6 +181,14 @@ ArrayRef copyList(const ArrayRef& list);
 std::size_t sizeOf(const ArrayRef& list);
 // The element at i; null beyond the end or for a null list.
 Dynamic elementAt(const ArrayRef& list, std::size_t i);
+// A working list or map that a by-name write may have set to null is made again
+// (empty) before it is used.
+inline void keep(ArrayRef& list) {
+  if (!list) list = newList();
+}
+inline void keep(MapRef& map) {
+  if (!map) map = newMap();
+}
 // Whether the list holds a value equal to v (compared as dynamic values).
 bool listContains(const ArrayRef& list, const Dynamic& v);
 // The value under the key; null for a missing key or a null map.

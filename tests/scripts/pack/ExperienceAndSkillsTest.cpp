@@ -9,6 +9,7 @@
 
 #include "GameKit.h"
 #include "PackCourse.h"
+#include "TraceCapture.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/progression/AwardswhenDefeated.h"
@@ -144,6 +145,17 @@ TEST(Experience, RequirementListsAndLimits) {
   EXPECT_EQ(runtime::toText(e._EXPLimitMap->get("Icons")), "9999");
   EXPECT_EQ(numbers(e._EXPRequirementValues->get("Currency")), std::vector<double>{0});
   EXPECT_EQ(runtime::toText(e._EXPLimitMap->get("Currency")), "99999");
+  // Printed on request, one line per element.
+  testsupport::TraceCapture trace;
+  e._PrintExperienceList = true;
+  e._customEvent_SetProgression();
+  std::vector<std::string> locked;
+  for (const std::string& line : trace.lines)
+    if (line.rfind("Locked", 0) == 0) locked.push_back(line);
+  ASSERT_EQ(locked.size(), 10u);
+  EXPECT_EQ(locked.front(), "Locked0: 0");
+  EXPECT_EQ(locked.back(), "Locked9: 90");
+  EXPECT_EQ(trace.count("Level1: 100"), 1);
   // Until a frame ran the type records' texts are the state.
   Player fresh;
   EXPECT_EQ(fresh.exp()._CurrentLevelMap->get("Level"), Dynamic("1"));
@@ -268,6 +280,25 @@ TEST(Experience, APoolFlowsInAndRaisesTheLevel) {
   // The progress is taken before the pool step: the next frame shows 150 of 200.
   p.game->step();
   EXPECT_EQ(runtime::toNumber(p.exp()._EXPPercentageMap->get("Level")), 75);
+}
+
+TEST(Experience, LevelThresholdsAsATable) {
+  // Levels begin at 0, 100, 300, 600, 1000 (50 i (i + 1)); a whole level span a step.
+  struct Row {
+    double gain, level, experience;
+  };
+  const Row rows[] = {{50, 1, 50},   {99, 1, 99},   {100, 2, 100},   {299, 2, 299},
+                      {300, 3, 300}, {999, 4, 999}, {1000, 5, 1000}, {4999, 10, 4999}};
+  for (const Row& row : rows) {
+    Player p({{"Experience Types Map", Value::map({{"Level", "0/1/99/Max/1/100%,0,100%,0/-/-/-/-/-/-/-"}})},
+              {"Required EXP Map", Value::map({{"Level", "Arithmetic,100|0"}})}});
+    p.game->step();
+    p.exp()._customBlock_ModifyExperience("Level", runtime::formatNumber(row.gain));
+    p.game->step(30);
+    EXPECT_EQ(p.level(), row.level) << row.gain;
+    EXPECT_EQ(p.experience(), row.experience) << row.gain;
+    EXPECT_EQ(p.pool(), 0) << row.gain;
+  }
 }
 
 TEST(Experience, StepsIntervalsLossesAndBounds) {
@@ -850,6 +881,23 @@ TEST(ProgressionDemo, TheSkillCostsEnergyAndCoolsDown) {
     EXPECT_EQ(skill._Uses, row.uses) << row.stepsBefore;
     EXPECT_EQ(Listener::heard, row.heard ? std::vector<std::string>{row.heard} : std::vector<std::string>{});
   }
+}
+
+TEST(ProgressionDemo, WorkingMapsWrittenAsNothingAreMadeAgain) {
+  auto game = Game::shipped(908);
+  Actor& hero = game->first(9120);
+  game->step(5);
+  for (const auto& [behaviour, field] :
+       std::vector<std::pair<std::string, std::string>>{{"Experience", "_ExperienceTypesMap"},
+                                                        {"Experience", "_EXPPoolMap"},
+                                                        {"Character Status", "_CharacterStatus"},
+                                                        {"Character Status", "_EquipModifierMap"},
+                                                        {"Use Skill", "_FilteredSkillList"},
+                                                        {"Difficulty Mode", "_DifficultySettings"}})
+    hero.setValue(behaviour, field, Dynamic());
+  game->first(9122).setValue("Awards when Defeated", "_AwardsList", Dynamic());
+  game->step(300);
+  EXPECT_EQ(game->actorsOfType(9120).size(), 1u);
 }
 
 // ---- the demo ----

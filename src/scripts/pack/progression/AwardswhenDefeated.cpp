@@ -47,14 +47,22 @@ void Design_696_696_AwardswhenDefeated::_customEvent_Get() {
 }
 
 void Design_696_696_AwardswhenDefeated::_customEvent_ResetAwards() {
+  keepContainers();
   _HandledAwards = false;
   _AttackingActor = nullptr;
   if (_UsedIndexes) _UsedIndexes->clear();
 }
 
+void Design_696_696_AwardswhenDefeated::keepContainers() {
+  keep(_AwardsList);
+  keep(_UsedIndexes);
+  keep(_ListofAttackingActors);
+}
+
 // ---- hits ----
 
 void Design_696_696_AwardswhenDefeated::_event_ActorAny(Ref<Collision>) {
+  keepContainers();
   if (!behaviorEnabled()) return;
   Actor* other = Actor::getLastCollidedActor();
   if (!other) return;
@@ -72,6 +80,7 @@ void Design_696_696_AwardswhenDefeated::_event_ActorAny(Ref<Collision>) {
 // ---- the defeat ----
 
 void Design_696_696_AwardswhenDefeated::_event_Updated(double) {
+  keepContainers();
   if (!behaviorEnabled()) return;
   _customEvent_Get();
   if (!(_CurrentHealth <= 0) || _HandledAwards || !isPresent(_AttackingActor)) return;

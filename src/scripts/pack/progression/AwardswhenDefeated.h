@@ -37,6 +37,7 @@ class Design_696_696_AwardswhenDefeated : public PackActorBehavior {
   SKV_METHOD(_event_ActorAny);
 
  private:
+  void keepContainers();
   void award(const runtime::ArrayRef& entry);
   void awardExperience(const runtime::ArrayRef& entry);
   static bool healthy(Actor& actor);

@@ -154,7 +154,19 @@ std::string Design_690_690_CharacterStatus::expTypeOf(const std::string& status)
 
 // ---- the modifier stores ----
 
+void Design_690_690_CharacterStatus::keepContainers() {
+  keep(_CharacterStatus);
+  keep(_CharacterStatusPermanentModifiers);
+  keep(_CharacterStatusTemporaryModifiers);
+  keep(_CharacterStatusTimers);
+  keep(_CharacterStatusValues);
+  keep(_EquipModifierMap);
+  keep(_OldLevelMap);
+  keep(_CurrentLevelMap);
+}
+
 void Design_690_690_CharacterStatus::_customEvent_InitializeAttributes() {
+  keepContainers();
   if (!_CharacterStatus) return;
   for (const std::string& s : _CharacterStatus->keys()) {
     _CharacterStatusPermanentModifiers->set(s, 0.0);
@@ -165,6 +177,7 @@ void Design_690_690_CharacterStatus::_customEvent_InitializeAttributes() {
 }
 
 void Design_690_690_CharacterStatus::_customEvent_ClearTemporaryModifiers() {
+  keepContainers();
   _CharacterStatusTemporaryModifiers->clear();
   _CharacterStatusTimers->clear();
   for (const std::string& s : _CharacterStatus->keys()) {
@@ -187,6 +200,7 @@ void Design_690_690_CharacterStatus::setSlot(const std::string& status, double i
 
 void Design_690_690_CharacterStatus::_customBlock_AddTemporaryCharacterStatusModifier(const Text& status, double index,
                                                                                       double time, double value) {
+  keepContainers();
   const std::string s = textOf(status);
   if (index < 0) _EquipModifierMap->set(s, asNumber(entryOf(_EquipModifierMap, s)) + value);
   else setSlot(s, index, value, time);
@@ -195,6 +209,7 @@ void Design_690_690_CharacterStatus::_customBlock_AddTemporaryCharacterStatusMod
 
 void Design_690_690_CharacterStatus::_customBlock_RemoveTemporaryCharacterStatusModifier(const Text& status,
                                                                                          double index) {
+  keepContainers();
   const std::string s = textOf(status);
   if (index < 0) _EquipModifierMap->set(s, 0.0);
   else setSlot(s, index, 0, 0);
@@ -203,6 +218,7 @@ void Design_690_690_CharacterStatus::_customBlock_RemoveTemporaryCharacterStatus
 
 void Design_690_690_CharacterStatus::_customBlock_AddPermanentCharacterStatusModifier(const Text& status,
                                                                                       double value) {
+  keepContainers();
   const std::string s = textOf(status);
   if (hasKey(_CharacterStatus, s))
     _CharacterStatusPermanentModifiers->set(s, asNumber(entryOf(_CharacterStatusPermanentModifiers, s)) + value);
@@ -227,6 +243,7 @@ void Design_690_690_CharacterStatus::_customEvent_Get() {
 }
 
 void Design_690_690_CharacterStatus::_customEvent_SetProgression() {
+  keepContainers();
   Actor& a = self();
   const bool experience = a.hasBehavior(EXPERIENCE);
   MapRef types = experience ? mapOf(attributeOf(a, EXPERIENCE, "_ExperienceTypesMap")) : nullptr;
@@ -255,6 +272,7 @@ void Design_690_690_CharacterStatus::_customEvent_SetProgression() {
 // ---- the values ----
 
 void Design_690_690_CharacterStatus::_customEvent_StatusLogic() {
+  keepContainers();
   if (!_ProgressionSet) return;
   const std::size_t n = slotCount();
   for (const std::string& s : _CharacterStatus->keys()) {
@@ -279,6 +297,7 @@ void Design_690_690_CharacterStatus::_customEvent_StatusLogic() {
 // ---- each drawn frame ----
 
 void Design_690_690_CharacterStatus::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
+  keepContainers();
   if (!behaviorEnabled()) return;
   if (!_Check) tick();
   if (_TimerUp) {

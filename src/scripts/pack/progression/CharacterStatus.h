@@ -69,6 +69,7 @@ class Design_690_690_CharacterStatus : public PackActorBehavior {
   SKV_METHOD(_event_Drawing);
 
  private:
+  void keepContainers();
   std::size_t slotCount() const;
   runtime::MapRef recordOf(const std::string& status) const;
   std::string expTypeOf(const std::string& status) const;

@@ -62,7 +62,13 @@ void Design_689_689_DifficultyMode::_customBlock_ChangeDifficulty(const Text& mo
 
 // ---- applying a value set ----
 
+void Design_689_689_DifficultyMode::keepContainers() {
+  keep(_DifficultySettings);
+  keep(_BehaviorSplitValues);
+}
+
 void Design_689_689_DifficultyMode::_customEvent_UpdateDifficulty() {
+  keepContainers();
   const std::string mode = textOf(_Difficulty);
   if (!hasKey(_DifficultySettings, mode) || textOf(_DifficultySettings->get(mode)) == KILL) return;
   ArrayRef entries = listOf(entryOf(_BehaviorSplitValues, mode));

@@ -32,6 +32,7 @@ class Design_689_689_DifficultyMode : public PackActorBehavior {
   SKV_METHOD(_event_Updated);
 
  private:
+  void keepContainers();
   void readMode();
   void setValue(const runtime::ArrayRef& fields);
 };

@@ -148,6 +148,26 @@ void Design_697_697_Experience::_customEvent_TextFromFile() { textFromFile(*this
 
 // ---- per-type values ----
 
+void Design_697_697_Experience::keepContainers() {
+  keep(_ExperienceTypesMap);
+  keep(_RequiredEXPMap);
+  keep(_DisplayPositionsMap);
+  keep(_DisplayActorsMap);
+  keep(_CurrentEXPMap);
+  keep(_EXPPoolMap);
+  keep(_CurrentLevelMap);
+  keep(_NextLevelEXPMap);
+  keep(_EXPPercentageMap);
+  keep(_ExperienceDisplayTicksMap);
+  keep(_EXPLimitMap);
+  keep(_ExperienceProgressMap);
+  keep(_CurrentRequirementMap);
+  keep(_StoredDrawingValues);
+  keep(_EXPRequirementValues);
+  keep(_BehaviorSplitValues);
+  keep(_CreatedDisplayActors);
+}
+
 ArrayRef Design_697_697_Experience::settingsOf(const std::string& type) {
   return splitCached(_BehaviorSplitValues, "ExperienceSettings" + type, textOf(entryOf(_ExperienceTypesMap, type)),
                      "/");
@@ -182,6 +202,7 @@ double Design_697_697_Experience::multiplierOf(const std::string& type) {
 // ---- messages ----
 
 void Design_697_697_Experience::_customBlock_ModifyExperience(const Text& type, const Text& amount) {
+  keepContainers();
   const std::string t = textOf(type), a = textOf(amount);
   if (t == "-") {
     for (const std::string& each : _ExperienceTypesMap->keys()) modifyOne(each, a);
@@ -227,12 +248,16 @@ void Design_697_697_Experience::announce(const std::string& text, const char* pl
 }
 
 void Design_697_697_Experience::_customEvent_LevelUp() {
+  keepContainers();
   const std::string type = textOf(_CurrentExperienceType);
   const double level = numberIn(_CurrentLevelMap, type);
   if (fieldNumber(type, MAX_LEVEL) > level) _EXPPoolMap->set(type, req(type, level) - numberIn(_CurrentEXPMap, type));
 }
 
-void Design_697_697_Experience::_customEvent_ResetExperience() { resetPool(textOf(_CurrentExperienceType)); }
+void Design_697_697_Experience::_customEvent_ResetExperience() {
+  keepContainers();
+  resetPool(textOf(_CurrentExperienceType));
+}
 
 // The pool that takes the experience back to the requirement of its level.
 void Design_697_697_Experience::resetPool(const std::string& type) {

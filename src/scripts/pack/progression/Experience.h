@@ -125,6 +125,7 @@ class Design_697_697_Experience : public PackActorBehavior {
 
  private:
   // ---- per-type values (Experience.cpp) ----
+  void keepContainers();
   runtime::ArrayRef settingsOf(const std::string& type);
   std::string fieldText(const std::string& type, std::size_t field);
   double fieldNumber(const std::string& type, std::size_t field);

@@ -28,6 +28,7 @@ constexpr double MOST_DIGITS = 64;
 // ---- the drawing listener ----
 
 void Design_697_697_Experience::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
+  keepContainers();
   if (!behaviorEnabled()) return;
   if (!_ProgressionSet) {
     _ProgressionSet = true;
@@ -49,6 +50,7 @@ void Design_697_697_Experience::_event_ActorCreated() {
 // ---- the canvas ----
 
 void Design_697_697_Experience::_customEvent_ActivateDrawing() {
+  keepContainers();
   if (_CanvasImage || sizeOf(_ExperienceDrawings) == 0) return;
   Actor& a = self();
   _ActivateDrawing = true;
@@ -181,6 +183,7 @@ bool Design_697_697_Experience::drawText(const std::string& entry, const ArrayRe
 // ---- the HUD actors ----
 
 void Design_697_697_Experience::_customEvent_CreateHUD() {
+  keepContainers();
   if (_DisplayCreated) return;
   _DisplayCreated = true;
   if (!_DisplayPositionsMap) return;
@@ -210,6 +213,7 @@ void Design_697_697_Experience::_customEvent_CreateHUD() {
 }
 
 void Design_697_697_Experience::_customEvent_KillHUD() {
+  keepContainers();
   _DisplayCreated = false;
   if (_DisplayActorsMap) {
     for (const std::string& t : _DisplayActorsMap->keys()) {

@@ -28,6 +28,7 @@ constexpr std::size_t GAIN_AMOUNT = 0, GAIN_INTERVAL = 1, LOSS_AMOUNT = 2, LOSS_
 // ---- requirement lists ----
 
 void Design_697_697_Experience::_customEvent_SetProgression() {
+  keepContainers();
   if (!_RequiredEXPMap) return;
   for (const std::string& t : _RequiredEXPMap->keys()) {
     ArrayRef parts = split(textOf(_RequiredEXPMap->get(t)), "|");
@@ -59,6 +60,7 @@ void Design_697_697_Experience::_customEvent_SetProgression() {
 // ---- each frame ----
 
 void Design_697_697_Experience::_customEvent_ExperienceLogic() {
+  keepContainers();
   resolveCurrentType();
   for (const std::string& t : _ExperienceTypesMap->keys()) {
     progressValues(t);

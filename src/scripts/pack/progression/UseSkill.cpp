@@ -132,12 +132,11 @@ std::string Design_688_688_UseSkill::skillName(const std::string& skill) {
 
 // ---- each step ----
 
-// Lists and maps written by name may have been emptied to null.
 void Design_688_688_UseSkill::keepContainers() {
-  if (!_KnownSkills) _KnownSkills = newList();
-  if (!_FilteredSkillList) _FilteredSkillList = newList();
-  if (!_UsableSkillsMap) _UsableSkillsMap = newMap();
-  if (!_SkillInputs) _SkillInputs = newMap();
+  keep(_KnownSkills);
+  keep(_FilteredSkillList);
+  keep(_UsableSkillsMap);
+  keep(_SkillInputs);
 }
 
 void Design_688_688_UseSkill::_event_Updated(double) {
