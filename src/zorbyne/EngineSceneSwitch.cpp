@@ -121,6 +121,8 @@ void Engine::cleanup() {
   behavior::Script::lastCreatedRegion = nullptr;
   behavior::Script::lastCreatedTerrainRegion = nullptr;
   Input::update();
+  // A text entry menu of the scene that ends no longer takes the typed text.
+  Input::setTextInput(false);
   world = nullptr;
   // Nothing of the scene can call its scripts any more.
   releaseRetired();

@@ -174,6 +174,11 @@ class Input {
   SKV_STATIC(enableJoystick);
   static void onKeyDown(const platform::KeyboardEvent& e);
   static void onKeyUp(const platform::KeyboardEvent& e);
+  // A character of the window system's text input, handed to the any-key listeners
+  // as a key event of type "textInput" with key code 0 and the character's code.
+  static void onTextInput(const platform::TextInputEvent& e);
+  // Turns the window system's text input on or off (a text entry menu while open).
+  static void setTextInput(bool on);
   static void onMouseDown(const platform::MouseEvent& e);
   static void onMouseUp(const platform::MouseEvent& e);
   static void onRightMouseDown(const platform::MouseEvent& e);

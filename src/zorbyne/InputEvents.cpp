@@ -105,6 +105,7 @@ void Input::enable() {
 
   addTyped<KeyboardEvent>(stage, h.stageIds, "keyDown", &Input::onKeyDown, 2);
   addTyped<KeyboardEvent>(stage, h.stageIds, "keyUp", &Input::onKeyUp, 2);
+  addTyped<platform::TextInputEvent>(stage, h.stageIds, platform::TextInputEvent::TEXT_INPUT, &Input::onTextInput, 2);
   addTyped<MouseEvent>(stage, h.stageIds, "mouseDown", &Input::onMouseDown, 2);
   addTyped<MouseEvent>(stage, h.stageIds, "mouseUp", &Input::onMouseUp, 2);
   addTyped<MouseEvent>(stage, h.stageIds, "mouseWheel", &Input::onMouseWheel, 2);
@@ -181,6 +182,15 @@ void Input::onKeyUp(const KeyboardEvent& e) {
   if (EngineEvent* l = engineList(&Engine::whenAnyKeyReleased))
     callList(l, {runtime::Dynamic(InputKeyboardEvent::from(e))}, "onKeyUp");
 }
+
+void Input::onTextInput(const platform::TextInputEvent& e) {
+  auto k = std::make_shared<InputKeyboardEvent>();
+  k->type = e.type;
+  k->charCode = e.charCode;
+  if (EngineEvent* l = engineList(&Engine::whenAnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
+}
+
+void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
 
 // ---- mouse ----
 

@@ -260,6 +260,9 @@ class Game {
   // Letters and digits also carry their key codes (a capital letter with shift), as
   // do space, Enter ("\n") and Backspace ("\b").
   void type(std::string_view text);
+  // Text (UTF-8) from the window system's text input, one event per character; it
+  // arrives only while a text entry has the text input on.
+  void typeText(std::string_view text);
 
   // ---- the running scene ----
   zorbyne::Engine& engine() { return *engine_; }

@@ -15,6 +15,7 @@
 namespace platform {
 
 Signal<const KeyboardEvent&> InputDevices::onKey;
+Signal<const TextInputEvent&> InputDevices::onText;
 Signal<const MouseEvent&> InputDevices::onMouse;
 Signal<const TouchEvent&> InputDevices::onTouch;
 Signal<const WindowEvent&> InputDevices::onWindow;
@@ -34,6 +35,7 @@ struct InputDevices::State {
   // Disconnected joysticks stay alive: listeners may still hold them.
   std::vector<std::unique_ptr<Joystick>> gone;
   bool left = false, right = false, middle = false;
+  bool textInput = false;
   display::Stage* stage = nullptr;
   app::Application* source = nullptr;
   uint64_t sourceListener = 0;
@@ -53,6 +55,36 @@ void toStage(const E& event) {
   if (!st().stage) return;
   E copy = event;
   st().stage->dispatchEvent(copy);
+}
+
+void sendText(const TextInputEvent& e) {
+  InputDevices::onText.dispatch(e);
+  toStage(e);
+}
+
+// The code points of a UTF-8 text; a malformed or overlong sequence is skipped.
+std::vector<int> codePointsOf(std::string_view s) {
+  std::vector<int> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+      ++i;
+      continue;
+    }
+    int c = n == 1 ? b : b & (0x7F >> n);
+    bool ok = true;
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto t = static_cast<unsigned char>(s[i + k]);
+      ok = ok && (t >> 6) == 0x2;
+      c = (c << 6) | (t & 0x3F);
+    }
+    static constexpr int kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && c >= kLeast[n] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF)) out.push_back(c);
+    i += ok ? n : 1;
+  }
+  return out;
 }
 
 void sendKey(const KeyboardEvent& e) {
@@ -215,6 +247,30 @@ void InputDevices::inject(Injected event) { st().queue.push_back(std::move(event
 
 void InputDevices::setStage(display::Stage* stage) { st().stage = stage; }
 
+void InputDevices::setTextInput(bool on) {
+  State& s = st();
+  if (s.textInput == on) return;
+  s.textInput = on;
+  if (!s.open) return;
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+bool InputDevices::textInputOn() { return st().textInput; }
+
+std::vector<TextInputEvent> InputDevices::textEvents(std::string_view utf8) {
+  std::vector<TextInputEvent> out;
+  for (int c : codePointsOf(utf8)) {
+    out.emplace_back();
+    out.back().charCode = c;
+  }
+  return out;
+}
+
+void InputDevices::injectText(std::string_view utf8) {
+  for (TextInputEvent& t : textEvents(utf8)) inject(std::move(t));
+}
+
 void InputDevices::useEventSource(app::Application* application) {
   State& s = st();
   if (s.source) s.source->onEvent.remove(s.sourceListener);
@@ -238,6 +294,9 @@ void InputDevices::pump() {
     else if (auto* t = std::get_if<TouchEvent>(&item)) sendTouch(*t);
     else if (auto* w = std::get_if<WindowEvent>(&item)) onWindow.dispatch(*w);
     else if (auto* j = std::get_if<JoystickEvent>(&item)) handleJoystick(*j);
+    else if (auto* x = std::get_if<TextInputEvent>(&item)) {
+      if (st().textInput) sendText(*x);
+    }
   }
 }
 
@@ -249,6 +308,8 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
       KeyboardEvent k(e.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP);
       k.keyCode = classicKeyCode(e.key.keysym.sym, e.key.keysym.scancode);
       k.charCode = charCodeFor(e.key.keysym.sym, e.key.keysym.mod);
+      // The text input events bring this key's character, in the layout in use.
+      if (s.textInput && k.charCode >= 32 && k.charCode != 127) k.charCode = 0;
       k.keyLocation = keyLocation(e.key.keysym.sym);
       k.shiftKey = e.key.keysym.mod & KMOD_SHIFT;
       k.ctrlKey = e.key.keysym.mod & KMOD_CTRL;
@@ -258,6 +319,10 @@ void InputDevices::handleSDLEvent(const SDL_Event& e) {
       sendKey(k);
       break;
     }
+    case SDL_TEXTINPUT:
+      if (!s.textInput) break;
+      for (const TextInputEvent& t : textEvents(e.text.text)) sendText(t);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as touch events

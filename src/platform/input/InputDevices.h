@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/Signal.h"
 #include "platform/input/InputEvents.h"
@@ -43,10 +45,21 @@ class InputDevices {
   // Converts and hands out one SDL event (for a loop that polls by itself).
   static void handleSDLEvent(const SDL_Event& event);
 
-  using Injected = std::variant<KeyboardEvent, MouseEvent, TouchEvent, WindowEvent, JoystickEvent>;
+  using Injected = std::variant<KeyboardEvent, MouseEvent, TouchEvent, WindowEvent, JoystickEvent, TextInputEvent>;
   // Queues an event for the next pump, as if a device had sent it. Joystick
   // axis values are taken as -1..1; a connect makes a joystick of that id.
   static void inject(Injected event);
+
+  // The window system's text input: while it is on, typed text arrives as text
+  // input events, one per character, and key presses that type a character carry no
+  // character code of their own (so no character arrives twice). Keys without text
+  // (backspace, enter, arrows) keep their codes.
+  static void setTextInput(bool on);
+  static bool textInputOn();
+  // Each character of a UTF-8 text as one text input event (as typed text arrives);
+  // malformed bytes are skipped.
+  static std::vector<TextInputEvent> textEvents(std::string_view utf8);
+  static void injectText(std::string_view utf8);
 
   // Keyboard, mouse and touch events also go to this stage, after the
   // listeners above: keys to the stage itself, mouse and touch events to the
@@ -65,6 +78,7 @@ class InputDevices {
   static bool supportsTouchEvents() { return true; }
 
   static Signal<const KeyboardEvent&> onKey;
+  static Signal<const TextInputEvent&> onText;
   static Signal<const MouseEvent&> onMouse;
   static Signal<const TouchEvent&> onTouch;
   static Signal<const WindowEvent&> onWindow;

@@ -24,6 +24,14 @@ struct KeyboardEvent : display::Event {
   bool repeat = false;  // held down and repeating
 };
 
+// One character of text from the window system's text input (the keyboard layout,
+// dead keys and composed letters applied), sent only while text input is on.
+struct TextInputEvent : display::Event {
+  static constexpr const char* TEXT_INPUT = "textInput";
+  TextInputEvent() : Event(TEXT_INPUT, true, true) {}
+  int charCode = 0;  // the character's code point
+};
+
 struct MouseEvent : display::Event {
   // "mouseDown", "mouseUp", "rightMouseDown", "rightMouseUp", "middleMouseDown",
   // "middleMouseUp", "mouseMove", "mouseWheel", "mouseLeave".

@@ -12,6 +12,8 @@ void registerPackScripts(runtime::Registry& registry) {
   registerSavingBehaviors(registry);
   registerDialogBehaviors(registry);
   registerEffectsBehaviors(registry);
+  registerEntryBehaviors(registry);
+  registerControlBehaviors(registry);
   registerItemsBehaviors(registry);
   registerProgressionBehaviors(registry);
   registerEventsBehaviors(registry);

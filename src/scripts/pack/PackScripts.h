@@ -14,6 +14,8 @@ void registerSceneBehaviors(runtime::Registry& registry);
 void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
+void registerEntryBehaviors(runtime::Registry& registry);
+void registerControlBehaviors(runtime::Registry& registry);
 void registerItemsBehaviors(runtime::Registry& registry);
 void registerProgressionBehaviors(runtime::Registry& registry);
 void registerEventsBehaviors(runtime::Registry& registry);

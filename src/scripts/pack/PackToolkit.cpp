@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/assets/AssetPath.h"
@@ -513,6 +515,95 @@ void packTrace(const std::string& text, const Script& from, const char* method) 
   runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
   runtime::trace(text, site);
 }
+
+// ---- characters ----
+
+namespace {
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The other case of a letter of the Latin, Greek and Cyrillic alphabets (basic
+// Latin, Latin-1, Latin Extended-A, the Greek and Cyrillic capitals and small
+// letters); any other character is its own.
+char32_t recasedLetter(char32_t c, bool upper) {
+  const auto shift = [&](char32_t lowFirst, char32_t lowLast, char32_t by) -> std::optional<char32_t> {
+    if (upper && c >= lowFirst && c <= lowLast) return c - by;
+    if (!upper && c >= lowFirst - by && c <= lowLast - by) return c + by;
+    return std::nullopt;
+  };
+  if (c == 0xD7 || c == 0xF7 || c == 0x3A2 || c == 0x3C2) return c;  // signs, and no capital final sigma
+  for (const auto& [first, last, by] : {std::tuple<char32_t, char32_t, char32_t>{'a', 'z', 32},
+                                        {0xE0, 0xFE, 32},
+                                        {0x3B1, 0x3C9, 32},
+                                        {0x430, 0x44F, 32},
+                                        {0x450, 0x45F, 80}})
+    if (auto r = shift(first, last, by)) return *r;
+  // Latin Extended-A: capitals on even codes, small letters on the odd ones after them
+  // (from U+0139 to U+0148 and U+0179 to U+017E the other way round).
+  const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
+    const bool isCapital = ((c % 2) == 0) != oddCapitals;
+    if (upper && !isCapital) return c - 1;
+    if (!upper && isCapital) return c + 1;
+  }
+  return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Each two-byte character (the alphabets above all are) decoded, recased and written
+// again; other bytes are copied as they are.
+std::string recased(std::string_view text, bool upper) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      appendUtf8(out, recasedLetter(b, upper));
+    } else if ((b >> 5) == 0x6 && i + 1 < text.size() && continuationByte(text[i + 1])) {
+      const char32_t c = (char32_t(b & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+      appendUtf8(out, recasedLetter(c, upper));
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) n += continuationByte(c) ? 0 : 1;
+  return n;
+}
+
+std::string firstCharacters(std::string_view text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!continuationByte(text[i]) && seen++ == count) return std::string(text.substr(0, i));
+  return std::string(text);
+}
+
+std::string upperCase(std::string_view text) { return recased(text, true); }
+std::string lowerCase(std::string_view text) { return recased(text, false); }
 
 Script::ActorType actorTypeNamed(const std::string& name) {
   for (const auto& type : Script::getAllActorTypes())

@@ -163,6 +163,15 @@ bool contains(std::string_view text, std::string_view part);
 std::string replaceAll(std::string_view text, std::string_view part, std::string_view with);
 inline std::string removeAll(std::string_view text, std::string_view part) { return replaceAll(text, part, ""); }
 
+// Texts are UTF-8; these count and cut them in characters (code points), as players
+// count them. Case: the letters of the Latin (to Latin Extended-A), Greek and
+// Cyrillic alphabets; other characters are left alone.
+std::size_t characterCount(std::string_view text);
+// The first `count` characters.
+std::string firstCharacters(std::string_view text, std::size_t count);
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+
 // ---- lists and maps ----
 
 ArrayRef newList();

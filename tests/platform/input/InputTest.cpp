@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,40 @@ TEST_F(InputTest, SdlKeysBecomeKeyboardEventsAtThePump) {
   EXPECT_EQ(keys[2].type, "keyUp");
   EXPECT_EQ(keys[2].charCode, 'a');
   EXPECT_GT(keys[3].keyCode, 7000);
+}
+
+TEST_F(InputTest, TextInputBringsCharactersAndTakesThemFromTheKeys) {
+  std::vector<int> typed;
+  const uint64_t textId = InputDevices::onText.add([&](const TextInputEvent& e) { typed.push_back(e.charCode); });
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xC3\xA9\xE6\xBC\xA2");  // é, 漢
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_a;
+  key.key.keysym.scancode = SDL_SCANCODE_A;
+  SDL_Event back = key;
+  back.key.keysym.sym = SDLK_BACKSPACE;
+  back.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+
+  InputDevices::handleSDLEvent(text);  // off: the window system's text is not taken
+  InputDevices::handleSDLEvent(key);
+  InputDevices::setTextInput(true);
+  InputDevices::handleSDLEvent(text);
+  InputDevices::handleSDLEvent(key);
+  InputDevices::handleSDLEvent(back);
+  InputDevices::injectText("x\xFFy");  // a stray byte is skipped
+  InputDevices::pump();
+  InputDevices::setTextInput(false);
+  InputDevices::injectText("z");
+  InputDevices::pump();
+  InputDevices::onText.remove(textId);
+
+  EXPECT_EQ(typed, (std::vector<int>{0xE9, 0x6F22, 'x', 'y'}));
+  ASSERT_EQ(keys.size(), 3u);
+  EXPECT_EQ(keys[0].charCode, 'a');
+  EXPECT_EQ(keys[1].charCode, 0);  // the text event brings it
+  EXPECT_EQ(keys[2].charCode, 8);
 }
 
 TEST_F(InputTest, MouseButtonsWheelAndLeavingInStageCoordinates) {

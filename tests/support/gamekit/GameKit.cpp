@@ -388,6 +388,11 @@ void Game::type(std::string_view text) {
   }
 }
 
+void Game::typeText(std::string_view text) {
+  platform::InputDevices::injectText(text);
+  platform::InputDevices::pump();
+}
+
 // ---- the running scene ----
 
 zorbyne::SceneContent& Game::scene() {

@@ -29,7 +29,7 @@ TEST_F(EngineTest, ShippedConfigurationOnDesktop) {
   EXPECT_FALSE(Config::antialias);
   EXPECT_EQ(Config::toolsetInterfacePort, -1);
   EXPECT_EQ(runtime::toText(Config::projectName), "");
-  EXPECT_EQ(Config::keys->size(), 19u);
+  EXPECT_EQ(Config::keys->size(), 25u);
   EXPECT_EQ(runtime::toText(Config::keys->get("P1jump")), "[UP,SPACE]");
   EXPECT_FALSE(Config::data->exists("config-desktop"));
   EXPECT_FALSE(Config::data->exists("preloader"));

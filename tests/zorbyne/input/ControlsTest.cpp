@@ -9,7 +9,7 @@ namespace {
 using zorbyne::Control;
 using zorbyne::Input;
 
-TEST_F(InputTest, ShippedConfigurationDefinesNineteenControls) {
+TEST_F(InputTest, ShippedConfigurationDefinesTwentyFiveControls) {
   const std::pair<const char*, std::vector<std::int32_t>> table[] = {
       {"P1left", {37}},
       {"Action2", {88}},
@@ -30,8 +30,15 @@ TEST_F(InputTest, ShippedConfigurationDefinesNineteenControls) {
       {"Nav_Up", {87, 38}},
       {"Nav_Down", {83, 40}},
       {"Nav_Select", {32}},
+      // The controls the pack's controls menu rebinds.
+      {"up", {38}},
+      {"down", {40}},
+      {"left", {37}},
+      {"right", {39}},
+      {"action1", {90}},
+      {"action2", {88}},
   };
-  EXPECT_EQ(Input::_controlMap.size(), 19u);
+  EXPECT_EQ(Input::_controlMap.size(), 25u);
   for (const auto& [name, codes] : table) {
     EXPECT_EQ(keysOf(name), codes) << name;
     auto c = control(name);

@@ -113,7 +113,7 @@ TEST_F(EngineInput, StartEnablesInputAndDefinesTheModifierControls) {
   EXPECT_EQ(*Input::getKeys("iSHIFT"), std::vector<std::int32_t>{16});
   EXPECT_EQ(*Input::getKeys("iCTRL"), std::vector<std::int32_t>{17});
   EXPECT_EQ(*Input::getKeys("iCOMMAND"), std::vector<std::int32_t>{15});
-  EXPECT_EQ(Input::_controlMap.size(), 22u);
+  EXPECT_EQ(Input::_controlMap.size(), 28u);
   key("keyDown", 16);
   InputDevices::pump();
   EXPECT_TRUE(Input::check("iSHIFT"));

@@ -24,7 +24,7 @@ TEST(BuiltinResources, ConfigurationTextIsBuiltIn) {
   EXPECT_EQ(j["config-desktop"]["gameScale"], 3.0);
   EXPECT_EQ(j["config-desktop"]["scaleMode"], "SCALE_TO_FIT_FULLSCREEN");
   EXPECT_EQ(j["keys"]["P1jump"], nlohmann::json::array({"UP", "SPACE"}));
-  EXPECT_EQ(j["keys"].size(), 19u);
+  EXPECT_EQ(j["keys"].size(), 25u);
 
   auto bytes = Utils::getConfigBytes("config/game-config.json");
   ASSERT_TRUE(bytes.has_value());

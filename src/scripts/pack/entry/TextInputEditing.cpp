@@ -1,0 +1,344 @@
+// The text input's editing, character sets, letter case and menu modes, keyboard
+// typing, highlight moves on the grid and among the options, and the per-step
+// control handling.
+#include "scripts/pack/entry/TextInput.h"
+
+#include <cmath>
+
+#include "runtime/Convert.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/utils/motion/Easing.h"
+
+namespace scripts {
+
+using namespace pack;
+using runtime::Dynamic;
+using TextInput = Design_699_699_TextInput;
+
+namespace {
+
+constexpr const char* TRIGGER = "[Trigger]";
+constexpr const char* PICK_CHARACTER = "PickCharacter";
+constexpr const char* PICK_OPTION = "PickOption";
+constexpr std::int32_t BACKSPACE = 8;
+
+std::string cellKey(double row, double column) {
+  return runtime::formatNumber(row) + "," + runtime::formatNumber(column);
+}
+
+}  // namespace
+
+// ---- editing and confirming ----
+
+void TextInput::_customEvent_SelectCharacter() {
+  if (!_TextInputActive) return;
+  const std::string key = cellKey(_CurrentRow, _CurrentColumn);
+  const double length = static_cast<double>(characterCount(textOf(_CurrentText)));
+  if (!hasKey(_CharacterData, key)) {
+    if (length < _CharacterLimit) _CurrentText = textOf(_CurrentText) + " ";
+  } else {
+    _TexttoDraw = textOf(entryOf(mapOf(_CharacterData->get(key)), "Char"));
+    if (contains(textOf(_TexttoDraw), TRIGGER)) {
+      shoutSceneEvent(removeAll(textOf(_TexttoDraw), TRIGGER));
+    } else if (length < _CharacterLimit) {
+      if (_TextCase == "Upper") _TexttoDraw = upperCase(textOf(_TexttoDraw));
+      if (_TextCase == "Lower") _TexttoDraw = lowerCase(textOf(_TexttoDraw));
+      _CurrentText = textOf(_CurrentText) + textOf(_TexttoDraw);
+    }
+  }
+  if (removeAll(textOf(_TexttoDraw), TRIGGER) != "ConfirmText") playMenuSound(_SelectCharacterSound);
+}
+
+void TextInput::_customEvent_EraseCharacter() {
+  if (!_TextInputActive) return;
+  const std::string text = textOf(_CurrentText);
+  const std::size_t n = characterCount(text);
+  _CurrentText = firstCharacters(text, n > 0 ? n - 1 : 0);
+  playMenuSound(_CancelSound);
+}
+
+void TextInput::_customEvent_ClearText() {
+  if (_TextInputActive) _CurrentText = "";
+}
+
+void TextInput::_customEvent_DefaultText() {
+  if (!_TextInputActive || _DefaultTextValue == "") return;
+  _TexttoDraw = _DefaultTextValue;
+  if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
+  _CurrentText = _TexttoDraw;
+}
+
+void TextInput::_customEvent_ConfirmText() {
+  if (!_TextInputActive) return;
+  const std::string text = textOf(_CurrentText);
+  if (_MinimumCharacters > static_cast<double>(characterCount(text))) {
+    _UsedDescription = _MinimumCharactersWarning;
+    playMenuSound(_FailSound);
+    return;
+  }
+  const std::string lower = lowerCase(text);
+  for (std::size_t i = 0; i < sizeOf(_BlockedNames); ++i)
+    if (contains(lower, lowerCase(textOf(elementAt(_BlockedNames, i))))) {
+      _UsedDescription = _BlockedStringWarning;
+      playMenuSound(_CancelSound);
+      return;
+    }
+  Script::setGameAttribute(textOf(_TextGlobalValueName), Dynamic(text));
+  playMenuSound(_ConfirmSound);
+  _customEvent_CloseTextInput();
+}
+
+// ---- character sets, letter case and menu modes ----
+
+void TextInput::_customEvent_SetCharacterSet() {
+  if (!_CharacterData) return;
+  for (const std::string& k : _CharacterData->keys()) {
+    _DummyList = split(textOf(_CharacterData->get(k)), "|");
+    _DummyMap = runtime::makeMap({{"Char", piece(_DummyList, 0)},
+                                  {"Type", piece(_DummyList, 1)},
+                                  {"MarginX", piece(_DummyList, 2)},
+                                  {"MarginY", piece(_DummyList, 3)}});
+    _CharacterData->set(k, Dynamic(std::make_shared<runtime::Map>(*_DummyMap)));
+  }
+}
+
+void TextInput::_customEvent_UpperCase() { _TextCase = "Upper"; }
+void TextInput::_customEvent_LowerCase() { _TextCase = "Lower"; }
+
+void TextInput::_customEvent_CycleCase() {
+  if (_TextCase == "None") return;
+  _TextCase = _TextCase == "Upper" ? "Lower" : "Upper";
+}
+
+void TextInput::_customEvent_PickCharacter() { _MenuMode = PICK_CHARACTER; }
+
+void TextInput::_customEvent_PickOption() {
+  if (sizeOf(_MenuOptions) == 0) return;
+  _MenuMode = PICK_OPTION;
+  _UsedDescription =
+      pieceText(pieces(textOf(elementAtNumber(_MenuOptions, std::trunc(asNumber(Dynamic(_CurrentOption)))))), 5);
+}
+
+// ---- keyboard typing ----
+
+void TextInput::_customEvent_KeyboardOn() {
+  _KeyboardInput = true;
+  _MenuMode = PICK_CHARACTER;
+}
+
+void TextInput::_customEvent_KeyboardOff() {
+  _KeyboardInput = false;
+  _customEvent_PickOption();
+}
+
+void TextInput::_event_AnyKey(const Dynamic& event) {
+  if (!behaviorEnabled() || !_TextInputActive || !_KeyboardInput || _MenuMode != PICK_CHARACTER) return;
+  runtime::Object* e = event.isObject() ? event.getObject() : nullptr;
+  if (!e) return;
+  const std::int32_t keyCode = runtime::toInt(e->getFieldByName("keyCode"));
+  const std::int32_t charCode = runtime::toInt(e->getFieldByName("charCode"));
+  const std::string text = textOf(_CurrentText);
+  if (keyCode == BACKSPACE) {
+    const std::size_t n = characterCount(text);
+    _CurrentText = firstCharacters(text, n > 0 ? n - 1 : 0) + Script::charFromCharCode(charCode);
+    return;
+  }
+  if (static_cast<double>(characterCount(text)) >= _CharacterLimit) return;
+  _CurrentText = text + Script::charFromCharCode(charCode);
+}
+
+// ---- moving the highlight on the grid ----
+
+double TextInput::rowLength(double row) const {
+  return static_cast<double>(sizeOf(listOf(elementAtNumber(_CharacterPositions, row))));
+}
+
+void TextInput::handOver() { _customEvent_PickOption(); }
+
+void TextInput::moveGridCursor() {
+  playMenuSound(_CycleSound);
+  if (!isPresent(_MenuCursorActor)) return;
+  _MenuCursorActor->setCurrentFrame(0);
+  const MapRef cell = mapOf(elementAtNumber(listOf(elementAtNumber(_CharacterPositions, std::trunc(_CurrentRow))),
+                                            std::trunc(_CurrentColumn)));
+  const double x = getScreenX() + asNumber(entryOf(cell, "X")) / 100 * getScreenWidth() + offset(0);
+  const double y = getScreenY() + asNumber(entryOf(cell, "Y")) / 100 * getScreenHeight() + offset(1);
+  _MenuCursorActor->moveTo(x, y, _CursorTweenTime, zorbyne::utils::motion::Easing::linear);
+}
+
+void TextInput::_customEvent_NextColumn() {
+  if (!_TextInputActive || sizeOf(_CharacterPositions) == 0) return;
+  _CurrentColumn += 1;
+  const double length = rowLength(std::trunc(_CurrentRow));
+  if (_CurrentColumn >= length) {
+    if (_FreeOptions && _OptionsKeyUsage == "Row") {
+      _CurrentColumn = length - 1;
+      handOver();
+    } else {
+      _CurrentColumn = 0;
+    }
+  }
+  moveGridCursor();
+}
+
+void TextInput::_customEvent_PreviousColumn() {
+  if (!_TextInputActive || sizeOf(_CharacterPositions) == 0) return;
+  _CurrentColumn -= 1;
+  if (_CurrentColumn < 0) {
+    if (_FreeOptions && _OptionsKeyUsage == "Row") {
+      _CurrentColumn = 0;
+      handOver();
+    } else {
+      _CurrentColumn = rowLength(std::trunc(_CurrentRow)) - 1;
+    }
+  }
+  moveGridCursor();
+}
+
+void TextInput::_customEvent_NextRow() {
+  const double rows = static_cast<double>(sizeOf(_CharacterPositions));
+  if (!_TextInputActive || rows == 0) return;
+  _CurrentRow += 1;
+  if (_CurrentRow >= rows) {
+    if (_FreeOptions && _OptionsKeyUsage == "Column") {
+      _CurrentRow = rows - 1;
+      handOver();
+    } else {
+      _CurrentRow = 0;
+    }
+  }
+  const double length = rowLength(std::trunc(_CurrentRow));
+  if (_CurrentColumn >= length) _CurrentColumn = length - 1;
+  moveGridCursor();
+}
+
+void TextInput::_customEvent_PreviousRow() {
+  const double rows = static_cast<double>(sizeOf(_CharacterPositions));
+  if (!_TextInputActive || rows == 0) return;
+  _CurrentRow -= 1;
+  if (_CurrentRow < 0) {
+    if (_FreeOptions && _OptionsKeyUsage == "Column") {
+      _CurrentRow = 0;
+      handOver();
+    } else {
+      _CurrentRow = rows - 1;
+    }
+  }
+  const double length = rowLength(std::trunc(_CurrentRow));
+  if (_CurrentColumn >= length) _CurrentColumn = length - 1;
+  moveGridCursor();
+}
+
+// ---- moving the highlight among the options ----
+
+void TextInput::moveOptionCursor(const ArrayRef& option) {
+  if (!isPresent(_OptionCursorActor)) return;
+  _OptionCursorActor->setCurrentFrame(0);
+  _TexttoDraw = pieceText(option, 0);
+  if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
+  const double w = width(textOf(_TexttoDraw), _MenuFont);
+  const double x =
+      getScreenX() + pieceNumber(option, 1) / 100 * getScreenWidth() + offset(2) - pieceNumber(option, 3) * w;
+  const double y = getScreenY() + pieceNumber(option, 2) / 100 * getScreenHeight() + offset(3);
+  _OptionCursorActor->moveTo(x, y, _CursorTweenTime, zorbyne::utils::motion::Easing::linear);
+}
+
+void TextInput::_customEvent_NextOption() {
+  if (!_TextInputActive) return;
+  playMenuSound(_CycleSound);
+  if (sizeOf(_MenuOptions) == 0) return;  // nothing to step to
+  _CurrentOption += 1;
+  if (_CurrentOption >= static_cast<double>(sizeOf(_MenuOptions))) _CurrentOption = 0;
+  const ArrayRef s = pieces(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));
+  _UsedDescription = pieceText(s, 5);
+  moveOptionCursor(s);
+}
+
+void TextInput::_customEvent_PreviousOption() {
+  if (!_TextInputActive) return;
+  playMenuSound(_CycleSound);
+  if (sizeOf(_MenuOptions) == 0) return;  // nothing to step to
+  _CurrentOption -= 1;
+  if (_CurrentOption < 0) _CurrentOption = static_cast<double>(sizeOf(_MenuOptions)) - 1;
+  const ArrayRef s = pieces(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));
+  _UsedDescription = pieceText(s, 5);
+  moveOptionCursor(s);
+}
+
+// ---- per-step control handling ----
+
+void TextInput::_event_Updating(double) {
+  if (!behaviorEnabled() || !_TextInputActive || _StoppedMenu) return;
+  if (isKeyPressed(textOf(_ConfirmTextControl)))
+    for (std::size_t i = 0; i < sizeOf(_ConfirmTextTriggers); ++i)
+      shoutSceneEvent(textOf(elementAt(_ConfirmTextTriggers, i)));
+  handleDirections();
+  if (isKeyPressed(textOf(_SelectCharacterControl))) selectPressed();
+  if (isKeyPressed(textOf(_EraseCharacterControl)) && !_KeyboardInput) _customEvent_EraseCharacter();
+  repeatHeldMoves();
+}
+
+void TextInput::handleDirections() {
+  struct Direction {
+    const Text& control;
+    const char* leavesWith;  // the key usage whose options this control leaves
+    const char* stepsWith;   // the key usage whose options it steps
+    void (TextInput::*option)();
+    void (TextInput::*grid)();
+  };
+  const Direction directions[] = {
+      {_NextColumnControl, "Row", "Column", &TextInput::_customEvent_NextOption, &TextInput::_customEvent_NextColumn},
+      {_PreviousColumnControl, "Row", "Column", &TextInput::_customEvent_PreviousOption,
+       &TextInput::_customEvent_PreviousColumn},
+      {_NextRowControl, "Column", "Row", &TextInput::_customEvent_NextOption, &TextInput::_customEvent_NextRow},
+      {_PreviousRowControl, "Column", "Row", &TextInput::_customEvent_PreviousOption,
+       &TextInput::_customEvent_PreviousRow},
+  };
+  for (const Direction& d : directions) {
+    if (!isKeyPressed(textOf(d.control))) continue;
+    if (_MenuMode == PICK_OPTION) {
+      if (_FreeOptions && _OptionsKeyUsage == d.leavesWith) _MenuMode = PICK_CHARACTER;
+      else if (_OptionsKeyUsage == d.stepsWith) (this->*d.option)();
+    } else if (!_KeyboardInput) {
+      (this->*d.grid)();
+    }
+  }
+}
+
+void TextInput::selectPressed() {
+  if (_MenuMode != PICK_OPTION) {
+    if (!_KeyboardInput) _customEvent_SelectCharacter();
+    return;
+  }
+  const ArrayRef s = pieces(textOf(elementAtNumber(_MenuOptions, _CurrentOption)));
+  const std::string ev = pieceText(s, 4);
+  if (_SelectCharacterSound && ev != "ConfirmText" && ev != "CloseTextInput") playMenuSound(_SelectCharacterSound);
+  if (contains(ev, "[Character]")) {
+    _CharacterData = mapOf(Script::getGameAttribute(removeAll(ev, "[Character]")));
+    _customEvent_SetCharacterSet();
+  } else {
+    shoutSceneEvent(ev);
+  }
+}
+
+void TextInput::repeatHeldMoves() {
+  const bool nextColumn = isKeyDown(textOf(_NextColumnControl)),
+             previousColumn = isKeyDown(textOf(_PreviousColumnControl)), nextRow = isKeyDown(textOf(_NextRowControl)),
+             previousRow = isKeyDown(textOf(_PreviousRowControl));
+  if (_MenuMode != PICK_CHARACTER || _KeyboardInput || !(nextColumn || previousColumn || nextRow || previousRow)) {
+    _FastMoveCounter = 0;
+    return;
+  }
+  _FastMoveCounter += 1;
+  const ArrayRef times = pieces(textOf(_FastMoveTimes));
+  const double delay = pieceNumber(times, 0) * 100, interval = pieceNumber(times, 1) * 100;
+  if (!(_FastMoveCounter >= delay && std::fmod(_FastMoveCounter - delay, interval) == 0)) return;
+  // Each held control as it is held now, in this order.
+  if (isKeyDown(textOf(_NextColumnControl))) _customEvent_NextColumn();
+  if (isKeyDown(textOf(_PreviousColumnControl))) _customEvent_PreviousColumn();
+  if (isKeyDown(textOf(_NextRowControl))) _customEvent_NextRow();
+  if (isKeyDown(textOf(_PreviousRowControl))) _customEvent_PreviousRow();
+}
+
+}  // namespace scripts
