@@ -125,15 +125,27 @@ std::int32_t busiestScene() {
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
+  // A fresh data folder: no save of another run changes the start-up.
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-data-" + std::to_string(getpid()));
+  std::vector<std::string> env = kWindowed;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
   Run last;
+  std::vector<double> firsts;
   double worstPeak = 0;
   for (auto _ : state) {
-    last = runGame({"--frames", "1"}, kWindowed);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    last = runGame({"--frames", "1"}, env);
     if (last.status != 0 || last.firstFrame <= 0) state.SkipWithError("the game did not draw a frame and exit cleanly");
     state.SetIterationTime(last.firstFrame);
+    firsts.push_back(last.firstFrame * 1000.0);
     worstPeak = std::max(worstPeak, last.peakMB);
   }
-  state.counters["first_frame_ms"] = last.firstFrame * 1000.0;
+  std::filesystem::remove_all(data);
+  std::sort(firsts.begin(), firsts.end());
+  // The median of the runs beside the goal, and the slowest.
+  state.counters["first_frame_ms"] = firsts.empty() ? 0 : firsts[firsts.size() / 2];
+  state.counters["first_frame_ms_worst"] = firsts.empty() ? 0 : firsts.back();
   state.counters["first_frame_ms_goal"] = 150;
   state.counters["process_ms"] = last.seconds * 1000.0;
   state.counters["peak_MB"] = worstPeak;
