@@ -50,6 +50,7 @@ std::string gameBinary() {
 
 struct Run {
   double seconds = 0;     // start to exit
+  double mainCpuSeconds = 0;  // processor time of the game's main thread; 0 when not told
   double firstFrame = 0;  // start to the first drawn frame; 0 when not told
   double peakMB = 0;
   int status = -1;
@@ -66,11 +67,13 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  int probe[2] = {-1, -1};
+  int probe[2] = {-1, -1}, cpu[2] = {-1, -1};
   if (pipe(probe) != 0) probe[0] = probe[1] = -1;
+  if (pipe(cpu) != 0) cpu[0] = cpu[1] = -1;
   std::vector<std::string> extra = env;
   extra.push_back(std::string("LD_PRELOAD=") + SKV_FIRST_FRAME_PROBE);
   extra.push_back("SKV_FRAME_PROBE_FD=" + std::to_string(probe[1]));
+  extra.push_back("SKV_MAIN_CPU_FD=" + std::to_string(cpu[1]));
   const std::string dir = gameDir();
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
@@ -81,6 +84,7 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
       dup2(null, 2);
     }
     if (probe[0] >= 0) close(probe[0]);
+    if (cpu[0] >= 0) close(cpu[0]);
     for (auto& e : extra) putenv(e.data());
     if (chdir(dir.c_str()) != 0) _exit(127);
     execv(argv[0], argv.data());
@@ -88,12 +92,23 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   }
   Run r;
   if (probe[1] >= 0) close(probe[1]);
-  if (pid < 0) return r;
+  if (cpu[1] >= 0) close(cpu[1]);
+  if (pid < 0) {
+    if (probe[0] >= 0) close(probe[0]);
+    if (cpu[0] >= 0) close(cpu[0]);
+    return r;
+  }
   std::int64_t swapNs = 0;
   if (probe[0] >= 0) {
     if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
     close(probe[0]);
   }
+  std::int64_t cpuNs = 0;
+  if (cpu[0] >= 0) {
+    if (read(cpu[0], &cpuNs, sizeof cpuNs) != sizeof cpuNs) cpuNs = 0;
+    close(cpu[0]);
+  }
+  r.mainCpuSeconds = 1e-9 * double(cpuNs);
   struct rusage usage {};
   if (wait4(pid, &r.status, 0, &usage) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -197,6 +212,53 @@ void BM_BusiestSceneFrames(benchmark::State& state) {
   state.counters["peak_MB_goal"] = 100;
 }
 BENCHMARK(BM_BusiestSceneFrames)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The processor time of the game's main thread per frame on a shipped scene, beyond
+// its start-up (a run of 601 frames less a run of 1), beside the goal of 0.15 of the
+// 15.4 ms frame: windowed on SDL's offscreen driver (the software GL shades on
+// threads of its own), and headless (the engine and scripts, no drawing).
+void sceneFrameCpu(benchmark::State& state, bool windowed) {
+  constexpr int kExtra = 600;
+  const std::string scene = std::to_string(state.range(0));
+  auto args = [&](int frames) {
+    std::vector<std::string> a{"--frames", std::to_string(frames), "--scene", scene};
+    if (!windowed) a.insert(a.begin(), "--headless");
+    return a;
+  };
+  const std::vector<std::string> env = windowed ? kWindowed : std::vector<std::string>{};
+  std::vector<double> perFrame;
+  for (auto _ : state) {
+    Run one = runGame(args(1), env);
+    Run many = runGame(args(1 + kExtra), env);
+    if (one.status != 0 || many.status != 0 || many.mainCpuSeconds <= 0)
+      state.SkipWithError("the game did not exit cleanly and tell its time");
+    perFrame.push_back((many.mainCpuSeconds - one.mainCpuSeconds) * 1000.0 / kExtra);
+    state.SetIterationTime(perFrame.back() / 1000.0);
+  }
+  std::sort(perFrame.begin(), perFrame.end());
+  state.counters["scene"] = static_cast<double>(state.range(0));
+  state.counters["main_cpu_ms_per_frame"] = perFrame.empty() ? 0 : perFrame[perFrame.size() / 2];
+  state.counters["main_cpu_ms_per_frame_goal"] = 0.15 * 1000.0 / 65;
+}
+// A level, the hub and the two pack demos.
+void BM_SceneFrameCpuWindowed(benchmark::State& state) { sceneFrameCpu(state, true); }
+BENCHMARK(BM_SceneFrameCpuWindowed)
+    ->Arg(14)
+    ->Arg(49)
+    ->Arg(901)
+    ->Arg(902)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+void BM_SceneFrameCpuHeadless(benchmark::State& state) { sceneFrameCpu(state, false); }
+BENCHMARK(BM_SceneFrameCpuHeadless)
+    ->Arg(14)
+    ->Arg(49)
+    ->Arg(901)
+    ->Arg(902)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());
