@@ -284,16 +284,23 @@ std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOpt
 
 namespace {
 
+// The pixels of the target a quad may cover.
+bitmap::PixelRect coveredArea(const bitmap::BitmapData& target, const DrawQuad& q) {
+  geom::Rectangle area = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height}).intersection(target.rect());
+  if (q.clip) area = area.intersection(*q.clip);
+  if (area.isEmpty()) return {};
+  return {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+          static_cast<int>(std::ceil(area.right())), static_cast<int>(std::ceil(area.bottom()))};
+}
+
 // Calls fn(x, y, p) for every target pixel the quad covers, p being the point of
 // quad space its centre maps to.
 template <class Fn>
 void forEachCoveredPixel(const bitmap::BitmapData& target, const DrawQuad& q, Fn&& fn) {
   const double w = q.srcRect.width, h = q.srcRect.height;
-  geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
-  if (q.clip) area = area.intersection(*q.clip);
-  if (area.isEmpty()) return;
-  int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
-  int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
+  const bitmap::PixelRect area = coveredArea(target, q);
+  if (area.empty()) return;
+  const int x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
   geom::Matrix inv = q.matrix;
   inv.invert();
   for (int y = y0; y < y1; ++y) {
@@ -350,7 +357,7 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
   const int lastX = rx + static_cast<int>(w) - 1, lastY = ry + static_cast<int>(h) - 1;
   const auto& src = tex.data();
   const int TW = tex.width();
-  auto& dst = target.mutableData();
+  auto& dst = target.mutableData(coveredArea(target, q));
   const int W = target.width();
   const bool opaqueTarget = !target.transparent();
   bool remembered = false;
@@ -392,7 +399,7 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
   if (compositeUnrotated(target, q)) return;
   int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
   int rw = static_cast<int>(w), rh = static_cast<int>(h);
-  auto& dst = target.mutableData();
+  auto& dst = target.mutableData(coveredArea(target, q));
   int W = target.width();
   bool opaqueTarget = !target.transparent();
   forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
