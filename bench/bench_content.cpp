@@ -50,7 +50,9 @@ std::string gameBinary() {
 
 struct Run {
   double seconds = 0;     // start to exit
-  double mainCpuSeconds = 0;  // processor time of the game's main thread; 0 when not told
+  double mainCpuSeconds = 0;   // processor time of the game's main thread; 0 when not told
+  double longestGap = 0;       // the longest time between two drawn frames after the first
+  std::int64_t longestAt = 0;  // the number of the frame that ended it
   double firstFrame = 0;  // start to the first drawn frame; 0 when not told
   double peakMB = 0;
   int status = -1;
@@ -103,12 +105,14 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
     if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
     close(probe[0]);
   }
-  std::int64_t cpuNs = 0;
+  std::int64_t told[3] = {0, 0, 0};
   if (cpu[0] >= 0) {
-    if (read(cpu[0], &cpuNs, sizeof cpuNs) != sizeof cpuNs) cpuNs = 0;
+    if (read(cpu[0], told, sizeof told) != sizeof told) told[0] = told[1] = told[2] = 0;
     close(cpu[0]);
   }
-  r.mainCpuSeconds = 1e-9 * double(cpuNs);
+  r.mainCpuSeconds = 1e-9 * double(told[0]);
+  r.longestGap = 1e-9 * double(told[1]);
+  r.longestAt = told[2];
   struct rusage usage {};
   if (wait4(pid, &r.status, 0, &usage) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -259,6 +263,33 @@ BENCHMARK(BM_SceneFrameCpuHeadless)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The game windowed from its start-up scene on a first start, until well after it
+// has gone on to the next scene by itself: the longest time between two drawn
+// frames (the switch's stall, with the frame's own 15.4 ms), beside the goal of two
+// frames.
+void BM_StartUpSwitchWindowed(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-switch-" + std::to_string(getpid()));
+  std::vector<std::string> env = kWindowed;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
+  std::vector<double> gaps;
+  std::int64_t at = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Run r = runGame({"--frames", "400"}, env);
+    if (r.status != 0 || r.longestGap <= 0) state.SkipWithError("the game did not exit cleanly and tell its frames");
+    gaps.push_back(r.longestGap * 1000.0);
+    at = r.longestAt;
+    state.SetIterationTime(r.longestGap);
+  }
+  std::filesystem::remove_all(data);
+  std::sort(gaps.begin(), gaps.end());
+  state.counters["longest_frame_ms"] = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+  state.counters["longest_frame_ms_goal"] = 2 * 1000.0 / 65;
+  state.counters["at_frame"] = static_cast<double>(at);
+}
+BENCHMARK(BM_StartUpSwitchWindowed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());
