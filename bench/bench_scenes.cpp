@@ -1,9 +1,10 @@
 // The shipped game as a player feels it, in a real headless engine:
 // - FrameAllocations: heap blocks taken per frame in a level after warm-up (goal 0);
-// - SceneSwitch: switching between real shipped scenes (a level reloaded after a
-//   death, a level to the next, the start-up scene to the hub), the slowest frame
-//   of the switch beside one frame of 15.4 ms (goal: no frame lost), and the
-//   switch's whole processor time.
+// - Switch*: the engine switching between real shipped scenes (a level reloaded as
+//   after a death, a level to the next, the hub to a level), the slowest frame of
+//   the switch beside one frame of 15.4 ms (goal: no frame lost), and the switch's
+//   whole processor time; no drawing (bench_content's StartUpSwitchWindowed has the
+//   windowed game's frames as the start-up scene goes on by itself).
 // Times are the thread's processor time. Run from the build folder.
 #include <benchmark/benchmark.h>
 
@@ -90,7 +91,7 @@ void BM_SwitchReloadLevel(benchmark::State& state) { sceneSwitch(state, 14, 14);
 BENCHMARK(BM_SwitchReloadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
 void BM_SwitchLevelToLevel(benchmark::State& state) { sceneSwitch(state, 14, 15); }
 BENCHMARK(BM_SwitchLevelToLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
-void BM_SwitchStartUpToHub(benchmark::State& state) { sceneSwitch(state, 61, 49); }
-BENCHMARK(BM_SwitchStartUpToHub)->Iterations(10)->Unit(benchmark::kMillisecond);
+void BM_SwitchHubToLevel(benchmark::State& state) { sceneSwitch(state, 49, 14); }
+BENCHMARK(BM_SwitchHubToLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
