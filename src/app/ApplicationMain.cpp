@@ -74,6 +74,12 @@ void ApplicationMain::configureTracing() {
     Engine::traceSilenced = false;
     return;
   }
+  if (logObserver) {
+    runtime::setTraceOutput(logObserver);
+    Log::level = runtime::LogLevel::Info;
+    Engine::traceSilenced = false;
+    return;
+  }
   runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
   Log::level = 0;
   Engine::traceSilenced = true;

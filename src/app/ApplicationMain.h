@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
+#include "runtime/Trace.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Extension.h"
 #include "zorbyne/Universal.h"
@@ -46,6 +47,9 @@ class ApplicationMain {
   // Called after each frame has been stepped and drawn (tests and tools watch the
   // game through it).
   static inline std::function<void()> frameObserver;
+  // When set, the log goes here at the info level in place of the shipped silence
+  // (tests watch the errors a run logs through it); -v still wins.
+  static inline runtime::TraceOutput logObserver;
   SKV_STATIC(reloadListeners);
 
   // The root the whole game hangs under on the stage.

@@ -497,6 +497,29 @@ TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
   }
 }
 
+// The demo's end scenes: the scene manager gives them the colour (211, 79, 43) and
+// leaves the world of the scene before; finishing one leads nowhere.
+TEST(EndingScene, TheDemoEndScenesTakeTheirColourAndKeepTheWorld) {
+  using zorbyne::behavior::Script;
+  for (const std::int32_t scene : {206, 207}) {
+    auto game = Game::shipped(scene);
+    Script::setGameAttribute("Recent_World", "y_Crates");
+    Script::reloadCurrentScene();
+    game->run(500);
+    ASSERT_EQ(game->sceneID(), scene);
+    EXPECT_EQ(Script::getCurrentSceneName(), scene == 206 ? "Z_Demo_CTA_A" : "Z_Demo_CTA_B");
+    EXPECT_EQ(runtime::toText(game->gameAttribute("Recent_World")), "y_Crates");
+    EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_R")), 211);
+    EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_G")), 79);
+    EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_B")), 43);
+    const std::size_t before = game->switches().size();
+    game->sendToScene("level_complete");
+    game->run(3000);
+    EXPECT_EQ(game->switches().size(), before);
+    expectNoErrors(*game);
+  }
+}
+
 // The hub's two-player button starts a versus match: the scores start at 0 and one of
 // the fourteen versus levels of the draw opens.
 TEST(MenuScenes, TheTwoPlayerButtonStartsAVersusMatch) {

@@ -41,8 +41,16 @@ using zorbyne::models::Actor;
 constexpr std::int32_t HERO = 590, PROMPT = 781, PAUSE_MENU = 1071;
 
 void key(SDL_Keycode code, SDL_Scancode scan, bool down) { testsupport::pushKey(code, scan, down); }
-void right(bool down) { key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, down); }
-void jump(bool down) { key(SDLK_UP, SDL_SCANCODE_UP, down); }
+// The arrows, or for the first hero of two D, A and W.
+void right(bool down, bool firstOfTwo = false) {
+  firstOfTwo ? key(SDLK_d, SDL_SCANCODE_D, down) : key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, down);
+}
+void left(bool down, bool firstOfTwo = false) {
+  firstOfTwo ? key(SDLK_a, SDL_SCANCODE_A, down) : key(SDLK_LEFT, SDL_SCANCODE_LEFT, down);
+}
+void jump(bool down, bool firstOfTwo = false) {
+  firstOfTwo ? key(SDLK_w, SDL_SCANCODE_W, down) : key(SDLK_UP, SDL_SCANCODE_UP, down);
+}
 
 std::vector<Actor*> live(std::int32_t type) {
   std::vector<Actor*> out;
@@ -77,6 +85,15 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
   return n;
 }
 
+// The first world of a part once the part before is finished.
+struct FirstWorld {
+  std::int32_t hub;
+  const char* finished;  // the part before's flag, set as a finished part sets it
+  const char* world;     // the portal taken
+  const char* next;      // the world the first one's end opens
+  std::vector<std::int32_t> levels;
+};
+
 class Playthrough : public ::testing::Test {
  protected:
   fs::path oldDir, data;
@@ -102,13 +119,21 @@ class Playthrough : public ::testing::Test {
     fs::remove_all(data);
   }
 
-  // Errors the engine and the scripts log.
+  // Errors the engine and the scripts log, in the test and in the program's runs
+  // (unless a test looks at the shipped game's silence).
   std::vector<std::string> errors;
+  bool watchRuns = true;
   void captureErrors() {
-    runtime::setTraceOutput([this](const std::string& t, const runtime::CallSite& s) {
+    runtime::TraceOutput capture = [this](const std::string& t, const runtime::CallSite& s) {
       if (zorbyne::utils::Log::getExtraInfo(s)->level == runtime::LogLevel::Error) errors.push_back(t);
-    });
+    };
+    runtime::setTraceOutput(capture);
+    ApplicationMain::logObserver = watchRuns ? capture : nullptr;
     zorbyne::utils::Log::level = 3;
+  }
+  void hearTheShippedGame() {
+    watchRuns = false;
+    ApplicationMain::logObserver = nullptr;
   }
 
   // The program's run, headless unless a window is asked for, with `watch` called
@@ -134,40 +159,60 @@ class Playthrough : public ::testing::Test {
     captureErrors();
     return code;
   }
+
+  // The first world of a part from its hub back to the hub, and a second start.
+  void playTheFirstWorld(const FirstWorld& world);
 };
 
-// A recorded run through one level: right held throughout, up held for 12 frames from
-// each of the hero's x positions given.
-const std::map<std::int32_t, std::vector<double>> kRuns = {
-    {14, {176}}, {15, {112, 256}}, {16, {208}}, {27, {}}, {23, {321}},
+// A recorded run through one level: right held, up held for 12 frames from each of
+// the hero's x positions given; where `backFrom` is given, the hero turns there and
+// walks left until x `waitAt`, where it waits (for a door that comes to it).
+struct Run {
+  std::vector<double> jumpsAt;
+  double backFrom = -1, waitAt = -1;
+};
+const std::map<std::int32_t, Run> kRuns = {
+    {14, {{176}}}, {15, {{112, 256}}}, {16, {{208}}}, {27, {}}, {23, {{321}}},
 };
 
 struct Driver {
-  std::vector<double> jumpsAt;
+  Run run;
   std::size_t next = 0;
   std::int32_t jumpFrames = 0;
-  bool running = false;
-  void start(const std::vector<double>& run) {
-    jumpsAt = run;
+  bool running = false, firstOfTwo = false;
+  enum { Right, Left, Waiting } way = Right;
+  void start(const Run& r, bool firstHeroOfTwo = false) {
+    run = r;
     next = 0;
     jumpFrames = 0;
     running = true;
-    right(true);
+    firstOfTwo = firstHeroOfTwo;
+    way = Right;
+    right(true, firstOfTwo);
   }
   double lastX = 0;
   void step(const Actor& h) {
     if (!running) return;
     lastX = h.getX(false);
-    if (jumpFrames > 0 && --jumpFrames == 0) jump(false);
-    if (next < jumpsAt.size() && h.getX(false) >= jumpsAt[next]) {
+    if (jumpFrames > 0 && --jumpFrames == 0) jump(false, firstOfTwo);
+    if (next < run.jumpsAt.size() && lastX >= run.jumpsAt[next]) {
       ++next;
-      jump(true);
+      jump(true, firstOfTwo);
       jumpFrames = 12;
+    }
+    if (way == Right && run.backFrom >= 0 && lastX >= run.backFrom) {
+      right(false, firstOfTwo);
+      left(true, firstOfTwo);
+      way = Left;
+    } else if (way == Left && lastX <= run.waitAt) {
+      left(false, firstOfTwo);
+      way = Waiting;
     }
   }
   void stop() {
-    right(false);
-    jump(false);
+    right(false, firstOfTwo);
+    left(false, firstOfTwo);
+    jump(false, firstOfTwo);
     running = false;
   }
 };
@@ -187,6 +232,7 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
   std::map<std::string, std::string> hub;
   const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
   const int code = play(6000, [&](std::int32_t frame) {
+    if (frame == 1) zorbyne::utils::Log::error("logged in the run");
     const std::int32_t scene = Script::getCurrentScene();
     if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
     Actor* h = hero();
@@ -276,6 +322,10 @@ TEST_F(Playthrough, FirstStartThroughWorldOneToTheHubAndASecondStartInTheHub) {
     return false;
   });
   EXPECT_EQ(code, 0);
+  // What the run logs reaches the error checks.
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(), "logged in the run");
+  errors.erase(errors.begin());
   EXPECT_TRUE(promptShown);
   EXPECT_TRUE(heroBackAfterKey);
   // The prompt's text hangs on the HUD until the level starts again, and no longer.
@@ -354,6 +404,7 @@ TEST_F(Playthrough, TheFirstLevelInARealWindow) {
 
 // The shipped game logs nothing; -v keeps the log on, on standard error.
 TEST_F(Playthrough, VerboseKeepsTheLogOnStandardErrorAndTheGameIsSilentWithoutIt) {
+  hearTheShippedGame();
   const auto quiet = [](std::int32_t) { return false; };
   testing::internal::CaptureStderr();
   EXPECT_EQ(play(120, quiet), 0);
@@ -370,6 +421,7 @@ TEST_F(Playthrough, VerboseKeepsTheLogOnStandardErrorAndTheGameIsSilentWithoutIt
 // A progress that cannot be written and a save that cannot be read are each told
 // once on standard error, naming the file, though the log is off.
 TEST_F(Playthrough, AnUnsavedProgressAndADamagedSaveAreToldOnceNamingTheFile) {
+  hearTheShippedGame();
   const auto quiet = [](std::int32_t) { return false; };
   // The data folder's place is taken by a file: nothing can be saved there.
   const fs::path blocked = data / "taken";
@@ -731,15 +783,16 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
 
 namespace {
 
-// The recorded runs of the first world of the second part, as kRuns.
-const std::map<std::int32_t, std::vector<double>> kPartTwoRuns = {
-    {117, {}}, {126, {}}, {118, {196}}, {139, {}}, {140, {}},
+// The recorded runs of the first worlds of the second and third parts, as kRuns.
+const std::map<std::int32_t, Run> kLaterRuns = {
+    {117, {}}, {126, {}}, {118, {{196}}},        {139, {}},      {140, {}},
+    {235, {}}, {239, {}}, {236, {{}, 214, 154}}, {240, {{322}}}, {237, {}},
 };
 
 // Plays the levels of `runs` one after the other, each from the moment it settled,
 // until the scene is `until`; a level without a run or a death fails.
 struct LevelRunner {
-  const std::map<std::int32_t, std::vector<double>>& runs;
+  const std::map<std::int32_t, Run>& runs;
   std::int32_t levelScene = -1;
   Driver driver;
   std::vector<std::int32_t> played;
@@ -781,17 +834,17 @@ Actor* portalOf(const std::string& world) {
 
 }  // namespace
 
-// The first world of the second part as a player plays it, once the first part is
-// finished: in hub 174 the arrows take the cursor to the Balls portal and Space goes
-// in, recorded runs take the hero through its five levels and back to the hub, the
-// next world opens and is saved, and a second start finds it open.
-TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
-  constexpr std::int32_t HUB = 174, CURSOR = 749;
+// In the hub the arrows take the cursor to the world's portal and Space goes in,
+// recorded runs take the hero through its five levels and back to the hub, the next
+// world opens and is saved, and a second start finds it open.
+void Playthrough::playTheFirstWorld(const FirstWorld& w) {
+  constexpr std::int32_t CURSOR = 749;
+  const std::string next = std::string("World_") + w.next;
   enum Phase { Starting, ToHub, Steering, Levels, InHub } phase = Starting;
   std::int32_t at = 0;
-  LevelRunner runner{kPartTwoRuns, -1, {}, {}};
+  LevelRunner runner{kLaterRuns, -1, {}, {}};
   std::vector<std::int32_t> scenes;
-  std::string crates, portalLook;
+  std::string opened, portalLook;
   const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
   const int code = play(9000, [&](std::int32_t frame) {
     const std::int32_t scene = Script::getCurrentScene();
@@ -801,40 +854,40 @@ TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
       std::printf("frame %d scene %d phase %d hero %g %g\n", frame, scene, phase, hero()->getX(false),
                   hero()->getY(false));
     switch (phase) {
-      case Starting:  // the first start leads to the first level; the first part counts as finished
+      case Starting:  // the first start leads to the first level; the part before counts as finished
         if (scene == 14 && settled && hero()) {
-          Script::setGameAttribute("Game_Conquered", true);
-          Script::switchScene(HUB);
+          Script::setGameAttribute(w.finished, true);
+          Script::switchScene(w.hub);
           phase = ToHub;
         }
         break;
       case ToHub:
-        if (scene == HUB && settled) {
+        if (scene == w.hub && settled) {
           phase = Steering;
           at = frame;
         }
         break;
       case Steering: {  // the portals open 650 ms in
         Actor* cursor = first(CURSOR);
-        Actor* balls = portalOf("Balls");
-        if (frame < at + 60 || !cursor || !balls) return frame > at + 600;
-        if (!steer(*cursor, *balls)) return frame > at + 1200;
+        Actor* portal = portalOf(w.world);
+        if (frame < at + 60 || !cursor || !portal) return frame > at + 600;
+        if (!steer(*cursor, *portal)) return frame > at + 1200;
         key(SDLK_SPACE, SDL_SCANCODE_SPACE, true);
         key(SDLK_SPACE, SDL_SCANCODE_SPACE, false);
         phase = Levels;
         break;
       }
       case Levels:
-        if (runner.step(scene, HUB)) {
-          if (scene != HUB) return true;
+        if (runner.step(scene, w.hub)) {
+          if (scene != w.hub) return true;
           phase = InHub;
           at = frame;
         }
         break;
       case InHub:  // the save is made one step after the switch; the portals take their looks
         if (frame == at + 90) {
-          crates = attribute("World_Crates");
-          if (Actor* p = portalOf("Crates")) portalLook = p->getAnimation();
+          opened = attribute(next);
+          if (Actor* p = portalOf(w.next)) portalLook = p->getAnimation();
           return true;
         }
         break;
@@ -842,18 +895,21 @@ TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
     return false;
   });
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 14, HUB, 117, 126, 118, 139, 140, HUB}));
-  EXPECT_EQ(crates, "true");
-  EXPECT_EQ(portalLook, "Crates");
+  std::vector<std::int32_t> expected{61, 14, w.hub};
+  expected.insert(expected.end(), w.levels.begin(), w.levels.end());
+  expected.push_back(w.hub);
+  EXPECT_EQ(scenes, expected);
+  EXPECT_EQ(opened, "true");
+  EXPECT_EQ(portalLook, w.next);
   std::string saved;
   for (const auto& e : fs::recursive_directory_iterator(data))
     if (e.is_regular_file() && e.path().filename().string().find("mySave") != std::string::npos)
       saved = readFile(e.path());
-  EXPECT_NE(saved.find("World_Crates"), std::string::npos);
+  EXPECT_NE(saved.find(next), std::string::npos);
 
-  // A second start in the same data folder: the hub, and in hub 174 the world still open.
+  // A second start in the same data folder: the hub, and in the part's hub the world still open.
   scenes.clear();
-  crates.clear();
+  opened.clear();
   portalLook.clear();
   at = -1;
   EXPECT_EQ(play(900,
@@ -862,33 +918,51 @@ TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
                    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
                    if (Script::isTransitioning()) return false;
                    if (scene == 49 && at < 0) {
-                     crates = attribute("World_Crates");
-                     Script::switchScene(HUB);
+                     opened = attribute(next);
+                     Script::switchScene(w.hub);
                      at = 0;
                    }
-                   if (scene == HUB && at == 0) at = frame;
-                   if (scene == HUB && at > 0 && frame == at + 90) {
-                     if (Actor* p = portalOf("Crates")) portalLook = p->getAnimation();
+                   if (scene == w.hub && at == 0) at = frame;
+                   if (scene == w.hub && at > 0 && frame == at + 90) {
+                     if (Actor* p = portalOf(w.next)) portalLook = p->getAnimation();
                      return true;
                    }
                    return false;
                  }),
             0);
-  EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 49, HUB}));
-  EXPECT_EQ(crates, "true");
-  EXPECT_EQ(portalLook, "Crates");
+  EXPECT_EQ(scenes, (std::vector<std::int32_t>{61, 49, w.hub}));
+  EXPECT_EQ(opened, "true");
+  EXPECT_EQ(portalLook, w.next);
   for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
 }
 
+TEST_F(Playthrough, TheFirstWorldOfPartTwoFromItsHubBackToTheHubAndFoundAgain) {
+  playTheFirstWorld({174, "Game_Conquered", "Balls", "Crates", {117, 126, 118, 139, 140}});
+}
+
+// In 236 the hero passes the sender and walks back to wait for the door that the spike
+// carries round.
+TEST_F(Playthrough, TheFirstWorldOfPartThreeFromItsHubBackToTheHubAndFoundAgain) {
+  playTheFirstWorld({241, "Game_Part_2_Conquered", "Revolve", "Gaps", {235, 239, 236, 240, 237}});
+}
+
+// The recorded runs of the first hero in versus levels (D held, W at the given x), as
+// kRuns; 124's hero, knocked back to its start, runs on.
+const std::map<std::int32_t, Run> kVersusRuns = {
+    {109, {}}, {110, {}}, {112, {}}, {115, {{258}}}, {121, {}}, {123, {}}, {124, {}},
+};
+
 // A versus match as players start it: from the hub the arrows take the cursor to the
-// two-player button and Space starts the match; in each race the first hero is put on
-// the door and scores, the fifth point leads to the winner scene 114, and a key there
-// goes back to a new match on a drawn versus level with the scores at 0.
+// two-player button and Space starts the match; in each race the first hero runs to the
+// door with D and W where the level has a recorded run, and is put on the door after
+// the 3 s hold where it has none, and scores; the fifth point leads to the winner scene
+// 114, and a key there goes back to a new match on a drawn versus level with the scores at 0.
 TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
   constexpr std::int32_t HUB = 49, WINNER = 114, CURSOR = 749, TWO_PLAYERS = 842, FIRST_HERO = 800, DOOR = 598;
   enum Phase { Starting, ToHub, Steering, Racing, Winner, Back } phase = Starting;
   std::int32_t at = 0, raceScene = -1, pressedAt = -1;
-  std::vector<std::int32_t> scenes, scores;
+  std::vector<std::int32_t> scenes, scores, run;
+  Driver driver;
   std::string backIn, backScore;
   const auto versus = [] { return Script::getCurrentSceneName().rfind("2P", 0) == 0; };
   const int code = play(9000, [&](std::int32_t frame) {
@@ -929,23 +1003,28 @@ TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
           break;
         }
         if (!versus() || !settled) break;
-        if (scene != raceScene || scores.size() < scenes.size()) {
-          if (scene != raceScene) {
-            raceScene = scene;
-            at = frame;
-            scores.push_back(static_cast<std::int32_t>(runtime::toNumber(Script::getGameAttribute("2P_Score_P1"))));
-          }
+        if (scene != raceScene) {
+          driver.stop();
+          raceScene = scene;
+          at = frame;
+          scores.push_back(static_cast<std::int32_t>(runtime::toNumber(Script::getGameAttribute("2P_Score_P1"))));
         }
-        if (frame > at + 240) {
-          Actor* h = first(FIRST_HERO);
-          Actor* door = first(DOOR);
-          if (h && door) {
+        // Half a second in, once the level's start has let go of the controls.
+        if (frame == at + 30 && kVersusRuns.count(scene)) {
+          run.push_back(scene);
+          driver.start(kVersusRuns.at(scene), true);
+        }
+        if (Actor* h = first(FIRST_HERO); h && driver.running) {
+          driver.step(*h);
+        } else if (h && frame > at + 240) {
+          if (Actor* door = first(DOOR)) {
             h->setX(door->getX(false));
             h->setY(door->getY(false));
           }
         }
         return frame > at + 1200;  // a race that does not end
       case Winner:                 // the prompt comes 7 s in; any key then goes back
+        driver.stop();
         if (pressedAt < at && imagesOnTheHUD() > 0) pressedAt = frame + 10;
         hold({SDLK_x, SDL_SCANCODE_X, 0, 0}, frame, pressedAt, pressedAt + 2);
         if (pressedAt > at && frame > pressedAt + 2 && scene != WINNER && settled && versus()) {
@@ -967,6 +1046,8 @@ TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
   EXPECT_EQ(phase, Back) << "stopped in scene " << scenes.back();
   // Five races (a level drawn twice in a row shows as one), each started with the points before it.
   EXPECT_EQ(scores, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+  // The draw is seeded: of its levels, 110, 112, 115 and 124 are run with the keys.
+  EXPECT_EQ(run.size(), 4u);
   ASSERT_GE(scenes.size(), 3u);
   EXPECT_EQ(scenes[scenes.size() - 2], WINNER);
   EXPECT_EQ(backIn.rfind("2P", 0), 0u) << backIn;

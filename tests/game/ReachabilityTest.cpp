@@ -92,6 +92,8 @@ const std::map<std::int32_t, const char*> kUnreached = {
     {200, "y_Ending_7: no row of the chain and no switch leads to it"},
     {203, "z_Secret_C follows Z_Congrats in the chain, which nothing leads to"},
     {204, "Z_Congrats: no switch leads to it"},
+    {206, "Z_Demo_CTA_A, a demo's end: no row of the chain and no switch leads to it"},
+    {207, "Z_Demo_CTA_B, a demo's end: no row of the chain and no switch leads to it"},
     {217, "yy_Gaps_6 has no place in the completion chain"},
 };
 
@@ -224,11 +226,9 @@ std::set<std::int32_t> reachedFromStartUp(bool asIfShipped = false) {
   return reached;
 }
 
-// A level the chain reaches only through a level not shipped yet waits for it; this
-// test takes it in by itself once that level ships.
+// A level reached only through a scene the content lacks counts as not reached.
 TEST(Reachability, EveryShippedLevelIsReachedFromTheStartUp) {
   const std::set<std::int32_t> reached = reachedFromStartUp(), someday = reachedFromStartUp(true);
-  std::vector<std::int32_t> waiting;
   for (const auto& [id, scene] : shipped().scenes) {
     if (id < 14 || id > 249) continue;
     if (kUnreached.count(id)) {
@@ -236,16 +236,10 @@ TEST(Reachability, EveryShippedLevelIsReachedFromTheStartUp) {
       continue;
     }
     if (kFlowScenes.count(id) || reached.count(id)) continue;
-    if (someday.count(id)) {
-      waiting.push_back(id);
-      continue;
-    }
-    ADD_FAILURE() << "no way leads to scene " << id << " \"" << shipped().name(id) << "\"";
+    ADD_FAILURE() << "no way leads to scene " << id << " \"" << shipped().name(id) << "\""
+                  << (someday.count(id) ? ", but through a scene the content lacks" : "");
   }
   for (std::int32_t hub : {49, 174, 241, 101}) EXPECT_TRUE(reached.count(hub)) << hub;
-  std::string list;
-  for (std::int32_t id : waiting) list += " " + std::to_string(id);
-  if (!list.empty()) RecordProperty("waiting_for_a_level_before_them", list);
 }
 
 TEST(Reachability, NoSwitchOfAReachedSceneLeadsToAMissingScene) {
@@ -269,13 +263,12 @@ TEST(Reachability, NoTwoShippedScenesShareAName) {
   }
 }
 
-// The chain's own rows are found by whole name: each names a scene the game ships, but
-// the part-3 boss level, which waits for its level range.
+// The chain's own rows are found by whole name: each names a scene the game ships.
 TEST(Reachability, EveryRowOfTheChainNamesAShippedScene) {
   std::set<std::string> names;
   for (const auto& [id, scene] : shipped().scenes) names.insert(shipped().name(id));
   for (const scripts::flow::ChainRow& row : scripts::flow::chainRows())
-    if (std::string(row.scene) != "yy_Boss_Mini") EXPECT_TRUE(names.count(row.scene)) << row.scene;
+    EXPECT_TRUE(names.count(row.scene)) << row.scene;
 }
 
 // The secret level that the options' button opens is "z_TikTok": its end leads back to

@@ -42,6 +42,7 @@ inline void pushKey(SDL_Keycode code, SDL_Scancode scan, bool down) {
 
 inline void endApplicationRun() {
   ApplicationMain::frameObserver = nullptr;
+  ApplicationMain::logObserver = nullptr;
   ApplicationMain::shutdown();
   ApplicationMain::options = RunOptions{};
   ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;

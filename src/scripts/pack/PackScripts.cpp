@@ -12,6 +12,9 @@ void registerPackScripts(runtime::Registry& registry) {
   registerSavingBehaviors(registry);
   registerDialogBehaviors(registry);
   registerEffectsBehaviors(registry);
+  registerItemsBehaviors(registry);
+  registerProgressionBehaviors(registry);
+  registerEventsBehaviors(registry);
 }
 
 }  // namespace scripts

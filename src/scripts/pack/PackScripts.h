@@ -14,5 +14,8 @@ void registerSceneBehaviors(runtime::Registry& registry);
 void registerSavingBehaviors(runtime::Registry& registry);
 void registerDialogBehaviors(runtime::Registry& registry);
 void registerEffectsBehaviors(runtime::Registry& registry);
+void registerItemsBehaviors(runtime::Registry& registry);
+void registerProgressionBehaviors(runtime::Registry& registry);
+void registerEventsBehaviors(runtime::Registry& registry);
 
 }  // namespace scripts

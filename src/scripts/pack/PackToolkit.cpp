@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "platform/assets/AssetPath.h"
@@ -166,6 +167,12 @@ std::optional<double> numberInText(std::string_view text) {
 }
 
 std::int32_t whole(double v) { return runtime::truncToInt32(v); }
+
+std::int32_t rounded(double v) {
+  const double r = std::floor(v + 0.5);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
 
 std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high) {
   std::optional<double> n = finiteNumber(v);
@@ -494,6 +501,12 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
 void packTrace(const std::string& text, const Script& from, const char* method) {
   runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
   runtime::trace(text, site);
+}
+
+Script::ActorType actorTypeNamed(const std::string& name) {
+  for (const auto& type : Script::getAllActorTypes())
+    if (type && type->name == name) return type;
+  return nullptr;
 }
 
 }  // namespace scripts::pack

@@ -172,6 +172,14 @@ ArrayRef copyList(const ArrayRef& list);
 std::size_t sizeOf(const ArrayRef& list);
 // The element at i; null beyond the end or for a null list.
 Dynamic elementAt(const ArrayRef& list, std::size_t i);
+// A working list or map that a by-name write may have set to null is made again
+// (empty) before it is used.
+inline void keep(ArrayRef& list) {
+  if (!list) list = newList();
+}
+inline void keep(MapRef& map) {
+  if (!map) map = newMap();
+}
 // Whether the list holds a value equal to v (compared as dynamic values).
 bool listContains(const ArrayRef& list, const Dynamic& v);
 // The value under the key; null for a missing key or a null map.
@@ -231,6 +239,10 @@ std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double h
 // A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
 // out of range wraps), never the undefined plain cast.
 std::int32_t whole(double v);
+// The pack's rounding: floor(v + 0.5) as a 32-bit whole number, so halves go up; a
+// result that is not-a-number or out of range gives -2147483648, as the runtime's
+// conversion of such a number does.
+std::int32_t rounded(double v);
 // The map held in the game attribute: made when the attribute is null; when the
 // attribute holds anything else it is logged and replaced by a new empty map.
 MapRef storedMap(const std::string& attributeName);
@@ -391,6 +403,11 @@ bool sceneExists(std::int32_t sceneID);
 // as an error naming `what` and the scene stays. Whether the switch was asked for.
 bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter,
                  std::string_view what);
+
+// The actor type of that name, looked up quietly (the engine's lookup logs an error
+// for a name it lacks): a name from data or a saved game that names none is the
+// caller's to report or skip.
+Script::ActorType actorTypeNamed(const std::string& name);
 
 // ---- messages to the trace output ----
 

@@ -72,6 +72,17 @@ void textFromFile(const TextDatabaseFields& fields, const zorbyne::behavior::Scr
   lookUp(fields, owner);
 }
 
+DataFileText readDataFile(std::string_view fileName, std::string_view what) {
+  std::string why;
+  std::optional<std::string> id = dataFileId(fileName, &why);
+  if (!id) {
+    zorbyne::utils::Log::error(std::string(what) + " " + quoted(std::string(fileName)) + " refused: " + why);
+    return {true, std::nullopt};
+  }
+  if (!platform::Assets::exists(*id)) return {};
+  return {false, platform::Assets::getText(*id).value_or(std::string())};
+}
+
 void readTextDatabase(std::string_view text, runtime::Map& into) {
   ArrayRef lines = split(text, "\n");
   for (const Dynamic& line : *lines) {

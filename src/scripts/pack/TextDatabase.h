@@ -53,4 +53,13 @@ void textFromFile(B& b) {
 // without "=>" stores the text "null"; a later key replaces an earlier one.
 void readTextDatabase(std::string_view text, runtime::Map& into);
 
+// A whole data file of assets/data/ read as text (a cutscene file): `refused` for a
+// name that would leave the folder (logged as an error naming `what`), no text for a
+// file that does not exist.
+struct DataFileText {
+  bool refused = false;
+  std::optional<std::string> text;
+};
+DataFileText readDataFile(std::string_view fileName, std::string_view what);
+
 }  // namespace scripts::pack

@@ -16,11 +16,15 @@ TEST_P(LevelDoorRun, TheHeroReachesTheDoor) {
     const auto shouts = game->shouts();
     return std::find(shouts.begin(), shouts.end(), message) != shouts.end();
   };
-  std::string walk = r.walk;
+  std::string walk = r.walk ? r.walk : "";
   for (std::int32_t step = 1; step <= r.within; ++step) {
-    if (step == 31 || step == r.standTo) game->press(walk);
-    if (step == r.standFrom) game->release(walk);
-    if (step == r.turnAt) {
+    if (!walk.empty() && (step == 31 || step == r.standTo)) game->press(walk);
+    if (!walk.empty() && step == r.standFrom) game->release(walk);
+    for (const levelkit::Hold& h : r.holds) {
+      if (step == h.from) game->press(h.control);
+      if (step == h.to) game->release(h.control);
+    }
+    if (!walk.empty() && step == r.turnAt) {
       game->release(walk);
       const auto side = walk.rfind("right");
       walk = side != std::string::npos ? walk.substr(0, side) + "left" : walk.substr(0, walk.rfind("left")) + "right";
@@ -267,28 +271,52 @@ const DoorRun kScenes208to225[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes208to225, LevelDoorRun, ::testing::ValuesIn(kScenes208to225), levelkit::sceneName);
 
-// ---- 226 to 237 and 239 to 246: a walk to the door; in 231, where a press of right is
-// punished, the hero starts right and walks left; in 237 the hero rides the orbit to a
-// door on its path ----
+// ---- 226 to 237 and 239 to 249: a walk to the door, then the next level of the world,
+// or hub 241 after a world's last; in 231, where a press of right is punished, the
+// hero starts right and walks left; in 237 the hero rides the orbit to a door on its
+// path. In 233 left, right and jump are each forbidden in turn: the hero goes left to
+// the second sender, right past the fifth, back and up to the sixth, right to the door.
+// In 234 every control is punished once its jump has touched sender 1: the hero is
+// pushed off its ledge, pushed along the floor, lifted, and the door comes to it. In
+// 236 the hero turns back from sender 1 and waits where the door, riding the orbit,
+// comes up out of the ground. In 247 the block that drops behind the hero once right
+// is forbidden pushes it on to sender 7, which gives right back. In 249 the hero runs
+// past every sender, turns back over the spikes that trigger 8 set down and drops into
+// the pit at x 96 where the sunk door ends ----
 
-const DoorRun kScenes226to246[] = {
-    {227, R, {}, 700},
-    {228, R, {}, 700},
-    {229, R, {}, 700},
-    {230, R, {}, 700},
-    {231, L, {}, 700},
-    {232, R, {}, 700},
-    {235, R, {}, 700},
-    {237, R, {}, 700},
-    {239, R, {}, 700},
-    {242, R, {}, 700},
-    {243, R, {}, 700},
-    {244, R, {}, 700},
-    {245, R, {}, 700},
-    {226, R, {250}, 700},                          // over the spike that rises at x 320
-    {240, R, {280}, 700},                          // over the block that slides in from the right
-    {246, R, {}, 700, -1, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
+const DoorRun kScenes226to249[] = {
+    {227, R, {}, 700, 220},
+    {229, R, {}, 700, 241},
+    {230, R, {}, 700, 231},
+    {231, L, {}, 700, 232},
+    {232, R, {}, 700, 233},
+    {235, R, {}, 700, 239},
+    {237, R, {}, 700, 241},
+    {239, R, {}, 700, 236},
+    {244, R, {}, 700, 245},
+    {245, R, {}, 700, 246},
+    {226, R, {250}, 700, 241},                      // over the spike that rises at x 320
+    {228, R, {245}, 700, 229},                      // over the spike that sweeps back at it
+    {242, R, {148, 265}, 700, 243},                 // over the pit and over ball 3 as it rolls in
+    {243, R, {275}, 700, 244},                      // over the saw before it sweeps the path
+    {240, R, {280}, 700, 237},                      // over the block that slides in from the right
+    {246, R, {}, 700, 241, "P1jump", -1, -1, 130},  // back to the door, which comes back at x 64
+    {233,
+     nullptr,
+     {},
+     700,
+     234,
+     "P1jump",
+     -1,
+     -1,
+     -1,
+     18,
+     {{"P1left", 31, 120}, {"P1right", 140, 345}, {"P1left", 400, 442}, {"P1jump", 440, 458}, {"P1right", 470, 700}}},
+    {234, nullptr, {40}, 1300, 241},
+    {236, R, {}, 700, 240, "P1jump", 210, -1, 178},
+    {247, R, {}, 1400, 241, "P1jump", 700, 900},
+    {249, R, {1960}, 2400, 174, "P1jump", -1, -1, 1130},
 };
-INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelDoorRun, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes226to249, LevelDoorRun, ::testing::ValuesIn(kScenes226to249), levelkit::sceneName);
 
 }  // namespace

@@ -366,18 +366,42 @@ const FirstTrap kScenes180to191[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scenes180to191, LevelFirstTrap, ::testing::ValuesIn(kScenes180to191), levelkit::sceneName);
 
-// ---- 226 to 246: the punished presses kill at the first press of a forbidden control;
-// in 236 the door rides off on the spike and in 246 it comes back at x 64, so a hero
-// that walks on leaves the screen on the right ----
+// ---- 226 to 249: the punished presses kill at the first press of a forbidden control
+// (in 234 and 247 from half a second after the start or after sender 5); in 236 the door
+// rides off on the spike, in 246 it comes back at x 64 and in 249 it runs right and
+// sinks, so a hero that walks on leaves the screen on the right; in 232 each jump press
+// lets the hero sink into the floor; a hero that walks on into the spike that sweeps
+// back at it (228), stops where a trap comes (240, 243, 244, 245) or jumps into the
+// orbit (235, 239) or over the sender that lifts the spike on (226) meets it; in 237 a
+// ride started once the spike has passed the door carries the hero down out of the
+// screen; in 227 a column that pops up behind a hero that waits shoves it 64 right, to
+// the column's end at 192; in 229 a hero that stays on the big block is lifted into the
+// spikes as they dip; in 242 ball 3 rolls a hero that waits for it back into the pit ----
 
-const FirstTrap kScenes226to246[] = {
+const FirstTrap kScenes226to249[] = {
+    {226, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
+    {227, {{"P1right", 31, 130}}, 400, MovedTo(192 + 16 - 3, 176, fired("trigger_1"))},
+    {228, {kWalk}, 400, Killed(fired("trigger_3"))},
+    {229, {{"P1right", 31, 190}}, 500, Killed(fired("trigger_2"))},
     {230, {{"P1left", 31, 40}}, 60, Killed()},
     {231, {{"P1right", 31, 40}}, 60, Killed()},
+    {232, {{"P1jump", 70, 71}, {"P1jump", 90, 91}, {"P1jump", 110, 111}}, 200, Killed()},
     {233, {{"P1right", 31, 40}}, 60, Killed()},
+    {234, {{"P1left", 60, 70}}, 80, Killed()},
+    {235, {kWalk, {"P1jump", 200, 218}}, 300, Killed(fired("trigger_2"))},
     {236, {kWalk}, 500, Killed()},
+    {237, {{"P1right", 1500, 1600}}, 1700, Killed()},
+    {239, {kWalk, {"P1jump", 150, 168}}, 300, Killed(fired("trigger_1"))},
+    {240, {{"P1right", 31, 140}}, 300, Killed(fired("trigger_1"))},
+    {242, {{"P1right", 31, 250}, {"P1jump", 148, 166}}, 600, Killed(fired("trigger_2"))},
+    {243, {{"P1right", 31, 200}}, 700, Killed(fired("trigger_1"))},             // the saw sweeps the path 4 s later
+    {244, {{"P1right", 31, 170}}, 400, Killed(fired("trigger_1"))},             // the low spike turns deadly and dips
+    {245, {{"P1right", 31, 292}}, 600, MovedTo(346, 120, fired("trigger_4"))},  // the rising block lifts it
     {246, {kWalk}, 500, Killed()},
+    {247, {{"P1right", 31, 740}, {"P1right", 760, 770}}, 800, Killed(fired("trigger_5"))},
+    {249, {{"P1right", 31, 1700}}, 1700, Killed(fired("trigger_8"))},
 };
-INSTANTIATE_TEST_SUITE_P(Scenes226to246, LevelFirstTrap, ::testing::ValuesIn(kScenes226to246), levelkit::sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes226to249, LevelFirstTrap, ::testing::ValuesIn(kScenes226to249), levelkit::sceneName);
 
 }  // namespace
 

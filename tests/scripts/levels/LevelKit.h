@@ -241,6 +241,9 @@ struct DoorRun {
   std::int32_t turnAt = -1;
   // How long each jump is held (the jetpack hero flies while it is held).
   std::int32_t jumpHold = 18;
+  // Further controls held over stated steps (a run that turns more than once); a row
+  // with no walk rides its level's traps with only these.
+  std::vector<Hold> holds = {};
 };
 void PrintTo(const DoorRun& row, std::ostream* os);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LevelKit.h"
+#include "SeriesTimeline.h"
 #include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_226_to_237.h"
 
@@ -17,7 +18,12 @@ namespace {
 
 using gamekit::Actor;
 using gamekit::Game;
+using levelkit::column;
 using levelkit::Level;
+using levelkit::movedFrom;
+using levelkit::seriesTimeline;
+using levelkit::soundsBy;
+using levelkit::thenFrom;
 using scripts::Script;
 
 constexpr std::int32_t kDrop = 846;
@@ -292,29 +298,222 @@ TEST(Level236, TheSpikesTurnByTheirRadiusAndTriggerOneSendsTheDoorRound) {
   gamekit::expectNoErrors(*game);
 }
 
-// ---- scene 233, on its shipped scene: a run the door-run table cannot express ----
+// ---- the later triggers of 231, 233 and 234, step by step. A task the event makes at
+// d ms runs in step d / 10; a task made by a running task at d ms runs d / 10 - 1 steps
+// after it; each series counts from the pass that makes it ----
 
-TEST(Level233, LeftToTheSecondSenderRightPastTheFifthThenBackUpToTheSixthReachesTheDoor) {
-  auto game = Game::shipped(233);
-  // Right is forbidden at the start, left from half a second after trigger 2, right again
-  // half a second after trigger 5 (the hero stands meanwhile) until the high sender 6.
-  const std::vector<levelkit::Hold> run = {
-      {"P1left", 31, 120}, {"P1right", 140, 345}, {"P1left", 400, 442}, {"P1jump", 440, 458}, {"P1right", 470, 700}};
-  const auto said = [&](const char* message) {
-    const auto shouts = game->shouts();
-    return std::find(shouts.begin(), shouts.end(), message) != shouts.end();
-  };
-  for (std::int32_t step = 1; step <= 700 && !said("level_complete"); ++step) {
-    for (const auto& h : run) {
-      if (h.from == step) game->press(h.control);
-      if (h.to == step) game->release(h.control);
-    }
+TEST(Level231, TriggerTwoRunsTheColumn273RightAndOneBackAndTakesTheSpikeAt64Away) {
+  Level l(231);
+  l.place(590, 400, 176);
+  auto column600 = l.place(600, 96, 128), first = l.place(609, 64, 176), late = l.place(609, 288, 176);
+  auto game = l.start();
+  game->step(2);
+  Actor* spike = game->actor(first);
+  game->sendToScene("trigger_2");
+  const auto rows = levelkit::timeline(*game, 300, [&] {
+    return std::vector<double>{game->actor(column600)->getX(), game->actor(late)->getY(),
+                               static_cast<double>(game->soundsOn(7).size()),
+                               game->actor(first) ? game->actor(first)->getX() : -1};
+  });
+  // 80 at 150 a second, 193 more from the task at 1500 ms, one back at 2790 ms.
+  const auto run = thenFrom(seriesTimeline(80, 150, 300, 96, 1), 150, seriesTimeline(193, 150, 300, 96 + 80, 1, 150));
+  EXPECT_EQ(column(rows, 0), movedFrom(run, 279, -1));
+  // The spike at 288 rises 16 at 100 a second from 1800 ms.
+  EXPECT_EQ(column(rows, 1), seriesTimeline(16, 100, 300, 176, -1, 180));
+  EXPECT_EQ(column(rows, 2), soundsBy(300, 1, {125, 150, 180, 279}));
+  // The spike at 64 goes 80 right and is gone at 1250 ms.
+  auto spikeRun = seriesTimeline(80, 150, 300, 64, 1);
+  std::fill(spikeRun.begin() + 124, spikeRun.end(), -1);
+  EXPECT_EQ(column(rows, 3), spikeRun);
+  EXPECT_TRUE(spike->recycled);
+}
+
+TEST(Level231, TriggerThreeLiftsTheSawAt128AndRunsIt320RightAndTriggerFourRunsTheSawAt16) {
+  Level l(231);
+  l.place(590, 400, 176);
+  auto saw = l.place(684, 128, 208), wide = l.place(684, 16, 160);
+  auto game = l.start();
+  game->step(2);
+  game->sendToScene("trigger_3");
+  const auto rows = levelkit::timeline(*game, 400, [&] {
+    return std::vector<double>{game->actor(saw)->getX(), game->actor(saw)->getY(), game->actor(wide)->getX(),
+                               static_cast<double>(game->soundsOn(7).size())};
+  });
+  EXPECT_EQ(column(rows, 1), seriesTimeline(16, 100, 400, 208, -1));
+  // Steps 201 and 203 of the run fall at 2009 and 2029 ms.
+  EXPECT_EQ(column(rows, 0), seriesTimeline(320, 100, 400, 128, 1, 50));
+  EXPECT_EQ(column(rows, 2), std::vector<double>(400, 16));
+  EXPECT_EQ(column(rows, 3), soundsBy(400, 1, {50}));
+  game->sendToScene("trigger_4");
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(wide), 80), seriesTimeline(72, 100, 80, 16, 1));
+  EXPECT_EQ(game->actor(saw)->getX(), 128 + 320);
+}
+
+TEST(Level233, TriggerTwoLetsRightGoForbidsJumpAndSlidesThe649LeftThenForbidsLeftAt500Ms) {
+  Level l(233);
+  l.place(590, 100, 176);
+  auto block = l.place(649, 300, 96);
+  auto game = l.start();
+  game->step(2);
+  auto& script = game->sceneScript<scripts::SceneEvents_233>();
+  game->sendToScene("trigger_2");
+  EXPECT_FALSE(script._CannotGoRight);
+  EXPECT_TRUE(script._CannotJump);
+  EXPECT_EQ(levelkit::xs(*game, *game->actor(block), 49), seriesTimeline(16, 100, 49, 300, -1));
+  EXPECT_FALSE(script._CannotGoLeft);
+  game->step();
+  EXPECT_TRUE(script._CannotGoLeft);
+}
+
+TEST(Level233, HalfASecondAfterTriggerFiveRightIsForbiddenAndARightHeldThroughItIsPunished) {
+  for (bool held : {true, false}) {
+    Level l(233);
+    l.place(590, 100, 176);
+    auto game = l.start();
+    game->step(2);
+    auto& script = game->sceneScript<scripts::SceneEvents_233>();
+    game->sendToScene("trigger_2");
+    game->step(50);
+    if (held) game->press("P1right");
     game->step();
-    ASSERT_FALSE(said("game_over")) << "the hero died in step " << step;
+    game->sendToScene("trigger_5");
+    EXPECT_FALSE(script._CannotGoLeft);
+    EXPECT_FALSE(script._CannotJump);
+    game->step(49);
+    EXPECT_FALSE(script._CannotGoRight);
+    EXPECT_TRUE(game->actorsOfType(kDrop).empty());
+    game->step();
+    EXPECT_TRUE(script._CannotGoRight);
+    EXPECT_EQ(game->actorsOfType(kDrop).size(), held ? 1u : 0u) << held;
   }
-  EXPECT_TRUE(said("level_complete"));
-  EXPECT_TRUE(game->actorsOfType(kDrop).empty());
-  gamekit::expectNoErrors(*game);
+}
+
+TEST(Level233, TriggerSixShowsThe562PiecesAndGivesRightAndJumpBackThenForbidsLeftAt500Ms) {
+  Level l(233);
+  l.place(590, 100, 176);
+  auto piece = l.place(562, 200, 96);
+  auto game = l.start();
+  game->step(2);
+  auto& script = game->sceneScript<scripts::SceneEvents_233>();
+  EXPECT_FALSE(game->actor(piece)->drawActor);
+  script._CannotJump = true;
+  game->sendToScene("trigger_6");
+  EXPECT_TRUE(game->actor(piece)->drawActor);
+  EXPECT_FALSE(script._CannotGoRight);
+  EXPECT_FALSE(script._CannotJump);
+  game->step(49);
+  EXPECT_FALSE(script._CannotGoLeft);
+  game->step();
+  EXPECT_TRUE(script._CannotGoLeft);
+}
+
+TEST(Level233, TriggerSevenRunsThe647Right32AThenRaisesIt16AndRunsIt80Left) {
+  Level l(233);
+  l.place(590, 100, 176);
+  auto block = l.place(647, 200, 64);
+  auto game = l.start();
+  game->step(2);
+  game->sendToScene("trigger_7");
+  EXPECT_TRUE(game->soundsOn(7).empty());
+  const auto rows = levelkit::timeline(*game, 420, [&] {
+    return std::vector<double>{game->actor(block)->getX(), game->actor(block)->getY(),
+                               static_cast<double>(game->soundsOn(7).size())};
+  });
+  // T7 at 1000 ms; its tasks at 750 and 1250 ms after it.
+  EXPECT_EQ(column(rows, 0),
+            thenFrom(seriesTimeline(32, 50, 420, 200, 1, 100), 224, seriesTimeline(80, 50, 420, 232, -1, 224)));
+  EXPECT_EQ(column(rows, 1), seriesTimeline(16, 50, 420, 64, -1, 174));
+  EXPECT_EQ(column(rows, 2), soundsBy(420, 0, {100, 174, 224}));
+}
+
+TEST(Level234, TriggerOneForbidsEveryControlAndRunsTheBlocksUpLeftAndBack) {
+  Level l(234);
+  l.place(590, 20, 176);
+  auto block = l.place(600, 300, 160), spike = l.place(609, 352, 112), wall = l.place(645, 400, 96),
+       low = l.place(609, 144, 160);
+  auto game = l.start();
+  game->step(2);
+  auto& script = game->sceneScript<scripts::SceneEvents_234>();
+  game->sendToScene("trigger_1");
+  EXPECT_TRUE(script._CannotGoLeft && script._CannotGoRight && script._CannotJump);
+  const auto rows = levelkit::timeline(*game, 600, [&] {
+    return std::vector<double>{game->actor(block)->getX(), game->actor(block)->getY(),
+                               game->actor(spike)->getX(), game->actor(spike)->getY(),
+                               game->actor(wall)->getX(),  game->actor(low)->getX(),
+                               game->actor(low)->getY(),   static_cast<double>(game->soundsOn(7).size())};
+  });
+  // Task A at 1500 ms lifts them; 1000, 4000 and 4200 ms later they run 208 left, 17
+  // more (the block at 200 a second, the spike at 100) and one back.
+  const auto left208 = [](double x) { return seriesTimeline(208, 125, 600, x, -1, 249); };
+  EXPECT_EQ(column(rows, 0), movedFrom(thenFrom(left208(300), 549, seriesTimeline(17, 200, 600, 92, -1, 549)), 569, 1));
+  EXPECT_EQ(column(rows, 2),
+            movedFrom(thenFrom(left208(352), 549, seriesTimeline(17, 100, 600, 144, -1, 549)), 569, 1));
+  EXPECT_EQ(column(rows, 1), seriesTimeline(16, 100, 600, 160, -1, 150));
+  EXPECT_EQ(column(rows, 3), seriesTimeline(16, 100, 600, 112, -1, 150));
+  // Task B at 5000 ms runs the 645 and the spike at (144, 160) 16 left; the spike rises
+  // 16 from 500 ms after.
+  EXPECT_EQ(column(rows, 4), seriesTimeline(16, 100, 600, 400, -1, 500));
+  EXPECT_EQ(column(rows, 5), seriesTimeline(16, 100, 600, 144, -1, 500));
+  EXPECT_EQ(column(rows, 6), seriesTimeline(16, 100, 600, 160, -1, 549));
+  EXPECT_EQ(column(rows, 7), soundsBy(600, 1, {150, 249, 500, 549, 549}));
+}
+
+TEST(Level234, TriggerTwoRunsTheHiddenBlockAndTheSawAt48Right320AndBack16AndLiftsTheSpikesAt160) {
+  Level l(234);
+  l.place(590, 20, 176);
+  auto block = l.place(647, 64, 160), saw = l.place(684, 48, 160), other = l.place(684, 96, 16),
+       spike = l.place(609, 300, 160);
+  auto game = l.start();
+  game->step(2);
+  game->sendToScene("trigger_2");
+  EXPECT_TRUE(game->soundsOn(7).empty());
+  const auto rows = levelkit::timeline(*game, 400, [&] {
+    return std::vector<double>{game->actor(block)->getX(), game->actor(saw)->getX(), game->actor(other)->getX(),
+                               game->actor(spike)->getY(), static_cast<double>(game->soundsOn(7).size())};
+  });
+  // Task C at 1000 ms; the way back 2500 ms after it, task D 750 ms after it.
+  const auto run = [](double x) {
+    return thenFrom(seriesTimeline(320, 150, 400, x, 1, 100), 349, seriesTimeline(16, 150, 400, x + 320, -1, 349));
+  };
+  EXPECT_EQ(column(rows, 0), run(64));
+  EXPECT_EQ(column(rows, 1), run(48));
+  EXPECT_EQ(column(rows, 2), std::vector<double>(400, 96));
+  EXPECT_EQ(column(rows, 3), seriesTimeline(16, 150, 400, 160, -1, 174));
+  EXPECT_EQ(column(rows, 4), soundsBy(400, 0, {100, 174, 349}));
+}
+
+TEST(Level234, TriggerThreeSlidesThe649And176SpikeLeft48AndLiftsThem) {
+  Level l(234);
+  l.place(590, 20, 176);
+  auto lift = l.place(649, 400, 192), spike = l.place(609, 420, 176);
+  auto game = l.start();
+  game->step(2);
+  game->sendToScene("trigger_3");
+  const auto rows = levelkit::timeline(*game, 300, [&] {
+    return std::vector<double>{game->actor(lift)->getX(), game->actor(lift)->getY(), game->actor(spike)->getX(),
+                               game->actor(spike)->getY(), static_cast<double>(game->soundsOn(7).size())};
+  });
+  EXPECT_EQ(column(rows, 0), seriesTimeline(48, 100, 300, 400, -1));
+  EXPECT_EQ(column(rows, 2), seriesTimeline(48, 100, 300, 420, -1));
+  // 1500 ms later: the 649 rises 128, the spike 112, at 125 a second.
+  EXPECT_EQ(column(rows, 1), seriesTimeline(128, 125, 300, 192, -1, 150));
+  EXPECT_EQ(column(rows, 3), seriesTimeline(112, 125, 300, 176, -1, 150));
+  EXPECT_EQ(column(rows, 4), soundsBy(300, 1, {150}));
+}
+
+TEST(Level234, TriggerFourRunsTheDoor144RightAfterOneAndAHalfSecondsOnlyWhileTheHeroLives) {
+  for (bool alive : {true, false}) {
+    Level l(234);
+    auto hero = l.place(590, 20, 176);
+    auto door = l.place(598, 100, 40);
+    auto game = l.start();
+    game->step(2);
+    game->sendToScene("trigger_4");
+    if (!alive) game->actor(hero)->die();
+    const auto xs = levelkit::xs(*game, *game->actor(door), 250);
+    EXPECT_EQ(xs, alive ? seriesTimeline(144, 200, 250, 100, 1, 150) : std::vector<double>(250, 100)) << alive;
+    EXPECT_EQ(game->soundsOn(7).size(), alive ? 1u : 0u) << alive;
+  }
 }
 
 }  // namespace

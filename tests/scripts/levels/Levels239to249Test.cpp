@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LevelKit.h"
+#include "SeriesTimeline.h"
 #include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_239_to_249.h"
 
@@ -16,7 +17,11 @@ namespace {
 
 using gamekit::Actor;
 using gamekit::Game;
+using levelkit::column;
 using levelkit::Level;
+using levelkit::seriesTimeline;
+using levelkit::soundsBy;
+using levelkit::thenFrom;
 using scripts::Script;
 
 double field(Actor& a, const char* behaviour, const char* name) {
@@ -63,6 +68,56 @@ const TriggerRow kTriggers[] = {
     {246, "trigger_1", true, false}, {246, "trigger_2", true, false}, {246, "trigger_3", true, false},
 };
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTrigger, ::testing::ValuesIn(kTriggers));
+
+// ---- step series (a task the event makes at d ms runs in step d / 10; one made by a
+// running task d / 10 - 1 steps after it; each series counts from the pass that makes it) ----
+
+TEST(Level244, TriggerOneSinksThe647AndTheSpikes28AfterASecondAndRaisesThemSlowlyASecondLater) {
+  Level l(244);
+  l.place(590, 24, 176);
+  auto block = l.place(647, 368, 48), spike = l.place(609, 224, 40);
+  auto game = l.start();
+  game->step(2);
+  game->sendToScene("trigger_1");
+  EXPECT_TRUE(game->soundsOn(7).empty());
+  const auto rows = levelkit::timeline(*game, 300, [&] {
+    return std::vector<double>{game->actor(block)->getY(), game->actor(spike)->getY(),
+                               static_cast<double>(game->soundsOn(7).size())};
+  });
+  const auto dip = [](double y) {
+    return thenFrom(seriesTimeline(28, 100, 300, y, 1, 100), 199, seriesTimeline(28, 25, 300, y + 28, -1, 199));
+  };
+  EXPECT_EQ(column(rows, 0), dip(48));
+  EXPECT_EQ(column(rows, 1), dip(40));
+  // Once for T1, once for the 647's way back.
+  EXPECT_EQ(column(rows, 2), soundsBy(300, 0, {100, 199}));
+  // The spike now counts among the enemies.
+  EXPECT_EQ(game->actor(spike)->getBody()->getFixtureList()->groupID, Script::getActorGroup(8)->ID);
+}
+
+TEST(Level244, TriggerTwoDropsTheSpikeAt0By16ThenDivesItWithTheOneAt16And40AndSinksThe649By24) {
+  Level l(244);
+  l.place(590, 24, 176);
+  auto top = l.place(609, 100, 0), mid = l.place(609, 200, 16), low = l.place(609, 300, 48),
+       wide = l.place(649, 272, -32);
+  auto game = l.start();
+  game->step(2);
+  game->sendToScene("trigger_2");
+  const auto rows = levelkit::timeline(*game, 400, [&] {
+    return std::vector<double>{game->actor(top)->getY(), game->actor(mid)->getY(), game->actor(low)->getY(),
+                               game->actor(wide)->getY(), static_cast<double>(game->soundsOn(7).size())};
+  });
+  const auto dive = [](std::vector<double> before, double y) {
+    return thenFrom(thenFrom(before, 100, seriesTimeline(40, 180, 400, y, 1, 100)), 199,
+                    seriesTimeline(40, 50, 400, y + 40, -1, 199));
+  };
+  EXPECT_EQ(column(rows, 0), dive(seriesTimeline(16, 200, 400, 0, 1), 16));
+  EXPECT_EQ(column(rows, 1), dive(std::vector<double>(400, 16), 16));
+  EXPECT_EQ(column(rows, 2), std::vector<double>(400, 48));
+  EXPECT_EQ(column(rows, 3),
+            thenFrom(seriesTimeline(24, 100, 400, -32, 1, 100), 199, seriesTimeline(24, 50, 400, -8, -1, 199)));
+  EXPECT_EQ(column(rows, 4), soundsBy(400, 0, {100, 199}));
+}
 
 // ---- step series ----
 

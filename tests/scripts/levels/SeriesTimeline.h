@@ -45,4 +45,27 @@ inline std::vector<double> thenFrom(std::vector<double> first, std::int32_t from
 // The entries of a timeline after step `from`.
 inline std::vector<double> after(const std::vector<double>& v, std::size_t from) { return {v.begin() + from, v.end()}; }
 
+// Column j of a timeline of rows (one row per step).
+inline std::vector<double> column(const std::vector<std::vector<double>>& rows, std::size_t j) {
+  std::vector<double> out;
+  for (const auto& row : rows) out.push_back(row.at(j));
+  return out;
+}
+
+// A count after each of steps 1..n: `atEvent`, plus one for each of `steps` reached
+// (the sounds an event and its tasks play).
+inline std::vector<double> soundsBy(std::int32_t n, double atEvent, const std::vector<std::int32_t>& steps) {
+  std::vector<double> out;
+  for (std::int32_t k = 1; k <= n; ++k)
+    out.push_back(atEvent + static_cast<double>(
+                                std::count_if(steps.begin(), steps.end(), [k](std::int32_t s) { return s <= k; })));
+  return out;
+}
+
+// Shifts the entries from step `from` on by `by` (a last one-pixel move).
+inline std::vector<double> movedFrom(std::vector<double> v, std::int32_t from, double by) {
+  for (std::size_t k = from - 1; k < v.size(); ++k) v[k] += by;
+  return v;
+}
+
 }  // namespace levelkit

@@ -25,14 +25,6 @@ constexpr const char* VALUE = "[Value]";
 
 std::string sceneName() { return Script::getCurrentSceneName(); }
 
-// The actor type of that name, looked up quietly: a saved name that names none is
-// the caller's to report.
-Script::ActorType actorTypeNamed(const std::string& name) {
-  for (const auto& type : Script::getAllActorTypes())
-    if (type && type->name == name) return type;
-  return nullptr;
-}
-
 }  // namespace
 
 void Design_669_669_SaveActors::init() {

@@ -1,0 +1,31 @@
+// "Pack Demo Events": the driver of the cutscene demo. It reads each dialog of the
+// hero's cutscene for a while and presses the proceed control, and answers the option
+// window by moving to the second option and choosing it, as a player would.
+#pragma once
+
+#include "scripts/pack/PackToolkit.h"
+
+namespace scripts {
+
+class PackDemoEvents : public PackSceneBehavior {
+  PACK_SCENE_BEHAVIOR(PackDemoEvents)
+  SKV_SCRIPT_ATTRIBUTE(Text, _HeroType, "Hero Type", "Pack Events Hero");
+  SKV_SCRIPT_ATTRIBUTE(Text, _ProceedControl, "Proceed Control", "Action2");
+  SKV_SCRIPT_ATTRIBUTE(Text, _NextControl, "Next Control", "P1right");
+  SKV_SCRIPT_ATTRIBUTE(Text, _SelectControl, "Select Control", "Action1");
+  SKV_SCRIPT_ATTRIBUTE(double, _ReadingSteps, "Reading Steps", 60);
+  SKV_SCRIPT_ATTRIBUTE(double, _Waited, "Waited", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Stage, "Stage", 0);
+  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _HeldControls, "Held Controls", nullptr);
+
+  void init() override;
+  void _event_Updated(double elapsedTime);
+  SKV_METHOD(_event_Updated);
+
+ private:
+  Actor* hero();
+  void press(const Text& control);
+  void answerOptions();
+};
+
+}  // namespace scripts

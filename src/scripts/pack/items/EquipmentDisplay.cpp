@@ -1,0 +1,159 @@
+// "Equipment": the display: a canvas of slot labels and equipped item names, icon
+// actors for the slots that ask for one, their hidden forms, and the debug listing.
+#include "scripts/pack/items/Equipment.h"
+
+#include <cmath>
+
+#include "runtime/Convert.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/behavior/ScriptImages.h"
+
+namespace scripts {
+
+using namespace pack;
+using runtime::Dynamic;
+using zorbyne::behavior::ScriptImages;
+
+namespace {
+
+double scaled(double pixels) { return pixels / zorbyne::Engine::SCALE; }
+
+double textWidth(const FontRef& font, const std::string& text) {
+  return font ? scaled(font->getTextWidth(text).value_or(0)) : 0;
+}
+
+}  // namespace
+
+void Design_691_691_Equipment::prepareDisplay() {
+  _BehaviorSplitValues->set(textOf(_CanvasDimensions), split(textOf(_CanvasDimensions), ","));
+  _BehaviorSplitValues->set(textOf(_CanvasPosition), split(textOf(_CanvasPosition), ","));
+  _UsedPositions = newMap();
+  _CreatedActors = newMap();
+  if (_EquipmentDisplayPositions) {
+    for (const std::string& slot : _EquipmentDisplayPositions->keys()) {
+      ArrayRef parts = split(textOf(_EquipmentDisplayPositions->get(slot)), "|");
+      _EquipmentDisplayPositions->set(slot, parts);
+      _BehaviorSplitValues->set("Hide" + slot, split(pieceText(parts, 0), ","));
+      _BehaviorSplitValues->set("Slot" + slot, split(pieceText(parts, 1), ","));
+      if (pieceText(parts, 2) != "-") _BehaviorSplitValues->set("Equip" + slot, split(pieceText(parts, 2), ","));
+    }
+  }
+  if (_DrawHUD) _customEvent_CreateHUD();
+}
+
+void Design_691_691_Equipment::_customEvent_CreateHUD() {
+  _DrawHUD = true;
+  if (_ActorsCreated || !_EquipmentDisplayPositions || _EquipmentDisplayPositions->empty()) return;
+  _ActorsCreated = true;
+  const double sw = Script::getScreenWidth(), sh = Script::getScreenHeight();
+  if (!_DisplayImage) {
+    ArrayRef size = splitCached(_BehaviorSplitValues, textOf(_CanvasDimensions), ",");
+    ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_CanvasPosition), ",");
+    _UsedX = pieceText(size, 0) == "Screen" ? sw : pieceNumber(size, 0);
+    _UsedY = pieceText(size, 1) == "Screen" ? sh : pieceNumber(size, 1);
+    _DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));
+    _DisplayInstance = newInstance(_DisplayImage.picture());
+    ScriptImages::attachImageToHUD(_DisplayInstance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
+  }
+  const double cw = _DisplayInstance ? scaled(_DisplayInstance->getWidth()) : 0;
+  const double ch = _DisplayInstance ? scaled(_DisplayInstance->getHeight()) : 0;
+  for (const std::string& k : _EquipmentDisplayPositions->keys()) {
+    ArrayRef s = listOf(entryOf(_BehaviorSplitValues, "Slot" + k));
+    double x = 0, y = 0;
+    if (pieceText(s, 0) == "Actor" && _DisplayInstance && _IconActorType) {
+      x = sw * pieceNumber(s, 1) + pieceNumber(s, 2);
+      y = sh * pieceNumber(s, 3) + pieceNumber(s, 4);
+      Actor& icon = create(_IconActorType->ID, x, y, Script::FRONT);
+      _CreatedActors->set(k, runtime::toDynamic(&icon));
+      icon.anchorToScreen();
+    } else {
+      x = cw * pieceNumber(s, 1) + pieceNumber(s, 2);
+      y = ch * pieceNumber(s, 3) + pieceNumber(s, 4);
+    }
+    _UsedPositions->set("SlotX" + k, x);
+    _UsedPositions->set("SlotY" + k, y);
+    if (pieceText(listOf(_EquipmentDisplayPositions->get(k)), 2) == "-") continue;
+    ArrayRef e = listOf(entryOf(_BehaviorSplitValues, "Equip" + k));
+    _UsedPositions->set("EquipX" + k, cw * pieceNumber(e, 0) + pieceNumber(e, 1));
+    _UsedPositions->set("EquipY" + k, ch * pieceNumber(e, 2) + pieceNumber(e, 3));
+  }
+}
+
+void Design_691_691_Equipment::_customEvent_KillHUD() {
+  _DrawHUD = false;
+  _ActorsCreated = false;
+  if (_CreatedActors) {
+    for (const std::string& k : _CreatedActors->keys()) {
+      ActorRef icon = ActorRef::fromDynamic(_CreatedActors->get(k));
+      if (isPresent(icon)) recycleActor(icon.get());
+    }
+    _CreatedActors = newMap();
+  }
+  if (_DisplayImage) {
+    ScriptImages::clearImage(_DisplayImage.picture());
+    ScriptImages::removeImage(_DisplayInstance);
+    _DisplayImage = nullptr;
+  }
+}
+
+void Design_691_691_Equipment::drawListing(zorbyne::graphics::G& g) {
+  g.translateToScreen();
+  Script::setDrawingLayerToSceneLayer();
+  if (_DebugFont) g.setFont(_DebugFont);
+  g.alpha = 1;
+  ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_DebugPosition), ",");
+  const double line = _DebugFont ? scaled(_DebugFont->getHeight().value_or(0)) : 0;
+  const std::vector<std::string> slots = _EquippedIDs->keys();
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    g.drawString(slots[i] + ":" + textOf(_EquippedIDs->get(slots[i])), pieceNumber(at, 0),
+                 pieceNumber(at, 1) + static_cast<double>(i) * line);
+}
+
+std::string Design_691_691_Equipment::resolved(const std::string& text) {
+  _TexttoDraw = text;
+  if (contains(text, "FromFile:")) _customEvent_TextFromFile();
+  return textOf(_TexttoDraw);
+}
+
+void Design_691_691_Equipment::drawDisplay() {
+  if (!_DrawHUD || !_EquipmentDisplayPositions || _EquipmentDisplayPositions->empty()) return;
+  if (_DisplayImage) ScriptImages::clearImage(_DisplayImage.picture());
+  for (const std::string& k : _EquipmentDisplayPositions->keys()) drawSlot(k);
+}
+
+void Design_691_691_Equipment::drawSlot(const std::string& k) {
+  ArrayRef parts = listOf(_EquipmentDisplayPositions->get(k));
+  ArrayRef h = listOf(entryOf(_BehaviorSplitValues, "Hide" + k));
+  ArrayRef s = listOf(entryOf(_BehaviorSplitValues, "Slot" + k));
+  ArrayRef e = listOf(entryOf(_BehaviorSplitValues, "Equip" + k));
+  const std::string id = textOf(entryOf(_EquippedIDs, k));
+  _TexttoDraw = id;
+  ActorRef icon = ActorRef::fromDynamic(entryOf(_CreatedActors, k));
+  const bool hasIcon = isPresent(icon);
+  if (pieceText(parts, 0) != "-" && pieceText(h, 0) == id) {
+    if (hasIcon && piece(h, 1).isNull()) icon->disableActorDrawing();
+    if (hasIcon && !piece(h, 1).isNull()) icon->setAnimation(pieceText(h, 1));
+    return;
+  }
+  if (hasIcon) {
+    icon->enableActorDrawing();
+    if (piece(s, 6).isNull()) {
+      icon->setAnimation(id);
+    } else {
+      icon->setAnimation(textOf(self().getActorValue(replaceAll(pieceText(s, 6), "[Slot]", k))));
+    }
+  } else if (_DisplayImage && _EquipSlotFont) {
+    const std::string label = resolved(_SlotNameFromFile ? "FromFile:" + k : k);
+    const double x = asNumber(_UsedPositions->get("SlotX" + k)) - pieceNumber(s, 5) * textWidth(_EquipSlotFont, label);
+    ScriptImages::drawTextOnImage(_DisplayImage.picture(), label, whole(x),
+                                  whole(asNumber(_UsedPositions->get("SlotY" + k))), _EquipSlotFont);
+  }
+  if (pieceText(parts, 2) == "-" || !_DisplayImage || !_EquippedItemFont) return;
+  MapRef record = mapOf(entryOf(_ItemDatabase, id));
+  const std::string item = resolved(record ? textOf(record->get("Name")) : id);
+  const double x = asNumber(_UsedPositions->get("EquipX" + k)) - textWidth(_EquippedItemFont, item) * pieceNumber(e, 4);
+  ScriptImages::drawTextOnImage(_DisplayImage.picture(), item, whole(x),
+                                whole(asNumber(_UsedPositions->get("EquipY" + k))), _EquippedItemFont);
+}
+
+}  // namespace scripts

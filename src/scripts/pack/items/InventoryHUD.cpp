@@ -1,0 +1,188 @@
+// "Inventory": the stack numbering, the debug listing and the HUD of item names
+// and amounts drawn onto one canvas, with icon actors where a display asks for one.
+#include "scripts/pack/items/Inventory.h"
+
+#include <cmath>
+
+#include "runtime/Convert.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/behavior/ScriptImages.h"
+
+namespace scripts {
+
+using namespace pack;
+using runtime::Dynamic;
+using zorbyne::behavior::ScriptImages;
+
+namespace {
+
+double scaled(double pixels) { return pixels / zorbyne::Engine::SCALE; }
+
+double textWidth(const FontRef& font, const std::string& text) {
+  return font ? scaled(font->getTextWidth(text).value_or(0)) : 0;
+}
+
+}  // namespace
+
+// init step 5: the parts of each display and of the canvas settings.
+void Design_662_662_Inventory::prepareDisplayPositions() {
+  _BehaviorSplitValues->set(textOf(_CanvasDimensions), split(textOf(_CanvasDimensions), ","));
+  _BehaviorSplitValues->set(textOf(_CanvasPosition), split(textOf(_CanvasPosition), ","));
+  _UsedPositions = newMap();
+  _CreatedActors = newMap();
+  if (!_ItemDisplayPositions) return;
+  for (const std::string& key : _ItemDisplayPositions->keys()) {
+    ArrayRef parts = split(textOf(_ItemDisplayPositions->get(key)), "|");
+    _ItemDisplayPositions->set(key, parts);
+    _BehaviorSplitValues->set("Name" + key, split(pieceText(parts, 1), ","));
+    if (pieceText(parts, 2) != "-") _BehaviorSplitValues->set("Amount" + key, split(pieceText(parts, 2), ","));
+  }
+}
+
+double Design_662_662_Inventory::canvasWidth() const {
+  return _DisplayInstance ? scaled(_DisplayInstance->getWidth()) : 0;
+}
+double Design_662_662_Inventory::canvasHeight() const {
+  return _DisplayInstance ? scaled(_DisplayInstance->getHeight()) : 0;
+}
+
+void Design_662_662_Inventory::_customEvent_CreateHUD() {
+  _DrawHUD = true;
+  if (_ActorsCreated || !_ItemDisplayPositions || _ItemDisplayPositions->empty()) return;
+  _ActorsCreated = true;
+  if (!_DisplayImage) {
+    ArrayRef size = splitCached(_BehaviorSplitValues, textOf(_CanvasDimensions), ",");
+    ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_CanvasPosition), ",");
+    _UsedX = pieceText(size, 0) == "Screen" ? Script::getScreenWidth() : pieceNumber(size, 0);
+    _UsedY = pieceText(size, 1) == "Screen" ? Script::getScreenHeight() : pieceNumber(size, 1);
+    _DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));
+    _DisplayInstance = newInstance(_DisplayImage.picture());
+    ScriptImages::attachImageToHUD(_DisplayInstance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
+  }
+  for (const std::string& k : _ItemDisplayPositions->keys()) {
+    ArrayRef n = listOf(entryOf(_BehaviorSplitValues, "Name" + k));
+    ArrayRef a = listOf(entryOf(_BehaviorSplitValues, "Amount" + k));
+    double x = 0, y = 0;
+    if (pieceText(n, 0) == "Actor" && _IconActorType) {
+      x = Script::getScreenWidth() * pieceNumber(n, 1) + pieceNumber(n, 2);
+      y = Script::getScreenHeight() * pieceNumber(n, 3) + pieceNumber(n, 4);
+      Actor& icon = create(_IconActorType->ID, x, y, Script::FRONT);
+      _CreatedActors->set(k, runtime::toDynamic(&icon));
+      icon.anchorToScreen();
+    } else {
+      x = canvasWidth() * pieceNumber(n, 1) + pieceNumber(n, 2);
+      y = canvasHeight() * pieceNumber(n, 3) + pieceNumber(n, 4);
+    }
+    _UsedPositions->set("NameX" + k, x);
+    _UsedPositions->set("NameY" + k, y);
+    if (pieceText(listOf(_ItemDisplayPositions->get(k)), 2) == "-") continue;
+    _UsedPositions->set("AmountX" + k, canvasWidth() * pieceNumber(a, 0) + pieceNumber(a, 1));
+    _UsedPositions->set("AmountY" + k, canvasHeight() * pieceNumber(a, 2) + pieceNumber(a, 3));
+  }
+}
+
+void Design_662_662_Inventory::_customEvent_KillHUD() {
+  _DrawHUD = false;
+  _ActorsCreated = false;
+  if (_CreatedActors) {
+    for (const std::string& k : _CreatedActors->keys()) {
+      ActorRef icon = ActorRef::fromDynamic(_CreatedActors->get(k));
+      if (isPresent(icon)) recycleActor(icon.get());
+    }
+    _CreatedActors = newMap();
+  }
+  if (_DisplayImage) {
+    ScriptImages::clearImage(_DisplayImage.picture());
+    ScriptImages::removeImage(_DisplayInstance);
+    _DisplayImage = nullptr;
+  }
+}
+
+void Design_662_662_Inventory::_event_Drawing(GRef g, double, double) {
+  if (!behaviorEnabled()) return;
+  numberStacks();
+  if (_Debug) drawListing(*g);
+  if (_DrawHUD && _ItemDisplayPositions && !_ItemDisplayPositions->empty()) drawHUD();
+}
+
+void Design_662_662_Inventory::numberStacks() {
+  const std::size_t positions = sizeOf(_Inventory);
+  for (std::size_t i = 0; i < positions; ++i) {
+    MapRef stack = stackAt(i);
+    if (!stack || stack->get("Index") == Dynamic(static_cast<double>(i))) continue;
+    MapRef fresh = std::make_shared<runtime::Map>(*stack);
+    fresh->set("Index", static_cast<double>(i));
+    replaceStack(i, fresh);
+  }
+}
+
+void Design_662_662_Inventory::drawListing(zorbyne::graphics::G& g) {
+  g.translateToScreen();
+  Script::setDrawingLayerToSceneLayer();
+  if (_DebugFont) g.setFont(_DebugFont);
+  g.alpha = 1;
+  ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_DebugPosition), ",");
+  const double line = _DebugFont ? scaled(_DebugFont->getHeight().value_or(0)) : 0;
+  for (std::size_t i = 0; i < sizeOf(_Inventory); ++i) {
+    MapRef stack = stackAt(i);
+    if (!stack) continue;
+    const double amount = std::floor(amountOf(stack) + 0.5);
+    g.drawString(textOf(stack->get("ID")) + ":" + textOf(Dynamic(static_cast<double>(whole(amount)))),
+                 pieceNumber(at, 0), pieceNumber(at, 1) + static_cast<double>(i) * line);
+  }
+}
+
+void Design_662_662_Inventory::drawHUD() {
+  if (_DisplayImage) ScriptImages::clearImage(_DisplayImage.picture());
+  for (const std::string& k : _ItemDisplayPositions->keys()) drawDisplay(k);
+}
+
+void Design_662_662_Inventory::hideIcon(const std::string& key) {
+  ActorRef icon = ActorRef::fromDynamic(entryOf(_CreatedActors, key));
+  if (isPresent(icon)) icon->disableActorDrawing();
+}
+
+void Design_662_662_Inventory::drawDisplay(const std::string& k) {
+  ArrayRef parts = listOf(_ItemDisplayPositions->get(k));
+  std::string id = k;
+  if (contains(k, "[Slot]")) {
+    const double slot = std::trunc(asNumber(Dynamic(removeAll(k, "[Slot]"))));
+    MapRef stack = slot >= 0 ? stackAt(static_cast<std::size_t>(slot)) : nullptr;
+    id = stack ? textOf(stack->get("ID")) : "null";
+    if (id == "null") return hideIcon(k);
+  }
+  _AmounttoDraw = textOf(Dynamic(_customBlock_GetAmount(Text(id))));
+  const std::string shown = pieceText(parts, 0);
+  bool visible = shown == "-";
+  if (shown == "[Empty]") visible = asNumber(_AmounttoDraw.toDynamic()) != 0;
+  if (shown != "-" && shown != "[Empty]") {
+    const Dynamic v = self().getActorValue(shown);
+    visible = v == Dynamic(true) || textOf(v) == "true";
+  }
+  if (!visible) return hideIcon(k);
+  ArrayRef n = listOf(entryOf(_BehaviorSplitValues, "Name" + k));
+  ActorRef icon = ActorRef::fromDynamic(entryOf(_CreatedActors, k));
+  if (isPresent(icon)) {
+    icon->enableActorDrawing();
+    icon->setAnimation(id);
+  } else if (_DisplayImage && _ItemNameFont) {
+    const std::string name = itemName(id);
+    const double x = asNumber(_UsedPositions->get("NameX" + k)) - textWidth(_ItemNameFont, name) * pieceNumber(n, 5);
+    ScriptImages::drawTextOnImage(_DisplayImage.picture(), name, whole(x),
+                                  whole(asNumber(_UsedPositions->get("NameY" + k))), _ItemNameFont);
+  }
+  if (pieceText(parts, 2) == "-" || !_DisplayImage || !_ItemAmountFont) return;
+  std::string amount = textOf(_AmounttoDraw);
+  if (!isEmptyText(_DisplaySpaces)) {
+    const double spaces = asNumber(_DisplaySpaces.toDynamic());
+    while (spaces > static_cast<double>(amount.size()) && amount.size() < 64) amount.insert(0, "0");
+  }
+  _AmounttoDraw = amount;
+  ArrayRef a = listOf(entryOf(_BehaviorSplitValues, "Amount" + k));
+  const double x =
+      asNumber(_UsedPositions->get("AmountX" + k)) - textWidth(_ItemAmountFont, amount) * pieceNumber(a, 4);
+  ScriptImages::drawTextOnImage(_DisplayImage.picture(), amount, whole(x),
+                                whole(asNumber(_UsedPositions->get("AmountY" + k))), _ItemAmountFont);
+}
+
+}  // namespace scripts

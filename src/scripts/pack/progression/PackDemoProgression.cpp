@@ -1,0 +1,131 @@
+// The progression demo, one step at a time, as a player would play it.
+#include "scripts/pack/progression/PackDemoProgression.h"
+
+#include <algorithm>
+
+#include "runtime/Convert.h"
+
+namespace scripts {
+
+using namespace pack;
+using runtime::Dynamic;
+
+namespace {
+
+constexpr const char* SCREEN_MESSAGE = "Screen Message";
+constexpr const char* HEALTH = "Health";
+
+void show(Actor& actor, const std::string& text) {
+  sayBlock(actor, SCREEN_MESSAGE, "ScreenMessage", runtime::makeArray({text}));
+}
+
+bool overlaps(Actor& a, Actor& b) {
+  return a.getX() < b.getX() + b.getWidth() && b.getX() < a.getX() + a.getWidth() &&
+         a.getY() < b.getY() + b.getHeight() && b.getY() < a.getY() + a.getHeight();
+}
+
+}  // namespace
+
+// ---- the driver ----
+
+void PackDemoProgression::init() {
+  if (Actor* foe = first(_FoeType)) {
+    _FoeX = foe->getX();
+    _FoeY = foe->getY();
+  }
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+}
+
+Actor* PackDemoProgression::first(const Text& typeName) {
+  const auto type = actorTypeNamed(textOf(typeName));
+  if (!type) return nullptr;
+  for (Actor& a : LiveActors(getActorsOfType(type))) return &a;
+  return nullptr;
+}
+
+void PackDemoProgression::_event_Updated(double) {
+  if (!behaviorEnabled()) return;
+  if (_Held) {
+    simulateKeyRelease(textOf(_SkillControl));
+    _Held = false;
+  }
+  Actor* hero = first(_HeroType);
+  if (!hero) return;
+  _Step += 1;
+  if (_Step == 5) sayBlock(*hero, "Use Skill", "TeachSkill", runtime::makeArray({_Skill.toDynamic()}));
+  if (std::fmod(_Step, _SkillEvery) == 40) {
+    simulateKeyPress(textOf(_SkillControl));
+    _Held = true;
+  }
+  dropLoot(*hero);
+  if (_Step == _HardAt) {
+    sayBlock(*hero, "Difficulty Mode", "ChangeDifficulty", runtime::makeArray({_HardMode.toDynamic()}));
+    show(*hero, "Difficulty: " + textOf(_HardMode));
+  }
+  // A new foe for the next throw.
+  if (std::fmod(_Step, _SkillEvery) == 0 && !first(_FoeType))
+    if (const auto type = actorTypeNamed(textOf(_FoeType))) createRecycledActor(type, _FoeX, _FoeY, FRONT);
+}
+
+// A defeated foe leaves what its awards put into its inventory.
+void PackDemoProgression::dropLoot(Actor& hero) {
+  Actor* foe = first(_FoeType);
+  if (!foe || asNumber(attributeOf(*foe, HEALTH, "_CurrentHealth")) > 0) return;
+  const double amount = asNumber(sayBlock(*foe, "Inventory", "GetAmount", runtime::makeArray({_Loot.toDynamic()})));
+  if (!(amount > 0)) return;
+  const double x = foe->getX(), y = foe->getY();
+  recycleActor(foe);
+  if (const auto type = actorTypeNamed(textOf(_LootType))) createRecycledActor(type, x, y, FRONT);
+  show(hero, "The foe dropped " + runtime::formatNumber(amount) + " " + textOf(_Loot) + "!");
+}
+
+// ---- the skill ----
+
+void PackDemoSkill::init() { addListener(self().whenUpdated, handler("_event_Updated")); }
+
+void PackDemoSkill::say(const std::string& text) { show(self(), text); }
+
+// The skill costs its status and waits out its cooldown before it can be used again.
+void PackDemoSkill::_customEvent_Fireball() {
+  Actor& a = self();
+  if (_Cooldown > 0) return say("Cooling down");
+  const Dynamic cost = textOf(_CostStatus);
+  const double have = asNumber(sayBlock(a, "Character Status", "GetCharacterStatus", runtime::makeArray({cost})));
+  if (!(have >= _Cost)) return say("Not enough " + textOf(_CostStatus));
+  sayBlock(a, "Character Status", "AddPermanentCharacterStatusModifier", runtime::makeArray({cost, -_Cost}));
+  _Cooldown = _CooldownSteps;
+  _Uses += 1;
+  if (!_ShotType) return;
+  if (isPresent(_Shot)) recycleActor(_Shot.get());
+  _Shot = createRecycledActor(_ShotType, a.getX() + a.getWidth(), a.getY() + a.getHeight() / 2 - 4, FRONT);
+}
+
+void PackDemoSkill::_event_Updated(double) {
+  if (!behaviorEnabled()) return;
+  _Cooldown = std::max(0.0, _Cooldown - 1);
+  if (!isPresent(_Shot)) return;
+  _Shot->setX(_Shot->getX() + _ShotSpeed);
+  if (const auto type = actorTypeNamed(textOf(_TargetType)))
+    for (Actor& target : LiveActors(getActorsOfType(type)))
+      if (overlaps(*_Shot, target)) return hit(target);
+  if (_Shot->getX() > 2000) {
+    recycleActor(_Shot.get());
+    _Shot = nullptr;
+  }
+}
+
+// The damage is the thrower's least attack, at least 1; the target's awards learn who hit it.
+void PackDemoSkill::hit(Actor& target) {
+  Actor& a = self();
+  recycleActor(_Shot.get());
+  _Shot = nullptr;
+  const double attack =
+      asNumber(sayBlock(a, "Combat Statistics", "GetCombatStatistic", runtime::makeArray({"MinAttack"})));
+  const double damage = std::max(1.0, attack);
+  if (target.hasBehavior(HEALTH))
+    target.setValue(HEALTH, "_CurrentHealth", asNumber(attributeOf(target, HEALTH, "_CurrentHealth")) - damage);
+  if (target.hasBehavior("Awards when Defeated"))
+    target.setValue("Awards when Defeated", "_AttackingActor", Dynamic(&a));
+}
+
+}  // namespace scripts
