@@ -7,6 +7,7 @@
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/KeyReveal.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -17,7 +18,7 @@ void SceneEvents_126::init() {
   for (Actor& ball : liveActorsOfType(850)) {
     after(10, [&ball] { ball.setIgnoreGravity(true); });
     after(500, [&ball] {
-      ball.growTo(3, 3, 0.01, linear());
+      stretch(ball, 3, 3);
       ball.setAnimation("Big");
     });
   }
@@ -41,8 +42,8 @@ void SceneEvents_126::_customEvent_trigger_1() {
 
 void SceneEvents_127::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(6, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(852)) a.growTo(2, 1, 0.01, linear());
+  stretchAll(600, 6, 1);
+  stretchAll(852, 2, 1);
 }
 
 void SceneEvents_127::_customEvent_trigger_1() {
@@ -56,8 +57,8 @@ void SceneEvents_127::_customEvent_trigger_1() {
 
 void SceneEvents_128::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(852)) a.growTo(4, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(877)) a.growTo(4, 1, 0.01, linear());
+  stretchAll(852, 4, 1);
+  stretchAll(877, 4, 1);
 }
 
 // The floor goes after the blocks only when the hero is still there 5 s later.
@@ -85,7 +86,7 @@ void SceneEvents_128::_customEvent_trigger_keys_1() {
 
 void SceneEvents_129::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(852)) a.growTo(2.9, 1, 0.01, linear());
+  stretchAll(852, 2.9, 1);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -143,12 +144,12 @@ void SceneEvents_129::_customEvent_trigger_2() {
 void SceneEvents_130::init() {
   findHero(_Hero);
   for (Actor& crate : liveActorsOfType(852)) {
-    crate.growTo(0.8, 1, 0.01, linear());
+    stretch(crate, 0.8, 1);
     if (crate.getX() == 152) _Crate1 = crate;
     if (crate.getX() == 232) _Crate2 = crate;
     if (crate.getX() == 312) _Crate3 = crate;
   }
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(600, 3, 1);
 }
 
 void SceneEvents_130::_customEvent_trigger_1() {
@@ -179,11 +180,11 @@ void SceneEvents_130::_customEvent_trigger_2() {
 
 void SceneEvents_131::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(852)) a.growTo(0.9, 0.9, 0.01, linear());
-  for (Actor& a : liveActorsOfType(684)) a.growTo(3, 3, 0.01, linear());
-  for (Actor& a : liveActorsOfType(619)) a.growTo(0.9, 0.9, 0.01, linear());
+  stretchAll(852, 0.9, 0.9);
+  stretchAll(684, 3, 3);
+  stretchAll(619, 0.9, 0.9);
   for (Actor& a : liveActorsOfType(645)) a.disableActorDrawing();
-  for (Actor& a : liveActorsOfType(877)) a.growTo(1, 9, 0.01, linear());
+  stretchAll(877, 1, 9);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -201,7 +202,7 @@ void SceneEvents_131::_customEvent_trigger_1() {
 
 void SceneEvents_131::_customEvent_trigger_2() {
   for (Actor& hazard : liveActorsOfType(619)) {
-    hazard.growTo(1, 1, 0.01, linear());
+    stretch(hazard, 1, 1);
     glide(hazard, DOWN, 16, 100);
   }
 }
@@ -241,8 +242,8 @@ void SceneEvents_131::_customEvent_trigger_keys_1() {
 
 void SceneEvents_132::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 2, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(3, 4, 0.01, linear());
+  stretchAll(600, 3, 2);
+  stretchAll(645, 3, 4);
 }
 
 // Three stages per piece, each with the cue: up 32, up 32 more from 1300 ms, then 288 to
@@ -280,8 +281,7 @@ void SceneEvents_133::init() {
   findHero(_Hero);
   const std::tuple<std::int32_t, double, double> sizes[] = {{600, 2, 4}, {645, 3, 4}, {647, 4, 4}, {649, 4, 7},
                                                             {651, 1, 4}, {653, 4, 4}, {655, 1, 4}};
-  for (const auto& [type, x, y] : sizes)
-    for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
+  for (const auto& [type, x, y] : sizes) stretchAll(type, x, y);
 }
 
 // The periodic task goes on after the piece is recycled, until the scene ends.
@@ -354,7 +354,7 @@ void spawnSlider(std::int32_t type, double x, double y, double speed) {
 
 void SceneEvents_134::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(25, 1, 0.01, linear());
+  stretchAll(600, 25, 1);
 }
 
 // The second stream is started from a task, so its first piece comes 2990 ms after the
@@ -374,7 +374,7 @@ void SceneEvents_134::_customEvent_trigger_2() {
 
 void SceneEvents_135::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(7, 55, 0.01, linear());
+  stretchAll(600, 7, 55);
   for (Actor& a : liveActorsOfType(859)) {
     if (a.getX() != 384) continue;
     a.moveToBottom();
@@ -400,8 +400,7 @@ void turnAll(std::int32_t type, double radiansPerSecond) {
 
 void SceneEvents_136::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647})
-    for (Actor& a : liveActorsOfType(type)) a.growTo(7, 1, 0.01, linear());
+  for (std::int32_t type : {600, 645, 647}) stretchAll(type, 7, 1);
 }
 
 void SceneEvents_136::_customEvent_trigger_1() { turnAll(600, -0.17453292519942779); }
@@ -414,10 +413,9 @@ void SceneEvents_136::_customEvent_trigger_4() { turnAll(647, 0.8726646259971389
 void SceneEvents_137::init() {
   findHero(_Hero);
   const std::tuple<std::int32_t, double, double> sizes[] = {{600, 7, 7}, {645, 15, 0.5}, {647, 0.5, 15}, {649, 6, 0.5}};
-  for (const auto& [type, x, y] : sizes)
-    for (Actor& a : liveActorsOfType(type)) a.growTo(x, y, 0.01, linear());
+  for (const auto& [type, x, y] : sizes) stretchAll(type, x, y);
   for (Actor& a : liveActorsOfType(651)) a.disableActorDrawing();
-  for (Actor& a : liveActorsOfType(877)) a.growTo(6, 1, 0.01, linear());
+  stretchAll(877, 6, 1);
 }
 
 void SceneEvents_137::_customEvent_trigger_1() {
@@ -558,7 +556,7 @@ void SceneEvents_140::init() {
   }
   for (std::int32_t type : BALL_PIECES) {
     for (Actor& piece : liveActorsOfType(type)) {
-      piece.growTo(2, 2, 0.01, linear());
+      stretch(piece, 2, 2);
       piece.disableActorDrawing();
     }
   }

@@ -7,6 +7,7 @@
 #include "scripts/levels/kit/CarrierMovement.h"
 #include "scripts/levels/kit/FallingBlocks.h"
 #include "scripts/levels/kit/FieldRun.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -254,9 +255,8 @@ void recycleAt(std::int32_t type, double x, double y) {
 
 void SceneEvents_147::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647})
-    for (Actor& bar : liveActorsOfType(type)) bar.growTo(7, 1, 0.01, linear());
-  for (Actor& block : liveActorsOfType(852)) block.growTo(0.98, 6, 0.01, linear());
+  for (std::int32_t type : {600, 645, 647}) stretchAll(type, 7, 1);
+  stretchAll(852, 0.98, 6);
   after(100, [] {
     for (Actor& hazard : liveActorsOfType(684)) hazard.setAnimation("B");
   });
@@ -325,8 +325,7 @@ void SceneEvents_148::init() {
     std::int32_t type;
     double x, y;
   } sizes[] = {{645, 2, 9}, {647, 15, 3}, {651, 7, 4}, {653, 3, 2}, {655, 2, 3}};
-  for (const auto& s : sizes)
-    for (Actor& a : liveActorsOfType(s.type)) a.growTo(s.x, s.y, 0.01, linear());
+  for (const auto& s : sizes) stretchAll(s.type, s.x, s.y);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -380,7 +379,7 @@ void SceneEvents_148::_customEvent_trigger_6() {
 
 void SceneEvents_149::init() {
   findHero(_Hero);
-  for (Actor& block : liveActorsOfType(600)) block.growTo(1, 0.5, 0.01, linear());
+  stretchAll(600, 1, 0.5);
 }
 
 void SceneEvents_149::_customEvent_trigger_1() {
@@ -432,7 +431,7 @@ void SceneEvents_150::init() {
     boardCarrier(hero);
   }
   for (Actor& hazard : liveActorsOfType(684)) {
-    hazard.growTo(2, 2, 0.01, linear());
+    stretch(hazard, 2, 2);
     after(1000, [&hazard] { hazard.setAnimation("B"); });
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -516,7 +515,7 @@ void SceneEvents_151::init() {
     _Hero = hero;
     boardCarrier(hero);
   }
-  for (Actor& block : liveActorsOfType(600)) block.growTo(4, 1, 0.01, linear());
+  stretchAll(600, 4, 1);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -561,7 +560,7 @@ void tilt(Actor& bar, double d, std::int32_t count, double rate) {
 
 void SceneEvents_152::init() {
   findHero(_Hero);
-  for (Actor& bar : liveActorsOfType(600)) bar.growTo(7, 0.5, 0.01, linear());
+  stretchAll(600, 7, 0.5);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -621,7 +620,7 @@ void SceneEvents_153::init() {
     boardCarrier(hero);
   }
   for (Actor& a : liveActorsOfType(645)) a.disableActorDrawing();
-  for (Actor& hazard : liveActorsOfType(684)) hazard.growTo(0.5, 0.5, 0.01, linear());
+  stretchAll(684, 0.5, 0.5);
   for (Actor& hazard : liveActorsOfType(619)) hazard.moveToBottom();
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }

@@ -3,6 +3,7 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -12,7 +13,7 @@ void SceneEvents_14::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
     _Fake1 = p;
-    p.growTo(1.0, 7.0, 0.01, linear());
+    stretch(p, 1.0, 7.0);
   }
 }
 
@@ -30,11 +31,11 @@ void SceneEvents_15::init() {
   // running it again changes nothing.
   for ([[maybe_unused]] Actor& each : liveActorsOfType(600)) {
     for (Actor& p : liveActorsOfType(600)) {
-      p.growTo(1.0, 7.0, 0.01, linear());
+      stretch(p, 1.0, 7.0);
       _Fake1 = p;
     }
     for (Actor& q : liveActorsOfType(645)) {
-      q.growTo(1.0, 7.0, 0.01, linear());
+      stretch(q, 1.0, 7.0);
       _Fake2 = q;
     }
   }
@@ -56,8 +57,8 @@ void SceneEvents_15::_customEvent_trigger_2() {
 
 void SceneEvents_16::init() {
   findHero(_Hero);
-  for (Actor& p : liveActorsOfType(600)) p.growTo(7.0, 7.0, 0.01, linear());
-  for (Actor& p : liveActorsOfType(645)) p.growTo(7.0, 7.0, 0.01, linear());
+  stretchAll(600, 7.0, 7.0);
+  stretchAll(645, 7.0, 7.0);
 }
 
 void SceneEvents_16::_customEvent_trigger_1() {
@@ -115,7 +116,7 @@ void SceneEvents_22::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
     _Fake1 = p;
-    p.growTo(2.0, 3.0, 0.01, linear());
+    stretch(p, 2.0, 3.0);
   }
 }
 
@@ -136,11 +137,11 @@ void SceneEvents_22::_customEvent_count_coins() {
 void SceneEvents_23::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
-    p.growTo(15.0, 7.0, 0.01, linear());
+    stretch(p, 15.0, 7.0);
     p.sendToBack();
   }
   for (Actor& q : liveActorsOfType(645)) {
-    q.growTo(5.0, 6.99, 0.01, linear());
+    stretch(q, 5.0, 6.99);
     q.sendToBack();
   }
 }
@@ -168,7 +169,7 @@ void SceneEvents_23::_customEvent_trigger_2() {
 void SceneEvents_24::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
-    p.growTo(7.0, 1.0, 0.01, linear());
+    stretch(p, 7.0, 1.0);
     p.disableActorDrawing();
   }
 }
@@ -190,7 +191,7 @@ void SceneEvents_25::_customEvent_trigger_1() {
 
 void SceneEvents_26::init() {
   findHero(_Hero);
-  for (Actor& p : liveActorsOfType(600)) p.growTo(1.0, 2.0, 0.01, linear());
+  stretchAll(600, 1.0, 2.0);
 }
 
 void SceneEvents_26::_customEvent_trigger_1() {
@@ -213,10 +214,10 @@ void SceneEvents_26::_customEvent_trigger_1() {
 void SceneEvents_27::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
-    p.growTo(13.0, 7.0, 0.01, linear());
+    stretch(p, 13.0, 7.0);
     p.sendToBack();
   }
-  for (Actor& w : liveActorsOfType(877)) w.growTo(2.0, 4.0, 0.01, linear());
+  stretchAll(877, 2.0, 4.0);
 }
 
 void SceneEvents_27::_customEvent_trigger_1() {
@@ -267,8 +268,8 @@ void SceneEvents_28::_customEvent_trigger_2() {
 
 void SceneEvents_29::init() {
   findHero(_Hero);
-  for (Actor& p : liveActorsOfType(600)) p.growTo(1.0, 2.0, 0.01, linear());
-  for (Actor& q : liveActorsOfType(645)) q.growTo(2.0, 7.0, 0.01, linear());
+  stretchAll(600, 1.0, 2.0);
+  stretchAll(645, 2.0, 7.0);
 }
 
 void SceneEvents_29::_customEvent_trigger_1() {
@@ -298,10 +299,10 @@ void SceneEvents_30::init() {
   for (Actor& s : liveActorsOfType(600)) {
     if (s.getX() == 256) {
       _Fake1 = s;
-      s.growTo(15.0, 3.0, 0.01, linear());
+      stretch(s, 15.0, 3.0);
     }
     if (s.getX() == 272) {
-      s.growTo(0.5, 0.5, 0.01, linear());
+      stretch(s, 0.5, 0.5);
       s.disableActorDrawing();
     }
   }

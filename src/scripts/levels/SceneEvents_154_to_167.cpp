@@ -181,7 +181,7 @@ void SceneEvents_155::_customEvent_trigger_2() {
     playTrapSound(TRAP_SOUND);
     for (Actor& hazard : liveActorsOfType(684)) {
       if (hazard.getX() != 296) continue;
-      hazard.growTo(1.5, 1.5, 0.01, linear());
+      stretch(hazard, 1.5, 1.5);
       glide(hazard, UP, tiles(30), 60);
     }
   });
@@ -629,7 +629,7 @@ void SceneEvents_164::_customEvent_trigger_6() {
     for (Actor& keyTrigger : liveActorsOfType(881)) {
       keyTrigger.setX(143);
       keyTrigger.setY(152);
-      keyTrigger.growTo(3, 1, 0.01, linear());
+      stretch(keyTrigger, 3, 1);
     }
   });
 }

@@ -6,6 +6,7 @@
 #include "scripts/levels/kit/FieldRun.h"
 #include "scripts/levels/kit/KeyReveal.h"
 #include "scripts/levels/kit/KeyedMove.h"
+#include "scripts/levels/kit/StretchAll.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
 #include "zorbyne/behavior/ScriptHost.h"
@@ -51,7 +52,7 @@ void upperLaunch(std::int32_t layer) {
 
 void SceneEvents_168::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(14, 1, 0.01, linear());
+  stretchAll(600, 14, 1);
   for (Actor& a : liveActorsOfType(645)) a.disableActorDrawing();
   for (Actor& a : liveActorsOfType(647)) makeSensor(a);
   after(100, [] {
@@ -152,9 +153,9 @@ void SceneEvents_169::_event_Updating(double) {
 void SceneEvents_170::init() {
   _BulletSpeed = 3.5;
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(645)) a.growTo(0.3, 6, 0.01, linear());
-  for (Actor& a : liveActorsOfType(653)) a.growTo(1, 2, 0.01, linear());
-  for (Actor& a : liveActorsOfType(655)) a.growTo(1, 2, 0.01, linear());
+  stretchAll(645, 0.3, 6);
+  stretchAll(653, 1, 2);
+  stretchAll(655, 1, 2);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -229,7 +230,7 @@ void SceneEvents_171::init() {
   const struct { double y, scaleX; } rows[] = {{144, 3}, {160, 5}, {176, 7}, {192, 9}, {208, 11}};
   for (const auto& row : rows)
     for (Actor& a : liveActorsOfType(600))
-      if (a.getY() == row.y) a.growTo(row.scaleX, 1, 0.01, linear());
+      if (a.getY() == row.y) stretch(a, row.scaleX, 1);
 }
 
 void SceneEvents_171::_customEvent_trigger_1() {
@@ -331,8 +332,8 @@ void SceneEvents_172::_customEvent_trigger_8() {
 
 void SceneEvents_173::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(25, 11, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(25, 11, 0.01, linear());
+  stretchAll(600, 25, 11);
+  stretchAll(645, 25, 11);
   every(150, [] {
     for (Actor& a : liveActorsOfType(562)) {
       if (standsAt(a, 80, 128)) stripBody(a);
@@ -370,8 +371,8 @@ void SceneEvents_173::_customEvent_trigger_3() {
 
 void SceneEvents_175::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(15, 12, 0.01, linear());
-  for (Actor& a : liveActorsOfType(649)) a.growTo(15, 12, 0.01, linear());
+  stretchAll(600, 15, 12);
+  stretchAll(649, 15, 12);
 }
 
 void SceneEvents_175::_customEvent_trigger_1() {
@@ -409,7 +410,7 @@ void SceneEvents_175::_customEvent_trigger_4() {
 
 void SceneEvents_176::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(684)) a.growTo(0.95, 0.95, 0.01, linear());
+  stretchAll(684, 0.95, 0.95);
   _DeCollisioning = true;
   every(150, [this] {
     if (!_DeCollisioning) return;
@@ -468,8 +469,7 @@ void SceneEvents_177::init() {
     std::int32_t type;
     double scaleX;
   } sizes[] = {{600, 1}, {645, 2}, {647, 1}, {649, 1}};
-  for (const auto& s : sizes)
-    for (Actor& a : liveActorsOfType(s.type)) a.growTo(s.scaleX, 2.99, 0.01, linear());
+  for (const auto& s : sizes) stretchAll(s.type, s.scaleX, 2.99);
 }
 
 namespace {
@@ -503,7 +503,7 @@ void SceneEvents_177::_customEvent_trigger_6() { slide177(649, RIGHT); }
 
 void SceneEvents_178::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(877)) a.growTo(10, 9, 0.01, linear());
+  stretchAll(877, 10, 9);
 }
 
 void SceneEvents_178::_customEvent_trigger_1() {
@@ -569,15 +569,15 @@ constexpr std::int32_t SAW = 684;
 void SceneEvents_179::init() {
   findHero(_Hero);
   for (Actor& saw : liveActorsOfType(SAW)) {
-    if (saw.getX() < 128) saw.growTo(0.9, 0.9, 0.01, linear());
+    if (saw.getX() < 128) stretch(saw, 0.9, 0.9);
     if (saw.getX() == 192) _SawPatrolling = saw;
     if (saw.getX() == 256) {
       saw.setAnimation("B");
-      saw.growTo(2, 2, 0.01, linear());
+      stretch(saw, 2, 2);
       saw.setAngularVelocity(-6.283185307179401);
     }
   }
-  for (Actor& a : liveActorsOfType(600)) a.growTo(0.5, 7, 0.01, linear());
+  stretchAll(600, 0.5, 7);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 

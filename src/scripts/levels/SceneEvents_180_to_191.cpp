@@ -8,6 +8,7 @@
 #include "scripts/levels/kit/Jetpack.h"
 #include "scripts/levels/kit/KeyReveal.h"
 #include "scripts/levels/kit/KeyedMove.h"
+#include "scripts/levels/kit/StretchAll.h"
 #include "zorbyne/behavior/ScriptHost.h"
 
 namespace scripts {
@@ -66,8 +67,7 @@ void SceneEvents_180::_customEvent_trigger_5() {
 
 void SceneEvents_181::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649})
-    for (Actor& a : liveActorsOfType(type)) a.growTo(1, 3, 0.01, linear());
+  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 3);
   for (Actor& a : liveActorsOfType(619))
     if (a.getX() == 80) _Warp1 = a;
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -150,7 +150,7 @@ void SceneEvents_181::_customEvent_trigger_7() {
 
 void SceneEvents_182::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(HAZARD)) a.growTo(0.9, 0.9, 0.01, linear());
+  stretchAll(HAZARD, 0.9, 0.9);
   startDelayedCycle(*this, [this] {
     if (!isPresent(_Hero)) return;
     rhythmCue();
@@ -195,7 +195,7 @@ void SceneEvents_182::_customEvent_trigger_2() {
 void SceneEvents_183::init() {
   _SpikeSpeed = 4;
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(0.5, 15, 0.01, linear());
+  stretchAll(600, 0.5, 15);
   _LeftControl = P1_LEFT;
   _RightControl = P1_RIGHT;
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -350,7 +350,7 @@ void SceneEvents_186::_customEvent_trigger_2() {
 void SceneEvents_186::_customEvent_trigger_3() {
   playTrapSound(TRAP_SOUND);
   for (Actor& a : liveActorsOfType(617)) {
-    a.growTo(3, 3, 0.01, linear());
+    stretch(a, 3, 3);
     glide(a, DOWN, 17, 50);
   }
   moveKeyed(661, {{256, {}, DOWN, 17, 50}});
@@ -437,18 +437,17 @@ constexpr std::int32_t BUTTON_TRIGGERS[] = {615, 617, 665, 667, 673};
 
 void SceneEvents_188::init() {
   findHero(_Hero, JETPACK_HERO);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 11, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(0.25, 1, 0.01, linear());
+  stretchAll(600, 1, 11);
+  stretchAll(645, 0.25, 1);
   for (Actor& a : liveActorsOfType(661)) {
-    a.growTo(0.95, 0.95, 0.01, linear());
+    stretch(a, 0.95, 0.95);
     if (a.getY() == 32) _Button1 = a;
     if (a.getY() == 16) _Button2 = a;
     if (a.getY() == 0) _Button3 = a;
     if (a.getY() == -16) _Button4 = a;
     if (a.getY() == -32) _Button5 = a;
   }
-  for (std::int32_t type : BUTTON_TRIGGERS)
-    for (Actor& a : liveActorsOfType(type)) a.growTo(0.95, 0.95, 0.01, linear());
+  for (std::int32_t type : BUTTON_TRIGGERS) stretchAll(type, 0.95, 0.95);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -478,7 +477,7 @@ void SceneEvents_188::slideButton(Button button, Step step) { fieldRun(this->*bu
 void SceneEvents_188::restore(Button button, std::int32_t triggerType) {
   after(150, [this, button, triggerType] {
     if (this->*button) (this->*button)->growTo(1, 1, 0.01, linear());
-    for (Actor& a : liveActorsOfType(triggerType)) a.growTo(1, 1, 0.01, linear());
+    stretchAll(triggerType, 1, 1);
   });
 }
 
@@ -537,7 +536,7 @@ void SceneEvents_189::init() {
   for (Actor& hazard : liveActorsOfType(HAZARD)) {
     after(500, [&hazard] {
       hazard.setAnimation("B");
-      hazard.growTo(1.4, 1.4, 0.01, linear());
+      stretch(hazard, 1.4, 1.4);
     });
   }
 }
@@ -577,7 +576,7 @@ namespace {
 
 // Grow to full size, then 16 one-pixel steps at the rate.
 void growAndSlide(Actor& a, Step step, double rate) {
-  a.growTo(1, 1, 0.01, linear());
+  stretch(a, 1, 1);
   glide(a, step, 16, rate);
 }
 
@@ -591,11 +590,11 @@ void growAndSlideAll(std::int32_t type, Step step, double rate, std::optional<do
 
 void SceneEvents_190::init() {
   findHero(_Hero, JETPACK_HERO);
-  for (Actor& a : liveActorsOfGroup(11)) a.growTo(0.9, 0.9, 0.01, linear());
-  for (Actor& a : liveActorsOfType(602)) a.growTo(1, 1, 0.01, linear());
+  for (Actor& a : liveActorsOfGroup(11)) stretch(a, 0.9, 0.9);
+  stretchAll(602, 1, 1);
   for (Actor& a : liveActorsOfType(661))
     for (double x : {192, 256, 320, 384})
-      if (a.getX() == x) a.growTo(0.9, 0.9, 0.01, linear());
+      if (a.getX() == x) stretch(a, 0.9, 0.9);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -696,11 +695,11 @@ void SceneEvents_191::init() {
     after(1000, [&hero] { hero.enableBehavior(CAMERA); });
   }
   for (Actor& a : liveActorsOfType(HAZARD)) {
-    if (a.getY() >= 560) a.growTo(2, 2, 0.01, linear());
-    if (a.getY() == 304) a.growTo(0.9, 0.9, 0.01, linear());
+    if (a.getY() >= 560) stretch(a, 2, 2);
+    if (a.getY() == 304) stretch(a, 0.9, 0.9);
   }
-  for (Actor& a : liveActorsOfType(647)) a.growTo(2, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(649)) a.growTo(2, 1, 0.01, linear());
+  stretchAll(647, 2, 1);
+  stretchAll(649, 2, 1);
   after(1100, [] {
     for (Actor& a : liveActorsOfType(PAUSE_TOGGLE)) a.setScreenY(12);
     for (Actor& a : liveActorsOfType(TIMER_DISPLAY)) a.setScreenY(0);

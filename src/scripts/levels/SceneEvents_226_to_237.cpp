@@ -4,6 +4,7 @@
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/OrbitLevels.h"
 #include "scripts/levels/kit/PunishedPresses.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -18,9 +19,9 @@ constexpr const char* RIDE_PLATFORMS = "Ride Platforms";
 
 void SceneEvents_226::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(5, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(1, 5, 0.01, linear());
-  for (Actor& a : liveActorsOfType(647)) a.growTo(1, 5, 0.01, linear());
+  stretchAll(600, 5, 1);
+  stretchAll(645, 1, 5);
+  stretchAll(647, 1, 5);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -152,7 +153,7 @@ void jab(Actor& piece, Step out, Step back) {
 
 void SceneEvents_228::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 3, 0.01, linear());
+  stretchAll(600, 3, 3);
 }
 
 void SceneEvents_228::_customEvent_trigger_1() {
@@ -188,7 +189,7 @@ void SceneEvents_228::_customEvent_trigger_3() {
 
 void SceneEvents_229::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(17, 19, 0.01, linear());
+  stretchAll(600, 17, 19);
 }
 
 void SceneEvents_229::_customEvent_trigger_1() {
@@ -218,8 +219,8 @@ void SceneEvents_229::_customEvent_trigger_3() { playTrapSound(TRAP_SOUND); }
 
 void SceneEvents_230::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(645)) a.growTo(1, 3, 0.01, linear());
-  for (Actor& a : liveActorsOfType(684)) a.growTo(1.75, 1.75, 0.01, linear());
+  stretchAll(645, 1, 3);
+  stretchAll(684, 1.75, 1.75);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -255,9 +256,9 @@ void SceneEvents_230::_customEvent_trigger_3() {
 
 void SceneEvents_231::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 3, 0.01, linear());
+  stretchAll(600, 1, 3);
   for (Actor& a : liveActorsOfType(684))
-    if (a.getX() < 32) a.growTo(4, 4, 0.01, linear());
+    if (a.getX() < 32) stretch(a, 4, 4);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -322,7 +323,7 @@ void SceneEvents_232::init() {
   }
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) after(500, [&door] { door.moveToTop(); });
   for (Actor& b : liveActorsOfType(600)) {
-    b.growTo(3, 0.25, 0.01, linear());
+    stretch(b, 3, 0.25);
     makeSensor(b, true);
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -375,11 +376,11 @@ void SceneEvents_232::_customEvent_trigger_4() {
 void SceneEvents_233::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) {
-    a.growTo(15, 1, 0.01, linear());
+    stretch(a, 15, 1);
     a.disableActorDrawing();
   }
   for (Actor& a : liveActorsOfType(645)) {
-    a.growTo(3, 1, 0.01, linear());
+    stretch(a, 3, 1);
     a.disableActorDrawing();
   }
   for (Actor& a : liveActorsOfType(661)) {
@@ -465,12 +466,12 @@ void SceneEvents_234::init() {
     after(500, [&h] { h.moveToTop(); });
   }
   for (Actor& a : liveActorsOfType(647)) {
-    a.growTo(3, 3, 0.01, linear());
+    stretch(a, 3, 3);
     a.disableActorDrawing();
   }
-  for (Actor& a : liveActorsOfType(649)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(649, 3, 1);
   for (Actor& a : liveActorsOfType(651)) a.disableActorDrawing();
-  for (Actor& a : liveActorsOfType(684)) a.growTo(3, 3, 0.01, linear());
+  stretchAll(684, 3, 3);
   for (Actor& a : liveActorsOfType(609)) stripBody(a);
   _CannotGoLeft = true;
   _CannotGoRight = true;

@@ -10,6 +10,7 @@
 #include "scripts/levels/kit/PunishedPresses.h"
 #include "scripts/levels/kit/ScrollingView.h"
 #include "scripts/levels/kit/SplittingHazards.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -78,7 +79,7 @@ void dropPiece(Actor& piece) {
 void SceneEvents_240::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(1082)) after(100, [&p] { setOrbitSpeed(p, -40); });
-  for (Actor& a : liveActorsOfType(645)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(645, 3, 1);
   for (Actor& v : liveActorsOfType(1080)) stripAndHide(v);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -205,8 +206,8 @@ void regroup(Actor& block, std::int32_t groupId) {
 void SceneEvents_244::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) a.setFriction(1.0);
-  for (Actor& a : liveActorsOfType(645)) a.growTo(3, 3, 0.01, linear());
-  for (Actor& a : liveActorsOfType(649)) a.growTo(7, 3, 0.01, linear());
+  stretchAll(645, 3, 3);
+  stretchAll(649, 7, 3);
   for (Actor& a : liveActorsOfType(609)) regroup(a, 2);
 }
 
@@ -335,17 +336,17 @@ void SceneEvents_247::init() {
   centreCamera(0);
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(645))
-    if (a.getX() == 336) a.growTo(3, 8, 0.01, linear());
-  for (Actor& a : liveActorsOfType(647)) a.growTo(8, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(649)) a.growTo(1, 2, 0.01, linear());
-  for (Actor& a : liveActorsOfType(651)) a.growTo(1, 2, 0.01, linear());
+    if (a.getX() == 336) stretch(a, 3, 8);
+  stretchAll(647, 8, 1);
+  stretchAll(649, 1, 2);
+  stretchAll(651, 1, 2);
   for (Actor& a : liveActorsOfType(653)) stripBody(a);
-  for (Actor& a : liveActorsOfType(655)) a.growTo(1, 2, 0.01, linear());
+  stretchAll(655, 1, 2);
   for (Actor& a : liveActorsOfType(657)) {
-    if (a.getX() == 1288) a.growTo(18, 1, 0.01, linear());
-    if (a.getX() == 1456) a.growTo(1, 11, 0.01, linear());
+    if (a.getX() == 1288) stretch(a, 18, 1);
+    if (a.getX() == 1456) stretch(a, 1, 11);
   }
-  for (Actor& a : liveActorsOfType(DROP)) a.growTo(0.5, 1, 0.01, linear());
+  stretchAll(DROP, 0.5, 1);
   for (Actor& b : liveActorsOfType(BALL)) {
     if (b.getX() == 288) {
       _Ball1Y = b.getY();
@@ -357,7 +358,7 @@ void SceneEvents_247::init() {
   for (Actor& o : liveActorsOfType(1082)) {
     if (o.getX() == 384) {
       o.disableActorDrawing();
-      o.growTo(2, 2, 0.01, linear());
+      stretch(o, 2, 2);
     }
     after(100, [&o] {
       const double x = o.getX();
@@ -551,17 +552,17 @@ void SceneEvents_249::init() {
   centreCamera(0);
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) {
-    if (at(a, 1760, 64)) a.growTo(21, 9, 0.01, linear());
-    if (at(a, 1440, 152)) a.growTo(19, 2, 0.01, linear());
+    if (at(a, 1760, 64)) stretch(a, 21, 9);
+    if (at(a, 1440, 152)) stretch(a, 19, 2);
     if (a.getX() == 1296) {
-      a.growTo(1, 1.78, 0.01, linear());
+      stretch(a, 1, 1.78);
       a.moveToBottom();
     }
   }
   for (Actor& a : liveActorsOfType(645))
-    if (a.getX() == 976) a.growTo(3, 1, 0.01, linear());
+    if (a.getX() == 976) stretch(a, 3, 1);
   for (Actor& a : liveActorsOfType(647)) {
-    if (a.getX() == 768) a.growTo(13, 1, 0.01, linear());
+    if (a.getX() == 768) stretch(a, 13, 1);
     if (a.getX() == 656) a.disableActorDrawing();
   }
   recycleKeyCounterLater();
@@ -618,7 +619,7 @@ void SceneEvents_249::_customEvent_trigger_2() {
     }
     for (Actor& s : liveActorsOfType(SPRING)) {
       if (s.getX() != 1296) continue;
-      s.growTo(1.75, 1, 0.01, linear());
+      stretch(s, 1.75, 1);
       s.disableActorDrawing();
       glide(s, LEFT, 8 * tw(), 50);
       later(4000, [&s] { glide(s, LEFT, 10 * tw(), 50); });

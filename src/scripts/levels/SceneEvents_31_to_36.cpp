@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -73,7 +74,7 @@ void SceneEvents_32::_event_Updating(double) {
 void SceneEvents_33::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
-    p.growTo(3.0, 1.0, 0.01, linear());
+    stretch(p, 3.0, 1.0);
     p.setFriction(1.0);
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -113,7 +114,7 @@ void SceneEvents_33::_event_Updating(double) {
 
 void SceneEvents_34::init() {
   findHero(_Hero);
-  for (Actor& p : liveActorsOfType(600)) p.growTo(1.0, 2.0, 0.01, linear());
+  stretchAll(600, 1.0, 2.0);
 }
 
 void SceneEvents_34::_customEvent_trigger_1() {
@@ -138,7 +139,7 @@ void SceneEvents_35::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
     p.disableActorDrawing();
-    p.growTo(1.3, 1.0, 0.01, linear());
+    stretch(p, 1.3, 1.0);
   }
 }
 
@@ -154,7 +155,7 @@ void SceneEvents_36::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
     _Fake1 = p;
-    p.growTo(1.0, 3.0, 0.01, linear());
+    stretch(p, 1.0, 3.0);
   }
   for (Actor& s : liveActorsOfType(609))
     if (s.getX() == 320) _Spikes1 = s;

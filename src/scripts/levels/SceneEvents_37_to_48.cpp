@@ -4,6 +4,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -40,7 +41,7 @@ void SceneEvents_38::init() {
   findHero(_Hero);
   for (Actor& s : liveActorsOfType(621)) {
     _Spring1 = s;
-    s.growTo(1.5, 1.0, 0.01, linear());
+    stretch(s, 1.5, 1.0);
   }
   for (Actor& a : liveActorsOfType(600)) _Fake1 = a;
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -114,7 +115,7 @@ void SceneEvents_40::init() {
   findHero(_Hero);
   for (std::int32_t type : {600, 645, 647, 649, 651, 653, 655}) {
     for (Actor& b : liveActorsOfType(type)) {
-      b.growTo(2.0, 1.0, 0.01, linear());
+      stretch(b, 2.0, 1.0);
       b.setFriction(1.0);
     }
   }
@@ -243,7 +244,7 @@ void SceneEvents_42::init() {
   for (Actor& s : liveActorsOfType(600)) {
     if (s.getX() == 96) {
       _Fake2 = s;
-      s.growTo(1.0, 8.0, 0.01, linear());
+      stretch(s, 1.0, 8.0);
     }
   }
 }
@@ -334,7 +335,7 @@ void SceneEvents_44::_event_Updating(double) {
 void SceneEvents_45::init() {
   findHero(_Hero);
   for (Actor& s : liveActorsOfType(621)) {
-    s.growTo(1.5, 1.0, 0.01, linear());
+    stretch(s, 1.5, 1.0);
     if (s.getX() == 192) _Spring1 = s;
     if (s.getX() == 240) _Spring2 = s;
     if (s.getX() == 288) _Spring3 = s;
@@ -371,7 +372,7 @@ void SceneEvents_46::init() {
   findHero(_Hero);
   for (std::int32_t type : {600, 645, 647, 649, 651, 653}) {
     for (Actor& s : liveActorsOfType(type)) {
-      s.growTo(3.0, 1.0, 0.01, linear());
+      stretch(s, 3.0, 1.0);
       s.setFriction(1.0);
     }
   }
@@ -446,13 +447,13 @@ void SceneEvents_47::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) {
     _Fake1 = a;
-    a.growTo(5.0, 7.0, 0.01, linear());
+    stretch(a, 5.0, 7.0);
   }
   for (Actor& a : liveActorsOfType(645)) {
     _Fake2 = a;
-    a.growTo(2.0, 1.0, 0.01, linear());
+    stretch(a, 2.0, 1.0);
   }
-  for (Actor& a : liveActorsOfType(647)) a.growTo(2.0, 1.0, 0.01, linear());
+  stretchAll(647, 2.0, 1.0);
 }
 
 void SceneEvents_47::_customEvent_trigger_1() {

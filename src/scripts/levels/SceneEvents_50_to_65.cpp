@@ -4,6 +4,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -12,11 +13,11 @@ namespace scripts {
 void SceneEvents_50::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) {
-    a.growTo(17.0, 5.0, 0.01, linear());
+    stretch(a, 17.0, 5.0);
     _Fake1 = a;
     _Fake1xPos = a.getX();
   }
-  for (Actor& a : liveActorsOfType(645)) a.growTo(1.0, 7.0, 0.01, linear());
+  stretchAll(645, 1.0, 7.0);
 }
 
 void SceneEvents_50::_customEvent_trigger_1() {
@@ -66,7 +67,7 @@ void SceneEvents_52::init() {
     _RightControl = P1_RIGHT;
     after(50, [this] { swappedControls(); });
   }
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1.0, 10.0, 0.01, linear());
+  stretchAll(600, 1.0, 10.0);
 }
 
 void SceneEvents_52::_customEvent_trigger_1() {
@@ -122,7 +123,7 @@ void SceneEvents_55::_customEvent_trigger_3() {
 
 void SceneEvents_56::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(5.0, 2.0, 0.01, linear());
+  stretchAll(600, 5.0, 2.0);
 }
 
 void SceneEvents_56::_customEvent_trigger_1() {
@@ -157,7 +158,7 @@ void SceneEvents_56::_customEvent_trigger_5() {
 
 void SceneEvents_57::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(5.0, 2.0, 0.01, linear());
+  stretchAll(600, 5.0, 2.0);
 }
 
 void SceneEvents_57::_customEvent_trigger_1() {
@@ -182,7 +183,7 @@ void SceneEvents_57::_customEvent_trigger_2() {
 
 void SceneEvents_58::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(645)) a.growTo(2.0, 1.0, 0.01, linear());
+  stretchAll(645, 2.0, 1.0);
 }
 
 void SceneEvents_58::_customEvent_trigger_1() {
@@ -254,8 +255,8 @@ void SceneEvents_58::_customEvent_trigger_6() {
 
 void SceneEvents_59::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(10.0, 7.0, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(1.0, 3.0, 0.01, linear());
+  stretchAll(600, 10.0, 7.0);
+  stretchAll(645, 1.0, 3.0);
 }
 
 void SceneEvents_59::_customEvent_trigger_1() {
@@ -391,9 +392,8 @@ void fall(std::int32_t type) {
 
 void SceneEvents_63::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649, 651, 653})
-    for (Actor& b : liveActorsOfType(type)) b.growTo(2.0, 1.0, 0.01, linear());
-  for (Actor& b : liveActorsOfType(655)) b.growTo(7.0, 1.0, 0.01, linear());
+  for (std::int32_t type : {600, 645, 647, 649, 651, 653}) stretchAll(type, 2.0, 1.0);
+  stretchAll(655, 7.0, 1.0);
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() != 104) h.disableActorDrawing();
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -466,7 +466,7 @@ void SceneEvents_64::init() {
   findHero(_Hero);
   for (Actor& p : liveActorsOfType(600)) {
     _Fake1 = p;
-    p.growTo(1.0, 5.0, 0.01, linear());
+    stretch(p, 1.0, 5.0);
   }
 }
 
@@ -512,7 +512,7 @@ void SceneEvents_65::init() {
   for (Actor& p : liveActorsOfType(600)) {
     p.disableActorDrawing();
     p.setFriction(1.0);
-    p.growTo(1.2, 1.0, 0.01, linear());
+    stretch(p, 1.2, 1.0);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 #include "zorbyne/behavior/ScriptHost.h"
 
 namespace scripts {
@@ -34,7 +35,7 @@ void SceneEvents_67::init() {
   for (Actor& a : liveActorsOfType(600)) a.disableActorDrawing();
   for (Actor& spring : liveActorsOfType(621)) {
     spring.disableActorDrawing();
-    spring.growTo(2, 1, 0.01, linear());
+    stretch(spring, 2, 1);
   }
 }
 
@@ -135,8 +136,8 @@ void SceneEvents_69::init() {
   after(50, [] {
     for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.setAnimation("Hero_Dummy");
   });
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 7, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(3, 7, 0.01, linear());
+  stretchAll(600, 1, 7);
+  stretchAll(645, 3, 7);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
   addListenerWithKey2(engineEvents().whenCollidedEvents, HERO, EXIT_DOOR, handler("_event_HeroHitsDoor"));
 }
@@ -302,7 +303,7 @@ void SceneEvents_73::init() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getX() == 136) _Saw1 = saw;
     if (saw.getX() == 104) _Saw2 = saw;
-    saw.growTo(1.5, 1.5, 0.01, linear());
+    stretch(saw, 1.5, 1.5);
   }
 }
 
@@ -342,7 +343,7 @@ void SceneEvents_73::_customEvent_trigger_4() {
     playSawSound();
     for (Actor& saw : liveActorsOfType(684)) {
       if (saw.getX() != 360) continue;
-      saw.growTo(1, 1, 0.01, linear());
+      stretch(saw, 1, 1);
       glide(saw, UP, 16, 50);
     }
   });
@@ -355,21 +356,21 @@ void SceneEvents_74::init() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() == 64) {
       _Saw1 = saw;
-      saw.growTo(2, 2, 0.01, linear());
+      stretch(saw, 2, 2);
     }
     if (saw.getY() == 96) {
       _Saw2 = saw;
-      saw.growTo(2, 2, 0.01, linear());
+      stretch(saw, 2, 2);
     }
     if (saw.getY() == 192) {
       _Saw3 = saw;
-      saw.growTo(2, 2, 0.01, linear());
+      stretch(saw, 2, 2);
     }
   }
   for (std::int32_t type : {600, 647, 649})
     for (Actor& a : liveActorsOfType(type)) {
       a.disableActorDrawing();
-      a.growTo(2, 2, 0.01, linear());
+      stretch(a, 2, 2);
     }
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -411,7 +412,7 @@ void SceneEvents_74::_customEvent_trigger_3() {
 
 void SceneEvents_75::init() {
   findHero(_Hero, FLYER);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(600, 3, 1);
   changeGravityAfter(10, 0, 120);
 }
 
@@ -425,7 +426,7 @@ void SceneEvents_75::_customEvent_trigger_1() {
 
 void SceneEvents_76::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(600, 3, 1);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -456,10 +457,10 @@ void SceneEvents_76::_customEvent_trigger_keys_1() {
 
 void SceneEvents_77::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(25, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(3, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(647)) a.growTo(3, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(649)) a.growTo(2, 7, 0.01, linear());
+  stretchAll(600, 25, 1);
+  stretchAll(645, 3, 1);
+  stretchAll(647, 3, 1);
+  stretchAll(649, 2, 7);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -492,7 +493,7 @@ void SceneEvents_77::_customEvent_trigger_4() {
 
 void SceneEvents_78::init() {
   findHero(_Hero, FLYER);
-  for (Actor& a : liveActorsOfType(645)) a.growTo(1, 4, 0.01, linear());
+  stretchAll(645, 1, 4);
   changeGravityAfter(10, 0, 120);
 }
 
@@ -526,8 +527,8 @@ void SceneEvents_78::_customEvent_trigger_4() { setFlyerField(_Hero, "_Direction
 
 void SceneEvents_79::init() {
   findHero(_Hero, FLYER);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(35, 11, 0.01, linear());
+  stretchAll(600, 3, 1);
+  stretchAll(645, 35, 11);
   changeGravityAfter(10, 0, 120);
   // The hero's own script does not exist yet while the scene scripts start: the lookup
   // warns and nothing is written (trigger 1 turns the hero left in any case).
@@ -614,13 +615,13 @@ void turnedSwitch(double x, double y, double angle) { create(661, x, y, FRONT_LA
 // A trigger actor on the back layer, stretched `tall` times when given.
 void backTrigger(std::int32_t type, double x, double y, double tall = 0) {
   Actor& t = create(type, x, y, 2);
-  if (tall > 0) t.growTo(1, tall, 0.01, linear());
+  if (tall > 0) stretch(t, 1, tall);
 }
 
 }  // namespace
 
 void SceneEvents_81::init() {
-  for (Actor& a : liveActorsOfType(653)) a.growTo(1, 3, 0.01, linear());
+  stretchAll(653, 1, 3);
   changeGravityAfter(10, 0, 120);
   findHero(_Hero, FLYER);
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -9,7 +10,7 @@ namespace scripts {
 
 void SceneEvents_82::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(600, 3, 1);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -49,8 +50,8 @@ void SceneEvents_83::init() {
     if (a.getX() == 144) _GravSpikeBlock1 = a;
     if (a.getX() == 352) _GravSpikeBlock2 = a;
   }
-  for (Actor& a : liveActorsOfType(647)) a.growTo(3, 1, 0.01, linear());
-  for (Actor& a : liveActorsOfType(651)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(647, 3, 1);
+  stretchAll(651, 3, 1);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -88,7 +89,7 @@ void SceneEvents_85::init() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getX() != 496) continue;
     _Saw1 = saw;
-    saw.growTo(3, 3, 0.01, linear());
+    stretch(saw, 3, 3);
     saw.setAnimation("Saws_B");
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -146,9 +147,9 @@ void SceneEvents_86::init() {
   }
   for (Actor& a : liveActorsOfType(600)) {
     a.setFriction(0);
-    if (a.getX() == 256 && a.getY() == 160) a.growTo(25, 1, 0.01, linear());
-    if (a.getX() == 160) a.growTo(9, 1, 0.01, linear());
-    if (a.getX() == 336) a.growTo(11, 1, 0.01, linear());
+    if (a.getX() == 256 && a.getY() == 160) stretch(a, 25, 1);
+    if (a.getX() == 160) stretch(a, 9, 1);
+    if (a.getX() == 336) stretch(a, 11, 1);
   }
   for (Actor& a : liveActorsOfType(645)) a.setFriction(0);
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -50,9 +51,8 @@ void SceneEvents_89::_customEvent_trigger_1() {
 
 void SceneEvents_90::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(2, 2, 0.01, linear());
-  for (std::int32_t type : {600, 645, 647, 649})
-    for (Actor& a : liveActorsOfType(type)) a.growTo(1, 3, 0.01, linear());
+  stretchAll(684, 2, 2);
+  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 3);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -87,7 +87,7 @@ void SceneEvents_90::_customEvent_trigger_4() {
   playTrapSound(731);
   for (Actor& a : liveActorsOfType(649)) {
     glide(a, UP, 48, 100);
-    after(500, [&a] { a.growTo(0.95, 3, 0.01, linear()); });
+    after(500, [&a] { stretch(a, 0.95, 3); });
   }
 }
 
@@ -101,7 +101,7 @@ void SceneEvents_90::_customEvent_trigger_5() {
 
 void SceneEvents_91::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(0.9, 0.9, 0.01, linear());
+  stretchAll(684, 0.9, 0.9);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -186,7 +186,7 @@ void SceneEvents_91::_customEvent_trigger_7() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != -8 || saw.getX() != -72) continue;
     playTrapSound(741, SAW_CHANNEL);
-    saw.growTo(6, 6, 0.01, linear());
+    stretch(saw, 6, 6);
     saw.setXVelocity(16);
     after(5000, [&saw] { park(saw); });
   }
@@ -204,7 +204,7 @@ void SceneEvents_91::_customEvent_trigger_keys_2() {
 
 void SceneEvents_92::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 9, 0.01, linear());
+  stretchAll(600, 1, 9);
 }
 
 // The warp of this level: no control is re-pressed or tapped.

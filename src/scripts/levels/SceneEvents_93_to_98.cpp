@@ -2,6 +2,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
+#include "scripts/levels/kit/StretchAll.h"
 
 namespace scripts {
 
@@ -18,16 +19,16 @@ void SceneEvents_93::init() {
     });
   }
   for (Actor& a : liveActorsOfType(600)) {
-    a.growTo(2, 3, 0.01, linear());
+    stretch(a, 2, 3);
     a.setFriction(1);
   }
-  for (Actor& a : liveActorsOfType(645)) a.growTo(2, 3, 0.01, linear());
-  for (Actor& a : liveActorsOfType(647)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(645, 2, 3);
+  stretchAll(647, 3, 1);
   for (Actor& a : liveActorsOfType(649)) {
-    a.growTo(3, 1, 0.01, linear());
+    stretch(a, 3, 1);
     stripBody(a);
   }
-  for (Actor& a : liveActorsOfType(651)) a.growTo(3, 1, 0.01, linear());
+  stretchAll(651, 3, 1);
 }
 
 void SceneEvents_93::_customEvent_trigger_1() {
@@ -78,7 +79,7 @@ void setHeroSpeed(double speed) {
 
 void SceneEvents_94::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(2, 2, 0.01, linear());
+  stretchAll(684, 2, 2);
 }
 
 void SceneEvents_94::_customEvent_trigger_1() {
@@ -145,7 +146,7 @@ void SceneEvents_95::init() {
     });
   }
   for (Actor& saw : liveActorsOfType(684)) {
-    saw.growTo(0, 0, 0.01, linear());
+    stretch(saw, 0, 0);
     after(1000, [&saw] {
       playTrapSound(741, SAW_CHANNEL);
       saw.growTo(4, 4, 1.5, linear());
@@ -210,18 +211,18 @@ void SceneEvents_96::init() {
   changeGravityAfter(20, 0, 200);
   for (Actor& a : liveActorsOfType(600)) {
     a.setFriction(1);
-    a.growTo(2.95, 1, 0.01, linear());
+    stretch(a, 2.95, 1);
   }
   for (std::int32_t type : {645, 647, 649, 651}) {
     for (Actor& a : liveActorsOfType(type)) {
       a.setFriction(1);
-      a.growTo(3, 1, 0.01, linear());
+      stretch(a, 3, 1);
     }
   }
   for (Actor& a : liveActorsOfType(653)) a.setFriction(1);
   for (Actor& a : liveActorsOfType(655)) {
     a.setFriction(1);
-    a.growTo(2, 10, 0.01, linear());
+    stretch(a, 2, 10);
   }
   for (Actor& a : liveActorsOfType(657)) a.disableActorDrawing();
   findHero(_Hero);
@@ -265,8 +266,7 @@ void SceneEvents_97::init() {
     std::int32_t type;
     double x, y;
   } sizes[] = {{600, 1, 5}, {645, 1, 2}, {647, 1, 5}, {649, 1, 2}, {651, 1, 5}, {653, 2, 5}, {655, 1, 2}, {657, 1, 5}};
-  for (const auto& s : sizes)
-    for (Actor& a : liveActorsOfType(s.type)) a.growTo(s.x, s.y, 0.01, linear());
+  for (const auto& s : sizes) stretchAll(s.type, s.x, s.y);
 }
 
 void SceneEvents_97::_customEvent_trigger_1() {

@@ -6,6 +6,7 @@
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/EasyMode.h"
 #include "scripts/levels/kit/RandomColumns.h"
+#include "scripts/levels/kit/StretchAll.h"
 #include "scripts/levels/kit/SwitchReset.h"
 #include "scripts/support/Progress.h"
 
@@ -50,7 +51,7 @@ void pulseSaws() {
 
 void SceneEvents_99::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 7, 0.01, linear());
+  stretchAll(600, 1, 7);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -118,12 +119,12 @@ void SceneEvents_99::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*th
 
 void SceneEvents_100::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 7, 0.01, linear());
+  stretchAll(600, 1, 7);
   for (Actor& saw : liveActorsOfType(684)) {
     after(100, [&saw] {
       saw.setAngularVelocity(-6.283185307179401);
       saw.setAnimation("B");
-      saw.growTo(7, 7, 0.01, linear());
+      stretch(saw, 7, 7);
     });
   }
 }
@@ -178,9 +179,8 @@ void SceneEvents_105::init() {
   centreCamera(0);
   findHero(_Hero);
   for (Actor& saw : liveActorsOfType(684))
-    if (saw.getX() == 16) saw.growTo(4, 4, 0.01, linear());
-  for (std::int32_t type : {600, 647, 649, 651})
-    for (Actor& a : liveActorsOfType(type)) a.growTo(1, 7, 0.01, linear());
+    if (saw.getX() == 16) stretch(saw, 4, 4);
+  for (std::int32_t type : {600, 647, 649, 651}) stretchAll(type, 1, 7);
   after(200, [] {
     for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
   });
@@ -302,7 +302,7 @@ void SceneEvents_106::_customEvent_trigger_2() { vanishColumn(7, 14, 604, false)
 // ---- scene 108 ----
 
 void SceneEvents_108::init() {
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 0.5, 0.01, linear());
+  stretchAll(600, 1, 0.5);
   startEasyModeClock(*this);
 }
 
@@ -406,7 +406,7 @@ void SceneEvents_111::init() {
   findHero(_HeroP1, FIRST_TWO_PLAYER_HERO);
   findHero(_HeroP2, SECOND_TWO_PLAYER_HERO);
   for (Actor& saw : liveActorsOfType(684)) {
-    saw.growTo(2.0, 2.0, 0.01, linear());
+    stretch(saw, 2.0, 2.0);
     if (saw.getX() == 152) _Saw1 = saw;
     if (saw.getX() == 232) _Saw2 = saw;
     if (saw.getX() == 312) _Saw3 = saw;
@@ -479,7 +479,7 @@ void SceneEvents_113::init() {
   _PlatformSpeed = 2;
   for (const Platform& p : PLATFORMS_113) {
     for (Actor& a : liveActorsOfType(p.type)) {
-      a.growTo(2.5, 0.2, 0.01, linear());
+      stretch(a, 2.5, 0.2);
       a.setXVelocity(p.runsLeft ? -_PlatformSpeed : _PlatformSpeed);
     }
   }
@@ -545,7 +545,7 @@ void SceneEvents_113::_customEvent_trigger_2() { throwSaws(false, 464, 604); }
 // ---- scene 115 ----
 
 void SceneEvents_115::init() {
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1.0, 0.2, 0.01, linear());
+  stretchAll(600, 1.0, 0.2);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -627,7 +627,7 @@ void SceneEvents_116::_customEvent_trigger_1() {
 void SceneEvents_117::init() {
   _HitsFakeTile = 0;
   findHero(_Hero);
-  for (Actor& tile : liveActorsOfType(600)) tile.growTo(23, 2, 0.01, linear());
+  stretchAll(600, 23, 2);
   after(500, [] {
     for (Actor& ball : liveActorsOfType(850)) ball.setAnimation("Actors_Group");
   });
@@ -753,8 +753,8 @@ void SceneEvents_123::drop(std::int32_t type, std::int32_t first, std::int32_t l
 }
 
 void SceneEvents_123::init() {
-  for (Actor& a : liveActorsOfType(600)) a.growTo(23, 0.5, 0.01, linear());
-  for (Actor& a : liveActorsOfType(645)) a.growTo(9, 0.5, 0.01, linear());
+  stretchAll(600, 23, 0.5);
+  stretchAll(645, 9, 0.5);
   every(1000, [this] {
     if (!_TimeForEasyMode)
       for (int k = 0; k < 4; ++k) drop(824, 5, 27);
@@ -808,8 +808,8 @@ void sinkBlocks() {
 }  // namespace
 
 void SceneEvents_124::init() {
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(0.8, 0.8, 0.01, linear());
-  for (Actor& a : liveActorsOfType(600)) a.growTo(1, 0.25, 0.01, linear());
+  stretchAll(684, 0.8, 0.8);
+  stretchAll(600, 1, 0.25);
   after(3000, [this] { _Started = true; });
   every(1000, [this] { speedTick(); });
   startEasyModeClock(*this, [] { sinkBlocks(); });

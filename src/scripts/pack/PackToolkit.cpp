@@ -17,6 +17,7 @@
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/models/Font.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
 
@@ -453,6 +454,16 @@ void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture
   using zorbyne::behavior::ScriptImages;
   ScriptImages::fillImage(picture, colour);
   if (auto frame = ScriptImages::getImageForActor(&actor)) ScriptImages::retainImageUsingMask(picture, frame, 0, 0);
+}
+
+// ---- fonts ----
+
+double textWidthOf(const std::shared_ptr<zorbyne::models::Font>& font, const std::string& text) {
+  return font ? font->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE : 0;
+}
+
+double lineHeightOf(const std::shared_ptr<zorbyne::models::Font>& font) {
+  return font ? font->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
 }
 
 // ---- data files ----

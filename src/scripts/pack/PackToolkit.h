@@ -95,6 +95,9 @@ class Engine;
 namespace zorbyne::graphics {
 class BitmapWrapper;
 }
+namespace zorbyne::models {
+class Font;
+}
 namespace platform::bitmap {
 class BitmapData;
 }
@@ -376,6 +379,13 @@ std::shared_ptr<platform::bitmap::BitmapData> effectSource(Actor& actor, const T
 // The effects' "Fill" mode: the picture filled with the colour at full opacity, then
 // given the alpha of the actor's current frame: a silhouette of that frame.
 void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::int32_t colour, Actor& actor);
+
+// ---- fonts ----
+
+// A text's width and a font's line height in scene units (the font measures in
+// screen pixels); a missing font measures 0, so a text without one takes no room.
+double textWidthOf(const std::shared_ptr<zorbyne::models::Font>& font, const std::string& text);
+double lineHeightOf(const std::shared_ptr<zorbyne::models::Font>& font);
 
 // ---- data files under assets/data/ ----
 //

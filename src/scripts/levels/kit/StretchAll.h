@@ -1,4 +1,4 @@
-// The stretch most level starts make (scenes 192 to 225): every live actor of a type
+// The stretch most level starts make: every live actor of a type
 // grown to the scale (x, y) over 0.01 s with the linear easing, so that it stands at that
 // size from the first step on. Levels that grow one piece by its place call `stretch`.
 #pragma once

@@ -231,8 +231,6 @@ class Design_676_676_DialogInterface : public PackActorBehavior {
   void paintIndicator();
   void paintPortrait();
   Picture resized(const Picture& image, double width, double height);
-  double textWidth(const FontRef& font, const std::string& text) const;
-  double fontHeight(const FontRef& font) const;
 };
 
 }  // namespace scripts

@@ -138,7 +138,7 @@ void Dialog::paintBox() {
   double x = 0, y = 0;
   if (_BackgroundPosition == "") {
     x = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1) -
-        pieceNumber(t, 4) * textWidth(_DialogFont, textOf(_TextWidth)) - pieceNumber(m, 2);
+        pieceNumber(t, 4) * textWidthOf(_DialogFont, textOf(_TextWidth)) - pieceNumber(m, 2);
     y = pieceNumber(t, 2) * _CanvasHeight + pieceNumber(t, 3) - pieceNumber(m, 0);
   } else {
     const ArrayRef p = parts(_BackgroundPosition);
@@ -206,7 +206,7 @@ void Dialog::paintText() {
                        pieceNumber(t, 4) * asNumber(elementAt(_LinesWidth, row));
       const double y = _ListIndex * _LineSpace + originY + _CharacterYOffset;
       if (_UsedFont) ScriptImages::drawTextOnImage(_DialogTextImage.picture(), c, whole(x), whole(y), _UsedFont);
-      _CharacterDrawingPosition += textWidth(_UsedFont, c);
+      _CharacterDrawingPosition += textWidthOf(_UsedFont, c);
       _LongestLineWidth = std::max(_LongestLineWidth, _CharacterDrawingPosition);
       _CharacterIndex += 1;
       _LastCharacterIndex = std::max(_LastCharacterIndex, _CharacterIndex);
@@ -265,12 +265,12 @@ void Dialog::paintName() {
     else if (type == "Actor Resize") _NameBackgroundImage = resized(frame, pieceNumber(dims, 0), pieceNumber(dims, 1));
     else if (type == "Actor Variable")
       _NameBackgroundImage =
-          resized(frame, textWidth(_NameFont, textOf(_UsedName)) + pieceNumber(b, 2) + pieceNumber(b, 3),
-                  fontHeight(_NameFont) + pieceNumber(b, 0) + pieceNumber(b, 1));
+          resized(frame, textWidthOf(_NameFont, textOf(_UsedName)) + pieceNumber(b, 2) + pieceNumber(b, 3),
+                  lineHeightOf(_NameFont) + pieceNumber(b, 0) + pieceNumber(b, 1));
   }
   const ArrayRef n = parts(_NameXandYPositions);
   const ArrayRef t = parts(_TextXandYPositions);
-  const double nameWidth = textWidth(_NameFont, textOf(_UsedName));
+  const double nameWidth = textWidthOf(_NameFont, textOf(_UsedName));
   double x = 0, y = 0;
   if (pieceText(n, 5) == "Dialog") {
     x = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1) + pieceNumber(n, 1) -

@@ -128,8 +128,8 @@ void Dialog::prepareNameBox() {
   }
   const ArrayRef dims = parts(_NameBoxDimensions);
   const ArrayRef m = parts(_NameBackgroundMargin);
-  const double variableWidth = textWidth(_NameFont, textOf(_UsedName)) + pieceNumber(m, 2) + pieceNumber(m, 3);
-  const double variableHeight = fontHeight(_NameFont) + pieceNumber(m, 0) + pieceNumber(m, 1);
+  const double variableWidth = textWidthOf(_NameFont, textOf(_UsedName)) + pieceNumber(m, 2) + pieceNumber(m, 3);
+  const double variableHeight = lineHeightOf(_NameFont) + pieceNumber(m, 0) + pieceNumber(m, 1);
   const auto actorImage = [&] { return ScriptImages::getImageForActor(_NameBackgroundActor.get()); };
   const auto fileImage = [&] { return dataImage(textOf(_NameBoxImage), "Name Box Image"); };
   if (type == "Actor") _NameBackgroundImage = actorImage();
@@ -254,13 +254,6 @@ Dialog::Picture Dialog::resized(const Picture& image, double width, double heigh
   const Dynamic result = sayBlock(self(), "Resize Menu Window", "ResizeImage",
                                   runtime::makeArray({Image(image).toDynamic(), Dynamic(width), Dynamic(height)}));
   return Image::fromDynamic(result).picture();
-}
-
-double Dialog::textWidth(const FontRef& font, const std::string& text) const {
-  return font ? font->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE : 0;
-}
-double Dialog::fontHeight(const FontRef& font) const {
-  return font ? font->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
 }
 
 }  // namespace scripts

@@ -49,7 +49,7 @@ void Dialog::_customEvent_DrawDialog() {
   lineText();
   characterMotion();
   if (_LongestLineWidth == 0)
-    _LongestLineWidth = textWidth(_DialogFont, characterAt(_TexttoDisplay, _CurrentCharacter));
+    _LongestLineWidth = textWidthOf(_DialogFont, characterAt(_TexttoDisplay, _CurrentCharacter));
   for (const Dynamic& line : *_LinesofText)
     if (textOf(line).size() > lengthOf(_TextWidth)) _TextWidth = textOf(line);
   if (_SingleWindow && lineIsFull(_MaximumAmountofLines - 1)) {

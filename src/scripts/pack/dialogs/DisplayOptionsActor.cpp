@@ -64,9 +64,7 @@ void Options::takeOption(std::size_t i) {
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
 }
 
-double Options::textWidth(const FontRef& font) const {
-  return font ? font->getTextWidth(textOf(_TexttoDraw)).value_or(0) / zorbyne::Engine::SCALE : 0;
-}
+double Options::textWidth(const FontRef& font) const { return textWidthOf(font, textOf(_TexttoDraw)); }
 
 void Options::_customBlock_CallActorOptionSet(const Text& key) {
   if (!hasKey(_OptionsMap, textOf(key))) {
@@ -115,7 +113,7 @@ void Options::fitTexts() {
     takeOption(i);
     const ArrayRef p = _OptionParameters;
     const double tw = textWidth(_FonttoUse);
-    const double fh = _FonttoUse ? _FonttoUse->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
+    const double fh = lineHeightOf(_FonttoUse);
     const double anchor = w * pieceNumber(p, 1) + pieceNumber(p, 2);
     const double left = anchor - pieceNumber(p, 5) * tw, right = anchor + (1 - pieceNumber(p, 5)) * tw;
     const double top = h * pieceNumber(p, 3) + pieceNumber(p, 4), bottom = top + fh;

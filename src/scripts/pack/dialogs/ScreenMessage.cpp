@@ -85,8 +85,8 @@ void Design_667_667_ScreenMessage::makeImage(const std::string& text) {
   const ArrayRef m = parts(textOf(_BackgroundMargin));
   const ArrayRef box = parts(textOf(_BoxDimensions));
   const double top = pieceNumber(m, 0), bottom = pieceNumber(m, 1), left = pieceNumber(m, 2), right = pieceNumber(m, 3);
-  const double textWidth = _FonttoUse ? _FonttoUse->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE : 0;
-  const double textHeight = _FonttoUse ? _FonttoUse->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
+  const double textWidth = textWidthOf(_FonttoUse, text);
+  const double textHeight = lineHeightOf(_FonttoUse);
   const auto actorImage = [&] { return ScriptImages::copyImage(ScriptImages::getImageForActor(_BackgroundBox.get())); };
   const auto fileImage = [&] { return dataImage(textOf(_BackgroundBoxImage), "Background Box Image"); };
   const auto resized = [&](const Picture& source, double w, double h) {

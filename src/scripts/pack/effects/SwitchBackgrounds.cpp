@@ -129,7 +129,7 @@ void Design_686_686_SwitchBackgrounds::drawSettings(zorbyne::graphics::G& g) {
   g.alpha = 1;
   ArrayRef at = listOf(entryOf(_BehaviorSplitValues, "DebugPosition"));
   const double px = pieceNumber(at, 0), py = pieceNumber(at, 1);
-  const double h = (_DebugFont ? _DebugFont->getHeight().value_or(0) : 0) / zorbyne::Engine::SCALE;
+  const double h = lineHeightOf(_DebugFont);
   g.drawString("Camera X: " + runtime::formatNumber(rnd(Script::getScreenXCenter())), px, py);
   g.drawString("Camera Y: " + runtime::formatNumber(rnd(Script::getScreenYCenter())), px, py + h);
   // Until an entry has matched, no settings are shown.

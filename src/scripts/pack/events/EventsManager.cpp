@@ -279,7 +279,7 @@ void Design_656_656_EventsManager::_event_Drawing(Ref<zorbyne::graphics::G> g, d
   g->translateToActor(&self());
   Script::setDrawingLayerToSceneLayer();
   g->setFont(_DebugFont);
-  const double h = (_DebugFont ? _DebugFont->getHeight().value_or(0) : 0) / zorbyne::Engine::SCALE;
+  const double h = lineHeightOf(_DebugFont);
   g->drawString(textOf(Dynamic(_CurrentEvent)), 0, 0);
   g->drawString(textOf(Dynamic(_Wait)), 0, h);
   g->drawString(_EventActor ? _EventActor->toString() : "null", 0, 2 * h);

@@ -240,6 +240,10 @@ class Design_656_656_EventsManager : public PackActorBehavior {
   void valueOperand();
   void globalOrLocal(const pack::NamedValue& target);
   void behaviorScope();
+  bool operateOnList(const runtime::ArrayRef& list, const std::string& op, const runtime::Dynamic& v, bool indexed,
+                     const runtime::ArrayRef& formSplit);
+  bool operateOnMap(const runtime::MapRef& map, const std::string& op, const runtime::Dynamic& v,
+                    const std::string& key);
   // EventsManagerConditions.cpp
   void evaluateCondition(const std::string& condition);
   void valueCondition(const runtime::ArrayRef& c);

@@ -77,33 +77,50 @@ void Design_656_656_EventsManager::globalOrLocal(const NamedValue& target) {
   if (contains(form, "List")) {
     if (target.get().isNull()) target.set(newList());
     ArrayRef list = listOf(target.get());
-    const bool indexed = form != "List";
-    if (!list) {
-      lineWarning(target.what + " holds no list");
-    } else if (op == "Add") {
-      list->push_back(v);
-    } else if (op == "Remove") {
-      if (indexed) removeAt(list, listIndex(formSplit));
-      else removeFirstEqual(list, v);
-    } else if ((op == "Set" || op == "Modify" || op == "Store") && !indexed) {
-      lineWarning("the form \"List\" names no element");
-    } else {
-      const double i = listIndex(formSplit);
-      if (op == "Set") setElement(list, i, v);
-      if (op == "Modify") setElement(list, i, asNumber(elementAtNumber(list, i)) + asNumber(v));
-      if (op == "Store") _StoredValuesMap->set(textOf(v), elementAtNumber(list, i));
-    }
+    if (!list) lineWarning(target.what + " holds no list");
+    else operateOnList(list, op, v, form != "List", formSplit);
   }
   if (contains(form, "Map")) {
     if (target.get().isNull()) target.set(newMap());
     MapRef map = mapOf(target.get());
     const std::string key = pieceText(formSplit, 1);
     if (!map) return lineWarning(target.what + " holds no map");
-    if (op == "Set") map->set(key, v);
-    if (op == "Modify") map->set(key, asNumber(entryOf(map, key)) + asNumber(v));
-    if (op == "Store") _StoredValuesMap->set(textOf(v), entryOf(map, key));
-    if (op == "Remove") map->remove(key);
+    operateOnMap(map, op, v, key);
   }
+}
+
+// The operation of a line on a list (an element when `indexed`); whether the list
+// changed, so that a scope holding a copy writes it back.
+bool Design_656_656_EventsManager::operateOnList(const ArrayRef& list, const std::string& op, const Dynamic& v,
+                                                 bool indexed, const ArrayRef& formSplit) {
+  if (op == "Add") {
+    list->push_back(v);
+    return true;
+  }
+  if (op == "Remove") {
+    if (indexed) removeAt(list, listIndex(formSplit));
+    else removeFirstEqual(list, v);
+    return true;
+  }
+  if ((op == "Set" || op == "Modify" || op == "Store") && !indexed) {
+    lineWarning("the form \"List\" names no element");
+    return false;
+  }
+  const double i = listIndex(formSplit);
+  if (op == "Set") setElement(list, i, v);
+  if (op == "Modify") setElement(list, i, asNumber(elementAtNumber(list, i)) + asNumber(v));
+  if (op == "Store") _StoredValuesMap->set(textOf(v), elementAtNumber(list, i));
+  return op != "Store";
+}
+
+// The operation of a line on a map's entry; whether the map changed.
+bool Design_656_656_EventsManager::operateOnMap(const MapRef& map, const std::string& op, const Dynamic& v,
+                                                const std::string& key) {
+  if (op == "Set") map->set(key, v);
+  if (op == "Modify") map->set(key, asNumber(entryOf(map, key)) + asNumber(v));
+  if (op == "Store") _StoredValuesMap->set(textOf(v), entryOf(map, key));
+  if (op == "Remove") map->remove(key);
+  return op == "Set" || op == "Modify" || op == "Remove";
 }
 
 // Scopes "<behaviour>:Actor" and "<behaviour>:Scene": read and write through the
@@ -124,25 +141,11 @@ void Design_656_656_EventsManager::behaviorScope() {
     if (contains(form, "List")) {
       _RetrievedValue = read();
       ArrayRef list = listOf(_RetrievedValue);
-      const bool indexed = form != "List";
       if (!list) {
         if (op == "Set" || op == "Modify" || op == "Store" || op == "Add" || op == "Remove")
           lineWarning("attribute " + name + " of " + behaviorName + " holds no list");
-      } else if (op == "Add") {
-        list->push_back(v);
+      } else if (operateOnList(list, op, v, form != "List", formSplit)) {
         write(_RetrievedValue);
-      } else if (op == "Remove") {
-        if (indexed) removeAt(list, listIndex(formSplit));
-        else removeFirstEqual(list, v);
-        write(_RetrievedValue);
-      } else if ((op == "Set" || op == "Modify" || op == "Store") && !indexed) {
-        lineWarning("the form \"List\" names no element");
-      } else {
-        const double i = listIndex(formSplit);
-        if (op == "Set") setElement(list, i, v);
-        if (op == "Modify") setElement(list, i, asNumber(elementAtNumber(list, i)) + asNumber(v));
-        if (op == "Store") _StoredValuesMap->set(textOf(v), elementAtNumber(list, i));
-        if (op != "Store") write(_RetrievedValue);
       }
     }
     if (contains(form, "Map")) {
@@ -154,11 +157,7 @@ void Design_656_656_EventsManager::behaviorScope() {
           lineWarning("attribute " + name + " of " + behaviorName + " holds no map");
         return;
       }
-      if (op == "Set") map->set(key, v);
-      if (op == "Modify") map->set(key, asNumber(entryOf(map, key)) + asNumber(v));
-      if (op == "Store") _StoredValuesMap->set(textOf(v), entryOf(map, key));
-      if (op == "Remove") map->remove(key);
-      if (op == "Set" || op == "Modify" || op == "Remove") write(_RetrievedValue);
+      if (operateOnMap(map, op, v, key)) write(_RetrievedValue);
     }
   };
   if (kind == "Actor" && eventActorLive()) {

@@ -114,7 +114,6 @@ class Design_679_679_InteractDisplay : public PackActorBehavior {
   void createTextItem(const std::string& entryKey);
   void refreshValues();
   runtime::Dynamic valueOf(const runtime::ArrayRef& source, bool store, const std::string& key);
-  double textWidth(const FontRef& font, const std::string& text) const;
 };
 
 }  // namespace scripts

@@ -16,10 +16,6 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 
-double Design_679_679_InteractDisplay::textWidth(const FontRef& font, const std::string& text) const {
-  return font ? font->getTextWidth(text).value_or(0) : 0;
-}
-
 // ---- positions ----
 
 void Design_679_679_InteractDisplay::_customEvent_SetPosition() {
@@ -30,8 +26,7 @@ void Design_679_679_InteractDisplay::_customEvent_SetPosition() {
     const std::string k = removeAll(reference, "[Key]");
     const std::string text = textOf(entryOf(_TextData, k + "Text"));
     _UsedX = asNumber(entryOf(_TextData, k + "X")) -
-             textWidth(_FonttoUse, text) / zorbyne::Engine::SCALE * asNumber(entryOf(_TextData, k + "Margin")) +
-             pieceNumber(f, 2);
+             textWidthOf(_FonttoUse, text) * asNumber(entryOf(_TextData, k + "Margin")) + pieceNumber(f, 2);
     _UsedY = asNumber(entryOf(_TextData, k + "Y")) + pieceNumber(f, 4);
     _Reference = textOf(entryOf(_TextData, k + "Reference"));
     _AnchorActor = _Reference == "Self" ? ActorRef(self()) : _PlayerActor;

@@ -57,7 +57,7 @@ void Design_679_679_InteractDisplay::_customEvent_SetText() {
       _DummyText = argumentOf(w);
       const std::string k = textOf(_DummyText);
       _TextDataKeyList->push_back(Dynamic(k));
-      _TextData->set(k + "X", _UsedX + textWidth(_FonttoUse, textOf(_FirstPart)) / zorbyne::Engine::SCALE);
+      _TextData->set(k + "X", _UsedX + textWidthOf(_FonttoUse, textOf(_FirstPart)));
       _TextData->set(k + "Y", _UsedY);
       _TextData->set(k + "Reference", _Reference.toDynamic());
       _TexttoDraw = textOf(_FirstPart) + textOf(_LastPart);
@@ -77,9 +77,7 @@ void Design_679_679_InteractDisplay::_customEvent_SetText() {
   _DrawingWordCount = 0;
   _UsedFont = _FonttoUse;
   const std::string text = textOf(_TexttoDraw);
-  const double scale = zorbyne::Engine::SCALE;
-  const double height = _FonttoUse ? _FonttoUse->getHeight().value_or(0) : 0;
-  _TextImage = ScriptImages::newImage(whole(textWidth(_FonttoUse, text) / scale), whole(height / scale));
+  _TextImage = ScriptImages::newImage(whole(textWidthOf(_FonttoUse, text)), whole(lineHeightOf(_FonttoUse)));
   if (!_TextImage) return;
   for (std::size_t c = 0; c < text.size(); ++c) {
     const std::string key = textOf(Dynamic(_DrawingWordCount));
@@ -88,8 +86,8 @@ void Design_679_679_InteractDisplay::_customEvent_SetText() {
     if (text[c] == ' ') _DrawingWordCount += 1;
     if (!_UsedFont) continue;
     const std::string ch(1, text[c]);
-    ScriptImages::drawTextOnImage(_TextImage.picture(), ch,
-                                  whole(textWidth(_UsedFont, ch) * static_cast<double>(c) / scale), 0, _UsedFont);
+    ScriptImages::drawTextOnImage(_TextImage.picture(), ch, whole(textWidthOf(_UsedFont, ch) * static_cast<double>(c)),
+                                  0, _UsedFont);
   }
 }
 

@@ -18,10 +18,6 @@ namespace {
 
 double scaled(double pixels) { return pixels / zorbyne::Engine::SCALE; }
 
-double textWidth(const FontRef& font, const std::string& text) {
-  return font ? scaled(font->getTextWidth(text).value_or(0)) : 0;
-}
-
 }  // namespace
 
 void Design_691_691_Equipment::prepareDisplay() {
@@ -102,7 +98,7 @@ void Design_691_691_Equipment::drawListing(zorbyne::graphics::G& g) {
   if (_DebugFont) g.setFont(_DebugFont);
   g.alpha = 1;
   ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_DebugPosition), ",");
-  const double line = _DebugFont ? scaled(_DebugFont->getHeight().value_or(0)) : 0;
+  const double line = lineHeightOf(_DebugFont);
   const std::vector<std::string> slots = _EquippedIDs->keys();
   for (std::size_t i = 0; i < slots.size(); ++i)
     g.drawString(slots[i] + ":" + textOf(_EquippedIDs->get(slots[i])), pieceNumber(at, 0),
@@ -144,14 +140,16 @@ void Design_691_691_Equipment::drawSlot(const std::string& k) {
     }
   } else if (_DisplayImage && _EquipSlotFont) {
     const std::string label = resolved(_SlotNameFromFile ? "FromFile:" + k : k);
-    const double x = asNumber(_UsedPositions->get("SlotX" + k)) - pieceNumber(s, 5) * textWidth(_EquipSlotFont, label);
+    const double x =
+        asNumber(_UsedPositions->get("SlotX" + k)) - pieceNumber(s, 5) * textWidthOf(_EquipSlotFont, label);
     ScriptImages::drawTextOnImage(_DisplayImage.picture(), label, whole(x),
                                   whole(asNumber(_UsedPositions->get("SlotY" + k))), _EquipSlotFont);
   }
   if (pieceText(parts, 2) == "-" || !_DisplayImage || !_EquippedItemFont) return;
   MapRef record = mapOf(entryOf(_ItemDatabase, id));
   const std::string item = resolved(record ? textOf(record->get("Name")) : id);
-  const double x = asNumber(_UsedPositions->get("EquipX" + k)) - textWidth(_EquippedItemFont, item) * pieceNumber(e, 4);
+  const double x =
+      asNumber(_UsedPositions->get("EquipX" + k)) - textWidthOf(_EquippedItemFont, item) * pieceNumber(e, 4);
   ScriptImages::drawTextOnImage(_DisplayImage.picture(), item, whole(x),
                                 whole(asNumber(_UsedPositions->get("EquipY" + k))), _EquippedItemFont);
 }

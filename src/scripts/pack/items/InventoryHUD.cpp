@@ -18,10 +18,6 @@ namespace {
 
 double scaled(double pixels) { return pixels / zorbyne::Engine::SCALE; }
 
-double textWidth(const FontRef& font, const std::string& text) {
-  return font ? scaled(font->getTextWidth(text).value_or(0)) : 0;
-}
-
 }  // namespace
 
 // init step 5: the parts of each display and of the canvas settings.
@@ -122,7 +118,7 @@ void Design_662_662_Inventory::drawListing(zorbyne::graphics::G& g) {
   if (_DebugFont) g.setFont(_DebugFont);
   g.alpha = 1;
   ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_DebugPosition), ",");
-  const double line = _DebugFont ? scaled(_DebugFont->getHeight().value_or(0)) : 0;
+  const double line = lineHeightOf(_DebugFont);
   for (std::size_t i = 0; i < sizeOf(_Inventory); ++i) {
     MapRef stack = stackAt(i);
     if (!stack) continue;
@@ -167,7 +163,7 @@ void Design_662_662_Inventory::drawDisplay(const std::string& k) {
     icon->setAnimation(id);
   } else if (_DisplayImage && _ItemNameFont) {
     const std::string name = itemName(id);
-    const double x = asNumber(_UsedPositions->get("NameX" + k)) - textWidth(_ItemNameFont, name) * pieceNumber(n, 5);
+    const double x = asNumber(_UsedPositions->get("NameX" + k)) - textWidthOf(_ItemNameFont, name) * pieceNumber(n, 5);
     ScriptImages::drawTextOnImage(_DisplayImage.picture(), name, whole(x),
                                   whole(asNumber(_UsedPositions->get("NameY" + k))), _ItemNameFont);
   }
@@ -180,7 +176,7 @@ void Design_662_662_Inventory::drawDisplay(const std::string& k) {
   _AmounttoDraw = amount;
   ArrayRef a = listOf(entryOf(_BehaviorSplitValues, "Amount" + k));
   const double x =
-      asNumber(_UsedPositions->get("AmountX" + k)) - textWidth(_ItemAmountFont, amount) * pieceNumber(a, 4);
+      asNumber(_UsedPositions->get("AmountX" + k)) - textWidthOf(_ItemAmountFont, amount) * pieceNumber(a, 4);
   ScriptImages::drawTextOnImage(_DisplayImage.picture(), amount, whole(x),
                                 whole(asNumber(_UsedPositions->get("AmountY" + k))), _ItemAmountFont);
 }

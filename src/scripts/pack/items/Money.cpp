@@ -135,10 +135,9 @@ void Design_664_664_Money::_customEvent_CreateHUD() {
   // Without a font there is nothing to measure the counter by: no counter.
   if (_DisplayImage || !_FonttoUse) return;
   ArrayRef mx = splitCached(_BehaviorSplitValues, textOf(_MoneyXandYPositions), ",");
-  const std::int32_t height = whole(scaled(_FonttoUse->getHeight().value_or(0)));
-  const std::int32_t width = _MaximumMoney == 0
-                                 ? static_cast<std::int32_t>(sw)
-                                 : whole(scaled(_FonttoUse->getTextWidth(textOf(Dynamic(_MaximumMoney))).value_or(0)));
+  const std::int32_t height = whole(lineHeightOf(_FonttoUse));
+  const std::int32_t width = _MaximumMoney == 0 ? static_cast<std::int32_t>(sw)
+                                                : whole(textWidthOf(_FonttoUse, textOf(Dynamic(_MaximumMoney))));
   _DisplayImage = ScriptImages::newImage(width, height);
   _DisplayInstance = newInstance(_DisplayImage.picture());
   const double w = scaled(_DisplayInstance->getWidth());
@@ -229,7 +228,7 @@ void Design_664_664_Money::drawCounter() {
   }
   _TexttoDraw = text;
   ArrayRef mx = splitCached(_BehaviorSplitValues, textOf(_MoneyXandYPositions), ",");
-  const double width = scaled(_FonttoUse->getTextWidth(text).value_or(0));
+  const double width = textWidthOf(_FonttoUse, text);
   ScriptImages::drawTextOnImage(_DisplayImage.picture(), text, whole(_ValueX - pieceNumber(mx, 4) * width), 0,
                                 _FonttoUse);
 }

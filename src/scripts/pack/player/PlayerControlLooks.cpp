@@ -116,7 +116,7 @@ void Design_692_692_PlayerControl::_event_Drawing(Ref<zorbyne::graphics::G> g, d
   if (!behaviorEnabled() || !_Debug) return;
   setDrawingLayerToSceneLayer();
   g->setFont(_DebugFont);
-  const double line = (_DebugFont ? _DebugFont->getHeight().value_or(0) : 0) / zorbyne::Engine::SCALE;
+  const double line = lineHeightOf(_DebugFont);
   using runtime::formatNumber;
   g->drawString("Air Jumps:" + formatNumber(_CurrentAirJump) + "/" + formatNumber(_NumberofAirJumps), 0, 0);
   g->drawString("Jump Buffer:" + formatNumber(_JumpBufferTicks), 0, -line);

@@ -234,9 +234,8 @@ void Design_698_698_PlayerNumber::_event_Drawing(Ref<zorbyne::graphics::G> g, do
   g->translateToActor(&a);
   setDrawingLayerToSceneLayer();
   g->setFont(_DebugFont);
-  const double scale = zorbyne::Engine::SCALE;
-  auto width = [&](const std::string& t) { return (g->font ? g->font->getTextWidth(t).value_or(0) : 0) / scale; };
-  const double line = (g->font ? g->font->getHeight().value_or(0) : 0) / scale;
+  auto width = [&](const std::string& t) { return textWidthOf(g->font, t); };
+  const double line = lineHeightOf(g->font);
   const double w = a.getWidth();
   const std::string first = "Player:" + runtime::formatNumber(_PlayerNumber) + ", prefix:" + textOf(_UsedPlayerPrefix);
   g->drawString(first, (w * 0.5 - width(first)) * 0.5, -2 * line);

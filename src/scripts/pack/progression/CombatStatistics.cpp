@@ -251,7 +251,7 @@ void Design_687_687_CombatStatistics::drawDebugList(zorbyne::graphics::G& g) {
   g.alpha = 1;
   ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_DebugPosition), ",");
   const double x = pieceNumber(at, 0), y = pieceNumber(at, 1);
-  const double line = (g.font ? g.font->getHeight().value_or(0) : 0) / zorbyne::Engine::SCALE;
+  const double line = lineHeightOf(g.font);
   if (!_CombatStatistics) return;
   double k = 0;
   for (const std::string& name : _CombatStatistics->keys()) {

@@ -174,7 +174,7 @@ bool Design_697_697_Experience::drawText(const std::string& entry, const ArrayRe
   // Without a font there is nothing to draw the text with.
   if (!_DrawingFont) return true;
   const std::string text = textOf(_TexttoDraw);
-  _DrawingWidth = _DrawingFont->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE;
+  _DrawingWidth = textWidthOf(_DrawingFont, text);
   ScriptImages::drawTextOnImage(_CanvasImage.picture(), text, whole(x - pieceNumber(fields, 1) * _DrawingWidth),
                                 whole(y), _DrawingFont);
   return true;

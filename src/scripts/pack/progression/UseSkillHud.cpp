@@ -98,7 +98,7 @@ void Design_688_688_UseSkill::_event_Drawing(Ref<zorbyne::graphics::G> g, double
       if (pieceText(listOf(_SkillDisplayMap->get(k)), 1) == "-" || !_DisplayImage || skill.empty() || !_SkillFont)
         continue;
       const std::string name = skillName(skill);
-      const double w = _SkillFont->getTextWidth(name).value_or(0) / zorbyne::Engine::SCALE;
+      const double w = textWidthOf(_SkillFont, name);
       const double x = asNumber(entryOf(_BehaviorSplitValues, k + "TextX")) -
                        asNumber(entryOf(_BehaviorSplitValues, k + "Margin")) * w;
       ScriptImages::drawTextOnImage(_DisplayImage.picture(), name, whole(x),
@@ -111,7 +111,7 @@ void Design_688_688_UseSkill::_event_Drawing(Ref<zorbyne::graphics::G> g, double
   g->setFont(_DebugFont);
   g->alpha = 1;
   ArrayRef d = splitCached(_BehaviorSplitValues, textOf(_DebugPosition), ",");
-  const double h = (g->font ? g->font->getHeight().value_or(0) : 0) / zorbyne::Engine::SCALE;
+  const double h = lineHeightOf(g->font);
   for (std::size_t i = 0; i < _KnownSkills->size(); ++i)
     g->drawString(textOf((*_KnownSkills)[i]), pieceNumber(d, 0), pieceNumber(d, 1) + static_cast<double>(i) * h);
 }

@@ -299,7 +299,7 @@ void Design_672_672_SceneSoundtrack::_event_Drawing(GRef g, double, double) {
   ArrayRef at = listOf(entryOf(_BehaviorSplitValues, textOf(_DebugPosition)));
   const double x = pieceNumber(at, 0), y = pieceNumber(at, 1);
   g->drawString("Now Playing:" + textOf(runtime::toDynamic(_Soundtrack)), x, y);
-  const double line = (_DebugFont ? _DebugFont->getHeight().value_or(0) : 0) / zorbyne::Engine::SCALE;
+  const double line = lineHeightOf(_DebugFont);
   for (std::size_t k = 0; k < sizeOf(_SoundtrackQueue); ++k)
     g->drawString("Queued:" + textOf(elementAt(_SoundtrackQueue, k)), x, y + static_cast<double>(k + 1) * line);
 }

@@ -25,11 +25,6 @@ std::string twoDigits(double n) {
   return text.size() < 2 ? "0" + text : text;
 }
 
-double fontHeight(const FontRef& font) { return font ? font->getHeight().value_or(0) : 0; }
-double textWidth(const FontRef& font, const std::string& text) {
-  return font ? font->getTextWidth(text).value_or(0) : 0;
-}
-
 // An actor of the type on the front layer, or none (logged) for a missing type.
 Actor* displayActor(const ActorTypeRef& type, double x, double y, const char* what) {
   if (!type) {
@@ -108,19 +103,17 @@ void Design_677_677_DayandNightCycle::drawDebug(G& g) {
       "Hour: " + formatNumber(_CurrentHour),         "Day Number: " + formatNumber(_DayNumber),
       "Stage of Day: " + textOf(_CurrentStageofDay), "Current Day: " + textOf(_CurrentDay),
       "Day Progress: " + formatNumber(_DayProgress), "Elapsed Minutes: " + formatNumber(_ElapsedMinutes)};
-  const double line = fontHeight(_DayFont) / zorbyne::Engine::SCALE;
+  const double line = lineHeightOf(_DayFont);
   for (std::size_t k = 0; k < std::size(lines); ++k) g.drawString(lines[k], 5, 5 + static_cast<double>(k) * line);
 }
 
 void Design_677_677_DayandNightCycle::drawDisplay(G& g) {
   g.translateToScreen();
   Script::setDrawingLayerToSceneLayer();
-  const double scale = zorbyne::Engine::SCALE;
   if (_DisplayDay == "Text") {
     g.setFont(_DayFont);
     const std::string day = textOf(_CurrentDay);
-    g.drawString(day, _DayXPosition - textWidth(_DayFont, day) / scale * placePart(_DayXandYPositions, 4),
-                 _DayYPosition);
+    g.drawString(day, _DayXPosition - textWidthOf(_DayFont, day) * placePart(_DayXandYPositions, 4), _DayYPosition);
   }
   if (_DisplayDay == "Actor" && isPresent(_DayDisplayActor)) _DayDisplayActor->setAnimation(textOf(_CurrentDay));
   if (contains(textOf(_ClockDrawingMode), "Analog")) {
@@ -160,9 +153,7 @@ void Design_677_677_DayandNightCycle::drawDigitalClock(G& g) {
     text += pieceText(markers, _CurrentHour >= _DayDuration * 0.5 ? 1 : 0);
   }
   _DummyText = text;
-  g.drawString(text,
-               _ClockXPosition - textWidth(_ClockFont, text) / zorbyne::Engine::SCALE * placePart(_ClockOrigin, 4),
-               _ClockYPosition);
+  g.drawString(text, _ClockXPosition - textWidthOf(_ClockFont, text) * placePart(_ClockOrigin, 4), _ClockYPosition);
 }
 
 }  // namespace scripts

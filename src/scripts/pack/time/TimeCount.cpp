@@ -263,7 +263,7 @@ void Design_666_666_TimeCount::drawTimer(std::size_t, const Dynamic& setting) {
     _DisplayedTimer = text.substr(0, text.find("[Off]"));
   }
   ArrayRef p = partsOf(elementAtNumber(_TimerPositions, std::trunc(_DrawingIndex)));
-  const double width = FonttoUse->getTextWidth(textOf(_DisplayedTimer)).value_or(0) / zorbyne::Engine::SCALE;
+  const double width = textWidthOf(FonttoUse, textOf(_DisplayedTimer));
   _XPosition = pieceNumber(p, 0) * Script::getScreenWidth() + pieceNumber(p, 1) - pieceNumber(p, 4) * width;
   _YPosition = pieceNumber(p, 2) * Script::getScreenHeight() + pieceNumber(p, 3);
   const std::string shown = pieceText(fresh, 6);
