@@ -50,6 +50,9 @@ std::string gameBinary() {
 
 struct Run {
   double seconds = 0;     // start to exit
+  double mainCpuSeconds = 0;   // processor time of the game's main thread; 0 when not told
+  double longestGap = 0;       // the longest time between two drawn frames after the first
+  std::int64_t longestAt = 0;  // the number of the frame that ended it
   double firstFrame = 0;  // start to the first drawn frame; 0 when not told
   double peakMB = 0;
   int status = -1;
@@ -66,11 +69,13 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  int probe[2] = {-1, -1};
+  int probe[2] = {-1, -1}, cpu[2] = {-1, -1};
   if (pipe(probe) != 0) probe[0] = probe[1] = -1;
+  if (pipe(cpu) != 0) cpu[0] = cpu[1] = -1;
   std::vector<std::string> extra = env;
   extra.push_back(std::string("LD_PRELOAD=") + SKV_FIRST_FRAME_PROBE);
   extra.push_back("SKV_FRAME_PROBE_FD=" + std::to_string(probe[1]));
+  extra.push_back("SKV_MAIN_CPU_FD=" + std::to_string(cpu[1]));
   const std::string dir = gameDir();
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
@@ -81,6 +86,7 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
       dup2(null, 2);
     }
     if (probe[0] >= 0) close(probe[0]);
+    if (cpu[0] >= 0) close(cpu[0]);
     for (auto& e : extra) putenv(e.data());
     if (chdir(dir.c_str()) != 0) _exit(127);
     execv(argv[0], argv.data());
@@ -88,12 +94,25 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   }
   Run r;
   if (probe[1] >= 0) close(probe[1]);
-  if (pid < 0) return r;
+  if (cpu[1] >= 0) close(cpu[1]);
+  if (pid < 0) {
+    if (probe[0] >= 0) close(probe[0]);
+    if (cpu[0] >= 0) close(cpu[0]);
+    return r;
+  }
   std::int64_t swapNs = 0;
   if (probe[0] >= 0) {
     if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
     close(probe[0]);
   }
+  std::int64_t told[3] = {0, 0, 0};
+  if (cpu[0] >= 0) {
+    if (read(cpu[0], told, sizeof told) != sizeof told) told[0] = told[1] = told[2] = 0;
+    close(cpu[0]);
+  }
+  r.mainCpuSeconds = 1e-9 * double(told[0]);
+  r.longestGap = 1e-9 * double(told[1]);
+  r.longestAt = told[2];
   struct rusage usage {};
   if (wait4(pid, &r.status, 0, &usage) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -125,15 +144,27 @@ std::int32_t busiestScene() {
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
+  // A fresh data folder: no save of another run changes the start-up.
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-data-" + std::to_string(getpid()));
+  std::vector<std::string> env = kWindowed;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
   Run last;
+  std::vector<double> firsts;
   double worstPeak = 0;
   for (auto _ : state) {
-    last = runGame({"--frames", "1"}, kWindowed);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    last = runGame({"--frames", "1"}, env);
     if (last.status != 0 || last.firstFrame <= 0) state.SkipWithError("the game did not draw a frame and exit cleanly");
     state.SetIterationTime(last.firstFrame);
+    firsts.push_back(last.firstFrame * 1000.0);
     worstPeak = std::max(worstPeak, last.peakMB);
   }
-  state.counters["first_frame_ms"] = last.firstFrame * 1000.0;
+  std::filesystem::remove_all(data);
+  std::sort(firsts.begin(), firsts.end());
+  // The median of the runs beside the goal, and the slowest.
+  state.counters["first_frame_ms"] = firsts.empty() ? 0 : firsts[firsts.size() / 2];
+  state.counters["first_frame_ms_worst"] = firsts.empty() ? 0 : firsts.back();
   state.counters["first_frame_ms_goal"] = 150;
   state.counters["process_ms"] = last.seconds * 1000.0;
   state.counters["peak_MB"] = worstPeak;
@@ -185,6 +216,80 @@ void BM_BusiestSceneFrames(benchmark::State& state) {
   state.counters["peak_MB_goal"] = 100;
 }
 BENCHMARK(BM_BusiestSceneFrames)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The processor time of the game's main thread per frame on a shipped scene, beyond
+// its start-up (a run of 601 frames less a run of 1), beside the goal of 0.15 of the
+// 15.4 ms frame: windowed on SDL's offscreen driver (the software GL shades on
+// threads of its own), and headless (the engine and scripts, no drawing).
+void sceneFrameCpu(benchmark::State& state, bool windowed) {
+  constexpr int kExtra = 600;
+  const std::string scene = std::to_string(state.range(0));
+  auto args = [&](int frames) {
+    std::vector<std::string> a{"--frames", std::to_string(frames), "--scene", scene};
+    if (!windowed) a.insert(a.begin(), "--headless");
+    return a;
+  };
+  const std::vector<std::string> env = windowed ? kWindowed : std::vector<std::string>{};
+  std::vector<double> perFrame;
+  for (auto _ : state) {
+    Run one = runGame(args(1), env);
+    Run many = runGame(args(1 + kExtra), env);
+    if (one.status != 0 || many.status != 0 || many.mainCpuSeconds <= 0)
+      state.SkipWithError("the game did not exit cleanly and tell its time");
+    perFrame.push_back((many.mainCpuSeconds - one.mainCpuSeconds) * 1000.0 / kExtra);
+    state.SetIterationTime(perFrame.back() / 1000.0);
+  }
+  std::sort(perFrame.begin(), perFrame.end());
+  state.counters["scene"] = static_cast<double>(state.range(0));
+  state.counters["main_cpu_ms_per_frame"] = perFrame.empty() ? 0 : perFrame[perFrame.size() / 2];
+  state.counters["main_cpu_ms_per_frame_goal"] = 0.15 * 1000.0 / 65;
+}
+// A level, the hub and the two pack demos.
+void BM_SceneFrameCpuWindowed(benchmark::State& state) { sceneFrameCpu(state, true); }
+BENCHMARK(BM_SceneFrameCpuWindowed)
+    ->Arg(14)
+    ->Arg(49)
+    ->Arg(901)
+    ->Arg(902)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+void BM_SceneFrameCpuHeadless(benchmark::State& state) { sceneFrameCpu(state, false); }
+BENCHMARK(BM_SceneFrameCpuHeadless)
+    ->Arg(14)
+    ->Arg(49)
+    ->Arg(901)
+    ->Arg(902)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The game windowed from its start-up scene on a first start, until well after it
+// has gone on to the next scene by itself: the longest time between two drawn
+// frames (the switch's stall, with the frame's own 15.4 ms), beside the goal of two
+// frames.
+void BM_StartUpSwitchWindowed(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-switch-" + std::to_string(getpid()));
+  std::vector<std::string> env = kWindowed;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
+  std::vector<double> gaps;
+  std::int64_t at = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Run r = runGame({"--frames", "400"}, env);
+    if (r.status != 0 || r.longestGap <= 0) state.SkipWithError("the game did not exit cleanly and tell its frames");
+    gaps.push_back(r.longestGap * 1000.0);
+    at = r.longestAt;
+    state.SetIterationTime(r.longestGap);
+  }
+  std::filesystem::remove_all(data);
+  std::sort(gaps.begin(), gaps.end());
+  state.counters["longest_frame_ms"] = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+  state.counters["longest_frame_ms_goal"] = 2 * 1000.0 / 65;
+  state.counters["at_frame"] = static_cast<double>(at);
+}
+BENCHMARK(BM_StartUpSwitchWindowed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());

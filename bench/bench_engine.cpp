@@ -1,22 +1,26 @@
 // Engine scene costs on the shipped content: one 10 ms update step and one frame
 // (a step plus the actors' drawing transforms) with 100, 1,000 and 5,000 extra
 // actors, and loading a scene; and one `Engine::update` step of a real headless
-// engine with 5,000 actors spread over the scene or piled on one spot (goal: 1 ms
-// spread); and the steps of a trap's burst of timed tasks, as one level event makes
-// hundreds at once (goal: 1 ms for the slowest step). Run from the build folder, or
-// set SKV_GAME_DIR to the folder that holds assets/.
+// engine with 5,000 actors of a fixed mix spread over the scene or piled on one spot
+// (goal: 1 ms spread, timed by the thread's processor time); and the steps of a trap's burst of timed tasks, as one
+// level event makes hundreds at once (goal: 1 ms for the slowest step). Run from the build folder, or set SKV_GAME_DIR
+// to the folder that holds assets/.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
 #include <vector>
 
 #include "ContentScenes.h"
 #include "GameKit.h"
+#include "box2D/dynamics/B2World.h"
 #include "platform/assets/Assets.h"
 #include "scripts/levels/LevelToolkit.h"
 #include "zorbyne/Data.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
@@ -68,8 +72,21 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMicrosecond);
 
-// A headless engine on the shipped scene with `n` more actors of the shipped types
-// that run no behaviour (scripted ones spawn and kill, so the count would drift), in
+// The actor mix of the engine-update benchmarks, named so that new content does not
+// change what they measure: a dynamic body (Small Debris), a static one (Pack Ledge)
+// and an actor of minimal physics (Pack Icon), none with behaviours. Taking every
+// shipped type without behaviours, as this once did, let later content bring in
+// large static and kinematic bodies that overlap the debris: the step became a
+// physics pile of about 25,000 contacts instead of the actors' own step.
+constexpr std::int32_t kSpreadTypes[] = {596, 9004, 9006};
+
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
+// A headless engine on the shipped scene with `n` more actors of the mix above, in
 // turn, spread over the whole scene or piled in view as in the steps above.
 std::unique_ptr<gamekit::Game> engineWith(std::int64_t n, bool piled) {
   auto game = gamekit::Game::shipped(kScene);
@@ -77,7 +94,10 @@ std::unique_ptr<gamekit::Game> engineWith(std::int64_t n, bool piled) {
   auto& e = game->engine();
   std::vector<std::shared_ptr<zorbyne::models::actor::ActorType>> types;
   for (auto& t : zorbyne::Data::get()->getAllActorTypes())
-    if (t && (!t->behaviorValues || t->behaviorValues->empty())) types.push_back(t);
+    if (t && std::find(std::begin(kSpreadTypes), std::end(kSpreadTypes), t->ID) != std::end(kSpreadTypes) &&
+        (!t->behaviorValues || t->behaviorValues->empty()))
+      types.push_back(t);
+  if (types.size() != std::size(kSpreadTypes)) return nullptr;
   const std::int64_t w = e.scene->sceneWidth, h = e.scene->sceneHeight;
   for (std::int64_t i = 0; i < n; ++i) {
     auto& t = types[static_cast<std::size_t>(i) % types.size()];
@@ -89,19 +109,23 @@ std::unique_ptr<gamekit::Game> engineWith(std::int64_t n, bool piled) {
   return game;
 }
 
+// Timed by this thread's processor time: the shared machine's other programs do
+// not count.
 void engineUpdate(benchmark::State& state, bool piled) {
   auto game = engineWith(state.range(0), piled);
+  if (!game) return state.SkipWithError("the shipped content lacks an actor type of the mix");
   auto& e = game->engine();
   double total = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadMs();
     e.update(10);
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    total += threadMs() - t0;
   }
   // The figure beside the goal (1 ms a step, spread).
   state.counters["ms"] = total / static_cast<double>(state.iterations());
   state.counters["goal_ms"] = 1;
   state.counters["actors"] = static_cast<double>(e.content ? e.content->allActors.size() : 0);
+  state.counters["contacts"] = e.world ? e.world->getContactCount() : 0;
 }
 
 void BM_EngineUpdateSpread(benchmark::State& state) { engineUpdate(state, false); }
@@ -115,6 +139,7 @@ BENCHMARK(BM_EngineUpdatePiled)->Arg(5000)->Unit(benchmark::kMillisecond);
 // per-frame event), spread.
 void BM_EngineFrameSpread(benchmark::State& state) {
   auto game = engineWith(state.range(0), false);
+  if (!game) return state.SkipWithError("the shipped content lacks an actor type of the mix");
   for (auto _ : state) game->step(1);
   state.counters["actors"] = static_cast<double>(game->engine().content->allActors.size());
 }

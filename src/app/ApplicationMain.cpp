@@ -105,7 +105,10 @@ int ApplicationMain::main() {
   Config::load();
   if (options.scene >= 0) Config::initSceneID = options.scene;
   zorbyne::Input::loadInputConfig();
-  const std::string root = GameFolder::locate(GameFolder::candidates(platform::app::Application::basePath()));
+  std::shared_ptr<platform::AssetLibrary> library;
+  const std::string root = GameFolder::locate(GameFolder::candidates(platform::app::Application::basePath()), &library);
+  // The game's library is the one just read: its manifest is not read again.
+  platform::Assets::registerLibrary("default", library);
   // The platform has no named entry points: create is the entry.
   return create(runtime::makeMap({{"rootPath", root}}));
 }

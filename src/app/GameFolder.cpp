@@ -25,7 +25,7 @@ std::vector<fs::path> GameFolder::candidates(const fs::path& programFolder) {
   return out;
 }
 
-std::string GameFolder::locate(const std::vector<fs::path>& folders) {
+std::string GameFolder::locate(const std::vector<fs::path>& folders, std::shared_ptr<platform::AssetLibrary>* library) {
   std::error_code ec;
   for (const fs::path& folder : folders) {
     const fs::path manifest = folder / ManifestResources::MANIFEST;
@@ -43,6 +43,7 @@ std::string GameFolder::locate(const std::vector<fs::path>& folders) {
       throw std::runtime_error("The game's records are missing: " + (lib->root() / kGameRecords).string());
     std::string root = folder.string();
     if (root.back() != '/') root += '/';
+    if (library) *library = std::move(lib);
     return root;
   }
   std::string where;

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace platform {
+class AssetLibrary;
+}
 
 class GameFolder {
  public:
@@ -16,6 +21,8 @@ class GameFolder {
   // The first folder that holds the manifest, as a root path ending in '/'.
   // Throws std::runtime_error saying where it looked when none does, and naming
   // the file when the manifest cannot be read or the assets or the game's
-  // records are missing.
-  static std::string locate(const std::vector<std::filesystem::path>& folders);
+  // records are missing. The asset library read from the manifest is handed to
+  // `library` when given, so that the manifest is read once.
+  static std::string locate(const std::vector<std::filesystem::path>& folders,
+                            std::shared_ptr<platform::AssetLibrary>* library = nullptr);
 };

@@ -65,13 +65,16 @@ void Engine::invokeListeners(EngineEvent* list, const runtime::Args& args, const
     const std::int32_t i = list->_dispatchIndex;
     if (list->listeners && i >= 0 && static_cast<std::size_t>(i) < list->listeners->size())
       listener = (*list->listeners)[static_cast<std::size_t>(i)];
-    runtime::CallSite site("com/zorbyne/event/EventDispatcher", 39, "com.zorbyne.Engine", method);
+    // Made only for a failure's log line: its texts would cost every call.
+    auto site = [method] {
+      return runtime::CallSite("com/zorbyne/event/EventDispatcher", 39, "com.zorbyne.Engine", method);
+    };
     try {
       listener.call(args);
     } catch (const std::exception& e) {
-      Log::fullError(Dynamic(event::listenerFailure(listener, event ? event : method, e)), e, site);
+      Log::fullError(Dynamic(event::listenerFailure(listener, event ? event : method, e)), e, site());
     } catch (...) {
-      Log::error("Unknown error", site);
+      Log::error("Unknown error", site());
     }
     ++list->_dispatchIndex;
   }

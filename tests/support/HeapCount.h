@@ -1,6 +1,7 @@
-// The bytes a program holds from operator new, now and at most since a mark, for
-// tests and benchmarks of memory use. Include it in exactly one source file of a
-// program: it replaces the global operator new and delete of that program.
+// The bytes a program holds from operator new, now and at most since a mark, and the
+// blocks it has taken, for tests and benchmarks of memory use. Include it in exactly
+// one source file of a program: it replaces the global operator new and delete of
+// that program.
 #pragma once
 
 #include <atomic>
@@ -12,6 +13,8 @@ namespace heapcount {
 
 inline std::atomic<std::size_t> held{0};
 inline std::atomic<std::size_t> peak{0};
+// Blocks taken since the program began.
+inline std::atomic<std::size_t> taken{0};
 
 // Starts a new peak from what is held now.
 inline void mark() { peak.store(held.load()); }
@@ -23,6 +26,7 @@ inline void* take(std::size_t size) {
   auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
   if (!block) throw std::bad_alloc();
   *reinterpret_cast<std::size_t*>(block) = size;
+  taken.fetch_add(1);
   const std::size_t now = held.fetch_add(size) + size;
   std::size_t top = peak.load();
   while (now > top && !peak.compare_exchange_weak(top, now)) {

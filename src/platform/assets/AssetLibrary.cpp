@@ -101,13 +101,14 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view js
   lib->root_ = fs::canonical(base / rootPath, ec);
   if (ec) throw std::runtime_error("asset folder not found: " + (base / rootPath).string());
 
+  FolderConfinement inside(lib->root_);
   if (doc.contains("assets")) {
     for (const auto& a : doc.at("assets")) {
       std::string id = a.at("id").get<std::string>();
       Entry e;
       e.path = a.value("path", id);
       std::string why;
-      if (!resolveInsideFolder(lib->root_, id, &why) || !resolveInsideFolder(lib->root_, e.path, &why))
+      if (!inside.resolve(id, &why) || (e.path != id && !inside.resolve(e.path, &why)))
         throw std::runtime_error("asset \"" + id + "\" refused: " + why);
       if (a.contains("type")) {
         auto t = typeFromName(a.at("type").get<std::string>());
@@ -123,7 +124,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view js
     for (const auto& f : doc.at("folders")) {
       std::string folder = f.get<std::string>();
       std::string why;
-      if (!folder.empty() && folder != "." && !resolveInsideFolder(lib->root_, folder, &why))
+      if (!folder.empty() && folder != "." && !inside.resolve(folder, &why))
         throw std::runtime_error("asset folder \"" + folder + "\" refused: " + why);
       lib->folders_.push_back(folder == "." ? std::string() : folderKey(folder));
     }

@@ -56,4 +56,32 @@ std::optional<fs::path> resolveInsideFolder(const fs::path& root, std::string_vi
   return resolved;
 }
 
+std::optional<fs::path> FolderConfinement::resolve(std::string_view relative, std::string* error) {
+  if (!checkSyntax(relative, error)) return std::nullopt;
+  const size_t slash = relative.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? relative : relative.substr(slash + 1);
+  // A trailing separator or a last "." is left to the full resolve.
+  if (name.empty() || name == ".") return resolveInsideFolder(root_, relative, error);
+  const fs::path* folder = &root_;
+  if (slash != std::string_view::npos) {
+    const std::string parent(relative.substr(0, slash));
+    auto it = folders_.find(parent);
+    if (it == folders_.end()) {
+      Folder f;
+      f.resolved = resolveInsideFolder(root_, parent, &f.error);
+      it = folders_.emplace(parent, std::move(f)).first;
+    }
+    if (!it->second.resolved) {
+      fail(error, it->second.error);
+      return std::nullopt;
+    }
+    folder = &*it->second.resolved;
+  }
+  fs::path joined = *folder / fs::path(std::string(name));
+  std::error_code ec;
+  // The folder is inside and `name` is one plain component: only a link can lead out.
+  if (fs::is_symlink(fs::symlink_status(joined, ec))) return resolveInsideFolder(root_, relative, error);
+  return joined;
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -13,5 +14,23 @@ namespace platform {
 // does not exist yet is checked through its existing parents.
 std::optional<std::filesystem::path> resolveInsideFolder(const std::filesystem::path& root, std::string_view relative,
                                                          std::string* error = nullptr);
+
+// Resolves many paths below one folder as resolveInsideFolder does, resolving each
+// parent folder once: of a file in an already resolved folder only the file itself
+// is looked at, and followed in full when it is a link. For the many entries of a
+// manifest, where a resolve per file walks every link of every folder again.
+class FolderConfinement {
+ public:
+  explicit FolderConfinement(std::filesystem::path root) : root_(std::move(root)) {}
+  std::optional<std::filesystem::path> resolve(std::string_view relative, std::string* error = nullptr);
+
+ private:
+  struct Folder {
+    std::optional<std::filesystem::path> resolved;
+    std::string error;  // why it was refused
+  };
+  std::filesystem::path root_;                       // canonical
+  std::unordered_map<std::string, Folder> folders_;  // by relative path
+};
 
 }  // namespace platform

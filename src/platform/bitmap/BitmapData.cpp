@@ -22,6 +22,25 @@ PixelRect clipRect(const geom::Rectangle& r, int w, int h) {
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fixAlpha(fillColor));
+  plain_ = fixAlpha(fillColor);
+}
+
+void BitmapData::touch(const PixelRect& area) {
+  const bool plain = plainVersion_ == version_;
+  ++version_;
+  if (!plain || area.empty()) {
+    if (plain) plainVersion_ = version_;
+    return;
+  }
+  if (changed_.empty()) {
+    changed_ = area;
+  } else {
+    changed_.x0 = std::min(changed_.x0, area.x0);
+    changed_.y0 = std::min(changed_.y0, area.y0);
+    changed_.x1 = std::max(changed_.x1, area.x1);
+    changed_.y1 = std::max(changed_.y1, area.y1);
+  }
+  plainVersion_ = version_;
 }
 
 BitmapData::~BitmapData() = default;
@@ -37,23 +56,33 @@ void BitmapData::setPixel(int x, int y, uint32_t rgb) {
   if (!inside(x, y)) return;
   uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
   p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
-  touch();
+  touch(PixelRect{x, y, x + 1, y + 1});
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
   if (!inside(x, y)) return;
   pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(argb);
-  touch();
+  touch(PixelRect{x, y, x + 1, y + 1});
 }
 
 void BitmapData::fillRect(const geom::Rectangle& r, uint32_t argb) {
   if (!readable_) return;
   PixelRect p = clipRect(r, width_, height_);
   uint32_t c = fixAlpha(argb);
+  const bool whole = p.x0 == 0 && p.y0 == 0 && p.x1 == width_ && p.y1 == height_;
+  // The whole bitmap in the colour it is plain in: only what changed since.
+  if (whole && plainVersion_ == version_ && plain_ == c) {
+    if (changed_.empty()) return;
+    p = changed_;
+  }
   for (int y = p.y0; y < p.y1; ++y)
     std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x0,
               pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x1, c);
+  if (!whole) return touch(p);
   touch();
+  plainVersion_ = version_;
+  plain_ = c;
+  changed_ = PixelRect{};
 }
 
 namespace {
@@ -125,7 +154,7 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
       }
     }
   }
-  touch();
+  touch(PixelRect{dx, dy, dx + w, dy + h});
 }
 
 void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
@@ -251,6 +280,9 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
   c->height_ = height_;
   c->pixels_ = pixels_;
   c->readable_ = readable_;
+  c->plain_ = plain_;
+  c->changed_ = changed_;
+  c->plainVersion_ = plainVersion_ == version_ ? c->version_ : 0;
   return c;
 }
 

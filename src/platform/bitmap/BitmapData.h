@@ -19,6 +19,13 @@ namespace platform::bitmap {
 
 enum BitmapDataChannel : uint32_t { RED = 1, GREEN = 2, BLUE = 4, ALPHA = 8 };
 
+// Integer region of a rectangle inside [0, w) x [0, h); empty when outside.
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+PixelRect clipRect(const geom::Rectangle& r, int w, int h);
+
 // What a renderer keeps for a bitmap on the GPU; freed with the bitmap.
 class GpuResource {
  public:
@@ -93,8 +100,15 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     touch();
     return pixels_;
   }
+  // The same, for a writer that changes pixels inside `area` only.
+  std::vector<uint32_t>& mutableData(const PixelRect& area) {
+    touch(area);
+    return pixels_;
+  }
   uint64_t version() const { return version_; }
   void touch() { ++version_; }
+  // A change of the pixels inside `area` only.
+  void touch(const PixelRect& area);
 
   GpuResource* gpu() const { return gpu_.get(); }
   void setGpu(std::unique_ptr<GpuResource> g) { gpu_ = std::move(g); }
@@ -111,15 +125,15 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   bool readable_ = true;
   int locks_ = 0;
   uint64_t version_ = 1;
+  // While `plainVersion_` is the version, every pixel outside `changed_` is `plain_`:
+  // a bitmap cleared every frame (an overlay redrawn each frame) clears only what
+  // was drawn since, and one cleared again unchanged keeps its version, so what
+  // was made from it stays good.
+  uint64_t plainVersion_ = 1;
+  uint32_t plain_ = 0;
+  PixelRect changed_;
   std::vector<uint32_t> pixels_;
   std::unique_ptr<GpuResource> gpu_;
 };
-
-// Integer region of a rectangle inside [0, w) x [0, h); empty when outside.
-struct PixelRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-PixelRect clipRect(const geom::Rectangle& r, int w, int h);
 
 }  // namespace platform::bitmap

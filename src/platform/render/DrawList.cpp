@@ -66,27 +66,68 @@ void addTiles(const ITileContainer& tiles, const Tilemap& map, const geom::Matri
   }
 }
 
-// Pieces are reused while the drawing, its placement and its clip stay the same.
+// Pieces are reused while the drawing, its placement and its clip stay the same; a
+// drawing cleared and drawn again alike (an overlay redrawn every frame) is the same
+// drawing: its paths are kept to compare, with the versions of the pictures they fill
+// with.
 struct RasterCacheEntry {
   uint64_t version;
   geom::Matrix matrix;
   std::optional<geom::Rectangle> clip;
   bool pictures;
   std::vector<DrawingPiece> pieces;
+  std::vector<GraphicsPath> paths;
+  std::vector<uint64_t> pictureVersions;  // per path; 0 without a picture
 };
+
+bool sameFill(const FillStyle& a, const FillStyle& b) {
+  return a.kind == b.kind && a.color == b.color && a.alpha == b.alpha && a.bitmap == b.bitmap && a.matrix == b.matrix &&
+         a.repeat == b.repeat && a.smooth == b.smooth && a.gradientType == b.gradientType && a.colors == b.colors &&
+         a.alphas == b.alphas && a.ratios == b.ratios;
+}
+
+bool sameLine(const LineStyle& a, const LineStyle& b) {
+  return a.enabled == b.enabled && a.thickness == b.thickness && a.color == b.color && a.alpha == b.alpha;
+}
+
+std::vector<uint64_t> pictureVersions(const std::vector<GraphicsPath>& paths) {
+  std::vector<uint64_t> out;
+  out.reserve(paths.size());
+  for (const auto& p : paths) out.push_back(p.fill.bitmap ? p.fill.bitmap->version() : 0);
+  return out;
+}
+
+// Exactly the drawing the entry was made of, its pictures unchanged.
+bool drawsAsBefore(const RasterCacheEntry& e, const Graphics& g) {
+  const auto& now = g.paths();
+  if (now.size() != e.paths.size()) return false;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const GraphicsPath &a = now[i], &b = e.paths[i];
+    if (!sameFill(a.fill, b.fill) || !sameLine(a.line, b.line) || a.closed != b.closed || a.contours != b.contours)
+      return false;
+    if ((a.fill.bitmap ? a.fill.bitmap->version() : 0) != e.pictureVersions[i]) return false;
+  }
+  return true;
+}
 
 const std::vector<DrawingPiece>& cachedPieces(const Graphics& g, const geom::Matrix& m,
                                               const std::optional<geom::Rectangle>& clip, bool pictures) {
   auto entry = std::static_pointer_cast<RasterCacheEntry>(g.rasterCache);
-  if (entry && entry->version == g.version() && entry->matrix == m && entry->clip == clip &&
-      entry->pictures == pictures)
-    return entry->pieces;
+  if (entry && entry->matrix == m && entry->clip == clip && entry->pictures == pictures) {
+    if (entry->version == g.version()) return entry->pieces;
+    if (drawsAsBefore(*entry, g)) {
+      entry->version = g.version();
+      return entry->pieces;
+    }
+  }
   auto e = std::make_shared<RasterCacheEntry>();
   e->version = g.version();
   e->matrix = m;
   e->clip = clip;
   e->pictures = pictures;
   e->pieces = drawingPieces(g, m, clip, pictures);
+  e->paths = g.paths();
+  e->pictureVersions = pictureVersions(e->paths);
   g.rasterCache = e;
   return e->pieces;
 }
@@ -284,16 +325,23 @@ std::vector<DrawQuad> buildDrawList(const DisplayObject& root, const DrawListOpt
 
 namespace {
 
+// The pixels of the target a quad may cover.
+bitmap::PixelRect coveredArea(const bitmap::BitmapData& target, const DrawQuad& q) {
+  geom::Rectangle area = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height}).intersection(target.rect());
+  if (q.clip) area = area.intersection(*q.clip);
+  if (area.isEmpty()) return {};
+  return {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+          static_cast<int>(std::ceil(area.right())), static_cast<int>(std::ceil(area.bottom()))};
+}
+
 // Calls fn(x, y, p) for every target pixel the quad covers, p being the point of
 // quad space its centre maps to.
 template <class Fn>
 void forEachCoveredPixel(const bitmap::BitmapData& target, const DrawQuad& q, Fn&& fn) {
   const double w = q.srcRect.width, h = q.srcRect.height;
-  geom::Rectangle area = q.matrix.transformRect({0, 0, w, h}).intersection(target.rect());
-  if (q.clip) area = area.intersection(*q.clip);
-  if (area.isEmpty()) return;
-  int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
-  int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
+  const bitmap::PixelRect area = coveredArea(target, q);
+  if (area.empty()) return;
+  const int x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
   geom::Matrix inv = q.matrix;
   inv.invert();
   for (int y = y0; y < y1; ++y) {
@@ -350,7 +398,7 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
   const int lastX = rx + static_cast<int>(w) - 1, lastY = ry + static_cast<int>(h) - 1;
   const auto& src = tex.data();
   const int TW = tex.width();
-  auto& dst = target.mutableData();
+  auto& dst = target.mutableData(coveredArea(target, q));
   const int W = target.width();
   const bool opaqueTarget = !target.transparent();
   bool remembered = false;
@@ -392,7 +440,7 @@ void compositeQuad(bitmap::BitmapData& target, const DrawQuad& q) {
   if (compositeUnrotated(target, q)) return;
   int rx = static_cast<int>(q.srcRect.x), ry = static_cast<int>(q.srcRect.y);
   int rw = static_cast<int>(w), rh = static_cast<int>(h);
-  auto& dst = target.mutableData();
+  auto& dst = target.mutableData(coveredArea(target, q));
   int W = target.width();
   bool opaqueTarget = !target.transparent();
   forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {

@@ -143,6 +143,12 @@ RGBA sampleBitmap(const bitmap::BitmapData& bd, double u, double v, bool smooth,
 }
 
 RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
+  geom::Matrix inv = fill.matrix;
+  inv.invert();
+  return samplePaint(fill, p, inv);
+}
+
+RGBA samplePaint(const display::FillStyle& fill, const Point& p, const geom::Matrix& inv) {
   using display::FillStyle;
   switch (fill.kind) {
     case FillStyle::SOLID: {
@@ -153,8 +159,6 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
     case FillStyle::BITMAP: {
       const auto& bd = *fill.bitmap;
       if (bd.width() <= 0 || bd.height() <= 0) return {};
-      geom::Matrix inv = fill.matrix;
-      inv.invert();
       Point q = inv.transformPoint(p);
       double u = q.x, v = q.y;
       if (fill.repeat) {
@@ -182,8 +186,6 @@ RGBA samplePaint(const display::FillStyle& fill, const Point& p) {
       return sampleBitmap(bd, u, v, fill.smooth, 0, 0, bd.width(), bd.height());
     }
     case FillStyle::GRADIENT: {
-      geom::Matrix inv = fill.matrix;
-      inv.invert();
       Point q = inv.transformPoint(p);
       double t = fill.gradientType == display::GradientType::LINEAR ? (q.x + 819.2) / 1638.4
                                                                     : std::sqrt(q.x * q.x + q.y * q.y) / 819.2;
@@ -279,6 +281,7 @@ std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int
 struct PaintLayer {
   EdgeTable table;
   const display::FillStyle* fill = nullptr;  // sampled per pixel unless solid
+  geom::Matrix fillInverse;                  // of the sampled fill's matrix
   RGBA color;                                // the solid paint
 };
 
@@ -318,7 +321,11 @@ Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optiona
       PaintLayer l;
       l.table = edgeTable(polys, true);
       if (path.fill.kind == display::FillStyle::SOLID) l.color = samplePaint(path.fill, {});
-      else l.fill = &path.fill;
+      else {
+        l.fill = &path.fill;
+        l.fillInverse = path.fill.matrix;
+        l.fillInverse.invert();
+      }
       layers.push_back(std::move(l));
     }
     if (path.line.enabled) {
@@ -366,7 +373,7 @@ Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optiona
         double k = cov[static_cast<size_t>(c)];
         if (!(k > 1e-9)) continue;
         k = std::min(1.0, k);
-        RGBA s = l.fill ? samplePaint(*l.fill, inv.transformPoint({x0 + c + 0.5, y + 0.5})) : l.color;
+        RGBA s = l.fill ? samplePaint(*l.fill, inv.transformPoint({x0 + c + 0.5, y + 0.5}), l.fillInverse) : l.color;
         RGBA& d = row[static_cast<size_t>(c)];
         double a = s.a * k;
         d.r = s.r * k + d.r * (1 - a);

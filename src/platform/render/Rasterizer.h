@@ -39,6 +39,9 @@ std::vector<Polygon> strokePolygons(const Polygon& line, bool closed, double hal
 
 // Colour of a fill at a point of shape space, premultiplied.
 bitmap::pixel::RGBA samplePaint(const display::FillStyle& fill, const geom::Point& p);
+// The same with the inverse of the fill's matrix given, for the many points of one
+// shape.
+bitmap::pixel::RGBA samplePaint(const display::FillStyle& fill, const geom::Point& p, const geom::Matrix& fillInverse);
 
 // Samples a bitmap (straight ARGB) at texel coordinates; nearest or bilinear,
 // premultiplied result. Coordinates outside are clamped to the edge texels of

@@ -126,20 +126,40 @@ TEST(AssetPath, ResolvesInsideAndRefusesOutside) {
   testmedia::TempDir dir;
   writeFile(dir.path / "root/a/b.txt", std::string("x"));
   fs::path root = fs::canonical(dir.path / "root");
-  std::string why;
-  EXPECT_EQ(resolveInsideFolder(root, "a/b.txt", &why), root / "a/b.txt");
-  EXPECT_EQ(resolveInsideFolder(root, "a/new/file.txt", &why), root / "a/new/file.txt");
-  EXPECT_EQ(resolveInsideFolder(root, "./a/b.txt", &why), root / "a/b.txt");
-  EXPECT_FALSE(resolveInsideFolder(root, "a/../../x", &why));
-  EXPECT_EQ(why, "\"..\" in path");
-  EXPECT_FALSE(resolveInsideFolder(root, "/a/b.txt", &why));
-  EXPECT_EQ(why, "absolute path");
-  EXPECT_FALSE(resolveInsideFolder(root, std::string_view("a\0b", 3), &why));
-  // A sibling whose name starts like the root is still outside.
+  // A sibling whose name starts like the root is still outside, through a folder
+  // link or a file link.
   writeFile(dir.path / "root2/c.txt", std::string("y"));
   fs::create_directory_symlink(dir.path / "root2", root / "sib");
-  EXPECT_FALSE(resolveInsideFolder(root, "sib/c.txt", &why));
-  EXPECT_EQ(why, "path leads out of the asset folder");
+  fs::create_symlink(dir.path / "root2/c.txt", root / "a/out.txt");
+  fs::create_symlink(root / "a/b.txt", root / "a/in.txt");
+  struct Row {
+    std::string_view relative;
+    std::optional<fs::path> resolved;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"a/b.txt", root / "a/b.txt", ""},
+      {"a/new/file.txt", root / "a/new/file.txt", ""},
+      {"./a/b.txt", root / "a/b.txt", ""},
+      {"a/in.txt", root / "a/b.txt", ""},
+      {"a", root / "a", ""},
+      {"a/../../x", std::nullopt, "\"..\" in path"},
+      {"/a/b.txt", std::nullopt, "absolute path"},
+      {std::string_view("a\0b", 3), std::nullopt, "NUL byte in path"},
+      {"sib/c.txt", std::nullopt, "path leads out of the asset folder"},
+      {"a/out.txt", std::nullopt, "path leads out of the asset folder"},
+  };
+  // Each path alone, then all through one folder confinement twice (its folders
+  // resolved once): the same answers.
+  FolderConfinement inside(root);
+  for (int pass = 0; pass < 3; ++pass)
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.relative) + " pass " + std::to_string(pass));
+      std::string why;
+      auto got = pass == 0 ? resolveInsideFolder(root, row.relative, &why) : inside.resolve(row.relative, &why);
+      EXPECT_EQ(got, row.resolved);
+      if (!row.resolved) EXPECT_EQ(why, row.why);
+    }
 }
 
 TEST(AssetManifest, EntriesThatLeaveTheFolderAndBadFilesAreErrors) {

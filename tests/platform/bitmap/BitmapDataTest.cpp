@@ -192,3 +192,55 @@ TEST(BitmapData, GetSetPixelsCloneDisposeAndLock) {
   EXPECT_EQ(bd.getPixel32(0, 0), 0u);
   bd.fillRect(Rectangle(0, 0, 2, 2), 0xFFFFFFFF);  // harmless after dispose
 }
+
+// A bitmap cleared again after any kind of write is wholly the clear colour, with
+// the clear colour changed, after a clone, and when a clear changes nothing its
+// version stays (what was made from it stays good).
+TEST(BitmapData, ClearingAfterAnyWriteLeavesNoPixelBehind) {
+  BitmapData stamp(5, 4, true, 0x80FF0000u);
+  platform::geom::Matrix turned;
+  turned.rotate(0.5);
+  turned.translate(20, 3);
+  platform::geom::Matrix moved;
+  moved.translate(27, 9);
+  using Write = void (*)(BitmapData&, const BitmapData&, const platform::geom::Matrix&, const platform::geom::Matrix&);
+  const Write writes[] = {
+      [](BitmapData& b, const BitmapData&, const auto&, const auto&) { b.setPixel32(31, 15, 0xFF123456u); },
+      [](BitmapData& b, const BitmapData&, const auto&, const auto&) { b.setPixel(0, 0, 0x123456u); },
+      [](BitmapData& b, const BitmapData& s, const auto&, const auto&) {
+        b.copyPixels(s, s.rect(), Point(-2, 13), nullptr, Point(), true);
+      },
+      [](BitmapData& b, const BitmapData&, const auto&, const auto&) {
+        b.fillRect(Rectangle(30, -3, 9, 5), 0xFF00FF00u);
+      },
+      [](BitmapData& b, const BitmapData& s, const auto& t, const auto&) { b.draw(s, &t); },
+      [](BitmapData& b, const BitmapData& s, const auto&, const auto& m) { b.draw(s, &m); },
+      [](BitmapData& b, const BitmapData&, const auto&, const auto&) {
+        b.setVector(Rectangle(8, 8, 2, 2), {1, 2, 3, 4});
+      },
+      [](BitmapData& b, const BitmapData&, const auto&, const auto&) { b.mutableData()[40] = 7; },
+  };
+  BitmapData bd(32, 16, true, 0);
+  std::uint32_t colour = 0;
+  auto cleared = [&](const BitmapData& b) {
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (b.getPixel32(x, y) != colour) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < std::size(writes); ++i)
+    for (std::size_t j = 0; j < std::size(writes); ++j) {
+      SCOPED_TRACE(std::to_string(i) + " then " + std::to_string(j));
+      writes[i](bd, stamp, turned, moved);
+      writes[j](bd, stamp, turned, moved);
+      auto copy = bd.clone();
+      if ((i + j) % 5 == 4) colour = 0xFF000000u | static_cast<std::uint32_t>(i * 8 + j);
+      bd.fillRect(bd.rect(), colour);
+      EXPECT_TRUE(cleared(bd));
+      const std::uint64_t v = bd.version();
+      bd.fillRect(bd.rect(), colour);
+      EXPECT_EQ(bd.version(), v);
+      copy->fillRect(copy->rect(), colour);
+      EXPECT_TRUE(cleared(*copy));
+    }
+}

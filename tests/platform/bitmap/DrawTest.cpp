@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "BlendTable.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Tilemap.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Rasterizer.h"
 
 using namespace platform::bitmap;
@@ -388,4 +390,40 @@ TEST(Rasterizer, SamplerReadsOnlyTheImage) {
   // Wholly outside: transparent.
   EXPECT_EQ(sampleBitmap(bd, 61, 1, false, 60, 0, 8, 4).a, 0.0);
   EXPECT_EQ(sampleBitmap(bd, -9, 1, true, -10, 0, 4, 4).a, 0.0);
+}
+
+// A drawing cleared and drawn again alike (an overlay redrawn every frame) keeps its
+// raster; a drawing that differs, or whose picture changed, is rasterised afresh.
+TEST(BitmapDataDraw, ADrawingRedrawnAlikeKeepsItsRaster) {
+  auto checker = std::make_shared<BitmapData>(2, 2, true, 0xFF000000);
+  Shape shape;
+  auto draw = [&](std::uint32_t to) {
+    Matrix gm;
+    gm.createGradientBox(8, 1);
+    shape.graphics().clear();
+    shape.graphics().beginGradientFill(GradientType::LINEAR, {0xFF0000, to}, {1, 1}, {0, 255}, gm);
+    shape.graphics().drawRect(0, 0, 8, 2);
+    shape.graphics().beginBitmapFill(checker, std::nullopt, true, true);  // smoothed: rasterised
+    shape.graphics().drawRect(0, 2, 8, 2);
+  };
+  auto raster = [&] {
+    auto quads = platform::render::buildDrawList(shape, platform::render::DrawListOptions{});
+    return quads.size() == 1 ? quads[0].texture : nullptr;
+  };
+  draw(0x0000FF);
+  const BitmapData* first = raster();
+  ASSERT_NE(first, nullptr);
+  draw(0x0000FF);
+  EXPECT_EQ(raster(), first);
+  const std::vector<std::uint32_t> black = first->data();
+  checker->fillRect(checker->rect(), 0xFFFFFFFF);
+  draw(0x0000FF);
+  const BitmapData* repainted = raster();
+  ASSERT_NE(repainted, nullptr);
+  EXPECT_NE(repainted->data(), black);
+  const std::vector<std::uint32_t> blue = repainted->data();
+  draw(0x00FF00);
+  const BitmapData* green = raster();
+  ASSERT_NE(green, nullptr);
+  EXPECT_NE(green->data(), blue);
 }

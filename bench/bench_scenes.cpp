@@ -1,0 +1,97 @@
+// The shipped game as a player feels it, in a real headless engine:
+// - FrameAllocations: heap blocks taken per frame in a level after warm-up (goal 0);
+// - Switch*: the engine switching between real shipped scenes (a level reloaded as
+//   after a death, a level to the next, the hub to a level), the slowest frame of
+//   the switch beside one frame of 15.4 ms (goal: no frame lost), and the switch's
+//   whole processor time; no drawing (bench_content's StartUpSwitchWindowed has the
+//   windowed game's frames as the start-up scene goes on by itself).
+// Times are the thread's processor time. Run from the build folder.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "GameKit.h"
+#include "support/HeapCount.h"
+#include "zorbyne/Engine.h"
+#include "zorbyne/utils/Log.h"
+
+namespace {
+
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
+void BM_FrameAllocations(benchmark::State& state) {
+  auto game = gamekit::Game::shipped(static_cast<std::int32_t>(state.range(0)));
+  zorbyne::utils::Log::level = 1;
+  game->step(300);  // warm-up
+  constexpr int kFrames = 100;
+  std::size_t blocks = 0, frames = 0;
+  for (auto _ : state) {
+    const std::size_t before = heapcount::taken.load();
+    game->step(kFrames);
+    blocks += heapcount::taken.load() - before;
+    frames += kFrames;
+  }
+  state.counters["scene"] = static_cast<double>(state.range(0));
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(blocks) / static_cast<double>(frames) : 0;
+  state.counters["allocs_per_frame_goal"] = 0;
+}
+// The first level and a busy one.
+BENCHMARK(BM_FrameAllocations)->Arg(14)->Arg(49)->Unit(benchmark::kMillisecond);
+
+// From scene `from`, switched to `to` (the same scene: a reload, as after a death);
+// the frames from the switch until the new scene runs.
+void sceneSwitch(benchmark::State& state, std::int32_t from, std::int32_t to) {
+  auto game = gamekit::Game::shipped(from);
+  zorbyne::utils::Log::level = 1;
+  auto& e = game->engine();
+  std::vector<double> slowest, whole;
+  int frames = 0;
+  for (auto _ : state) {
+    game->step(30);
+    const double s0 = threadMs();
+    e.switchScene(to);
+    const double asked = threadMs() - s0;
+    // The switch's frames: those until the scene is entered, and the new scene's
+    // first frame.
+    double worst = asked, total = asked;
+    frames = 0;
+    for (bool entered = false; frames < 500; ++frames) {
+      entered = entered || !e.leave;
+      const double t0 = threadMs();
+      game->step(1);
+      const double ms = threadMs() - t0;
+      worst = std::max(worst, ms);
+      total += ms;
+      if (entered) break;
+    }
+    slowest.push_back(worst);
+    whole.push_back(total);
+    if (game->sceneID() != to) state.SkipWithError("the switch did not arrive");
+    // Back where it began, untimed.
+    if (from != to) {
+      e.switchScene(from);
+      game->step(60);
+    }
+  }
+  std::sort(slowest.begin(), slowest.end());
+  std::sort(whole.begin(), whole.end());
+  state.counters["slowest_frame_ms"] = slowest.empty() ? 0 : slowest[slowest.size() / 2];
+  state.counters["frame_ms"] = 1000.0 / 65;
+  state.counters["switch_ms"] = whole.empty() ? 0 : whole[whole.size() / 2];
+  state.counters["switch_frames"] = frames + 1;
+}
+
+void BM_SwitchReloadLevel(benchmark::State& state) { sceneSwitch(state, 14, 14); }
+BENCHMARK(BM_SwitchReloadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
+void BM_SwitchLevelToLevel(benchmark::State& state) { sceneSwitch(state, 14, 15); }
+BENCHMARK(BM_SwitchLevelToLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
+void BM_SwitchHubToLevel(benchmark::State& state) { sceneSwitch(state, 49, 14); }
+BENCHMARK(BM_SwitchHubToLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
