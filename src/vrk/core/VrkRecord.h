@@ -77,55 +77,48 @@
   name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra)); \
   VRK_ELEM_##KIND(name, Extra)
 
-// ---- accessors (declarations)
-#define VRK_ACC_BOOL(name, Cap, Extra) \
-  bool get##Cap();                     \
+// ---- accessors (declarations). The getters are defined here, in the class: a walk
+// over records calls them for every field it reads.
+#define VRK_ACC_BOOL(name, Cap, Extra)                      \
+  bool get##Cap() { return data->fetchBool(VRK_AT(name)); } \
   void set##Cap(bool v);
-#define VRK_ACC_INT(name, Cap, Extra) \
-  int get##Cap();                     \
+#define VRK_ACC_INT(name, Cap, Extra)                     \
+  int get##Cap() { return data->fetchInt(VRK_AT(name)); } \
   void set##Cap(int v);
-#define VRK_ACC_FLOAT(name, Cap, Extra) \
-  double get##Cap();                    \
+#define VRK_ACC_FLOAT(name, Cap, Extra)                        \
+  double get##Cap() { return data->fetchFloat(VRK_AT(name)); } \
   void set##Cap(double v);
-#define VRK_ACC_STRING(name, Cap, Extra) \
-  const std::string& get##Cap();         \
+#define VRK_ACC_STRING(name, Cap, Extra)                                       \
+  const std::string& get##Cap() { return data->fetchStringRef(VRK_AT(name)); } \
   void set##Cap(const std::string& v);
 #define VRK_ACC_DYNAMIC(name, Cap, Extra) \
   ::vrk::io::VrkValue get##Cap();         \
   void set##Cap(const ::vrk::io::VrkValue& v);
-#define VRK_ACC_LIST_REC(name, Cap, Extra) \
-  ::vrk::io::VrkList& get##Cap();          \
-  ::vrk::io::VrkList& create##Cap(int n);
-#define VRK_ACC_LIST_INT(name, Cap, Extra) \
-  ::vrk::io::VrkIntList& get##Cap();       \
-  ::vrk::io::VrkIntList& create##Cap(int n);
-#define VRK_ACC_LIST_DYN(name, Cap, Extra) \
-  ::vrk::io::VrkDynamicList& get##Cap();   \
-  ::vrk::io::VrkDynamicList& create##Cap(int n);
+#define VRK_ACC_LISTLIKE(name, Cap, ListT)          \
+  ListT& get##Cap() {                               \
+    _##name->pointAt(data->fetchInt(VRK_AT(name))); \
+    return *_##name;                                \
+  }                                                 \
+  ListT& create##Cap(int n);
+#define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkList)
+#define VRK_ACC_LIST_INT(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkIntList)
+#define VRK_ACC_LIST_DYN(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkDynamicList)
 #define VRK_ACC_EMBED(name, Cap, Extra) Extra& get##Cap();
 #define VRK_DECL_ACCESSORS(C, KIND, name, Cap, Extra) VRK_ACC_##KIND(name, Cap, Extra)
 
 // ---- accessors (definitions); C is the class being defined
-#define VRK_IMPL_BOOL(C, name, Cap, Extra)                     \
-  bool C::get##Cap() { return data->fetchBool(VRK_AT(name)); } \
+#define VRK_IMPL_BOOL(C, name, Cap, Extra) \
   void C::set##Cap(bool v) { data->writeBool(VRK_AT(name), v); }
-#define VRK_IMPL_INT(C, name, Cap, Extra)                    \
-  int C::get##Cap() { return data->fetchInt(VRK_AT(name)); } \
+#define VRK_IMPL_INT(C, name, Cap, Extra) \
   void C::set##Cap(int v) { data->writeInt(VRK_AT(name), v); }
-#define VRK_IMPL_FLOAT(C, name, Cap, Extra)                       \
-  double C::get##Cap() { return data->fetchFloat(VRK_AT(name)); } \
+#define VRK_IMPL_FLOAT(C, name, Cap, Extra) \
   void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
-#define VRK_IMPL_STRING(C, name, Cap, Extra)                                     \
-  const std::string& C::get##Cap() { return data->readStringRef(VRK_AT(name)); } \
+#define VRK_IMPL_STRING(C, name, Cap, Extra) \
   void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
 #define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                                \
   ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
   void C::set##Cap(const ::vrk::io::VrkValue& v) { ::vrk::io::VrkDynamicHelper::writeDynamic(data, VRK_AT(name), v); }
 #define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)           \
-  ListT& C::get##Cap() {                                 \
-    _##name->setAddress(data->fetchInt(VRK_AT(name)));   \
-    return *_##name;                                     \
-  }                                                      \
   ListT& C::create##Cap(int n) {                         \
     _##name->allocateNew(n);                             \
     data->writeInt(VRK_AT(name), _##name->getAddress()); \

@@ -39,7 +39,7 @@ VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
       else list = std::make_shared<VrkList>(vrk, element, element->createInstance(vrk));
       vrk->spareListViews.keep(element, list);
     }
-    list->setAddress(listAddress);
+    list->pointAt(listAddress);
     return VrkValue::ofView(list);
   }
   // A record type (and "dynamic", whose createInstance fails with its message).

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,15 +39,16 @@ class VrkIO : public runtime::Object {
   virtual const core::VrkType* readTypecode(int address) = 0;
 
   // What views read through: inline from the image a reader holds (big-endian,
-  // the whole value inside the image), else through the calls above.
-  int fetchInt(int address) {
+  // the whole value inside the image), else through the calls above. Forced inline:
+  // a unit with every record's accessors is too large for the compiler to choose it.
+  [[gnu::always_inline]] int fetchInt(int address) {
     if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
       const uint8_t* p = image + address;
       return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
     }
     return readInt(address);
   }
-  double fetchFloat(int address) {
+  [[gnu::always_inline]] double fetchFloat(int address) {
     if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
       const uint32_t bits = static_cast<uint32_t>(fetchInt(address));
       float f;
@@ -55,30 +57,51 @@ class VrkIO : public runtime::Object {
     }
     return readFloat(address);
   }
-  bool fetchBool(int address) {
+  [[gnu::always_inline]] bool fetchBool(int address) {
     if (image && address >= 0 && address < imageSize) return image[address] != 0;
     return readBool(address);
   }
   // The type a typecode slot names: inline from a reader's type table, else
   // through readTypecode.
-  const core::VrkType* fetchTypecode(int address) {
+  [[gnu::always_inline]] const core::VrkType* fetchTypecode(int address) {
     if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
       const int k = fetchInt(address);
       if (k >= 0 && k < typeCodeCount && typeByCode[k]) return typeByCode[k];
     }
     return readTypecode(address);
   }
+  // Whether this IO reads from an image it holds: only a reader does.
+  bool holdsImage() const { return image != nullptr; }
+
   // The string a slot names, kept by this IO: valid while the IO holds its image
   // (a writer's until it takes more strings).
   virtual const std::string& readStringRef(int address) = 0;
 
+  // The same through a table of strings a reader has already decoded; the first
+  // read of a string, and every read off the image, go through readStringRef.
+  [[gnu::always_inline]] const std::string& fetchStringRef(int address) {
+    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
+      const int k = fetchInt(address);
+      if (k >= 0 && k < stringCount && strings[k]) return *strings[k];
+    }
+    return readStringRef(address);
+  }
+
   // A list view calls this before it walks a list: a reader refuses a list whose
   // elements would lie beyond the image, so no length can drive a loop past it.
   virtual void checkList(int /*address*/, int /*length*/, int /*elementSize*/) {}
+  // The same check, decided inline for a list that plainly lies inside the image
+  // a reader holds; anything else is left to checkList.
+  [[gnu::always_inline]] void checkListInline(int address, int length, int elementSize) {
+    if (image && length >= 0 && elementSize > 0 &&
+        static_cast<int64_t>(address) + 8 + static_cast<int64_t>(elementSize) * length <= imageSize)
+      return;
+    checkList(address, length, elementSize);
+  }
 
   // A field's place in a record as this IO sees it. Only a reader that moved
   // fields from its own stored type information differs from the descriptor.
-  int fieldAddress(const core::VrkField* f) const {
+  [[gnu::always_inline]] int fieldAddress(const core::VrkField* f) const {
     if (relocated.empty()) return f->getAddress();
     auto it = relocated.find(f);
     return it == relocated.end() ? f->getAddress() : it->second;
@@ -108,6 +131,9 @@ class VrkIO : public runtime::Object {
   int64_t imageSize = 0;
   const core::VrkType* const* typeByCode = nullptr;
   int typeCodeCount = 0;
+  // The strings a reader has decoded so far, by index; an empty slot is not yet read.
+  const std::optional<std::string>* strings = nullptr;
+  int stringCount = 0;
 };
 
 }  // namespace vrk::io

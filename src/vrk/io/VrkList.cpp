@@ -14,24 +14,14 @@ VrkListBase::VrkListBase(VrkIO* vrk, const core::VrkType* t) : VrkObject(vrk), t
 
 const core::VrkType* VrkListBase::getVrkType() const { return &VrkTypes::LIST; }
 
-void VrkListBase::setAddress(int a) {
-  VrkObject::setAddress(a);
-  if (!data->isReader()) return;
-  if (a == 0) {
-    type = nullptr;
-    _length = 0;
-    elementSize = 0;
-    elementAddress = 0;
-    return;
-  }
-  const int intSize = VrkTypes::INTEGER.getSize();
-  _length = data->fetchInt(a);
-  type = data->fetchTypecode(addr(a, intSize));
-  if (!type) throw VrkError("Can't read vrk. List element type unknown.");
-  elementSize = type->getSize();
-  elementAddress = addr(a, 2 * intSize);
-  data->checkList(a, _length, elementSize);
+void VrkListBase::clear() {
+  type = nullptr;
+  _length = 0;
+  elementSize = 0;
+  elementAddress = 0;
 }
+
+VrkError VrkListBase::unknownElementType() { return VrkError("Can't read vrk. List element type unknown."); }
 
 int VrkListBase::allocateNew(int len) {
   if (!data->isWriter()) throw VrkError("Can't allocate new objects when reading");
@@ -50,12 +40,7 @@ int VrkListBase::allocateNew(int len) {
 VrkList::VrkList(VrkIO* vrk, const core::VrkType* t, std::shared_ptr<core::VrkObject> o)
     : VrkListBase(vrk, t), obj(std::move(o)) {}
 
-core::VrkObject* VrkList::getNextObject() {
-  if (!obj) throw VrkError("VrkList has no element view");
-  obj->setAddress(elementAddress);
-  step();
-  return obj.get();
-}
+VrkError VrkList::noElementView() { return VrkError("VrkList has no element view"); }
 
 VrkError VrkList::wrongElement() const {
   return VrkError("Can't read vrk. List of " + (type ? type->getName() : std::string("nothing")) +
@@ -63,33 +48,18 @@ VrkError VrkList::wrongElement() const {
 }
 
 VrkBoolList::VrkBoolList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::BOOLEAN) {}
-bool VrkBoolList::readBool() {
-  bool v = data->fetchBool(elementAddress);
-  step();
-  return v;
-}
 void VrkBoolList::writeBool(bool v) {
   data->writeBool(elementAddress, v);
   step();
 }
 
 VrkIntList::VrkIntList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::INTEGER) {}
-int VrkIntList::readInt() {
-  int v = data->fetchInt(elementAddress);
-  step();
-  return v;
-}
 void VrkIntList::writeInt(int v) {
   data->writeInt(elementAddress, v);
   step();
 }
 
 VrkFloatList::VrkFloatList(VrkIO* vrk) : VrkListBase(vrk, &VrkTypes::FLOAT) {}
-double VrkFloatList::readFloat() {
-  double v = data->fetchFloat(elementAddress);
-  step();
-  return v;
-}
 void VrkFloatList::writeFloat(double v) {
   data->writeFloat(elementAddress, v);
   step();

@@ -4,6 +4,7 @@
 
 #include "vrk/core/VrkObject.h"
 #include "vrk/io/VrkError.h"
+#include "vrk/io/VrkIO.h"
 #include "vrk/io/VrkValue.h"
 
 namespace vrk::io {
@@ -17,7 +18,22 @@ class VrkListBase : public core::VrkObject {
  public:
   VrkListBase(VrkIO* vrk, const core::VrkType* type);
 
-  void setAddress(int a) override;
+  void setAddress(int a) override { pointAt(a); }
+  // setAddress without the virtual call, for the record accessors that know the view.
+  [[gnu::always_inline]] void pointAt(int a) {
+    address = a;
+    if (!data->holdsImage() && !data->isReader()) return;
+    if (a == 0) {
+      clear();
+      return;
+    }
+    _length = data->fetchInt(a);
+    type = data->fetchTypecode(addr(a, kIntSize));
+    if (!type) throw unknownElementType();
+    elementSize = type->getSize();
+    elementAddress = addr(a, 2 * kIntSize);
+    data->checkListInline(a, _length, elementSize);
+  }
   int allocateNew(int length);
   int length() const { return _length; }
   const core::VrkType* getVrkType() const override;
@@ -29,7 +45,11 @@ class VrkListBase : public core::VrkObject {
   int _length = 0;
 
  protected:
+  // The size of a stored integer (the length and the typecode before the elements).
+  static constexpr int kIntSize = 4;
   void step() { elementAddress = addrStep(elementAddress, elementSize); }
+  void clear();
+  static VrkError unknownElementType();
   static int addrStep(int a, int s) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(s)); }
 };
 
@@ -38,7 +58,12 @@ class VrkList : public VrkListBase {
  public:
   VrkList(VrkIO* vrk, const core::VrkType* type, std::shared_ptr<core::VrkObject> obj);
 
-  core::VrkObject* getNextObject();
+  [[gnu::always_inline]] core::VrkObject* getNextObject() {
+    if (!obj) throw noElementView();
+    obj->setAddress(elementAddress);
+    step();
+    return obj.get();
+  }
   // The next element as a given view class. A list read from a dynamic value gets
   // its element view from the file's typecode, so the class is checked.
   template <class T>
@@ -56,26 +81,39 @@ class VrkList : public VrkListBase {
 
  private:
   VrkError wrongElement() const;
+  static VrkError noElementView();
 };
 
 class VrkBoolList : public VrkListBase {
  public:
   explicit VrkBoolList(VrkIO* vrk);
-  bool readBool();
+  bool readBool() {
+    bool v = data->fetchBool(elementAddress);
+    step();
+    return v;
+  }
   void writeBool(bool v);
 };
 
 class VrkIntList : public VrkListBase {
  public:
   explicit VrkIntList(VrkIO* vrk);
-  int readInt();
+  int readInt() {
+    int v = data->fetchInt(elementAddress);
+    step();
+    return v;
+  }
   void writeInt(int v);
 };
 
 class VrkFloatList : public VrkListBase {
  public:
   explicit VrkFloatList(VrkIO* vrk);
-  double readFloat();
+  double readFloat() {
+    double v = data->fetchFloat(elementAddress);
+    step();
+    return v;
+  }
   void writeFloat(double v);
 };
 

@@ -117,6 +117,8 @@ void VrkReader::readData(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   if (!bytes) fail("no image was given");
   holdImage(std::move(bytes));
   stringTable.clear();
+  strings = nullptr;
+  stringCount = 0;
   decodedBytes = 0;
   typeTable.clear();
   typeByCode = nullptr;
@@ -135,6 +137,8 @@ void VrkReader::readData(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   if (static_cast<int64_t>(stringTableAddress) + 4 + 4LL * n > static_cast<int64_t>(data->size()))
     fail("the string table runs past the end of the image");
   stringTable.assign(static_cast<std::size_t>(n), std::nullopt);
+  strings = stringTable.data();
+  stringCount = n;
   if (initStringList)
     for (int k = 0; k < n; ++k) stringTable[static_cast<std::size_t>(k)] = decodeString(k);
 
