@@ -18,6 +18,12 @@ class VrkObject : public runtime::Object {
   int getAddress() const { return address; }
 
   virtual void setAddress(int a) { address = a; }
+  // setAddress for a list's element view, without the virtual call when this view
+  // keeps nothing but its address.
+  void moveTo(int a) {
+    if (addressOnly) address = a;
+    else setAddress(a);
+  }
   virtual const VrkType* getVrkType() const;
 
   // By name: "data", "address", "getVrk", "getAddress", "setAddress", "getVrkType"
@@ -36,6 +42,8 @@ class VrkObject : public runtime::Object {
  protected:
   io::VrkIO* data;
   int address = 0;
+  // Cleared by every view class that does more in setAddress than keep the address.
+  bool addressOnly = true;
 };
 
 }  // namespace vrk::core

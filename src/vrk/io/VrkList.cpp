@@ -9,6 +9,7 @@ namespace vrk::io {
 using core::VrkTypes;
 
 VrkListBase::VrkListBase(VrkIO* vrk, const core::VrkType* t) : VrkObject(vrk), type(t) {
+  addressOnly = false;
   if (type) elementSize = type->getSize();
 }
 

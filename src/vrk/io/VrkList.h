@@ -60,7 +60,7 @@ class VrkList : public VrkListBase {
 
   [[gnu::always_inline]] core::VrkObject* getNextObject() {
     if (!obj) throw noElementView();
-    obj->setAddress(elementAddress);
+    obj->moveTo(elementAddress);
     step();
     return obj.get();
   }
