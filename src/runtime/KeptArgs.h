@@ -14,6 +14,8 @@ namespace runtime {
 // reverse order.
 class KeptArgs {
  public:
+  // An empty list to fill through list().
+  KeptArgs() : args_(take()) {}
   KeptArgs(std::initializer_list<Dynamic> values) : args_(take()) {
     try {
       args_.assign(values.begin(), values.end());
@@ -31,6 +33,7 @@ class KeptArgs {
   KeptArgs& operator=(const KeptArgs&) = delete;
 
   operator const Args&() const { return args_; }
+  Args& list() { return args_; }
 
  private:
   static std::size_t& depth() {
