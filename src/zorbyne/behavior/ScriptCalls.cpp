@@ -11,6 +11,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/graphics/fonts/Utf8.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/actor/Collision.h"
@@ -215,24 +216,7 @@ std::string Script::charFromCharCode(std::int32_t code) {
   if (code < 32 || (code >= 127 && code <= 159) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
     return "";
   }
-  auto c = static_cast<std::uint32_t>(code);
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
+  return zorbyne::graphics::fonts::encodeUtf8(static_cast<char32_t>(code));
 }
 
 // ---- random numbers ----

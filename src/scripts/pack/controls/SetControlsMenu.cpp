@@ -44,7 +44,7 @@ Actor* Menu::makeMenuActor(const ActorTypeRef& type, double x, double y) {
 }
 
 double Menu::textWidth(const FontRef& font) const {
-  return font ? font->getTextWidth(textOf(_TexttoDraw)).value_or(0) / zorbyne::Engine::SCALE : 0;
+  return textWidthOf(font, textOf(_TexttoDraw));
 }
 
 void Menu::placeControlCursor(bool glide) {

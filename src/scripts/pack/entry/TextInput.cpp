@@ -79,7 +79,7 @@ void TextInput::playMenuSound(const SoundRef& sound) const {
 }
 
 double TextInput::width(const std::string& text, const FontRef& font) const {
-  return font ? font->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE : 0;
+  return textWidthOf(font, text);
 }
 
 void TextInput::_customEvent_TextFromFile() { textFromFile(*this); }

@@ -161,7 +161,7 @@ void TextInput::drawGrid() {
         const std::string ch = textOf(entryOf(_DummyMap, "Char"));
         _TexttoDraw = _TextCase == "Lower" ? lowerCase(ch) : upperCase(ch);
         const std::string t = textOf(_TexttoDraw);
-        const double fh = _CurrentFont ? _CurrentFont->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
+        const double fh = lineHeightOf(_CurrentFont);
         drawText(t, x - mx * width(t, _CurrentFont), y - my * fh, _CurrentFont);
       }
       if (contains(type, "[Actor]")) {
