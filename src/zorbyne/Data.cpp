@@ -27,20 +27,34 @@ using models::Resource;
 
 namespace {
 const char* const kNoStack = " (Run in Debug mode to see the call stack.)";
+const char* const kGameRecords = "assets/data/game.vrk";
 
-std::shared_ptr<::vrk::io::VrkReader> openReader(const std::string& path, bool eagerStrings) {
+std::shared_ptr<::vrk::io::VrkReader> readerOver(const std::string& path, bool eagerStrings,
+                                                 std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
   auto r = std::make_shared<::vrk::io::VrkReader>(rv::Typedefs::get(), false, eagerStrings);
   r->setSourceName(path);
+  r->readData(std::move(bytes));
+  return r;
+}
+
+std::shared_ptr<::vrk::io::VrkReader> openReader(const std::string& path, bool eagerStrings) {
   auto bytes = platform::Assets::getBytes(path);
   if (!bytes) throw std::runtime_error("Missing record file: " + path);
-  r->readData(std::move(*bytes));
-  return r;
+  return readerOver(path, eagerStrings, std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)));
 }
 }  // namespace
 
 Data* Data::get() {
+  if (Data* d = find()) return d;
+  throw std::runtime_error(MISSING_GAME);
+}
+
+Data* Data::find() {
   if (instance) return instance.get();
-  auto d = std::make_shared<Data>();
+  // game.vrk is read here once; the game model and later restores read the kept image.
+  auto bytes = platform::Assets::getBytes(kGameRecords);
+  if (!bytes) return nullptr;
+  auto d = std::make_shared<Data>(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)));
   instance = d;
   try {
     d->loadAll();
@@ -58,14 +72,14 @@ void Data::resetStatics() {
   models::scene::ActorInstance::actorTypeGroup = nullptr;
 }
 
-Data::Data() {
-  if (!platform::Assets::getBytes("assets/data/game.vrk")) throw std::runtime_error(MISSING_GAME);
+Data::Data(std::shared_ptr<const std::vector<std::uint8_t>> gameImage) : gameImage_(std::move(gameImage)) {
+  if (!gameImage_) throw std::runtime_error(MISSING_GAME);
 }
 
 Data::~Data() = default;
 
 void Data::loadAll() {
-  gameVrk = openReader("assets/data/game.vrk", true);
+  gameVrk = readGameVrk();
   sceneListVrk = openReader("assets/data/scenes.vrk", true);
   resourceListVrk = openReader("assets/data/resources.vrk", false);
   behaviorListVrk = openReader("assets/data/behaviors.vrk", false);
@@ -209,7 +223,7 @@ void Data::reloadScaledResources() {
   }
 }
 
-std::shared_ptr<::vrk::io::VrkReader> Data::readGameVrk() { return openReader("assets/data/game.vrk", true); }
+std::shared_ptr<::vrk::io::VrkReader> Data::readGameVrk() { return readerOver(kGameRecords, true, gameImage_); }
 
 void Data::installModelHooks() {
   models::EngineLink::resources = [](std::int32_t id) -> std::shared_ptr<Resource> {

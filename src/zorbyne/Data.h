@@ -81,9 +81,12 @@ class Data : public runtime::Object {
   static inline std::shared_ptr<Data> instance;
   // Made on first use; throws MISSING_GAME when game.vrk is absent.
   static Data* get();
+  // As get(), but null when game.vrk is absent.
+  static Data* find();
   static void resetStatics();
 
-  Data();
+  // Over game.vrk's image, kept for every later read of it.
+  explicit Data(std::shared_ptr<const std::vector<std::uint8_t>> gameImage);
   ~Data() override;
 
   void loadAll();
@@ -107,6 +110,7 @@ class Data : public runtime::Object {
 
  private:
   ::vrk::io::VrkValue behaviorRoot_;
+  std::shared_ptr<const std::vector<std::uint8_t>> gameImage_;
 };
 
 }  // namespace zorbyne

@@ -8,6 +8,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
 #include "runtime/Convert.h"
+#include "runtime/KeptArgs.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/SceneContent.h"
@@ -159,7 +160,7 @@ void Engine::update(double elapsed) {
   walkTasks();
   pollKeys();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->preSceneUpdate();
-  invokeListeners(whenUpdated.get(), {elapsed}, "update", "whenUpdated");
+  invokeListeners(whenUpdated.get(), runtime::KeptArgs{elapsed}, "update", "whenUpdated");
   stepPhysics();
   updateRegions(elapsed);
   models::actor::Animation::updateAll(elapsed);
@@ -332,7 +333,7 @@ void Engine::draw() {
       g->graphics = &a->layer->overlay->graphics();
       g->translateToActor(a);
       g->resetGraphicsSettings();
-      invokeListeners(a->whenDrawing.get(), {Dynamic(g), 0, 0}, "draw", "whenDrawing");
+      invokeListeners(a->whenDrawing.get(), runtime::KeptArgs{Dynamic(g), 0, 0}, "draw", "whenDrawing");
     });
   }
 
@@ -353,7 +354,7 @@ void Engine::draw() {
     g->graphics = &transitionLayer->graphics();
     g->translateToScreen();
     g->resetGraphicsSettings();
-    invokeListeners(whenDrawing.get(), {Dynamic(g), 0, 0}, "draw", "whenDrawing");
+    invokeListeners(whenDrawing.get(), runtime::KeptArgs{Dynamic(g), 0, 0}, "draw", "whenDrawing");
   }
 
   graphics::G::visitStringCache();

@@ -10,7 +10,6 @@
 #include "box2D/collision/B2AABB.h"
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
-#include "platform/assets/Assets.h"
 #include "platform/display/DisplayTree.h"
 #include "platform/display/Event.h"
 #include "zorbyne/Config.h"
@@ -162,8 +161,7 @@ void Engine::unhookFrameHandler() {
 // ---- scene loading ----
 
 bool Engine::loadGameDataFiles() {
-  if (!platform::Assets::getBytes("assets/data/game.vrk")) return false;
-  Data::get();
+  if (!Data::find()) return false;
   models::GameModel::get()->loadScenes();
   return true;
 }

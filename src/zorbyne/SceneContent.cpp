@@ -10,6 +10,7 @@
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/joints/B2Joint.h"
 #include "runtime/Errors.h"
+#include "runtime/KeptArgs.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
@@ -282,7 +283,7 @@ void SceneContent::handleCollision(Actor& a, const std::shared_ptr<models::actor
   auto fire = [&](std::int32_t k1, std::int32_t k2, const std::shared_ptr<models::actor::Collision>& rec) {
     event::EventRef list = pairs->get(k1, k2);
     if (!list) return;
-    event::dispatch(list, {runtime::Dynamic(rec)}, "whenCollidedEvents");
+    event::dispatch(list, runtime::KeptArgs{runtime::Dynamic(rec)}, "whenCollidedEvents");
     // The listener may have refiled the pair: prune only the list that emptied.
     if (list->length == 0 && pairs->get(k1, k2) == list) pairs->remove(k1, k2);
   };

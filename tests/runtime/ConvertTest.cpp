@@ -6,9 +6,12 @@
 
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
+#include "runtime/KeptArgs.h"
 
 namespace {
 
+using runtime::Args;
+using runtime::Array;
 using runtime::Dynamic;
 using runtime::makeArray;
 using runtime::makeMap;
@@ -209,3 +212,30 @@ TEST(Convert, ArraysAndMapsAreShared) {
 }
 
 }  // namespace
+
+// A list taken while another is still read (a listener calling again) has its own
+// buffer: the outer list keeps its values, and each lets its values go when it ends.
+TEST(KeptArgs, NestedListsKeepTheirValuesAndLetGoAtTheEnd) {
+  auto held = makeArray({1});
+  const std::weak_ptr<Array> watch = held;
+  {
+    runtime::KeptArgs outer{Dynamic(1), Dynamic(held)};
+    held.reset();
+    for (int round = 0; round < 2; ++round) {
+      runtime::KeptArgs inner{Dynamic(7)};
+      runtime::KeptArgs innermost;
+      innermost.list().push_back(Dynamic(9));
+      const Args& in = inner;
+      ASSERT_EQ(in.size(), 1u);
+      EXPECT_EQ(in[0].getInt(), 7);
+      EXPECT_EQ(static_cast<const Args&>(innermost)[0].getInt(), 9);
+    }
+    const Args& out = outer;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].getInt(), 1);
+    EXPECT_FALSE(watch.expired());
+  }
+  EXPECT_TRUE(watch.expired());
+  runtime::KeptArgs again{Dynamic(3)};
+  EXPECT_EQ(static_cast<const Args&>(again).size(), 1u);
+}

@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "platform/input/InputEvents.h"
@@ -43,28 +44,55 @@ void Stage::setFocus(bool inFocus) {
 }
 
 namespace {
-// Child indices from the root down: sorting by them gives tree order.
-std::vector<int> treePath(const DisplayObject* o) {
-  std::vector<int> path;
+// Child indices from the root down, into `path`: sorting by them gives tree order.
+void treePath(const DisplayObject* o, std::vector<int>& path) {
+  path.clear();
   for (; o->parent(); o = o->parent()) path.push_back(o->parent()->getChildIndex(o));
   std::reverse(path.begin(), path.end());
-  return path;
 }
+
+// What one broadcast walk needs, kept from one frame to the next.
+struct BroadcastBuffers {
+  // Only the first `used` entries belong to the walk; the rest keep their capacity.
+  std::vector<std::pair<std::vector<int>, DisplayObject*>> found;
+  std::size_t used = 0;
+  std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
+};
 }  // namespace
 
 void Stage::broadcast(const std::string& type) {
+  // A listener may broadcast again: each nesting depth has its own buffers.
+  thread_local std::deque<BroadcastBuffers> buffers;
+  thread_local std::size_t depth = 0;
+  if (depth == buffers.size()) buffers.emplace_back();
+  BroadcastBuffers& b = buffers[depth];
+  ++depth;
+  // Lets go of the held objects when the walk ends, also when a listener throws.
+  struct Release {
+    BroadcastBuffers& b;
+    std::size_t& depth;
+    ~Release() {
+      b.targets.clear();
+      b.used = 0;
+      --depth;
+    }
+  } release{b, depth};
   // The listening objects of this stage's tree, in tree order.
-  std::vector<std::pair<std::vector<int>, DisplayObject*>> found;
   for (EventDispatcher* d : EventDispatcher::broadcastListeners()) {
     if (!d->hasEventListener(type)) continue;
     auto* o = dynamic_cast<DisplayObject*>(d);
-    if (o && o->stage() == this) found.emplace_back(treePath(o), o);
+    if (!o || o->stage() != this) continue;
+    if (b.used == b.found.size()) b.found.emplace_back();
+    auto& entry = b.found[b.used++];
+    treePath(o, entry.first);
+    entry.second = o;
   }
-  std::sort(found.begin(), found.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+  const auto found = b.found.begin();
+  const auto foundEnd = found + static_cast<std::ptrdiff_t>(b.used);
+  std::sort(found, foundEnd, [](const auto& l, const auto& r) { return l.first < r.first; });
   // Listeners may detach objects: hold each one (the stage holds itself).
-  std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
-  for (auto& [path, o] : found) targets.emplace_back(o, o->weak_from_this().lock());
-  for (auto& [t, keep] : targets) {
+  for (auto f = found; f != foundEnd; ++f) b.targets.emplace_back(f->second, f->second->weak_from_this().lock());
+  for (auto& [t, keep] : b.targets) {
     Event e(type);
     // A broadcast goes to the listening object only, without capture or bubble.
     e.target = t;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Convert.h"
+#include "runtime/KeptArgs.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/models/Region.h"
@@ -53,8 +54,8 @@ Dynamic wrap(const Dynamic& func, std::vector<Convert> converts, int trailing = 
   wrapper->arity = arity;
   wrapper->fn = [func, converts = std::move(converts), trailing](const Args& given) -> Dynamic {
     if (func.isNull()) throw NullFunctionPointer();
-    Args args;
-    args.reserve(converts.size() + static_cast<std::size_t>(trailing));
+    runtime::KeptArgs kept;
+    Args& args = kept.list();
     for (std::size_t i = 0; i < converts.size(); ++i) {
       args.push_back(converts[i](runtime::argAt(given, i)));
     }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 
+#include "runtime/KeptArgs.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/utils/Log.h"
 
@@ -21,7 +22,7 @@ void TimedTask::update(std::int32_t elapsed) {
   timer -= elapsed;
   if (timer > 0) return;
   try {
-    toExecute.call({runtime::Dynamic(static_cast<runtime::Object*>(this))});
+    toExecute.call(runtime::KeptArgs{runtime::Dynamic(static_cast<runtime::Object*>(this))});
   } catch (const std::exception& e) {
     utils::Log::fullError(std::string("Error in timed task: ") + e.what(), e);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
+#include "runtime/KeptArgs.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
@@ -45,7 +46,7 @@ void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
   if (destroyed) return;
   // The argument list is built only for listeners that are there.
   if (physicsMode != MINIMAL_PHYSICS && whenUpdated && whenUpdated->length > 0)
-    dispatchGuarded(whenUpdated, {runtime::Dynamic(elapsedTime)}, "whenUpdated");
+    dispatchGuarded(whenUpdated, runtime::KeptArgs{runtime::Dynamic(elapsedTime)}, "whenUpdated");
   if (destroyed) return;
   const auto& pos = e.whenTypeGroupPositionStateChangedEvents;
   if ((whenPositionStateChanged && whenPositionStateChanged->length > 0) ||

@@ -1,8 +1,13 @@
 #include "zorbyne/models/Actor.h"
 
+#include <cstddef>
+#include <deque>
+#include <vector>
+
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
+#include "runtime/KeptArgs.h"
 #include "zorbyne/models/ActorEngine.h"
 
 namespace zorbyne::models {
@@ -54,8 +59,19 @@ void Actor::removeRegionContact(B2Contact* c) {
 void Actor::handleCollisions() {
   if (destroyed || !collisions) return;
   if (contactCount > 0) {
-    // Contacts are filed by the listener outside this walk; copy the pointers.
-    std::vector<B2Contact*> list;
+    // Contacts are filed by the listener outside this walk; copy the pointers into
+    // a list kept between frames, one per nesting depth (a collision listener may
+    // lead to another actor's walk).
+    thread_local std::deque<std::vector<B2Contact*>> lists;
+    thread_local std::size_t depth = 0;
+    if (depth == lists.size()) lists.emplace_back();
+    std::vector<B2Contact*>& list = lists[depth];
+    list.clear();
+    ++depth;
+    struct Release {
+      std::size_t& depth;
+      ~Release() { --depth; }
+    } release{depth};
     for (const auto& [k, c] : contacts) list.push_back(c);
     for (B2Contact* c : list) {
       const std::int32_t k = c->key;
@@ -164,7 +180,7 @@ void Actor::handleCollisions() {
       if (!r->thisActor->handlesCollisions || !r->otherActor->handlesCollisions) continue;
       if (r->otherActor->destroyed) continue;
       lastCollided = r->otherActor;
-      dispatchGuarded(whenCollided, {runtime::Dynamic(r)}, "whenCollided");
+      dispatchGuarded(whenCollided, runtime::KeptArgs{runtime::Dynamic(r)}, "whenCollided");
       if (destroyed) return;
       eng().handleCollision(*this, r);
       if (destroyed) return;

@@ -194,6 +194,52 @@ TEST(Stage, FrameEventGoesToListenersInTreeOrder) {
   EXPECT_EQ(log, "b1");
 }
 
+// A frame listener that changes the focus starts a broadcast inside the frame's
+// walk: both walks reach all their listeners, and an object taken out during the
+// walk is let go when the walk ends.
+TEST(Stage, BroadcastStartedByAListenerLeavesTheOuterWalkWhole) {
+  auto stage = std::make_shared<Stage>(427, 240);
+  auto a = named("a"), b = named("b"), c = named("c");
+  for (auto& o : {a, b, c}) stage->addChild(o);
+  std::string log;
+  std::weak_ptr<Sprite> cWatch = c;
+  a->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+    log += "a";
+    stage->setFocus(false);
+  });
+  bool dropC = false;
+  b->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+    log += "b";
+    if (!dropC || !c) return;
+    stage->removeChild(c.get());
+    c.reset();
+  });
+  c->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "c"; });
+  for (auto& [o, tag] : std::vector<std::pair<std::shared_ptr<Sprite>, std::string>>{{c, "C"}, {a, "A"}, {b, "B"}})
+    o->addEventListener(Event::DEACTIVATE, [&log, tag, &o = *o](Event& e) {
+      log += tag;
+      // A nested dispatch on the object itself.
+      Event inner("inner");
+      o.dispatchEvent(inner);
+      EXPECT_EQ(e.target, &o);
+    });
+  for (auto& [o, tag] : std::vector<std::pair<std::shared_ptr<Sprite>, std::string>>{{a, "1"}, {b, "2"}, {c, "3"}})
+    o->addEventListener("inner", [&log, tag](Event&) { log += tag; });
+  stage->dispatchEnterFrame();
+  EXPECT_EQ(log, "aA1B2C3bc");
+  // The walk holds c until it ends, so c still hears this frame.
+  log.clear();
+  stage->setFocus(true);
+  dropC = true;
+  stage->dispatchEnterFrame();
+  EXPECT_EQ(log, "aA1B2C3bc");
+  EXPECT_TRUE(cWatch.expired());
+  log.clear();
+  stage->setFocus(true);
+  stage->dispatchEnterFrame();
+  EXPECT_EQ(log, "aA1B2b");
+}
+
 TEST(DisplayObject, TransformBoundsAndCoordinateConversion) {
   auto root = named("root");
   auto s = std::make_shared<Shape>();

@@ -2,6 +2,7 @@
 // scrolling bitmap (3 x 3 copies when repeating) that wraps around as it moves.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -38,7 +39,7 @@ class ScrollingBitmap : public platform::display::Sprite {
   void start() { running = true; }
   void stop() { running = false; }
   // The copies 2..9 in order, present only when repeating.
-  std::vector<BitmapPtr> copies() const { return {image2, image3, image4, image5, image6, image7, image8, image9}; }
+  std::array<BitmapPtr, 8> copies() const { return {image2, image3, image4, image5, image6, image7, image8, image9}; }
 };
 
 }  // namespace zorbyne::models::scene
