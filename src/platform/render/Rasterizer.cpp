@@ -239,19 +239,28 @@ bool wholePixel(double v, int& out) {
   return true;
 }
 
-// Drawing that is one solid axis-aligned rectangle whose edges land on whole
-// target pixels covers every pixel inside fully and nothing outside: the same
-// picture as its raster, as one stretched texel. Empty when it does not apply.
-std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int bx0, int by0, int bx1, int by1) {
+// Drawing that is one axis-aligned rectangle whose edges land on whole target
+// pixels covers every pixel inside fully and nothing outside. Filled with one
+// colour, its raster is that colour everywhere: one texel stretched over it. Filled
+// with a linear gradient that changes down its rows only (or along its columns
+// only), its raster is one column (or row) of the gradient repeated: a strip of
+// texels, one per target pixel, stretched the other way by the renderer. Empty when
+// it does not apply.
+std::optional<Raster> paintedRectangle(PathRange paths, const geom::Matrix& m, int bx0, int by0, int bx1, int by1) {
   if (m.b != 0 || m.c != 0) return std::nullopt;
   const display::GraphicsPath* only = nullptr;
   for (auto& path : paths) {
     if (path.line.enabled) return std::nullopt;
     if (path.fill.kind == display::FillStyle::NONE || path.contours.empty()) continue;
-    if (only || path.fill.kind != display::FillStyle::SOLID || path.contours.size() != 1) return std::nullopt;
+    if (only || path.contours.size() != 1) return std::nullopt;
     only = &path;
   }
   if (!only) return std::nullopt;
+  const auto& fill = only->fill;
+  const bool gradient = fill.kind == display::FillStyle::GRADIENT &&
+                        fill.gradientType == display::GradientType::LINEAR && !fill.colors.empty() &&
+                        fill.alphas.size() == fill.colors.size() && fill.ratios.size() == fill.colors.size();
+  if (fill.kind != display::FillStyle::SOLID && !gradient) return std::nullopt;
   const auto& c = only->contours[0];
   if (c.size() != 4) return std::nullopt;
   bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
@@ -268,12 +277,41 @@ std::optional<Raster> solidRectangle(PathRange paths, const geom::Matrix& m, int
   xb = std::min(xb, bx1);
   yb = std::min(yb, by1);
   if (xb <= xa || yb <= ya) return r;
-  r.bitmap =
-      std::make_shared<bitmap::BitmapData>(1, 1, true, bitmap::pixel::unpremultiply(samplePaint(only->fill, {})));
   r.x = xa;
   r.y = ya;
   r.width = xb - xa;
   r.height = yb - ya;
+  if (!gradient) {
+    r.bitmap = std::make_shared<bitmap::BitmapData>(1, 1, true, bitmap::pixel::unpremultiply(samplePaint(fill, {})));
+    return r;
+  }
+  // Target pixel to the gradient's own space, where only x picks the colour.
+  geom::Matrix toGradient = m;
+  toGradient.invert();
+  geom::Matrix fillInverse = fill.matrix;
+  fillInverse.invert();
+  toGradient = multiply(toGradient, fillInverse);
+  // How far the gradient moves over the whole rectangle along each axis, in stops
+  // (0..255): a millionth of one changes no 8-bit colour.
+  const double alongRow = std::abs(toGradient.a) * r.width * 255.0 / 1638.4;
+  const double alongColumn = std::abs(toGradient.c) * r.height * 255.0 / 1638.4;
+  constexpr double kUnchanged = 1e-6;
+  const bool column = alongRow < kUnchanged, row = !column && alongColumn < kUnchanged;
+  if (!column && !row) return std::nullopt;
+  const int n = column ? r.height : r.width;
+  r.bitmap = std::make_shared<bitmap::BitmapData>(column ? 1 : n, column ? n : 1, true, 0);
+  auto& px = r.bitmap->mutableData();
+  // Each texel is the colour at the centre of the first target pixel it stands for.
+  const geom::Matrix toShape = [&] {
+    geom::Matrix inv = m;
+    inv.invert();
+    return inv;
+  }();
+  for (int i = 0; i < n; ++i) {
+    Point at = column ? Point{xa + 0.5, ya + i + 0.5} : Point{xa + i + 0.5, ya + 0.5};
+    px[static_cast<size_t>(i)] =
+        bitmap::pixel::unpremultiply(samplePaint(fill, toShape.transformPoint(at), fillInverse));
+  }
   return r;
 }
 
@@ -304,7 +342,7 @@ Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optiona
   y1 = std::min(y1, 8192);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return r;
-  if (auto rect = solidRectangle(paths, m, x0, y0, x1, y1)) return *rect;
+  if (auto rect = paintedRectangle(paths, m, x0, y0, x1, y1)) return *rect;
 
   // Fills and strokes in drawing order.
   std::vector<PaintLayer> layers;

@@ -61,7 +61,9 @@ struct Raster {
 // Renders vector drawing through matrix m into a bitmap of its target-space
 // bounds, limited to clip when given. Empty bitmap when nothing shows.
 // Drawing that is one solid rectangle on whole target pixels gives a 1 x 1
-// bitmap of its colour, stretched over the rectangle: nothing to rasterise.
+// bitmap of its colour, stretched over the rectangle: nothing to rasterise. One
+// filled with a linear gradient that changes along one axis only gives a strip of
+// it, one texel per target pixel, stretched over the other axis.
 Raster rasterizeGraphics(const display::Graphics& g, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip);
 
 // One piece of a drawing as the renderers draw it: a raster of some consecutive

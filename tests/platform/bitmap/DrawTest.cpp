@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -309,6 +310,51 @@ TEST(BitmapDataDraw, SolidRectanglesOnWholePixelsAreOneStretchedTexel) {
   EXPECT_EQ(half.getPixel32(1, 0), 0xFFFF0000u);
   EXPECT_EQ(half.getPixel32(2, 0), 0x80FF0000u);
   EXPECT_EQ(half.getPixel32(3, 0), 0u);
+}
+
+// A linear gradient over a rectangle on whole pixels that changes only down its rows
+// (or only along its columns) is one column (or row) of texels stretched over it.
+// Black to blue over 6 x 10 at (1, 1): stop ratio at a pixel centre is 25.5 (y + 0.5)
+// turned down, 42.5 (x + 0.5) across. Turned by 45 degrees it is rasterised whole.
+TEST(BitmapDataDraw, GradientRectanglesOnWholePixelsAreOneStretchedStrip) {
+  struct Row {
+    const char* name;
+    double rotation;
+    int stripWidth, stripHeight;
+  };
+  const Row rows[] = {
+      {"down", 3.141592653589793 / 2, 1, 10}, {"across", 0, 6, 1}, {"turned", 3.141592653589793 / 4, 0, 0}};
+  for (const Row& row : rows) {
+    auto shape = std::make_shared<Shape>();
+    Matrix box;
+    box.createGradientBox(6, 10, row.rotation, 0, 0);
+    shape->graphics().beginGradientFill(GradientType::LINEAR, {0x000000, 0x0000FF}, {1, 1}, {0, 255}, box);
+    shape->graphics().drawRect(0, 0, 6, 10);
+    auto r = platform::render::rasterizeGraphics(shape->graphics(), Matrix(1, 0, 0, 1, 1, 1), std::nullopt);
+    ASSERT_NE(r.bitmap, nullptr) << row.name;
+    if (row.stripWidth == 0) {
+      EXPECT_GT(r.bitmap->width(), 1) << row.name;
+      EXPECT_GT(r.bitmap->height(), 1) << row.name;
+      continue;
+    }
+    EXPECT_EQ(std::vector<int>({r.bitmap->width(), r.bitmap->height()}),
+              std::vector<int>({row.stripWidth, row.stripHeight}))
+        << row.name;
+    EXPECT_EQ(std::vector<int>({r.x, r.y, r.width, r.height}), std::vector<int>({1, 1, 6, 10})) << row.name;
+    shape->x = 1;
+    shape->y = 1;
+    auto root = std::make_shared<Sprite>();
+    root->addChild(shape);
+    BitmapData whole(8, 12, true, 0);
+    whole.draw(root.get());
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 8; ++x) {
+        bool inside = x >= 1 && x < 7 && y >= 1 && y < 11;
+        double ratio = row.stripWidth == 1 ? 25.5 * (y - 1 + 0.5) : 42.5 * (x - 1 + 0.5);
+        uint32_t expected = inside ? 0xFF000000u | static_cast<uint32_t>(std::floor(ratio + 0.5)) : 0u;
+        EXPECT_EQ(whole.getPixel32(x, y), expected) << row.name << " " << x << "," << y;
+      }
+  }
 }
 
 // A bitmap fill that only places a picture on whole pixels is drawn as the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "../bitmap/BlendTable.h"
 #include "GLFixture.h"
@@ -266,4 +267,36 @@ TEST_F(GLTest, BlurredObjectsMatchTheCpuCompositor) {
   EXPECT_LE(worst, 2);
   EXPECT_NE(shot->getPixel32(24, 30), 0xFF203040u);  // the blur reaches past the square (26..33)
   stage->color = 0;
+}
+
+// Gradient backgrounds drawn on the GPU: a window-sized gradient down the rows (a
+// stretched column of texels), one along the columns and one turned by 45 degrees
+// (rasterised whole) give the CPU compositor's picture.
+TEST_F(GLTest, GradientFillsMatchTheCpuCompositor) {
+  auto stage = window->stage();
+  const std::vector<uint32_t> colors{0x203060, 0xE08020, 0x40C0FF};
+  const std::vector<double> alphas{1, 1, 1};
+  const std::vector<double> ratios{0, 100, 255};
+  auto gradient = [&](double x, double y, double w, double h, double rotation, double alpha) {
+    auto s = std::make_shared<Shape>();
+    geom::Matrix box;
+    box.createGradientBox(w, h, rotation, x, y);
+    std::vector<double> a = alphas;
+    for (double& v : a) v *= alpha;
+    s->graphics().beginGradientFill(GradientType::LINEAR, colors, a, ratios, box);
+    s->graphics().drawRect(x, y, w, h);
+    stage->addChild(s);
+  };
+  gradient(0, 0, 64, 64, 3.141592653589793 / 2, 1);
+  gradient(4, 40, 40, 12, 0, 0.6);
+  gradient(30, 4, 20, 20, 3.141592653589793 / 4, 1);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFF000000);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  EXPECT_NE(cpu.getPixel32(2, 1), cpu.getPixel32(2, 62));  // the colours do change
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  EXPECT_LE(worst, 1);
 }
