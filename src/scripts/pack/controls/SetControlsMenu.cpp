@@ -43,9 +43,7 @@ Actor* Menu::makeMenuActor(const ActorTypeRef& type, double x, double y) {
   return createRecycledActor(type, x, y, FRONT_LAYER);
 }
 
-double Menu::textWidth(const FontRef& font) const {
-  return textWidthOf(font, textOf(_TexttoDraw));
-}
+double Menu::textWidth(const FontRef& font) const { return textWidthOf(font, textOf(_TexttoDraw)); }
 
 void Menu::placeControlCursor(bool glide) {
   if (!isPresent(_MenuCursorActor)) return;

@@ -78,9 +78,7 @@ void TextInput::playMenuSound(const SoundRef& sound) const {
   if (sound) playSoundOn(sound, _SoundChannel.toDynamic());
 }
 
-double TextInput::width(const std::string& text, const FontRef& font) const {
-  return textWidthOf(font, text);
-}
+double TextInput::width(const std::string& text, const FontRef& font) const { return textWidthOf(font, text); }
 
 void TextInput::_customEvent_TextFromFile() { textFromFile(*this); }
 
