@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/assets/AssetPath.h"
@@ -492,6 +493,23 @@ std::shared_ptr<platform::bitmap::BitmapData> dataImage(std::string_view fileNam
     return nullptr;
   }
   return zorbyne::behavior::ScriptImages::getExternalImage(id->substr(DATA_FOLDER.size()));
+}
+
+std::shared_ptr<platform::bitmap::BitmapData> sharedDataImage(std::string_view fileName, std::string_view what) {
+  // Kept per asset library, so a new game reads its own files; a refused or missing
+  // file is not kept and reports again, as an unshared read does.
+  static std::weak_ptr<platform::AssetLibrary> library;
+  static std::unordered_map<std::string, std::shared_ptr<platform::bitmap::BitmapData>> kept;
+  const std::shared_ptr<platform::AssetLibrary> current = platform::Assets::getLibrary("default");
+  if (library.lock() != current) {
+    kept.clear();
+    library = current;
+  }
+  const std::string name(fileName);
+  if (auto it = kept.find(name); it != kept.end()) return it->second;
+  auto picture = dataImage(fileName, what);
+  if (picture) kept.emplace(name, picture);
+  return picture;
 }
 
 // ---- engine services ----

@@ -409,6 +409,9 @@ std::optional<std::string> dataFileId(std::string_view fileName, std::string* wh
 // error naming `what`) and for a missing or unreadable file (the asset store's
 // error).
 std::shared_ptr<platform::bitmap::BitmapData> dataImage(std::string_view fileName, std::string_view what);
+// The same picture for callers that only draw it (menus painted every frame): decoded
+// once per game and shared, so nothing may draw into it.
+std::shared_ptr<platform::bitmap::BitmapData> sharedDataImage(std::string_view fileName, std::string_view what);
 
 // ---- engine services the pack calls directly ----
 

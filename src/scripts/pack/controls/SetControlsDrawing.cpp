@@ -133,7 +133,7 @@ void Menu::drawWindow(const ArrayRef& p) {
     const Picture frame = ScriptImages::getImageForActor(_MenuWindowActor.get());
     drawPicture(kind == "Actor" ? frame : resized(frame, width, height), x, y);
   } else if (kind == "Image" || kind == "Image Resize") {
-    const Picture image = dataImage(pieceText(p, 1), "Set Controls: a menu window");
+    const Picture image = sharedDataImage(pieceText(p, 1), "Set Controls: a menu window");
     drawPicture(kind == "Image" ? image : resized(image, width, height), x, y);
   }
 }
@@ -308,8 +308,8 @@ void Menu::drawInformation() {
       a->setAnimation(pieceText(f, 2));
       drawPicture(ScriptImages::getImageForActor(a), std::trunc(a->getScreenX()), std::trunc(a->getScreenY()));
     } else if (kind == "Image") {
-      drawPicture(dataImage(pieceText(f, 3), "Set Controls: an information image"), percentOf(pieceNumber(f, 1), w),
-                  percentOf(pieceNumber(f, 2), h));
+      drawPicture(sharedDataImage(pieceText(f, 3), "Set Controls: an information image"),
+                  percentOf(pieceNumber(f, 1), w), percentOf(pieceNumber(f, 2), h));
     } else if (kind == "Text") {
       _UsedFontKey = pieceText(f, 4);
       _customEvent_SetFont();

@@ -87,7 +87,7 @@ void TextInput::drawWindow(const std::string& kind, const std::string& name, dou
     _MenuWindowActor->setAnimation(name);
     image = ScriptImages::getImageForActor(_MenuWindowActor.get());
   } else if (kind == "Image" || kind == "Image Resize") {
-    image = dataImage(name, "Menu Windows");
+    image = sharedDataImage(name, "Menu Windows");
   } else {
     return;
   }
@@ -170,7 +170,7 @@ void TextInput::drawGrid() {
       }
       if (contains(type, "[Image]")) {
         // The image's own size anchors it by the margins, as a text cell's glyphs do.
-        const Picture image = dataImage(removeAll(type, "[Image]"), "Character Data");
+        const Picture image = sharedDataImage(removeAll(type, "[Image]"), "Character Data");
         if (image) {
           const double iw = image->width() / zorbyne::Engine::SCALE, ih = image->height() / zorbyne::Engine::SCALE;
           ScriptImages::drawImageOnImage(image, _MenuImage.picture(), whole(x - mx * iw), whole(y - my * ih));
@@ -225,7 +225,7 @@ void TextInput::drawInformation() {
       a->setAnimation(pieceText(f, 2));
       drawFrame(a, std::trunc(a->getScreenX()), std::trunc(a->getScreenY()));
     } else if (kind == "Image") {
-      const Picture image = dataImage(pieceText(f, 3), "Menu Information");
+      const Picture image = sharedDataImage(pieceText(f, 3), "Menu Information");
       if (image)
         ScriptImages::drawImageOnImage(image, _MenuImage.picture(), whole(pieceNumber(f, 1) / 100 * sw),
                                        whole(pieceNumber(f, 2) / 100 * sh));
