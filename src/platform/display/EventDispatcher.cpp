@@ -1,7 +1,8 @@
 #include "platform/display/EventDispatcher.h"
 
 #include <algorithm>
-#include <deque>
+
+#include "runtime/KeptBuffer.h"
 
 namespace platform::display {
 
@@ -81,24 +82,11 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
   auto it = listeners_.find(event.type);
   if (it == listeners_.end()) return;
-  // Snapshot: the list may change while listeners run. A listener may dispatch
-  // again, so each nesting depth keeps its own buffer from one dispatch to the next.
-  thread_local std::deque<std::vector<Entry>> snapshots;
-  thread_local std::size_t depth = 0;
-  if (depth == snapshots.size()) snapshots.emplace_back();
-  std::vector<Entry>& snapshot = snapshots[depth];
-  snapshot.assign(it->second.begin(), it->second.end());
-  ++depth;
-  // Lets the callables go as soon as the walk ends, also when a listener throws.
-  struct Release {
-    std::vector<Entry>& snapshot;
-    std::size_t& depth;
-    ~Release() {
-      snapshot.clear();
-      --depth;
-    }
-  } release{snapshot, depth};
-  for (auto& e : snapshot) {
+  // Snapshot: the list may change while listeners run. The callables go as soon
+  // as the walk ends.
+  runtime::KeptBuffer<std::vector<Entry>, EventDispatcher> snapshot;
+  snapshot->assign(it->second.begin(), it->second.end());
+  for (auto& e : *snapshot) {
     if (e.useCapture != capturePhase) continue;
     if (!*e.alive) continue;
     event.currentTarget = this;

@@ -1,10 +1,10 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "platform/input/InputEvents.h"
+#include "runtime/KeptBuffer.h"
 
 namespace platform::display {
 
@@ -57,26 +57,17 @@ struct BroadcastBuffers {
   std::vector<std::pair<std::vector<int>, DisplayObject*>> found;
   std::size_t used = 0;
   std::vector<std::pair<DisplayObject*, DisplayObjectPtr>> targets;
+  // Lets go of the held objects; the entries keep their capacity.
+  void clear() {
+    targets.clear();
+    used = 0;
+  }
 };
 }  // namespace
 
 void Stage::broadcast(const std::string& type) {
-  // A listener may broadcast again: each nesting depth has its own buffers.
-  thread_local std::deque<BroadcastBuffers> buffers;
-  thread_local std::size_t depth = 0;
-  if (depth == buffers.size()) buffers.emplace_back();
-  BroadcastBuffers& b = buffers[depth];
-  ++depth;
-  // Lets go of the held objects when the walk ends, also when a listener throws.
-  struct Release {
-    BroadcastBuffers& b;
-    std::size_t& depth;
-    ~Release() {
-      b.targets.clear();
-      b.used = 0;
-      --depth;
-    }
-  } release{b, depth};
+  runtime::KeptBuffer<BroadcastBuffers, Stage> kept;
+  BroadcastBuffers& b = *kept;
   // The listening objects of this stage's tree, in tree order.
   for (EventDispatcher* d : EventDispatcher::broadcastListeners()) {
     if (!d->hasEventListener(type)) continue;

@@ -1,13 +1,13 @@
 #include "zorbyne/models/Actor.h"
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
 #include "runtime/KeptArgs.h"
+#include "runtime/KeptBuffer.h"
 #include "zorbyne/models/ActorEngine.h"
 
 namespace zorbyne::models {
@@ -60,20 +60,10 @@ void Actor::handleCollisions() {
   if (destroyed || !collisions) return;
   if (contactCount > 0) {
     // Contacts are filed by the listener outside this walk; copy the pointers into
-    // a list kept between frames, one per nesting depth (a collision listener may
-    // lead to another actor's walk).
-    thread_local std::deque<std::vector<B2Contact*>> lists;
-    thread_local std::size_t depth = 0;
-    if (depth == lists.size()) lists.emplace_back();
-    std::vector<B2Contact*>& list = lists[depth];
-    list.clear();
-    ++depth;
-    struct Release {
-      std::size_t& depth;
-      ~Release() { --depth; }
-    } release{depth};
-    for (const auto& [k, c] : contacts) list.push_back(c);
-    for (B2Contact* c : list) {
+    // a kept list (a collision listener may lead to another actor's walk).
+    runtime::KeptBuffer<std::vector<B2Contact*>, Actor> list;
+    for (const auto& [k, c] : contacts) list->push_back(c);
+    for (B2Contact* c : *list) {
       const std::int32_t k = c->key;
       auto* fa = c->getFixtureA();
       auto* fb = c->getFixtureB();
