@@ -84,32 +84,30 @@ struct PrefetchStep {
     if (i + kAheadActor < n) {
       if (const models::Actor* a = table.at(i + kAheadActor)) {
         prefetch(&a->whenUpdated);
-        prefetch(&a->whenMousedOver);
         prefetch(&a->whenCollided);
+        prefetch(&a->engine);
+        prefetch(&a->realScaleX);
+        prefetch(&a->rSpeed);
         prefetch(&a->recycled);
         prefetch(&a->colX);
         prefetch(&a->cacheHeight);
-        prefetch(&a->dead);
-        prefetch(&a->realScaleY);
-        prefetch(&a->lastScale);
         prefetch(&a->currAnimation);
-        prefetch(&a->body);
-        prefetch(&a->isOnScreenCache);
       }
     }
     if (i + kAheadPointees < n) {
       if (const models::Actor* a = table.at(i + kAheadPointees)) {
-        prefetch(a->body);
+        if (const box2D::dynamics::B2Body* body = a->body) {
+          prefetch(body);
+          prefetch(&body->m_xf);
+          prefetch(&body->m_sweep.a);
+        }
         prefetch(a->whenMousedOver.get());
         prefetch(a->whenCollided.get());
         prefetch(a->whenUpdated.get());
         prefetch(a->whenPositionStateChanged.get());
         if (const graphics::BitmapAnimation* anim = a->currAnimation.get()) {
-          prefetch(anim);
           prefetch(&anim->model);
-          prefetch(&anim->timer);
           prefetch(&anim->durations);
-          prefetch(&anim->numFrames);
         }
       }
     }
