@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,15 +43,12 @@ class VrkIO : public runtime::Object {
   // the whole value inside the image), else through the calls above. Forced inline:
   // a unit with every record's accessors is too large for the compiler to choose it.
   [[gnu::always_inline]] int fetchInt(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const uint8_t* p = image + address;
-      return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
-    }
+    if (inImage(address, 4)) return loadInt(address);
     return readInt(address);
   }
   [[gnu::always_inline]] double fetchFloat(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const uint32_t bits = static_cast<uint32_t>(fetchInt(address));
+    if (inImage(address, 4)) {
+      const uint32_t bits = static_cast<uint32_t>(loadInt(address));
       float f;
       std::memcpy(&f, &bits, sizeof f);
       return static_cast<double>(f);
@@ -58,15 +56,15 @@ class VrkIO : public runtime::Object {
     return readFloat(address);
   }
   [[gnu::always_inline]] bool fetchBool(int address) {
-    if (image && address >= 0 && address < imageSize) return image[address] != 0;
+    if (inImage(address, 1)) return image[static_cast<uint32_t>(address)] != 0;
     return readBool(address);
   }
   // The type a typecode slot names: inline from a reader's type table, else
   // through readTypecode.
   [[gnu::always_inline]] const core::VrkType* fetchTypecode(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const int k = fetchInt(address);
-      if (k >= 0 && k < typeCodeCount && typeByCode[k]) return typeByCode[k];
+    if (inImage(address, 4)) {
+      const auto k = static_cast<uint32_t>(loadInt(address));
+      if (k < static_cast<uint32_t>(typeCodeCount) && typeByCode[k]) return typeByCode[k];
     }
     return readTypecode(address);
   }
@@ -80,9 +78,9 @@ class VrkIO : public runtime::Object {
   // The same through a table of strings a reader has already decoded; the first
   // read of a string, and every read off the image, go through readStringRef.
   [[gnu::always_inline]] const std::string& fetchStringRef(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const int k = fetchInt(address);
-      if (k >= 0 && k < stringCount && strings[k]) return *strings[k];
+    if (inImage(address, 4)) {
+      const auto k = static_cast<uint32_t>(loadInt(address));
+      if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
     }
     return readStringRef(address);
   }
@@ -102,9 +100,8 @@ class VrkIO : public runtime::Object {
   // A field's place in a record as this IO sees it. Only a reader that moved
   // fields from its own stored type information differs from the descriptor.
   [[gnu::always_inline]] int fieldAddress(const core::VrkField* f) const {
-    if (relocated.empty()) return f->getAddress();
-    auto it = relocated.find(f);
-    return it == relocated.end() ? f->getAddress() : it->second;
+    if (!relocates) return f->getAddress();
+    return relocatedAddress(f);
   }
 
   // Views this IO handed out for dynamic values, by record type and by list
@@ -125,7 +122,44 @@ class VrkIO : public runtime::Object {
   Spares<VrkListBase> spareListViews;
 
  protected:
+  // Sets the image a reader reads through (null for none).
+  void setImage(const uint8_t* bytes, int64_t size) {
+    image = bytes;
+    imageSize = bytes ? size : 0;
+    // Addresses are 32-bit: one past the largest positive address is as far as a
+    // value can reach, so a negative address, seen unsigned, lies past the limit.
+    imageLimit = bytes ? static_cast<uint64_t>(std::min<int64_t>(size, int64_t{1} << 31)) : 0;
+  }
+  // Moves a field to where this image keeps it.
+  void relocate(const core::VrkField* f, int address) {
+    relocated[f] = address;
+    relocates = true;
+  }
+  void clearRelocations() {
+    relocated.clear();
+    relocates = false;
+  }
+
+ private:
+  // Whether `size` bytes at `address` lie inside the image: one unsigned compare,
+  // false on a writer, whose limit is 0.
+  [[gnu::always_inline]] bool inImage(int address, uint32_t size) const {
+    return static_cast<uint64_t>(static_cast<uint32_t>(address)) + size <= imageLimit;
+  }
+  // The big-endian integer at an address inImage has passed.
+  [[gnu::always_inline]] int loadInt(int address) const {
+    const uint8_t* p = image + static_cast<uint32_t>(address);
+    return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+  }
+  [[gnu::noinline]] int relocatedAddress(const core::VrkField* f) const {
+    auto it = relocated.find(f);
+    return it == relocated.end() ? f->getAddress() : it->second;
+  }
   std::unordered_map<const core::VrkField*, int> relocated;
+  bool relocates = false;
+  uint64_t imageLimit = 0;
+
+ protected:
   // The image a reader holds and its type table; null on a writer.
   const uint8_t* image = nullptr;
   int64_t imageSize = 0;

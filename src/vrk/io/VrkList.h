@@ -69,8 +69,9 @@ class VrkList : public VrkListBase {
   template <class T>
   T* next() {
     core::VrkObject* e = getNextObject();
-    // The element view is nearly always of the very class asked for.
-    if (typeid(*e) == typeid(T)) return static_cast<T*>(e);
+    // The element view is nearly always of the very class asked for (one
+    // type_info object per class).
+    if (&typeid(*e) == &typeid(T)) return static_cast<T*>(e);
     auto* t = dynamic_cast<T*>(e);
     if (!t) throw wrongElement();
     return t;

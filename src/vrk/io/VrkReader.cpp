@@ -105,8 +105,8 @@ void VrkReader::checkList(int address, int length, int elementSize) {
 
 void VrkReader::holdImage(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   data = std::move(bytes);
-  image = data ? data->data() : nullptr;
-  imageSize = data ? static_cast<int64_t>(data->size()) : 0;
+  if (data) setImage(data->data(), static_cast<int64_t>(data->size()));
+  else setImage(nullptr, 0);
 }
 
 void VrkReader::readData(std::vector<uint8_t> bytes) {
@@ -125,7 +125,7 @@ void VrkReader::readData(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   typeCodeCount = 0;
   subTypeMap.clear();
   substitutes.clear();
-  relocated.clear();
+  clearRelocations();
   // The fixed texts, with the file they are about when it has a name.
   auto named = [this](const std::string& text) { return sourceName.empty() ? text : text + " (" + sourceName + ")"; };
   if (header->getVersion() != VrkInternalVersion::VERSION) throw VrkError(named("Can't read vrk. Wrong version."));
@@ -210,7 +210,7 @@ void VrkReader::reconfigureComposition(const core::ComposedType* type) {
   for (const core::VrkField* f : type->getFields()) {
     auto a = byName.find(f->getName());
     // A field the image does not describe stays where the program has it.
-    if (a != byName.end()) relocated[f] = a->second;
+    if (a != byName.end()) relocate(f, a->second);
   }
 }
 
