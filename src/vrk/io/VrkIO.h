@@ -47,12 +47,7 @@ class VrkIO : public runtime::Object {
     return readInt(address);
   }
   [[gnu::always_inline]] double fetchFloat(int address) {
-    if (inImage(address, 4)) {
-      const uint32_t bits = static_cast<uint32_t>(loadInt(address));
-      float f;
-      std::memcpy(&f, &bits, sizeof f);
-      return static_cast<double>(f);
-    }
+    if (inImage(address, 4)) return floatOf(loadInt(address));
     return readFloat(address);
   }
   [[gnu::always_inline]] bool fetchBool(int address) {
@@ -68,6 +63,51 @@ class VrkIO : public runtime::Object {
     }
     return readTypecode(address);
   }
+  // A record's field, `base` the record's address: inline when this IO keeps every
+  // field where its descriptor has it and the value lies inside the image (one
+  // compare: the field limit is 0 otherwise), else as the fetches above read it at
+  // fieldAddress.
+  [[gnu::always_inline]] int fetchIntField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage(a, 4)) return loadInt(a);
+    return readIntField(base, f);
+  }
+  [[gnu::always_inline]] double fetchFloatField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage(a, 4)) return floatOf(loadInt(a));
+    return readFloatField(base, f);
+  }
+  [[gnu::always_inline]] bool fetchBoolField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage(a, 1)) return image[static_cast<uint32_t>(a)] != 0;
+    return readBoolField(base, f);
+  }
+  [[gnu::always_inline]] const std::string& fetchStringField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage(a, 4)) {
+      const auto k = static_cast<uint32_t>(loadInt(a));
+      if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
+    }
+    return readStringField(base, f);
+  }
+
+  // The head of a list (its length and element type), read inline when the whole
+  // list lies inside the image and its element type is known and has a size; false
+  // leaves the list to the checked path.
+  [[gnu::always_inline]] bool fetchListHead(int address, int& length, const core::VrkType*& type) {
+    if (!inImage(address, 8)) return false;
+    const int n = loadInt(address);
+    const auto k = static_cast<uint32_t>(loadInt(offsetBy(address, 4)));
+    if (n < 0 || k >= static_cast<uint32_t>(typeCodeCount) || !typeByCode[k]) return false;
+    const int64_t size = typeByCode[k]->getSize();
+    if (size <= 0 ||
+        static_cast<uint64_t>(static_cast<uint32_t>(address)) + 8 + static_cast<uint64_t>(size * n) > imageLimit)
+      return false;
+    length = n;
+    type = typeByCode[k];
+    return true;
+  }
+
   // Whether this IO reads from an image it holds: only a reader does.
   bool holdsImage() const { return image != nullptr; }
 
@@ -129,15 +169,18 @@ class VrkIO : public runtime::Object {
     // Addresses are 32-bit: one past the largest positive address is as far as a
     // value can reach, so a negative address, seen unsigned, lies past the limit.
     imageLimit = bytes ? static_cast<uint64_t>(std::min<int64_t>(size, int64_t{1} << 31)) : 0;
+    fieldLimit = relocates ? 0 : imageLimit;
   }
   // Moves a field to where this image keeps it.
   void relocate(const core::VrkField* f, int address) {
     relocated[f] = address;
     relocates = true;
+    fieldLimit = 0;
   }
   void clearRelocations() {
     relocated.clear();
     relocates = false;
+    fieldLimit = imageLimit;
   }
 
  private:
@@ -151,6 +194,32 @@ class VrkIO : public runtime::Object {
     const uint8_t* p = image + static_cast<uint32_t>(address);
     return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
   }
+  [[gnu::always_inline]] bool inFieldImage(int address, uint32_t size) const {
+    return static_cast<uint64_t>(static_cast<uint32_t>(address)) + size <= fieldLimit;
+  }
+  // Addresses are 32-bit and come from the file; sums wrap instead of overflowing.
+  static int offsetBy(int base, int offset) {
+    return static_cast<int>(static_cast<unsigned>(base) + static_cast<unsigned>(offset));
+  }
+  static double floatOf(int bits) {
+    const auto u = static_cast<uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return static_cast<double>(f);
+  }
+  // The fields' checked paths, kept out of the views' code.
+  [[gnu::noinline]] int readIntField(int base, const core::VrkField* f) {
+    return fetchInt(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] double readFloatField(int base, const core::VrkField* f) {
+    return fetchFloat(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] bool readBoolField(int base, const core::VrkField* f) {
+    return fetchBool(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] const std::string& readStringField(int base, const core::VrkField* f) {
+    return fetchStringRef(offsetBy(base, fieldAddress(f)));
+  }
   [[gnu::noinline]] int relocatedAddress(const core::VrkField* f) const {
     auto it = relocated.find(f);
     return it == relocated.end() ? f->getAddress() : it->second;
@@ -158,6 +227,8 @@ class VrkIO : public runtime::Object {
   std::unordered_map<const core::VrkField*, int> relocated;
   bool relocates = false;
   uint64_t imageLimit = 0;
+  // imageLimit while no field is relocated, else 0.
+  uint64_t fieldLimit = 0;
 
  protected:
   // The image a reader holds and its type table; null on a writer.
