@@ -91,8 +91,8 @@
 #define VRK_ACC_STRING(name, Cap, Extra)                                                \
   const std::string& get##Cap() { return data->fetchStringField(this->address, name); } \
   void set##Cap(const std::string& v);
-#define VRK_ACC_DYNAMIC(name, Cap, Extra) \
-  ::vrk::io::VrkValue get##Cap();         \
+#define VRK_ACC_DYNAMIC(name, Cap, Extra)                                                                 \
+  ::vrk::io::VrkValue get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
   void set##Cap(const ::vrk::io::VrkValue& v);
 #define VRK_ACC_LISTLIKE(name, Cap, ListT)                      \
   ListT& get##Cap() {                                           \
@@ -115,8 +115,7 @@
   void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
 #define VRK_IMPL_STRING(C, name, Cap, Extra) \
   void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
-#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                                \
-  ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
+#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra) \
   void C::set##Cap(const ::vrk::io::VrkValue& v) { ::vrk::io::VrkDynamicHelper::writeDynamic(data, VRK_AT(name), v); }
 #define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)           \
   ListT& C::create##Cap(int n) {                         \

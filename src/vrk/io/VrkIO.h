@@ -43,21 +43,21 @@ class VrkIO : public runtime::Object {
   // the whole value inside the image), else through the calls above. Forced inline:
   // a unit with every record's accessors is too large for the compiler to choose it.
   [[gnu::always_inline]] int fetchInt(int address) {
-    if (inImage(address, 4)) return loadInt(address);
+    if (inImage<4>(address)) return loadInt(address);
     return readInt(address);
   }
   [[gnu::always_inline]] double fetchFloat(int address) {
-    if (inImage(address, 4)) return floatOf(loadInt(address));
+    if (inImage<4>(address)) return floatOf(loadInt(address));
     return readFloat(address);
   }
   [[gnu::always_inline]] bool fetchBool(int address) {
-    if (inImage(address, 1)) return image[static_cast<uint32_t>(address)] != 0;
+    if (inImage<1>(address)) return image[static_cast<uint32_t>(address)] != 0;
     return readBool(address);
   }
   // The type a typecode slot names: inline from a reader's type table, else
   // through readTypecode.
   [[gnu::always_inline]] const core::VrkType* fetchTypecode(int address) {
-    if (inImage(address, 4)) {
+    if (inImage<4>(address)) {
       const auto k = static_cast<uint32_t>(loadInt(address));
       if (k < static_cast<uint32_t>(typeCodeCount) && typeByCode[k]) return typeByCode[k];
     }
@@ -69,22 +69,22 @@ class VrkIO : public runtime::Object {
   // fieldAddress.
   [[gnu::always_inline]] int fetchIntField(int base, const core::VrkField* f) {
     const int a = offsetBy(base, f->getAddress());
-    if (inFieldImage(a, 4)) return loadInt(a);
+    if (inFieldImage<4>(a)) return loadInt(a);
     return readIntField(base, f);
   }
   [[gnu::always_inline]] double fetchFloatField(int base, const core::VrkField* f) {
     const int a = offsetBy(base, f->getAddress());
-    if (inFieldImage(a, 4)) return floatOf(loadInt(a));
+    if (inFieldImage<4>(a)) return floatOf(loadInt(a));
     return readFloatField(base, f);
   }
   [[gnu::always_inline]] bool fetchBoolField(int base, const core::VrkField* f) {
     const int a = offsetBy(base, f->getAddress());
-    if (inFieldImage(a, 1)) return image[static_cast<uint32_t>(a)] != 0;
+    if (inFieldImage<1>(a)) return image[static_cast<uint32_t>(a)] != 0;
     return readBoolField(base, f);
   }
   [[gnu::always_inline]] const std::string& fetchStringField(int base, const core::VrkField* f) {
     const int a = offsetBy(base, f->getAddress());
-    if (inFieldImage(a, 4)) {
+    if (inFieldImage<4>(a)) {
       const auto k = static_cast<uint32_t>(loadInt(a));
       if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
     }
@@ -95,7 +95,7 @@ class VrkIO : public runtime::Object {
   // list lies inside the image and its element type is known and has a size; false
   // leaves the list to the checked path.
   [[gnu::always_inline]] bool fetchListHead(int address, int& length, const core::VrkType*& type) {
-    if (!inImage(address, 8)) return false;
+    if (!inImage<8>(address)) return false;
     const int n = loadInt(address);
     const auto k = static_cast<uint32_t>(loadInt(offsetBy(address, 4)));
     if (n < 0 || k >= static_cast<uint32_t>(typeCodeCount) || !typeByCode[k]) return false;
@@ -118,7 +118,7 @@ class VrkIO : public runtime::Object {
   // The same through a table of strings a reader has already decoded; the first
   // read of a string, and every read off the image, go through readStringRef.
   [[gnu::always_inline]] const std::string& fetchStringRef(int address) {
-    if (inImage(address, 4)) {
+    if (inImage<4>(address)) {
       const auto k = static_cast<uint32_t>(loadInt(address));
       if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
     }
@@ -169,33 +169,36 @@ class VrkIO : public runtime::Object {
     // Addresses are 32-bit: one past the largest positive address is as far as a
     // value can reach, so a negative address, seen unsigned, lies past the limit.
     imageLimit = bytes ? static_cast<uint64_t>(std::min<int64_t>(size, int64_t{1} << 31)) : 0;
-    fieldLimit = relocates ? 0 : imageLimit;
+    imageReach = Reach::of(imageLimit);
+    fieldReach = relocates ? Reach{} : imageReach;
   }
   // Moves a field to where this image keeps it.
   void relocate(const core::VrkField* f, int address) {
     relocated[f] = address;
     relocates = true;
-    fieldLimit = 0;
+    fieldReach = Reach{};
   }
   void clearRelocations() {
     relocated.clear();
     relocates = false;
-    fieldLimit = imageLimit;
+    fieldReach = imageReach;
   }
 
  private:
-  // Whether `size` bytes at `address` lie inside the image: one unsigned compare,
-  // false on a writer, whose limit is 0.
-  [[gnu::always_inline]] bool inImage(int address, uint32_t size) const {
-    return static_cast<uint64_t>(static_cast<uint32_t>(address)) + size <= imageLimit;
+  // Whether Size bytes at `address` lie inside the image: one unsigned compare (a
+  // negative address, seen unsigned, lies past every reach), false on a writer.
+  template <uint32_t Size>
+  [[gnu::always_inline]] bool inImage(int address) const {
+    return static_cast<uint32_t>(address) < imageReach.below<Size>();
   }
   // The big-endian integer at an address inImage has passed.
   [[gnu::always_inline]] int loadInt(int address) const {
     const uint8_t* p = image + static_cast<uint32_t>(address);
     return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
   }
-  [[gnu::always_inline]] bool inFieldImage(int address, uint32_t size) const {
-    return static_cast<uint64_t>(static_cast<uint32_t>(address)) + size <= fieldLimit;
+  template <uint32_t Size>
+  [[gnu::always_inline]] bool inFieldImage(int address) const {
+    return static_cast<uint32_t>(address) < fieldReach.below<Size>();
   }
   // Addresses are 32-bit and come from the file; sums wrap instead of overflowing.
   static int offsetBy(int base, int offset) {
@@ -227,8 +230,26 @@ class VrkIO : public runtime::Object {
   std::unordered_map<const core::VrkField*, int> relocated;
   bool relocates = false;
   uint64_t imageLimit = 0;
-  // imageLimit while no field is relocated, else 0.
-  uint64_t fieldLimit = 0;
+  // For each width a value is read at, the addresses below which it lies wholly
+  // inside the image, so one compare decides an inline read.
+  struct Reach {
+    uint32_t one = 0, four = 0, eight = 0;
+    static Reach of(uint64_t limit) {
+      auto below = [limit](uint64_t size) { return static_cast<uint32_t>(limit >= size ? limit - size + 1 : 0); };
+      return {below(1), below(4), below(8)};
+    }
+    template <uint32_t Size>
+    uint32_t below() const {
+      static_assert(Size == 1 || Size == 4 || Size == 8);
+      if constexpr (Size == 1) return one;
+      else if constexpr (Size == 4) return four;
+      else return eight;
+    }
+  };
+  Reach imageReach;
+  // imageReach while no field is relocated, else nothing: every field read takes
+  // the checked path.
+  Reach fieldReach;
 
  protected:
   // The image a reader holds and its type table; null on a writer.

@@ -62,8 +62,8 @@ const core::VrkType* VrkReader::readTypecode(int a) {
 
 std::string VrkReader::decodeString(int k) {
   const int64_t slot = static_cast<int64_t>(stringTableAddress) + 4 + 4LL * k;
-  const int s = readInt(static_cast<int>(slot));
-  const int len = readInt(s);
+  const int s = fetchInt(static_cast<int>(slot));
+  const int len = fetchInt(s);
   const int64_t size = static_cast<int64_t>(data->size());
   if (s < 0 || len < 0 || static_cast<int64_t>(s) + 4 + len > size)
     fail("string " + std::to_string(k) + " lies outside the image");
