@@ -131,7 +131,11 @@ std::string fragmentVariant(int mode, bool straight, bool colorMatrix) {
          kFragment;
 }
 
+// Set by every compile: the driver's shader compiler holds what it built for it.
+bool gCompilerUsed = false;
+
 GLuint compile(GLenum type, const std::string& src, std::string& err) {
+  gCompilerUsed = true;
   GLuint s = glCreateShader(type);
   const char* p = src.c_str();
   glShaderSource(s, 1, &p, nullptr);
@@ -183,6 +187,17 @@ constexpr int kFloatsPerVertex = 12;
 constexpr int kUploadBandPixels = 16384;
 
 bool gAvailable = false;
+
+// Lets the driver's shader compiler drop what it keeps between compiles (Mesa's
+// GLSL built-in functions, about 5 MB) once the programs a frame needed are
+// built: most are built in the first frames, and a later one rebuilds it (a few
+// milliseconds).
+void releaseCompilerIfUsed() {
+  if (!gCompilerUsed) return;
+  gCompilerUsed = false;
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+    glReleaseShaderCompiler();
+}
 
 }  // namespace
 
@@ -236,6 +251,7 @@ Renderer::Renderer() {
   gCurrentRenderer = this;
   render::setDrawBackend(
       [this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) { return drawIntoBitmap(t, q); });
+  releaseCompilerIfUsed();
 }
 
 Renderer::~Renderer() {
@@ -730,6 +746,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   stageMode_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads};
+  releaseCompilerIfUsed();
 }
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
