@@ -127,17 +127,8 @@ std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
   png_infop info = png_create_info_struct(png);
   bool alpha = bitmap.transparent();
   int bpp = alpha ? 4 : 3;
-  std::vector<uint8_t> rows(static_cast<size_t>(w) * h * bpp);
-  const auto& px = bitmap.data();
-  for (size_t i = 0; i < px.size(); ++i) {
-    uint8_t* p = &rows[i * bpp];
-    p[0] = static_cast<uint8_t>(px[i] >> 16);
-    p[1] = static_cast<uint8_t>(px[i] >> 8);
-    p[2] = static_cast<uint8_t>(px[i]);
-    if (alpha) p[3] = static_cast<uint8_t>(px[i] >> 24);
-  }
-  std::vector<png_bytep> ptrs(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) ptrs[static_cast<size_t>(y)] = rows.data() + static_cast<size_t>(y) * w * bpp;
+  // One row at a time: the encoder never holds a second copy of the whole picture.
+  std::vector<uint8_t> row(static_cast<size_t>(w) * bpp);
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return {};
@@ -147,7 +138,17 @@ std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  png_write_image(png, ptrs.data());
+  const uint32_t* px = bitmap.data().data();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x, ++px) {
+      uint8_t* p = &row[static_cast<size_t>(x) * bpp];
+      p[0] = static_cast<uint8_t>(*px >> 16);
+      p[1] = static_cast<uint8_t>(*px >> 8);
+      p[2] = static_cast<uint8_t>(*px);
+      if (alpha) p[3] = static_cast<uint8_t>(*px >> 24);
+    }
+    png_write_row(png, row.data());
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;

@@ -795,19 +795,23 @@ std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) 
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, raw.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  // Read straight into the picture (one copy of the screen, not two), then turn
+  // it upright and undo the premultiplication in place.
   auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
   auto& px = bd->mutableData();
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint32_t v = raw[static_cast<size_t>(height - 1 - y) * width + x];
-      bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
-                            bitmap::pixel::a(v) / 255.0};
-      px[static_cast<size_t>(y) * width + x] = bitmap::pixel::unpremultiply(c);
-    }
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, px.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  const auto w = static_cast<size_t>(width);
+  for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(top * w),
+                     px.begin() + static_cast<std::ptrdiff_t>((top + 1) * w),
+                     px.begin() + static_cast<std::ptrdiff_t>(bottom * w));
+  for (uint32_t& v : px) {
+    bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
+                          bitmap::pixel::a(v) / 255.0};
+    v = bitmap::pixel::unpremultiply(c);
+  }
   return bd;
 }
 
