@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Trace.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/bitmap/Pixel.h"
 #include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
@@ -790,29 +791,59 @@ bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<rend
   return true;
 }
 
+namespace {
+// Rows [top, top + count) of the bound framebuffer of the given height, top row
+// first, as straight ARGB: read into `out`, then turned upright and freed of the
+// premultiplication in place.
+void readRowsUpright(int width, int height, int top, int count, uint32_t* out) {
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, height - top - count, width, count, GL_BGRA, GL_UNSIGNED_BYTE, out);
+  const auto w = static_cast<size_t>(width);
+  for (size_t a = 0, b = static_cast<size_t>(count) - 1; a < b; ++a, --b)
+    std::swap_ranges(out + a * w, out + (a + 1) * w, out + b * w);
+  for (uint32_t *v = out, *end = out + w * static_cast<size_t>(count); v != end; ++v) {
+    bitmap::pixel::RGBA c{bitmap::pixel::r(*v) / 255.0, bitmap::pixel::g(*v) / 255.0, bitmap::pixel::b(*v) / 255.0,
+                          bitmap::pixel::a(*v) / 255.0};
+    *v = bitmap::pixel::unpremultiply(c);
+  }
+}
+}  // namespace
+
 std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // Read straight into the picture (one copy of the screen, not two), then turn
-  // it upright and undo the premultiplication in place.
+  // Read straight into the picture: one copy of the screen, not two.
   auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
-  auto& px = bd->mutableData();
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, px.data());
+  readRowsUpright(width, height, 0, height, bd->mutableData().data());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
-  const auto w = static_cast<size_t>(width);
-  for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom)
-    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(top * w),
-                     px.begin() + static_cast<std::ptrdiff_t>((top + 1) * w),
-                     px.begin() + static_cast<std::ptrdiff_t>(bottom * w));
-  for (uint32_t& v : px) {
-    bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
-                          bitmap::pixel::a(v) / 255.0};
-    v = bitmap::pixel::unpremultiply(c);
-  }
   return bd;
+}
+
+bool Renderer::saveScreen(int width, int height, const std::string& path) const {
+  if (width <= 0 || height <= 0) return false;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A band of rows at a time: the picture is never held whole.
+  constexpr int kBandRows = 32;
+  std::vector<uint32_t> band(static_cast<size_t>(width) * kBandRows);
+  int bandTop = 0, bandRows = 0;
+  const bool saved = bitmap::savePNG(
+      width, height, true,
+      [&](int y, uint32_t* out) {
+        if (y >= bandTop + bandRows) {
+          bandTop = y;
+          bandRows = std::min(kBandRows, height - y);
+          readRowsUpright(width, height, bandTop, bandRows, band.data());
+        }
+        const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
+        std::copy(row, row + width, out);
+      },
+      path);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  return saved;
 }
 
 }  // namespace platform::gl
