@@ -200,6 +200,8 @@ class Actor : public behavior::ScriptActor,
   static constexpr std::int32_t MINIMAL_PHYSICS = 2;
 
   // ---- data model ----
+  // First, so that it shares a cache line with the collision box the step also reads.
+  std::shared_ptr<graphics::BitmapAnimation> currAnimation;
   // The fields of ActorStepState keep their place in the by-name field order below.
   double createTime = 0;
   SKV_FIELD(createTime);
@@ -250,7 +252,6 @@ class Actor : public behavior::ScriptActor,
   bool continuousCollision = false;
   SKV_FIELD(continuousCollision);
   std::unique_ptr<actor::ActorTweenProperties> tweenProps;
-  std::shared_ptr<graphics::BitmapAnimation> currAnimation;
   std::string currAnimationName;
   SKV_FIELD(currAnimationName);
   std::map<std::string, std::shared_ptr<graphics::BitmapAnimation>> animationMap;
