@@ -28,7 +28,7 @@ class B2ContactEdge {
 
 // The contact of two fixtures whose broad-phase boxes overlap. Only the
 // shape-pair subclasses exist; the factory makes and pools them.
-class B2Contact {
+class alignas(64) B2Contact {
  public:
   using B2Manifold = collision::B2Manifold;
 
@@ -71,16 +71,17 @@ class B2Contact {
   }
   void flagForFiltering() { m_flags |= e_filterFlag; }
 
+  // What the step's walk over all contacts reads is in the first cache line.
   int32_t m_flags = 0;
-  B2Contact* m_prev = nullptr;
   B2Contact* m_next = nullptr;
-  B2ContactEdge m_nodeA;
-  B2ContactEdge m_nodeB;
   B2Fixture* m_fixtureA = nullptr;
   B2Fixture* m_fixtureB = nullptr;
   // The two manifold objects change places on every update.
   B2Manifold* m_manifold = &m_manifolds[0];
   B2Manifold* m_oldManifold = &m_manifolds[1];
+  B2Contact* m_prev = nullptr;
+  B2ContactEdge m_nodeA;
+  B2ContactEdge m_nodeB;
   double m_toi = 0.0;
   int32_t key = 0;
   // True once the listener has stamped a key on this use of the contact;
