@@ -146,8 +146,12 @@ void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonS
   }
 }
 
-double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
-                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+namespace {
+// The body of B2Collision::edgeSeparation, inlined into the search for the
+// edge of greatest separation, which calls it three or more times per pair.
+[[gnu::always_inline]] inline double separationOfEdge(const B2PolygonShape& poly1, const B2Transform& xf1,
+                                                      int32_t edge1, const B2PolygonShape& poly2,
+                                                      const B2Transform& xf2) {
   const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
   const B2Mat22& r1 = xf1.R;
   double normal1WorldX = r1.col1.x * n1.x + r1.col2.x * n1.y;
@@ -174,6 +178,12 @@ double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transfor
   double v2Y = txY(xf2, vb);
   return (v2X - v1X) * normal1WorldX + (v2Y - v1Y) * normal1WorldY;
 }
+}  // namespace
+
+double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+  return separationOfEdge(poly1, xf1, edge1, poly2, xf2);
+}
 
 double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2PolygonShape& poly1,
                                       const B2Transform& xf1, const B2PolygonShape& poly2, const B2Transform& xf2) {
@@ -195,11 +205,11 @@ double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2P
     }
   }
 
-  double s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
+  double s = separationOfEdge(poly1, xf1, edge, poly2, xf2);
   int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
-  double sPrev = edgeSeparation(poly1, xf1, prevEdge, poly2, xf2);
+  double sPrev = separationOfEdge(poly1, xf1, prevEdge, poly2, xf2);
   int32_t nextEdge = edge + 1 < count1 ? edge + 1 : 0;
-  double sNext = edgeSeparation(poly1, xf1, nextEdge, poly2, xf2);
+  double sNext = separationOfEdge(poly1, xf1, nextEdge, poly2, xf2);
 
   int32_t bestEdge;
   double bestSeparation;
@@ -221,7 +231,7 @@ double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2P
   while (true) {
     if (increment == -1) edge = bestEdge - 1 >= 0 ? bestEdge - 1 : count1 - 1;
     else edge = bestEdge + 1 < count1 ? bestEdge + 1 : 0;
-    s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
+    s = separationOfEdge(poly1, xf1, edge, poly2, xf2);
     if (s > bestSeparation) {
       bestEdge = edge;
       bestSeparation = s;
