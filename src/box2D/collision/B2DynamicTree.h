@@ -87,8 +87,17 @@ class B2DynamicTree {
       B2DynamicTreeNode* child2 = node->child2;
       const bool overlaps1 = child1->aabb.testOverlap(aabb);
       const bool overlaps2 = child2->aabb.testOverlap(aabb);
-      if (overlaps1) push(child1);
-      if (overlaps2) push(child2);
+      // The walk goes down a child taken here: ask early for the nodes it reads next.
+      if (overlaps1) {
+        push(child1);
+        __builtin_prefetch(child1->child1);
+        __builtin_prefetch(child1->child2);
+      }
+      if (overlaps2) {
+        push(child2);
+        __builtin_prefetch(child2->child1);
+        __builtin_prefetch(child2->child2);
+      }
     }
   }
   void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
