@@ -320,7 +320,7 @@ void replayPyramid(B2World& w) {
   box(w, B2Body::b2_staticBody, 0.0, 1.0, 40.0, 0.5, 1.0, 0.5);
   for (int row = 0; row < 12; ++row)
     for (int i = 0; i < 12 - row; ++i)
-      box(w, B2Body::b2_dynamicBody, i - (11 - row) / 2.0, -row - 0.0075 * (row + 1), 0.5, 0.5, 1.0, 0.5);
+      box(w, B2Body::b2_dynamicBody, i - (11 - row) / 2.0, -row - 0.0075 * (row + 1), 0.5, 0.5, 1.7, 0.5);
 }
 
 void replayChurn(B2World& w) {
@@ -440,9 +440,9 @@ TEST_P(ExactReplay, GivesTheRecordedBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ExactReplay,
-    ::testing::Values(Replay{"pyramid", replayPyramid, 300, false, 0, 0x7b8675c5d7c12ce8ull, -0x1.6aeee8be36e05p-10,
-                             -0x1.62754cfd38a02p+3, 0x1.831348ceb7bafp-14, 0x1.8e0d3566553bep-14, 0x1.13acb1ad4e1a5p-19,
-                             0x1.4a1109473565p-17, 210},
+    ::testing::Values(Replay{"pyramid", replayPyramid, 300, false, 0, 0xa104a2a2ebc666f7ull, -0x1.6aeee8be36e01p-10,
+                             -0x1.62754cfd38a03p+3, 0x1.831348ceb79dbp-14, 0x1.8e0d356659b83p-14, 0x1.13acb1ad76986p-19,
+                             0x1.4a1109473c0b3p-17, 210},
                       Replay{"churn", replayChurn, 300, false, 0, 0xd4cbac4de414f0acull, 0x1.84ab4234f471cp+1,
                              0x1.45ed032877c9bp+2, -0x1.af932d65a52a3p-40, 0x1.283939bd4ca36p+1, 0x1.cc6b3197140eep+2,
                              -0x1.c7faf9d1f04p-41, 421},
