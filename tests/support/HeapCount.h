@@ -4,9 +4,9 @@
 // that program.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -48,9 +48,7 @@ inline void give(void* p, std::size_t header = kHeader) noexcept {
 
 // Over-aligned blocks (the physics' contact pool) keep their header one alignment
 // wide, so the block after it stays aligned.
-inline std::size_t headerFor(std::align_val_t align) {
-  return std::max(kHeader, static_cast<std::size_t>(align));
-}
+inline std::size_t headerFor(std::align_val_t align) { return std::max(kHeader, static_cast<std::size_t>(align)); }
 
 inline void* takeAligned(std::size_t size, std::align_val_t align) {
   const std::size_t header = headerFor(align), a = static_cast<std::size_t>(align);
@@ -60,7 +58,6 @@ inline void* takeAligned(std::size_t size, std::align_val_t align) {
   noteTaken(size);
   return block + header;
 }
-
 
 }  // namespace heapcount
 
@@ -75,4 +72,6 @@ void* operator new[](std::size_t size, std::align_val_t a) { return heapcount::t
 void operator delete(void* p, std::align_val_t a) noexcept { heapcount::give(p, heapcount::headerFor(a)); }
 void operator delete[](void* p, std::align_val_t a) noexcept { heapcount::give(p, heapcount::headerFor(a)); }
 void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { heapcount::give(p, heapcount::headerFor(a)); }
-void operator delete[](void* p, std::size_t, std::align_val_t a) noexcept { heapcount::give(p, heapcount::headerFor(a)); }
+void operator delete[](void* p, std::size_t, std::align_val_t a) noexcept {
+  heapcount::give(p, heapcount::headerFor(a));
+}
