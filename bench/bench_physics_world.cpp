@@ -32,6 +32,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
+#include "support/WorldChecksum.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -249,29 +250,6 @@ double threadSeconds() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// FNV-1a over the bits of every body's position, angle and velocities, in the
-// world's body order.
-std::uint64_t checksum(B2World& w) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) {
-      h ^= (bits >> (8 * i)) & 0xff;
-      h *= 1099511628211ull;
-    }
-  };
-  for (B2Body* b = w.getBodyList(); b; b = b->getNext()) {
-    mix(b->getPosition().x);
-    mix(b->getPosition().y);
-    mix(b->getAngle());
-    mix(b->getLinearVelocity().x);
-    mix(b->getLinearVelocity().y);
-    mix(b->getAngularVelocity());
-  }
-  return h;
-}
-
 constexpr int kBlockSteps = 25;
 
 void BM_Versus(benchmark::State& state) {
@@ -315,7 +293,8 @@ void BM_Versus(benchmark::State& state) {
   state.counters["bodies"] = ours->getBodyCount();
   state.counters["contacts"] = ours->getContactCount();
   char label[64];
-  std::snprintf(label, sizeof label, "checksum=%016llx", static_cast<unsigned long long>(checksum(*ours)));
+  std::snprintf(label, sizeof label, "checksum=%016llx",
+                static_cast<unsigned long long>(testsupport::worldChecksum(*ours)));
   state.SetLabel(label);
 }
 

@@ -13,6 +13,7 @@
 #include "PhysicsKit.h"
 #include "box2D/dynamics/joints/B2DistanceJointDef.h"
 #include "box2D/dynamics/joints/B2RevoluteJointDef.h"
+#include "support/WorldChecksum.h"
 
 using namespace kit;
 
@@ -390,27 +391,6 @@ void replayMixed(B2World& w) {
   leaver->setLinearVelocity(B2Vec2(60.0, 0.0));
 }
 
-uint64_t stateHash(const B2World& w) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) {
-      h ^= (bits >> (8 * i)) & 0xff;
-      h *= 1099511628211ull;
-    }
-  };
-  for (B2Body* b = w.getBodyList(); b; b = b->getNext()) {
-    mix(b->getPosition().x);
-    mix(b->getPosition().y);
-    mix(b->getAngle());
-    mix(b->getLinearVelocity().x);
-    mix(b->getLinearVelocity().y);
-    mix(b->getAngularVelocity());
-  }
-  return h;
-}
-
 class ExactReplay : public ::testing::TestWithParam<Replay> {};
 
 TEST_P(ExactReplay, GivesTheRecordedBits) {
@@ -424,9 +404,9 @@ TEST_P(ExactReplay, GivesTheRecordedBits) {
   for (int i = 0; i < r.probe; ++i) last = last->getNext();
   char got[512];
   std::snprintf(got, sizeof got, "0x%016llxull, %a, %a, %a, %a, %a, %a, %d",
-                static_cast<unsigned long long>(stateHash(*w)), last->getPosition().x, last->getPosition().y,
-                last->getAngle(), last->getLinearVelocity().x, last->getLinearVelocity().y, last->getAngularVelocity(),
-                w->getContactCount());
+                static_cast<unsigned long long>(testsupport::worldChecksum(*w)), last->getPosition().x,
+                last->getPosition().y, last->getAngle(), last->getLinearVelocity().x, last->getLinearVelocity().y,
+                last->getAngularVelocity(), w->getContactCount());
   SCOPED_TRACE(got);
   EXPECT_EQ(last->getPosition().x, r.x);
   EXPECT_EQ(last->getPosition().y, r.y);
@@ -435,7 +415,7 @@ TEST_P(ExactReplay, GivesTheRecordedBits) {
   EXPECT_EQ(last->getLinearVelocity().y, r.vy);
   EXPECT_EQ(last->getAngularVelocity(), r.omega);
   EXPECT_EQ(w->getContactCount(), r.contacts);
-  EXPECT_EQ(stateHash(*w), r.hash);
+  EXPECT_EQ(testsupport::worldChecksum(*w), r.hash);
 }
 
 INSTANTIATE_TEST_SUITE_P(
