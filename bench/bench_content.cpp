@@ -10,7 +10,11 @@
 //   whether the frame budget holds) and the peak memory (goal 100 MB);
 // - BusiestSceneStep: the engine's own work for one frame of that scene in this
 //   process, without pacing or GL: a 10 ms update step and the actors' drawing
-//   transforms.
+//   transforms;
+// - PeakMemory: the game's peak resident memory from a first start through its
+//   start-up scene into the first level (400 frames), headless with a screenshot
+//   and windowed, goal 100 MB; beside it the floor on this machine's driver: a
+//   bare window with a GL context, and that window drawing one textured quad.
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary.
 #include <benchmark/benchmark.h>
@@ -54,17 +58,18 @@ struct Run {
   double longestGap = 0;       // the longest time between two drawn frames after the first
   std::int64_t longestAt = 0;  // the number of the frame that ended it
   double firstFrame = 0;  // start to the first drawn frame; 0 when not told
-  double peakMB = 0;
+  double peakMB = 0;      // the process's peak resident memory
   int status = -1;
 };
 
 // SDL's offscreen driver and no sound device: a window with software GL.
 const std::vector<std::string> kWindowed{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
 
-// Runs the game in the game folder with the given arguments and extra
-// environment, and waits for it.
-Run runGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-  std::vector<std::string> all{gameBinary()};
+// Runs the game (or another program) in the game folder with the given arguments
+// and extra environment, and waits for it.
+Run runGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+            const std::string& program = gameBinary()) {
+  std::vector<std::string> all{program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -105,22 +110,22 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
     if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
     close(probe[0]);
   }
-  std::int64_t told[3] = {0, 0, 0};
+  std::int64_t told[4] = {0, 0, 0, 0};
   if (cpu[0] >= 0) {
-    if (read(cpu[0], told, sizeof told) != sizeof told) told[0] = told[1] = told[2] = 0;
+    if (read(cpu[0], told, sizeof told) != sizeof told) told[0] = told[1] = told[2] = told[3] = 0;
     close(cpu[0]);
   }
   r.mainCpuSeconds = 1e-9 * double(told[0]);
   r.longestGap = 1e-9 * double(told[1]);
   r.longestAt = told[2];
-  struct rusage usage {};
-  if (wait4(pid, &r.status, 0, &usage) != pid) return r;
+  if (waitpid(pid, &r.status, 0) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (swapNs > 0)
     r.firstFrame =
         std::chrono::duration<double>(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(swapNs)) - start)
             .count();
-  r.peakMB = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
+  // The probe's figure: a child's ru_maxrss also counts this benchmark's own peak.
+  r.peakMB = double(told[3]) / 1024.0;
   return r;
 }
 
@@ -295,6 +300,40 @@ void BM_StartUpSwitchWindowed(benchmark::State& state) {
   state.counters["at_frame"] = static_cast<double>(at);
 }
 BENCHMARK(BM_StartUpSwitchWindowed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The game's peak memory from a first start (a fresh data folder) through the
+// start-up scene and the switch to the first level; range(0): 0 headless with a
+// screenshot, 1 windowed. Beside it the floor on the same driver and frames.
+void BM_PeakMemory(benchmark::State& state) {
+  constexpr int kFrames = 400;
+  const bool windowed = state.range(0) == 1;
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-peak-" + std::to_string(getpid()));
+  const std::string shot = (std::filesystem::temp_directory_path() / "skv-bench-peak.png").string();
+  std::vector<std::string> env = kWindowed;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
+  std::vector<std::string> args{"--frames", std::to_string(kFrames)};
+  if (!windowed) args.insert(args.end(), {"--headless", "--screenshot", shot});
+  std::vector<double> peaks;
+  for (auto _ : state) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Run r = runGame(args, env);
+    if (r.status != 0 || r.peakMB <= 0) state.SkipWithError("the game did not exit cleanly and tell its peak");
+    peaks.push_back(r.peakMB);
+    state.SetIterationTime(r.seconds);
+  }
+  std::filesystem::remove_all(data);
+  std::filesystem::remove(shot);
+  const Run bare = runGame({std::to_string(kFrames)}, kWindowed, SKV_BARE_WINDOW);
+  const Run quad = runGame({std::to_string(kFrames), "quad"}, kWindowed, SKV_BARE_WINDOW);
+  std::sort(peaks.begin(), peaks.end());
+  state.counters["peak_MB"] = peaks.empty() ? 0 : peaks[peaks.size() / 2];
+  state.counters["peak_MB_worst"] = peaks.empty() ? 0 : peaks.back();
+  state.counters["peak_MB_goal"] = 100;
+  state.counters["bare_window_MB"] = bare.peakMB;
+  state.counters["textured_quad_MB"] = quad.peakMB;
+}
+BENCHMARK(BM_PeakMemory)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());

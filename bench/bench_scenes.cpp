@@ -1,5 +1,7 @@
 // The shipped game as a player feels it, in a real headless engine:
-// - FrameAllocations: heap blocks taken per frame in a level after warm-up (goal 0);
+// - FrameAllocations: heap blocks taken per frame in a level after warm-up (goal 0),
+//   those of operator new and, as malloc_blocks_per_frame, every block of the C heap
+//   (which counts those too, and the C libraries' such as the Vorbis decoder's);
 // - Switch*: the engine switching between real shipped scenes (a level reloaded as
 //   after a death, a level to the next, the hub to a level), the slowest frame of
 //   the switch beside one frame of 15.4 ms (goal: no frame lost), and the switch's
@@ -9,13 +11,41 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <ctime>
 #include <vector>
 
 #include "GameKit.h"
 #include "support/HeapCount.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
+
+// Every block of the C heap, counted on the way to glibc's own allocator.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+}
+
+namespace {
+std::atomic<std::size_t> mallocBlocks{0};
+}  // namespace
+
+extern "C" void* malloc(std::size_t size) noexcept {
+  mallocBlocks.fetch_add(1, std::memory_order_relaxed);
+  return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+  mallocBlocks.fetch_add(1, std::memory_order_relaxed);
+  return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) noexcept {
+  if (!p) mallocBlocks.fetch_add(1, std::memory_order_relaxed);
+  return __libc_realloc(p, size);
+}
 
 namespace {
 
@@ -28,17 +58,25 @@ double threadMs() {
 void BM_FrameAllocations(benchmark::State& state) {
   auto game = gamekit::Game::shipped(static_cast<std::int32_t>(state.range(0)));
   zorbyne::utils::Log::level = 1;
+  // The game without the test kit's records of messages and sounds.
+  zorbyne::behavior::BehaviorManager::observer = nullptr;
+  zorbyne::models::SoundChannel::observer = nullptr;
   game->step(300);  // warm-up
   constexpr int kFrames = 100;
-  std::size_t blocks = 0, frames = 0;
+  std::size_t blocks = 0, cBlocks = 0, frames = 0;
   for (auto _ : state) {
-    const std::size_t before = heapcount::taken.load();
+    const std::size_t before = heapcount::taken.load(), cBefore = mallocBlocks.load();
     game->step(kFrames);
     blocks += heapcount::taken.load() - before;
+    cBlocks += mallocBlocks.load() - cBefore;
     frames += kFrames;
   }
+  const auto perFrame = [&](std::size_t n) {
+    return frames ? static_cast<double>(n) / static_cast<double>(frames) : 0;
+  };
   state.counters["scene"] = static_cast<double>(state.range(0));
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(blocks) / static_cast<double>(frames) : 0;
+  state.counters["allocs_per_frame"] = perFrame(blocks);
+  state.counters["malloc_blocks_per_frame"] = perFrame(cBlocks);
   state.counters["allocs_per_frame_goal"] = 0;
 }
 // The first level and a busy one.

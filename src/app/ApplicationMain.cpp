@@ -10,7 +10,6 @@
 #include "app/ManifestResources.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
-#include "platform/bitmap/PNG.h"
 #include "platform/input/InputDevices.h"
 #include "platform/net/Net.h"
 #include "runtime/Clock.h"
@@ -261,8 +260,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   int code = app->exec();
 
   if (!options.screenshot.empty()) {
-    auto shot = window->captureFrame();
-    if (!shot || !platform::bitmap::savePNG(*shot, options.screenshot)) {
+    if (!window->saveScreenshot(options.screenshot)) {
       std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
       if (code == 0) code = 1;
     }

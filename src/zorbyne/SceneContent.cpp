@@ -52,7 +52,7 @@ SceneContent::~SceneContent() { cleanup(); }
 void SceneContent::build(const std::shared_ptr<models::Scene>& s, bool withPhysics) {
   scene = s;
   physics = withPhysics;
-  collisionPairs = std::make_unique<std::map<std::int32_t, std::map<std::int32_t, bool>>>();
+  collisionPairs = std::make_unique<PairRows>();
   gravityX = s->gravityX;
   gravityY = s->gravityY;
   groups.clear();
@@ -251,7 +251,7 @@ void SceneContent::dispatchCreated(Actor* a) {
 // ---- collisions ----
 
 void SceneContent::clearCollisionPairs() {
-  if (collisionPairs) collisionPairs->clear();
+  if (collisionPairs) spareRows.keepAll(*collisionPairs, [this](PairRow& row) { spareCells.keepAll(row); });
 }
 
 namespace {
@@ -274,8 +274,8 @@ void SceneContent::handleCollision(Actor& a, const std::shared_ptr<models::actor
   const std::int32_t gA = sideGroup(&a, c->thisShape, physics) + GROUP_OFFSET;
   const std::int32_t gB = sideGroup(other, c->otherShape, physics) + GROUP_OFFSET;
   if (collisionPairs) {
-    auto& mine = (*collisionPairs)[a.ID];
-    auto& theirs = (*collisionPairs)[other->ID];
+    auto& mine = spareRows.at(*collisionPairs, a.ID);
+    auto& theirs = spareRows.at(*collisionPairs, other->ID);
     if (mine.count(other->ID) || theirs.count(a.ID)) return;
   }
   // The table is held for the walk: a listener may end the scene's tables.
@@ -301,8 +301,8 @@ void SceneContent::handleCollision(Actor& a, const std::shared_ptr<models::actor
     if (gA != gB && pairs->get(gB, gA)) fire(gB, gA, twin());
   }
   if (collisionPairs) {
-    (*collisionPairs)[a.ID][other->ID] = false;
-    (*collisionPairs)[other->ID][a.ID] = false;
+    spareCells.at(spareRows.at(*collisionPairs, a.ID), other->ID) = false;
+    spareCells.at(spareRows.at(*collisionPairs, other->ID), a.ID) = false;
   }
 }
 
@@ -375,6 +375,8 @@ void SceneContent::cleanup() {
   whenTypeGroupKilledEvents = std::make_shared<event::EventTable>();
   whenTypeGroupPositionStateChangedEvents = std::make_shared<event::EventTable>();
   collisionPairs.reset();
+  spareRows.release();
+  spareCells.release();
   interactiveLayers.clear();
   backgroundLayers.clear();
   layers.clear();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "runtime/SpareNodes.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/models/ActorEngine.h"
 
@@ -176,7 +177,12 @@ class SceneContent : public models::ActorEngine {
   // The pair listeners are in whenCollidedEvents (first key -> second key; keys are
   // type ids or group id + GROUP_OFFSET).
   // Pairs of actors already handled this step; null switches the rule off.
-  std::unique_ptr<std::map<std::int32_t, std::map<std::int32_t, bool>>> collisionPairs;
+  using PairRow = std::map<std::int32_t, bool>;
+  using PairRows = std::map<std::int32_t, PairRow>;
+  std::unique_ptr<PairRows> collisionPairs;
+  // The nodes of earlier steps' pairs, refilled by later steps.
+  runtime::SpareNodes<PairRows> spareRows;
+  runtime::SpareNodes<PairRow> spareCells;
   void handleCollision(Actor& actor, const std::shared_ptr<models::actor::Collision>& record) override;
   // The start of each step: no pair handled yet.
   void clearCollisionPairs();

@@ -208,7 +208,9 @@ double ceilingOverHero(int scene) {
   return -1;
 }
 
-TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
+class ContentHeroFall : public ContentSmoke {};
+
+TEST_P(ContentHeroFall, TheHeroFallsOntoTheTerrainAndRests) {
   const int scene = GetParam();
   // Upside down, the hero falls up and rests with its body's top (2 below its sprite's)
   // against the ceiling.
@@ -223,7 +225,7 @@ TEST_P(ContentSmoke, TheHeroFallsOntoTheTerrainAndRests) {
     return;
   }
   const double floor = floorUnderHero(scene);
-  if (floor < 0) GTEST_SKIP() << "scene " << scene << " has no hero";
+  ASSERT_GE(floor, 0) << "scene " << scene << " has no terrain under its hero";
   loadConfig(scene);
   bool floating = false;
   std::size_t floatingFrom = 0;
@@ -258,8 +260,19 @@ std::vector<int> contentScenes() {
   return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::ValuesIn(contentScenes()),
-                         [](const auto& info) { return "Scene" + std::to_string(info.param); });
+// The scenes whose hero starts over or under terrain: menus, title and flying levels have
+// no hero of that type, and in scene 132 the hero starts on a block it pushes later.
+std::vector<int> heroOnTerrainScenes() {
+  std::vector<int> ids;
+  for (int id : contentScenes())
+    if (floorUnderHero(id) >= 0 || ceilingOverHero(id) >= 0) ids.push_back(id);
+  return ids;
+}
+
+std::string sceneName(const ::testing::TestParamInfo<int>& info) { return "Scene" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::ValuesIn(contentScenes()), sceneName);
+INSTANTIATE_TEST_SUITE_P(EveryHeroScene, ContentHeroFall, ::testing::ValuesIn(heroOnTerrainScenes()), sceneName);
 
 class ContentGolden : public ContentSmoke {};
 

@@ -15,20 +15,6 @@ using B2Transform = common::math::B2Transform;
 using shapes::B2CircleShape;
 using shapes::B2PolygonShape;
 
-ClipVertices B2Collision::s_incidentEdge = B2Collision::makeClipPointVector();
-ClipVertices B2Collision::s_clipPoints1 = B2Collision::makeClipPointVector();
-ClipVertices B2Collision::s_clipPoints2 = B2Collision::makeClipPointVector();
-std::vector<int32_t> B2Collision::s_edgeAO;
-std::vector<int32_t> B2Collision::s_edgeBO;
-B2Vec2 B2Collision::s_localTangent;
-B2Vec2 B2Collision::s_localNormal;
-B2Vec2 B2Collision::s_planePoint;
-B2Vec2 B2Collision::s_normal;
-B2Vec2 B2Collision::s_tangent;
-B2Vec2 B2Collision::s_tangent2;
-B2Vec2 B2Collision::s_v11;
-B2Vec2 B2Collision::s_v12;
-
 namespace {
 // T * p = position + R * p
 inline double txX(const B2Transform& t, const B2Vec2& p) {
@@ -146,8 +132,12 @@ void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonS
   }
 }
 
-double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
-                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+namespace {
+// The body of B2Collision::edgeSeparation, inlined into the search for the
+// edge of greatest separation, which calls it three or more times per pair.
+[[gnu::always_inline]] inline double separationOfEdge(const B2PolygonShape& poly1, const B2Transform& xf1,
+                                                      int32_t edge1, const B2PolygonShape& poly2,
+                                                      const B2Transform& xf2) {
   const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
   const B2Mat22& r1 = xf1.R;
   double normal1WorldX = r1.col1.x * n1.x + r1.col2.x * n1.y;
@@ -174,9 +164,15 @@ double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transfor
   double v2Y = txY(xf2, vb);
   return (v2X - v1X) * normal1WorldX + (v2Y - v1Y) * normal1WorldY;
 }
+}  // namespace
 
-double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2PolygonShape& poly1,
-                                      const B2Transform& xf1, const B2PolygonShape& poly2, const B2Transform& xf2) {
+double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+  return separationOfEdge(poly1, xf1, edge1, poly2, xf2);
+}
+
+double B2Collision::findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1,
+                                      const B2PolygonShape& poly2, const B2Transform& xf2) {
   int32_t count1 = poly1.m_vertexCount;
   double dX = txX(xf2, poly2.m_centroid) - txX(xf1, poly1.m_centroid);
   double dY = txY(xf2, poly2.m_centroid) - txY(xf1, poly1.m_centroid);
@@ -195,11 +191,11 @@ double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2P
     }
   }
 
-  double s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
+  double s = separationOfEdge(poly1, xf1, edge, poly2, xf2);
   int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
-  double sPrev = edgeSeparation(poly1, xf1, prevEdge, poly2, xf2);
+  double sPrev = separationOfEdge(poly1, xf1, prevEdge, poly2, xf2);
   int32_t nextEdge = edge + 1 < count1 ? edge + 1 : 0;
-  double sNext = edgeSeparation(poly1, xf1, nextEdge, poly2, xf2);
+  double sNext = separationOfEdge(poly1, xf1, nextEdge, poly2, xf2);
 
   int32_t bestEdge;
   double bestSeparation;
@@ -213,15 +209,14 @@ double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2P
     bestEdge = nextEdge;
     bestSeparation = sNext;
   } else {
-    if (edgeIndex.empty()) edgeIndex.push_back(0);
-    edgeIndex[0] = edge;
+    edgeIndex = edge;
     return s;
   }
 
   while (true) {
     if (increment == -1) edge = bestEdge - 1 >= 0 ? bestEdge - 1 : count1 - 1;
     else edge = bestEdge + 1 < count1 ? bestEdge + 1 : 0;
-    s = edgeSeparation(poly1, xf1, edge, poly2, xf2);
+    s = separationOfEdge(poly1, xf1, edge, poly2, xf2);
     if (s > bestSeparation) {
       bestEdge = edge;
       bestSeparation = s;
@@ -229,8 +224,7 @@ double B2Collision::findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2P
       break;
     }
   }
-  if (edgeIndex.empty()) edgeIndex.push_back(0);
-  edgeIndex[0] = bestEdge;
+  edgeIndex = bestEdge;
   return bestSeparation;
 }
 
@@ -301,16 +295,12 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
   manifold.m_pointCount = 0;
   double totalRadius = polyA.m_radius + polyB.m_radius;
 
-  if (s_edgeAO.empty()) s_edgeAO.push_back(0);
-  s_edgeAO[0] = 0;
-  double separationA = findMaxSeparation(s_edgeAO, polyA, xfA, polyB, xfB);
-  int32_t edgeA = s_edgeAO[0];
+  int32_t edgeA = 0;
+  double separationA = findMaxSeparation(edgeA, polyA, xfA, polyB, xfB);
   if (separationA > totalRadius) return;
 
-  if (s_edgeBO.empty()) s_edgeBO.push_back(0);
-  s_edgeBO[0] = 0;
-  double separationB = findMaxSeparation(s_edgeBO, polyB, xfB, polyA, xfA);
-  int32_t edgeB = s_edgeBO[0];
+  int32_t edgeB = 0;
+  double separationB = findMaxSeparation(edgeB, polyB, xfB, polyA, xfA);
   if (separationB > totalRadius) return;
 
   const B2PolygonShape* poly1;
@@ -339,47 +329,46 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
     flip = 0;
   }
 
-  findIncidentEdge(s_incidentEdge, *poly1, *xf1, edge1, *poly2, *xf2);
+  // Scratch kept in locals: stores into the manifold cannot be taken for them.
+  ClipVertices incidentEdge;
+  ClipVertices clipPoints1;
+  ClipVertices clipPoints2;
+  findIncidentEdge(incidentEdge, *poly1, *xf1, edge1, *poly2, *xf2);
 
   int32_t count1 = poly1->m_vertexCount;
   const B2Vec2& local_v11 = vtx(poly1->m_vertices, edge1);
   const B2Vec2& local_v12 = vtx(poly1->m_vertices, edge1 + 1 < count1 ? edge1 + 1 : 0);
 
-  s_localTangent.set(local_v12.x - local_v11.x, local_v12.y - local_v11.y);
-  s_localTangent.normalize();
-  s_localNormal.x = s_localTangent.y;
-  s_localNormal.y = -s_localTangent.x;
-  s_planePoint.set(0.5 * (local_v11.x + local_v12.x), 0.5 * (local_v11.y + local_v12.y));
+  B2Vec2 localTangent(local_v12.x - local_v11.x, local_v12.y - local_v11.y);
+  localTangent.normalize();
+  const B2Vec2 localNormal(localTangent.y, -localTangent.x);
+  const B2Vec2 planePoint(0.5 * (local_v11.x + local_v12.x), 0.5 * (local_v11.y + local_v12.y));
 
   const B2Mat22& tMat = xf1->R;
-  s_tangent.x = tMat.col1.x * s_localTangent.x + tMat.col2.x * s_localTangent.y;
-  s_tangent.y = tMat.col1.y * s_localTangent.x + tMat.col2.y * s_localTangent.y;
-  s_tangent2.x = -s_tangent.x;
-  s_tangent2.y = -s_tangent.y;
-  s_normal.x = s_tangent.y;
-  s_normal.y = -s_tangent.x;
+  const B2Vec2 tangent(tMat.col1.x * localTangent.x + tMat.col2.x * localTangent.y,
+                       tMat.col1.y * localTangent.x + tMat.col2.y * localTangent.y);
+  const B2Vec2 tangent2(-tangent.x, -tangent.y);
+  const B2Vec2 normal(tangent.y, -tangent.x);
 
-  s_v11.x = txX(*xf1, local_v11);
-  s_v11.y = txY(*xf1, local_v11);
-  s_v12.x = txX(*xf1, local_v12);
-  s_v12.y = txY(*xf1, local_v12);
+  const B2Vec2 v11(txX(*xf1, local_v11), txY(*xf1, local_v11));
+  const B2Vec2 v12(txX(*xf1, local_v12), txY(*xf1, local_v12));
 
-  double frontOffset = s_normal.x * s_v11.x + s_normal.y * s_v11.y;
-  double sideOffset1 = -(s_tangent.x * s_v11.x + s_tangent.y * s_v11.y) + totalRadius;
-  double sideOffset2 = s_tangent.x * s_v12.x + s_tangent.y * s_v12.y + totalRadius;
+  double frontOffset = normal.x * v11.x + normal.y * v11.y;
+  double sideOffset1 = -(tangent.x * v11.x + tangent.y * v11.y) + totalRadius;
+  double sideOffset2 = tangent.x * v12.x + tangent.y * v12.y + totalRadius;
 
-  int32_t np = clipSegmentToLine(s_clipPoints1, s_incidentEdge, s_tangent2, sideOffset1);
+  int32_t np = clipSegmentToLine(clipPoints1, incidentEdge, tangent2, sideOffset1);
   if (np < 2) return;
-  np = clipSegmentToLine(s_clipPoints2, s_clipPoints1, s_tangent, sideOffset2);
+  np = clipSegmentToLine(clipPoints2, clipPoints1, tangent, sideOffset2);
   if (np < 2) return;
 
-  manifold.m_localPlaneNormal.setV(s_localNormal);
-  manifold.m_localPoint.setV(s_planePoint);
+  manifold.m_localPlaneNormal.setV(localNormal);
+  manifold.m_localPoint.setV(planePoint);
 
   int32_t pointCount = 0;
   for (int32_t i = 0; i < B2Settings::b2_maxManifoldPoints; ++i) {
-    const ClipVertex& cv = s_clipPoints2[static_cast<size_t>(i)];
-    double separation = s_normal.x * cv.v.x + s_normal.y * cv.v.y - frontOffset;
+    const ClipVertex& cv = clipPoints2[static_cast<size_t>(i)];
+    double separation = normal.x * cv.v.x + normal.y * cv.v.y - frontOffset;
     if (separation <= totalRadius) {
       B2ManifoldPoint& cp = manifold.m_points[static_cast<size_t>(pointCount)];
       double tX = cv.v.x - xf2->position.x;

@@ -31,8 +31,7 @@ class ClipVertex {
 
 using ClipVertices = std::array<ClipVertex, 2>;
 
-// Narrow phase of circles and polygons. The polygon routine works on static
-// scratch objects, so it is not re-entrant.
+// Narrow phase of circles and polygons.
 class B2Collision {
  public:
   using B2Vec2 = common::math::B2Vec2;
@@ -54,26 +53,12 @@ class B2Collision {
   static int32_t clipSegmentToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal, double offset);
   static double edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
                                const B2PolygonShape& poly2, const B2Transform& xf2);
-  static double findMaxSeparation(std::vector<int32_t>& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1,
+  static double findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1,
                                   const B2PolygonShape& poly2, const B2Transform& xf2);
   static void findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
                                const B2PolygonShape& poly2, const B2Transform& xf2);
   static ClipVertices makeClipPointVector() { return ClipVertices{}; }
   static bool testOverlap(const B2AABB& a, const B2AABB& b);
-
-  static ClipVertices s_incidentEdge;
-  static ClipVertices s_clipPoints1;
-  static ClipVertices s_clipPoints2;
-  static std::vector<int32_t> s_edgeAO;
-  static std::vector<int32_t> s_edgeBO;
-  static B2Vec2 s_localTangent;
-  static B2Vec2 s_localNormal;
-  static B2Vec2 s_planePoint;
-  static B2Vec2 s_normal;
-  static B2Vec2 s_tangent;
-  static B2Vec2 s_tangent2;
-  static B2Vec2 s_v11;
-  static B2Vec2 s_v12;
 };
 
 }  // namespace box2D::collision

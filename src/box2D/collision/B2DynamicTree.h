@@ -26,12 +26,13 @@ class B2DynamicTreeNode {
   // Wraps on the 32-bit pattern after 2^32 nodes instead of overflowing.
   static int32_t currentID;
 
-  int32_t id;
-  void* userData = nullptr;
+  // What a query reads of every node it passes comes first, together.
   B2AABB aabb;
-  B2DynamicTreeNode* parent = nullptr;
   B2DynamicTreeNode* child1 = nullptr;
   B2DynamicTreeNode* child2 = nullptr;
+  B2DynamicTreeNode* parent = nullptr;
+  void* userData = nullptr;
+  int32_t id;
 };
 
 // Receiver of the leaves found by a box query; false stops the query.
@@ -63,6 +64,42 @@ class B2DynamicTree {
   const B2AABB& getFatAABB(const B2DynamicTreeNode* proxy) const { return proxy->aabb; }
   void* getUserData(const B2DynamicTreeNode* proxy) const { return proxy->userData; }
   void query(QueryCallback& callback, const B2AABB& aabb);
+  // The leaves query() would report for aabb, in the same order, handed to
+  // onLeaf without a virtual call. A node's two children are tested as it is
+  // left, so their boxes load together. Not reentrant: onLeaf must not query.
+  template <class F>
+  void queryLeaves(const B2AABB& aabb, F&& onLeaf) {
+    if (m_root == nullptr || !m_root->aabb.testOverlap(aabb)) return;
+    std::vector<B2DynamicTreeNode*>& stack = m_leafStack;
+    size_t count = 0;
+    auto push = [&stack, &count](B2DynamicTreeNode* n) {
+      if (count == stack.size()) stack.resize(2 * count + 32);
+      stack[count++] = n;
+    };
+    push(m_root);
+    while (count > 0) {
+      B2DynamicTreeNode* node = stack[--count];
+      if (node->isLeaf()) {
+        onLeaf(node);
+        continue;
+      }
+      B2DynamicTreeNode* child1 = node->child1;
+      B2DynamicTreeNode* child2 = node->child2;
+      const bool overlaps1 = child1->aabb.testOverlap(aabb);
+      const bool overlaps2 = child2->aabb.testOverlap(aabb);
+      // The walk goes down a child taken here: ask early for the nodes it reads next.
+      if (overlaps1) {
+        push(child1);
+        __builtin_prefetch(child1->child1);
+        __builtin_prefetch(child1->child2);
+      }
+      if (overlaps2) {
+        push(child2);
+        __builtin_prefetch(child2->child1);
+        __builtin_prefetch(child2->child2);
+      }
+    }
+  }
   void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
 
   B2DynamicTreeNode* allocateNode();
@@ -70,6 +107,7 @@ class B2DynamicTree {
   void insertLeaf(B2DynamicTreeNode* leaf);
   void removeLeaf(B2DynamicTreeNode* leaf);
 
+  std::vector<B2DynamicTreeNode*> m_leafStack;
   int32_t stackQueuePos = 0;
   std::deque<std::vector<B2DynamicTreeNode*>> stackQueue;
   B2AABB oldAABB;

@@ -32,7 +32,7 @@ void B2DynamicTreeBroadPhase::updatePairs(B2PairCallback& callback) {
   m_pairCount = 0;
   for (size_t i = 0; i < m_moveBuffer.size(); ++i) {
     cur_queryProxy = m_moveBuffer[i];
-    m_tree.query(*this, m_tree.getFatAABB(cur_queryProxy));
+    m_tree.queryLeaves(m_tree.getFatAABB(cur_queryProxy), [this](B2DynamicTreeNode* proxy) { queryCallback(proxy); });
   }
   cur_queryProxy = nullptr;
   m_moveBuffer.clear();

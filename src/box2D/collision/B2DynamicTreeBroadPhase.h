@@ -33,7 +33,7 @@ class B2DynamicTreeBroadPhase : public IBroadPhase, public QueryCallback {
   void validate() override {}
   void rebalance(int32_t iterations) override { m_tree.rebalance(iterations); }
 
-  bool queryCallback(B2DynamicTreeNode* proxy) override;
+  bool queryCallback(B2DynamicTreeNode* proxy) final;
 
   void bufferMove(B2DynamicTreeNode* proxy) { m_moveBuffer.push_back(proxy); }
   void unBufferMove(B2DynamicTreeNode* proxy);

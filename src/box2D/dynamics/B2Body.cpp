@@ -271,19 +271,12 @@ void B2Body::getMassData(B2MassData& data) const {
 
 void B2Body::synchronizeFixtures() {
   B2Transform& xf1 = s_xf1;
-  xf1.R.set(m_sweep.a0);
+  rotationOf(m_sweep.a0, xf1.R);
   const B2Vec2& lc = m_sweep.localCenter;
   xf1.position.x = m_sweep.c0.x - (xf1.R.col1.x * lc.x + xf1.R.col2.x * lc.y);
   xf1.position.y = m_sweep.c0.y - (xf1.R.col1.y * lc.x + xf1.R.col2.y * lc.y);
   collision::IBroadPhase& broadPhase = *m_world->m_contactManager.m_broadPhase;
   for (B2Fixture* f = m_fixtureList; f; f = f->m_next) f->synchronize(broadPhase, xf1, m_xf);
-}
-
-void B2Body::synchronizeTransform() {
-  m_xf.R.set(m_sweep.a);
-  const B2Vec2& lc = m_sweep.localCenter;
-  m_xf.position.x = m_sweep.c.x - (m_xf.R.col1.x * lc.x + m_xf.R.col2.x * lc.y);
-  m_xf.position.y = m_sweep.c.y - (m_xf.R.col1.y * lc.x + m_xf.R.col2.y * lc.y);
 }
 
 void B2Body::advance(double t) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -98,7 +100,26 @@ class B2Body {
   double getMass() const { return m_mass; }
   double getInertia() const { return m_I; }
   void synchronizeFixtures();
-  void synchronizeTransform();
+  // The rotation of an angle, from the kept one when it is that angle.
+  void rotationOf(double angle, common::math::B2Mat22& R) const {
+    uint64_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
+    if (m_rotationKept && bits == m_rotationAngleBits) {
+      R.col1.x = m_rotationCos;
+      R.col2.x = -m_rotationSin;
+      R.col1.y = m_rotationSin;
+      R.col2.y = m_rotationCos;
+    } else {
+      R.set(angle);
+    }
+  }
+  // The transform from the sweep's centre and angle.
+  void synchronizeTransform() {
+    setRotation(m_sweep.a);
+    const B2Vec2& lc = m_sweep.localCenter;
+    m_xf.position.x = m_sweep.c.x - (m_xf.R.col1.x * lc.x + m_xf.R.col2.x * lc.y);
+    m_xf.position.y = m_sweep.c.y - (m_xf.R.col1.y * lc.x + m_xf.R.col2.y * lc.y);
+  }
   void advance(double t);
   void setFriction(double value);
   void setBounciness(double value);
@@ -148,6 +169,11 @@ class B2Body {
   B2Sweep m_sweep;
   B2Vec2 m_linearVelocity;
   double m_angularVelocity = 0.0;
+  // Beside the velocities: the solvers read both for every contact.
+  double m_mass = 0.0;
+  double m_invMass = 0.0;
+  double m_I = 0.0;
+  double m_invI = 0.0;
   B2Vec2 m_force;
   double m_torque = 0.0;
   B2World* m_world = nullptr;
@@ -159,10 +185,6 @@ class B2Body {
   int32_t m_controllerCount = 0;
   joints::B2JointEdge* m_jointList = nullptr;
   contacts::B2ContactEdge* m_contactList = nullptr;
-  double m_mass = 0.0;
-  double m_invMass = 0.0;
-  double m_I = 0.0;
-  double m_invI = 0.0;
   double m_inertiaScale = 0.0;
   double m_linearDamping = 0.0;
   double m_angularDamping = 0.0;
@@ -181,6 +203,28 @@ class B2Body {
     else m_flags &= ~bit;
   }
   void moveCentre(const B2Vec2& localCenter);
+  // m_xf.R for an angle. A body at rest in its angle (most, between two
+  // position iterations) skips the sine and cosine: the last angle and its
+  // values are kept, and an angle of the very same bits gets the very same
+  // values.
+  void setRotation(double angle) {
+    uint64_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
+    if (!m_rotationKept || bits != m_rotationAngleBits) {
+      m_rotationCos = std::cos(angle);
+      m_rotationSin = std::sin(angle);
+      m_rotationAngleBits = bits;
+      m_rotationKept = true;
+    }
+    m_xf.R.col1.x = m_rotationCos;
+    m_xf.R.col2.x = -m_rotationSin;
+    m_xf.R.col1.y = m_rotationSin;
+    m_xf.R.col2.y = m_rotationCos;
+  }
+  uint64_t m_rotationAngleBits = 0;
+  double m_rotationCos = 1.0;
+  double m_rotationSin = 0.0;
+  bool m_rotationKept = false;
 
   // Every fixture ever made on this body; destroyed ones stay as empty
   // husks so stray pointers never reach freed memory.

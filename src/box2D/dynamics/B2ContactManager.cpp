@@ -64,6 +64,12 @@ void B2ContactManager::findNewContacts() { m_broadPhase->updatePairs(*this); }
 void B2ContactManager::collide() {
   B2Contact* c = m_world->m_contactList;
   while (c) {
+    // The list is scattered in memory: ask for the next contact's first two
+    // cache lines (links, fixtures, flags) while this one is updated.
+    if (B2Contact* next = c->m_next) {
+      __builtin_prefetch(next);
+      __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+    }
     // The island search that follows starts with every contact unmarked.
     c->m_flags &= ~B2Contact::e_islandFlag;
     B2Fixture* fixtureA = c->getFixtureA();

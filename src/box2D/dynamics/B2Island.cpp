@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "box2D/common/B2Settings.h"
 #include "box2D/common/math/B2Math.h"
@@ -172,7 +173,8 @@ void B2Island::solveTOI(const B2TimeStep& subStep) {
 }
 
 void B2Island::report() {
-  if (!m_listener) return;
+  // The plain listener's postSolve does nothing: no impulses to hand it.
+  if (!m_listener || typeid(*m_listener) == typeid(B2ContactListener)) return;
   for (int32_t i = 0; i < m_contactCount; ++i) {
     contacts::B2Contact* c = m_contacts[static_cast<size_t>(i)];
     const contacts::B2ContactConstraint& cc = m_contactSolver->constraint(i);

@@ -12,7 +12,6 @@
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/bitmap/PNG.h"
 #include "platform/gl/Renderer.h"
 
 namespace platform::app {
@@ -360,8 +359,18 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
 namespace platform::app {
 
 bool Window::saveScreenshot(const std::string& path) {
-  auto shot = captureFrame();
-  return shot && bitmap::savePNG(*shot, path);
+  if (!renderer_ || !sdlWindow_) return false;
+  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
+  int w = width_, h = height_;
+  realSize(w, h);
+  sizeChanged(w, h);
+  int dw = 0, dh = 0;
+  pixelSize(dw, dh);
+  renderer_->renderStage(*stage_, stage_->color, dw, dh);
+  const bool saved = renderer_->saveScreen(dw, dh, path);
+  SDL_GL_SwapWindow(sdlWindow_);
+  glFlush();
+  return saved;
 }
 
 }  // namespace platform::app

@@ -85,8 +85,8 @@ class Window {
   // Draws the stage and reads the picture back before it is shown; null
   // without a GL renderer.
   std::shared_ptr<bitmap::BitmapData> captureFrame();
-  // captureFrame written as a PNG file; false when there is no picture or
-  // the file cannot be written.
+  // The picture captureFrame gives, written as a PNG file without holding it
+  // whole; false when there is no picture or the file cannot be written.
   bool saveScreenshot(const std::string& path);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioAccess.h"
 #include "platform/audio/Mixer.h"
 #include "runtime/Clock.h"
+#include "runtime/KeptBuffer.h"
 
 namespace platform {
 
@@ -214,22 +215,23 @@ void Audio::pump() {
   State& s = st();
   if (!s.open) return;
   catchUp();
-  std::vector<audio::Mixer::Finished> finished;
+  // Both lists are kept between pumps, as a looped sound ends and starts again.
+  runtime::KeptBuffer<std::vector<audio::Mixer::Finished>, struct PumpFinished> finished;
   {
     Lock lock;
-    s.mixer->takeFinished(finished);
+    s.mixer->takeFinished(*finished);
   }
   // Take the ended playbacks out of the table first: a listener may start new
   // playbacks on the freed voices, or stop one of the others (no event then).
-  std::vector<std::pair<std::shared_ptr<SoundChannel>, double>> ended;
-  for (const auto& f : finished) {
+  runtime::KeptBuffer<std::vector<std::pair<std::shared_ptr<SoundChannel>, double>>, struct PumpEnded> ended;
+  for (const auto& f : *finished) {
     auto& slot = s.channels[static_cast<size_t>(f.voice)];
     if (!slot) continue;
     AudioAccess::setEnd(*slot, f.positionMs);
-    ended.emplace_back(std::move(slot), f.positionMs);
+    ended->emplace_back(std::move(slot), f.positionMs);
     slot.reset();
   }
-  for (auto& [channel, pos] : ended)
+  for (auto& [channel, pos] : *ended)
     if (AudioAccess::voiceOf(*channel) >= 0) AudioAccess::finish(*channel, pos);
 }
 

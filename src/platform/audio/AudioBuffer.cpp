@@ -82,6 +82,13 @@ class VorbisDecoder final : public audio::StreamDecoder {
   bool seek(int64_t frame) override { return ov_pcm_seek(&vf_, frame) == 0; }
   int64_t framesDecoded() const override { return decoded_; }
   void countInto(std::shared_ptr<std::atomic<int64_t>> counter) { counter_ = std::move(counter); }
+  const std::shared_ptr<std::atomic<int64_t>>& counter() const { return counter_; }
+  // Back to the first frame with nothing decoded yet, as a fresh decoder of the file.
+  bool restart() {
+    if (!seek(0)) return false;
+    decoded_ = 0;
+    return true;
+  }
 
  private:
   bool finishOpen() {
@@ -197,11 +204,25 @@ std::shared_ptr<VorbisFile> VorbisFile::fromBytes(std::vector<uint8_t> bytes) {
 }
 
 std::unique_ptr<audio::StreamDecoder> VorbisFile::openDecoder() const {
+  std::unique_ptr<audio::StreamDecoder> kept;
+  {
+    std::lock_guard<std::mutex> hold(keptLock_);
+    kept = std::move(kept_);
+  }
+  if (kept && static_cast<VorbisDecoder&>(*kept).restart()) return kept;
+  kept.reset();
   auto d = std::make_unique<VorbisDecoder>();
   bool ok = bytes_ ? d->openMemory(bytes_) : d->openFile(path_);
   if (!ok || d->channels() != channels_) return nullptr;
   d->countInto(decoded_);
   return d;
+}
+
+void VorbisFile::keepDecoder(std::unique_ptr<audio::StreamDecoder> decoder) const {
+  auto* mine = dynamic_cast<VorbisDecoder*>(decoder.get());
+  if (!mine || mine->counter() != decoded_) return;
+  std::lock_guard<std::mutex> hold(keptLock_);
+  if (!kept_) kept_ = std::move(decoder);
 }
 
 std::shared_ptr<AudioBuffer> AudioBuffer::fromVorbisFile(std::shared_ptr<VorbisFile> file) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,14 @@ class VorbisFile {
   int sampleRate() const { return rate_; }
   int64_t totalFrames() const { return frames_; }
 
-  // A fresh decoder positioned at the start; null when the data cannot be opened.
+  // A decoder positioned at the start, as if freshly opened; null when the data cannot
+  // be opened.
   std::unique_ptr<audio::StreamDecoder> openDecoder() const;
+  // Takes back a decoder of this file whose playback is over: the next openDecoder()
+  // starts it again instead of opening and setting up the data anew (a looped stream
+  // restarts every time round). One is kept; others, and decoders of other files,
+  // are closed.
+  void keepDecoder(std::unique_ptr<audio::StreamDecoder> decoder) const;
   // Frames decoded so far by all decoders of this file.
   int64_t framesDecoded() const { return decoded_->load(); }
 
@@ -45,6 +52,8 @@ class VorbisFile {
   int rate_ = 0;
   int64_t frames_ = 0;
   std::shared_ptr<std::atomic<int64_t>> decoded_ = std::make_shared<std::atomic<int64_t>>(0);
+  mutable std::mutex keptLock_;
+  mutable std::unique_ptr<audio::StreamDecoder> kept_;
 };
 
 class AudioBuffer {

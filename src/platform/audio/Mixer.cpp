@@ -77,7 +77,7 @@ int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops,
     if (!decoder) return -1;
     decoderPos = 0;
   }
-  v = Voice{};
+  release(v);
   v.decoderPos = decoderPos;
   v.decoder = std::move(decoder);
   v.data = buffer->streaming() ? nullptr : buffer->samples().data();
@@ -97,7 +97,7 @@ int Mixer::start(std::shared_ptr<AudioBuffer> buffer, double startMs, int loops,
 
 void Mixer::stop(int voice) {
   if (voice < 0 || voice >= maxVoices()) return;
-  *voices_[static_cast<size_t>(voice)] = Voice{};
+  release(*voices_[static_cast<size_t>(voice)]);
 }
 
 void Mixer::setGains(int voice, double volume, double pan) {
@@ -119,8 +119,18 @@ void Mixer::takeFinished(std::vector<Finished>& out) {
     Voice& v = *voices_[i];
     if (v.state != Voice::State::Finished) continue;
     out.push_back({static_cast<int>(i), v.endMs});
-    v = Voice{};
+    release(v);
   }
+}
+
+// A stream's decoder goes back to its file and the voice keeps its chunk buffer, so
+// the next playback (a loop that starts over) sets up neither again.
+void Mixer::release(Voice& v) {
+  if (v.decoder && v.buffer && v.buffer->streaming()) v.buffer->stream()->keepDecoder(std::move(v.decoder));
+  std::vector<float> chunk = std::move(v.chunk);
+  v = Voice{};
+  chunk.clear();
+  v.chunk = std::move(chunk);
 }
 
 void Mixer::endReached(Voice& v) {

@@ -54,6 +54,7 @@ class Mixer {
   void mixVoice(Voice& v, float* out, int frames);
   bool fetch(Voice& v, int64_t index, float& l, float& r, float& l1, float& r1);
   void endReached(Voice& v);
+  void release(Voice& v);
 
   int rate_;
   std::vector<std::unique_ptr<Voice>> voices_;

@@ -118,43 +118,60 @@ std::shared_ptr<BitmapData> loadPNG(const std::string& path) {
   return bd;
 }
 
-std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
+namespace {
+// The libpng part of encoding: what it may jump out of holds nothing to destroy.
+bool writeRows(png_structp png, png_infop info, int w, int h, bool transparent, const PNGRows& rows, uint32_t* argb,
+               uint8_t* row, std::vector<uint8_t>* out) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, out, writeFn, flushFn);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+               transparent ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const int bpp = transparent ? 4 : 3;
+  for (int y = 0; y < h; ++y) {
+    rows(y, argb);
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = row + static_cast<size_t>(x) * bpp;
+      p[0] = static_cast<uint8_t>(argb[x] >> 16);
+      p[1] = static_cast<uint8_t>(argb[x] >> 8);
+      p[2] = static_cast<uint8_t>(argb[x]);
+      if (transparent) p[3] = static_cast<uint8_t>(argb[x] >> 24);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+}  // namespace
+
+std::vector<uint8_t> encodePNG(int width, int height, bool transparent, const PNGRows& rows) {
   std::vector<uint8_t> out;
-  int w = bitmap.width(), h = bitmap.height();
-  if (!bitmap.readable() || w <= 0 || h <= 0) return out;
+  if (width <= 0 || height <= 0) return out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, errorFn, warnFn);
   if (!png) return out;
   png_infop info = png_create_info_struct(png);
-  bool alpha = bitmap.transparent();
-  int bpp = alpha ? 4 : 3;
-  std::vector<uint8_t> rows(static_cast<size_t>(w) * h * bpp);
-  const auto& px = bitmap.data();
-  for (size_t i = 0; i < px.size(); ++i) {
-    uint8_t* p = &rows[i * bpp];
-    p[0] = static_cast<uint8_t>(px[i] >> 16);
-    p[1] = static_cast<uint8_t>(px[i] >> 8);
-    p[2] = static_cast<uint8_t>(px[i]);
-    if (alpha) p[3] = static_cast<uint8_t>(px[i] >> 24);
-  }
-  std::vector<png_bytep> ptrs(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) ptrs[static_cast<size_t>(y)] = rows.data() + static_cast<size_t>(y) * w * bpp;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, writeFn, flushFn);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, ptrs.data());
-  png_write_end(png, nullptr);
+  // One row at a time: the encoder never holds a second copy of the whole picture.
+  std::vector<uint32_t> argb(static_cast<size_t>(width));
+  std::vector<uint8_t> row(static_cast<size_t>(width) * (transparent ? 4 : 3));
+  const bool ok = info && writeRows(png, info, width, height, transparent, rows, argb.data(), row.data(), &out);
   png_destroy_write_struct(&png, &info);
+  if (!ok) out.clear();
   return out;
 }
 
-bool savePNG(const BitmapData& bitmap, const std::string& path) {
-  std::vector<uint8_t> bytes = encodePNG(bitmap);
+std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
+  const int w = bitmap.width(), h = bitmap.height();
+  if (!bitmap.readable() || w <= 0 || h <= 0) return {};
+  const uint32_t* px = bitmap.data().data();
+  return encodePNG(w, h, bitmap.transparent(), [px, w](int y, uint32_t* out) {
+    std::memcpy(out, px + static_cast<size_t>(y) * w, static_cast<size_t>(w) * sizeof(uint32_t));
+  });
+}
+
+namespace {
+// The bytes to the path through a temporary file beside it.
+bool writeWhole(const std::vector<uint8_t>& bytes, const std::string& path) {
   if (bytes.empty()) return false;
   std::string tmp = path + ".tmp";
   {
@@ -164,6 +181,13 @@ bool savePNG(const BitmapData& bitmap, const std::string& path) {
     if (!out) return false;
   }
   return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+}  // namespace
+
+bool savePNG(const BitmapData& bitmap, const std::string& path) { return writeWhole(encodePNG(bitmap), path); }
+
+bool savePNG(int width, int height, bool transparent, const PNGRows& rows, const std::string& path) {
+  return writeWhole(encodePNG(width, height, transparent, rows), path);
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadFromFile(const std::string& path) { return loadPNG(path); }

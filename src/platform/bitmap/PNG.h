@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,5 +22,11 @@ std::shared_ptr<BitmapData> loadPNG(const std::string& path);
 // 8-bit RGBA PNG of the bitmap (RGB when it is not transparent).
 std::vector<uint8_t> encodePNG(const BitmapData& bitmap);
 bool savePNG(const BitmapData& bitmap, const std::string& path);
+// A picture handed over a row at a time, top row first: fills `out` with the
+// `width` straight ARGB pixels of row y.
+using PNGRows = std::function<void(int y, uint32_t* out)>;
+// The same PNG of a picture given row by row, so it is never held whole.
+std::vector<uint8_t> encodePNG(int width, int height, bool transparent, const PNGRows& rows);
+bool savePNG(int width, int height, bool transparent, const PNGRows& rows, const std::string& path);
 
 }  // namespace platform::bitmap

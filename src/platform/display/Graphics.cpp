@@ -15,6 +15,16 @@ int arcSegments(double radius) { return std::clamp(static_cast<int>(std::ceil(ra
 }  // namespace
 
 void Graphics::clear() {
+  for (GraphicsPath& p : paths_) {
+    for (auto& c : p.contours) {
+      c.clear();
+      spareContours_.push_back(std::move(c));
+    }
+    p.contours.clear();
+    p.closed.clear();
+    p.fill.bitmap.reset();  // a kept path holds no picture
+    sparePaths_.push_back(std::move(p));
+  }
   paths_.clear();
   fill_ = FillStyle();
   line_ = LineStyle();
@@ -24,12 +34,29 @@ void Graphics::clear() {
 }
 
 void Graphics::startPath() {
-  GraphicsPath p;
+  if (sparePaths_.empty()) {
+    paths_.emplace_back();
+  } else {
+    paths_.push_back(std::move(sparePaths_.back()));
+    sparePaths_.pop_back();
+  }
+  GraphicsPath& p = paths_.back();
   p.fill = fill_;
   p.line = line_;
-  paths_.push_back(std::move(p));
   pathOpen_ = true;
   contourOpen_ = false;
+}
+
+std::vector<Point>& Graphics::newContour(bool closed) {
+  GraphicsPath& p = paths_.back();
+  if (spareContours_.empty()) {
+    p.contours.emplace_back();
+  } else {
+    p.contours.push_back(std::move(spareContours_.back()));
+    spareContours_.pop_back();
+  }
+  p.closed.push_back(closed);
+  return p.contours.back();
 }
 
 void Graphics::lineStyle(double thickness, uint32_t color, double alpha) {
@@ -92,8 +119,7 @@ void Graphics::endFill() {
 void Graphics::ensureContour() {
   if (!pathOpen_) startPath();
   if (!contourOpen_) {
-    paths_.back().contours.push_back({pen_});
-    paths_.back().closed.push_back(false);
+    newContour(false).push_back(pen_);
     contourOpen_ = true;
   }
 }
@@ -125,16 +151,15 @@ void Graphics::curveTo(double cx, double cy, double ax, double ay) {
   ++version_;
 }
 
-void Graphics::closeShapeContour(std::vector<Point> pts) {
+std::vector<Point>& Graphics::closedShapeContour() {
   if (!pathOpen_) startPath();
-  paths_.back().contours.push_back(std::move(pts));
-  paths_.back().closed.push_back(true);
   contourOpen_ = false;
   ++version_;
+  return newContour(true);
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
-  closeShapeContour({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+  closedShapeContour().assign({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
   pen_ = {x, y};
 }
 
@@ -145,7 +170,6 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     drawRect(x, y, w, h);
     return;
   }
-  std::vector<Point> pts;
   int n = std::max(2, arcSegments(std::max(rx, ry)) / 4);
   struct Corner {
     double cx, cy, start;
@@ -154,24 +178,23 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
                        {x + w - rx, y + h - ry, 0},
                        {x + rx, y + h - ry, kPi / 2},
                        {x + rx, y + ry, kPi}};
+  std::vector<Point>& pts = closedShapeContour();
   for (auto& c : corners)
     for (int i = 0; i <= n; ++i) {
       double a = c.start + (kPi / 2) * i / n;
       pts.push_back({c.cx + rx * std::cos(a), c.cy + ry * std::sin(a)});
     }
-  closeShapeContour(std::move(pts));
   pen_ = {x, y};
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
   double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
   int n = arcSegments(std::max(std::abs(rx), std::abs(ry)));
-  std::vector<Point> pts;
+  std::vector<Point>& pts = closedShapeContour();
   for (int i = 0; i < n; ++i) {
     double a = 2 * kPi * i / n;
     pts.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
   }
-  closeShapeContour(std::move(pts));
   pen_ = {x, y};
 }
 
@@ -179,7 +202,7 @@ void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y -
 
 void Graphics::drawPolygon(const std::vector<Point>& points) {
   if (points.empty()) return;
-  closeShapeContour(points);
+  closedShapeContour().assign(points.begin(), points.end());
   pen_ = points.front();
 }
 

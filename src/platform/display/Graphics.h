@@ -47,7 +47,9 @@ struct GraphicsPath {
 };
 
 // Vector drawing recorded as paths. The renderers rasterise the paths; the
-// version counter tells them when a cached raster is stale.
+// version counter tells them when a cached raster is stale. A drawing cleared and
+// drawn again (an overlay redrawn every frame) records into the paths and point lists
+// of the last one, so redrawing takes no memory.
 class Graphics {
  public:
   void clear();
@@ -83,10 +85,16 @@ class Graphics {
 
  private:
   void startPath();
-  void closeShapeContour(std::vector<geom::Point> pts);
+  // A new contour of the last path, empty, from the kept point lists.
+  std::vector<geom::Point>& newContour(bool closed);
+  // A new closed shape's contour to fill in; ends the open contour.
+  std::vector<geom::Point>& closedShapeContour();
   void ensureContour();
 
   std::vector<GraphicsPath> paths_;
+  // Cleared paths and point lists, refilled by the next drawing.
+  std::vector<GraphicsPath> sparePaths_;
+  std::vector<std::vector<geom::Point>> spareContours_;
   FillStyle fill_;
   LineStyle line_;
   geom::Point pen_;

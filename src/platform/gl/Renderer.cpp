@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Trace.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/bitmap/Pixel.h"
 #include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
@@ -131,7 +132,11 @@ std::string fragmentVariant(int mode, bool straight, bool colorMatrix) {
          kFragment;
 }
 
+// Set by every compile: the driver's shader compiler holds what it built for it.
+bool gCompilerUsed = false;
+
 GLuint compile(GLenum type, const std::string& src, std::string& err) {
+  gCompilerUsed = true;
   GLuint s = glCreateShader(type);
   const char* p = src.c_str();
   glShaderSource(s, 1, &p, nullptr);
@@ -215,6 +220,17 @@ constexpr int kUploadBandPixels = 16384;
 
 bool gAvailable = false;
 
+// Lets the driver's shader compiler drop what it keeps between compiles (Mesa's
+// GLSL built-in functions, about 5 MB) once the programs a frame needed are
+// built: most are built in the first frames, and a later one rebuilds it (a few
+// milliseconds).
+void releaseCompilerIfUsed() {
+  if (!gCompilerUsed) return;
+  gCompilerUsed = false;
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+    glReleaseShaderCompiler();
+}
+
 }  // namespace
 
 struct Renderer::Program {
@@ -268,6 +284,7 @@ Renderer::Renderer() {
   gCurrentRenderer = this;
   render::setDrawBackend(
       [this](bitmap::BitmapData& t, const std::vector<render::DrawQuad>& q) { return drawIntoBitmap(t, q); });
+  releaseCompilerIfUsed();
 }
 
 Renderer::~Renderer() {
@@ -801,6 +818,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   stageMode_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads};
+  releaseCompilerIfUsed();
 }
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {
@@ -844,25 +862,59 @@ bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<rend
   return true;
 }
 
+namespace {
+// Rows [top, top + count) of the bound framebuffer of the given height, top row
+// first, as straight ARGB: read into `out`, then turned upright and freed of the
+// premultiplication in place.
+void readRowsUpright(int width, int height, int top, int count, uint32_t* out) {
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, height - top - count, width, count, GL_BGRA, GL_UNSIGNED_BYTE, out);
+  const auto w = static_cast<size_t>(width);
+  for (size_t a = 0, b = static_cast<size_t>(count) - 1; a < b; ++a, --b)
+    std::swap_ranges(out + a * w, out + (a + 1) * w, out + b * w);
+  for (uint32_t *v = out, *end = out + w * static_cast<size_t>(count); v != end; ++v) {
+    bitmap::pixel::RGBA c{bitmap::pixel::r(*v) / 255.0, bitmap::pixel::g(*v) / 255.0, bitmap::pixel::b(*v) / 255.0,
+                          bitmap::pixel::a(*v) / 255.0};
+    *v = bitmap::pixel::unpremultiply(c);
+  }
+}
+}  // namespace
+
 std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, raw.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  // Read straight into the picture: one copy of the screen, not two.
   auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
-  auto& px = bd->mutableData();
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint32_t v = raw[static_cast<size_t>(height - 1 - y) * width + x];
-      bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
-                            bitmap::pixel::a(v) / 255.0};
-      px[static_cast<size_t>(y) * width + x] = bitmap::pixel::unpremultiply(c);
-    }
+  readRowsUpright(width, height, 0, height, bd->mutableData().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
   return bd;
+}
+
+bool Renderer::saveScreen(int width, int height, const std::string& path) const {
+  if (width <= 0 || height <= 0) return false;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A band of rows at a time: the picture is never held whole.
+  constexpr int kBandRows = 32;
+  std::vector<uint32_t> band(static_cast<size_t>(width) * kBandRows);
+  int bandTop = 0, bandRows = 0;
+  const bool saved = bitmap::savePNG(
+      width, height, true,
+      [&](int y, uint32_t* out) {
+        if (y >= bandTop + bandRows) {
+          bandTop = y;
+          bandRows = std::min(kBandRows, height - y);
+          readRowsUpright(width, height, bandTop, bandRows, band.data());
+        }
+        const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
+        std::copy(row, row + width, out);
+      },
+      path);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  return saved;
 }
 
 }  // namespace platform::gl

@@ -1,6 +1,7 @@
 #include "scripts/flow/FlowToolkit.h"
 
 #include "runtime/Convert.h"
+#include "runtime/KeptBuffer.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
@@ -26,7 +27,12 @@ LiveActors liveActorsOfSceneType(std::int32_t typeId) {
   return liveActorsOfType(typeId);
 }
 
-void shoutTo(Actor& actor, const std::string& name) { actor.shout("_customEvent_" + name, nullptr); }
+void shoutTo(Actor& actor, const std::string& name) {
+  // The message's name is built in a kept buffer: menus shout every frame.
+  runtime::KeptBuffer<std::string, struct ShoutName> message;
+  message->append("_customEvent_").append(name);
+  actor.shout(*message, nullptr);
+}
 
 void colorReset() {
   for (Actor& a : liveActorsOfGroup(3)) shoutTo(a, "color_reset");

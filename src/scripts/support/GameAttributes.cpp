@@ -1,6 +1,7 @@
 #include "scripts/support/GameAttributes.h"
 
 #include "runtime/Convert.h"
+#include "runtime/KeptBuffer.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace scripts {
@@ -8,7 +9,13 @@ namespace scripts {
 using runtime::Dynamic;
 using zorbyne::behavior::Script;
 
-Dynamic gameAttribute(const std::string& name) { return Script::getGameAttribute(name); }
+Dynamic gameAttribute(std::string_view name) {
+  // The names are mostly literals, many too long to make a text without memory: the
+  // engine reads them from a kept buffer, as the scripts read attributes every frame.
+  runtime::KeptBuffer<std::string, struct AttributeName> key;
+  key->assign(name);
+  return Script::getGameAttribute(*key);
+}
 
 void setGameAttribute(const std::string& name, const Dynamic& value) { Script::setGameAttribute(name, value); }
 
@@ -19,12 +26,12 @@ bool countsAsTrue(const Dynamic& value) {
   return true;
 }
 
-bool isTrue(const std::string& name) { return countsAsTrue(gameAttribute(name)); }
+bool isTrue(std::string_view name) { return countsAsTrue(gameAttribute(name)); }
 
-bool isNonZero(const std::string& name) { return runtime::toBool(gameAttribute(name)); }
+bool isNonZero(std::string_view name) { return runtime::toBool(gameAttribute(name)); }
 
-double numberOf(const std::string& name) { return Script::asNumber(gameAttribute(name)); }
+double numberOf(std::string_view name) { return Script::asNumber(gameAttribute(name)); }
 
-std::string attributeText(const std::string& name) { return runtime::toText(gameAttribute(name)); }
+std::string attributeText(std::string_view name) { return runtime::toText(gameAttribute(name)); }
 
 }  // namespace scripts

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/Dynamic.h"
 
@@ -11,20 +12,20 @@ namespace scripts {
 inline constexpr const char* SAVE = "mySave";
 
 // getGameAttribute: null when the name was never set.
-runtime::Dynamic gameAttribute(const std::string& name);
+runtime::Dynamic gameAttribute(std::string_view name);
 // setGameAttribute.
 void setGameAttribute(const std::string& name, const runtime::Dynamic& value);
 // A value counts as true when it is present and neither false nor 0.
 bool countsAsTrue(const runtime::Dynamic& value);
 // The attribute counted as true; an absent one is false.
-bool isTrue(const std::string& name);
+bool isTrue(std::string_view name);
 // The attribute set and its integer form not 0: 0.5, "0" and "false" are false, where
 // isTrue takes them as true (the second secret's unlock is read so).
-bool isNonZero(const std::string& name);
+bool isNonZero(std::string_view name);
 // The attribute as a number; an absent one is 0.
-double numberOf(const std::string& name);
+double numberOf(std::string_view name);
 // The attribute's text form; an absent one reads as "null". (A value's text is
 // runtime::toText, or pack::textOf in the pack.)
-std::string attributeText(const std::string& name);
+std::string attributeText(std::string_view name);
 
 }  // namespace scripts

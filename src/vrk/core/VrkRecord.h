@@ -79,26 +79,26 @@
 
 // ---- accessors (declarations). The getters are defined here, in the class: a walk
 // over records calls them for every field it reads.
-#define VRK_ACC_BOOL(name, Cap, Extra)                      \
-  bool get##Cap() { return data->fetchBool(VRK_AT(name)); } \
+#define VRK_ACC_BOOL(name, Cap, Extra)                                  \
+  bool get##Cap() { return data->fetchBoolField(this->address, name); } \
   void set##Cap(bool v);
-#define VRK_ACC_INT(name, Cap, Extra)                     \
-  int get##Cap() { return data->fetchInt(VRK_AT(name)); } \
+#define VRK_ACC_INT(name, Cap, Extra)                                 \
+  int get##Cap() { return data->fetchIntField(this->address, name); } \
   void set##Cap(int v);
-#define VRK_ACC_FLOAT(name, Cap, Extra)                        \
-  double get##Cap() { return data->fetchFloat(VRK_AT(name)); } \
+#define VRK_ACC_FLOAT(name, Cap, Extra)                                    \
+  double get##Cap() { return data->fetchFloatField(this->address, name); } \
   void set##Cap(double v);
-#define VRK_ACC_STRING(name, Cap, Extra)                                       \
-  const std::string& get##Cap() { return data->fetchStringRef(VRK_AT(name)); } \
+#define VRK_ACC_STRING(name, Cap, Extra)                                                \
+  const std::string& get##Cap() { return data->fetchStringField(this->address, name); } \
   void set##Cap(const std::string& v);
-#define VRK_ACC_DYNAMIC(name, Cap, Extra) \
-  ::vrk::io::VrkValue get##Cap();         \
+#define VRK_ACC_DYNAMIC(name, Cap, Extra)                                                                 \
+  ::vrk::io::VrkValue get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
   void set##Cap(const ::vrk::io::VrkValue& v);
-#define VRK_ACC_LISTLIKE(name, Cap, ListT)          \
-  ListT& get##Cap() {                               \
-    _##name->pointAt(data->fetchInt(VRK_AT(name))); \
-    return *_##name;                                \
-  }                                                 \
+#define VRK_ACC_LISTLIKE(name, Cap, ListT)                      \
+  ListT& get##Cap() {                                           \
+    _##name->pointAt(data->fetchIntField(this->address, name)); \
+    return *_##name;                                            \
+  }                                                             \
   ListT& create##Cap(int n);
 #define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkList)
 #define VRK_ACC_LIST_INT(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkIntList)
@@ -115,8 +115,7 @@
   void C::set##Cap(double v) { data->writeFloat(VRK_AT(name), v); }
 #define VRK_IMPL_STRING(C, name, Cap, Extra) \
   void C::set##Cap(const std::string& v) { data->writeString(VRK_AT(name), v); }
-#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra)                                                                \
-  ::vrk::io::VrkValue C::get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
+#define VRK_IMPL_DYNAMIC(C, name, Cap, Extra) \
   void C::set##Cap(const ::vrk::io::VrkValue& v) { ::vrk::io::VrkDynamicHelper::writeDynamic(data, VRK_AT(name), v); }
 #define VRK_IMPL_LISTLIKE(C, name, Cap, ListT)           \
   ListT& C::create##Cap(int n) {                         \

@@ -8,12 +8,6 @@ namespace vrk::io {
 
 using core::VrkTypes;
 
-VrkValue VrkDynamicHelper::readDynamic(VrkIO* vrk, int address) { return read(vrk, address, nullptr); }
-
-VrkValue VrkDynamicHelper::readDynamicUsingPool(VrkIO* vrk, int address, VrkObjectPool& pool) {
-  return read(vrk, address, &pool);
-}
-
 VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
   const int intSize = VrkTypes::INTEGER.getSize();
   const core::VrkType* type = vrk->fetchTypecode(address);
@@ -46,7 +40,7 @@ VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
   // Without a pool of the caller's, a view nobody holds any more is reused.
   std::shared_ptr<core::VrkObject> view;
   if (pool) {
-    auto& slot = pool->views[type];
+    auto& slot = pool->slot(type);
     if (!slot) {
       auto made = type->createInstance(vrk);
       if (!made) throw VrkError("Can't create an instance of type " + type->getName());
@@ -61,7 +55,7 @@ VrkValue VrkDynamicHelper::read(VrkIO* vrk, int address, VrkObjectPool* pool) {
       vrk->spareRecordViews.keep(type, view);
     }
   }
-  view->setAddress(vrk->fetchInt(payload));
+  view->moveTo(vrk->fetchInt(payload));
   return VrkValue::ofView(std::move(view));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,34 +43,71 @@ class VrkIO : public runtime::Object {
   // the whole value inside the image), else through the calls above. Forced inline:
   // a unit with every record's accessors is too large for the compiler to choose it.
   [[gnu::always_inline]] int fetchInt(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const uint8_t* p = image + address;
-      return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
-    }
+    if (inImage<4>(address)) return loadInt(address);
     return readInt(address);
   }
   [[gnu::always_inline]] double fetchFloat(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const uint32_t bits = static_cast<uint32_t>(fetchInt(address));
-      float f;
-      std::memcpy(&f, &bits, sizeof f);
-      return static_cast<double>(f);
-    }
+    if (inImage<4>(address)) return floatOf(loadInt(address));
     return readFloat(address);
   }
   [[gnu::always_inline]] bool fetchBool(int address) {
-    if (image && address >= 0 && address < imageSize) return image[address] != 0;
+    if (inImage<1>(address)) return image[static_cast<uint32_t>(address)] != 0;
     return readBool(address);
   }
   // The type a typecode slot names: inline from a reader's type table, else
   // through readTypecode.
   [[gnu::always_inline]] const core::VrkType* fetchTypecode(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const int k = fetchInt(address);
-      if (k >= 0 && k < typeCodeCount && typeByCode[k]) return typeByCode[k];
+    if (inImage<4>(address)) {
+      const auto k = static_cast<uint32_t>(loadInt(address));
+      if (k < static_cast<uint32_t>(typeCodeCount) && typeByCode[k]) return typeByCode[k];
     }
     return readTypecode(address);
   }
+  // A record's field, `base` the record's address: inline when this IO keeps every
+  // field where its descriptor has it and the value lies inside the image (one
+  // compare: the field limit is 0 otherwise), else as the fetches above read it at
+  // fieldAddress.
+  [[gnu::always_inline]] int fetchIntField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage<4>(a)) return loadInt(a);
+    return readIntField(base, f);
+  }
+  [[gnu::always_inline]] double fetchFloatField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage<4>(a)) return floatOf(loadInt(a));
+    return readFloatField(base, f);
+  }
+  [[gnu::always_inline]] bool fetchBoolField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage<1>(a)) return image[static_cast<uint32_t>(a)] != 0;
+    return readBoolField(base, f);
+  }
+  [[gnu::always_inline]] const std::string& fetchStringField(int base, const core::VrkField* f) {
+    const int a = offsetBy(base, f->getAddress());
+    if (inFieldImage<4>(a)) {
+      const auto k = static_cast<uint32_t>(loadInt(a));
+      if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
+    }
+    return readStringField(base, f);
+  }
+
+  // The head of a list (its length and element type), read inline when the whole
+  // list lies inside the image and its element type is known and has a size; false
+  // leaves the list to the checked path.
+  [[gnu::always_inline]] bool fetchListHead(int address, int& length, const core::VrkType*& type) {
+    if (!inImage<8>(address)) return false;
+    const int n = loadInt(address);
+    const auto k = static_cast<uint32_t>(loadInt(offsetBy(address, 4)));
+    if (n < 0 || k >= static_cast<uint32_t>(typeCodeCount) || !typeByCode[k]) return false;
+    const int64_t size = typeByCode[k]->getSize();
+    if (size <= 0 ||
+        static_cast<uint64_t>(static_cast<uint32_t>(address)) + 8 + static_cast<uint64_t>(size * n) > imageLimit)
+      return false;
+    length = n;
+    type = typeByCode[k];
+    return true;
+  }
+
   // Whether this IO reads from an image it holds: only a reader does.
   bool holdsImage() const { return image != nullptr; }
 
@@ -80,9 +118,9 @@ class VrkIO : public runtime::Object {
   // The same through a table of strings a reader has already decoded; the first
   // read of a string, and every read off the image, go through readStringRef.
   [[gnu::always_inline]] const std::string& fetchStringRef(int address) {
-    if (image && address >= 0 && static_cast<int64_t>(address) + 4 <= imageSize) {
-      const int k = fetchInt(address);
-      if (k >= 0 && k < stringCount && strings[k]) return *strings[k];
+    if (inImage<4>(address)) {
+      const auto k = static_cast<uint32_t>(loadInt(address));
+      if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
     }
     return readStringRef(address);
   }
@@ -102,9 +140,8 @@ class VrkIO : public runtime::Object {
   // A field's place in a record as this IO sees it. Only a reader that moved
   // fields from its own stored type information differs from the descriptor.
   [[gnu::always_inline]] int fieldAddress(const core::VrkField* f) const {
-    if (relocated.empty()) return f->getAddress();
-    auto it = relocated.find(f);
-    return it == relocated.end() ? f->getAddress() : it->second;
+    if (!relocates) return f->getAddress();
+    return relocatedAddress(f);
   }
 
   // Views this IO handed out for dynamic values, by record type and by list
@@ -125,7 +162,96 @@ class VrkIO : public runtime::Object {
   Spares<VrkListBase> spareListViews;
 
  protected:
+  // Sets the image a reader reads through (null for none).
+  void setImage(const uint8_t* bytes, int64_t size) {
+    image = bytes;
+    imageSize = bytes ? size : 0;
+    // Addresses are 32-bit: one past the largest positive address is as far as a
+    // value can reach, so a negative address, seen unsigned, lies past the limit.
+    imageLimit = bytes ? static_cast<uint64_t>(std::min<int64_t>(size, int64_t{1} << 31)) : 0;
+    imageReach = Reach::of(imageLimit);
+    fieldReach = relocates ? Reach{} : imageReach;
+  }
+  // Moves a field to where this image keeps it.
+  void relocate(const core::VrkField* f, int address) {
+    relocated[f] = address;
+    relocates = true;
+    fieldReach = Reach{};
+  }
+  void clearRelocations() {
+    relocated.clear();
+    relocates = false;
+    fieldReach = imageReach;
+  }
+
+ private:
+  // Whether Size bytes at `address` lie inside the image: one unsigned compare (a
+  // negative address, seen unsigned, lies past every reach), false on a writer.
+  template <uint32_t Size>
+  [[gnu::always_inline]] bool inImage(int address) const {
+    return static_cast<uint32_t>(address) < imageReach.below<Size>();
+  }
+  // The big-endian integer at an address inImage has passed.
+  [[gnu::always_inline]] int loadInt(int address) const {
+    const uint8_t* p = image + static_cast<uint32_t>(address);
+    return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+  }
+  template <uint32_t Size>
+  [[gnu::always_inline]] bool inFieldImage(int address) const {
+    return static_cast<uint32_t>(address) < fieldReach.below<Size>();
+  }
+  // Addresses are 32-bit and come from the file; sums wrap instead of overflowing.
+  static int offsetBy(int base, int offset) {
+    return static_cast<int>(static_cast<unsigned>(base) + static_cast<unsigned>(offset));
+  }
+  static double floatOf(int bits) {
+    const auto u = static_cast<uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return static_cast<double>(f);
+  }
+  // The fields' checked paths, kept out of the views' code.
+  [[gnu::noinline]] int readIntField(int base, const core::VrkField* f) {
+    return fetchInt(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] double readFloatField(int base, const core::VrkField* f) {
+    return fetchFloat(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] bool readBoolField(int base, const core::VrkField* f) {
+    return fetchBool(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] const std::string& readStringField(int base, const core::VrkField* f) {
+    return fetchStringRef(offsetBy(base, fieldAddress(f)));
+  }
+  [[gnu::noinline]] int relocatedAddress(const core::VrkField* f) const {
+    auto it = relocated.find(f);
+    return it == relocated.end() ? f->getAddress() : it->second;
+  }
   std::unordered_map<const core::VrkField*, int> relocated;
+  bool relocates = false;
+  uint64_t imageLimit = 0;
+  // For each width a value is read at, the addresses below which it lies wholly
+  // inside the image, so one compare decides an inline read.
+  struct Reach {
+    uint32_t one = 0, four = 0, eight = 0;
+    static Reach of(uint64_t limit) {
+      auto below = [limit](uint64_t size) { return static_cast<uint32_t>(limit >= size ? limit - size + 1 : 0); };
+      return {below(1), below(4), below(8)};
+    }
+    template <uint32_t Size>
+    uint32_t below() const {
+      static_assert(Size == 1 || Size == 4 || Size == 8);
+      if constexpr (Size == 1) return one;
+      else if constexpr (Size == 4) return four;
+      else return eight;
+    }
+  };
+  Reach imageReach;
+  // imageReach while no field is relocated, else nothing: every field read takes
+  // the checked path.
+  Reach fieldReach;
+
+ protected:
   // The image a reader holds and its type table; null on a writer.
   const uint8_t* image = nullptr;
   int64_t imageSize = 0;

@@ -13,6 +13,20 @@ VrkListBase::VrkListBase(VrkIO* vrk, const core::VrkType* t) : VrkObject(vrk), t
   if (type) elementSize = type->getSize();
 }
 
+void VrkListBase::pointAtChecked(int a) {
+  if (!data->holdsImage() && !data->isReader()) return;
+  if (a == 0) {
+    clear();
+    return;
+  }
+  _length = data->fetchInt(a);
+  type = data->fetchTypecode(addr(a, kIntSize));
+  if (!type) throw unknownElementType();
+  elementSize = type->getSize();
+  elementAddress = addr(a, 2 * kIntSize);
+  data->checkListInline(a, _length, elementSize);
+}
+
 const core::VrkType* VrkListBase::getVrkType() const { return &VrkTypes::LIST; }
 
 void VrkListBase::clear() {

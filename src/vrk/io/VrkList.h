@@ -22,18 +22,16 @@ class VrkListBase : public core::VrkObject {
   // setAddress without the virtual call, for the record accessors that know the view.
   [[gnu::always_inline]] void pointAt(int a) {
     address = a;
-    if (!data->holdsImage() && !data->isReader()) return;
-    if (a == 0) {
-      clear();
+    if (a != 0 && data->fetchListHead(a, _length, type)) {
+      elementSize = type->getSize();
+      elementAddress = addr(a, 2 * kIntSize);
       return;
     }
-    _length = data->fetchInt(a);
-    type = data->fetchTypecode(addr(a, kIntSize));
-    if (!type) throw unknownElementType();
-    elementSize = type->getSize();
-    elementAddress = addr(a, 2 * kIntSize);
-    data->checkListInline(a, _length, elementSize);
+    pointAtChecked(a);
   }
+  // pointAt for every list fetchListHead leaves: the null list, lists on a writer,
+  // and any list whose head or body the reader has to check.
+  void pointAtChecked(int a);
   int allocateNew(int length);
   int length() const { return _length; }
   const core::VrkType* getVrkType() const override;
@@ -69,8 +67,9 @@ class VrkList : public VrkListBase {
   template <class T>
   T* next() {
     core::VrkObject* e = getNextObject();
-    // The element view is nearly always of the very class asked for.
-    if (typeid(*e) == typeid(T)) return static_cast<T*>(e);
+    // The element view is nearly always of the very class asked for (one
+    // type_info object per class).
+    if (&typeid(*e) == &typeid(T)) return static_cast<T*>(e);
     auto* t = dynamic_cast<T*>(e);
     if (!t) throw wrongElement();
     return t;

@@ -62,8 +62,8 @@ const core::VrkType* VrkReader::readTypecode(int a) {
 
 std::string VrkReader::decodeString(int k) {
   const int64_t slot = static_cast<int64_t>(stringTableAddress) + 4 + 4LL * k;
-  const int s = readInt(static_cast<int>(slot));
-  const int len = readInt(s);
+  const int s = fetchInt(static_cast<int>(slot));
+  const int len = fetchInt(s);
   const int64_t size = static_cast<int64_t>(data->size());
   if (s < 0 || len < 0 || static_cast<int64_t>(s) + 4 + len > size)
     fail("string " + std::to_string(k) + " lies outside the image");
@@ -105,8 +105,8 @@ void VrkReader::checkList(int address, int length, int elementSize) {
 
 void VrkReader::holdImage(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   data = std::move(bytes);
-  image = data ? data->data() : nullptr;
-  imageSize = data ? static_cast<int64_t>(data->size()) : 0;
+  if (data) setImage(data->data(), static_cast<int64_t>(data->size()));
+  else setImage(nullptr, 0);
 }
 
 void VrkReader::readData(std::vector<uint8_t> bytes) {
@@ -125,7 +125,7 @@ void VrkReader::readData(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   typeCodeCount = 0;
   subTypeMap.clear();
   substitutes.clear();
-  relocated.clear();
+  clearRelocations();
   // The fixed texts, with the file they are about when it has a name.
   auto named = [this](const std::string& text) { return sourceName.empty() ? text : text + " (" + sourceName + ")"; };
   if (header->getVersion() != VrkInternalVersion::VERSION) throw VrkError(named("Can't read vrk. Wrong version."));
@@ -210,7 +210,7 @@ void VrkReader::reconfigureComposition(const core::ComposedType* type) {
   for (const core::VrkField* f : type->getFields()) {
     auto a = byName.find(f->getName());
     // A field the image does not describe stays where the program has it.
-    if (a != byName.end()) relocated[f] = a->second;
+    if (a != byName.end()) relocate(f, a->second);
   }
 }
 

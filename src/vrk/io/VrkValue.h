@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,14 +62,28 @@ class VrkValue {
   template <class T>
   T* as() const& {
     core::VrkObject* v = view.get();
-    if (v && typeid(*v) == typeid(T)) return static_cast<T*>(v);
-    return dynamic_cast<T*>(v);
+    if (!v) return nullptr;
+    const std::type_info& actual = typeid(*v);
+    // One type_info object per class: the same object is the same class.
+    if (&actual == &typeid(T)) return static_cast<T*>(v);
+    return castView<T>(v, actual);
   }
   // A temporary value would take its view with it: keep the value first.
   template <class T>
   T* as() && = delete;
 
  private:
+  // dynamic_cast, skipped for the class whose cast to T failed last: a walk that
+  // asks each record whether it is a T mostly asks the same few other classes.
+  template <class T>
+  static T* castView(core::VrkObject* v, const std::type_info& actual) {
+    static std::atomic<const std::type_info*> lastMiss{nullptr};
+    if (lastMiss.load(std::memory_order_relaxed) == &actual) return nullptr;
+    T* t = dynamic_cast<T*>(v);
+    if (!t) lastMiss.store(&actual, std::memory_order_relaxed);
+    return t;
+  }
+
   Kind kind = Kind::Null;
   bool b = false;
   int i = 0;

@@ -92,7 +92,12 @@ Dynamic BehaviorManager::deliver(Behavior& b, const std::string& message, const 
     Dynamic result;
     // Only declared handler methods receive messages; never init, nor a field.
     if (isHandlerName(message) && s->hasMethod(message)) {
-      result = s->getFieldByName(message).call(args ? *args : runtime::Args{});
+      static const runtime::Args none;
+      const runtime::Args& values = args ? *args : none;
+      // Called in place rather than through a bound copy made for the call, unless a
+      // field of that name hides the method from a read by name.
+      result =
+          s->getClass().findField(message) ? s->getFieldByName(message).call(values) : s->callMethod(message, values);
       completed = true;
     } else {
       // Forwarding leaves the result as it was.

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "PhysicsKit.h"
+#include "box2D/dynamics/joints/B2DistanceJointDef.h"
+#include "box2D/dynamics/joints/B2RevoluteJointDef.h"
 
 using namespace kit;
 
@@ -291,5 +297,158 @@ TEST(Scenario, BodyLeavingTheCameraBoxIsDeactivatedAndComesBack) {
   EXPECT_TRUE(b->isAwake());
   EXPECT_NE(b->getFixtureList()->m_proxy, nullptr);
 }
+
+// --- exact replay ---
+// The step is deterministic to the bit, and speed work on it must keep it so:
+// these scenes are stepped and every body's state is compared with the bits
+// the step gave when the table was written (hex floats, FNV-1a over all
+// bodies). A change that reorders any arithmetic, pair or contact shows here.
+
+struct Replay {
+  const char* name;
+  void (*build)(B2World&);
+  int steps;
+  bool continuous;
+  int probe;           // a body looked at closely, by its place in the body list
+  uint64_t hash;       // FNV-1a over every body's state, in body order
+  double x, y, angle;  // the probe body
+  double vx, vy, omega;
+  int contacts;
+};
+
+void replayPyramid(B2World& w) {
+  box(w, B2Body::b2_staticBody, 0.0, 1.0, 40.0, 0.5, 1.0, 0.5);
+  for (int row = 0; row < 12; ++row)
+    for (int i = 0; i < 12 - row; ++i)
+      box(w, B2Body::b2_dynamicBody, i - (11 - row) / 2.0, -row - 0.0075 * (row + 1), 0.5, 0.5, 1.7, 0.5);
+}
+
+void replayChurn(B2World& w) {
+  box(w, B2Body::b2_staticBody, 0.0, 10.5, 11.0, 0.5, 1.0, 0.0, 1.0);
+  box(w, B2Body::b2_staticBody, 0.0, -10.5, 11.0, 0.5, 1.0, 0.0, 1.0);
+  box(w, B2Body::b2_staticBody, 10.5, 0.0, 0.5, 11.0, 1.0, 0.0, 1.0);
+  box(w, B2Body::b2_staticBody, -10.5, 0.0, 0.5, 11.0, 1.0, 0.0, 1.0);
+  uint32_t seed = 7;
+  auto next = [&seed]() {  // a fixed linear congruential sequence in [-1, 1)
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<double>(seed >> 8) / 8388608.0 - 1.0;
+  };
+  for (int i = 0; i < 240; ++i) {
+    B2Body* b = circle(w, B2Body::b2_dynamicBody, (i % 16) * 1.2 - 9.0, (i / 16) * 1.2 - 9.0, 0.4, 1.0, 0.0, 1.0);
+    b->setLinearVelocity(B2Vec2(10.0 * next(), 10.0 * next()));
+  }
+}
+
+// Polygons of several shapes, circles, a chain of edges, joints, a sensor,
+// sleeping and the camera box at once.
+void replayMixed(B2World& w) {
+  addChain(w, true);
+  B2AABB bounds;
+  bounds.lowerBound.set(-12.0, -30.0);
+  bounds.upperBound.set(12.0, 5.0);
+  w.setScreenBounds(bounds);
+  B2Body* sensor = body(w, B2Body::b2_staticBody, 0.0, -3.0);
+  boxFixture(sensor, 3.0, 0.5, 0.0, 0.2, 0.0, nullptr, true);
+  for (int i = 0; i < 24; ++i) {
+    const double x = (i % 8) * 1.7 - 6.0;
+    const double y = -2.0 - (i / 8) * 2.5;
+    B2Body* b = body(w, B2Body::b2_dynamicBody, x, y);
+    b->setAngle(0.3 * i);
+    if (i % 3 == 0) {
+      circleFixture(b, 0.45, 1.0, 0.3, 0.2);
+    } else if (i % 3 == 1) {
+      boxFixture(b, 0.6, 0.3, 2.0, 0.6, 0.1);
+    } else {
+      B2PolygonShape tri;
+      tri.setAsVector({B2Vec2(-0.5, 0.4), B2Vec2(0.6, 0.3), B2Vec2(0.0, -0.6)});
+      B2FixtureDef fd;
+      fd.shape = &tri;
+      fd.density = 1.5;
+      fd.friction = 0.4;
+      b->createFixture(fd);
+    }
+    b->setSleepingAllowed(true);
+  }
+  // A pendulum on a revolute joint and two boxes on a distance joint.
+  B2Body* pivot = box(w, B2Body::b2_staticBody, 9.0, -12.0, 0.1, 0.1);
+  B2Body* bob = box(w, B2Body::b2_dynamicBody, 11.0, -12.0, 0.3, 0.3);
+  box2D::dynamics::joints::B2RevoluteJointDef rj;
+  rj.initialize(pivot, bob, B2Vec2(9.0, -12.0));
+  w.createJoint(rj);
+  B2Body* a = box(w, B2Body::b2_dynamicBody, -9.0, -6.0, 0.4, 0.4);
+  B2Body* c = box(w, B2Body::b2_dynamicBody, -7.0, -7.0, 0.4, 0.4);
+  box2D::dynamics::joints::B2DistanceJointDef dj;
+  dj.initialize(a, c, B2Vec2(-9.0, -6.0), B2Vec2(-7.0, -7.0));
+  w.createJoint(dj);
+  // A bullet fired into the heap, and a body that leaves the camera box.
+  B2Body* bullet = circle(w, B2Body::b2_dynamicBody, -11.0, -1.0, 0.1, 5.0);
+  bullet->setBullet(true);
+  bullet->setLinearVelocity(B2Vec2(120.0, 0.0));
+  B2Body* leaver = box(w, B2Body::b2_dynamicBody, 10.0, -20.0, 0.5, 0.5);
+  leaver->size.set(1.0, 1.0);
+  leaver->origin.set(-0.5, -0.5);
+  leaver->setLinearVelocity(B2Vec2(60.0, 0.0));
+}
+
+uint64_t stateHash(const B2World& w) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) {
+      h ^= (bits >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  };
+  for (B2Body* b = w.getBodyList(); b; b = b->getNext()) {
+    mix(b->getPosition().x);
+    mix(b->getPosition().y);
+    mix(b->getAngle());
+    mix(b->getLinearVelocity().x);
+    mix(b->getLinearVelocity().y);
+    mix(b->getAngularVelocity());
+  }
+  return h;
+}
+
+class ExactReplay : public ::testing::TestWithParam<Replay> {};
+
+TEST_P(ExactReplay, GivesTheRecordedBits) {
+  const Replay& r = GetParam();
+  auto w = makeWorld(0.0, r.build == replayChurn ? 0.0 : 10.0, r.build == replayMixed);
+  B2World::m_continuousPhysics = r.continuous;
+  r.build(*w);
+  steps(*w, r.steps);
+  B2World::m_continuousPhysics = false;
+  B2Body* last = w->getBodyList();  // the list starts with the last-made body
+  for (int i = 0; i < r.probe; ++i) last = last->getNext();
+  char got[512];
+  std::snprintf(got, sizeof got, "0x%016llxull, %a, %a, %a, %a, %a, %a, %d",
+                static_cast<unsigned long long>(stateHash(*w)), last->getPosition().x, last->getPosition().y,
+                last->getAngle(), last->getLinearVelocity().x, last->getLinearVelocity().y, last->getAngularVelocity(),
+                w->getContactCount());
+  SCOPED_TRACE(got);
+  EXPECT_EQ(last->getPosition().x, r.x);
+  EXPECT_EQ(last->getPosition().y, r.y);
+  EXPECT_EQ(last->getAngle(), r.angle);
+  EXPECT_EQ(last->getLinearVelocity().x, r.vx);
+  EXPECT_EQ(last->getLinearVelocity().y, r.vy);
+  EXPECT_EQ(last->getAngularVelocity(), r.omega);
+  EXPECT_EQ(w->getContactCount(), r.contacts);
+  EXPECT_EQ(stateHash(*w), r.hash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ExactReplay,
+    ::testing::Values(Replay{"pyramid", replayPyramid, 300, false, 0, 0xa104a2a2ebc666f7ull, -0x1.6aeee8be36e01p-10,
+                             -0x1.62754cfd38a03p+3, 0x1.831348ceb79dbp-14, 0x1.8e0d356659b83p-14, 0x1.13acb1ad76986p-19,
+                             0x1.4a1109473c0b3p-17, 210},
+                      Replay{"churn", replayChurn, 300, false, 0, 0xd4cbac4de414f0acull, 0x1.84ab4234f471cp+1,
+                             0x1.45ed032877c9bp+2, -0x1.af932d65a52a3p-40, 0x1.283939bd4ca36p+1, 0x1.cc6b3197140eep+2,
+                             -0x1.c7faf9d1f04p-41, 421},
+                      Replay{"mixed", replayMixed, 400, true, 4, 0xe598adb82605a928ull, 0x1.3609942981e2ep+3,
+                             -0x1.43e9ee596841cp+3, 0x1.3821d69ca5bfcp+0, -0x1.52cb3212c0dbcp+2, 0x1.0ea7ee235062fp+1,
+                             0x1.6cd259987b471p+1, 53}),
+    [](const ::testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
 
 }  // namespace

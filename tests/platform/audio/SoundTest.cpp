@@ -295,6 +295,52 @@ TEST_F(SoundTest, StreamedSoundPlaysWithoutBeingDecodedWhole) {
   auto again = streamed->play(4900);
   at(4050);
   EXPECT_NEAR(again->position(), 4950.0, 1e-9);
+  // Started over after the others ended (as a loop does), it plays from the start again.
+  at(5000);
+  out.clear();
+  auto third = streamed->play(0, 0, &left);
+  auto wholeAgain = whole->play(0, 0, &right);
+  at(5300);
+  ASSERT_GT(out.size(), 2000u);
+  for (size_t i = 0; i < out.size(); i += 2) ASSERT_FLOAT_EQ(out[i], out[i + 1]) << i;
+}
+
+// A decoder handed back to its file, at its end or halfway, reads the same frames
+// again from the start as a fresh one, and counts them from naught.
+TEST(VorbisStream, AKeptDecoderStartsOverLikeAFreshOne) {
+  const int frames = 44100;
+  auto ogg = testmedia::encodeOgg(testmedia::tone(frames, 2, 44100, 440, 0.5), 2, 44100);
+  auto file = VorbisFile::fromBytes(ogg);
+  ASSERT_NE(file, nullptr);
+  auto readAll = [](audio::StreamDecoder& d) {
+    std::vector<float> all, block(1000 * 2);
+    for (int got; (got = d.read(block.data(), 1000)) > 0;)
+      all.insert(all.end(), block.begin(), block.begin() + got * 2);
+    return all;
+  };
+  auto fresh = file->openDecoder();
+  ASSERT_NE(fresh, nullptr);
+  const std::vector<float> first = readAll(*fresh);
+  ASSERT_EQ(first.size(), static_cast<size_t>(frames) * 2);
+
+  file->keepDecoder(std::move(fresh));  // at its end
+  auto kept = file->openDecoder();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->framesDecoded(), 0);
+  EXPECT_EQ(readAll(*kept), first);
+
+  std::vector<float> part(500 * 2);
+  auto other = file->openDecoder();  // while `kept` is out: a decoder of its own
+  ASSERT_EQ(other->read(part.data(), 500), 500);
+  file->keepDecoder(std::move(other));  // halfway
+  file->keepDecoder(std::move(kept));   // one is kept already: closed
+  auto again = file->openDecoder();
+  EXPECT_EQ(readAll(*again), first);
+  // A decoder of another file is not taken.
+  auto stranger = VorbisFile::fromBytes(ogg)->openDecoder();
+  ASSERT_EQ(stranger->read(part.data(), 500), 500);
+  file->keepDecoder(std::move(stranger));
+  EXPECT_EQ(readAll(*file->openDecoder()), first);
 }
 
 TEST(WavDecoding, FormatsAndBadData) {

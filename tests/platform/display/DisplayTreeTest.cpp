@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
@@ -301,4 +303,80 @@ TEST(Stage, BroadcastWorksOnAStageNotOwnedBySharedPointer) {
   stage.addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
   stage.dispatchEnterFrame();
   EXPECT_EQ(frames, 1);
+}
+
+// A drawing cleared and drawn again records into the paths and point lists of the last
+// one: what it records is what a fresh drawing records, and no picture of the last
+// drawing is held.
+TEST(Graphics, ADrawingClearedAndDrawnAgainRecordsAsAFreshOne) {
+  auto picture = std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFF00FF00);
+  std::weak_ptr<platform::bitmap::BitmapData> held = picture;
+  platform::geom::Matrix box;
+  box.createGradientBox(40, 10);
+  auto busy = [&](Graphics& g) {  // few paths, long contours, a picture and a gradient
+    g.beginBitmapFill(picture, std::nullopt, false, true);
+    g.drawEllipse(0, 0, 90, 60);
+    g.beginGradientFill(GradientType::RADIAL, {0xFF0000, 0x00FF00, 0x0000FF}, {1, 0.5, 1}, {0, 128, 255}, box);
+    g.drawRoundRect(5, 5, 80, 40, 20);
+    g.lineStyle(2, 0x123456, 0.5);
+    g.moveTo(1, 1);
+    g.curveTo(50, 90, 100, 1);
+  };
+  auto plain = [](Graphics& g) {  // more paths, short contours
+    g.beginFill(0xABCDEF, 0.25);
+    g.drawPolygon({{0, 0}, {4, 0}, {2, 3}});
+    g.drawRect(10, 10, 5, 5);
+    g.endFill();
+    g.lineStyle(1, 0xFF);
+    g.moveTo(0, 20);
+    g.lineTo(8, 20);
+    g.lineTo(8, 28);
+    g.beginGradientFill(GradientType::LINEAR, {0x111111, 0x222222}, {1, 1}, {0, 255});
+    g.drawCircle(30, 30, 3);
+    g.lineStyle();
+    g.beginFill(0x00FF00);
+    g.drawRect(1, 2, 3, 4);
+  };
+  auto same = [](const Graphics& a, const Graphics& b) {
+    ASSERT_EQ(a.paths().size(), b.paths().size());
+    for (std::size_t i = 0; i < a.paths().size(); ++i) {
+      SCOPED_TRACE(i);
+      const GraphicsPath &p = a.paths()[i], &q = b.paths()[i];
+      EXPECT_EQ(p.fill.kind, q.fill.kind);
+      EXPECT_EQ(p.fill.color, q.fill.color);
+      EXPECT_EQ(p.fill.alpha, q.fill.alpha);
+      EXPECT_EQ(p.fill.bitmap, q.fill.bitmap);
+      EXPECT_TRUE(p.fill.matrix == q.fill.matrix);
+      EXPECT_EQ(p.fill.repeat, q.fill.repeat);
+      EXPECT_EQ(p.fill.smooth, q.fill.smooth);
+      EXPECT_EQ(p.fill.gradientType, q.fill.gradientType);
+      EXPECT_EQ(p.fill.colors, q.fill.colors);
+      EXPECT_EQ(p.fill.alphas, q.fill.alphas);
+      EXPECT_EQ(p.fill.ratios, q.fill.ratios);
+      EXPECT_EQ(p.line.enabled, q.line.enabled);
+      EXPECT_EQ(p.line.thickness, q.line.thickness);
+      EXPECT_EQ(p.line.color, q.line.color);
+      EXPECT_EQ(p.line.alpha, q.line.alpha);
+      EXPECT_EQ(p.closed, q.closed);
+      EXPECT_EQ(p.contours, q.contours);
+    }
+    EXPECT_EQ(a.getBounds(true), b.getBounds(true));
+  };
+  Graphics redrawn, freshPlain;
+  busy(redrawn);
+  plain(freshPlain);
+  redrawn.clear();
+  picture.reset();
+  EXPECT_TRUE(held.expired());
+  plain(redrawn);
+  same(redrawn, freshPlain);
+  redrawn.clear();
+  plain(redrawn);
+  same(redrawn, freshPlain);
+  picture = std::make_shared<platform::bitmap::BitmapData>(2, 2, true, 0xFF00FF00);
+  Graphics freshAgain;
+  busy(freshAgain);
+  redrawn.clear();
+  busy(redrawn);
+  same(redrawn, freshAgain);
 }

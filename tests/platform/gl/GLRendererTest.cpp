@@ -7,6 +7,7 @@
 #include "../bitmap/BlendTable.h"
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/gl/RenderTexture.h"
@@ -84,6 +85,34 @@ TEST_F(GLTest, DrawnSubtreeMatchesTheScreenAndBatchesOneSheet) {
   // over 0x203040: 255 * 0.6 + 32 * 0.4 = 165.8, 48 * 0.4 = 19.2, 64 * 0.4 = 25.6.
   EXPECT_EQ(shot->getPixel32(1, 1), 0xFFA6131Au);
   EXPECT_EQ(drawn.getPixel32(1, 1), 0xFFA6131Au);
+  stage->color = 0;
+}
+
+// The screenshot file is read and encoded a band of rows at a time: it must be
+// the very picture captureFrame gives, rows in order and colours un-premultiplied.
+TEST_F(GLTest, ScreenshotFileIsTheCapturedFrame) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(0xFF0000);
+  s->graphics().drawRect(0, 0, 64, 5);  // the top rows only
+  s->graphics().beginFill(0x00FF80, 0.5);
+  s->graphics().drawRect(8, 20, 40, 40);  // across both bands, translucent
+  stage->addChild(s);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  const std::string path = ::testing::TempDir() + "skv-screenshot-file.png";
+  ASSERT_TRUE(window->saveScreenshot(path));
+  auto file = bitmap::loadPNG(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(file);
+  ASSERT_EQ(file->width(), shot->width());
+  ASSERT_EQ(file->height(), shot->height());
+  EXPECT_EQ(file->getPixel32(3, 2), 0xFFFF0000u);
+  int differing = 0;
+  for (int y = 0; y < shot->height(); ++y)
+    for (int x = 0; x < shot->width(); ++x) differing += file->getPixel32(x, y) != shot->getPixel32(x, y);
+  EXPECT_EQ(differing, 0);
   stage->color = 0;
 }
 

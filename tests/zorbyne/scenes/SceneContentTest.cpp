@@ -182,6 +182,40 @@ TEST_F(SceneFixture, CollisionReachesTypeAndGroupPairsOncePerStep) {
   EXPECT_EQ(fwd, 3);
 }
 
+// The pair table is emptied each step and refilled from kept nodes: a later step shows
+// only its own pairs, and a pair of an earlier step runs its listeners again.
+TEST_F(SceneFixture, CollisionPairsShowOnlyThisStepsPairs) {
+  SceneContent& c = loadScene(14);
+  auto type = anyActorType();
+  Actor* a = c.createActorOfType(type, 0, 0, 0);
+  Actor* b = c.createActorOfType(type, 50, 0, 0);
+  Actor* d = c.createActorOfType(type, 100, 0, 0);
+  int runs = 0;
+  c.whenCollidedEvents->getOrCreate(type->ID, type->ID)->add(counter(runs));
+  auto hit = [&](Actor* self, Actor* other) {
+    auto rec = std::make_shared<Collision>();
+    rec->thisActor = self;
+    rec->otherActor = other;
+    c.handleCollision(*self, rec);
+  };
+  using Rows = SceneContent::PairRows;
+  hit(a, b);
+  hit(a, d);
+  hit(b, a);  // the same pair, the same step
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(*c.collisionPairs,
+            (Rows{{a->ID, {{b->ID, false}, {d->ID, false}}}, {b->ID, {{a->ID, false}}}, {d->ID, {{a->ID, false}}}}));
+
+  c.clearCollisionPairs();
+  EXPECT_TRUE(c.collisionPairs->empty());
+  hit(d, b);
+  hit(b, a);
+  hit(b, d);
+  EXPECT_EQ(runs, 4);
+  EXPECT_EQ(*c.collisionPairs,
+            (Rows{{a->ID, {{b->ID, false}}}, {b->ID, {{a->ID, false}, {d->ID, false}}}, {d->ID, {{b->ID, false}}}}));
+}
+
 TEST_F(SceneFixture, SameTypeAndSameGroupRunTheForwardListOnce) {
   SceneContent& c = loadScene(14);
   auto type = anyActorType();

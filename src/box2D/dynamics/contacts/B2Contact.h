@@ -22,13 +22,13 @@ class B2ContactEdge {
  public:
   B2Body* other = nullptr;
   B2Contact* contact = nullptr;
-  B2ContactEdge* prev = nullptr;
   B2ContactEdge* next = nullptr;
+  B2ContactEdge* prev = nullptr;
 };
 
 // The contact of two fixtures whose broad-phase boxes overlap. Only the
 // shape-pair subclasses exist; the factory makes and pools them.
-class B2Contact {
+class alignas(64) B2Contact {
  public:
   using B2Manifold = collision::B2Manifold;
 
@@ -71,17 +71,20 @@ class B2Contact {
   }
   void flagForFiltering() { m_flags |= e_filterFlag; }
 
-  int32_t m_flags = 0;
-  B2Contact* m_prev = nullptr;
+  // Laid out for the step's walks: the walk over all contacts reads the first
+  // cache line (after the vtable pointer), the island search over the bodies'
+  // edges the second, which holds the flags and all it reads of both edges.
   B2Contact* m_next = nullptr;
-  B2ContactEdge m_nodeA;
-  B2ContactEdge m_nodeB;
   B2Fixture* m_fixtureA = nullptr;
   B2Fixture* m_fixtureB = nullptr;
   // The two manifold objects change places on every update.
   B2Manifold* m_manifold = &m_manifolds[0];
   B2Manifold* m_oldManifold = &m_manifolds[1];
+  B2Contact* m_prev = nullptr;
   double m_toi = 0.0;
+  int32_t m_flags = 0;
+  B2ContactEdge m_nodeA;
+  B2ContactEdge m_nodeB;
   int32_t key = 0;
   // True once the listener has stamped a key on this use of the contact;
   // a reused contact still holds its previous key until it begins again.

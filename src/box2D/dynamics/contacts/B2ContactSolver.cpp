@@ -15,9 +15,6 @@ using common::B2Settings;
 using common::math::B2Math;
 using common::math::B2Vec2;
 
-collision::B2WorldManifold B2ContactSolver::s_worldManifold;
-B2PositionSolverManifold B2ContactSolver::s_psm;
-
 void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts, int32_t contactCount,
                                  void* allocator) {
   m_step.set(step);
@@ -44,9 +41,12 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
     const double wB = bodyB->m_angularVelocity;
 
     B2Settings::b2Assert(manifold->m_pointCount > 0);
-    s_worldManifold.initialize(*manifold, bodyA->m_xf, radiusA, bodyB->m_xf, radiusB);
-    const double normalX = s_worldManifold.m_normal.x;
-    const double normalY = s_worldManifold.m_normal.y;
+    // A local, not the shared static: the stores into the constraint below
+    // would otherwise make every read of it wait for them.
+    collision::B2WorldManifold worldManifold;
+    worldManifold.initialize(*manifold, bodyA->m_xf, radiusA, bodyB->m_xf, radiusB);
+    const double normalX = worldManifold.m_normal.x;
+    const double normalY = worldManifold.m_normal.y;
 
     B2ContactConstraint& cc = m_constraints[static_cast<size_t>(i)];
     cc.bodyA = bodyA;
@@ -70,7 +70,7 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
       ccp.normalImpulse = cp.m_normalImpulse;
       ccp.tangentImpulse = cp.m_tangentImpulse;
       ccp.localPoint.setV(cp.m_localPoint);
-      const B2Vec2& p = s_worldManifold.m_points[static_cast<size_t>(k)];
+      const B2Vec2& p = worldManifold.m_points[static_cast<size_t>(k)];
       const double rAX = ccp.rA.x = p.x - bodyA->m_sweep.c.x;
       const double rAY = ccp.rA.y = p.y - bodyA->m_sweep.c.y;
       const double rBX = ccp.rB.x = p.x - bodyB->m_sweep.c.x;
@@ -319,12 +319,14 @@ bool B2ContactSolver::solvePositionConstraints(double baumgarte) {
     const double invIB = bodyB->m_mass * bodyB->m_invI;
     const bool movesA = invMassA != 0.0 || invIA != 0.0;
     const bool movesB = invMassB != 0.0 || invIB != 0.0;
-    s_psm.initialize(c);
-    const B2Vec2& normal = s_psm.m_normal;
+    // A local: the bodies' sweeps written below cannot be taken for it.
+    B2PositionSolverManifold psm;
+    psm.initialize(c);
+    const B2Vec2& normal = psm.m_normal;
     for (int32_t j = 0; j < c.pointCount; ++j) {
       const B2ContactConstraintPoint& ccp = c.points[static_cast<size_t>(j)];
-      const B2Vec2& point = s_psm.m_points[static_cast<size_t>(j)];
-      const double separation = s_psm.m_separations[static_cast<size_t>(j)];
+      const B2Vec2& point = psm.m_points[static_cast<size_t>(j)];
+      const double separation = psm.m_separations[static_cast<size_t>(j)];
       const double rAX = point.x - bodyA->m_sweep.c.x;
       const double rAY = point.y - bodyA->m_sweep.c.y;
       const double rBX = point.x - bodyB->m_sweep.c.x;

@@ -67,9 +67,6 @@ class B2PositionSolverManifold {
 // steps.
 class B2ContactSolver {
  public:
-  static collision::B2WorldManifold s_worldManifold;
-  static B2PositionSolverManifold s_psm;
-
   B2ContactSolver() = default;
   B2ContactSolver(const B2ContactSolver&) = delete;
   B2ContactSolver& operator=(const B2ContactSolver&) = delete;

@@ -148,12 +148,12 @@ const FontSymbol* BitmapFont::glyph(std::int32_t code) const {
 }
 
 std::int32_t BitmapFont::getTextWidth(const std::string& text, double fontScale) const {
-  std::vector<char32_t> codes = decodeUtf8(text);
   double sum = 0;
-  for (char32_t c : codes) {
-    if (const FontSymbol* g = glyph(static_cast<std::int32_t>(c))) sum += g->xadvance;
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    if (const FontSymbol* g = glyph(static_cast<std::int32_t>(nextCodePoint(text, at)))) sum += g->xadvance;
   }
-  if (codes.size() > 1) sum += static_cast<double>(codes.size() - 1) * xSpacing;
+  if (count > 1) sum += static_cast<double>(count - 1) * xSpacing;
   return truncToInt(sum * fontScale);
 }
 

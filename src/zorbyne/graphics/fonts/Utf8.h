@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace zorbyne::graphics::fonts {
 // (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short)
 // becomes U+FFFD and decoding goes on with the next byte.
 std::vector<char32_t> decodeUtf8(std::string_view text);
+// The code point at byte `at` of a text, as decodeUtf8 reads it; `at` moves past it.
+char32_t nextCodePoint(std::string_view text, std::size_t& at);
 // UTF-8 form of one code point; invalid code points give U+FFFD.
 std::string encodeUtf8(char32_t code);
 

@@ -317,3 +317,25 @@ TEST(RecordViews, DynamicValuesReuseOnlyViewsNobodyHolds) {
   EXPECT_EQ(p3->getPoints().next<VrkPoint>()->getX(), 20.0);
   EXPECT_EQ(p2->getPoints().next<VrkPoint>()->getX(), 10.0);
 }
+
+// A value's view is cast by its class: a class that failed one cast fails it again,
+// while a class derived from the one asked for still casts, whichever came first.
+TEST(RecordViews, ValuesCastByTheirViewsClass) {
+  VrkWriter w(Typedefs::get());
+  auto circle = std::make_shared<VrkCircle>(&w);
+  circle->allocateNew();
+  auto region = std::make_shared<VrkPolyRegion>(&w);
+  region->allocateNew();
+  auto polygon = std::make_shared<VrkPolygon>(&w);
+  polygon->allocateNew();
+  const VrkValue c = VrkValue::ofView(circle), r = VrkValue::ofView(region), p = VrkValue::ofView(polygon), none;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(c.as<VrkPolygon>(), nullptr);
+    EXPECT_EQ(r.as<VrkPolygon>(), region.get());
+    EXPECT_EQ(c.as<VrkPolygon>(), nullptr);
+    EXPECT_EQ(p.as<VrkPolygon>(), polygon.get());
+    EXPECT_EQ(c.as<VrkShape>(), circle.get());
+    EXPECT_EQ(r.as<VrkCircle>(), nullptr);
+    EXPECT_EQ(none.as<VrkShape>(), nullptr);
+  }
+}
