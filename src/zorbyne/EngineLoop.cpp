@@ -14,6 +14,7 @@
 #include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/TimedTask.h"
+#include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/shaders/PostProcess.h"
 #include "zorbyne/graphics/transitions/Transition.h"
@@ -36,11 +37,15 @@ namespace {
 
 constexpr double kFrameClamp = 200.0;
 
+struct NothingAhead {
+  void operator()(const models::ActorTable&, std::size_t, std::size_t) const {}
+};
+
 // Visits the actors live when the walk begins, in id order, each while it is still
 // live; actors made during the walk wait for the next one. The walk ends when a
-// listener ends the scene.
-template <class Visit>
-void walkActors(const std::shared_ptr<SceneContent>& content, Visit&& visit) {
+// listener ends the scene. `ahead` sees each index before its actor is visited.
+template <class Visit, class Ahead = NothingAhead>
+void walkActors(const std::shared_ptr<SceneContent>& content, Visit&& visit, Ahead ahead = {}) {
   SceneContent* c = content.get();
   if (!c || c->allActors.empty()) return;
   struct Walk {
@@ -52,9 +57,71 @@ void walkActors(const std::shared_ptr<SceneContent>& content, Visit&& visit) {
   } walk{content, c};
   const std::size_t n = c->allActors.beginWalk();
   for (std::size_t i = 0; i < n && content.get() == c; ++i) {
+    ahead(c->allActors, i, n);
     if (models::Actor* a = c->allActors.at(i)) visit(a);
   }
 }
+
+// The step's reads of one actor lie on a dozen cache lines of the actor and of the
+// objects it points to (body, listener lists, animation), and each step misses most
+// of them. Walking the actors in order, the loads of the actors a few places ahead
+// are started early, in the order the pointers become readable: the actor itself
+// furthest ahead, then what it points to, then what those point to.
+constexpr std::size_t kAheadActor = 12;
+constexpr std::size_t kAheadPointees = 8;
+constexpr std::size_t kAheadDurations = 4;
+constexpr std::size_t kAheadDurationData = 2;
+
+// Inlined before GCC's side-effect analysis, which would otherwise take a function
+// of prefetches alone for one without effect and drop its calls.
+[[gnu::always_inline]] inline void prefetch(const void* p) {
+  if (p) __builtin_prefetch(p);
+}
+
+// The update step's `ahead`.
+struct PrefetchStep {
+  [[gnu::always_inline]] void operator()(const models::ActorTable& table, std::size_t i, std::size_t n) const {
+    if (i + kAheadActor < n) {
+      if (const models::Actor* a = table.at(i + kAheadActor)) {
+        prefetch(&a->whenUpdated);
+        prefetch(&a->whenCollided);
+        prefetch(&a->engine);
+        prefetch(&a->realScaleX);
+        prefetch(&a->rSpeed);
+        prefetch(&a->recycled);
+        prefetch(&a->colX);
+        prefetch(&a->cacheHeight);
+        prefetch(&a->currAnimation);
+      }
+    }
+    if (i + kAheadPointees < n) {
+      if (const models::Actor* a = table.at(i + kAheadPointees)) {
+        if (const box2D::dynamics::B2Body* body = a->body) {
+          prefetch(body);
+          prefetch(&body->m_xf);
+          prefetch(&body->m_sweep.a);
+        }
+        prefetch(a->whenMousedOver.get());
+        prefetch(a->whenCollided.get());
+        prefetch(a->whenUpdated.get());
+        prefetch(a->whenPositionStateChanged.get());
+        if (const graphics::BitmapAnimation* anim = a->currAnimation.get()) {
+          prefetch(&anim->model);
+          prefetch(&anim->durations);
+        }
+      }
+    }
+    if (i + kAheadDurations < n) {
+      if (const models::Actor* a = table.at(i + kAheadDurations))
+        if (const graphics::BitmapAnimation* anim = a->currAnimation.get()) prefetch(anim->durations.get());
+    }
+    if (i + kAheadDurationData < n) {
+      if (const models::Actor* a = table.at(i + kAheadDurationData))
+        if (const graphics::BitmapAnimation* anim = a->currAnimation.get())
+          if (anim->durations) prefetch(anim->durations->data());
+    }
+  }
+};
 
 }  // namespace
 
@@ -240,26 +307,29 @@ void Engine::updateRegions(double elapsed) {
 // Off-screen actors that are to die are recycled, the others run their own update;
 // the ones that died stop handling collisions at the end of the step.
 void Engine::updateActors(double elapsed) {
-  walkActors(content, [&](models::Actor* a) {
-    if (a->dead || a->recycled) return;
-    const bool onScreen = isOnScreen(*a);
-    a->isOnScreenCache = onScreen || a->isHUD;
-    if (a->physicsMode == models::Actor::NORMAL_PHYSICS) {
-      if (a->body) {
-        if (a->killLeaveScreen && !onScreen) {
-          recycleActor(a);
-        } else if (a->body->isActive() || a->alwaysSimulate || a->isHUD) {
+  walkActors(
+      content,
+      [&](models::Actor* a) {
+        if (a->dead || a->recycled) return;
+        const bool onScreen = isOnScreen(*a);
+        a->isOnScreenCache = onScreen || a->isHUD;
+        if (a->physicsMode == models::Actor::NORMAL_PHYSICS) {
+          if (a->body) {
+            if (a->killLeaveScreen && !onScreen) {
+              recycleActor(a);
+            } else if (a->body->isActive() || a->alwaysSimulate || a->isHUD) {
+              a->innerUpdate(elapsed, false);
+            }
+          }
+        } else if (a->killLeaveScreen) {
+          if (onScreen) a->innerUpdate(elapsed, false);
+          else recycleActor(a);
+        } else if (onScreen || a->alwaysSimulate || a->isHUD) {
           a->innerUpdate(elapsed, false);
         }
-      }
-    } else if (a->killLeaveScreen) {
-      if (onScreen) a->innerUpdate(elapsed, false);
-      else recycleActor(a);
-    } else if (onScreen || a->alwaysSimulate || a->isHUD) {
-      a->innerUpdate(elapsed, false);
-    }
-    if (a->dead && disableCollisionList) disableCollisionList->push_back(a);
-  });
+        if (a->dead && disableCollisionList) disableCollisionList->push_back(a);
+      },
+      PrefetchStep{});
   keyPollOccurred = false;
   if (disableCollisionList) {
     for (models::Actor* a : *disableCollisionList) a->handlesCollisions = false;

@@ -308,7 +308,10 @@ class Game {
   const std::vector<platform::SteamWrap::Call>& storeCalls() const;
 
  private:
-  Game() = default;
+  // One game at a time: a game's teardown resets the engine's statics and the log
+  // capture, which a second game built while it lives would be using.
+  Game();
+  static inline int live_ = 0;
   void start(std::int32_t sceneID, Options options);
   void observe();
   void record();

@@ -1,5 +1,9 @@
 #include "zorbyne/behavior/ScriptHost.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
+
 namespace zorbyne::behavior {
 
 SKV_CLASS_DEFINE(ScriptHost)
@@ -46,11 +50,22 @@ void ScriptHost::releaseRetired() {
   }
 }
 
+namespace {
+
+// An actor's seven listener lists in one block. Each update step reads the length of
+// four of them for every actor it updates: those come first, so that they share two
+// cache lines instead of lying on four separate allocations.
+struct alignas(64) ActorListBlock {
+  std::array<Event, 7> lists;
+};
+
+}  // namespace
+
 ScriptActor::ScriptActor() {
-  for (event::EventRef* list : {&whenCreated, &whenUpdated, &whenDrawing, &whenKilled, &whenMousedOver,
-                                &whenPositionStateChanged, &whenCollided}) {
-    *list = std::make_shared<Event>();
-  }
+  auto block = std::make_shared<ActorListBlock>();
+  event::EventRef* order[] = {&whenUpdated, &whenMousedOver, &whenPositionStateChanged, &whenCollided, &whenCreated,
+                              &whenDrawing, &whenKilled};
+  for (std::size_t i = 0; i < block->lists.size(); ++i) *order[i] = event::EventRef(block, &block->lists[i]);
 }
 
 }  // namespace zorbyne::behavior

@@ -18,7 +18,9 @@ namespace zorbyne::graphics {
 
 class BitmapWrapper;
 
-class BitmapAnimation : public platform::display::Bitmap, public AbstractAnimation, public runtime::Object {
+// Final, so that an actor's step calls `update` directly instead of first loading
+// the object's table of virtual functions.
+class BitmapAnimation final : public platform::display::Bitmap, public AbstractAnimation, public runtime::Object {
   SKV_CLASS_EXTERN(BitmapAnimation, runtime::Object, "com.zorbyne.graphics.BitmapAnimation")
 
   explicit BitmapAnimation(std::shared_ptr<AnimationModel> model);
@@ -26,6 +28,8 @@ class BitmapAnimation : public platform::display::Bitmap, public AbstractAnimati
   std::shared_ptr<AnimationModel> model;
   std::int32_t frameIndex = 0;
   SKV_FIELD(frameIndex);
+  // Beside the other fields `update` reads; its by-name entry keeps its place below.
+  std::int32_t numFrames = 0;
   double timer = 0;
   SKV_FIELD(timer);
   bool finished = false;
@@ -37,7 +41,6 @@ class BitmapAnimation : public platform::display::Bitmap, public AbstractAnimati
   std::vector<std::shared_ptr<platform::bitmap::BitmapData>> frames;
   std::vector<bool> filteredFrames;
   bool hasFilterCaches = false;
-  std::int32_t numFrames = 0;
   SKV_FIELD(numFrames);
   std::optional<platform::display::FilterList> filter;
   // The frames are this animation's own copies (usePrivateFrames).

@@ -145,7 +145,45 @@ struct ActorArgs {
   box2D::dynamics::B2ContactOwner::Kind ownerKind = box2D::dynamics::B2ContactOwner::e_actor;
 };
 
+// What the update step reads of every actor it walks. A base of its own, so that it
+// lies at the start of the actor, right after the script base's listener lists,
+// instead of about 1 KB in, behind the display object: a step over thousands of
+// actors then reads a few neighbouring cache lines of each.
+struct ActorStepState {
+  ActorEngine* engine = nullptr;
+  box2D::dynamics::B2Body* body = nullptr;
+  std::int32_t typeID = -1;
+  std::int32_t physicsMode = 0;
+  bool paused = false;
+  bool isCamera = false;
+  bool dying = false;
+  bool dead = false;
+  bool destroyed = false;
+  bool isHUD = false;
+  bool alwaysSimulate = false;
+  bool killLeaveScreen = false;
+  bool isOnScreenCache = false;
+  bool updateMatrix = true;
+  bool resetOrigin = true;
+  bool smoothMove = false;
+  bool fixedRotation = false;
+  bool ignoreGravity = false;
+  double realX = 0;
+  double realY = 0;
+  double realAngle = 0;
+  double realScaleX = 1;
+  double realScaleY = 1;
+  double lastX = -1000;
+  double lastY = -1000;
+  double lastAngle = 0;
+  platform::geom::Point lastScale{1, 1};
+  double xSpeed = 0;
+  double ySpeed = 0;
+  double rSpeed = 0;
+};
+
 class Actor : public behavior::ScriptActor,
+              public ActorStepState,
               public platform::display::Sprite,
               public box2D::dynamics::B2ContactOwner,
               public collision::MaskOwner {
@@ -162,7 +200,9 @@ class Actor : public behavior::ScriptActor,
   static constexpr std::int32_t MINIMAL_PHYSICS = 2;
 
   // ---- data model ----
-  ActorEngine* engine = nullptr;
+  // First, so that it shares a cache line with the collision box the step also reads.
+  std::shared_ptr<graphics::BitmapAnimation> currAnimation;
+  // The fields of ActorStepState keep their place in the by-name field order below.
   double createTime = 0;
   SKV_FIELD(createTime);
   std::int32_t ID = 0;
@@ -171,10 +211,8 @@ class Actor : public behavior::ScriptActor,
   std::int32_t tableSlot = -1;
   scene::Layer* cachedLayer = nullptr;
   scene::Layer* layer = nullptr;
-  std::int32_t typeID = -1;
   SKV_FIELD(typeID);
   std::shared_ptr<actor::ActorType> type;
-  bool paused = false;
   SKV_FIELD(paused);
   bool isRegion = false;
   SKV_FIELD(isRegion);
@@ -182,29 +220,19 @@ class Actor : public behavior::ScriptActor,
   SKV_FIELD(isTerrainRegion);
   bool isTerrain = false;
   SKV_FIELD(isTerrain);
-  bool destroyed = false;
   SKV_FIELD(destroyed);
   bool drawActor = true;
   SKV_FIELD(drawActor);
-  bool isHUD = false;
   SKV_FIELD(isHUD);
-  bool alwaysSimulate = false;
   SKV_FIELD(alwaysSimulate);
-  bool isCamera = false;
   SKV_FIELD(isCamera);
-  bool killLeaveScreen = false;
   SKV_FIELD(killLeaveScreen);
-  std::int32_t physicsMode = 0;
   SKV_FIELD(physicsMode);
   bool autoScale = true;
   SKV_FIELD(autoScale);
-  bool dead = false;
   SKV_FIELD(dead);
-  bool dying = false;
   SKV_FIELD(dying);
-  bool fixedRotation = false;
   SKV_FIELD(fixedRotation);
-  bool ignoreGravity = false;
   SKV_FIELD(ignoreGravity);
   bool defaultGravity = false;
   SKV_FIELD(defaultGravity);
@@ -212,32 +240,18 @@ class Actor : public behavior::ScriptActor,
   SKV_FIELD(collidable);
   bool solid = true;
   SKV_FIELD(solid);
-  bool resetOrigin = true;
   SKV_FIELD(resetOrigin);
-  double realX = 0;
   SKV_FIELD(realX);
-  double realY = 0;
   SKV_FIELD(realY);
-  double realAngle = 0;
   SKV_FIELD(realAngle);
-  double realScaleX = 1;
   SKV_FIELD(realScaleX);
-  double realScaleY = 1;
   SKV_FIELD(realScaleY);
-  double lastX = -1000;
-  double lastY = -1000;
-  double lastAngle = 0;
-  platform::geom::Point lastScale{1, 1};
-  double xSpeed = 0;
   SKV_FIELD(xSpeed);
-  double ySpeed = 0;
   SKV_FIELD(ySpeed);
-  double rSpeed = 0;
   SKV_FIELD(rSpeed);
   bool continuousCollision = false;
   SKV_FIELD(continuousCollision);
   std::unique_ptr<actor::ActorTweenProperties> tweenProps;
-  std::shared_ptr<graphics::BitmapAnimation> currAnimation;
   std::string currAnimationName;
   SKV_FIELD(currAnimationName);
   std::map<std::string, std::shared_ptr<graphics::BitmapAnimation>> animationMap;
@@ -260,10 +274,8 @@ class Actor : public behavior::ScriptActor,
   std::vector<std::shared_ptr<graphics::BitmapWrapper>> attachedImages;
   platform::geom::Point transformPoint{0, 0};
   platform::geom::Matrix transformMatrix;
-  bool updateMatrix = true;
   SKV_FIELD(updateMatrix);
   platform::geom::Matrix drawMatrix;
-  bool smoothMove = false;
   SKV_FIELD(smoothMove);
   bool firstMove = false;
   bool snapOnSet = false;
@@ -286,8 +298,6 @@ class Actor : public behavior::ScriptActor,
   SKV_FIELD(mouseState);
   bool lastScreenState = false;
   bool lastSceneState = false;
-  bool isOnScreenCache = false;
-  box2D::dynamics::B2Body* body = nullptr;
   std::shared_ptr<box2D::dynamics::B2BodyDef> bodyDef;
   std::shared_ptr<box2D::collision::shapes::B2MassData> md;
   std::unique_ptr<platform::geom::Point> bodyScale;
@@ -560,9 +570,11 @@ class Actor : public behavior::ScriptActor,
   std::int32_t responseGroup() const;
   // Groups the mask collides with when the actor moves.
   const std::vector<std::int32_t>& hitboxTypes() const;
-  ActorEngine& eng() const;
+  ActorEngine& eng() const { return engine ? *engine : sharedEngine(); }
 
  private:
+  // The engine of actors made without one: the current one, else a bare one.
+  static ActorEngine& sharedEngine();
   // The input's mouse buttons, read in ActorMouse.cpp so that this header needs no
   // input header.
   struct Mouse {

@@ -144,9 +144,8 @@ std::string Actor::toString() const {
   return "Unknown Actor " + std::to_string(ID);
 }
 
-ActorEngine& Actor::eng() const {
+ActorEngine& Actor::sharedEngine() {
   static ActorEngine fallback;
-  if (engine) return *engine;
   if (ActorEngine::engine) return *ActorEngine::engine;
   return fallback;
 }

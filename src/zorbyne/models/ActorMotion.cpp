@@ -50,7 +50,7 @@ void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
   if (destroyed) return;
   const auto& pos = e.whenTypeGroupPositionStateChangedEvents;
   if ((whenPositionStateChanged && whenPositionStateChanged->length > 0) ||
-      (pos && (pos->exists(runtime::Dynamic(typeKey)) || pos->exists(runtime::Dynamic(groupKey)))))
+      (pos && pos->size() != 0 && (pos->exists(runtime::Dynamic(typeKey)) || pos->exists(runtime::Dynamic(groupKey)))))
     checkScreenState();
 }
 

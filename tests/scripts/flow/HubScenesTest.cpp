@@ -229,6 +229,7 @@ TEST(Scene102, WaitingUnlocksTheFirstSecret) {
   auto again = menuScene(102, "Z_Unlock", "scripts.SceneEvents_102");
   again.gameAttribute("Secret_1_Unlocked", true);
   game.reset();
+  game.reset();
   game = Game::build(again);
   game->step(200);
   EXPECT_EQ(game->actorsOfType(844).size(), 1u);
@@ -315,6 +316,7 @@ TEST(Scene102, TheEraseClearsProgressAchievementsAndTheirGuards) {
 
   // The next start: a first start, with nothing sent to the store.
   std::vector<std::pair<std::string, runtime::Dynamic>> kept(saved->entries().begin(), saved->entries().end());
+  game.reset();
   game.reset();
   game = Game::shipped(61);
   auto store = platform::store::SharedObject::getLocal("mySave", zorbyne::utils::Utils::localSavePath);

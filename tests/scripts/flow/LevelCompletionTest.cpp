@@ -342,6 +342,7 @@ TEST(LevelCompletionEnding, TheFirstEndingOnceAndOnlyOnce) {
   auto again = levelScene(100, "Boss_5");
   for (const char* f : {"Game_Conquered", "Speedrun_Unlocked", "Steam_Ach_First_Ending"}) again.gameAttribute(f, true);
   game.reset();
+  game.reset();
   game = Game::build(again);
   completeAndWait(*game);
   EXPECT_EQ(lastSwitch(*game), 101);

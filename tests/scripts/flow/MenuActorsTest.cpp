@@ -48,6 +48,7 @@ class CursorTargets : public ::testing::TestWithParam<CursorCase> {
     item = s.place(722, 200, 100);
     cursor = s.place(GetParam().cursor, 20, 20);
     other = s.place(GetParam().otherCursor, 20, 60);
+    game.reset();
     game = Game::build(s);
     game->step();
   }

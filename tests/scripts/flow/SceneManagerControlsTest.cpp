@@ -214,6 +214,7 @@ TEST(SceneManagerControls, TouchBounds) {
   // Without buttons the controls still work.
   auto bare = levelScene(14, "Pits_1");
   game.reset();
+  game.reset();
   game = Game::build(bare);
   game->touchBegin(1, 50, 200);
   EXPECT_TRUE(Script::isKeyDown("P1left"));

@@ -74,6 +74,7 @@ TEST(StartUp, AFirstStartGoesToTheFirstLevelAndALaterOneToTheHub) {
 
   // The next start, with that save and a death on record.
   game.reset();
+  game.reset();
   game = Game::shipped(61);
   seedSave({{"First_Time_Playing", false}, {"Deaths_Total", 3}, {"Steam_Ach_First_Death", true}});
   game->step(30);
@@ -147,6 +148,7 @@ TEST(StartUp, TheSavedFullScreenChoiceAndMasterVolumeAreApplied) {
   zorbyne::models::SoundChannel::masterVolume = 1;
 
   // Without a saved volume the master volume stays as it was.
+  game.reset();
   game = Game::build(startScene());
   seedSave({{"Fullscreen", true}});
   game->step(5);
@@ -418,6 +420,7 @@ TEST(StartUpGamepadLayouts, RowByRow) {
 // The start-up with one gamepad of that name connected; returns a way to press its
 // buttons.
 std::function<void(int, bool)> startWithGamepad(std::unique_ptr<Game>& game, const char* name) {
+  game.reset();
   game = Game::build(startScene());
   platform::JoystickEvent connect;
   connect.name = name;

@@ -90,6 +90,7 @@ TEST(SceneBoundHeroes, AnEnemyKillsOnceAndTheDoorEndsTheLevelOnce) {
     EXPECT_EQ(count(game->shouts(), "game_over"), 1u) << type;
     expectBurst(*game, 592, 0, 8, -180, -90);
     expectBurst(*game, 596, 0, 5, -180, -90, 10, 20, false);
+    game.reset();
 
     VariantScene door(type, 100, 150);
     door.s.place(598, 100, 168);
@@ -156,6 +157,7 @@ struct Flapper {
       scene.s.place(684, 140, 176);
       scene.s.place(684, 141, 170);
     }
+    game.reset();
     game = Game::build(scene.s);
     hero = game->actor(scene.hero);
     s = &game->script<ActorEvents_692>(*hero);

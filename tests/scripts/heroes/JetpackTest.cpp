@@ -63,6 +63,7 @@ struct Flight {
   Actor* hero;
   Design_613_613_HeroJetpackManager* m;
   explicit Flight(JetpackScene scene = JetpackScene(), bool started = true) {
+    game.reset();
     game = Game::build(scene.s);
     hero = game->actor(scene.hero);
     m = &game->script<Design_613_613_HeroJetpackManager>(*hero);
@@ -147,6 +148,7 @@ TEST_F(Jetpack, CoinsCountOnlyOnTheBossLevelAndAMissingCountIsReported) {
   coin->otherActor = Script::createRecycledActor(Script::getActorType(613), 300, 50, Script::FRONT);
   m._event_HitsCoinyBossonly(coin.get());
   expectNoErrors(*game);
+  game.reset();
   // On the boss level without its count, each contact is a logged error and the
   // game goes on.
   JetpackScene boss("y_Boss");
@@ -259,6 +261,7 @@ TEST_F(Jetpack, AnEnemyKillsOnceTenMsLaterAndTheDoorEndsTheLevel) {
   game->step();
   EXPECT_FALSE(hero.isAlive());
   EXPECT_EQ(game->actorsOfType(592).size(), 8u);
+  game.reset();
 
   JetpackScene door("y_Jetpack_1", 100, 150);
   door.s.place(598, 100, 168);

@@ -37,6 +37,7 @@ struct Floating {
   std::unique_ptr<Game> game;
   Actor* hero;
   explicit Floating(Values values = shippedMovement()) : scene(std::move(values), 40) {
+    game.reset();
     game = Game::build(scene.s);
     hero = game->actor(scene.hero);
     hero->setIgnoreGravity(true);

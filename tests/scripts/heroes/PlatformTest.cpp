@@ -41,6 +41,7 @@ struct Riding {
   Actor *hero, *platform;
   Design_309_309_RidePlatforms* ride;
   explicit Riding(bool riding = true) {
+    game.reset();
     game = Game::build(scene.s);
     hero = game->actor(scene.hero);
     platform = game->actor(scene.platform);

@@ -123,6 +123,7 @@ TEST(FakeTile, TurnsTheGreyIntoTheWorldColourAfter100ms) {
   // The colour attributes are cut to whole numbers.
   EXPECT_EQ(pixelOf(script._ImageOfSelf.picture()), WORLD);
   expectNoErrors(*game);
+  game.reset();
 
   FakeTiles black(false);
   auto second = Game::build(black.s);
@@ -197,6 +198,7 @@ TEST(BackAndForth, TurnsBeyondTheEndsOfItsRange) {
   EXPECT_EQ(still.p->_End, 204);
   still.game->step(5);
   EXPECT_EQ(still.a->getXVelocity(), 0);
+  still.game.reset();
 
   Patrol patrol({{"Initial Direction", 1}, {"Speed", 10}, {"Distance Left", 20}, {"Distance Right", 20}});
   EXPECT_EQ(patrol.a->getXVelocity(), 10);

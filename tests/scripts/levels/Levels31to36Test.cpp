@@ -177,6 +177,7 @@ TEST(Scene36, TriggerThreeDropsTheBlockAndTheSpikesAtThreeTwentyWhileTheHeroLive
   EXPECT_EQ(s.actors[1]->getYVelocity(), 30);
   EXPECT_EQ(s.actors[2]->getYVelocity(), 30);
   EXPECT_EQ(s.actors[3]->getYVelocity(), 0);
+  s.game.reset();
 
   Started dead(36, {{590, 64, 160}, {600, 200, 100}, {609, 320, 60}});
   scripts::Script::recycleActor(dead.actors[0]);

@@ -128,6 +128,7 @@ TEST(BestTimes, TheEndingCentresTheDisplayAndTheTimeDisplaysPickTheirTextsByPlac
   EXPECT_EQ(best.getX(), (432 - 120) / 2);
   EXPECT_EQ(best.getAnimation(), "1");
   EXPECT_EQ(game->script<ActorEvents_751>(best)._SpeedrunBestText, "59:59.75");
+  game.reset();
   const struct {
     std::int32_t x;
     bool yourTime, best;

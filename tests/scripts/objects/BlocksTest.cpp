@@ -86,13 +86,15 @@ TEST(FallingBlock, PushesItselfDownFromOneSecondOnWithItsSpeedsHeldAt15) {
   game->step();
   EXPECT_GT(block.getYVelocity(), 0);
   EXPECT_TRUE(runtime::toBool(script.getFieldByName("_Activate")));
+  expectNoErrors(*game);
+  game.reset();
   // A level may start it at once.
   BlockScene second;
   auto early = Game::build(second.s);
   behaviorOf(*early->actor(second.block), "ActorEvents_850").setFieldByName("_Activate", true);
   early->step(2);
   EXPECT_GT(early->actor(second.block)->getYVelocity(), 0);
-  expectNoErrors(*game);
+  expectNoErrors(*early);
 }
 
 TEST(FallingBlock, ThudsOnTheGroundAtMostEvery250msAndNeverOnTheDoor) {

@@ -58,6 +58,7 @@ struct OneActor {
     s.actorType(SPRITE).size(8, 8).ignoreGravity().sensor().animations({"A", "B"}).behavior(className, values, name);
     if (more) more(s);
     placed = s.place(SPRITE, 100, 100);
+    game.reset();
     game = Game::build(s);
   }
   gamekit::Actor& actor() { return *game->actor(placed); }
@@ -625,6 +626,7 @@ struct Animated {
                    {"Active Particles", ""}},
                   "New Particles");
     placed = s.place(SPRITE, 100, 100);
+    game.reset();
     game = Game::build(s);
   }
   gamekit::Actor& actor() { return *game->actor(placed); }

@@ -115,6 +115,7 @@ struct ParallaxScene {
     s.actorType(9100).size(16, 16).ignoreGravity().sensor().behavior(PARALLAX, {{"Parallax Rate", rate}},
                                                                      "Actor Parallax");
     placed = s.place(9100, 392, 112);
+    game.reset();
     game = Game::build(s);
   }
   double centreX() { return game->actor(placed)->getXCenter(); }

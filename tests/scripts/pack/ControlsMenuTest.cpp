@@ -98,6 +98,7 @@ struct Menu {
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     s.otherScene(1001, "After");
     s.sounds({EXIT_SOUND, SELECT_SOUND});
+    game.reset();
     game = Game::build(s);
     m = &game->sceneScript<Design_670_670_SetControls>();
     game->step(5);  // the fade and the input restart are over, the menu drawn once

@@ -278,6 +278,7 @@ TEST(DayAndNight, ANewSceneStartsFromTheDayInformationAndSkipsWhatIsNotAClock) {
   EXPECT_EQ(k._SpeedMultiplier, 2);
   EXPECT_EQ(packtest::savedDataWarnings(*game), 2u);
   gamekit::expectNoErrors(*game);
+  game.reset();
   // A day information that is no map at all leaves the clock to its settings.
   SceneBuilder t;
   t.gameAttribute("DayInformation", "garbage");

@@ -62,6 +62,7 @@ struct Talk {
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     s.sounds({731, 732});
     p = s.place(SPEAKER, 40, 40);
+    game.reset();
     game = Game::build(s);
     d = &game->script<Design_676_676_DialogInterface>(*game->actor(p));
   }
@@ -582,6 +583,7 @@ TEST(DialogDrawing, AWavingCharacterIsDrawnAtItsSineAndCosineOffsets) {
   still.game->step(3);
   const auto [left0, top0] = topLeft(still.d->_DialogTextImage.picture());
   ASSERT_GE(top0, 0);
+  still.game.reset();
   constexpr double DEGREE = 0.01745329251994278;
   Talk t(canvas(place));
   t.d->_customBlock_DisplayDialog("<o=10,0.01745329251994278,10,0.01745329251994278>I");
@@ -748,6 +750,7 @@ struct Messages {
     s.actorType(SPEAKER).behavior("scripts.Design_681_681_ResizeMenuWindow", {}, "Resize Menu Window");
     s.actorType(BOX).size(12, 9).animations({"Box"});
     const auto p = s.place(SPEAKER, 40, 40);
+    game.reset();
     game = Game::build(s);
     m = &game->script<scripts::Design_667_667_ScreenMessage>(*game->actor(p));
   }
@@ -890,6 +893,7 @@ struct Choice {
     s.actorType(MARK).size(5, 5).animations({"Point"});
     s.sounds({731});
     const auto p = s.place(SPEAKER, 40, 40);
+    game.reset();
     game = Game::build(s);
     o = &game->script<scripts::Design_658_658_DisplayOptionsActor>(*game->actor(p));
   }
@@ -915,6 +919,7 @@ TEST(OptionWindow, TheSetOpensAtItsStartOptionAndItsBackgroundFitsOrIsFixed) {
   fixed.o->_customBlock_CallActorOptionSet("Ask");
   EXPECT_EQ(fixed.o->_UsedXPosition, 8);
   EXPECT_EQ(fixed.o->_UsedYPosition, 108);
+  fixed.game.reset();
   // Fitted: 3 pixels around the texts, from the top of "Yes" to the bottom of "No".
   Choice fitted;
   fitted.game->step(3);
@@ -958,6 +963,7 @@ TEST(OptionWindow, AChoiceRunsItsEventsOnceAfterTheirDelays) {
   std::size_t chosen = 0;
   for (const auto& shout : t.game->shouts()) chosen += shout == "Chosen";
   EXPECT_EQ(chosen, 1u);
+  t.game.reset();
   // "No" plays its sound 0.2 s after the choice.
   Choice no;
   no.game->step(3);

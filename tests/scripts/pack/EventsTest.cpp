@@ -173,6 +173,7 @@ struct Cutscene {
     host = s.place(HOST, 100, 100);
     player = s.place(PLAYER, 140, 100);
     s.tiles({"###########################"}, 14);
+    game.reset();
     game = Game::build(s);
     m = &game->script<Manager>(*game->actor(host));
   }
@@ -269,13 +270,14 @@ TEST(EventsFrame, MalformedLinesAreLoggedAndSkipped) {
   EXPECT_EQ(t.global("Bag"), "[]");  // not-a-number reads as an index below 0
   EXPECT_EQ(t.global("Huge"), "[]");
   EXPECT_EQ(t.logged("no sound channel 99"), 1u);
+  EXPECT_EQ(t.game->errorsContaining("the scene stays"), 1u);
+  EXPECT_TRUE(t.game->switches().empty());
+  t.game.reset();
   // A line that runs the interpreter of its own actor again is bounded.
   Cutscene self({"0|0,0,Trigger,Actor,One,Events,Events Manager", mark(1, "after")});
   self.game->step();
   EXPECT_EQ(self.logged("too deeply"), 1u);
   EXPECT_EQ(self.global("Log"), "[after]");
-  EXPECT_EQ(t.game->errorsContaining("the scene stays"), 1u);
-  EXPECT_TRUE(t.game->switches().empty());
 }
 
 TEST(EventsFrame, TheCutsceneFileFollowsTheDataLines) {
@@ -292,6 +294,7 @@ TEST(EventsFrame, TheCutsceneFileFollowsTheDataLines) {
   m._Activated = true;
   t.game->step();
   EXPECT_EQ(t.global("Log"), "[data,file1,file2]");
+  t.game.reset();
   // A name that leaves assets/data/ is refused.
   Cutscene bad({}, {{"Cutscene File Name", "../secrets.txt"}});
   EXPECT_EQ(bad.game->errorsContaining("refused"), 1u);
@@ -724,11 +727,13 @@ TEST(EventsCommands, DialogSendsTheTextAfterTheEighthCommaAndHoldsAsItsModeSays)
   t.game->script<PackEventsRecorder>(*t.game->actor(t.host))._DialogComplete = true;
   t.game->step(2);
   EXPECT_EQ(t.global("Log"), "[next]");
+  t.game.reset();
 
   Cutscene proceed({"0|0,0,Dialog,Proceed,[No Sound],-,-,Boxy,Hi", mark(1, "next")});
   proceed.game->step();
   EXPECT_EQ(PackEventsRecorder::calls, (Calls{"DialogPreset(Boxy)", "DisplayDialog(Hi)"}));
   EXPECT_EQ(proceed.global("Log"), "[next]");
+  proceed.game.reset();
 
   Cutscene skip({"0|0,5,Dialog,Key Input,[No Sound],-,[Skip],-,Hi", mark(1, "next")}, {{"Skip Dialog Key", "Action1"}});
   skip.game->step(3);
@@ -741,6 +746,7 @@ TEST(EventsCommands, DialogSendsTheTextAfterTheEighthCommaAndHoldsAsItsModeSays)
   stopped.insert(stopped.end(), std::size(HOST_NAMES), "StopDialog()");
   EXPECT_EQ(PackEventsRecorder::calls, stopped);
   EXPECT_EQ(skip.global("Log"), "[next]");
+  skip.game.reset();
 
   Cutscene shortLine({"0|0,0,Dialog,Proceed"});
   shortLine.game->step();

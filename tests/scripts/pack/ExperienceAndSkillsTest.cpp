@@ -108,6 +108,7 @@ struct Player {
         .behavior("scripts.PackListenerStub", {}, "Screen Message")
         .behavior("scripts.PackListenerStub", {}, "Use Skill");
     at = s.place(HERO, 40, 40);
+    game.reset();
     game = Game::build(s);
   }
   Actor& actor() { return *game->actor(at); }
@@ -156,6 +157,7 @@ TEST(Experience, RequirementListsAndLimits) {
   EXPECT_EQ(locked.front(), "Locked0: 0");
   EXPECT_EQ(locked.back(), "Locked9: 90");
   EXPECT_EQ(trace.count("Level1: 100"), 1);
+  p.game.reset();
   // Until a frame ran the type records' texts are the state.
   Player fresh;
   EXPECT_EQ(fresh.exp()._CurrentLevelMap->get("Level"), Dynamic("1"));
@@ -489,6 +491,7 @@ struct Learner {
         .behavior(USE_SKILL, std::move(values), "Use Skill")
         .behavior("scripts.PackListenerStub", {}, "Screen Message");
     at = s.place(HERO, 40, 40);
+    game.reset();
     game = Game::build(s);
   }
   Skills& skills() { return game->script<Skills>(*game->actor(at)); }
@@ -539,6 +542,7 @@ TEST(UseSkill, TheSelectionWrapsAndTheControlsCycle) {
   l.game->step();
   l.game->release("P1right");
   EXPECT_EQ(s._SkillSlot, "Fireball");  // from the last to the first
+  l.game.reset();
   Learner none({});
   none.game->step(11);
   EXPECT_EQ(none.skills()._SkillSlot, "null");
@@ -573,6 +577,7 @@ TEST(UseSkill, SortingAndKeptSkills) {
   // The kept list is the behaviour's own: a new skill is in it at once.
   EXPECT_EQ(runtime::toText(l.game->gameAttribute("Skills").getMap()->get("SkillList")),
             runtime::toText(Dynamic(l.skills()._KnownSkills)));
+  l.game.reset();
   Learner next({{"Global Value", "Skills"}}, [](SceneBuilder& s) {
     s.gameAttribute("Skills", Value::map({{"Current", 1}, {"SkillList", Value::list({"Heal", "Fireball"})}}));
   });
@@ -588,6 +593,7 @@ TEST(UseSkill, BadSavedSkillDataIsSkipped) {
   l.game->step(11);
   EXPECT_EQ(packtest::savedDataWarnings(*l.game), 3u);
   EXPECT_EQ(l.skills()._SkillDatabase->size(), 2u);
+  l.game.reset();
   Learner notAList({}, [](SceneBuilder& s) { s.gameAttribute("Skill Database", "ID=>Heal"); });
   EXPECT_EQ(packtest::savedDataWarnings(*notAList.game), 1u);
   EXPECT_EQ(notAList.skills()._SkillDatabase->size(), 0u);
@@ -655,6 +661,7 @@ struct Fight {
     shot = s.place(SHOT, 100, 100);
     stomper = s.place(STOMPER, 150, 100);
     ally = s.place(ALLY, 250, 100);
+    game.reset();
     game = Game::build(s);
     // Each attacker names itself in what it hears.
     for (std::size_t i = 0; i < attackers.size(); ++i)
@@ -761,6 +768,7 @@ struct Mode {
         .behavior(DIFFICULTY, std::move(values), "Difficulty Mode")
         .behavior(COMBATANT, {{"Name", "Me"}}, "Health");
     at = s.place(HERO, 40, 40);
+    game.reset();
     game = Game::build(s);
   }
   Actor* actor() { return game->actor(at); }
@@ -780,6 +788,7 @@ TEST(DifficultyMode, TheModeOfTheGameAttributeIsApplied) {
   m.game->step();
   EXPECT_EQ(m.speed(), "9");  // applied once
   EXPECT_EQ(m.game->script<Difficulty>(*m.actor())._Difficulty, "Easy");
+  m.game.reset();
   Mode missing({}, nullptr);
   missing.game->step();
   EXPECT_EQ(missing.game->script<Difficulty>(*missing.actor())._Difficulty, "null");

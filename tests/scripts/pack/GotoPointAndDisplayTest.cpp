@@ -46,6 +46,7 @@ struct Walk {
   explicit Walk(Values values = {}) {
     p = c.player(40, 176);
     c.s.actorType(packtest::PLAYER).behavior(GO_TO, std::move(values), "Go to Point");
+    game.reset();
     game = Game::build(c.s);
     w = &game->script<Walker>(*game->actor(p));
     game->step(5);  // settle on the ground
@@ -147,6 +148,7 @@ TEST(GotoPoint, TheCancelTimerStopsAFollowingThatReachesNothing) {
   t.game->step();
   EXPECT_FALSE(t.w->_Follow);
   EXPECT_FALSE(t.w->_UseCancelTimer);
+  t.game.reset();
   Walk none({{"Cancel Time", 0}});
   none.w->_customEvent_CancelTimer();
   EXPECT_FALSE(none.w->_UseCancelTimer);
@@ -181,6 +183,7 @@ struct Shown {
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
     host = s.place(HOST, 100, 100);
     player = s.place(PLAYER, 200, 100);
+    game.reset();
     game = Game::build(s);
     d = &game->script<Display>(*game->actor(host));
   }
@@ -278,6 +281,7 @@ TEST(InteractDisplay, RegionAndCollisionModesFollowThePlayerGroup) {
   ASSERT_EQ(r.glyphs().size(), 1u);
   EXPECT_EQ(r.glyphs()[0]->getX(), 200);
   EXPECT_EQ(r.glyphs()[0]->getY(), 90);
+  r.game.reset();
 
   Values touch = items;
   touch.push_back({"Detection Mode", "Collision"});

@@ -44,6 +44,7 @@ Holder holder(Values values, SceneBuilder& s) {
   s.actorType(HOLDER).size(16, 16).group(0).behavior(INVENTORY, std::move(values), "Inventory");
   auto placed = s.place(HOLDER, 40, 40);
   Holder h;
+  h.game.reset();
   h.game = Game::build(s);
   h.inventory = &h.game->script<Inventory>(*h.game->actor(placed));
   return h;
@@ -244,6 +245,7 @@ TEST(Inventory, ASavedListTakesOverAndItsBadEntriesAreLoggedAndSkipped) {
   scripts::setGameAttribute("Inventory", good);
   h.game->step();
   EXPECT_EQ(h->_Inventory, good);
+  h.game.reset();
   // A saved inventory that is no list leaves the data's stacks.
   SceneBuilder t;
   t.gameAttribute("Inventory", "broken");
@@ -306,6 +308,7 @@ Purse purse(Values values, SceneBuilder& s) {
   s.actorType(HOLDER).size(16, 16).group(0).behavior(MONEY, std::move(values), "Money");
   auto placed = s.place(HOLDER, 40, 40);
   Purse p;
+  p.game.reset();
   p.game = Game::build(s);
   p.actor = p.game->actor(placed);
   p.money = &p.game->script<Money>(*p.actor);
@@ -380,6 +383,7 @@ TEST(Money, TheGameAttributeIsTheMasterCopyAndABadSavedValueIsReplaced) {
   p.game->step();
   EXPECT_EQ(p->_CurrentMoney, 70);
   EXPECT_EQ(packtest::savedDataWarnings(*p.game), 0u);
+  p.game.reset();
   const Value bad[] = {Value("lots"), Value(1e20), Value::list({1})};
   for (const Value& v : bad) {
     SceneBuilder t;

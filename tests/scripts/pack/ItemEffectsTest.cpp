@@ -168,6 +168,7 @@ TEST(ItemPickUp, ACollectedUniqueItemDoesNotComeBackAndALiteralKeyIsShared) {
   auto game = Game::build(first.s);
   Actor* collected = game->actor(first.item);
   EXPECT_TRUE(!collected || !collected->isAlive());
+  game.reset();
   // Without a second part the item is not unique and its name is "null".
   ItemScene plain(Values{{"Items Global Value Name", "Found"}});
   auto again = Game::build(plain.s);
@@ -275,6 +276,7 @@ TEST(ItemPickUp, WithoutPickUpOnCollisionATouchOnlyRecordsTheToucher) {
   EXPECT_EQ(p._CollidedActor.get(), game->actor(scene.player));
   game->actor(scene.item)->shout("_customEvent_ItemPickUp", nullptr);
   EXPECT_EQ(PackItemsReceiverStub::heard, std::vector<std::string>{"700 TeachSkill Fire"});
+  game.reset();
   // Told before any touch: effects on the toucher are skipped, the others run.
   ItemScene alone({{"Pick Up Effects", effects({"Teach Skill,Fire", "Set Value,Flag,-,Set,on"})}}, false);
   auto g2 = Game::build(alone.s);
@@ -416,6 +418,7 @@ TEST(DropItem, DroppedItemsCarryTheEntrysPickUpEffectsAfterTheirOwn) {
   auto& coin = game->script<PickUp>(*game->actorsOfType(COIN).front());
   EXPECT_EQ(runtime::toText(coin._PickUpEffects), "[Teach Skill,Fire,Add Item,Apple,1,Modify Money,5]");
   EXPECT_EQ(coin._PickUpEffects->size(), 3u);
+  game.reset();
   // A shared table from a game attribute: an entry that is no text is skipped.
   DropScene shared({}, {{"Global Drop List Name", "Shared"}});
   shared.s.gameAttribute("Shared", Value::list({spark("-", "100", "A"), 7}));
@@ -454,6 +457,7 @@ Wearer wearer(Values values, bool realStatus = false, SceneBuilder s = SceneBuil
   s.actorType(BLADE).name("Blade").size(8, 4).group(3).ignoreGravity().sensor().animations({"Idle", "Walk"});
   auto placed = s.place(WEARER, 100, 100);
   Wearer w;
+  w.game.reset();
   w.game = Game::build(s);
   w.actor = w.game->actor(placed);
   w.equipment = &w.game->script<Equipment>(*w.actor);

@@ -79,6 +79,7 @@ TEST(PositionByTimeOfDay, AHidingEntryHidesTheActorAndDisablesItsBehaviours) {
   EXPECT_TRUE(a.ignoreGravity);
   EXPECT_EQ(a.alpha, 0);
   EXPECT_FALSE(a.isBehaviorEnabled("Die Over Time"));
+  game.reset();
   // Without a clock in the scene nothing moves.
   SceneBuilder t;
   t.actorType(VISITOR).size(8, 8).ignoreGravity().behavior("scripts.Design_668_668_PositionbyTimeofDay",

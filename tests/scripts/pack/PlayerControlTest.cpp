@@ -308,6 +308,7 @@ TEST(PlayerControl, TheFeetAreWhereTheCollisionBottomOffsetsSay) {
   auto r = fall("4");
   EXPECT_EQ(r->pc->_BottomDistance, 4);
   EXPECT_NEAR(r->a->getY(false), 120 - 4 + 0.5, 1e-6);
+  r.reset();
   // A value that is neither a number nor "Height" puts the feet nowhere: no one-way
   // platform catches the actor.
   auto t = fall("Feet");

@@ -40,6 +40,7 @@ struct Players {
     c.s.actorType(ICON).size(16, 10).group(7).physicsMode(2).animations({"P0", "P1", "P0OffScreen", "P1OffScreen"});
   }
   void start() {
+    game.reset();
     game = Game::build(c.s);
     a = game->actor(p);
     pc = &game->script<Design_692_692_PlayerControl>(*a);
@@ -134,6 +135,7 @@ TEST(PlayerNumber, TheNumberOfPlayersMayBeAGameAttributeAndTheNumberIsMirrored) 
   t.pn->_PlayerNumber = 2;
   t.game->step();
   EXPECT_EQ(runtime::toNumber(t.game->gameAttribute("Who")), 2);
+  t.game.reset();
   // Driven by the game attribute instead: it sets the number in every step.
   Players u(
       Values{{"Global Value Control", true}, {"Player Number Global Value Name", "Who"}, {"Number of Players", "4"}});

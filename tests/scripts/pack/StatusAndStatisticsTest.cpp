@@ -54,6 +54,7 @@ struct Hero {
     auto& t = s.actorType(HERO).size(16, 16).body("kinematic");
     for (auto& [cls, values, name] : behaviours) t.behavior(cls, values, name);
     at = s.place(HERO, 40, 40);
+    game.reset();
     game = Game::build(s);
   }
   Actor& actor() { return *game->actor(at); }

@@ -81,6 +81,7 @@ struct Files {
   explicit Files(FileList files, gamekit::Values attributes = {}) {
     SceneBuilder s(1000, "Texts");
     for (auto& [name, value] : attributes) s.gameAttribute(name, value);
+    game.reset();
     game = Game::build(s);
     for (auto& [name, text] : files) put(name, text);
   }

@@ -42,6 +42,7 @@ struct Entry {
              {"Menu Windows", Value::list({})}};
     v.insert(v.end(), values.begin(), values.end());
     s.behavior(INPUT, std::move(v), "Text Input");
+    game.reset();
     game = Game::build(s);
     t = &game->sceneScript<Design_699_699_TextInput>();
     if (open) {
@@ -513,6 +514,7 @@ struct Fresh {
     s.gameAttribute("Lives", Value(3));
     values.push_back({"Initial Scene", Value::typed("scene", 1001)});
     s.behavior(NEW_GAME, std::move(values), "New Game");
+    game.reset();
     game = Game::build(s);
     n = &game->sceneScript<Design_700_700_NewGame>();
   }

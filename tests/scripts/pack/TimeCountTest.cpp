@@ -144,6 +144,7 @@ TEST(TimeCount, TheStoppedFlagHoldsAcrossScenesThroughItsGameAttribute) {
   game->step(5);
   EXPECT_EQ(valueOf(*game, "Stage1"), 0);
   EXPECT_FALSE(game->gameAttribute("Timer").getMap()->exists("GameTime"));  // no auto-save either
+  game.reset();
   // A scene that starts with the flag set stays stopped although its setting says run.
   SceneBuilder s;
   s.gameAttribute("TimerStopped", true);
@@ -209,6 +210,7 @@ TEST(TimeCount, TheDisplayPlacesEachShownTimerAtTheNextPosition) {
   EXPECT_EQ(t._YPosition, 10);
   EXPECT_EQ(t._DrawingIndex, 1);
   EXPECT_FALSE(t._BackgroundActor.get());
+  game.reset();
   // A hidden first timer leaves the first position to the second.
   auto two = timers({{"Font to Use", Value::typed("font", 1116)},
                      {"Timer Settings", Value::list({"0/Time Up/A/-/-/-/Hide/:/:", "65/Time Up/B/-/-/-/Always/m/s"})},

@@ -36,6 +36,7 @@ class BehaviorField : public ::testing::Test {
     s.actorType(600).size(16, 16).group(1).behavior("scripts.NotWrittenYet", {}, "Movement");
     owner = s.place(590, 24, 100);
     bare = s.place(600, 100, 100);
+    game.reset();
     game = Game::build(s);
   }
 };

@@ -164,7 +164,13 @@ void Game::start(std::int32_t sceneID, Options options) {
   cameraY_ = Engine::cameraY;
 }
 
+Game::Game() {
+  if (live_ > 0) ADD_FAILURE() << "a game was built while another lives: drop the first (game.reset()) first";
+  ++live_;
+}
+
 Game::~Game() {
+  --live_;
   BehaviorManager::observer = nullptr;
   SoundChannel::observer = nullptr;
   platform::InputDevices::close();
