@@ -226,6 +226,11 @@ BENCHMARK(BM_BusiestSceneFrames)->UseManualTime()->Iterations(2)->Unit(benchmark
 // its start-up (a run of 601 frames less a run of 1), beside the goal of 0.15 of the
 // 15.4 ms frame: windowed on SDL's offscreen driver (the software GL shades on
 // threads of its own), and headless (the engine and scripts, no drawing).
+// The software GL sizes its pool of shading threads by the cores the process may
+// use: pinned to one core it has none and shades on the main thread, which a GPU
+// never does, so it is given two.
+const std::vector<std::string> kWindowedShading{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                                "LP_NUM_THREADS=2"};
 void sceneFrameCpu(benchmark::State& state, bool windowed) {
   constexpr int kExtra = 600;
   const std::string scene = std::to_string(state.range(0));
@@ -234,7 +239,7 @@ void sceneFrameCpu(benchmark::State& state, bool windowed) {
     if (!windowed) a.insert(a.begin(), "--headless");
     return a;
   };
-  const std::vector<std::string> env = windowed ? kWindowed : std::vector<std::string>{};
+  const std::vector<std::string> env = windowed ? kWindowedShading : std::vector<std::string>{};
   std::vector<double> perFrame;
   for (auto _ : state) {
     Run one = runGame(args(1), env);

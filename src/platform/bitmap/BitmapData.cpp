@@ -25,6 +25,10 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
   plain_ = fixAlpha(fillColor);
 }
 
+BitmapData::BitmapData(int width, int height, std::unique_ptr<GpuResource> gpu)
+    : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(true), readable_(false),
+      gpu_(std::move(gpu)) {}
+
 void BitmapData::touch(const PixelRect& area) {
   const bool plain = plainVersion_ == version_;
   ++version_;

@@ -37,6 +37,9 @@ class GpuResource {
 class BitmapData : public std::enable_shared_from_this<BitmapData> {
  public:
   BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+  // A bitmap whose pixels live only on the GPU from the start (no CPU pixels
+  // are ever made for it).
+  BitmapData(int width, int height, std::unique_ptr<GpuResource> gpu);
   ~BitmapData();
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;
@@ -106,6 +109,14 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     return pixels_;
   }
   uint64_t version() const { return version_; }
+  // True when every pixel outside `area` is `colour`: then what changed between
+  // two such moments with one colour lies within their two areas.
+  bool plainOutside(PixelRect& area, uint32_t& colour) const {
+    if (plainVersion_ != version_) return false;
+    area = changed_;
+    colour = plain_;
+    return true;
+  }
   void touch() { ++version_; }
   // A change of the pixels inside `area` only.
   void touch(const PixelRect& area);

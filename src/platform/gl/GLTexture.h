@@ -17,6 +17,10 @@ class GLTexture : public bitmap::GpuResource {
   bool premultiplied;
   bool bottomUp = false;  // rows stored from the bottom of the picture, as GL targets count them
   uint64_t uploadedVersion = 0;
+  // At that version every texel outside `plainArea` was `plainColour`.
+  bool plain = false;
+  uint32_t plainColour = 0;
+  bitmap::PixelRect plainArea;
   int filter = 0;  // last GL filter set on it
   uint64_t contextGeneration;
 };

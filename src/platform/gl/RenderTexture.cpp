@@ -92,9 +92,8 @@ std::shared_ptr<bitmap::BitmapData> RenderTexture::readPixels() const {
 }
 
 std::shared_ptr<bitmap::BitmapData> RenderTexture::releaseAsBitmap() {
-  auto bd = std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
-  if (tex_) bd->makeTextureOnly(std::move(tex_));
-  return bd;
+  if (!tex_) return std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
+  return std::make_shared<bitmap::BitmapData>(width_, height_, std::move(tex_));
 }
 
 }  // namespace platform::gl

@@ -183,6 +183,37 @@ GLuint link(const std::string& vs, const std::string& fs, std::string& err) {
   return p;
 }
 
+// A group of one plain textured quad whose picture lands on whole target pixels
+// looks the same as that quad drawn straight with the group's blend mode, colour
+// and bounds, without a picture of its own (a full-screen tint drawn with the
+// multiply mode is one of these).
+std::optional<render::DrawQuad> drawnStraight(const render::DrawQuad& g) {
+  if (g.group->size() != 1 || !g.areaFilters.empty() || g.shader) return std::nullopt;
+  const auto& m = g.matrix;
+  const auto& r = g.srcRect;
+  if (r.x != 0 || r.y != 0 || r.width != std::floor(r.width) || r.height != std::floor(r.height)) return std::nullopt;
+  if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1 || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty))
+    return std::nullopt;
+  const render::DrawQuad& c = g.group->front();
+  if (!c.texture || c.group || c.custom || c.shader || c.colorMatrix || !c.areaFilters.empty()) return std::nullopt;
+  if (c.blendMode != BlendMode::NORMAL && c.blendMode != BlendMode::LAYER) return std::nullopt;
+  // One of the two colour changes must be none, so they need not be merged.
+  const bool childKeepsColour = c.colorTransform.isIdentity();
+  if (!childKeepsColour && (!g.colorTransform.isIdentity() || g.colorMatrix)) return std::nullopt;
+  render::DrawQuad q = c;
+  q.matrix.translate(m.tx, m.ty);
+  geom::Rectangle bounds(m.tx, m.ty, r.width, r.height);
+  if (c.clip) bounds = bounds.intersection({c.clip->x + m.tx, c.clip->y + m.ty, c.clip->width, c.clip->height});
+  if (g.clip) bounds = bounds.intersection(*g.clip);
+  q.clip = bounds;
+  q.blendMode = g.blendMode;
+  if (childKeepsColour) {
+    q.colorTransform = g.colorTransform;
+    q.colorMatrix = g.colorMatrix;
+  }
+  return q;
+}
+
 constexpr int kFloatsPerVertex = 12;
 // Pixels premultiplied per texture upload step.
 constexpr int kUploadBandPixels = 16384;
@@ -238,6 +269,7 @@ std::shared_ptr<bitmap::BitmapData> Renderer::createTextureBitmap(int size) {
 void Renderer::clearTexture(bitmap::BitmapData& bd) {
   auto* t = dynamic_cast<GLTexture*>(bd.gpu());
   if (!t || t->contextGeneration != currentContextGeneration()) return;
+  t->plain = false;  // its texels no longer follow the bitmap's
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, t->id);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -266,6 +298,14 @@ Renderer::~Renderer() {
   setContextAlive(false);
 }
 
+namespace {
+bitmap::PixelRect unite(const bitmap::PixelRect& a, const bitmap::PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+}  // namespace
+
 unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   auto& bd = const_cast<bitmap::BitmapData&>(bdc);
   auto* t = dynamic_cast<GLTexture*>(bd.gpu());
@@ -275,55 +315,78 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   }
   if (t && (!bd.readable() || t->uploadedVersion == bd.version())) return t->id;
   if (!bd.readable()) return 0;
+  bitmap::PixelRect drawn;
+  uint32_t plainColour = 0;
+  const bool plain = bd.plainOutside(drawn, plainColour);
   GLuint id = t ? t->id : 0;
-  if (!t) {
-    glGenTextures(1, &id);
-    auto nt = std::make_unique<GLTexture>(id, bd.width(), bd.height(), false);
-    t = nt.get();
-    bd.setGpu(std::move(nt));
-  }
-  // Uploads go through unit 0 so the destination copy on unit 1 stays bound.
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  t->filter = GL_NEAREST;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  // Textures hold premultiplied colour, as shaders and filtering expect.
-  // ARGB words in little-endian memory are B, G, R, A bytes.
-  // Opaque pixels are premultiplied already and go up as they are; others are
-  // premultiplied a band of rows at a time, so no copy of the whole image is kept.
-  const auto& src = bd.data();
-  const int W = bd.width(), H = bd.height();
-  bool opaque = std::all_of(src.begin(), src.end(), [](uint32_t v) { return (v >> 24) == 255; });
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, W, H, 0, GL_BGRA, GL_UNSIGNED_BYTE, opaque ? src.data() : nullptr);
-  if (!opaque && W > 0) {
-    const int band = std::max(1, kUploadBandPixels / W);
-    for (int y0 = 0; y0 < H; y0 += band) {
-      const int rows = std::min(band, H - y0);
-      upload_.resize(static_cast<size_t>(rows) * W);
-      const uint32_t* in = src.data() + static_cast<size_t>(y0) * W;
-      for (size_t i = 0; i < upload_.size(); ++i) {
-        uint32_t v = in[i];
-        uint32_t a = v >> 24;
-        if (a == 255) {
-          upload_[i] = v;
-        } else {
-          auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-          upload_[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
-        }
-      }
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, W, rows, GL_BGRA, GL_UNSIGNED_BYTE, upload_.data());
+  // A bitmap cleared to one colour and drawn again (an overlay redrawn every
+  // frame) sends only what was drawn then or now; the rest of the texture holds.
+  if (t && plain && t->plain && t->plainColour == plainColour && t->width == bd.width() && t->height == bd.height()) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    uploadArea(bd, unite(t->plainArea, drawn));
+  } else {
+    if (!t) {
+      glGenTextures(1, &id);
+      auto nt = std::make_unique<GLTexture>(id, bd.width(), bd.height(), false);
+      t = nt.get();
+      bd.setGpu(std::move(nt));
     }
+    // Uploads go through unit 0 so the destination copy on unit 1 stays bound.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    t->filter = GL_NEAREST;
+    // Opaque pixels are premultiplied already and go up as they are.
+    const auto& src = bd.data();
+    bool opaque = std::all_of(src.begin(), src.end(), [](uint32_t v) { return (v >> 24) == 255; });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 opaque ? src.data() : nullptr);
+    if (!opaque) uploadArea(bd, {0, 0, bd.width(), bd.height()});
   }
   t->width = bd.width();
   t->height = bd.height();
   t->premultiplied = true;
   t->uploadedVersion = bd.version();
+  t->plain = plain;
+  t->plainColour = plainColour;
+  t->plainArea = drawn;
   ++stats_.textureUploads;
   return id;
+}
+
+void Renderer::uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area) {
+  // Textures hold premultiplied colour, as shaders and filtering expect.
+  // ARGB words in little-endian memory are B, G, R, A bytes. The area is
+  // premultiplied a band of rows at a time, so no copy of the whole image is kept.
+  if (area.empty()) return;
+  const auto& src = bd.data();
+  const int W = bd.width(), w = area.x1 - area.x0;
+  const int band = std::max(1, kUploadBandPixels / w);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  for (int y0 = area.y0; y0 < area.y1; y0 += band) {
+    const int rows = std::min(band, area.y1 - y0);
+    upload_.resize(static_cast<size_t>(rows) * w);
+    uint32_t* out = upload_.data();
+    for (int y = y0; y < y0 + rows; ++y) {
+      const uint32_t* in = src.data() + static_cast<size_t>(y) * W + area.x0;
+      for (int x = 0; x < w; ++x) {
+        uint32_t v = in[x];
+        uint32_t a = v >> 24;
+        if (a == 255) {
+          *out++ = v;
+        } else {
+          auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+          *out++ = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+        }
+      }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x0, y0, w, rows, GL_BGRA, GL_UNSIGNED_BYTE, upload_.data());
+  }
 }
 
 void Renderer::bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight) {
@@ -654,6 +717,10 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
       continue;
     }
     if (q.group) {
+      if (auto straight = drawnStraight(q)) {
+        drawQuad(*straight);
+        continue;
+      }
       flush();
       RenderTexture rt(static_cast<int>(q.srcRect.width), static_cast<int>(q.srcRect.height));
       if (!rt.valid()) continue;
@@ -673,27 +740,31 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
       drawSpecial(c);
       continue;
     }
-    if (!q.texture) continue;
-    if (!q.texture->readable() && !q.texture->gpu()) continue;
-    ++stats_.quads;
-    if (!batchable(q)) {
-      flush();
-      drawSpecial(q);
-      continue;
-    }
-    bool same = batchTex_ == q.texture && batchSmooth_ == q.smooth && batchClip_.has_value() == q.clip.has_value() &&
-                (!q.clip || *batchClip_ == *q.clip);
-    if (!same) {
-      flush();
-      // Upload now so the quad's texture size is known for its coordinates.
-      textureFor(*q.texture);
-      batchTex_ = q.texture;
-      batchSmooth_ = q.smooth;
-      batchClip_ = q.clip;
-    }
-    pushQuad(q, batch_);
+    drawQuad(q);
   }
   flush();
+}
+
+void Renderer::drawQuad(const render::DrawQuad& q) {
+  if (!q.texture) return;
+  if (!q.texture->readable() && !q.texture->gpu()) return;
+  ++stats_.quads;
+  if (!batchable(q)) {
+    flush();
+    drawSpecial(q);
+    return;
+  }
+  bool same = batchTex_ == q.texture && batchSmooth_ == q.smooth && batchClip_.has_value() == q.clip.has_value() &&
+              (!q.clip || *batchClip_ == *q.clip);
+  if (!same) {
+    flush();
+    // Upload now so the quad's texture size is known for its coordinates.
+    textureFor(*q.texture);
+    batchTex_ = q.texture;
+    batchSmooth_ = q.smooth;
+    batchClip_ = q.clip;
+  }
+  pushQuad(q, batch_);
 }
 
 Renderer::Target Renderer::currentTarget() const {

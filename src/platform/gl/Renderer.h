@@ -93,6 +93,8 @@ class Renderer {
   };
   void begin(const Target& t);
   void drawQuads(const std::vector<render::DrawQuad>& quads);
+  // One textured quad: into the batch, or drawn on its own.
+  void drawQuad(const render::DrawQuad& q);
   void flush();
   void drawSpecial(const render::DrawQuad& q);
   void drawShaderQuad(const render::DrawQuad& q);
@@ -102,6 +104,8 @@ class Renderer {
   void setScissor(const std::optional<geom::Rectangle>& clip);
   void bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight);
   unsigned int programFor(Shader& s);
+  // The bitmap's pixels inside `area`, premultiplied, into the bound texture.
+  void uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area);
 
   struct Program;
   // The program of a variant, built on first use; null when it does not build.

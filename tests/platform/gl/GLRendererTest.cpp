@@ -329,3 +329,80 @@ TEST_F(GLTest, GradientFillsMatchTheCpuCompositor) {
     for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
   EXPECT_LE(worst, 1);
 }
+
+// An overlay cleared and drawn again each frame sends only what was drawn then
+// or now: what was drawn last frame and not this one is gone from the screen.
+TEST_F(GLTest, OverlayRedrawnEachFrameShowsOnlyTheLatestDrawing) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto overlay = std::make_shared<BitmapData>(32, 32, true, 0);
+  auto b = std::make_shared<Bitmap>(overlay);
+  b->scaleX = b->scaleY = 2;
+  stage->addChild(b);
+  auto* r = window->renderer();
+  const struct {
+    geom::Rectangle drawn;  // in the overlay's pixels, shown twice as large
+    uint32_t color;
+  } frames[] = {{{2, 2, 4, 4}, 0xFFFF0000}, {{20, 20, 4, 4}, 0x800000FF}, {{}, 0}, {{10, 2, 3, 3}, 0xFF00FF00}};
+  for (const auto& f : frames) {
+    overlay->fillRect(overlay->rect(), 0);
+    if (!f.drawn.isEmpty()) overlay->fillRect(f.drawn, f.color);
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_LE(r->lastFrameStats().textureUploads, 1);
+    BitmapData cpu(64, 64, false, 0xFF102030);
+    render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+    int worst = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+    EXPECT_LE(worst, 1) << "drawn at " << f.drawn.x << ", " << f.drawn.y;
+  }
+  EXPECT_EQ(window->captureFrame()->getPixel32(5, 5), 0xFF102030u);  // the first square is long gone
+  stage->color = 0;
+}
+
+// A container of one picture drawn with a blend mode, alpha and a scroll window, on
+// whole pixels and off them: each gives the CPU compositor's picture.
+TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
+  const struct {
+    double x, y;
+    BlendMode mode;
+    double alpha;
+    bool window;
+  } rows[] = {{3, 2, BlendMode::MULTIPLY, 1, false},
+              {-5, 4, BlendMode::MULTIPLY, 0.6, true},
+              {2, 1, BlendMode::SCREEN, 1, true},
+              {2.5, 1, BlendMode::MULTIPLY, 1, false},
+              {0, 0, BlendMode::LAYER, 0.5, false}};
+  for (const auto& row : rows) {
+    auto stage = window->stage();
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    stage->color = 0xC0A080;
+    auto back = std::make_shared<Shape>();
+    back->graphics().beginFill(0x3060F0);
+    back->graphics().drawRect(0, 32, 64, 32);
+    stage->addChild(back);
+    auto tint = std::make_shared<BitmapData>(20, 20, true, 0xFF406080);
+    tint->fillRect(geom::Rectangle(0, 10, 20, 10), 0x80FF2000);
+    auto group = std::make_shared<Sprite>();
+    group->blendMode = row.mode;
+    group->alpha = row.alpha;
+    group->x = row.x;
+    group->y = row.y;
+    if (row.window) group->scrollRect = geom::Rectangle(4, 0, 40, 50);
+    auto b = std::make_shared<Bitmap>(tint, PixelSnapping::NEVER, true);
+    b->scaleX = b->scaleY = 3.1;
+    b->x = -2;
+    group->addChild(b);
+    stage->addChild(group);
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    BitmapData cpu(64, 64, false, 0xFFC0A080);
+    render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+    int worst = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+    EXPECT_LE(worst, 2) << "group at " << row.x << ", " << row.y;
+  }
+  window->stage()->color = 0;
+}
