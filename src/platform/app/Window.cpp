@@ -339,18 +339,26 @@ void Window::render() {
 
 namespace platform::app {
 
-std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
-  if (!renderer_ || !sdlWindow_) return nullptr;
+void Window::renderToRead(int& dw, int& dh) {
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   int w = width_, h = height_;
   realSize(w, h);
   sizeChanged(w, h);
-  int dw = 0, dh = 0;
   pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
-  auto shot = renderer_->readScreen(dw, dh);
+}
+
+void Window::swapAfterRead() {
   SDL_GL_SwapWindow(sdlWindow_);
   glFlush();
+}
+
+std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
+  if (!renderer_ || !sdlWindow_) return nullptr;
+  int dw = 0, dh = 0;
+  renderToRead(dw, dh);
+  auto shot = renderer_->readScreen(dw, dh);
+  swapAfterRead();
   return shot;
 }
 
@@ -360,16 +368,10 @@ namespace platform::app {
 
 bool Window::saveScreenshot(const std::string& path) {
   if (!renderer_ || !sdlWindow_) return false;
-  SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-  int w = width_, h = height_;
-  realSize(w, h);
-  sizeChanged(w, h);
   int dw = 0, dh = 0;
-  pixelSize(dw, dh);
-  renderer_->renderStage(*stage_, stage_->color, dw, dh);
+  renderToRead(dw, dh);
   const bool saved = renderer_->saveScreen(dw, dh, path);
-  SDL_GL_SwapWindow(sdlWindow_);
-  glFlush();
+  swapAfterRead();
   return saved;
 }
 

@@ -95,6 +95,9 @@ class Window {
   Window(Application* app, const WindowAttributes& attrs);
   void applyStageDisplayState(display::StageDisplayState s);
   void sizeChanged(int w, int h);
+  // A frame drawn at the drawable's pixel size to be read back, and the swap after it.
+  void renderToRead(int& dw, int& dh);
+  void swapAfterRead();
   // The size the system really gives the window, in window units and in
   // pixels; SDL's own record can differ after a full-screen switch.
   void realSize(int& w, int& h) const;
