@@ -16,6 +16,13 @@ void setContextAlive(bool alive) {
   gAlive = alive;
 }
 
+void setNearestClamped() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 GLTexture::GLTexture(unsigned int id_, int w, int h, bool pm)
     : id(id_), width(w), height(h), premultiplied(pm), contextGeneration(currentContextGeneration()) {}
 

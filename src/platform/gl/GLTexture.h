@@ -25,6 +25,10 @@ class GLTexture : public bitmap::GpuResource {
   uint64_t contextGeneration;
 };
 
+// Sets the bound 2D texture to nearest sampling, clamped at its edges: pixel art
+// is drawn texel for texel.
+void setNearestClamped();
+
 // Bumped whenever a GL context goes away, so textures of a dead context are
 // not deleted through a later one.
 uint64_t currentContextGeneration();

@@ -335,10 +335,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
     // Uploads go through unit 0 so the destination copy on unit 1 stays bound.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    setNearestClamped();
     t->filter = GL_NEAREST;
     // Opaque pixels are premultiplied already and go up as they are.
     const auto& src = bd.data();
@@ -671,10 +668,7 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
       dstH_ = std::max(h, dstH_);
       glActiveTexture(GL_TEXTURE1);
       glBindTexture(GL_TEXTURE_2D, dstTex_);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      setNearestClamped();
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, dstW_, dstH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     glActiveTexture(GL_TEXTURE1);
