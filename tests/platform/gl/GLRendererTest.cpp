@@ -17,6 +17,19 @@ using namespace platform;
 using namespace platform::display;
 using bitmap::BitmapData;
 
+// The largest channel difference between a GPU frame and the CPU compositor's
+// picture of the same stage over a background.
+template <class StageT>
+int worstAgainstCompositor(StageT& stage, uint32_t background, const BitmapData& shot) {
+  BitmapData cpu(shot.width(), shot.height(), false, background);
+  render::composite(cpu, render::buildDrawList(stage, render::DrawListOptions{}));
+  int worst = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot.getPixel32(x, y)));
+  return worst;
+}
+
 // The framebuffer keeps premultiplied 8-bit colour, so translucent results
 // may differ from the exact value by one step.
 TEST_F(GLTest, ScreenReproducesTheBlendTable) {
@@ -197,11 +210,7 @@ TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {
   auto shot = window->captureFrame();
   ASSERT_TRUE(shot);
   EXPECT_GE(window->renderer()->lastFrameStats().drawCalls, 1);
-  BitmapData cpu(64, 64, false, 0xFF102030);
-  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
-  int worst = 0;
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  const int worst = worstAgainstCompositor(*stage, 0xFF102030, *shot);
   EXPECT_LE(worst, 1);
   stage->color = 0;
 }
@@ -264,11 +273,7 @@ TEST_F(GLTest, GroupBlendModesMatchTheCpuCompositor) {
   stage->addChild(layer);
   auto shot = window->captureFrame();
   ASSERT_TRUE(shot);
-  BitmapData cpu(64, 64, false, 0xFFFFFFFF);
-  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
-  int worst = 0;
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  const int worst = worstAgainstCompositor(*stage, 0xFFFFFFFF, *shot);
   EXPECT_LE(worst, 1);
   EXPECT_EQ(shot->getPixel32(4, 40), 0xFFFFFFFFu);  // erased inside the layer: white shows
   EXPECT_EQ(shot->getPixel32(12, 40), 0xFFFF0000u);
@@ -288,11 +293,7 @@ TEST_F(GLTest, BlurredObjectsMatchTheCpuCompositor) {
   stage->addChild(b);
   auto shot = window->captureFrame();
   ASSERT_TRUE(shot);
-  BitmapData cpu(64, 64, false, 0xFF203040);
-  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
-  int worst = 0;
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+  const int worst = worstAgainstCompositor(*stage, 0xFF203040, *shot);
   EXPECT_LE(worst, 2);
   EXPECT_NE(shot->getPixel32(24, 30), 0xFF203040u);  // the blur reaches past the square (26..33)
   stage->color = 0;
@@ -350,11 +351,7 @@ TEST_F(GLTest, OverlayRedrawnEachFrameShowsOnlyTheLatestDrawing) {
     auto shot = window->captureFrame();
     ASSERT_TRUE(shot);
     EXPECT_LE(r->lastFrameStats().textureUploads, 1);
-    BitmapData cpu(64, 64, false, 0xFF102030);
-    render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
-    int worst = 0;
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+    const int worst = worstAgainstCompositor(*stage, 0xFF102030, *shot);
     EXPECT_LE(worst, 1) << "drawn at " << f.drawn.x << ", " << f.drawn.y;
   }
   EXPECT_EQ(window->captureFrame()->getPixel32(5, 5), 0xFF102030u);  // the first square is long gone
@@ -397,11 +394,7 @@ TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
     stage->addChild(group);
     auto shot = window->captureFrame();
     ASSERT_TRUE(shot);
-    BitmapData cpu(64, 64, false, 0xFFC0A080);
-    render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
-    int worst = 0;
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) worst = std::max(worst, channelDiff(cpu.getPixel32(x, y), shot->getPixel32(x, y)));
+    const int worst = worstAgainstCompositor(*stage, 0xFFC0A080, *shot);
     EXPECT_LE(worst, 2) << "group at " << row.x << ", " << row.y;
   }
   window->stage()->color = 0;
