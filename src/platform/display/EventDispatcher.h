@@ -28,6 +28,8 @@ class EventDispatcher {
   void removeEventListener(const std::string& type, ListenerId id);
   void removeAllEventListeners(const std::string& type);
   bool hasEventListener(const std::string& type) const;
+  // True while any listener of any type is added.
+  bool hasAnyEventListener() const;
   // Also true when an ancestor would be called in the capture or bubble phase.
   virtual bool willTrigger(const std::string& type) const { return hasEventListener(type); }
 
@@ -48,13 +50,22 @@ class EventDispatcher {
   void updateBroadcastListing();
   bool broadcastListed_ = false;
 
+  // A listener's callable and its flag, shared with a dispatch that is running it.
+  // Removed slots go back to a kept pool once no dispatch holds them.
+  struct Slot {
+    EventListener fn;
+    bool alive = true;
+  };
   struct Entry {
     ListenerId id;
     int priority;
     bool useCapture;
-    std::shared_ptr<EventListener> fn;
-    std::shared_ptr<bool> alive;
+    std::shared_ptr<Slot> slot;
   };
+  static std::shared_ptr<Slot> takeSlot(EventListener&& listener);
+  static void retireSlot(std::shared_ptr<Slot>&& slot);
+  static void sweepRetiredSlots();
+  // A type's list stays, empty, when its last listener goes: listening again takes no memory.
   std::map<std::string, std::vector<Entry>> listeners_;
   static ListenerId nextId_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +90,56 @@ TEST(EventDispatcher, PriorityThenInsertionOrderAndRemovalDuringDispatch) {
   log.clear();
   s.dispatchEvent(e);
   EXPECT_EQ(log, "bda");
+}
+
+TEST(EventDispatcher, ListenersAddedAgainFireOnceAndLetGoOfWhatTheyHeld) {
+  Sprite s;
+  int first = 0, second = 0;
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> heldWatch = held;
+  ListenerId id = s.addEventListener("x", [&first, held](Event&) { ++first; });
+  held.reset();
+  s.removeEventListener("x", id);
+  EXPECT_TRUE(heldWatch.expired());  // the callable goes with its removal
+  EXPECT_FALSE(s.hasEventListener("x"));
+  EXPECT_FALSE(s.hasAnyEventListener());
+  s.addEventListener("x", [&second](Event&) { ++second; });
+  Event x("x");
+  s.dispatchEvent(x);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  // A listener that removes itself and adds a successor, as a looping sound does.
+  int runs = 0, successorRuns = 0;
+  bool heldWhileRunning = false;
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> tokenWatch = token;
+  ListenerId self = 0;
+  self = s.addEventListener("y", [&, token](Event&) {
+    ++runs;
+    s.removeEventListener("y", self);
+    heldWhileRunning = !tokenWatch.expired();
+    self = s.addEventListener("y", [&](Event&) { ++successorRuns; });
+  });
+  token.reset();
+  Event y("y");
+  s.dispatchEvent(y);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(successorRuns, 0);  // added during the dispatch: waits for the next
+  EXPECT_TRUE(heldWhileRunning);
+  EXPECT_TRUE(tokenWatch.expired());  // let go once the walk ended
+  for (int i = 0; i < 3; ++i) s.dispatchEvent(y);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(successorRuns, 3);
+
+  s.removeAllEventListeners("y");
+  s.dispatchEvent(y);
+  EXPECT_EQ(successorRuns, 3);
+  EXPECT_FALSE(s.hasEventListener("y"));
+  s.addEventListener("y", [&](Event&) { ++runs; });
+  s.dispatchEvent(y);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(successorRuns, 3);
 }
 
 TEST(EventDispatcher, CaptureTargetBubbleAndStopping) {
