@@ -26,6 +26,8 @@ struct Audio::State {
   int64_t rendered = 0;
   Audio::Tap tap;
   std::vector<std::shared_ptr<SoundChannel>> channels;  // by voice; keeps playbacks alive
+  // An ended playback nobody held any more, reused by the next start (a looping track).
+  std::shared_ptr<SoundChannel> spare;
   std::vector<float> scratch;
   std::string driver;
 
@@ -101,6 +103,7 @@ void resetState() {
   for (auto& c : s.channels)
     if (c) AudioAccess::markStopped(*c, 0);
   s.channels.clear();
+  s.spare.reset();
   s.mixer.reset();
   s.open = false;
   s.device = false;
@@ -233,6 +236,11 @@ void Audio::pump() {
   }
   for (auto& [channel, pos] : *ended)
     if (AudioAccess::voiceOf(*channel) >= 0) AudioAccess::finish(*channel, pos);
+  for (auto& [channel, pos] : *ended) {
+    if (s.spare || !AudioAccess::canBeKept(channel)) continue;
+    AudioAccess::keep(*channel);
+    s.spare = std::move(channel);
+  }
 }
 
 // --- AudioAccess -----------------------------------------------------------
@@ -257,7 +265,13 @@ std::shared_ptr<SoundChannel> AudioAccess::start(const std::shared_ptr<Sound>& s
     voice = s.mixer->start(buffer, startMs, loops, transform.volume, transform.pan, std::move(decoder));
   }
   if (voice < 0) return nullptr;
-  auto channel = std::make_shared<SoundChannel>(sound, voice, ++serial);
+  std::shared_ptr<SoundChannel> channel;
+  if (s.spare) {
+    channel = std::move(s.spare);
+    restart(*channel, sound, voice, ++serial);
+  } else {
+    channel = std::make_shared<SoundChannel>(sound, voice, ++serial);
+  }
   channel->setSoundTransform(transform);
   s.channels[static_cast<size_t>(voice)] = channel;
   return channel;

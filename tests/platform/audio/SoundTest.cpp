@@ -156,6 +156,44 @@ TEST_F(SoundTest, ListenersMayStartAndStopPlaybacks) {
   EXPECT_NEAR(again->position(), 50.0, 1e-9);
 }
 
+TEST_F(SoundTest, APlaybackNobodyHeldIsReusedAndReportsOnlyItsOwnEnd) {
+  auto longer = constant(4410, 0.1f);   // 100 ms
+  auto shorter = constant(2205, 0.2f);  // 50 ms
+  auto first = longer->play();
+  ASSERT_NE(first, nullptr);
+  const SoundChannel* firstAt = first.get();
+  const uint64_t firstSerial = first->serial();
+  first.reset();  // nothing holds or listens to it now
+  at(100);
+
+  auto next = shorter->play();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next.get(), firstAt);  // reused
+  EXPECT_GT(next->serial(), firstSerial);
+  EXPECT_EQ(next->sound(), shorter);
+  EXPECT_TRUE(next->playing());
+  EXPECT_DOUBLE_EQ(next->position(), 0.0);
+  EXPECT_DOUBLE_EQ(next->soundTransform().volume, 1.0);
+  int done = 0;
+  count(next, done);
+  at(149);
+  EXPECT_EQ(done, 0);
+  at(150);
+  EXPECT_EQ(done, 1);
+  at(400);
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(next->position(), 50.0, 1e-9);
+
+  // Still held by its caller: a new playback is another channel, and the old one keeps its end.
+  auto third = longer->play();
+  ASSERT_NE(third, nullptr);
+  EXPECT_NE(third.get(), next.get());
+  EXPECT_FALSE(next->playing());
+  EXPECT_NEAR(next->position(), 50.0, 1e-9);
+  EXPECT_EQ(next->sound(), shorter);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(SoundTest, VolumeAndPanReachTheMix) {
   std::vector<float> out;
   Audio::setTap([&](const float* s, int frames) { out.assign(s, s + 2 * frames); });
