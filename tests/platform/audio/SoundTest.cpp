@@ -184,13 +184,17 @@ TEST_F(SoundTest, APlaybackNobodyHeldIsReusedAndReportsOnlyItsOwnEnd) {
   EXPECT_EQ(done, 1);
   EXPECT_NEAR(next->position(), 50.0, 1e-9);
 
-  // Still held by its caller: a new playback is another channel, and the old one keeps its end.
+  // Still held by its caller, with no listener: a new playback is another channel,
+  // and the old one keeps its sound and its end.
+  auto held = shorter->play();
+  ASSERT_NE(held, nullptr);
+  at(450);
+  EXPECT_FALSE(held->playing());
   auto third = longer->play();
   ASSERT_NE(third, nullptr);
-  EXPECT_NE(third.get(), next.get());
-  EXPECT_FALSE(next->playing());
-  EXPECT_NEAR(next->position(), 50.0, 1e-9);
-  EXPECT_EQ(next->sound(), shorter);
+  EXPECT_NE(third.get(), held.get());
+  EXPECT_NEAR(held->position(), 50.0, 1e-9);
+  EXPECT_EQ(held->sound(), shorter);
   EXPECT_EQ(done, 1);
 }
 
