@@ -52,6 +52,13 @@ bool isEmptyText(const Text& t) { return !t.isNull() && t.str().empty(); }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+std::string_view trimmedBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || (c >= 9 && c <= 13); };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::string replaceAll(std::string_view text, std::string_view part, std::string_view with) {
   if (part.empty()) return std::string(text);
   std::string out;
@@ -515,6 +522,8 @@ std::shared_ptr<platform::bitmap::BitmapData> sharedDataImage(std::string_view f
 // ---- engine services ----
 
 zorbyne::Engine& gameEngine() { return runtime::notNull(zorbyne::Engine::engine); }
+
+bool sameGroup(const Group* a, const Group* b) { return a == b || (a && b && a->ID == b->ID); }
 
 bool sceneExists(std::int32_t sceneID) { return engineEvents().getScene(sceneID).isObject(); }
 

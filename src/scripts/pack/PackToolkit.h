@@ -159,6 +159,8 @@ std::string textOf(const Text& t);
 bool isEmptyText(const Text& t);
 
 bool contains(std::string_view text, std::string_view part);
+// The text without blanks and control characters 9 to 13 at either end.
+std::string_view trimmedBlanks(std::string_view text);
 // Every occurrence of `part` replaced, left to right.
 std::string replaceAll(std::string_view text, std::string_view part, std::string_view with);
 inline std::string removeAll(std::string_view text, std::string_view part) { return replaceAll(text, part, ""); }
@@ -430,6 +432,10 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
 // for a name it lacks): a name from data or a saved game that names none is the
 // caller's to report or skip.
 Script::ActorType actorTypeNamed(const std::string& name);
+
+// Whether two groups are one: the same object or the same id (no group matches only
+// no group).
+bool sameGroup(const Group* a, const Group* b);
 
 // ---- messages to the trace output ----
 

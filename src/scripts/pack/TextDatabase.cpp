@@ -14,14 +14,6 @@ constexpr std::string_view REFERENCE = "FromFile:";
 constexpr std::string_view FROM_ATTRIBUTE = "Value:";
 constexpr const char* EVENT = "_customEvent_TextFromFile";
 
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // Stage 1: the name in use after "Value:", and the file read into the database once.
@@ -34,6 +26,8 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
     f.usedFileName = f.fileName;
   }
   const std::string name = textOf(f.usedFileName);
+  // Read once: drawing behaviours ask every frame, and finding the file is disk work.
+  if (f.database && f.database->exists(name)) return;
   std::string why;
   std::optional<std::string> id = dataFileId(name, &why);
   if (!id) {
@@ -45,7 +39,6 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
     return;
   }
   if (!f.database) f.database = newMap();
-  if (f.database->exists(name)) return;
   f.dummyMap = newMap();
   readTextDatabase(platform::Assets::getText(*id).value_or(std::string()), *f.dummyMap);
   f.database->set(name, std::make_shared<runtime::Map>(*f.dummyMap));
@@ -91,7 +84,7 @@ void readTextDatabase(std::string_view text, runtime::Map& into) {
     if (parts->size() < 2) {
       into.set(key, Dynamic("null"));
     } else {
-      into.set(key, Dynamic(trimmed((*parts)[1].getString())));
+      into.set(key, Dynamic(trimmedBlanks((*parts)[1].getString())));
     }
   }
 }

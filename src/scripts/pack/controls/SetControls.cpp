@@ -172,12 +172,7 @@ void Menu::init() {
     _FontsMap->set(key, copyList(_DummyList));
   }
   // Information Conditions.
-  if (!_InformationConditions) _InformationConditions = newMap();
-  for (const std::string& key : _InformationConditions->keys()) {
-    const ArrayRef conditions = split(textOf(_InformationConditions->get(key)), "|");
-    _BehaviorSplitValues->set("Conditions" + key, conditions);
-    _BehaviorSplitValues->set("NumberofConditions" + key, Dynamic(pieceNumber(conditions, 0)));
-  }
+  prepareConditions(_BehaviorSplitValues, _InformationConditions);
   // Fresh containers and connected gamepads.
   _MenuActorsMap = newMap();
   _TextDatabase = newMap();

@@ -20,13 +20,6 @@ using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-  const auto blank = [](char c) { return c == ' ' || (c >= 9 && c <= 13); };
-  std::size_t a = 0, b = s.size();
-  while (a < b && blank(s[a])) ++a;
-  while (b > a && blank(s[b - 1])) --b;
-  return s.substr(a, b - a);
-}
 double number(const MapRef& m, const char* key) { return asNumber(entryOf(m, key)); }
 
 }  // namespace
@@ -184,7 +177,7 @@ void Dialog::paintText() {
     _CharacterDrawingPosition = 0;
     _CharacterIndex += _ListIndex;
     if (static_cast<double>(sizeOf(_LinesWidth)) < _ListIndex + 1) _LinesWidth->push_back(0.0);
-    _TexttoDraw = trimmed(textOf(entry));
+    _TexttoDraw = std::string(trimmedBlanks(textOf(entry)));
     const std::string line = textOf(_TexttoDraw);
     const std::size_t row = static_cast<std::size_t>(_ListIndex);
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -15,17 +15,6 @@ namespace {
 constexpr const char* GO_TO_POINT = "Go to Point";
 constexpr const char* DIALOG = "Dialog Interface";
 
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-std::string trimmed(const std::string& s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && isBlank(s[a])) ++a;
-  while (b > a && isBlank(s[b - 1])) --b;
-  return s.substr(a, b - a);
-}
-
-bool sameGroup(const Group* a, const Group* b) { return a == b || (a && b && a->ID == b->ID); }
-
 }  // namespace
 
 MapRef Design_656_656_EventsManager::defaultAnimationsByFacing() {
@@ -76,7 +65,7 @@ void Design_656_656_EventsManager::readCutsceneFile() {
     return;
   }
   ArrayRef lines = split(*file.text, "\n");
-  for (const Dynamic& line : *lines) _Events->push_back(Dynamic(trimmed(line.getString())));
+  for (const Dynamic& line : *lines) _Events->push_back(Dynamic(std::string(trimmedBlanks(line.getString()))));
 }
 
 void Design_656_656_EventsManager::splitLines() {
@@ -110,7 +99,8 @@ void Design_656_656_EventsManager::updatePriorityEntry() {
   _IsColliding = _Collided;
   _Collided = false;
   ArrayRef list = listOf(gameAttribute(priorityListName()));
-  if (!list) return;
+  // Nothing to add or take out: the entry is not built (every manager, every step).
+  if (!list || (!_IsColliding && list->empty())) return;
   const Dynamic entry(priorityEntry());
   if (_IsColliding && !listContains(list, entry)) list->push_back(entry);
   if (!_IsColliding) {

@@ -9,12 +9,6 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 
-namespace {
-
-bool sameGroup(const Group* a, const Group* b) { return a == b || (a && b && a->ID == b->ID); }
-
-}  // namespace
-
 MapRef Design_679_679_InteractDisplay::defaultValuesToRetrieve() {
   MapRef m = newMap();
   for (const char* c : {"up", "down", "left", "right", "action1", "action2", "enter"}) {

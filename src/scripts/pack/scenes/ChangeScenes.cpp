@@ -19,8 +19,6 @@ namespace {
 constexpr const char* STATE_KEY = "StateGlobalValue";
 constexpr const char* INVENTORY = "Inventory";
 
-bool sameGroup(const Group* a, const Group* b) { return a == b || (a && b && a->ID == b->ID); }
-
 }  // namespace
 
 // ---- set-up ----
