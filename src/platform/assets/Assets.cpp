@@ -110,6 +110,7 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
     return nullptr;
   }
   if (useCache) store().images[std::string(id)] = image;
+  if (bytes) image->keepSource(std::move(*bytes));
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/bitmap/PNG.h"
 #include "platform/bitmap/Pixel.h"
 #include "platform/display/Filters.h"
 
@@ -53,19 +54,19 @@ uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0x
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
   if (!inside(x, y)) return 0;
-  return pixels_[static_cast<size_t>(y) * width_ + x];
+  return pixels()[static_cast<size_t>(y) * width_ + x];
 }
 
 void BitmapData::setPixel(int x, int y, uint32_t rgb) {
   if (!inside(x, y)) return;
-  uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
+  uint32_t& p = pixels()[static_cast<size_t>(y) * width_ + x];
   p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
   touch(PixelRect{x, y, x + 1, y + 1});
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
   if (!inside(x, y)) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(argb);
+  pixels()[static_cast<size_t>(y) * width_ + x] = fixAlpha(argb);
   touch(PixelRect{x, y, x + 1, y + 1});
 }
 
@@ -80,8 +81,8 @@ void BitmapData::fillRect(const geom::Rectangle& r, uint32_t argb) {
     p = changed_;
   }
   for (int y = p.y0; y < p.y1; ++y)
-    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x0,
-              pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x1, c);
+    std::fill(pixels().begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x0,
+              pixels().begin() + static_cast<std::ptrdiff_t>(y) * width_ + p.x1, c);
   if (!whole) return touch(p);
   touch();
   plainVersion_ = version_;
@@ -139,7 +140,7 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+      src[static_cast<size_t>(y) * w + x] = source.pixels()[static_cast<size_t>(sy + y) * source.width_ + sx + x];
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       uint32_t s = src[static_cast<size_t>(y) * w + x];
@@ -149,7 +150,7 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
         sa = (sa + 127) / 255;
         s = (s & 0xFFFFFF) | (sa << 24);
       }
-      uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
+      uint32_t& d = pixels()[static_cast<size_t>(dy + y) * width_ + dx + x];
       if (mergeAlpha || alphaBitmap) {
         if (mergeAlpha) d = fixAlpha(pixel::sourceOver(s, d));
         else d = fixAlpha(s);
@@ -182,10 +183,10 @@ void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& so
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       vals[static_cast<size_t>(y) * w + x] =
-          (source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x] >> ss) & 0xFF;
+          (source.pixels()[static_cast<size_t>(sy + y) * source.width_ + sx + x] >> ss) & 0xFF;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
+      uint32_t& d = pixels()[static_cast<size_t>(dy + y) * width_ + dx + x];
       d = (d & ~(0xFFu << ds)) | (vals[static_cast<size_t>(y) * w + x] << ds);
     }
   touch();
@@ -209,7 +210,7 @@ int BitmapData::threshold(const BitmapData& source, const geom::Rectangle& sourc
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+      src[static_cast<size_t>(y) * w + x] = source.pixels()[static_cast<size_t>(sy + y) * source.width_ + sx + x];
   int hits = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -224,7 +225,7 @@ int BitmapData::threshold(const BitmapData& source, const geom::Rectangle& sourc
         case 4: pass = v == t; break;
         case 5: pass = v != t; break;
       }
-      uint32_t& d = pixels_[static_cast<size_t>(dy + y) * width_ + dx + x];
+      uint32_t& d = pixels()[static_cast<size_t>(dy + y) * width_ + dx + x];
       if (pass) {
         d = fixAlpha(color);
         ++hits;
@@ -241,7 +242,7 @@ void BitmapData::colorTransform(const geom::Rectangle& r, const geom::ColorTrans
   PixelRect p = clipRect(r, width_, height_);
   for (int y = p.y0; y < p.y1; ++y)
     for (int x = p.x0; x < p.x1; ++x) {
-      uint32_t& d = pixels_[static_cast<size_t>(y) * width_ + x];
+      uint32_t& d = pixels()[static_cast<size_t>(y) * width_ + x];
       d = fixAlpha(pixel::transform(d, ct));
     }
   touch();
@@ -257,23 +258,23 @@ void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& so
     BitmapData region(w, h, true, 0);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        region.pixels_[static_cast<size_t>(y) * w + x] =
-            source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+        region.pixels()[static_cast<size_t>(y) * w + x] =
+            source.pixels()[static_cast<size_t>(sy + y) * source.width_ + sx + x];
     filter.applyToBitmap(region);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] =
-            fixAlpha(region.pixels_[static_cast<size_t>(y) * w + x]);
+        pixels()[static_cast<size_t>(dy + y) * width_ + dx + x] =
+            fixAlpha(region.pixels()[static_cast<size_t>(y) * w + x]);
     touch();
     return;
   }
   std::vector<uint32_t> src(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      src[static_cast<size_t>(y) * w + x] = source.pixels_[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+      src[static_cast<size_t>(y) * w + x] = source.pixels()[static_cast<size_t>(sy + y) * source.width_ + sx + x];
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      pixels_[static_cast<size_t>(dy + y) * width_ + dx + x] =
+      pixels()[static_cast<size_t>(dy + y) * width_ + dx + x] =
           fixAlpha(filter.applyToPixel(src[static_cast<size_t>(y) * w + x]));
   touch();
 }
@@ -282,7 +283,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
   auto c = std::make_shared<BitmapData>(0, 0, transparent_, 0);
   c->width_ = width_;
   c->height_ = height_;
-  c->pixels_ = pixels_;
+  c->pixels_ = pixels();
   c->readable_ = readable_;
   c->plain_ = plain_;
   c->changed_ = changed_;
@@ -298,7 +299,7 @@ std::vector<uint8_t> BitmapData::getPixels(const geom::Rectangle& r) const {
   out.reserve(static_cast<size_t>(p.x1 - p.x0) * (p.y1 - p.y0) * 4);
   for (int y = p.y0; y < p.y1; ++y)
     for (int x = p.x0; x < p.x1; ++x) {
-      uint32_t v = pixels_[static_cast<size_t>(y) * width_ + x];
+      uint32_t v = pixels()[static_cast<size_t>(y) * width_ + x];
       out.push_back(static_cast<uint8_t>(v >> 24));
       out.push_back(static_cast<uint8_t>(v >> 16));
       out.push_back(static_cast<uint8_t>(v >> 8));
@@ -319,7 +320,7 @@ void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>&
       }  // short input: write what there is
       uint32_t v =
           (uint32_t{bytes[i]} << 24) | (uint32_t{bytes[i + 1]} << 16) | (uint32_t{bytes[i + 2]} << 8) | bytes[i + 3];
-      pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(v);
+      pixels()[static_cast<size_t>(y) * width_ + x] = fixAlpha(v);
       i += 4;
     }
   touch();
@@ -330,7 +331,7 @@ std::vector<uint32_t> BitmapData::getVector(const geom::Rectangle& r) const {
   if (!readable_) return out;
   PixelRect p = clipRect(r, width_, height_);
   for (int y = p.y0; y < p.y1; ++y)
-    for (int x = p.x0; x < p.x1; ++x) out.push_back(pixels_[static_cast<size_t>(y) * width_ + x]);
+    for (int x = p.x0; x < p.x1; ++x) out.push_back(pixels()[static_cast<size_t>(y) * width_ + x]);
   return out;
 }
 
@@ -339,13 +340,14 @@ void BitmapData::setVector(const geom::Rectangle& r, const std::vector<uint32_t>
   PixelRect p = clipRect(r, width_, height_);
   size_t i = 0;
   for (int y = p.y0; y < p.y1; ++y)
-    for (int x = p.x0; x < p.x1 && i < v.size(); ++x) pixels_[static_cast<size_t>(y) * width_ + x] = fixAlpha(v[i++]);
+    for (int x = p.x0; x < p.x1 && i < v.size(); ++x) pixels()[static_cast<size_t>(y) * width_ + x] = fixAlpha(v[i++]);
   touch();
 }
 
 void BitmapData::dispose() {
   pixels_.clear();
   pixels_.shrink_to_fit();
+  dropSource();
   width_ = height_ = 0;
   readable_ = false;
   gpu_.reset();
@@ -355,14 +357,49 @@ void BitmapData::dispose() {
 void BitmapData::disposeSoftwareBuffer() {
   pixels_.clear();
   pixels_.shrink_to_fit();
+  dropSource();
   readable_ = false;
 }
 
 void BitmapData::makeTextureOnly(std::unique_ptr<GpuResource> g) {
   pixels_.clear();
   pixels_.shrink_to_fit();
+  dropSource();
   readable_ = false;
   gpu_ = std::move(g);
+}
+
+void BitmapData::keepSource(std::vector<uint8_t> png) {
+  source_ = std::move(png);
+  sourceVersion_ = version_;
+}
+
+bool BitmapData::releasePixels() {
+  if (released_ || source_.empty() || locks_ > 0 || !readable_) return false;
+  if (version_ != sourceVersion_) {
+    dropSource();  // changed since decoded: the bytes no longer give these pixels
+    return false;
+  }
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  released_ = true;
+  return true;
+}
+
+void BitmapData::restorePixels() const {
+  released_ = false;
+  auto decoded = decodePNG(source_.data(), source_.size());
+  if (decoded && decoded->width_ == width_ && decoded->height_ == height_) pixels_ = std::move(decoded->pixels_);
+  else pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  // Something reads these pixels: they stay from now on.
+  source_.clear();
+  source_.shrink_to_fit();
+}
+
+void BitmapData::dropSource() {
+  released_ = false;
+  source_.clear();
+  source_.shrink_to_fit();
 }
 
 }  // namespace platform::bitmap

@@ -96,17 +96,24 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   void dispose();
   // Drops the CPU pixels; a GPU texture, if any, stays drawable.
   void disposeSoftwareBuffer();
+  // Keeps the PNG bytes the pixels were decoded from, so that they can be let go
+  // once on the GPU and decoded again, the same, when something reads them.
+  void keepSource(std::vector<uint8_t> png);
+  // Lets go of the CPU pixels while they are as decoded and can be decoded again;
+  // the bitmap stays readable. A bitmap read after that keeps its pixels.
+  bool releasePixels();
+  bool pixelsReleased() const { return released_; }
 
   // Raw access for renderers and encoders (empty when not readable).
-  const std::vector<uint32_t>& data() const { return pixels_; }
+  const std::vector<uint32_t>& data() const { return pixels(); }
   std::vector<uint32_t>& mutableData() {
     touch();
-    return pixels_;
+    return pixels();
   }
   // The same, for a writer that changes pixels inside `area` only.
   std::vector<uint32_t>& mutableData(const PixelRect& area) {
     touch(area);
-    return pixels_;
+    return pixels();
   }
   uint64_t version() const { return version_; }
   // True when every pixel outside `area` is `colour`: then what changed between
@@ -128,6 +135,12 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
 
  private:
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_ && readable_; }
+  std::vector<uint32_t>& pixels() const {
+    if (released_) restorePixels();
+    return pixels_;
+  }
+  void restorePixels() const;
+  void dropSource();
   uint32_t fixAlpha(uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
 
   int width_;
@@ -143,7 +156,11 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   uint64_t plainVersion_ = 1;
   uint32_t plain_ = 0;
   PixelRect changed_;
-  std::vector<uint32_t> pixels_;
+  mutable std::vector<uint32_t> pixels_;
+  mutable bool released_ = false;
+  // The PNG bytes of the pixels as they were at `sourceVersion_`.
+  mutable std::vector<uint8_t> source_;
+  uint64_t sourceVersion_ = 0;
   std::unique_ptr<GpuResource> gpu_;
 };
 

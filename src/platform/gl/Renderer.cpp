@@ -1,6 +1,9 @@
 #include "platform/gl/Renderer.h"
 
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -224,11 +227,26 @@ bool gAvailable = false;
 // GLSL built-in functions, about 5 MB) once the programs a frame needed are
 // built: most are built in the first frames, and a later one rebuilds it (a few
 // milliseconds).
+// Set when a frame let go of much memory (the compiler's, decoded pictures).
+bool gReleasedMemory = false;
+
 void releaseCompilerIfUsed() {
   if (!gCompilerUsed) return;
   gCompilerUsed = false;
-  if (!epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) {
     glReleaseShaderCompiler();
+    gReleasedMemory = true;
+  }
+}
+
+// What was let go of lies in holes between blocks still held: the allocator keeps
+// those pages unless asked to give them back (over 1 MB after a scene's first frame).
+void returnReleasedMemory() {
+  if (!gReleasedMemory) return;
+  gReleasedMemory = false;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -344,6 +362,8 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  opaque ? src.data() : nullptr);
     if (!opaque) uploadArea(bd, {0, 0, bd.width(), bd.height()});
+    // A decoded picture is drawn from its texture; its CPU copy comes back if read.
+    if (bd.releasePixels()) gReleasedMemory = true;
   }
   t->width = bd.width();
   t->height = bd.height();
@@ -813,6 +833,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads};
   releaseCompilerIfUsed();
+  returnReleasedMemory();
 }
 
 void Renderer::renderToTexture(RenderTexture& target, const std::vector<render::DrawQuad>& quads) {

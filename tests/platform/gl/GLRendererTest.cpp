@@ -129,6 +129,46 @@ TEST_F(GLTest, ScreenshotFileIsTheCapturedFrame) {
   stage->color = 0;
 }
 
+// A decoded picture drawn from its texture lets go of its CPU pixels; read, it
+// gives them back as decoded, and keeps them. One changed since decoded keeps them.
+TEST_F(GLTest, DecodedPictureLetsGoOfItsPixelsOnceDrawnAndGivesThemBackTheSame) {
+  BitmapData original(16, 8, true, 0);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) original.setPixel32(x, y, (uint32_t(x * 16) << 24) | uint32_t(y * 0x1F2E3D + x));
+  const std::vector<uint8_t> png = bitmap::encodePNG(original);
+  auto pic = bitmap::decodePNG(png.data(), png.size());
+  auto edited = bitmap::decodePNG(png.data(), png.size());
+  ASSERT_TRUE(pic && edited);
+  pic->keepSource(png);
+  edited->keepSource(png);
+  edited->setPixel32(0, 0, 0xFF123456);
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto shown = std::make_shared<Bitmap>(pic);
+  shown->scaleX = shown->scaleY = 2;
+  stage->addChild(shown);
+  auto other = std::make_shared<Bitmap>(edited);
+  other->y = 40;
+  stage->addChild(other);
+  auto first = window->captureFrame();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(pic->pixelsReleased());
+  EXPECT_TRUE(pic->readable());
+  EXPECT_FALSE(edited->pixelsReleased());
+  auto second = window->captureFrame();  // drawn from the texture alone
+  int differing = 0;
+  for (int y = 0; y < first->height(); ++y)
+    for (int x = 0; x < first->width(); ++x) differing += first->getPixel32(x, y) != second->getPixel32(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_LE(worstAgainstCompositor(*stage, 0xFF102030, *second), 1);
+  EXPECT_FALSE(pic->pixelsReleased());  // the compositor read them back
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(pic->getPixel32(x, y), original.getPixel32(x, y)) << x << ", " << y;
+  EXPECT_FALSE(pic->releasePixels());
+  EXPECT_EQ(edited->getPixel32(0, 0), 0xFF123456u);
+  stage->color = 0;
+}
+
 TEST_F(GLTest, RenderTextureRoundTrip) {
   gl::RenderTexture rt(16, 16);
   ASSERT_TRUE(rt.valid());
