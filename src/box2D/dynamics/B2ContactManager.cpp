@@ -106,7 +106,10 @@ void B2ContactManager::destroy(B2Contact* c) {
   B2Fixture* fixtureB = c->getFixtureB();
   B2Body* bodyA = fixtureA->getBody();
   B2Body* bodyB = fixtureB->getBody();
-  if (c->isTouching()) m_contactListener->endContact(c);
+  if (c->isTouching()) {
+    m_contactListener->endContact(c);
+    c->countTouching(-1);
+  }
   if (c->m_prev) c->m_prev->m_next = c->m_next;
   if (c->m_next) c->m_next->m_prev = c->m_prev;
   if (c == m_world->m_contactList) m_world->m_contactList = c->m_next;
