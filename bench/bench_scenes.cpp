@@ -6,7 +6,12 @@
 //   after a death, a level to the next, the hub to a level), the slowest frame of
 //   the switch beside one frame of 15.4 ms (goal: no frame lost), and the switch's
 //   whole processor time; no drawing (bench_content's StartUpSwitchWindowed has the
-//   windowed game's frames as the start-up scene goes on by itself).
+//   windowed game's frames as the start-up scene goes on by itself);
+// - PackDemoFrame: a behaviour pack demo scene driving itself (the controls menu, the
+//   text entry, progression, a cutscene), from its first frame over a stretch of its
+//   own timeline: the median frame's heap blocks (operator new) and processor time,
+//   and the mean blocks (scene loads and scripted steps included). No goal of its own:
+//   the per-frame cost of the pack's menus and cutscenes, beside one frame of 15.4 ms.
 // Times are the thread's processor time. Run from the build folder.
 #include <benchmark/benchmark.h>
 
@@ -124,6 +129,56 @@ void sceneSwitch(benchmark::State& state, std::int32_t from, std::int32_t to) {
   state.counters["switch_ms"] = whole.empty() ? 0 : whole[whole.size() / 2];
   state.counters["switch_frames"] = frames + 1;
 }
+
+// Scene, first frame counted, frames counted.
+void BM_PackDemoFrame(benchmark::State& state) {
+  const auto scene = static_cast<std::int32_t>(state.range(0));
+  const auto from = static_cast<int>(state.range(1)), count = static_cast<int>(state.range(2));
+  std::vector<double> blocks, ms;
+  double total = 0;
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = gamekit::Game::shipped(scene);
+    zorbyne::utils::Log::level = 1;
+    zorbyne::behavior::BehaviorManager::observer = nullptr;
+    zorbyne::models::SoundChannel::observer = nullptr;
+    game->step(from);
+    state.ResumeTiming();
+    for (int f = 0; f < count; ++f) {
+      const std::size_t before = heapcount::taken.load();
+      const double t0 = threadMs();
+      game->step(1);
+      ms.push_back(threadMs() - t0);
+      const auto n = static_cast<double>(heapcount::taken.load() - before);
+      blocks.push_back(n);
+      total += n;
+      ++frames;
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  const auto median = [](std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["scene"] = scene;
+  state.counters["allocs_median_frame"] = median(blocks);
+  state.counters["allocs_per_frame"] = frames ? total / static_cast<double>(frames) : 0;
+  state.counters["ms_median_frame"] = median(ms);
+  state.counters["frame_ms"] = 1000.0 / 65;
+}
+// The controls menu open (905), the text entry's grid (906), the progression demo (908)
+// and the events demo's cutscene to its end and after (909).
+BENCHMARK(BM_PackDemoFrame)
+    ->Args({905, 10, 500})
+    ->Args({906, 10, 500})
+    ->Args({908, 10, 500})
+    ->Args({909, 10, 1500})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SwitchReloadLevel(benchmark::State& state) { sceneSwitch(state, 14, 14); }
 BENCHMARK(BM_SwitchReloadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
