@@ -38,6 +38,8 @@ class ResizedWindows {
  public:
   // What the builder answers for [source, width, height].
   Picture operator()(const Picture& source, double width, double height);
+  // A closed menu lets its windows go.
+  void clear() { built_.clear(); }
 
  private:
   struct Built {
