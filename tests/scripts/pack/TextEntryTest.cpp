@@ -370,7 +370,9 @@ TEST(TextInput, DrawsTheMenuImageWhileOpen) {
   EXPECT_DOUBLE_EQ(scripts::pack::alphaOf(e.t->_MenuInstance), 1);
 }
 
-TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
+// A text input with one window resized from (25 %, 12.75 %) of the screen, 50 % wide and
+// 10 % high, and where that window lies on the screen as it is now, in real pixels.
+std::unique_ptr<Game> windowScene() {
   SceneBuilder s{1000, "Windows"};
   s.actorType(780).size(12, 12).animations({"Window2"});
   s.behavior("scripts.Design_684_684_ResizeSceneMenuWindow", {}, "Resize Scene Menu Window");
@@ -379,17 +381,27 @@ TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
               {"Menu Windows", Value::list({"Actor Resize,Window2,25,12.75,50,10"})},
               {"Start Active", true}},
              "Text Input");
-  auto game = Game::build(s);
+  return Game::build(s);
+}
+
+struct WindowPlace {
+  int left, top, right, bottom;
+};
+
+WindowPlace windowPlace() {
+  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
+               h = zorbyne::behavior::Script::getScreenHeight();
+  return {static_cast<int>(std::trunc(w * 0.25) * scale), static_cast<int>(std::trunc(h * 0.1275) * scale),
+          static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1,
+          static_cast<int>((std::trunc(h * 0.1275) + h * 0.1) * scale) - 1};
+}
+
+TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
+  auto game = windowScene();
   auto& t = game->sceneScript<Design_699_699_TextInput>();
   game->step(3);
   ASSERT_TRUE(t._MenuImage);
-  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
-               h = zorbyne::behavior::Script::getScreenHeight();
-  // From (25 %, 12.75 %) of the screen, 50 % wide and 10 % high.
-  const int left = static_cast<int>(std::trunc(w * 0.25) * scale),
-            top = static_cast<int>(std::trunc(h * 0.1275) * scale);
-  const int right = static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1;
-  const int bottom = static_cast<int>((std::trunc(h * 0.1275) + h * 0.1) * scale) - 1;
+  const auto [left, top, right, bottom] = windowPlace();
   const auto& image = t._MenuImage.picture();
   const auto alpha = [&](int x, int y) { return image->getPixel32(x, y) >> 24; };
   EXPECT_GT(alpha(left, top), 0u);
@@ -412,15 +424,7 @@ class WindowChanged : public ::testing::TestWithParam<WindowChange> {};
 
 TEST_P(WindowChanged, ShowsFromTheNextFrame) {
   const WindowChange& c = GetParam();
-  SceneBuilder s{1000, "Windows"};
-  s.actorType(780).size(12, 12).animations({"Window2"});
-  s.behavior("scripts.Design_684_684_ResizeSceneMenuWindow", {}, "Resize Scene Menu Window");
-  s.behavior(INPUT,
-             {{"Menu Window Type", Value::typed("actortype", 780)},
-              {"Menu Windows", Value::list({"Actor Resize,Window2,25,12.75,50,10"})},
-              {"Start Active", true}},
-             "Text Input");
-  auto game = Game::build(s);
+  auto game = windowScene();
   auto& t = game->sceneScript<Design_699_699_TextInput>();
   game->step(3);
   struct KeepScreen {
@@ -429,12 +433,7 @@ TEST_P(WindowChanged, ShowsFromTheNextFrame) {
   } keep;
   c.change(t, game->sceneScript<scripts::Design_684_684_ResizeSceneMenuWindow>());
   game->step(1);
-  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
-               h = zorbyne::behavior::Script::getScreenHeight();
-  const int left = static_cast<int>(std::trunc(w * 0.25) * scale),
-            top = static_cast<int>(std::trunc(h * 0.1275) * scale);
-  const int right = static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1;
-  const int bottom = static_cast<int>((std::trunc(h * 0.1275) + h * 0.1) * scale) - 1;
+  const auto [left, top, right, bottom] = windowPlace();
   const auto& image = t._MenuImage.picture();
   const auto alpha = [&](int x, int y) { return image->getPixel32(x, y) >> 24; };
   EXPECT_GT(alpha(left, top), 0u);
