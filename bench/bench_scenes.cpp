@@ -6,7 +6,16 @@
 //   after a death, a level to the next, the hub to a level), the slowest frame of
 //   the switch beside one frame of 15.4 ms (goal: no frame lost), and the switch's
 //   whole processor time; no drawing (bench_content's StartUpSwitchWindowed has the
-//   windowed game's frames as the start-up scene goes on by itself).
+//   windowed game's frames as the start-up scene goes on by itself);
+// - PackDemoFrame: a behaviour pack demo scene driving itself (the controls menu, the
+//   text entry, progression, a cutscene), from its first frame over a stretch of its
+//   own timeline: the median frame's heap blocks (operator new) and processor time,
+//   and the mean blocks (scene loads and scripted steps included). No goal of its own:
+//   the per-frame cost of the pack's menus and cutscenes, beside one frame of 15.4 ms;
+// - PackBehaviourFrame: what the demos leave out, in a small built scene of ten actors
+//   each: cutscenes run to their end and left activated, Go to Point floating towards
+//   a point it has not reached, Experience keeping its maps in a game attribute; heap
+//   blocks and the median frame's processor time after warm-up.
 // Times are the thread's processor time. Run from the build folder.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +23,8 @@
 #include <atomic>
 #include <cstddef>
 #include <ctime>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "GameKit.h"
@@ -124,6 +135,116 @@ void sceneSwitch(benchmark::State& state, std::int32_t from, std::int32_t to) {
   state.counters["switch_ms"] = whole.empty() ? 0 : whole[whole.size() / 2];
   state.counters["switch_frames"] = frames + 1;
 }
+
+// Scene, first frame counted, frames counted.
+void BM_PackDemoFrame(benchmark::State& state) {
+  const auto scene = static_cast<std::int32_t>(state.range(0));
+  const auto from = static_cast<int>(state.range(1)), count = static_cast<int>(state.range(2));
+  std::vector<double> blocks, ms;
+  double total = 0;
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = gamekit::Game::shipped(scene);
+    zorbyne::utils::Log::level = 1;
+    zorbyne::behavior::BehaviorManager::observer = nullptr;
+    zorbyne::models::SoundChannel::observer = nullptr;
+    game->step(from);
+    state.ResumeTiming();
+    for (int f = 0; f < count; ++f) {
+      const std::size_t before = heapcount::taken.load();
+      const double t0 = threadMs();
+      game->step(1);
+      ms.push_back(threadMs() - t0);
+      const auto n = static_cast<double>(heapcount::taken.load() - before);
+      blocks.push_back(n);
+      total += n;
+      ++frames;
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  const auto median = [](std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["scene"] = scene;
+  state.counters["allocs_median_frame"] = median(blocks);
+  state.counters["allocs_per_frame"] = frames ? total / static_cast<double>(frames) : 0;
+  state.counters["ms_median_frame"] = median(ms);
+  state.counters["frame_ms"] = 1000.0 / 65;
+}
+// The controls menu open (905), the text entry's grid (906), the progression demo (908)
+// and the events demo's cutscene to its end and after (909).
+BENCHMARK(BM_PackDemoFrame)
+    ->Args({905, 10, 500})
+    ->Args({906, 10, 500})
+    ->Args({908, 10, 500})
+    ->Args({909, 10, 1500})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+enum class PackCase { FinishedCutscene, FloatingGoToPoint, KeptExperience };
+
+std::unique_ptr<gamekit::Game> packCaseScene(PackCase c) {
+  constexpr int ACTOR = 780, PLAYER = 781, COUNT = 10;
+  gamekit::SceneBuilder s{1000, "Pack"};
+  s.actorType(PLAYER).name("Hero").size(16, 16).group(0).ignoreGravity();
+  s.place(PLAYER, 20, 20);
+  auto& type = s.actorType(ACTOR).name("Host").size(16, 16).body("kinematic").ignoreGravity();
+  if (c == PackCase::FinishedCutscene) {
+    std::vector<gamekit::Value> lines;
+    for (int i = 0; i < 20; ++i)
+      lines.emplace_back("0|" + std::to_string(i) + ",0,Set Value,Line,[Global],-,Set," + std::to_string(i));
+    type.behavior("scripts.Design_656_656_EventsManager",
+                  {{"Events", gamekit::Value::list(lines)},
+                   {"Trigger Mode", "Auto-Trigger"},
+                   {"Player Group", gamekit::Value::typed("actorgroup", 0)}},
+                  "Events Manager");
+  } else if (c == PackCase::FloatingGoToPoint) {
+    type.behavior("scripts.Design_660_660_GotoPoint", {{"Float After Points", true}}, "Go to Point");
+  } else {
+    type.behavior("scripts.Design_697_697_Experience", {{"Global Value", "Progress"}}, "Experience");
+  }
+  std::vector<gamekit::Placement> placed;
+  for (int i = 0; i < COUNT; ++i) placed.push_back(s.place(ACTOR, 60 + 30 * i, 100));
+  auto game = gamekit::Game::build(s);
+  if (c == PackCase::FloatingGoToPoint)
+    for (const auto& p : placed)
+      game->actor(p)->say(
+          "Go to Point", "_customBlock_GoToPoint",
+          runtime::makeArray({runtime::Dynamic(100000.0), runtime::Dynamic(100000.0), runtime::Dynamic("1")}));
+  return game;
+}
+
+void BM_PackBehaviourFrame(benchmark::State& state) {
+  auto game = packCaseScene(static_cast<PackCase>(state.range(0)));
+  zorbyne::utils::Log::level = 1;
+  zorbyne::behavior::BehaviorManager::observer = nullptr;
+  zorbyne::models::SoundChannel::observer = nullptr;
+  game->step(60);  // warm-up: the cutscenes end
+  std::vector<double> ms;
+  std::size_t blocks = 0, frames = 0;
+  for (auto _ : state) {
+    const std::size_t before = heapcount::taken.load();
+    const double t0 = threadMs();
+    game->step(1);
+    ms.push_back(threadMs() - t0);
+    blocks += heapcount::taken.load() - before;
+    ++frames;
+  }
+  std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(blocks) / static_cast<double>(frames) : 0;
+  state.counters["ms_median_frame"] = ms.empty() ? 0 : ms[ms.size() / 2];
+}
+BENCHMARK(BM_PackBehaviourFrame)
+    ->Arg(static_cast<int>(PackCase::FinishedCutscene))
+    ->Arg(static_cast<int>(PackCase::FloatingGoToPoint))
+    ->Arg(static_cast<int>(PackCase::KeptExperience))
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchReloadLevel(benchmark::State& state) { sceneSwitch(state, 14, 14); }
 BENCHMARK(BM_SwitchReloadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);

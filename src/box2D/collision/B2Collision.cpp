@@ -133,15 +133,27 @@ void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonS
 }
 
 namespace {
-// The body of B2Collision::edgeSeparation, inlined into the search for the
-// edge of greatest separation, which calls it three or more times per pair.
-[[gnu::always_inline]] inline double separationOfEdge(const B2PolygonShape& poly1, const B2Transform& xf1,
-                                                      int32_t edge1, const B2PolygonShape& poly2,
-                                                      const B2Transform& xf2) {
-  const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
-  const B2Mat22& r1 = xf1.R;
-  double normal1WorldX = r1.col1.x * n1.x + r1.col2.x * n1.y;
-  double normal1WorldY = r1.col1.y * n1.x + r1.col2.y * n1.y;
+using WorldForm = B2PolygonShape::WorldForm;
+
+// The world forms of the two polygons of a pair; a polygon met with itself
+// gets its second form in a buffer of its own.
+struct FormPair {
+  FormPair(const B2PolygonShape& poly1, const B2Transform& xf1, const B2PolygonShape& poly2, const B2Transform& xf2)
+      : first(poly1.worldForm(xf1)),
+        second(&poly1 == &poly2 ? poly2.worldFormInto(xf2, buffer) : poly2.worldForm(xf2)) {}
+  std::vector<B2Vec2> buffer;
+  WorldForm first;
+  WorldForm second;
+};
+
+// The separation of poly2 from edge1 of poly1: inlined into the search for
+// the edge of greatest separation, which calls it three or more times per pair.
+[[gnu::always_inline]] inline double separationOfEdge(const WorldForm& form1, int32_t edge1,
+                                                      const B2PolygonShape& poly2, const B2Transform& xf2,
+                                                      const WorldForm& form2) {
+  const B2Vec2& normal1World = form1.normals[edge1];
+  const double normal1WorldX = normal1World.x;
+  const double normal1WorldY = normal1World.y;
   const B2Mat22& r2 = xf2.R;
   double normal1X = normal1WorldX * r2.col1.x + normal1WorldY * r2.col1.y;
   double normal1Y = normal1WorldX * r2.col2.x + normal1WorldY * r2.col2.y;
@@ -156,26 +168,16 @@ namespace {
       index = i;
     }
   }
-  const B2Vec2& va = vtx(poly1.m_vertices, edge1);
-  const B2Vec2& vb = vtx(poly2.m_vertices, index);
-  double v1X = txX(xf1, va);
-  double v1Y = txY(xf1, va);
-  double v2X = txX(xf2, vb);
-  double v2Y = txY(xf2, vb);
-  return (v2X - v1X) * normal1WorldX + (v2Y - v1Y) * normal1WorldY;
-}
-}  // namespace
-
-double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
-                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
-  return separationOfEdge(poly1, xf1, edge1, poly2, xf2);
+  const B2Vec2& v1 = form1.vertices[edge1];
+  const B2Vec2& v2 = form2.vertices[index];
+  return (v2.x - v1.x) * normal1WorldX + (v2.y - v1.y) * normal1WorldY;
 }
 
-double B2Collision::findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1,
-                                      const B2PolygonShape& poly2, const B2Transform& xf2) {
+double maxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1, const WorldForm& form1,
+                     const B2PolygonShape& poly2, const B2Transform& xf2, const WorldForm& form2) {
   int32_t count1 = poly1.m_vertexCount;
-  double dX = txX(xf2, poly2.m_centroid) - txX(xf1, poly1.m_centroid);
-  double dY = txY(xf2, poly2.m_centroid) - txY(xf1, poly1.m_centroid);
+  double dX = form2.centroid.x - form1.centroid.x;
+  double dY = form2.centroid.y - form1.centroid.y;
   const B2Mat22& r1 = xf1.R;
   double dLocal1X = dX * r1.col1.x + dY * r1.col1.y;
   double dLocal1Y = dX * r1.col2.x + dY * r1.col2.y;
@@ -191,11 +193,11 @@ double B2Collision::findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& 
     }
   }
 
-  double s = separationOfEdge(poly1, xf1, edge, poly2, xf2);
+  double s = separationOfEdge(form1, edge, poly2, xf2, form2);
   int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
-  double sPrev = separationOfEdge(poly1, xf1, prevEdge, poly2, xf2);
+  double sPrev = separationOfEdge(form1, prevEdge, poly2, xf2, form2);
   int32_t nextEdge = edge + 1 < count1 ? edge + 1 : 0;
-  double sNext = separationOfEdge(poly1, xf1, nextEdge, poly2, xf2);
+  double sNext = separationOfEdge(form1, nextEdge, poly2, xf2, form2);
 
   int32_t bestEdge;
   double bestSeparation;
@@ -216,7 +218,7 @@ double B2Collision::findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& 
   while (true) {
     if (increment == -1) edge = bestEdge - 1 >= 0 ? bestEdge - 1 : count1 - 1;
     else edge = bestEdge + 1 < count1 ? bestEdge + 1 : 0;
-    s = separationOfEdge(poly1, xf1, edge, poly2, xf2);
+    s = separationOfEdge(form1, edge, poly2, xf2, form2);
     if (s > bestSeparation) {
       bestEdge = edge;
       bestSeparation = s;
@@ -228,13 +230,11 @@ double B2Collision::findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& 
   return bestSeparation;
 }
 
-void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
-                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+void findIncident(ClipVertices& c, const WorldForm& form1, int32_t edge1, const B2PolygonShape& poly2,
+                  const B2Transform& xf2, const WorldForm& form2) {
   int32_t count2 = poly2.m_vertexCount;
-  const B2Vec2& n1 = vtx(poly1.m_normals, edge1);
-  const B2Mat22& r1 = xf1.R;
-  double normal1X = r1.col1.x * n1.x + r1.col2.x * n1.y;
-  double normal1Y = r1.col1.y * n1.x + r1.col2.y * n1.y;
+  double normal1X = form1.normals[edge1].x;
+  double normal1Y = form1.normals[edge1].y;
   const B2Mat22& r2 = xf2.R;
   double tX = normal1X * r2.col1.x + normal1Y * r2.col1.y;
   normal1Y = normal1X * r2.col2.x + normal1Y * r2.col2.y;
@@ -253,19 +253,34 @@ void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1,
   int32_t i1 = index;
   int32_t i2 = i1 + 1 < count2 ? i1 + 1 : 0;
 
-  const B2Vec2& a = vtx(poly2.m_vertices, i1);
-  c[0].v.x = txX(xf2, a);
-  c[0].v.y = txY(xf2, a);
+  c[0].v = form2.vertices[i1];
   c[0].id.features.set_referenceEdge(edge1);
   c[0].id.features.set_incidentEdge(i1);
   c[0].id.features.set_incidentVertex(0);
 
-  const B2Vec2& b = vtx(poly2.m_vertices, i2);
-  c[1].v.x = txX(xf2, b);
-  c[1].v.y = txY(xf2, b);
+  c[1].v = form2.vertices[i2];
   c[1].id.features.set_referenceEdge(edge1);
   c[1].id.features.set_incidentEdge(i2);
   c[1].id.features.set_incidentVertex(1);
+}
+}  // namespace
+
+double B2Collision::edgeSeparation(const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+  const FormPair forms(poly1, xf1, poly2, xf2);
+  return separationOfEdge(forms.first, edge1, poly2, xf2, forms.second);
+}
+
+double B2Collision::findMaxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Transform& xf1,
+                                      const B2PolygonShape& poly2, const B2Transform& xf2) {
+  const FormPair forms(poly1, xf1, poly2, xf2);
+  return maxSeparation(edgeIndex, poly1, xf1, forms.first, poly2, xf2, forms.second);
+}
+
+void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1, const B2Transform& xf1, int32_t edge1,
+                                   const B2PolygonShape& poly2, const B2Transform& xf2) {
+  const FormPair forms(poly1, xf1, poly2, xf2);
+  findIncident(c, forms.first, edge1, poly2, xf2, forms.second);
 }
 
 int32_t B2Collision::clipSegmentToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal,
@@ -295,18 +310,22 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
   manifold.m_pointCount = 0;
   double totalRadius = polyA.m_radius + polyB.m_radius;
 
+  const FormPair forms(polyA, xfA, polyB, xfB);
+  const WorldForm& formA = forms.first;
+  const WorldForm& formB = forms.second;
   int32_t edgeA = 0;
-  double separationA = findMaxSeparation(edgeA, polyA, xfA, polyB, xfB);
+  double separationA = maxSeparation(edgeA, polyA, xfA, formA, polyB, xfB, formB);
   if (separationA > totalRadius) return;
 
   int32_t edgeB = 0;
-  double separationB = findMaxSeparation(edgeB, polyB, xfB, polyA, xfA);
+  double separationB = maxSeparation(edgeB, polyB, xfB, formB, polyA, xfA, formA);
   if (separationB > totalRadius) return;
 
   const B2PolygonShape* poly1;
   const B2PolygonShape* poly2;
-  const B2Transform* xf1;
   const B2Transform* xf2;
+  const WorldForm* form1;
+  const WorldForm* form2;
   int32_t edge1;
   int32_t flip;
   const double k_relativeTol = 0.98;
@@ -314,16 +333,18 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
   if (separationB > k_relativeTol * separationA + k_absoluteTol) {
     poly1 = &polyB;
     poly2 = &polyA;
-    xf1 = &xfB;
     xf2 = &xfA;
+    form1 = &formB;
+    form2 = &formA;
     edge1 = edgeB;
     manifold.m_type = B2Manifold::e_faceB;
     flip = 1;
   } else {
     poly1 = &polyA;
     poly2 = &polyB;
-    xf1 = &xfA;
     xf2 = &xfB;
+    form1 = &formA;
+    form2 = &formB;
     edge1 = edgeA;
     manifold.m_type = B2Manifold::e_faceA;
     flip = 0;
@@ -333,25 +354,23 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
   ClipVertices incidentEdge;
   ClipVertices clipPoints1;
   ClipVertices clipPoints2;
-  findIncidentEdge(incidentEdge, *poly1, *xf1, edge1, *poly2, *xf2);
+  findIncident(incidentEdge, *form1, edge1, *poly2, *xf2, *form2);
 
   int32_t count1 = poly1->m_vertexCount;
+  const int32_t edge1End = edge1 + 1 < count1 ? edge1 + 1 : 0;
   const B2Vec2& local_v11 = vtx(poly1->m_vertices, edge1);
-  const B2Vec2& local_v12 = vtx(poly1->m_vertices, edge1 + 1 < count1 ? edge1 + 1 : 0);
+  const B2Vec2& local_v12 = vtx(poly1->m_vertices, edge1End);
 
-  B2Vec2 localTangent(local_v12.x - local_v11.x, local_v12.y - local_v11.y);
-  localTangent.normalize();
+  const B2Vec2& localTangent = form1->localTangents[edge1];
   const B2Vec2 localNormal(localTangent.y, -localTangent.x);
   const B2Vec2 planePoint(0.5 * (local_v11.x + local_v12.x), 0.5 * (local_v11.y + local_v12.y));
 
-  const B2Mat22& tMat = xf1->R;
-  const B2Vec2 tangent(tMat.col1.x * localTangent.x + tMat.col2.x * localTangent.y,
-                       tMat.col1.y * localTangent.x + tMat.col2.y * localTangent.y);
+  const B2Vec2& tangent = form1->tangents[edge1];
   const B2Vec2 tangent2(-tangent.x, -tangent.y);
   const B2Vec2 normal(tangent.y, -tangent.x);
 
-  const B2Vec2 v11(txX(*xf1, local_v11), txY(*xf1, local_v11));
-  const B2Vec2 v12(txX(*xf1, local_v12), txY(*xf1, local_v12));
+  const B2Vec2& v11 = form1->vertices[edge1];
+  const B2Vec2& v12 = form1->vertices[edge1End];
 
   double frontOffset = normal.x * v11.x + normal.y * v11.y;
   double sideOffset1 = -(tangent.x * v11.x + tangent.y * v11.y) + totalRadius;

@@ -185,6 +185,9 @@ class B2Body {
   int32_t m_controllerCount = 0;
   joints::B2JointEdge* m_jointList = nullptr;
   contacts::B2ContactEdge* m_contactList = nullptr;
+  // How many contacts in m_contactList are touching: the island search skips
+  // the list of a body without any, as it would add none of them.
+  int32_t m_touchingContactCount = 0;
   double m_inertiaScale = 0.0;
   double m_linearDamping = 0.0;
   double m_angularDamping = 0.0;

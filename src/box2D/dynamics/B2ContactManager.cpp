@@ -69,6 +69,13 @@ void B2ContactManager::collide() {
     if (B2Contact* next = c->m_next) {
       __builtin_prefetch(next);
       __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      // Asked for one turn ago, so likely here: the one after it, and its fixtures.
+      if (B2Contact* nextNext = next->m_next) {
+        __builtin_prefetch(nextNext);
+        __builtin_prefetch(reinterpret_cast<const char*>(nextNext) + 64);
+      }
+      __builtin_prefetch(next->m_fixtureA);
+      __builtin_prefetch(next->m_fixtureB);
     }
     // The island search that follows starts with every contact unmarked.
     c->m_flags &= ~B2Contact::e_islandFlag;
@@ -106,7 +113,10 @@ void B2ContactManager::destroy(B2Contact* c) {
   B2Fixture* fixtureB = c->getFixtureB();
   B2Body* bodyA = fixtureA->getBody();
   B2Body* bodyB = fixtureB->getBody();
-  if (c->isTouching()) m_contactListener->endContact(c);
+  if (c->isTouching()) {
+    m_contactListener->endContact(c);
+    c->countTouching(-1);
+  }
   if (c->m_prev) c->m_prev->m_next = c->m_next;
   if (c->m_next) c->m_next->m_prev = c->m_prev;
   if (c == m_world->m_contactList) m_world->m_contactList = c->m_next;

@@ -74,7 +74,7 @@ void B2World::solve(const B2TimeStep& step) {
       island.addBody(b);
       if (!b->isAwake()) b->setAwake(true);
       if (b->getType() == B2Body::b2_staticBody) continue;
-      for (B2ContactEdge* ce = b->m_contactList; ce; ce = ce->next) {
+      for (B2ContactEdge* ce = b->m_touchingContactCount > 0 ? b->m_contactList : nullptr; ce; ce = ce->next) {
         B2Contact* contact = ce->contact;
         if ((contact->m_flags & B2Contact::e_islandFlag) != 0) continue;
         if (contact->isSensor() || !contact->isEnabled() || !contact->isTouching()) continue;

@@ -43,7 +43,27 @@ void errorFn(png_structp png, png_const_charp msg) {
 
 void warnFn(png_structp, png_const_charp) {}
 
-std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, std::string& why) {
+// The compressed picture data the file holds: the lengths of its IDAT chunks, walked
+// up to IEND or the end of the bytes.
+uint64_t compressedDataBytes(const uint8_t* data, size_t size) {
+  uint64_t total = 0;
+  for (size_t at = 8; at + 12 <= size;) {
+    const uint32_t len =
+        (uint32_t{data[at]} << 24) | (uint32_t{data[at + 1]} << 16) | (uint32_t{data[at + 2]} << 8) | data[at + 3];
+    const uint8_t* type = data + at + 4;
+    if (std::memcmp(type, "IEND", 4) == 0) break;
+    if (std::memcmp(type, "IDAT", 4) == 0) total += len;
+    if (len > size - at - 12) break;
+    at += 12 + static_cast<size_t>(len);
+  }
+  return total;
+}
+
+// Deflate expands at most about 1032 to 1: data shorter than the picture's pixels
+// over that cannot hold them, so it is refused before the picture is set aside.
+constexpr uint64_t kMostDeflateExpansion = 1032;
+
+std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, uint64_t compressed, std::string& why) {
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, errorFn, warnFn);
   if (!png) return nullptr;
@@ -72,6 +92,8 @@ std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, std::s
                   static_cast<unsigned>(w), static_cast<unsigned>(h));
     png_error(png, text);
   }
+  const uint64_t pixelBits = uint64_t{w} * h * png_get_bit_depth(png, info) * png_get_channels(png, info);
+  if (compressed * kMostDeflateExpansion < pixelBits / 8) png_error(png, "image data too short for its size");
   int colorType = png_get_color_type(png, info);
   int depth = png_get_bit_depth(png, info);
   if (depth == 16) png_set_strip_16(png);
@@ -103,7 +125,7 @@ std::shared_ptr<BitmapData> decodeOrSay(const uint8_t* data, size_t size, std::s
 
 std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error) {
   std::string why;
-  std::shared_ptr<BitmapData> image = decodeOrSay(data, size, why);
+  std::shared_ptr<BitmapData> image = decodeOrSay(data, size, data ? compressedDataBytes(data, size) : 0, why);
   if (!image && error) *error = why.empty() ? "not a PNG image" : why;
   return image;
 }

@@ -1,7 +1,9 @@
 #include "scripts/pack/PackToolkit.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -79,6 +81,33 @@ MapRef newMap() { return runtime::makeMap(); }
 ArrayRef listOf(const Dynamic& v) { return v.isArray() ? v.getArray() : nullptr; }
 MapRef mapOf(const Dynamic& v) { return v.isMap() ? v.getMap() : nullptr; }
 ArrayRef copyList(const ArrayRef& list) { return list ? runtime::makeArray(*list) : newList(); }
+
+bool sameValue(const Dynamic& a, const Dynamic& b) {
+  using runtime::Kind;
+  if (a.kind() != b.kind()) return false;
+  switch (a.kind()) {
+    case Kind::Null: return true;
+    case Kind::Bool: return a.getBool() == b.getBool();
+    case Kind::Int: return a.getInt() == b.getInt();
+    case Kind::Float: return std::bit_cast<std::uint64_t>(a.getFloat()) == std::bit_cast<std::uint64_t>(b.getFloat());
+    case Kind::String: return a.getString() == b.getString();
+    case Kind::Array: return a.getArray() == b.getArray();
+    case Kind::Map: return a.getMap() == b.getMap();
+    default: return false;
+  }
+}
+
+bool unsharedCopyOf(const MapRef& copy, const MapRef& source) {
+  if (!copy || copy.use_count() != 1) return false;
+  if (!source) return copy->empty();
+  if (copy->size() != source->size()) return false;
+  auto c = copy->begin();
+  for (const auto& [key, value] : *source) {
+    if (c->first != key || !sameValue(c->second, value)) return false;
+    ++c;
+  }
+  return true;
+}
 std::size_t sizeOf(const ArrayRef& list) { return list ? list->size() : 0; }
 
 Dynamic elementAt(const ArrayRef& list, std::size_t i) { return list && i < list->size() ? (*list)[i] : Dynamic(); }

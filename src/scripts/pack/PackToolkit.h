@@ -77,6 +77,7 @@
 // and maps) and tests/scripts/pack/PackCourse.h, with the label `pack`.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -194,6 +195,15 @@ inline void keep(ArrayRef& list) {
 inline void keep(MapRef& map) {
   if (!map) map = newMap();
 }
+// The same value: the same kind, and the same number bit for bit, the same text, or
+// the same list or map object; objects and functions are never taken as the same.
+bool sameValue(const Dynamic& a, const Dynamic& b);
+// Whether `copy` is a map that nothing else holds, with the entries of `source` (none
+// for a null source) in their order, each the same value (the same number bit for bit,
+// text, or list or map object): then taking a new shallow copy of `source` into its
+// place would change nothing anyone can see, so a copy refreshed every frame is taken
+// only when this is false.
+bool unsharedCopyOf(const MapRef& copy, const MapRef& source);
 // Whether the list holds a value equal to v (compared as dynamic values).
 bool listContains(const ArrayRef& list, const Dynamic& v);
 // The value under the key; null for a missing key or a null map.
@@ -217,6 +227,28 @@ ArrayRef splitCached(MapRef& cache, std::string_view key, std::string_view text,
 inline ArrayRef splitCached(MapRef& cache, std::string_view text, std::string_view separator) {
   return splitCached(cache, text, text, separator);
 }
+// The numbers of the first N pieces of a split text, each read again only when its
+// piece is no longer the same value: a setting read on every step is parsed once.
+template <std::size_t N>
+class PieceNumbers {
+ public:
+  const std::array<double, N>& of(const ArrayRef& pieces) {
+    static const Dynamic NONE;
+    for (std::size_t i = 0; i < N; ++i) {
+      const Dynamic& p = pieces && i < pieces->size() ? (*pieces)[i] : NONE;
+      if (read_ && sameValue(p, pieces_[i])) continue;
+      numbers_[i] = asNumber(p);
+      pieces_[i] = p;
+    }
+    read_ = true;
+    return numbers_;
+  }
+
+ private:
+  std::array<Dynamic, N> pieces_;
+  std::array<double, N> numbers_{};
+  bool read_ = false;
+};
 
 // ---- indexes from data ----
 

@@ -2,7 +2,9 @@
 // corners and edges cover what the rounded-up stretch overshoots.
 #include "scripts/pack/WindowPieces.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/Engine.h"
@@ -63,6 +65,41 @@ Image windowFromPieces(const Image& image, double width, double height, WindowPi
   }
   f.pieces->clear();
   return f.result;
+}
+
+namespace {
+
+// Windows of one menu: more are dropped oldest first.
+constexpr std::size_t MOST_KEPT = 16;
+
+std::uint64_t versionOf(const Picture& p) { return p ? p->version() : 0; }
+
+}  // namespace
+
+Picture ResizedWindows::operator()(const Picture& source, double width, double height) {
+  static const std::string BUILDER = "Resize Scene Menu Window";
+  const auto ask = [&] {
+    return Image::fromDynamic(saySceneBlock(BUILDER, "ResizeSceneMenuWindow",
+                                            runtime::makeArray({Image(source).toDynamic(), width, height})))
+        .picture();
+  };
+  if (!zorbyne::behavior::Script::sceneHasBehavior(BUILDER) ||
+      !zorbyne::behavior::Script::isBehaviorEnabledForScene(BUILDER))
+    return ask();
+  auto it = std::find_if(built_.begin(), built_.end(),
+                         [&](const Built& b) { return b.source == source && b.width == width && b.height == height; });
+  // A builder that gave nothing is asked again, as it warns each time.
+  if (it != built_.end() && it->sourceVersion == versionOf(source) && it->made &&
+      it->madeVersion == it->made->version())
+    return it->made;
+  if (it == built_.end()) {
+    if (built_.size() >= MOST_KEPT) built_.erase(built_.begin());
+    it = built_.insert(built_.end(), Built{source, 0, width, height, nullptr, 0});
+  }
+  it->sourceVersion = versionOf(source);
+  it->made = ask();
+  it->madeVersion = versionOf(it->made);
+  return it->made;
 }
 
 }  // namespace scripts::pack

@@ -4,6 +4,9 @@
 // only in how a window narrower than two pieces is read.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/Dynamic.h"
 #include "scripts/support/Recolour.h"
 
@@ -26,5 +29,27 @@ struct WindowPieceFields {
 // The new image of width x height (cut to whole pixels); a source without pieces of
 // at least a pixel gives it transparent, and a size under one pixel gives none.
 Image windowFromPieces(const Image& source, double width, double height, WindowPieceFields fields, EdgeStretch stretch);
+
+// The scene's window builder ("Resize Scene Menu Window") asked for a window only when
+// it was not built before from the same source at the same size, or when the source or
+// the built image was drawn on since: a menu painted every frame shows the windows it
+// built once. A scene without the builder enabled is asked every time (and warns).
+class ResizedWindows {
+ public:
+  // What the builder answers for [source, width, height].
+  Picture operator()(const Picture& source, double width, double height);
+  // A closed menu lets its windows go.
+  void clear() { built_.clear(); }
+
+ private:
+  struct Built {
+    Picture source;
+    std::uint64_t sourceVersion;
+    double width, height;
+    Picture made;
+    std::uint64_t madeVersion;
+  };
+  std::vector<Built> built_;
+};
 
 }  // namespace scripts::pack

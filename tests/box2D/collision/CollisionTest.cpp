@@ -114,6 +114,34 @@ TEST(CollidePolygons, BoxOnBoxTwoPointsWithFeatureIds) {
   EXPECT_EQ(m.m_pointCount, 2);
 }
 
+TEST(CollidePolygons, OneShapeTwiceAndPointsSetAgain) {
+  // One shape object on both sides: the same contact as with a copy.
+  B2PolygonShape a;
+  a.setAsBox(1, 1);
+  B2Manifold m;
+  B2Collision::collidePolygons(m, a, at(0, 0), a, at(0, 1.9));
+  ASSERT_EQ(m.m_pointCount, 2);
+  EXPECT_EQ(m.m_type, B2Manifold::e_faceA);
+  EXPECT_EQ(m.m_localPoint.y, 1.0);
+  EXPECT_NEAR(m.m_points[0].m_localPoint.y, -1.0, 1e-12);
+  B2Collision::collidePolygons(m, a, at(0, 0), a, at(0, 2.5));  // 0.5 apart
+  EXPECT_EQ(m.m_pointCount, 0);
+
+  // New points at the very same transforms: the contact follows them.
+  B2PolygonShape b;
+  b.setAsBox(1, 1);
+  B2Collision::collidePolygons(m, a, at(0, 0), b, at(0, 1.9));
+  ASSERT_EQ(m.m_pointCount, 2);
+  b.setAsBox(1, 0.5);  // B's bottom now at 1.4: 0.4 above A
+  B2Collision::collidePolygons(m, a, at(0, 0), b, at(0, 1.9));
+  EXPECT_EQ(m.m_pointCount, 0);
+  a.setAsBox(1, 1.5);  // A's top now at 1.5: 0.1 into B
+  B2Collision::collidePolygons(m, a, at(0, 0), b, at(0, 1.9));
+  ASSERT_EQ(m.m_pointCount, 2);
+  EXPECT_EQ(m.m_localPoint.y, 1.5);
+  EXPECT_NEAR(m.m_points[0].m_localPoint.y, -0.5, 1e-12);
+}
+
 TEST(CollidePolygons, ClippedPointsTakeTheCutEndsId) {
   // B is offset sideways, so its incident edge is clipped at A's side.
   B2PolygonShape a, b;

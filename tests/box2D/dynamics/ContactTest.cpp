@@ -170,15 +170,24 @@ TEST(ContactManager, CountEqualsListLengthAfterHeavyChurn) {
   box(*w, B2Body::b2_staticBody, -8, 0, 0.5, 6);
   box(*w, B2Body::b2_staticBody, 8, 0, 0.5, 6);
   std::vector<B2Body*> live;
+  bool touchingSeen = false;
   auto check = [&]() {
     ASSERT_EQ(w->getContactCount(), listLength(*w));
     int edges = 0;
-    for (B2Body* b = w->getBodyList(); b; b = b->getNext())
+    int touchingEdges = 0;
+    for (B2Body* b = w->getBodyList(); b; b = b->getNext()) {
+      int touching = 0;
       for (B2ContactEdge* e = b->getContactList(); e; e = e->next) {
         ++edges;
+        touching += e->contact->isTouching() ? 1 : 0;
         ASSERT_TRUE(e->contact->m_fixtureA->getBody() == b || e->contact->m_fixtureB->getBody() == b);
       }
+      // The island search skips the list of a body whose count is 0.
+      ASSERT_EQ(b->m_touchingContactCount, touching);
+      touchingEdges += touching;
+    }
     ASSERT_EQ(edges, 2 * w->getContactCount());
+    touchingSeen = touchingSeen || touchingEdges > 0;
   };
   for (int round = 0; round < 300; ++round) {
     const double r = u(rng);
@@ -204,6 +213,7 @@ TEST(ContactManager, CountEqualsListLengthAfterHeavyChurn) {
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(w->getContactCount(), 0);
+  EXPECT_TRUE(touchingSeen);
 }
 
 // --- listener ---

@@ -72,6 +72,20 @@ TEST(PNG, BadDataGivesNull) {
   EXPECT_EQ(loadPNG("/nonexistent/file.png"), nullptr);
 }
 
+TEST(PNG, DataTooShortForItsPictureIsRefusedBeforeThePictureIsSetAside) {
+  std::string why;
+  auto bytes = declaring(4096, 4096);  // 64 MB of pixels from a few bytes
+  EXPECT_EQ(decodePNG(bytes.data(), bytes.size(), &why), nullptr);
+  EXPECT_NE(why.find("too short for its size"), std::string::npos) << why;
+  // One colour compresses about as far as deflate goes; such a file still decodes.
+  for (bool transparent : {false, true}) {
+    auto flat = encodePNG(BitmapData(2048, 2048, transparent, 0xFF336699));
+    auto back = decodePNG(flat.data(), flat.size());
+    ASSERT_NE(back, nullptr) << flat.size() << " bytes";
+    EXPECT_EQ(back->getPixel32(2047, 2047), 0xFF336699u);
+  }
+}
+
 TEST(PNG, PicturesLargerThanTheGameCanUseAreRefusedBeforeDecoding) {
   struct Case {
     uint32_t w, h;

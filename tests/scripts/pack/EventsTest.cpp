@@ -247,6 +247,35 @@ TEST(EventsFrame, LinesRunByIndexWaitAndAdvance) {
   }
 }
 
+// A cutscene past its last index walks its lines every step; a line of its index that
+// arrives later runs on the next step, however it arrives.
+TEST(EventsFrame, ALineOfTheIndexArrivingAfterTheEndRuns) {
+  struct Case {
+    const char* what;
+    std::function<void(Manager&)> change;
+  };
+  const Case cases[] = {
+      {"added to the lines", [](Manager& m) { m._Events->push_back(Dynamic(mark(2, "C"))); }},
+      {"put in place of a line", [](Manager& m) { (*m._Events)[0] = Dynamic(mark(2, "C")); }},
+      {"in new lines", [](Manager& m) { m._Events = runtime::makeArray({Dynamic(mark(2, "C"))}); }},
+      {"in a new split of a line",
+       [](Manager& m) {
+         auto split = std::make_shared<runtime::Map>(*m._BehaviorSplitValues);
+         split->set("Events" + mark(1, "B"), scripts::pack::split("2,0,Set Value,Log,[Global],List,Add,C", ","));
+         m._BehaviorSplitValues = split;
+       }},
+  };
+  for (const Case& c : cases) {
+    Cutscene t({mark(0, "A"), mark(1, "B")});
+    t.game->step(3);
+    ASSERT_EQ(t.global("Log"), "[A,B]") << c.what;
+    c.change(*t.m);
+    t.game->step();
+    EXPECT_EQ(t.global("Log"), "[A,B,C]") << c.what;
+    EXPECT_EQ(t.m->_CurrentEvent, 3) << c.what;
+  }
+}
+
 TEST(EventsFrame, ANewlyMetConditionLetsTheWaitingIndexRun) {
   Cutscene t({"1/Value,Gold,[Global],-,Greater,10|0,0,Set Value,Log,[Global],List,Add,A"}, {}, {{"Gold", 5}});
   t.game->step(3);

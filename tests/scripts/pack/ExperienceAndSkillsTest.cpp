@@ -381,6 +381,38 @@ TEST(Experience, KeptStateComesBackAndBadStateIsSkipped) {
   }
 }
 
+// The kept maps are copies of the maps as they were at the end of the last frame,
+// whatever happened to the copies or the maps since.
+TEST(Experience, TheKeptCopiesFollowTheMapsFrameByFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(Experience&, const runtime::MapRef& kept)> change;
+  };
+  const Case cases[] = {
+      {"the experience changed", [](Experience& e, const runtime::MapRef&) { e._CurrentEXPMap->set("Level", 40); }},
+      {"the kept copy changed by whoever read it",
+       [](Experience&, const runtime::MapRef& kept) { kept->get("Experience").getMap()->set("Level", 999); }},
+      {"the kept copy replaced by a text",
+       [](Experience&, const runtime::MapRef& kept) { kept->set("Experience", "x"); }},
+      {"the experience taken from the kept copy",
+       [](Experience& e, const runtime::MapRef& kept) { e._CurrentEXPMap = kept->get("Experience").getMap(); }},
+  };
+  for (const Case& c : cases) {
+    Player p(Values{{"Global Value", "Progress"}});
+    p.game->step(2);
+    const runtime::MapRef kept = p.game->gameAttribute("Progress").getMap();
+    c.change(p.exp(), kept);
+    p.game->step();
+    const runtime::MapRef copy = scripts::pack::mapOf(kept->get("Experience"));
+    ASSERT_TRUE(copy) << c.what;
+    EXPECT_NE(copy, p.exp()._CurrentEXPMap) << c.what;
+    EXPECT_EQ(runtime::toText(Dynamic(copy)), runtime::toText(Dynamic(p.exp()._CurrentEXPMap))) << c.what;
+    // Between frames the copy stays as it was.
+    p.exp()._CurrentEXPMap->set("Level", 77);
+    EXPECT_NE(runtime::toText(copy->get("Level")), "77") << c.what;
+  }
+}
+
 // ---- the display ----
 
 TEST(Experience, GaugesByTheirPixels) {

@@ -164,6 +164,35 @@ TEST(GotoPoint, FloatingIsClampedToTheTopSpeedTimesTheMovementNumber) {
   EXPECT_GT(t.a().getXVelocity(), 0);
 }
 
+// The ranges are read on every step from the split of their text as set up: a text
+// changed since, or its split replaced, counts from the next step.
+TEST(GotoPoint, ChangedRangesCountFromTheNextStep) {
+  struct Case {
+    const char* what;
+    std::function<void(Walker&)> change;
+    bool reached;  // a point 3 px to the right of the centre
+  };
+  const Case cases[] = {
+      {"the ranges as set up (5 each way)", [](Walker&) {}, true},
+      {"the text changed to one not split at set-up (no ranges)", [](Walker& w) { w._XandYRanges = "9,9,9,9"; }, false},
+      {"the text's split replaced (1 each way)",
+       [](Walker& w) { w._BehaviorSplitValues->set("5,5,5,5", scripts::pack::split("1,1,1,1", ",")); }, false},
+      {"a piece of the split replaced (2 left of the point)",
+       [](Walker& w) { (*scripts::pack::listOf(w._BehaviorSplitValues->get("5,5,5,5")))[0] = Dynamic("2"); }, false},
+  };
+  for (const Case& c : cases) {
+    Walk t({{"Float After Points", true}});
+    t.a().setIgnoreGravity(true);
+    t.w->_customBlock_GoToPoint(400, 50, "1");  // far: read the ranges, reach nothing
+    t.game->step();
+    ASSERT_TRUE(t.w->_Follow) << c.what;
+    c.change(*t.w);
+    t.w->_customBlock_GoToPoint(t.a().getXCenter() + 3, t.a().getYCenter(), "1");
+    t.game->step();
+    EXPECT_EQ(!t.w->_Follow, c.reached) << c.what;
+  }
+}
+
 // ---- the interaction display ----
 
 constexpr int HOST = 790, PLAYER = 791, GLYPH = 792;

@@ -10,9 +10,11 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/entry/NewGame.h"
 #include "scripts/pack/entry/TextInput.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/behavior/ScriptImages.h"
 
 namespace {
 
@@ -368,7 +370,9 @@ TEST(TextInput, DrawsTheMenuImageWhileOpen) {
   EXPECT_DOUBLE_EQ(scripts::pack::alphaOf(e.t->_MenuInstance), 1);
 }
 
-TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
+// A text input with one window resized from (25 %, 12.75 %) of the screen, 50 % wide and
+// 10 % high, and where that window lies on the screen as it is now, in real pixels.
+std::unique_ptr<Game> windowScene() {
   SceneBuilder s{1000, "Windows"};
   s.actorType(780).size(12, 12).animations({"Window2"});
   s.behavior("scripts.Design_684_684_ResizeSceneMenuWindow", {}, "Resize Scene Menu Window");
@@ -377,17 +381,27 @@ TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
               {"Menu Windows", Value::list({"Actor Resize,Window2,25,12.75,50,10"})},
               {"Start Active", true}},
              "Text Input");
-  auto game = Game::build(s);
+  return Game::build(s);
+}
+
+struct WindowPlace {
+  int left, top, right, bottom;
+};
+
+WindowPlace windowPlace() {
+  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
+               h = zorbyne::behavior::Script::getScreenHeight();
+  return {static_cast<int>(std::trunc(w * 0.25) * scale), static_cast<int>(std::trunc(h * 0.1275) * scale),
+          static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1,
+          static_cast<int>((std::trunc(h * 0.1275) + h * 0.1) * scale) - 1};
+}
+
+TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
+  auto game = windowScene();
   auto& t = game->sceneScript<Design_699_699_TextInput>();
   game->step(3);
   ASSERT_TRUE(t._MenuImage);
-  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
-               h = zorbyne::behavior::Script::getScreenHeight();
-  // From (25 %, 12.75 %) of the screen, 50 % wide and 10 % high.
-  const int left = static_cast<int>(std::trunc(w * 0.25) * scale),
-            top = static_cast<int>(std::trunc(h * 0.1275) * scale);
-  const int right = static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1;
-  const int bottom = static_cast<int>((std::trunc(h * 0.1275) + h * 0.1) * scale) - 1;
+  const auto [left, top, right, bottom] = windowPlace();
   const auto& image = t._MenuImage.picture();
   const auto alpha = [&](int x, int y) { return image->getPixel32(x, y) >> 24; };
   EXPECT_GT(alpha(left, top), 0u);
@@ -396,6 +410,65 @@ TEST(TextInput, WindowsAreTheWindowActorsFrameResizedAtTheirPlace) {
   EXPECT_EQ(alpha(right + 2, bottom), 0u);
   gamekit::expectNoErrors(*game);
 }
+
+// A window is built once and kept while the menu is open; what changes it mid-menu
+// shows from the next frame: its size (a percentage of the screen's), its source drawn
+// on, the built window drawn on.
+struct WindowChange {
+  const char* what;
+  std::function<void(Design_699_699_TextInput&, scripts::Design_684_684_ResizeSceneMenuWindow&)> change;
+  std::uint32_t middle;  // the colour at the window's middle, 0 for any shown one
+};
+
+class WindowChanged : public ::testing::TestWithParam<WindowChange> {};
+
+TEST_P(WindowChanged, ShowsFromTheNextFrame) {
+  const WindowChange& c = GetParam();
+  auto game = windowScene();
+  auto& t = game->sceneScript<Design_699_699_TextInput>();
+  game->step(3);
+  struct KeepScreen {
+    std::int32_t w = zorbyne::Engine::screenWidth, h = zorbyne::Engine::screenHeight;
+    ~KeepScreen() { zorbyne::Engine::screenWidth = w, zorbyne::Engine::screenHeight = h; }
+  } keep;
+  c.change(t, game->sceneScript<scripts::Design_684_684_ResizeSceneMenuWindow>());
+  game->step(1);
+  const auto [left, top, right, bottom] = windowPlace();
+  const auto& image = t._MenuImage.picture();
+  const auto alpha = [&](int x, int y) { return image->getPixel32(x, y) >> 24; };
+  EXPECT_GT(alpha(left, top), 0u);
+  EXPECT_GT(alpha(right, bottom), 0u);
+  EXPECT_EQ(alpha(right + 2, bottom), 0u);
+  if (c.middle) EXPECT_EQ(image->getPixel32((left + right) / 2, (top + bottom) / 2), c.middle);
+  gamekit::expectNoErrors(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextInput, WindowChanged,
+    ::testing::Values(WindowChange{"the screen made smaller",
+                                   [](auto&, auto&) {
+                                     zorbyne::Engine::screenWidth = zorbyne::Engine::screenWidth * 3 / 4;
+                                     zorbyne::Engine::screenHeight = zorbyne::Engine::screenHeight * 3 / 4;
+                                   },
+                                   0},
+                      WindowChange{"its source filled",
+                                   [](Design_699_699_TextInput& t, auto&) {
+                                     zorbyne::behavior::ScriptImages::fillImage(
+                                         zorbyne::behavior::ScriptImages::getImageForActor(t._MenuWindowActor.get()),
+                                         0x00FF00);
+                                   },
+                                   0xFF00FF00u},
+                      WindowChange{"the built window cleared",
+                                   [](auto&, scripts::Design_684_684_ResizeSceneMenuWindow& r) {
+                                     zorbyne::behavior::ScriptImages::clearImage(r._ReturnImage.picture());
+                                   },
+                                   0}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
 
 // Whether a pixel of the colour lies in the rectangle of logical pixels.
 bool painted(const scripts::Picture& p, double x0, double y0, double x1, double y1, std::uint32_t argb) {

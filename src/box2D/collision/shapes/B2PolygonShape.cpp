@@ -1,6 +1,7 @@
 #include "box2D/collision/shapes/B2PolygonShape.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "box2D/common/B2Settings.h"
 #include "box2D/common/math/B2Math.h"
@@ -25,6 +26,7 @@ std::unique_ptr<B2Shape> B2PolygonShape::copy() const {
 }
 
 void B2PolygonShape::set(const B2Shape& other) {
+  forgetWorldForm();
   B2Shape::set(other);
   auto* other2 = dynamic_cast<const B2PolygonShape*>(&other);
   if (!other2) return;
@@ -37,7 +39,85 @@ void B2PolygonShape::set(const B2Shape& other) {
   }
 }
 
+namespace {
+// Local directions first, then the moved vertices, normals and directions:
+// the expressions of the narrow phase, term for term.
+// The local directions depend on the points only and are left as they are
+// unless asked for.
+void fillWorldForm(const B2PolygonShape& shape, const common::math::B2Transform& xf, B2Vec2* out,
+                   bool localTangentsToo) {
+  const size_t n = static_cast<size_t>(shape.m_vertexCount);
+  B2Vec2* localTangents = out;
+  B2Vec2* vertices = out + n;
+  B2Vec2* normals = out + 2 * n;
+  B2Vec2* tangents = out + 3 * n;
+  if (localTangentsToo) {
+    for (size_t i = 0; i < n; ++i) {
+      const B2Vec2& v = shape.m_vertices[i];
+      const B2Vec2& next = shape.m_vertices[i + 1 < n ? i + 1 : 0];
+      B2Vec2 t(next.x - v.x, next.y - v.y);
+      t.normalize();
+      localTangents[i] = t;
+    }
+  }
+  const B2Mat22& r = xf.R;
+  for (size_t i = 0; i < n; ++i) {
+    const B2Vec2& v = shape.m_vertices[i];
+    const B2Vec2& t = localTangents[i];
+    vertices[i].x = xf.position.x + (r.col1.x * v.x + r.col2.x * v.y);
+    vertices[i].y = xf.position.y + (r.col1.y * v.x + r.col2.y * v.y);
+    const B2Vec2& nl = shape.m_normals[i];
+    normals[i].x = r.col1.x * nl.x + r.col2.x * nl.y;
+    normals[i].y = r.col1.y * nl.x + r.col2.y * nl.y;
+    tangents[i].x = r.col1.x * t.x + r.col2.x * t.y;
+    tangents[i].y = r.col1.y * t.x + r.col2.y * t.y;
+  }
+}
+
+B2PolygonShape::WorldForm formIn(const B2Vec2* data, size_t n, const B2Vec2& centroid) {
+  B2PolygonShape::WorldForm form;
+  form.centroid = centroid;
+  form.localTangents = data;
+  form.vertices = data + n;
+  form.normals = data + 2 * n;
+  form.tangents = data + 3 * n;
+  return form;
+}
+
+B2Vec2 movedCentroid(const B2PolygonShape& shape, const common::math::B2Transform& xf) {
+  const B2Vec2& c = shape.m_centroid;
+  return B2Vec2(xf.position.x + (xf.R.col1.x * c.x + xf.R.col2.x * c.y),
+                xf.position.y + (xf.R.col1.y * c.x + xf.R.col2.y * c.y));
+}
+
+static_assert(sizeof(common::math::B2Transform) == 6 * sizeof(double), "a transform is six doubles, no padding");
+bool sameBits(const common::math::B2Transform& a, const common::math::B2Transform& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+B2PolygonShape::WorldForm B2PolygonShape::worldForm(const B2Transform& xf) const {
+  const size_t n = static_cast<size_t>(m_vertexCount);
+  if (!m_worldKept || !sameBits(m_worldXf, xf)) {
+    if (m_world.size() < 4 * n) m_world.resize(4 * n);
+    fillWorldForm(*this, xf, m_world.data(), !m_localTangentsKept);
+    m_localTangentsKept = true;
+    m_worldCentroid = movedCentroid(*this, xf);
+    m_worldXf = xf;
+    m_worldKept = true;
+  }
+  return formIn(m_world.data(), n, m_worldCentroid);
+}
+
+B2PolygonShape::WorldForm B2PolygonShape::worldFormInto(const B2Transform& xf, std::vector<B2Vec2>& buffer) const {
+  const size_t n = static_cast<size_t>(m_vertexCount);
+  if (buffer.size() < 4 * n) buffer.resize(4 * n);
+  fillWorldForm(*this, xf, buffer.data(), true);
+  return formIn(buffer.data(), n, movedCentroid(*this, xf));
+}
+
 void B2PolygonShape::reserve(int32_t count) {
+  forgetWorldForm();
   for (int32_t i = static_cast<int32_t>(m_vertices.size()); i < count; ++i) {
     m_vertices.emplace_back();
     m_normals.emplace_back();
@@ -50,6 +130,7 @@ void B2PolygonShape::setAsArray(const std::vector<B2Vec2>& vertices, int32_t ver
 }
 
 void B2PolygonShape::setAsVector(const std::vector<B2Vec2>& vertices, int32_t vertexCount) {
+  forgetWorldForm();
   if (vertexCount == 0) vertexCount = static_cast<int32_t>(vertices.size());
   B2Settings::b2Assert(2 <= vertexCount);
   m_vertexCount = vertexCount;
@@ -70,6 +151,7 @@ void B2PolygonShape::setAsVector(const std::vector<B2Vec2>& vertices, int32_t ve
 }
 
 void B2PolygonShape::setAsBox(double hx, double hy) {
+  forgetWorldForm();
   m_vertexCount = 4;
   reserve(4);
   m_vertices[0].set(-hx, -hy);
@@ -84,6 +166,7 @@ void B2PolygonShape::setAsBox(double hx, double hy) {
 }
 
 void B2PolygonShape::setAsOrientedBox(double hx, double hy, const B2Vec2* center, double angle) {
+  forgetWorldForm();
   m_vertexCount = 4;
   reserve(4);
   m_vertices[0].set(-hx, -hy);
@@ -106,6 +189,7 @@ void B2PolygonShape::setAsOrientedBox(double hx, double hy, const B2Vec2* center
 }
 
 void B2PolygonShape::setAsEdge(const B2Vec2& v1, const B2Vec2& v2) {
+  forgetWorldForm();
   m_vertexCount = 2;
   reserve(2);
   m_vertices[0].setV(v1);

@@ -38,9 +38,16 @@ class B2PolygonShape : public B2Shape {
   double computeSubmergedArea(const B2Vec2& normal, double offset, const B2Transform& xf, B2Vec2& c) const override;
 
   int32_t getVertexCount() const { return m_vertexCount; }
-  std::vector<B2Vec2>& getVertices() { return m_vertices; }
+  // The writable views forget the kept world form: the caller may move points.
+  std::vector<B2Vec2>& getVertices() {
+    forgetWorldForm();
+    return m_vertices;
+  }
   const std::vector<B2Vec2>& getVertices() const { return m_vertices; }
-  std::vector<B2Vec2>& getNormals() { return m_normals; }
+  std::vector<B2Vec2>& getNormals() {
+    forgetWorldForm();
+    return m_normals;
+  }
   const std::vector<B2Vec2>& getNormals() const { return m_normals; }
   int32_t getSupport(const B2Vec2& d) const;
   const B2Vec2& getSupportVertex(const B2Vec2& d) const;
@@ -50,10 +57,45 @@ class B2PolygonShape : public B2Shape {
   static B2Vec2 computeCentroid(const std::vector<B2Vec2>& vs, int32_t count);
   static void computeOBB(B2OBB& obb, const std::vector<B2Vec2>& vs, int32_t count);
 
+  // Centroid, vertices, edge normals and edge directions moved by one
+  // transform, as the narrow phase works them out. In a step a body's shape
+  // meets several others, and each meeting moved the same points again. Each
+  // value comes from the same expression on the same numbers, so it has the
+  // same bits. The pointers stay good until the shape is asked for another
+  // transform or its points are set again.
+  struct WorldForm {
+    B2Vec2 centroid;
+    const B2Vec2* vertices = nullptr;
+    const B2Vec2* normals = nullptr;
+    // Each edge's unit direction from its first vertex to the next, in the
+    // shape's own frame and moved.
+    const B2Vec2* localTangents = nullptr;
+    const B2Vec2* tangents = nullptr;
+  };
+  // The form for xf: the one kept when xf is the same in every bit.
+  WorldForm worldForm(const B2Transform& xf) const;
+  // The form for xf written into a buffer of 4 * vertex count entries,
+  // nothing kept (for a shape met with itself).
+  WorldForm worldFormInto(const B2Transform& xf, std::vector<B2Vec2>& buffer) const;
+
   B2Vec2 m_centroid;
   std::vector<B2Vec2> m_vertices;
   std::vector<B2Vec2> m_normals;
   int32_t m_vertexCount = 0;
+
+ private:
+  // Called by everything that sets the points.
+  void forgetWorldForm() {
+    m_worldKept = false;
+    m_localTangentsKept = false;
+  }
+
+  mutable B2Transform m_worldXf;
+  mutable bool m_worldKept = false;
+  mutable bool m_localTangentsKept = false;
+  // Local directions, then world vertices, normals and directions.
+  mutable std::vector<B2Vec2> m_world;
+  mutable B2Vec2 m_worldCentroid;
 };
 
 }  // namespace box2D::collision::shapes

@@ -15,6 +15,13 @@ collision::B2TOIInput& B2Contact::s_input() {
   return input;
 }
 
+void B2Contact::countTouching(int32_t change) {
+  // The bodies whose lists hold the edges, which the edges name as each
+  // other's other (a fixture moved to another body leaves its edges behind).
+  if (B2Body* owner = m_nodeB.other) owner->m_touchingContactCount += change;
+  if (B2Body* owner = m_nodeA.other) owner->m_touchingContactCount += change;
+}
+
 void B2Contact::reset(B2Fixture* fixtureA, B2Fixture* fixtureB) {
   m_flags = e_enabledFlag;
   m_keyed = false;
@@ -84,6 +91,7 @@ void B2Contact::update(B2ContactListener* listener) {
   }
   if (touching) m_flags |= e_touchingFlag;
   else m_flags &= ~e_touchingFlag;
+  if (touching != wasTouching) countTouching(touching ? 1 : -1);
   if (!wasTouching && touching) listener->beginContact(this);
   if (wasTouching && !touching) listener->endContact(this);
   if ((m_flags & e_sensorFlag) == 0) listener->preSolve(this, m_oldManifold);

@@ -58,6 +58,9 @@ class alignas(64) B2Contact {
   B2Fixture* getFixtureB() const { return m_fixtureB; }
   B2Contact* getNext() const { return m_next; }
   bool isTouching() const { return (m_flags & e_touchingFlag) == e_touchingFlag; }
+  // Adds change to the touching count of the two bodies whose lists hold
+  // this contact's edges.
+  void countTouching(int32_t change);
   bool isSensor() const { return (m_flags & e_sensorFlag) == e_sensorFlag; }
   bool isEnabled() const { return (m_flags & e_enabledFlag) == e_enabledFlag; }
   bool isContinuous() const { return (m_flags & e_continuousFlag) == e_continuousFlag; }

@@ -245,7 +245,8 @@ std::string Menu::controllerAttributeName(double n) {
 void Menu::chooseControllerMap(double n, bool quiet) {
   const std::string name = controllerAttributeName(n);
   const MapRef held = quiet ? mapOf(getGameAttribute(name)) : storedMapIfAny(name);
-  _ControlConfiguration = held ? zorbyne::utils::Utils::copyMap(held) : newMap();
+  if (!unsharedCopyOf(_ControlConfiguration, held))
+    _ControlConfiguration = held ? zorbyne::utils::Utils::copyMap(held) : newMap();
 }
 
 std::optional<std::int32_t> Menu::storedKeyCode(const Dynamic& value, const std::string& where) const {

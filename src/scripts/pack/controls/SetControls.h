@@ -18,6 +18,7 @@
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/WindowPieces.h"
 #include "scripts/support/Recolour.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
@@ -273,7 +274,7 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   void drawWindow(const runtime::ArrayRef& parts);
   void drawPicture(const Picture& picture, double x, double y) const;
   void drawText(const std::string& text, double x, double y) const;
-  Picture resized(const Picture& picture, double width, double height) const;
+  Picture resized(const Picture& picture, double width, double height);
   void drawScrollbar();
   void drawOptions();
   void drawControlRows();
@@ -285,6 +286,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
 
   // What the menu tells the player when leaving could not save the bindings.
   std::string _saveFault;
+  // The resized windows and scrollbars, built again only when their size or looks change.
+  pack::ResizedWindows _windows;
 };
 
 }  // namespace scripts

@@ -38,12 +38,7 @@ void Menu::drawText(const std::string& text, double x, double y) const {
   ScriptImages::drawTextOnImage(_MenuImage.picture(), text, whole(x), whole(y), _CurrentFont);
 }
 
-Picture Menu::resized(const Picture& picture, double width, double height) const {
-  return Image::fromDynamic(
-             saySceneBlock("Resize Scene Menu Window", "ResizeSceneMenuWindow",
-                           runtime::makeArray({Image(picture).toDynamic(), Dynamic(width), Dynamic(height)})))
-      .picture();
-}
+Picture Menu::resized(const Picture& picture, double width, double height) { return _windows(picture, width, height); }
 
 void Menu::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
   if (!behaviorEnabled()) return;

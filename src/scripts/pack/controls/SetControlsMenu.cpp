@@ -227,6 +227,7 @@ void Menu::teardown(bool withExitSound) {
   if (_MenuImage) ScriptImages::clearImage(_MenuImage.picture());
   ScriptImages::removeImage(_MenuInstance);
   _MenuInstance = nullptr;
+  _windows.clear();
   if (withExitSound && hasValue(Dynamic(_ExitMenuSound))) playMenuSound(_ExitMenuSound);
   if (!isEmptyText(_MenutoPause)) {
     saySceneEvent(textOf(_MenutoPause), _MenutoPause == "Display Options" ? "ActivateOptions" : "RestartMenu");

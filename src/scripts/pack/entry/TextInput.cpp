@@ -272,6 +272,7 @@ void TextInput::finishClosing() {
   if (_MenuImage) ScriptImages::clearImage(_MenuImage.picture());
   ScriptImages::removeImage(_MenuInstance);
   _MenuInstance = nullptr;
+  _windows.clear();
 }
 
 void TextInput::_customEvent_StopMenu() {

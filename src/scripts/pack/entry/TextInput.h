@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/WindowPieces.h"
 #include "scripts/support/Recolour.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
@@ -181,6 +182,9 @@ class Design_699_699_TextInput : public PackSceneBehavior {
   void drawText(const std::string& text, double x, double y, const FontRef& font);
   void drawFrame(const ActorRef& actor, double x, double y);
   double width(const std::string& text, const FontRef& font) const;
+
+  // The resized windows, built again only when their size or looks change.
+  pack::ResizedWindows _windows;
 };
 
 }  // namespace scripts

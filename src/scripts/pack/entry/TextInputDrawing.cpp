@@ -92,9 +92,7 @@ void TextInput::drawWindow(const std::string& kind, const std::string& name, dou
     return;
   }
   if (kind == "Actor Resize" || kind == "Image Resize") {
-    const Dynamic made = saySceneBlock("Resize Scene Menu Window", "ResizeSceneMenuWindow",
-                                       runtime::makeArray({Image(image).toDynamic(), w / 100 * sw, h / 100 * sh}));
-    image = Image::fromDynamic(made).picture();
+    image = _windows(image, w / 100 * sw, h / 100 * sh);
   }
   if (image) ScriptImages::drawImageOnImage(image, _MenuImage.picture(), whole(x / 100 * sw), whole(y / 100 * sh));
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/graphics/G.h"
@@ -250,6 +251,19 @@ class Design_656_656_EventsManager : public PackActorBehavior {
   void inventoryCondition(const runtime::ArrayRef& c);
   void elapsedTimeCondition(const runtime::ArrayRef& c);
   runtime::ArrayRef cachedSplit(const std::string& text, std::string_view separator);
+
+  // The event index a line starts with, read again only when the line or the split
+  // values map (by object or size) changed: a finished cutscene still walks its lines
+  // every step, without building a key or a copy of each.
+  double lineEventIndex(std::size_t i, const runtime::Dynamic& line);
+  struct LineIndex {
+    bool read = false;
+    runtime::Dynamic line;
+    double index = 0;
+  };
+  std::vector<LineIndex> lineIndexes_;
+  runtime::MapRef indexesFrom_;
+  std::size_t indexesFromSize_ = 0;
 
   // The fields of the line being run.
   runtime::ArrayRef fields_;

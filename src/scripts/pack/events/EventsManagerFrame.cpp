@@ -39,10 +39,11 @@ void Design_656_656_EventsManager::_customEvent_Events() {
     ~Leave() { --depth; }
   } leave{depth_};
   for (std::size_t i = 0; i < sizeOf(_Events); ++i) {
-    const std::string line = textOf(elementAt(_Events, i));
+    const Dynamic at = elementAt(_Events, i);
+    if (!(lineEventIndex(i, at) == _CurrentEvent)) continue;
+    const std::string line = textOf(at);
     ArrayRef fields = listOf(entryOf(_BehaviorSplitValues, "Events" + line));
     if (!fields) fields = split(pieceText(split(line, "|"), 1), ",");  // a line given after set-up
-    if (!(pieceNumber(fields, 0) == _CurrentEvent)) continue;
     _EventText = line;
     _customEvent_Conditions();
     if (_NumberofConditions > _CompleteConditions) continue;
@@ -65,6 +66,23 @@ void Design_656_656_EventsManager::_customEvent_Events() {
     _EventAdvanced = true;
     _CurrentEvent += 1;
   }
+}
+
+double Design_656_656_EventsManager::lineEventIndex(std::size_t i, const Dynamic& at) {
+  if (indexesFrom_ != _BehaviorSplitValues ||
+      (_BehaviorSplitValues && _BehaviorSplitValues->size() != indexesFromSize_)) {
+    lineIndexes_.clear();
+    indexesFrom_ = _BehaviorSplitValues;
+    indexesFromSize_ = _BehaviorSplitValues ? _BehaviorSplitValues->size() : 0;
+  }
+  if (i < lineIndexes_.size() && lineIndexes_[i].read && sameValue(lineIndexes_[i].line, at))
+    return lineIndexes_[i].index;
+  const std::string line = textOf(at);
+  ArrayRef fields = listOf(entryOf(_BehaviorSplitValues, "Events" + line));
+  if (!fields) fields = split(pieceText(split(line, "|"), 1), ",");
+  if (lineIndexes_.size() <= i) lineIndexes_.resize(i + 1);
+  lineIndexes_[i] = {true, at, pieceNumber(fields, 0)};
+  return lineIndexes_[i].index;
 }
 
 bool Design_656_656_EventsManager::lineHolds() const {

@@ -31,12 +31,12 @@ void Design_660_660_GotoPoint::init() {
   addListener(a.whenCollided, handler("_event_ActorAny"));
 }
 
-double Design_660_660_GotoPoint::range(std::size_t i) {
-  return pieceNumber(listOf(entryOf(_BehaviorSplitValues, textOf(_XandYRanges))), i);
+const std::array<double, 4>& Design_660_660_GotoPoint::ranges() {
+  return rangeNumbers_.of(listOf(entryOf(_BehaviorSplitValues, textOf(_XandYRanges))));
 }
 
-double Design_660_660_GotoPoint::slowdown(std::size_t i) {
-  return pieceNumber(listOf(entryOf(_BehaviorSplitValues, textOf(_SlowdownRates))), i);
+const std::array<double, 2>& Design_660_660_GotoPoint::slowdowns() {
+  return slowdownNumbers_.of(listOf(entryOf(_BehaviorSplitValues, textOf(_SlowdownRates))));
 }
 
 void Design_660_660_GotoPoint::followPoint() {
@@ -105,8 +105,8 @@ void Design_660_660_GotoPoint::_customEvent_StopFollowPoint() {
   a.shout(customEvent("Stop"), nullptr);
   if (_IsDucking) a.say("Duck", customEvent("StopDuck"), nullptr);
   if (_FloatAfterPoints) {
-    a.setXVelocity(a.getXVelocity() * slowdown(0));
-    a.setYVelocity(a.getYVelocity() * slowdown(1));
+    a.setXVelocity(a.getXVelocity() * slowdowns()[0]);
+    a.setYVelocity(a.getYVelocity() * slowdowns()[1]);
   }
 }
 

@@ -6,6 +6,8 @@
 // GotoPoint.cpp holds the targets and paths, GotoPointDriver.cpp the per-step driver.
 #pragma once
 
+#include <array>
+
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/graphics/G.h"
 
@@ -97,8 +99,8 @@ class Design_660_660_GotoPoint : public PackActorBehavior {
 
  private:
   // Ranges L, R, U, D (0 to 3) and slowdowns x, y (0, 1) from their split texts.
-  double range(std::size_t i);
-  double slowdown(std::size_t i);
+  const std::array<double, 4>& ranges();
+  const std::array<double, 2>& slowdowns();
   bool inside(double x, double y);
   void trigger(const char* word);
   void face(const char* side);
@@ -107,6 +109,9 @@ class Design_660_660_GotoPoint : public PackActorBehavior {
   void floatSteps();
   void walkingSteps();
   void pointReached();
+
+  pack::PieceNumbers<4> rangeNumbers_;
+  pack::PieceNumbers<2> slowdownNumbers_;
 };
 
 }  // namespace scripts

@@ -27,7 +27,8 @@ std::int32_t positiveColour(std::int32_t c) { return c < 0 ? c + (1 << 24) : c; 
 bool Design_660_660_GotoPoint::inside(double x, double y) {
   Actor& a = self();
   const double xc = a.getXCenter(), yc = a.getYCenter();
-  return x - range(0) <= xc && xc <= x + range(1) && y - range(2) <= yc && yc <= y + range(3);
+  const auto& r = ranges();
+  return x - r[0] <= xc && xc <= x + r[1] && y - r[2] <= yc && yc <= y + r[3];
 }
 
 void Design_660_660_GotoPoint::trigger(const char* word) {
@@ -90,8 +91,8 @@ void Design_660_660_GotoPoint::pointReached() {
   if (_UseCancelTimer) _CancelTicks = 0;
   if (_WaitTime > 0) {
     if (_FloatAfterPoints) {
-      a.setXVelocity(a.getXVelocity() * slowdown(0));
-      a.setYVelocity(a.getYVelocity() * slowdown(1));
+      a.setXVelocity(a.getXVelocity() * slowdowns()[0]);
+      a.setYVelocity(a.getYVelocity() * slowdowns()[1]);
     } else {
       trigger("Stop");
     }
@@ -143,14 +144,17 @@ void Design_660_660_GotoPoint::floatSteps() {
   if (-limit > a.getXVelocity()) a.setXVelocity(-limit);
   if (a.getYVelocity() > limit) a.setYVelocity(limit);
   if (-limit > a.getYVelocity()) a.setYVelocity(-limit);
-  if (_XPoint - range(0) <= xc && xc <= _XPoint + range(1)) a.setXVelocity(a.getXVelocity() * slowdown(0));
-  if (_YPoint - range(2) <= yc && yc <= _YPoint + range(3)) a.setYVelocity(a.getYVelocity() * slowdown(1));
+  const auto& r = ranges();
+  const auto& slow = slowdowns();
+  if (_XPoint - r[0] <= xc && xc <= _XPoint + r[1]) a.setXVelocity(a.getXVelocity() * slow[0]);
+  if (_YPoint - r[2] <= yc && yc <= _YPoint + r[3]) a.setYVelocity(a.getYVelocity() * slow[1]);
 }
 
 void Design_660_660_GotoPoint::walkingSteps() {
   Actor& a = self();
   const std::string type = textOf(_MovementType);
-  const double X = _XPoint, Y = _YPoint, L = range(0), R = range(1), U = range(2), D = range(3);
+  const auto& r = ranges();
+  const double X = _XPoint, Y = _YPoint, L = r[0], R = r[1], U = r[2], D = r[3];
   const double tw = Script::getTileWidth(), th = Script::getTileHeight();
   if (contains(type, "Run") || contains(type, "Dash")) trigger("Run");
   if (contains(type, "Walk") && _OnGround) trigger("StopRun");
@@ -267,7 +271,8 @@ void Design_660_660_GotoPoint::_event_Drawing(Ref<zorbyne::graphics::G> gr, doub
   g.fillColor = g.strokeColor = positiveColour(_DebugColor);
   g.strokeSize = 1;
   const double sx = Script::getScreenX(), sy = Script::getScreenY();
-  const double L = range(0), R = range(1), U = range(2), D = range(3);
+  const auto& r = ranges();
+  const double L = r[0], R = r[1], U = r[2], D = r[3];
   auto box = [&](double x, double y) {
     g.beginFillPolygon();
     g.addPointToPolygon(x - L - sx, y - U - sy);

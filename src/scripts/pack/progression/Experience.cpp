@@ -168,9 +168,11 @@ void Design_697_697_Experience::keepContainers() {
   keep(_CreatedDisplayActors);
 }
 
+// The record's text is read only when its split is not kept.
 ArrayRef Design_697_697_Experience::settingsOf(const std::string& type) {
-  return splitCached(_BehaviorSplitValues, "ExperienceSettings" + type, textOf(entryOf(_ExperienceTypesMap, type)),
-                     "/");
+  settingsKey_.assign("ExperienceSettings").append(type);
+  if (ArrayRef kept = listOf(entryOf(_BehaviorSplitValues, settingsKey_))) return kept;
+  return splitCached(_BehaviorSplitValues, settingsKey_, textOf(entryOf(_ExperienceTypesMap, type)), "/");
 }
 
 std::string Design_697_697_Experience::fieldText(const std::string& type, std::size_t field) {

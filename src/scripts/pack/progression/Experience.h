@@ -154,6 +154,9 @@ class Design_697_697_Experience : public PackActorBehavior {
   bool drawText(const std::string& entry, const runtime::ArrayRef& fields, double x, double y, bool attribute);
   void updateHUD();
   void showFrame(Actor& actor, const runtime::ArrayRef& position, double frame);
+
+  // The key of a type's settings in the split values, written again at each look-up.
+  std::string settingsKey_;
 };
 
 }  // namespace scripts

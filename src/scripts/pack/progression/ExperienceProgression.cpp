@@ -210,9 +210,15 @@ void Design_697_697_Experience::playNamedSound(const std::string& name) {
 void Design_697_697_Experience::storeState() {
   if (isEmptyText(_GlobalValue)) return;
   MapRef kept = storedMap(textOf(_GlobalValue));
-  kept->set("Experience", std::make_shared<runtime::Map>(*_CurrentEXPMap));
-  kept->set("EXPPool", std::make_shared<runtime::Map>(*_EXPPoolMap));
-  kept->set("Level", std::make_shared<runtime::Map>(*_CurrentLevelMap));
+  // A kept copy that nothing else holds and that holds what a new copy would is left.
+  const auto keepCopy = [&](std::string_view key, const MapRef& map) {
+    for (const auto& [k, v] : *kept)
+      if (k == key && v.isMap() && unsharedCopyOf(v.getMap(), map)) return;
+    kept->set(key, std::make_shared<runtime::Map>(*map));
+  };
+  keepCopy("Experience", _CurrentEXPMap);
+  keepCopy("EXPPool", _EXPPoolMap);
+  keepCopy("Level", _CurrentLevelMap);
 }
 
 void Design_697_697_Experience::activeValues() {
