@@ -1,5 +1,6 @@
 #include "platform/assets/AheadDecoder.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -108,6 +109,12 @@ void AheadDecoder::work() {
     job->state = State::Done;
     --running_;
     done_.notify_all();
+    if (queue_.empty()) {
+      // The decoding buffers this thread let go of stay in its own heap unless given back.
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
   }
 }
 
