@@ -9,6 +9,10 @@
 // the kernel's maxrss of a child carries the peak of the process it was forked
 // from across the exec, so a benchmark holding the game's content would count
 // its own memory.
+// Two more settings drive a run: SKV_PROBE_KEYS, "N+K" and "N-K" items joined by
+// commas, presses (+) or lets go of (-) the key of SDL key code K just before swap N;
+// SKV_PROBE_GAPS_AFTER=N counts only the gaps that end after swap N.
+#include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -18,10 +22,36 @@
 #include <cstring>
 #include <ctime>
 
-struct SDL_Window;
-
 namespace {
 std::int64_t lastSwap = 0, longestGap = 0, longestAt = 0, swaps = 0;
+
+// Sends the key changes SKV_PROBE_KEYS asks for at this swap.
+void sendKeys(std::int64_t swap) {
+  static const char* keys = std::getenv("SKV_PROBE_KEYS");
+  if (!keys) return;
+  using Push = int (*)(SDL_Event*);
+  using Scancode = SDL_Scancode (*)(SDL_Keycode);
+  static Push push = reinterpret_cast<Push>(dlsym(RTLD_DEFAULT, "SDL_PushEvent"));
+  static Scancode scancode = reinterpret_cast<Scancode>(dlsym(RTLD_DEFAULT, "SDL_GetScancodeFromKey"));
+  if (!push || !scancode) return;
+  for (const char* at = keys; *at;) {
+    char* end = nullptr;
+    const long long n = std::strtoll(at, &end, 10);
+    const char sign = *end;
+    if (sign != '+' && sign != '-') return;
+    const long key = std::strtol(end + 1, &end, 10);
+    if (n == swap) {
+      SDL_Event e{};
+      e.type = sign == '+' ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.state = sign == '+' ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = static_cast<SDL_Keycode>(key);
+      e.key.keysym.scancode = scancode(e.key.keysym.sym);
+      push(&e);
+    }
+    if (*end != ',') return;
+    at = end + 1;
+  }
+}
 
 // VmHWM of /proc/self/status in kilobytes; 0 when it cannot be read.
 std::int64_t peakResidentKB() {
@@ -42,7 +72,9 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   clock_gettime(CLOCK_MONOTONIC, &t);
   const std::int64_t ns = std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
   ++swaps;
-  if (lastSwap > 0 && ns - lastSwap > longestGap) {
+  static const std::int64_t gapsAfter =
+      std::getenv("SKV_PROBE_GAPS_AFTER") ? std::atoll(std::getenv("SKV_PROBE_GAPS_AFTER")) : 0;
+  if (lastSwap > 0 && swaps > gapsAfter && ns - lastSwap > longestGap) {
     longestGap = ns - lastSwap;
     longestAt = swaps;
   }
@@ -55,6 +87,7 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
       }
     }
   }
+  sendKeys(swaps + 1);
   using Swap = void (*)(SDL_Window*);
   static Swap next = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
   if (next) next(window);

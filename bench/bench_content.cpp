@@ -14,7 +14,10 @@
 // - PeakMemory: the game's peak resident memory from a first start through its
 //   start-up scene into the first level (400 frames), headless with a screenshot
 //   and windowed, goal 100 MB; beside it the floor on this machine's driver: a
-//   bare window with a GL context, and that window drawing one textured quad.
+//   bare window with a GL context, and that window drawing one textured quad;
+// - StartUpSwitchWindowed and LevelSwitchWindowed: the longest frame of a scene
+//   switch, windowed (the start-up into the first level; a level restarted, and a
+//   level left for the next, by keys the probe sends).
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary.
 #include <benchmark/benchmark.h>
@@ -300,6 +303,46 @@ void BM_StartUpSwitchWindowed(benchmark::State& state) {
   state.counters["at_frame"] = static_cast<double>(at);
 }
 BENCHMARK(BM_StartUpSwitchWindowed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A level switch of the game windowed, driven by keys the probe sends: range(0) 0,
+// the level restarted (R, the reload a death ends in), 1, the level skipped to its
+// exit door (Z held, Enter) so that the next level is entered. The longest time
+// between two drawn frames after the keys (the switch's stall, with the frame's own
+// 15.4 ms), beside its goal: a restart loses no frame (one frame between two drawn
+// frames), entering a level loses no more than one (two frames).
+void BM_LevelSwitchWindowed(benchmark::State& state) {
+  constexpr int kKeysAt = 150;
+  const bool skip = state.range(0) == 1;
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-level-" + std::to_string(getpid()));
+  std::vector<std::string> env = kWindowed;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
+  env.push_back("SKV_PROBE_GAPS_AFTER=" + std::to_string(kKeysAt));
+  const int z = 'z', enter = '\r', r = 'r';
+  const auto at = [](int frame, char sign, int key) {
+    return std::to_string(kKeysAt + frame) + sign + std::to_string(key);
+  };
+  env.push_back("SKV_PROBE_KEYS=" +
+                (skip ? at(0, '+', z) + "," + at(2, '+', enter) + "," + at(4, '-', enter) + "," + at(6, '-', z)
+                      : at(0, '+', r) + "," + at(2, '-', r)));
+  std::vector<double> gaps;
+  std::int64_t where = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Run run = runGame({"--scene", "14", "--frames", "450"}, env);
+    if (run.status != 0 || run.longestGap <= 0)
+      state.SkipWithError("the game did not exit cleanly and tell its frames");
+    gaps.push_back(run.longestGap * 1000.0);
+    where = run.longestAt;
+    state.SetIterationTime(run.longestGap);
+  }
+  std::filesystem::remove_all(data);
+  std::sort(gaps.begin(), gaps.end());
+  state.counters["longest_frame_ms"] = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+  state.counters["longest_frame_ms_goal"] = (skip ? 2 : 1) * 1000.0 / 65;
+  state.counters["at_frame"] = static_cast<double>(where);
+}
+BENCHMARK(BM_LevelSwitchWindowed)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The game's peak memory from a first start (a fresh data folder) through the
 // start-up scene and the switch to the first level; range(0): 0 headless with a

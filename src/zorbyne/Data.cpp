@@ -1,5 +1,8 @@
 #include "zorbyne/Data.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/assets/Assets.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
@@ -16,7 +19,9 @@
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/actor/ActorBuilders.h"
 #include "zorbyne/models/actor/ActorType.h"
+#include "zorbyne/models/actor/Animation.h"
 #include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/utils/Log.h"
 
@@ -171,6 +176,42 @@ std::shared_ptr<Resource> Data::readResource(const std::string& typeName, ::vrk:
   for (const auto& r : readers)
     if (r->accepts(typeName)) return r->read(record);
   return nullptr;
+}
+
+void Data::decodeImagesAhead(const std::vector<std::int32_t>& resourceIDs) {
+  std::vector<std::string> images;
+  std::set<std::int32_t> seen;
+  auto unbuilt = [&](std::int32_t id) -> ::vrk::io::VrkValue* {
+    if (!seen.insert(id).second) return nullptr;
+    if (auto built = resources->cache.find(id); built != resources->cache.end() && built->second) return nullptr;
+    auto it = resourceLookup.find(id);
+    return it == resourceLookup.end() ? nullptr : &it->second;
+  };
+  auto addSprite = [&](std::int32_t id) {
+    auto* v = unbuilt(id);
+    auto* sprite = v ? v->as<rv::VrkSprite>() : nullptr;
+    if (!sprite) return;
+    auto& list = sprite->getAnimations();
+    for (int i = 0, n = list.length(); i < n; ++i)
+      images.push_back(models::actor::Animation::sheetPath(id, list.next<rv::VrkAnimation>()->getId()));
+  };
+  for (std::int32_t id : resourceIDs) {
+    // An actor type's own record is read again when it is built: only its sprite counts here.
+    auto it = resourceLookup.find(id);
+    if (it == resourceLookup.end()) continue;
+    if (auto* type = it->second.as<rv::VrkActorType>()) {
+      addSprite(type->getSprite());
+    } else if (auto* v = unbuilt(id)) {
+      if (auto* bg = v->as<rv::VrkBackground>()) {
+        const int frames = bg->getNumFrames() > 0 ? bg->getDurations().length() : 0;
+        for (int i = 0; i < std::max(frames, 1); ++i)
+          images.push_back(models::background::ImageBackground::framePath(id, static_cast<std::size_t>(i)));
+      } else {
+        addSprite(id);
+      }
+    }
+  }
+  platform::Assets::decodeAhead(images);
 }
 
 void Data::loadAllResourcesOfType(const std::string& typeName) {

@@ -98,6 +98,10 @@ class Data : public runtime::Object {
   std::shared_ptr<behavior::Behavior> loadBehaviorFromVrk(std::int32_t id);
   std::shared_ptr<models::Resource> readResource(const std::string& typeName, ::vrk::core::VrkObject* record);
   void loadAllResourcesOfType(const std::string& typeName);
+  // Starts decoding on the asset store's workers the images that building these
+  // resources will read (an actor type's sprite's sheets, a sprite's, a background's
+  // frames), read from their records; sprites and backgrounds already built are left out.
+  void decodeImagesAhead(const std::vector<std::int32_t>& resourceIDs);
   std::vector<std::shared_ptr<models::actor::ActorType>> getAllActorTypes();
   void loadAtlas(std::int32_t id);
   void unloadAtlas(std::int32_t id);

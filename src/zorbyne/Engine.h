@@ -438,12 +438,16 @@ class Engine : public behavior::ScriptHost {
   SceneRef findScene(std::int32_t sceneID);
   void loadDeferredActors();
   void installModelHooks();
+  void decodeImagesAhead(const SceneRef& next);
 
   std::unique_ptr<box2D::dynamics::B2DebugDraw> debugDraw_;
   std::unique_ptr<box2D::dynamics::B2DebugGraphics> debugSurface_;
 
   platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0, resizeId_ = 0;
   WindowSignal::Id restoreId_ = 0, maximizeId_ = 0, fullscreenId_ = 0;
+  // The scene whose images are being decoded ahead, until it has loaded.
+  static constexpr std::int32_t kNoScene = INT32_MIN;
+  std::int32_t decodingAheadFor_ = kNoScene;
 };
 
 }  // namespace zorbyne

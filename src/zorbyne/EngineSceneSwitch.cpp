@@ -10,6 +10,7 @@
 #include "box2D/collision/B2AABB.h"
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/DisplayTree.h"
 #include "platform/display/Event.h"
 #include "zorbyne/Config.h"
@@ -86,6 +87,16 @@ void Engine::switchScene(std::int32_t sceneID, TransitionRef leaveT, TransitionR
   enter = std::move(enterT);
   if (!leave->isComplete()) leave->start();
   sceneToEnter = sceneID;
+  if (Data::instance) decodeImagesAhead(findScene(sceneID));
+}
+
+// The next scene's images decode on worker threads while this one runs on (its leave
+// transition, or at least the rest of this frame) and while the next one loads.
+void Engine::decodeImagesAhead(const SceneRef& next) {
+  Data* data = Data::instance.get();
+  if (!data || !next || next->ID == decodingAheadFor_) return;
+  decodingAheadFor_ = next->ID;
+  data->decodeImagesAhead(next->namedResources());
 }
 
 void Engine::enterScene() {
@@ -198,7 +209,10 @@ void Engine::loadScene(std::int32_t sceneID) {
     return;
   }
   auto* model = models::GameModel::instance.get();
-  if (model) found->load();
+  if (model) {
+    decodeImagesAhead(found);
+    found->load();
+  }
 
   // Atlases: keep the all-scene ones and the scene's own, then what scripts asked.
   std::map<std::int32_t, std::int32_t> keep;
@@ -262,6 +276,9 @@ void Engine::loadScene(std::int32_t sceneID) {
 
   initBehaviors(*behaviors, found->behaviorValues, Dynamic(static_cast<runtime::Object*>(this)), this, true);
   initActorScripts();
+  // What the scene did not take was for actors it did not make.
+  platform::Assets::dropDecodedAhead();
+  decodingAheadFor_ = kNoScene;
 }
 
 void Engine::initPhysics() {

@@ -192,6 +192,13 @@ std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
   return p;
 }
 
+std::optional<std::string> AssetLibrary::listedPath(std::string_view id) const {
+  if (memory_.count(id)) return std::nullopt;
+  auto e = find(id);
+  if (!e) return std::nullopt;
+  return e->path;
+}
+
 std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
   if (auto m = memory_.find(id); m != memory_.end()) return m->second.bytes;
   auto p = getPath(id);

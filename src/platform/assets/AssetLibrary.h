@@ -48,6 +48,9 @@ class AssetLibrary {
   // The file of the asset, or null when it has none; a refused id is reported.
   std::optional<std::filesystem::path> getPath(std::string_view id) const;
   std::optional<std::vector<uint8_t>> getBytes(std::string_view id) const;
+  // The path in the folder the id's file is listed at, as the manifest or folder gives
+  // it, not yet confined; null for an unknown id or one held in memory. Says nothing.
+  std::optional<std::string> listedPath(std::string_view id) const;
   std::optional<std::string> getText(std::string_view id) const;
   AssetType typeOf(std::string_view id) const;
   // Ids of the listed assets of a type, sorted.

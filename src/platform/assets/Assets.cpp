@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/assets/AheadDecoder.h"
 #include "platform/assets/Report.h"
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/PNG.h"
@@ -17,6 +18,8 @@ struct Store {
   std::map<std::string, std::shared_ptr<bitmap::BitmapData>, std::less<>> images;
   std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds;
   Assets::BuiltinTextSource builtin;
+  // Started by the first decodeAhead; its workers are joined when it goes.
+  std::unique_ptr<AheadDecoder> ahead;
 };
 
 Store& store() {
@@ -98,20 +101,51 @@ std::optional<std::string> Assets::getText(std::string_view id) {
 std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
   if (useCache)
     if (auto it = store().images.find(id); it != store().images.end()) return it->second;
-  auto bytes = getBytes(id);
-  if (!bytes) {
-    report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
-    return nullptr;
+  std::shared_ptr<bitmap::BitmapData> image;
+  std::optional<std::vector<uint8_t>> bytes;
+  if (store().ahead) {
+    auto decoded = store().ahead->take(id);
+    image = std::move(decoded.image);
+    bytes = std::move(decoded.bytes);
   }
-  std::string why;
-  auto image = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
   if (!image) {
-    report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\": " + why);
-    return nullptr;
+    bytes = getBytes(id);
+    if (!bytes) {
+      report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
+      return nullptr;
+    }
+    std::string why;
+    image = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
+    if (!image) {
+      report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\": " + why);
+      return nullptr;
+    }
   }
   if (useCache) store().images[std::string(id)] = image;
   if (bytes) image->keepSource(std::move(*bytes));
   return image;
+}
+
+void Assets::decodeAhead(const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    if (store().images.count(id)) continue;
+    auto [lib, path] = split(id);
+    if (!lib) continue;
+    auto listed = lib->listedPath(path);
+    if (!listed) continue;
+    if (!store().ahead) store().ahead = std::make_unique<AheadDecoder>(AheadDecoder::defaultWorkers());
+    store().ahead->add(id, {lib->root(), std::string(path), std::move(*listed)});
+  }
+}
+
+void Assets::dropDecodedAhead() {
+  if (store().ahead) store().ahead->clear();
+}
+
+std::size_t Assets::settleDecodedAhead() {
+  if (!store().ahead) return 0;
+  store().ahead->settle();
+  return store().ahead->held();
 }
 
 std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {
@@ -155,6 +189,7 @@ std::optional<std::string> Assets::getBuiltinText(std::string_view name) {
 }
 
 void Assets::clearCache() {
+  dropDecodedAhead();
   store().images.clear();
   store().sounds.clear();
 }
@@ -162,6 +197,7 @@ void Assets::clearCache() {
 void Assets::resetStatics() {
   store().libraries.clear();
   clearCache();
+  store().ahead.reset();
   store().builtin = nullptr;
   libraryPaths.clear();
 }

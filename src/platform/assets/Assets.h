@@ -41,6 +41,16 @@ class Assets {
   // A PNG image asset decoded to a new bitmap, or the cached one; null
   // (reported) for a missing or unreadable image.
   static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id, bool useCache = true);
+  // Starts decoding these image assets on worker threads, so that getBitmapData of
+  // one of them takes it decoded instead of decoding it then. Ids already cached,
+  // unknown or held in memory are left to getBitmapData, and whatever cannot be read
+  // or decoded there is read again by getBitmapData, which says why as it always does.
+  static void decodeAhead(const std::vector<std::string>& ids);
+  // Forgets the images decoded ahead and not taken (the scene they were for has loaded).
+  static void dropDecodedAhead();
+  // Waits until every image asked for ahead is decoded; the number decoded or failed
+  // and not yet taken.
+  static std::size_t settleDecodedAhead();
   // A sound decoded whole; null (reported) for a missing or unreadable one.
   static std::shared_ptr<Sound> getSound(std::string_view id, bool useCache = true);
   // A sound decoded while it plays (Ogg Vorbis only); null when missing or unreadable.

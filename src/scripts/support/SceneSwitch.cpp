@@ -1,10 +1,24 @@
 #include "scripts/support/SceneSwitch.h"
 
+#include "scripts/support/Ids.h"
+#include "zorbyne/Data.h"
+
 namespace scripts {
 
 using zorbyne::behavior::Script;
 
+namespace {
+
+// The scenes the game switches to open with the curtain panels: their pictures decode
+// on the engine's workers while this scene still runs (once: a sprite built stays).
+void decodeCurtainsAhead() {
+  if (auto* data = zorbyne::Data::instance.get()) data->decodeImagesAhead({UPPER_PANEL, LOWER_PANEL});
+}
+
+}  // namespace
+
 void switchToScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const Script::TransitionPtr& enter) {
+  decodeCurtainsAhead();
   Script::switchScene(sceneID, leave, enter);
 }
 

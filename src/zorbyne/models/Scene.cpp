@@ -62,6 +62,32 @@ void Scene::load() {
   loadFrom(*vrk, scn ? &*scn : nullptr);
 }
 
+std::vector<std::int32_t> Scene::namedResources() const {
+  std::vector<std::int32_t> ids;
+  const std::string file = sceneFile(ID, ".vrk");
+  if (!platform::Assets::exists(file)) return ids;
+  auto vrk = platform::Assets::getBytes(file);
+  if (!vrk) return ids;
+  try {
+    ::vrk::io::VrkReader reader(rv::Typedefs::get(), false, true);
+    reader.setSourceName(file);
+    reader.readData(*vrk);
+    ::vrk::io::VrkValue rootValue = reader.getRoot();
+    auto* root = rootValue.as<rv::VrkScene>();
+    if (!root) return ids;
+    auto& actorList = root->getActorInstances();
+    for (int i = 0, n = actorList.length(); i < n; ++i) ids.push_back(actorList.next<rv::VrkActorInstance>()->getId());
+    auto& layerList = root->getLayers();
+    for (int i = 0, n = layerList.length(); i < n; ++i) {
+      ::vrk::io::VrkValue v = layerList.readObject();
+      if (auto* ib = v.as<rv::VrkImageBackground>()) ids.push_back(ib->getResourceID());
+    }
+  } catch (const std::exception&) {
+    // What was read before the fault is still worth decoding; the load reports it.
+  }
+  return ids;
+}
+
 void Scene::loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std::vector<std::uint8_t>* scnBytes) {
   ::vrk::io::VrkReader reader(rv::Typedefs::get(), false, true);
   reader.setSourceName(sceneFile(ID, ".vrk"));

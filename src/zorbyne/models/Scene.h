@@ -106,6 +106,10 @@ class Scene : public runtime::Object {
   std::int32_t getID() const { return ID; }
   // Reads assets/data/scene-<ID>.vrk and .scn through the platform's asset store.
   void load();
+  // The resources the scene's file names for its load to build: the types of its
+  // placed actors and the backgrounds of its layers, read without building anything;
+  // empty when the file is missing or unreadable (its load says why).
+  std::vector<std::int32_t> namedResources() const;
   // The same from bytes; a missing tile stream (null) gives no tile layers.
   void loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std::vector<std::uint8_t>* scnBytes);
   void unload();

@@ -215,6 +215,63 @@ TEST_F(AssetsTest, ImagesDecodeToBitmapsOfStraightArgb) {
   EXPECT_TRUE(log.contains("There is no image asset with an ID of \"assets/data/none.png\""));
 }
 
+// What getBitmapData gives for an id: the image's size and pixels, or what it said.
+std::string imageOutcome(std::string_view id) {
+  Messages log;
+  auto img = Assets::getBitmapData(id, false);
+  if (!img) {
+    std::string said = "null:";
+    for (const auto& l : log.lines) said += " " + l;
+    return said;
+  }
+  std::string out = std::to_string(img->width()) + "x" + std::to_string(img->height());
+  for (int y = 0; y < img->height(); ++y)
+    for (int x = 0; x < img->width(); ++x) out += " " + std::to_string(img->getPixel32(x, y));
+  return out;
+}
+
+TEST_F(AssetsTest, ImagesDecodedAheadAreThoseOfThePlainPath) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 37 * 5; ++i)
+    rgba.insert(rgba.end(), {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i * 13), uint8_t(i % 3 == 0 ? 255 : i)});
+  writeFile(game / "assets/data/pattern.png", pngOf(37, 5, rgba));
+  writeFile(game / "assets/data/two.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
+  writeFile(game / "assets/data/bad.png", std::string("\x89PNG\r\n\x1a\nbroken"));
+  // A picture outside the game folder, reached through a link inside it.
+  writeFile(dir.path / "outside.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
+  fs::create_symlink(dir.path / "outside.png", game / "assets/data/out.png");
+  const std::vector<std::string> ids{"assets/data/pattern.png", "assets/data/two.png", "assets/data/bad.png",
+                                     "assets/data/out.png", "assets/data/none.png"};
+  std::vector<std::string> plain;
+  for (const auto& id : ids) plain.push_back(imageOutcome(id));
+  EXPECT_EQ(plain[0].substr(0, 4), "37x5");
+  EXPECT_NE(plain[2].find("Could not decode image"), std::string::npos);
+  EXPECT_NE(plain[3].find("Asset path refused"), std::string::npos);
+  EXPECT_NE(plain[4].find("There is no image asset"), std::string::npos);
+
+  Assets::decodeAhead(ids);
+  // Each one decoded or failed on a worker, none taken yet.
+  EXPECT_EQ(Assets::settleDecodedAhead(), ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(imageOutcome(ids[i]), plain[i]) << ids[i];
+  EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
+  // Taken once: a second ask decodes again.
+  EXPECT_EQ(imageOutcome(ids[0]), plain[0]);
+}
+
+TEST_F(AssetsTest, ImagesDecodedAheadAndNotTakenAreDropped) {
+  writeFile(game / "assets/data/two.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
+  auto cached = Assets::getBitmapData("assets/data/two.png");
+  std::vector<std::string> ids(50, "assets/data/two.png");
+  for (int i = 0; i < 50; ++i) ids.push_back("assets/data/copy-" + std::to_string(i) + ".png");
+  Assets::decodeAhead(ids);  // a cached image is not decoded again
+  Assets::dropDecodedAhead();
+  EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
+  EXPECT_EQ(Assets::getBitmapData("assets/data/two.png"), cached);
+  Assets::decodeAhead(ids);
+  Assets::resetStatics();  // joins the workers with files still queued
+  EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
+}
+
 TEST_F(AssetsTest, SoundsPreloadedAndStreamed) {
   Audio::openNull();
   auto pcm = testmedia::tone(4410, 1, 44100, 441, 0.5);

@@ -439,3 +439,46 @@ TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
   }
   window->stage()->color = 0;
 }
+
+// A picture of the whole screen fading over the scene (a crossfade's old frame) looks
+// the same drawn as a bitmap as filled into a rectangle, on the GPU and on the CPU.
+TEST_F(GLTest, ScreenPictureAsABitmapMatchesItsFilledRectangle) {
+  auto stage = window->stage();
+  auto first = window->captureFrame();
+  ASSERT_TRUE(first);
+  const int w = first->width(), h = first->height();
+  auto picture = std::make_shared<BitmapData>(w, h);
+  picture->fillRect(geom::Rectangle(0, 0, w / 2.0, h), 0xFF99260D);
+  picture->fillRect(geom::Rectangle(w / 2.0, 0, w / 2.0, h / 3.0), 0xFF1B1030);
+  for (int x = 0; x < w; x += 3)
+    picture->setPixel32(x, (x * 7) % h, 0xFF000000u | static_cast<uint32_t>(x * 2654435761u));
+  for (double alpha : {1.0, 0.6, 0.25}) {
+    std::shared_ptr<BitmapData> shots[2], cpus[2];
+    for (int asBitmap = 0; asBitmap < 2; ++asBitmap) {
+      while (stage->numChildren() > 0) stage->removeChildAt(0);
+      auto back = std::make_shared<Shape>();
+      back->graphics().beginFill(0x3060F0);
+      back->graphics().drawRect(0, 0, w, h / 2.0);
+      stage->addChild(back);
+      DisplayObjectPtr over;
+      if (asBitmap) {
+        over = std::make_shared<Bitmap>(picture);
+      } else {
+        auto rect = std::make_shared<Shape>();
+        rect->graphics().beginBitmapFill(picture);
+        rect->graphics().drawRect(0, 0, w, h);
+        rect->graphics().endFill();
+        over = rect;
+      }
+      over->alpha = alpha;
+      stage->addChild(over);
+      shots[asBitmap] = window->captureFrame();
+      ASSERT_TRUE(shots[asBitmap]);
+      cpus[asBitmap] = std::make_shared<BitmapData>(w, h, false, 0xFF000000u);
+      render::composite(*cpus[asBitmap], render::buildDrawList(*stage, render::DrawListOptions{}));
+    }
+    EXPECT_EQ(shots[0]->data(), shots[1]->data()) << "alpha " << alpha;
+    EXPECT_EQ(cpus[0]->data(), cpus[1]->data()) << "alpha " << alpha;
+  }
+  while (stage->numChildren() > 0) stage->removeChildAt(0);
+}

@@ -5,17 +5,27 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "FlowScenes.h"
+#include "platform/assets/Assets.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/SceneEvents_61.h"
+#include "scripts/support/Ids.h"
 #include "scripts/support/Progress.h"
+#include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/models/Scene.h"
 #include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/models/actor/ActorType.h"
+#include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace {
@@ -86,6 +96,43 @@ TEST(StartUp, AFirstStartGoesToTheFirstLevelAndALaterOneToTheHub) {
   EXPECT_EQ(game->sceneID(), 49);
   // Sent once, at 100 ms.
   EXPECT_EQ(storeCalls(*game, "setAchievement"), std::vector<std::string>{"First_Death"});
+  gamekit::expectNoErrors(*game);
+}
+
+// The sheets of the sprites of these actor types, each sprite once.
+std::size_t sheetsOf(const std::set<std::int32_t>& typeIDs) {
+  std::set<std::int32_t> sprites;
+  for (std::int32_t id : typeIDs)
+    if (auto type =
+            std::dynamic_pointer_cast<zorbyne::models::actor::ActorType>(zorbyne::Data::instance->resources->get(id)))
+      sprites.insert(type->spriteID);
+  std::size_t n = 0;
+  for (std::int32_t id : sprites)
+    if (auto sprite =
+            std::dynamic_pointer_cast<zorbyne::models::actor::Sprite>(zorbyne::Data::instance->resources->get(id)))
+      n += sprite->animations.size();
+  return n;
+}
+
+TEST(StartUp, TheFirstLevelsPicturesDecodeWhileTheStartUpFadesOut) {
+  auto game = Game::shipped(61);
+  game->step(30);
+  ASSERT_EQ(game->switches().size(), 1u);
+  const std::size_t ahead = platform::Assets::settleDecodedAhead();
+  game->step(60);
+  ASSERT_EQ(game->sceneID(), 14);
+  EXPECT_EQ(platform::Assets::settleDecodedAhead(), 0u);
+  // The curtain panels it opens with, the actors placed in it and its backgrounds.
+  const auto& scene = *game->engine().scene;
+  std::set<std::int32_t> types{scripts::UPPER_PANEL, scripts::LOWER_PANEL};
+  for (const auto& [id, placed] : *scene.actors) types.insert(placed->actorID);
+  std::size_t frames = 0;
+  for (const auto& [id, layer] : *scene.layers)
+    if (auto* b = dynamic_cast<zorbyne::models::scene::layers::BackgroundLayer*>(layer.get()))
+      if (auto bg = std::dynamic_pointer_cast<zorbyne::models::background::ImageBackground>(
+              zorbyne::Data::instance->resources->get(b->resourceID)))
+        frames += static_cast<std::size_t>(bg->frameCount());
+  EXPECT_EQ(ahead, sheetsOf(types) + frames);
   gamekit::expectNoErrors(*game);
 }
 

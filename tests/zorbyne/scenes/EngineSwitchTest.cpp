@@ -1,6 +1,8 @@
 // The engine object on the shipped content: beginning reads the game data, switches
 // tear the old scene down and enter the new one on the next frame, unknown ids fall
 // back to the initial scene, and a missing initial scene stops the frames.
+#include <set>
+
 #include "../engine/EngineFixture.h"
 #include "platform/assets/Assets.h"
 #include "zorbyne/Data.h"
@@ -8,8 +10,12 @@
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/models/actor/ActorType.h"
+#include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/models/scene/layers/BackgroundLayer.h"
 
 using namespace enginetest;
 
@@ -52,6 +58,39 @@ TEST_F(ContentEngineTest, SwitchingEntersTheNextSceneOnTheNextFrame) {
   frame(16);
   EXPECT_EQ(loadedID(), zorbyne::Config::initSceneID);
   EXPECT_TRUE(engine->frameHandlerActive());
+}
+
+TEST_F(ContentEngineTest, TheNextScenesImagesDecodeWhileTheSwitchStartsAndAreTakenByItsLoad) {
+  start();
+  engine->switchScene(14);
+  const std::size_t ahead = platform::Assets::settleDecodedAhead();
+  frame(16);
+  ASSERT_EQ(loadedID(), 14);
+  EXPECT_EQ(platform::Assets::settleDecodedAhead(), 0u);
+  // Every sheet of the placed actors' sprites and every frame of the layers' backgrounds.
+  std::set<std::int32_t> sprites;
+  for (const auto& [id, placed] : *engine->scene->actors) {
+    auto* type = dynamic_cast<zorbyne::models::actor::ActorType*>(placed->actorType.get());
+    ASSERT_NE(type, nullptr);
+    sprites.insert(type->spriteID);
+  }
+  std::size_t expected = 0;
+  for (std::int32_t id : sprites) {
+    auto sprite =
+        std::dynamic_pointer_cast<zorbyne::models::actor::Sprite>(zorbyne::Data::instance->resources->get(id));
+    ASSERT_NE(sprite, nullptr);
+    expected += sprite->animations.size();
+  }
+  for (const auto& [id, layer] : *engine->scene->layers) {
+    auto* bl = dynamic_cast<zorbyne::models::scene::layers::BackgroundLayer*>(layer.get());
+    if (!bl) continue;
+    auto bg = std::dynamic_pointer_cast<zorbyne::models::background::ImageBackground>(
+        zorbyne::Data::instance->resources->get(bl->resourceID));
+    ASSERT_NE(bg, nullptr);
+    expected += static_cast<std::size_t>(bg->frameCount());
+  }
+  EXPECT_GT(expected, 1u);
+  EXPECT_EQ(ahead, expected);
 }
 
 TEST_F(ContentEngineTest, MissingInitialSceneStopsTheFramesWithoutACrash) {

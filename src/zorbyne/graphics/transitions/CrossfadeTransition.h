@@ -15,7 +15,8 @@ class CrossfadeTransition : public Transition {
 
   std::shared_ptr<platform::display::DisplayObject> oldImg;
   std::shared_ptr<platform::bitmap::BitmapData> bitmap;
-  std::shared_ptr<platform::display::Shape> rect;
+  // The old scene's picture over the new one, fading out.
+  std::shared_ptr<platform::display::Bitmap> rect;
   std::shared_ptr<utils::motion::TweenFloat> rectAlpha;
 
   CrossfadeTransition(std::shared_ptr<platform::display::DisplayObject> oldImg, double duration);

@@ -61,11 +61,8 @@ void CrossfadeTransition::start() {
   bitmap = screenBitmap();
   // A dropped source (a second run) draws nothing: the picture stays white.
   if (oldImg) bitmap->draw(oldImg.get());
-  rect = std::make_shared<platform::display::Shape>();
-  auto& g = rect->graphics();
-  g.beginBitmapFill(bitmap);
-  g.drawRect(0, 0, drawWidth(), drawHeight());
-  g.endFill();
+  // A picture the size of the screen at its corner: drawn as it is, not rasterised.
+  rect = std::make_shared<platform::display::Bitmap>(bitmap);
   addOverlay(rect);
   rectAlpha = std::make_shared<TweenFloat>();
   rectAlpha->doOnComplete(utils::motion::callback([this] { stop(); }));

@@ -1,5 +1,7 @@
 #include "zorbyne/models/actor/ActorBuilders.h"
 
+#include "platform/assets/Assets.h"
+#include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/collision/Hitbox.h"
 
 namespace zorbyne::models::actor {
@@ -12,6 +14,14 @@ std::shared_ptr<ActorType> buildActorType(io::ActorTypeFields f) {
 
 std::shared_ptr<Sprite> buildSprite(io::SpriteFields f) {
   auto s = std::make_shared<Sprite>(f.ID, f.atlasID, f.name, f.defaultAnimation, f.readableImages);
+  // The animations load their sheets one after the other: the first decodes here while
+  // the workers decode the others.
+  if (f.animations.size() > 1 && Atlas::isActive(f.atlasID)) {
+    std::vector<std::string> later;
+    for (auto it = std::next(f.animations.begin()); it != f.animations.end(); ++it)
+      later.push_back(Animation::sheetPath(f.ID, it->second.animID));
+    platform::Assets::decodeAhead(later);
+  }
   for (auto& [id, a] : f.animations) {
     auto simple = std::make_shared<std::map<std::int32_t, collision::MaskRef>>();
     for (auto& [k, h] : a.simpleShapes)

@@ -51,8 +51,10 @@ Animation::~Animation() {
   if (it != allAnimations.end()) allAnimations.erase(it);
 }
 
-std::string Animation::sheetPath() const {
-  return "assets/graphics/" + EngineLink::imgBase() + "/sprite-" + std::to_string(parent ? parent->ID : 0) + "-" +
+std::string Animation::sheetPath() const { return sheetPath(parent ? parent->ID : 0, animID); }
+
+std::string Animation::sheetPath(std::int32_t spriteID, std::int32_t animID) {
+  return "assets/graphics/" + EngineLink::imgBase() + "/sprite-" + std::to_string(spriteID) + "-" +
          std::to_string(animID) + ".png";
 }
 

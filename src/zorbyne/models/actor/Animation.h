@@ -54,6 +54,8 @@ class Animation : public graphics::AnimationModel {
   static void updateAll(double elapsed);
   static void resetStatics() { allAnimations = {}; }
   std::string sheetPath() const;
+  // The image asset of a sprite's animation.
+  static std::string sheetPath(std::int32_t spriteID, std::int32_t animID);
 };
 
 using AnimationRef = std::shared_ptr<Animation>;

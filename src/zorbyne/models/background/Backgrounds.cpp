@@ -66,13 +66,17 @@ ScrollingBackground::ScrollingBackground(std::int32_t ID, std::int32_t atlasID, 
   repeated = false;
 }
 
+std::string ImageBackground::framePath(std::int32_t ID, std::size_t frame) {
+  return "assets/graphics/" + EngineLink::imgBase() + "/background-" + std::to_string(ID) + "-" +
+         std::to_string(frame) + ".png";
+}
+
 void ImageBackground::loadGraphics() {
   if (graphicsLoaded) return;
-  const std::string base = "assets/graphics/" + EngineLink::imgBase() + "/background-" + std::to_string(ID) + "-";
   const std::size_t n = durations.empty() ? 1 : durations.size();
   frames = std::make_shared<std::vector<Bitmap>>();
   for (std::size_t i = 0; i < n; ++i) {
-    Bitmap image = platform::Assets::getBitmapData(base + std::to_string(i) + ".png", false);
+    Bitmap image = platform::Assets::getBitmapData(framePath(ID, i), false);
     if (repeats && image) {
       img = image;
       drawRepeated(nullptr, EngineLink::scaledScreenWidth(), EngineLink::scaledScreenHeight());

@@ -74,6 +74,8 @@ class ImageBackground : public Resource, public Background {
   void loadGraphics() override;
   void unloadGraphics() override;
   void reloadGraphics(std::int32_t subID) override;
+  // The image asset of one frame of the background `ID`.
+  static std::string framePath(std::int32_t ID, std::size_t frame);
   // Tiles img to cover w x h; the layer argument is not used.
   void drawRepeated(void* layer, std::int32_t w, std::int32_t h);
   std::int32_t frameCount() const { return frames ? static_cast<std::int32_t>(frames->size()) : 0; }

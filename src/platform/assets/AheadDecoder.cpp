@@ -1,0 +1,141 @@
+#include "platform/assets/AheadDecoder.h"
+
+#include <malloc.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/AssetPath.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+AheadDecoder::AheadDecoder(unsigned workers) {
+  workers_.reserve(workers);
+  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+AheadDecoder::~AheadDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  for (auto& w : workers_) w.join();
+}
+
+unsigned AheadDecoder::defaultWorkers() {
+  unsigned cpus = std::thread::hardware_concurrency();
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cpus = static_cast<unsigned>(CPU_COUNT(&set));
+  return std::clamp(cpus > 1 ? cpus - 1 : 1u, 1u, 3u);
+}
+
+void AheadDecoder::add(std::string key, File file) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || jobs_.count(key)) return;
+    auto job = std::make_shared<Job>();
+    job->file = std::move(file);
+    jobs_.emplace(std::move(key), job);
+    queue_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+AheadDecoder::Decoded AheadDecoder::take(std::string_view key) {
+  std::unique_lock lock(mutex_);
+  auto it = jobs_.find(key);
+  if (it == jobs_.end()) return {};
+  std::shared_ptr<Job> job = std::move(it->second);
+  jobs_.erase(it);
+  if (job->state == State::Queued) {
+    // The caller would only wait for a worker to start: it reads the file itself.
+    queue_.erase(std::find(queue_.begin(), queue_.end(), job));
+    return {};
+  }
+  done_.wait(lock, [&] { return job->state == State::Done; });
+  return std::move(job->decoded);
+}
+
+void AheadDecoder::clear() {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+    jobs_.clear();
+  }
+  done_.notify_all();
+}
+
+void AheadDecoder::settle() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return queue_.empty() && running_ == 0; });
+}
+
+std::size_t AheadDecoder::held() const {
+  std::lock_guard lock(mutex_);
+  return jobs_.size();
+}
+
+void AheadDecoder::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    std::shared_ptr<Job> job = std::move(queue_.front());
+    queue_.pop_front();
+    job->state = State::Running;
+    ++running_;
+    lock.unlock();
+    // The job's file is only read here: nothing else touches a job once it runs.
+    Decoded decoded;
+    try {
+      decoded = readAndDecode(job->file);
+    } catch (const std::exception&) {
+      // Out of memory, say: the plain path meets it again and says so.
+    }
+    lock.lock();
+    job->decoded = std::move(decoded);
+    job->state = State::Done;
+    --running_;
+    done_.notify_all();
+    if (queue_.empty()) {
+      // The decoding buffers this thread let go of stay in its own heap unless given back.
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
+  }
+}
+
+AheadDecoder::Decoded AheadDecoder::readAndDecode(const File& file) {
+  if (!resolveInsideFolder(file.root, file.id, nullptr)) return {};
+  auto path = resolveInsideFolder(file.root, file.listedPath, nullptr);
+  if (!path) return {};
+  std::error_code ec;
+  if (!fs::is_regular_file(*path, ec)) return {};
+  const std::uintmax_t size = fs::file_size(*path, ec);
+  if (ec || size > AssetLibrary::kMaxFileBytes) return {};
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return {};
+  Decoded out;
+  out.bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(out.bytes.data()), static_cast<std::streamsize>(size));
+  out.bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::string why;
+  out.image = bitmap::decodePNG(out.bytes.data(), out.bytes.size(), &why);
+  if (!out.image) return {};
+  return out;
+}
+
+}  // namespace platform
