@@ -386,11 +386,25 @@ bool BitmapData::releasePixels() {
   return true;
 }
 
+void BitmapData::movePixelsToGpu(std::unique_ptr<GpuResource> g) {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  dropSource();
+  gpu_ = std::move(g);
+  released_ = true;
+  touch();
+}
+
 void BitmapData::restorePixels() const {
   released_ = false;
-  auto decoded = decodePNG(source_.data(), source_.size());
-  if (decoded && decoded->width_ == width_ && decoded->height_ == height_) pixels_ = std::move(decoded->pixels_);
-  else pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (!source_.empty()) {
+    auto decoded = decodePNG(source_.data(), source_.size());
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) pixels_ = std::move(decoded->pixels_);
+  } else if (gpu_) {
+    gpu_->readBack(pixels_, width_, height_);
+  }
+  if (pixels_.size() != count) pixels_.assign(count, 0);
   // Something reads these pixels: they stay from now on.
   source_.clear();
   source_.shrink_to_fit();

@@ -30,6 +30,14 @@ PixelRect clipRect(const geom::Rectangle& r, int w, int h);
 class GpuResource {
  public:
   virtual ~GpuResource() = default;
+  // The pixels as straight ARGB, top row first, into `out`; false when they
+  // cannot be read here (their context is gone).
+  virtual bool readBack(std::vector<uint32_t>& out, int width, int height) const {
+    (void)out;
+    (void)width;
+    (void)height;
+    return false;
+  }
 };
 
 // Straight (not premultiplied) 8-bit ARGB pixels on the CPU. Every change
@@ -103,6 +111,14 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   // the bitmap stays readable. A bitmap read after that keeps its pixels.
   bool releasePixels();
   bool pixelsReleased() const { return released_; }
+  // Drawings into this bitmap made on the GPU stay there (a picture that is only
+  // shown, such as a transition's picture of the screen): the CPU pixels are read
+  // back only when something reads them.
+  void setKeptOnGpu(bool keep) { keptOnGpu_ = keep; }
+  bool keptOnGpu() const { return keptOnGpu_; }
+  // The pixels now live only in `g` (a drawing made on the GPU); the bitmap stays
+  // readable and reads them back on first use.
+  void movePixelsToGpu(std::unique_ptr<GpuResource> g);
 
   // Raw access for renderers and encoders (empty when not readable).
   const std::vector<uint32_t>& data() const { return pixels(); }
@@ -158,6 +174,7 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   PixelRect changed_;
   mutable std::vector<uint32_t> pixels_;
   mutable bool released_ = false;
+  bool keptOnGpu_ = false;
   // The PNG bytes of the pixels as they were at `sourceVersion_`.
   mutable std::vector<uint8_t> source_;
   uint64_t sourceVersion_ = 0;

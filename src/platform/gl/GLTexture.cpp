@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
+#include "platform/bitmap/Pixel.h"
+
 namespace platform::gl {
 
 namespace {
@@ -30,6 +34,41 @@ GLTexture::~GLTexture() {
   if (id && contextGeneration != 0 && contextGeneration == currentContextGeneration()) {
     GLuint t = id;
     glDeleteTextures(1, &t);
+  }
+}
+
+bool GLTexture::readBack(std::vector<uint32_t>& out, int w, int h) const {
+  if (!id || w != width || h != height || w <= 0 || h <= 0) return false;
+  if (contextGeneration == 0 || contextGeneration != currentContextGeneration()) return false;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, out.data());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  glDeleteFramebuffers(1, &fbo);
+  if (!complete) return false;
+  straightenTexels(out.data(), w, h, bottomUp, premultiplied);
+  return true;
+}
+
+void straightenTexels(uint32_t* texels, int width, int height, bool bottomUp, bool premultiplied) {
+  const auto w = static_cast<size_t>(width);
+  if (bottomUp && height > 1)
+    for (size_t a = 0, b = static_cast<size_t>(height) - 1; a < b; ++a, --b)
+      std::swap_ranges(texels + a * w, texels + (a + 1) * w, texels + b * w);
+  if (!premultiplied) return;
+  for (uint32_t *v = texels, *end = texels + w * static_cast<size_t>(height); v != end; ++v) {
+    bitmap::pixel::RGBA c{bitmap::pixel::r(*v) / 255.0, bitmap::pixel::g(*v) / 255.0, bitmap::pixel::b(*v) / 255.0,
+                          bitmap::pixel::a(*v) / 255.0};
+    *v = bitmap::pixel::unpremultiply(c);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/bitmap/BitmapData.h"
 
@@ -11,6 +12,8 @@ class GLTexture : public bitmap::GpuResource {
  public:
   GLTexture(unsigned int id, int width, int height, bool premultiplied);
   ~GLTexture() override;
+  // Read through a framebuffer of its own, in the context it was made in.
+  bool readBack(std::vector<uint32_t>& out, int width, int height) const override;
   unsigned int id;
   int width;
   int height;
@@ -24,6 +27,10 @@ class GLTexture : public bitmap::GpuResource {
   int filter = 0;  // last GL filter set on it
   uint64_t contextGeneration;
 };
+
+// Texels as a framebuffer read gives them (B, G, R, A bytes; rows from the bottom
+// when `bottomUp`) turned, in place, into straight ARGB pixels, top row first.
+void straightenTexels(uint32_t* texels, int width, int height, bool bottomUp, bool premultiplied);
 
 // Sets the bound 2D texture to nearest sampling, clamped at its edges: pixel art
 // is drawn texel for texel.

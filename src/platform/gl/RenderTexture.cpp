@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include "platform/Trace.h"
-#include "platform/bitmap/Pixel.h"
 #include "platform/gl/GLTexture.h"
 
 namespace platform::gl {
@@ -67,26 +66,35 @@ void RenderTexture::upload(const bitmap::BitmapData& bd) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, pm.data());
 }
 
+void RenderTexture::fill(uint32_t argb) {
+  if (!fbo_) return;
+  const uint32_t a = argb >> 24;
+  const auto m = [a](uint32_t c) { return static_cast<float>((c * a + 127) / 255) / 255.0f; };
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(m((argb >> 16) & 0xFF), m((argb >> 8) & 0xFF), m(argb & 0xFF), static_cast<float>(a) / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+}
+
 std::shared_ptr<bitmap::BitmapData> RenderTexture::readPixels() const {
   if (!fbo_) return nullptr;
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  std::vector<uint32_t> raw(static_cast<size_t>(width_) * height_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, raw.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
   auto bd = std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
-  auto& px = bd->mutableData();
-  bool flip = bottomUp();
-  for (size_t i = 0; i < raw.size(); ++i) {
-    size_t row = i / static_cast<size_t>(width_), col = i % static_cast<size_t>(width_);
-    uint32_t v = flip ? raw[(static_cast<size_t>(height_) - 1 - row) * width_ + col] : raw[i];
-    px[i] = bitmap::pixel::unpremultiply({bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0,
-                                          bitmap::pixel::b(v) / 255.0, bitmap::pixel::a(v) / 255.0});
-  }
+  // Read straight into the picture and turned there: one copy, not two.
+  uint32_t* px = bd->mutableData().data();
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, px);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  straightenTexels(px, width_, height_, bottomUp(), true);
   return bd;
 }
+
+std::unique_ptr<GLTexture> RenderTexture::releaseTexture() { return std::move(tex_); }
 
 std::shared_ptr<bitmap::BitmapData> RenderTexture::releaseAsBitmap() {
   if (!tex_) return std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);

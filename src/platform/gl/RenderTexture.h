@@ -32,6 +32,10 @@ class RenderTexture {
   std::shared_ptr<bitmap::BitmapData> readPixels() const;
   // Writes a bitmap's pixels into the texture (premultiplied on the way).
   void upload(const bitmap::BitmapData& bd);
+  // Sets every texel to one straight ARGB colour (premultiplied, as upload would).
+  void fill(uint32_t argb);
+  // The texture, which then belongs to the caller; this keeps only its framebuffer.
+  std::unique_ptr<GLTexture> releaseTexture();
   // A bitmap that draws this texture (texture only, not readable). The
   // texture then belongs to the bitmap.
   std::shared_ptr<bitmap::BitmapData> releaseAsBitmap();

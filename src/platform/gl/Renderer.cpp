@@ -866,8 +866,18 @@ bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<rend
   if (target.width() > maxTextureSize_ || target.height() > maxTextureSize_) return false;
   RenderTexture rt(target.width(), target.height());
   if (!rt.valid()) return false;
-  rt.upload(target);
+  // A bitmap of one colour throughout (a fresh one) is cleared to it, not sent up.
+  bitmap::PixelRect drawn;
+  uint32_t colour = 0;
+  if (target.plainOutside(drawn, colour) && drawn.empty()) rt.fill(colour);
+  else rt.upload(target);
   renderToTexture(rt, quads);
+  if (target.keptOnGpu() && target.transparent()) {
+    // The texture becomes the bitmap's, current as it is: no read-back, no upload.
+    target.movePixelsToGpu(rt.releaseTexture());
+    if (auto* t = dynamic_cast<GLTexture*>(target.gpu())) t->uploadedVersion = target.version();
+    return true;
+  }
   auto back = rt.readPixels();
   if (!back) return false;
   auto& dst = target.mutableData();

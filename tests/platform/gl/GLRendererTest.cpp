@@ -482,3 +482,53 @@ TEST_F(GLTest, ScreenPictureAsABitmapMatchesItsFilledRectangle) {
   }
   while (stage->numChildren() > 0) stage->removeChildAt(0);
 }
+
+// A picture of a scene drawn on the GPU and kept there (a crossfade's old frame)
+// shows over the screen as one read back at once does, at any alpha, without
+// being read back by the frames; its pixels, read when asked, are the same too.
+TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
+  auto stage = window->stage();
+  auto first = window->captureFrame();
+  ASSERT_TRUE(first);
+  const int w = first->width(), h = first->height();
+  auto scene = std::make_shared<Sprite>();
+  auto ground = std::make_shared<Shape>();
+  ground->graphics().beginFill(0x99260D);
+  ground->graphics().drawRect(0, h / 2.0, w, h / 2.0);
+  scene->addChild(ground);
+  auto sheet = std::make_shared<BitmapData>(8, 4, true, 0xFF1B1030);
+  sheet->fillRect(geom::Rectangle(4, 0, 4, 4), 0x8040C020);
+  auto sprite = std::make_shared<Bitmap>(sheet);
+  sprite->x = 5;
+  sprite->y = 3;
+  sprite->scaleX = sprite->scaleY = 3;
+  sprite->alpha = 0.7;
+  scene->addChild(sprite);
+  std::shared_ptr<BitmapData> pictures[2];
+  for (int kept = 0; kept < 2; ++kept) {
+    pictures[kept] = std::make_shared<BitmapData>(w, h);
+    pictures[kept]->setKeptOnGpu(kept == 1);
+    pictures[kept]->draw(scene.get());
+  }
+  ASSERT_TRUE(pictures[1]->pixelsReleased()) << "the kept picture was read back";
+  for (double alpha : {1.0, 0.6, 0.25}) {
+    std::shared_ptr<BitmapData> shots[2];
+    for (int kept = 0; kept < 2; ++kept) {
+      while (stage->numChildren() > 0) stage->removeChildAt(0);
+      auto back = std::make_shared<Shape>();
+      back->graphics().beginFill(0x3060F0);
+      back->graphics().drawRect(0, 0, w, h / 3.0);
+      stage->addChild(back);
+      auto over = std::make_shared<Bitmap>(pictures[kept]);
+      over->alpha = alpha;
+      stage->addChild(over);
+      shots[kept] = window->captureFrame();
+      ASSERT_TRUE(shots[kept]);
+    }
+    EXPECT_EQ(shots[0]->data(), shots[1]->data()) << "alpha " << alpha;
+  }
+  EXPECT_TRUE(pictures[1]->pixelsReleased()) << "a frame read the kept picture back";
+  EXPECT_EQ(pictures[1]->data(), pictures[0]->data());
+  EXPECT_FALSE(pictures[1]->pixelsReleased());
+  while (stage->numChildren() > 0) stage->removeChildAt(0);
+}

@@ -59,6 +59,8 @@ CrossfadeTransition::CrossfadeTransition(std::shared_ptr<platform::display::Disp
 void CrossfadeTransition::start() {
   active = true;
   bitmap = screenBitmap();
+  // The picture is only shown: drawn on the GPU, it stays there.
+  bitmap->setKeptOnGpu(true);
   // A dropped source (a second run) draws nothing: the picture stays white.
   if (oldImg) bitmap->draw(oldImg.get());
   // A picture the size of the screen at its corner: drawn as it is, not rasterised.
