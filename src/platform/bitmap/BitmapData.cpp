@@ -387,10 +387,13 @@ bool BitmapData::releasePixels() {
 }
 
 void BitmapData::restorePixels() const {
-  released_ = false;
+  // Marked restored only once the pixels are back: a decode that throws (out of
+  // memory) leaves the bitmap released, to be tried again by the next reader,
+  // never readable with no pixels behind it.
   auto decoded = decodePNG(source_.data(), source_.size());
   if (decoded && decoded->width_ == width_ && decoded->height_ == height_) pixels_ = std::move(decoded->pixels_);
   else pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  released_ = false;
   // Something reads these pixels: they stay from now on.
   source_.clear();
   source_.shrink_to_fit();
