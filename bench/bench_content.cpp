@@ -277,11 +277,13 @@ BENCHMARK(BM_SceneFrameCpuHeadless)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// The game windowed from its start-up scene on a first start, until well after it
-// has gone on to the next scene by itself: the longest time between two drawn
-// frames (the switch's stall, with the frame's own 15.4 ms), beside the goal of two
-// frames.
+// The game windowed from its start-up scene, until well after it has gone on to the
+// next scene by itself: range(0) 0, a first start (on to the first level), 1, a later
+// start (on to the hub: the first start's run is made before, untimed). The longest
+// time between two drawn frames (the switch's stall, with the frame's own 15.4 ms),
+// beside the goal of two frames.
 void BM_StartUpSwitchWindowed(benchmark::State& state) {
+  const bool later = state.range(0) == 1;
   const auto data = std::filesystem::temp_directory_path() / ("skv-bench-switch-" + std::to_string(getpid()));
   std::vector<std::string> env = kWindowed;
   env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
@@ -290,6 +292,7 @@ void BM_StartUpSwitchWindowed(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
+    if (later && runGame({"--frames", "400"}, env).status != 0) state.SkipWithError("the first start failed");
     Run r = runGame({"--frames", "400"}, env);
     if (r.status != 0 || r.longestGap <= 0) state.SkipWithError("the game did not exit cleanly and tell its frames");
     gaps.push_back(r.longestGap * 1000.0);
@@ -302,7 +305,7 @@ void BM_StartUpSwitchWindowed(benchmark::State& state) {
   state.counters["longest_frame_ms_goal"] = 2 * 1000.0 / 65;
   state.counters["at_frame"] = static_cast<double>(at);
 }
-BENCHMARK(BM_StartUpSwitchWindowed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpSwitchWindowed)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A level switch of the game windowed, driven by keys the probe sends: range(0) 0,
 // the level restarted (R, the reload a death ends in), 1, the level skipped to its

@@ -1,6 +1,8 @@
 #include "platform/assets/AheadDecoder.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <sched.h>
 
 #include <algorithm>
@@ -19,7 +21,12 @@ namespace fs = std::filesystem;
 
 AheadDecoder::AheadDecoder(unsigned workers) {
   workers_.reserve(workers);
-  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+  try {
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    // Fewer threads than asked (a limit of the system): what no worker takes is
+    // read the plain way, so the game goes on with those that started.
+  }
 }
 
 AheadDecoder::~AheadDecoder() {
@@ -44,7 +51,7 @@ unsigned AheadDecoder::defaultWorkers() {
 void AheadDecoder::add(std::string key, File file) {
   {
     std::lock_guard lock(mutex_);
-    if (stopping_ || jobs_.count(key)) return;
+    if (stopping_ || workers_.empty() || jobs_.count(key)) return;
     auto job = std::make_shared<Job>();
     job->file = std::move(file);
     jobs_.emplace(std::move(key), job);
@@ -110,10 +117,13 @@ void AheadDecoder::work() {
     --running_;
     done_.notify_all();
     if (queue_.empty()) {
-      // The decoding buffers this thread let go of stay in its own heap unless given back.
+      // The decoding buffers the workers let go of stay in the allocator's heaps
+      // unless given back (this trims every heap, the main thread's too).
+#ifdef __GLIBC__
       lock.unlock();
       malloc_trim(0);
       lock.lock();
+#endif
     }
   }
 }

@@ -66,6 +66,8 @@ std::shared_ptr<AssetLibrary> Assets::loadLibrary(const std::string& name) {
 
 void Assets::registerLibrary(const std::string& name, std::shared_ptr<AssetLibrary> library) {
   store().libraries[name] = std::move(library);
+  // What was queued came from the library this one may replace.
+  dropDecodedAhead();
 }
 
 void Assets::unloadLibrary(const std::string& name) {
@@ -105,8 +107,11 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
   std::optional<std::vector<uint8_t>> bytes;
   if (store().ahead) {
     auto decoded = store().ahead->take(id);
-    image = std::move(decoded.image);
-    bytes = std::move(decoded.bytes);
+    // A file added in memory since it was queued is read instead.
+    if (auto [lib, path] = split(id); lib && lib->listedPath(path)) {
+      image = std::move(decoded.image);
+      bytes = std::move(decoded.bytes);
+    }
   }
   if (!image) {
     bytes = getBytes(id);

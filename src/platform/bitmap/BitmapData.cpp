@@ -396,7 +396,9 @@ void BitmapData::movePixelsToGpu(std::unique_ptr<GpuResource> g) {
 }
 
 void BitmapData::restorePixels() const {
-  released_ = false;
+  // Marked restored only once the pixels are back: a decode or read-back that throws
+  // (out of memory) leaves the bitmap released, to be tried again by the next reader,
+  // never readable with no pixels behind it.
   const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
   if (!source_.empty()) {
     auto decoded = decodePNG(source_.data(), source_.size());
@@ -405,6 +407,7 @@ void BitmapData::restorePixels() const {
     gpu_->readBack(pixels_, width_, height_);
   }
   if (pixels_.size() != count) pixels_.assign(count, 0);
+  released_ = false;
   // Something reads these pixels: they stay from now on.
   source_.clear();
   source_.shrink_to_fit();

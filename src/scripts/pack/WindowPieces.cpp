@@ -74,15 +74,18 @@ constexpr std::size_t MOST_KEPT = 16;
 
 std::uint64_t versionOf(const Picture& p) { return p ? p->version() : 0; }
 
+const std::string BUILDER = "Resize Scene Menu Window";
+
 }  // namespace
 
+Picture ResizedWindows::once(const Picture& source, double width, double height) {
+  return Image::fromDynamic(saySceneBlock(BUILDER, "ResizeSceneMenuWindow",
+                                          runtime::makeArray({Image(source).toDynamic(), width, height})))
+      .picture();
+}
+
 Picture ResizedWindows::operator()(const Picture& source, double width, double height) {
-  static const std::string BUILDER = "Resize Scene Menu Window";
-  const auto ask = [&] {
-    return Image::fromDynamic(saySceneBlock(BUILDER, "ResizeSceneMenuWindow",
-                                            runtime::makeArray({Image(source).toDynamic(), width, height})))
-        .picture();
-  };
+  const auto ask = [&] { return once(source, width, height); };
   if (!zorbyne::behavior::Script::sceneHasBehavior(BUILDER) ||
       !zorbyne::behavior::Script::isBehaviorEnabledForScene(BUILDER))
     return ask();

@@ -38,6 +38,9 @@ class ResizedWindows {
  public:
   // What the builder answers for [source, width, height].
   Picture operator()(const Picture& source, double width, double height);
+  // The builder asked and nothing kept: for a source made anew each time, or a
+  // window cleared before its next use, a kept one would never be found again.
+  static Picture once(const Picture& source, double width, double height);
   // A closed menu lets its windows go.
   void clear() { built_.clear(); }
 

@@ -256,6 +256,10 @@ TEST_F(AssetsTest, ImagesDecodedAheadAreThoseOfThePlainPath) {
   EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
   // Taken once: a second ask decodes again.
   EXPECT_EQ(imageOutcome(ids[0]), plain[0]);
+  // A file added in memory after its disk file was queued is the one read.
+  Assets::decodeAhead({ids[1]});
+  Assets::getLibrary("default")->addFile(ids[1], pngOf(1, 1, {9, 8, 7, 255}));
+  EXPECT_EQ(imageOutcome(ids[1]), "1x1 " + std::to_string(0xFF090807u));
 }
 
 TEST_F(AssetsTest, ImagesDecodedAheadAndNotTakenAreDropped) {

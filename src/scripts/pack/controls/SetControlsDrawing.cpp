@@ -156,12 +156,13 @@ void Menu::drawScrollbar() {
   } else if (_ScrollbarStyle == "Actor") {
     if (isPresent(_ScrollbarActor)) {
       _ScrollbarActor->setAnimation(pieceText(used, 0));
-      _ScrollbarImage =
-          resized(ScriptImages::getImageForActor(_ScrollbarActor.get()), pieceNumber(d, 0), _ScrollbarCurrentHeight);
+      // The thumb is cleared every frame before it is built again: nothing to keep.
+      _ScrollbarImage = pack::ResizedWindows::once(ScriptImages::getImageForActor(_ScrollbarActor.get()),
+                                                   pieceNumber(d, 0), _ScrollbarCurrentHeight);
     }
   } else if (_ScrollbarStyle == "Image") {
-    _ScrollbarImage = resized(dataImage(pieceText(used, 0), "Set Controls: Scrollbar Used Image"), pieceNumber(d, 0),
-                              _ScrollbarCurrentHeight);
+    _ScrollbarImage = pack::ResizedWindows::once(dataImage(pieceText(used, 0), "Set Controls: Scrollbar Used Image"),
+                                                 pieceNumber(d, 0), _ScrollbarCurrentHeight);
   }
   // An increment of 0 would make the steps unbounded: the thumb then stays at the top.
   if (n > rows && _InitialDisplayIncrement > 0) {

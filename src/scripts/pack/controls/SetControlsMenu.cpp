@@ -143,15 +143,16 @@ void Menu::_customEvent_CallControls() {
     _ScrollbarBackgroundImage = ScriptImages::newImage(whole(pieceNumber(d, 0)), whole(_ScrollbarMaxHeight));
     ScriptImages::fillImage(_ScrollbarBackgroundImage.picture(), _ScrollbarBackgroundColor);
   } else if (_ScrollbarStyle == "Image") {
-    _ScrollbarBackgroundImage = resized(dataImage(pieceText(used, 1), "Set Controls: Scrollbar Used Image"),
-                                        pieceNumber(d, 0), _ScrollbarMaxHeight);
+    // Built once per opening from a picture read anew: nothing to keep.
+    _ScrollbarBackgroundImage = pack::ResizedWindows::once(
+        dataImage(pieceText(used, 1), "Set Controls: Scrollbar Used Image"), pieceNumber(d, 0), _ScrollbarMaxHeight);
   } else if (_ScrollbarStyle == "Actor") {
     _ScrollbarActor = makeHidden(_ScrollbarActorType, getScreenX(), getScreenY());
     if (isPresent(_ScrollbarActor)) {
       _ScrollbarActor->setAnimation(pieceText(used, 1));
       _ScrollbarBackgroundImage =
-          resized(ScriptImages::copyImage(ScriptImages::getImageForActor(_ScrollbarActor.get())), pieceNumber(d, 0),
-                  _ScrollbarMaxHeight);
+          pack::ResizedWindows::once(ScriptImages::copyImage(ScriptImages::getImageForActor(_ScrollbarActor.get())),
+                                     pieceNumber(d, 0), _ScrollbarMaxHeight);
     }
   }
   // Control icons.
