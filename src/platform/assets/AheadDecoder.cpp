@@ -1,8 +1,5 @@
 #include "platform/assets/AheadDecoder.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <sched.h>
 
 #include <algorithm>
@@ -10,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/FreedMemory.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/bitmap/BitmapData.h"
@@ -119,11 +117,9 @@ void AheadDecoder::work() {
     if (queue_.empty()) {
       // The decoding buffers the workers let go of stay in the allocator's heaps
       // unless given back (this trims every heap, the main thread's too).
-#ifdef __GLIBC__
       lock.unlock();
-      malloc_trim(0);
+      returnFreedMemory();
       lock.lock();
-#endif
     }
   }
 }

@@ -1,14 +1,12 @@
 #include "platform/gl/Renderer.h"
 
 #include <epoxy/gl.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/FreedMemory.h"
 #include "platform/Trace.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/bitmap/Pixel.h"
@@ -244,9 +242,7 @@ void releaseCompilerIfUsed() {
 void returnReleasedMemory() {
   if (!gReleasedMemory) return;
   gReleasedMemory = false;
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
+  returnFreedMemory();
 }
 
 }  // namespace
