@@ -47,7 +47,7 @@ void B2Island::initialize(int32_t bodyCapacity, int32_t contactCapacity, int32_t
   grow(m_bodies, bodyCapacity);
   grow(m_contacts, contactCapacity);
   grow(m_joints, jointCapacity);
-  if (contactSolver) contactSolver->reserve(contactCapacity);
+  if (contactSolver) contactSolver->reserve(contactCapacity, bodyCapacity);
 }
 
 void B2Island::addBody(B2Body* body) {
