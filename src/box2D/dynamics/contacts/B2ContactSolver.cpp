@@ -38,6 +38,67 @@ void B2ContactSolver::grow(int32_t count, int32_t bodyCount) {
   m_bodyRoom = std::max(m_bodyRoom, bodyCount);
 }
 
+namespace {
+// Two lanes of doubles, each lane one constraint: every operation works on
+// both lanes at once and gives each the bits the scalar code would.
+using Lanes = double __attribute__((vector_size(16)));
+using LaneMask = long long __attribute__((vector_size(16)));
+
+// a < b ? a : b in each lane.
+inline Lanes lowerOf(Lanes a, Lanes b) {
+#ifdef __SSE2__
+  return _mm_min_pd(a, b);
+#else
+  return a < b ? a : b;
+#endif
+}
+
+// The points of a constraint: anchors, masses along the normal and the
+// tangent, and the bounce wanted, from the manifold at the bodies' current
+// places and speeds.
+void preparePoints(B2ContactConstraint& cc, const collision::B2Manifold& manifold,
+                   const collision::B2WorldManifold& worldManifold, const B2Body& bodyA, const B2Body& bodyB,
+                   double vAX, double vAY, double vBX, double vBY, double wA, double wB) {
+  const double normalX = cc.normal.x;
+  const double normalY = cc.normal.y;
+  for (int32_t k = 0; k < cc.pointCount; ++k) {
+    const collision::B2ManifoldPoint& cp = manifold.m_points[static_cast<size_t>(k)];
+    B2ContactConstraintPoint& ccp = cc.points[static_cast<size_t>(k)];
+    ccp.normalImpulse = cp.m_normalImpulse;
+    ccp.tangentImpulse = cp.m_tangentImpulse;
+    ccp.localPoint.setV(cp.m_localPoint);
+    const B2Vec2& p = worldManifold.m_points[static_cast<size_t>(k)];
+    const double rAX = ccp.rA.x = p.x - bodyA.m_sweep.c.x;
+    const double rAY = ccp.rA.y = p.y - bodyA.m_sweep.c.y;
+    const double rBX = ccp.rB.x = p.x - bodyB.m_sweep.c.x;
+    const double rBY = ccp.rB.y = p.y - bodyB.m_sweep.c.y;
+    double rnA = rAX * normalY - rAY * normalX;
+    double rnB = rBX * normalY - rBY * normalX;
+    rnA *= rnA;
+    rnB *= rnB;
+    const double kNormal = bodyA.m_invMass + bodyB.m_invMass + bodyA.m_invI * rnA + bodyB.m_invI * rnB;
+    ccp.normalMass = 1.0 / kNormal;
+    const double kEqualized = bodyA.m_mass * bodyA.m_invMass + bodyB.m_mass * bodyB.m_invMass +
+                              bodyA.m_mass * bodyA.m_invI * rnA + bodyB.m_mass * bodyB.m_invI * rnB;
+    ccp.equalizedMass = 1.0 / kEqualized;
+    const double tangentX = normalY;
+    const double tangentY = -normalX;
+    double rtA = rAX * tangentY - rAY * tangentX;
+    double rtB = rBX * tangentY - rBY * tangentX;
+    rtA *= rtA;
+    rtB *= rtB;
+    const double kTangent = bodyA.m_invMass + bodyB.m_invMass + bodyA.m_invI * rtA + bodyB.m_invI * rtB;
+    ccp.tangentMass = 1.0 / kTangent;
+    ccp.velocityBias = 0.0;
+    const double tX = vBX + (-wB * rBY) - vAX - (-wA * rAY);
+    const double tY = vBY + (wB * rBX) - vAY - (wA * rAX);
+    const double vRel = cc.normal.x * tX + cc.normal.y * tY;
+    if (vRel < -B2Settings::b2_velocityThreshold) ccp.velocityBias += -cc.restitution * vRel;
+  }
+}
+
+}  // namespace
+
 void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts, int32_t contactCount,
                                  void* allocator) {
   m_step.set(step);
@@ -46,6 +107,23 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
   reserve(m_constraintCount);
 
   for (int32_t i = 0; i < contactCount; ++i) {
+    // The island's contacts, their fixtures, shapes and bodies lie scattered:
+    // ask ahead for a contact, for the fixtures of the one after the next and
+    // for what the next one's fixtures point to.
+    if (i + 3 < contactCount) __builtin_prefetch(contacts[static_cast<size_t>(i + 3)]);
+    if (i + 2 < contactCount) {
+      const B2Contact* ahead = contacts[static_cast<size_t>(i + 2)];
+      __builtin_prefetch(ahead->m_fixtureA);
+      __builtin_prefetch(ahead->m_fixtureB);
+      __builtin_prefetch(ahead->m_manifold);
+    }
+    if (i + 1 < contactCount) {
+      const B2Contact* next = contacts[static_cast<size_t>(i + 1)];
+      __builtin_prefetch(next->m_fixtureA->m_body);
+      __builtin_prefetch(next->m_fixtureB->m_body);
+      __builtin_prefetch(next->m_fixtureA->getShape());
+      __builtin_prefetch(next->m_fixtureB->getShape());
+    }
     B2Contact* contact = contacts[static_cast<size_t>(i)];
     B2Fixture* fixtureA = contact->m_fixtureA;
     B2Fixture* fixtureB = contact->m_fixtureB;
@@ -87,40 +165,7 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
     cc.radius = radiusA + radiusB;
     cc.type = manifold->m_type;
 
-    for (int32_t k = 0; k < cc.pointCount; ++k) {
-      const collision::B2ManifoldPoint& cp = manifold->m_points[static_cast<size_t>(k)];
-      B2ContactConstraintPoint& ccp = cc.points[static_cast<size_t>(k)];
-      ccp.normalImpulse = cp.m_normalImpulse;
-      ccp.tangentImpulse = cp.m_tangentImpulse;
-      ccp.localPoint.setV(cp.m_localPoint);
-      const B2Vec2& p = worldManifold.m_points[static_cast<size_t>(k)];
-      const double rAX = ccp.rA.x = p.x - bodyA->m_sweep.c.x;
-      const double rAY = ccp.rA.y = p.y - bodyA->m_sweep.c.y;
-      const double rBX = ccp.rB.x = p.x - bodyB->m_sweep.c.x;
-      const double rBY = ccp.rB.y = p.y - bodyB->m_sweep.c.y;
-      double rnA = rAX * normalY - rAY * normalX;
-      double rnB = rBX * normalY - rBY * normalX;
-      rnA *= rnA;
-      rnB *= rnB;
-      const double kNormal = bodyA->m_invMass + bodyB->m_invMass + bodyA->m_invI * rnA + bodyB->m_invI * rnB;
-      ccp.normalMass = 1.0 / kNormal;
-      const double kEqualized = bodyA->m_mass * bodyA->m_invMass + bodyB->m_mass * bodyB->m_invMass +
-                                bodyA->m_mass * bodyA->m_invI * rnA + bodyB->m_mass * bodyB->m_invI * rnB;
-      ccp.equalizedMass = 1.0 / kEqualized;
-      const double tangentX = normalY;
-      const double tangentY = -normalX;
-      double rtA = rAX * tangentY - rAY * tangentX;
-      double rtB = rBX * tangentY - rBY * tangentX;
-      rtA *= rtA;
-      rtB *= rtB;
-      const double kTangent = bodyA->m_invMass + bodyB->m_invMass + bodyA->m_invI * rtA + bodyB->m_invI * rtB;
-      ccp.tangentMass = 1.0 / kTangent;
-      ccp.velocityBias = 0.0;
-      const double tX = vBX + (-wB * rBY) - vAX - (-wA * rAY);
-      const double tY = vBY + (wB * rBX) - vAY - (wA * rAX);
-      const double vRel = cc.normal.x * tX + cc.normal.y * tY;
-      if (vRel < -B2Settings::b2_velocityThreshold) ccp.velocityBias += -cc.restitution * vRel;
-    }
+    preparePoints(cc, *manifold, worldManifold, *bodyA, *bodyB, vAX, vAY, vBX, vBY, wA, wB);
 
     if (cc.pointCount == 2) {
       const B2ContactConstraintPoint& ccp1 = cc.points[0];
@@ -322,20 +367,6 @@ namespace {
 // The same, called where the pair pass gives way: kept out of line, as
 // inlined there it crowds the pair pass's registers.
 [[gnu::noinline]] void solveVelocityAlone(B2ContactConstraint& c) { solveVelocity(c); }
-
-// Two lanes of doubles, each lane one constraint: every operation works on
-// both lanes at once and gives each the bits the scalar pass would.
-using Lanes = double __attribute__((vector_size(16)));
-using LaneMask = long long __attribute__((vector_size(16)));
-
-// a < b ? a : b in each lane.
-inline Lanes lowerOf(Lanes a, Lanes b) {
-#ifdef __SSE2__
-  return _mm_min_pd(a, b);
-#else
-  return a < b ? a : b;
-#endif
-}
 
 // The velocity pass of two two-point constraints that share no body, the
 // scalar pass above on two lanes. Nothing is written until both lanes are
