@@ -105,21 +105,27 @@ TEST(ContactSolver, PositionCorrectionClampsAndStopsAtTheSlop) {
 }
 
 TEST(ContactSolver, MixedMaterialsAndRestitutionThreshold) {
-  auto w = makeWorld(0, 0);
-  box(*w, B2Body::b2_staticBody, 0, 0, 5, 1, 0.0, 0.2, 0.2);
-  B2Body* b = circle(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 1.0, 0.8, 0.7);
-  w->step(0.0, 3, 3);
-  B2Contact* contact = w->getContactList();
-  B2ContactSolver solver;
-  std::vector<B2Contact*> list{contact};
-  B2TimeStep step;
-  for (double speed : {1.0, 1.0 + 1e-9, 3.0}) {
-    b->setLinearVelocity(B2Vec2(0, speed));
-    solver.initialize(step, list, 1, nullptr);
-    const B2ContactConstraint& cc = solver.constraint(0);
-    EXPECT_DOUBLE_EQ(cc.friction, std::sqrt(0.2 * 0.8));
-    EXPECT_EQ(cc.restitution, 0.7);
-    EXPECT_DOUBLE_EQ(cc.points[0].velocityBias, speed > 1.0 ? 0.7 * speed : 0.0) << speed;
+  // A circle (one point) and a box landing flat (two points, set up side by side).
+  for (const bool flatBox : {false, true}) {
+    auto w = makeWorld(0, 0);
+    box(*w, B2Body::b2_staticBody, 0, 0, 5, 1, 0.0, 0.2, 0.2);
+    B2Body* b = flatBox ? box(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 0.5, 1.0, 0.8, 0.7)
+                        : circle(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 1.0, 0.8, 0.7);
+    w->step(0.0, 3, 3);
+    B2Contact* contact = w->getContactList();
+    B2ContactSolver solver;
+    std::vector<B2Contact*> list{contact};
+    B2TimeStep step;
+    for (double speed : {1.0, 1.0 + 1e-9, 3.0}) {
+      b->setLinearVelocity(B2Vec2(0, speed));
+      solver.initialize(step, list, 1, nullptr);
+      const B2ContactConstraint& cc = solver.constraint(0);
+      EXPECT_DOUBLE_EQ(cc.friction, std::sqrt(0.2 * 0.8));
+      EXPECT_EQ(cc.restitution, 0.7);
+      ASSERT_EQ(cc.pointCount, flatBox ? 2 : 1);
+      for (int32_t k = 0; k < cc.pointCount; ++k)
+        EXPECT_DOUBLE_EQ(cc.points[static_cast<size_t>(k)].velocityBias, speed > 1.0 ? 0.7 * speed : 0.0) << speed;
+    }
   }
 }
 

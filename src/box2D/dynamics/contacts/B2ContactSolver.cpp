@@ -39,8 +39,9 @@ void B2ContactSolver::grow(int32_t count, int32_t bodyCount) {
 }
 
 namespace {
-// Two lanes of doubles, each lane one constraint: every operation works on
-// both lanes at once and gives each the bits the scalar code would.
+// Two lanes of doubles, each lane one constraint or one point: every
+// operation works on both lanes at once and gives each the bits the scalar
+// code would.
 using Lanes = double __attribute__((vector_size(16)));
 using LaneMask = long long __attribute__((vector_size(16)));
 
@@ -97,6 +98,70 @@ void preparePoints(B2ContactConstraint& cc, const collision::B2Manifold& manifol
   }
 }
 
+// The same for the two points of a two-point constraint, one in each lane.
+void preparePointPair(B2ContactConstraint& cc, const collision::B2Manifold& manifold,
+                      const collision::B2WorldManifold& worldManifold, const B2Body& bodyA, const B2Body& bodyB,
+                      double vAX, double vAY, double vBX, double vBY, double wA, double wB) {
+  const collision::B2ManifoldPoint& cp1 = manifold.m_points[0];
+  const collision::B2ManifoldPoint& cp2 = manifold.m_points[1];
+  B2ContactConstraintPoint& ccp1 = cc.points[0];
+  B2ContactConstraintPoint& ccp2 = cc.points[1];
+  ccp1.normalImpulse = cp1.m_normalImpulse;
+  ccp1.tangentImpulse = cp1.m_tangentImpulse;
+  ccp1.localPoint.setV(cp1.m_localPoint);
+  ccp2.normalImpulse = cp2.m_normalImpulse;
+  ccp2.tangentImpulse = cp2.m_tangentImpulse;
+  ccp2.localPoint.setV(cp2.m_localPoint);
+  const Lanes normalX = {cc.normal.x, cc.normal.x};
+  const Lanes normalY = {cc.normal.y, cc.normal.y};
+  const Lanes pX = {worldManifold.m_points[0].x, worldManifold.m_points[1].x};
+  const Lanes pY = {worldManifold.m_points[0].y, worldManifold.m_points[1].y};
+  const Lanes rAX = pX - bodyA.m_sweep.c.x;
+  const Lanes rAY = pY - bodyA.m_sweep.c.y;
+  const Lanes rBX = pX - bodyB.m_sweep.c.x;
+  const Lanes rBY = pY - bodyB.m_sweep.c.y;
+  const Lanes invMassA = {bodyA.m_invMass, bodyA.m_invMass};
+  const Lanes invMassB = {bodyB.m_invMass, bodyB.m_invMass};
+  const Lanes invIA = {bodyA.m_invI, bodyA.m_invI};
+  const Lanes invIB = {bodyB.m_invI, bodyB.m_invI};
+  const Lanes massA = {bodyA.m_mass, bodyA.m_mass};
+  const Lanes massB = {bodyB.m_mass, bodyB.m_mass};
+  const Lanes one = {1.0, 1.0};
+  Lanes rnA = rAX * normalY - rAY * normalX;
+  Lanes rnB = rBX * normalY - rBY * normalX;
+  rnA *= rnA;
+  rnB *= rnB;
+  const Lanes kNormal = invMassA + invMassB + invIA * rnA + invIB * rnB;
+  const Lanes normalMass = one / kNormal;
+  const Lanes kEqualized = massA * invMassA + massB * invMassB + massA * invIA * rnA + massB * invIB * rnB;
+  const Lanes equalizedMass = one / kEqualized;
+  const Lanes tangentX = normalY;
+  const Lanes tangentY = -normalX;
+  Lanes rtA = rAX * tangentY - rAY * tangentX;
+  Lanes rtB = rBX * tangentY - rBY * tangentX;
+  rtA *= rtA;
+  rtB *= rtB;
+  const Lanes kTangent = invMassA + invMassB + invIA * rtA + invIB * rtB;
+  const Lanes tangentMass = one / kTangent;
+  const Lanes tX = vBX + (-wB * rBY) - vAX - (-wA * rAY);
+  const Lanes tY = vBY + (wB * rBX) - vAY - (wA * rAX);
+  const Lanes vRel = normalX * tX + normalY * tY;
+  const Lanes zero = {0.0, 0.0};
+  const Lanes threshold = {-B2Settings::b2_velocityThreshold, -B2Settings::b2_velocityThreshold};
+  const Lanes restitution = {cc.restitution, cc.restitution};
+  const Lanes velocityBias = vRel < threshold ? zero + -restitution * vRel : zero;
+  for (size_t k = 0; k < 2; ++k) {
+    B2ContactConstraintPoint& ccp = cc.points[k];
+    ccp.rA.x = rAX[k];
+    ccp.rA.y = rAY[k];
+    ccp.rB.x = rBX[k];
+    ccp.rB.y = rBY[k];
+    ccp.normalMass = normalMass[k];
+    ccp.equalizedMass = equalizedMass[k];
+    ccp.tangentMass = tangentMass[k];
+    ccp.velocityBias = velocityBias[k];
+  }
+}
 }  // namespace
 
 void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Contact*>& contacts, int32_t contactCount,
@@ -165,7 +230,11 @@ void B2ContactSolver::initialize(const B2TimeStep& step, const std::vector<B2Con
     cc.radius = radiusA + radiusB;
     cc.type = manifold->m_type;
 
-    preparePoints(cc, *manifold, worldManifold, *bodyA, *bodyB, vAX, vAY, vBX, vBY, wA, wB);
+    if (cc.pointCount == 2) {
+      preparePointPair(cc, *manifold, worldManifold, *bodyA, *bodyB, vAX, vAY, vBX, vBY, wA, wB);
+    } else {
+      preparePoints(cc, *manifold, worldManifold, *bodyA, *bodyB, vAX, vAY, vBX, vBY, wA, wB);
+    }
 
     if (cc.pointCount == 2) {
       const B2ContactConstraintPoint& ccp1 = cc.points[0];
