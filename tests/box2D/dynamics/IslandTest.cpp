@@ -161,6 +161,9 @@ TEST(ContactSolver, ConstraintsSolvedSideBySideGiveTheBitsOfOneByOne) {
     }
   };
   auto bits = [](double v) {
+    // Any NaN alike: the compiler keeps no NaN's sign, not even between two
+    // builds of the same scalar code.
+    if (std::isnan(v)) return uint64_t{1};
     uint64_t b;
     std::memcpy(&b, &v, sizeof b);
     return b;
