@@ -71,12 +71,9 @@ class B2DynamicTree {
   void queryLeaves(const B2AABB& aabb, F&& onLeaf) {
     if (m_root == nullptr || !m_root->aabb.testOverlap(aabb)) return;
     std::vector<B2DynamicTreeNode*>& stack = m_leafStack;
+    if (stack.size() < 32) stack.resize(32);
     size_t count = 0;
-    auto push = [&stack, &count](B2DynamicTreeNode* n) {
-      if (count == stack.size()) stack.resize(2 * count + 32);
-      stack[count++] = n;
-    };
-    push(m_root);
+    stack[count++] = m_root;
     while (count > 0) {
       B2DynamicTreeNode* node = stack[--count];
       if (node->isLeaf()) {
@@ -85,22 +82,30 @@ class B2DynamicTree {
       }
       B2DynamicTreeNode* child1 = node->child1;
       B2DynamicTreeNode* child2 = node->child2;
-      const bool overlaps1 = child1->aabb.testOverlap(aabb);
-      const bool overlaps2 = child2->aabb.testOverlap(aabb);
       // The walk goes down a child taken here: ask early for the nodes it reads next.
-      if (overlaps1) {
-        push(child1);
-        __builtin_prefetch(child1->child1);
-        __builtin_prefetch(child1->child2);
-      }
-      if (overlaps2) {
-        push(child2);
-        __builtin_prefetch(child2->child1);
-        __builtin_prefetch(child2->child2);
-      }
+      __builtin_prefetch(child1->child1);
+      __builtin_prefetch(child1->child2);
+      __builtin_prefetch(child2->child1);
+      __builtin_prefetch(child2->child2);
+      // Both children are written and the count moves past those that
+      // overlap: which ones do is hard to guess, and a wrong guess costs more
+      // than the two stores.
+      if (count + 2 > stack.size()) stack.resize(2 * count + 32);
+      stack[count] = child1;
+      count += overlapsWithoutBranches(child1->aabb, aabb);
+      stack[count] = child2;
+      count += overlapsWithoutBranches(child2->aabb, aabb);
     }
   }
   void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
+  // B2AABB::testOverlap with its four tests joined by bitwise ands.
+  static size_t overlapsWithoutBranches(const B2AABB& a, const B2AABB& b) {
+    const bool x1 = !(b.lowerBound.x - a.upperBound.x > 0.0);
+    const bool y1 = !(b.lowerBound.y - a.upperBound.y > 0.0);
+    const bool x2 = !(a.lowerBound.x - b.upperBound.x > 0.0);
+    const bool y2 = !(a.lowerBound.y - b.upperBound.y > 0.0);
+    return static_cast<size_t>(x1 & y1 & x2 & y2);
+  }
 
   B2DynamicTreeNode* allocateNode();
   void freeNode(B2DynamicTreeNode* node);

@@ -100,7 +100,7 @@ class B2Body {
   double getMass() const { return m_mass; }
   double getInertia() const { return m_I; }
   void synchronizeFixtures();
-  // The rotation of an angle, from the kept one when it is that angle.
+  // The rotation of an angle, from a kept one when it is that angle.
   void rotationOf(double angle, common::math::B2Mat22& R) const {
     uint64_t bits;
     std::memcpy(&bits, &angle, sizeof bits);
@@ -109,9 +109,22 @@ class B2Body {
       R.col2.x = -m_rotationSin;
       R.col1.y = m_rotationSin;
       R.col2.y = m_rotationCos;
+    } else if (m_startRotationKept && bits == m_startRotationAngleBits) {
+      R.col1.x = m_startRotationCos;
+      R.col2.x = -m_startRotationSin;
+      R.col1.y = m_startRotationSin;
+      R.col2.y = m_startRotationCos;
     } else {
       R.set(angle);
     }
+  }
+  // The step starts its sweep here: the rotation kept for the angle it starts
+  // from is kept on for it, as the broad-phase update asks for it at the end.
+  void keepStartRotation() {
+    m_startRotationKept = m_rotationKept;
+    m_startRotationAngleBits = m_rotationAngleBits;
+    m_startRotationCos = m_rotationCos;
+    m_startRotationSin = m_rotationSin;
   }
   // The transform from the sweep's centre and angle.
   void synchronizeTransform() {
@@ -228,6 +241,10 @@ class B2Body {
   double m_rotationCos = 1.0;
   double m_rotationSin = 0.0;
   bool m_rotationKept = false;
+  bool m_startRotationKept = false;
+  uint64_t m_startRotationAngleBits = 0;
+  double m_startRotationCos = 1.0;
+  double m_startRotationSin = 0.0;
 
   // Every fixture ever made on this body; destroyed ones stay as empty
   // husks so stray pointers never reach freed memory.

@@ -47,7 +47,7 @@ void B2Island::initialize(int32_t bodyCapacity, int32_t contactCapacity, int32_t
   grow(m_bodies, bodyCapacity);
   grow(m_contacts, contactCapacity);
   grow(m_joints, jointCapacity);
-  if (contactSolver) contactSolver->reserve(contactCapacity);
+  if (contactSolver) contactSolver->reserve(contactCapacity, bodyCapacity);
 }
 
 void B2Island::addBody(B2Body* body) {
@@ -77,6 +77,7 @@ void B2Island::integratePositions(const B2TimeStep& step) {
     }
     b->m_sweep.c0.setV(b->m_sweep.c);
     b->m_sweep.a0 = b->m_sweep.a;
+    b->keepStartRotation();
     b->m_sweep.c.x += step.dt * b->m_linearVelocity.x;
     b->m_sweep.c.y += step.dt * b->m_linearVelocity.y;
     b->m_sweep.a += step.dt * b->m_angularVelocity;
@@ -100,6 +101,37 @@ void B2Island::solve(const B2TimeStep& step, const common::math::B2Vec2& gravity
     b->m_angularVelocity *= B2Math::clamp(1.0 - step.dt * b->m_angularDamping, 0.0, 1.0);
   }
 
+  // An island of bodies alone (most of a world in flight) has nothing to
+  // solve: its bodies only move, and the position pass would stop at once.
+  if (m_contactCount == 0 && m_jointCount == 0) {
+    integratePositions(step);
+  } else {
+    solveConstraints(step);
+  }
+
+  if (allowSleep) {
+    double minSleepTime = B2Math::MAX_VALUE;
+    const double linTolSqr = B2Settings::b2_linearSleepTolerance * B2Settings::b2_linearSleepTolerance;
+    const double angTolSqr = B2Settings::b2_angularSleepTolerance * B2Settings::b2_angularSleepTolerance;
+    for (int32_t i = 0; i < m_bodyCount; ++i) {
+      B2Body* b = m_bodies[static_cast<size_t>(i)];
+      if (b->getType() == B2Body::b2_staticBody) continue;
+      if ((b->m_flags & B2Body::e_allowSleepFlag) == 0 || b->m_angularVelocity * b->m_angularVelocity > angTolSqr ||
+          B2Math::dot(b->m_linearVelocity, b->m_linearVelocity) > linTolSqr) {
+        b->m_sleepTime = 0.0;
+        minSleepTime = 0.0;
+      } else {
+        b->m_sleepTime += step.dt;
+        minSleepTime = B2Math::min(minSleepTime, b->m_sleepTime);
+      }
+    }
+    if (minSleepTime >= B2Settings::b2_timeToSleep) {
+      for (int32_t i = 0; i < m_bodyCount; ++i) m_bodies[static_cast<size_t>(i)]->setAwake(false);
+    }
+  }
+}
+
+void B2Island::solveConstraints(const B2TimeStep& step) {
   m_contactSolver->initialize(step, m_contacts, m_contactCount, m_allocator);
   contacts::B2ContactSolver& contactSolver = *m_contactSolver;
   contactSolver.initVelocityConstraints(step);
@@ -126,27 +158,6 @@ void B2Island::solve(const B2TimeStep& step, const common::math::B2Vec2& gravity
   }
 
   report();
-
-  if (allowSleep) {
-    double minSleepTime = B2Math::MAX_VALUE;
-    const double linTolSqr = B2Settings::b2_linearSleepTolerance * B2Settings::b2_linearSleepTolerance;
-    const double angTolSqr = B2Settings::b2_angularSleepTolerance * B2Settings::b2_angularSleepTolerance;
-    for (int32_t i = 0; i < m_bodyCount; ++i) {
-      B2Body* b = m_bodies[static_cast<size_t>(i)];
-      if (b->getType() == B2Body::b2_staticBody) continue;
-      if ((b->m_flags & B2Body::e_allowSleepFlag) == 0 || b->m_angularVelocity * b->m_angularVelocity > angTolSqr ||
-          B2Math::dot(b->m_linearVelocity, b->m_linearVelocity) > linTolSqr) {
-        b->m_sleepTime = 0.0;
-        minSleepTime = 0.0;
-      } else {
-        b->m_sleepTime += step.dt;
-        minSleepTime = B2Math::min(minSleepTime, b->m_sleepTime);
-      }
-    }
-    if (minSleepTime >= B2Settings::b2_timeToSleep) {
-      for (int32_t i = 0; i < m_bodyCount; ++i) m_bodies[static_cast<size_t>(i)]->setAwake(false);
-    }
-  }
 }
 
 void B2Island::solveTOI(const B2TimeStep& subStep) {

@@ -53,6 +53,7 @@ class B2Island {
   int32_t m_jointCapacity = 0;
 
  private:
+  void solveConstraints(const B2TimeStep& step);
   void integratePositions(const B2TimeStep& step);
 };
 

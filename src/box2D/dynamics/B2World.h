@@ -135,6 +135,9 @@ class B2World {
   PointQueryCallback pointQueryCallback;
 
  private:
+  // True when no body is marked as in an island: the last solve's final walk
+  // cleared the marks, so the next needs no walk of its own for that.
+  bool m_bodyIslandFlagsClear = false;
   B2AABB m_screenBounds;
   // Bodies side by side in blocks. A destroyed body's storage is reused from
   // the next step on, so code running in the step that destroyed it can still

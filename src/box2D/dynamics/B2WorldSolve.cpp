@@ -31,7 +31,9 @@ void B2World::solve(const B2TimeStep& step) {
   island.initialize(m_bodyCount, m_contactCount, m_jointCount, nullptr, m_contactManager.m_contactListener,
                     &m_contactSolver);
 
-  for (B2Body* b = m_bodyList; b; b = b->m_next) b->m_flags &= ~B2Body::e_islandFlag;
+  if (!m_bodyIslandFlagsClear)
+    for (B2Body* b = m_bodyList; b; b = b->m_next) b->m_flags &= ~B2Body::e_islandFlag;
+  m_bodyIslandFlagsClear = false;
   if (!m_contactManager.m_islandFlagsClear)
     for (B2Contact* c = m_contactList; c; c = c->m_next) c->m_flags &= ~B2Contact::e_islandFlag;
   m_contactManager.m_islandFlagsClear = false;
@@ -106,10 +108,12 @@ void B2World::solve(const B2TimeStep& step) {
   for (size_t i = 0; i < stack.size() && stack[i]; ++i) stack[i] = nullptr;
 
   for (B2Body* b = m_bodyList; b; b = b->m_next) {
+    b->m_flags &= ~B2Body::e_islandFlag;
     if (!b->isAwake() || !b->isActive()) continue;
     if (b->getType() == B2Body::b2_staticBody) continue;
     b->synchronizeFixtures();
   }
+  m_bodyIslandFlagsClear = true;
   m_contactManager.findNewContacts();
 }
 
@@ -119,6 +123,7 @@ void B2World::solveTOI(const B2TimeStep& step) {
                     m_contactManager.m_contactListener, &m_contactSolver);
   std::vector<B2Body*>& queue = s_queue;
 
+  m_bodyIslandFlagsClear = false;
   for (B2Body* b = m_bodyList; b; b = b->m_next) {
     b->m_flags &= ~B2Body::e_islandFlag;
     b->m_sweep.t0 = 0.0;
@@ -260,6 +265,8 @@ void B2World::solveTOI(const B2TimeStep& step) {
 
     m_contactManager.findNewContacts();
   }
+  // Each island's bodies were unmarked after it, the others at the start.
+  m_bodyIslandFlagsClear = true;
 }
 
 }  // namespace box2D::dynamics

@@ -223,5 +223,19 @@ TEST(DynamicTree, RandomQueriesMatchBruteForce) {
     for (auto* p : proxies)
       if (tree.getFatAABB(p).testOverlap(q)) want.insert(p);
     EXPECT_EQ(got, want) << "round " << round;
+    // The pair search's walk finds the same leaves in the same order, also
+    // for boxes that only touch a leaf's box on one side.
+    const B2AABB f = tree.getFatAABB(proxies[static_cast<size_t>(round)]);
+    const B2AABB touching[] = {box(f.upperBound.x, f.lowerBound.y, f.upperBound.x + 5, f.upperBound.y),
+                               box(f.lowerBound.x - 5, f.lowerBound.y, f.lowerBound.x, f.upperBound.y),
+                               box(f.lowerBound.x, f.upperBound.y, f.upperBound.x, f.upperBound.y + 5),
+                               box(f.lowerBound.x, f.lowerBound.y - 5, f.upperBound.x, f.lowerBound.y)};
+    for (const B2AABB& b : {q, f, touching[0], touching[1], touching[2], touching[3]}) {
+      Collect all;
+      tree.query(all, b);
+      std::vector<B2DynamicTreeNode*> walked;
+      tree.queryLeaves(b, [&walked](B2DynamicTreeNode* leaf) { walked.push_back(leaf); });
+      EXPECT_EQ(walked, all.found) << "round " << round;
+    }
   }
 }

@@ -199,6 +199,29 @@ TEST(Body, MotionAndConversions) {
   EXPECT_EQ(s->getLinearVelocity().x, 4.0);
 }
 
+TEST(Body, KeptRotationsServeOnlyTheirOwnAngle) {
+  // A turning body keeps the rotations of its step's first and last angles;
+  // a sweep starting at any other angle gets that angle's own.
+  auto w = makeWorld(0, 0);
+  B2Body* b = box(*w, B2Body::b2_dynamicBody, 0, 0, 1.0, 0.25);
+  b->setAngularVelocity(3.0);
+  steps(*w, 2);
+  b->m_sweep.a0 = 0.7;
+  b->synchronizeFixtures();
+  box2D::common::math::B2Transform start;
+  start.R.set(0.7);
+  start.position.set(b->m_sweep.c0.x, b->m_sweep.c0.y);
+  B2AABB first, last, both;
+  B2Fixture* f = b->getFixtureList();
+  f->getShape()->computeAABB(first, start);
+  f->getShape()->computeAABB(last, b->getTransform());
+  both.combine(first, last);
+  EXPECT_EQ(f->getAABB().lowerBound.x, both.lowerBound.x);
+  EXPECT_EQ(f->getAABB().lowerBound.y, both.lowerBound.y);
+  EXPECT_EQ(f->getAABB().upperBound.x, both.upperBound.x);
+  EXPECT_EQ(f->getAABB().upperBound.y, both.upperBound.y);
+}
+
 TEST(Fixture, CopiesAndContactUpdates) {
   auto w = makeWorld(0, 0);
   B2PolygonShape shape;

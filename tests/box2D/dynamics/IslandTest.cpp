@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "PhysicsKit.h"
 #include "box2D/dynamics/contacts/B2ContactSolver.h"
@@ -101,22 +105,106 @@ TEST(ContactSolver, PositionCorrectionClampsAndStopsAtTheSlop) {
 }
 
 TEST(ContactSolver, MixedMaterialsAndRestitutionThreshold) {
-  auto w = makeWorld(0, 0);
-  box(*w, B2Body::b2_staticBody, 0, 0, 5, 1, 0.0, 0.2, 0.2);
-  B2Body* b = circle(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 1.0, 0.8, 0.7);
-  w->step(0.0, 3, 3);
-  B2Contact* contact = w->getContactList();
-  B2ContactSolver solver;
-  std::vector<B2Contact*> list{contact};
-  B2TimeStep step;
-  for (double speed : {1.0, 1.0 + 1e-9, 3.0}) {
-    b->setLinearVelocity(B2Vec2(0, speed));
-    solver.initialize(step, list, 1, nullptr);
-    const B2ContactConstraint& cc = solver.constraint(0);
-    EXPECT_DOUBLE_EQ(cc.friction, std::sqrt(0.2 * 0.8));
-    EXPECT_EQ(cc.restitution, 0.7);
-    EXPECT_DOUBLE_EQ(cc.points[0].velocityBias, speed > 1.0 ? 0.7 * speed : 0.0) << speed;
+  // A circle (one point) and a box landing flat (two points, set up side by side).
+  for (const bool flatBox : {false, true}) {
+    auto w = makeWorld(0, 0);
+    box(*w, B2Body::b2_staticBody, 0, 0, 5, 1, 0.0, 0.2, 0.2);
+    B2Body* b = flatBox ? box(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 0.5, 1.0, 0.8, 0.7)
+                        : circle(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 1.0, 0.8, 0.7);
+    w->step(0.0, 3, 3);
+    B2Contact* contact = w->getContactList();
+    B2ContactSolver solver;
+    std::vector<B2Contact*> list{contact};
+    B2TimeStep step;
+    for (double speed : {1.0, 1.0 + 1e-9, 3.0}) {
+      b->setLinearVelocity(B2Vec2(0, speed));
+      solver.initialize(step, list, 1, nullptr);
+      const B2ContactConstraint& cc = solver.constraint(0);
+      EXPECT_DOUBLE_EQ(cc.friction, std::sqrt(0.2 * 0.8));
+      EXPECT_EQ(cc.restitution, 0.7);
+      ASSERT_EQ(cc.pointCount, flatBox ? 2 : 1);
+      for (int32_t k = 0; k < cc.pointCount; ++k)
+        EXPECT_DOUBLE_EQ(cc.points[static_cast<size_t>(k)].velocityBias, speed > 1.0 ? 0.7 * speed : 0.0) << speed;
+    }
   }
+}
+
+TEST(ContactSolver, ConstraintsSolvedSideBySideGiveTheBitsOfOneByOne) {
+  // Boxes on grounds of their own, each in a case of its own: resting,
+  // sliding either way past the friction bound, lifting off, turning onto
+  // either corner, pressing down, and one with a speed of NaN. Their contacts
+  // share no body, so the solver takes them two by two; each must come out
+  // as from a solver that has it alone.
+  struct Motion {
+    double vx, vy, omega;
+  };
+  const double nan = std::nan("");
+  const std::vector<Motion> motions{{0, 0, 0}, {5, 0, 0},  {0, 2, 0},  {-5, 0, 0},
+                                    {0, 0, 4}, {0, 0, -4}, {0, -3, 0}, {nan, 0, 0}};
+  auto w = makeWorld(0, 10);
+  std::vector<B2Body*> boxes;
+  for (size_t i = 0; i < motions.size(); ++i) {
+    box(*w, B2Body::b2_staticBody, 10.0 * static_cast<double>(i), 0, 1, 1);
+    boxes.push_back(box(*w, B2Body::b2_dynamicBody, 10.0 * static_cast<double>(i), -1.49, 0.5, 0.5, 1.0, 0.4));
+  }
+  steps(*w, 30);  // resting, with impulses to start from
+  std::vector<B2Contact*> list;
+  for (B2Contact* c = w->getContactList(); c; c = c->getNext()) list.push_back(c);
+  ASSERT_EQ(list.size(), motions.size());
+  // In the order of the boxes, so that the solver pairs neighbours.
+  auto place = [](const B2Contact* c) { return c->getFixtureA()->getBody()->getPosition().x; };
+  std::sort(list.begin(), list.end(), [&](const B2Contact* a, const B2Contact* b) { return place(a) < place(b); });
+  auto setMotions = [&]() {
+    for (size_t i = 0; i < motions.size(); ++i) {
+      boxes[i]->m_linearVelocity.set(motions[i].vx, motions[i].vy);
+      boxes[i]->m_angularVelocity = motions[i].omega;
+    }
+  };
+  auto bits = [](double v) {
+    // Any NaN alike: the compiler keeps no NaN's sign, not even between two
+    // builds of the same scalar code.
+    if (std::isnan(v)) return uint64_t{1};
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  auto state = [&](auto&& constraintOf) {
+    std::vector<uint64_t> out;
+    for (size_t i = 0; i < motions.size(); ++i) {
+      out.push_back(bits(boxes[i]->m_linearVelocity.x));
+      out.push_back(bits(boxes[i]->m_linearVelocity.y));
+      out.push_back(bits(boxes[i]->m_angularVelocity));
+      const B2ContactConstraint& cc = constraintOf(i);
+      for (const auto& p : cc.points) {
+        out.push_back(bits(p.normalImpulse));
+        out.push_back(bits(p.tangentImpulse));
+      }
+    }
+    return out;
+  };
+  B2TimeStep step;
+  step.dt = 0.01;
+  step.inv_dt = 100;
+
+  setMotions();
+  B2ContactSolver together;
+  together.initialize(step, list, static_cast<int32_t>(list.size()), nullptr);
+  size_t pairs = 0;
+  for (const auto& slot : together.m_slots) pairs += slot.second >= 0 ? 1 : 0;
+  EXPECT_EQ(pairs, motions.size() / 2);
+  for (int k = 0; k < 3; ++k) together.solveVelocityConstraints();
+  const auto sideBySide =
+      state([&](size_t i) -> const B2ContactConstraint& { return together.constraint(static_cast<int32_t>(i)); });
+
+  setMotions();
+  std::vector<std::unique_ptr<B2ContactSolver>> alone;
+  for (B2Contact* c : list) {
+    alone.push_back(std::make_unique<B2ContactSolver>());
+    alone.back()->initialize(step, std::vector<B2Contact*>{c}, 1, nullptr);
+    for (int k = 0; k < 3; ++k) alone.back()->solveVelocityConstraints();
+  }
+  const auto oneByOne = state([&](size_t i) -> const B2ContactConstraint& { return alone[i]->constraint(0); });
+  EXPECT_EQ(sideBySide, oneByOne);
 }
 
 TEST(Island, ReportLeavesStaleEntriesOfEarlierContacts) {

@@ -74,9 +74,14 @@ TEST(World, GravityIsTheWorldsOwnVector) {
 class Hook : public B2ContactListener {
  public:
   std::function<void(B2Contact*)> onBegin;
+  std::function<void(B2Contact*)> onPostSolve;
   void beginContact(B2Contact* c) override {
     B2ContactListener::beginContact(c);
     if (onBegin) onBegin(c);
+  }
+  void postSolve(B2Contact* c, const box2D::dynamics::B2ContactImpulse* impulse) override {
+    B2ContactListener::postSolve(c, impulse);
+    if (onPostSolve) onPostSolve(c);
   }
 };
 
@@ -117,6 +122,27 @@ TEST(World, AnErrorInsideTheStepReleasesTheLock) {
   EXPECT_THROW(w->step(kDt, kVel, kPos), std::runtime_error);
   EXPECT_FALSE(w->isLocked());
   EXPECT_NE(w->createBody(B2BodyDef()), nullptr);
+}
+
+TEST(World, AnErrorInsideTheSolveLeavesNoBodyOutOfTheNextStep) {
+  // The error leaves the slider's island marked; the next step must not take
+  // the marks for its own and leave the slider out.
+  auto w = makeWorld(0, 10);
+  Hook hook;
+  int calls = 0;
+  hook.onPostSolve = [&calls](B2Contact*) {
+    if (calls++ == 1) throw std::runtime_error("listener failed");
+  };
+  w->setContactListener(&hook);
+  box(*w, B2Body::b2_staticBody, 0, 0, 5, 1, 1.0, 0.0);
+  B2Body* slider = box(*w, B2Body::b2_dynamicBody, 0, -1.49, 0.5, 0.5, 1.0, 0.0);
+  slider->setLinearVelocity(B2Vec2(1, 0));
+  w->step(kDt, kVel, kPos);
+  EXPECT_THROW(w->step(kDt, kVel, kPos), std::runtime_error);
+  const double x = slider->getPosition().x;
+  w->step(kDt, kVel, kPos);
+  EXPECT_EQ(calls, 3);
+  EXPECT_GT(slider->getPosition().x, x + 0.5 * kDt);
 }
 
 TEST(World, DestroyingEveryBodyWhileWalkingTheList) {

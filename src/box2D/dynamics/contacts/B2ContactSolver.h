@@ -78,11 +78,11 @@ class B2ContactSolver {
   void finalizeVelocityConstraints();
   bool solvePositionConstraints(double baumgarte);
 
-  // Room for this many constraints, grown by doubling: a world's islands
-  // never outgrow its contact count.
-  void reserve(int32_t count) {
-    if (static_cast<int32_t>(m_constraints.size()) < count)
-      m_constraints.resize(std::max(static_cast<size_t>(count), 2 * m_constraints.size()));
+  // Room for this many constraints, and for the order of an island of this
+  // many bodies, grown by doubling: a world's islands never outgrow its
+  // contact and body counts.
+  void reserve(int32_t count, int32_t bodyCount = 0) {
+    if (count > m_room || bodyCount > m_bodyRoom) grow(count, bodyCount);
   }
   B2ContactConstraint& constraint(int32_t i) { return m_constraints[static_cast<size_t>(i)]; }
 
@@ -91,6 +91,33 @@ class B2ContactSolver {
   // One block, grown by doubling when an island has more contacts than any before.
   std::vector<B2ContactConstraint> m_constraints;
   int32_t m_constraintCount = 0;
+
+  // The velocity passes take the constraints in slots of one, or of two
+  // two-point constraints solved side by side. A constraint's level is one
+  // more than the highest of the constraints before it on either of its
+  // bodies: constraints of a level share no body, and taken level by level
+  // each body meets its constraints in their own order, so every body gets
+  // the very same velocities as when they are taken one by one in order.
+  struct VelocitySlot {
+    int32_t first;
+    int32_t second;  // < 0: the first alone
+  };
+  // Empty for an island of a few constraints: they are taken one by one.
+  std::vector<VelocitySlot> m_slots;
+
+ private:
+  void grow(int32_t count, int32_t bodyCount);
+  void scheduleVelocities();
+  void levelConstraints();
+  void pairConstraints();
+  bool shareABody(int32_t i, int32_t j) const;
+
+  std::vector<int32_t> m_bodyLevel;   // by island index, 0 between islands
+  std::vector<int32_t> m_level;       // by constraint; -1 once paired ahead
+  std::vector<int32_t> m_byLevel;     // constraints by level, each level in order
+  std::vector<int32_t> m_levelStart;  // where each level starts in m_byLevel
+  int32_t m_room = 0;                 // the counts reserve() has made room for
+  int32_t m_bodyRoom = 0;
 };
 
 }  // namespace box2D::dynamics::contacts
