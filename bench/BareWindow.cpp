@@ -1,6 +1,6 @@
 // The floor under the game's memory on this machine, run by bench_content: an SDL
 // window with a GL context made as the game makes its own (1281 x 720, double
-// buffered, 24-bit depth, 8-bit stencil), on the driver the game gets, that
+// buffered, 16-bit depth, no stencil), on the driver the game gets, that
 // clears and swaps FRAMES times. With "quad" it also draws one small textured,
 // blended quad each frame: the least drawing a game does, which on a software
 // driver compiles its first shaders.
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   const bool quad = argc > 2 && std::strcmp(argv[2], "quad") == 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1281, 720,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window) return 1;

@@ -131,9 +131,12 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
   a.context.antialiasing = Config::antialias ? 2 : 0;
   a.context.background = 0;
   a.context.colorDepth = 32;
+  // The renderer tests neither depth nor stencil. A depth buffer stays all the same:
+  // without one the software GL takes another path that samples pictures differently.
+  // Alone it is 16 bits, half the memory of depth with stencil (1.8 MB at 1281 x 720).
   a.context.depth = true;
   a.context.hardware = true;
-  a.context.stencil = true;
+  a.context.stencil = false;
   a.context.type.reset();
   a.context.vsync = true;
   if (!config) return a;

@@ -7,9 +7,15 @@
 
 #include "app/ApplicationMain.h"
 #include "app/CommandLine.h"
+#include "app/PackedRelocations.h"
 #include "zorbyne/utils/Log.h"
 
 int main(int argc, char** argv) {
+#if defined(SKV_PACKED_RELOCATIONS)
+  // Kept in a volatile, so that the reference, and with it the version, stays.
+  static const void* volatile relrVersion = skvPackedRelocations();
+  (void)relrVersion;
+#endif
   CommandLine::Result line = CommandLine::parse(argc, argv);
   if (line.exitCode) {
     std::fputs(line.output.c_str(), stdout);

@@ -179,7 +179,7 @@ std::shared_ptr<Resource> Data::readResource(const std::string& typeName, ::vrk:
 }
 
 void Data::decodeImagesAhead(const std::vector<std::int32_t>& resourceIDs) {
-  std::vector<std::string> images;
+  std::vector<std::string> images, waitingToShow;
   std::set<std::int32_t> seen;
   auto unbuilt = [&](std::int32_t id) -> ::vrk::io::VrkValue* {
     if (!seen.insert(id).second) return nullptr;
@@ -192,8 +192,12 @@ void Data::decodeImagesAhead(const std::vector<std::int32_t>& resourceIDs) {
     auto* sprite = v ? v->as<rv::VrkSprite>() : nullptr;
     if (!sprite) return;
     auto& list = sprite->getAnimations();
-    for (int i = 0, n = list.length(); i < n; ++i)
-      images.push_back(models::actor::Animation::sheetPath(id, list.next<rv::VrkAnimation>()->getId()));
+    for (int i = 0, n = list.length(); i < n; ++i) {
+      auto* anim = list.next<rv::VrkAnimation>();
+      const bool waits = models::actor::Animation::sheetWaitsToShow(
+          anim->getId(), anim->getNumFrames(), sprite->getDefaultAnimation(), sprite->getReadableImages());
+      (waits ? waitingToShow : images).push_back(models::actor::Animation::sheetPath(id, anim->getId()));
+    }
   };
   for (std::int32_t id : resourceIDs) {
     // An actor type's own record is read again when it is built: only its sprite counts here.
@@ -211,7 +215,7 @@ void Data::decodeImagesAhead(const std::vector<std::int32_t>& resourceIDs) {
       }
     }
   }
-  platform::Assets::decodeAhead(images);
+  platform::Assets::decodeAhead(images, waitingToShow);
 }
 
 void Data::loadAllResourcesOfType(const std::string& typeName) {

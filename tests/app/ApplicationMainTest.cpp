@@ -187,7 +187,7 @@ TEST_F(StartUp, WindowOfTheShippedConfiguration) {
   EXPECT_TRUE(a.context.vsync);
   EXPECT_EQ(a.context.colorDepth, 32);
   EXPECT_TRUE(a.context.depth);
-  EXPECT_TRUE(a.context.stencil);
+  EXPECT_FALSE(a.context.stencil);  // the renderer uses none
   EXPECT_TRUE(a.context.hardware);
   EXPECT_EQ(a.context.antialiasing, 0);
   Config::antialias = true;

@@ -58,7 +58,8 @@ Window::Window(Application* app, const WindowAttributes& attrs)
     if (attrs.minimized) flags |= SDL_WINDOW_MINIMIZED;
     if (attrs.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.context.depth ? 24 : 0);
+    // Depth with stencil comes packed in 32 bits a pixel; alone, 16 bits take half.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.context.depth ? (attrs.context.stencil ? 24 : 16) : 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.context.stencil ? 8 : 0);
     int bits = attrs.context.colorDepth >= 32 ? 8 : 5;
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits);

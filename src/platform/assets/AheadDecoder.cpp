@@ -58,7 +58,7 @@ void AheadDecoder::add(std::string key, File file) {
   wake_.notify_one();
 }
 
-AheadDecoder::Decoded AheadDecoder::take(std::string_view key) {
+std::shared_ptr<bitmap::BitmapData> AheadDecoder::take(std::string_view key) {
   std::unique_lock lock(mutex_);
   auto it = jobs_.find(key);
   if (it == jobs_.end()) return {};
@@ -103,7 +103,7 @@ void AheadDecoder::work() {
     ++running_;
     lock.unlock();
     // The job's file is only read here: nothing else touches a job once it runs.
-    Decoded decoded;
+    std::shared_ptr<bitmap::BitmapData> decoded;
     try {
       decoded = readAndDecode(job->file);
     } catch (const std::exception&) {
@@ -124,7 +124,7 @@ void AheadDecoder::work() {
   }
 }
 
-AheadDecoder::Decoded AheadDecoder::readAndDecode(const File& file) {
+std::shared_ptr<bitmap::BitmapData> AheadDecoder::readAndDecode(const File& file) {
   if (!resolveInsideFolder(file.root, file.id, nullptr)) return {};
   auto path = resolveInsideFolder(file.root, file.listedPath, nullptr);
   if (!path) return {};
@@ -134,14 +134,15 @@ AheadDecoder::Decoded AheadDecoder::readAndDecode(const File& file) {
   if (ec || size > AssetLibrary::kMaxFileBytes) return {};
   std::ifstream in(*path, std::ios::binary);
   if (!in) return {};
-  Decoded out;
-  out.bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(out.bytes.data()), static_cast<std::streamsize>(size));
-  out.bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   std::string why;
-  out.image = bitmap::decodePNG(out.bytes.data(), out.bytes.size(), &why);
-  if (!out.image) return {};
-  return out;
+  auto image = bitmap::decodePNG(bytes.data(), bytes.size(), &why);
+  if (!image) return {};
+  image->keepSource(std::move(bytes));
+  if (!file.keepPixels) image->releasePixels();
+  return image;
 }
 
 }  // namespace platform

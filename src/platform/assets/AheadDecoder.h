@@ -33,12 +33,9 @@ class AheadDecoder {
     std::filesystem::path root;
     std::string id;
     std::string listedPath;
-  };
-
-  // An image and the file bytes it was decoded from.
-  struct Decoded {
-    std::shared_ptr<bitmap::BitmapData> image;
-    std::vector<std::uint8_t> bytes;
+    // False for a picture that may never show: once decoded (so that it is known to
+    // decode) it lets go of its pixels and holds only its file's bytes until drawn or read.
+    bool keepPixels = true;
   };
 
   explicit AheadDecoder(unsigned workers);
@@ -49,10 +46,11 @@ class AheadDecoder {
 
   // Queues the file under `key`; a key already queued or decoded is left as it is.
   void add(std::string key, File file);
-  // The decoded image of `key`, waited for when a worker is on it; null when it was
+  // The decoded image of `key`, holding the file bytes it was decoded from (see
+  // BitmapData::keepSource), waited for when a worker is on it; null when it was
   // not queued, no worker has started on it yet (it leaves the queue), or it could
   // not be read or decoded. Either way the key is no longer held.
-  Decoded take(std::string_view key);
+  std::shared_ptr<bitmap::BitmapData> take(std::string_view key);
   // Forgets every key: queued files are not decoded, and an image a worker is on
   // is dropped when it is done. Does not wait.
   void clear();
@@ -70,11 +68,11 @@ class AheadDecoder {
   struct Job {
     File file;
     State state = State::Queued;
-    Decoded decoded;
+    std::shared_ptr<bitmap::BitmapData> decoded;
   };
 
   void work();
-  static Decoded readAndDecode(const File& file);
+  static std::shared_ptr<bitmap::BitmapData> readAndDecode(const File& file);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // a job queued, or stopping

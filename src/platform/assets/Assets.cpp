@@ -104,17 +104,13 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
   if (useCache)
     if (auto it = store().images.find(id); it != store().images.end()) return it->second;
   std::shared_ptr<bitmap::BitmapData> image;
-  std::optional<std::vector<uint8_t>> bytes;
   if (store().ahead) {
     auto decoded = store().ahead->take(id);
     // A file added in memory since it was queued is read instead.
-    if (auto [lib, path] = split(id); lib && lib->listedPath(path)) {
-      image = std::move(decoded.image);
-      bytes = std::move(decoded.bytes);
-    }
+    if (auto [lib, path] = split(id); lib && lib->listedPath(path)) image = std::move(decoded);
   }
   if (!image) {
-    bytes = getBytes(id);
+    auto bytes = getBytes(id);
     if (!bytes) {
       report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
       return nullptr;
@@ -125,22 +121,24 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
       report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\": " + why);
       return nullptr;
     }
+    image->keepSource(std::move(*bytes));
   }
   if (useCache) store().images[std::string(id)] = image;
-  if (bytes) image->keepSource(std::move(*bytes));
   return image;
 }
 
-void Assets::decodeAhead(const std::vector<std::string>& ids) {
-  for (const std::string& id : ids) {
-    if (store().images.count(id)) continue;
+void Assets::decodeAhead(const std::vector<std::string>& ids, const std::vector<std::string>& mayNeverShow) {
+  auto add = [](const std::string& id, bool keepPixels) {
+    if (store().images.count(id)) return;
     auto [lib, path] = split(id);
-    if (!lib) continue;
+    if (!lib) return;
     auto listed = lib->listedPath(path);
-    if (!listed) continue;
+    if (!listed) return;
     if (!store().ahead) store().ahead = std::make_unique<AheadDecoder>(AheadDecoder::defaultWorkers());
-    store().ahead->add(id, {lib->root(), std::string(path), std::move(*listed)});
-  }
+    store().ahead->add(id, {lib->root(), std::string(path), std::move(*listed), keepPixels});
+  };
+  for (const std::string& id : ids) add(id, true);
+  for (const std::string& id : mayNeverShow) add(id, false);
 }
 
 void Assets::dropDecodedAhead() {

@@ -45,7 +45,9 @@ class Assets {
   // one of them takes it decoded instead of decoding it then. Ids already cached,
   // unknown or held in memory are left to getBitmapData, and whatever cannot be read
   // or decoded there is read again by getBitmapData, which says why as it always does.
-  static void decodeAhead(const std::vector<std::string>& ids);
+  // Those of `mayNeverShow` are handed over holding only their file's bytes (decoded
+  // again when drawn or read), so that pictures perhaps never shown take no memory.
+  static void decodeAhead(const std::vector<std::string>& ids, const std::vector<std::string>& mayNeverShow = {});
   // Forgets the images decoded ahead and not taken (the scene they were for has loaded).
   static void dropDecodedAhead();
   // Waits until every image asked for ahead is decoded; the number decoded or failed

@@ -395,7 +395,7 @@ void BitmapData::movePixelsToGpu(std::unique_ptr<GpuResource> g) {
   touch();
 }
 
-void BitmapData::restorePixels() const {
+void BitmapData::restorePixels(bool keepSource) const {
   // Marked restored only once the pixels are back: a decode or read-back that throws
   // (out of memory) leaves the bitmap released, to be tried again by the next reader,
   // never readable with no pixels behind it.
@@ -408,6 +408,7 @@ void BitmapData::restorePixels() const {
   }
   if (pixels_.size() != count) pixels_.assign(count, 0);
   released_ = false;
+  if (keepSource && !source_.empty()) return;
   // Something reads these pixels: they stay from now on.
   source_.clear();
   source_.shrink_to_fit();

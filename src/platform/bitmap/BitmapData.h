@@ -122,6 +122,12 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
 
   // Raw access for renderers and encoders (empty when not readable).
   const std::vector<uint32_t>& data() const { return pixels(); }
+  // The pixels for an upload to the GPU: a released picture is decoded again and
+  // keeps its PNG bytes, so that it lets go of the pixels again once uploaded.
+  const std::vector<uint32_t>& pixelsToUpload() const {
+    if (released_) restorePixels(true);
+    return pixels_;
+  }
   std::vector<uint32_t>& mutableData() {
     touch();
     return pixels();
@@ -155,7 +161,8 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     if (released_) restorePixels();
     return pixels_;
   }
-  void restorePixels() const;
+  // `keepSource`: the reader only uploads them, and the bytes still give them.
+  void restorePixels(bool keepSource = false) const;
   void dropSource();
   uint32_t fixAlpha(uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
 

@@ -352,7 +352,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
     setNearestClamped();
     t->filter = GL_NEAREST;
     // Opaque pixels are premultiplied already and go up as they are.
-    const auto& src = bd.data();
+    const auto& src = bd.pixelsToUpload();
     bool opaque = std::all_of(src.begin(), src.end(), [](uint32_t v) { return (v >> 24) == 255; });
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bd.width(), bd.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,

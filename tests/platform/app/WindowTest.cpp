@@ -39,6 +39,23 @@ WindowAttributes gameWindow() {
 }
 }  // namespace
 
+// Depth without stencil is 16 bits: packed with a stencil it would take twice the
+// memory. Run on the driver of headless runs (GLX visuals here all have 24 or more).
+TEST(OffscreenWindow, DepthWithoutStencilTakesSixteenBits) {
+  Application app;
+  WindowAttributes a = gameWindow();
+  a.context.stencil = false;
+  Window* w = app.createWindow(a);
+  ASSERT_NE(w, nullptr);
+  if (!app.videoAvailable() || !w->sdlWindow() || std::string(SDL_GetCurrentVideoDriver()) != "offscreen")
+    GTEST_SKIP() << "not the offscreen driver";
+  int stencil = -1, depth = 0;
+  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+  EXPECT_EQ(stencil, 0);
+  EXPECT_EQ(depth, 16);
+}
+
 TEST(Window, OpensResizesGoesFullScreenAndBackAndCloses) {
   Application app;
   Window* w = app.createWindow(gameWindow());

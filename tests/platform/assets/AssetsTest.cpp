@@ -262,6 +262,26 @@ TEST_F(AssetsTest, ImagesDecodedAheadAreThoseOfThePlainPath) {
   EXPECT_EQ(imageOutcome(ids[1]), "1x1 " + std::to_string(0xFF090807u));
 }
 
+// A picture that may never show is decoded ahead all the same (so that it is known to
+// decode), handed over holding only its file's bytes, and read as the plain path reads it.
+TEST_F(AssetsTest, ImagesThatMayNeverShowAreHandedOverAsTheirFileBytes) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 9 * 4; ++i)
+    rgba.insert(rgba.end(), {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i), uint8_t(i * 5)});
+  writeFile(game / "assets/data/look.png", pngOf(9, 4, rgba));
+  writeFile(game / "assets/data/bad.png", std::string("\x89PNG\r\n\x1a\nbroken"));
+  const std::string plain = imageOutcome("assets/data/look.png"), bad = imageOutcome("assets/data/bad.png");
+  Assets::decodeAhead({}, {"assets/data/look.png", "assets/data/bad.png"});
+  EXPECT_EQ(Assets::settleDecodedAhead(), 2u);
+  auto look = Assets::getBitmapData("assets/data/look.png", false);
+  ASSERT_NE(look, nullptr);
+  EXPECT_TRUE(look->pixelsReleased());
+  EXPECT_EQ(look->width(), 9);
+  EXPECT_EQ(imageOutcome("assets/data/bad.png"), bad);
+  Assets::decodeAhead({}, {"assets/data/look.png"});
+  EXPECT_EQ(imageOutcome("assets/data/look.png"), plain);
+}
+
 TEST_F(AssetsTest, ImagesDecodedAheadAndNotTakenAreDropped) {
   writeFile(game / "assets/data/two.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
   auto cached = Assets::getBitmapData("assets/data/two.png");

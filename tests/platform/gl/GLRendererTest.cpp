@@ -169,6 +169,37 @@ TEST_F(GLTest, DecodedPictureLetsGoOfItsPixelsOnceDrawnAndGivesThemBackTheSame) 
   stage->color = 0;
 }
 
+// A picture that let go of its pixels before it was ever drawn (a look that waits
+// to show) is drawn as decoded, and lets go of them again once uploaded.
+TEST_F(GLTest, PictureReleasedBeforeItsFirstDrawIsDrawnAsDecodedAndReleasedAgain) {
+  BitmapData original(16, 8, true, 0);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) original.setPixel32(x, y, (uint32_t(x * 16) << 24) | uint32_t(y * 0x1F2E3D + x));
+  const std::vector<uint8_t> png = bitmap::encodePNG(original);
+  auto decoded = bitmap::decodePNG(png.data(), png.size());
+  auto waiting = bitmap::decodePNG(png.data(), png.size());
+  ASSERT_TRUE(decoded && waiting);
+  waiting->keepSource(png);
+  ASSERT_TRUE(waiting->releasePixels());
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto a = std::make_shared<Bitmap>(decoded);
+  auto b = std::make_shared<Bitmap>(waiting);
+  b->x = 20;
+  stage->addChild(a);
+  stage->addChild(b);
+  auto frame = window->captureFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(waiting->pixelsReleased());
+  int differing = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) differing += frame->getPixel32(x, y) != frame->getPixel32(x + 20, y);
+  EXPECT_EQ(differing, 0);
+  stage->removeChild(a);
+  stage->removeChild(b);
+  stage->color = 0;
+}
+
 TEST_F(GLTest, RenderTextureRoundTrip) {
   gl::RenderTexture rt(16, 16);
   ASSERT_TRUE(rt.valid());

@@ -9,6 +9,7 @@
 
 #include "FlowScenes.h"
 #include "platform/assets/Assets.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
@@ -133,6 +134,37 @@ TEST(StartUp, TheFirstLevelsPicturesDecodeWhileTheStartUpFadesOut) {
               zorbyne::Data::instance->resources->get(b->resourceID)))
         frames += static_cast<std::size_t>(bg->frameCount());
   EXPECT_EQ(ahead, sheetsOf(types) + frames);
+  gamekit::expectNoErrors(*game);
+}
+
+// The curtain panels' looks of the other parts of the game never show in the first
+// level: they hold only their files' bytes, and read, give the pixels of their files.
+TEST(StartUp, TheCurtainsLooksOfOtherPartsHoldOnlyTheirFiles) {
+  auto game = Game::shipped(61);
+  game->step(90);
+  ASSERT_EQ(game->sceneID(), 14);
+  std::size_t waiting = 0;
+  for (std::int32_t typeID : {scripts::UPPER_PANEL, scripts::LOWER_PANEL}) {
+    auto type =
+        std::dynamic_pointer_cast<zorbyne::models::actor::ActorType>(zorbyne::Data::instance->resources->get(typeID));
+    ASSERT_NE(type, nullptr);
+    auto sprite = std::dynamic_pointer_cast<zorbyne::models::actor::Sprite>(
+        zorbyne::Data::instance->resources->get(type->spriteID));
+    ASSERT_NE(sprite, nullptr);
+    for (const auto& [id, anim] : sprite->animations) {
+      ASSERT_EQ(anim->frames.size(), 1u);
+      const auto& sheet = anim->frames[0];
+      EXPECT_EQ(sheet->pixelsReleased(), id != sprite->defaultAnimation) << anim->sheetPath();
+      if (!sheet->pixelsReleased()) continue;
+      ++waiting;
+      auto bytes = platform::Assets::getBytes(anim->sheetPath());
+      ASSERT_TRUE(bytes);
+      auto file = platform::bitmap::decodePNG(bytes->data(), bytes->size());
+      ASSERT_NE(file, nullptr);
+      EXPECT_TRUE(sheet->data() == file->data()) << anim->sheetPath();
+    }
+  }
+  EXPECT_EQ(waiting, 4u);
   gamekit::expectNoErrors(*game);
 }
 

@@ -67,6 +67,7 @@ void Animation::loadGraphics() {
   }
   if (frameCount == 1) {
     frames[0] = sheet;
+    if (sheetWaitsToShow(animID, frameCount, parent->defaultAnimation, parent->readableImages)) sheet->releasePixels();
   } else if (framesAcross > 0) {
     auto fw = static_cast<std::int32_t>(frameWidth * Engine::SCALE);
     auto fh = static_cast<std::int32_t>(frameHeight * Engine::SCALE);

@@ -56,6 +56,14 @@ class Animation : public graphics::AnimationModel {
   std::string sheetPath() const;
   // The image asset of a sprite's animation.
   static std::string sheetPath(std::int32_t spriteID, std::int32_t animID);
+  // Whether the sheet of this animation keeps only its PNG bytes until it is drawn or
+  // read: a single frame (the sheet itself) of a look other than its sprite's first,
+  // which may never show (a curtain's looks of the other parts), of a sprite whose
+  // images no script reads.
+  static bool sheetWaitsToShow(std::int32_t animID, std::int32_t frameCount, std::int32_t defaultAnimation,
+                               bool readableImages) {
+    return frameCount == 1 && animID != defaultAnimation && !readableImages;
+  }
 };
 
 using AnimationRef = std::shared_ptr<Animation>;
