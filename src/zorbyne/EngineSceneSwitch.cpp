@@ -111,6 +111,12 @@ void Engine::enterScene() {
   sceneInitialized = true;
 }
 
+// The old scene stays as the shown frame drew it until the next frame enters the new
+// one, so its picture is the same taken now, while the frame's time is spare.
+void Engine::onFrameShown() {
+  if (leave && leave->isComplete() && enter && !enter->isComplete()) enter->prepare();
+}
+
 void Engine::cleanup() {
   if (debugDrawer && debugDrawer->getSprite()) debugDrawer->getSprite()->clear();
   if (content) {
