@@ -104,6 +104,7 @@ Engine::Engine(std::shared_ptr<Universal> rootObject, std::vector<std::shared_pt
     restoreId_ = win->onRestore.add([this] { onWindowRestore(); });
     maximizeId_ = win->onMaximize.add([this] { onWindowMaximize(); });
     fullscreenId_ = win->onFullscreen.add([this] { onWindowFullScreen(); });
+    frameShownId_ = win->onFrameShown.add([this] { onFrameShown(); });
     if (isFullScreen && !win->fullscreenFlag()) win->setFullscreenFlag(true);
   }
 
@@ -128,8 +129,9 @@ void Engine::unhookAll() {
     if (restoreId_) win->onRestore.remove(restoreId_);
     if (maximizeId_) win->onMaximize.remove(maximizeId_);
     if (fullscreenId_) win->onFullscreen.remove(fullscreenId_);
+    if (frameShownId_) win->onFrameShown.remove(frameShownId_);
   }
-  restoreId_ = maximizeId_ = fullscreenId_ = 0;
+  restoreId_ = maximizeId_ = fullscreenId_ = frameShownId_ = 0;
   if (behavior::Script::engine == this) behavior::Script::engine = nullptr;
   if (engine == this) {
     engine = nullptr;

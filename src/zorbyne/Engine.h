@@ -252,6 +252,13 @@ class Engine : public behavior::ScriptHost {
   void switchScene(std::int32_t sceneID, TransitionRef leave = nullptr, TransitionRef enter = nullptr);
   void enterScene();
   SKV_METHOD(enterScene);
+  // A frame has been shown: a switch the next frame makes lets its enter transition
+  // take what it needs of the old scene now.
+  void onFrameShown();
+  // The scene a script knows comes next: its images decode from now on, and in a
+  // window its records are read in a shown frame's spare time, so that entering it
+  // does not read them.
+  void prepareScene(std::int32_t sceneID);
   void cleanup();
   SKV_METHOD(cleanup);
 
@@ -444,10 +451,14 @@ class Engine : public behavior::ScriptHost {
   std::unique_ptr<box2D::dynamics::B2DebugGraphics> debugSurface_;
 
   platform::display::ListenerId enterFrameId_ = 0, deactivateId_ = 0, activateId_ = 0, resizeId_ = 0;
-  WindowSignal::Id restoreId_ = 0, maximizeId_ = 0, fullscreenId_ = 0;
+  WindowSignal::Id restoreId_ = 0, maximizeId_ = 0, fullscreenId_ = 0, frameShownId_ = 0;
   // The scene whose images are being decoded ahead, until it has loaded.
   static constexpr std::int32_t kNoScene = INT32_MIN;
   std::int32_t decodingAheadFor_ = kNoScene;
+  // The scene to read ahead, and the one whose records were read ahead, until it loads.
+  std::int32_t sceneToRead_ = kNoScene;
+  std::int32_t sceneReadAhead_ = kNoScene;
+  void readSceneAhead();
 };
 
 }  // namespace zorbyne

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "box2D/collision/B2AABB.h"
 #include "box2D/dynamics/B2DebugDraw.h"
@@ -111,6 +112,34 @@ void Engine::enterScene() {
   sceneInitialized = true;
 }
 
+// The old scene stays as the shown frame drew it until the next frame enters the new
+// one, so its picture is the same taken now, while the frame's time is spare.
+void Engine::onFrameShown() {
+  if (leave && leave->isComplete() && enter && !enter->isComplete()) enter->prepare();
+  readSceneAhead();
+}
+
+void Engine::prepareScene(std::int32_t sceneID) {
+  SceneRef next = findScene(sceneID);
+  if (!next || next->ID != sceneID) return;
+  if (Data::instance) decodeImagesAhead(next);
+  sceneToRead_ = sceneID;
+}
+
+// The running scene's own records are in use: it is read again when entered.
+void Engine::readSceneAhead() {
+  const std::int32_t id = std::exchange(sceneToRead_, kNoScene);
+  if (id == kNoScene || !models::GameModel::instance || (scene && scene->ID == id)) return;
+  SceneRef next = findScene(id);
+  if (!next || next->ID != id) return;
+  try {
+    next->load();
+    sceneReadAhead_ = id;
+  } catch (const std::exception&) {
+    // Entering the scene reads it again and reports what is wrong.
+  }
+}
+
 void Engine::cleanup() {
   if (debugDrawer && debugDrawer->getSprite()) debugDrawer->getSprite()->clear();
   if (content) {
@@ -211,8 +240,10 @@ void Engine::loadScene(std::int32_t sceneID) {
   auto* model = models::GameModel::instance.get();
   if (model) {
     decodeImagesAhead(found);
-    found->load();
+    // Read ahead while another scene ran, so unchanged since.
+    if (found->ID != sceneReadAhead_) found->load();
   }
+  sceneReadAhead_ = kNoScene;
 
   // Atlases: keep the all-scene ones and the scene's own, then what scripts asked.
   std::map<std::int32_t, std::int32_t> keep;

@@ -23,7 +23,7 @@ class UniversalPlatformWindow : public UniversalWindow {
 
  private:
   platform::app::Window& window_;
-  std::uint64_t restoreId_, maximizeId_, fullscreenId_;
+  std::uint64_t restoreId_, maximizeId_, fullscreenId_, shownId_;
 };
 
 }  // namespace zorbyne

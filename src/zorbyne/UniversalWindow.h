@@ -48,6 +48,8 @@ class UniversalWindow {
   WindowSignal onRestore;
   WindowSignal onMaximize;
   WindowSignal onFullscreen;
+  // A drawn frame has been shown (never without a display).
+  WindowSignal onFrameShown;
 };
 
 // A window without a display: a stage of the window's size and nothing on screen.

@@ -334,6 +334,7 @@ void Window::render() {
   // The offscreen driver's swap does not hand the frame over: without a
   // flush, a software driver keeps every frame's commands queued.
   glFlush();
+  onShown.dispatch();
 }
 
 }  // namespace platform::app
@@ -352,6 +353,7 @@ void Window::renderToRead(int& dw, int& dh) {
 void Window::swapAfterRead() {
   SDL_GL_SwapWindow(sdlWindow_);
   glFlush();
+  onShown.dispatch();
 }
 
 std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {

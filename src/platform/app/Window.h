@@ -78,6 +78,9 @@ class Window {
   Signal<int, int> onMove;
   Signal<> onClose;
   Signal<> onRender;
+  // The frame's picture has been handed to the display: what runs now is in the
+  // frame's spare time, before the next one starts.
+  Signal<> onShown;
 
   // Called by the application.
   void handleWindowEvent(const void* sdlEvent);

@@ -11,6 +11,7 @@ namespace platform::gl {
 namespace {
 uint64_t gGeneration = 1;
 bool gAlive = false;
+std::vector<GLTexture*> gAwaitingSettling;
 }  // namespace
 
 uint64_t currentContextGeneration() { return gAlive ? gGeneration : 0; }
@@ -31,10 +32,46 @@ GLTexture::GLTexture(unsigned int id_, int w, int h, bool pm)
     : id(id_), width(w), height(h), premultiplied(pm), contextGeneration(currentContextGeneration()) {}
 
 GLTexture::~GLTexture() {
-  if (id && contextGeneration != 0 && contextGeneration == currentContextGeneration()) {
+  if (framebuffer) std::erase(gAwaitingSettling, this);
+  if (contextGeneration == 0 || contextGeneration != currentContextGeneration()) return;
+  if (framebuffer) {
+    GLuint f = framebuffer;
+    glDeleteFramebuffers(1, &f);
+  }
+  if (id) {
     GLuint t = id;
     glDeleteTextures(1, &t);
   }
+}
+
+void GLTexture::awaitSettling(unsigned int fbo) {
+  framebuffer = fbo;
+  if (fbo) gAwaitingSettling.push_back(this);
+}
+
+void settleDrawnTextures() {
+  if (gAwaitingSettling.empty()) return;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  for (GLTexture* t : gAwaitingSettling) {
+    GLuint fbo = t->framebuffer;
+    t->framebuffer = 0;
+    if (t->contextGeneration == 0 || t->contextGeneration != currentContextGeneration()) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    GLuint copy = 0;
+    glGenTextures(1, &copy);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy);
+    setNearestClamped();
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, t->width, t->height, 0);
+    glDeleteFramebuffers(1, &fbo);
+    GLuint old = t->id;
+    glDeleteTextures(1, &old);
+    t->id = copy;
+    t->filter = GL_NEAREST;
+  }
+  gAwaitingSettling.clear();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
 }
 
 bool GLTexture::readBack(std::vector<uint32_t>& out, int w, int h) const {

@@ -26,7 +26,17 @@ class GLTexture : public bitmap::GpuResource {
   bitmap::PixelRect plainArea;
   int filter = 0;  // last GL filter set on it
   uint64_t contextGeneration;
+  // The framebuffer it was drawn into through, while it waits to be settled.
+  unsigned int framebuffer = 0;
+  // Keeps that framebuffer until settleDrawnTextures makes this a plain texture.
+  void awaitSettling(unsigned int fbo);
 };
+
+// Each draw that samples a texture once drawn into through a framebuffer makes
+// the software rasteriser finish all that was queued before it, mid-frame: a
+// texture drawn into and kept is copied into a plain one between frames, when
+// what it was drawn from is done (the copy holds the same texels).
+void settleDrawnTextures();
 
 // Texels as a framebuffer read gives them (B, G, R, A bytes; rows from the bottom
 // when `bottomUp`) turned, in place, into straight ARGB pixels, top row first.

@@ -96,6 +96,14 @@ std::shared_ptr<bitmap::BitmapData> RenderTexture::readPixels() const {
 
 std::unique_ptr<GLTexture> RenderTexture::releaseTexture() { return std::move(tex_); }
 
+std::unique_ptr<GLTexture> RenderTexture::releaseToKeep() {
+  if (tex_) {
+    tex_->awaitSettling(fbo_);
+    fbo_ = 0;
+  }
+  return std::move(tex_);
+}
+
 std::shared_ptr<bitmap::BitmapData> RenderTexture::releaseAsBitmap() {
   if (!tex_) return std::make_shared<bitmap::BitmapData>(width_, height_, true, 0);
   return std::make_shared<bitmap::BitmapData>(width_, height_, std::move(tex_));

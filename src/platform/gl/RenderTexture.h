@@ -36,6 +36,9 @@ class RenderTexture {
   void fill(uint32_t argb);
   // The texture, which then belongs to the caller; this keeps only its framebuffer.
   std::unique_ptr<GLTexture> releaseTexture();
+  // The texture with its framebuffer, to be kept and sampled: it is settled
+  // before the next frame (see settleDrawnTextures).
+  std::unique_ptr<GLTexture> releaseToKeep();
   // A bitmap that draws this texture (texture only, not readable). The
   // texture then belongs to the bitmap.
   std::shared_ptr<bitmap::BitmapData> releaseAsBitmap();

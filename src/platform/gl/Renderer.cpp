@@ -811,6 +811,7 @@ std::unique_ptr<RenderTexture> Renderer::createRectangleTexture(int width, int h
 
 void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
   RenderStats before = stats_;
+  settleDrawnTextures();
   backW_ = width;
   backH_ = height;
   begin(currentTarget());
@@ -870,7 +871,7 @@ bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<rend
   renderToTexture(rt, quads);
   if (target.keptOnGpu() && target.transparent()) {
     // The texture becomes the bitmap's, current as it is: no read-back, no upload.
-    target.movePixelsToGpu(rt.releaseTexture());
+    target.movePixelsToGpu(rt.releaseToKeep());
     if (auto* t = dynamic_cast<GLTexture*>(target.gpu())) t->uploadedVersion = target.version();
     return true;
   }

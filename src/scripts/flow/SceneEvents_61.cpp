@@ -17,6 +17,9 @@ using runtime::Dynamic;
 
 namespace {
 
+// Where the start-up goes on to.
+constexpr std::int32_t kFirstLevel = 14, kHub = 49;
+
 // The achievements the start-up sends again, in order. A row with a condition
 // grants its achievement when the condition holds; "Second_Ending" is sent without
 // its guard being written.
@@ -112,16 +115,20 @@ void SceneEvents_61::_event_Updating(double) {
        {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos", "Track_Boss_2_Pos"})
     setGameAttribute(track, 0);
   setGameAttribute("Track_Needs_To_Change", true);
+  // Made ready during the wait.
+  Script::prepareScene(nextScene());
   after(250, [this] { chooseScene(); });
 }
 
+std::int32_t SceneEvents_61::nextScene() const { return isTrue("First_Time_Playing") ? kFirstLevel : kHub; }
+
 void SceneEvents_61::chooseScene() {
-  if (isTrue("First_Time_Playing")) {
+  if (nextScene() == kFirstLevel) {
     setGameAttribute("First_Time_Playing", false);
     saveProgress();
-    fadeToScene(14, 0.25, 0);
+    fadeToScene(kFirstLevel, 0.25, 0);
   } else {
-    switchToScene(49, nullptr, Script::createCrossfadeTransition(0.1));
+    switchToScene(kHub, nullptr, Script::createCrossfadeTransition(0.1));
   }
 }
 

@@ -36,6 +36,8 @@ class SceneEvents_61 : public SceneBase {
   void onLoaded();
   void languageDefault();
   void chooseScene();
+  // The first level on a first start, else the hub.
+  std::int32_t nextScene() const;
   // The gamepad mapping, in three timed steps.
   void detectGamepads();
   void chooseGamepadModel();

@@ -417,6 +417,9 @@ class Script : public runtime::Object {
   static void switchScene(std::int32_t sceneID, const TransitionPtr& leave = nullptr,
                           const TransitionPtr& enter = nullptr);
   static void reloadCurrentScene(const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
+  // Names the scene the game goes to next, ahead of the switch: its images and
+  // records are made ready while this scene runs.
+  static void prepareScene(std::int32_t sceneID);
   static std::int32_t getCurrentScene();
   static std::string getCurrentSceneName();
   static std::int32_t getSceneWidth();

@@ -35,6 +35,10 @@ void Script::reloadCurrentScene(const TransitionPtr& leave, const TransitionPtr&
   switchScene(getCurrentScene(), leave, enter);
 }
 
+void Script::prepareScene(std::int32_t sceneID) {
+  if (Engine::engine) Engine::engine->prepareScene(sceneID);
+}
+
 std::int32_t Script::getCurrentScene() {
   return Engine::engine && Engine::engine->scene ? Engine::engine->scene->ID : 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
+#include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
 #include "platform/render/DrawList.h"
 
@@ -517,6 +518,7 @@ TEST_F(GLTest, ScreenPictureAsABitmapMatchesItsFilledRectangle) {
 // A picture of a scene drawn on the GPU and kept there (a crossfade's old frame)
 // shows over the screen as one read back at once does, at any alpha, without
 // being read back by the frames; its pixels, read when asked, are the same too.
+// The frames sample it as a plain texture, copied from the one drawn into.
 TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
   auto stage = window->stage();
   auto first = window->captureFrame();
@@ -542,6 +544,9 @@ TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
     pictures[kept]->draw(scene.get());
   }
   ASSERT_TRUE(pictures[1]->pixelsReleased()) << "the kept picture was read back";
+  auto* texture = dynamic_cast<gl::GLTexture*>(pictures[1]->gpu());
+  ASSERT_TRUE(texture);
+  EXPECT_NE(texture->framebuffer, 0u);
   for (double alpha : {1.0, 0.6, 0.25}) {
     std::shared_ptr<BitmapData> shots[2];
     for (int kept = 0; kept < 2; ++kept) {
@@ -557,9 +562,16 @@ TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
       ASSERT_TRUE(shots[kept]);
     }
     EXPECT_EQ(shots[0]->data(), shots[1]->data()) << "alpha " << alpha;
+    EXPECT_EQ(texture->framebuffer, 0u) << "sampled as drawn into";
   }
   EXPECT_TRUE(pictures[1]->pixelsReleased()) << "a frame read the kept picture back";
   EXPECT_EQ(pictures[1]->data(), pictures[0]->data());
   EXPECT_FALSE(pictures[1]->pixelsReleased());
   while (stage->numChildren() > 0) stage->removeChildAt(0);
+  // One let go of before a frame could settle it is forgotten by the frame.
+  auto dropped = std::make_shared<BitmapData>(w, h);
+  dropped->setKeptOnGpu(true);
+  dropped->draw(scene.get());
+  dropped.reset();
+  EXPECT_TRUE(window->captureFrame());
 }

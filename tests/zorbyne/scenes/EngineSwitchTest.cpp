@@ -31,6 +31,36 @@ class ContentEngineTest : public ShippedContentTest {
   }
 };
 
+// A scene named ahead is read once a frame has been shown, in its spare time, and
+// entering it then does not read it again; the running scene is not read ahead, and
+// a scene entered again later is read again.
+TEST_F(ContentEngineTest, ASceneNamedAheadIsReadOnceAFrameIsShownNotWhenEntered) {
+  start();
+  auto next = zorbyne::models::GameModel::instance->scenes.at(14);
+  next->load();
+  const std::int32_t width = next->sceneWidth;
+  constexpr std::int32_t kMarked = -7;  // a value no reading leaves
+  next->sceneWidth = kMarked;
+  engine->prepareScene(14);
+  frame(16);
+  EXPECT_EQ(next->sceneWidth, kMarked);
+  window->onFrameShown.dispatch();
+  EXPECT_EQ(next->sceneWidth, width);
+  next->sceneWidth = kMarked;
+  engine->switchScene(14);
+  frame(16);
+  ASSERT_EQ(loadedID(), 14);
+  EXPECT_EQ(engine->sceneWidth, kMarked);
+  engine->prepareScene(14);
+  window->onFrameShown.dispatch();
+  EXPECT_EQ(next->sceneWidth, kMarked);
+  engine->switchScene(zorbyne::Config::initSceneID);
+  frame(16);
+  engine->switchScene(14);
+  frame(16);
+  EXPECT_EQ(engine->sceneWidth, width);
+}
+
 TEST_F(ContentEngineTest, SwitchingEntersTheNextSceneOnTheNextFrame) {
   start();
   ASSERT_NE(zorbyne::Data::instance, nullptr);

@@ -21,10 +21,14 @@ class CrossfadeTransition : public Transition {
 
   CrossfadeTransition(std::shared_ptr<platform::display::DisplayObject> oldImg, double duration);
 
+  void prepare() override;
   void start() override;
   void cleanup() override;
   void update(double elapsed) override;
   void draw(platform::display::Graphics* g) override { (void)g; }
+
+ private:
+  void takePicture();
 };
 
 }  // namespace zorbyne::graphics::transitions

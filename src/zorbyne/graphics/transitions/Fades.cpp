@@ -1,6 +1,7 @@
 // The fade in, the fade out and the crossfade: one full-screen overlay whose
 // alpha follows a linear tween, copied into the overlay once per update step.
 #include "platform/display/Sprite.h"
+#include "runtime/Convert.h"
 #include "zorbyne/graphics/transitions/CrossfadeTransition.h"
 #include "zorbyne/graphics/transitions/FadeInTransition.h"
 #include "zorbyne/graphics/transitions/FadeOutTransition.h"
@@ -56,13 +57,24 @@ void FadeOutTransition::update(double) {
 CrossfadeTransition::CrossfadeTransition(std::shared_ptr<platform::display::DisplayObject> img, double d)
     : Transition(d), oldImg(std::move(img)) {}
 
-void CrossfadeTransition::start() {
-  active = true;
+void CrossfadeTransition::takePicture() {
   bitmap = screenBitmap();
   // The picture is only shown: drawn on the GPU, it stays there.
   bitmap->setKeptOnGpu(true);
   // A dropped source (a second run) draws nothing: the picture stays white.
   if (oldImg) bitmap->draw(oldImg.get());
+}
+
+void CrossfadeTransition::prepare() {
+  if (!bitmap) takePicture();
+}
+
+void CrossfadeTransition::start() {
+  active = true;
+  // A picture taken ahead serves unless the drawing size has changed since.
+  if (!bitmap || bitmap->width() != runtime::truncToInt32(drawWidth()) ||
+      bitmap->height() != runtime::truncToInt32(drawHeight()))
+    takePicture();
   // A picture the size of the screen at its corner: drawn as it is, not rasterised.
   rect = std::make_shared<platform::display::Bitmap>(bitmap);
   addOverlay(rect);

@@ -38,6 +38,9 @@ class Transition : public runtime::Object {
   SKV_CONSTRUCTOR(double)
   explicit Transition(double duration);
 
+  // Called between the last frame of the old scene and the start, where the frame
+  // has time to spare: takes ahead what start() needs of the old scene.
+  virtual void prepare() {}
   virtual void start() {}
   virtual void cleanup() {}
   virtual void update(double elapsed) { (void)elapsed; }

@@ -80,6 +80,43 @@ TEST_F(TransitionTest, CrossfadeDissolvesThePictureOfTheOldSceneIntoTheNew) {
   expectGolden(s, "crossfade");
 }
 
+// In a window the crossfade takes its picture once the frame that asked for the
+// switch has been shown, in that frame's spare time: what is drawn after that is
+// not in it, and the switch shows the same frames as with the picture taken at
+// its start.
+TEST_F(TransitionTest, CrossfadeTakesItsPictureOnceTheFrameBeforeIsShown) {
+  auto t = std::make_shared<CrossfadeTransition>(engine->root, 0.5);
+  engine->switchScene(2, nullptr, t);
+  EXPECT_EQ(t->bitmap, nullptr);
+  window->onShown.dispatch();
+  ASSERT_NE(t->bitmap, nullptr);
+  EXPECT_FALSE(t->isActive());
+  auto cover = std::make_shared<platform::display::Shape>();
+  cover->graphics().beginFill(0);
+  cover->graphics().drawRect(0, 0, effectstest::kW, effectstest::kH);
+  cover->graphics().endFill();
+  engine->master->addChild(cover);
+  std::vector<Shot> s;
+  s.push_back(frame(1));
+  s.push_back(frame(200));
+  frame(150);
+  s.push_back(frame(150));
+  expectGolden(s, "crossfade");
+}
+
+TEST_F(TransitionTest, CrossfadePictureTakenAheadIsTakenAgainAtAnotherDrawingSize) {
+  auto t = std::make_shared<CrossfadeTransition>(engine->root, 0.5);
+  t->prepare();
+  ASSERT_NE(t->bitmap, nullptr);
+  EXPECT_EQ(t->bitmap->width(), effectstest::kW);
+  const auto width = zorbyne::Engine::screenWidth;
+  zorbyne::Engine::screenWidth = 30;
+  t->start();
+  zorbyne::Engine::screenWidth = width;
+  EXPECT_EQ(t->bitmap->width(), 60);
+  t->cleanup();
+}
+
 TEST_F(TransitionTest, RectangleOutShrinksTheWindowOntoTheScene) {
   auto t = std::make_shared<RectangleTransition>(Transition::OUT, 0.5, static_cast<std::int32_t>(0xFF000000u));
   EXPECT_EQ(t->beginWidth, 82);
