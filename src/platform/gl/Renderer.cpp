@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/FreedMemory.h"
 #include "platform/Trace.h"
@@ -857,9 +858,158 @@ void Renderer::renderToTexture(RenderTexture& target, const display::DisplayObje
   renderToTexture(target, render::buildDrawList(source, options));
 }
 
+namespace {
+bool whole(double v) { return v == std::floor(v); }
+
+// The target pixels the quads cover when each lands on whole pixels, placed by a
+// whole-number shift and a whole-number enlargement of whole texels, sampled nearest
+// and cut by a whole-pixel clip: such quads draw the same in a texture that holds
+// only that area, shifted by whole pixels. False for any other quad.
+bool wholePixelArea(const std::vector<render::DrawQuad>& quads, int width, int height, bitmap::PixelRect& area) {
+  area = {};
+  for (const auto& q : quads) {
+    const auto& m = q.matrix;
+    const auto& r = q.srcRect;
+    if (!q.texture || q.shader || q.custom || q.group || !q.areaFilters.empty() || q.smooth) return false;
+    if (m.b != 0 || m.c != 0 || m.a < 1 || m.d < 1 || !whole(m.a) || !whole(m.d) || !whole(m.tx) || !whole(m.ty))
+      return false;
+    if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) return false;
+    geom::Rectangle covered(m.tx, m.ty, m.a * r.width, m.d * r.height);
+    if (q.clip) {
+      if (!whole(q.clip->x) || !whole(q.clip->y) || !whole(q.clip->width) || !whole(q.clip->height)) return false;
+      covered = covered.intersection(*q.clip);
+    }
+    const auto p = bitmap::clipRect(covered, width, height);
+    if (p.empty()) continue;
+    area = area.empty() ? p
+                        : bitmap::PixelRect{std::min(area.x0, p.x0), std::min(area.y0, p.y0), std::max(area.x1, p.x1),
+                                            std::max(area.y1, p.y1)};
+  }
+  return true;
+}
+
+bool overlap(const bitmap::PixelRect& a, const bitmap::PixelRect& b) {
+  return !a.empty() && !b.empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// A straight channel as it comes back from a texel: premultiplied by its alpha on
+// the way up, read back and divided again, by the same steps as the upload and
+// readRowsUpright, for every alpha and channel.
+struct TexelTrip {
+  std::vector<uint8_t> channel = std::vector<uint8_t>(256 * 256);
+  TexelTrip() {
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c) {
+        const uint32_t p = (c * a + 127) / 255;
+        const bitmap::pixel::RGBA back{p / 255.0, 0, 0, a / 255.0};
+        channel[a * 256 + c] = static_cast<uint8_t>(bitmap::pixel::r(bitmap::pixel::unpremultiply(back)));
+      }
+  }
+  uint32_t operator()(uint32_t v) const {
+    const uint32_t a = v >> 24;
+    if (a == 255) return v;
+    if (a == 0) return 0;
+    const uint8_t* row = channel.data() + a * 256;
+    return (a << 24) | (uint32_t(row[(v >> 16) & 0xFF]) << 16) | (uint32_t(row[(v >> 8) & 0xFF]) << 8) | row[v & 0xFF];
+  }
+};
+
+// Whether the quad draws with the GPU's normal blend and nothing else: one quad of
+// whole texels at their own size on whole pixels, its colour unchanged, from CPU
+// pixels at hand and inside its texture.
+bool blendsTexelsOnly(const std::vector<render::DrawQuad>& quads) {
+  if (quads.size() != 1) return false;
+  const auto& q = quads.front();
+  const auto& r = q.srcRect;
+  return q.blendMode == BlendMode::NORMAL && !q.colorMatrix && q.colorTransform.isIdentity() && q.matrix.a == 1 &&
+         q.matrix.d == 1 && q.texture->readable() && !q.texture->pixelsReleased() && r.x >= 0 && r.y >= 0 &&
+         r.right() <= q.texture->width() && r.bottom() <= q.texture->height();
+}
+
+// What that blend of straight texel s over straight pixel d comes back as, where it
+// takes no arithmetic of the blend: onto a transparent pixel, the texel as it comes
+// back; an opaque texel replaces the pixel; a transparent one leaves the pixel as it
+// comes back. False for a translucent texel over a pixel that shows.
+bool plainBlend(const TexelTrip& trip, uint32_t s, uint32_t d, uint32_t& out) {
+  const uint32_t sa = s >> 24;
+  if ((d >> 24) == 0 || sa == 255) {
+    out = trip(s);
+    return true;
+  }
+  if (sa != 0) return false;
+  out = trip(d);
+  return true;
+}
+
+// The quad drawn into `area` on the CPU with the GPU's results, when every pixel
+// blends plainly; false, with nothing changed, when one does not.
+bool copyTexels(const render::DrawQuad& q, bitmap::BitmapData& target, const bitmap::PixelRect& area) {
+  static const TexelTrip trip;
+  const auto& src = q.texture->data();
+  const int sx = static_cast<int>(q.srcRect.x - q.matrix.tx), sy = static_cast<int>(q.srcRect.y - q.matrix.ty);
+  const auto sw = static_cast<size_t>(q.texture->width()), tw = static_cast<size_t>(target.width());
+  const int w = area.x1 - area.x0;
+  const auto row = [&](auto* pixels, int y) {
+    return std::pair{src.data() + static_cast<size_t>(y + sy) * sw + (area.x0 + sx),
+                     pixels + static_cast<size_t>(y) * tw + area.x0};
+  };
+  uint32_t out = 0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    const auto [in, at] = row(target.data().data(), y);
+    for (int x = 0; x < w; ++x)
+      if (!plainBlend(trip, in[x], at[x], out)) return false;
+  }
+  auto& dst = target.mutableData(area);
+  for (int y = area.y0; y < area.y1; ++y) {
+    const auto [in, at] = row(dst.data(), y);
+    for (int x = 0; x < w; ++x) plainBlend(trip, in[x], at[x], at[x]);
+  }
+  return true;
+}
+}  // namespace
+
+bool Renderer::drawIntoArea(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads,
+                            const bitmap::PixelRect& area) {
+  if (area.empty()) return true;
+  if (blendsTexelsOnly(quads) && copyTexels(quads.front(), target, area)) return true;
+  RenderTexture rt(area.x1 - area.x0, area.y1 - area.y0);
+  if (!rt.valid()) return false;
+  bitmap::PixelRect drawn;
+  uint32_t colour = 0;
+  if (target.plainOutside(drawn, colour) && !overlap(drawn, area)) rt.fill(colour);
+  else rt.upload(target, area.x0, area.y0);
+  std::vector<render::DrawQuad> shifted(quads);
+  for (auto& q : shifted) {
+    q.matrix.tx -= area.x0;
+    q.matrix.ty -= area.y0;
+    if (q.clip) {
+      q.clip->x -= area.x0;
+      q.clip->y -= area.y0;
+    }
+  }
+  renderToTexture(rt, shifted);
+  auto back = rt.readPixels();
+  if (!back) return false;
+  auto& dst = target.mutableData(area);
+  const auto& src = back->data();
+  const uint32_t fill = target.transparent() ? 0 : 0xFF000000u;
+  const int w = area.x1 - area.x0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    const uint32_t* in = src.data() + static_cast<size_t>(y - area.y0) * w;
+    uint32_t* out = dst.data() + static_cast<size_t>(y) * target.width() + area.x0;
+    for (int x = 0; x < w; ++x) out[x] = in[x] | fill;
+  }
+  return true;
+}
+
 bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads) {
   if (!gAvailable || !target.readable() || target.width() <= 0 || target.height() <= 0) return false;
   if (target.width() > maxTextureSize_ || target.height() > maxTextureSize_) return false;
+  // Only the area drawn goes up and comes back; the pixels around it stay as they
+  // are, as the CPU compositor leaves them.
+  bitmap::PixelRect area;
+  if (!target.keptOnGpu() && wholePixelArea(quads, target.width(), target.height(), area))
+    return drawIntoArea(target, quads, area);
   RenderTexture rt(target.width(), target.height());
   if (!rt.valid()) return false;
   // A bitmap of one colour throughout (a fresh one) is cleared to it, not sent up.

@@ -104,6 +104,10 @@ class Renderer {
   void setScissor(const std::optional<geom::Rectangle>& clip);
   void bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight);
   unsigned int programFor(Shader& s);
+  // drawIntoBitmap for quads that cover only `area` of the target, drawn in a
+  // texture of that area's size.
+  bool drawIntoArea(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads,
+                    const bitmap::PixelRect& area);
   // The bitmap's pixels inside `area`, premultiplied, into the bound texture.
   void uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -531,4 +532,62 @@ TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
   EXPECT_EQ(pictures[1]->data(), pictures[0]->data());
   EXPECT_FALSE(pictures[1]->pixelsReleased());
   while (stage->numChildren() > 0) stage->removeChildAt(0);
+}
+
+// A picture drawn on whole pixels into part of a larger bitmap gives there what a
+// drawing of the whole bitmap through the GPU gives (a picture kept on the GPU takes
+// that way and reads its pixels back), at every alpha: onto untouched transparent
+// pixels or transparent ones of a colour, over others, with only opaque and clear
+// texels over others, enlarged, clipped, partly off the edge, into an opaque bitmap;
+// the pixels around the drawn area are left as they were.
+TEST_F(GLTest, DrawingIntoPartOfABitmapMatchesTheWholeBitmapOnTheGpu) {
+  BitmapData everyAlpha(16, 16, true, 0), sharp(16, 16, true, 0);
+  for (uint32_t y = 0; y < 16; ++y)
+    for (uint32_t x = 0; x < 16; ++x) {
+      const uint32_t rgb = (((x * 37) & 255) << 16) | (((y * 53) & 255) << 8) | ((x + y) * 29 & 255);
+      everyAlpha.setPixel32(int(x), int(y), ((y * 16 + x) << 24) | rgb);
+      sharp.setPixel32(int(x), int(y), ((x + y) % 3 == 0 ? 0u : 0xFF000000u) | rgb);
+    }
+  const struct {
+    const char* name;
+    const BitmapData& picture;
+    double x, y, scale;
+    std::optional<geom::Rectangle> clip;
+    uint32_t under;  // drawn where the picture goes, when not 0
+    bool opaque;
+  } rows[] = {{"onto transparent", everyAlpha, 3, 2, 1, {}, 0, false},
+              {"onto transparent of a colour", everyAlpha, 3, 2, 1, {}, 0x00FF30C0, false},
+              {"over a drawing", everyAlpha, 3, 2, 1, {}, 0x80C05A33, false},
+              {"opaque and clear over a drawing", sharp, 3, 2, 1, {}, 0x80C05A33, false},
+              {"enlarged and clipped", everyAlpha, 5, 4, 2, geom::Rectangle(6, 6, 20, 17), 0x80C05A33, false},
+              {"off the edge", everyAlpha, -5, 30, 1, {}, 0, false},
+              {"into an opaque bitmap", everyAlpha, 7, 9, 1, {}, 0, true},
+              {"opaque and clear into an opaque bitmap", sharp, 7, 9, 1, {}, 0, true}};
+  for (const auto& row : rows) {
+    std::shared_ptr<BitmapData> targets[2];
+    for (int whole = 0; whole < 2; ++whole) {
+      auto& t = targets[whole];
+      t = std::make_shared<BitmapData>(40, 40, !row.opaque, row.opaque ? 0xFF204060 : 0);
+      t->fillRect(geom::Rectangle(0, 0, 40, 40), row.opaque ? 0xFF204060 : 0);
+      t->fillRect(geom::Rectangle(30, 0, 10, 10), 0x80C05A33);  // away from the picture
+      if (row.under) t->fillRect(geom::Rectangle(4, 4, 8, 8), row.under);
+      t->setKeptOnGpu(whole == 1);
+    }
+    const auto before = targets[0]->data();
+    geom::Matrix m(row.scale, 0, 0, row.scale, row.x, row.y);
+    for (auto& t : targets) t->draw(row.picture, &m, nullptr, BlendMode::NORMAL, row.clip ? &*row.clip : nullptr);
+    geom::Rectangle covered = m.transformRect(row.picture.rect());
+    if (row.clip) covered = covered.intersection(*row.clip);
+    const auto area = bitmap::clipRect(covered, 40, 40);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool in = x >= area.x0 && x < area.x1 && y >= area.y0 && y < area.y1;
+        const uint32_t got = targets[0]->getPixel32(x, y);
+        const uint32_t want = in ? targets[1]->getPixel32(x, y) : before[size_t(y) * 40 + size_t(x)];
+        if (got != want) ++(in ? inside : outside);
+      }
+    EXPECT_EQ(inside, 0) << row.name;
+    EXPECT_EQ(outside, 0) << row.name;
+  }
 }
