@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -475,37 +477,144 @@ void Renderer::bindQuadBuffer() {
 }
 
 namespace {
-struct ShaderProgram {
+
+// Every active uniform of the current program `p` set to zero, as a freshly linked
+// program has them.
+void zeroUniforms(GLuint p) {
+  GLint count = 0;
+  glGetProgramiv(p, GL_ACTIVE_UNIFORMS, &count);
+  static const float zeros[16 * 16] = {};
+  static const GLint izeros[16 * 16] = {};
+  for (GLint i = 0; i < count; ++i) {
+    char name[256];
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(p, static_cast<GLuint>(i), sizeof name, &length, &size, &type, name);
+    const GLint loc = glGetUniformLocation(p, name);
+    if (loc < 0) continue;
+    const GLsizei n = std::min<GLint>(size, 16);
+    switch (type) {
+      case GL_FLOAT: glUniform1fv(loc, n, zeros); break;
+      case GL_FLOAT_VEC2: glUniform2fv(loc, n, zeros); break;
+      case GL_FLOAT_VEC3: glUniform3fv(loc, n, zeros); break;
+      case GL_FLOAT_VEC4: glUniform4fv(loc, n, zeros); break;
+      case GL_FLOAT_MAT2: glUniformMatrix2fv(loc, n, GL_FALSE, zeros); break;
+      case GL_FLOAT_MAT3: glUniformMatrix3fv(loc, n, GL_FALSE, zeros); break;
+      case GL_FLOAT_MAT4: glUniformMatrix4fv(loc, n, GL_FALSE, zeros); break;
+      case GL_INT_VEC2:
+      case GL_BOOL_VEC2: glUniform2iv(loc, n, izeros); break;
+      case GL_INT_VEC3:
+      case GL_BOOL_VEC3: glUniform3iv(loc, n, izeros); break;
+      case GL_INT_VEC4:
+      case GL_BOOL_VEC4: glUniform4iv(loc, n, izeros); break;
+      default: glUniform1iv(loc, n, izeros); break;  // int, bool and samplers
+    }
+  }
+}
+
+void setUniform(GLint loc, const std::vector<float>& v) {
+  switch (v.size()) {
+    case 1: glUniform1fv(loc, 1, v.data()); break;
+    case 2: glUniform2fv(loc, 1, v.data()); break;
+    case 3: glUniform3fv(loc, 1, v.data()); break;
+    case 4: glUniform4fv(loc, 1, v.data()); break;
+    case 16: glUniformMatrix4fv(loc, 1, GL_FALSE, v.data()); break;
+    default: glUniform1fv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+  }
+}
+
+void setUniform(GLint loc, const std::vector<int>& v) {
+  switch (v.size()) {
+    case 1: glUniform1iv(loc, 1, v.data()); break;
+    case 2: glUniform2iv(loc, 1, v.data()); break;
+    case 3: glUniform3iv(loc, 1, v.data()); break;
+    case 4: glUniform4iv(loc, 1, v.data()); break;
+    default: glUniform1iv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+  }
+}
+
+// The shader's values set on its current program and kept as the ones it gave.
+template <class Values>
+void giveValues(GLuint p, const std::map<std::string, Values>& values, std::map<std::string, Values>& given) {
+  for (auto& [name, v] : values) {
+    GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc < 0 || v.empty()) continue;
+    setUniform(loc, v);
+    auto& kept = given[name];
+    if (kept != v) kept = v;
+  }
+}
+}  // namespace
+
+// A linked program of one vertex and fragment source, shared by the shaders of those
+// sources; it holds the uniform values of the shader that drew with it last.
+struct SharedShaderProgram {
   GLuint id = 0;
   uint64_t generation = 0;
-  std::string vertex, fragment;
-  ~ShaderProgram() {
+  std::string error;
+  uint64_t user = 0;  // that shader's serial
+  ~SharedShaderProgram() {
     if (id && generation == currentContextGeneration()) glDeleteProgram(id);
   }
 };
+
+namespace {
+// What a shader keeps of the program it draws with: the program, the sources it was
+// taken for, and the values the shader gave its uniforms.
+struct ShaderUse {
+  std::shared_ptr<SharedShaderProgram> program;
+  std::string vertex, fragment;
+  uint64_t serial = 0;  // tells one shader from another
+  std::map<std::string, std::vector<float>> floats;
+  std::map<std::string, std::vector<int>> ints;
+};
 }  // namespace
 
-unsigned int Renderer::programFor(Shader& sh) {
-  auto prog = std::static_pointer_cast<ShaderProgram>(sh.glProgram);
-  if (prog && prog->generation == currentContextGeneration() && prog->vertex == sh.glVertexSource &&
-      prog->fragment == sh.glFragmentSource)
-    return prog->id;
-  auto np = std::make_shared<ShaderProgram>();
-  np->generation = currentContextGeneration();
-  np->vertex = sh.glVertexSource;
-  np->fragment = sh.glFragmentSource;
-  std::string err;
-  np->id = link(sh.glVertexSource, sh.glFragmentSource, err);
-  sh.compileError = err;
-  if (!np->id) trace(1, "Shader failed: " + err);
-  sh.glProgram = np;
-  return np->id;
+// Shaders of the same sources share one program, linked once: a new shader object
+// for each copy of an effect no longer compiles and links its sources again. The
+// program is made current.
+GLuint Renderer::programFor(Shader& sh) {
+  auto use = std::static_pointer_cast<ShaderUse>(sh.glProgram);
+  if (!use) {
+    use = std::make_shared<ShaderUse>();
+    static uint64_t serials = 0;
+    use->serial = ++serials;
+    sh.glProgram = use;
+  }
+  auto& prog = use->program;
+  if (!prog || prog->generation != currentContextGeneration() || use->vertex != sh.glVertexSource ||
+      use->fragment != sh.glFragmentSource) {
+    auto& shared = shaderPrograms_[{sh.glVertexSource, sh.glFragmentSource}];
+    prog = shared.lock();
+    if (!prog || prog->generation != currentContextGeneration()) {
+      prog = std::make_shared<SharedShaderProgram>();
+      prog->generation = currentContextGeneration();
+      prog->id = link(sh.glVertexSource, sh.glFragmentSource, prog->error);
+      ++stats_.programLinks;
+      if (!prog->id) trace(1, "Shader failed: " + prog->error);
+      shared = prog;
+    }
+    use->vertex = sh.glVertexSource;
+    use->fragment = sh.glFragmentSource;
+    sh.compileError = prog->error;
+  }
+  if (!prog->id) return 0;
+  glUseProgram(prog->id);
+  // Taken over from another shader: back to a fresh program's values, then this
+  // shader's own, so that it draws as it did with a program of its own.
+  if (prog->user != use->serial) {
+    zeroUniforms(prog->id);
+    for (auto& [name, v] : use->floats) setUniform(glGetUniformLocation(prog->id, name.c_str()), v);
+    for (auto& [name, v] : use->ints) setUniform(glGetUniformLocation(prog->id, name.c_str()), v);
+    prog->user = use->serial;
+  }
+  return prog->id;
 }
 
 void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   GLuint p = programFor(*q.shader);
   if (!p) return;
-  glUseProgram(p);
   for (GLuint i = 0; i < 4; ++i) glDisableVertexAttribArray(i);
   // Pixels to clip space, column by column.
   float W = static_cast<float>(target_.width), H = static_cast<float>(target_.height);
@@ -519,29 +628,9 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   glUniform2f(glGetUniformLocation(p, "openfl_TextureSize"), static_cast<float>(q.texture->width()),
               static_cast<float>(q.texture->height()));
   glUniform1i(glGetUniformLocation(p, "openfl_Texture"), 0);
-  for (auto& [name, v] : q.shader->floatParameters()) {
-    GLint loc = glGetUniformLocation(p, name.c_str());
-    if (loc < 0 || v.empty()) continue;
-    switch (v.size()) {
-      case 1: glUniform1fv(loc, 1, v.data()); break;
-      case 2: glUniform2fv(loc, 1, v.data()); break;
-      case 3: glUniform3fv(loc, 1, v.data()); break;
-      case 4: glUniform4fv(loc, 1, v.data()); break;
-      case 16: glUniformMatrix4fv(loc, 1, GL_FALSE, v.data()); break;
-      default: glUniform1fv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
-    }
-  }
-  for (auto& [name, v] : q.shader->intParameters()) {
-    GLint loc = glGetUniformLocation(p, name.c_str());
-    if (loc < 0 || v.empty()) continue;
-    switch (v.size()) {
-      case 1: glUniform1iv(loc, 1, v.data()); break;
-      case 2: glUniform2iv(loc, 1, v.data()); break;
-      case 3: glUniform3iv(loc, 1, v.data()); break;
-      case 4: glUniform4iv(loc, 1, v.data()); break;
-      default: glUniform1iv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
-    }
-  }
+  auto& use = *std::static_pointer_cast<ShaderUse>(q.shader->glProgram);
+  giveValues(p, q.shader->floatParameters(), use.floats);
+  giveValues(p, q.shader->intParameters(), use.ints);
   bindTexture(0, *q.texture, q.smooth, nullptr);
   setScissor(q.clip);
   // Six vertices of 15 floats: position (4), texture (2), alpha, multiplier (4), offset (4).
@@ -828,7 +917,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   drawQuads(render::buildDrawList(stage, opt));
   stageMode_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
-           stats_.textureUploads - before.textureUploads};
+           stats_.textureUploads - before.textureUploads, stats_.programLinks - before.programLinks};
   releaseCompilerIfUsed();
   returnReleasedMemory();
 }
