@@ -66,6 +66,9 @@ TEST(BitmapData, CopyPixelsReplaceMergeAndAlphaBitmap) {
       {"merge onto opaque", 0x80FF0000, 0xFF0000FF, true, -1, 0xFF80007F},
       {"merge onto clear", 0x80FF0000, 0x00000000, true, -1, 0x80FF0000},
       {"merge two halves", 0x80FF0000, 0x800000FF, true, -1, 0xC0AA0055},
+      {"merge opaque over half", 0xFF00FF00, 0x800000FF, true, -1, 0xFF00FF00},
+      {"merge clear over half", 0x00FF0000, 0x80123456, true, -1, 0x80123456},
+      {"merge clear onto clear of a colour", 0x00FF0000, 0x00123456, true, -1, 0x00000000},
       {"alpha bitmap, merged", 0xFFFF0000, 0xFF0000FF, true, 0x80, 0xFF80007F},
       {"alpha bitmap, replaced", 0xFFFF0000, 0xFF0000FF, false, 0x80, 0x80FF0000},
   };
