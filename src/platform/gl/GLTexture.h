@@ -24,6 +24,8 @@ class GLTexture : public bitmap::GpuResource {
   bool plain = false;
   uint32_t plainColour = 0;
   bitmap::PixelRect plainArea;
+  // The straight pixels it shows, kept for a bitmap redrawn plainly (empty otherwise).
+  std::vector<uint32_t> shown;
   int filter = 0;  // last GL filter set on it
   uint64_t contextGeneration;
 };

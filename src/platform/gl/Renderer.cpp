@@ -341,7 +341,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   if (t && plain && t->plain && t->plainColour == plainColour && t->width == bd.width() && t->height == bd.height()) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    uploadArea(bd, unite(t->plainArea, drawn));
+    uploadChanged(bd, *t, unite(t->plainArea, drawn));
   } else {
     if (!t) {
       glGenTextures(1, &id);
@@ -349,6 +349,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
       t = nt.get();
       bd.setGpu(std::move(nt));
     }
+    t->shown = {};
     // Uploads go through unit 0 so the destination copy on unit 1 stays bound.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -373,6 +374,38 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   t->plainArea = drawn;
   ++stats_.textureUploads;
   return id;
+}
+
+void Renderer::uploadChanged(const bitmap::BitmapData& bd, GLTexture& t, const bitmap::PixelRect& area) {
+  const auto& now = bd.data();
+  if (t.shown.size() != now.size()) {
+    uploadArea(bd, area);
+    t.shown = now;
+    return;
+  }
+  const auto w = static_cast<size_t>(bd.width());
+  // Rows that differ, sent a band of consecutive ones at a time, each band as wide as
+  // what differs in its rows.
+  bitmap::PixelRect band;
+  const auto send = [&] {
+    uploadArea(bd, band);
+    band = {};
+  };
+  for (int y = area.y0; y < area.y1; ++y) {
+    const uint32_t* row = now.data() + static_cast<size_t>(y) * w;
+    uint32_t* was = t.shown.data() + static_cast<size_t>(y) * w;
+    int x0 = area.x0, x1 = area.x1;
+    while (x0 < x1 && row[x0] == was[x0]) ++x0;
+    if (x0 == x1) {
+      if (!band.empty()) send();
+      continue;
+    }
+    while (row[x1 - 1] == was[x1 - 1]) --x1;
+    std::copy(row + x0, row + x1, was + x0);
+    band = band.empty() ? bitmap::PixelRect{x0, y, x1, y + 1}
+                        : bitmap::PixelRect{std::min(band.x0, x0), band.y0, std::max(band.x1, x1), y + 1};
+  }
+  if (!band.empty()) send();
 }
 
 void Renderer::uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area) {
@@ -1042,11 +1075,12 @@ bool copyTexels(const render::DrawQuad& q, bitmap::BitmapData& target, const bit
     return std::pair{src.data() + static_cast<size_t>(y + sy) * sw + (area.x0 + sx),
                      pixels + static_cast<size_t>(y) * tw + area.x0};
   };
-  uint32_t out = 0;
+  // No translucent texel over a pixel that shows, tested without a branch per pixel.
   for (int y = area.y0; y < area.y1; ++y) {
     const auto [in, at] = row(target.data().data(), y);
-    for (int x = 0; x < w; ++x)
-      if (!plainBlend(trip, in[x], at[x], out)) return false;
+    uint32_t blends = 0;
+    for (int x = 0; x < w; ++x) blends |= static_cast<uint32_t>(at[x] >= 0x01000000u) & ((in[x] >> 24) - 1u < 254u);
+    if (blends) return false;
   }
   auto& dst = target.mutableData(area);
   for (int y = area.y0; y < area.y1; ++y) {

@@ -16,6 +16,7 @@
 
 namespace platform::gl {
 
+class GLTexture;
 class RenderTexture;
 class Shader;
 struct SharedShaderProgram;
@@ -113,6 +114,10 @@ class Renderer {
   // texture of that area's size.
   bool drawIntoArea(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads,
                     const bitmap::PixelRect& area);
+  // Of `area` of a bitmap redrawn plainly, only what differs from the pixels the
+  // texture shows (a menu painted anew each frame mostly paints what it showed), told
+  // by a copy of them kept from the second such upload on; into the bound texture.
+  void uploadChanged(const bitmap::BitmapData& bd, GLTexture& t, const bitmap::PixelRect& area);
   // The bitmap's pixels inside `area`, premultiplied, into the bound texture.
   void uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area);
 

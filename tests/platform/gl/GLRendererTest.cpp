@@ -399,6 +399,38 @@ TEST_F(GLTest, OverlayRedrawnEachFrameShowsOnlyTheLatestDrawing) {
   stage->color = 0;
 }
 
+// An overlay painted anew each frame, mostly as it was, shows each frame's painting:
+// a square painted again the same, then in another colour, then as at first, and
+// after pixels written straight into the overlay, in a third colour and as at first.
+TEST_F(GLTest, OverlayPaintedAgainShowsEachFramesPainting) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto overlay = std::make_shared<BitmapData>(32, 32, true, 0);
+  auto b = std::make_shared<Bitmap>(overlay);
+  b->scaleX = b->scaleY = 2;
+  stage->addChild(b);
+  const struct {
+    uint32_t color;
+    bool written;  // into the pixels as they are, not cleared and painted
+  } frames[] = {{0xFFFF0000, false}, {0xFFFF0000, false}, {0x8000FF00, false}, {0xFFFF0000, false},
+                {0xFF0000FF, true},  {0xFF00FF00, false}, {0xFFFF0000, false}};
+  for (int n = 0; n < 7; ++n) {
+    const auto& f = frames[n];
+    if (f.written) {
+      auto& px = overlay->mutableData();
+      for (int y = 8; y < 14; ++y)
+        for (int x = 6; x < 12; ++x) px[size_t(y) * 32 + size_t(x)] = f.color;
+    } else {
+      overlay->fillRect(overlay->rect(), 0);
+      overlay->fillRect(geom::Rectangle(6, 8, 6, 6), f.color);
+    }
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_LE(worstAgainstCompositor(*stage, 0xFF102030, *shot), 1) << "frame " << n;
+  }
+  stage->color = 0;
+}
+
 // A container of one picture drawn with a blend mode, alpha and a scroll window, on
 // whole pixels and off them: each gives the CPU compositor's picture.
 TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
