@@ -1083,9 +1083,19 @@ bool copyTexels(const render::DrawQuad& q, bitmap::BitmapData& target, const bit
     if (blends) return false;
   }
   auto& dst = target.mutableData(area);
+  // A texel onto a transparent pixel comes back as the last one did while texels
+  // repeat, as they do along a window's fill.
+  uint32_t lastIn = 0, lastOut = 0;
   for (int y = area.y0; y < area.y1; ++y) {
     const auto [in, at] = row(dst.data(), y);
-    for (int x = 0; x < w; ++x) plainBlend(trip, in[x], at[x], at[x]);
+    for (int x = 0; x < w; ++x) {
+      if (at[x] == 0 && in[x] == lastIn) {
+        at[x] = lastOut;
+        continue;
+      }
+      plainBlend(trip, in[x], at[x], at[x]);
+      if ((in[x] >> 24) != 0) lastIn = in[x], lastOut = at[x];
+    }
   }
   return true;
 }

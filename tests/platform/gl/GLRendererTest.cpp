@@ -569,16 +569,17 @@ TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
 // A picture drawn on whole pixels into part of a larger bitmap gives there what a
 // drawing of the whole bitmap through the GPU gives (a picture kept on the GPU takes
 // that way and reads its pixels back), at every alpha: onto untouched transparent
-// pixels or transparent ones of a colour, over others, with only opaque and clear
+// pixels or transparent ones of a colour, in runs of one texel, over others, with only opaque and clear
 // texels over others, enlarged, clipped, partly off the edge, into an opaque bitmap;
 // the pixels around the drawn area are left as they were.
 TEST_F(GLTest, DrawingIntoPartOfABitmapMatchesTheWholeBitmapOnTheGpu) {
-  BitmapData everyAlpha(16, 16, true, 0), sharp(16, 16, true, 0);
+  BitmapData everyAlpha(16, 16, true, 0), sharp(16, 16, true, 0), runs(16, 16, true, 0);
   for (uint32_t y = 0; y < 16; ++y)
     for (uint32_t x = 0; x < 16; ++x) {
       const uint32_t rgb = (((x * 37) & 255) << 16) | (((y * 53) & 255) << 8) | ((x + y) * 29 & 255);
       everyAlpha.setPixel32(int(x), int(y), ((y * 16 + x) << 24) | rgb);
       sharp.setPixel32(int(x), int(y), ((x + y) % 3 == 0 ? 0u : 0xFF000000u) | rgb);
+      runs.setPixel32(int(x), int(y), x % 6 == 5 ? 0u : y % 2 ? 0x80C05A33u : 0x3371D0F5u);
     }
   const struct {
     const char* name;
@@ -589,6 +590,7 @@ TEST_F(GLTest, DrawingIntoPartOfABitmapMatchesTheWholeBitmapOnTheGpu) {
     bool opaque;
   } rows[] = {{"onto transparent", everyAlpha, 3, 2, 1, {}, 0, false},
               {"onto transparent of a colour", everyAlpha, 3, 2, 1, {}, 0x00FF30C0, false},
+              {"runs of one texel onto transparent", runs, 3, 2, 1, {}, 0, false},
               {"over a drawing", everyAlpha, 3, 2, 1, {}, 0x80C05A33, false},
               {"opaque and clear over a drawing", sharp, 3, 2, 1, {}, 0x80C05A33, false},
               {"enlarged and clipped", everyAlpha, 5, 4, 2, geom::Rectangle(6, 6, 20, 17), 0x80C05A33, false},
