@@ -297,14 +297,16 @@ std::vector<uint8_t> BitmapData::getPixels(const geom::Rectangle& r) const {
   if (!readable_) return out;
   PixelRect p = clipRect(r, width_, height_);
   if (p.empty()) return out;
-  out.reserve(static_cast<size_t>(p.x1 - p.x0) * (p.y1 - p.y0) * 4);
+  out.resize(static_cast<size_t>(p.x1 - p.x0) * (p.y1 - p.y0) * 4);
+  const auto& px = pixels();
+  uint8_t* at = out.data();
   for (int y = p.y0; y < p.y1; ++y)
-    for (int x = p.x0; x < p.x1; ++x) {
-      uint32_t v = pixels()[static_cast<size_t>(y) * width_ + x];
-      out.push_back(static_cast<uint8_t>(v >> 24));
-      out.push_back(static_cast<uint8_t>(v >> 16));
-      out.push_back(static_cast<uint8_t>(v >> 8));
-      out.push_back(static_cast<uint8_t>(v));
+    for (int x = p.x0; x < p.x1; ++x, at += 4) {
+      const uint32_t v = px[static_cast<size_t>(y) * width_ + x];
+      at[0] = static_cast<uint8_t>(v >> 24);
+      at[1] = static_cast<uint8_t>(v >> 16);
+      at[2] = static_cast<uint8_t>(v >> 8);
+      at[3] = static_cast<uint8_t>(v);
     }
   return out;
 }
@@ -316,7 +318,7 @@ void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>&
   for (int y = p.y0; y < p.y1; ++y)
     for (int x = p.x0; x < p.x1; ++x) {
       if (i + 4 > bytes.size()) {
-        touch();
+        touch(p);
         return;
       }  // short input: write what there is
       uint32_t v =
@@ -324,7 +326,7 @@ void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>&
       pixels()[static_cast<size_t>(y) * width_ + x] = fixAlpha(v);
       i += 4;
     }
-  touch();
+  touch(p);
 }
 
 std::vector<uint32_t> BitmapData::getVector(const geom::Rectangle& r) const {
