@@ -30,6 +30,15 @@ class GLTexture : public bitmap::GpuResource {
   uint64_t contextGeneration;
 };
 
+// A straight ARGB pixel premultiplied as textures hold it, and a premultiplied
+// texel made straight again as bitmap::pixel::unpremultiply does.
+inline uint32_t premultiplied(uint32_t argb) {
+  const uint32_t a = argb >> 24;
+  const auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
+}
+uint32_t unpremultiplied(uint32_t texel);
+
 // Texels as a framebuffer read gives them (B, G, R, A bytes; rows from the bottom
 // when `bottomUp`) turned, in place, into straight ARGB pixels, top row first.
 void straightenTexels(uint32_t* texels, int width, int height, bool bottomUp, bool premultiplied);

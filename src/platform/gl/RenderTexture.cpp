@@ -58,12 +58,7 @@ void RenderTexture::upload(const bitmap::BitmapData& bd, int x, int y) {
   for (int row = 0; row < height_; ++row) {
     const uint32_t* in = src.data() + static_cast<size_t>(y + row) * static_cast<size_t>(bd.width()) + x;
     uint32_t* out = pm.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
-    for (int i = 0; i < width_; ++i) {
-      uint32_t v = in[i];
-      uint32_t a = v >> 24;
-      auto m = [&](uint32_t c) { return (c * a + 127) / 255; };
-      out[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
-    }
+    for (int i = 0; i < width_; ++i) out[i] = premultiplied(in[i]);
   }
   tex_->bottomUp = false;
   glBindTexture(GL_TEXTURE_2D, tex_->id);

@@ -423,16 +423,7 @@ void Renderer::uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect&
     uint32_t* out = upload_.data();
     for (int y = y0; y < y0 + rows; ++y) {
       const uint32_t* in = src.data() + static_cast<size_t>(y) * W + area.x0;
-      for (int x = 0; x < w; ++x) {
-        uint32_t v = in[x];
-        uint32_t a = v >> 24;
-        if (a == 255) {
-          *out++ = v;
-        } else {
-          auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-          *out++ = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
-        }
-      }
+      for (int x = 0; x < w; ++x) *out++ = premultiplied(in[x]);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x0, y0, w, rows, GL_BGRA, GL_UNSIGNED_BYTE, upload_.data());
   }
@@ -1014,18 +1005,14 @@ bool overlap(const bitmap::PixelRect& a, const bitmap::PixelRect& b) {
   return !a.empty() && !b.empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-// A straight channel as it comes back from a texel: premultiplied by its alpha on
-// the way up, read back and divided again, by the same steps as the upload and
-// readRowsUpright, for every alpha and channel.
+// A straight pixel as it comes back from a texel: premultiplied by its alpha on the
+// way up, read back and divided again, for every alpha and channel.
 struct TexelTrip {
   std::vector<uint8_t> channel = std::vector<uint8_t>(256 * 256);
   TexelTrip() {
     for (uint32_t a = 1; a < 256; ++a)
-      for (uint32_t c = 0; c < 256; ++c) {
-        const uint32_t p = (c * a + 127) / 255;
-        const bitmap::pixel::RGBA back{p / 255.0, 0, 0, a / 255.0};
-        channel[a * 256 + c] = static_cast<uint8_t>(bitmap::pixel::r(bitmap::pixel::unpremultiply(back)));
-      }
+      for (uint32_t c = 0; c < 256; ++c)
+        channel[a * 256 + c] = bitmap::pixel::r(unpremultiplied(premultiplied(a << 24 | c << 16)));
   }
   uint32_t operator()(uint32_t v) const {
     const uint32_t a = v >> 24;
@@ -1173,14 +1160,7 @@ namespace {
 void readRowsUpright(int width, int height, int top, int count, uint32_t* out) {
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, height - top - count, width, count, GL_BGRA, GL_UNSIGNED_BYTE, out);
-  const auto w = static_cast<size_t>(width);
-  for (size_t a = 0, b = static_cast<size_t>(count) - 1; a < b; ++a, --b)
-    std::swap_ranges(out + a * w, out + (a + 1) * w, out + b * w);
-  for (uint32_t *v = out, *end = out + w * static_cast<size_t>(count); v != end; ++v) {
-    bitmap::pixel::RGBA c{bitmap::pixel::r(*v) / 255.0, bitmap::pixel::g(*v) / 255.0, bitmap::pixel::b(*v) / 255.0,
-                          bitmap::pixel::a(*v) / 255.0};
-    *v = bitmap::pixel::unpremultiply(c);
-  }
+  straightenTexels(out, width, count, true, true);
 }
 }  // namespace
 

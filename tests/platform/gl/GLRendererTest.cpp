@@ -9,8 +9,10 @@
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/bitmap/Pixel.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
+#include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
 #include "platform/render/DrawList.h"
 
@@ -624,4 +626,25 @@ TEST_F(GLTest, DrawingIntoPartOfABitmapMatchesTheWholeBitmapOnTheGpu) {
     EXPECT_EQ(inside, 0) << row.name;
     EXPECT_EQ(outside, 0) << row.name;
   }
+}
+
+// A texel read back is made straight as the CPU's unpremultiply makes it, at every
+// alpha and channel, rows turned upright when stored from the bottom.
+TEST(GLTexels, ReadBackTexelsComeStraightAsTheCpuMakesThem) {
+  std::vector<uint32_t> texels;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t p = 0; p <= a; ++p) texels.push_back(a << 24 | p << 16 | (a - p) << 8 | p / 2);
+  const int width = 256, height = int(texels.size() / 256);
+  texels.resize(size_t(width) * size_t(height));
+  auto turned = texels;
+  gl::straightenTexels(turned.data(), width, height, true, true);
+  int wrong = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint32_t v = texels[size_t(height - 1 - y) * width + size_t(x)];
+      const bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
+                                  bitmap::pixel::a(v) / 255.0};
+      if (turned[size_t(y) * width + size_t(x)] != bitmap::pixel::unpremultiply(c)) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
 }
