@@ -301,8 +301,9 @@ BENCHMARK(BM_SceneFrameCpuHeadless)
 // half as many as the cores this process may use since each game's software GL
 // shades on two threads of its own; each run has a fresh data folder, so that no run
 // sees another's save. The worst scenes are measured twice more and keep the median
-// of their three figures. Prints the worst scenes with their range, and counts the
-// scenes over the goal, those within 0.8 of it and those that failed to run.
+// of their three figures, until the worst are all measured so. Prints the worst
+// scenes with their range, and counts the scenes over the goal, those within 0.8 of
+// it and those that failed to run.
 double sceneFrameCpuMs(std::int32_t scene, int extra, const std::filesystem::path& data) {
   auto run = [&](int frames) {
     std::filesystem::remove_all(data);
@@ -350,25 +351,34 @@ void BM_EverySceneFrameCpuWindowed(benchmark::State& state) {
   struct Figure {
     std::int32_t scene;
     double ms, low, high;
+    bool thrice;
   };
+  const auto worstFirst = [](const Figure& a, const Figure& b) { return a.ms > b.ms; };
   std::vector<Figure> figures;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const auto first = sceneFrameCpuEach(ids, kExtra, jobs);
     figures.clear();
-    for (std::size_t i = 0; i < ids.size(); ++i) figures.push_back({ids[i], first[i], first[i], first[i]});
-    std::sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.ms > b.ms; });
-    const std::size_t worst = std::min(kWorst, figures.size());
-    std::vector<std::int32_t> again;
-    for (std::size_t i = 0; i < worst; ++i) again.push_back(figures[i].scene);
-    const auto second = sceneFrameCpuEach(again, kExtra, jobs);
-    const auto third = sceneFrameCpuEach(again, kExtra, jobs);
-    for (std::size_t i = 0; i < worst; ++i) {
-      double three[3] = {figures[i].ms, second[i], third[i]};
-      std::sort(std::begin(three), std::end(three));
-      figures[i] = {figures[i].scene, three[0] < 0 ? -1 : three[1], three[0], three[2]};
+    for (std::size_t i = 0; i < ids.size(); ++i) figures.push_back({ids[i], first[i], first[i], first[i], false});
+    // Until every one of the worst has been measured three times: a median that
+    // falls lets the next scene in.
+    for (;;) {
+      std::sort(figures.begin(), figures.end(), worstFirst);
+      std::vector<std::size_t> again;
+      for (std::size_t i = 0; i < std::min(kWorst, figures.size()); ++i)
+        if (!figures[i].thrice && figures[i].ms >= 0) again.push_back(i);
+      if (again.empty()) break;
+      std::vector<std::int32_t> scenes;
+      for (std::size_t i : again) scenes.push_back(figures[i].scene);
+      const auto second = sceneFrameCpuEach(scenes, kExtra, jobs);
+      const auto third = sceneFrameCpuEach(scenes, kExtra, jobs);
+      for (std::size_t k = 0; k < again.size(); ++k) {
+        Figure& f = figures[again[k]];
+        double three[3] = {f.ms, second[k], third[k]};
+        std::sort(std::begin(three), std::end(three));
+        f = {f.scene, three[0] < 0 ? -1 : three[1], three[0], three[2], true};
+      }
     }
-    std::sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.ms > b.ms; });
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   const auto count = [&](auto&& pick) {
