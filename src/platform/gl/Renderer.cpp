@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -395,11 +396,11 @@ void Renderer::uploadChanged(const bitmap::BitmapData& bd, GLTexture& t, const b
     const uint32_t* row = now.data() + static_cast<size_t>(y) * w;
     uint32_t* was = t.shown.data() + static_cast<size_t>(y) * w;
     int x0 = area.x0, x1 = area.x1;
-    while (x0 < x1 && row[x0] == was[x0]) ++x0;
-    if (x0 == x1) {
+    if (std::memcmp(row + x0, was + x0, static_cast<size_t>(x1 - x0) * sizeof(uint32_t)) == 0) {
       if (!band.empty()) send();
       continue;
     }
+    while (row[x0] == was[x0]) ++x0;
     while (row[x1 - 1] == was[x1 - 1]) --x1;
     std::copy(row + x0, row + x1, was + x0);
     band = band.empty() ? bitmap::PixelRect{x0, y, x1, y + 1}
