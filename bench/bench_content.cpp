@@ -15,6 +15,9 @@
 //   start-up scene into the first level (400 frames), headless with a screenshot
 //   and windowed, goal 100 MB; beside it the floor on this machine's driver: a
 //   bare window with a GL context, and that window drawing one textured quad;
+// - SceneFrameCpuWindowed/Headless: the game's main-thread processor time per frame
+//   on four scenes; EverySceneFrameCpuWindowed on every shipped scene, printing the
+//   worst and counting those over the goal of 0.15 of the frame;
 // - StartUpSwitchWindowed and LevelSwitchWindowed: the longest frame of a scene
 //   switch, windowed (the start-up into the first level; a level restarted, and a
 //   level left for the next, by keys the probe sends).
@@ -22,17 +25,21 @@
 // and SKV_GAME_BIN to the game binary.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ContentScenes.h"
@@ -69,7 +76,9 @@ struct Run {
 const std::vector<std::string> kWindowed{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
 
 // Runs the game (or another program) in the game folder with the given arguments
-// and extra environment, and waits for it.
+// and extra environment, and waits for it. Several threads may run games at once:
+// everything the child needs is made before the fork, and each pipe reaches only
+// its own child (the others' copies close at their exec).
 Run runGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
             const std::string& program = gameBinary()) {
   std::vector<std::string> all{program};
@@ -78,12 +87,22 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   int probe[2] = {-1, -1}, cpu[2] = {-1, -1};
-  if (pipe(probe) != 0) probe[0] = probe[1] = -1;
-  if (pipe(cpu) != 0) cpu[0] = cpu[1] = -1;
+  if (pipe2(probe, O_CLOEXEC) != 0) probe[0] = probe[1] = -1;
+  if (pipe2(cpu, O_CLOEXEC) != 0) cpu[0] = cpu[1] = -1;
   std::vector<std::string> extra = env;
   extra.push_back(std::string("LD_PRELOAD=") + SKV_FIRST_FRAME_PROBE);
   extra.push_back("SKV_FRAME_PROBE_FD=" + std::to_string(probe[1]));
   extra.push_back("SKV_MAIN_CPU_FD=" + std::to_string(cpu[1]));
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  for (auto& e : extra) {
+    const auto name = e.substr(0, e.find('=') + 1);
+    std::erase_if(environment, [&](const std::string& have) { return have.starts_with(name); });
+    environment.push_back(e);
+  }
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
   const std::string dir = gameDir();
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
@@ -93,11 +112,10 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
       dup2(null, 1);
       dup2(null, 2);
     }
-    if (probe[0] >= 0) close(probe[0]);
-    if (cpu[0] >= 0) close(cpu[0]);
-    for (auto& e : extra) putenv(e.data());
+    for (int fd : {probe[1], cpu[1]})
+      if (fd >= 0) fcntl(fd, F_SETFD, 0);
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   Run r;
@@ -276,6 +294,112 @@ BENCHMARK(BM_SceneFrameCpuHeadless)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// Every shipped scene's main-thread processor time per frame windowed, measured as
+// above with fewer frames (a run of 1 + kExtra less a run of 1), beside the same
+// goal. The scenes are shared out to worker threads, each running one game at a time,
+// half as many as the cores this process may use since each game's software GL
+// shades on two threads of its own; each run has a fresh data folder, so that no run
+// sees another's save. The worst scenes are measured twice more and keep the median
+// of their three figures, until the worst are all measured so. Prints the worst
+// scenes with their range, and counts the scenes over the goal, those within 0.8 of
+// it and those that failed to run.
+double sceneFrameCpuMs(std::int32_t scene, int extra, const std::filesystem::path& data) {
+  auto run = [&](int frames) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::vector<std::string> env = kWindowedShading;
+    env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
+    return runGame({"--frames", std::to_string(frames), "--scene", std::to_string(scene)}, env);
+  };
+  const Run one = run(1);
+  const Run many = run(1 + extra);
+  std::filesystem::remove_all(data);
+  if (one.status != 0 || many.status != 0 || many.mainCpuSeconds <= 0) return -1;
+  return (many.mainCpuSeconds - one.mainCpuSeconds) * 1000.0 / extra;
+}
+
+// Each scene's figure (-1 for a run that failed), measured by `jobs` threads.
+std::vector<double> sceneFrameCpuEach(const std::vector<std::int32_t>& scenes, int extra, unsigned jobs) {
+  std::vector<double> ms(scenes.size(), -1);
+  std::atomic<std::size_t> next{0};
+  {
+    std::vector<std::jthread> workers;
+    for (unsigned w = 0; w < jobs; ++w)
+      workers.emplace_back([&, w] {
+        const auto data = std::filesystem::temp_directory_path() /
+                          ("skv-bench-every-" + std::to_string(getpid()) + "-" + std::to_string(w));
+        for (std::size_t i; (i = next++) < scenes.size();) ms[i] = sceneFrameCpuMs(scenes[i], extra, data);
+      });
+  }
+  return ms;
+}
+
+unsigned usableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? static_cast<unsigned>(CPU_COUNT(&set)) : 1;
+}
+
+void BM_EverySceneFrameCpuWindowed(benchmark::State& state) {
+  constexpr int kExtra = 200;
+  constexpr std::size_t kWorst = 12;
+  const double goal = 0.15 * 1000.0 / 65;
+  std::vector<std::int32_t> ids;
+  for (auto& [id, scene] : openGame()->scenes) ids.push_back(id);
+  const unsigned jobs = std::max(1u, usableCores() / 2);
+  struct Figure {
+    std::int32_t scene;
+    double ms, low, high;
+    bool thrice;
+  };
+  const auto worstFirst = [](const Figure& a, const Figure& b) { return a.ms > b.ms; };
+  std::vector<Figure> figures;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto first = sceneFrameCpuEach(ids, kExtra, jobs);
+    figures.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i) figures.push_back({ids[i], first[i], first[i], first[i], false});
+    // Until every one of the worst has been measured three times: a median that
+    // falls lets the next scene in.
+    for (;;) {
+      std::sort(figures.begin(), figures.end(), worstFirst);
+      std::vector<std::size_t> again;
+      for (std::size_t i = 0; i < std::min(kWorst, figures.size()); ++i)
+        if (!figures[i].thrice && figures[i].ms >= 0) again.push_back(i);
+      if (again.empty()) break;
+      std::vector<std::int32_t> scenes;
+      for (std::size_t i : again) scenes.push_back(figures[i].scene);
+      const auto second = sceneFrameCpuEach(scenes, kExtra, jobs);
+      const auto third = sceneFrameCpuEach(scenes, kExtra, jobs);
+      for (std::size_t k = 0; k < again.size(); ++k) {
+        Figure& f = figures[again[k]];
+        double three[3] = {f.ms, second[k], third[k]};
+        std::sort(std::begin(three), std::end(three));
+        f = {f.scene, three[0] < 0 ? -1 : three[1], three[0], three[2], true};
+      }
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  const auto count = [&](auto&& pick) {
+    return static_cast<double>(std::count_if(figures.begin(), figures.end(), pick));
+  };
+  std::printf("main-thread ms per frame windowed, the worst scenes (median of three and range; goal %.2f):\n", goal);
+  for (std::size_t i = 0; i < std::min(kWorst, figures.size()); ++i)
+    std::printf("  scene %4d  %6.3f  (%.3f-%.3f)\n", figures[i].scene, figures[i].ms, figures[i].low, figures[i].high);
+  for (const auto& f : figures)
+    if (f.ms < 0) std::printf("  scene %4d  failed to run\n", f.scene);
+  std::fflush(stdout);
+  state.counters["scenes"] = static_cast<double>(figures.size());
+  state.counters["jobs"] = jobs;
+  state.counters["worst_scene"] = figures.empty() ? 0 : figures.front().scene;
+  state.counters["main_cpu_ms_per_frame_worst"] = figures.empty() ? 0 : figures.front().ms;
+  state.counters["main_cpu_ms_per_frame_goal"] = goal;
+  state.counters["over_goal"] = count([&](const Figure& f) { return f.ms > goal; });
+  state.counters["within_0.8_of_goal"] = count([&](const Figure& f) { return f.ms > 0.8 * goal && f.ms <= goal; });
+  state.counters["failed"] = count([](const Figure& f) { return f.ms < 0; });
+}
+BENCHMARK(BM_EverySceneFrameCpuWindowed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // The game windowed from its start-up scene, until well after it has gone on to the
 // next scene by itself: range(0) 0, a first start (on to the first level), 1, a later

@@ -136,27 +136,28 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
   // Alpha bitmap offset follows the source position.
   int ax0 = static_cast<int>(std::trunc(alphaPoint.x)) + (sx - static_cast<int>(std::trunc(sourceRect.x)));
   int ay0 = static_cast<int>(std::trunc(alphaPoint.y)) + (sy - static_cast<int>(std::trunc(sourceRect.y)));
-  // Read the whole source region first: source and destination may be one bitmap.
-  std::vector<uint32_t> src(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      src[static_cast<size_t>(y) * w + x] = source.pixels()[static_cast<size_t>(sy + y) * source.width_ + sx + x];
+  // A bitmap copied onto itself reads a copy of the region first.
+  std::vector<uint32_t> copy;
+  const uint32_t* src = source.pixels().data() + static_cast<size_t>(sy) * source.width_ + sx;
+  size_t stride = static_cast<size_t>(source.width_);
+  if (&source == this) {
+    copy.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) std::copy(src + y * stride, src + y * stride + w, copy.begin() + y * w);
+    src = copy.data();
+    stride = static_cast<size_t>(w);
+  }
+  uint32_t* dst = pixels().data() + static_cast<size_t>(dy) * width_ + dx;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      uint32_t s = src[static_cast<size_t>(y) * w + x];
+      uint32_t s = src[y * stride + x];
       if (alphaBitmap) {
         uint32_t m = alphaBitmap->getPixel32(ax0 + x, ay0 + y);
         uint32_t sa = pixel::a(s) * pixel::a(m);
         sa = (sa + 127) / 255;
         s = (s & 0xFFFFFF) | (sa << 24);
       }
-      uint32_t& d = pixels()[static_cast<size_t>(dy + y) * width_ + dx + x];
-      if (mergeAlpha || alphaBitmap) {
-        if (mergeAlpha) d = fixAlpha(pixel::sourceOver(s, d));
-        else d = fixAlpha(s);
-      } else {
-        d = fixAlpha(s);
-      }
+      uint32_t& d = dst[static_cast<size_t>(y) * width_ + x];
+      d = fixAlpha(mergeAlpha ? pixel::sourceOver(s, d) : s);
     }
   }
   touch(PixelRect{dx, dy, dx + w, dy + h});
@@ -296,14 +297,16 @@ std::vector<uint8_t> BitmapData::getPixels(const geom::Rectangle& r) const {
   if (!readable_) return out;
   PixelRect p = clipRect(r, width_, height_);
   if (p.empty()) return out;
-  out.reserve(static_cast<size_t>(p.x1 - p.x0) * (p.y1 - p.y0) * 4);
+  out.resize(static_cast<size_t>(p.x1 - p.x0) * (p.y1 - p.y0) * 4);
+  const auto& px = pixels();
+  uint8_t* at = out.data();
   for (int y = p.y0; y < p.y1; ++y)
-    for (int x = p.x0; x < p.x1; ++x) {
-      uint32_t v = pixels()[static_cast<size_t>(y) * width_ + x];
-      out.push_back(static_cast<uint8_t>(v >> 24));
-      out.push_back(static_cast<uint8_t>(v >> 16));
-      out.push_back(static_cast<uint8_t>(v >> 8));
-      out.push_back(static_cast<uint8_t>(v));
+    for (int x = p.x0; x < p.x1; ++x, at += 4) {
+      const uint32_t v = px[static_cast<size_t>(y) * width_ + x];
+      at[0] = static_cast<uint8_t>(v >> 24);
+      at[1] = static_cast<uint8_t>(v >> 16);
+      at[2] = static_cast<uint8_t>(v >> 8);
+      at[3] = static_cast<uint8_t>(v);
     }
   return out;
 }
@@ -315,7 +318,7 @@ void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>&
   for (int y = p.y0; y < p.y1; ++y)
     for (int x = p.x0; x < p.x1; ++x) {
       if (i + 4 > bytes.size()) {
-        touch();
+        touch(p);
         return;
       }  // short input: write what there is
       uint32_t v =
@@ -323,7 +326,7 @@ void BitmapData::setPixels(const geom::Rectangle& r, const std::vector<uint8_t>&
       pixels()[static_cast<size_t>(y) * width_ + x] = fixAlpha(v);
       i += 4;
     }
-  touch();
+  touch(p);
 }
 
 std::vector<uint32_t> BitmapData::getVector(const geom::Rectangle& r) const {

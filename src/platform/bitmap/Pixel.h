@@ -32,8 +32,12 @@ inline uint32_t unpremultiply(const RGBA& c) {
   return pack(A, to8(c.r * ia * 255.0), to8(c.g * ia * 255.0), to8(c.b * ia * 255.0));
 }
 
-// Straight source over straight destination.
+// Straight source over straight destination. An opaque source is itself and a clear
+// one leaves the destination (nothing where that is clear too), as the arithmetic
+// below gives them.
 inline uint32_t sourceOver(uint32_t s, uint32_t d) {
+  if (a(s) == 255) return s;
+  if (a(s) == 0) return a(d) == 0 ? 0 : d;
   double sa = a(s) / 255.0, da = a(d) / 255.0;
   double oa = sa + da * (1 - sa);
   if (oa <= 0) return 0;

@@ -96,17 +96,46 @@ bool GLTexture::readBack(std::vector<uint32_t>& out, int w, int h) const {
   return true;
 }
 
+namespace {
+// Every straight channel bitmap::pixel::unpremultiply gives, by alpha and
+// premultiplied channel, worked out once.
+struct StraightChannels {
+  std::vector<uint8_t> byAlpha = std::vector<uint8_t>(256 * 256);
+  StraightChannels() {
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t p = 0; p < 256; ++p)
+        byAlpha[a * 256 + p] = static_cast<uint8_t>(
+            bitmap::pixel::r(bitmap::pixel::unpremultiply(bitmap::pixel::RGBA{p / 255.0, 0, 0, a / 255.0})));
+  }
+};
+const StraightChannels& straightChannels() {
+  static const StraightChannels table;
+  return table;
+}
+}  // namespace
+
+namespace {
+uint32_t straightFrom(const uint8_t* table, uint32_t texel) {
+  const uint32_t a = texel >> 24;
+  if (a == 255) return texel;  // opaque texels are straight already
+  if (a == 0) return 0;
+  const uint8_t* row = table + a * 256;
+  return (a << 24) | (uint32_t(row[(texel >> 16) & 0xFF]) << 16) | (uint32_t(row[(texel >> 8) & 0xFF]) << 8) |
+         row[texel & 0xFF];
+}
+}  // namespace
+
+uint32_t unpremultiplied(uint32_t texel) { return straightFrom(straightChannels().byAlpha.data(), texel); }
+
 void straightenTexels(uint32_t* texels, int width, int height, bool bottomUp, bool premultiplied) {
   const auto w = static_cast<size_t>(width);
   if (bottomUp && height > 1)
     for (size_t a = 0, b = static_cast<size_t>(height) - 1; a < b; ++a, --b)
       std::swap_ranges(texels + a * w, texels + (a + 1) * w, texels + b * w);
   if (!premultiplied) return;
-  for (uint32_t *v = texels, *end = texels + w * static_cast<size_t>(height); v != end; ++v) {
-    bitmap::pixel::RGBA c{bitmap::pixel::r(*v) / 255.0, bitmap::pixel::g(*v) / 255.0, bitmap::pixel::b(*v) / 255.0,
-                          bitmap::pixel::a(*v) / 255.0};
-    *v = bitmap::pixel::unpremultiply(c);
-  }
+  const uint8_t* table = straightChannels().byAlpha.data();
+  for (uint32_t *v = texels, *end = texels + w * static_cast<size_t>(height); v != end; ++v)
+    *v = straightFrom(table, *v);
 }
 
 }  // namespace platform::gl

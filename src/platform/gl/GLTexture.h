@@ -24,6 +24,8 @@ class GLTexture : public bitmap::GpuResource {
   bool plain = false;
   uint32_t plainColour = 0;
   bitmap::PixelRect plainArea;
+  // The straight pixels it shows, kept for a bitmap redrawn plainly (empty otherwise).
+  std::vector<uint32_t> shown;
   int filter = 0;  // last GL filter set on it
   uint64_t contextGeneration;
   // The framebuffer it was drawn into through, while it waits to be settled.
@@ -37,6 +39,15 @@ class GLTexture : public bitmap::GpuResource {
 // texture drawn into and kept is copied into a plain one between frames, when
 // what it was drawn from is done (the copy holds the same texels).
 void settleDrawnTextures();
+
+// A straight ARGB pixel premultiplied as textures hold it, and a premultiplied
+// texel made straight again as bitmap::pixel::unpremultiply does.
+inline uint32_t premultiplied(uint32_t argb) {
+  const uint32_t a = argb >> 24;
+  const auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
+}
+uint32_t unpremultiplied(uint32_t texel);
 
 // Texels as a framebuffer read gives them (B, G, R, A bytes; rows from the bottom
 // when `bottomUp`) turned, in place, into straight ARGB pixels, top row first.

@@ -51,14 +51,14 @@ void RenderTexture::clearStorage() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void RenderTexture::upload(const bitmap::BitmapData& bd) {
-  if (!tex_ || !bd.readable() || bd.width() != width_ || bd.height() != height_) return;
-  std::vector<uint32_t> pm(bd.data().size());
-  for (size_t i = 0; i < pm.size(); ++i) {
-    uint32_t v = bd.data()[i];
-    uint32_t a = v >> 24;
-    auto m = [&](uint32_t c) { return (c * a + 127) / 255; };
-    pm[i] = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
+void RenderTexture::upload(const bitmap::BitmapData& bd, int x, int y) {
+  if (!tex_ || !bd.readable() || x < 0 || y < 0 || x + width_ > bd.width() || y + height_ > bd.height()) return;
+  std::vector<uint32_t> pm(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  const auto& src = bd.data();
+  for (int row = 0; row < height_; ++row) {
+    const uint32_t* in = src.data() + static_cast<size_t>(y + row) * static_cast<size_t>(bd.width()) + x;
+    uint32_t* out = pm.data() + static_cast<size_t>(row) * static_cast<size_t>(width_);
+    for (int i = 0; i < width_; ++i) out[i] = premultiplied(in[i]);
   }
   tex_->bottomUp = false;
   glBindTexture(GL_TEXTURE_2D, tex_->id);

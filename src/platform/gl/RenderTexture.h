@@ -30,8 +30,9 @@ class RenderTexture {
   void clearStorage();
   // Straight ARGB copy of the content.
   std::shared_ptr<bitmap::BitmapData> readPixels() const;
-  // Writes a bitmap's pixels into the texture (premultiplied on the way).
-  void upload(const bitmap::BitmapData& bd);
+  // Writes a bitmap's pixels into the texture (premultiplied on the way): those
+  // from (x, y) on, as many as the texture holds.
+  void upload(const bitmap::BitmapData& bd, int x = 0, int y = 0);
   // Sets every texel to one straight ARGB colour (premultiplied, as upload would).
   void fill(uint32_t argb);
   // The texture, which then belongs to the caller; this keeps only its framebuffer.

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/FreedMemory.h"
 #include "platform/Trace.h"
@@ -338,7 +342,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   if (t && plain && t->plain && t->plainColour == plainColour && t->width == bd.width() && t->height == bd.height()) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    uploadArea(bd, unite(t->plainArea, drawn));
+    uploadChanged(bd, *t, unite(t->plainArea, drawn));
   } else {
     if (!t) {
       glGenTextures(1, &id);
@@ -346,6 +350,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
       t = nt.get();
       bd.setGpu(std::move(nt));
     }
+    t->shown = {};
     // Uploads go through unit 0 so the destination copy on unit 1 stays bound.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -372,6 +377,38 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   return id;
 }
 
+void Renderer::uploadChanged(const bitmap::BitmapData& bd, GLTexture& t, const bitmap::PixelRect& area) {
+  const auto& now = bd.data();
+  if (t.shown.size() != now.size()) {
+    uploadArea(bd, area);
+    t.shown = now;
+    return;
+  }
+  const auto w = static_cast<size_t>(bd.width());
+  // Rows that differ, sent a band of consecutive ones at a time, each band as wide as
+  // what differs in its rows.
+  bitmap::PixelRect band;
+  const auto send = [&] {
+    uploadArea(bd, band);
+    band = {};
+  };
+  for (int y = area.y0; y < area.y1; ++y) {
+    const uint32_t* row = now.data() + static_cast<size_t>(y) * w;
+    uint32_t* was = t.shown.data() + static_cast<size_t>(y) * w;
+    int x0 = area.x0, x1 = area.x1;
+    if (std::memcmp(row + x0, was + x0, static_cast<size_t>(x1 - x0) * sizeof(uint32_t)) == 0) {
+      if (!band.empty()) send();
+      continue;
+    }
+    while (row[x0] == was[x0]) ++x0;
+    while (row[x1 - 1] == was[x1 - 1]) --x1;
+    std::copy(row + x0, row + x1, was + x0);
+    band = band.empty() ? bitmap::PixelRect{x0, y, x1, y + 1}
+                        : bitmap::PixelRect{std::min(band.x0, x0), band.y0, std::max(band.x1, x1), y + 1};
+  }
+  if (!band.empty()) send();
+}
+
 void Renderer::uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area) {
   // Textures hold premultiplied colour, as shaders and filtering expect.
   // ARGB words in little-endian memory are B, G, R, A bytes. The area is
@@ -387,16 +424,7 @@ void Renderer::uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect&
     uint32_t* out = upload_.data();
     for (int y = y0; y < y0 + rows; ++y) {
       const uint32_t* in = src.data() + static_cast<size_t>(y) * W + area.x0;
-      for (int x = 0; x < w; ++x) {
-        uint32_t v = in[x];
-        uint32_t a = v >> 24;
-        if (a == 255) {
-          *out++ = v;
-        } else {
-          auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-          *out++ = (a << 24) | (m((v >> 16) & 0xFF) << 16) | (m((v >> 8) & 0xFF) << 8) | m(v & 0xFF);
-        }
-      }
+      for (int x = 0; x < w; ++x) *out++ = premultiplied(in[x]);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x0, y0, w, rows, GL_BGRA, GL_UNSIGNED_BYTE, upload_.data());
   }
@@ -474,37 +502,144 @@ void Renderer::bindQuadBuffer() {
 }
 
 namespace {
-struct ShaderProgram {
+
+// Every active uniform of the current program `p` set to zero, as a freshly linked
+// program has them.
+void zeroUniforms(GLuint p) {
+  GLint count = 0;
+  glGetProgramiv(p, GL_ACTIVE_UNIFORMS, &count);
+  static const float zeros[16 * 16] = {};
+  static const GLint izeros[16 * 16] = {};
+  for (GLint i = 0; i < count; ++i) {
+    char name[256];
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(p, static_cast<GLuint>(i), sizeof name, &length, &size, &type, name);
+    const GLint loc = glGetUniformLocation(p, name);
+    if (loc < 0) continue;
+    const GLsizei n = std::min<GLint>(size, 16);
+    switch (type) {
+      case GL_FLOAT: glUniform1fv(loc, n, zeros); break;
+      case GL_FLOAT_VEC2: glUniform2fv(loc, n, zeros); break;
+      case GL_FLOAT_VEC3: glUniform3fv(loc, n, zeros); break;
+      case GL_FLOAT_VEC4: glUniform4fv(loc, n, zeros); break;
+      case GL_FLOAT_MAT2: glUniformMatrix2fv(loc, n, GL_FALSE, zeros); break;
+      case GL_FLOAT_MAT3: glUniformMatrix3fv(loc, n, GL_FALSE, zeros); break;
+      case GL_FLOAT_MAT4: glUniformMatrix4fv(loc, n, GL_FALSE, zeros); break;
+      case GL_INT_VEC2:
+      case GL_BOOL_VEC2: glUniform2iv(loc, n, izeros); break;
+      case GL_INT_VEC3:
+      case GL_BOOL_VEC3: glUniform3iv(loc, n, izeros); break;
+      case GL_INT_VEC4:
+      case GL_BOOL_VEC4: glUniform4iv(loc, n, izeros); break;
+      default: glUniform1iv(loc, n, izeros); break;  // int, bool and samplers
+    }
+  }
+}
+
+void setUniform(GLint loc, const std::vector<float>& v) {
+  switch (v.size()) {
+    case 1: glUniform1fv(loc, 1, v.data()); break;
+    case 2: glUniform2fv(loc, 1, v.data()); break;
+    case 3: glUniform3fv(loc, 1, v.data()); break;
+    case 4: glUniform4fv(loc, 1, v.data()); break;
+    case 16: glUniformMatrix4fv(loc, 1, GL_FALSE, v.data()); break;
+    default: glUniform1fv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+  }
+}
+
+void setUniform(GLint loc, const std::vector<int>& v) {
+  switch (v.size()) {
+    case 1: glUniform1iv(loc, 1, v.data()); break;
+    case 2: glUniform2iv(loc, 1, v.data()); break;
+    case 3: glUniform3iv(loc, 1, v.data()); break;
+    case 4: glUniform4iv(loc, 1, v.data()); break;
+    default: glUniform1iv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
+  }
+}
+
+// The shader's values set on its current program and kept as the ones it gave.
+template <class Values>
+void giveValues(GLuint p, const std::map<std::string, Values>& values, std::map<std::string, Values>& given) {
+  for (auto& [name, v] : values) {
+    GLint loc = glGetUniformLocation(p, name.c_str());
+    if (loc < 0 || v.empty()) continue;
+    setUniform(loc, v);
+    auto& kept = given[name];
+    if (kept != v) kept = v;
+  }
+}
+}  // namespace
+
+// A linked program of one vertex and fragment source, shared by the shaders of those
+// sources; it holds the uniform values of the shader that drew with it last.
+struct SharedShaderProgram {
   GLuint id = 0;
   uint64_t generation = 0;
-  std::string vertex, fragment;
-  ~ShaderProgram() {
+  std::string error;
+  uint64_t user = 0;  // that shader's serial
+  ~SharedShaderProgram() {
     if (id && generation == currentContextGeneration()) glDeleteProgram(id);
   }
 };
+
+namespace {
+// What a shader keeps of the program it draws with: the program, the sources it was
+// taken for, and the values the shader gave its uniforms.
+struct ShaderUse {
+  std::shared_ptr<SharedShaderProgram> program;
+  std::string vertex, fragment;
+  uint64_t serial = 0;  // tells one shader from another
+  std::map<std::string, std::vector<float>> floats;
+  std::map<std::string, std::vector<int>> ints;
+};
 }  // namespace
 
-unsigned int Renderer::programFor(Shader& sh) {
-  auto prog = std::static_pointer_cast<ShaderProgram>(sh.glProgram);
-  if (prog && prog->generation == currentContextGeneration() && prog->vertex == sh.glVertexSource &&
-      prog->fragment == sh.glFragmentSource)
-    return prog->id;
-  auto np = std::make_shared<ShaderProgram>();
-  np->generation = currentContextGeneration();
-  np->vertex = sh.glVertexSource;
-  np->fragment = sh.glFragmentSource;
-  std::string err;
-  np->id = link(sh.glVertexSource, sh.glFragmentSource, err);
-  sh.compileError = err;
-  if (!np->id) trace(1, "Shader failed: " + err);
-  sh.glProgram = np;
-  return np->id;
+// Shaders of the same sources share one program, linked once: a new shader object
+// for each copy of an effect no longer compiles and links its sources again. The
+// program is made current.
+GLuint Renderer::programFor(Shader& sh) {
+  auto use = std::static_pointer_cast<ShaderUse>(sh.glProgram);
+  if (!use) {
+    use = std::make_shared<ShaderUse>();
+    static uint64_t serials = 0;
+    use->serial = ++serials;
+    sh.glProgram = use;
+  }
+  auto& prog = use->program;
+  if (!prog || prog->generation != currentContextGeneration() || use->vertex != sh.glVertexSource ||
+      use->fragment != sh.glFragmentSource) {
+    auto& shared = shaderPrograms_[{sh.glVertexSource, sh.glFragmentSource}];
+    prog = shared.lock();
+    if (!prog || prog->generation != currentContextGeneration()) {
+      prog = std::make_shared<SharedShaderProgram>();
+      prog->generation = currentContextGeneration();
+      prog->id = link(sh.glVertexSource, sh.glFragmentSource, prog->error);
+      ++stats_.programLinks;
+      if (!prog->id) trace(1, "Shader failed: " + prog->error);
+      shared = prog;
+    }
+    use->vertex = sh.glVertexSource;
+    use->fragment = sh.glFragmentSource;
+    sh.compileError = prog->error;
+  }
+  if (!prog->id) return 0;
+  glUseProgram(prog->id);
+  // Taken over from another shader: back to a fresh program's values, then this
+  // shader's own, so that it draws as it did with a program of its own.
+  if (prog->user != use->serial) {
+    zeroUniforms(prog->id);
+    for (auto& [name, v] : use->floats) setUniform(glGetUniformLocation(prog->id, name.c_str()), v);
+    for (auto& [name, v] : use->ints) setUniform(glGetUniformLocation(prog->id, name.c_str()), v);
+    prog->user = use->serial;
+  }
+  return prog->id;
 }
 
 void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   GLuint p = programFor(*q.shader);
   if (!p) return;
-  glUseProgram(p);
   for (GLuint i = 0; i < 4; ++i) glDisableVertexAttribArray(i);
   // Pixels to clip space, column by column.
   float W = static_cast<float>(target_.width), H = static_cast<float>(target_.height);
@@ -518,29 +653,9 @@ void Renderer::drawShaderQuad(const render::DrawQuad& q) {
   glUniform2f(glGetUniformLocation(p, "openfl_TextureSize"), static_cast<float>(q.texture->width()),
               static_cast<float>(q.texture->height()));
   glUniform1i(glGetUniformLocation(p, "openfl_Texture"), 0);
-  for (auto& [name, v] : q.shader->floatParameters()) {
-    GLint loc = glGetUniformLocation(p, name.c_str());
-    if (loc < 0 || v.empty()) continue;
-    switch (v.size()) {
-      case 1: glUniform1fv(loc, 1, v.data()); break;
-      case 2: glUniform2fv(loc, 1, v.data()); break;
-      case 3: glUniform3fv(loc, 1, v.data()); break;
-      case 4: glUniform4fv(loc, 1, v.data()); break;
-      case 16: glUniformMatrix4fv(loc, 1, GL_FALSE, v.data()); break;
-      default: glUniform1fv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
-    }
-  }
-  for (auto& [name, v] : q.shader->intParameters()) {
-    GLint loc = glGetUniformLocation(p, name.c_str());
-    if (loc < 0 || v.empty()) continue;
-    switch (v.size()) {
-      case 1: glUniform1iv(loc, 1, v.data()); break;
-      case 2: glUniform2iv(loc, 1, v.data()); break;
-      case 3: glUniform3iv(loc, 1, v.data()); break;
-      case 4: glUniform4iv(loc, 1, v.data()); break;
-      default: glUniform1iv(loc, static_cast<GLsizei>(v.size()), v.data()); break;
-    }
-  }
+  auto& use = *std::static_pointer_cast<ShaderUse>(q.shader->glProgram);
+  giveValues(p, q.shader->floatParameters(), use.floats);
+  giveValues(p, q.shader->intParameters(), use.ints);
   bindTexture(0, *q.texture, q.smooth, nullptr);
   setScissor(q.clip);
   // Six vertices of 15 floats: position (4), texture (2), alpha, multiplier (4), offset (4).
@@ -828,7 +943,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   drawQuads(render::buildDrawList(stage, opt));
   stageMode_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
-           stats_.textureUploads - before.textureUploads};
+           stats_.textureUploads - before.textureUploads, stats_.programLinks - before.programLinks};
   releaseCompilerIfUsed();
   returnReleasedMemory();
 }
@@ -858,9 +973,165 @@ void Renderer::renderToTexture(RenderTexture& target, const display::DisplayObje
   renderToTexture(target, render::buildDrawList(source, options));
 }
 
+namespace {
+bool whole(double v) { return v == std::floor(v); }
+
+// The target pixels the quads cover when each lands on whole pixels, placed by a
+// whole-number shift and a whole-number enlargement of whole texels, sampled nearest
+// and cut by a whole-pixel clip: such quads draw the same in a texture that holds
+// only that area, shifted by whole pixels. False for any other quad.
+bool wholePixelArea(const std::vector<render::DrawQuad>& quads, int width, int height, bitmap::PixelRect& area) {
+  area = {};
+  for (const auto& q : quads) {
+    const auto& m = q.matrix;
+    const auto& r = q.srcRect;
+    if (!q.texture || q.shader || q.custom || q.group || !q.areaFilters.empty() || q.smooth) return false;
+    if (m.b != 0 || m.c != 0 || m.a < 1 || m.d < 1 || !whole(m.a) || !whole(m.d) || !whole(m.tx) || !whole(m.ty))
+      return false;
+    if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) return false;
+    geom::Rectangle covered(m.tx, m.ty, m.a * r.width, m.d * r.height);
+    if (q.clip) {
+      if (!whole(q.clip->x) || !whole(q.clip->y) || !whole(q.clip->width) || !whole(q.clip->height)) return false;
+      covered = covered.intersection(*q.clip);
+    }
+    const auto p = bitmap::clipRect(covered, width, height);
+    if (p.empty()) continue;
+    area = area.empty() ? p
+                        : bitmap::PixelRect{std::min(area.x0, p.x0), std::min(area.y0, p.y0), std::max(area.x1, p.x1),
+                                            std::max(area.y1, p.y1)};
+  }
+  return true;
+}
+
+bool overlap(const bitmap::PixelRect& a, const bitmap::PixelRect& b) {
+  return !a.empty() && !b.empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// A straight pixel as it comes back from a texel: premultiplied by its alpha on the
+// way up, read back and divided again, for every alpha and channel.
+struct TexelTrip {
+  std::vector<uint8_t> channel = std::vector<uint8_t>(256 * 256);
+  TexelTrip() {
+    for (uint32_t a = 1; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c)
+        channel[a * 256 + c] = bitmap::pixel::r(unpremultiplied(premultiplied(a << 24 | c << 16)));
+  }
+  uint32_t operator()(uint32_t v) const {
+    const uint32_t a = v >> 24;
+    if (a == 255) return v;
+    if (a == 0) return 0;
+    const uint8_t* row = channel.data() + a * 256;
+    return (a << 24) | (uint32_t(row[(v >> 16) & 0xFF]) << 16) | (uint32_t(row[(v >> 8) & 0xFF]) << 8) | row[v & 0xFF];
+  }
+};
+
+// Whether the quad draws with the GPU's normal blend and nothing else: one quad of
+// whole texels at their own size on whole pixels, its colour unchanged, from CPU
+// pixels at hand and inside its texture.
+bool blendsTexelsOnly(const std::vector<render::DrawQuad>& quads) {
+  if (quads.size() != 1) return false;
+  const auto& q = quads.front();
+  const auto& r = q.srcRect;
+  return q.blendMode == BlendMode::NORMAL && !q.colorMatrix && q.colorTransform.isIdentity() && q.matrix.a == 1 &&
+         q.matrix.d == 1 && q.texture->readable() && !q.texture->pixelsReleased() && r.x >= 0 && r.y >= 0 &&
+         r.right() <= q.texture->width() && r.bottom() <= q.texture->height();
+}
+
+// What that blend of straight texel s over straight pixel d comes back as, where it
+// takes no arithmetic of the blend: onto a transparent pixel, the texel as it comes
+// back; an opaque texel replaces the pixel; a transparent one leaves the pixel as it
+// comes back. False for a translucent texel over a pixel that shows.
+bool plainBlend(const TexelTrip& trip, uint32_t s, uint32_t d, uint32_t& out) {
+  const uint32_t sa = s >> 24;
+  if ((d >> 24) == 0 || sa == 255) {
+    out = trip(s);
+    return true;
+  }
+  if (sa != 0) return false;
+  out = trip(d);
+  return true;
+}
+
+// The quad drawn into `area` on the CPU with the GPU's results, when every pixel
+// blends plainly; false, with nothing changed, when one does not.
+bool copyTexels(const render::DrawQuad& q, bitmap::BitmapData& target, const bitmap::PixelRect& area) {
+  static const TexelTrip trip;
+  const auto& src = q.texture->data();
+  const int sx = static_cast<int>(q.srcRect.x - q.matrix.tx), sy = static_cast<int>(q.srcRect.y - q.matrix.ty);
+  const auto sw = static_cast<size_t>(q.texture->width()), tw = static_cast<size_t>(target.width());
+  const int w = area.x1 - area.x0;
+  const auto row = [&](auto* pixels, int y) {
+    return std::pair{src.data() + static_cast<size_t>(y + sy) * sw + (area.x0 + sx),
+                     pixels + static_cast<size_t>(y) * tw + area.x0};
+  };
+  // No translucent texel over a pixel that shows, tested without a branch per pixel.
+  for (int y = area.y0; y < area.y1; ++y) {
+    const auto [in, at] = row(target.data().data(), y);
+    uint32_t blends = 0;
+    for (int x = 0; x < w; ++x) blends |= static_cast<uint32_t>(at[x] >= 0x01000000u) & ((in[x] >> 24) - 1u < 254u);
+    if (blends) return false;
+  }
+  auto& dst = target.mutableData(area);
+  // A texel onto a transparent pixel comes back as the last one did while texels
+  // repeat, as they do along a window's fill.
+  uint32_t lastIn = 0, lastOut = 0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    const auto [in, at] = row(dst.data(), y);
+    for (int x = 0; x < w; ++x) {
+      if (at[x] == 0 && in[x] == lastIn) {
+        at[x] = lastOut;
+        continue;
+      }
+      plainBlend(trip, in[x], at[x], at[x]);
+      if ((in[x] >> 24) != 0) lastIn = in[x], lastOut = at[x];
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool Renderer::drawIntoArea(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads,
+                            const bitmap::PixelRect& area) {
+  if (area.empty()) return true;
+  if (blendsTexelsOnly(quads) && copyTexels(quads.front(), target, area)) return true;
+  RenderTexture rt(area.x1 - area.x0, area.y1 - area.y0);
+  if (!rt.valid()) return false;
+  bitmap::PixelRect drawn;
+  uint32_t colour = 0;
+  if (target.plainOutside(drawn, colour) && !overlap(drawn, area)) rt.fill(colour);
+  else rt.upload(target, area.x0, area.y0);
+  std::vector<render::DrawQuad> shifted(quads);
+  for (auto& q : shifted) {
+    q.matrix.tx -= area.x0;
+    q.matrix.ty -= area.y0;
+    if (q.clip) {
+      q.clip->x -= area.x0;
+      q.clip->y -= area.y0;
+    }
+  }
+  renderToTexture(rt, shifted);
+  auto back = rt.readPixels();
+  if (!back) return false;
+  auto& dst = target.mutableData(area);
+  const auto& src = back->data();
+  const uint32_t fill = target.transparent() ? 0 : 0xFF000000u;
+  const int w = area.x1 - area.x0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    const uint32_t* in = src.data() + static_cast<size_t>(y - area.y0) * w;
+    uint32_t* out = dst.data() + static_cast<size_t>(y) * target.width() + area.x0;
+    for (int x = 0; x < w; ++x) out[x] = in[x] | fill;
+  }
+  return true;
+}
+
 bool Renderer::drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads) {
   if (!gAvailable || !target.readable() || target.width() <= 0 || target.height() <= 0) return false;
   if (target.width() > maxTextureSize_ || target.height() > maxTextureSize_) return false;
+  // Only the area drawn goes up and comes back; the pixels around it stay as they
+  // are, as the CPU compositor leaves them.
+  bitmap::PixelRect area;
+  if (!target.keptOnGpu() && wholePixelArea(quads, target.width(), target.height(), area))
+    return drawIntoArea(target, quads, area);
   RenderTexture rt(target.width(), target.height());
   if (!rt.valid()) return false;
   // A bitmap of one colour throughout (a fresh one) is cleared to it, not sent up.
@@ -891,14 +1162,7 @@ namespace {
 void readRowsUpright(int width, int height, int top, int count, uint32_t* out) {
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, height - top - count, width, count, GL_BGRA, GL_UNSIGNED_BYTE, out);
-  const auto w = static_cast<size_t>(width);
-  for (size_t a = 0, b = static_cast<size_t>(count) - 1; a < b; ++a, --b)
-    std::swap_ranges(out + a * w, out + (a + 1) * w, out + b * w);
-  for (uint32_t *v = out, *end = out + w * static_cast<size_t>(count); v != end; ++v) {
-    bitmap::pixel::RGBA c{bitmap::pixel::r(*v) / 255.0, bitmap::pixel::g(*v) / 255.0, bitmap::pixel::b(*v) / 255.0,
-                          bitmap::pixel::a(*v) / 255.0};
-    *v = bitmap::pixel::unpremultiply(c);
-  }
+  straightenTexels(out, width, count, true, true);
 }
 }  // namespace
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
@@ -14,13 +16,16 @@
 
 namespace platform::gl {
 
+class GLTexture;
 class RenderTexture;
 class Shader;
+struct SharedShaderProgram;
 
 struct RenderStats {
   int drawCalls = 0;
   int quads = 0;
   int textureUploads = 0;
+  int programLinks = 0;  // shader programs linked
 };
 
 // Draws quads with OpenGL (2.1 / ES 2 style). Quads that share a texture,
@@ -104,6 +109,15 @@ class Renderer {
   void setScissor(const std::optional<geom::Rectangle>& clip);
   void bindTexture(unsigned int unit, const bitmap::BitmapData& bd, bool smooth, bool* straight);
   unsigned int programFor(Shader& s);
+  std::map<std::pair<std::string, std::string>, std::weak_ptr<SharedShaderProgram>> shaderPrograms_;
+  // drawIntoBitmap for quads that cover only `area` of the target, drawn in a
+  // texture of that area's size.
+  bool drawIntoArea(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads,
+                    const bitmap::PixelRect& area);
+  // Of `area` of a bitmap redrawn plainly, only what differs from the pixels the
+  // texture shows (a menu painted anew each frame mostly paints what it showed), told
+  // by a copy of them kept from the second such upload on; into the bound texture.
+  void uploadChanged(const bitmap::BitmapData& bd, GLTexture& t, const bitmap::PixelRect& area);
   // The bitmap's pixels inside `area`, premultiplied, into the bound texture.
   void uploadArea(const bitmap::BitmapData& bd, const bitmap::PixelRect& area);
 

@@ -403,9 +403,7 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
   const bool opaqueTarget = !target.transparent();
   bool remembered = false;
   uint32_t lastS = 0, lastD = 0, lastOut = 0;
-  forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
-    const int tx = std::min(static_cast<int>(std::floor(rx + p.x)), lastX);
-    const int ty = std::min(static_cast<int>(std::floor(ry + p.y)), lastY);
+  const auto put = [&](int x, int y, int tx, int ty) {
     const uint32_t s = src[static_cast<size_t>(ty) * TW + tx];
     uint32_t& d = dst[static_cast<size_t>(y) * W + x];
     if (!remembered || s != lastS || d != lastD) {
@@ -415,6 +413,28 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
       remembered = true;
     }
     d = lastOut;
+  };
+  const auto& m = q.matrix;
+  if (m.a == 1 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)) {
+    // Shifted by whole pixels: a pixel centre maps to the middle of texel (x - tx, y - ty)
+    // of the rectangle, which the walk below finds by the inverse transform.
+    const bitmap::PixelRect area = coveredArea(target, q);
+    const int ox = rx - static_cast<int>(m.tx), oy = ry - static_cast<int>(m.ty);
+    const auto inClip = [&](double c, double from, double to) { return c >= from && c < to; };
+    for (int y = area.y0; y < area.y1; ++y) {
+      const int ty = y + oy;
+      if (ty < ry || ty > lastY || (q.clip && !inClip(y + 0.5, q.clip->y, q.clip->bottom()))) continue;
+      for (int x = area.x0; x < area.x1; ++x) {
+        const int tx = x + ox;
+        if (tx < rx || tx > lastX || (q.clip && !inClip(x + 0.5, q.clip->x, q.clip->right()))) continue;
+        put(x, y, tx, ty);
+      }
+    }
+    return true;
+  }
+  forEachCoveredPixel(target, q, [&](int x, int y, const geom::Point& p) {
+    put(x, y, std::min(static_cast<int>(std::floor(rx + p.x)), lastX),
+        std::min(static_cast<int>(std::floor(ry + p.y)), lastY));
   });
   return true;
 }

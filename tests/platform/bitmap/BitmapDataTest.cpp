@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ TEST(BitmapData, CopyPixelsReplaceMergeAndAlphaBitmap) {
       {"merge onto opaque", 0x80FF0000, 0xFF0000FF, true, -1, 0xFF80007F},
       {"merge onto clear", 0x80FF0000, 0x00000000, true, -1, 0x80FF0000},
       {"merge two halves", 0x80FF0000, 0x800000FF, true, -1, 0xC0AA0055},
+      {"merge opaque over half", 0xFF00FF00, 0x800000FF, true, -1, 0xFF00FF00},
+      {"merge clear over half", 0x00FF0000, 0x80123456, true, -1, 0x80123456},
+      {"merge clear onto clear of a colour", 0x00FF0000, 0x00123456, true, -1, 0x00000000},
       {"alpha bitmap, merged", 0xFFFF0000, 0xFF0000FF, true, 0x80, 0xFF80007F},
       {"alpha bitmap, replaced", 0xFFFF0000, 0xFF0000FF, false, 0x80, 0x80FF0000},
   };
@@ -243,4 +247,34 @@ TEST(BitmapData, ClearingAfterAnyWriteLeavesNoPixelBehind) {
       copy->fillRect(copy->rect(), colour);
       EXPECT_TRUE(cleared(*copy));
     }
+}
+
+// A bitmap filled with one colour and then changed in part tells what part changed
+// (so a redrawn overlay sends up only that): a rectangle filled, pixels copied in,
+// bytes written whole and short.
+TEST(BitmapData, ChangesInPartTellTheirArea) {
+  BitmapData source(4, 4, true, 0xFF336699);
+  const std::vector<uint8_t> bytes(4 * 6, 0x80), shortBytes(4 * 3, 0x80);
+  const struct {
+    const char* what;
+    std::function<void(BitmapData&)> change;
+    platform::bitmap::PixelRect area;
+  } rows[] = {
+      {"fillRect", [](BitmapData& b) { b.fillRect(Rectangle(2, 3, 4, 2), 0xFF00FF00); }, {2, 3, 6, 5}},
+      {"copyPixels", [&](BitmapData& b) { b.copyPixels(source, source.rect(), Point(5, 1)); }, {5, 1, 9, 5}},
+      {"setPixels", [&](BitmapData& b) { b.setPixels(Rectangle(1, 6, 3, 2), bytes); }, {1, 6, 4, 8}},
+      {"setPixels short", [&](BitmapData& b) { b.setPixels(Rectangle(1, 6, 3, 2), shortBytes); }, {1, 6, 4, 8}},
+  };
+  for (const auto& row : rows) {
+    BitmapData b(10, 10, true, 0);
+    b.fillRect(b.rect(), 0xFF102030);
+    row.change(b);
+    platform::bitmap::PixelRect area;
+    uint32_t colour = 0;
+    ASSERT_TRUE(b.plainOutside(area, colour)) << row.what;
+    EXPECT_EQ(colour, 0xFF102030u) << row.what;
+    EXPECT_EQ(std::vector<int>({area.x0, area.y0, area.x1, area.y1}),
+              std::vector<int>({row.area.x0, row.area.y0, row.area.x1, row.area.y1}))
+        << row.what;
+  }
 }

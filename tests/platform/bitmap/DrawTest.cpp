@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "BlendTable.h"
@@ -472,4 +473,37 @@ TEST(BitmapDataDraw, ADrawingRedrawnAlikeKeepsItsRaster) {
   const BitmapData* green = raster();
   ASSERT_NE(green, nullptr);
   EXPECT_NE(green->data(), blue);
+}
+
+// A picture composited shifted by whole pixels gives what the same picture a hair
+// off whole pixels gives (the same texel under every pixel centre), at every alpha
+// and with a colour transform: over a translucent ground, clipped, partly off the
+// edge, from part of its texture.
+TEST(BitmapDataDraw, WholePixelShiftMatchesTheWalkByTheInverseTransform) {
+  BitmapData picture(16, 16, true, 0);
+  for (uint32_t y = 0; y < 16; ++y)
+    for (uint32_t x = 0; x < 16; ++x)
+      picture.setPixel32(int(x), int(y), ((y * 16 + x) << 24) | (x * 37 & 255) << 16 | (y * 53 & 255) << 8 | 0x5A);
+  const struct {
+    const char* name;
+    double x, y;
+    std::optional<Rectangle> clip;
+    Rectangle part;
+  } rows[] = {{"shifted", 3, 2, {}, Rectangle(0, 0, 16, 16)},
+              {"clipped off whole pixels", 5, 4, Rectangle(6.7, 7.2, 9, 5.1), Rectangle(0, 0, 16, 16)},
+              {"off the edge", -5, 14, {}, Rectangle(0, 0, 16, 16)},
+              {"part of the texture", 7, 1, {}, Rectangle(3, 5, 8, 6)}};
+  for (const auto& row : rows) {
+    BitmapData got(20, 20, true, 0x80306090), want(20, 20, true, 0x80306090);
+    for (int hair = 0; hair < 2; ++hair) {
+      platform::render::DrawQuad q;
+      q.texture = &picture;
+      q.srcRect = row.part;
+      q.matrix = platform::geom::Matrix(1, 0, 0, 1, row.x + (hair ? 1e-9 : 0), row.y + (hair ? 1e-9 : 0));
+      q.colorTransform = ColorTransform(0.8, 1, 0.6, 0.9, 10, 0, -20, 0);
+      q.clip = row.clip;
+      platform::render::compositeQuad(hair ? want : got, q);
+    }
+    EXPECT_EQ(got.data(), want.data()) << row.name;
+  }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/bitmap/Pixel.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/gl/GLTexture.h"
@@ -430,6 +432,38 @@ TEST_F(GLTest, OverlayRedrawnEachFrameShowsOnlyTheLatestDrawing) {
   stage->color = 0;
 }
 
+// An overlay painted anew each frame, mostly as it was, shows each frame's painting:
+// a square painted again the same, then in another colour, then as at first, and
+// after pixels written straight into the overlay, in a third colour and as at first.
+TEST_F(GLTest, OverlayPaintedAgainShowsEachFramesPainting) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto overlay = std::make_shared<BitmapData>(32, 32, true, 0);
+  auto b = std::make_shared<Bitmap>(overlay);
+  b->scaleX = b->scaleY = 2;
+  stage->addChild(b);
+  const struct {
+    uint32_t color;
+    bool written;  // into the pixels as they are, not cleared and painted
+  } frames[] = {{0xFFFF0000, false}, {0xFFFF0000, false}, {0x8000FF00, false}, {0xFFFF0000, false},
+                {0xFF0000FF, true},  {0xFF00FF00, false}, {0xFFFF0000, false}};
+  for (int n = 0; n < 7; ++n) {
+    const auto& f = frames[n];
+    if (f.written) {
+      auto& px = overlay->mutableData();
+      for (int y = 8; y < 14; ++y)
+        for (int x = 6; x < 12; ++x) px[size_t(y) * 32 + size_t(x)] = f.color;
+    } else {
+      overlay->fillRect(overlay->rect(), 0);
+      overlay->fillRect(geom::Rectangle(6, 8, 6, 6), f.color);
+    }
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_LE(worstAgainstCompositor(*stage, 0xFF102030, *shot), 1) << "frame " << n;
+  }
+  stage->color = 0;
+}
+
 // A container of one picture drawn with a blend mode, alpha and a scroll window, on
 // whole pixels and off them: each gives the CPU compositor's picture.
 TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
@@ -574,4 +608,85 @@ TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
   dropped->draw(scene.get());
   dropped.reset();
   EXPECT_TRUE(window->captureFrame());
+}
+
+// A picture drawn on whole pixels into part of a larger bitmap gives there what a
+// drawing of the whole bitmap through the GPU gives (a picture kept on the GPU takes
+// that way and reads its pixels back), at every alpha: onto untouched transparent
+// pixels or transparent ones of a colour, in runs of one texel, over others, with only opaque and clear
+// texels over others, enlarged, clipped, partly off the edge, into an opaque bitmap;
+// the pixels around the drawn area are left as they were.
+TEST_F(GLTest, DrawingIntoPartOfABitmapMatchesTheWholeBitmapOnTheGpu) {
+  BitmapData everyAlpha(16, 16, true, 0), sharp(16, 16, true, 0), runs(16, 16, true, 0);
+  for (uint32_t y = 0; y < 16; ++y)
+    for (uint32_t x = 0; x < 16; ++x) {
+      const uint32_t rgb = (((x * 37) & 255) << 16) | (((y * 53) & 255) << 8) | ((x + y) * 29 & 255);
+      everyAlpha.setPixel32(int(x), int(y), ((y * 16 + x) << 24) | rgb);
+      sharp.setPixel32(int(x), int(y), ((x + y) % 3 == 0 ? 0u : 0xFF000000u) | rgb);
+      runs.setPixel32(int(x), int(y), x % 6 == 5 ? 0u : y % 2 ? 0x80C05A33u : 0x3371D0F5u);
+    }
+  const struct {
+    const char* name;
+    const BitmapData& picture;
+    double x, y, scale;
+    std::optional<geom::Rectangle> clip;
+    uint32_t under;  // drawn where the picture goes, when not 0
+    bool opaque;
+  } rows[] = {{"onto transparent", everyAlpha, 3, 2, 1, {}, 0, false},
+              {"onto transparent of a colour", everyAlpha, 3, 2, 1, {}, 0x00FF30C0, false},
+              {"runs of one texel onto transparent", runs, 3, 2, 1, {}, 0, false},
+              {"over a drawing", everyAlpha, 3, 2, 1, {}, 0x80C05A33, false},
+              {"opaque and clear over a drawing", sharp, 3, 2, 1, {}, 0x80C05A33, false},
+              {"enlarged and clipped", everyAlpha, 5, 4, 2, geom::Rectangle(6, 6, 20, 17), 0x80C05A33, false},
+              {"off the edge", everyAlpha, -5, 30, 1, {}, 0, false},
+              {"into an opaque bitmap", everyAlpha, 7, 9, 1, {}, 0, true},
+              {"opaque and clear into an opaque bitmap", sharp, 7, 9, 1, {}, 0, true}};
+  for (const auto& row : rows) {
+    std::shared_ptr<BitmapData> targets[2];
+    for (int whole = 0; whole < 2; ++whole) {
+      auto& t = targets[whole];
+      t = std::make_shared<BitmapData>(40, 40, !row.opaque, row.opaque ? 0xFF204060 : 0);
+      t->fillRect(geom::Rectangle(0, 0, 40, 40), row.opaque ? 0xFF204060 : 0);
+      t->fillRect(geom::Rectangle(30, 0, 10, 10), 0x80C05A33);  // away from the picture
+      if (row.under) t->fillRect(geom::Rectangle(4, 4, 8, 8), row.under);
+      t->setKeptOnGpu(whole == 1);
+    }
+    const auto before = targets[0]->data();
+    geom::Matrix m(row.scale, 0, 0, row.scale, row.x, row.y);
+    for (auto& t : targets) t->draw(row.picture, &m, nullptr, BlendMode::NORMAL, row.clip ? &*row.clip : nullptr);
+    geom::Rectangle covered = m.transformRect(row.picture.rect());
+    if (row.clip) covered = covered.intersection(*row.clip);
+    const auto area = bitmap::clipRect(covered, 40, 40);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool in = x >= area.x0 && x < area.x1 && y >= area.y0 && y < area.y1;
+        const uint32_t got = targets[0]->getPixel32(x, y);
+        const uint32_t want = in ? targets[1]->getPixel32(x, y) : before[size_t(y) * 40 + size_t(x)];
+        if (got != want) ++(in ? inside : outside);
+      }
+    EXPECT_EQ(inside, 0) << row.name;
+    EXPECT_EQ(outside, 0) << row.name;
+  }
+}
+
+// A texel read back is made straight as the CPU's unpremultiply makes it, at every
+// alpha and channel, rows turned upright when stored from the bottom.
+TEST(GLTexels, ReadBackTexelsComeStraightAsTheCpuMakesThem) {
+  std::vector<uint32_t> texels;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t p = 0; p <= a; ++p) texels.push_back(a << 24 | p << 16 | (a - p) << 8 | p / 2);
+  const int width = 256, height = int(texels.size() / 256);
+  texels.resize(size_t(width) * size_t(height));
+  auto turned = texels;
+  gl::straightenTexels(turned.data(), width, height, true, true);
+  int wrong = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint32_t v = texels[size_t(height - 1 - y) * width + size_t(x)];
+      const bitmap::pixel::RGBA c{bitmap::pixel::r(v) / 255.0, bitmap::pixel::g(v) / 255.0, bitmap::pixel::b(v) / 255.0,
+                                  bitmap::pixel::a(v) / 255.0};
+      if (turned[size_t(y) * width + size_t(x)] != bitmap::pixel::unpremultiply(c)) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
 }

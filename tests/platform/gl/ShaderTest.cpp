@@ -71,3 +71,36 @@ TEST_F(GLTest, BrokenShaderReportsAndDrawsNothing) {
   EXPECT_FALSE(bad->compileError.empty());
   EXPECT_EQ(shot->getPixel32(1, 1), 0xFF000000u);
 }
+
+// Shaders of the same sources are linked once between them, and each draws with its
+// own values as with a program of its own: a value it never gave is zero whatever
+// another gave, and one it gave and then emptied holds.
+TEST_F(GLTest, ShadersOfTheSameSourcesShareAProgramAndKeepTheirOwnValues) {
+  auto stage = window->stage();
+  auto tex = std::make_shared<BitmapData>(1, 1, true, 0xFFFF0000);
+  auto negative = std::make_shared<gl::Shader>(kMatrixFragment);
+  negative->setFloat("uMultipliers", {-1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1});
+  negative->setFloat("uOffsets", {1, 1, 1, 0});
+  auto same = std::make_shared<gl::Shader>(kMatrixFragment);  // no offsets given
+  same->setFloat("uMultipliers", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+  auto emptied = std::make_shared<gl::Shader>(kMatrixFragment);
+  emptied->setFloat("uMultipliers", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+  emptied->setFloat("uOffsets", {0, 1, 0, 0});
+  const std::shared_ptr<gl::Shader> shaders[] = {negative, same, emptied, negative};
+  for (int i = 0; i < 4; ++i) {
+    auto bm = std::make_shared<Bitmap>(tex);
+    bm->scaleX = bm->scaleY = 8;
+    bm->x = 8 * i;
+    bm->shader = shaders[i];
+    stage->addChild(bm);
+  }
+  const uint32_t want[] = {0xFF00FFFF, 0xFFFF0000, 0xFFFFFF00, 0xFF00FFFF};
+  for (int frame = 0; frame < 2; ++frame) {
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(window->renderer()->lastFrameStats().programLinks, frame == 0 ? 1 : 0) << "frame " << frame;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(shot->getPixel32(8 * i + 4, 4), want[i]) << "frame " << frame << " quad " << i;
+    emptied->setFloat("uOffsets", {});
+  }
+}
