@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -40,18 +41,27 @@ WindowAttributes gameWindow() {
 }  // namespace
 
 // Depth without stencil is 16 bits: packed with a stencil it would take twice the
-// memory. Run on the driver of headless runs (GLX visuals here all have 24 or more).
+// memory. Run on the driver of headless runs, whatever display the tests have
+// (GLX visuals here all have 24 or more).
 TEST(OffscreenWindow, DepthWithoutStencilTakesSixteenBits) {
-  Application app;
-  WindowAttributes a = gameWindow();
-  a.context.stencil = false;
-  Window* w = app.createWindow(a);
-  ASSERT_NE(w, nullptr);
-  if (!app.videoAvailable() || !w->sdlWindow() || std::string(SDL_GetCurrentVideoDriver()) != "offscreen")
-    GTEST_SKIP() << "not the offscreen driver";
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   int stencil = -1, depth = 0;
-  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
-  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+  bool opened = false;
+  {
+    Application app;
+    WindowAttributes a = gameWindow();
+    a.context.stencil = false;
+    Window* w = app.createWindow(a);
+    ASSERT_NE(w, nullptr);
+    opened = app.videoAvailable() && w->sdlWindow();
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+  }
+  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+  ASSERT_TRUE(opened) << "no offscreen window";
   EXPECT_EQ(stencil, 0);
   EXPECT_EQ(depth, 16);
 }
