@@ -1,9 +1,10 @@
-// Walking every record of a large generated resource file, beside a plain scan of
+// Walking every record of a generated resource file, beside a plain scan of
 // the same bytes: both run in turn in each iteration, timed by this thread's CPU
 // clock, and the walk's speed is printed as a share of the scan's beside its goal
 // (at least 0.5, in the Release build, whose name the benchmark prints).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -21,12 +22,14 @@ using ::vrk::io::VrkValue;
 namespace {
 
 // Sprites with animations and shapes, and tilesets with tiles: the bulk of a real
-// resource file.
-const std::vector<uint8_t>& bigFile() {
+// resource file, about the size of the game's own (100 KB). It stays in the cache
+// as the game's does; a file many times the cache's size made the scan's speed
+// depend on where its pages fell in memory, by up to a quarter from run to run.
+const std::vector<uint8_t>& resourceFile() {
   static const std::vector<uint8_t> bytes = [] {
     ::vrk::io::VrkWriter w(Typedefs::get());
     auto resources = std::make_shared<::vrk::io::VrkDynamicList>(&w);
-    const int count = 4000;
+    const int count = 80;
     resources->allocateNew(count);
     for (int i = 0; i < count; ++i) {
       if (i % 2 == 0) {
@@ -79,39 +82,56 @@ const std::vector<uint8_t>& bigFile() {
   return bytes;
 }
 
-void walkSprite(VrkSprite* s, int64_t& sum) {
-  sum += s->getId() + static_cast<int64_t>(s->getName().size());
-  auto& anims = s->getAnimations();
-  for (int a = 0, n = anims.length(); a < n; ++a) {
-    auto* an = anims.next<VrkAnimation>();
-    sum += an->getId() + an->getWidth() + static_cast<int64_t>(an->getName().size());
-    auto& d = an->getDurations();
-    for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
-    auto& shapes = an->getShapes();
-    for (int k = 0, m = shapes.length(); k < m; ++k) {
-      auto* sh = shapes.next<VrkAnimShape>();
-      sum += static_cast<int64_t>(sh->getDensity());
-      auto shape = sh->getShape();
-      if (auto* poly = shape.as<VrkPolygon>()) {
-        auto& pts = poly->getPoints();
-        for (int p = 0, q = pts.length(); p < q; ++p) {
-          auto* pt = pts.next<VrkPoint>();
-          sum += static_cast<int64_t>(pt->getX() + pt->getY());
-        }
-      }
+// Every field of every record, as the engine's readers take them: the walk reads
+// the bytes the scan adds up.
+void walkResource(VrkResource* r, int64_t& sum) {
+  sum += r->getAtlasID() + r->getId() + static_cast<int64_t>(r->getDescription().size() + r->getName().size());
+}
+
+void walkShape(VrkAnimShape* sh, int64_t& sum) {
+  sum += sh->getGroupID() + sh->getId() + sh->getSensor() + static_cast<int64_t>(sh->getName().size());
+  sum += static_cast<int64_t>(sh->getDensity() + sh->getFriction() + sh->getRestitution());
+  auto shape = sh->getShape();
+  if (auto* poly = shape.as<VrkPolygon>()) {
+    auto& pts = poly->getPoints();
+    for (int p = 0, q = pts.length(); p < q; ++p) {
+      auto* pt = pts.next<VrkPoint>();
+      sum += static_cast<int64_t>(pt->getX() + pt->getY());
     }
   }
 }
 
+void walkAnimation(VrkAnimation* an, int64_t& sum) {
+  sum += an->getAcross() + an->getDown() + an->getHeight() + an->getId() + an->getLoop() + an->getNumFrames() +
+         an->getOriginX() + an->getOriginY() + an->getSync() + an->getVersion() + an->getWidth() +
+         static_cast<int64_t>(an->getName().size());
+  auto& d = an->getDurations();
+  for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
+  auto& shapes = an->getShapes();
+  for (int k = 0, m = shapes.length(); k < m; ++k) walkShape(shapes.next<VrkAnimShape>(), sum);
+}
+
+void walkSprite(VrkSprite* s, int64_t& sum) {
+  walkResource(s, sum);
+  sum += s->getDefaultAnimation() + s->getReadableImages() + s->getHeight() + s->getWidth();
+  auto& anims = s->getAnimations();
+  for (int a = 0, n = anims.length(); a < n; ++a) walkAnimation(anims.next<VrkAnimation>(), sum);
+}
+
+void walkTile(VrkTile* tile, int64_t& sum) {
+  sum += tile->getAutotile() + tile->getCollision() + tile->getFrames() + tile->getId() + tile->getOrder() +
+         static_cast<int64_t>(tile->getMetadata().size());
+  auto& d = tile->getDurations();
+  for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
+  auto& merge = tile->getAutotileMerge();
+  for (int j = 0, m = merge.length(); j < m; ++j) sum += merge.readInt();
+}
+
 void walkTileset(VrkTileset* t, int64_t& sum) {
-  sum += t->getId();
+  walkResource(t, sum);
+  sum += t->getAcross() + t->getDown() + t->getReadableImages() + t->getTileWidth() + t->getTileHeight();
   auto& tiles = t->getTiles();
-  for (int k = 0, n = tiles.length(); k < n; ++k) {
-    auto* tile = tiles.next<VrkTile>();
-    sum += tile->getId() + tile->getCollision() + static_cast<int64_t>(tile->getMetadata().size());
-    auto& d = tile->getDurations();
-    for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
-  }
+  for (int k = 0, n = tiles.length(); k < n; ++k) walkTile(tiles.next<VrkTile>(), sum);
 }
 
 double threadSeconds() {
@@ -121,16 +141,16 @@ double threadSeconds() {
 }
 
 // Every record of the file, read the way the game reads one: the image taken as
-// it is, then each record's fields and lists.
+// it is, each resource read from the root list as the engine's scan of the file
+// reads it, then every field and list of the record.
 int64_t walk(const std::shared_ptr<const std::vector<uint8_t>>& image) {
   ::vrk::io::VrkReader r(Typedefs::get(), false, false);
   r.readData(image);
   auto root = r.getRoot();
   auto* list = root.as<::vrk::io::VrkDynamicList>();
-  auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
   int64_t sum = 0;
   for (int i = 0, n = list->length(); i < n; ++i) {
-    auto v = list->readObjectUsingPool(pool);
+    auto v = list->readObject();
     if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
     else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
   }
@@ -139,28 +159,39 @@ int64_t walk(const std::shared_ptr<const std::vector<uint8_t>>& image) {
 
 uint64_t scan(const std::vector<uint8_t>& bytes) { return std::accumulate(bytes.begin(), bytes.end(), uint64_t{0}); }
 
+// The middle of a set of samples.
+double median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// Each turn times one walk and one scan back to back, in alternating order; the
+// ratio is the median over the turns, so a turn slowed by the machine's other work
+// moves it little.
 void BM_WalkBesideScan(benchmark::State& state) {
-  const auto image = std::make_shared<const std::vector<uint8_t>>(bigFile());
-  double walkSeconds = 0, scanSeconds = 0;
-  long turn = 0;
+  const auto image = std::make_shared<const std::vector<uint8_t>>(resourceFile());
+  std::vector<double> walkTimes, scanTimes, ratios;
   for (auto _ : state) {
+    double walkTime = 0, scanTime = 0;
     for (int k = 0; k < 2; ++k) {
       const double t0 = threadSeconds();
-      if ((k == 0) == (turn % 2 == 0)) {
+      if ((k == 0) == (walkTimes.size() % 2 == 0)) {
         benchmark::DoNotOptimize(walk(image));
-        walkSeconds += threadSeconds() - t0;
+        walkTime = threadSeconds() - t0;
       } else {
         benchmark::DoNotOptimize(scan(*image));
-        scanSeconds += threadSeconds() - t0;
+        scanTime = threadSeconds() - t0;
       }
     }
-    ++turn;
+    walkTimes.push_back(walkTime);
+    scanTimes.push_back(scanTime);
+    ratios.push_back(scanTime / walkTime);
   }
-  const double mb = static_cast<double>(image->size()) * static_cast<double>(turn) / 1e6;
-  state.counters["file_MB"] = static_cast<double>(image->size()) / 1e6;
-  state.counters["walk_MBps"] = mb / walkSeconds;
-  state.counters["scan_MBps"] = mb / scanSeconds;
-  state.counters["walk_vs_scan"] = scanSeconds / walkSeconds;
+  const double mb = static_cast<double>(image->size()) / 1e6;
+  state.counters["file_MB"] = mb;
+  state.counters["walk_MBps"] = mb / median(walkTimes);
+  state.counters["scan_MBps"] = mb / median(scanTimes);
+  state.counters["walk_vs_scan"] = median(ratios);
   state.counters["walk_vs_scan_goal"] = 0.5;
   // The goal holds in the Release build, where the compiler vectorises the scan
   // (about 2.7 times the scan of the RelWithDebInfo build here): the ratio of one
