@@ -35,9 +35,10 @@ class VrkObject : public runtime::Object {
   static runtime::Dynamic boundFunction(const void* self, const char* name, int arity,
                                         std::function<runtime::Dynamic(const runtime::Args&)> fn);
 
-  // Roots of the generated record classes: no parent type.
+  // Roots of the generated record classes: no parent type, no fields.
   static void initializeType() {}
   static const ComposedType* staticType() { return nullptr; }
+  static constexpr int kVrkSize = 0;
 
  protected:
   io::VrkIO* data;

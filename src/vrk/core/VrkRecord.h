@@ -5,7 +5,10 @@
 // in file order:  F(C, KIND, name, Capitalised, Extra), C being the record class.
 //   KIND: BOOL, INT, FLOAT, STRING, DYNAMIC, LIST_REC (Extra = element class),
 //         LIST_INT, LIST_DYN, EMBED (Extra = embedded class); Extra is _ otherwise.
-// Offsets are never written down: createField packs the fields as it builds the type.
+// Offsets are never written down: each class lays its fields out at compile time,
+// packed in file order after its base's (VrkLayout), so a getter reads at a
+// constant; createField checks that the type it builds has them at the same places.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +23,22 @@
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkValue.h"
 
-#define VRK_AT(field) ::vrk::io::addr(this->address, this->data->fieldAddress(field))
+// A field's offset in its record: its place in the class's layout, which starts
+// with one byte more than the base's fields so that no array is empty.
+#define VRK_OFFSET(field) (static_cast<int>(offsetof(VrkLayout, field)) - 1)
+#define VRK_AT(field) ::vrk::io::addr(this->address, this->data->fieldAddress(field, VRK_OFFSET(field)))
+
+// ---- the layout: one byte array per field, of the size the field takes
+#define VRK_LSIZE_BOOL(Extra) ::vrk::core::VrkSizes::BOOLEAN
+#define VRK_LSIZE_INT(Extra) ::vrk::core::VrkSizes::INTEGER
+#define VRK_LSIZE_FLOAT(Extra) ::vrk::core::VrkSizes::FLOAT
+#define VRK_LSIZE_STRING(Extra) ::vrk::core::VrkSizes::STRING
+#define VRK_LSIZE_DYNAMIC(Extra) ::vrk::core::VrkSizes::DYNAMIC
+#define VRK_LSIZE_LIST_REC(Extra) ::vrk::core::VrkSizes::LIST
+#define VRK_LSIZE_LIST_INT(Extra) ::vrk::core::VrkSizes::LIST
+#define VRK_LSIZE_LIST_DYN(Extra) ::vrk::core::VrkSizes::LIST
+#define VRK_LSIZE_EMBED(Extra) Extra::kVrkSize
+#define VRK_DECL_LAYOUT(C, KIND, name, Cap, Extra) char name[VRK_LSIZE_##KIND(Extra)];
 
 // ---- static descriptors
 #define VRK_DECL_STATIC(C, KIND, name, Cap, Extra) static ::vrk::core::VrkField* name;
@@ -73,32 +91,32 @@
   name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::INTEGER; });
 #define VRK_ELEM_LIST_DYN(name, Extra) \
   name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::DYNAMIC; });
-#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)          \
-  name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra)); \
+#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)                            \
+  name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra), VRK_OFFSET(name)); \
   VRK_ELEM_##KIND(name, Extra)
 
 // ---- accessors (declarations). The getters are defined here, in the class: a walk
 // over records calls them for every field it reads.
-#define VRK_ACC_BOOL(name, Cap, Extra)                                  \
-  bool get##Cap() { return data->fetchBoolField(this->address, name); } \
+#define VRK_ACC_BOOL(name, Cap, Extra)                                                    \
+  bool get##Cap() { return data->fetchBoolField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(bool v);
-#define VRK_ACC_INT(name, Cap, Extra)                                 \
-  int get##Cap() { return data->fetchIntField(this->address, name); } \
+#define VRK_ACC_INT(name, Cap, Extra)                                                   \
+  int get##Cap() { return data->fetchIntField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(int v);
-#define VRK_ACC_FLOAT(name, Cap, Extra)                                    \
-  double get##Cap() { return data->fetchFloatField(this->address, name); } \
+#define VRK_ACC_FLOAT(name, Cap, Extra)                                                      \
+  double get##Cap() { return data->fetchFloatField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(double v);
-#define VRK_ACC_STRING(name, Cap, Extra)                                                \
-  const std::string& get##Cap() { return data->fetchStringField(this->address, name); } \
+#define VRK_ACC_STRING(name, Cap, Extra)                                                                  \
+  const std::string& get##Cap() { return data->fetchStringField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(const std::string& v);
 #define VRK_ACC_DYNAMIC(name, Cap, Extra)                                                                 \
   ::vrk::io::VrkValue get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
   void set##Cap(const ::vrk::io::VrkValue& v);
-#define VRK_ACC_LISTLIKE(name, Cap, ListT)                      \
-  ListT& get##Cap() {                                           \
-    _##name->pointAt(data->fetchIntField(this->address, name)); \
-    return *_##name;                                            \
-  }                                                             \
+#define VRK_ACC_LISTLIKE(name, Cap, ListT)                                        \
+  ListT& get##Cap() {                                                             \
+    _##name->pointAt(data->fetchIntField(this->address, VRK_OFFSET(name), name)); \
+    return *_##name;                                                              \
+  }                                                                               \
   ListT& create##Cap(int n);
 #define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkList)
 #define VRK_ACC_LIST_INT(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkIntList)
@@ -190,6 +208,11 @@
   class Class : public Base {                                                                                          \
    public:                                                                                                             \
     FIELDS(VRK_DECL_STATIC, Class)                                                                                     \
+    struct VrkLayout {                                                                                                 \
+      char vrkBase_[Base::kVrkSize + 1];                                                                               \
+      FIELDS(VRK_DECL_LAYOUT, Class)                                                                                   \
+    };                                                                                                                 \
+    static constexpr int kVrkSize = static_cast<int>(sizeof(VrkLayout)) - 1;                                           \
     static ::vrk::core::ComposedType* CONST;                                                                           \
     static void initializeType();                                                                                      \
     static std::unique_ptr<::vrk::io::VrkList> new_##Class##_list(::vrk::io::VrkIO* vrk);                              \

@@ -63,27 +63,27 @@ class VrkIO : public runtime::Object {
     }
     return readTypecode(address);
   }
-  // A record's field, `base` the record's address: inline when this IO keeps every
-  // field where its descriptor has it and the value lies inside the image (one
-  // compare: the field limit is 0 otherwise), else as the fetches above read it at
-  // fieldAddress.
-  [[gnu::always_inline]] int fetchIntField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  // A record's field, `base` the record's address and `offset` where its class lays
+  // the field out (its descriptor's address): inline when this IO keeps every field
+  // there and the value lies inside the image (one compare: the field limit is 0
+  // otherwise), else as the fetches above read it at fieldAddress.
+  [[gnu::always_inline]] int fetchIntField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<4>(a)) return loadInt(a);
     return readIntField(base, f);
   }
-  [[gnu::always_inline]] double fetchFloatField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  [[gnu::always_inline]] double fetchFloatField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<4>(a)) return floatOf(loadInt(a));
     return readFloatField(base, f);
   }
-  [[gnu::always_inline]] bool fetchBoolField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  [[gnu::always_inline]] bool fetchBoolField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<1>(a)) return image[static_cast<uint32_t>(a)] != 0;
     return readBoolField(base, f);
   }
-  [[gnu::always_inline]] const std::string& fetchStringField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  [[gnu::always_inline]] const std::string& fetchStringField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<4>(a)) {
       const auto k = static_cast<uint32_t>(loadInt(a));
       if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
@@ -141,6 +141,11 @@ class VrkIO : public runtime::Object {
   // fields from its own stored type information differs from the descriptor.
   [[gnu::always_inline]] int fieldAddress(const core::VrkField* f) const {
     if (!relocates) return f->getAddress();
+    return relocatedAddress(f);
+  }
+  // The same for a field whose class lays it out at `offset`.
+  [[gnu::always_inline]] int fieldAddress(const core::VrkField* f, int offset) const {
+    if (!relocates) return offset;
     return relocatedAddress(f);
   }
 
