@@ -29,13 +29,6 @@ void VrkListBase::pointAtChecked(int a) {
 
 const core::VrkType* VrkListBase::getVrkType() const { return &VrkTypes::LIST; }
 
-void VrkListBase::clear() {
-  type = nullptr;
-  _length = 0;
-  elementSize = 0;
-  elementAddress = 0;
-}
-
 VrkError VrkListBase::unknownElementType() { return VrkError("Can't read vrk. List element type unknown."); }
 
 int VrkListBase::allocateNew(int len) {

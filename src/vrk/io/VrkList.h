@@ -22,15 +22,21 @@ class VrkListBase : public core::VrkObject {
   // setAddress without the virtual call, for the record accessors that know the view.
   [[gnu::always_inline]] void pointAt(int a) {
     address = a;
-    if (a != 0 && data->fetchListHead(a, _length, type)) {
+    if (a == 0) {
+      // The null list of a reader holding its image: empty, as pointAtChecked has it.
+      if (data->holdsImage()) {
+        clear();
+        return;
+      }
+    } else if (data->fetchListHead(a, _length, type)) {
       elementSize = type->getSize();
       elementAddress = addr(a, 2 * kIntSize);
       return;
     }
     pointAtChecked(a);
   }
-  // pointAt for every list fetchListHead leaves: the null list, lists on a writer,
-  // and any list whose head or body the reader has to check.
+  // pointAt for every list fetchListHead leaves: the null list off an image, lists on
+  // a writer, and any list whose head or body the reader has to check.
   void pointAtChecked(int a);
   int allocateNew(int length);
   int length() const { return _length; }
@@ -46,7 +52,12 @@ class VrkListBase : public core::VrkObject {
   // The size of a stored integer (the length and the typecode before the elements).
   static constexpr int kIntSize = 4;
   void step() { elementAddress = addrStep(elementAddress, elementSize); }
-  void clear();
+  void clear() {
+    type = nullptr;
+    _length = 0;
+    elementSize = 0;
+    elementAddress = 0;
+  }
   static VrkError unknownElementType();
   static int addrStep(int a, int s) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(s)); }
 };
