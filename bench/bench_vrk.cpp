@@ -157,7 +157,11 @@ int64_t walk(const std::shared_ptr<const std::vector<uint8_t>>& image) {
   return sum;
 }
 
-uint64_t scan(const std::vector<uint8_t>& bytes) { return std::accumulate(bytes.begin(), bytes.end(), uint64_t{0}); }
+// Out of line at the start of a cache line: the scan's loop then falls at the same
+// place in every build, where one build's moved it by a tenth of its speed.
+[[gnu::noinline, gnu::aligned(64)]] uint64_t scan(const std::vector<uint8_t>& bytes) {
+  return std::accumulate(bytes.begin(), bytes.end(), uint64_t{0});
+}
 
 // The middle of a set of samples.
 double median(std::vector<double> v) {
