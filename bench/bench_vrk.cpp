@@ -82,29 +82,30 @@ const std::vector<uint8_t>& resourceFile() {
   return bytes;
 }
 
-// Every field of every record, as the engine's readers take them: the walk reads
-// the bytes the scan adds up.
-void walkResource(VrkResource* r, int64_t& sum) {
-  sum += r->getAtlasID() + r->getId() + static_cast<int64_t>(r->getDescription().size() + r->getName().size());
+// Every field of every record, as the engine's readers take them (the scalar
+// fields of a record in one go): the walk reads the bytes the scan adds up.
+void walkResource(VrkResource* r, const VrkResource::Values& v, int64_t& sum) {
+  sum += v.atlasID + v.id + static_cast<int64_t>(r->getDescription().size() + r->getName().size());
 }
 
 void walkShape(VrkAnimShape* sh, int64_t& sum) {
-  sum += sh->getGroupID() + sh->getId() + sh->getSensor() + static_cast<int64_t>(sh->getName().size());
-  sum += static_cast<int64_t>(sh->getDensity() + sh->getFriction() + sh->getRestitution());
+  const auto v = sh->values();
+  sum += v.groupID + v.id + v.sensor + static_cast<int64_t>(sh->getName().size());
+  sum += static_cast<int64_t>(v.density + v.friction + v.restitution);
   auto shape = sh->getShape();
   if (auto* poly = shape.as<VrkPolygon>()) {
     auto& pts = poly->getPoints();
     for (int p = 0, q = pts.length(); p < q; ++p) {
-      auto* pt = pts.next<VrkPoint>();
-      sum += static_cast<int64_t>(pt->getX() + pt->getY());
+      const auto pt = pts.next<VrkPoint>()->values();
+      sum += static_cast<int64_t>(pt.x + pt.y);
     }
   }
 }
 
 void walkAnimation(VrkAnimation* an, int64_t& sum) {
-  sum += an->getAcross() + an->getDown() + an->getHeight() + an->getId() + an->getLoop() + an->getNumFrames() +
-         an->getOriginX() + an->getOriginY() + an->getSync() + an->getVersion() + an->getWidth() +
-         static_cast<int64_t>(an->getName().size());
+  const auto v = an->values();
+  sum += v.across + v.down + v.height + v.id + v.loop + v.numFrames + v.originX + v.originY + v.sync + v.version +
+         v.width + static_cast<int64_t>(an->getName().size());
   auto& d = an->getDurations();
   for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
   auto& shapes = an->getShapes();
@@ -112,15 +113,16 @@ void walkAnimation(VrkAnimation* an, int64_t& sum) {
 }
 
 void walkSprite(VrkSprite* s, int64_t& sum) {
-  walkResource(s, sum);
-  sum += s->getDefaultAnimation() + s->getReadableImages() + s->getHeight() + s->getWidth();
+  const auto v = s->values();
+  walkResource(s, v, sum);
+  sum += v.defaultAnimation + v.readableImages + v.height + v.width;
   auto& anims = s->getAnimations();
   for (int a = 0, n = anims.length(); a < n; ++a) walkAnimation(anims.next<VrkAnimation>(), sum);
 }
 
 void walkTile(VrkTile* tile, int64_t& sum) {
-  sum += tile->getAutotile() + tile->getCollision() + tile->getFrames() + tile->getId() + tile->getOrder() +
-         static_cast<int64_t>(tile->getMetadata().size());
+  const auto v = tile->values();
+  sum += v.autotile + v.collision + v.frames + v.id + v.order + static_cast<int64_t>(tile->getMetadata().size());
   auto& d = tile->getDurations();
   for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
   auto& merge = tile->getAutotileMerge();
@@ -128,8 +130,9 @@ void walkTile(VrkTile* tile, int64_t& sum) {
 }
 
 void walkTileset(VrkTileset* t, int64_t& sum) {
-  walkResource(t, sum);
-  sum += t->getAcross() + t->getDown() + t->getReadableImages() + t->getTileWidth() + t->getTileHeight();
+  const auto v = t->values();
+  walkResource(t, v, sum);
+  sum += v.across + v.down + v.readableImages + v.tileWidth + v.tileHeight;
   auto& tiles = t->getTiles();
   for (int k = 0, n = tiles.length(); k < n; ++k) walkTile(tiles.next<VrkTile>(), sum);
 }

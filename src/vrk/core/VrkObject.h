@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "runtime/Object.h"
 #include "vrk/core/VrkType.h"
 
@@ -39,8 +41,13 @@ class VrkObject : public runtime::Object {
   static void initializeType() {}
   static const ComposedType* staticType() { return nullptr; }
   static constexpr int kVrkSize = 0;
+  struct Values {};
 
  protected:
+  template <class V>
+  static void loadValues(V&, const uint8_t*) {}
+  template <class V>
+  void fetchValuesInto(V&) {}
   io::VrkIO* data;
   int address = 0;
   // Cleared by every view class that does more in setAddress than keep the address.

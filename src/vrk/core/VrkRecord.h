@@ -95,6 +95,40 @@
   name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra), VRK_OFFSET(name)); \
   VRK_ELEM_##KIND(name, Extra)
 
+// ---- the scalar fields (booleans, integers, floats) read in one go: one check that
+// the whole record lies inside the image, then a load per field; anything else
+// reads them through the getters, with their checks and messages.
+#define VRK_VALUE_BOOL(name) bool name;
+#define VRK_VALUE_INT(name) int name;
+#define VRK_VALUE_FLOAT(name) double name;
+#define VRK_VALUE_STRING(name)
+#define VRK_VALUE_DYNAMIC(name)
+#define VRK_VALUE_LIST_REC(name)
+#define VRK_VALUE_LIST_INT(name)
+#define VRK_VALUE_LIST_DYN(name)
+#define VRK_VALUE_EMBED(name)
+#define VRK_DECL_VALUE(C, KIND, name, Cap, Extra) VRK_VALUE_##KIND(name)
+#define VRK_LOAD_BOOL(name, Cap) v.name = ::vrk::io::VrkIO::boolAt(record + VRK_OFFSET(name));
+#define VRK_LOAD_INT(name, Cap) v.name = ::vrk::io::VrkIO::intAt(record + VRK_OFFSET(name));
+#define VRK_LOAD_FLOAT(name, Cap) v.name = ::vrk::io::VrkIO::floatAt(record + VRK_OFFSET(name));
+#define VRK_LOAD_STRING(name, Cap)
+#define VRK_LOAD_DYNAMIC(name, Cap)
+#define VRK_LOAD_LIST_REC(name, Cap)
+#define VRK_LOAD_LIST_INT(name, Cap)
+#define VRK_LOAD_LIST_DYN(name, Cap)
+#define VRK_LOAD_EMBED(name, Cap)
+#define VRK_LOAD_VALUE(C, KIND, name, Cap, Extra) VRK_LOAD_##KIND(name, Cap)
+#define VRK_FETCH_BOOL(name, Cap) v.name = get##Cap();
+#define VRK_FETCH_INT(name, Cap) v.name = get##Cap();
+#define VRK_FETCH_FLOAT(name, Cap) v.name = get##Cap();
+#define VRK_FETCH_STRING(name, Cap)
+#define VRK_FETCH_DYNAMIC(name, Cap)
+#define VRK_FETCH_LIST_REC(name, Cap)
+#define VRK_FETCH_LIST_INT(name, Cap)
+#define VRK_FETCH_LIST_DYN(name, Cap)
+#define VRK_FETCH_EMBED(name, Cap)
+#define VRK_FETCH_VALUE(C, KIND, name, Cap, Extra) VRK_FETCH_##KIND(name, Cap)
+
 // ---- accessors (declarations). The getters are defined here, in the class: a walk
 // over records calls them for every field it reads.
 #define VRK_ACC_BOOL(name, Cap, Extra)                                                    \
@@ -223,6 +257,32 @@
     FIELDS(VRK_DECL_MEMBER, Class)                                                                                     \
     VRK_ALLOC_##ALLOC FIELDS(VRK_DECL_ACCESSORS, Class)::runtime::Dynamic getFieldByName(std::string_view n) override; \
     void listFieldNames(std::vector<std::string>& out) const override;                                                 \
+    struct Values : Base::Values {                                                                                     \
+      FIELDS(VRK_DECL_VALUE, Class)                                                                                    \
+    };                                                                                                                 \
+    /* Every scalar field, this class's and its bases', as the getters return them. */                                 \
+    [[gnu::always_inline]] Values values() {                                                                           \
+      Values v;                                                                                                        \
+      /* The checked path fills a copy, so that this one can stay in registers. */                                     \
+      if (const uint8_t* record = data->recordAt(this->address, kVrkSize)) loadValues(v, record);                      \
+      else v = fetchValues();                                                                                          \
+      return v;                                                                                                        \
+    }                                                                                                                  \
+                                                                                                                       \
+   protected:                                                                                                          \
+    [[gnu::always_inline]] static void loadValues(Values& v, const uint8_t* record) {                                  \
+      Base::loadValues(v, record);                                                                                     \
+      FIELDS(VRK_LOAD_VALUE, Class)                                                                                    \
+    }                                                                                                                  \
+    [[gnu::noinline]] Values fetchValues() {                                                                           \
+      Values v;                                                                                                        \
+      fetchValuesInto(v);                                                                                              \
+      return v;                                                                                                        \
+    }                                                                                                                  \
+    void fetchValuesInto(Values& v) {                                                                                  \
+      Base::fetchValuesInto(v);                                                                                        \
+      FIELDS(VRK_FETCH_VALUE, Class)                                                                                   \
+    }                                                                                                                  \
   };
 
 // ---- the class definition (one .cpp)

@@ -91,6 +91,21 @@ class VrkIO : public runtime::Object {
     return readStringField(base, f);
   }
 
+  // The bytes of a record of `size` bytes at `base` when they lie wholly inside the
+  // image and every field is where its class lays it out (one compare: the record
+  // limit is 0 otherwise), so that its fields can be loaded without a check each;
+  // else null.
+  [[gnu::always_inline]] const uint8_t* recordAt(int base, int size) const {
+    if (static_cast<uint64_t>(static_cast<uint32_t>(base)) + static_cast<uint32_t>(size) > recordLimit) return nullptr;
+    return image + static_cast<uint32_t>(base);
+  }
+  // Values at bytes recordAt handed out: big-endian, as the fetches read them.
+  [[gnu::always_inline]] static int intAt(const uint8_t* p) {
+    return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+  }
+  [[gnu::always_inline]] static double floatAt(const uint8_t* p) { return floatOf(intAt(p)); }
+  [[gnu::always_inline]] static bool boolAt(const uint8_t* p) { return *p != 0; }
+
   // The head of a list (its length and element type), read inline when the whole
   // list lies inside the image and its element type is known and has a size; false
   // leaves the list to the checked path.
@@ -176,17 +191,20 @@ class VrkIO : public runtime::Object {
     imageLimit = bytes ? static_cast<uint64_t>(std::min<int64_t>(size, int64_t{1} << 31)) : 0;
     imageReach = Reach::of(imageLimit);
     fieldReach = relocates ? Reach{} : imageReach;
+    recordLimit = relocates ? 0 : imageLimit;
   }
   // Moves a field to where this image keeps it.
   void relocate(const core::VrkField* f, int address) {
     relocated[f] = address;
     relocates = true;
     fieldReach = Reach{};
+    recordLimit = 0;
   }
   void clearRelocations() {
     relocated.clear();
     relocates = false;
     fieldReach = imageReach;
+    recordLimit = imageLimit;
   }
 
  private:
@@ -197,10 +215,7 @@ class VrkIO : public runtime::Object {
     return static_cast<uint32_t>(address) < imageReach.below<Size>();
   }
   // The big-endian integer at an address inImage has passed.
-  [[gnu::always_inline]] int loadInt(int address) const {
-    const uint8_t* p = image + static_cast<uint32_t>(address);
-    return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
-  }
+  [[gnu::always_inline]] int loadInt(int address) const { return intAt(image + static_cast<uint32_t>(address)); }
   template <uint32_t Size>
   [[gnu::always_inline]] bool inFieldImage(int address) const {
     return static_cast<uint32_t>(address) < fieldReach.below<Size>();
@@ -255,6 +270,8 @@ class VrkIO : public runtime::Object {
   // imageReach while no field is relocated, else nothing: every field read takes
   // the checked path.
   Reach fieldReach;
+  // The same for a whole record: the image's limit while no field is relocated, else 0.
+  uint64_t recordLimit = 0;
 
  protected:
   // The image a reader holds and its type table; null on a writer.
