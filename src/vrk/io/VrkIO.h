@@ -106,20 +106,19 @@ class VrkIO : public runtime::Object {
   [[gnu::always_inline]] static double floatAt(const uint8_t* p) { return floatOf(intAt(p)); }
   [[gnu::always_inline]] static bool boolAt(const uint8_t* p) { return *p != 0; }
 
-  // The head of a list (its length and element type), read inline when the whole
-  // list lies inside the image and its element type is known and has a size; false
-  // leaves the list to the checked path.
-  [[gnu::always_inline]] bool fetchListHead(int address, int& length, const core::VrkType*& type) {
+  // The length of a list whose element type is `expected` (of `size` bytes, more
+  // than 0), read inline when the whole list lies inside the image and its typecode
+  // names that very type; false leaves the list to the checked path.
+  [[gnu::always_inline]] bool fetchListLength(int address, const core::VrkType* expected, int size, int& length) {
     if (!inImage<8>(address)) return false;
     const int n = loadInt(address);
     const auto k = static_cast<uint32_t>(loadInt(offsetBy(address, 4)));
-    if (n < 0 || k >= static_cast<uint32_t>(typeCodeCount) || !typeByCode[k]) return false;
-    const int64_t size = typeByCode[k]->getSize();
-    if (size <= 0 ||
-        static_cast<uint64_t>(static_cast<uint32_t>(address)) + 8 + static_cast<uint64_t>(size * n) > imageLimit)
+    if (k >= static_cast<uint32_t>(typeCodeCount) || typeByCode[k] != expected) return false;
+    if (n < 0 || static_cast<uint64_t>(static_cast<uint32_t>(address)) + 8 +
+                         static_cast<uint64_t>(static_cast<uint32_t>(size)) * static_cast<uint32_t>(n) >
+                     imageLimit)
       return false;
     length = n;
-    type = typeByCode[k];
     return true;
   }
 

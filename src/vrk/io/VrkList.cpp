@@ -11,6 +11,10 @@ using core::VrkTypes;
 VrkListBase::VrkListBase(VrkIO* vrk, const core::VrkType* t) : VrkObject(vrk), type(t) {
   addressOnly = false;
   if (type) elementSize = type->getSize();
+  if (elementSize > 0) {
+    declared = type;
+    declaredSize = elementSize;
+  }
 }
 
 void VrkListBase::pointAtChecked(int a) {

@@ -28,15 +28,17 @@ class VrkListBase : public core::VrkObject {
         clear();
         return;
       }
-    } else if (data->fetchListHead(a, _length, type)) {
-      elementSize = type->getSize();
+    } else if (declared && data->fetchListLength(a, declared, declaredSize, _length)) {
+      type = declared;
+      elementSize = declaredSize;
       elementAddress = addr(a, 2 * kIntSize);
       return;
     }
     pointAtChecked(a);
   }
-  // pointAt for every list fetchListHead leaves: the null list off an image, lists on
-  // a writer, and any list whose head or body the reader has to check.
+  // pointAt for every list fetchListLength leaves: the null list off an image, lists
+  // on a writer, lists of another element type than the view's, and any list whose
+  // head or body the reader has to check.
   void pointAtChecked(int a);
   int allocateNew(int length);
   int length() const { return _length; }
@@ -47,6 +49,12 @@ class VrkListBase : public core::VrkObject {
   int elementAddress = 0;
   int elementSize = 0;
   int _length = 0;
+
+ private:
+  // The element type the view was made for, when it has a size (null otherwise),
+  // and that size: a list of that type is read inline.
+  const core::VrkType* declared = nullptr;
+  int declaredSize = 0;
 
  protected:
   // The size of a stored integer (the length and the typecode before the elements).
