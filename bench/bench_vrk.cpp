@@ -83,14 +83,17 @@ const std::vector<uint8_t>& resourceFile() {
 }
 
 // Every field of every record, as the engine's readers take them (the scalar
-// fields of a record in one go): the walk reads the bytes the scan adds up.
-void walkResource(VrkResource* r, const VrkResource::Values& v, int64_t& sum) {
-  sum += v.atlasID + v.id + static_cast<int64_t>(r->getDescription().size() + r->getName().size());
+// fields of a record in one go): the walk reads the bytes the scan adds up. Each
+// step returns the sum of what it read, held in a register: a sum kept behind a
+// reference made every value a load and a store in one chain through memory,
+// which the readers, storing each value once, do not have.
+int64_t walkResource(VrkResource* r, const VrkResource::Values& v) {
+  return v.atlasID + v.id + static_cast<int64_t>(r->getDescription().size() + r->getName().size());
 }
 
-void walkShape(VrkAnimShape* sh, int64_t& sum) {
+int64_t walkShape(VrkAnimShape* sh) {
   const auto v = sh->values();
-  sum += v.groupID + v.id + v.sensor + static_cast<int64_t>(sh->getName().size());
+  int64_t sum = v.groupID + v.id + v.sensor + static_cast<int64_t>(sh->getName().size());
   sum += static_cast<int64_t>(v.density + v.friction + v.restitution);
   auto shape = sh->getShape();
   if (auto* poly = shape.as<VrkPolygon>()) {
@@ -100,41 +103,44 @@ void walkShape(VrkAnimShape* sh, int64_t& sum) {
       sum += static_cast<int64_t>(pt.x + pt.y);
     }
   }
+  return sum;
 }
 
-void walkAnimation(VrkAnimation* an, int64_t& sum) {
+int64_t walkAnimation(VrkAnimation* an) {
   const auto v = an->values();
-  sum += v.across + v.down + v.height + v.id + v.loop + v.numFrames + v.originX + v.originY + v.sync + v.version +
-         v.width + static_cast<int64_t>(an->getName().size());
+  int64_t sum = v.across + v.down + v.height + v.id + v.loop + v.numFrames + v.originX + v.originY + v.sync +
+                v.version + v.width + static_cast<int64_t>(an->getName().size());
   auto& d = an->getDurations();
   for (int k = 0, m = d.length(); k < m; ++k) sum += d.readInt();
   auto& shapes = an->getShapes();
-  for (int k = 0, m = shapes.length(); k < m; ++k) walkShape(shapes.next<VrkAnimShape>(), sum);
+  for (int k = 0, m = shapes.length(); k < m; ++k) sum += walkShape(shapes.next<VrkAnimShape>());
+  return sum;
 }
 
-void walkSprite(VrkSprite* s, int64_t& sum) {
+int64_t walkSprite(VrkSprite* s) {
   const auto v = s->values();
-  walkResource(s, v, sum);
-  sum += v.defaultAnimation + v.readableImages + v.height + v.width;
+  int64_t sum = walkResource(s, v) + v.defaultAnimation + v.readableImages + v.height + v.width;
   auto& anims = s->getAnimations();
-  for (int a = 0, n = anims.length(); a < n; ++a) walkAnimation(anims.next<VrkAnimation>(), sum);
+  for (int a = 0, n = anims.length(); a < n; ++a) sum += walkAnimation(anims.next<VrkAnimation>());
+  return sum;
 }
 
-void walkTile(VrkTile* tile, int64_t& sum) {
+int64_t walkTile(VrkTile* tile) {
   const auto v = tile->values();
-  sum += v.autotile + v.collision + v.frames + v.id + v.order + static_cast<int64_t>(tile->getMetadata().size());
+  int64_t sum = v.autotile + v.collision + v.frames + v.id + v.order + static_cast<int64_t>(tile->getMetadata().size());
   auto& d = tile->getDurations();
   for (int j = 0, m = d.length(); j < m; ++j) sum += d.readInt();
   auto& merge = tile->getAutotileMerge();
   for (int j = 0, m = merge.length(); j < m; ++j) sum += merge.readInt();
+  return sum;
 }
 
-void walkTileset(VrkTileset* t, int64_t& sum) {
+int64_t walkTileset(VrkTileset* t) {
   const auto v = t->values();
-  walkResource(t, v, sum);
-  sum += v.across + v.down + v.readableImages + v.tileWidth + v.tileHeight;
+  int64_t sum = walkResource(t, v) + v.across + v.down + v.readableImages + v.tileWidth + v.tileHeight;
   auto& tiles = t->getTiles();
-  for (int k = 0, n = tiles.length(); k < n; ++k) walkTile(tiles.next<VrkTile>(), sum);
+  for (int k = 0, n = tiles.length(); k < n; ++k) sum += walkTile(tiles.next<VrkTile>());
+  return sum;
 }
 
 double threadSeconds() {
@@ -154,8 +160,8 @@ int64_t walk(const std::shared_ptr<const std::vector<uint8_t>>& image) {
   int64_t sum = 0;
   for (int i = 0, n = list->length(); i < n; ++i) {
     auto v = list->readObject();
-    if (auto* s = v.as<VrkSprite>()) walkSprite(s, sum);
-    else if (auto* t = v.as<VrkTileset>()) walkTileset(t, sum);
+    if (auto* s = v.as<VrkSprite>()) sum += walkSprite(s);
+    else if (auto* t = v.as<VrkTileset>()) sum += walkTileset(t);
   }
   return sum;
 }
