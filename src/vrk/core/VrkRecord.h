@@ -50,7 +50,7 @@
 #define VRK_MEMBER_FLOAT(name, Extra)
 #define VRK_MEMBER_STRING(name, Extra)
 #define VRK_MEMBER_DYNAMIC(name, Extra)
-#define VRK_MEMBER_LIST_REC(name, Extra) std::unique_ptr<::vrk::io::VrkList> _##name;
+#define VRK_MEMBER_LIST_REC(name, Extra) std::unique_ptr<::vrk::io::VrkRecordList<Extra>> _##name;
 #define VRK_MEMBER_LIST_INT(name, Extra) std::unique_ptr<::vrk::io::VrkIntList> _##name;
 #define VRK_MEMBER_LIST_DYN(name, Extra) std::unique_ptr<::vrk::io::VrkDynamicList> _##name;
 #define VRK_MEMBER_EMBED(name, Extra) std::unique_ptr<Extra> _##name;
@@ -62,8 +62,7 @@
 #define VRK_INIT_FLOAT(name, Extra)
 #define VRK_INIT_STRING(name, Extra)
 #define VRK_INIT_DYNAMIC(name, Extra)
-#define VRK_INIT_LIST_REC(name, Extra) \
-  _##name = std::make_unique<::vrk::io::VrkList>(vrk, Extra::staticType(), std::make_shared<Extra>(vrk));
+#define VRK_INIT_LIST_REC(name, Extra) _##name = std::make_unique<::vrk::io::VrkRecordList<Extra>>(vrk);
 #define VRK_INIT_LIST_INT(name, Extra) _##name = std::make_unique<::vrk::io::VrkIntList>(vrk);
 #define VRK_INIT_LIST_DYN(name, Extra) _##name = std::make_unique<::vrk::io::VrkDynamicList>(vrk);
 #define VRK_INIT_EMBED(name, Extra) _##name = std::make_unique<Extra>(vrk);
@@ -152,7 +151,7 @@
     return *_##name;                                                              \
   }                                                                               \
   ListT& create##Cap(int n);
-#define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkList)
+#define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkRecordList<Extra>)
 #define VRK_ACC_LIST_INT(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkIntList)
 #define VRK_ACC_LIST_DYN(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkDynamicList)
 #define VRK_ACC_EMBED(name, Cap, Extra) Extra& get##Cap();
@@ -175,7 +174,7 @@
     data->writeInt(VRK_AT(name), _##name->getAddress()); \
     return *_##name;                                     \
   }
-#define VRK_IMPL_LIST_REC(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkList)
+#define VRK_IMPL_LIST_REC(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkRecordList<Extra>)
 #define VRK_IMPL_LIST_INT(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkIntList)
 #define VRK_IMPL_LIST_DYN(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkDynamicList)
 #define VRK_IMPL_EMBED(C, name, Cap, Extra) \

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "vrk/core/VrkObject.h"
@@ -100,6 +101,32 @@ class VrkList : public VrkListBase {
  private:
   VrkError wrongElement() const;
   static VrkError noElementView();
+};
+
+// A record's own list of records of one class: its element view is made of that
+// class with the list and never replaced, so next() of that class neither looks
+// for the view nor checks its class; any other class is asked as VrkList asks it.
+template <class T>
+class VrkRecordList : public VrkList {
+ public:
+  explicit VrkRecordList(VrkIO* vrk) : VrkList(vrk, T::staticType(), std::make_shared<T>(vrk)) {
+    element = static_cast<T*>(obj.get());
+  }
+  template <class U = T>
+  [[gnu::always_inline]] U* next() {
+    if constexpr (std::is_same_v<U, T>) {
+      // A record view keeps nothing but its address (T::setAddress, without the
+      // virtual call).
+      element->T::setAddress(elementAddress);
+      step();
+      return element;
+    } else {
+      return VrkList::next<U>();
+    }
+  }
+
+ private:
+  T* element;
 };
 
 class VrkBoolList : public VrkListBase {

@@ -23,7 +23,7 @@ platform::geom::Point ShapeReader::readPoint(vrk::VrkPoint& point) {
   return {v.x, v.y};
 }
 
-std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkList& list) {
+std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkRecordList<vrk::VrkPoint>& list) {
   const int n = list.length();
   std::vector<platform::geom::Point> out;
   out.reserve(static_cast<std::size_t>(n > 0 ? n : 0));

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "../../../vrk/Bytes.h"
@@ -96,6 +97,13 @@ TEST(RecordViews, GameFileWrittenByHandReadsThroughTheViews) {
 
   // A getter called again restarts its list.
   EXPECT_EQ(game->getAtlases().next<VrkAtlas>()->getId(), 7);
+  // Its own class steps the one element view along; another class is refused.
+  auto& own = game->getAtlases();
+  EXPECT_EQ(own.next()->getId(), 7);
+  EXPECT_EQ(own.next(), a);
+  EXPECT_EQ(a->getId(), -3);
+  EXPECT_EQ(errorOf([&] { game->getAtlases().next<VrkSceneHeader>(); }),
+            "Can't read vrk. List of VrkAtlas where another kind of record was expected.");
 
   auto& shapes = game->getShapes();
   ASSERT_EQ(shapes.length(), 1);
@@ -120,8 +128,8 @@ TEST(RecordViews, GameFileWrittenByHandReadsThroughTheViews) {
   auto list = r2.getRoot();
   EXPECT_THROW(list.as<VrkList>()->next<VrkSceneHeader>(), VrkError);
 
-  for (VrkList* none :
-       {&game->getAutotileFormats(), &game->getGroups(), &game->getCgroups(), &game->getGameAttributes()})
+  for (VrkList* none : std::initializer_list<VrkList*>{&game->getAutotileFormats(), &game->getGroups(),
+                                                       &game->getCgroups(), &game->getGameAttributes()})
     EXPECT_EQ(none->length(), 0);
 }
 
