@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "runtime/Errors.h"
@@ -17,7 +18,51 @@ using namespace zorbyne::io::vrk;
 
 namespace {
 
-// The typed road the engine takes: root view, then every list of a scene or game.
+// What a record's scalar fields read in one go must be what their getters read.
+template <class T>
+void same(T inOneGo, T byGetter) {
+  if (std::memcmp(&inOneGo, &byGetter, sizeof(T)) != 0) std::abort();
+}
+
+// A resource the way the engine's readers take one: its scalar fields in one go,
+// then its lists.
+void walkResource(const ::vrk::io::VrkValue& value) {
+  if (auto* s = value.as<VrkSprite>()) {
+    const auto v = s->values();
+    same(v.id, s->getId());
+    same(v.readableImages, s->getReadableImages());
+    auto& anims = s->getAnimations();
+    for (int i = 0, n = anims.length(); i < n && i < 4096; ++i) {
+      auto* a = anims.next<VrkAnimation>();
+      const auto av = a->values();
+      same(av.width, a->getWidth());
+      same(av.sync, a->getSync());
+      auto& shapes = a->getShapes();
+      for (int j = 0, m = shapes.length(); j < m && j < 4096; ++j) {
+        auto* sh = shapes.next<VrkAnimShape>();
+        same(sh->values().friction, sh->getFriction());
+        auto shape = sh->getShape();
+        if (auto* poly = shape.as<VrkPolygon>()) {
+          auto& points = poly->getPoints();
+          for (int k = 0, q = points.length(); k < q && k < 4096; ++k) {
+            auto* p = points.next<VrkPoint>();
+            same(p->values().y, p->getY());
+          }
+        }
+      }
+    }
+  } else if (auto* t = value.as<VrkTileset>()) {
+    same(t->values().tileHeight, t->getTileHeight());
+    auto& tiles = t->getTiles();
+    for (int i = 0, n = tiles.length(); i < n && i < 4096; ++i) {
+      auto* tile = tiles.next<VrkTile>();
+      same(tile->values().autotile, tile->getAutotile());
+    }
+  }
+}
+
+// The typed road the engine takes: root view, then every list of a scene or game,
+// or every resource of a resource list.
 void walkTyped(const std::vector<uint8_t>& bytes) {
   ::vrk::io::VrkReader r(Typedefs::get(), false, true);
   r.readData(bytes);
@@ -45,6 +90,8 @@ void walkTyped(const std::vector<uint8_t>& bytes) {
   } else if (auto* list = root.as<::vrk::io::VrkDynamicList>()) {
     auto pool = ::vrk::io::VrkDynamicHelper::createObjectPool();
     for (int i = 0, n = list->length(); i < n && i < 4096; ++i) list->readObjectUsingPool(pool);
+    list->setAddress(list->getAddress());
+    for (int i = 0, n = list->length(); i < n && i < 4096; ++i) walkResource(list->readObject());
   }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "runtime/Object.h"
 #include "vrk/core/VrkType.h"
 
@@ -35,11 +37,17 @@ class VrkObject : public runtime::Object {
   static runtime::Dynamic boundFunction(const void* self, const char* name, int arity,
                                         std::function<runtime::Dynamic(const runtime::Args&)> fn);
 
-  // Roots of the generated record classes: no parent type.
+  // Roots of the generated record classes: no parent type, no fields.
   static void initializeType() {}
   static const ComposedType* staticType() { return nullptr; }
+  static constexpr int kVrkSize = 0;
+  struct Values {};
 
  protected:
+  template <class V>
+  static void loadValues(V&, const uint8_t*) {}
+  template <class V>
+  void fetchValuesInto(V&) {}
   io::VrkIO* data;
   int address = 0;
   // Cleared by every view class that does more in setAddress than keep the address.

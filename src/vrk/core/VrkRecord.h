@@ -5,7 +5,10 @@
 // in file order:  F(C, KIND, name, Capitalised, Extra), C being the record class.
 //   KIND: BOOL, INT, FLOAT, STRING, DYNAMIC, LIST_REC (Extra = element class),
 //         LIST_INT, LIST_DYN, EMBED (Extra = embedded class); Extra is _ otherwise.
-// Offsets are never written down: createField packs the fields as it builds the type.
+// Offsets are never written down: each class lays its fields out at compile time,
+// packed in file order after its base's (VrkLayout), so a getter reads at a
+// constant; createField checks that the type it builds has them at the same places.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +23,22 @@
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkValue.h"
 
-#define VRK_AT(field) ::vrk::io::addr(this->address, this->data->fieldAddress(field))
+// A field's offset in its record: its place in the class's layout, which starts
+// with one byte more than the base's fields so that no array is empty.
+#define VRK_OFFSET(field) (static_cast<int>(offsetof(VrkLayout, field)) - 1)
+#define VRK_AT(field) ::vrk::io::addr(this->address, this->data->fieldAddress(field, VRK_OFFSET(field)))
+
+// ---- the layout: one byte array per field, of the size the field takes
+#define VRK_LSIZE_BOOL(Extra) ::vrk::core::VrkSizes::BOOLEAN
+#define VRK_LSIZE_INT(Extra) ::vrk::core::VrkSizes::INTEGER
+#define VRK_LSIZE_FLOAT(Extra) ::vrk::core::VrkSizes::FLOAT
+#define VRK_LSIZE_STRING(Extra) ::vrk::core::VrkSizes::STRING
+#define VRK_LSIZE_DYNAMIC(Extra) ::vrk::core::VrkSizes::DYNAMIC
+#define VRK_LSIZE_LIST_REC(Extra) ::vrk::core::VrkSizes::LIST
+#define VRK_LSIZE_LIST_INT(Extra) ::vrk::core::VrkSizes::LIST
+#define VRK_LSIZE_LIST_DYN(Extra) ::vrk::core::VrkSizes::LIST
+#define VRK_LSIZE_EMBED(Extra) Extra::kVrkSize
+#define VRK_DECL_LAYOUT(C, KIND, name, Cap, Extra) char name[VRK_LSIZE_##KIND(Extra)];
 
 // ---- static descriptors
 #define VRK_DECL_STATIC(C, KIND, name, Cap, Extra) static ::vrk::core::VrkField* name;
@@ -32,7 +50,7 @@
 #define VRK_MEMBER_FLOAT(name, Extra)
 #define VRK_MEMBER_STRING(name, Extra)
 #define VRK_MEMBER_DYNAMIC(name, Extra)
-#define VRK_MEMBER_LIST_REC(name, Extra) std::unique_ptr<::vrk::io::VrkList> _##name;
+#define VRK_MEMBER_LIST_REC(name, Extra) std::unique_ptr<::vrk::io::VrkRecordList<Extra>> _##name;
 #define VRK_MEMBER_LIST_INT(name, Extra) std::unique_ptr<::vrk::io::VrkIntList> _##name;
 #define VRK_MEMBER_LIST_DYN(name, Extra) std::unique_ptr<::vrk::io::VrkDynamicList> _##name;
 #define VRK_MEMBER_EMBED(name, Extra) std::unique_ptr<Extra> _##name;
@@ -44,8 +62,7 @@
 #define VRK_INIT_FLOAT(name, Extra)
 #define VRK_INIT_STRING(name, Extra)
 #define VRK_INIT_DYNAMIC(name, Extra)
-#define VRK_INIT_LIST_REC(name, Extra) \
-  _##name = std::make_unique<::vrk::io::VrkList>(vrk, Extra::staticType(), std::make_shared<Extra>(vrk));
+#define VRK_INIT_LIST_REC(name, Extra) _##name = std::make_unique<::vrk::io::VrkRecordList<Extra>>(vrk);
 #define VRK_INIT_LIST_INT(name, Extra) _##name = std::make_unique<::vrk::io::VrkIntList>(vrk);
 #define VRK_INIT_LIST_DYN(name, Extra) _##name = std::make_unique<::vrk::io::VrkDynamicList>(vrk);
 #define VRK_INIT_EMBED(name, Extra) _##name = std::make_unique<Extra>(vrk);
@@ -73,34 +90,68 @@
   name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::INTEGER; });
 #define VRK_ELEM_LIST_DYN(name, Extra) \
   name->setElementTypeFn([]() -> const ::vrk::core::VrkType* { return &::vrk::core::VrkTypes::DYNAMIC; });
-#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)          \
-  name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra)); \
+#define VRK_CREATE_FIELD(C, KIND, name, Cap, Extra)                            \
+  name = vrkT_->createField(#name, VRK_FTYPE_##KIND(Extra), VRK_OFFSET(name)); \
   VRK_ELEM_##KIND(name, Extra)
+
+// ---- the scalar fields (booleans, integers, floats) read in one go: one check that
+// the whole record lies inside the image, then a load per field; anything else
+// reads them through the getters, with their checks and messages.
+#define VRK_VALUE_BOOL(name) bool name;
+#define VRK_VALUE_INT(name) int name;
+#define VRK_VALUE_FLOAT(name) double name;
+#define VRK_VALUE_STRING(name)
+#define VRK_VALUE_DYNAMIC(name)
+#define VRK_VALUE_LIST_REC(name)
+#define VRK_VALUE_LIST_INT(name)
+#define VRK_VALUE_LIST_DYN(name)
+#define VRK_VALUE_EMBED(name)
+#define VRK_DECL_VALUE(C, KIND, name, Cap, Extra) VRK_VALUE_##KIND(name)
+#define VRK_LOAD_BOOL(name, Cap) v.name = ::vrk::io::VrkIO::boolAt(record + VRK_OFFSET(name));
+#define VRK_LOAD_INT(name, Cap) v.name = ::vrk::io::VrkIO::intAt(record + VRK_OFFSET(name));
+#define VRK_LOAD_FLOAT(name, Cap) v.name = ::vrk::io::VrkIO::floatAt(record + VRK_OFFSET(name));
+#define VRK_LOAD_STRING(name, Cap)
+#define VRK_LOAD_DYNAMIC(name, Cap)
+#define VRK_LOAD_LIST_REC(name, Cap)
+#define VRK_LOAD_LIST_INT(name, Cap)
+#define VRK_LOAD_LIST_DYN(name, Cap)
+#define VRK_LOAD_EMBED(name, Cap)
+#define VRK_LOAD_VALUE(C, KIND, name, Cap, Extra) VRK_LOAD_##KIND(name, Cap)
+#define VRK_FETCH_BOOL(name, Cap) v.name = get##Cap();
+#define VRK_FETCH_INT(name, Cap) v.name = get##Cap();
+#define VRK_FETCH_FLOAT(name, Cap) v.name = get##Cap();
+#define VRK_FETCH_STRING(name, Cap)
+#define VRK_FETCH_DYNAMIC(name, Cap)
+#define VRK_FETCH_LIST_REC(name, Cap)
+#define VRK_FETCH_LIST_INT(name, Cap)
+#define VRK_FETCH_LIST_DYN(name, Cap)
+#define VRK_FETCH_EMBED(name, Cap)
+#define VRK_FETCH_VALUE(C, KIND, name, Cap, Extra) VRK_FETCH_##KIND(name, Cap)
 
 // ---- accessors (declarations). The getters are defined here, in the class: a walk
 // over records calls them for every field it reads.
-#define VRK_ACC_BOOL(name, Cap, Extra)                                  \
-  bool get##Cap() { return data->fetchBoolField(this->address, name); } \
+#define VRK_ACC_BOOL(name, Cap, Extra)                                                    \
+  bool get##Cap() { return data->fetchBoolField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(bool v);
-#define VRK_ACC_INT(name, Cap, Extra)                                 \
-  int get##Cap() { return data->fetchIntField(this->address, name); } \
+#define VRK_ACC_INT(name, Cap, Extra)                                                   \
+  int get##Cap() { return data->fetchIntField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(int v);
-#define VRK_ACC_FLOAT(name, Cap, Extra)                                    \
-  double get##Cap() { return data->fetchFloatField(this->address, name); } \
+#define VRK_ACC_FLOAT(name, Cap, Extra)                                                      \
+  double get##Cap() { return data->fetchFloatField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(double v);
-#define VRK_ACC_STRING(name, Cap, Extra)                                                \
-  const std::string& get##Cap() { return data->fetchStringField(this->address, name); } \
+#define VRK_ACC_STRING(name, Cap, Extra)                                                                  \
+  const std::string& get##Cap() { return data->fetchStringField(this->address, VRK_OFFSET(name), name); } \
   void set##Cap(const std::string& v);
 #define VRK_ACC_DYNAMIC(name, Cap, Extra)                                                                 \
   ::vrk::io::VrkValue get##Cap() { return ::vrk::io::VrkDynamicHelper::readDynamic(data, VRK_AT(name)); } \
   void set##Cap(const ::vrk::io::VrkValue& v);
-#define VRK_ACC_LISTLIKE(name, Cap, ListT)                      \
-  ListT& get##Cap() {                                           \
-    _##name->pointAt(data->fetchIntField(this->address, name)); \
-    return *_##name;                                            \
-  }                                                             \
+#define VRK_ACC_LISTLIKE(name, Cap, ListT)                                        \
+  ListT& get##Cap() {                                                             \
+    _##name->pointAt(data->fetchIntField(this->address, VRK_OFFSET(name), name)); \
+    return *_##name;                                                              \
+  }                                                                               \
   ListT& create##Cap(int n);
-#define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkList)
+#define VRK_ACC_LIST_REC(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkRecordList<Extra>)
 #define VRK_ACC_LIST_INT(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkIntList)
 #define VRK_ACC_LIST_DYN(name, Cap, Extra) VRK_ACC_LISTLIKE(name, Cap, ::vrk::io::VrkDynamicList)
 #define VRK_ACC_EMBED(name, Cap, Extra) Extra& get##Cap();
@@ -123,7 +174,7 @@
     data->writeInt(VRK_AT(name), _##name->getAddress()); \
     return *_##name;                                     \
   }
-#define VRK_IMPL_LIST_REC(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkList)
+#define VRK_IMPL_LIST_REC(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkRecordList<Extra>)
 #define VRK_IMPL_LIST_INT(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkIntList)
 #define VRK_IMPL_LIST_DYN(C, name, Cap, Extra) VRK_IMPL_LISTLIKE(C, name, Cap, ::vrk::io::VrkDynamicList)
 #define VRK_IMPL_EMBED(C, name, Cap, Extra) \
@@ -190,6 +241,11 @@
   class Class : public Base {                                                                                          \
    public:                                                                                                             \
     FIELDS(VRK_DECL_STATIC, Class)                                                                                     \
+    struct VrkLayout {                                                                                                 \
+      char vrkBase_[Base::kVrkSize + 1];                                                                               \
+      FIELDS(VRK_DECL_LAYOUT, Class)                                                                                   \
+    };                                                                                                                 \
+    static constexpr int kVrkSize = static_cast<int>(sizeof(VrkLayout)) - 1;                                           \
     static ::vrk::core::ComposedType* CONST;                                                                           \
     static void initializeType();                                                                                      \
     static std::unique_ptr<::vrk::io::VrkList> new_##Class##_list(::vrk::io::VrkIO* vrk);                              \
@@ -200,6 +256,32 @@
     FIELDS(VRK_DECL_MEMBER, Class)                                                                                     \
     VRK_ALLOC_##ALLOC FIELDS(VRK_DECL_ACCESSORS, Class)::runtime::Dynamic getFieldByName(std::string_view n) override; \
     void listFieldNames(std::vector<std::string>& out) const override;                                                 \
+    struct Values : Base::Values {                                                                                     \
+      FIELDS(VRK_DECL_VALUE, Class)                                                                                    \
+    };                                                                                                                 \
+    /* Every scalar field, this class's and its bases', as the getters return them. */                                 \
+    [[gnu::always_inline]] Values values() {                                                                           \
+      Values v;                                                                                                        \
+      /* The checked path fills a copy, so that this one can stay in registers. */                                     \
+      if (const uint8_t* record = data->recordAt(this->address, kVrkSize)) loadValues(v, record);                      \
+      else v = fetchValues();                                                                                          \
+      return v;                                                                                                        \
+    }                                                                                                                  \
+                                                                                                                       \
+   protected:                                                                                                          \
+    [[gnu::always_inline]] static void loadValues(Values& v, const uint8_t* record) {                                  \
+      Base::loadValues(v, record);                                                                                     \
+      FIELDS(VRK_LOAD_VALUE, Class)                                                                                    \
+    }                                                                                                                  \
+    [[gnu::noinline]] Values fetchValues() {                                                                           \
+      Values v;                                                                                                        \
+      fetchValuesInto(v);                                                                                              \
+      return v;                                                                                                        \
+    }                                                                                                                  \
+    void fetchValuesInto(Values& v) {                                                                                  \
+      Base::fetchValuesInto(v);                                                                                        \
+      FIELDS(VRK_FETCH_VALUE, Class)                                                                                   \
+    }                                                                                                                  \
   };
 
 // ---- the class definition (one .cpp)

@@ -6,12 +6,12 @@
 
 namespace vrk::core {
 
-const VrkType VrkTypes::BOOLEAN("boolean", 1);
-const VrkType VrkTypes::INTEGER("integer", 4);
-const VrkType VrkTypes::FLOAT("float", 4);
-const VrkType VrkTypes::STRING("string", 4);
-const VrkType VrkTypes::LIST("list", 4);
-const VrkType VrkTypes::DYNAMIC("dynamic", 8);
+const VrkType VrkTypes::BOOLEAN("boolean", VrkSizes::BOOLEAN);
+const VrkType VrkTypes::INTEGER("integer", VrkSizes::INTEGER);
+const VrkType VrkTypes::FLOAT("float", VrkSizes::FLOAT);
+const VrkType VrkTypes::STRING("string", VrkSizes::STRING);
+const VrkType VrkTypes::LIST("list", VrkSizes::LIST);
+const VrkType VrkTypes::DYNAMIC("dynamic", VrkSizes::DYNAMIC);
 const VrkType VrkTypes::NULL_("null", 0);
 
 std::string VrkType::toString() const { return "VrkType [name=" + name + "]"; }
@@ -35,6 +35,13 @@ VrkField* ComposedType::createField(const std::string& fieldName, const VrkType*
   fields.push_back(f);
   size += type ? type->getSize() : 0;
   return f;
+}
+
+VrkField* ComposedType::createField(const std::string& fieldName, const VrkType* type, int expectedAddress) {
+  if (size != expectedAddress)
+    throw io::VrkError("Field " + name + "." + fieldName + " would lie at " + std::to_string(size) + ", laid out at " +
+                       std::to_string(expectedAddress));
+  return createField(fieldName, type);
 }
 
 std::shared_ptr<VrkObject> ComposedType::createInstance(io::VrkIO* vrk) const {

@@ -32,6 +32,17 @@ class VrkType {
   int size;
 };
 
+// The stored sizes of the primitive values: the types below have them, and the
+// generated record classes lay their fields out with them at compile time.
+struct VrkSizes {
+  static constexpr int BOOLEAN = 1;
+  static constexpr int INTEGER = 4;
+  static constexpr int FLOAT = 4;
+  static constexpr int STRING = 4;
+  static constexpr int LIST = 4;
+  static constexpr int DYNAMIC = 8;
+};
+
 // The seven primitive types, in typecode order.
 struct VrkTypes {
   static const VrkType BOOLEAN;
@@ -76,6 +87,9 @@ class ComposedType : public VrkType {
 
   void inherit(const ComposedType* parentType);
   VrkField* createField(const std::string& fieldName, const VrkType* type);
+  // The same for a field whose place was laid out beforehand: refused unless the
+  // packing puts it there.
+  VrkField* createField(const std::string& fieldName, const VrkType* type, int expectedAddress);
   void setInstantiator(Instantiator fn) { instantiator = std::move(fn); }
   std::shared_ptr<VrkObject> createInstance(io::VrkIO* vrk) const override;
   std::unique_ptr<io::VrkList> createList(io::VrkIO* vrk) const;

@@ -63,27 +63,27 @@ class VrkIO : public runtime::Object {
     }
     return readTypecode(address);
   }
-  // A record's field, `base` the record's address: inline when this IO keeps every
-  // field where its descriptor has it and the value lies inside the image (one
-  // compare: the field limit is 0 otherwise), else as the fetches above read it at
-  // fieldAddress.
-  [[gnu::always_inline]] int fetchIntField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  // A record's field, `base` the record's address and `offset` where its class lays
+  // the field out (its descriptor's address): inline when this IO keeps every field
+  // there and the value lies inside the image (one compare: the field limit is 0
+  // otherwise), else as the fetches above read it at fieldAddress.
+  [[gnu::always_inline]] int fetchIntField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<4>(a)) return loadInt(a);
     return readIntField(base, f);
   }
-  [[gnu::always_inline]] double fetchFloatField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  [[gnu::always_inline]] double fetchFloatField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<4>(a)) return floatOf(loadInt(a));
     return readFloatField(base, f);
   }
-  [[gnu::always_inline]] bool fetchBoolField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  [[gnu::always_inline]] bool fetchBoolField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<1>(a)) return image[static_cast<uint32_t>(a)] != 0;
     return readBoolField(base, f);
   }
-  [[gnu::always_inline]] const std::string& fetchStringField(int base, const core::VrkField* f) {
-    const int a = offsetBy(base, f->getAddress());
+  [[gnu::always_inline]] const std::string& fetchStringField(int base, int offset, const core::VrkField* f) {
+    const int a = offsetBy(base, offset);
     if (inFieldImage<4>(a)) {
       const auto k = static_cast<uint32_t>(loadInt(a));
       if (k < static_cast<uint32_t>(stringCount) && strings[k]) return *strings[k];
@@ -91,20 +91,34 @@ class VrkIO : public runtime::Object {
     return readStringField(base, f);
   }
 
-  // The head of a list (its length and element type), read inline when the whole
-  // list lies inside the image and its element type is known and has a size; false
-  // leaves the list to the checked path.
-  [[gnu::always_inline]] bool fetchListHead(int address, int& length, const core::VrkType*& type) {
+  // The bytes of a record of `size` bytes at `base` when they lie wholly inside the
+  // image and every field is where its class lays it out (one compare: the record
+  // limit is 0 otherwise), so that its fields can be loaded without a check each;
+  // else null.
+  [[gnu::always_inline]] const uint8_t* recordAt(int base, int size) const {
+    if (static_cast<uint64_t>(static_cast<uint32_t>(base)) + static_cast<uint32_t>(size) > recordLimit) return nullptr;
+    return image + static_cast<uint32_t>(base);
+  }
+  // Values at bytes recordAt handed out: big-endian, as the fetches read them.
+  [[gnu::always_inline]] static int intAt(const uint8_t* p) {
+    return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+  }
+  [[gnu::always_inline]] static double floatAt(const uint8_t* p) { return floatOf(intAt(p)); }
+  [[gnu::always_inline]] static bool boolAt(const uint8_t* p) { return *p != 0; }
+
+  // The length of a list whose element type is `expected` (of `size` bytes, more
+  // than 0), read inline when the whole list lies inside the image and its typecode
+  // names that very type; false leaves the list to the checked path.
+  [[gnu::always_inline]] bool fetchListLength(int address, const core::VrkType* expected, int size, int& length) {
     if (!inImage<8>(address)) return false;
     const int n = loadInt(address);
     const auto k = static_cast<uint32_t>(loadInt(offsetBy(address, 4)));
-    if (n < 0 || k >= static_cast<uint32_t>(typeCodeCount) || !typeByCode[k]) return false;
-    const int64_t size = typeByCode[k]->getSize();
-    if (size <= 0 ||
-        static_cast<uint64_t>(static_cast<uint32_t>(address)) + 8 + static_cast<uint64_t>(size * n) > imageLimit)
+    if (k >= static_cast<uint32_t>(typeCodeCount) || typeByCode[k] != expected) return false;
+    if (n < 0 || static_cast<uint64_t>(static_cast<uint32_t>(address)) + 8 +
+                         static_cast<uint64_t>(static_cast<uint32_t>(size)) * static_cast<uint32_t>(n) >
+                     imageLimit)
       return false;
     length = n;
-    type = typeByCode[k];
     return true;
   }
 
@@ -143,6 +157,11 @@ class VrkIO : public runtime::Object {
     if (!relocates) return f->getAddress();
     return relocatedAddress(f);
   }
+  // The same for a field whose class lays it out at `offset`.
+  [[gnu::always_inline]] int fieldAddress(const core::VrkField* f, int offset) const {
+    if (!relocates) return offset;
+    return relocatedAddress(f);
+  }
 
   // Views this IO handed out for dynamic values, by record type and by list
   // element type: reused by the next read of the same kind once nobody else
@@ -171,17 +190,20 @@ class VrkIO : public runtime::Object {
     imageLimit = bytes ? static_cast<uint64_t>(std::min<int64_t>(size, int64_t{1} << 31)) : 0;
     imageReach = Reach::of(imageLimit);
     fieldReach = relocates ? Reach{} : imageReach;
+    recordLimit = relocates ? 0 : imageLimit;
   }
   // Moves a field to where this image keeps it.
   void relocate(const core::VrkField* f, int address) {
     relocated[f] = address;
     relocates = true;
     fieldReach = Reach{};
+    recordLimit = 0;
   }
   void clearRelocations() {
     relocated.clear();
     relocates = false;
     fieldReach = imageReach;
+    recordLimit = imageLimit;
   }
 
  private:
@@ -192,10 +214,7 @@ class VrkIO : public runtime::Object {
     return static_cast<uint32_t>(address) < imageReach.below<Size>();
   }
   // The big-endian integer at an address inImage has passed.
-  [[gnu::always_inline]] int loadInt(int address) const {
-    const uint8_t* p = image + static_cast<uint32_t>(address);
-    return static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
-  }
+  [[gnu::always_inline]] int loadInt(int address) const { return intAt(image + static_cast<uint32_t>(address)); }
   template <uint32_t Size>
   [[gnu::always_inline]] bool inFieldImage(int address) const {
     return static_cast<uint32_t>(address) < fieldReach.below<Size>();
@@ -250,6 +269,8 @@ class VrkIO : public runtime::Object {
   // imageReach while no field is relocated, else nothing: every field read takes
   // the checked path.
   Reach fieldReach;
+  // The same for a whole record: the image's limit while no field is relocated, else 0.
+  uint64_t recordLimit = 0;
 
  protected:
   // The image a reader holds and its type table; null on a writer.

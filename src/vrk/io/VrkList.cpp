@@ -11,6 +11,10 @@ using core::VrkTypes;
 VrkListBase::VrkListBase(VrkIO* vrk, const core::VrkType* t) : VrkObject(vrk), type(t) {
   addressOnly = false;
   if (type) elementSize = type->getSize();
+  if (elementSize > 0) {
+    declared = type;
+    declaredSize = elementSize;
+  }
 }
 
 void VrkListBase::pointAtChecked(int a) {
@@ -28,13 +32,6 @@ void VrkListBase::pointAtChecked(int a) {
 }
 
 const core::VrkType* VrkListBase::getVrkType() const { return &VrkTypes::LIST; }
-
-void VrkListBase::clear() {
-  type = nullptr;
-  _length = 0;
-  elementSize = 0;
-  elementAddress = 0;
-}
 
 VrkError VrkListBase::unknownElementType() { return VrkError("Can't read vrk. List element type unknown."); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "vrk/core/VrkObject.h"
@@ -22,15 +23,23 @@ class VrkListBase : public core::VrkObject {
   // setAddress without the virtual call, for the record accessors that know the view.
   [[gnu::always_inline]] void pointAt(int a) {
     address = a;
-    if (a != 0 && data->fetchListHead(a, _length, type)) {
-      elementSize = type->getSize();
+    if (a == 0) {
+      // The null list of a reader holding its image: empty, as pointAtChecked has it.
+      if (data->holdsImage()) {
+        clear();
+        return;
+      }
+    } else if (declared && data->fetchListLength(a, declared, declaredSize, _length)) {
+      type = declared;
+      elementSize = declaredSize;
       elementAddress = addr(a, 2 * kIntSize);
       return;
     }
     pointAtChecked(a);
   }
-  // pointAt for every list fetchListHead leaves: the null list, lists on a writer,
-  // and any list whose head or body the reader has to check.
+  // pointAt for every list fetchListLength leaves: the null list off an image, lists
+  // on a writer, lists of another element type than the view's, and any list whose
+  // head or body the reader has to check.
   void pointAtChecked(int a);
   int allocateNew(int length);
   int length() const { return _length; }
@@ -42,11 +51,22 @@ class VrkListBase : public core::VrkObject {
   int elementSize = 0;
   int _length = 0;
 
+ private:
+  // The element type the view was made for, when it has a size (null otherwise),
+  // and that size: a list of that type is read inline.
+  const core::VrkType* declared = nullptr;
+  int declaredSize = 0;
+
  protected:
   // The size of a stored integer (the length and the typecode before the elements).
   static constexpr int kIntSize = 4;
   void step() { elementAddress = addrStep(elementAddress, elementSize); }
-  void clear();
+  void clear() {
+    type = nullptr;
+    _length = 0;
+    elementSize = 0;
+    elementAddress = 0;
+  }
   static VrkError unknownElementType();
   static int addrStep(int a, int s) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(s)); }
 };
@@ -81,6 +101,32 @@ class VrkList : public VrkListBase {
  private:
   VrkError wrongElement() const;
   static VrkError noElementView();
+};
+
+// A record's own list of records of one class: its element view is made of that
+// class with the list and never replaced, so next() of that class neither looks
+// for the view nor checks its class; any other class is asked as VrkList asks it.
+template <class T>
+class VrkRecordList : public VrkList {
+ public:
+  explicit VrkRecordList(VrkIO* vrk) : VrkList(vrk, T::staticType(), std::make_shared<T>(vrk)) {
+    element = static_cast<T*>(obj.get());
+  }
+  template <class U = T>
+  [[gnu::always_inline]] U* next() {
+    if constexpr (std::is_same_v<U, T>) {
+      // A record view keeps nothing but its address (T::setAddress, without the
+      // virtual call).
+      element->T::setAddress(elementAddress);
+      step();
+      return element;
+    } else {
+      return VrkList::next<U>();
+    }
+  }
+
+ private:
+  T* element;
 };
 
 class VrkBoolList : public VrkListBase {

@@ -44,34 +44,35 @@ std::string ActorTypeReader::recordTypeName() const {
 
 ActorTypeFields ActorTypeReader::readFields(::vrk::core::VrkObject* record) {
   auto& r = as<vrk::VrkActorType>(record);
+  const auto v = r.values();
   ActorTypeFields f;
-  f.ID = r.getId();
-  f.atlasID = r.getAtlasID();
+  f.ID = v.id;
+  f.atlasID = v.atlasID;
   f.name = r.getName();
   auto& b = f.bodyDef;
-  b.fixedRotation = r.getFixedRotation();
-  const int bodyType = r.getBodyType();
+  b.fixedRotation = v.fixedRotation;
+  const int bodyType = v.bodyType;
   using box2D::dynamics::B2Body;
   b.type = bodyType == 0 ? B2Body::b2_staticBody : bodyType == 1 ? B2Body::b2_kinematicBody : B2Body::b2_dynamicBody;
-  b.linearDamping = r.getLinearDamping();
-  b.angularDamping = r.getAngularDamping();
-  b.friction = r.getFriction();
-  b.bounciness = r.getRestitution();
-  b.mass = r.getMass();
-  b.aMass = r.getInertia();
+  b.linearDamping = v.linearDamping;
+  b.angularDamping = v.angularDamping;
+  b.friction = v.friction;
+  b.bounciness = v.restitution;
+  b.mass = v.mass;
+  b.aMass = v.inertia;
   b.active = true;
   b.allowSleep = false;
   b.awake = true;
-  b.ignoreGravity = r.getIgnoreGravity();
-  b.bullet = r.getContinuous();
-  f.spriteID = r.getSprite();
-  f.groupID = r.getGroupID();
-  f.physicsMode = r.getPhysicsMode();
-  f.autoScale = r.getAutoScale();
-  f.pausable = r.getPausable();
+  b.ignoreGravity = v.ignoreGravity;
+  b.bullet = v.continuous;
+  f.spriteID = v.sprite;
+  f.groupID = v.groupID;
+  f.physicsMode = v.physicsMode;
+  f.autoScale = v.autoScale;
+  f.pausable = v.pausable;
   f.ignoreGravity = b.ignoreGravity || b.type != box2D::dynamics::B2Body::b2_dynamicBody;
   f.behaviorValues = AttributeValues::readBehaviors(r.getSnippets());
-  const int e = r.getEventSnippetID();
+  const int e = v.eventSnippetID;
   if (e > -1)
     f.behaviorValues->set(std::to_string(e), std::make_shared<behavior::BehaviorInstance>(e, runtime::makeMap()));
   return f;
@@ -92,11 +93,12 @@ std::string SpriteReader::recordTypeName() const {
 
 SpriteFields SpriteReader::readFields(::vrk::core::VrkObject* record) {
   auto& r = as<vrk::VrkSprite>(record);
+  const auto v = r.values();
   SpriteFields s;
-  s.defaultAnimation = r.getDefaultAnimation();
-  s.readableImages = r.getReadableImages();
-  s.ID = r.getId();
-  s.atlasID = r.getAtlasID();
+  s.defaultAnimation = v.defaultAnimation;
+  s.readableImages = v.readableImages;
+  s.ID = v.id;
+  s.atlasID = v.atlasID;
   s.name = r.getName();
   auto& list = r.getAnimations();
   const int n = list.length();
@@ -115,16 +117,17 @@ std::shared_ptr<models::Resource> SpriteReader::read(::vrk::core::VrkObject* rec
 }
 
 AnimationFields SpriteReader::readAnimation(vrk::VrkAnimation& r) {
+  const auto v = r.values();
   AnimationFields a;
-  a.animID = r.getId();
+  a.animID = v.id;
   a.animName = r.getName();
-  a.imgWidth = r.getWidth();
-  a.imgHeight = r.getHeight();
-  a.originX = r.getOriginX();
-  a.originY = r.getOriginY();
-  a.frameCount = r.getNumFrames();
-  a.framesAcross = r.getAcross();
-  a.framesDown = r.getDown();
+  a.imgWidth = v.width;
+  a.imgHeight = v.height;
+  a.originX = v.originX;
+  a.originY = v.originY;
+  a.frameCount = v.numFrames;
+  a.framesAcross = v.across;
+  a.framesDown = v.down;
   if (a.framesAcross <= 0 || a.framesDown <= 0 || a.frameCount <= 0)
     utils::Log::error("Animation " + std::to_string(a.animID) + " (" + a.animName + ") has " +
                       std::to_string(a.frameCount) + " frames in " + std::to_string(a.framesAcross) + " x " +
@@ -133,8 +136,8 @@ AnimationFields SpriteReader::readAnimation(vrk::VrkAnimation& r) {
   const std::int32_t fh = frameSize(a.imgHeight, a.framesDown);
   a.simpleShapes = readSimpleShapes(r);
   a.physicsShapes = readShapes(r, fw, fh);
-  a.looping = r.getLoop();
-  a.sync = r.getSync();
+  a.looping = v.loop;
+  a.sync = v.sync;
   auto& dl = r.getDurations();
   const int n = dl.length();
   for (int i = 0; i < n; ++i) a.durations.push_back(roundDuration(dl.readInt()));
@@ -147,7 +150,7 @@ std::map<std::int32_t, FixtureFields> SpriteReader::readShapes(vrk::VrkAnimation
   const int n = list.length();
   for (int i = 0; i < n; ++i) {
     auto* s = list.next<vrk::VrkAnimShape>();
-    const std::int32_t id = s->getId();
+    const auto v = s->values();
     ::vrk::io::VrkValue shape = s->getShape();
     if (shape.isNull()) throw runtime::NullObjectReference();
     FixtureFields f;
@@ -162,12 +165,12 @@ std::map<std::int32_t, FixtureFields> SpriteReader::readShapes(vrk::VrkAnimation
       f.shape = made.polygon;
     }
     f.def.shape = f.shape.get();
-    f.def.density = s->getDensity();
-    f.def.friction = s->getFriction();
-    f.def.restitution = s->getRestitution();
-    f.def.isSensor = s->getSensor();
-    f.def.groupID = s->getGroupID();
-    out[id] = std::move(f);
+    f.def.density = v.density;
+    f.def.friction = v.friction;
+    f.def.restitution = v.restitution;
+    f.def.isSensor = v.sensor;
+    f.def.groupID = v.groupID;
+    out[v.id] = std::move(f);
   }
   return out;
 }
@@ -178,9 +181,7 @@ std::map<std::int32_t, HitboxFields> SpriteReader::readSimpleShapes(vrk::VrkAnim
   const int n = list.length();
   for (int i = 0; i < n; ++i) {
     auto* s = list.next<vrk::VrkAnimShape>();
-    const std::int32_t id = s->getId();
-    const std::int32_t group = s->getGroupID();
-    const bool sensor = s->getSensor();
+    const auto v = s->values();
     ::vrk::io::VrkValue shape = s->getShape();
     auto* poly = shape.as<vrk::VrkPolygon>();
     if (!poly) continue;
@@ -199,9 +200,9 @@ std::map<std::int32_t, HitboxFields> SpriteReader::readSimpleShapes(vrk::VrkAnim
     h.height = static_cast<std::int32_t>(maxY - minY);
     h.x = x;
     h.y = y;
-    h.solid = !sensor;
-    h.groupID = group;
-    out[id] = h;
+    h.solid = !v.sensor;
+    h.groupID = v.groupID;
+    out[v.id] = h;
   }
   return out;
 }

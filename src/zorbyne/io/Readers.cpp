@@ -65,18 +65,19 @@ std::string BackgroundReader::recordTypeName() const { return typeName<vrk::VrkB
 
 std::shared_ptr<models::Resource> BackgroundReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkBackground>(record);
-  const std::int32_t id = r.getId(), atlasID = r.getAtlasID();
+  const auto v = r.values();
+  const std::int32_t id = v.id, atlasID = v.atlasID;
   const std::string name = r.getName();
-  const double xv = r.getXVelocity(), yv = r.getYVelocity();
-  const double px = r.getXParallaxFactor(), py = r.getYParallaxFactor();
-  const std::int32_t numFrames = r.getNumFrames();
+  const double xv = v.xVelocity, yv = v.yVelocity;
+  const double px = v.xParallaxFactor, py = v.yParallaxFactor;
+  const std::int32_t numFrames = v.numFrames;
   std::vector<std::int32_t> durations;
   if (numFrames > 0) {
     auto& l = r.getDurations();
     const int n = l.length();
     for (int i = 0; i < n; ++i) durations.push_back(l.readInt());
   }
-  const bool repeats = r.getRepeats();
+  const bool repeats = v.repeats;
   // NaN compares unequal to 0 and so counts as a velocity.
   if (xv != 0 || yv != 0)
     return std::make_shared<models::background::ScrollingBackground>(id, atlasID, name, durations, px, py, repeats, xv,
@@ -90,15 +91,10 @@ std::string SoundReader::recordTypeName() const { return typeName<vrk::VrkMusic>
 
 std::shared_ptr<models::Resource> SoundReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkMusic>(record);
-  const bool stream = r.getStream();
-  const bool loop = r.getLoop();
-  const double pan = r.getPan();
-  const double volume = r.getVolume();
+  const auto v = r.values();
   const std::string type = r.getType();
-  const std::int32_t id = r.getId();
   const std::string name = r.getName();
-  const std::int32_t atlasID = r.getAtlasID();
-  return std::make_shared<models::Sound>(id, name, stream, loop, pan, volume, type, atlasID);
+  return std::make_shared<models::Sound>(v.id, name, v.stream, v.loop, v.pan, v.volume, type, v.atlasID);
 }
 
 // ---- tilesets
@@ -107,11 +103,12 @@ std::string TilesetReader::recordTypeName() const { return typeName<vrk::VrkTile
 
 std::shared_ptr<models::Resource> TilesetReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkTileset>(record);
-  const std::int32_t across = r.getAcross(), down = r.getDown();
-  const std::int32_t tw = r.getTileWidth(), th = r.getTileHeight();
-  const bool readable = r.getReadableImages();
+  const auto v = r.values();
+  const std::int32_t across = v.across, down = v.down;
+  const std::int32_t tw = v.tileWidth, th = v.tileHeight;
+  const bool readable = v.readableImages;
   auto tiles = std::make_shared<std::vector<models::scene::TileRef>>();
-  const std::int32_t id = r.getId(), atlasID = r.getAtlasID();
+  const std::int32_t id = v.id, atlasID = v.atlasID;
   const std::string name = r.getName();
   auto tileset = std::make_shared<models::scene::Tileset>(id, atlasID, name, across, down, tw, th, readable, tiles);
   auto& list = r.getTiles();
@@ -120,7 +117,7 @@ std::shared_ptr<models::Resource> TilesetReader::read(::vrk::core::VrkObject* re
   for (int i = 0; i < n; ++i) {
     auto* t = list.next<vrk::VrkTile>();
     auto tile = readTile(*t, tileset.get());
-    const std::int32_t tid = t->getId();
+    const std::int32_t tid = tile->tileID;
     if (tid < 0) continue;
     if (tid >= capacity) {
       utils::Log::error("Tileset " + tileset->sID + ": tile id " + std::to_string(tid) +
@@ -135,20 +132,17 @@ std::shared_ptr<models::Resource> TilesetReader::read(::vrk::core::VrkObject* re
 }
 
 std::shared_ptr<models::scene::Tile> TilesetReader::readTile(vrk::VrkTile& t, models::scene::Tileset* parent) {
-  const std::int32_t tileID = t.getId();
-  const std::int32_t collisionID = t.getCollision();
+  const auto v = t.values();
   std::string metadata = t.getMetadata();
-  const std::int32_t frames = t.getFrames();
   std::vector<std::int32_t> durations;
   auto& dl = t.getDurations();
   const int n = dl.length();
   for (int i = 0; i < n; ++i) durations.push_back(roundDuration(dl.readInt()));
   models::scene::AutotileFormatRef format;
-  const std::int32_t autotile = t.getAutotile();
-  if (autotile != -1) {
+  if (v.autotile != -1) {
     auto* model = models::GameModel::instance.get();
     if (model) {
-      auto it = model->autotileFormats.find(autotile);
+      auto it = model->autotileFormats.find(v.autotile);
       if (it != model->autotileFormats.end()) format = it->second;
     }
   }
@@ -163,7 +157,7 @@ std::shared_ptr<models::scene::Tile> TilesetReader::readTile(vrk::VrkTile& t, mo
       (*merge)[v] = v;
     }
   }
-  return std::make_shared<models::scene::Tile>(tileID, collisionID, std::move(metadata), frames, std::move(durations),
+  return std::make_shared<models::scene::Tile>(v.id, v.collision, std::move(metadata), v.frames, std::move(durations),
                                                format, merge, parent);
 }
 
@@ -173,9 +167,9 @@ std::string FontReader::recordTypeName() const { return typeName<vrk::VrkFont>()
 
 std::shared_ptr<models::Resource> FontReader::read(::vrk::core::VrkObject* record) {
   auto& r = recordAs<vrk::VrkFont>(record);
-  const std::int32_t id = r.getId(), atlasID = r.getAtlasID();
+  const auto v = r.values();
   const std::string name = r.getName();
-  return std::make_shared<models::Font>(id, atlasID, name, false);
+  return std::make_shared<models::Font>(v.id, v.atlasID, name, false);
 }
 
 }  // namespace zorbyne::io

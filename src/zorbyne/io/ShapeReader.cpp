@@ -18,9 +18,12 @@ using box2D::collision::shapes::B2PolygonShape;
 using box2D::common::math::B2Vec2;
 using models::EngineLink;
 
-platform::geom::Point ShapeReader::readPoint(vrk::VrkPoint& point) { return {point.getX(), point.getY()}; }
+platform::geom::Point ShapeReader::readPoint(vrk::VrkPoint& point) {
+  const auto v = point.values();
+  return {v.x, v.y};
+}
 
-std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkList& list) {
+std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkRecordList<vrk::VrkPoint>& list) {
   const int n = list.length();
   std::vector<platform::geom::Point> out;
   out.reserve(static_cast<std::size_t>(n > 0 ? n : 0));

@@ -14,6 +14,8 @@
 
 namespace vrk::io {
 class VrkList;
+template <class T>
+class VrkRecordList;
 }
 namespace zorbyne::io::vrk {
 class VrkPoint;
@@ -37,7 +39,7 @@ class ShapeReader {
   using Vertices = std::vector<box2D::common::math::B2Vec2>;
 
   static platform::geom::Point readPoint(vrk::VrkPoint& point);
-  static std::vector<platform::geom::Point> readPoints(::vrk::io::VrkList& list);
+  static std::vector<platform::geom::Point> readPoints(::vrk::io::VrkRecordList<vrk::VrkPoint>& list);
   // Negative width / height stand for "absent" (measured from -1).
   static std::shared_ptr<box2D::collision::shapes::B2CircleShape> createCircle(double radius, double x, double y,
                                                                                double width = -1.0,

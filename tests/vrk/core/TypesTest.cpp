@@ -62,6 +62,14 @@ TEST(VrkTypes, FieldsArePackedWithoutPadding) {
   EXPECT_EQ(holder.createField("after", &VrkTypes::FLOAT)->getAddress(), 17);
 }
 
+TEST(VrkTypes, AFieldLaidOutBeforehandIsMadeOnlyWhereThePackingPutsIt) {
+  ComposedType t("T");
+  EXPECT_EQ(t.createField("a", &VrkTypes::BOOLEAN, 0)->getAddress(), 0);
+  EXPECT_EQ(errorOf([&] { t.createField("b", &VrkTypes::INTEGER, 4); }), "Field T.b would lie at 1, laid out at 4");
+  EXPECT_EQ(t.getFields().size(), 1u);
+  EXPECT_EQ(t.createField("b", &VrkTypes::INTEGER, 1)->getAddress(), 1);
+}
+
 TEST(VrkTypes, InstancesAndTheirFailures) {
   EXPECT_EQ(errorOf([] { VrkTypes::DYNAMIC.createInstance(nullptr); }), "Can't create an instance of type dynamic");
   ComposedType noInst("VrkPoint");

@@ -255,6 +255,19 @@ TEST(VrkLists, HeadsCursorAndBounds) {
   EXPECT_EQ(il.readInt(), 9);
   il.setAddress(ints);  // a new pass
   EXPECT_EQ(il.readInt(), -5);
+  // The null list empties the view; on a writer, pointing a view moves only its address.
+  il.setAddress(0);
+  EXPECT_EQ(il.length(), 0);
+  EXPECT_EQ(il.getType(), nullptr);
+  EXPECT_EQ(il.elementSize, 0);
+  EXPECT_EQ(il.elementAddress, 0);
+  VrkWriter w(&engineSet());
+  VrkIntList wl(&w);
+  const int written = wl.allocateNew(2);
+  wl.setAddress(0);
+  EXPECT_EQ(wl.getAddress(), 0);
+  EXPECT_EQ(wl.length(), 2);
+  EXPECT_EQ(wl.elementAddress, written + 8);
   EXPECT_EQ(il.getVrkType(), &VrkTypes::LIST);
 
   // A head naming booleans makes an int list step by one byte.

@@ -124,6 +124,7 @@ TEST(StoredTypes, RelocationStaysWithItsReader) {
   header::VrkFieldInfo v(&moved2);
   v.setAddress(at);
   EXPECT_EQ(v.getFieldAddress(), 77);
+  EXPECT_EQ(v.values().fieldAddress, 77);
 
   // Another reader of the same record keeps the compiled layout.
   VrkReader plain(&set, false, true);
@@ -132,4 +133,5 @@ TEST(StoredTypes, RelocationStaysWithItsReader) {
   p.setAddress(at);
   EXPECT_EQ(header::VrkFieldInfo::fieldAddress->getAddress(), 8);
   EXPECT_EQ(p.getFieldAddress(), 0);
+  EXPECT_EQ(p.values().fieldAddress, 0);
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "../../../vrk/Bytes.h"
 #include "vrk/io/VrkError.h"
@@ -92,6 +97,13 @@ TEST(RecordViews, GameFileWrittenByHandReadsThroughTheViews) {
 
   // A getter called again restarts its list.
   EXPECT_EQ(game->getAtlases().next<VrkAtlas>()->getId(), 7);
+  // Its own class steps the one element view along; another class is refused.
+  auto& own = game->getAtlases();
+  EXPECT_EQ(own.next()->getId(), 7);
+  EXPECT_EQ(own.next(), a);
+  EXPECT_EQ(a->getId(), -3);
+  EXPECT_EQ(errorOf([&] { game->getAtlases().next<VrkSceneHeader>(); }),
+            "Can't read vrk. List of VrkAtlas where another kind of record was expected.");
 
   auto& shapes = game->getShapes();
   ASSERT_EQ(shapes.length(), 1);
@@ -116,8 +128,8 @@ TEST(RecordViews, GameFileWrittenByHandReadsThroughTheViews) {
   auto list = r2.getRoot();
   EXPECT_THROW(list.as<VrkList>()->next<VrkSceneHeader>(), VrkError);
 
-  for (VrkList* none :
-       {&game->getAutotileFormats(), &game->getGroups(), &game->getCgroups(), &game->getGameAttributes()})
+  for (VrkList* none : std::initializer_list<VrkList*>{&game->getAutotileFormats(), &game->getGroups(),
+                                                       &game->getCgroups(), &game->getGameAttributes()})
     EXPECT_EQ(none->length(), 0);
 }
 
@@ -160,6 +172,61 @@ TEST(RecordViews, UnalignedAndInheritedFieldsReadAtTheirOffsets) {
   EXPECT_EQ(d.getName(), "Hero");
   EXPECT_EQ(d.getSceneID(), -1);
   EXPECT_EQ(d.getAttributes().length(), 0);
+}
+
+// The scalar fields read in one go are what the getters read, field by field.
+void expectValuesAsGetters(VrkSprite& s, VrkAnimShape& sh, const std::string& where) {
+  const auto v = s.values();
+  EXPECT_EQ(v.atlasID, s.getAtlasID()) << where;
+  EXPECT_EQ(v.id, s.getId()) << where;
+  EXPECT_EQ(v.defaultAnimation, s.getDefaultAnimation()) << where;
+  EXPECT_EQ(v.readableImages, s.getReadableImages()) << where;
+  EXPECT_EQ(v.height, s.getHeight()) << where;
+  EXPECT_EQ(v.width, s.getWidth()) << where;
+  const auto w = sh.values();
+  EXPECT_EQ(std::bit_cast<uint64_t>(w.density), std::bit_cast<uint64_t>(sh.getDensity())) << where;
+  EXPECT_EQ(std::bit_cast<uint64_t>(w.friction), std::bit_cast<uint64_t>(sh.getFriction())) << where;
+  EXPECT_EQ(w.groupID, sh.getGroupID()) << where;
+  EXPECT_EQ(w.id, sh.getId()) << where;
+  EXPECT_EQ(std::bit_cast<uint64_t>(w.restitution), std::bit_cast<uint64_t>(sh.getRestitution())) << where;
+  EXPECT_EQ(w.sensor, sh.getSensor()) << where;
+}
+
+TEST(RecordViews, ScalarFieldsInOneGoAreTheGettersWhereverTheRecordLies) {
+  // A VrkSprite of 33 bytes ending the image, with bytes that are no longer the
+  // image's right behind it.
+  Bytes b = vrktest::header(2, vrktest::kEngineHash, 0, 0, 17, 0);
+  const int table = vrktest::stringTable(b, {});
+  b.set32(12, table);
+  const int at = b.size();
+  b.set32(20, at);
+  b.i32(3).i32(0).i32(42).i32(0);          // atlasID, description, id, name
+  b.i32(-1).u8(2).i32(24).i32(16).i32(0);  // defaultAnimation, readableImages, height, width, animations
+  const int size = b.size();
+  b.b.resize(b.b.size() + 40, 0xFF);
+  b.b.resize(static_cast<std::size_t>(size));
+  VrkReader r(Typedefs::get(), false, false);
+  r.readData(std::move(b.b));
+  VrkSprite s(&r);
+  VrkAnimShape sh(&r);
+  for (const int a : {at, at + 1, at + 10, size - 4, size - 1, size, -2, -40, 0x7ffffff0, INT32_MAX}) {
+    s.setAddress(a);
+    sh.setAddress(a);
+    expectValuesAsGetters(s, sh, "at " + std::to_string(a));
+  }
+  s.setAddress(at);
+  EXPECT_EQ(s.values().id, 42);
+  EXPECT_EQ(s.values().width, 16);
+  EXPECT_TRUE(s.values().readableImages);
+
+  // A writer's records have no image: the getters read them.
+  VrkWriter w(Typedefs::get());
+  VrkSprite made(&w);
+  made.allocateNew();
+  made.setId(9);
+  made.setHeight(-3);
+  EXPECT_EQ(made.values().id, 9);
+  EXPECT_EQ(made.values().height, -3);
 }
 
 TEST(RecordViews, WritingSideFailsOnTheReader) {
