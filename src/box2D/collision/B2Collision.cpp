@@ -158,16 +158,7 @@ struct FormPair {
   double normal1X = normal1WorldX * r2.col1.x + normal1WorldY * r2.col1.y;
   double normal1Y = normal1WorldX * r2.col2.x + normal1WorldY * r2.col2.y;
 
-  int32_t index = 0;
-  double minDot = B2Math::MAX_VALUE;
-  for (int32_t i = 0; i < poly2.m_vertexCount; ++i) {
-    const B2Vec2& v = vtx(poly2.m_vertices, i);
-    double dot = v.x * normal1X + v.y * normal1Y;
-    if (dot < minDot) {
-      minDot = dot;
-      index = i;
-    }
-  }
+  const int32_t index = poly2.lowestVertex(normal1X, normal1Y);
   const B2Vec2& v1 = form1.vertices[edge1];
   const B2Vec2& v2 = form2.vertices[index];
   return (v2.x - v1.x) * normal1WorldX + (v2.y - v1.y) * normal1WorldY;

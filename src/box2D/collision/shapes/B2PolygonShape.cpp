@@ -116,6 +116,15 @@ B2PolygonShape::WorldForm B2PolygonShape::worldFormInto(const B2Transform& xf, s
   return formIn(buffer.data(), n, movedCentroid(*this, xf));
 }
 
+bool B2PolygonShape::computeCentredBox() const {
+  if (m_vertexCount != 4) return false;
+  const B2Vec2& v0 = m_vertices[0];
+  const B2Vec2& v1 = m_vertices[1];
+  const B2Vec2& v2 = m_vertices[2];
+  const B2Vec2& v3 = m_vertices[3];
+  return v0.x == -v2.x && v0.y == -v2.y && v1.x == v2.x && v1.y == -v2.y && v3.x == -v2.x && v3.y == v2.y;
+}
+
 void B2PolygonShape::reserve(int32_t count) {
   forgetWorldForm();
   for (int32_t i = static_cast<int32_t>(m_vertices.size()); i < count; ++i) {

@@ -270,6 +270,51 @@ TEST(PolygonShape, PointRayAndSupport) {
   EXPECT_EQ(&p.getSupportVertex(B2Vec2(-1, -1)), &p.m_vertices[0]);
 }
 
+namespace {
+// The first vertex of least dot product, by the plain loop over the vertices.
+int32_t lowestByLoop(const B2PolygonShape& p, double x, double y) {
+  int32_t index = 0;
+  double least = 1.7976931348623157e308;
+  for (int32_t i = 0; i < p.getVertexCount(); ++i) {
+    const double dot = p.m_vertices[static_cast<size_t>(i)].x * x + p.m_vertices[static_cast<size_t>(i)].y * y;
+    if (dot < least) {
+      least = dot;
+      index = i;
+    }
+  }
+  return index;
+}
+}  // namespace
+
+TEST(PolygonShape, LowestVertexOfABoxIsTheLoopsFirstLeast) {
+  const double nan = std::nan("");
+  // Ties between two or four vertices, signed zeros, products that round
+  // or overflow, and non-numbers.
+  const B2Vec2 directions[] = {{1, 0},      {0, 1},       {-1, 0},    {0, -1},     {1, 1},         {-1, 1},
+                               {1, -1},     {-1, -1},     {0, 0},     {-0.0, 0},   {0, -0.0},      {-0.0, -0.0},
+                               {1e-300, 0}, {0, -1e-300}, {0.3, 0.7}, {0.7, -0.3}, {1e308, 1e308}, {-1e308, 1e308},
+                               {nan, 1},    {1, nan},     {nan, nan}};
+  const B2Vec2 sizes[] = {{1, 1}, {0.5, 2}, {0.1, 0.3}, {40, 0.5}, {0, 1}};
+  for (const B2Vec2& size : sizes) {
+    B2PolygonShape box;
+    box.setAsBox(size.x, size.y);
+    for (const B2Vec2& d : directions)
+      EXPECT_EQ(box.lowestVertex(d.x, d.y), lowestByLoop(box, d.x, d.y))
+          << size.x << "x" << size.y << " towards " << d.x << ", " << d.y;
+    for (int i = 0; i < 64; ++i) {
+      const double angle = 2 * kPi * i / 64;
+      EXPECT_EQ(box.lowestVertex(std::cos(angle), std::sin(angle)),
+                lowestByLoop(box, std::cos(angle), std::sin(angle)));
+    }
+  }
+  // A box whose corner is moved through the writable view is a box no more.
+  B2PolygonShape moved;
+  moved.setAsBox(1, 1);
+  EXPECT_EQ(moved.lowestVertex(0, -1), 2);
+  moved.getVertices()[3].y = 5;
+  EXPECT_EQ(moved.lowestVertex(0, -1), 3);
+}
+
 TEST(PolygonShape, SubmergedArea) {
   B2PolygonShape p;
   p.setAsBox(1, 1);
