@@ -230,12 +230,24 @@ TEST(DynamicTree, RandomQueriesMatchBruteForce) {
                                box(f.lowerBound.x - 5, f.lowerBound.y, f.lowerBound.x, f.upperBound.y),
                                box(f.lowerBound.x, f.upperBound.y, f.upperBound.x, f.upperBound.y + 5),
                                box(f.lowerBound.x, f.lowerBound.y - 5, f.upperBound.x, f.lowerBound.y)};
-    for (const B2AABB& b : {q, f, touching[0], touching[1], touching[2], touching[3]}) {
+    const B2AABB boxes[] = {q, f, touching[0], touching[1], touching[2], touching[3], box(900, 900, 901, 901)};
+    std::vector<std::vector<B2DynamicTreeNode*>> found;
+    for (const B2AABB& b : boxes) {
       Collect all;
       tree.query(all, b);
       std::vector<B2DynamicTreeNode*> walked;
       tree.queryLeaves(b, [&walked](B2DynamicTreeNode* leaf) { walked.push_back(leaf); });
       EXPECT_EQ(walked, all.found) << "round " << round;
+      found.push_back(walked);
+    }
+    // Two walks by turns find what each finds alone, whichever ends first.
+    std::vector<B2DynamicTreeNode*> leavesA, leavesB;
+    for (size_t a = 0; a < std::size(boxes); ++a) {
+      for (size_t b = 0; b < std::size(boxes); ++b) {
+        tree.queryLeavesOfTwo(boxes[a], boxes[b], leavesA, leavesB);
+        EXPECT_EQ(leavesA, found[a]) << "round " << round << " boxes " << a << ", " << b;
+        EXPECT_EQ(leavesB, found[b]) << "round " << round << " boxes " << a << ", " << b;
+      }
     }
   }
 }
