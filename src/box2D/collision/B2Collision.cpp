@@ -187,16 +187,7 @@ double maxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Tr
   double dLocal1X = dX * r1.col1.x + dY * r1.col1.y;
   double dLocal1Y = dX * r1.col2.x + dY * r1.col2.y;
 
-  int32_t edge = 0;
-  double maxDot = -B2Math::MAX_VALUE;
-  for (int32_t i = 0; i < count1; ++i) {
-    const B2Vec2& n = vtx(poly1.m_normals, i);
-    double dot = n.x * dLocal1X + n.y * dLocal1Y;
-    if (dot > maxDot) {
-      maxDot = dot;
-      edge = i;
-    }
-  }
+  int32_t edge = poly1.highestNormal(dLocal1X, dLocal1Y);
 
   double s = separationOfEdge(form1, edge, poly2, xf2, form2);
   int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
@@ -245,17 +236,7 @@ void findIncident(ClipVertices& c, const WorldForm& form1, int32_t edge1, const 
   normal1Y = normal1X * r2.col2.x + normal1Y * r2.col2.y;
   normal1X = tX;
 
-  int32_t index = 0;
-  double minDot = B2Math::MAX_VALUE;
-  for (int32_t i = 0; i < count2; ++i) {
-    const B2Vec2& n2 = vtx(poly2.m_normals, i);
-    double dot = normal1X * n2.x + normal1Y * n2.y;
-    if (dot < minDot) {
-      minDot = dot;
-      index = i;
-    }
-  }
-  int32_t i1 = index;
+  int32_t i1 = poly2.lowestNormal(normal1X, normal1Y);
   int32_t i2 = i1 + 1 < count2 ? i1 + 1 : 0;
 
   c[0].v = form2.vertices[i1];
