@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -212,6 +213,35 @@ TEST(DynamicTree, BranchFreeOverlapIsTheBoxTest) {
     EXPECT_EQ(B2DynamicTree::overlapsWithoutBranches(other, unit) == 1, other.testOverlap(unit))
         << other.lowerBound.x << " " << other.lowerBound.y << " " << other.upperBound.x << " " << other.upperBound.y;
   }
+}
+
+TEST(DynamicTree, WalksOfADeepTreeGrowTheirStacks) {
+  // Rows of boxes inserted in order make a tree deeper than the walks'
+  // first stacks hold.
+  B2DynamicTree tree;
+  for (int i = 0; i < 1000; ++i)
+    tree.createProxy(box((i % 32) * 1.2, (i / 32) * 1.2, (i % 32) * 1.2 + 0.8, (i / 32) * 1.2 + 0.8), nullptr);
+  std::function<int(const B2DynamicTreeNode*)> depth = [&depth](const B2DynamicTreeNode* n) {
+    return n->isLeaf() ? 0 : 1 + std::max(depth(n->child1), depth(n->child2));
+  };
+  ASSERT_GT(depth(tree.m_root), 32);
+  const B2AABB all = box(-1, -1, 100, 100);
+  const B2AABB some = box(10, 10, 20, 20);
+  Collect c;
+  tree.query(c, all);
+  ASSERT_EQ(c.found.size(), 1000u);
+  std::vector<B2DynamicTreeNode*> walked;
+  tree.queryLeaves(all, [&walked](B2DynamicTreeNode* leaf) { walked.push_back(leaf); });
+  EXPECT_EQ(walked, c.found);
+  Collect d;
+  tree.query(d, some);
+  std::vector<B2DynamicTreeNode*> leavesA, leavesB;
+  tree.queryLeavesOfTwo(all, some, leavesA, leavesB);
+  EXPECT_EQ(leavesA, c.found);
+  EXPECT_EQ(leavesB, d.found);
+  tree.queryLeavesOfTwo(some, all, leavesA, leavesB);
+  EXPECT_EQ(leavesA, d.found);
+  EXPECT_EQ(leavesB, c.found);
 }
 
 TEST(DynamicTree, RandomQueriesMatchBruteForce) {
