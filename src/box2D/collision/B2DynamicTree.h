@@ -5,9 +5,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "box2D/collision/B2AABB.h"
 #include "box2D/collision/B2RayCastInput.h"
@@ -94,26 +91,9 @@ class B2DynamicTree {
     while (b.count > 0) b.step(toB);
   }
   void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
-  // B2AABB::testOverlap with its four tests joined by bitwise ands, the x and
-  // y differences taken side by side in a vector register where there is one.
+  // B2AABB::testOverlap as a count to step past a child by.
   static size_t overlapsWithoutBranches(const B2AABB& a, const B2AABB& b) {
-#ifdef __SSE2__
-    static_assert(sizeof(B2Vec2) == 2 * sizeof(double), "a point is two doubles, no padding");
-    const __m128d aLower = _mm_loadu_pd(&a.lowerBound.x);
-    const __m128d aUpper = _mm_loadu_pd(&a.upperBound.x);
-    const __m128d bLower = _mm_loadu_pd(&b.lowerBound.x);
-    const __m128d bUpper = _mm_loadu_pd(&b.upperBound.x);
-    const __m128d zero = _mm_setzero_pd();
-    const __m128d apart =
-        _mm_or_pd(_mm_cmpgt_pd(_mm_sub_pd(bLower, aUpper), zero), _mm_cmpgt_pd(_mm_sub_pd(aLower, bUpper), zero));
-    return static_cast<size_t>(_mm_movemask_pd(apart) == 0);
-#else
-    const bool x1 = !(b.lowerBound.x - a.upperBound.x > 0.0);
-    const bool y1 = !(b.lowerBound.y - a.upperBound.y > 0.0);
-    const bool x2 = !(a.lowerBound.x - b.upperBound.x > 0.0);
-    const bool y2 = !(a.lowerBound.y - b.upperBound.y > 0.0);
-    return static_cast<size_t>(x1 & y1 & x2 & y2);
-#endif
+    return static_cast<size_t>(a.testOverlap(b));
   }
 
   B2DynamicTreeNode* allocateNode();

@@ -195,26 +195,6 @@ TEST(DynamicTree, RayCastClipsTheSegment) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
-TEST(DynamicTree, BranchFreeOverlapIsTheBoxTest) {
-  const double nan = std::nan("");
-  const double inf = std::numeric_limits<double>::infinity();
-  const B2AABB unit = box(0, 0, 1, 1);
-  // Apart, touching on each side and corner, inside, around, with signed
-  // zeros, infinite and non-number bounds.
-  const B2AABB others[] = {
-      box(2, 0, 3, 1),     box(1, 0, 2, 1),         box(-1, 0, 0, 1),        box(0, 1, 1, 2),
-      box(0, -1, 1, 0),    box(1, 1, 2, 2),         box(-1, -1, -0.0, -0.0), box(0.25, 0.25, 0.5, 0.5),
-      box(-5, -5, 5, 5),   box(1.0000001, 0, 2, 1), box(0, -2, 1, -1e-300),  box(-inf, -inf, inf, inf),
-      box(2, 2, inf, inf), box(nan, 0, 1, 1),       box(0, nan, 1, 1),       box(0, 0, nan, 1),
-      box(0, 0, 1, nan),   box(2, nan, 3, 1),       box(nan, nan, nan, nan)};
-  for (const B2AABB& other : others) {
-    EXPECT_EQ(B2DynamicTree::overlapsWithoutBranches(unit, other) == 1, unit.testOverlap(other))
-        << other.lowerBound.x << " " << other.lowerBound.y << " " << other.upperBound.x << " " << other.upperBound.y;
-    EXPECT_EQ(B2DynamicTree::overlapsWithoutBranches(other, unit) == 1, other.testOverlap(unit))
-        << other.lowerBound.x << " " << other.lowerBound.y << " " << other.upperBound.x << " " << other.upperBound.y;
-  }
-}
-
 TEST(DynamicTree, WalksOfADeepTreeGrowTheirStacks) {
   // Rows of boxes inserted in order make a tree deeper than the walks'
   // first stacks hold.
