@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "box2D/collision/B2RayCastInput.h"
 #include "box2D/collision/B2RayCastOutput.h"
@@ -22,7 +25,21 @@ class B2AABB {
            aabb.upperBound.x <= upperBound.x && aabb.upperBound.y <= upperBound.y;
   }
   bool rayCast(B2RayCastOutput& output, const B2RayCastInput& input) const;
+  // Apart when one box's lower bound is beyond the other's upper bound on an
+  // axis; the x and y differences are taken side by side in a vector
+  // register where there is one, without branches.
   bool testOverlap(const B2AABB& other) const {
+#ifdef __SSE2__
+    static_assert(sizeof(B2Vec2) == 2 * sizeof(double), "a point is two doubles, no padding");
+    const __m128d lower = _mm_loadu_pd(&lowerBound.x);
+    const __m128d upper = _mm_loadu_pd(&upperBound.x);
+    const __m128d otherLower = _mm_loadu_pd(&other.lowerBound.x);
+    const __m128d otherUpper = _mm_loadu_pd(&other.upperBound.x);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d apart =
+        _mm_or_pd(_mm_cmpgt_pd(_mm_sub_pd(otherLower, upper), zero), _mm_cmpgt_pd(_mm_sub_pd(lower, otherUpper), zero));
+    return _mm_movemask_pd(apart) == 0;
+#else
     double d1X = other.lowerBound.x - upperBound.x;
     double d1Y = other.lowerBound.y - upperBound.y;
     double d2X = lowerBound.x - other.upperBound.x;
@@ -30,6 +47,7 @@ class B2AABB {
     if (d1X > 0.0 || d1Y > 0.0) return false;
     if (d2X > 0.0 || d2Y > 0.0) return false;
     return true;
+#endif
   }
   void combine(const B2AABB& aabb1, const B2AABB& aabb2) {
     // NaN in either input gives NaN.

@@ -135,6 +135,20 @@ void B2Collision::collidePolygonAndCircle(B2Manifold& manifold, const B2PolygonS
 namespace {
 using WorldForm = B2PolygonShape::WorldForm;
 
+// A contact id's key with its reference edge, incident edge and incident
+// vertex bytes set, as the id's feature setters set them one by one.
+int32_t withFeatures(int32_t key, int32_t referenceEdge, int32_t incidentEdge, int32_t incidentVertex) {
+  const uint32_t k = (static_cast<uint32_t>(key) & 0xff000000u) | (static_cast<uint32_t>(referenceEdge) & 0xffu) |
+                     ((static_cast<uint32_t>(incidentEdge) << 8) & 0xff00u) |
+                     ((static_cast<uint32_t>(incidentVertex) << 16) & 0xff0000u);
+  return static_cast<int32_t>(k);
+}
+
+// The key with its flip byte set, as the id's set_flip sets it.
+int32_t withFlip(int32_t key, int32_t flip) {
+  return static_cast<int32_t>((static_cast<uint32_t>(key) & 0x00ffffffu) | (static_cast<uint32_t>(flip) << 24));
+}
+
 // The world forms of the two polygons of a pair; a polygon met with itself
 // gets its second form in a buffer of its own.
 struct FormPair {
@@ -158,16 +172,7 @@ struct FormPair {
   double normal1X = normal1WorldX * r2.col1.x + normal1WorldY * r2.col1.y;
   double normal1Y = normal1WorldX * r2.col2.x + normal1WorldY * r2.col2.y;
 
-  int32_t index = 0;
-  double minDot = B2Math::MAX_VALUE;
-  for (int32_t i = 0; i < poly2.m_vertexCount; ++i) {
-    const B2Vec2& v = vtx(poly2.m_vertices, i);
-    double dot = v.x * normal1X + v.y * normal1Y;
-    if (dot < minDot) {
-      minDot = dot;
-      index = i;
-    }
-  }
+  const int32_t index = poly2.lowestVertex(normal1X, normal1Y);
   const B2Vec2& v1 = form1.vertices[edge1];
   const B2Vec2& v2 = form2.vertices[index];
   return (v2.x - v1.x) * normal1WorldX + (v2.y - v1.y) * normal1WorldY;
@@ -182,16 +187,7 @@ double maxSeparation(int32_t& edgeIndex, const B2PolygonShape& poly1, const B2Tr
   double dLocal1X = dX * r1.col1.x + dY * r1.col1.y;
   double dLocal1Y = dX * r1.col2.x + dY * r1.col2.y;
 
-  int32_t edge = 0;
-  double maxDot = -B2Math::MAX_VALUE;
-  for (int32_t i = 0; i < count1; ++i) {
-    const B2Vec2& n = vtx(poly1.m_normals, i);
-    double dot = n.x * dLocal1X + n.y * dLocal1Y;
-    if (dot > maxDot) {
-      maxDot = dot;
-      edge = i;
-    }
-  }
+  int32_t edge = poly1.highestNormal(dLocal1X, dLocal1Y);
 
   double s = separationOfEdge(form1, edge, poly2, xf2, form2);
   int32_t prevEdge = edge - 1 >= 0 ? edge - 1 : count1 - 1;
@@ -240,28 +236,36 @@ void findIncident(ClipVertices& c, const WorldForm& form1, int32_t edge1, const 
   normal1Y = normal1X * r2.col2.x + normal1Y * r2.col2.y;
   normal1X = tX;
 
-  int32_t index = 0;
-  double minDot = B2Math::MAX_VALUE;
-  for (int32_t i = 0; i < count2; ++i) {
-    const B2Vec2& n2 = vtx(poly2.m_normals, i);
-    double dot = normal1X * n2.x + normal1Y * n2.y;
-    if (dot < minDot) {
-      minDot = dot;
-      index = i;
-    }
-  }
-  int32_t i1 = index;
+  int32_t i1 = poly2.lowestNormal(normal1X, normal1Y);
   int32_t i2 = i1 + 1 < count2 ? i1 + 1 : 0;
 
   c[0].v = form2.vertices[i1];
-  c[0].id.features.set_referenceEdge(edge1);
-  c[0].id.features.set_incidentEdge(i1);
-  c[0].id.features.set_incidentVertex(0);
-
+  c[0].key = withFeatures(c[0].key, edge1, i1, 0);
   c[1].v = form2.vertices[i2];
-  c[1].id.features.set_referenceEdge(edge1);
-  c[1].id.features.set_incidentEdge(i2);
-  c[1].id.features.set_incidentVertex(1);
+  c[1].key = withFeatures(c[1].key, edge1, i2, 1);
+}
+
+// The clip of B2Collision::clipSegmentToLine, inlined into the narrow phase.
+[[gnu::always_inline]] inline int32_t clipToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal,
+                                                 double offset) {
+  int32_t numOut = 0;
+  const B2Vec2& v0 = vIn[0].v;
+  const B2Vec2& v1 = vIn[1].v;
+  double distance0 = normal.x * v0.x + normal.y * v0.y - offset;
+  double distance1 = normal.x * v1.x + normal.y * v1.y - offset;
+  if (distance0 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[0]);
+  if (distance1 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[1]);
+  if (distance0 * distance1 < 0.0) {
+    double interp = distance0 / (distance0 - distance1);
+    ClipVertex& out = vOut[static_cast<size_t>(numOut)];
+    double x = v0.x + interp * (v1.x - v0.x);
+    double y = v0.y + interp * (v1.y - v0.y);
+    out.v.x = x;
+    out.v.y = y;
+    out.key = distance0 > 0.0 ? vIn[0].key : vIn[1].key;
+    ++numOut;
+  }
+  return numOut;
 }
 }  // namespace
 
@@ -285,24 +289,7 @@ void B2Collision::findIncidentEdge(ClipVertices& c, const B2PolygonShape& poly1,
 
 int32_t B2Collision::clipSegmentToLine(ClipVertices& vOut, const ClipVertices& vIn, const B2Vec2& normal,
                                        double offset) {
-  int32_t numOut = 0;
-  const B2Vec2& v0 = vIn[0].v;
-  const B2Vec2& v1 = vIn[1].v;
-  double distance0 = normal.x * v0.x + normal.y * v0.y - offset;
-  double distance1 = normal.x * v1.x + normal.y * v1.y - offset;
-  if (distance0 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[0]);
-  if (distance1 <= 0.0) vOut[static_cast<size_t>(numOut++)].set(vIn[1]);
-  if (distance0 * distance1 < 0.0) {
-    double interp = distance0 / (distance0 - distance1);
-    ClipVertex& out = vOut[static_cast<size_t>(numOut)];
-    double x = v0.x + interp * (v1.x - v0.x);
-    double y = v0.y + interp * (v1.y - v0.y);
-    out.v.x = x;
-    out.v.y = y;
-    out.id.set(distance0 > 0.0 ? vIn[0].id : vIn[1].id);
-    ++numOut;
-  }
-  return numOut;
+  return clipToLine(vOut, vIn, normal, offset);
 }
 
 void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& polyA, const B2Transform& xfA,
@@ -376,9 +363,9 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
   double sideOffset1 = -(tangent.x * v11.x + tangent.y * v11.y) + totalRadius;
   double sideOffset2 = tangent.x * v12.x + tangent.y * v12.y + totalRadius;
 
-  int32_t np = clipSegmentToLine(clipPoints1, incidentEdge, tangent2, sideOffset1);
+  int32_t np = clipToLine(clipPoints1, incidentEdge, tangent2, sideOffset1);
   if (np < 2) return;
-  np = clipSegmentToLine(clipPoints2, clipPoints1, tangent, sideOffset2);
+  np = clipToLine(clipPoints2, clipPoints1, tangent, sideOffset2);
   if (np < 2) return;
 
   manifold.m_localPlaneNormal.setV(localNormal);
@@ -394,8 +381,7 @@ void B2Collision::collidePolygons(B2Manifold& manifold, const B2PolygonShape& po
       double tY = cv.v.y - xf2->position.y;
       cp.m_localPoint.x = tX * xf2->R.col1.x + tY * xf2->R.col1.y;
       cp.m_localPoint.y = tX * xf2->R.col2.x + tY * xf2->R.col2.y;
-      cp.m_id.set(cv.id);
-      cp.m_id.features.set_flip(flip);
+      cp.m_id.set_key(withFlip(cv.key, flip));
       ++pointCount;
     }
   }

@@ -16,17 +16,19 @@ class B2CircleShape;
 class B2PolygonShape;
 }  // namespace shapes
 
-// A clipped point with the id of the features that produced it.
+// A clipped point with the key of the features that produced it, packed as
+// a contact id packs it: the narrow phase makes and copies these for every
+// pair, so they carry the key alone, not a whole id.
 class ClipVertex {
  public:
   void set(const ClipVertex& other) {
     v.x = other.v.x;
     v.y = other.v.y;
-    id.set(other.id);
+    key = other.key;
   }
 
   common::math::B2Vec2 v;
-  B2ContactID id;
+  int32_t key = 0;
 };
 
 using ClipVertices = std::array<ClipVertex, 2>;

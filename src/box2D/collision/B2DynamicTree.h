@@ -69,16 +69,63 @@ class B2DynamicTree {
   // left, so their boxes load together. Not reentrant: onLeaf must not query.
   template <class F>
   void queryLeaves(const B2AABB& aabb, F&& onLeaf) {
-    if (m_root == nullptr || !m_root->aabb.testOverlap(aabb)) return;
-    std::vector<B2DynamicTreeNode*>& stack = m_leafStack;
-    if (stack.size() < 32) stack.resize(32);
-    size_t count = 0;
-    stack[count++] = m_root;
-    while (count > 0) {
+    LeafWalk walk(*this, m_leafStack, aabb);
+    while (walk.count > 0) walk.step(onLeaf);
+  }
+  // The leaves queryLeaves() would report for each of two boxes, in the same
+  // order, into two lists. The two walks go down by turns: each waits on the
+  // memory of the next node it reads, and the waits of the two overlap.
+  void queryLeavesOfTwo(const B2AABB& aabbA, const B2AABB& aabbB, std::vector<B2DynamicTreeNode*>& leavesA,
+                        std::vector<B2DynamicTreeNode*>& leavesB) {
+    leavesA.clear();
+    leavesB.clear();
+    auto toA = [&leavesA](B2DynamicTreeNode* leaf) { leavesA.push_back(leaf); };
+    auto toB = [&leavesB](B2DynamicTreeNode* leaf) { leavesB.push_back(leaf); };
+    LeafWalk a(*this, m_leafStack, aabbA);
+    LeafWalk b(*this, m_secondLeafStack, aabbB);
+    while (a.count > 0 && b.count > 0) {
+      a.step(toA);
+      b.step(toB);
+    }
+    while (a.count > 0) a.step(toA);
+    while (b.count > 0) b.step(toB);
+  }
+  void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
+  // B2AABB::testOverlap as a count to step past a child by.
+  static size_t overlapsWithoutBranches(const B2AABB& a, const B2AABB& b) {
+    return static_cast<size_t>(a.testOverlap(b));
+  }
+
+  B2DynamicTreeNode* allocateNode();
+  void freeNode(B2DynamicTreeNode* node);
+  void insertLeaf(B2DynamicTreeNode* leaf);
+  void removeLeaf(B2DynamicTreeNode* leaf);
+
+  std::vector<B2DynamicTreeNode*> m_leafStack;
+  std::vector<B2DynamicTreeNode*> m_secondLeafStack;
+  int32_t stackQueuePos = 0;
+  std::deque<std::vector<B2DynamicTreeNode*>> stackQueue;
+  B2AABB oldAABB;
+  B2DynamicTreeNode* m_root = nullptr;
+  B2DynamicTreeNode* m_freeList = nullptr;
+  int32_t m_path = 0;
+  int32_t m_insertionCount = 0;
+
+ private:
+  // A walk down the tree to the leaves whose boxes overlap one box, a node at
+  // a time, on a kept stack.
+  struct LeafWalk {
+    LeafWalk(const B2DynamicTree& tree, std::vector<B2DynamicTreeNode*>& stack, const B2AABB& aabb)
+        : stack(stack), aabb(aabb) {
+      if (stack.size() < 32) stack.resize(32);
+      if (tree.m_root != nullptr && tree.m_root->aabb.testOverlap(aabb)) stack[count++] = tree.m_root;
+    }
+    template <class F>
+    void step(F& onLeaf) {
       B2DynamicTreeNode* node = stack[--count];
       if (node->isLeaf()) {
         onLeaf(node);
-        continue;
+        return;
       }
       B2DynamicTreeNode* child1 = node->child1;
       B2DynamicTreeNode* child2 = node->child2;
@@ -96,32 +143,11 @@ class B2DynamicTree {
       stack[count] = child2;
       count += overlapsWithoutBranches(child2->aabb, aabb);
     }
-  }
-  void rayCast(const RayCastCallback& callback, const B2RayCastInput& input);
-  // B2AABB::testOverlap with its four tests joined by bitwise ands.
-  static size_t overlapsWithoutBranches(const B2AABB& a, const B2AABB& b) {
-    const bool x1 = !(b.lowerBound.x - a.upperBound.x > 0.0);
-    const bool y1 = !(b.lowerBound.y - a.upperBound.y > 0.0);
-    const bool x2 = !(a.lowerBound.x - b.upperBound.x > 0.0);
-    const bool y2 = !(a.lowerBound.y - b.upperBound.y > 0.0);
-    return static_cast<size_t>(x1 & y1 & x2 & y2);
-  }
+    std::vector<B2DynamicTreeNode*>& stack;
+    const B2AABB& aabb;
+    size_t count = 0;
+  };
 
-  B2DynamicTreeNode* allocateNode();
-  void freeNode(B2DynamicTreeNode* node);
-  void insertLeaf(B2DynamicTreeNode* leaf);
-  void removeLeaf(B2DynamicTreeNode* leaf);
-
-  std::vector<B2DynamicTreeNode*> m_leafStack;
-  int32_t stackQueuePos = 0;
-  std::deque<std::vector<B2DynamicTreeNode*>> stackQueue;
-  B2AABB oldAABB;
-  B2DynamicTreeNode* m_root = nullptr;
-  B2DynamicTreeNode* m_freeList = nullptr;
-  int32_t m_path = 0;
-  int32_t m_insertionCount = 0;
-
- private:
   common::B2BlockStore<B2DynamicTreeNode, 256> m_nodes;
 };
 

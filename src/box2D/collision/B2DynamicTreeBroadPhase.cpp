@@ -28,14 +28,29 @@ bool B2DynamicTreeBroadPhase::testOverlap(const B2DynamicTreeNode* proxyA, const
 
 void B2DynamicTreeBroadPhase::unBufferMove(B2DynamicTreeNode* proxy) { std::erase(m_moveBuffer, proxy); }
 
-void B2DynamicTreeBroadPhase::updatePairs(B2PairCallback& callback) {
+void B2DynamicTreeBroadPhase::findPairsOfMoved() {
   m_pairCount = 0;
-  for (size_t i = 0; i < m_moveBuffer.size(); ++i) {
+  // Two moved proxies at a time, their pairs in the order one at a time gives.
+  size_t i = 0;
+  for (; i + 1 < m_moveBuffer.size(); i += 2) {
+    B2DynamicTreeNode* first = m_moveBuffer[i];
+    B2DynamicTreeNode* second = m_moveBuffer[i + 1];
+    m_tree.queryLeavesOfTwo(m_tree.getFatAABB(first), m_tree.getFatAABB(second), m_foundLeaves[0], m_foundLeaves[1]);
+    cur_queryProxy = first;
+    for (B2DynamicTreeNode* leaf : m_foundLeaves[0]) queryCallback(leaf);
+    cur_queryProxy = second;
+    for (B2DynamicTreeNode* leaf : m_foundLeaves[1]) queryCallback(leaf);
+  }
+  if (i < m_moveBuffer.size()) {
     cur_queryProxy = m_moveBuffer[i];
     m_tree.queryLeaves(m_tree.getFatAABB(cur_queryProxy), [this](B2DynamicTreeNode* proxy) { queryCallback(proxy); });
   }
   cur_queryProxy = nullptr;
   m_moveBuffer.clear();
+}
+
+void B2DynamicTreeBroadPhase::updatePairs(B2PairCallback& callback) {
+  findPairsOfMoved();
 
   int32_t i = 0;
   while (i < m_pairCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "box2D/collision/IBroadPhase.h"
@@ -45,6 +46,11 @@ class B2DynamicTreeBroadPhase : public IBroadPhase, public QueryCallback {
   std::vector<B2DynamicTreePair> m_pairBuffer;
   int32_t m_pairCount = 0;
   B2DynamicTreeNode* cur_queryProxy = nullptr;
+  // The leaves found for the two proxies queried together, kept for reuse.
+  std::array<std::vector<B2DynamicTreeNode*>, 2> m_foundLeaves;
+
+ private:
+  void findPairsOfMoved();
 };
 
 }  // namespace box2D::collision

@@ -68,9 +68,16 @@ void B2World::solve(const B2TimeStep& step) {
     }
 
     island.clear();
+    seed->m_flags |= B2Body::e_islandFlag;
+    // A body touching nothing and joined to nothing is an island of its own
+    // (most of a world in flight): the search below would add it alone.
+    if (seed->m_touchingContactCount == 0 && seed->m_jointList == nullptr) {
+      island.addBody(seed);
+      island.solve(step, m_gravity, m_allowSleep);
+      continue;
+    }
     size_t stackSize = 0;
     push(stack, stackSize, seed);
-    seed->m_flags |= B2Body::e_islandFlag;
     while (stackSize > 0) {
       B2Body* b = stack[--stackSize];
       island.addBody(b);

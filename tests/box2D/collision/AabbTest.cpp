@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "box2D/collision/B2AABB.h"
 #include "box2D/collision/B2Collision.h"
@@ -52,6 +53,34 @@ TEST(AABB, OverlapContainsCombine) {
   EXPECT_EQ(center.y, 2.0);
   EXPECT_EQ(ext.x, 1.0);
   EXPECT_EQ(ext.y, 2.0);
+}
+
+TEST(AABB, OverlapTable) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  const B2AABB unit = box(0, 0, 1, 1);
+  struct Case {
+    B2AABB other;
+    bool overlap;
+  };
+  // Apart or touching on each side and corner, inside, around, with signed
+  // zeros, tiny gaps, infinite bounds and non-numbers, which never separate.
+  const Case cases[] = {
+      {box(2, 0, 3, 1), false},         {box(1, 0, 2, 1), true},           {box(-1, 0, 0, 1), true},
+      {box(0, 1, 1, 2), true},          {box(0, -1, 1, 0), true},          {box(1, 1, 2, 2), true},
+      {box(-1, -1, -0.0, -0.0), true},  {box(0.25, 0.25, 0.5, 0.5), true}, {box(-5, -5, 5, 5), true},
+      {box(1.0000001, 0, 2, 1), false}, {box(0, -2, 1, -1e-300), false},   {box(-inf, -inf, inf, inf), true},
+      {box(2, 2, inf, inf), false},     {box(-2, 0, -1, 1), false},        {box(0, 3, 1, 4), false},
+      {box(nan, 0, 1, 1), true},        {box(0, nan, 1, 1), true},         {box(0, 0, nan, 1), true},
+      {box(0, 0, 1, nan), true},        {box(2, nan, 3, 1), false},        {box(nan, nan, nan, nan), true},
+  };
+  for (const Case& k : cases) {
+    const B2AABB& o = k.other;
+    EXPECT_EQ(unit.testOverlap(o), k.overlap)
+        << o.lowerBound.x << " " << o.lowerBound.y << " " << o.upperBound.x << " " << o.upperBound.y;
+    EXPECT_EQ(o.testOverlap(unit), k.overlap)
+        << o.lowerBound.x << " " << o.lowerBound.y << " " << o.upperBound.x << " " << o.upperBound.y;
+  }
 }
 
 TEST(AABB, RayCastSlabTable) {

@@ -181,18 +181,33 @@ TEST(CollidePolygons, SecondPolygonAsReferenceFlipsIds) {
   EXPECT_EQ(m.m_points[0].m_id.get_key(), key(2, 0, 0, 1));
 }
 
+TEST(FindIncidentEdge, SetsTheFeatureBytesAndKeepsTheFlipByte) {
+  // B rests on A's top face (edge 2); B's bottom face (edge 0) is incident.
+  B2PolygonShape a, b;
+  a.setAsBox(1, 1);
+  b.setAsBox(1, 1);
+  ClipVertices c;
+  c[0].key = key(7, 7, 7, 1);
+  c[1].key = key(7, 7, 7, 0);
+  B2Collision::findIncidentEdge(c, a, at(0, 0), 2, b, at(0.5, 1.9));
+  EXPECT_EQ(c[0].key, key(2, 0, 0, 1));
+  EXPECT_EQ(c[1].key, key(2, 1, 1, 0));
+  EXPECT_EQ(c[0].v.x, -0.5);
+  EXPECT_EQ(c[1].v.x, 1.5);
+}
+
 TEST(ClipSegmentToLine, KeepsEndsInOrderAndAddsTheCut) {
   ClipVertices in;
   in[0].v.set(0, 0);
-  in[0].id.set_key(10);
+  in[0].key = 10;
   in[1].v.set(4, 0);
-  in[1].id.set_key(20);
+  in[1].key = 20;
   ClipVertices out;
   EXPECT_EQ(B2Collision::clipSegmentToLine(out, in, B2Vec2(1, 0), 1.0), 2);
   EXPECT_EQ(out[0].v.x, 0.0);
-  EXPECT_EQ(out[0].id.get_key(), 10);
+  EXPECT_EQ(out[0].key, 10);
   EXPECT_EQ(out[1].v.x, 1.0);
-  EXPECT_EQ(out[1].id.get_key(), 20);
+  EXPECT_EQ(out[1].key, 20);
   EXPECT_EQ(B2Collision::clipSegmentToLine(out, in, B2Vec2(-1, 0), -5.0), 0);
   EXPECT_EQ(B2Collision::clipSegmentToLine(out, in, B2Vec2(1, 0), 5.0), 2);
   EXPECT_EQ(out[1].v.x, 4.0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 #include <set>
 #include <vector>
@@ -192,6 +195,35 @@ TEST(DynamicTree, RayCastClipsTheSegment) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST(DynamicTree, WalksOfADeepTreeGrowTheirStacks) {
+  // Rows of boxes inserted in order make a tree deeper than the walks'
+  // first stacks hold.
+  B2DynamicTree tree;
+  for (int i = 0; i < 1000; ++i)
+    tree.createProxy(box((i % 32) * 1.2, (i / 32) * 1.2, (i % 32) * 1.2 + 0.8, (i / 32) * 1.2 + 0.8), nullptr);
+  std::function<int(const B2DynamicTreeNode*)> depth = [&depth](const B2DynamicTreeNode* n) {
+    return n->isLeaf() ? 0 : 1 + std::max(depth(n->child1), depth(n->child2));
+  };
+  ASSERT_GT(depth(tree.m_root), 32);
+  const B2AABB all = box(-1, -1, 100, 100);
+  const B2AABB some = box(10, 10, 20, 20);
+  Collect c;
+  tree.query(c, all);
+  ASSERT_EQ(c.found.size(), 1000u);
+  std::vector<B2DynamicTreeNode*> walked;
+  tree.queryLeaves(all, [&walked](B2DynamicTreeNode* leaf) { walked.push_back(leaf); });
+  EXPECT_EQ(walked, c.found);
+  Collect d;
+  tree.query(d, some);
+  std::vector<B2DynamicTreeNode*> leavesA, leavesB;
+  tree.queryLeavesOfTwo(all, some, leavesA, leavesB);
+  EXPECT_EQ(leavesA, c.found);
+  EXPECT_EQ(leavesB, d.found);
+  tree.queryLeavesOfTwo(some, all, leavesA, leavesB);
+  EXPECT_EQ(leavesA, d.found);
+  EXPECT_EQ(leavesB, c.found);
+}
+
 TEST(DynamicTree, RandomQueriesMatchBruteForce) {
   std::mt19937 rng(20261217);
   std::uniform_real_distribution<double> pos(-50, 50), size(0.1, 4), step(-3, 3);
@@ -230,12 +262,24 @@ TEST(DynamicTree, RandomQueriesMatchBruteForce) {
                                box(f.lowerBound.x - 5, f.lowerBound.y, f.lowerBound.x, f.upperBound.y),
                                box(f.lowerBound.x, f.upperBound.y, f.upperBound.x, f.upperBound.y + 5),
                                box(f.lowerBound.x, f.lowerBound.y - 5, f.upperBound.x, f.lowerBound.y)};
-    for (const B2AABB& b : {q, f, touching[0], touching[1], touching[2], touching[3]}) {
+    const B2AABB boxes[] = {q, f, touching[0], touching[1], touching[2], touching[3], box(900, 900, 901, 901)};
+    std::vector<std::vector<B2DynamicTreeNode*>> found;
+    for (const B2AABB& b : boxes) {
       Collect all;
       tree.query(all, b);
       std::vector<B2DynamicTreeNode*> walked;
       tree.queryLeaves(b, [&walked](B2DynamicTreeNode* leaf) { walked.push_back(leaf); });
       EXPECT_EQ(walked, all.found) << "round " << round;
+      found.push_back(walked);
+    }
+    // Two walks by turns find what each finds alone, whichever ends first.
+    std::vector<B2DynamicTreeNode*> leavesA, leavesB;
+    for (size_t a = 0; a < std::size(boxes); ++a) {
+      for (size_t b = 0; b < std::size(boxes); ++b) {
+        tree.queryLeavesOfTwo(boxes[a], boxes[b], leavesA, leavesB);
+        EXPECT_EQ(leavesA, found[a]) << "round " << round << " boxes " << a << ", " << b;
+        EXPECT_EQ(leavesB, found[b]) << "round " << round << " boxes " << a << ", " << b;
+      }
     }
   }
 }

@@ -116,6 +116,19 @@ B2PolygonShape::WorldForm B2PolygonShape::worldFormInto(const B2Transform& xf, s
   return formIn(buffer.data(), n, movedCentroid(*this, xf));
 }
 
+bool B2PolygonShape::computeCentredBox() const {
+  if (m_vertexCount != 4) return false;
+  const B2Vec2& v0 = m_vertices[0];
+  const B2Vec2& v1 = m_vertices[1];
+  const B2Vec2& v2 = m_vertices[2];
+  const B2Vec2& v3 = m_vertices[3];
+  const bool vertices =
+      v0.x == -v2.x && v0.y == -v2.y && v1.x == v2.x && v1.y == -v2.y && v3.x == -v2.x && v3.y == v2.y;
+  auto is = [](const B2Vec2& n, double x, double y) { return n.x == x && n.y == y; };
+  return vertices && is(m_normals[0], 0.0, -1.0) && is(m_normals[1], 1.0, 0.0) && is(m_normals[2], 0.0, 1.0) &&
+         is(m_normals[3], -1.0, 0.0);
+}
+
 void B2PolygonShape::reserve(int32_t count) {
   forgetWorldForm();
   for (int32_t i = static_cast<int32_t>(m_vertices.size()); i < count; ++i) {

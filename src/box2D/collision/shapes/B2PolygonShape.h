@@ -4,6 +4,7 @@
 
 #include "box2D/collision/B2OBB.h"
 #include "box2D/collision/shapes/B2Shape.h"
+#include "box2D/common/math/B2Math.h"
 
 namespace box2D::collision::shapes {
 
@@ -78,6 +79,54 @@ class B2PolygonShape : public B2Shape {
   // nothing kept (for a shape met with itself).
   WorldForm worldFormInto(const B2Transform& xf, std::vector<B2Vec2>& buffer) const;
 
+  // The first vertex of least dot product with a direction in the shape's
+  // own frame, as the narrow phase's separating-axis search takes it.
+  int32_t lowestVertex(double x, double y) const {
+    if (isCentredBox()) return lowestBoxVertex(x, y);
+    int32_t index = 0;
+    double minDot = common::math::B2Math::MAX_VALUE;
+    for (int32_t i = 0; i < m_vertexCount; ++i) {
+      const B2Vec2& v = m_vertices[static_cast<size_t>(i)];
+      const double dot = v.x * x + v.y * y;
+      if (dot < minDot) {
+        minDot = dot;
+        index = i;
+      }
+    }
+    return index;
+  }
+  // The first edge whose normal has the greatest dot product with a
+  // direction in the shape's own frame, and the first of the least, as the
+  // separating-axis search and the incident edge search take them.
+  int32_t highestNormal(double x, double y) const {
+    double dots[4];
+    const bool box = boxNormalDots(x, y, dots);
+    int32_t index = 0;
+    double maxDot = -common::math::B2Math::MAX_VALUE;
+    for (int32_t i = 0; i < m_vertexCount; ++i) {
+      const double dot = box ? dots[i] : normalDot(i, x, y);
+      if (dot > maxDot) {
+        maxDot = dot;
+        index = i;
+      }
+    }
+    return index;
+  }
+  int32_t lowestNormal(double x, double y) const {
+    double dots[4];
+    const bool box = boxNormalDots(x, y, dots);
+    int32_t index = 0;
+    double minDot = common::math::B2Math::MAX_VALUE;
+    for (int32_t i = 0; i < m_vertexCount; ++i) {
+      const double dot = box ? dots[i] : normalDot(i, x, y);
+      if (dot < minDot) {
+        minDot = dot;
+        index = i;
+      }
+    }
+    return index;
+  }
+
   B2Vec2 m_centroid;
   std::vector<B2Vec2> m_vertices;
   std::vector<B2Vec2> m_normals;
@@ -88,11 +137,61 @@ class B2PolygonShape : public B2Shape {
   void forgetWorldForm() {
     m_worldKept = false;
     m_localTangentsKept = false;
+    m_boxKnown = false;
+  }
+
+  // Vertices (-hx, -hy), (hx, -hy), (hx, hy), (-hx, hy) and normals (0, -1),
+  // (1, 0), (0, 1), (-1, 0) in this order, as setAsBox makes them: a dot
+  // product with a vertex is then one of -(a + b), a - b, a + b, -(a - b) for
+  // a = hx * x, b = hy * y, each equal to the product sum over the vertex
+  // (rounding is symmetric in sign), so two products and two sums pick the
+  // same vertex as the loop; with a normal it is a sum of the direction's
+  // components, one of them negated or not, and the other times 0.
+  bool isCentredBox() const {
+    if (!m_boxKnown) {
+      m_centredBox = computeCentredBox();
+      m_boxKnown = true;
+    }
+    return m_centredBox;
+  }
+  bool computeCentredBox() const;
+  double normalDot(int32_t i, double x, double y) const {
+    const B2Vec2& n = m_normals[static_cast<size_t>(i)];
+    return n.x * x + n.y * y;
+  }
+  // The normals' dot products for a centred box, false for another shape.
+  bool boxNormalDots(double x, double y, double (&dots)[4]) const {
+    if (!isCentredBox()) return false;
+    const double zeroX = 0.0 * x;
+    const double zeroY = 0.0 * y;
+    dots[0] = zeroX + -y;
+    dots[1] = x + zeroY;
+    dots[2] = zeroX + y;
+    dots[3] = -x + zeroY;
+    return true;
+  }
+  int32_t lowestBoxVertex(double x, double y) const {
+    const double a = m_vertices[2].x * x;
+    const double b = m_vertices[2].y * y;
+    const double sum = a + b;
+    const double difference = a - b;
+    const double dots[4] = {-sum, difference, sum, -difference};
+    int32_t index = 0;
+    double minDot = common::math::B2Math::MAX_VALUE;
+    for (int32_t i = 0; i < 4; ++i) {
+      if (dots[i] < minDot) {
+        minDot = dots[i];
+        index = i;
+      }
+    }
+    return index;
   }
 
   mutable B2Transform m_worldXf;
   mutable bool m_worldKept = false;
   mutable bool m_localTangentsKept = false;
+  mutable bool m_boxKnown = false;
+  mutable bool m_centredBox = false;
   // Local directions, then world vertices, normals and directions.
   mutable std::vector<B2Vec2> m_world;
   mutable B2Vec2 m_worldCentroid;

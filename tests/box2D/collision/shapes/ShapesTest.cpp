@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2EdgeShape.h"
@@ -268,6 +269,62 @@ TEST(PolygonShape, PointRayAndSupport) {
   EXPECT_EQ(p.getSupport(B2Vec2(1, 0)), 1);  // vertices 1 and 2 tie
   EXPECT_EQ(p.getSupport(B2Vec2(1, 1)), 2);
   EXPECT_EQ(&p.getSupportVertex(B2Vec2(-1, -1)), &p.m_vertices[0]);
+}
+
+namespace {
+// The first of the points with the least (or greatest) dot product with a
+// direction, by the plain loop.
+int32_t firstExtreme(const std::vector<B2Vec2>& points, int32_t count, double x, double y, bool greatest) {
+  int32_t index = 0;
+  double best = greatest ? -1.7976931348623157e308 : 1.7976931348623157e308;
+  for (int32_t i = 0; i < count; ++i) {
+    const double dot = points[static_cast<size_t>(i)].x * x + points[static_cast<size_t>(i)].y * y;
+    if (greatest ? dot > best : dot < best) {
+      best = dot;
+      index = i;
+    }
+  }
+  return index;
+}
+
+void expectSearchesOfTheLoop(const B2PolygonShape& p, double x, double y) {
+  const int32_t n = p.getVertexCount();
+  EXPECT_EQ(p.lowestVertex(x, y), firstExtreme(p.m_vertices, n, x, y, false)) << x << ", " << y;
+  EXPECT_EQ(p.lowestNormal(x, y), firstExtreme(p.m_normals, n, x, y, false)) << x << ", " << y;
+  EXPECT_EQ(p.highestNormal(x, y), firstExtreme(p.m_normals, n, x, y, true)) << x << ", " << y;
+}
+}  // namespace
+
+TEST(PolygonShape, BoxSearchesPickTheLoopsFirstExtremes) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  // Ties between two or four vertices or normals, signed zeros, products
+  // that round or overflow, infinities and non-numbers.
+  const B2Vec2 directions[] = {{1, 0},      {0, 1},       {-1, 0},    {0, -1},     {1, 1},         {-1, 1},
+                               {1, -1},     {-1, -1},     {0, 0},     {-0.0, 0},   {0, -0.0},      {-0.0, -0.0},
+                               {1e-300, 0}, {0, -1e-300}, {0.3, 0.7}, {0.7, -0.3}, {1e308, 1e308}, {-1e308, 1e308},
+                               {inf, 1},    {1, -inf},    {nan, 1},   {1, nan},    {nan, nan}};
+  const B2Vec2 sizes[] = {{1, 1}, {0.5, 2}, {0.1, 0.3}, {40, 0.5}, {0, 1}};
+  for (const B2Vec2& size : sizes) {
+    B2PolygonShape box;
+    box.setAsBox(size.x, size.y);
+    for (const B2Vec2& d : directions) expectSearchesOfTheLoop(box, d.x, d.y);
+    for (int i = 0; i < 64; ++i) {
+      const double angle = 2 * kPi * i / 64;
+      expectSearchesOfTheLoop(box, std::cos(angle), std::sin(angle));
+    }
+  }
+  // A box whose corner or normal is moved through the writable views is a
+  // box no more.
+  B2PolygonShape moved;
+  moved.setAsBox(1, 1);
+  EXPECT_EQ(moved.lowestVertex(0, -1), 2);
+  moved.getVertices()[3].y = 5;
+  EXPECT_EQ(moved.lowestVertex(0, -1), 3);
+  moved.setAsBox(1, 1);
+  EXPECT_EQ(moved.highestNormal(1, 1), 1);
+  moved.getNormals()[2].set(0.6, 0.8);
+  EXPECT_EQ(moved.highestNormal(1, 1), 2);
 }
 
 TEST(PolygonShape, SubmergedArea) {
