@@ -7,14 +7,11 @@ Registry& Registry::global() {
   return r;
 }
 
-const ClassInfo& Registry::add(const ClassInfo& info) {
-  classes_[info.name()] = &info;
-  return info;
-}
+void Registry::add(std::string_view name, const ClassInfo& (*table)()) { classes_[std::string(name)] = table; }
 
 const ClassInfo* Registry::find(std::string_view name) const {
   auto it = classes_.find(name);
-  return it == classes_.end() ? nullptr : it->second;
+  return it == classes_.end() ? nullptr : &it->second();
 }
 
 ObjectRef Registry::create(std::string_view name, const Args& args) const {

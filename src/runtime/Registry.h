@@ -1,5 +1,7 @@
 // The class registry: classes found and created by their full dotted name. A class
-// is known only after an explicit add at start-up; nothing registers itself.
+// is known only after an explicit add at start-up; nothing registers itself. A
+// class's table is built when it is first found or used, not when it is added: a
+// run uses few of the classes the game registers, and the tables take memory.
 #pragma once
 
 #include <string>
@@ -16,10 +18,11 @@ class Registry {
   static Registry& global();
 
   template <class T>
-  const ClassInfo& add() {
-    return add(T::staticClass());
+  void add() {
+    add(T::skvName, &T::staticClass);
   }
-  const ClassInfo& add(const ClassInfo& info);
+  // `table` builds the class's table on its first call and returns it.
+  void add(std::string_view name, const ClassInfo& (*table)());
   template <class... Ts>
   void addAll() {
     (add<Ts>(), ...);
@@ -37,7 +40,7 @@ class Registry {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::unordered_map<std::string, const ClassInfo*, Hash, std::equal_to<>> classes_;
+  std::unordered_map<std::string, const ClassInfo& (*)(), Hash, std::equal_to<>> classes_;
 };
 
 }  // namespace runtime

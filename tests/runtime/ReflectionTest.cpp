@@ -292,6 +292,25 @@ TEST(Registry, AddsSeveralAndCreatesOwnedObjects) {
   EXPECT_EQ(o.use_count(), 2);
 }
 
+// A class's table is built when the class is first found, not when it is added.
+int tableBuilds = 0;
+const runtime::ClassInfo& countedTable() {
+  ++tableBuilds;
+  return Other::staticClass();
+}
+
+TEST(Registry, BuildsATableOnlyWhenItsClassIsFound) {
+  runtime::Registry reg;
+  tableBuilds = 0;
+  reg.add("test.Counted", &countedTable);
+  EXPECT_EQ(tableBuilds, 0);
+  EXPECT_EQ(reg.find("test.Nope"), nullptr);
+  EXPECT_EQ(tableBuilds, 0);
+  EXPECT_EQ(reg.find("test.Counted"), &Other::staticClass());
+  EXPECT_EQ(tableBuilds, 1);
+  EXPECT_NE(reg.create("test.Counted"), nullptr);
+}
+
 TEST_F(Reflection, StaticsByName) {
   const runtime::ClassInfo& k = TestScript::staticClass();
   TestScript::created = 0;
