@@ -33,6 +33,21 @@ int worstAgainstCompositor(StageT& stage, uint32_t background, const BitmapData&
   return worst;
 }
 
+// Pixels of `a` in the area w x h from its corner that differ from `b`'s at the
+// same place moved by (dx, dy).
+int differingPixels(const BitmapData& a, const BitmapData& b, int w, int h, int dx = 0, int dy = 0) {
+  int differing = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) differing += a.getPixel32(x, y) != b.getPixel32(x + dx, y + dy);
+  return differing;
+}
+
+// Gives every pixel of a 16 x 8 picture its own value, translucent ones among them.
+void paintPattern(BitmapData& picture) {
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) picture.setPixel32(x, y, (uint32_t(x * 16) << 24) | uint32_t(y * 0x1F2E3D + x));
+}
+
 // The framebuffer keeps premultiplied 8-bit colour, so translucent results
 // may differ from the exact value by one step.
 TEST_F(GLTest, ScreenReproducesTheBlendTable) {
@@ -125,10 +140,7 @@ TEST_F(GLTest, ScreenshotFileIsTheCapturedFrame) {
   ASSERT_EQ(file->width(), shot->width());
   ASSERT_EQ(file->height(), shot->height());
   EXPECT_EQ(file->getPixel32(3, 2), 0xFFFF0000u);
-  int differing = 0;
-  for (int y = 0; y < shot->height(); ++y)
-    for (int x = 0; x < shot->width(); ++x) differing += file->getPixel32(x, y) != shot->getPixel32(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(*file, *shot, shot->width(), shot->height()), 0);
   stage->color = 0;
 }
 
@@ -136,8 +148,7 @@ TEST_F(GLTest, ScreenshotFileIsTheCapturedFrame) {
 // gives them back as decoded, and keeps them. One changed since decoded keeps them.
 TEST_F(GLTest, DecodedPictureLetsGoOfItsPixelsOnceDrawnAndGivesThemBackTheSame) {
   BitmapData original(16, 8, true, 0);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 16; ++x) original.setPixel32(x, y, (uint32_t(x * 16) << 24) | uint32_t(y * 0x1F2E3D + x));
+  paintPattern(original);
   const std::vector<uint8_t> png = bitmap::encodePNG(original);
   auto pic = bitmap::decodePNG(png.data(), png.size());
   auto edited = bitmap::decodePNG(png.data(), png.size());
@@ -159,10 +170,7 @@ TEST_F(GLTest, DecodedPictureLetsGoOfItsPixelsOnceDrawnAndGivesThemBackTheSame) 
   EXPECT_TRUE(pic->readable());
   EXPECT_FALSE(edited->pixelsReleased());
   auto second = window->captureFrame();  // drawn from the texture alone
-  int differing = 0;
-  for (int y = 0; y < first->height(); ++y)
-    for (int x = 0; x < first->width(); ++x) differing += first->getPixel32(x, y) != second->getPixel32(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(*first, *second, first->width(), first->height()), 0);
   EXPECT_LE(worstAgainstCompositor(*stage, 0xFF102030, *second), 1);
   EXPECT_FALSE(pic->pixelsReleased());  // the compositor read them back
   for (int y = 0; y < 8; ++y)
@@ -176,8 +184,7 @@ TEST_F(GLTest, DecodedPictureLetsGoOfItsPixelsOnceDrawnAndGivesThemBackTheSame) 
 // to show) is drawn as decoded, and lets go of them again once uploaded.
 TEST_F(GLTest, PictureReleasedBeforeItsFirstDrawIsDrawnAsDecodedAndReleasedAgain) {
   BitmapData original(16, 8, true, 0);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 16; ++x) original.setPixel32(x, y, (uint32_t(x * 16) << 24) | uint32_t(y * 0x1F2E3D + x));
+  paintPattern(original);
   const std::vector<uint8_t> png = bitmap::encodePNG(original);
   auto decoded = bitmap::decodePNG(png.data(), png.size());
   auto waiting = bitmap::decodePNG(png.data(), png.size());
@@ -194,10 +201,7 @@ TEST_F(GLTest, PictureReleasedBeforeItsFirstDrawIsDrawnAsDecodedAndReleasedAgain
   auto frame = window->captureFrame();
   ASSERT_TRUE(frame);
   EXPECT_TRUE(waiting->pixelsReleased());
-  int differing = 0;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 16; ++x) differing += frame->getPixel32(x, y) != frame->getPixel32(x + 20, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(*frame, *frame, 16, 8, 20), 0);
   stage->removeChild(a);
   stage->removeChild(b);
   stage->color = 0;
