@@ -275,6 +275,8 @@ int ApplicationMain::create(const runtime::MapRef& config) {
 void ApplicationMain::useHeadlessTime() {
   app->useVirtualClock();
   app->setDrawFrames(false);
+  // No frame is drawn but perhaps the last: pictures need not hold their pixels.
+  platform::Assets::setPicturesWaitToShow(true);
   zorbyne::EngineClock::setSource([] { return app ? static_cast<std::int64_t>(app->getTimer()) : 0; });
   runtime::setMillisSource([] { return app ? static_cast<std::int32_t>(app->getTimer()) : 0; });
   headlessClocks = true;
@@ -306,6 +308,7 @@ void ApplicationMain::shutdown() {
   if (headlessClocks) {
     zorbyne::EngineClock::setSource(nullptr);
     runtime::setMillisSource(nullptr);
+    platform::Assets::setPicturesWaitToShow(false);
     headlessClocks = false;
   }
 }
