@@ -8,6 +8,7 @@
 
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
+#include "platform/FreedMemory.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
@@ -277,6 +278,8 @@ void ApplicationMain::useHeadlessTime() {
   app->setDrawFrames(false);
   // No frame is drawn but perhaps the last: pictures need not hold their pixels.
   platform::Assets::setPicturesWaitToShow(true);
+  // Each picture of the screenshot's frame is decoded just to be uploaded and let go.
+  platform::mapBigBlocksApart();
   zorbyne::EngineClock::setSource([] { return app ? static_cast<std::int64_t>(app->getTimer()) : 0; });
   runtime::setMillisSource([] { return app ? static_cast<std::int32_t>(app->getTimer()) : 0; });
   headlessClocks = true;
