@@ -8,6 +8,7 @@
 
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
+#include "platform/FreedMemory.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
@@ -275,6 +276,10 @@ int ApplicationMain::create(const runtime::MapRef& config) {
 void ApplicationMain::useHeadlessTime() {
   app->useVirtualClock();
   app->setDrawFrames(false);
+  // No frame is drawn but perhaps the last: pictures need not hold their pixels.
+  platform::Assets::setPicturesWaitToShow(true);
+  // Each picture of the screenshot's frame is decoded just to be uploaded and let go.
+  platform::mapBigBlocksApart();
   zorbyne::EngineClock::setSource([] { return app ? static_cast<std::int64_t>(app->getTimer()) : 0; });
   runtime::setMillisSource([] { return app ? static_cast<std::int32_t>(app->getTimer()) : 0; });
   headlessClocks = true;
@@ -306,6 +311,7 @@ void ApplicationMain::shutdown() {
   if (headlessClocks) {
     zorbyne::EngineClock::setSource(nullptr);
     runtime::setMillisSource(nullptr);
+    platform::Assets::setPicturesWaitToShow(false);
     headlessClocks = false;
   }
 }

@@ -23,4 +23,13 @@ inline void returnFreedMemory() {
 #endif
 }
 
+// Big blocks (decoded pictures, the driver's copies of textures) get pages of their
+// own, given back when freed: glibc otherwise raises its threshold once the first is
+// freed and puts later ones in the heap, whose holes keep their pages.
+inline void mapBigBlocksApart() {
+#if defined(__GLIBC__) && !defined(SKV_OWN_HEAP_ALLOCATOR)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace platform

@@ -299,7 +299,8 @@ TEST_F(StartUp, HeadlessRunOfSomeFramesWithAScreenshot) {
 
 // Headless: each frame stands for 1000 / 65 ms on a clock that starts at 0 and
 // does not wait for the real one; without a picture to take there is no GL at
-// all; the random sources start from one seed. Two runs see the same.
+// all; pictures wait to show, as no frame is drawn; the random sources start from
+// one seed. Two runs see the same.
 TEST_F(StartUp, HeadlessRunsOnAFrameClockWithoutGLTheSameEachTime) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ApplicationMain::options.headless = true;
@@ -310,12 +311,14 @@ TEST_F(StartUp, HeadlessRunsOnAFrameClockWithoutGLTheSameEachTime) {
     std::vector<std::int64_t> times;
     std::vector<double> draws;
     bool gl = false;
+    bool picturesWait = true;
   };
   auto run = [] {
     Seen seen;
     ApplicationMain::frameObserver = [&seen] {
       seen.times.push_back(zorbyne::EngineClock::now());
       seen.gl = seen.gl || ApplicationMain::app->window()->renderer() != nullptr;
+      seen.picturesWait = seen.picturesWait && platform::Assets::picturesWaitToShow();
       if (seen.draws.empty()) seen.draws = {Engine::random(), Engine::random()};
     };
     EXPECT_EQ(ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); }), 0);
@@ -329,6 +332,7 @@ TEST_F(StartUp, HeadlessRunsOnAFrameClockWithoutGLTheSameEachTime) {
   EXPECT_EQ(first.times[64], 1000);  // 65 frames: one second
   EXPECT_EQ(first.times[129], 2000);
   EXPECT_FALSE(first.gl);
+  EXPECT_TRUE(first.picturesWait);
   Seen second = run();
   EXPECT_EQ(second.times, first.times);
   EXPECT_EQ(second.draws, first.draws);

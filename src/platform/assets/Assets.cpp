@@ -20,6 +20,7 @@ struct Store {
   Assets::BuiltinTextSource builtin;
   // Started by the first decodeAhead; its workers are joined when it goes.
   std::unique_ptr<AheadDecoder> ahead;
+  bool picturesWait = false;  // see setPicturesWaitToShow
 };
 
 Store& store() {
@@ -123,6 +124,7 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
     }
     image->keepSource(std::move(*bytes));
   }
+  if (store().picturesWait) image->releasePixels();
   if (useCache) store().images[std::string(id)] = image;
   return image;
 }
@@ -137,9 +139,13 @@ void Assets::decodeAhead(const std::vector<std::string>& ids, const std::vector<
     if (!store().ahead) store().ahead = std::make_unique<AheadDecoder>(AheadDecoder::defaultWorkers());
     store().ahead->add(id, {lib->root(), std::string(path), std::move(*listed), keepPixels});
   };
-  for (const std::string& id : ids) add(id, true);
+  for (const std::string& id : ids) add(id, !store().picturesWait);
   for (const std::string& id : mayNeverShow) add(id, false);
 }
+
+void Assets::setPicturesWaitToShow(bool wait) { store().picturesWait = wait; }
+
+bool Assets::picturesWaitToShow() { return store().picturesWait; }
 
 void Assets::dropDecodedAhead() {
   if (store().ahead) store().ahead->clear();
@@ -202,6 +208,7 @@ void Assets::resetStatics() {
   clearCache();
   store().ahead.reset();
   store().builtin = nullptr;
+  store().picturesWait = false;
   libraryPaths.clear();
 }
 

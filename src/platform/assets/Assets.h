@@ -48,6 +48,11 @@ class Assets {
   // Those of `mayNeverShow` are handed over holding only their file's bytes (decoded
   // again when drawn or read), so that pictures perhaps never shown take no memory.
   static void decodeAhead(const std::vector<std::string>& ids, const std::vector<std::string>& mayNeverShow = {});
+  // While set (a run whose frames are not drawn), every picture decoded here lets go
+  // of its pixels at once and holds only its file's bytes, decoded again when drawn or
+  // read, so that the pictures of a scene take no memory until the one frame drawn.
+  static void setPicturesWaitToShow(bool wait);
+  static bool picturesWaitToShow();
   // Forgets the images decoded ahead and not taken (the scene they were for has loaded).
   static void dropDecodedAhead();
   // Waits until every image asked for ahead is decoded; the number decoded or failed
@@ -67,7 +72,8 @@ class Assets {
 
   // Drops cached images and sounds.
   static void clearCache();
-  // Unloads every library and clears paths, caches and the built-in source.
+  // Unloads every library and clears paths, caches, the built-in source and whether
+  // pictures wait to show.
   static void resetStatics();
 };
 

@@ -282,6 +282,31 @@ TEST_F(AssetsTest, ImagesThatMayNeverShowAreHandedOverAsTheirFileBytes) {
   EXPECT_EQ(imageOutcome("assets/data/look.png"), plain);
 }
 
+// While pictures wait to show, every picture, decoded here or ahead, holds only its
+// file's bytes and reads as the plain path reads it; a reset lets pictures keep their
+// pixels again.
+TEST_F(AssetsTest, PicturesWaitingToShowHoldOnlyTheirFileBytes) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 6 * 5; ++i) rgba.insert(rgba.end(), {uint8_t(i * 9), uint8_t(200 - i), uint8_t(i * 3), 255});
+  writeFile(game / "assets/data/plain.png", pngOf(6, 5, rgba));
+  writeFile(game / "assets/data/ahead.png", pngOf(6, 5, rgba));
+  const std::string plain = imageOutcome("assets/data/plain.png");
+  Assets::setPicturesWaitToShow(true);
+  Assets::decodeAhead({"assets/data/ahead.png"});
+  EXPECT_EQ(Assets::settleDecodedAhead(), 1u);
+  for (const char* id : {"assets/data/plain.png", "assets/data/ahead.png"}) {
+    auto picture = Assets::getBitmapData(id);
+    ASSERT_NE(picture, nullptr) << id;
+    EXPECT_TRUE(picture->pixelsReleased()) << id;
+    EXPECT_EQ(picture->width(), 6) << id;
+    EXPECT_EQ(imageOutcome(id), plain) << id;
+  }
+  Assets::resetStatics();
+  Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+  ASSERT_NE(Assets::loadLibrary("default"), nullptr);
+  EXPECT_FALSE(Assets::getBitmapData("assets/data/plain.png")->pixelsReleased());
+}
+
 TEST_F(AssetsTest, ImagesDecodedAheadAndNotTakenAreDropped) {
   writeFile(game / "assets/data/two.png", pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}));
   auto cached = Assets::getBitmapData("assets/data/two.png");
