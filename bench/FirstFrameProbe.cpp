@@ -4,14 +4,24 @@
 // the game's exit it writes the processor time of the thread that exits (the
 // game's main thread), then the longest time between two swaps after the first,
 // and that swap's number, all in nanoseconds (the number as it is), then the
-// process's peak resident memory in kilobytes (VmHWM), to the one named by
-// SKV_MAIN_CPU_FD. The peak is read here rather than from the parent's wait:
-// the kernel's maxrss of a child carries the peak of the process it was forked
-// from across the exec, so a benchmark holding the game's content would count
-// its own memory.
-// Two more settings drive a run: SKV_PROBE_KEYS, "N+K" and "N-K" items joined by
+// process's peak resident memory in kilobytes (VmHWM), then the figures of a
+// switch below, to the one named by SKV_MAIN_CPU_FD. The peak is read here rather
+// than from the parent's wait: the kernel's maxrss of a child carries the peak of
+// the process it was forked from across the exec, so a benchmark holding the
+// game's content would count its own memory.
+// More settings drive a run: SKV_PROBE_KEYS, "N+K" and "N-K" items joined by
 // commas, presses (+) or lets go of (-) the key of SDL key code K just before swap N;
-// SKV_PROBE_GAPS_AFTER=N counts only the gaps that end after swap N.
+// SKV_PROBE_GAPS_AFTER=N counts only the gaps that end after swap N, and
+// SKV_PROBE_GAPS_UNTIL=M (with it) only those up to swap M: the run's switch. Then
+// the probe also tells the most processor time the main thread spent between two
+// of those swaps (the switch's own work, which the machine's load does not
+// lengthen much), the longest time between two of them that the game did not
+// spend in SDL_Delay, its pacing (its work with its waits on the GL: what must fit
+// in a frame for none to be lost on a display that shows frames at a fixed rate),
+// and the longest gap ending after swap SKV_PROBE_QUIET_FROM outside them: what
+// the machine's noise alone makes of a frame.
+// SKV_PROBE_TRACE=FILE writes each swap's number, its gap, the main thread's
+// processor time in it and its time out of SDL_Delay (milliseconds), a swap a line.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -23,7 +33,48 @@
 #include <ctime>
 
 namespace {
-std::int64_t lastSwap = 0, longestGap = 0, longestAt = 0, swaps = 0;
+std::int64_t lastSwap = 0, lastCpu = 0, longestGap = 0, longestAt = 0, mostCpu = 0, mostBusy = 0, quietGap = 0,
+             swaps = 0;
+std::int64_t delayed = 0;  // in SDL_Delay since the last swap
+
+std::int64_t setting(const char* name, std::int64_t otherwise) {
+  const char* v = std::getenv(name);
+  return v ? std::atoll(v) : otherwise;
+}
+
+std::int64_t nanoseconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Each swap's gap and processor time, kept only for SKV_PROBE_TRACE (untouched, the
+// table takes no memory of the run's).
+struct Traced {
+  std::int64_t gap, cpu, busy;
+};
+constexpr std::int64_t kTraced = 4096;
+Traced traced[kTraced];
+
+// Counts the gap that ends at this swap, of `cpu` processor time and `busy` out of
+// the pacing's delays.
+void countGap(std::int64_t gap, std::int64_t cpu, std::int64_t busy) {
+  static const std::int64_t after = setting("SKV_PROBE_GAPS_AFTER", 0);
+  static const std::int64_t until = setting("SKV_PROBE_GAPS_UNTIL", INT64_MAX);
+  static const std::int64_t quietFrom = setting("SKV_PROBE_QUIET_FROM", INT64_MAX);
+  static const bool tracing = std::getenv("SKV_PROBE_TRACE") != nullptr;
+  if (tracing && swaps < kTraced) traced[swaps] = {gap, cpu, busy};
+  if (swaps > after && swaps <= until) {
+    if (gap > longestGap) {
+      longestGap = gap;
+      longestAt = swaps;
+    }
+    if (cpu > mostCpu) mostCpu = cpu;
+    if (busy > mostBusy) mostBusy = busy;
+  } else if (swaps > quietFrom && gap > quietGap) {
+    quietGap = gap;
+  }
+}
 
 // Sends the key changes SKV_PROBE_KEYS asks for at this swap.
 void sendKeys(std::int64_t swap) {
@@ -68,17 +119,12 @@ std::int64_t peakResidentKB() {
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   static bool told = false;
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  const std::int64_t ns = std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+  const std::int64_t ns = nanoseconds(CLOCK_MONOTONIC), cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
   ++swaps;
-  static const std::int64_t gapsAfter =
-      std::getenv("SKV_PROBE_GAPS_AFTER") ? std::atoll(std::getenv("SKV_PROBE_GAPS_AFTER")) : 0;
-  if (lastSwap > 0 && swaps > gapsAfter && ns - lastSwap > longestGap) {
-    longestGap = ns - lastSwap;
-    longestAt = swaps;
-  }
+  if (lastSwap > 0) countGap(ns - lastSwap, cpu - lastCpu, ns - lastSwap - delayed);
   lastSwap = ns;
+  lastCpu = cpu;
+  delayed = 0;
   if (!told) {
     told = true;
     if (const char* fd = std::getenv("SKV_FRAME_PROBE_FD")) {
@@ -93,13 +139,30 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   if (next) next(window);
 }
 
+static void writeTrace() {
+  const char* path = std::getenv("SKV_PROBE_TRACE");
+  std::FILE* f = path ? std::fopen(path, "w") : nullptr;
+  if (!f) return;
+  for (std::int64_t i = 2; i <= swaps && i < kTraced; ++i)
+    std::fprintf(f, "%lld %.3f %.3f %.3f\n", static_cast<long long>(i), 1e-6 * double(traced[i].gap),
+                 1e-6 * double(traced[i].cpu), 1e-6 * double(traced[i].busy));
+  std::fclose(f);
+}
+
+extern "C" void SDL_Delay(Uint32 ms) {
+  const std::int64_t from = nanoseconds(CLOCK_MONOTONIC);
+  using Delay = void (*)(Uint32);
+  static Delay next = reinterpret_cast<Delay>(dlsym(RTLD_NEXT, "SDL_Delay"));
+  if (next) next(ms);
+  delayed += nanoseconds(CLOCK_MONOTONIC) - from;
+}
+
 __attribute__((destructor)) static void tellMainThreadTime() {
+  writeTrace();
   const char* fd = std::getenv("SKV_MAIN_CPU_FD");
   if (!fd) return;
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  const std::int64_t told[4] = {std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec, longestGap, longestAt,
-                                peakResidentKB()};
+  const std::int64_t told[7] = {
+      nanoseconds(CLOCK_THREAD_CPUTIME_ID), longestGap, longestAt, peakResidentKB(), mostCpu, quietGap, mostBusy};
   if (write(std::atoi(fd), told, sizeof told) != sizeof told) {
     // The bench reports a missing time.
   }

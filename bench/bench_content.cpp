@@ -19,8 +19,9 @@
 //   on four scenes; EverySceneFrameCpuWindowed on every shipped scene, printing the
 //   worst and counting those over the goal of 0.15 of the frame;
 // - StartUpSwitchWindowed and LevelSwitchWindowed: the longest frame of a scene
-//   switch, windowed (the start-up into the first level; a level restarted, and a
-//   level left for the next, by keys the probe sends).
+//   switch, windowed (the start-up into the first level or the hub; a level
+//   restarted, and a level left for the next, by keys the probe sends), with the
+//   main thread's own time in the switch and the longest frame away from it.
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary.
 #include <benchmark/benchmark.h>
@@ -67,6 +68,9 @@ struct Run {
   double mainCpuSeconds = 0;   // processor time of the game's main thread; 0 when not told
   double longestGap = 0;       // the longest time between two drawn frames after the first
   std::int64_t longestAt = 0;  // the number of the frame that ended it
+  double switchCpu = 0;        // the most main-thread processor time of a frame in the switch
+  double quietGap = 0;         // the longest gap away from the switch
+  double switchBusy = 0;       // the longest time out of the pacing's delays between two frames in it
   double firstFrame = 0;  // start to the first drawn frame; 0 when not told
   double peakMB = 0;      // the process's peak resident memory
   int status = -1;
@@ -131,14 +135,17 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
     if (read(probe[0], &swapNs, sizeof swapNs) != sizeof swapNs) swapNs = 0;
     close(probe[0]);
   }
-  std::int64_t told[4] = {0, 0, 0, 0};
+  std::int64_t told[7] = {0, 0, 0, 0, 0, 0, 0};
   if (cpu[0] >= 0) {
-    if (read(cpu[0], told, sizeof told) != sizeof told) told[0] = told[1] = told[2] = told[3] = 0;
+    if (read(cpu[0], told, sizeof told) != sizeof told) std::fill(std::begin(told), std::end(told), 0);
     close(cpu[0]);
   }
   r.mainCpuSeconds = 1e-9 * double(told[0]);
   r.longestGap = 1e-9 * double(told[1]);
   r.longestAt = told[2];
+  r.switchCpu = 1e-9 * double(told[4]);
+  r.quietGap = 1e-9 * double(told[5]);
+  r.switchBusy = 1e-9 * double(told[6]);
   if (waitpid(pid, &r.status, 0) != pid) return r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (swapNs > 0)
@@ -401,49 +408,94 @@ void BM_EverySceneFrameCpuWindowed(benchmark::State& state) {
 }
 BENCHMARK(BM_EverySceneFrameCpuWindowed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// The figures of a switch over a benchmark's runs: the longest time between two
+// drawn frames in the switch's frames (the stall, with the frame's own 15.4 ms;
+// median and worst) beside its goal; the most processor time the game's main
+// thread spent on one of those frames (the switch's own work, which the machine's
+// load hardly lengthens, though waits on the GL's threads are not in it); the
+// longest time between two of those frames that the game was not pacing itself
+// (its work with its waits: with the frames shown at a fixed rate, as a display
+// does, none is lost while this fits in one); and the longest gap of the same runs
+// away from the switch (what the machine's noise alone makes of a frame: a
+// longest frame near it says little of the switch).
+struct SwitchFigures {
+  std::vector<double> gaps, cpus, busy, quiet;
+  std::int64_t at = 0;
+
+  // The probe's settings that mark the switch: the frames after swap `after` up to
+  // `until`; those after `quietFrom` outside them are away from it.
+  static void mark(std::vector<std::string>& env, int after, int until, int quietFrom) {
+    env.push_back("SKV_PROBE_GAPS_AFTER=" + std::to_string(after));
+    env.push_back("SKV_PROBE_GAPS_UNTIL=" + std::to_string(until));
+    env.push_back("SKV_PROBE_QUIET_FROM=" + std::to_string(quietFrom));
+  }
+
+  void add(const Run& r) {
+    gaps.push_back(r.longestGap * 1000.0);
+    cpus.push_back(r.switchCpu * 1000.0);
+    busy.push_back(r.switchBusy * 1000.0);
+    quiet.push_back(r.quietGap * 1000.0);
+    at = r.longestAt;
+  }
+
+  static double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  }
+
+  void report(benchmark::State& state, int goalFrames) const {
+    state.counters["longest_frame_ms"] = median(gaps);
+    state.counters["longest_frame_ms_worst"] = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
+    state.counters["longest_frame_ms_goal"] = goalFrames * 1000.0 / 65;
+    state.counters["at_frame"] = static_cast<double>(at);
+    state.counters["switch_main_cpu_ms"] = median(cpus);
+    state.counters["switch_busy_ms"] = median(busy);
+    state.counters["away_longest_frame_ms"] = median(quiet);
+  }
+};
+
 // The game windowed from its start-up scene, until well after it has gone on to the
 // next scene by itself: range(0) 0, a first start (on to the first level), 1, a later
-// start (on to the hub: the first start's run is made before, untimed). The longest
-// time between two drawn frames (the switch's stall, with the frame's own 15.4 ms),
-// beside the goal of two frames.
+// start (on to the hub: the first start's run is made before, untimed). The switch's
+// figures over its first 100 frames (the start-up scene and the switch), beside the
+// goal of two frames; the 300 after them are away from it.
 void BM_StartUpSwitchWindowed(benchmark::State& state) {
   const bool later = state.range(0) == 1;
   const auto data = std::filesystem::temp_directory_path() / ("skv-bench-switch-" + std::to_string(getpid()));
   std::vector<std::string> env = kWindowed;
   env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
-  std::vector<double> gaps;
-  std::int64_t at = 0;
+  constexpr int kSwitchUntil = 100;
+  SwitchFigures::mark(env, 1, kSwitchUntil, kSwitchUntil);
+  SwitchFigures figures;
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     if (later && runGame({"--frames", "400"}, env).status != 0) state.SkipWithError("the first start failed");
     Run r = runGame({"--frames", "400"}, env);
     if (r.status != 0 || r.longestGap <= 0) state.SkipWithError("the game did not exit cleanly and tell its frames");
-    gaps.push_back(r.longestGap * 1000.0);
-    at = r.longestAt;
+    figures.add(r);
     state.SetIterationTime(r.longestGap);
   }
   std::filesystem::remove_all(data);
-  std::sort(gaps.begin(), gaps.end());
-  state.counters["longest_frame_ms"] = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-  state.counters["longest_frame_ms_goal"] = 2 * 1000.0 / 65;
-  state.counters["at_frame"] = static_cast<double>(at);
+  figures.report(state, 2);
 }
-BENCHMARK(BM_StartUpSwitchWindowed)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpSwitchWindowed)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A level switch of the game windowed, driven by keys the probe sends: range(0) 0,
 // the level restarted (R, the reload a death ends in), 1, the level skipped to its
-// exit door (Z held, Enter) so that the next level is entered. The longest time
-// between two drawn frames after the keys (the switch's stall, with the frame's own
-// 15.4 ms), beside its goal: a restart loses no frame (one frame between two drawn
-// frames), entering a level loses no more than one (two frames).
+// exit door (Z held, Enter) so that the next level is entered. The switch's figures
+// over the frames after the keys (30 for a restart, 180 for the walk to the door
+// and the switch), beside its goal: a restart loses no frame (one frame between two
+// drawn frames), entering a level loses no more than one (two frames). The level's
+// frames before the keys, beyond its first 30, and those after the switch's are
+// away from it.
 void BM_LevelSwitchWindowed(benchmark::State& state) {
   constexpr int kKeysAt = 150;
   const bool skip = state.range(0) == 1;
   const auto data = std::filesystem::temp_directory_path() / ("skv-bench-level-" + std::to_string(getpid()));
   std::vector<std::string> env = kWindowed;
   env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
-  env.push_back("SKV_PROBE_GAPS_AFTER=" + std::to_string(kKeysAt));
+  SwitchFigures::mark(env, kKeysAt, kKeysAt + (skip ? 180 : 30), 30);
   const int z = 'z', enter = '\r', r = 'r';
   const auto at = [](int frame, char sign, int key) {
     return std::to_string(kKeysAt + frame) + sign + std::to_string(key);
@@ -451,25 +503,20 @@ void BM_LevelSwitchWindowed(benchmark::State& state) {
   env.push_back("SKV_PROBE_KEYS=" +
                 (skip ? at(0, '+', z) + "," + at(2, '+', enter) + "," + at(4, '-', enter) + "," + at(6, '-', z)
                       : at(0, '+', r) + "," + at(2, '-', r)));
-  std::vector<double> gaps;
-  std::int64_t where = 0;
+  SwitchFigures figures;
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     Run run = runGame({"--scene", "14", "--frames", "450"}, env);
     if (run.status != 0 || run.longestGap <= 0)
       state.SkipWithError("the game did not exit cleanly and tell its frames");
-    gaps.push_back(run.longestGap * 1000.0);
-    where = run.longestAt;
+    figures.add(run);
     state.SetIterationTime(run.longestGap);
   }
   std::filesystem::remove_all(data);
-  std::sort(gaps.begin(), gaps.end());
-  state.counters["longest_frame_ms"] = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-  state.counters["longest_frame_ms_goal"] = (skip ? 2 : 1) * 1000.0 / 65;
-  state.counters["at_frame"] = static_cast<double>(where);
+  figures.report(state, skip ? 2 : 1);
 }
-BENCHMARK(BM_LevelSwitchWindowed)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSwitchWindowed)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The game's peak memory from a first start (a fresh data folder) through the
 // start-up scene and the switch to the first level; range(0): 0 headless with a
