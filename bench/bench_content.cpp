@@ -23,7 +23,8 @@
 //   restarted, and a level left for the next, by keys the probe sends), with the
 //   main thread's own time in the switch and the longest frame away from it.
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
-// and SKV_GAME_BIN to the game binary.
+// and SKV_GAME_BIN to the game binary; SKV_SCENES ("903,906") limits the
+// every-scene run to those scenes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -342,6 +343,23 @@ std::vector<double> sceneFrameCpuEach(const std::vector<std::int32_t>& scenes, i
   return ms;
 }
 
+// SKV_SCENES, a list of scene ids ("903,906"), measures only those.
+bool sceneListed(std::int32_t id) {
+  const char* list = std::getenv("SKV_SCENES");
+  if (!list || !*list) return true;
+  for (const char* p = list; *p;) {
+    char* end = nullptr;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p) {
+      ++p;
+      continue;
+    }
+    if (v == id) return true;
+    p = end;
+  }
+  return false;
+}
+
 unsigned usableCores() {
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -353,7 +371,8 @@ void BM_EverySceneFrameCpuWindowed(benchmark::State& state) {
   constexpr std::size_t kWorst = 12;
   const double goal = 0.15 * 1000.0 / 65;
   std::vector<std::int32_t> ids;
-  for (auto& [id, scene] : openGame()->scenes) ids.push_back(id);
+  for (auto& [id, scene] : openGame()->scenes)
+    if (sceneListed(id)) ids.push_back(id);
   const unsigned jobs = std::max(1u, usableCores() / 2);
   struct Figure {
     std::int32_t scene;

@@ -15,6 +15,7 @@
 #include "scripts/pack/effects/LightSource.h"
 #include "scripts/pack/effects/TintScreen.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/scene/Layer.h"
 
@@ -285,6 +286,44 @@ TEST(TintMasks, AnOpaqueClearMaskCutsAHoleOfItsSizeAndAnUnknownModeDrawsNothing)
     }
   // Index 1 only: layer 0 has no hole, and the unknown mode draws nothing anywhere.
   EXPECT_EQ(holes, 0);
+}
+
+// A resized mask is kept from one refresh to the next, and made again when its
+// source or its size changed or it was drawn on since.
+TEST(TintMasks, AKeptResizedMaskIsMadeAgainWhenWhatItIsMadeFromChanged) {
+  struct Case {
+    const char* change;
+    std::function<void(Tint&)> apply;
+    int holes;  // pixels the mask clears
+  };
+  const Case cases[] = {
+      {"nothing", [](Tint&) {}, 24},
+      {"the size",
+       [](Tint&) {
+         pack::saySceneBlock("Tint Screen", "ResizeMaskSource", args({Dynamic("m"), Dynamic(3.0), Dynamic(2.0)}));
+       },
+       6},
+      {"the source's pixels",
+       [](Tint&) { zorbyne::behavior::ScriptImages::clearImage(pack::sharedDataImage("solid.png", "the test")); }, 0},
+      {"the resized mask's pixels",
+       [](Tint& t) { zorbyne::behavior::ScriptImages::clearImage(t._MaskImage.picture()); }, 24},
+  };
+  for (const Case& c : cases) {
+    auto game = Game::build(tintScene({{"Tint Layers", Value::list({"0,0,0,100,Screen,Multiply,0"})}}));
+    addDataImage("solid.png", platform::bitmap::BitmapData(2, 2, true, 0xFF123456));
+    createMask("m", "File", "solid.png", 40, 30, 6, 4, "-", "Clear");
+    game->step();
+    auto& t = game->sceneScript<Tint>();
+    c.apply(t);
+    t._Update = false;
+    game->step();
+    auto canvas = canvasOf(t, 0);
+    int holes = 0;
+    for (int y = 0; y < canvas->height(); ++y)
+      for (int x = 0; x < canvas->width(); ++x) holes += alphaAt(*canvas, x, y) == 0;
+    EXPECT_EQ(holes, c.holes) << c.change;
+    gamekit::expectNoErrors(*game);
+  }
 }
 
 TEST(TintMasks, MovesAndSizesRoundBeforeTheyRefresh) {

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/support/Recolour.h"
@@ -90,12 +92,25 @@ class Design_682_682_TintScreen : public PackSceneBehavior {
   // Draws every mask source of index i into the layer picture being worked on.
   void applyMaskSources(std::size_t i);
   std::shared_ptr<platform::bitmap::BitmapData> maskFile(const std::string& name);
+  // The source resized by (sx, sy), made again only when the source, its version or the
+  // scales change or the resized picture was drawn on since.
+  std::shared_ptr<platform::bitmap::BitmapData> resizedMask(const std::shared_ptr<platform::bitmap::BitmapData>& source,
+                                                            double sx, double sy);
   // A point of the scene in the layer pictures' coordinates.
   double layerX(double x) const;
   double layerY(double y) const;
 
   // Mask files already reported missing.
   std::set<std::string> reportedFiles_;
+  struct ResizedMask {
+    std::shared_ptr<platform::bitmap::BitmapData> source;
+    std::uint64_t sourceVersion;
+    double sx, sy;
+    std::shared_ptr<platform::bitmap::BitmapData> made;
+    std::uint64_t madeVersion;
+  };
+  // The masks resized lately, oldest first.
+  std::vector<ResizedMask> resizedMasks_;
 };
 
 }  // namespace scripts

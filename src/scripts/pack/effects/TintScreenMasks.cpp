@@ -4,6 +4,7 @@
 // A change only marks the layers out of date; the next frame redraws them.
 #include "scripts/pack/effects/TintScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets/Assets.h"
@@ -115,7 +116,25 @@ std::shared_ptr<platform::bitmap::BitmapData> Design_682_682_TintScreen::maskFil
       zorbyne::utils::Log::error("Tint Screen: no mask image \"" + name + "\"" + (id ? "" : " (" + why + ")"));
     return nullptr;
   }
-  return dataImage(name, "Tint Screen");
+  // Only read (resized), so the picture decoded once per game serves.
+  return sharedDataImage(name, "Tint Screen");
+}
+
+std::shared_ptr<platform::bitmap::BitmapData> Design_682_682_TintScreen::resizedMask(
+    const std::shared_ptr<platform::bitmap::BitmapData>& source, double sx, double sy) {
+  // As many as a scene's mask sources are likely to need at once.
+  constexpr std::size_t kMostKept = 16;
+  auto it = std::find_if(resizedMasks_.begin(), resizedMasks_.end(),
+                         [&](const ResizedMask& m) { return m.source == source && m.sx == sx && m.sy == sy; });
+  if (it != resizedMasks_.end() && it->sourceVersion == source->version() && it->made->version() == it->madeVersion)
+    return it->made;
+  if (it != resizedMasks_.end()) resizedMasks_.erase(it);
+  // A refused size is not kept: it is refused, and logged, each time.
+  std::shared_ptr<platform::bitmap::BitmapData> made = ScriptImages::resizeImage(source, sx, sy, false);
+  if (!made) return nullptr;
+  if (resizedMasks_.size() >= kMostKept) resizedMasks_.erase(resizedMasks_.begin());
+  resizedMasks_.push_back({source, source->version(), sx, sy, made, made->version()});
+  return made;
 }
 
 // In the map's key order, which is the order the sources were made in.
@@ -140,7 +159,7 @@ void Design_682_682_TintScreen::applyMaskSources(std::size_t i) {
     // Scaled to Width by Height scene pixels.
     const double sx = asNumber(_DummyMap->get("Width")) / (source->width() / zorbyne::Engine::SCALE);
     const double sy = asNumber(_DummyMap->get("Height")) / (source->height() / zorbyne::Engine::SCALE);
-    _MaskImage = ScriptImages::resizeImage(source, sx, sy, false);
+    _MaskImage = resizedMask(source, sx, sy);
     if (!_MaskImage) continue;
     const std::int32_t mx = runtime::truncToInt32(asNumber(_DummyMap->get("X")));
     const std::int32_t my = runtime::truncToInt32(asNumber(_DummyMap->get("Y")));

@@ -273,6 +273,7 @@ void TextInput::finishClosing() {
   ScriptImages::removeImage(_MenuInstance);
   _MenuInstance = nullptr;
   _windows.clear();
+  _painting.clear();
 }
 
 void TextInput::_customEvent_StopMenu() {

@@ -185,6 +185,8 @@ class Design_699_699_TextInput : public PackSceneBehavior {
 
   // The resized windows, built again only when their size or looks change.
   pack::ResizedWindows _windows;
+  // The menu image's painting, done again only when what it paints changes.
+  pack::Repainting _painting;
 };
 
 }  // namespace scripts

@@ -1,6 +1,7 @@
 // The text input's drawing: every frame while it is open, the whole menu is painted
 // into one screen-sized image on the HUD (windows, options, entered text, grid,
-// description, cursors, information entries), shown at the menu's opacity.
+// description, cursors, information entries), shown at the menu's opacity; a painting
+// of the same steps as the last leaves the image as it is.
 #include "scripts/pack/entry/TextInput.h"
 
 #include <cmath>
@@ -43,24 +44,31 @@ Dynamic picked(const Dynamic& v, const std::string& how, Dynamic otherwise) {
 }  // namespace
 
 void TextInput::drawText(const std::string& text, double x, double y, const FontRef& font) {
-  if (font && _MenuImage) ScriptImages::drawTextOnImage(_MenuImage.picture(), text, whole(x), whole(y), font);
+  if (font && _MenuImage) _painting.drawText(text, whole(x), whole(y), font);
 }
 
 void TextInput::drawFrame(const ActorRef& actor, double x, double y) {
   if (!isPresent(actor)) return;
-  ScriptImages::drawImageOnImage(ScriptImages::getImageForActor(actor.get()), _MenuImage.picture(), whole(x), whole(y));
+  _painting.drawImage(ScriptImages::getImageForActor(actor.get()), whole(x), whole(y));
 }
 
 void TextInput::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
   if (!behaviorEnabled() || !_TextInputActive) return;
   prepareMenuImage();
-  drawWindows();
-  drawOptions();
-  drawEnteredText();
-  drawGrid();
-  drawDescription();
-  drawCursors();
-  drawInformation();
+  try {
+    drawWindows();
+    drawOptions();
+    drawEnteredText();
+    drawGrid();
+    drawDescription();
+    drawCursors();
+    drawInformation();
+  } catch (...) {
+    // The image shows the steps up to the failing one, as painting in place would.
+    _painting.end();
+    throw;
+  }
+  _painting.end();
   setAlpha(_MenuInstance, _MenuOpacity / 100);
 }
 
@@ -74,7 +82,7 @@ void TextInput::prepareMenuImage() {
     ScriptImages::attachImageToHUD(_MenuInstance, 0, 0);
   }
   _OldResolution = key;
-  ScriptImages::clearImage(_MenuImage.picture());
+  _painting.begin(_MenuImage.picture());
 }
 
 // One window: an actor frame or an image file, resized by the scene's window builder
@@ -94,7 +102,7 @@ void TextInput::drawWindow(const std::string& kind, const std::string& name, dou
   if (kind == "Actor Resize" || kind == "Image Resize") {
     image = _windows(image, w / 100 * sw, h / 100 * sh);
   }
-  if (image) ScriptImages::drawImageOnImage(image, _MenuImage.picture(), whole(x / 100 * sw), whole(y / 100 * sh));
+  if (image) _painting.drawImage(image, whole(x / 100 * sw), whole(y / 100 * sh));
 }
 
 void TextInput::drawWindows() {
@@ -171,7 +179,7 @@ void TextInput::drawGrid() {
         const Picture image = sharedDataImage(removeAll(type, "[Image]"), "Character Data");
         if (image) {
           const double iw = image->width() / zorbyne::Engine::SCALE, ih = image->height() / zorbyne::Engine::SCALE;
-          ScriptImages::drawImageOnImage(image, _MenuImage.picture(), whole(x - mx * iw), whole(y - my * ih));
+          _painting.drawImage(image, whole(x - mx * iw), whole(y - my * ih));
         }
       }
     }
@@ -224,9 +232,7 @@ void TextInput::drawInformation() {
       drawFrame(a, std::trunc(a->getScreenX()), std::trunc(a->getScreenY()));
     } else if (kind == "Image") {
       const Picture image = sharedDataImage(pieceText(f, 3), "Menu Information");
-      if (image)
-        ScriptImages::drawImageOnImage(image, _MenuImage.picture(), whole(pieceNumber(f, 1) / 100 * sw),
-                                       whole(pieceNumber(f, 2) / 100 * sh));
+      if (image) _painting.drawImage(image, whole(pieceNumber(f, 1) / 100 * sw), whole(pieceNumber(f, 2) / 100 * sh));
     } else if (kind == "Text") {
       _CurrentFont = Design_671_671_FontbyName::_customBlock_FontbyName(pieceText(f, 4));
       _TexttoDraw = pieceText(f, 5);
