@@ -22,20 +22,28 @@ class VrkListBase : public core::VrkObject {
   void setAddress(int a) override { pointAt(a); }
   // setAddress without the virtual call, for the record accessors that know the view.
   [[gnu::always_inline]] void pointAt(int a) {
-    address = a;
-    if (a == 0) {
-      // The null list of a reader holding its image: empty, as pointAtChecked has it.
-      if (data->holdsImage()) {
-        clear();
-        return;
-      }
-    } else if (declared && data->fetchListLength(a, declared, declaredSize, _length)) {
-      type = declared;
-      elementSize = declaredSize;
+    if (declared) pointAtKnown(a, declared, declaredSize);
+    else if (!pointAtNull(a)) pointAtChecked(a);
+  }
+  // pointAt for an element type (not null) and its size (more than 0) that the
+  // caller knows, at compile time for the typed lists: not loaded from the view.
+  [[gnu::always_inline]] void pointAtKnown(int a, const core::VrkType* known, int knownSize) {
+    if (pointAtNull(a)) return;
+    if (a != 0 && data->fetchListLength(a, known, knownSize, _length)) {
+      type = known;
+      elementSize = knownSize;
       elementAddress = addr(a, 2 * kIntSize);
       return;
     }
     pointAtChecked(a);
+  }
+  // Sets the address; true for the null list of a reader holding its image, then
+  // empty as pointAtChecked has it.
+  [[gnu::always_inline]] bool pointAtNull(int a) {
+    address = a;
+    if (a != 0 || !data->holdsImage()) return false;
+    clear();
+    return true;
   }
   // pointAt for every list fetchListLength leaves: the null list off an image, lists
   // on a writer, lists of another element type than the view's, and any list whose
@@ -112,6 +120,11 @@ class VrkRecordList : public VrkList {
   explicit VrkRecordList(VrkIO* vrk) : VrkList(vrk, T::staticType(), std::make_shared<T>(vrk)) {
     element = static_cast<T*>(obj.get());
   }
+  // pointAt with the element class's type and size.
+  [[gnu::always_inline]] void pointAt(int a) {
+    if constexpr (T::kVrkSize > 0) pointAtKnown(a, T::staticType(), T::kVrkSize);
+    else VrkListBase::pointAt(a);
+  }
   template <class U = T>
   [[gnu::always_inline]] U* next() {
     if constexpr (std::is_same_v<U, T>) {
@@ -143,6 +156,7 @@ class VrkBoolList : public VrkListBase {
 class VrkIntList : public VrkListBase {
  public:
   explicit VrkIntList(VrkIO* vrk);
+  [[gnu::always_inline]] void pointAt(int a) { pointAtKnown(a, &core::VrkTypes::INTEGER, core::VrkSizes::INTEGER); }
   int readInt() {
     int v = data->fetchInt(elementAddress);
     step();
