@@ -173,11 +173,7 @@ void B2DynamicTree::insertLeaf(B2DynamicTreeNode* leaf) {
   while (!sibling->isLeaf()) {
     B2DynamicTreeNode* child1 = sibling->child1;
     B2DynamicTreeNode* child2 = sibling->child2;
-    // The descent reads one of these pairs next: ask for both while choosing.
-    __builtin_prefetch(child1->child1);
-    __builtin_prefetch(child1->child2);
-    __builtin_prefetch(child2->child1);
-    __builtin_prefetch(child2->child2);
+    prefetchGrandchildren(child1, child2);
     double norm1 = std::fabs((child1->aabb.lowerBound.x + child1->aabb.upperBound.x) * 0.5 - centerX) +
                    std::fabs((child1->aabb.lowerBound.y + child1->aabb.upperBound.y) * 0.5 - centerY);
     double norm2 = std::fabs((child2->aabb.lowerBound.x + child2->aabb.upperBound.x) * 0.5 - centerX) +

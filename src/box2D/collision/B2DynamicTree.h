@@ -35,6 +35,16 @@ class B2DynamicTreeNode {
   int32_t id;
 };
 
+// A walk down the tree reads one of these pairs next: asking for all four while it
+// chooses hides the wait for the next level's boxes.
+[[gnu::always_inline]] inline void prefetchGrandchildren(const B2DynamicTreeNode* child1,
+                                                         const B2DynamicTreeNode* child2) {
+  __builtin_prefetch(child1->child1);
+  __builtin_prefetch(child1->child2);
+  __builtin_prefetch(child2->child1);
+  __builtin_prefetch(child2->child2);
+}
+
 // Receiver of the leaves found by a box query; false stops the query.
 class QueryCallback {
  public:
@@ -129,11 +139,7 @@ class B2DynamicTree {
       }
       B2DynamicTreeNode* child1 = node->child1;
       B2DynamicTreeNode* child2 = node->child2;
-      // The walk goes down a child taken here: ask early for the nodes it reads next.
-      __builtin_prefetch(child1->child1);
-      __builtin_prefetch(child1->child2);
-      __builtin_prefetch(child2->child1);
-      __builtin_prefetch(child2->child2);
+      prefetchGrandchildren(child1, child2);
       // Both children are written and the count moves past those that
       // overlap: which ones do is hard to guess, and a wrong guess costs more
       // than the two stores.

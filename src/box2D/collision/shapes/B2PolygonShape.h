@@ -98,34 +98,8 @@ class B2PolygonShape : public B2Shape {
   // The first edge whose normal has the greatest dot product with a
   // direction in the shape's own frame, and the first of the least, as the
   // separating-axis search and the incident edge search take them.
-  int32_t highestNormal(double x, double y) const {
-    double dots[4];
-    const bool box = boxNormalDots(x, y, dots);
-    int32_t index = 0;
-    double maxDot = -common::math::B2Math::MAX_VALUE;
-    for (int32_t i = 0; i < m_vertexCount; ++i) {
-      const double dot = box ? dots[i] : normalDot(i, x, y);
-      if (dot > maxDot) {
-        maxDot = dot;
-        index = i;
-      }
-    }
-    return index;
-  }
-  int32_t lowestNormal(double x, double y) const {
-    double dots[4];
-    const bool box = boxNormalDots(x, y, dots);
-    int32_t index = 0;
-    double minDot = common::math::B2Math::MAX_VALUE;
-    for (int32_t i = 0; i < m_vertexCount; ++i) {
-      const double dot = box ? dots[i] : normalDot(i, x, y);
-      if (dot < minDot) {
-        minDot = dot;
-        index = i;
-      }
-    }
-    return index;
-  }
+  int32_t highestNormal(double x, double y) const { return extremeNormal<true>(x, y); }
+  int32_t lowestNormal(double x, double y) const { return extremeNormal<false>(x, y); }
 
   B2Vec2 m_centroid;
   std::vector<B2Vec2> m_vertices;
@@ -133,6 +107,21 @@ class B2PolygonShape : public B2Shape {
   int32_t m_vertexCount = 0;
 
  private:
+  template <bool Highest>
+  int32_t extremeNormal(double x, double y) const {
+    double dots[4];
+    const bool box = boxNormalDots(x, y, dots);
+    int32_t index = 0;
+    double best = Highest ? -common::math::B2Math::MAX_VALUE : common::math::B2Math::MAX_VALUE;
+    for (int32_t i = 0; i < m_vertexCount; ++i) {
+      const double dot = box ? dots[i] : normalDot(i, x, y);
+      if (Highest ? dot > best : dot < best) {
+        best = dot;
+        index = i;
+      }
+    }
+    return index;
+  }
   // Called by everything that sets the points.
   void forgetWorldForm() {
     m_worldKept = false;
