@@ -37,14 +37,7 @@ void BitmapData::touch(const PixelRect& area) {
     if (plain) plainVersion_ = version_;
     return;
   }
-  if (changed_.empty()) {
-    changed_ = area;
-  } else {
-    changed_.x0 = std::min(changed_.x0, area.x0);
-    changed_.y0 = std::min(changed_.y0, area.y0);
-    changed_.x1 = std::max(changed_.x1, area.x1);
-    changed_.y1 = std::max(changed_.y1, area.y1);
-  }
+  changed_ = unite(changed_, area);
   plainVersion_ = version_;
 }
 

@@ -114,18 +114,7 @@ const StraightChannels& straightChannels() {
 }
 }  // namespace
 
-namespace {
-uint32_t straightFrom(const uint8_t* table, uint32_t texel) {
-  const uint32_t a = texel >> 24;
-  if (a == 255) return texel;  // opaque texels are straight already
-  if (a == 0) return 0;
-  const uint8_t* row = table + a * 256;
-  return (a << 24) | (uint32_t(row[(texel >> 16) & 0xFF]) << 16) | (uint32_t(row[(texel >> 8) & 0xFF]) << 8) |
-         row[texel & 0xFF];
-}
-}  // namespace
-
-uint32_t unpremultiplied(uint32_t texel) { return straightFrom(straightChannels().byAlpha.data(), texel); }
+uint32_t unpremultiplied(uint32_t texel) { return channelsByAlpha(straightChannels().byAlpha.data(), texel); }
 
 void straightenTexels(uint32_t* texels, int width, int height, bool bottomUp, bool premultiplied) {
   const auto w = static_cast<size_t>(width);
@@ -135,7 +124,7 @@ void straightenTexels(uint32_t* texels, int width, int height, bool bottomUp, bo
   if (!premultiplied) return;
   const uint8_t* table = straightChannels().byAlpha.data();
   for (uint32_t *v = texels, *end = texels + w * static_cast<size_t>(height); v != end; ++v)
-    *v = straightFrom(table, *v);
+    *v = channelsByAlpha(table, *v);
 }
 
 }  // namespace platform::gl

@@ -48,6 +48,16 @@ inline uint32_t premultiplied(uint32_t argb) {
   return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
 }
 uint32_t unpremultiplied(uint32_t texel);
+// A pixel whose colour channels go through `table`'s row for its alpha (256 rows of
+// 256); an opaque pixel stays as it is (premultiplied and straight are one there)
+// and a clear one is 0.
+inline uint32_t channelsByAlpha(const uint8_t* table, uint32_t v) {
+  const uint32_t a = v >> 24;
+  if (a == 255) return v;
+  if (a == 0) return 0;
+  const uint8_t* row = table + a * 256;
+  return (a << 24) | (uint32_t(row[(v >> 16) & 0xFF]) << 16) | (uint32_t(row[(v >> 8) & 0xFF]) << 8) | row[v & 0xFF];
+}
 
 // Texels as a framebuffer read gives them (B, G, R, A bytes; rows from the bottom
 // when `bottomUp`) turned, in place, into straight ARGB pixels, top row first.

@@ -316,14 +316,6 @@ Renderer::~Renderer() {
   setContextAlive(false);
 }
 
-namespace {
-bitmap::PixelRect unite(const bitmap::PixelRect& a, const bitmap::PixelRect& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-}  // namespace
-
 unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   auto& bd = const_cast<bitmap::BitmapData&>(bdc);
   auto* t = dynamic_cast<GLTexture*>(bd.gpu());
@@ -342,7 +334,7 @@ unsigned int Renderer::textureFor(const bitmap::BitmapData& bdc) {
   if (t && plain && t->plain && t->plainColour == plainColour && t->width == bd.width() && t->height == bd.height()) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    uploadChanged(bd, *t, unite(t->plainArea, drawn));
+    uploadChanged(bd, *t, bitmap::unite(t->plainArea, drawn));
   } else {
     if (!t) {
       glGenTextures(1, &id);
@@ -403,8 +395,7 @@ void Renderer::uploadChanged(const bitmap::BitmapData& bd, GLTexture& t, const b
     while (row[x0] == was[x0]) ++x0;
     while (row[x1 - 1] == was[x1 - 1]) --x1;
     std::copy(row + x0, row + x1, was + x0);
-    band = band.empty() ? bitmap::PixelRect{x0, y, x1, y + 1}
-                        : bitmap::PixelRect{std::min(band.x0, x0), band.y0, std::max(band.x1, x1), y + 1};
+    band = bitmap::unite(band, {x0, y, x1, y + 1});
   }
   if (!band.empty()) send();
 }
@@ -994,11 +985,7 @@ bool wholePixelArea(const std::vector<render::DrawQuad>& quads, int width, int h
       if (!whole(q.clip->x) || !whole(q.clip->y) || !whole(q.clip->width) || !whole(q.clip->height)) return false;
       covered = covered.intersection(*q.clip);
     }
-    const auto p = bitmap::clipRect(covered, width, height);
-    if (p.empty()) continue;
-    area = area.empty() ? p
-                        : bitmap::PixelRect{std::min(area.x0, p.x0), std::min(area.y0, p.y0), std::max(area.x1, p.x1),
-                                            std::max(area.y1, p.y1)};
+    area = bitmap::unite(area, bitmap::clipRect(covered, width, height));
   }
   return true;
 }
@@ -1016,13 +1003,7 @@ struct TexelTrip {
       for (uint32_t c = 0; c < 256; ++c)
         channel[a * 256 + c] = bitmap::pixel::r(unpremultiplied(premultiplied(a << 24 | c << 16)));
   }
-  uint32_t operator()(uint32_t v) const {
-    const uint32_t a = v >> 24;
-    if (a == 255) return v;
-    if (a == 0) return 0;
-    const uint8_t* row = channel.data() + a * 256;
-    return (a << 24) | (uint32_t(row[(v >> 16) & 0xFF]) << 16) | (uint32_t(row[(v >> 8) & 0xFF]) << 8) | row[v & 0xFF];
-  }
+  uint32_t operator()(uint32_t v) const { return channelsByAlpha(channel.data(), v); }
 };
 
 // Whether the quad draws with the GPU's normal blend and nothing else: one quad of
