@@ -419,6 +419,9 @@ bool compositeUnrotated(bitmap::BitmapData& target, const DrawQuad& q) {
     // Shifted by whole pixels: a pixel centre maps to the middle of texel (x - tx, y - ty)
     // of the rectangle, which the walk below finds by the inverse transform.
     const bitmap::PixelRect area = coveredArea(target, q);
+    // A quad that covers a pixel of the target lies within a texture's size of it, so
+    // its shift is a small whole number; one far off (any double) covers none.
+    if (area.empty()) return true;
     const int ox = rx - static_cast<int>(m.tx), oy = ry - static_cast<int>(m.ty);
     const auto inClip = [&](double c, double from, double to) { return c >= from && c < to; };
     for (int y = area.y0; y < area.y1; ++y) {

@@ -478,7 +478,7 @@ TEST(BitmapDataDraw, ADrawingRedrawnAlikeKeepsItsRaster) {
 // A picture composited shifted by whole pixels gives what the same picture a hair
 // off whole pixels gives (the same texel under every pixel centre), at every alpha
 // and with a colour transform: over a translucent ground, clipped, partly off the
-// edge, from part of its texture.
+// edge, from part of its texture; shifted far off the target it draws nothing.
 TEST(BitmapDataDraw, WholePixelShiftMatchesTheWalkByTheInverseTransform) {
   BitmapData picture(16, 16, true, 0);
   for (uint32_t y = 0; y < 16; ++y)
@@ -492,7 +492,8 @@ TEST(BitmapDataDraw, WholePixelShiftMatchesTheWalkByTheInverseTransform) {
   } rows[] = {{"shifted", 3, 2, {}, Rectangle(0, 0, 16, 16)},
               {"clipped off whole pixels", 5, 4, Rectangle(6.7, 7.2, 9, 5.1), Rectangle(0, 0, 16, 16)},
               {"off the edge", -5, 14, {}, Rectangle(0, 0, 16, 16)},
-              {"part of the texture", 7, 1, {}, Rectangle(3, 5, 8, 6)}};
+              {"part of the texture", 7, 1, {}, Rectangle(3, 5, 8, 6)},
+              {"far off the target", -5.7e9, 3, {}, Rectangle(0, 0, 16, 16)}};
   for (const auto& row : rows) {
     BitmapData got(20, 20, true, 0x80306090), want(20, 20, true, 0x80306090);
     for (int hair = 0; hair < 2; ++hair) {
@@ -505,5 +506,6 @@ TEST(BitmapDataDraw, WholePixelShiftMatchesTheWalkByTheInverseTransform) {
       platform::render::compositeQuad(hair ? want : got, q);
     }
     EXPECT_EQ(got.data(), want.data()) << row.name;
+    if (row.x < -1e9) EXPECT_EQ(got.data(), BitmapData(20, 20, true, 0x80306090).data()) << row.name;
   }
 }
