@@ -14,6 +14,10 @@ function(skv_layer name dir)
   endif()
 endfunction()
 
+# Every test saves into the build tree, never over the progress of whoever runs the
+# tests; tests that need a folder of their own set one.
+set(SKV_TEST_ENVIRONMENT "SKARNVEIL_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
+
 # Test code builds at SKV_TEST_OPTIMIZE: in the sanitizer build always, otherwise
 # only where the build optimises (a Debug build keeps -O0).
 function(skv_test_code target)
@@ -49,5 +53,5 @@ function(skv_test name label)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${label} TIMEOUT 300)
+    PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT "${SKV_TEST_ENVIRONMENT}")
 endfunction()

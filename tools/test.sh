@@ -67,11 +67,20 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 cmake --build build-asan -j "$jobs"
 phase "sanitizer tests"
 # On this machine's kernel the leak scan's own tracer now and then crashes at a
-# program's exit ("Tracer caught signal 11") after every test of it passed; a test
-# whose program failed is run once more, so only a repeated failure counts.
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
-   run_ctest -j "$jobs" --output-on-failure --no-tests=error --repeat until-pass:2)
+# program's exit ("Tracer caught signal 11") after every test of it passed. Such a
+# test, and only such a test, is run once more; a failed assertion or a timeout
+# fails the run the first time.
+asan_ctest() {
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+     run_ctest -j "$jobs" --output-on-failure --no-tests=error "$@")
+}
+rm -f build-asan/sanitizer-tests.xml
+if ! asan_ctest --output-junit sanitizer-tests.xml; then
+  again=$(python3 tools/tracer-crashes.py build-asan/sanitizer-tests.xml)
+  echo "sanitizer tests: the leak tracer crashed after passing tests; once more: $again"
+  asan_ctest -R "$again"
+fi
 
 # The fuzz targets of every parser that reads outside input: their own small
 # clang build, each run briefly, several at once (tools/fuzz/run.sh runs longer).

@@ -1,10 +1,12 @@
 #include "app/ApplicationMain.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
@@ -208,22 +210,24 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   universal = std::make_shared<Universal>();
   current->addChild(universal);
 
-  // Marks asset paths for preloading in libraries that exist already.
+  // Marks asset paths for preloading in libraries that exist already; a blank
+  // line names nothing.
   std::string paths = zorbyne::utils::Utils::getConfigText("config/preloadPaths.txt").value_or("");
-  for (auto& lib : ManifestResources::preloadLibraries) {
-    std::size_t start = 0;
-    while (start <= paths.size()) {
-      std::size_t end = paths.find('\n', start);
-      std::string line = paths.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      for (std::size_t p = line.find("IMG_BASE"); p != std::string::npos; p = line.find("IMG_BASE", p)) {
-        line.replace(p, 8, Engine::IMG_BASE);
-        p += Engine::IMG_BASE.size();
-      }
-      lib->preload[line] = true;
-      if (end == std::string::npos) break;
-      start = end + 1;
+  std::vector<std::string> preloadPaths;
+  for (std::size_t start = 0; start < paths.size();) {
+    std::size_t end = std::min(paths.find('\n', start), paths.size());
+    std::string line = paths.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    for (std::size_t p = line.find("IMG_BASE"); p != std::string::npos; p = line.find("IMG_BASE", p)) {
+      line.replace(p, 8, Engine::IMG_BASE);
+      p += Engine::IMG_BASE.size();
     }
+    preloadPaths.push_back(std::move(line));
   }
+  for (auto& lib : ManifestResources::preloadLibraries)
+    for (const auto& path : preloadPaths) lib->preload[path] = true;
 
   extensions.clear();
   Engine::am = &ApplicationMain::staticClass();

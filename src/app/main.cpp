@@ -1,6 +1,6 @@
 // Process entry: reads the command line, boots the runtime, registers every
 // class and runs the start-up. An error that escapes start-up is shown in an
-// "Error" box and ends the process with -1.
+// "Error" box (on standard error only when headless) and ends the process with -1.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +8,7 @@
 #include "app/ApplicationMain.h"
 #include "app/CommandLine.h"
 #include "app/PackedRelocations.h"
+#include "platform/app/Application.h"
 #include "zorbyne/utils/Log.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   zorbyne::utils::Log::install();
   ApplicationMain::options = line.options;
   if (ApplicationMain::options.headless) {
+    // No box can be answered: errors go to standard error only.
+    platform::app::Application::setMessageBox(nullptr);
     // No display: SDL's offscreen driver still gives a GL context for screenshots.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -1,7 +1,7 @@
 // The game on its shipped content, headless:
-// - every scene started the way `skarnveil --headless --scene N` starts it (window,
-//   preloader, engine; no GL without a screenshot), 500 frames run on the frame
-//   clock, nothing logged at error level;
+// - every scene started the way `skarnveil --headless --scene N` starts it (its
+//   configuration, window, preloader, engine; no GL without a screenshot), 500
+//   frames run on the frame clock, nothing logged at error level;
 // - the hero falls onto the terrain and rests, on an engine driven frame by frame
 //   with a fixed clock (no GL), where its position can be read after every frame;
 // - one frame of the first level compared with a golden picture.
@@ -74,7 +74,11 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
   std::vector<Line> lines;
   fs::path oldDir;
 
-  static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
+  static void SetUpTestSuite() {
+    ApplicationMain::registerClasses();
+    // As main() does: the platform's reports reach the log with their level.
+    zorbyne::utils::Log::install();
+  }
 
   void SetUp() override {
     oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR);
@@ -116,6 +120,19 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
     return ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); });
   }
 
+  // What `skarnveil --headless -v --scene N` does, from the command line on: its
+  // own configuration, the game folder and the preload list.
+  int runAsProgram(int scene) {
+    ApplicationMain::options.headless = true;
+    ApplicationMain::options.frames = kFrames;
+    ApplicationMain::options.scene = scene;
+    ApplicationMain::logObserver = [this](const std::string& t, const runtime::CallSite& s) {
+      lines.push_back({zorbyne::utils::Log::getExtraInfo(s)->level, t});
+    };
+    ApplicationMain::showMessageBox = [](const std::string&, const std::string& t) { ADD_FAILURE() << t; };
+    return ApplicationMain::runGuarded(ApplicationMain::main);
+  }
+
   void expectNoErrors() {
     for (const Line& l : lines)
       if (l.level == runtime::LogLevel::Error) ADD_FAILURE() << "logged at error level: " << l.text;
@@ -148,7 +165,7 @@ double floorUnderHero(int scene) {
 }
 
 TEST_P(ContentSmoke, RunsFiveHundredFramesWithoutErrors) {
-  EXPECT_EQ(run(GetParam()), 0);
+  EXPECT_EQ(runAsProgram(GetParam()), 0);
   expectNoErrors();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,7 +14,18 @@ namespace platform::app {
 
 namespace {
 Application* gCurrent = nullptr;
+
+void showSdlBox(const std::string& title, const std::string& text) {
+  // The box is modal and nothing polls SDL's quit event meanwhile: a terminating
+  // signal must end the process as it would without SDL.
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  SDL_Window* parent = gCurrent && gCurrent->window() ? gCurrent->window()->sdlWindow() : nullptr;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
 }
+
+Application::MessageBoxFn gMessageBox = showSdlBox;
+}  // namespace
 
 Application::Application() : devices_(std::make_unique<Devices>()) {
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -129,9 +141,10 @@ void Application::showMessageBox(const std::string& title, const std::string& te
   // On standard error first, for a terminal or a log, and in case no box can show.
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   std::fflush(stderr);
-  SDL_Window* parent = gCurrent && gCurrent->window_ ? gCurrent->window_->sdlWindow() : nullptr;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+  if (gMessageBox) gMessageBox(title, text);
 }
+
+void Application::setMessageBox(MessageBoxFn show) { gMessageBox = show; }
 
 std::string Application::basePath() {
   char* path = SDL_GetBasePath();

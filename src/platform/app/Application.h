@@ -67,6 +67,10 @@ class Application {
 
   // A modal message box, its text written to stderr as well.
   static void showMessageBox(const std::string& title, const std::string& text);
+  // What shows the box after the text is on stderr: SDL's box by default, none
+  // when null (headless runs, tests). Set before anything can fail.
+  using MessageBoxFn = void (*)(const std::string& title, const std::string& text);
+  static void setMessageBox(MessageBoxFn show);
   [[noreturn]] static void exit(int code);
   // An error that ends start-up: a message box titled "Error" with the text,
   // then the process ends with code -1.

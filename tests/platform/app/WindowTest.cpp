@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -163,11 +164,20 @@ TEST(Window, NullRendererActsAtOnce) {
 }
 
 TEST(ApplicationDeathTest, FatalErrorShowsTheTextAndExitsWithMinusOne) {
-  // No display in the child: the box falls back to standard error.
+  // The box goes through the seam, so no window system box can wait for a click
+  // whatever display the machine has.
   EXPECT_EXIT(
       {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Application::setMessageBox([](const std::string& title, const std::string& text) {
+          std::fprintf(stderr, "[box] %s / %s\n", title.c_str(), text.c_str());
+        });
         Application::fatalError("Bad configuration");
       },
-      ::testing::ExitedWithCode(255), "Error: Bad configuration");
+      ::testing::ExitedWithCode(255), "Error: Bad configuration\n\\[box\\] Error / Bad configuration");
+  EXPECT_EXIT(
+      {
+        Application::setMessageBox(nullptr);
+        Application::fatalError("Bad configuration");
+      },
+      ::testing::ExitedWithCode(255), "^Error: Bad configuration\n$");
 }
