@@ -136,9 +136,10 @@ Image key(int w, int h, int frame) {
 // Text in the 5 x 7 pixel font, 6 pixels a character, top-left at (x, y).
 void text(Image& img, int x, int y, const std::string& t, uint32_t c) {
   for (char ch : t) {
-    const unsigned char* cols = glyphColumns((unsigned char)ch);
+    const uint16_t* cols = glyphColumns((unsigned char)ch);
+    // Descenders hang two rows below the seven of the capitals.
     for (int i = 0; i < 5; ++i)
-      for (int j = 0; j < 7; ++j)
+      for (int j = 0; j < 9; ++j)
         if (cols[i] >> j & 1) img.set(x + i, y + j, c);
     x += 6;
   }
@@ -219,7 +220,7 @@ Image title(int w, int h, const std::string& t) {
   for (int pass = 0; pass < 2; ++pass) {
     const uint32_t c = pass == 0 ? 0xFF3A1A08 : kGold;
     for (size_t i = 0; i < t.size(); ++i) {
-      const unsigned char* cols = glyphColumns((unsigned char)t[i]);
+      const uint16_t* cols = glyphColumns((unsigned char)t[i]);
       for (int gx = 0; gx < 5; ++gx)
         for (int gy = 0; gy < 7; ++gy)
           if (cols[gx] >> gy & 1) img.fillRect(x0 + int(i) * 12 + gx * 2 + 1 - pass, y0 + gy * 2 + 1 - pass, 2, 2, c);
