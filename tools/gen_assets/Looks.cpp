@@ -272,17 +272,19 @@ void jumpPicture(Image& img, int x, int y) {
 }
 
 // The controls as pictures, in no language: each key (or pad button) beside what it
-// does. Left: run and jump (on a pad, jump and the menus' pointer); right: play the
-// level again and pause.
+// does. Left: run and jump (every key the game jumps with: the up arrow, W and the
+// space bar; on a pad, jump and the menus' pointer); right: play the level again and
+// pause.
 Image controlsCard(int w, int h, const std::string& device) {
   Image img = plate(w, h, 0xE0241A30);
-  const int left = 6, leftPicture = 58, right = 88, rightPicture = 130, row1 = 4, row2 = 24;
+  const int left = 6, leftPicture = 72, right = 104, rightPicture = 136, row1 = 4, row2 = 24;
   if (device == "keys") {
     keyCap(img, left, row1, 16, "back");
     keyCap(img, left + 18, row1, 16, "play");
     runPicture(img, leftPicture, row1);
     keyCap(img, left, row2, 16, "up");
-    keyCap(img, left + 18, row2, 30, "");  // the space bar
+    keyCap(img, left + 18, row2, 16, "", "W");
+    keyCap(img, left + 36, row2, 26, "");  // the space bar
     jumpPicture(img, leftPicture, row2);
     keyCap(img, right, row1, 16, "", "R");
     keyCap(img, right, row2, 24, "", "ESC");
