@@ -133,6 +133,8 @@ void ClassInfo::listFieldNames(std::vector<std::string>& out) const {
 
 ObjectRef ClassInfo::create(const Args& args) const { return factory_ ? factory_(args) : nullptr; }
 
+ObjectRef ClassInfo::createEmpty() const { return emptyFactory_ ? emptyFactory_() : nullptr; }
+
 Dynamic ClassInfo::getStatic(std::string_view name) const {
   const StaticInfo* s = findStatic(name);
   if (!s) return Dynamic();

@@ -13,6 +13,7 @@
 //     static int made;         SKV_STATIC(made);
 //     SKV_CONSTRUCTOR(int)     // optional: creation by name with these argument types
 //     explicit Jumper(int n = 0);
+//     explicit Jumper(runtime::Unconstructed);  // optional: creation by name, empty
 //   };
 //
 // The table is built on first use; the registry (Registry.h) learns of a class only
@@ -40,6 +41,11 @@
 namespace runtime {
 
 class ClassInfo;
+
+// The argument of a class's empty constructor, which creation by name takes when it
+// asks for an instance without running the class's constructor: the fields keep
+// their declared initial values and nothing else happens.
+struct Unconstructed {};
 
 // What a field holds, as far as writes by name convert differently per kind.
 enum class FieldKind : std::uint8_t { Other, Bool, Int, Float, Text };
@@ -136,6 +142,10 @@ class ClassInfo {
   bool canCreate() const { return factory_ != nullptr; }
   // A new instance from an argument list, null when the class cannot be created.
   ObjectRef create(const Args& args = {}) const;
+  bool canCreateEmpty() const { return emptyFactory_ != nullptr; }
+  // A new instance whose constructor has not run (see Unconstructed), null when the
+  // class has no empty constructor.
+  ObjectRef createEmpty() const;
 
   // Statics by name: an unknown name reads as null and a write to it changes nothing
   // (the result says whether anything was written).
@@ -148,6 +158,7 @@ class ClassInfo {
   void addMethod(MethodInfo m);
   void addStatic(StaticInfo s);
   void setFactory(Factory f) { factory_ = f; }
+  void setEmptyFactory(ObjectRef (*f)()) { emptyFactory_ = f; }
 
  private:
   struct Hash {
@@ -163,6 +174,7 @@ class ClassInfo {
   std::vector<StaticInfo> statics_;
   Index fieldIndex_, displayIndex_, methodIndex_, staticIndex_;
   Factory factory_ = nullptr;
+  ObjectRef (*emptyFactory_)() = nullptr;
 };
 
 // Whether v is an object of class c or of a class derived from it.
@@ -599,6 +611,8 @@ struct Access {
     } else if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       info.setFactory([](const Args&) -> ObjectRef { return std::make_shared<T>(); });
     }
+    if constexpr (std::is_constructible_v<T, Unconstructed> && !std::is_abstract_v<T>)
+      info.setEmptyFactory([]() -> ObjectRef { return std::make_shared<T>(Unconstructed{}); });
     return info;
   }
 };
@@ -693,6 +707,15 @@ struct Access {
   using SkvCreateOwner = SkvSelf;                                               \
   static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a) {             \
     return ::runtime::detail::construct<SkvSelf __VA_OPT__(, ) __VA_ARGS__>(a); \
+  }
+// The same for a class whose header does not see its argument types whole: the
+// header declares it, and its .cpp defines it with the types, in the class's namespace.
+#define SKV_CONSTRUCTOR_EXTERN    \
+  using SkvCreateOwner = SkvSelf; \
+  static ::runtime::ObjectRef skvCreate(const ::runtime::Args& a);
+#define SKV_CONSTRUCTOR_DEFINE(Self_, ...)                                    \
+  ::runtime::ObjectRef Self_::skvCreate(const ::runtime::Args& a) {           \
+    return ::runtime::detail::construct<Self_ __VA_OPT__(, ) __VA_ARGS__>(a); \
   }
 
 #include "runtime/Handle.h"  // IWYU pragma: export

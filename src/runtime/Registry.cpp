@@ -19,4 +19,9 @@ ObjectRef Registry::create(std::string_view name, const Args& args) const {
   return c ? c->create(args) : nullptr;
 }
 
+ObjectRef Registry::createEmpty(std::string_view name) const {
+  const ClassInfo* c = find(name);
+  return c ? c->createEmpty() : nullptr;
+}
+
 }  // namespace runtime

@@ -32,6 +32,9 @@ class Registry {
   const ClassInfo* find(std::string_view name) const;
   // A new instance; null when the class is unknown or cannot be created.
   ObjectRef create(std::string_view name, const Args& args = {}) const;
+  // A new instance whose constructor has not run; null when the class is unknown or
+  // has no empty constructor.
+  ObjectRef createEmpty(std::string_view name) const;
   std::size_t size() const { return classes_.size(); }
   void clear() { classes_.clear(); }
 

@@ -43,6 +43,7 @@
 namespace zorbyne {
 
 SKV_CLASS_DEFINE(Engine)
+SKV_CONSTRUCTOR_DEFINE(Engine, std::shared_ptr<Universal>, std::vector<std::shared_ptr<Extension>>)
 SKV_CLASS_DEFINE(Extension)
 
 using runtime::Dynamic;
@@ -79,6 +80,8 @@ Engine::Engine(std::shared_ptr<Universal> rootObject, std::vector<std::shared_pt
     shaderLayer->name = "Shader Layer";
   }
 
+  // A root is all the engine needs: created by name without one, it fails here.
+  runtime::notNull(rootObject.get());
   rootObject->mouseChildren = false;
   rootObject->mouseEnabled = false;
   if (Config::debugDraw) DEBUG_DRAW = true;
@@ -116,6 +119,8 @@ Engine::Engine(std::shared_ptr<Universal> rootObject, std::vector<std::shared_pt
     throw;
   }
 }
+
+Engine::Engine(runtime::Unconstructed) {}
 
 void Engine::unhookAll() {
   if (stage) {

@@ -224,7 +224,11 @@ class Engine : public behavior::ScriptHost {
   SKV_METHOD(soundFinished);
 
   // ---- construction ----
+  SKV_CONSTRUCTOR_EXTERN
   Engine(std::shared_ptr<Universal> root, std::vector<std::shared_ptr<Extension>> extensions);
+  // The engine created empty by name: the fields at their initial values, nothing
+  // hooked, no scene begun, and not the game's engine.
+  explicit Engine(runtime::Unconstructed);
   ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -19,6 +19,7 @@ class Extension : public runtime::Object {
   virtual void initialize() {}
   SKV_METHOD(initialize);
   virtual void loadScene(models::Scene* scene) { (void)scene; }
+  SKV_METHOD(loadScene);
   virtual void preSceneUpdate() {}
   SKV_METHOD(preSceneUpdate);
   virtual void cleanupScene() {}

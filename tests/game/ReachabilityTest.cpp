@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <queue>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -77,11 +79,13 @@ constexpr SceneSwitch kSceneSwitches[] = {
 // The versus levels the draw picks from (the two-player manager and the menu's pool).
 constexpr std::int32_t kVersusLevels[] = {106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 121, 122, 123, 124};
 
-// Scenes of the game that no rule of the game leads to; `--scene ID` opens them.
+// Scenes of the game that no rule of the game leads to; `--scene ID` opens them. The
+// README lists them (see TheReadmeListsTheScenesNoRuleLeadsTo).
 const std::map<std::int32_t, const char*> kUnreached = {
     {54, "nothing switches to the graphics-reload scene"},
     {79, "Flappy_6 has no place in the completion chain"},
     {104, "nothing switches to the gravity scene"},
+    {125, "nothing switches to the small title scene"},
     {134, "y_PushB_6 has no place in the completion chain"},
     {142, "y_Soko_6 has no place in the completion chain"},
     {194, "y_Ending_1: no row of the chain and no switch leads to it"},
@@ -260,6 +264,61 @@ TEST(Reachability, NoTwoShippedScenesShareAName) {
     const auto [it, isNew] = byName.emplace(shipped().name(id), id);
     EXPECT_TRUE(isNew || kTwins.count({it->second, id}))
         << "scenes " << it->second << " and " << id << " are both named \"" << it->first << "\"";
+  }
+}
+
+// The README's scene lists under "What it does not do": one "- <id> "<name>": why" line
+// per scene (or "- <id>, <id> and <id>: why"), after the line that opens the list.
+std::vector<std::pair<std::int32_t, std::string>> readmeScenes(const std::string& opening) {
+  std::ifstream in(std::string(SKV_SOURCE_DIR) + "/README.md");
+  std::vector<std::pair<std::int32_t, std::string>> out;
+  std::string line;
+  bool inside = false, started = false;
+  const std::regex ids(R"re(^- ([0-9, and]+?)( "([^"]+)")?:)re"), number("[0-9]+");
+  while (std::getline(in, line)) {
+    if (!inside) {
+      inside = line.rfind(opening, 0) == 0;
+      continue;
+    }
+    if (line.empty() && !started) continue;
+    if (line.rfind("- ", 0) != 0) break;
+    started = true;
+    std::smatch m;
+    if (!std::regex_search(line, m, ids)) {
+      ADD_FAILURE() << "no scene id opens the README's line "
+                       " << line << "
+                       "";
+      continue;
+    }
+    const std::string list = m[1];
+    for (std::sregex_iterator n(list.begin(), list.end(), number), end; n != end; ++n)
+      out.emplace_back(std::stoi(n->str()), m[3]);
+  }
+  EXPECT_TRUE(inside) << "the README has no line "
+                         " << opening << "
+                         "";
+  return out;
+}
+
+// What the README says the game does not do holds: the scenes it lists as reached by
+// no rule are this test's, by id and name, and the scenes it lists as not shipped are
+// not shipped and no rule leads to them.
+TEST(Reachability, TheReadmeListsTheScenesNoRuleLeadsTo) {
+  std::set<std::int32_t> listed, unreached;
+  for (const auto& [id, name] : readmeScenes("Scenes no rule of the game leads to")) {
+    listed.insert(id);
+    ASSERT_TRUE(shipped().has(id)) << "the README lists scene " << id << ", which the game does not ship";
+    EXPECT_EQ(name, shipped().name(id)) << "scene " << id;
+  }
+  for (const auto& [id, why] : kUnreached) unreached.insert(id);
+  EXPECT_EQ(listed, unreached);
+
+  const std::set<std::int32_t> someday = reachedFromStartUp(true);
+  const auto missing = readmeScenes("Scenes the game does not ship");
+  EXPECT_FALSE(missing.empty());
+  for (const auto& [id, name] : missing) {
+    EXPECT_FALSE(shipped().has(id)) << "the README says scene " << id << " is not shipped";
+    EXPECT_FALSE(someday.count(id)) << "a rule of the game leads to scene " << id << ", which is not shipped";
   }
 }
 

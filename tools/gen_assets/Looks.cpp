@@ -136,9 +136,10 @@ Image key(int w, int h, int frame) {
 // Text in the 5 x 7 pixel font, 6 pixels a character, top-left at (x, y).
 void text(Image& img, int x, int y, const std::string& t, uint32_t c) {
   for (char ch : t) {
-    const unsigned char* cols = glyphColumns((unsigned char)ch);
+    const uint16_t* cols = glyphColumns((unsigned char)ch);
+    // Descenders hang two rows below the seven of the capitals.
     for (int i = 0; i < 5; ++i)
-      for (int j = 0; j < 7; ++j)
+      for (int j = 0; j < 9; ++j)
         if (cols[i] >> j & 1) img.set(x + i, y + j, c);
     x += 6;
   }
@@ -219,7 +220,7 @@ Image title(int w, int h, const std::string& t) {
   for (int pass = 0; pass < 2; ++pass) {
     const uint32_t c = pass == 0 ? 0xFF3A1A08 : kGold;
     for (size_t i = 0; i < t.size(); ++i) {
-      const unsigned char* cols = glyphColumns((unsigned char)t[i]);
+      const uint16_t* cols = glyphColumns((unsigned char)t[i]);
       for (int gx = 0; gx < 5; ++gx)
         for (int gy = 0; gy < 7; ++gy)
           if (cols[gx] >> gy & 1) img.fillRect(x0 + int(i) * 12 + gx * 2 + 1 - pass, y0 + gy * 2 + 1 - pass, 2, 2, c);
@@ -271,17 +272,19 @@ void jumpPicture(Image& img, int x, int y) {
 }
 
 // The controls as pictures, in no language: each key (or pad button) beside what it
-// does. Left: run and jump (on a pad, jump and the menus' pointer); right: play the
-// level again and pause.
+// does. Left: run and jump (every key the game jumps with: the up arrow, W and the
+// space bar; on a pad, jump and the menus' pointer); right: play the level again and
+// pause.
 Image controlsCard(int w, int h, const std::string& device) {
   Image img = plate(w, h, 0xE0241A30);
-  const int left = 6, leftPicture = 58, right = 88, rightPicture = 130, row1 = 4, row2 = 24;
+  const int left = 6, leftPicture = 72, right = 104, rightPicture = 136, row1 = 4, row2 = 24;
   if (device == "keys") {
     keyCap(img, left, row1, 16, "back");
     keyCap(img, left + 18, row1, 16, "play");
     runPicture(img, leftPicture, row1);
     keyCap(img, left, row2, 16, "up");
-    keyCap(img, left + 18, row2, 30, "");  // the space bar
+    keyCap(img, left + 18, row2, 16, "", "W");
+    keyCap(img, left + 36, row2, 26, "");  // the space bar
     jumpPicture(img, leftPicture, row2);
     keyCap(img, right, row1, 16, "", "R");
     keyCap(img, right, row2, 24, "", "ESC");

@@ -77,8 +77,8 @@ class EngineTest : public ::testing::Test {
     zorbyne::Config::load();
   }
 
-  // Builds the window, the root and the engine as the start-up does.
-  void start(bool fullScreen = true, std::vector<std::shared_ptr<zorbyne::Extension>> exts = {}) {
+  // Builds the window and the root as the start-up does.
+  void makeRoot(bool fullScreen = true) {
     zorbyne::Config::startInFullScreen = fullScreen;
     window = std::make_unique<zorbyne::HeadlessWindow>(1281, 720);
     zorbyne::Universal::initWindow(window.get());
@@ -86,6 +86,11 @@ class EngineTest : public ::testing::Test {
     window->stage().addChild(current);
     root = std::make_shared<zorbyne::Universal>();
     current->addChild(root);
+  }
+
+  // The window, the root and the engine, as the start-up makes them.
+  void start(bool fullScreen = true, std::vector<std::shared_ptr<zorbyne::Extension>> exts = {}) {
+    makeRoot(fullScreen);
     engine = std::make_unique<zorbyne::Engine>(root, std::move(exts));
   }
 

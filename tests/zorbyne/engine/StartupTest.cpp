@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "box2D/common/math/B2Vec2.h"
+#include "runtime/Registry.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/models/scene/Layer.h"
 
@@ -309,6 +310,109 @@ TEST_F(EngineTest, FailedStartLeavesNoEngineBehind) {
   frame(15);  // no handler of the failed engine is left on the stage
   window->stage().setFocus(false);
   window->onRestore.dispatch();
+}
+
+}  // namespace enginetest
+
+namespace enginetest {
+
+constexpr const char* kEngineClass = "com.zorbyne.Engine";
+
+// Created by name with (root, extensions), the engine is constructed as the start-up
+// constructs it: it is the game's engine, has begun the first scene and hears frames.
+TEST_F(EngineTest, CreatedByNameWithRootAndExtensions) {
+  runtime::Registry registry;
+  registry.add<Engine>();
+  ASSERT_NE(registry.find(kEngineClass), nullptr);
+  EXPECT_TRUE(registry.find(kEngineClass)->canCreate());
+  makeRoot(false);
+  auto ext = std::make_shared<RecordingExtension>(ev);
+  runtime::ObjectRef made = registry.create(kEngineClass, {Dynamic(root), Dynamic(runtime::makeArray({ext}))});
+  auto* e = dynamic_cast<Engine*>(made.get());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Engine::engine, e);
+  EXPECT_TRUE(Engine::started);
+  EXPECT_EQ(e->root, root);
+  ASSERT_EQ(e->extensions.size(), 1u);
+  EXPECT_EQ(e->extensions[0], ext);
+  EXPECT_EQ(ev, (Events{"ext.initialize", "ext.loadScene 61"}));
+  ASSERT_NE(e->scene, nullptr);
+  EXPECT_EQ(e->scene->ID, 61);
+  ev.clear();
+  frame(35);
+  EXPECT_EQ(count("ext.preSceneUpdate"), 3u);
+  made.reset();
+  EXPECT_EQ(Engine::engine, nullptr);
+}
+
+// Without a root there is nothing to build under: the creation fails with the null
+// access error and leaves no engine behind.
+TEST_F(EngineTest, CreatedByNameWithoutARootFails) {
+  runtime::Registry registry;
+  registry.add<Engine>();
+  makeRoot(false);
+  EXPECT_THROW(registry.create(kEngineClass), runtime::NullObjectReference);
+  EXPECT_EQ(Engine::engine, nullptr);
+  EXPECT_FALSE(Engine::started);
+}
+
+// Created empty, the constructor does not run: the fields keep their initial values,
+// nothing is hooked and no scene begins, yet the fields answer by name.
+TEST_F(EngineTest, CreatedEmptyByNameRunsNoConstructor) {
+  runtime::Registry registry;
+  registry.add<Engine>();
+  makeRoot(true);
+  runtime::ObjectRef made = registry.createEmpty(kEngineClass);
+  auto* e = dynamic_cast<Engine*>(made.get());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Engine::engine, nullptr);
+  EXPECT_FALSE(Engine::started);
+  EXPECT_EQ(e->root, nullptr);
+  EXPECT_EQ(e->scene, nullptr);
+  EXPECT_EQ(e->shaderLayer, nullptr);
+  EXPECT_EQ(e->gameAttributes, nullptr);
+  EXPECT_FALSE(e->isFullScreen);  // the configuration asks for full screen; nothing read it
+  EXPECT_EQ(e->zoomMultiplier, 1.0);
+  EXPECT_TRUE(logged.empty()) << "the GL check of the constructor ran";
+  e->setFieldByName("physicalWidth", 12);
+  EXPECT_EQ(runtime::toNumber(e->callMethod("getPhysicalWidth")), 12.0);
+  EXPECT_TRUE(e->getFieldByName("gravityX").isNull());  // no scene to read it from
+  frame(10);                                            // the stage has no handler of it
+  EXPECT_TRUE(ev.empty());
+  // A class without an empty constructor is not created empty.
+  registry.add<zorbyne::Extension>();
+  EXPECT_EQ(registry.createEmpty("com.zorbyne.Extension"), nullptr);
+  EXPECT_EQ(registry.createEmpty("com.zorbyne.Nothing"), nullptr);
+}
+
+class FullRecordingExtension : public RecordingExtension {
+ public:
+  explicit FullRecordingExtension(Events& ev) : RecordingExtension(ev), ev_(ev) {}
+  void reloadGame() override { ev_.push_back("ext.reloadGame"); }
+
+ private:
+  Events& ev_;
+};
+
+// Every hook of an extension is reached by name, in the order the class declares them.
+TEST_F(EngineTest, EveryExtensionHookAnswersByName) {
+  start(false);
+  const runtime::ClassInfo& c = zorbyne::Extension::staticClass();
+  std::vector<std::string> names;
+  for (const runtime::MethodInfo& m : c.methods()) names.push_back(m.name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"initialize", "loadScene", "preSceneUpdate", "cleanupScene", "reloadGame"}));
+  ASSERT_NE(c.findMethod("loadScene"), nullptr);
+  EXPECT_EQ(c.findMethod("loadScene")->arity, 1);
+
+  FullRecordingExtension ext(ev);
+  ev.clear();
+  for (const std::string& name : names) ext.callMethod(name, {Dynamic(engine->scene)});
+  EXPECT_EQ(ev,
+            (Events{"ext.initialize", "ext.loadScene 61", "ext.preSceneUpdate", "ext.cleanupScene", "ext.reloadGame"}));
+  // The base's hooks do nothing, by name as well.
+  zorbyne::Extension base;
+  for (const std::string& name : names) EXPECT_NO_THROW(base.callMethod(name, {Dynamic(engine->scene)})) << name;
 }
 
 }  // namespace enginetest

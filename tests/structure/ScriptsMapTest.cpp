@@ -1,0 +1,143 @@
+// The map of the game scripts (src/scripts/README.md) against the tree: its tables of
+// folders and of pack areas list every folder there is and no other, each area's
+// registration and behaviour files exist, and every pack behaviour's entry sits in the
+// file the map gives its area.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = SKV_SOURCE_DIR;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// "`player/`" -> "player"; "`pack.json`" -> "pack.json".
+std::string unquoted(std::string cell) {
+  cell = trimmed(cell);
+  if (cell.size() >= 2 && cell.front() == '`' && cell.back() == '`') cell = cell.substr(1, cell.size() - 2);
+  if (!cell.empty() && cell.back() == '/') cell.pop_back();
+  return cell;
+}
+
+// The cells of the table rows under the heading "## <heading>", up to the next heading.
+std::vector<std::vector<std::string>> tableRows(const std::string& text, const std::string& heading) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  std::string line;
+  bool inside = false;
+  while (std::getline(lines, line)) {
+    if (line.rfind("## ", 0) == 0) {
+      inside = line == "## " + heading;
+      continue;
+    }
+    if (!inside || line.rfind("| `", 0) != 0) continue;
+    std::vector<std::string> cells;
+    std::size_t at = 1;
+    for (std::size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
+      cells.push_back(line.substr(at, bar - at));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::set<std::string> foldersIn(const fs::path& dir) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_directory()) out.insert(e.path().filename().string());
+  return out;
+}
+
+struct Area {
+  std::string registration, entries;
+};
+
+std::map<std::string, Area> packAreas() {
+  std::map<std::string, Area> areas;
+  for (const auto& cells : tableRows(readFile(kRoot / "src/scripts/README.md"), "Pack areas")) {
+    EXPECT_EQ(cells.size(), 4u) << cells[0];
+    if (cells.size() == 4) areas[unquoted(cells[0])] = {unquoted(cells[2]), unquoted(cells[3])};
+  }
+  return areas;
+}
+
+// The area whose folder declares each pack class.
+std::map<std::string, std::string> areaOfEachClass() {
+  std::map<std::string, std::string> out;
+  const std::regex declared(R"(\bclass (\w+)\b)");
+  for (const std::string& area : foldersIn(kRoot / "src/scripts/pack"))
+    for (const auto& e : fs::directory_iterator(kRoot / "src/scripts/pack" / area)) {
+      if (e.path().extension() != ".h") continue;
+      const std::string text = readFile(e.path());
+      for (std::sregex_iterator m(text.begin(), text.end(), declared), end; m != end; ++m) out[(*m)[1]] = area;
+    }
+  return out;
+}
+
+TEST(ScriptsMap, TheFoldersTableListsEveryFolder) {
+  std::set<std::string> listed;
+  for (const auto& cells : tableRows(readFile(kRoot / "src/scripts/README.md"), "Folders and their names"))
+    listed.insert(unquoted(cells[0]));
+  EXPECT_EQ(listed, foldersIn(kRoot / "src/scripts"));
+}
+
+TEST(ScriptsMap, ThePackAreasTableListsEveryAreaAndItsFiles) {
+  const auto areas = packAreas();
+  std::set<std::string> listed;
+  for (const auto& [name, area] : areas) {
+    listed.insert(name);
+    EXPECT_TRUE(fs::is_regular_file(kRoot / "src/scripts/pack" / name / area.registration))
+        << name << ": " << area.registration;
+    EXPECT_TRUE(fs::is_regular_file(kRoot / "content/behaviors" / area.entries)) << name << ": " << area.entries;
+  }
+  EXPECT_EQ(listed, foldersIn(kRoot / "src/scripts/pack"));
+}
+
+TEST(ScriptsMap, EveryPackBehaviourEntrySitsInItsAreasFile) {
+  const auto areas = packAreas();
+  const auto areaOf = areaOfEachClass();
+  std::set<std::string> named;
+  for (const auto& [name, area] : areas) named.insert(area.entries);
+  const std::regex entryClass(R"re("class": "(\w+)")re");
+  std::size_t entries = 0;
+  for (const auto& e : fs::directory_iterator(kRoot / "content/behaviors")) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind("pack", 0) != 0) continue;
+    EXPECT_TRUE(named.count(file)) << file << " is named by no pack area";
+    const std::string text = readFile(e.path());
+    for (std::sregex_iterator m(text.begin(), text.end(), entryClass), end; m != end; ++m, ++entries) {
+      const std::string cls = (*m)[1];
+      const auto found = areaOf.find(cls);
+      if (found == areaOf.end()) {
+        ADD_FAILURE() << cls << " (" << file << ") is declared in no pack area";
+        continue;
+      }
+      const auto area = areas.find(found->second);
+      if (area == areas.end()) continue;  // the areas test names it
+      EXPECT_EQ(area->second.entries, file) << cls << " of " << found->second << "/";
+    }
+  }
+  EXPECT_GT(entries, 40u);
+}
+
+}  // namespace
