@@ -100,7 +100,8 @@ TEST(MenuScenes, OnlyTheWorldsInTheGameOpenFromTheHub) {
 }
 
 // The second costume, opened at the end of the first world, is taken and put on from
-// its button in the hub; the first one's button then offers it again.
+// its button in the hub; the first one's button then offers it again, and the hero
+// standing in the hub wears the new one at once.
 TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
   auto game = Game::shipped(HUB);
   zorbyne::behavior::Script::setGameAttribute("Costume_B_Visible", true);
@@ -113,6 +114,7 @@ TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
   EXPECT_EQ(buttons["A"]->getAnimation(), "Equipped");
   EXPECT_EQ(buttons["B"]->getAnimation(), "Get");
   EXPECT_EQ(buttons["C"]->getAnimation(), "Default");
+  EXPECT_EQ(game->first(590).getAnimation(), "A_Idle");
   Actor& b = *buttons["B"];
   game->mouseMove(b.getScreenX() + 12, b.getScreenY() + 12);
   game->step();
@@ -124,6 +126,7 @@ TEST(MenuScenes, TheHubsCostumeButtonsTakeAndWearACostume) {
   EXPECT_TRUE(runtime::toBool(game->gameAttribute("Costume_B")));
   EXPECT_EQ(buttons["B"]->getAnimation(), "Equipped");
   EXPECT_EQ(buttons["A"]->getAnimation(), "Equip");
+  EXPECT_EQ(game->first(590).getAnimation(), "B_Idle");
   ASSERT_NE(game->saved(), nullptr);
   expectNoErrors(*game);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameKit.h"
+#include "LevelSkip.h"
 #include "Sources.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
@@ -347,14 +348,7 @@ using gamekit::Actor;
 using gamekit::Game;
 using zorbyne::behavior::Script;
 
-// Waits for the next scene switch, up to `ms`; the scene switched to, or 0.
-std::int32_t nextSwitch(Game& game, std::int32_t ms) {
-  const std::size_t before = game.switches().size();
-  for (std::int32_t t = 0; t < ms && game.switches().size() == before; t += 10) game.step();
-  if (game.switches().size() == before) return 0;
-  game.run(600);
-  return game.switches().back().scene;
-}
+using testsupport::nextSwitch;
 
 // The first world of the second part from its hub: the first part finished opens it,
 // the portal leads to its first level, each completed level to the next as the chain

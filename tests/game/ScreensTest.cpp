@@ -16,16 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Screens : public ::testing::TestWithParam<int> {
- protected:
-  fs::path oldDir;
-  static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
-  void SetUp() override { oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR); }
-  void TearDown() override {
-    testsupport::endApplicationRun();
-    fs::current_path(oldDir);
-  }
-};
+using Screens = testsupport::ApplicationRunTest<::testing::TestWithParam<int>>;
 
 // Two seconds in, when the curtain is open and the portals have their looks.
 TEST_P(Screens, LookAsReviewed) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,5 +58,22 @@ inline void endApplicationRun() {
   runtime::setTraceOutput(nullptr);
   platform::Assets::resetStatics();
 }
+
+#ifdef SKV_GAME_DIR
+// A test that runs the program in the game folder the build fills: every class known
+// by name once, and each test between the set-up and the clean-up above. `Base` is
+// ::testing::Test or a ::testing::TestWithParam.
+template <class Base = ::testing::Test>
+class ApplicationRunTest : public Base {
+ protected:
+  std::filesystem::path oldDir;
+  static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
+  void SetUp() override { oldDir = beginApplicationRun(SKV_GAME_DIR); }
+  void TearDown() override {
+    endApplicationRun();
+    std::filesystem::current_path(oldDir);
+  }
+};
+#endif
 
 }  // namespace testsupport

@@ -70,6 +70,7 @@ class Design_236_236_SceneManager : public LevelSceneManager {
 
   // In-level controls (SceneManagerControls.cpp).
   void cancelSpeedrun();
+  void skipAgain();
   void countHiddenClick();
   void pressButton(const char* control, const ActorRef& button);
   void releaseButton(const char* control, const ActorRef& button);
@@ -83,6 +84,9 @@ class Design_236_236_SceneManager : public LevelSceneManager {
   void speedrunRecord(std::int32_t part);
   void switchInChain(std::int32_t sceneID);
   void nextLevelInChain(std::int32_t sceneID);
+
+  // A skip was made in the last step.
+  bool skipAgainNextStep_ = false;
 };
 
 }  // namespace scripts

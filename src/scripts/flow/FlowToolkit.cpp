@@ -53,17 +53,25 @@ void moveTo(Actor& a, double x, double y) {
   a.setY(y);
 }
 
+// A hero that rides a carrier is put back on it in every step, before it can touch
+// the door: the carriers go to the door with the heroes.
+void moveCarriersTo(double x, double y) {
+  for (Actor& carrier : liveActorsOfType(CARRIER)) moveTo(carrier, x, y);
+}
+
 }  // namespace
 
 void skipToDoor(double& doorX, double& doorY, std::initializer_list<std::int32_t> heroTypes) {
   findDoor(doorX, doorY);
   for (std::int32_t type : heroTypes)
     for (Actor& hero : liveActorsOfType(type)) moveTo(hero, doorX, doorY);
+  moveCarriersTo(doorX, doorY);
 }
 
 void skipPlayersToDoor(double& doorX, double& doorY) {
   findDoor(doorX, doorY);
   for (Actor& player : liveActorsOfGroup(0)) moveTo(player, doorX, doorY);
+  moveCarriersTo(doorX, doorY);
 }
 
 void completionEffects(SceneBase& scene) {

@@ -37,7 +37,8 @@ void shoutTo(Actor& actor, const std::string& name);
 // Every live actor of groups 3 and then 8 is sent `color_reset`.
 void colorReset();
 // The door skip: every live exit door (598) writes its corner into doorX and doorY
-// (the last one wins); then every live actor of each hero type moves there.
+// (the last one wins); then every live actor of each hero type moves there, and
+// every carrier (861) with them.
 void skipToDoor(double& doorX, double& doorY, std::initializer_list<std::int32_t> heroTypes);
 // The same for every live actor of the players' group (group 0).
 void skipPlayersToDoor(double& doorX, double& doorY);

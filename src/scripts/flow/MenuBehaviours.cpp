@@ -92,6 +92,11 @@ void Design_450_450_BtnCostumesManager::_event_Updating(double) {
 
 void Design_450_450_BtnCostumesManager::equip() {
   setGameAttribute("Costume_Equipped", _CostumeID.str());
+  // The movement reads the costume once, when its scene starts: a hero standing in
+  // this scene (a menu scene may have none) is told the new one, so that it wears it
+  // from its next step.
+  for (Actor& hero : liveActorsOfSceneType(HERO))
+    if (hero.hasBehavior(MOVEMENT)) setBehaviorField(hero, MOVEMENT, "_CostumeID", _CostumeID.str());
   Script::startShakingScreen(0.005, 0.25);
   for (Actor& button : liveActorsOfType(COSTUME_BUTTON)) shoutTo(button, "update");
   saveProgress();

@@ -1,6 +1,7 @@
 #include "scripts/flow/SceneEvents_114_101.h"
 
 #include "runtime/Registry.h"
+#include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
@@ -14,6 +15,7 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
+bool allFiveKeys() { return !gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5; }
 
 }  // namespace
 
@@ -115,17 +117,37 @@ void SceneEvents_101::init() {
     create(751, 164, 0, Script::FRONT);
     _SpeedrunTimer = numberOf("Speedrun_Timer");
   }
-  for (Actor& door : liveActorsOfType(598)) door.disableActorDrawing();
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) door.disableActorDrawing();
+  if (!allFiveKeys()) shutHiddenExit();
   after(100, [this] {
-    if (!gameAttribute("Keys_Acquired").isNull() && numberOf("Keys_Acquired") == 5) _KeysAcquired = true;
+    if (allFiveKeys()) _KeysAcquired = true;
   });
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
+}
+
+// The hidden exit leads on only with the five keys: without them its end goes nowhere
+// and the player would stay behind the closed curtains. So it is taken away, and the
+// skip goes to the door to part 2 instead (below).
+void SceneEvents_101::shutHiddenExit() {
+  for (Actor& door : liveActorsOfType(EXIT_DOOR)) Script::recycleActor(&door);
+  skipper_ = runtime::castObject<Design_236_236_SceneManager>(sceneBehaviorScript("Scene_Manager"));
+}
+
+// The skip's spot on the door to part 2, wherever its rise has brought it: the hero's
+// feet 4 px above the door's foot, inside the door's box, which stands at the foot of
+// its picture.
+void SceneEvents_101::aimSkipAtDoor() {
+  for (Actor& door : liveActorsOfType(DOOR_TO_PART_2)) {
+    skipper_->_SkipDoorX = door.getXCenter() - _Hero->getWidth() * 0.5;
+    skipper_->_SkipDoorY = door.getY() + door.getHeight() - 4 - _Hero->getHeight();
+  }
 }
 
 // The hero cannot leave the screen to the left.
 void SceneEvents_101::_event_Updating(double) {
   if (!behaviorEnabled() || !isPresent(_Hero)) return;
   if (_Hero->getScreenX() <= 4) _Hero->setScreenX(4);
+  if (skipper_) aimSkipAtDoor();
 }
 
 void SceneEvents_101::_customEvent_trigger_1() {

@@ -48,6 +48,8 @@ class SceneEvents_114 : public SceneBase {
   void removeHalf(bool left);
 };
 
+class Design_236_236_SceneManager;
+
 class SceneEvents_101 : public SceneBase {
   GAME_SCENE_SCRIPT(SceneEvents_101)
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Hero, "Hero", nullptr);
@@ -69,6 +71,13 @@ class SceneEvents_101 : public SceneBase {
   SKV_METHOD(_customEvent_warp);
   void _event_Updating(double elapsed);
   SKV_METHOD(_event_Updating);
+
+ private:
+  void shutHiddenExit();
+  void aimSkipAtDoor();
+  // The scene manager whose skip goes to the door to part 2; null while the hidden
+  // exit is open (or the scene has no manager).
+  Design_236_236_SceneManager* skipper_ = nullptr;
 };
 
 }  // namespace scripts

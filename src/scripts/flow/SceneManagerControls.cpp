@@ -47,15 +47,29 @@ void Design_236_236_SceneManager::_event_Updating(double) {
     if (Script::isKeyPressed(P0_JUMP)) tapControl(P1_JUMP);
     if (Script::isKeyPressed("Nav_Select")) tapControl(P1_JUMP);
   }
+  skipAgain();
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {
     cancelSpeedrun();
     skipToDoor(_SkipDoorX, _SkipDoorY, {HERO, FLYER, JETPACK_HERO});
+    skipAgainNextStep_ = true;
   }
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {
     cancelSpeedrun();
     skipPlayersToDoor(_SkipDoorX, _SkipDoorY);
   }
   if (Script::isMousePressed() && 64 < mouseX && mouseX < 96 && mouseY < 96) countHiddenClick();
+}
+
+// A level may answer its hero's jump to the door with a hero of its own: the boss of
+// the second part swaps in its jetpack hero at the stage the skip passed. The hero
+// that stands in the level a step after a skip goes to the door too, unless the level
+// is already done.
+void Design_236_236_SceneManager::skipAgain() {
+  if (!skipAgainNextStep_) return;
+  skipAgainNextStep_ = false;
+  if (_LevelComplete) return;
+  skipToDoor(_SkipDoorX, _SkipDoorY, {HERO, FLYER, JETPACK_HERO});
+  skipPlayersToDoor(_SkipDoorX, _SkipDoorY);
 }
 
 // Five clicks within one second of the first skip the level.
@@ -72,6 +86,7 @@ void Design_236_236_SceneManager::countHiddenClick() {
     cancelSpeedrun();
     _ClickCounter = 0;
     skipPlayersToDoor(_SkipDoorX, _SkipDoorY);
+    skipAgainNextStep_ = true;
   }
 }
 

@@ -21,6 +21,8 @@ inline constexpr std::int32_t SECOND_TWO_PLAYER_HERO = 802;
 // ---- other actor types ----
 
 inline constexpr std::int32_t EXIT_DOOR = 598;
+// The hidden carrier that some levels pin the hero to in every step.
+inline constexpr std::int32_t CARRIER = 861;
 // The door that leads from the first part of the game to the second.
 inline constexpr std::int32_t DOOR_TO_PART_2 = 933;
 // The pieces a hero appears from.

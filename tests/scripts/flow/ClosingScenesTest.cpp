@@ -213,6 +213,7 @@ std::size_t messagesTo(Game& g, const std::string& behavior, const std::string& 
 
 TEST(Scene101, SetUp) {
   EndingScene e;
+  e.s.gameAttribute("Keys_Acquired", 5);
   e.s.gameAttribute("Speedrunning", true);
   e.s.gameAttribute("Speedrun_Timer", 123.0);
   auto game = Game::build(e.s);
@@ -229,6 +230,18 @@ TEST(Scene101, SetUp) {
   game->actor(e.hero)->setX(-10);
   game->step();
   EXPECT_EQ(game->actor(e.hero)->getScreenX(), 4);
+}
+
+// The hidden exit beyond the door leads on only with the five keys; without them it is
+// taken away at the start, so that a hero who reaches it is not shut in.
+TEST(Scene101, WithoutAllKeysTheHiddenExitIsTakenAway) {
+  for (const gamekit::Value& keys : {gamekit::Value(nullptr), gamekit::Value(4), gamekit::Value(6)}) {
+    EndingScene e;
+    if (!keys.isNull()) e.s.gameAttribute("Keys_Acquired", keys);
+    auto game = Game::build(e.s);
+    EXPECT_EQ(game->actor(e.door), nullptr);
+    EXPECT_TRUE(game->actorsOfType(598).empty());
+  }
 }
 
 TEST(Scene101, WithoutAllKeysEachTouchWarpsTheHero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowScenes.h"
+#include "LevelSkip.h"
 #include "scripts/flow/Design_236_236_SceneManager.h"
 
 namespace scripts {
@@ -16,6 +17,24 @@ class JumpCounter : public SceneBase {
     if (pressed) _Presses = _Presses + 1;
   }
   SKV_METHOD(_event_Jump);
+};
+
+// As the boss of the second part swaps its hero for a jetpack hero at a stage: once,
+// in a step after the manager's, a hero that has passed x 300 gives way to a new one
+// at (200, 160).
+class HeroSwapper : public SceneBase {
+  GAME_SCENE_SCRIPT(HeroSwapper)
+  SKV_SCRIPT_ATTRIBUTE(bool, _Swapped, "Swapped", false);
+  void init() override { addListener(engineEvents().whenUpdated, handler("_event_Updating")); }
+  void _event_Updating(double) {
+    for (Actor& hero : liveActorsOfType(590)) {
+      if (_Swapped || hero.getX() < 300) continue;
+      _Swapped = true;
+      Script::recycleActor(&hero);
+      create(590, 200, 160, 0);
+    }
+  }
+  SKV_METHOD(_event_Updating);
 };
 
 }  // namespace scripts
@@ -98,6 +117,37 @@ TEST(SceneManagerControls, EnterWithAction1HeldSkipsToTheDoorAndEndsTheSpeedrun)
   EXPECT_FALSE(truth(*game, "Speedrunning"));
   EXPECT_EQ(num(*game, "Speedrun_Timer"), 0);
   EXPECT_EQ(num(*game, "Speedrun_Timer_2"), 0);
+}
+
+// A hero that rides a carrier is put back on it in every step: the skip takes the
+// carrier to the door as well.
+TEST(SceneManagerControls, TheSkipTakesTheCarriersToTheDoor) {
+  DoorLevel level;
+  level.s.actorType(861).size(16, 16).group(2).ignoreGravity();
+  const auto carrier = level.s.place(861, 24, 160);
+  auto game = Game::build(level.s);
+  game->step();
+  testsupport::pressSkipKeys(*game);
+  EXPECT_EQ(game->actor(carrier)->getX(), 380);
+  EXPECT_EQ(game->actor(carrier)->getY(), 160);
+}
+
+// A hero that the level puts in the place of the skipped one goes to the door in the
+// next step; a level finished by then is left alone.
+TEST(SceneManagerControls, AHeroThatTakesTheSkippedOnesPlaceGoesToTheDoorToo) {
+  runtime::Registry::global().add<scripts::HeroSwapper>();
+  for (const bool complete : {false, true}) {
+    DoorLevel level;
+    level.s.behavior("scripts.HeroSwapper");
+    auto game = Game::build(level.s);
+    game->step();
+    testsupport::pressSkipKeys(*game);
+    ASSERT_EQ(game->actorsOfType(590).size(), 1u);
+    EXPECT_EQ(game->first(590).getX(), 200);
+    manager(*game)._LevelComplete = complete;
+    game->step();
+    EXPECT_EQ(game->first(590).getX(), complete ? 200 : 380) << (complete ? "complete" : "going on");
+  }
 }
 
 struct Clicks {

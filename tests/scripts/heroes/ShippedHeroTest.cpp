@@ -118,21 +118,7 @@ TEST(ShippedLevel, TheHeroRunsIntoTheDoorAndTheLevelEnds) {
 
 // ---- the real start-up ----
 
-namespace fs = std::filesystem;
-
-class ShippedStartUp : public ::testing::Test {
- protected:
-  fs::path oldDir;
-
-  static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
-
-  void SetUp() override { oldDir = testsupport::beginApplicationRun(SKV_GAME_DIR); }
-
-  void TearDown() override {
-    testsupport::endApplicationRun();
-    fs::current_path(oldDir);
-  }
-};
+using ShippedStartUp = testsupport::ApplicationRunTest<>;
 
 Actor* liveHero() {
   auto* engine = zorbyne::Engine::engine;

@@ -22,9 +22,6 @@
 
 namespace scripts {
 
-// The invisible carrier the script makes for each hero.
-inline constexpr std::int32_t CARRIER = 861;
-
 // A key move: the control tested (or, when it is not held, `orElse`, if any) and the
 // carrier's one-pixel step.
 struct KeyMove {
