@@ -326,6 +326,73 @@ bool onScreen(const Actor& a) {
          a.getScreenY() + a.getHeight() <= Script::getScreenHeight();
 }
 
+// Where the pointer happens to rest when a menu opens does not take the cursor: it
+// starts on the back link, as the options scene puts it, and Space goes back to the hub
+// at once. Once the pointer moves, the cursor follows it.
+TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
+  constexpr std::int32_t OPTIONS = 102, CURSOR = 749;
+  auto game = Game::shipped(OPTIONS);
+  game->mouseMove(300, 100);
+  Script::reloadCurrentScene();
+  game->step();
+  ASSERT_EQ(game->sceneID(), OPTIONS);
+  Actor& cursor = game->first(CURSOR);
+  const double placedX = cursor.getX(), placedY = cursor.getY();
+  game->run(1000);
+  EXPECT_EQ(cursor.getX(), placedX);
+  EXPECT_EQ(cursor.getY(), placedY);
+  // The engine reads the pointer once a frame, the cursor takes the mouse's mode in the
+  // step after and goes to it in the next.
+  game->mouseMove(310, 110);
+  game->step(3);
+  EXPECT_EQ(cursor.getScreenX(), 310);
+  EXPECT_EQ(cursor.getScreenY(), 110);
+  game->mouseMove(300, 100);
+  Script::reloadCurrentScene();
+  game->run(1000);
+  game->press("Nav_Select");
+  game->step();
+  game->release("Nav_Select");
+  game->run(2000);
+  EXPECT_EQ(game->sceneID(), HUB);
+  expectNoErrors(*game);
+}
+
+// An arrow held for three seconds takes the cursor to the screen's edge and no
+// further, in the hub and in the options (which is wider than the screen); the arrow
+// the other way brings it back at once.
+TEST(MenuScenes, TheArrowsKeepTheCursorOnTheScreen) {
+  constexpr std::int32_t CURSOR = 749;
+  const std::pair<const char*, const char*> arrows[] = {
+      {"Nav_Up", "Nav_Down"}, {"Nav_Down", "Nav_Up"}, {"Nav_Left", "Nav_Right"}, {"Nav_Right", "Nav_Left"}};
+  for (const std::int32_t scene : {HUB, 102})
+    for (const auto& [arrow, back] : arrows) {
+      SCOPED_TRACE(std::to_string(scene) + " " + arrow);
+      auto game = Game::shipped(scene);
+      game->run(700);
+      Actor& cursor = game->first(CURSOR);
+      game->press(arrow);
+      bool reached = false;
+      for (int i = 0; i < 300; ++i) {
+        game->step();
+        const double x = cursor.getScreenX(), y = cursor.getScreenY();
+        ASSERT_TRUE(x >= 0 && y >= 0 && x + cursor.getWidth() <= Script::getScreenWidth() &&
+                    y + cursor.getHeight() <= Script::getScreenHeight())
+            << "off the screen at (" << x << ", " << y << ") after " << i + 1 << " steps";
+        reached = reached || x == 0 || y == 0 || x + cursor.getWidth() == Script::getScreenWidth() ||
+                  y + cursor.getHeight() == Script::getScreenHeight();
+      }
+      EXPECT_TRUE(reached);
+      game->release(arrow);
+      const double x = cursor.getScreenX(), y = cursor.getScreenY();
+      game->press(back);
+      game->step(5);
+      game->release(back);
+      EXPECT_NE(std::pair(cursor.getScreenX(), cursor.getScreenY()), std::pair(x, y));
+      expectNoErrors(*game);
+    }
+}
+
 // The "?" of the hub opens the intro: the game's title, and a picture of the controls
 // for the keyboard, or for the pad when one is in use.
 TEST(MenuScenes, TheIntroShowsTheControlsOfTheDeviceInUse) {

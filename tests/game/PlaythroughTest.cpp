@@ -726,14 +726,12 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
             Actor* c = first(CURSOR);
             Actor* button = first(FULL_SCREEN);
             if (!c || !button) return f > 300;
-            // Steered onto the button with the arrows, then the key of the row.
+            // Steered onto the button with the arrows, on it a moment, so that it is the
+            // cursor's target, then the key of the row.
             const bool on = steer(*c, *button);
-            if (on && !(*mode)[2]) {
-              (*mode)[2] = f;
-              key(keys.front().code, keys.front().scan, true);
-            } else if ((*mode)[2] && f == (*mode)[2] + 2) {
-              key(keys.front().code, keys.front().scan, false);
-            }
+            if (on && !(*mode)[2]) (*mode)[2] = f + 10;
+            if ((*mode)[2] && f == (*mode)[2]) key(keys.front().code, keys.front().scan, true);
+            if ((*mode)[2] && f == (*mode)[2] + 2) key(keys.front().code, keys.front().scan, false);
             (*mode)[1] = zorbyne::Engine::engine->isInFullScreen();
             return f > 600 || ((*mode)[2] && (*mode)[1] != (*mode)[0]);
           },

@@ -34,6 +34,16 @@ class ActorEvents_1069 : public MenuCursor {
   void init() override;
 };
 
+// Holds its actor inside the screen: the step that would carry it past an edge brings
+// it to the edge and stops it there. The menu cursor's data gives it this behaviour,
+// so that the arrows cannot lose the cursor off the screen.
+class StayOnScreen : public ActorBase {
+  GAME_ACTOR_SCRIPT(StayOnScreen)
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
+};
+
 // The selector of the pause menu's row: back, refresh, continue.
 class ActorEvents_1108 : public ActorBase {
   GAME_ACTOR_SCRIPT(ActorEvents_1108)
