@@ -326,9 +326,10 @@ bool onScreen(const Actor& a) {
          a.getScreenY() + a.getHeight() <= Script::getScreenHeight();
 }
 
-// Where the pointer happens to rest when a menu opens does not take the cursor: it
-// starts on the back link, as the options scene puts it, and Space goes back to the hub
-// at once. Once the pointer moves, the cursor follows it.
+// Where the pointer happens to rest when a menu opens does not take the cursor, nor
+// where it is told to rest a moment later: the cursor starts on the back link, as the
+// options scene puts it, and Space goes back to the hub at once. Once the pointer
+// moves, the cursor follows it.
 TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
   constexpr std::int32_t OPTIONS = 102, CURSOR = 749;
   auto game = Game::shipped(OPTIONS);
@@ -338,6 +339,9 @@ TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
   ASSERT_EQ(game->sceneID(), OPTIONS);
   Actor& cursor = game->first(CURSOR);
   const double placedX = cursor.getX(), placedY = cursor.getY();
+  // A window hears where the pointer rests a moment late, when it gets the pointer.
+  game->step(10);
+  game->mouseMove(305, 104);
   game->run(1000);
   EXPECT_EQ(cursor.getX(), placedX);
   EXPECT_EQ(cursor.getY(), placedY);

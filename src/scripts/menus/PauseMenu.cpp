@@ -104,6 +104,10 @@ void MenuCursor::_event_Updating(double) {
     _xMouse = Script::getMouseX();
     _yMouse = Script::getMouseY();
   }
+  if (!followsPointer_) {
+    _xMouse = Script::getMouseX();
+    _yMouse = Script::getMouseY();
+  }
   if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
     _UsingMouse = true;
     Script::hideCursor();
@@ -111,10 +115,16 @@ void MenuCursor::_event_Updating(double) {
 }
 
 // The cursor starts where the scene puts it: the pointer, wherever it rests when the
-// scene starts, takes it over only once it moves.
+// scene starts, takes it over only once it moves. Where it rests may be told a moment
+// late (a new window hears of the pointer over it when it gets the pointer), so for the
+// first half second the cursor only remembers it.
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
-  after(500, [this] { self().bringToFront(); });
+  followsPointer_ = false;
+  after(500, [this] {
+    self().bringToFront();
+    followsPointer_ = true;
+  });
   _Speed = 15;
   _xMouse = getMouseX();
   _yMouse = getMouseY();

@@ -20,6 +20,10 @@ class MenuCursor : public ActorBase {
 
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
+
+ protected:
+  // While false, where the pointer rests is remembered rather than taken for a move.
+  bool followsPointer_ = true;
 };
 
 // The menu cursor.
