@@ -43,7 +43,9 @@ struct Want {
 };
 
 const Names kThemed = {"A_Red", "A_Blue", "B"};
+// A count of keys: five in the first part, ten in the second (names in text order).
 const Names kCounts = {"0", "1", "2", "3", "4", "5"};
+const Names kCounts2 = {"0", "1", "10", "2", "3", "4", "5", "6", "7", "8", "9"};
 const Names kPanels = {"Wide_A", "Wide_B", "Wide_C"};
 
 }  // namespace
@@ -56,7 +58,7 @@ TEST(ContentHud, ActorTypesTheSceneManagerAndMenusCreate) {
   // not either, so they slide over a paused level that is being left.
   const Want want[] = {
       {887, 7, 1, true, kCounts},
-      {1121, 7, 1, true, kCounts},
+      {1121, 7, 1, true, kCounts2},
       {848, 7, 1, true, {"A", "B"}},
       {710, 7, 1, false, kPanels},
       {712, 7, 1, false, kPanels},

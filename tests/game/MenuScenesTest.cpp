@@ -329,6 +329,202 @@ bool onScreen(const Actor& a) {
          a.getScreenY() + a.getHeight() <= Script::getScreenHeight();
 }
 
+// Where the pointer happens to rest when a menu opens does not take the cursor, nor
+// where it is told to rest a moment later: the cursor starts on the back link, as the
+// options scene puts it, and Space goes back to the hub at once. Once the pointer
+// moves, the cursor follows it.
+TEST(MenuScenes, TheCursorStartsWhereTheScenePutsItWhereverThePointerRests) {
+  constexpr std::int32_t OPTIONS = 102, CURSOR = 749;
+  auto game = Game::shipped(OPTIONS);
+  game->mouseMove(300, 100);
+  Script::reloadCurrentScene();
+  game->step();
+  ASSERT_EQ(game->sceneID(), OPTIONS);
+  Actor& cursor = game->first(CURSOR);
+  const double placedX = cursor.getX(), placedY = cursor.getY();
+  // A window hears where the pointer rests a moment late, when it gets the pointer.
+  game->step(10);
+  game->mouseMove(305, 104);
+  game->run(1000);
+  EXPECT_EQ(cursor.getX(), placedX);
+  EXPECT_EQ(cursor.getY(), placedY);
+  // The engine reads the pointer once a frame, the cursor takes the mouse's mode in the
+  // step after and goes to it in the next.
+  game->mouseMove(310, 110);
+  game->step(3);
+  EXPECT_EQ(cursor.getScreenX(), 310);
+  EXPECT_EQ(cursor.getScreenY(), 110);
+  game->mouseMove(300, 100);
+  Script::reloadCurrentScene();
+  game->run(1000);
+  game->press("Nav_Select");
+  game->step();
+  game->release("Nav_Select");
+  game->run(2000);
+  EXPECT_EQ(game->sceneID(), HUB);
+  expectNoErrors(*game);
+}
+
+// The arrows held toward the middle of `target` until the cursor is over it, at most
+// five seconds; true once it is.
+bool steer(Game& g, Actor& cursor, const Actor& target) {
+  auto over = [&] {
+    return cursor.getX(false) < target.getX(false) + target.getWidth() &&
+           target.getX(false) < cursor.getX(false) + cursor.getWidth() &&
+           cursor.getY(false) < target.getY(false) + target.getHeight() &&
+           target.getY(false) < cursor.getY(false) + cursor.getHeight();
+  };
+  for (int i = 0; i < 500 && !over(); ++i) {
+    const double dx = target.getXCenter() - cursor.getXCenter(), dy = target.getYCenter() - cursor.getYCenter();
+    for (const auto& [control, on] : {std::pair{"Nav_Right", dx > 2}, std::pair{"Nav_Left", dx < -2},
+                                      std::pair{"Nav_Down", dy > 2}, std::pair{"Nav_Up", dy < -2}}) {
+      if (on) g.press(control);
+      else g.release(control);
+    }
+    g.step();
+  }
+  for (const char* control : {"Nav_Right", "Nav_Left", "Nav_Down", "Nav_Up"}) g.release(control);
+  g.step();
+  return over();
+}
+
+// In the options, beside the sound and the music, "Reset Progress": the cursor taken
+// there by the arrows and Space arm it (no progress goes); Space again erases the
+// progress, keeps the language and the music's volume, saves and goes to the hub.
+TEST(MenuScenes, TheOptionsResetTheProgressOnASecondConfirm) {
+  constexpr std::int32_t OPTIONS = 102, RESET = 757, CURSOR = 749;
+  auto game = Game::shipped(OPTIONS);
+  for (const auto& [name, value] : {std::pair<const char*, runtime::Dynamic>{"Game_Conquered", true},
+                                    {"World_Spikes", true},
+                                    {"Keys_Acquired", 3},
+                                    {"Portal_Highlight", "Coins"},
+                                    {"First_Time_Playing", false},
+                                    {"Language", "German"},
+                                    {"Volume_Music", 9}})
+    Script::setGameAttribute(name, value);
+  Script::reloadCurrentScene();
+  game->run(1000);
+  ASSERT_EQ(game->actorsOfType(RESET).size(), 1u) << "no reset button in the options";
+  Actor& reset = game->first(RESET);
+  EXPECT_TRUE(onScreen(reset));
+  ASSERT_TRUE(steer(*game, game->first(CURSOR), reset));
+  game->step(3);
+  game->press("Nav_Select");
+  game->step();
+  game->release("Nav_Select");
+  EXPECT_EQ(reset.getAnimation(), "B");
+  game->run(600);
+  EXPECT_EQ(reset.getAnimation(), "C");
+  EXPECT_EQ(game->gameAttribute("Game_Conquered"), runtime::Dynamic(true));
+  EXPECT_EQ(game->saved(), nullptr);
+  game->press("Nav_Select");
+  game->step();
+  game->release("Nav_Select");
+  EXPECT_EQ(reset.getAnimation(), "D");
+  EXPECT_EQ(game->gameAttribute("Game_Conquered"), runtime::Dynamic(false));
+  EXPECT_EQ(game->gameAttribute("World_Spikes"), runtime::Dynamic(false));
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Keys_Acquired")), "0");
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Portal_Highlight")), "Pits");
+  EXPECT_EQ(game->gameAttribute("First_Time_Playing"), runtime::Dynamic(true));
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Language")), "German");
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Volume_Music")), "9");
+  ASSERT_NE(game->saved(), nullptr);
+  EXPECT_EQ(game->saved()->get("Game_Conquered"), runtime::Dynamic(false));
+  game->run(2000);
+  EXPECT_EQ(game->sceneID(), HUB);
+  expectNoErrors(*game);
+}
+
+// Each hub offers the speedruns its data holds: the run-again button 961 of a hub's
+// own part once that part is done (none in the third part's hub); the first hub's part-1
+// button 708 is removed by the hub; the third part's hub holds both parts' buttons 708
+// and 959, locked until the speedrun is unlocked. A press starts the run in its part's
+// first level.
+TEST(MenuScenes, EachHubOffersTheSpeedrunsOfItsFinishedParts) {
+  struct Case {
+    std::int32_t hub;
+    std::vector<const char*> done;  // the progress flags set
+    std::int32_t button;            // the button pressed
+    const char* look;               // its look before the press
+    std::int32_t first;             // where the press leads; 0: nowhere (locked)
+  };
+  const Case cases[] = {
+      {HUB, {"Game_Conquered", "Speedrun_Unlocked"}, 961, "A", 14},
+      {174, {"Game_Conquered", "Game_Part_2_Conquered", "Speedrun_Unlocked"}, 961, "C", 117},
+      {241, {}, 959, "Locked_A", 0},
+      {241, {"Speedrun_Unlocked"}, 708, "A", 14},
+      {241, {"Speedrun_Unlocked"}, 959, "A", 117},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hub) + " button " + std::to_string(c.button));
+    auto game = Game::shipped(c.hub);
+    for (const char* flag : c.done) Script::setGameAttribute(flag, true);
+    Script::reloadCurrentScene();
+    game->run(1000);
+    ASSERT_EQ(game->sceneID(), c.hub);
+    EXPECT_EQ(game->actorsOfType(961).size(), c.hub == 241 ? 0u : 1u);
+    EXPECT_EQ(game->actorsOfType(708).size(), c.hub == 241 ? 1u : 0u);
+    EXPECT_EQ(game->actorsOfType(959).size(), c.hub == 241 ? 1u : 0u);
+    ASSERT_EQ(game->actorsOfType(c.button).size(), 1u);
+    Actor& button = game->first(c.button);
+    EXPECT_TRUE(onScreen(button));
+    EXPECT_EQ(button.getAnimation(), c.look);
+    click(*game, c.button);
+    game->run(1500);
+    if (c.first) {
+      EXPECT_EQ(game->sceneID(), c.first);
+      EXPECT_EQ(game->gameAttribute("Speedrunning"), runtime::Dynamic(true));
+    } else {
+      EXPECT_EQ(game->sceneID(), c.hub);
+      EXPECT_EQ(button.getAnimation(), "Locked_B");
+      EXPECT_FALSE(runtime::toBool(game->gameAttribute("Speedrunning")));
+    }
+    expectNoErrors(*game);
+  }
+  // Not done, the hubs of the first two parts offer no run.
+  for (const std::int32_t hub : {HUB, 174}) {
+    auto game = Game::shipped(hub);
+    game->run(1000);
+    EXPECT_TRUE(game->actorsOfType(961).empty()) << hub;
+    EXPECT_TRUE(game->actorsOfType(708).empty()) << hub;
+  }
+}
+
+// An arrow held for three seconds takes the cursor to the screen's edge and no
+// further, in the hub and in the options (which is wider than the screen); the arrow
+// the other way brings it back at once.
+TEST(MenuScenes, TheArrowsKeepTheCursorOnTheScreen) {
+  constexpr std::int32_t CURSOR = 749;
+  const std::pair<const char*, const char*> arrows[] = {
+      {"Nav_Up", "Nav_Down"}, {"Nav_Down", "Nav_Up"}, {"Nav_Left", "Nav_Right"}, {"Nav_Right", "Nav_Left"}};
+  for (const std::int32_t scene : {HUB, 102})
+    for (const auto& [arrow, back] : arrows) {
+      SCOPED_TRACE(std::to_string(scene) + " " + arrow);
+      auto game = Game::shipped(scene);
+      game->run(700);
+      Actor& cursor = game->first(CURSOR);
+      game->press(arrow);
+      bool reached = false;
+      for (int i = 0; i < 300; ++i) {
+        game->step();
+        const double x = cursor.getScreenX(), y = cursor.getScreenY();
+        ASSERT_TRUE(x >= 0 && y >= 0 && x + cursor.getWidth() <= Script::getScreenWidth() &&
+                    y + cursor.getHeight() <= Script::getScreenHeight())
+            << "off the screen at (" << x << ", " << y << ") after " << i + 1 << " steps";
+        reached = reached || x == 0 || y == 0 || x + cursor.getWidth() == Script::getScreenWidth() ||
+                  y + cursor.getHeight() == Script::getScreenHeight();
+      }
+      EXPECT_TRUE(reached);
+      game->release(arrow);
+      const double x = cursor.getScreenX(), y = cursor.getScreenY();
+      game->press(back);
+      game->step(5);
+      game->release(back);
+      EXPECT_NE(std::pair(cursor.getScreenX(), cursor.getScreenY()), std::pair(x, y));
+      expectNoErrors(*game);
+    }
+}
+
 // The "?" of the hub opens the intro: the game's title, and a picture of the controls
 // for the keyboard, or for the pad when one is in use.
 TEST(MenuScenes, TheIntroShowsTheControlsOfTheDeviceInUse) {
@@ -341,8 +537,8 @@ TEST(MenuScenes, TheIntroShowsTheControlsOfTheDeviceInUse) {
     EXPECT_EQ(hint.getAnimation(), pad ? "C" : "A");
     EXPECT_TRUE(hint.drawsImage());
     EXPECT_TRUE(onScreen(hint));
-    ASSERT_EQ(game->actorsOfType(744).size(), 1u) << "no title";
-    EXPECT_TRUE(onScreen(game->first(744)));
+    ASSERT_EQ(game->actorsOfType(1230).size(), 1u) << "no title";
+    EXPECT_TRUE(onScreen(game->first(1230)));
     expectNoErrors(*game);
   }
 }
@@ -372,35 +568,40 @@ TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeys) {
   expectNoErrors(*game);
 }
 
-// In every language the hub's world name, drawn at the box's centre at y 90, stays
-// inside the box behind it, for every portal of the first part.
+// In every language each hub's world name, drawn at the box's centre at the hub's
+// line (y 90 in the first hub, 94 in the others), stays inside the box behind it, for
+// every portal of the hub.
 TEST(MenuScenes, EveryWorldNameFitsItsBoxInEveryLanguage) {
   auto game = Game::shipped(HUB);
   auto font = Script::getFont(1113);
   ASSERT_NE(font, nullptr);
   const double scale = zorbyne::Engine::SCALE;
   const double lineHeight = font->getHeight().value_or(1000) / scale;
-  for (const char* language :
-       {"English", "Schinese", "Tchinese", "French", "German", "Japanese", "Portuguese", "Spanish"}) {
-    SCOPED_TRACE(language);
-    Script::setGameAttribute("Language", std::string(language));
-    enter(*game, HUB);
-    ASSERT_EQ(game->actorsOfType(967).size(), 1u);
-    const Actor& box = game->first(967);
-    const double left = box.getScreenX(), top = box.getScreenY();
-    const auto portals = game->actorsOfType(680);
-    ASSERT_EQ(portals.size(), 15u);
-    for (Actor* p : portals) {
-      auto* b = p->behaviors->getBehavior("Portals_Manager");
-      const std::string name = runtime::toText(b->getFieldByName("_WorldText"));
-      const double w = font->getTextWidth(name).value_or(1000) / scale;
-      const double x = left + (box.getWidth() - w) * 0.5;
-      EXPECT_GE(x, left + 1) << name;
-      EXPECT_LE(x + w, left + box.getWidth() - 1) << name;
-      EXPECT_GE(90, top) << name;
-      EXPECT_LE(90 + lineHeight, top + box.getHeight()) << name;
+  const std::map<std::int32_t, std::pair<std::size_t, double>> hubs = {
+      {HUB, {15, 90}}, {174, {13, 94}}, {241, {7, 94}}};
+  for (const auto& [hub, portalsAndLine] : hubs)
+    for (const char* language :
+         {"English", "Schinese", "Tchinese", "French", "German", "Japanese", "Portuguese", "Spanish"}) {
+      SCOPED_TRACE(std::to_string(hub) + " " + language);
+      Script::setGameAttribute("Language", std::string(language));
+      enter(*game, hub);
+      ASSERT_EQ(game->actorsOfType(967).size(), 1u);
+      const Actor& box = game->first(967);
+      const double left = box.getScreenX(), top = box.getScreenY(), line = portalsAndLine.second;
+      const auto portals = game->actorsOfType(680);
+      ASSERT_EQ(portals.size(), portalsAndLine.first);
+      for (Actor* p : portals) {
+        auto* b = p->behaviors->getBehavior("Portals_Manager");
+        EXPECT_EQ(runtime::toNumber(b->getFieldByName("_MarqueeY")), line);
+        const std::string name = runtime::toText(b->getFieldByName("_WorldText"));
+        const double w = font->getTextWidth(name).value_or(1000) / scale;
+        const double x = left + (box.getWidth() - w) * 0.5;
+        EXPECT_GE(x, left + 1) << name;
+        EXPECT_LE(x + w, left + box.getWidth() - 1) << name;
+        EXPECT_GE(line, top) << name;
+        EXPECT_LE(line + lineHeight, top + box.getHeight()) << name;
+      }
     }
-  }
   expectNoErrors(*game);
 }
 

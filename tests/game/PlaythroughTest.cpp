@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "AppRun.h"
+#include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
@@ -52,16 +54,7 @@ void jump(bool down, bool firstOfTwo = false) {
   firstOfTwo ? key(SDLK_w, SDL_SCANCODE_W, down) : key(SDLK_UP, SDL_SCANCODE_UP, down);
 }
 
-std::vector<Actor*> live(std::int32_t type) {
-  std::vector<Actor*> out;
-  auto* engine = zorbyne::Engine::engine;
-  if (!engine || !engine->content) return out;
-  auto it = engine->content->actorsOfType.find(type);
-  if (it == engine->content->actorsOfType.end()) return out;
-  for (Actor* a : it->second)
-    if (a && !a->dead && !a->recycled) out.push_back(a);
-  return out;
-}
+std::vector<Actor*> live(std::int32_t type) { return testsupport::liveActors(type); }
 Actor* hero() {
   auto h = live(HERO);
   return h.empty() ? nullptr : h.front();
@@ -106,17 +99,13 @@ class Playthrough : public ::testing::Test {
     zorbyne::utils::Log::error("capture check");
     EXPECT_EQ(errors.size(), 1u);
     errors.clear();
-    data = fs::temp_directory_path() / ("skv-play-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-    platform::store::StoreFiles::setDataFolder(data);
+    data = testsupport::useOwnDataFolder("skv-play");
   }
 
   void TearDown() override {
-    platform::store::StoreFiles::setDataFolder({});
     testsupport::endApplicationRun();
     fs::current_path(oldDir);
-    fs::remove_all(data);
+    testsupport::dropDataFolder(data);
   }
 
   // Errors the engine and the scripts log, in the test and in the program's runs
@@ -559,6 +548,19 @@ void hold(const Key& k, std::int32_t frame, std::int32_t from, std::int32_t to) 
   if (frame == to) key(k.code, k.scan, false);
 }
 
+// The arrows take the cursor onto `target`; on it a moment, so that it is the cursor's
+// target, Space presses it. `pressedAt` keeps the frame of the press (-1 while the cursor
+// is still on its way). True once Space is let go.
+bool steerAndPress(const Actor& cursor, const Actor& target, std::int32_t frame, std::int32_t& pressedAt) {
+  if (!steer(cursor, target)) {
+    pressedAt = -1;
+    return false;
+  }
+  if (pressedAt < 0) pressedAt = frame + 10;
+  hold({SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0}, frame, pressedAt, pressedAt + 2);
+  return frame >= pressedAt + 2;
+}
+
 // One key's trial: the scene it starts in, what it presses frame by frame (true when
 // done; frame 0 is a second after the scene settled) and what it then expects.
 struct Trial {
@@ -726,14 +728,12 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
             Actor* c = first(CURSOR);
             Actor* button = first(FULL_SCREEN);
             if (!c || !button) return f > 300;
-            // Steered onto the button with the arrows, then the key of the row.
+            // Steered onto the button with the arrows, on it a moment, so that it is the
+            // cursor's target, then the key of the row.
             const bool on = steer(*c, *button);
-            if (on && !(*mode)[2]) {
-              (*mode)[2] = f;
-              key(keys.front().code, keys.front().scan, true);
-            } else if ((*mode)[2] && f == (*mode)[2] + 2) {
-              key(keys.front().code, keys.front().scan, false);
-            }
+            if (on && !(*mode)[2]) (*mode)[2] = f + 10;
+            if ((*mode)[2] && f == (*mode)[2]) key(keys.front().code, keys.front().scan, true);
+            if ((*mode)[2] && f == (*mode)[2] + 2) key(keys.front().code, keys.front().scan, false);
             (*mode)[1] = zorbyne::Engine::engine->isInFullScreen();
             return f > 600 || ((*mode)[2] && (*mode)[1] != (*mode)[0]);
           },
@@ -986,15 +986,8 @@ TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
         Actor* cursor = first(CURSOR);
         Actor* button = first(TWO_PLAYERS);
         if (frame < at + 60 || !cursor || !button) return frame > at + 600;
-        if (!steer(*cursor, *button)) {
-          pressedAt = -1;
-          return frame > at + 1200;
-        }
-        // On the button a moment, so that it is the cursor's target, then Space.
-        if (pressedAt < 0) pressedAt = frame + 10;
-        hold({SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0}, frame, pressedAt, pressedAt + 2);
-        if (frame == pressedAt + 2) phase = Racing;
-        break;
+        if (steerAndPress(*cursor, *button, frame, pressedAt)) phase = Racing;
+        return frame > at + 1200;
       }
       case Racing:  // the heroes are held for the first 3 s of a race
         if (scene == WINNER) {
@@ -1052,5 +1045,230 @@ TEST_F(Playthrough, AVersusMatchFromTheHubToTheWinnerAndBack) {
   EXPECT_EQ(scenes[scenes.size() - 2], WINNER);
   EXPECT_EQ(backIn.rfind("2P", 0), 0u) << backIn;
   EXPECT_EQ(backScore, "0 0");
+  for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
+}
+
+namespace {
+
+// The picture of the frame drawn now.
+void snap(const fs::path& shot) { ASSERT_TRUE(testsupport::saveScreen(shot)); }
+
+// The pixels of a picture of the screen inside a rectangle of screen pixels.
+std::vector<std::uint32_t> pixelsIn(const fs::path& shot, double x, double y, double w, double h) {
+  auto img = platform::bitmap::loadPNG(shot.string());
+  std::vector<std::uint32_t> out;
+  if (!img) return out;
+  const double s = img->width() / 427.0;
+  for (int py = int(y * s); py < int((y + h) * s); ++py)
+    for (int px = int(x * s); px < int((x + w) * s); ++px) out.push_back(img->getPixel32(px, py));
+  return out;
+}
+
+// The last exit door of the scene, where the skip puts the players.
+Actor* exitDoor() {
+  auto doors = live(598);
+  return doors.empty() ? nullptr : doors.back();
+}
+
+// The players (group 0) on the exit door, as the skip puts them there but without
+// ending a speedrun.
+void playersOnTheDoor() {
+  Actor* door = exitDoor();
+  if (!door) return;
+  for (Actor* a : testsupport::liveActors()) {
+    if (a->getGroupID() != 0) continue;
+    a->setX(door->getX(false));
+    a->setY(door->getY(false));
+  }
+}
+
+}  // namespace
+
+// The first part finished by the skip key, world after world from the first level, the
+// hub's cursor on the world that opened: the speedrun button of the first part's hub
+// shows. The mouse starts a speedrun there; the first two levels are played by their
+// recorded runs with the timer drawn over them, the rest of the run goes through the
+// chain's speedrun edges with the hero put on each door (the skip would end the run), and
+// at its end, in the ending scene, the run's time is the best time, saved and shown.
+// Back in the hub the arrows and Space start a speedrun again.
+TEST_F(Playthrough, ThePartFinishedBySkipsOffersASpeedrunStartedByTheMouseAndByTheCursor) {
+  constexpr std::int32_t HUB = 49, ENDING = 101, CURSOR = 749, SPEEDRUN = 961, BEST_TIME = 751, TIMER_Y = 38,
+                         PICTURED = 80;
+  enum Phase { Skipping, EndingOne, ByMouse, Played, Running, EndingTwo, ByCursor, Started, Done } phase = Skipping;
+  const Key z{SDLK_z, SDL_SCANCODE_Z, 0, 0}, enter{SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 0},
+      space{SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0}, escape{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 0},
+      leftKey{SDLK_LEFT, SDL_SCANCODE_LEFT, -1, 0}, x{SDLK_x, SDL_SCANCODE_X, 0, 0};
+  const fs::path plain = fs::path(SKV_GAME_DIR) / "speedrun-level-15-plain.png",
+                 timed = fs::path(SKV_GAME_DIR) / "speedrun-level-15-timed.png",
+                 ending = fs::path(SKV_GAME_DIR) / "speedrun-ending.png";
+  std::int32_t at = -1, sceneNow = -1, pressedAt = -1;
+  std::vector<std::int32_t> skipped, played, ran;
+  Driver driver;
+  bool offered = false, speedrunning = false, died = false;
+  double timerIn15 = 0, runTime = 0, best = 0, secondStart = 0;
+  std::string bestShown;
+  const bool verbose = std::getenv("SKV_PLAY_VERBOSE") != nullptr;
+  // Pictures are taken in the run: the headless program draws for them.
+  ApplicationMain::options.screenshot = (fs::path(SKV_GAME_DIR) / "speedrun-last.png").string();
+  // The way out of the ending scene: Esc, two steps left to the leave button, Space.
+  auto leaveByThePauseMenu = [&](std::int32_t f) {
+    hold(escape, f, at + 60, at + 62);
+    hold(leftKey, f, at + 110, at + 112);
+    hold(leftKey, f, at + 150, at + 152);
+    hold(space, f, at + 190, at + 192);
+  };
+  const int code = play(80000, [&](std::int32_t frame) {
+    const std::int32_t scene = Script::getCurrentScene();
+    const bool settled = !Script::isTransitioning();
+    if (scene != sceneNow && settled) {
+      sceneNow = scene;
+      at = frame;
+      if (verbose) std::printf("frame %d scene %d phase %d\n", frame, scene, phase);
+    }
+    if (scene != sceneNow || frame < at) return false;
+    switch (phase) {
+      case Skipping:  // Z held and Enter in each level; Space in the hub enters the world that opened
+        if (scene == ENDING) {
+          phase = EndingOne;
+          offered = runtime::toBool(Script::getGameAttribute("Speedrun_Unlocked"));
+          break;
+        }
+        if (scene == HUB) {
+          hold(space, frame, at + 60, at + 62);
+          return frame > at + 600;
+        }
+        if (!live(PROMPT).empty()) {  // a trap was quicker than the skip: any key tries again
+          hold(x, frame, frame, frame + 2);
+          at = frame + 100;
+          return false;
+        }
+        if (!exitDoor()) return frame > at + 300;
+        if (frame == at + 5 && (skipped.empty() || skipped.back() != scene)) skipped.push_back(scene);
+        // Level 15 is pictured with the curtains open, before it is skipped.
+        if (scene == 15 && frame == at + PICTURED) snap(plain);
+        if (const std::int32_t from = at + (scene == 15 ? PICTURED : 0); frame >= from) {
+          hold(z, frame, from + 10, from + 20);
+          hold(enter, frame, from + 13, from + 15);
+        }
+        if (frame > at + 300) at = frame;  // not skipped yet: again
+        return skipped.size() > 200;
+      case EndingOne:
+        leaveByThePauseMenu(frame);
+        if (scene == HUB) phase = ByMouse;
+        return frame > at + 600;
+      case ByMouse:  // the speedrun button of the finished part, pressed with the mouse
+        if (scene != HUB) {
+          speedrunning = runtime::toBool(Script::getGameAttribute("Speedrunning"));
+          phase = Played;
+          break;
+        }
+        if (frame == at + 100) {
+          Actor* button = first(SPEEDRUN);
+          if (!button) return true;
+          testsupport::pushPointer(button->getScreenX() + 20, button->getScreenY() + 8);
+        }
+        if (Actor* button = first(SPEEDRUN); button && (frame == at + 110 || frame == at + 112))
+          testsupport::pushPointer(button->getScreenX() + 20, button->getScreenY() + 8,
+                                   frame == at + 110 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
+        return frame > at + 600;
+      case Played:  // the first two levels by their recorded runs
+        if (!live(PROMPT).empty()) {
+          died = true;
+          return true;
+        }
+        if (frame == at + 1) {
+          driver.stop();
+          if (played.size() == 2) {
+            phase = Running;
+            break;
+          }
+        }
+        if (frame == at + 2) {  // from a fresh press: the level's start lets go of the controls
+          played.push_back(scene);
+          driver.start(kRuns.at(scene));
+        }
+        if (scene == 15 && frame == at + PICTURED) {
+          snap(timed);
+          timerIn15 = runtime::toNumber(Script::getGameAttribute("Speedrun_Timer"));
+        }
+        if (Actor* h = hero()) driver.step(*h);
+        return frame > at + 1500;
+      case Running:  // the rest of the run, through the speedrun edges to the ending
+        if (scene == ENDING) {
+          phase = EndingTwo;
+          break;
+        }
+        if (scene == HUB) return true;
+        if (ran.empty() || ran.back() != scene) ran.push_back(scene);
+        if (frame > at + 30) playersOnTheDoor();
+        return frame > at + 1500 || ran.size() > 200;
+      case EndingTwo:
+        if (frame == at + 30) {
+          runTime = runtime::toNumber(Script::getGameAttribute("Speedrun_Timer"));
+          best = runtime::toNumber(Script::getGameAttribute("Speedrun_Best"));
+          if (Actor* shown = first(BEST_TIME)) {
+            auto* b = shown->behaviors->getBehavior("ActorEvents_751");
+            if (b)
+              bestShown = runtime::toText(b->getFieldByName("_BestWordLoc")) +
+                          runtime::toText(b->getFieldByName("_SpeedrunBestText"));
+          }
+          snap(ending);
+        }
+        leaveByThePauseMenu(frame);
+        if (scene == HUB) phase = ByCursor;
+        return frame > at + 600;
+      case ByCursor: {  // the arrows take the cursor to the button, Space presses it
+        if (scene != HUB) {
+          phase = Started;
+          break;
+        }
+        Actor* cursor = first(CURSOR);
+        Actor* button = first(SPEEDRUN);
+        if (frame < at + 70 || !cursor || !button) return frame > at + 600;
+        steerAndPress(*cursor, *button, frame, pressedAt);
+        return frame > at + 1200;
+      }
+      case Started:
+        if (frame == at + 150) {
+          secondStart = runtime::toNumber(Script::getGameAttribute("Speedrun_Timer"));
+          phase = Done;
+          return true;
+        }
+        break;
+      case Done: return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(phase, Done) << "stopped in scene " << sceneNow << " (phase " << phase << ")";
+  // Every level of the first part's chain, the last the boss world's fifth.
+  EXPECT_GE(skipped.size(), 80u);
+  ASSERT_FALSE(skipped.empty());
+  EXPECT_EQ(skipped.front(), 14);
+  EXPECT_EQ(skipped.back(), 100);
+  EXPECT_TRUE(offered) << "finishing the first part did not unlock the speedrun";
+  EXPECT_TRUE(speedrunning);
+  EXPECT_EQ(played, (std::vector<std::int32_t>{14, 15}));
+  EXPECT_FALSE(died);
+  EXPECT_GT(timerIn15, 2);
+  // The timer is drawn in the band at y 38 across the middle of the screen; the sky
+  // below its left end is the same in both pictures.
+  const auto before = pixelsIn(plain, 160, TIMER_Y, 107, 16), during = pixelsIn(timed, 160, TIMER_Y, 107, 16);
+  ASSERT_FALSE(before.empty());
+  EXPECT_NE(before, during) << "no timer drawn in level 15";
+  EXPECT_EQ(pixelsIn(plain, 0, 60, 100, 30), pixelsIn(timed, 0, 60, 100, 30)) << "the pictures are of other moments";
+  // Through the speedrun edges, no hub between the worlds: the chain the skips took.
+  ASSERT_GE(skipped.size(), 2u);
+  EXPECT_EQ(ran, std::vector<std::int32_t>(skipped.begin() + 2, skipped.end()));
+  EXPECT_GT(runTime, timerIn15);
+  EXPECT_EQ(best, runTime);
+  EXPECT_NE(bestShown.find("Best Time "), std::string::npos) << bestShown;
+  runtime::MapRef saved;
+  for (const auto& e : fs::recursive_directory_iterator(data))
+    if (e.is_regular_file() && e.path().filename().string() == "mySave.json")
+      saved = platform::store::StoreCodec::decode(readFile(e.path()));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(runtime::toNumber(saved->get("Speedrun_Best")), best);
+  EXPECT_GT(secondStart, 1);
   for (const std::string& e : errors) ADD_FAILURE() << "logged at error level: " << e;
 }

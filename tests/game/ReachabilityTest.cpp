@@ -58,6 +58,7 @@ constexpr TypeSwitch kTypeSwitches[] = {
     {755, 102, false, "options button 755"},
     {1063, 205, false, "extras button 1063"},
     {844, 105, false, "secret button 844"},
+    {757, 49, false, "reset button 757"},
     {708, 14, false, "speedrun button 708"},
     {959, 117, false, "speedrun button 959"},
     {961, 14, false, "speedrun button 961"},

@@ -5,17 +5,25 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/ApplicationMain.h"
 #include "platform/assets/Assets.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/EngineClock.h"
+#include "zorbyne/Input.h"
+#include "zorbyne/SceneContent.h"
 #include "zorbyne/UniversalWindow.h"
+#include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 
@@ -41,6 +49,60 @@ inline void pushKey(SDL_Keycode code, SDL_Scancode scan, bool down) {
   SDL_PushEvent(&e);
 }
 
+// The pointer at a point of the game's screen (the pixels getMouseX reads), as the window
+// system reports a move there, or a press or a release of the left button there.
+inline void pushPointer(double screenX, double screenY, Uint32 type = SDL_MOUSEMOTION) {
+  using zorbyne::Engine;
+  SDL_Event e{};
+  e.type = type;
+  const auto x = static_cast<Sint32>(screenX * Engine::SCALE * Engine::screenScaleX + Engine::screenOffsetX);
+  const auto y = static_cast<Sint32>(screenY * Engine::SCALE * Engine::screenScaleY + Engine::screenOffsetY);
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+// The live actors (neither dead nor recycled) of the running program's scene: of one
+// type, or of every type when `type` is negative.
+inline std::vector<zorbyne::models::Actor*> liveActors(std::int32_t type = -1) {
+  std::vector<zorbyne::models::Actor*> out;
+  auto* engine = zorbyne::Engine::engine;
+  if (!engine || !engine->content) return out;
+  for (const auto& [id, actors] : engine->content->actorsOfType)
+    if (type < 0 || id == type)
+      for (zorbyne::models::Actor* a : actors)
+        if (a && !a->dead && !a->recycled) out.push_back(a);
+  return out;
+}
+
+// A data folder of the test's own for the program's saves, empty, by the name and the
+// process; the player's saves are not touched.
+inline std::filesystem::path useOwnDataFolder(const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  platform::store::StoreFiles::setDataFolder(folder);
+  return folder;
+}
+inline void dropDataFolder(const std::filesystem::path& folder) {
+  platform::store::StoreFiles::setDataFolder({});
+  std::filesystem::remove_all(folder);
+}
+
+// The picture of the frame the running program draws now (a headless run draws only
+// when it was given a screenshot to write).
+inline bool saveScreen(const std::filesystem::path& shot) {
+  return ApplicationMain::app && ApplicationMain::app->window() &&
+         ApplicationMain::app->window()->saveScreenshot(shot.string());
+}
+
 inline void endApplicationRun() {
   ApplicationMain::frameObserver = nullptr;
   ApplicationMain::logObserver = nullptr;
@@ -48,6 +110,8 @@ inline void endApplicationRun() {
   ApplicationMain::options = RunOptions{};
   ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
   if (zorbyne::Engine::engine) zorbyne::Engine::resetStatics();
+  // The next run hooks its own stage's keys and pointer.
+  zorbyne::Input::resetStatics();
   zorbyne::Engine::am = nullptr;
   zorbyne::Universal::initWindow(nullptr);
   zorbyne::EngineClock::setSource(nullptr);

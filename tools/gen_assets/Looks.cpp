@@ -239,6 +239,32 @@ Image marquee(int w, int h, const std::string& part) {
   return img;
 }
 
+// The stand under a hub's portal, in the rim colour of the part's box, in the top 11
+// rows of the frame: a world portal, 15 pixels above it, hides all but the foot;
+// under a boss portal, 21 above, a short post shows too.
+Image plinth(int w, int h, const std::string& part) {
+  const uint32_t rim = part == "B" ? 0xFF7FD8FF : part == "C" ? 0xFFE89A4A : kGold;
+  Image img(w, h, kClear);
+  img.fillRect(4, 0, w - 8, 9, shade(rim, -120));
+  img.fillRect(1, 9, w - 2, 2, shade(rim, -60));
+  img.fillRect(1, 9, w - 2, 1, rim);
+  return img;
+}
+
+// The sign over the portal where the player goes on: a gold arrow pointing down at
+// it, at the bottom of the frame, so that it stays clear of the hover marker above.
+Image goOnSign(int w, int h) {
+  Image img(w, h, kClear);
+  const int cx = w / 2;
+  for (int row = 0; row < 5; ++row) {
+    const int half = 4 - row, y = h - 6 + row;
+    img.fillRect(cx - half - 1, y, 2 * half + 2, 1, 0xFF3A1A08);
+    if (half > 0) img.fillRect(cx - half, y, 2 * half, 1, kGold);
+  }
+  img.fillRect(cx - 1, h - 10, 2, 4, kGold);
+  return img;
+}
+
 // A key of the keyboard, w wide, with a pictogram or the name printed on it.
 void keyCap(Image& img, int x, int y, int w, const std::string& icon, const std::string& name = "") {
   const uint32_t cap = 0xFFD8D8E0, ink = 0xFF2A2A33;
@@ -395,6 +421,8 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
   if (look == "icon" || look == "icon_lit" || look == "icon_dim") return iconPlate(w, h, arg, plateColours(look));
   if (look == "title") return title(w, h, arg);
   if (look == "marquee") return marquee(w, h, arg);
+  if (look == "plinth") return plinth(w, h, arg);
+  if (look == "go_on") return goOnSign(w, h);
   if (look == "controls") return controlsCard(w, h, arg);
   if (look == "ground_strip") {  // a floor of the ground's top tiles, cut to the frame
     Image img(w, h, kClear);

@@ -20,6 +20,8 @@ constexpr std::int32_t PORTAL = 680;
 constexpr std::int32_t LABEL = 744;
 constexpr std::int32_t MARKER = 774;
 constexpr std::int32_t MARQUEE = 967;
+// Where the marker waits while no portal is hovered.
+constexpr double PARKED_X = -32;
 
 }  // namespace
 
@@ -95,7 +97,7 @@ void Design_387_387_PortalsManager::resetMarks() {
   for (Actor& marker : liveActorsOfType(MARKER)) {
     marker.moveToTop();
     marker.setAnimation("0");
-    marker.setX(-32);
+    marker.setX(PARKED_X);
     marker.setY(0);
   }
 }
@@ -104,9 +106,10 @@ void Design_387_387_PortalsManager::_event_Updating(double) {
   if (!behaviorEnabled() || !_Activated) return;
   Actor& portal = self();
   if (portal.isMouseOver() && !_Mouseover && !_Clicked) {
-    // Set first, so a locked portal under the pointer shows its name too.
+    // Set first, so a locked portal under the pointer shows its name too. The pointer
+    // gives way to the cursor: it marks no portal while the marker is over another.
     _Mouseover = true;
-    _customEvent_hover_event();
+    if (markerPlace() != MarkerPlace::Elsewhere) _customEvent_hover_event();
   }
   if (portal.isMouseReleased() && !_Clicked) {
     _Clicked = true;
@@ -128,8 +131,20 @@ void Design_387_387_PortalsManager::_customEvent_hover_event() {
   for (Actor& label : liveActorsOfType(LABEL)) label.disableActorDrawing();
 }
 
+// The box shows one name: that of the portal the marker stands over or, while the
+// marker is parked, that of a portal under the pointer.
+Design_387_387_PortalsManager::MarkerPlace Design_387_387_PortalsManager::markerPlace() {
+  Actor& portal = self();
+  MarkerPlace place = MarkerPlace::Parked;
+  for (Actor& marker : liveActorsOfType(MARKER)) {
+    if (marker.getX() == portal.getX() + 2 && marker.getY() == portal.getY() - 15) return MarkerPlace::Here;
+    if (marker.getX() != PARKED_X) place = MarkerPlace::Elsewhere;
+  }
+  return place;
+}
+
 void Design_387_387_PortalsManager::_event_Drawing(runtime::Dynamic g, double, double) {
-  if (!behaviorEnabled() || !_Activated || !_Mouseover) return;
+  if (!behaviorEnabled() || !_Activated || !_Mouseover || markerPlace() == MarkerPlace::Elsewhere) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.translateToScreen();
   drawing.setFont(Script::getFont(MENU_FONT));

@@ -72,6 +72,8 @@ class Design_387_387_PortalsManager : public ActorBase {
   std::shared_ptr<platform::bitmap::BitmapData> imageOfSelf;
 
  private:
+  enum class MarkerPlace { Parked, Here, Elsewhere };
+  MarkerPlace markerPlace();
   bool unlocked();
   void chooseLanguage();
   void nameIn(std::size_t language);

@@ -29,9 +29,10 @@ void lightPip(ActorBase& pip, double index, double grow) {
   pip.after(index / 10 * 1000, [&self, index] { self.growTo(1, 1, index / 10, Easing::backOut); });
 }
 
-// The two lines a scene's name chooses; one word per language.
-const ByLanguage BEST_WORD = {nullptr,    "最快时间",   "最快時間",     "Meilleur Temps",
-                              "Bestzeit", "最速タイム", "Melhor Tempo", "Mejor Tiempo"};
+// The two lines a scene's name chooses; one word per language. An actor script takes
+// no attribute values from the data, so the English label is here with the others.
+const ByLanguage BEST_WORD = {"Best Time ", "最快时间",   "最快時間",     "Meilleur Temps",
+                              "Bestzeit",   "最速タイム", "Melhor Tempo", "Mejor Tiempo"};
 const ByLanguage PART_2 = {"Part 2!", "第二部", "第二部分", "Partie 2", "Teil 2", "パート2", "Parte 2", "Parte 2"};
 const ByLanguage PART_3 = {"Part 3", "第三部", "第三部分", "Partie 3", "Teil 3", "パート3", "Parte 3", "Parte 3"};
 const ByLanguage STUDIO = {"by Drelk",  "游戏由Drelk制作",   "遊戲由Drelk製作", "par Drelk",

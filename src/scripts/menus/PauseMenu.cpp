@@ -1,8 +1,11 @@
 #include "scripts/menus/PauseMenu.h"
 
+#include <algorithm>
+
 #include "runtime/Registry.h"
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -101,16 +104,30 @@ void MenuCursor::_event_Updating(double) {
     _xMouse = Script::getMouseX();
     _yMouse = Script::getMouseY();
   }
+  if (!followsPointer_) {
+    _xMouse = Script::getMouseX();
+    _yMouse = Script::getMouseY();
+  }
   if (Script::getMouseX() != _xMouse && Script::getMouseY() != _yMouse && !_UsingMouse) {
     _UsingMouse = true;
     Script::hideCursor();
   }
 }
 
+// The cursor starts where the scene puts it: the pointer, wherever it rests when the
+// scene starts, takes it over only once it moves. Where it rests may be told a moment
+// late (a new window hears of the pointer over it when it gets the pointer), so for the
+// first half second the cursor only remembers it.
 void ActorEvents_749::init() {
   self().makeAlwaysSimulate();
-  after(500, [this] { self().bringToFront(); });
+  followsPointer_ = false;
+  after(500, [this] {
+    self().bringToFront();
+    followsPointer_ = true;
+  });
   _Speed = 15;
+  _xMouse = getMouseX();
+  _yMouse = getMouseY();
   every(250, [this] {
     Script::setGameAttribute("Cursor_X", self().getX());
     Script::setGameAttribute("Cursor_Y", self().getY());
@@ -126,6 +143,28 @@ void ActorEvents_1069::init() {
   every(160, [this] { self().bringToFront(); });
   _Speed = 12;
   addListener(self().whenUpdated, handler("_event_Updating"));
+}
+
+void StayOnScreen::init() { addListener(self().whenUpdated, handler("_event_Updating")); }
+
+// Runs after the actor's own script has set this step's velocity; the edges are the
+// screen's, whatever the camera does.
+void StayOnScreen::_event_Updating(double) {
+  if (!behaviorEnabled()) return;
+  Actor& a = self();
+  constexpr double STEP_SECONDS = 0.01;
+  const double stepX = zorbyne::Engine::toPixelUnits(a.getXVelocity()) * STEP_SECONDS;
+  const double stepY = zorbyne::Engine::toPixelUnits(a.getYVelocity()) * STEP_SECONDS;
+  const double right = Script::getScreenWidth() - a.getWidth(), bottom = Script::getScreenHeight() - a.getHeight();
+  const double x = a.getScreenX(), y = a.getScreenY();
+  if (x + stepX < 0 || x + stepX > right) {
+    a.setXVelocity(0);
+    a.setScreenX(std::clamp(x + stepX, 0.0, right));
+  }
+  if (y + stepY < 0 || y + stepY > bottom) {
+    a.setYVelocity(0);
+    a.setScreenY(std::clamp(y + stepY, 0.0, bottom));
+  }
 }
 
 // ---- button-row selector ----
@@ -380,8 +419,8 @@ void ActorEvents_781::_customEvent_click_event() {
 
 void registerPauseMenu(runtime::Registry& registry) {
   registry
-      .addAll<ActorEvents_749, ActorEvents_1069, ActorEvents_1108, ActorEvents_1067, ActorEvents_759, ActorEvents_796,
-              ActorEvents_784, ActorEvents_762, ActorEvents_710, ActorEvents_712, ActorEvents_781>();
+      .addAll<ActorEvents_749, ActorEvents_1069, StayOnScreen, ActorEvents_1108, ActorEvents_1067, ActorEvents_759,
+              ActorEvents_796, ActorEvents_784, ActorEvents_762, ActorEvents_710, ActorEvents_712, ActorEvents_781>();
 }
 
 }  // namespace scripts

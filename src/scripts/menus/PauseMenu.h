@@ -20,6 +20,10 @@ class MenuCursor : public ActorBase {
 
   void _event_Updating(double elapsedTime);
   SKV_METHOD(_event_Updating);
+
+ protected:
+  // While false, where the pointer rests is remembered rather than taken for a move.
+  bool followsPointer_ = true;
 };
 
 // The menu cursor.
@@ -32,6 +36,16 @@ class ActorEvents_749 : public MenuCursor {
 class ActorEvents_1069 : public MenuCursor {
   GAME_ACTOR_SCRIPT_OF(ActorEvents_1069, MenuCursor)
   void init() override;
+};
+
+// Holds its actor inside the screen: the step that would carry it past an edge brings
+// it to the edge and stops it there. The menu cursor's data gives it this behaviour,
+// so that the arrows cannot lose the cursor off the screen.
+class StayOnScreen : public ActorBase {
+  GAME_ACTOR_SCRIPT(StayOnScreen)
+  void init() override;
+  void _event_Updating(double elapsedTime);
+  SKV_METHOD(_event_Updating);
 };
 
 // The selector of the pause menu's row: back, refresh, continue.

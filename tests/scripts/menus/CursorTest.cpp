@@ -121,9 +121,13 @@ TEST(MenuCursor, TheMouseTakesOverWhenItMovesOnBothAxesAndANewPressGivesItBack) 
   auto game = Game::build(hub.s);
   Actor* cursor = game->actor(hub.cursor);
   auto& script = game->script<ActorEvents_749>(*cursor);
-  game->step();
+  // For its first half second the cursor only notes where the pointer is.
+  game->mouseMove(30, 40);
+  game->run(500);
+  EXPECT_FALSE(script._UsingMouse);
+  EXPECT_EQ(cursor->getX(), 100);
   // A move along one axis only keeps control mode.
-  game->mouseMove(0, 60);
+  game->mouseMove(30, 60);
   game->step(2);
   EXPECT_FALSE(script._UsingMouse);
   // The engine reads the pointer once a frame: what it did shows a step later.

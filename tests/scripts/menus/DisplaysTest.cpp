@@ -80,9 +80,9 @@ struct Title {
 
 TEST(BestTimes, TheTitleShowsTheLabelInTheLanguageJoinedToTheBestTime) {
   const std::pair<const char*, const char*> words[] = {
-      {"English", ""},        {"Schinese", "最快时间"},   {"Tchinese", "最快時間"},       {"French", "Meilleur Temps"},
-      {"German", "Bestzeit"}, {"Japanese", "最速タイム"}, {"Portuguese", "Melhor Tempo"}, {"Spanish", "Mejor Tiempo"},
-      {"Elvish", ""}};
+      {"English", "Best Time "},      {"Schinese", "最快时间"},    {"Tchinese", "最快時間"},
+      {"French", "Meilleur Temps"},   {"German", "Bestzeit"},      {"Japanese", "最速タイム"},
+      {"Portuguese", "Melhor Tempo"}, {"Spanish", "Mejor Tiempo"}, {"Elvish", ""}};
   for (const auto& [language, word] : words) {
     Title t("Z_Title");
     t.s.gameAttribute("Language", language);
