@@ -34,6 +34,7 @@ class ProgramStart : public ::testing::Test {
   std::vector<Line> lines;
   fs::path oldDir;
   fs::path dataDir;
+  std::string keptDataDir;  // the folder the program saved to before
   // At the last frame: the scene, the music channel's volume and the master volume.
   std::int32_t lastScene = -1;
   double musicVolume = -1, masterVolume = -1;
@@ -41,6 +42,7 @@ class ProgramStart : public ::testing::Test {
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
 
   void SetUp() override {
+    if (const char* kept = std::getenv("SKARNVEIL_DATA_DIR")) keptDataDir = kept;
     dataDir = fs::temp_directory_path() / ("skv-program-start-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
@@ -69,7 +71,8 @@ class ProgramStart : public ::testing::Test {
     testsupport::endApplicationRun();
     fs::current_path(oldDir);
     platform::store::SharedObject::purge();
-    unsetenv("SKARNVEIL_DATA_DIR");
+    if (keptDataDir.empty()) unsetenv("SKARNVEIL_DATA_DIR");
+    else setenv("SKARNVEIL_DATA_DIR", keptDataDir.c_str(), 1);
     fs::remove_all(dataDir);
     zorbyne::models::SoundChannel::masterVolume = 1;
   }
