@@ -117,8 +117,9 @@ class Generator {
 
   void writeImages() {
     for (const auto& s : art_.at("sprites")) {
-      int w = s.at("frame").at(0), h = s.at("frame").at(1);
       for (const auto& a : s.at("animations")) {
+        const Json& frame = a.contains("frame") ? a.at("frame") : s.at("frame");
+        const int w = frame.at(0), h = frame.at(1);
         int frames = a.at("frames");
         gen::Image sheet(w * frames, h);
         for (int f = 0; f < frames; ++f) sheet.blit(gen::drawFrame(a.at("look"), f, w, h), f * w, 0);
