@@ -376,8 +376,8 @@ void playSoundOn(const Script::SoundRef& sound, const Dynamic& channel) {
 
 void invalidKey(std::string_view kind, std::string_view key, const Actor& actor, const Script& from,
                 const char* method) {
-  packTrace("Invalid " + std::string(kind) + " Key: \"" + std::string(key) + "\" for actor " + actor.toString(), from,
-            method);
+  packWarning("Invalid " + std::string(kind) + " Key: \"" + std::string(key) + "\" for actor " + actor.toString(), from,
+              method);
 }
 
 // ---- indexed definitions switched by presets ----
@@ -669,6 +669,11 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
 void packTrace(const std::string& text, const Script& from, const char* method) {
   runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
   runtime::trace(text, site);
+}
+
+void packWarning(const std::string& text, const Script& from, const char* method) {
+  runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
+  Log::warn(text, site);
 }
 
 // ---- characters ----

@@ -63,7 +63,8 @@
 // by display or field name and gives null, without a warning, for an actor that
 // lacks the behaviour (the pack skips such actors). `packTrace` writes the pack's
 // informational messages to the program-wide trace output, as plain trace records
-// with the behaviour's class and method as their place.
+// with the behaviour's class and method as their place; `packWarning` writes its
+// reports of data it cannot follow there, as warnings.
 //
 // Where a setting can make a number not-a-number, write each test the way round
 // that lets not-a-number fail it (`if (!(bottom >= feet)) return;`), as the pack's
@@ -537,5 +538,8 @@ bool sameGroup(const Group* a, const Group* b);
 
 // A plain trace record (not a log record) with the script's class and the method.
 void packTrace(const std::string& text, const Script& from, const char* method);
+// The same text as a log record at warning level: what the data asked for and could
+// not be done (a key, a file or a control it names that is not there).
+void packWarning(const std::string& text, const Script& from, const char* method);
 
 }  // namespace scripts::pack
