@@ -165,8 +165,9 @@ class Generator {
       const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
       for (double s : scales_) {
         const uint32_t colour = f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu;
-        gen::FontPage page = f.value("small", false) ? gen::makeSmallFontPage(s, colour, f.at("name"))
-                                                     : gen::makeFontPage(s, colour, f.at("name"), wide);
+        gen::FontPage page = f.value("small", false)
+                                 ? gen::makeSmallFontPage(s, colour, f.at("name"))
+                                 : gen::makeFontPage(s, colour, f.at("name"), wide, f.value("wideGap", 0));
         std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
         writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
         writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });
