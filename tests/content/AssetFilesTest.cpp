@@ -39,6 +39,18 @@ Size pngSize(const std::string& id) {
   return s;
 }
 
+// The pixels of a PNG file, row by row, as RGBA bytes.
+std::vector<std::uint8_t> pngPixels(const std::string& id, Size& size) {
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&img, gamePath(id).c_str())) return {};
+  img.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(img));
+  if (!png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
+  size = {int(img.width), int(img.height)};
+  return pixels;
+}
+
 std::shared_ptr<platform::AssetLibrary> manifest() {
   return platform::AssetLibrary::fromManifestFile(gamePath("manifest/default.json"));
 }
@@ -185,4 +197,46 @@ TEST(ContentAssets, SoundsDecodeAsOggVorbis) {
     ++sounds;
   }
   EXPECT_EQ(sounds, declaredSounds());
+}
+
+// The pack's window picture is cut into 3 x 3 pieces and its edges and centre are
+// stretched: every column of the top and bottom edges is the same, so is every row of
+// the side edges, and the centre is one colour, so no stretch shows a seam.
+TEST(ContentAssets, ThePacksWindowStretchesWithoutASeam) {
+  Size size;
+  const std::vector<std::uint8_t> px = pngPixels("assets/data/pack-window.png", size);
+  ASSERT_EQ(size, (Size{24, 24}));
+  ASSERT_EQ(px.size(), 24u * 24u * 4u);
+  auto at = [&](int x, int y) {
+    const std::size_t i = (std::size_t(y) * 24 + std::size_t(x)) * 4;
+    return std::uint32_t(px[i]) << 24 | std::uint32_t(px[i + 1]) << 16 | std::uint32_t(px[i + 2]) << 8 | px[i + 3];
+  };
+  for (int x = 8; x < 16; ++x)
+    for (int y = 0; y < 24; ++y)
+      if (y < 8 || y >= 16) EXPECT_EQ(at(x, y), at(8, y)) << x << "," << y;
+  for (int y = 8; y < 16; ++y)
+    for (int x = 0; x < 24; ++x) EXPECT_EQ(at(x, y), at(x, 8)) << x << "," << y;
+  // The rim is drawn, the centre nearly opaque.
+  EXPECT_NE(at(8, 0) & 0xFF, 0u);
+  EXPECT_GE(at(12, 12) & 0xFF, 0xE0u);
+}
+
+// The text entry demo's fonts keep a column of space on each side of a full-width
+// glyph, so 漢 stands off the letter before it; the game's own fonts do not.
+TEST(ContentAssets, ThePacksEntryFontsSpaceTheirFullWidthGlyphs) {
+  auto glyph = [](const std::string& base, int code) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(gamePath(base + ".fnt").c_str())) << base;
+    for (pugi::xml_node c : doc.child("font").child("chars").children("char"))
+      if (c.attribute("id").as_int() == code)
+        return std::make_pair(c.attribute("xoffset").as_int(), c.attribute("xadvance").as_int());
+    ADD_FAILURE() << base << " has no glyph " << code;
+    return std::make_pair(-1, -1);
+  };
+  for (auto [word, scale] : kScales) {
+    const std::string dir = std::string("assets/graphics/") + word;
+    EXPECT_EQ(glyph(dir + "/font-9025", 0x6F22), std::make_pair(int(1 * scale), int(18 * scale))) << word;
+    EXPECT_EQ(glyph(dir + "/font-9025", 'A'), std::make_pair(0, int(6 * scale))) << word;
+    EXPECT_EQ(glyph(dir + "/font-1116", 0x4EFB), std::make_pair(0, int(16 * scale))) << word;
+  }
 }

@@ -2,6 +2,8 @@
 // - every scene started the way `skarnveil --headless --scene N` starts it (its
 //   configuration, window, preloader, engine; no GL without a screenshot), 500
 //   frames run on the frame clock, nothing logged at error level;
+// - the pack's demo scenes 900 to 909 the same way for 1,000 frames, nothing logged
+//   at warning or error level;
 // - the hero falls onto the terrain and rests, on an engine driven frame by frame
 //   with a fixed clock (no GL), where its position can be read after every frame;
 // - one frame of the first level compared with a golden picture.
@@ -122,9 +124,10 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
 
   // What `skarnveil --headless -v --scene N` does, from the command line on: its
   // own configuration, the game folder and the preload list.
-  int runAsProgram(int scene) {
+  int runAsProgram(int scene, int frames = kFrames, const std::string& screenshot = "") {
     ApplicationMain::options.headless = true;
-    ApplicationMain::options.frames = kFrames;
+    ApplicationMain::options.frames = frames;
+    ApplicationMain::options.screenshot = screenshot;
     ApplicationMain::options.scene = scene;
     ApplicationMain::logObserver = [this](const std::string& t, const runtime::CallSite& s) {
       lines.push_back({zorbyne::utils::Log::getExtraInfo(s)->level, t});
@@ -290,6 +293,23 @@ std::string sceneName(const ::testing::TestParamInfo<int>& info) { return "Scene
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, ContentSmoke, ::testing::ValuesIn(contentScenes()), sceneName);
 INSTANTIATE_TEST_SUITE_P(EveryHeroScene, ContentHeroFall, ::testing::ValuesIn(heroOnTerrainScenes()), sceneName);
+
+// The behaviour pack's demos, where an engine user first meets the pack, run as a
+// user looks at them (`--frames 1000 --screenshot`, so with GL) with the log on: in
+// 1,000 frames neither a warning nor an error.
+class PackDemoLog : public ContentSmoke {};
+
+TEST_P(PackDemoLog, RunsAThousandFramesWithoutAWarning) {
+  const fs::path shot = fs::path(SKV_GAME_DIR) / ("demo-log-" + std::to_string(GetParam()) + ".png");
+  EXPECT_EQ(runAsProgram(GetParam(), 1000, shot.string()), 0);
+  fs::remove(shot);
+  for (const Line& l : lines)
+    if (l.level == runtime::LogLevel::Error || l.level == runtime::LogLevel::Warn)
+      ADD_FAILURE() << "logged at " << (l.level == runtime::LogLevel::Error ? "error" : "warning")
+                    << " level: " << l.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoLog, ::testing::Range(900, 910), sceneName);
 
 class ContentGolden : public ContentSmoke {};
 

@@ -110,6 +110,8 @@ class ActorTypeSpec {
   // Actors of a type that is not pausable go on while the engine is paused.
   ActorTypeSpec& pausable(bool on);
   ActorTypeSpec& animations(std::vector<std::string> names);
+  // One of the animations with a frame (and a body box) of its own size.
+  ActorTypeSpec& animationSize(const std::string& name, std::int32_t width, std::int32_t height);
   // Every animation `count` frames of `ms` milliseconds each (1 of 100 unless given).
   ActorTypeSpec& frames(std::int32_t count, std::int32_t ms);
   // A behaviour by class name ("scripts.ActorEvents_590"); the name defaults to the
@@ -123,6 +125,7 @@ class ActorTypeSpec {
   std::int32_t id_;
   JsonPtr type_, sprite_;  // objects
   std::vector<std::string> animations_{"Default"};
+  std::vector<std::pair<std::string, std::pair<std::int32_t, std::int32_t>>> animationSizes_;
   std::int32_t frameCount_ = 1, frameMs_ = 100;
   struct Use {
     std::string className, name;

@@ -203,20 +203,23 @@ class Describer {
       Json anims = Json::array();
       for (const auto& a : s.at("animations")) {
         int frames = a.at("frames");
+        // An animation may give a frame size of its own.
+        const Json& frame = a.contains("frame") ? a.at("frame") : s.at("frame");
+        const int fw = frame.at(0), fh = frame.at(1);
         Json shapes = animationShapes(s, a);
         anims.push_back(Json{{"across", frames},
                              {"down", 1},
                              {"durations", a.at("durations")},
-                             {"height", h},
+                             {"height", fh},
                              {"id", a.at("id")},
                              {"loop", a.value("loop", true)},
                              {"name", a.at("name")},
                              {"numFrames", frames},
-                             {"originX", w / 2},
-                             {"originY", h / 2},
+                             {"originX", fw / 2},
+                             {"originY", fh / 2},
                              {"sync", false},
                              {"version", 1},
-                             {"width", w * frames},
+                             {"width", fw * frames},
                              {"shapes", shapes}});
       }
       r["animations"] = anims;

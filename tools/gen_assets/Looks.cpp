@@ -6,6 +6,7 @@
 
 #include "Icons.h"
 #include "ObjectLooks.h"
+#include "PackLooks.h"
 #include "PixelFont.h"
 
 namespace gen {
@@ -23,14 +24,6 @@ uint32_t hash(int x, int y, int salt) {
   uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(salt) * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
-}
-
-uint32_t shade(uint32_t c, int delta) {
-  auto ch = [&](int s) {
-    int v = int((c >> s) & 0xFF) + delta;
-    return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v) << s;
-  };
-  return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 
 // The hero's body colour by costume or variant; "grey" is the grey that the world
@@ -370,6 +363,14 @@ Image partDoor(int w, int h, bool lit, uint32_t accent) {
 
 }  // namespace
 
+uint32_t shade(uint32_t c, int delta) {
+  auto ch = [&](int s) {
+    int v = int((c >> s) & 0xFF) + delta;
+    return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v) << s;
+  };
+  return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+
 Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
   // "look:argument" passes one word to a look that draws several variants.
   const size_t colon = fullLook.find(':');
@@ -380,6 +381,7 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
     return button(w, h, arg.substr(0, c2), c2 == std::string::npos ? "" : arg.substr(c2 + 1));
   }
   if (look == "obj") return drawObjectFrame(arg, frame, w, h);
+  if (look == "pack") return drawPackFrame(arg, frame, w, h);
   if (look == "key_counter") return keyCounter(w, h, arg, kGold);
   if (look == "key_counter_2") return keyCounter(w, h, arg, 0xFF7FD8FF);
   if (look == "panel_top") return panel(w, h, true, arg);

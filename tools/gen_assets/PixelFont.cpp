@@ -132,7 +132,7 @@ const uint16_t* glyphColumns(int c) {
   return (c < kFirst || c > kLast) ? none : kGlyphs[c - kFirst];
 }
 
-FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide) {
+FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide, int wideGap) {
   const int count = kLast - kFirst + 1;
   const int rows = (count + kPerRow - 1) / kPerRow;
   const int asciiHeight = rows * kCellH;
@@ -172,11 +172,11 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
       << out.page.width << "\" scaleH=\"" << out.page.height << "\" pages=\"1\"/>\n"
       << "  <pages><page id=\"0\" file=\"\"/></pages>\n"
       << "  <chars count=\"" << count + int(wide.size()) << "\">\n";
-  auto glyph = [&](long code, int cx, int cy, int w, int h, int yoffset, int advance) {
+  auto glyph = [&](long code, int cx, int cy, int w, int h, int yoffset, int advance, int xoffset = 0) {
     // Rectangles are cut from the scaled cell corners so neighbours never overlap.
     int x0 = s(cx), y0 = s(cy), x1 = s(cx + w), y1 = s(cy + h);
     xml << "    <char id=\"" << code << "\" x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << x1 - x0 << "\" height=\""
-        << y1 - y0 << "\" xoffset=\"0\" yoffset=\"" << s(yoffset) << "\" xadvance=\"" << s(advance)
+        << y1 - y0 << "\" xoffset=\"" << s(xoffset) << "\" yoffset=\"" << s(yoffset) << "\" xadvance=\"" << s(advance)
         << "\" page=\"0\" chnl=\"15\"/>\n";
   };
   for (int c = kFirst; c <= kLast; ++c) {
@@ -185,7 +185,10 @@ FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, co
   }
   k = 0;
   for (const auto& [code, g] : own) {
-    glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width);
+    // A full-width glyph fills its 16 columns; the gap keeps it off its neighbours.
+    const int gap = g.width == 16 ? wideGap : 0;
+    glyph(long(code), (k % kPerRow) * 16, asciiHeight + (k / kPerRow) * kWideH, g.width, kWideH, 0, g.width + 2 * gap,
+          gap);
     ++k;
   }
   xml << "  </chars>\n</font>\n";

@@ -17,8 +17,10 @@ struct FontPage {
 // Glyph cells of 6 x 10 unscaled pixels, 16 to a row, on lines 10 high whose baseline
 // is 8 down: the descenders of g, j, p, q and y take the two rows below it. Every size
 // is multiplied by `scale` and cut to whole pixels. With wide glyphs the line grows to
-// their 16 rows and the ASCII glyphs move down onto the wide glyphs' baseline.
-FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide = {});
+// their 16 rows and the ASCII glyphs move down onto the wide glyphs' baseline; `wideGap`
+// columns of space go before and after each full-width (16 columns) glyph.
+FontPage makeFontPage(double scale, uint32_t colour, const std::string& face, const GlyphTable& wide = {},
+                      int wideGap = 0);
 
 // A 3 x 5 pixel font for ASCII (small letters drawn as capitals) in cells of 4 x 6:
 // lines 6 pixels apart do not touch.

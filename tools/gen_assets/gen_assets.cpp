@@ -117,8 +117,9 @@ class Generator {
 
   void writeImages() {
     for (const auto& s : art_.at("sprites")) {
-      int w = s.at("frame").at(0), h = s.at("frame").at(1);
       for (const auto& a : s.at("animations")) {
+        const Json& frame = a.contains("frame") ? a.at("frame") : s.at("frame");
+        const int w = frame.at(0), h = frame.at(1);
         int frames = a.at("frames");
         gen::Image sheet(w * frames, h);
         for (int f = 0; f < frames; ++f) sheet.blit(gen::drawFrame(a.at("look"), f, w, h), f * w, 0);
@@ -164,8 +165,9 @@ class Generator {
       const gen::GlyphTable& wide = f.value("unicode", false) ? wideGlyphs() : none;
       for (double s : scales_) {
         const uint32_t colour = f.contains("colour") ? uint32_t(gen::parseColour(f.at("colour"))) : 0xFFFFFFFFu;
-        gen::FontPage page = f.value("small", false) ? gen::makeSmallFontPage(s, colour, f.at("name"))
-                                                     : gen::makeFontPage(s, colour, f.at("name"), wide);
+        gen::FontPage page = f.value("small", false)
+                                 ? gen::makeSmallFontPage(s, colour, f.at("name"))
+                                 : gen::makeFontPage(s, colour, f.at("name"), wide, f.value("wideGap", 0));
         std::string base = "assets/graphics/" + scaleWord(s) + "/font-" + f.at("id").dump();
         writeAsset(base + ".png", [&](const fs::path& p) { gen::writePng(page.page, p.string()); });
         writeAsset(base + ".fnt", [&](const fs::path& p) { writeIfChanged(p, page.descriptor); });

@@ -701,7 +701,13 @@ void Renderer::pushQuad(const render::DrawQuad& q, std::vector<float>& out) cons
     tw = t->width;
     th = t->height;
   }
-  double u0 = q.srcRect.x / tw, v0 = q.srcRect.y / th, u1 = (q.srcRect.x + w) / tw, v1 = (q.srcRect.y + h) / th;
+  // Sampled nearest, a pixel whose sample falls exactly on the line between two texels
+  // (every third row and column of a picture enlarged 1.5 times) takes the texel after
+  // the line, as the CPU compositor does; unnudged, the rounding of the interpolated
+  // coordinates takes either one, and the quad's two triangles may not take the same.
+  const double nudge = q.smooth ? 0 : 1.0 / 64;
+  const double x0 = q.srcRect.x + nudge, y0 = q.srcRect.y + nudge;
+  double u0 = x0 / tw, v0 = y0 / th, u1 = (x0 + w) / tw, v1 = (y0 + h) / th;
   if (auto* t = dynamic_cast<GLTexture*>(q.texture->gpu()); t && t->bottomUp) {
     v0 = 1.0 - v0;
     v1 = 1.0 - v1;

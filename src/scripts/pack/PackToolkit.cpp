@@ -1,5 +1,6 @@
 #include "scripts/pack/PackToolkit.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -376,8 +377,8 @@ void playSoundOn(const Script::SoundRef& sound, const Dynamic& channel) {
 
 void invalidKey(std::string_view kind, std::string_view key, const Actor& actor, const Script& from,
                 const char* method) {
-  packTrace("Invalid " + std::string(kind) + " Key: \"" + std::string(key) + "\" for actor " + actor.toString(), from,
-            method);
+  packWarning("Invalid " + std::string(kind) + " Key: \"" + std::string(key) + "\" for actor " + actor.toString(), from,
+              method);
 }
 
 // ---- indexed definitions switched by presets ----
@@ -664,11 +665,68 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
   return true;
 }
 
+// ---- demo drivers ----
+
+namespace {
+constexpr const char* HANDED_OVER = "Pack Demo Handed Over";
+}
+
+bool demoHandedOver() { return asBoolean(Script::getGameAttribute(HANDED_OVER)); }
+
+void handDemoOver() {
+  Script::setGameAttribute(HANDED_OVER, true);
+  Script::setSavable(HANDED_OVER, false);
+}
+
+void DemoControls::handOver() {
+  if (demoHandedOver()) return;
+  handDemoOver();
+  releaseAll();
+}
+
+void DemoControls::hold(const std::string& control, bool down) {
+  const auto at = std::find(held_.begin(), held_.end(), control);
+  if (down == (at != held_.end())) return;
+  if (down) {
+    held_.push_back(control);
+    Script::simulateKeyPress(control);
+  } else {
+    held_.erase(at);
+    Script::simulateKeyRelease(control);
+  }
+}
+
+bool DemoControls::held(const std::string& control) const {
+  return std::find(held_.begin(), held_.end(), control) != held_.end();
+}
+
+void DemoControls::tap(const std::string& control) {
+  tapped_.push_back(control);
+  Script::simulateKeyPress(control);
+}
+
+void DemoControls::nextStep() {
+  for (const std::string& control : tapped_)
+    if (!held(control)) Script::simulateKeyRelease(control);
+  tapped_.clear();
+}
+
+void DemoControls::releaseAll() {
+  nextStep();
+  for (const std::string& control : held_) Script::simulateKeyRelease(control);
+  held_.clear();
+}
+
 // ---- trace ----
 
 void packTrace(const std::string& text, const Script& from, const char* method) {
   runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
   runtime::trace(text, site);
+}
+
+void packWarning(const std::string& text, const Script& from, const char* method) {
+  runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
+  Log::warn(text, site);
 }
 
 // ---- characters ----
@@ -747,6 +805,14 @@ std::string lowerCase(std::string_view text) { return recased(text, false); }
 Script::ActorType actorTypeNamed(const std::string& name) {
   for (const auto& type : Script::getAllActorTypes())
     if (type && type->name == name) return type;
+  return nullptr;
+}
+
+Actor* firstLiveActorNamed(const std::string& typeName) {
+  const Script::ActorType type = actorTypeNamed(typeName);
+  if (!type) return nullptr;
+  for (Actor* a : Script::getActorsOfType(type))
+    if (isLive(a)) return a;
   return nullptr;
 }
 

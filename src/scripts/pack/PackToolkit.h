@@ -63,7 +63,8 @@
 // by display or field name and gives null, without a warning, for an actor that
 // lacks the behaviour (the pack skips such actors). `packTrace` writes the pack's
 // informational messages to the program-wide trace output, as plain trace records
-// with the behaviour's class and method as their place.
+// with the behaviour's class and method as their place; `packWarning` writes its
+// reports of data it cannot follow there, as warnings.
 //
 // Where a setting can make a number not-a-number, write each test the way round
 // that lets not-a-number fail it (`if (!(bottom >= feet)) return;`), as the pack's
@@ -528,14 +529,43 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
 // for a name it lacks): a name from data or a saved game that names none is the
 // caller's to report or skip.
 Script::ActorType actorTypeNamed(const std::string& name);
+// The first live actor of the type of that name, or null (no such type or none alive).
+Actor* firstLiveActorNamed(const std::string& typeName);
 
 // Whether two groups are one: the same object or the same id (no group matches only
 // no group).
 bool sameGroup(const Group* a, const Group* b);
 
+// ---- demo drivers ----
+
+// The demos that play a player's part press the player's controls as simulated
+// presses, which press no key: the first key a user presses hands the player's part
+// over, in that scene and in the demos after it (a game attribute that is not saved).
+bool demoHandedOver();
+void handDemoOver();
+
+// The controls a demo driver holds down, each pressed once and let go once, and the
+// ones it taps, pressed for one step and let go at the next `nextStep`. `handOver`
+// (for the driver's any-key listener) hands the demo over and lets all of them go.
+class DemoControls {
+ public:
+  void handOver();
+  void hold(const std::string& control, bool down);
+  bool held(const std::string& control) const;
+  void tap(const std::string& control);
+  void nextStep();
+  void releaseAll();
+
+ private:
+  std::vector<std::string> held_, tapped_;
+};
+
 // ---- messages to the trace output ----
 
 // A plain trace record (not a log record) with the script's class and the method.
 void packTrace(const std::string& text, const Script& from, const char* method);
+// The same text as a log record at warning level: what the data asked for and could
+// not be done (a key, a file or a control it names that is not there).
+void packWarning(const std::string& text, const Script& from, const char* method);
 
 }  // namespace scripts::pack

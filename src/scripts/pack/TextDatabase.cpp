@@ -35,7 +35,7 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
     return;
   }
   if (!platform::Assets::exists(*id)) {
-    packTrace("Text file " + quoted(name) + " doesn't exist.", owner, EVENT);
+    packWarning("Text file " + quoted(name) + " doesn't exist.", owner, EVENT);
     return;
   }
   if (!f.database) f.database = newMap();
@@ -55,7 +55,7 @@ void lookUp(const TextDatabaseFields& f, const zorbyne::behavior::Script& owner)
     f.textToDraw = textOf(entries->get(key));
     return;
   }
-  packTrace("Text key " + quoted(key) + " for file " + quoted(name) + " not found.", owner, EVENT);
+  packWarning("Text key " + quoted(key) + " for file " + quoted(name) + " not found.", owner, EVENT);
 }
 
 }  // namespace

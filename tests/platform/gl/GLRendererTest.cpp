@@ -293,6 +293,25 @@ TEST_F(GLTest, FiltersAndColorTransformsMatchTheCpuCompositor) {
   stage->color = 0;
 }
 
+// A picture enlarged 1.5 times (pictures of the 2x assets in a window three times the
+// stage) has rows and columns of screen pixels whose sample falls exactly on a line
+// between two texels. The whole quad takes the same texel there, the one the CPU
+// compositor takes, on both sides of the diagonal where its two triangles meet.
+TEST_F(GLTest, NearestSamplesOnTexelLinesAgreeAcrossTheQuadAndWithTheCpuCompositor) {
+  auto stage = window->stage();
+  auto pic = std::make_shared<BitmapData>(42, 42, true, 0);
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 42; ++x) pic->setPixel32(x, y, (x + y) % 2 ? 0xFFE04020u : 0xFF2040E0u);
+  auto b = std::make_shared<Bitmap>(pic);
+  b->scaleX = b->scaleY = 1.5;
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  BitmapData cpu(64, 64, false, 0xFF000000);
+  render::composite(cpu, render::buildDrawList(*stage, render::DrawListOptions{}));
+  EXPECT_EQ(differingPixels(*shot, cpu, 63, 63), 0);
+}
+
 TEST_F(GLTest, SmoothedTurnedBitmapMatchesTheCpuCompositorInside) {
   auto stage = window->stage();
   auto pic = std::make_shared<BitmapData>(16, 16, true, 0);

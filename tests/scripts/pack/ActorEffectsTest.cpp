@@ -194,8 +194,17 @@ TEST(ColorSwap, TheActorsFiltersAreCarriedOntoThePrivatePicture) {
 
 // ---- New Particles ----
 
-// A 4 x 4 particle type "Spark" that floats; the emitter's top-left is (100, 100).
-void sparks(SceneBuilder& s) { s.actorType(SPARK).name("Spark").size(4, 4).ignoreGravity().sensor().animations({"A"}); }
+// A 4 x 4 particle type "Spark" that floats, also drawn 12 x 8 as "Wide"; the
+// emitter's top-left is (100, 100).
+void sparks(SceneBuilder& s) {
+  s.actorType(SPARK)
+      .name("Spark")
+      .size(4, 4)
+      .ignoreGravity()
+      .sensor()
+      .animations({"A", "Wide"})
+      .animationSize("Wide", 12, 8);
+}
 
 OneActor emitter(Values values) { return OneActor(PARTICLES, std::move(values), "New Particles", sparks); }
 
@@ -249,6 +258,23 @@ TEST(NewParticles, PushesTurnsAndPlacesOnTheArc) {
   // Pushed up; the facing angle set because the force field is not "0,0".
   EXPECT_LT(p.getYVelocity(), 0);
   EXPECT_NEAR(p.getAngle(), 30 * 0.01745329251994278, 1e-9);
+}
+
+// The particle takes its animation before it is centred on the arc, so the size it
+// is centred with is the one it shows.
+TEST(NewParticles, APerimeterParticleIsCentredWithTheSizeOfItsOwnAnimation) {
+  OneActor t =
+      emitter({{"Particles", Value::list({"Spark,Wide,0/1,1/1,1,0/Perimeter/-/4,4,10,90,90/-/0,0/0,0/0,0/-"})}});
+  t.game->step();
+  ASSERT_EQ(t.game->actorsOfType(SPARK).size(), 1u);
+  gamekit::Actor& p = *t.game->actorsOfType(SPARK).front();
+  EXPECT_EQ(p.getAnimation(), "Wide");
+  EXPECT_EQ(p.getWidth(), 12);
+  // The arc point (104, 114), less half of 12 x 8.
+  const double a = 90 * 0.01745329251994278;
+  EXPECT_NEAR(p.getX(false), 100 + 4 + std::cos(a) * 10 - 6, 1e-9);
+  EXPECT_NEAR(p.getY(false), 100 + 4 + std::sin(a) * 10 - 4, 1e-9);
+  gamekit::expectNoErrors(*t.game);
 }
 
 TEST(NewParticles, ACappedDefinitionLeavesTheActiveListAfterItsLastParticle) {

@@ -952,8 +952,9 @@ TEST(ProgressionDemo, TheSceneShowsEachFeatureByItself) {
   auto& skill = game->script<scripts::PackDemoSkill>(hero);
   game->step(20);
   EXPECT_TRUE(skills._customBlock_HasSkill("Fireball"));
-  // Strength 5 at level 1 and the normal mode's least damage 2.
-  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 7);
+  // Strength 5 at level 1 and the normal mode's damage, 2 to 6.
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 5 + 2);
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MaxAttack"), 5 + 6);
   game->step(130);
   EXPECT_EQ(skill._Uses, 1);
   EXPECT_EQ(runtime::toNumber(experience._CurrentLevelMap->get("Level")), 2);
@@ -962,12 +963,15 @@ TEST(ProgressionDemo, TheSceneShowsEachFeatureByItself) {
   EXPECT_EQ(game->actorsOfType(9126).size(), 1u);  // the dropped award
   // Level 2: the demo's Strength grows by 3 a level, to 8.
   EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 8 + 2);
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MaxAttack"), 8 + 6);
   // A throw every 120 steps, each at a new foe: 450 experience is level 3, Strength
-  // 11; then the hard mode's least damage, 20.
+  // 11; then the hard mode's damage, 6 to 10: the least attack rises and stays
+  // under the most.
   game->step(200);
   EXPECT_EQ(skill._Uses, 3);
   EXPECT_EQ(runtime::toNumber(experience._CurrentLevelMap->get("Level")), 3);
-  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 11 + 20);
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 11 + 6);
+  EXPECT_EQ(stats._customBlock_GetCombatStatistic("MaxAttack"), 11 + 10);
   gamekit::expectNoErrors(*game);
 }
 

@@ -219,6 +219,18 @@ struct Shown {
   std::vector<Actor*> glyphs() { return game->actorsOfType(GLYPH); }
 };
 
+// The keyboard's controls first, then the pad's, each in the menu's order.
+TEST(InteractDisplay, TheDefaultValuesListTheKeysThenThePadButtons) {
+  const runtime::MapRef values = Display::defaultValuesToRetrieve();
+  std::vector<std::string> keys, sources;
+  for (const auto& [key, value] : values->entries()) keys.push_back(key), sources.push_back(runtime::toText(value));
+  EXPECT_EQ(keys, (std::vector<std::string>{"keyup", "keydown", "keyleft", "keyright", "keyaction1", "keyaction2",
+                                            "keyenter", "gamepadup", "gamepaddown", "gamepadleft", "gamepadright",
+                                            "gamepadaction1", "gamepadaction2", "gamepadenter"}));
+  EXPECT_EQ(sources.front(), "Keyboard,Map:up");
+  EXPECT_EQ(sources.back(), "GamepadAnimations,Map:enter");
+}
+
 TEST(InteractDisplay, TheValueConditionReadsItsGameAttribute) {
   struct Case {
     const char* condition;

@@ -688,6 +688,8 @@ TEST(PackItemsDemo, ThePlayerCollectsEquipsAndEmptiesTheCrateByItself) {
   EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 3);
   EXPECT_EQ(money._CurrentMoney, 15 + 2 * 5 * 2 + 10 * 2);
   EXPECT_EQ(money._DisplayMoney, money._CurrentMoney);
+  // The crate crumbled away once it had dropped everything.
+  EXPECT_TRUE(game->actorsOfType(9078).empty());
   gamekit::expectNoErrors(*game);
 }
 

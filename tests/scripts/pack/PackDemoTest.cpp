@@ -1,7 +1,9 @@
-// The pack's demo scene as it ships, and the pack's behaviour definitions in the
-// content against the classes that read them.
+// The pack's demo scene as it ships, played by its driver and then by the keyboard,
+// and the pack's behaviour definitions in the content against the classes that read
+// them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,13 +19,70 @@ namespace {
 
 using gamekit::Actor;
 using gamekit::Game;
+using runtime::Dynamic;
 using scripts::Design_692_692_PlayerControl;
 using scripts::Design_698_698_PlayerNumber;
 
 constexpr int RUNNER = 9000, BUDDY = 9002, ICON = 9006, DUST = 9008, CRATE = 9010;
+constexpr int JUMP_SOUND = 721;
+
+// A user's first key hands the players over (Action2 moves neither).
+void handOver(Game& game) {
+  game.press("Action2");
+  game.release("Action2");
+}
+
+// Without a key pressed the demo plays both players: the runner runs over the pits,
+// jumps and jumps again in the air; the buddy follows on its player number's
+// controls with its icon over it, and is switched to the other number from step 350
+// to 649, when its icon shows that number. Crates fall ahead of the
+// runner every 250 steps from the first; each dies four seconds after it came and is
+// gone when its crumbling (3 frames of 150 ms) has played.
+TEST(PackDemo, BothPlayersPlayByThemselvesUntilAUserPressesAKey) {
+  auto game = Game::shipped(900);
+  Actor& runner = game->first(RUNNER);
+  Actor& buddy = game->first(BUDDY);
+  auto& control = game->script<Design_692_692_PlayerControl>(runner);
+  auto& number = game->script<Design_698_698_PlayerNumber>(buddy);
+  const double start = runner.getX(), buddyStart = buddy.getX();
+  bool leftTheGround = false;
+  std::size_t mostDust = 0;
+  std::vector<std::pair<int, std::string>> prefixes;
+  for (int step = 1; step <= 1000; ++step) {
+    game->step();
+    leftTheGround = leftTheGround || !control._OnGround;
+    mostDust = std::max(mostDust, game->actorsOfType(DUST).size());
+    const std::string prefix = number._UsedPlayerPrefix.str();
+    ASSERT_EQ(game->actorsOfType(ICON).size(), 1u);
+    if (step % 10 == 0) EXPECT_EQ(game->actorsOfType(ICON).front()->getAnimation(), prefix) << "step " << step;
+    if (prefixes.empty() || prefixes.back().second != prefix) prefixes.emplace_back(step, prefix);
+    if (step == 5 || step == 450) EXPECT_EQ(game->actorsOfType(CRATE).size(), 1u) << "step " << step;
+    if (step == 440) EXPECT_EQ(game->actorsOfType(CRATE).size(), 2u);
+  }
+  EXPECT_GT(runner.getX(), start + 300);
+  EXPECT_TRUE(leftTheGround);
+  EXPECT_GE(mostDust, 1u);
+  EXPECT_GE(std::count_if(game->sounds().begin(), game->sounds().end(),
+                          [](const gamekit::SoundStart& s) { return s.sound == JUMP_SOUND; }),
+            1);  // the air jump's sound
+  EXPECT_GT(buddy.getX(), buddyStart + 100);
+  EXPECT_EQ(prefixes, (std::vector<std::pair<int, std::string>>{{1, "P0"}, {350, "P1"}, {650, "P0"}}));
+  // A key of the user's: the runner stops when it is let go, and no crate comes.
+  game->press("P1left");
+  game->step(30);
+  game->release("P1left");
+  game->step(100);
+  const double x = runner.getX();
+  game->step(400);
+  EXPECT_NEAR(runner.getX(), x, 1);
+  EXPECT_TRUE(game->actorsOfType(CRATE).empty());
+  EXPECT_EQ(game->gameAttribute("Pack Demo Handed Over"), Dynamic(true));
+  gamekit::expectNoErrors(*game);
+}
 
 TEST(PackDemo, TwoPlayersPlayWithTheKeyboard) {
   auto game = Game::shipped(900);
+  handOver(*game);
   Actor& runner = game->first(RUNNER);
   Actor& buddy = game->first(BUDDY);
   auto& a = game->script<Design_692_692_PlayerControl>(runner);
@@ -49,15 +108,12 @@ TEST(PackDemo, TwoPlayersPlayWithTheKeyboard) {
   EXPECT_EQ(game->actorsOfType(DUST).size(), 1u);
   game->step(30);
   EXPECT_TRUE(game->actorsOfType(DUST).empty());
-  // The crates last six seconds.
-  EXPECT_EQ(game->actorsOfType(CRATE).size(), 3u);
-  game->step(600);
-  EXPECT_TRUE(game->actorsOfType(CRATE).empty());
   gamekit::expectNoErrors(*game);
 }
 
 TEST(PackDemo, TheRunnerJumpsThePitAndClimbsTheHill) {
   auto game = Game::shipped(900);
+  handOver(*game);
   Actor& runner = game->first(RUNNER);
   auto& a = game->script<Design_692_692_PlayerControl>(runner);
   game->step(20);

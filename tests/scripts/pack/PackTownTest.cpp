@@ -1,11 +1,13 @@
 // The pack's second demo as it ships: the town and the shop behind its door. The
 // day runs on, the sky and the tint follow the hour, the shop opens at eight, the music
 // crossfades through the door, the game timer and the clock carry over, and a save
-// is loaded back in the scene it was made in.
+// is loaded back in the scene it was made in; the shop by itself ends its sale, changes
+// its music and sends the walker back to the town.
 #include <gtest/gtest.h>
 
 #include "GameKit.h"
 #include "runtime/Convert.h"
+#include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/effects/TintScreen.h"
 #include "scripts/pack/scenes/ChangeScenes.h"
 #include "scripts/pack/time/DayandNightCycle.h"
@@ -15,6 +17,7 @@ namespace {
 
 using gamekit::Actor;
 using gamekit::Game;
+using runtime::Dynamic;
 using Cycle = scripts::Design_677_677_DayandNightCycle;
 using Timers = scripts::Design_666_666_TimeCount;
 using Door = scripts::Design_674_674_ChangeScenes;
@@ -118,6 +121,44 @@ TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   ASSERT_EQ(game->sceneID(), SHOP);
   EXPECT_NEAR(game->first(WALKER).getX(), savedX, 1);
   EXPECT_NEAR(game->sceneScript<Cycle>()._CurrentHour, savedHour, 1);
+  gamekit::expectNoErrors(*game);
+}
+
+// The shop by itself: its sale runs three seconds on the countdown shown only while it
+// runs; then the timer stops, the sale is over, the gameplay track fades out over its
+// second and is stopped, and five steps later the soundtrack chooses the title track,
+// which starts a second after that. The walker has gone to the counter and back to
+// the street door meanwhile, and goes through it to the town.
+TEST(PackTown, TheShopsSaleEndsTheMusicChangesAndTheWalkerLeavesByItself) {
+  auto game = Game::shipped(SHOP);
+  auto& timers = game->sceneScript<Timers>();
+  Actor& walker = game->first(WALKER);
+  const double start = walker.getX();
+  game->step();
+  EXPECT_EQ(runtime::toText(game->gameAttribute("Shop Music")), "Sale");
+  EXPECT_TRUE(scripts::pack::listContains(timers._TimersOn, Dynamic("Sale")));
+  double farthest = start;
+  int over = 0;
+  for (int step = 2; step <= 500 && over == 0; ++step) {
+    game->step();
+    farthest = std::max(farthest, walker.getX());
+    if (runtime::toText(game->gameAttribute("Shop Music")) == "Sale Over") over = step;
+  }
+  // 3 s of 0.01 less rounding: the countdown is out in its 300th or 301st step.
+  EXPECT_NEAR(over, 301, 1);
+  EXPECT_FALSE(scripts::pack::listContains(timers._TimersOn, Dynamic("Sale")));
+  for (int step = 0; step < 100 + 5 + 100; ++step) {
+    game->step();
+    farthest = std::max(farthest, walker.getX());
+  }
+  EXPECT_EQ(game->soundsOn(31).back(), TITLE);
+  EXPECT_EQ(scripts::Script::asNumber(game->gameAttribute("Soundtrack").getMap()->get("Channel")), 31);
+  for (int step = 0; step < 1500 && game->sceneID() == SHOP; ++step) {
+    farthest = std::max(farthest, walker.getX());
+    game->step();
+  }
+  ASSERT_EQ(game->sceneID(), TOWN);
+  EXPECT_GE(farthest, 300);
   gamekit::expectNoErrors(*game);
 }
 

@@ -76,7 +76,7 @@ struct Keepers {
 runtime::MapRef store(Game& g) { return g.gameAttribute("SaveStatus").getMap(); }
 
 TEST(SaveStatus, EachActorKeepsItsOwnRecordAndGetsItsValuesBack) {
-  Keepers k;
+  Keepers k(Values{{"Save Key", "[Scene]"}});
   auto game = Game::build(k.s);
   game->step(3);
   Actor& a = *game->actor(k.first);
@@ -128,6 +128,25 @@ TEST(SaveStatus, EachActorKeepsItsOwnRecordAndGetsItsValuesBack) {
   EXPECT_EQ(runtime::toText(stats._Bag), "[rope]");
   EXPECT_EQ(Stats::heard, std::vector<std::string>{"StatusLogic"});
   EXPECT_EQ(packtest::savedDataWarnings(*game), 0u);
+  gamekit::expectNoErrors(*game);
+}
+
+// Without a key of their own, the actors share the record "0": the last save wins.
+TEST(SaveStatus, ActorsWithTheDefaultKeyShareOneRecord) {
+  Keepers k;
+  auto game = Game::build(k.s);
+  game->step(3);
+  Actor& a = *game->actor(k.first);
+  Actor& b = *game->actor(k.second);
+  EXPECT_EQ(game->script<Status>(a)._SaveKey, "0");
+  game->script<Stats>(a)._Lives = 7;
+  game->script<Stats>(b)._Lives = 2;
+  game->script<Status>(a)._customEvent_Save();
+  game->script<Status>(b)._customEvent_Save();
+  ASSERT_EQ(store(*game)->size(), 1u);
+  EXPECT_EQ(store(*game)->get("0").getMap()->get("Lives"), Dynamic(2.0));
+  game->script<Status>(a)._customEvent_Load();
+  EXPECT_EQ(game->script<Stats>(a)._Lives, 2);
   gamekit::expectNoErrors(*game);
 }
 

@@ -145,6 +145,21 @@ TEST(SceneSoundtrack, ConditionsCompareTextsAndNumbersOfAttributesListsAndMaps) 
   EXPECT_EQ(runtime::toText(state(*game)->get("Sound")), "null");
 }
 
+// An entry without conditions needs none; an empty one among others counts as none
+// and looks nothing up.
+TEST(SceneSoundtrack, AnEmptyConditionIsNoCondition) {
+  SceneBuilder s;
+  s.gameAttribute("Level", 3.0);
+  auto game = music({{"Conditional Soundtrack",
+                      Value::list({"Sound 802,0.5,0,0|2|Level,[Global Value],-,Equal,3/",
+                                   "Sound 801,0.5,0,0|1|/Level,[Global Value],-,Equal,3", "Sound 800,0.5,0,0|0|"})}},
+                    s);
+  game->step();
+  EXPECT_EQ(game->soundsOn(31), std::vector<int>{B});
+  for (const std::string& line : game->log()) EXPECT_EQ(line.find("does not exist"), std::string::npos) << line;
+  gamekit::expectNoErrors(*game);
+}
+
 TEST(SceneSoundtrack, AQueuedTrackStartsUnfadedWhenTheTrackThatPlaysHasEnded) {
   auto game =
       music({{"Conditional Soundtrack", Value::list({"Sound 800,0.5,0,0|0|"})}, {"Save Queued Soundtrack", true}});

@@ -187,6 +187,12 @@ ActorTypeSpec& ActorTypeSpec::animations(std::vector<std::string> names) {
   animations_ = std::move(names);
   return *this;
 }
+
+ActorTypeSpec& ActorTypeSpec::animationSize(const std::string& name, std::int32_t width, std::int32_t height) {
+  animationSizes_.emplace_back(name, std::make_pair(width, height));
+  return *this;
+}
+
 ActorTypeSpec& ActorTypeSpec::frames(std::int32_t count, std::int32_t ms) {
   frameCount_ = std::max(count, 1);
   frameMs_ = ms;
@@ -332,13 +338,22 @@ KitFiles SceneBuilder::build() const {
     const int w = frame.at(0), h = frame.at(1);
     Json anims = Json::array();
     for (std::size_t i = 0; i < t->animations_.size(); ++i) {
-      anims.push_back(
-          Json{{"id", i},
-               {"name", t->animations_[i]},
-               {"frames", t->frameCount_},
-               {"durations", std::vector<std::int32_t>(static_cast<std::size_t>(t->frameCount_), t->frameMs_)}});
+      Json anim{{"id", i},
+                {"name", t->animations_[i]},
+                {"frames", t->frameCount_},
+                {"durations", std::vector<std::int32_t>(static_cast<std::size_t>(t->frameCount_), t->frameMs_)}};
+      int aw = w, ah = h;
+      for (const auto& [name, size] : t->animationSizes_)
+        if (name == t->animations_[i]) {
+          aw = size.first, ah = size.second;
+          anim["frame"] = Json::array({aw, ah});
+          anim["shapes"] = Json::array({Json{{"box", Json::array({0, 0, aw, ah})},
+                                             {"sensor", t->sprite_->value("sensor", false)},
+                                             {"friction", t->sprite_->value("friction", 0.5)}}});
+        }
+      anims.push_back(anim);
       files.add("assets/graphics/1x/sprite-" + std::to_string(spriteID) + "-" + std::to_string(i) + ".png",
-                framePicture(w * t->frameCount_, h, spriteID));
+                framePicture(aw * t->frameCount_, ah, spriteID));
     }
     art["sprites"].push_back(Json{{"id", spriteID},
                                   {"name", "Sprite " + std::to_string(t->id())},

@@ -110,7 +110,7 @@ void Menu::saveAndSwitch() {
                }
                // Without a scene to go to, the menu closes as it does without switching,
                // rather than staying stopped for good.
-               packTrace("Set Controls: no Scene to Switch; the menu closes", *this, "_customEvent_CloseControls");
+               packWarning("Set Controls: no Scene to Switch; the menu closes", *this, "_customEvent_CloseControls");
                fadeMenuTo(0);
                after(_FadeTime * 1000, [this] { teardown(false); });
                return Dynamic();

@@ -68,8 +68,8 @@ double Options::textWidth(const FontRef& font) const { return textWidthOf(font, 
 
 void Options::_customBlock_CallActorOptionSet(const Text& key) {
   if (!hasKey(_OptionsMap, textOf(key))) {
-    packTrace("Invalid Option Set Key: \"" + textOf(key) + "\" for actor " + self().toString(), *this,
-              "_customBlock_CallActorOptionSet");
+    packWarning("Invalid Option Set Key: \"" + textOf(key) + "\" for actor " + self().toString(), *this,
+                "_customBlock_CallActorOptionSet");
     return;
   }
   _ActiveOptionKey = key;

@@ -152,9 +152,8 @@ void Design_663_663_Particles::_customEvent_CreateParticle() {
   if (!_ParticleType) return;
   _UsedLayerID = pieceText(current, 2) == "Self" ? self().getLayerID() : pieceNumber(current, 2);
   takeAnchor(fields);
-  Actor* particle = placeParticle(fields);
+  Actor* particle = placeParticle(fields, pieceText(current, 1));
   if (!particle) return;
-  particle->setAnimation(pieceText(current, 1));
   _ParticleForce = randomIn(parsed("ParticlesForce", c), 0);
   push(*particle, fields);
   turn(*particle, fields);
@@ -175,8 +174,10 @@ void Design_663_663_Particles::takeAnchor(const ArrayRef& fields) {
   _YReference = asNumber(entryOf(_DummyMap, pieceText(anchor, 2)));
 }
 
-// A position mode other than "Random" or "Perimeter" makes no particle.
-Actor* Design_663_663_Particles::placeParticle(const ArrayRef& fields) {
+// A position mode other than "Random" or "Perimeter" makes no particle. The particle
+// shows its animation before it is placed, so a perimeter particle is centred with
+// the size it shows.
+Actor* Design_663_663_Particles::placeParticle(const ArrayRef& fields, const std::string& animation) {
   Actor& e = self();
   const std::string mode = pieceText(fields, 3);
   if (mode != "Random" && mode != "Perimeter") return nullptr;
@@ -184,6 +185,7 @@ Actor* Design_663_663_Particles::placeParticle(const ArrayRef& fields) {
   auto* layer = gameEngine().getLayerById(runtime::truncToInt32(_UsedLayerID));
   Actor* p = Script::createRecycledActorOnLayer(_ParticleType, ex, ey, layer);
   if (!p) return nullptr;
+  p->setAnimation(animation);
   ArrayRef at = parsed("ParticlePosition", textOf(_UsedIndex));
   if (mode == "Random") {
     p->setX(ex + _XReference + randomIn(at, 0));

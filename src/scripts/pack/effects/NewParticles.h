@@ -65,7 +65,7 @@ class Design_663_663_Particles : public PackActorBehavior {
   void emit(std::size_t n, const std::string& definition);
   void afterSwitching();
   // The steps of making one particle.
-  Actor* placeParticle(const runtime::ArrayRef& fields);
+  Actor* placeParticle(const runtime::ArrayRef& fields, const std::string& animation);
   void takeAnchor(const runtime::ArrayRef& fields);
   void push(Actor& particle, const runtime::ArrayRef& fields);
   void turn(Actor& particle, const runtime::ArrayRef& fields);

@@ -61,7 +61,7 @@ void Design_656_656_EventsManager::readCutsceneFile() {
   DataFileText file = readDataFile(name, "Cutscene file name");
   if (file.refused) return;
   if (!file.text) {
-    packTrace("Cutscene file \"" + name + "\" doesn't exist.", *this, "init");
+    packWarning("Cutscene file \"" + name + "\" doesn't exist.", *this, "init");
     return;
   }
   ArrayRef lines = split(*file.text, "\n");

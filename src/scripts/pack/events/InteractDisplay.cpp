@@ -11,10 +11,9 @@ using runtime::Dynamic;
 
 MapRef Design_679_679_InteractDisplay::defaultValuesToRetrieve() {
   MapRef m = newMap();
-  for (const char* c : {"up", "down", "left", "right", "action1", "action2", "enter"}) {
-    m->set(std::string("key") + c, Dynamic(std::string("Keyboard,Map:") + c));
-    m->set(std::string("gamepad") + c, Dynamic(std::string("GamepadAnimations,Map:") + c));
-  }
+  static constexpr const char* CONTROLS[] = {"up", "down", "left", "right", "action1", "action2", "enter"};
+  for (const char* c : CONTROLS) m->set(std::string("key") + c, Dynamic(std::string("Keyboard,Map:") + c));
+  for (const char* c : CONTROLS) m->set(std::string("gamepad") + c, Dynamic(std::string("GamepadAnimations,Map:") + c));
   return m;
 }
 

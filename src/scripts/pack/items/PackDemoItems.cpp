@@ -7,14 +7,6 @@ using namespace pack;
 
 void PackDemoItems::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
-Actor* PackDemoItems::firstOf(const Text& typeName) {
-  Script::ActorType type = Script::getActorTypeByName(textOf(typeName));
-  if (!type) return nullptr;
-  for (Actor* a : Script::getActorsOfType(type))
-    if (isLive(a)) return a;
-  return nullptr;
-}
-
 // One control held at a time; switching lets the other go.
 void PackDemoItems::hold(const Text& control) {
   if (_Held == control) return;
@@ -25,7 +17,7 @@ void PackDemoItems::hold(const Text& control) {
 
 // The crate's drop table runs when its health is gone; it crumbles meanwhile.
 void PackDemoItems::breakCrate(Actor& player) {
-  Actor* crate = firstOf(_CrateType);
+  Actor* crate = firstLiveActorNamed(textOf(_CrateType));
   if (!crate || player.getX() + player.getWidth() < crate->getX() - _BreakDistance) return;
   _CrateBroken = true;
   setBehaviorField(crate, "Drop Item", "_CurrentHealth", 0.0);
@@ -34,7 +26,7 @@ void PackDemoItems::breakCrate(Actor& player) {
 
 void PackDemoItems::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  Actor* player = firstOf(_PlayerType);
+  Actor* player = firstLiveActorNamed(textOf(_PlayerType));
   if (!player) return;
   if (!_CrateBroken) breakCrate(*player);
   if (_GoingRight && player->getX() >= _TurnX) _GoingRight = false;

@@ -26,7 +26,6 @@ class PackDemoItems : public PackSceneBehavior {
   SKV_METHOD(_event_Updated);
 
  private:
-  Actor* firstOf(const Text& typeName);
   void hold(const Text& control);
   void breakCrate(Actor& player);
 };

@@ -120,7 +120,7 @@ void Design_698_698_PlayerNumber::assignControls() {
         _UsedControl = Dynamic(textOf(_UsedPlayerPrefix) + textOf(_ControlReferenceMap->get(reference)));
         a.setValue(behavior, pieceText(parts, 0), _UsedControl);
       } else {
-        packTrace("No control reference found: " + reference, *this, UPDATE);
+        packWarning("No control reference found: " + reference, *this, UPDATE);
       }
     }
   }

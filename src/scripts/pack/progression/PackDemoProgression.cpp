@@ -29,18 +29,11 @@ bool overlaps(Actor& a, Actor& b) {
 // ---- the driver ----
 
 void PackDemoProgression::init() {
-  if (Actor* foe = first(_FoeType)) {
+  if (Actor* foe = firstLiveActorNamed(textOf(_FoeType))) {
     _FoeX = foe->getX();
     _FoeY = foe->getY();
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
-}
-
-Actor* PackDemoProgression::first(const Text& typeName) {
-  const auto type = actorTypeNamed(textOf(typeName));
-  if (!type) return nullptr;
-  for (Actor& a : LiveActors(getActorsOfType(type))) return &a;
-  return nullptr;
 }
 
 void PackDemoProgression::_event_Updated(double) {
@@ -49,7 +42,7 @@ void PackDemoProgression::_event_Updated(double) {
     simulateKeyRelease(textOf(_SkillControl));
     _Held = false;
   }
-  Actor* hero = first(_HeroType);
+  Actor* hero = firstLiveActorNamed(textOf(_HeroType));
   if (!hero) return;
   _Step += 1;
   if (_Step == 5) sayBlock(*hero, "Use Skill", "TeachSkill", runtime::makeArray({_Skill.toDynamic()}));
@@ -63,13 +56,13 @@ void PackDemoProgression::_event_Updated(double) {
     show(*hero, "Difficulty: " + textOf(_HardMode));
   }
   // A new foe for the next throw.
-  if (std::fmod(_Step, _SkillEvery) == 0 && !first(_FoeType))
+  if (std::fmod(_Step, _SkillEvery) == 0 && !firstLiveActorNamed(textOf(_FoeType)))
     if (const auto type = actorTypeNamed(textOf(_FoeType))) createRecycledActor(type, _FoeX, _FoeY, FRONT);
 }
 
 // A defeated foe leaves what its awards put into its inventory.
 void PackDemoProgression::dropLoot(Actor& hero) {
-  Actor* foe = first(_FoeType);
+  Actor* foe = firstLiveActorNamed(textOf(_FoeType));
   if (!foe || asNumber(attributeOf(*foe, HEALTH, "_CurrentHealth")) > 0) return;
   const double amount = asNumber(sayBlock(*foe, "Inventory", "GetAmount", runtime::makeArray({_Loot.toDynamic()})));
   if (!(amount > 0)) return;

@@ -33,7 +33,6 @@ class PackDemoProgression : public PackSceneBehavior {
   SKV_METHOD(_event_Updated);
 
  private:
-  Actor* first(const Text& typeName);
   void dropLoot(Actor& hero);
 };
 

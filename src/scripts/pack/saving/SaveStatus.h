@@ -21,8 +21,8 @@ class Design_665_665_SaveStatus : public PackActorBehavior {
   SKV_SCRIPT_ATTRIBUTE(bool, _Loaded, "Loaded", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _SceneSave, "Scene Save", false);
   SKV_SCRIPT_ATTRIBUTE(Text, _SaveStatusGlobalValueName, "Save Status Global Value Name", "SaveStatus");
-  // Each actor its own record unless the data names a key.
-  SKV_SCRIPT_ATTRIBUTE(Text, _SaveKey, "Save Key", "[Scene]");
+  // Actors with the default key share one record; "[Scene]" gives each its own.
+  SKV_SCRIPT_ATTRIBUTE(Text, _SaveKey, "Save Key", "0");
 
   static runtime::MapRef defaultValues();
 

@@ -102,8 +102,12 @@ bool Design_672_672_SceneSoundtrack::entryHolds(const std::string& entry) {
   ArrayRef fields = listOf(_BehaviorSplitValues->get(entry));
   ArrayRef conditions = listOf(entryOf(_BehaviorSplitValues, CONDITIONS + entry));
   _SoundConditions = 0;
-  for (std::size_t c = 0; c < sizeOf(conditions); ++c)
-    if (conditionHolds(textOf(elementAt(conditions, c)))) _SoundConditions += 1;
+  // An empty condition (an entry with none, or a doubled "/") is no condition: read as
+  // one, it would look up a behaviour without a name.
+  for (std::size_t c = 0; c < sizeOf(conditions); ++c) {
+    const std::string condition = textOf(elementAt(conditions, c));
+    if (!condition.empty() && conditionHolds(condition)) _SoundConditions += 1;
+  }
   return _SoundConditions >= pieceNumber(fields, 1);
 }
 
