@@ -466,10 +466,10 @@ constexpr int BACK_LAYER = 2;
 TEST(ContentLevelPieces, PiecesThatStartInTheGroundAreDrawnBehindIt) {
   // Not pieces: the heroes, the trigger zones, the exit door (its script puts it behind
   // the ground), the floor strip and the screen-bottom marker. 193's bar at (176, 176)
-  // is a floor piece laid in the ground row, and 160's key stands in its brick column.
+  // is a floor piece laid in the ground row.
   const std::set<int> notPieces = {590, 692, 800, 802, 804, 806, 911, 598, 1220, 794, 602, 604, 615, 617, 665,
                                    667, 673, 675, 677, 881, 883, 939, 941, 943,  945, 947, 949, 951, 953};
-  const std::set<std::tuple<int, int, int, int>> shown = {{193, 600, 176, 176}, {160, 1119, 420, 40}};
+  const std::set<std::tuple<int, int, int, int>> shown = {{193, 600, 176, 176}};
   for (int scene : levelScenes()) {
     RecordFile f("assets/data/scene-" + std::to_string(scene) + ".vrk");
     auto* s = f.as<VrkScene>();
