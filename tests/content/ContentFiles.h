@@ -12,6 +12,7 @@
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
 #include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/io/vrk/ScnWriter.h"
 #include "zorbyne/io/vrk/Typedefs.h"
 
 namespace contenttest {
@@ -22,6 +23,23 @@ inline std::vector<uint8_t> readBytes(const std::string& id) {
   std::ifstream in(gamePath(id), std::ios::binary);
   EXPECT_TRUE(in) << "missing " << id;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The solid cells of a scene's tile layer, row by row, from its tile stream: tiles 0 to
+// 3 of tileset 1200 have a collision shape.
+inline std::vector<bool> solidCells(int id, int cols, int rows) {
+  using zorbyne::io::vrk::ScnRun;
+  auto blocks =
+      zorbyne::io::vrk::ScnWriter::read(readBytes("assets/data/scene-" + std::to_string(id) + ".scn"), 1, "scene");
+  std::vector<bool> solid;
+  EXPECT_EQ(blocks.size(), 1u);
+  if (blocks.empty()) return solid;
+  EXPECT_EQ(blocks[0].layerId, 1);
+  for (const ScnRun& r : blocks[0].runs)
+    for (int k = 0; k < r.length; ++k) solid.push_back(r.tileset == 1200 && r.tile >= 0 && r.tile <= 3);
+  EXPECT_EQ(int(solid.size()), cols * rows) << "runs cover the layer exactly";
+  solid.resize(size_t(cols) * rows, false);
+  return solid;
 }
 
 // A record file read the way the engine reads it: the engine schema, no stored

@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "ContentFiles.h"
-#include "zorbyne/io/vrk/ScnWriter.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::RecordFile;
+using contenttest::solidCells;
 using ::vrk::io::VrkList;
 
 namespace {
@@ -23,20 +23,6 @@ std::multiset<Placement> placements(VrkScene* s) {
     out.insert({a->getId(), a->getX(), a->getY()});
   }
   return out;
-}
-
-// Solid cells from the tile stream: tiles 0 to 3 of tileset 1200 have a collision shape.
-std::vector<bool> solidCells(int id, int cols, int rows) {
-  auto blocks = ScnWriter::read(contenttest::readBytes("assets/data/scene-" + std::to_string(id) + ".scn"), 1, "scene");
-  std::vector<bool> solid;
-  EXPECT_EQ(blocks.size(), 1u);
-  if (blocks.empty()) return solid;
-  EXPECT_EQ(blocks[0].layerId, 1);
-  for (const ScnRun& r : blocks[0].runs)
-    for (int k = 0; k < r.length; ++k) solid.push_back(r.tileset == 1200 && r.tile >= 0 && r.tile <= 3);
-  EXPECT_EQ(int(solid.size()), cols * rows) << "runs cover the layer exactly";
-  solid.resize(size_t(cols) * rows, false);
-  return solid;
 }
 
 const int kLevels[] = {14, 15, 16, 27, 23};

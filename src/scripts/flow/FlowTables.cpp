@@ -162,7 +162,7 @@ constexpr KeyRow KEYS[] = {
     {"Gravity_1", "Key_4_Got", 875},    {"Wraparound_5", "Key_5_Got", 875},  {"y_Balls_5", "Key2_1_Got", 1119},
     {"y_Crates_3", "Key2_2_Got", 1119}, {"y_Crates_5", "Key2_3_Got", 1119},  {"y_Levers_3", "Key2_4_Got", 1119},
     {"y_Bombs_4", "Key2_5_Got", 1119},  {"y_Bullets_2", "Key2_6_Got", 1119}, {"y_Jumping_2", "Key2_7_Got", 1119},
-    {"y_Updown_1", "Key2_8_Got", 1119}, {"y_Invert_2", "Key2_9_Got", 1119},  {"y_Rhythm_5", "Key2_10_Got", 1119},
+    {"y_Updown_1", "Key2_8_Got", 1119}, {"y_Invert_2", "Key2_9_Got", 1119},  {"y_Rhythm_3", "Key2_10_Got", 1119},
 };
 
 }  // namespace

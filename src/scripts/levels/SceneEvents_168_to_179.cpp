@@ -1,5 +1,6 @@
 #include "scripts/levels/SceneEvents_168_to_179.h"
 
+#include "platform/steam/SteamWrap.h"
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/Bullets.h"
@@ -8,7 +9,6 @@
 #include "scripts/levels/kit/KeyedMove.h"
 #include "scripts/levels/kit/StretchAll.h"
 #include "scripts/support/GameAttributes.h"
-#include "scripts/support/Progress.h"
 #include "zorbyne/behavior/ScriptHost.h"
 
 namespace scripts {
@@ -175,11 +175,13 @@ void SceneEvents_170::_customEvent_trigger_1() {
     moveKeyed(661, {{384, {}, UP, 32, 100}});
   });
   if (isTrue("Steam_Ach_Bullet_Dodger")) return;
-  // The bullet-dodger timer: a minute in the level grants the achievement (and saves
-  // once; a later second finds it granted).
+  // The bullet-dodger timer: from a minute in the level on, every second grants the
+  // achievement again; the flag goes into the next save the game makes.
   every(1000, [this] {
     _Timer += 1;
-    if (_Timer >= 60) grantAchievement("Bullet_Dodger");
+    if (_Timer < 60) return;
+    setGameAttribute("Steam_Ach_Bullet_Dodger", true);
+    platform::SteamWrap::setAchievement("Bullet_Dodger");
   });
 }
 

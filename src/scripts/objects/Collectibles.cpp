@@ -1,9 +1,8 @@
 #include "scripts/objects/Collectibles.h"
 
-#include <string_view>
-
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
+#include "scripts/flow/FlowTables.h"
 #include "scripts/objects/ObjectScripts.h"
 #include "scripts/support/Progress.h"
 
@@ -15,20 +14,6 @@ constexpr std::int32_t COIN_PUFF = 700;
 constexpr std::int32_t SPARKLE = 885;
 constexpr std::int32_t KEY_SOUND = 889;
 const char* const SAVE = "mySave";
-
-// The key flag each key level sets, by scene name.
-struct KeyLevel {
-  int set;
-  std::string_view scene;
-  const char* flag;
-};
-constexpr KeyLevel KEY_LEVELS[] = {
-    {1, "Pits_4", "Key_1_Got"},      {1, "Coins_5", "Key_2_Got"},      {1, "Springs_5", "Key_3_Got"},
-    {1, "Gravity_1", "Key_4_Got"},   {1, "Wraparound_5", "Key_5_Got"}, {2, "y_Balls_5", "Key2_1_Got"},
-    {2, "y_Crates_3", "Key2_2_Got"}, {2, "y_Crates_5", "Key2_3_Got"},  {2, "y_Levers_3", "Key2_4_Got"},
-    {2, "y_Bombs_4", "Key2_5_Got"},  {2, "y_Bullets_2", "Key2_6_Got"}, {2, "y_Jumping_2", "Key2_7_Got"},
-    {2, "y_Updown_1", "Key2_8_Got"}, {2, "y_Invert_2", "Key2_9_Got"},  {2, "y_Rhythm_5", "Key2_10_Got"},
-};
 
 bool isTrue(const runtime::Dynamic& v) { return !v.isNull() && runtime::toBool(v); }
 
@@ -123,9 +108,12 @@ void Key::showCounter(const char* attribute) {
 }
 
 void Key::markLevel() {
+  // The flag of this key's level, in the table the scene manager also reads to leave
+  // a taken key out on a later visit.
   const std::string scene = getCurrentSceneName();
-  for (const KeyLevel& level : KEY_LEVELS)
-    if (level.set == set_ && level.scene == scene) setGameAttribute(level.flag, true);
+  const std::int32_t type = set_ == 1 ? 875 : 1119;
+  for (const flow::KeyRow& level : flow::keyTable())
+    if (level.keyType == type && scene == level.scene) setGameAttribute(level.keyAttribute, true);
 }
 
 void Key::saveAndGo() {

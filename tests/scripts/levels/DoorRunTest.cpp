@@ -179,8 +179,8 @@ const DoorRun kScenes142to167[] = {
     {151, R, {340}, 1200, 148, "P1jump", 330, 460},  // a row up, once the spike has dropped
     {152, R, {40}, 1200, 174},
     {153, R, {}, 1200, 141},
-    {154, R, {155}, 1200, 155},                     // over trigger 5
-    {155, R, {576}, 1200, 174, "P1jump", 60, 500},  // the columns rise and the hazard drops by
+    {154, R, {180, 350}, 1200, 155, "P1jump", 291, 340},  // over sender 4, then the landed hazard
+    {155, R, {576}, 1200, 174, "P1jump", 60, 500},        // the columns rise and the hazard drops by
     {156, R, {34}, 1200, 157},
     {157, R, {}, 1200, 164},
     {158, R, {106}, 1200, 167},  // over trigger 2
@@ -226,7 +226,7 @@ const DoorRun kScenes180to191[] = {
     {180, R, {68, 392, 780}, 1000, 181},       // the slowed hero jumps each sweep of the saw
     {181, R, {}, 600, -1, "P1jump", 50, 200},  // waits for the warp trigger past Warp 1
     {182, R, {273}, 700, 185},
-    {183, R, {}, 600},                           // the warps carry it past the pillars and up to the shelf
+    {183, R, {}, 700, -1, "P1jump", 268, 410},   // the warps take it up to the shelf, back and over the door
     {184, R, {}, 700, 182, "P1jump", 100, 240},  // waits for the spikes to go up
     {185, R, {142}, 600, 187},
     {186, R, {60, 420}, 800, 188, "P1jump", -1, -1, -1, 30},

@@ -10,7 +10,6 @@
 #include "LevelKit.h"
 #include "SeriesTimeline.h"
 #include "TrapTable.h"
-#include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_168_to_179.h"
 
@@ -315,7 +314,7 @@ TEST(Level170, TriggerOneFiresFromTheLeftTurretsAndRaisesTheNextSenderLater) {
   EXPECT_EQ(s.actors[6]->getY(), 208);
 }
 
-TEST(Level170, AMinuteAfterTriggerOneTheBulletDodgerIsGrantedSentAndSavedOnce) {
+TEST(Level170, FromAMinuteAfterTriggerOneEverySecondSetsTheBulletDodgerAndSendsItWithoutASave) {
   Started s(170, {});
   Game& game = *s.game;
   auto& script = game.sceneScript<scripts::SceneEvents_170>();
@@ -323,17 +322,19 @@ TEST(Level170, AMinuteAfterTriggerOneTheBulletDodgerIsGrantedSentAndSavedOnce) {
   game.step(5999);
   EXPECT_EQ(script._Timer, 59);
   EXPECT_TRUE(game.storeCalls().empty());
-  EXPECT_FALSE(game.saved());
+  EXPECT_TRUE(game.gameAttribute("Steam_Ach_Bullet_Dodger").isNull() ||
+              !runtime::toBool(game.gameAttribute("Steam_Ach_Bullet_Dodger")));
   game.step();
   EXPECT_EQ(script._Timer, 60);
   EXPECT_TRUE(runtime::toBool(game.gameAttribute("Steam_Ach_Bullet_Dodger")));
-  EXPECT_EQ(game.storeCalls(), (std::vector<platform::SteamWrap::Call>{{"setAchievement", "Bullet_Dodger"}}));
-  ASSERT_TRUE(game.saved());
-  EXPECT_TRUE(runtime::toBool(game.saved()->get("Steam_Ach_Bullet_Dodger")));
-  // The timer goes on; the achievement, already granted, is not sent again.
+  const platform::SteamWrap::Call dodger{"setAchievement", "Bullet_Dodger"};
+  EXPECT_EQ(game.storeCalls(), std::vector<platform::SteamWrap::Call>{dodger});
+  // The timer goes on, and each of its later runs sets the flag and sends it again.
   game.step(300);
   EXPECT_EQ(script._Timer, 63);
-  EXPECT_EQ(game.storeCalls().size(), 1u);
+  EXPECT_EQ(game.storeCalls(), std::vector<platform::SteamWrap::Call>(4, dodger));
+  // The level itself saves nothing.
+  EXPECT_FALSE(game.saved());
   gamekit::expectNoErrors(game);
 }
 
@@ -343,6 +344,8 @@ TEST(Level170, TheTimerCountsEachTriggerOneAndNoneRunsOnceTheAchievementIsHeld) 
     s.game->sendToScene("trigger_1");
     s.game->sendToScene("trigger_1");
     s.game->step(3000);
+    // Two timers: the count passes 59 and 60 in the same second, the second timer's
+    // run sends the achievement.
     EXPECT_EQ(s.game->sceneScript<scripts::SceneEvents_170>()._Timer, 60);
     EXPECT_EQ(s.game->storeCalls().size(), 1u);
   }
@@ -353,26 +356,6 @@ TEST(Level170, TheTimerCountsEachTriggerOneAndNoneRunsOnceTheAchievementIsHeld) 
     EXPECT_EQ(s.game->sceneScript<scripts::SceneEvents_170>()._Timer, 0);
     EXPECT_TRUE(s.game->storeCalls().empty());
   }
-}
-
-TEST(Level170, AFailedSaveOfTheBulletDodgerIsLoggedAndTheLevelGoesOn) {
-  using platform::store::StoreFiles;
-  Started s(170, {{645, 40, 100}});
-  Game& game = *s.game;
-  game.sendToScene("trigger_1");
-  game.step(5999);
-  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
-  game.step();
-  StoreFiles::beforeRename = nullptr;
-  EXPECT_FALSE(game.saved());
-  std::size_t warnings = 0;
-  for (const auto& line : game.log())
-    if (line.find("Progress was not saved") != std::string::npos) ++warnings;
-  EXPECT_EQ(warnings, 1u);
-  EXPECT_TRUE(runtime::toBool(game.gameAttribute("Steam_Ach_Bullet_Dodger")));
-  game.sendToScene("trigger_3");
-  game.step(100);
-  EXPECT_EQ(s.actors[0]->getY(), 100 - 16 - 48);
 }
 
 TEST(Level170, TheOtherTriggersRaiseOrSlideTheirRows) {

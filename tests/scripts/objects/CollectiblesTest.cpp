@@ -1,6 +1,7 @@
 // Coins and keys: picked up once by a player; the coin bursts and may be counted, the
 // keys count, show their counter, mark their level and save.
 #include "platform/store/StoreFiles.h"
+#include "scripts/flow/FlowTables.h"
 #include "scripts/objects/Collectibles.h"
 #include "scripts/objects/ObjectTestKit.h"
 
@@ -169,6 +170,31 @@ TEST(Keys, AKeyOfTheSecondSetCountsAtOnceAndGoesAfter100ms) {
   EXPECT_EQ(sparkles.size(), 11u);
   for (Actor* s : sparkles) EXPECT_EQ(s->getAnimation(), "B");
   expectNoErrors(*game);
+}
+
+// The tenth key of the second set lies in "y_Rhythm_3": taken there it marks
+// Key2_10_Got; a key of the second set in "y_Rhythm_5", or of the first set in a level
+// of the second, marks nothing.
+TEST(Keys, EachKeyMarksOnlyTheFlagOfTheLevelThatHoldsItInItsOwnSet) {
+  struct Case {
+    std::int32_t type;
+    const char* scene;
+    const char* flag;  // null: no flag
+  };
+  for (const Case& c :
+       {Case{1119, "y_Rhythm_3", "Key2_10_Got"}, Case{1119, "y_Rhythm_5", nullptr},
+        Case{1119, "y_Invert_2", "Key2_9_Got"}, Case{875, "y_Rhythm_3", nullptr}, Case{1119, "Pits_4", nullptr}}) {
+    SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.type));
+    KeyScene scene(c.type, c.scene);
+    auto game = Game::build(scene.s);
+    game->step(60);
+    ASSERT_EQ(game->actor(scene.object), nullptr);
+    std::vector<std::string> marked;
+    for (const auto& row : scripts::flow::keyTable())
+      if (runtime::toBool(attribute(*game, row.keyAttribute))) marked.push_back(row.keyAttribute);
+    EXPECT_EQ(marked, c.flag ? std::vector<std::string>{c.flag} : std::vector<std::string>{});
+    if (c.flag) EXPECT_TRUE(runtime::toBool(game->saved()->get(c.flag)));
+  }
 }
 
 // A level no row names: counted and saved, nothing marked.
