@@ -17,6 +17,7 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/Extension.h"
 #include "zorbyne/UniversalWindow.h"
 #include "zorbyne/behavior/ScriptHost.h"
@@ -78,55 +79,15 @@ using TransitionRef = std::shared_ptr<graphics::transitions::Transition>;
 using SceneRef = std::shared_ptr<models::Scene>;
 using TaskRef = std::shared_ptr<behavior::TimedTask>;
 
-// The start-up class as the engine reaches it: only by name.
-using StartupClass = const runtime::ClassInfo*;
-
-class Engine : public behavior::ScriptHost {
+// The static variables are EngineStatics' (zorbyne/EngineStatics.h): `Engine::SCALE`
+// names the same variable, and the by-name table lists them as the engine's.
+class Engine : public behavior::ScriptHost, public EngineStatics {
   SKV_CLASS_EXTERN(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
   // Every field and static variable by name, in declaration order, reaching each
   // where it lives: on this object, in the scene content or in the script host
   // (EngineByName.cpp). Methods and static functions are declared beside them.
   SKV_DETAIL_MEMBER(declareByName(b));
   void listFieldNames(std::vector<std::string>& out) const override;
-
-  // ---- constants (written only by name, put back by resetStatics) ----
-  static inline std::int32_t STEP_SIZE = 10;
-  static inline std::int32_t MS_PER_SEC = 1000;
-  static inline const std::string INTERNAL_SHIFT = "iSHIFT";
-  static inline const std::string INTERNAL_CTRL = "iCTRL";
-  static inline const std::string INTERNAL_COMMAND = "iCOMMAND";
-
-  // ---- statics ----
-  static inline bool NO_PHYSICS = false;
-  static inline bool DEBUG_DRAW = false;
-  static inline std::string IMG_BASE;
-  static inline double SCALE = 1.0;
-  static inline Engine* engine = nullptr;
-  static inline bool landscape = false;
-  static inline bool limitCameraToScene = true;
-  static inline double cameraX = 0, cameraY = 0;
-  static inline double screenScaleX = 0, screenScaleY = 0;
-  static inline double unzoomedScaleX = 0, unzoomedScaleY = 0;
-  static inline std::int32_t screenOffsetX = 0, screenOffsetY = 0;
-  static inline std::int32_t screenWidth = 0, screenHeight = 0;
-  static inline std::int32_t sceneWidth = 0, sceneHeight = 0;
-  static inline std::int32_t screenWidthHalf = 0, screenHeightHalf = 0;
-  static inline bool paused = false;
-  static inline bool started = false;
-  static inline bool inFocus = true;
-  static inline double physicsScale = 10.0;
-  static inline bool preservePadding = false;
-  static inline std::int32_t paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-  static inline double elapsedTime = 0;
-  static inline double timeScale = 1.0;
-  static inline std::int32_t totalElapsedTime = 0;
-  static inline box2D::dynamics::B2DebugDraw* debugDrawer = nullptr;
-  static inline platform::display::Stage* stage = nullptr;
-  // The start-up class, reached by name only.
-  static inline StartupClass am = nullptr;
-  // Set when the shipped start-up silences logging: errors that must not vanish
-  // still reach standard error.
-  static inline bool traceSilenced = false;
 
   // ---- instance fields: the run ----
   double zoomMultiplier = 1.0;
@@ -233,9 +194,8 @@ class Engine : public behavior::ScriptHost {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static double toPhysicalUnits(double value) { return value / physicsScale; }
+  // The unit conversions are EngineStatics'; by name they are the engine's.
   SKV_STATIC(toPhysicalUnits);
-  static double toPixelUnits(double value) { return physicsScale * value; }
   SKV_STATIC(toPixelUnits);
   // In place: the same vector comes back, changed. A null vector raises the null
   // access error.

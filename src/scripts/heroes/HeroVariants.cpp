@@ -5,7 +5,7 @@
 #include "runtime/Registry.h"
 #include "scripts/heroes/HeroScripts.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/Input.h"
 
 namespace scripts {
@@ -140,12 +140,12 @@ namespace {
 
 // A touch's window position on the stage, in game pixels.
 double touchX(const zorbyne::InputTouchEvent& t) {
-  using zorbyne::Engine;
-  return (t.stageX - Engine::screenOffsetX) / (Engine::screenScaleX * Engine::SCALE);
+  using zorbyne::EngineStatics;
+  return (t.stageX - EngineStatics::screenOffsetX) / (EngineStatics::screenScaleX * EngineStatics::SCALE);
 }
 double touchY(const zorbyne::InputTouchEvent& t) {
-  using zorbyne::Engine;
-  return (t.stageY - Engine::screenOffsetY) / (Engine::SCALE * Engine::screenScaleY);
+  using zorbyne::EngineStatics;
+  return (t.stageY - EngineStatics::screenOffsetY) / (EngineStatics::SCALE * EngineStatics::screenScaleY);
 }
 
 const zorbyne::InputTouchEvent& asTouch(const runtime::Dynamic& touch) {

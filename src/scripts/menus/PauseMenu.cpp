@@ -5,7 +5,7 @@
 #include "runtime/Registry.h"
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -153,8 +153,8 @@ void StayOnScreen::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   Actor& a = self();
   constexpr double STEP_SECONDS = 0.01;
-  const double stepX = zorbyne::Engine::toPixelUnits(a.getXVelocity()) * STEP_SECONDS;
-  const double stepY = zorbyne::Engine::toPixelUnits(a.getYVelocity()) * STEP_SECONDS;
+  const double stepX = zorbyne::EngineStatics::toPixelUnits(a.getXVelocity()) * STEP_SECONDS;
+  const double stepY = zorbyne::EngineStatics::toPixelUnits(a.getYVelocity()) * STEP_SECONDS;
   const double right = Script::getScreenWidth() - a.getWidth(), bottom = Script::getScreenHeight() - a.getHeight();
   const double x = a.getScreenX(), y = a.getScreenY();
   if (x + stepX < 0 || x + stepX > right) {

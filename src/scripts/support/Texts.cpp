@@ -1,6 +1,6 @@
 #include "scripts/support/Texts.h"
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Font.h"
 
@@ -11,7 +11,7 @@ bool startsWith(const std::string& text, const std::string& prefix) { return tex
 double textWidth(std::int32_t fontId, const std::string& text) {
   auto font = zorbyne::behavior::Script::getFont(fontId);
   const auto width = font ? font->getTextWidth(text) : std::nullopt;
-  return width ? *width / zorbyne::Engine::SCALE : 0;
+  return width ? *width / zorbyne::EngineStatics::SCALE : 0;
 }
 
 }  // namespace scripts

@@ -1,7 +1,7 @@
 #include "zorbyne/graphics/BitmapAnimation.h"
 
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
 
@@ -30,8 +30,8 @@ std::shared_ptr<BitmapData> BitmapAnimation::modelFrame(std::int32_t i) const {
 }
 
 void BitmapAnimation::centre() {
-  x = -model->frameWidth * 0.5 * Engine::SCALE;
-  y = -model->frameHeight * 0.5 * Engine::SCALE;
+  x = -model->frameWidth * 0.5 * EngineStatics::SCALE;
+  y = -model->frameHeight * 0.5 * EngineStatics::SCALE;
 }
 
 void BitmapAnimation::showCurrentFrame() {

@@ -1,6 +1,6 @@
 #include "zorbyne/graphics/BitmapWrapper.h"
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/utils/Log.h"
 
@@ -51,7 +51,7 @@ bool BitmapWrapper::set_smoothing(bool v) {
 }
 
 void BitmapWrapper::setOrigin(double ox, double oy) {
-  const double S = Engine::SCALE;
+  const double S = EngineStatics::SCALE;
   x += (ox - offsetX) * S;
   y += (oy - offsetY) * S;
   offsetX = ox;
@@ -63,7 +63,7 @@ void BitmapWrapper::setOrigin(double ox, double oy) {
 }
 
 void BitmapWrapper::updatePosition() {
-  const double S = Engine::SCALE;
+  const double S = EngineStatics::SCALE;
   const double ax = cacheParentAnchor ? cacheParentAnchor->x : 0;
   const double ay = cacheParentAnchor ? cacheParentAnchor->y : 0;
   x = (imgX_ + offsetX) * S - ax;

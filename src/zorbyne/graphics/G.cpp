@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 
 namespace zorbyne::graphics {
 
@@ -33,8 +33,8 @@ std::string numberText(double v) {
 platform::display::Graphics& G::gfx() { return runtime::notNull(graphics); }
 
 G::G(std::shared_ptr<models::Font> df)
-    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)), scaleX(Engine::SCALE),
-      scaleY(Engine::SCALE), font(defaultFont) {
+    : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)), scaleX(EngineStatics::SCALE),
+      scaleY(EngineStatics::SCALE), font(defaultFont) {
   // Fonts loaded from here on are bitmap fonts.
   if (!models::Font::loadAngelCode) fonts::BitmapFont::install();
 }
@@ -42,20 +42,20 @@ G::G(std::shared_ptr<models::Font> df)
 void G::startGraphics() {
   gfx();  // before the origin moves
   if (cameraApplies()) {
-    x -= Engine::cameraX;
-    y -= Engine::cameraY;
+    x -= EngineStatics::cameraX;
+    y -= EngineStatics::cameraY;
   }
   if (strokeSize == 0) {
     gfx().lineStyle();
   } else {
-    gfx().lineStyle(strokeSize * Engine::SCALE, static_cast<std::uint32_t>(strokeColor), alpha);
+    gfx().lineStyle(strokeSize * EngineStatics::SCALE, static_cast<std::uint32_t>(strokeColor), alpha);
   }
 }
 
 void G::endGraphics() {
   if (cameraApplies()) {
-    x += Engine::cameraX;
-    y += Engine::cameraY;
+    x += EngineStatics::cameraX;
+    y += EngineStatics::cameraY;
   }
   gfx().lineStyle();
 }
@@ -114,7 +114,7 @@ void G::fillCircle(double cx, double cy, double r) {
 
 void G::fillPixel(double px, double py) {
   shape([&](double, double) {
-    const double S = Engine::SCALE;
+    const double S = EngineStatics::SCALE;
     gfx().lineStyle();
     gfx().beginFill(static_cast<std::uint32_t>(fillColor), alpha);
     gfx().drawRect(x + truncInt(px * S), y + truncInt(py * S), truncInt(S), truncInt(S));
@@ -160,8 +160,8 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
   if (!source) return;
   double px = ix * scaleX + x, py = iy * scaleY + y;
   if (cameraApplies()) {
-    px -= Engine::cameraX;
-    py -= Engine::cameraY;
+    px -= EngineStatics::cameraX;
+    py -= EngineStatics::cameraY;
   }
   point.setTo(px, py);
 
@@ -206,19 +206,19 @@ void G::drawImage(const std::shared_ptr<BitmapData>& source, double ix, double i
 }
 
 std::string G::getCacheKey(const std::string& text, const models::Font& f, double a) const {
-  return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" + numberText(Engine::SCALE) + ":" +
+  return text + ":" + std::to_string(f.ID) + ":" + numberText(a) + ":" + numberText(EngineStatics::SCALE) + ":" +
          std::to_string(f.get_letterSpacing());
 }
 
 void G::drawString(const std::string& text, double sx, double sy) {
   if (!font) {
     font = defaultFont;
-    defaultFont->fontScale = Engine::SCALE;
+    defaultFont->fontScale = EngineStatics::SCALE;
   }
   double px = sx * scaleX + x, py = sy * scaleY + y;
   if (cameraApplies()) {
-    px -= Engine::cameraX;
-    py -= Engine::cameraY;
+    px -= EngineStatics::cameraX;
+    py -= EngineStatics::cameraY;
   }
   mtx.identity();
   mtx.translate(px, py);
@@ -258,7 +258,7 @@ std::shared_ptr<models::Font> G::setFont(std::shared_ptr<models::Font> f) {
 
 void G::resetFont() {
   font = defaultFont;
-  defaultFont->fontScale = Engine::SCALE;
+  defaultFont->fontScale = EngineStatics::SCALE;
 }
 
 void G::resetGraphicsSettings() {

@@ -5,7 +5,7 @@
 #include "box2D/common/B2Settings.h"
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/utils/Log.h"
@@ -34,9 +34,9 @@ std::vector<platform::geom::Point> ShapeReader::readPoints(::vrk::io::VrkRecordL
 std::shared_ptr<B2CircleShape> ShapeReader::createCircle(double radius, double x, double y, double width,
                                                          double height) {
   auto shape = std::make_shared<B2CircleShape>();
-  shape->m_radius = Engine::toPhysicalUnits(radius);
-  shape->m_p.x = Engine::toPhysicalUnits(x - (width - 2 * radius) * 0.5);
-  shape->m_p.y = Engine::toPhysicalUnits(y - (height - 2 * radius) * 0.5);
+  shape->m_radius = EngineStatics::toPhysicalUnits(radius);
+  shape->m_p.x = EngineStatics::toPhysicalUnits(x - (width - 2 * radius) * 0.5);
+  shape->m_p.y = EngineStatics::toPhysicalUnits(y - (height - 2 * radius) * 0.5);
   return shape;
 }
 
@@ -49,7 +49,7 @@ ShapeResult ShapeReader::createPolygon(const std::string& type, const std::vecto
     Vertices vs;
     vs.reserve(points.size());
     for (const auto& p : points)
-      vs.emplace_back(Engine::toPhysicalUnits(p.x + offsetX), Engine::toPhysicalUnits(p.y + offsetY));
+      vs.emplace_back(EngineStatics::toPhysicalUnits(p.x + offsetX), EngineStatics::toPhysicalUnits(p.y + offsetY));
     EnsureCorrectVertexDirection(vs);
     try {
       r.polygon = std::shared_ptr<B2PolygonShape>(B2PolygonShape::asArray(vs, static_cast<int32_t>(vs.size())));
@@ -62,7 +62,7 @@ ShapeResult ShapeReader::createPolygon(const std::string& type, const std::vecto
     std::vector<std::shared_ptr<B2Vec2>> vs;
     Vertices plain;
     for (const auto& p : points) {
-      vs.push_back(std::make_shared<B2Vec2>(Engine::toPhysicalUnits(p.x), Engine::toPhysicalUnits(p.y)));
+      vs.push_back(std::make_shared<B2Vec2>(EngineStatics::toPhysicalUnits(p.x), EngineStatics::toPhysicalUnits(p.y)));
       plain.push_back(*vs.back());
     }
     r.isWireframe = true;

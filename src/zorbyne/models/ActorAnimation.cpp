@@ -11,7 +11,7 @@
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/ColorMatrixShader.h"
 #include "zorbyne/models/ActorEngine.h"
@@ -148,7 +148,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
         fd.isSensor = def->isSensor;
         fd.groupID = def->groupID;
         fd.userData = this;
-        const double ox = Engine::toPhysicalUnits(xOffset), oy = Engine::toPhysicalUnits(yOffset);
+        const double ox = EngineStatics::toPhysicalUnits(xOffset), oy = EngineStatics::toPhysicalUnits(yOffset);
         std::unique_ptr<B2Shape> shifted;
         if (auto* poly = dynamic_cast<B2PolygonShape*>(def->shape.get())) {
           std::vector<B2Vec2> vs(poly->m_vertices.begin(), poly->m_vertices.begin() + poly->m_vertexCount);
@@ -165,7 +165,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
           shifted = std::move(c);
         }
         fd.shape = shifted ? shifted.get() : def->shape.get();
-        body->origin.set(Engine::toPhysicalUnits(-origin.x), Engine::toPhysicalUnits(-origin.y));
+        body->origin.set(EngineStatics::toPhysicalUnits(-origin.x), EngineStatics::toPhysicalUnits(-origin.y));
         body->createFixture(fd);
       }
     }
@@ -187,7 +187,7 @@ void Actor::switchAnimation(const std::string& n, bool force) {
   }
   cacheWidth = animWidth(*display);
   cacheHeight = animHeight(*display);
-  if (body) body->size.set(Engine::toPhysicalUnits(cacheWidth), Engine::toPhysicalUnits(cacheHeight));
+  if (body) body->size.set(EngineStatics::toPhysicalUnits(cacheWidth), EngineStatics::toPhysicalUnits(cacheHeight));
   if (physicsMode == NORMAL_PHYSICS && body) {
     realX = getX(false);
     realY = getY(false);

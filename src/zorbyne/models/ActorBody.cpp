@@ -10,7 +10,7 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/Animation.h"
 
@@ -23,7 +23,7 @@ using box2D::dynamics::B2Body;
 using box2D::dynamics::B2FixtureDef;
 
 namespace {
-double px(double v) { return Engine::toPhysicalUnits(v); }
+double px(double v) { return EngineStatics::toPhysicalUnits(v); }
 }  // namespace
 
 void Actor::initBody(std::int32_t group, bool isSensor, bool isStationary, bool isKinematic, bool canRotate,
@@ -243,8 +243,8 @@ void Actor::setOriginPoint(std::int32_t x, std::int32_t y) {
   if (normal) {
     body->setPosition(position);
   } else {
-    realX = Engine::toPixelUnits(position.x);
-    realY = Engine::toPixelUnits(position.y);
+    realX = EngineStatics::toPixelUnits(position.x);
+    realY = EngineStatics::toPixelUnits(position.y);
   }
   resetOrigin = true;
 }
@@ -313,7 +313,7 @@ void Actor::disableRotation() {
   if (hasLiveBody()) body->setFixedRotation(true);
   else fixedRotation = true;
 }
-double Actor::getPhysicsWidth() const { return cacheWidth / Engine::physicsScale; }
-double Actor::getPhysicsHeight() const { return cacheHeight / Engine::physicsScale; }
+double Actor::getPhysicsWidth() const { return cacheWidth / EngineStatics::physicsScale; }
+double Actor::getPhysicsHeight() const { return cacheHeight / EngineStatics::physicsScale; }
 
 }  // namespace zorbyne::models

@@ -4,7 +4,7 @@
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
@@ -28,13 +28,13 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
   maxMove = 99999;
   moveMultiplier = 0.33;
   std::int32_t mode = a.physicsMode;
-  if (Engine::NO_PHYSICS && mode == NORMAL_PHYSICS) mode = SIMPLE_PHYSICS;
+  if (EngineStatics::NO_PHYSICS && mode == NORMAL_PHYSICS) mode = SIMPLE_PHYSICS;
   const bool region = a.ownerKind == B2ContactOwner::e_region;
   const bool terrain = a.ownerKind == B2ContactOwner::e_terrain;
 
   HITBOX = std::make_shared<collision::Mask>();
   set_shape(HITBOX);
-  if (region && Engine::NO_PHYSICS) {
+  if (region && EngineStatics::NO_PHYSICS) {
     HITBOX = std::make_shared<collision::Hitbox>(collision::truncInt(a.width), collision::truncInt(a.height), 0, 0,
                                                  false, -2);
     set_shape(HITBOX);
@@ -119,7 +119,7 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
     cacheWidth = a.width;
     cacheHeight = a.height;
   } else if (hasLiveBody()) {
-    body->setPosition(B2Vec2(Engine::toPhysicalUnits(a.x), Engine::toPhysicalUnits(a.y)));
+    body->setPosition(B2Vec2(EngineStatics::toPhysicalUnits(a.x), EngineStatics::toPhysicalUnits(a.y)));
   }
 
   runtime::MapRef values = a.behaviorValues;

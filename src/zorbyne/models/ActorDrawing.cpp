@@ -5,7 +5,7 @@
 
 #include "box2D/dynamics/B2Body.h"
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
@@ -104,10 +104,10 @@ void Actor::updateDrawingMatrix(bool force) {
     drawX = realX;
     drawY = realY;
   } else {
-    drawX = body->getPosition().x * Engine::physicsScale;
-    drawY = body->getPosition().y * Engine::physicsScale;
+    drawX = body->getPosition().x * EngineStatics::physicsScale;
+    drawY = body->getPosition().y * EngineStatics::physicsScale;
   }
-  const double S = Engine::SCALE;
+  const double S = EngineStatics::SCALE;
   transformPoint = {(currOrigin.x - cacheWidth * 0.5) * S, (currOrigin.y - cacheHeight * 0.5) * S};
   transformMatrix.identity();
   transformMatrix.translate(-transformPoint.x, -transformPoint.y);
@@ -124,7 +124,7 @@ void Actor::updateDrawingMatrix(bool force) {
 
 void Actor::drawImage(graphics::G& g) {
   if (!currAnimation) return;
-  const double S = Engine::SCALE;
+  const double S = EngineStatics::SCALE;
   double offX = 0, offY = 0;
   // Only a positive angle is corrected: the drawing object turns the picture about
   // its top-left corner, the display transform about the origin.

@@ -5,7 +5,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -173,6 +173,6 @@ void ActorEngine::cleanup() {
   pool.clear();
 }
 
-double ActorEngine::screenX(double sceneX) { return sceneX - Engine::cameraX / Engine::SCALE; }
+double ActorEngine::screenX(double sceneX) { return sceneX - EngineStatics::cameraX / EngineStatics::SCALE; }
 
 }  // namespace zorbyne::models

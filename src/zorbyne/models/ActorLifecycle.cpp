@@ -4,7 +4,7 @@
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
@@ -88,18 +88,19 @@ void Actor::destroy() {
 
 bool Actor::isOnScreen() const {
   if (physicsMode == NORMAL_PHYSICS && body && !body->isActive()) return false;
-  double cx = Engine::cameraX / Engine::SCALE, cy = Engine::cameraY / Engine::SCALE;
+  double cx = EngineStatics::cameraX / EngineStatics::SCALE, cy = EngineStatics::cameraY / EngineStatics::SCALE;
   double x = getX(true), y = getY(true);
   double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
-  return x + w >= cx - Engine::paddingLeft && y + h >= cy - Engine::paddingTop &&
-         x < Engine::screenWidth + cx + Engine::paddingRight && y < Engine::screenHeight + cy + Engine::paddingBottom;
+  return x + w >= cx - EngineStatics::paddingLeft && y + h >= cy - EngineStatics::paddingTop &&
+         x < EngineStatics::screenWidth + cx + EngineStatics::paddingRight &&
+         y < EngineStatics::screenHeight + cy + EngineStatics::paddingBottom;
 }
 
 bool Actor::isInScene() const {
   if (physicsMode == NORMAL_PHYSICS && body && !body->isActive()) return false;
   double x = getX(true), y = getY(true);
   double w = cacheWidth * realScaleX, h = cacheHeight * realScaleY;
-  return x + w >= 0 && y + h >= 0 && x < Engine::sceneWidth && y < Engine::sceneHeight;
+  return x + w >= 0 && y + h >= 0 && x < EngineStatics::sceneWidth && y < EngineStatics::sceneHeight;
 }
 
 void Actor::checkScreenState() {

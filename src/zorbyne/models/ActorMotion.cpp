@@ -4,7 +4,7 @@
 
 #include "box2D/dynamics/B2Body.h"
 #include "runtime/KeptArgs.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/collision/Hitbox.h"
@@ -16,8 +16,8 @@
 namespace zorbyne::models {
 
 namespace {
-double px(double v) { return Engine::toPhysicalUnits(v); }
-double pix(double v) { return Engine::toPixelUnits(v); }
+double px(double v) { return EngineStatics::toPhysicalUnits(v); }
+double pix(double v) { return EngineStatics::toPixelUnits(v); }
 std::int32_t ms(double seconds) { return static_cast<std::int32_t>(seconds * 1000); }
 double halfFloor(double size) { return std::floor(size * 0.5); }
 }  // namespace
@@ -63,7 +63,7 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
     }
     if (xSpeed != 0 || ySpeed != 0) {
       resetReal(realX, realY);
-      double k = 10.0 / Engine::STEP_SIZE;
+      double k = 10.0 / EngineStatics::STEP_SIZE;
       moveActorBy(elapsedTime * xSpeed * k * 0.01, elapsedTime * ySpeed * k * 0.01, false);
     }
     if (rSpeed != 0) realAngle += rSpeed * elapsedTime * 0.001;
@@ -73,8 +73,8 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
     }
   } else {
     const auto& p = body->getPosition();
-    realX = p.x * Engine::physicsScale;
-    realY = p.y * Engine::physicsScale;
+    realX = p.x * EngineStatics::physicsScale;
+    realY = p.y * EngineStatics::physicsScale;
     resetReal(realX, realY);
     realAngle = body->getAngle() * RAD_TO_DEG;
   }
@@ -94,19 +94,23 @@ void Actor::internalUpdate(double elapsedTime, bool advanceAnimation) {
 
 double Actor::getX(bool rounded) const {
   double v = -1;
-  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) v = pix(body->getPosition().x) - cacheWidth * 0.5;
-  else if (!Engine::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
-    v = body->getPosition().x * Engine::physicsScale - halfFloor(cacheWidth) - currOffset.x;
-  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body) v = realX - halfFloor(cacheWidth) - currOffset.x;
+  if (!EngineStatics::NO_PHYSICS && (isRegion || isTerrainRegion) && body)
+    v = pix(body->getPosition().x) - cacheWidth * 0.5;
+  else if (!EngineStatics::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
+    v = body->getPosition().x * EngineStatics::physicsScale - halfFloor(cacheWidth) - currOffset.x;
+  if (EngineStatics::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body)
+    v = realX - halfFloor(cacheWidth) - currOffset.x;
   return rounded ? std::floor(v + 0.5) : v;
 }
 
 double Actor::getY(bool rounded) const {
   double v = -1;
-  if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) v = pix(body->getPosition().y) - cacheHeight * 0.5;
-  else if (!Engine::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
-    v = body->getPosition().y * Engine::physicsScale - halfFloor(cacheHeight) - currOffset.y;
-  if (Engine::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body) v = realY - halfFloor(cacheHeight) - currOffset.y;
+  if (!EngineStatics::NO_PHYSICS && (isRegion || isTerrainRegion) && body)
+    v = pix(body->getPosition().y) - cacheHeight * 0.5;
+  else if (!EngineStatics::NO_PHYSICS && physicsMode == NORMAL_PHYSICS && body)
+    v = body->getPosition().y * EngineStatics::physicsScale - halfFloor(cacheHeight) - currOffset.y;
+  if (EngineStatics::NO_PHYSICS || physicsMode != NORMAL_PHYSICS || !body)
+    v = realY - halfFloor(cacheHeight) - currOffset.y;
   return rounded ? std::floor(v + 0.5) : v;
 }
 
@@ -120,9 +124,13 @@ double Actor::getYCenter() const {
   return realY - currOffset.y;
 }
 
-double Actor::getScreenX() const { return isHUD ? getX(true) : getX(true) - Engine::cameraX / Engine::SCALE; }
+double Actor::getScreenX() const {
+  return isHUD ? getX(true) : getX(true) - EngineStatics::cameraX / EngineStatics::SCALE;
+}
 
-double Actor::getScreenY() const { return isHUD ? getY(true) : getY(true) - Engine::cameraY / Engine::SCALE; }
+double Actor::getScreenY() const {
+  return isHUD ? getY(true) : getY(true) - EngineStatics::cameraY / EngineStatics::SCALE;
+}
 
 double Actor::getXVelocity() const { return hasLiveBody() ? body->getLinearVelocity().x : xSpeed; }
 double Actor::getYVelocity() const { return hasLiveBody() ? body->getLinearVelocity().y : ySpeed; }
@@ -207,8 +215,8 @@ void Actor::setLocation(double x, double y) {
   setXY(x, y, false, true);
 }
 
-void Actor::setScreenX(double x) { setX(isHUD ? x : x + Engine::cameraX / Engine::SCALE); }
-void Actor::setScreenY(double y) { setY(isHUD ? y : y + Engine::cameraY / Engine::SCALE); }
+void Actor::setScreenX(double x) { setX(isHUD ? x : x + EngineStatics::cameraX / EngineStatics::SCALE); }
+void Actor::setScreenY(double y) { setY(isHUD ? y : y + EngineStatics::cameraY / EngineStatics::SCALE); }
 
 // ---- velocity, forces, turning ----
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -15,7 +15,7 @@ bool Actor::Mouse::pressed() { return Input::mousePressed; }
 bool Actor::Mouse::released() { return Input::mouseReleased; }
 
 bool Actor::isMouseOver() {
-  const double S = Engine::SCALE;
+  const double S = EngineStatics::SCALE;
   double mx, my;
   auto& e = eng();
   if (isHUD) {
@@ -25,8 +25,8 @@ bool Actor::isMouseOver() {
   } else {
     // An actor outside any layer follows the camera fully.
     double fx = layer ? layer->scrollFactorX : 1, fy = layer ? layer->scrollFactorY : 1;
-    mx = (fx * Engine::cameraX + Input::mouseX) / S;
-    my = (fy * Engine::cameraY + Input::mouseY) / S;
+    mx = (fx * EngineStatics::cameraX + Input::mouseX) / S;
+    my = (fy * EngineStatics::cameraY + Input::mouseY) / S;
   }
   double sx = std::fabs(realScaleX), sy = std::fabs(realScaleY);
   double ox = currOrigin.x, oy = currOrigin.y;

@@ -1,18 +1,26 @@
 #include "zorbyne/models/EngineLink.h"
 
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 
 namespace zorbyne::models {
 
-std::string EngineLink::imgBase() { return Engine::IMG_BASE.empty() ? std::string("1x") : Engine::IMG_BASE; }
-
-std::int32_t EngineLink::scaledScreenWidth() { return static_cast<std::int32_t>(Engine::screenWidth * Engine::SCALE); }
-std::int32_t EngineLink::scaledScreenHeight() {
-  return static_cast<std::int32_t>(Engine::screenHeight * Engine::SCALE);
+std::string EngineLink::imgBase() {
+  return EngineStatics::IMG_BASE.empty() ? std::string("1x") : EngineStatics::IMG_BASE;
 }
-std::int32_t EngineLink::scaledSceneWidth() { return static_cast<std::int32_t>(Engine::sceneWidth * Engine::SCALE); }
-std::int32_t EngineLink::scaledSceneHeight() { return static_cast<std::int32_t>(Engine::sceneHeight * Engine::SCALE); }
+
+std::int32_t EngineLink::scaledScreenWidth() {
+  return static_cast<std::int32_t>(EngineStatics::screenWidth * EngineStatics::SCALE);
+}
+std::int32_t EngineLink::scaledScreenHeight() {
+  return static_cast<std::int32_t>(EngineStatics::screenHeight * EngineStatics::SCALE);
+}
+std::int32_t EngineLink::scaledSceneWidth() {
+  return static_cast<std::int32_t>(EngineStatics::sceneWidth * EngineStatics::SCALE);
+}
+std::int32_t EngineLink::scaledSceneHeight() {
+  return static_cast<std::int32_t>(EngineStatics::sceneHeight * EngineStatics::SCALE);
+}
 
 void EngineLink::resetStatics() {
   tileWidth = 16;

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/utils/Log.h"
 
@@ -36,7 +36,7 @@ void Font::loadGraphics() {
   font = face;
   if (isDefault) {
     defaultFont = face;
-    fontScale = Engine::SCALE;
+    fontScale = EngineStatics::SCALE;
     face->isDefault = true;
   } else {
     fontScale = 1;

@@ -6,7 +6,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/io/AttributeValues.h"
 #include "zorbyne/io/ShapeReader.h"
 #include "zorbyne/io/vrk/Records.h"
@@ -76,7 +76,7 @@ GameModel::GameModel(rv::VrkGame& root) {
   // The physics contact filter decides body pairs by this same table.
   box2D::dynamics::B2ContactFilter::s_collisionMap = &collisionMap;
 
-  if (Engine::NO_PHYSICS)
+  if (EngineStatics::NO_PHYSICS)
     for (const auto& g : groups) collisionGroups.emplace_back(g.ID, REGION_ID);
 
   for (const auto& pair : collisionGroups) {
@@ -85,7 +85,7 @@ GameModel::GameModel(rv::VrkGame& root) {
     auto& lb = groupsCollidesWith[b];
     (void)la;
     (void)lb;
-    if (!(Engine::NO_PHYSICS && (a < 0 || b < 0))) {
+    if (!(EngineStatics::NO_PHYSICS && (a < 0 || b < 0))) {
       if (a >= 0 && b >= 0 && static_cast<std::size_t>(a) < n && static_cast<std::size_t>(b) < n) {
         collisionMap[a][b] = true;
         collisionMap[b][a] = true;

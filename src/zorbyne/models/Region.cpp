@@ -10,7 +10,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/utils/Log.h"
@@ -27,10 +27,10 @@ ActorArgs Region::args(double x, double y,
   a.x = x;
   a.y = y;
   a.layerID = -1;
-  a.width = Engine::NO_PHYSICS && bounds ? bounds->width : 1;
-  a.height = Engine::NO_PHYSICS && bounds ? bounds->height : 1;
-  if (!Engine::NO_PHYSICS && !shapes.empty()) a.shape = ActorShape::of(shapes[0]);
-  a.autoScale = Engine::NO_PHYSICS;
+  a.width = EngineStatics::NO_PHYSICS && bounds ? bounds->width : 1;
+  a.height = EngineStatics::NO_PHYSICS && bounds ? bounds->height : 1;
+  if (!EngineStatics::NO_PHYSICS && !shapes.empty()) a.shape = ActorShape::of(shapes[0]);
+  a.autoScale = EngineStatics::NO_PHYSICS;
   a.ownerKind = box2D::dynamics::B2ContactOwner::e_region;
   return a;
 }
@@ -50,7 +50,7 @@ Region::Region(ActorEngine* engine, double x, double y,
     regionWidth = originalWidth = cacheWidth = w;
     regionHeight = originalHeight = cacheHeight = h;
   };
-  if (!Engine::NO_PHYSICS) {
+  if (!EngineStatics::NO_PHYSICS) {
     if (body) {
       body->setSleepingAllowed(true);
       body->setAwake(false);
@@ -82,11 +82,11 @@ Region::Region(ActorEngine* engine, double x, double y,
         ux = std::max(ux, box.upperBound.x);
         uy = std::max(uy, box.upperBound.y);
       }
-      setSizes(std::trunc(std::floor(Engine::toPixelUnits(std::fabs(lx - ux)) + 0.5)),
-               std::trunc(std::floor(Engine::toPixelUnits(std::fabs(ly - uy)) + 0.5)));
+      setSizes(std::trunc(std::floor(EngineStatics::toPixelUnits(std::fabs(lx - ux)) + 0.5)),
+               std::trunc(std::floor(EngineStatics::toPixelUnits(std::fabs(ly - uy)) + 0.5)));
     } else if (auto* c = dynamic_cast<B2CircleShape*>(copy.get())) {
       isCircle = true;
-      double d = Engine::toPixelUnits(2 * c->m_radius);
+      double d = EngineStatics::toPixelUnits(2 * c->m_radius);
       setSizes(d, d);
     }
   } else {
@@ -129,7 +129,7 @@ void Region::dispatchQueue(std::vector<Actor*>& queue, const event::EventRef& li
 void Region::innerUpdate(double, bool) {
   if (destroyed) return;
   clearCollisionInfoList();
-  if (Engine::NO_PHYSICS) {
+  if (EngineStatics::NO_PHYSICS) {
     std::vector<std::int32_t> ids;
     for (auto& [id, v] : containedActors) ids.push_back(id);
     auto& e = eng();
@@ -160,8 +160,8 @@ void Region::innerUpdate(double, bool) {
 }
 
 bool Region::isMouseOver() {
-  double mx = (Engine::cameraX + Input::mouseX) / Engine::SCALE;
-  double my = (Engine::cameraY + Input::mouseY) / Engine::SCALE;
+  double mx = (EngineStatics::cameraX + Input::mouseX) / EngineStatics::SCALE;
+  double my = (EngineStatics::cameraY + Input::mouseY) / EngineStatics::SCALE;
   double x = getX(), y = getY();
   return mx >= x && my >= y && mx < x + regionWidth && my < y + regionHeight;
 }
@@ -179,7 +179,7 @@ void Region::setLocation(double x, double y) {
 
 void Region::setRegionSize(double width, double height) {
   double oldW = regionWidth, oldH = regionHeight;
-  double w = Engine::toPhysicalUnits(width), h = Engine::toPhysicalUnits(height);
+  double w = EngineStatics::toPhysicalUnits(width), h = EngineStatics::toPhysicalUnits(height);
   if (body && body->getFixtureList()) {
     std::shared_ptr<box2D::collision::shapes::B2Shape> shape;
     if (isCircle) {
@@ -196,8 +196,8 @@ void Region::setRegionSize(double width, double height) {
     fd.groupID = -1000;
     while (body->getFixtureList()) body->DestroyFixture(body->getFixtureList());
     body->createFixture(fd);
-    regionWidth = cacheWidth = Engine::toPixelUnits(w);
-    regionHeight = cacheHeight = Engine::toPixelUnits(h);
+    regionWidth = cacheWidth = EngineStatics::toPixelUnits(w);
+    regionHeight = cacheHeight = EngineStatics::toPixelUnits(h);
   }
   setLocation(getX() + (regionWidth - oldW) / 2, getY() + (regionHeight - oldH) / 2);
 }

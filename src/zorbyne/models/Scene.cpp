@@ -8,7 +8,7 @@
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/io/AttributeValues.h"
@@ -370,7 +370,7 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(rv::VrkRegion& r) {
   if (auto* poly = shape.as<rv::VrkPolyRegion>()) {
     currW = poly->getWidth();
     currH = poly->getHeight();
-    if (Engine::NO_PHYSICS)
+    if (EngineStatics::NO_PHYSICS)
       return std::make_shared<scene::RegionDef>(std::vector<scene::ShapeRef>{}, id, rname, x, y, 0,
                                                 platform::geom::Rectangle(0, 0, currW, currH));
     auto shapes = decompose(ShapeReader::readPoints(poly->getPoints()), false);
@@ -378,11 +378,11 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(rv::VrkRegion& r) {
   }
   if (auto* c = shape.as<rv::VrkCircle>()) {
     const double radius = c->getRadius();
-    if (Engine::NO_PHYSICS)
+    if (EngineStatics::NO_PHYSICS)
       return std::make_shared<scene::RegionDef>(std::vector<scene::ShapeRef>{}, id, rname, x, y, 0,
                                                 platform::geom::Rectangle(0, 0, 2 * radius, 2 * radius));
     auto circle = std::make_shared<box2D::collision::shapes::B2CircleShape>();
-    circle->m_radius = Engine::toPhysicalUnits(radius);
+    circle->m_radius = EngineStatics::toPhysicalUnits(radius);
     return std::make_shared<scene::RegionDef>(std::vector<scene::ShapeRef>{circle}, id, rname, x, y);
   }
   utils::Log::error("Region " + std::to_string(id) + " has no polygon or circle shape");
@@ -403,7 +403,7 @@ std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(rv::VrkTerrainRegion
   const std::string tname = r.getName();
   const std::int32_t group = r.getGroupID();
   const std::int32_t fill = r.getColor();
-  const double x = Engine::toPhysicalUnits(r.getX()), y = Engine::toPhysicalUnits(r.getY());
+  const double x = EngineStatics::toPhysicalUnits(r.getX()), y = EngineStatics::toPhysicalUnits(r.getY());
   shapeList.clear();
   ::vrk::io::VrkValue shape = r.getShape();
   std::vector<scene::ShapeRef> shapes;
@@ -413,7 +413,7 @@ std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(rv::VrkTerrainRegion
     shapes = decompose(ShapeReader::readPoints(poly->getPoints()), true);
   } else if (auto* c = shape.as<rv::VrkCircle>()) {
     auto circle = std::make_shared<box2D::collision::shapes::B2CircleShape>();
-    circle->m_radius = Engine::toPhysicalUnits(c->getRadius());
+    circle->m_radius = EngineStatics::toPhysicalUnits(c->getRadius());
     shapes.push_back(circle);
   } else {
     utils::Log::error("Terrain region " + std::to_string(id) + " has no polygon or circle shape");

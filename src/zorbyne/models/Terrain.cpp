@@ -10,7 +10,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 
 namespace zorbyne::models {
 
@@ -73,11 +73,11 @@ Terrain::Terrain(ActorEngine* engine, double x, double y,
       ux = std::max(ux, box.upperBound.x);
       uy = std::max(uy, box.upperBound.y);
     }
-    originalWidth = regionWidth = std::trunc(std::floor(Engine::toPixelUnits(std::fabs(lx - ux)) + 0.5));
-    originalHeight = regionHeight = std::trunc(std::floor(Engine::toPixelUnits(std::fabs(ly - uy)) + 0.5));
+    originalWidth = regionWidth = std::trunc(std::floor(EngineStatics::toPixelUnits(std::fabs(lx - ux)) + 0.5));
+    originalHeight = regionHeight = std::trunc(std::floor(EngineStatics::toPixelUnits(std::fabs(ly - uy)) + 0.5));
   } else if (auto* c = dynamic_cast<B2CircleShape*>(copy.get())) {
     isCircle = true;
-    originalWidth = regionWidth = originalHeight = regionHeight = Engine::toPixelUnits(2 * c->m_radius);
+    originalWidth = regionWidth = originalHeight = regionHeight = EngineStatics::toPixelUnits(2 * c->m_radius);
   }
 }
 
@@ -94,7 +94,7 @@ void Terrain::setLocation(double x, double y) {
 
 void Terrain::setRegionSize(double w, double h) {
   double oldW = regionWidth, oldH = regionHeight;
-  double pw = Engine::toPhysicalUnits(w), ph = Engine::toPhysicalUnits(h);
+  double pw = EngineStatics::toPhysicalUnits(w), ph = EngineStatics::toPhysicalUnits(h);
   std::shared_ptr<box2D::collision::shapes::B2Shape> shape;
   if (isCircle) {
     shape = std::make_shared<B2CircleShape>(pw * 0.5);
@@ -110,8 +110,8 @@ void Terrain::setRegionSize(double w, double h) {
     fd.shape = shape.get();
     while (body->getFixtureList()) body->DestroyFixture(body->getFixtureList());
     body->createFixture(fd);
-    regionWidth = Engine::toPixelUnits(pw);
-    regionHeight = Engine::toPixelUnits(ph);
+    regionWidth = EngineStatics::toPixelUnits(pw);
+    regionHeight = EngineStatics::toPixelUnits(ph);
   }
   setLocation(getX(true) + (regionWidth - oldW) * 0.5, getY(true) + (regionHeight - oldH) * 0.5);
 }

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "box2D/common/math/B2Vec2.h"
 #include "runtime/Registry.h"
+#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/models/scene/Layer.h"
 
@@ -250,6 +251,21 @@ TEST_F(EngineTest, VectorsConvertInPlace) {
   Engine::vToPixelUnits(&v);
   EXPECT_EQ(v.x, 80.0);
   Engine::physicsScale = 10;
+}
+
+// The statics a script writes by name are the ones the models and the drawing read
+// through the small header.
+TEST_F(EngineTest, StaticsByNameAreTheOnesTheModelsRead) {
+  const runtime::ClassInfo& c = Engine::staticClass();
+  ASSERT_TRUE(c.setStatic("SCALE", 2.0));
+  ASSERT_TRUE(c.setStatic("screenWidth", 300));
+  ASSERT_TRUE(c.setStatic("physicsScale", 20.0));
+  EXPECT_EQ(zorbyne::EngineStatics::SCALE, 2.0);
+  EXPECT_EQ(zorbyne::models::EngineLink::scaledScreenWidth(), 600);
+  EXPECT_EQ(zorbyne::EngineStatics::toPhysicalUnits(50), 2.5);
+  zorbyne::EngineStatics::cameraX = 12;
+  EXPECT_EQ(runtime::toNumber(c.getStatic("cameraX")), 12.0);
+  Engine::resetStatics();
 }
 
 // A start-up stand-in whose reload records the order of its steps.

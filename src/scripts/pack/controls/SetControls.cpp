@@ -9,7 +9,6 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
 #include "zorbyne/utils/Utils.h"

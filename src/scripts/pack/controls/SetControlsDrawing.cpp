@@ -7,7 +7,6 @@
 
 #include "platform/display/BlendMode.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
 #include "zorbyne/behavior/ScriptImages.h"

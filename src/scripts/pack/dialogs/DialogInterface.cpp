@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptHost.h"
 #include "zorbyne/event/EventMap.h"
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"
 

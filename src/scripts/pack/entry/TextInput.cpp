@@ -7,7 +7,6 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/motion/Easing.h"

@@ -8,7 +8,7 @@
 
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -178,7 +178,8 @@ void TextInput::drawGrid() {
         // The image's own size anchors it by the margins, as a text cell's glyphs do.
         const Picture image = sharedDataImage(removeAll(type, "[Image]"), "Character Data");
         if (image) {
-          const double iw = image->width() / zorbyne::Engine::SCALE, ih = image->height() / zorbyne::Engine::SCALE;
+          const double iw = image->width() / zorbyne::EngineStatics::SCALE,
+                       ih = image->height() / zorbyne::EngineStatics::SCALE;
           _painting.drawImage(image, whole(x - mx * iw), whole(y - my * ih));
         }
       }

@@ -3,7 +3,6 @@
 #include "scripts/pack/events/EventsManager.h"
 
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Engine.h"
 
 namespace scripts {
 

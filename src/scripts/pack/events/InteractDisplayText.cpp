@@ -5,7 +5,6 @@
 #include "scripts/pack/TextDatabase.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/events/InteractDisplay.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {

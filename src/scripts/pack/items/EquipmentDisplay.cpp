@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -16,7 +16,7 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
-double scaled(double pixels) { return pixels / zorbyne::Engine::SCALE; }
+double scaled(double pixels) { return pixels / zorbyne::EngineStatics::SCALE; }
 
 }  // namespace
 

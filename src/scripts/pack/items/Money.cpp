@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -19,7 +19,7 @@ namespace {
 // The counter is drawn as a 32-bit whole number; saved money stays within that.
 constexpr double LARGEST_SAVED_MONEY = 2147483647;
 
-double scaled(double pixels) { return pixels / zorbyne::Engine::SCALE; }
+double scaled(double pixels) { return pixels / zorbyne::EngineStatics::SCALE; }
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "zorbyne/Engine.h"
-
 namespace scripts {
 
 using namespace pack;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 
 namespace scripts {
 

@@ -8,7 +8,6 @@
 
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {

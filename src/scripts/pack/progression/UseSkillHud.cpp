@@ -4,7 +4,6 @@
 #include "scripts/pack/progression/UseSkill.h"
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

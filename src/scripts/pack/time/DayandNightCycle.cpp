@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {
@@ -94,7 +94,7 @@ void Design_677_677_DayandNightCycle::loadDayInfo() {
 
 void Design_677_677_DayandNightCycle::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  if (_FlowTime && !zorbyne::Engine::paused) {
+  if (_FlowTime && !zorbyne::EngineStatics::paused) {
     _Seconds += _SpeedMultiplier;
     if (_SpeedMultiplier > 0) advanceForwards();
     else advanceBackwards();

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/Log.h"
 
@@ -120,7 +120,7 @@ ArrayRef Design_666_666_TimeCount::partsOf(const Dynamic& entry) {
 
 void Design_666_666_TimeCount::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  if (_StopifPaused && zorbyne::Engine::paused) return;
+  if (_StopifPaused && zorbyne::EngineStatics::paused) return;
   if (!isEmptyText(_TimerStateGlobalValue)) {
     const Dynamic stopped = gameAttribute(textOf(_TimerStateGlobalValue));
     if (!stopped.isNull()) StopTimer = asBoolean(stopped);
@@ -245,7 +245,7 @@ void Design_666_666_TimeCount::_customEvent_StopDrawingTimer() {
 }
 
 void Design_666_666_TimeCount::_event_Drawing(GRef, double, double) {
-  if (!behaviorEnabled() || !DrawTimer || (_StopifPaused && zorbyne::Engine::paused) || !FonttoUse) return;
+  if (!behaviorEnabled() || !DrawTimer || (_StopifPaused && zorbyne::EngineStatics::paused) || !FonttoUse) return;
   _DrawingIndex = 0;
   ScriptImages::clearImage(_TimerImage.picture());
   const std::size_t n = sizeOf(_TimerPositions);

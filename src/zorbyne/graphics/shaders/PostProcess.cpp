@@ -11,7 +11,7 @@
 #include "platform/gl/RenderEvent.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/Universal.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
 #include "zorbyne/utils/Log.h"
@@ -205,7 +205,7 @@ void PostProcess::renderGL(platform::gl::Renderer& renderer) {
     renderer.setRenderToBackBuffer();
   }
   renderer.clear();
-  time += timeScale * Engine::elapsedTime;
+  time += timeScale * EngineStatics::elapsedTime;
 
   const bool own = usable();
   CopyProgram* copy = own ? nullptr : &copyProgram(*gl);
@@ -229,8 +229,8 @@ void PostProcess::renderGL(platform::gl::Renderer& renderer) {
     gl->uniform1f(timeUniform, static_cast<float>(time));
     gl->uniform2f(resolutionUniform, static_cast<float>(sw), static_cast<float>(sh));
     gl->uniform2f(resolutionUsUniform,
-                  static_cast<float>(runtime::truncToInt32(sw / (Engine::screenScaleX * Engine::SCALE))),
-                  static_cast<float>(runtime::truncToInt32(sh / (Engine::screenScaleY * Engine::SCALE))));
+                  static_cast<float>(runtime::truncToInt32(sw / (EngineStatics::screenScaleX * EngineStatics::SCALE))),
+                  static_cast<float>(runtime::truncToInt32(sh / (EngineStatics::screenScaleY * EngineStatics::SCALE))));
   } else {
     gl->uniform1i(copy->image, 0);
   }

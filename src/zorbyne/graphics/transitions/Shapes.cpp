@@ -5,7 +5,7 @@
 #include <random>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -89,8 +89,8 @@ void RectangleTransition::cleanup() {
 
 CircleTransition::CircleTransition(const std::string& dir, double d, std::int32_t c) : Transition(d), color(c) {
   direction = dir;
-  const double hx = Engine::screenWidthHalf * Engine::SCALE;
-  const double hy = Engine::screenHeightHalf * Engine::SCALE;
+  const double hx = EngineStatics::screenWidthHalf * EngineStatics::SCALE;
+  const double hy = EngineStatics::screenHeightHalf * EngineStatics::SCALE;
   const auto r = runtime::truncToInt32(std::ceil(std::sqrt(hx * hx + hy * hy)));
   // Any other direction leaves both radii at 0, silently.
   if (dir == IN) {
@@ -118,7 +118,8 @@ void CircleTransition::draw(platform::display::Graphics*) {
   fillScreen(g, color, drawWidth(), drawHeight());
   drawScene(*circleImg);
   g.beginBitmapFill(circleImg);
-  g.drawCircle(Engine::screenWidthHalf * Engine::SCALE, Engine::screenHeightHalf * Engine::SCALE, radius->value);
+  g.drawCircle(EngineStatics::screenWidthHalf * EngineStatics::SCALE,
+               EngineStatics::screenHeightHalf * EngineStatics::SCALE, radius->value);
   g.endFill();
 }
 

@@ -6,7 +6,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/EngineLink.h"
@@ -69,8 +69,8 @@ void Animation::loadGraphics() {
     frames[0] = sheet;
     if (sheetWaitsToShow(animID, frameCount, parent->defaultAnimation, parent->readableImages)) sheet->releasePixels();
   } else if (framesAcross > 0) {
-    auto fw = static_cast<std::int32_t>(frameWidth * Engine::SCALE);
-    auto fh = static_cast<std::int32_t>(frameHeight * Engine::SCALE);
+    auto fw = static_cast<std::int32_t>(frameWidth * EngineStatics::SCALE);
+    auto fh = static_cast<std::int32_t>(frameHeight * EngineStatics::SCALE);
     for (std::int32_t i = 0; i < frameCount; ++i) {
       double y = std::floor(static_cast<double>(i) / framesAcross) * fh;
       double x = static_cast<double>(i % framesAcross) * fw;

@@ -4,7 +4,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/scene/Tileset.h"
@@ -38,7 +38,7 @@ Tile::Tile(std::int32_t tileID, std::int32_t collisionID, std::string metadata, 
 
 void Tile::update(double elapsedTime) {
   // An empty duration list is bad data; such a tile stays on its one frame.
-  if (durations.size() <= 1 || Engine::paused) return;
+  if (durations.size() <= 1 || EngineStatics::paused) return;
   currTime += static_cast<std::int32_t>(std::floor(elapsedTime));
   if (currFrame < 0 || currFrame >= frameCount()) currFrame = 0;
   const std::int32_t d = durations[static_cast<std::size_t>(currFrame)];
@@ -50,7 +50,7 @@ void Tile::update(double elapsedTime) {
 }
 
 Rectangle Tile::getSource(double tileWidth, double tileHeight) const {
-  const double s = Engine::SCALE;
+  const double s = EngineStatics::SCALE;
   return {tileWidth * currFrame * s, 0, tileWidth * s, tileHeight * s};
 }
 
@@ -76,7 +76,7 @@ void Tile::loadAnimationPixels(const std::shared_ptr<BitmapData>& image) {
   if (!image || !parent) return;
   pixels = image;
   data = std::make_shared<platform::display::Tileset>(image);
-  const double s = Engine::SCALE;
+  const double s = EngineStatics::SCALE;
   for (std::int32_t i = 0; i < frameCount(); ++i)
     data->addRect(Rectangle(i * parent->tileWidth * s, 0, parent->tileWidth * s, parent->tileHeight * s));
 }

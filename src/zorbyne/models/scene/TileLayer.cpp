@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Tileset.h"
 
@@ -81,9 +81,9 @@ std::shared_ptr<platform::display::Tilemap> TileLayer::getTilemap(
     const std::shared_ptr<platform::display::Tileset>& tileset) {
   for (auto& [ts, map] : tilemaps)
     if (ts == tileset.get()) return map;
-  auto map = std::make_shared<platform::display::Tilemap>(static_cast<int>(Engine::sceneWidth * Engine::SCALE),
-                                                          static_cast<int>(Engine::sceneHeight * Engine::SCALE),
-                                                          tileset, Config::antialias);
+  auto map = std::make_shared<platform::display::Tilemap>(
+      static_cast<int>(EngineStatics::sceneWidth * EngineStatics::SCALE),
+      static_cast<int>(EngineStatics::sceneHeight * EngineStatics::SCALE), tileset, Config::antialias);
   tilemaps.emplace_back(tileset.get(), map);
   addChild(map);
   return map;
@@ -94,13 +94,13 @@ void TileLayer::draw(std::int32_t x, std::int32_t y) {
   for (auto& [ts, map] : tilemaps) map->removeTiles();
   const std::int32_t tw = scene->tileWidth, th = scene->tileHeight;
   if (tw <= 0 || th <= 0) return;
-  const double s = Engine::SCALE;
+  const double s = EngineStatics::SCALE;
   const std::int32_t firstCol = static_cast<std::int32_t>(x / s / tw);
   const std::int32_t firstRow = static_cast<std::int32_t>(y / s / th);
   const std::int32_t endCol = std::min<std::int64_t>(
-      numCols, static_cast<std::int64_t>(firstCol) + static_cast<std::int32_t>(Engine::screenWidth / tw) + 2);
+      numCols, static_cast<std::int64_t>(firstCol) + static_cast<std::int32_t>(EngineStatics::screenWidth / tw) + 2);
   const std::int32_t endRow = std::min<std::int64_t>(
-      numRows, static_cast<std::int64_t>(firstRow) + static_cast<std::int32_t>(Engine::screenHeight / th) + 2);
+      numRows, static_cast<std::int64_t>(firstRow) + static_cast<std::int32_t>(EngineStatics::screenHeight / th) + 2);
   for (std::int32_t row = firstRow; row < endRow; ++row) {
     for (std::int32_t col = firstCol; col < endCol; ++col) {
       TileRef t = getTileAt(row, col);
@@ -141,8 +141,8 @@ void TileLayer::draw(std::int32_t x, std::int32_t y) {
 
 void TileLayer::updateScale() {
   for (auto& [ts, map] : tilemaps) {
-    map->mapWidth = static_cast<int>(Engine::sceneWidth * Engine::SCALE);
-    map->mapHeight = static_cast<int>(Engine::sceneHeight * Engine::SCALE);
+    map->mapWidth = static_cast<int>(EngineStatics::sceneWidth * EngineStatics::SCALE);
+    map->mapHeight = static_cast<int>(EngineStatics::sceneHeight * EngineStatics::SCALE);
   }
 }
 

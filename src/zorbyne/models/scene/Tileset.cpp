@@ -5,7 +5,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/utils/Log.h"
 
@@ -84,8 +84,8 @@ void Tileset::setupFLTileset() {
 }
 
 std::shared_ptr<BitmapData> Tileset::convertPixels(const BitmapData& image) const {
-  const std::int32_t tw = static_cast<std::int32_t>(tileWidth * Engine::SCALE);
-  const std::int32_t th = static_cast<std::int32_t>(tileHeight * Engine::SCALE);
+  const std::int32_t tw = static_cast<std::int32_t>(tileWidth * EngineStatics::SCALE);
+  const std::int32_t th = static_cast<std::int32_t>(tileHeight * EngineStatics::SCALE);
   if (tw <= 0 || th <= 0) {
     utils::Log::error("Tileset " + sID + " has no tile size; its sheet is left unpadded");
     return std::make_shared<BitmapData>(std::max(1, image.width()), std::max(1, image.height()), true, 0);
@@ -113,7 +113,7 @@ std::shared_ptr<BitmapData> Tileset::convertPixels(const BitmapData& image) cons
 }
 
 Rectangle Tileset::getImageSourceForTile(std::int32_t tileID, double tw, double th) {
-  const double s = Engine::SCALE;
+  const double s = EngineStatics::SCALE;
   if (auto t = tileAt(tileID)) {
     const std::int32_t f = t->frameIndex;
     const std::int32_t row = static_cast<std::int32_t>(std::floor(static_cast<double>(f) / framesAcross));

@@ -4,7 +4,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/utils/Log.h"
@@ -58,8 +58,8 @@ void ScrollingBitmap::update(double x, double y, double) {
     yPos = yP;
   }
   if (scrolling && running) {
-    xP += xVelocity / 10 * Engine::SCALE;
-    yP += yVelocity / 10 * Engine::SCALE;
+    xP += xVelocity / 10 * EngineStatics::SCALE;
+    yP += yVelocity / 10 * EngineStatics::SCALE;
     if (repeats) {
       if (xP < -cacheWidth || xP > cacheWidth) xP = 0;
       if (yP < -cacheHeight || yP > cacheHeight) yP = 0;
