@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/display/EventDispatcher.h"
-#include "platform/input/InputEvents.h"
+#include "platform/display/InputEvents.h"
 #include "platform/input/Joystick.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"

@@ -4,13 +4,15 @@
 // tools, the program's own tests and the shared test support sit on top of
 // everything. A test may reach the kits directly, to act as the window system does
 // (a key pressed on the keyboard). The benchmarks are not checked: they time the
-// layers directly, GL included.
+// layers directly, GL included. Inside the platform layer its folders stand on floors
+// the same way; its tests reach across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -56,6 +58,55 @@ std::string layerOf(const std::string& path) {
   return "";
 }
 
+// The platform's folders, bottom to top: a folder includes only from its own floor
+// and those below it, and the platform's files beside the folders (its trace, its
+// signals) include none of them. Pictures blend and filter without the display tree,
+// the tree knows the renderer only by name, and the renderer draws what the tree
+// lists. The application and its devices share the top floor: each device keeps its
+// state in the application's and reads it back from there, and the assets make
+// sounds while the sound reports through the assets.
+const std::vector<std::set<std::string>>& platformFloors() {
+  static const std::vector<std::set<std::string>> floors = {
+      {"geom"},     // points, rectangles, matrices, colour transforms
+      {"bitmap"},   // pictures and their pixels, blend modes, the filter base
+      {"display"},  // the display tree, its events and its filters
+      {"render"},   // the tree as quads, and the CPU compositor
+      {"gl"},       // the GL renderer
+      {"app", "assets", "audio", "input", "net", "overlay", "steam", "store"},  // the application, its devices
+  };
+  return floors;
+}
+
+// The platform folder of a file or header named from src/ ("platform/gl/Renderer.h"
+// is in gl); "" for the files beside the folders.
+std::string platformFolderOf(const std::string& path) {
+  std::vector<std::string> parts;
+  for (const auto& p : fs::path(path)) parts.push_back(p.string());
+  return parts.size() > 2 ? parts[1] : "";
+}
+
+// A folder's floor: -1 for the files beside the folders, none for a folder on no floor.
+std::optional<int> platformFloorOf(const std::string& folder) {
+  if (folder.empty()) return -1;
+  const auto& floors = platformFloors();
+  for (size_t i = 0; i < floors.size(); ++i)
+    if (floors[i].count(folder)) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// Why a file of src/platform may not include a header of the platform; "" when it may.
+std::string platformFloorFault(const std::string& path, const std::string& header) {
+  const std::string from = platformFolderOf(path.substr(std::string("src/").size()));
+  const std::string to = platformFolderOf(header);
+  const auto fromFloor = platformFloorOf(from);
+  const auto toFloor = platformFloorOf(to);
+  if (!fromFloor) return "platform/" + from + " is on no floor";
+  if (!toFloor) return "platform/" + to + " is on no floor";
+  if (*toFloor <= *fromFloor) return "";
+  if (from.empty()) return "the platform's files beside its folders include none of them";
+  return "platform/" + from + " is on a floor below platform/" + to;
+}
+
 bool isDisplayKit(const std::string& header) {
   static const std::regex kit(R"(^(SDL[^/]*\.h|(SDL2|GL|GLES[0-9]*|EGL|KHR|epoxy)/.*)$)");
   return std::regex_match(header, kit);
@@ -82,6 +133,10 @@ std::vector<std::string> faultsOf(const std::string& path, const std::string& te
     const std::string first = header.substr(0, header.find('/'));
     if (first == header || !allowed().count(first)) continue;
     if (!allowed().at(layer).count(first)) faults.push_back(where + " (" + layer + " does not build on " + first + ")");
+    if (first == "platform" && path.rfind("src/platform/", 0) == 0) {
+      const std::string fault = platformFloorFault(path, header);
+      if (!fault.empty()) faults.push_back(where + " (" + fault + ")");
+    }
   }
   return faults;
 }
@@ -112,6 +167,25 @@ TEST(IncludeLayers, TheRuleItself) {
       {"tests/zorbyne/engine/StartupTest.cpp", "#include \"app/ApplicationMain.h\"\n", true},
       {"tests/content/SmokeTest.cpp", "#include \"app/ApplicationMain.h\"\n", false},
       {"tools/vrkc/vrkc.cpp", "#include <GL/gl.h>\n", true},
+      // The platform's floors.
+      {"src/platform/bitmap/BitmapData.cpp", "#include \"platform/display/Filters.h\"\n", true},
+      {"src/platform/bitmap/BitmapData.cpp", "#include \"platform/render/DrawList.h\"\n", true},
+      {"src/platform/bitmap/BitmapData.cpp", "#include \"platform/geom/Matrix.h\"\n", false},
+      {"src/platform/bitmap/PNG.cpp", "#include \"platform/Trace.h\"\n", false},
+      {"src/platform/display/DisplayObject.cpp", "#include \"platform/gl/Renderer.h\"\n", true},
+      {"src/platform/display/Stage.cpp", "#include \"platform/input/Mouse.h\"\n", true},
+      {"src/platform/display/Stage.cpp", "#include \"platform/bitmap/BitmapData.h\"\n", false},
+      {"src/platform/render/DrawList.cpp", "#include \"platform/display/Sprite.h\"\n", false},
+      {"src/platform/gl/Renderer.h", "#include \"platform/render/DrawList.h\"\n", false},
+      {"src/platform/gl/Renderer.cpp", "#include \"platform/app/Window.h\"\n", true},
+      {"src/platform/audio/Audio.cpp", "#include \"platform/app/Devices.h\"\n", false},
+      {"src/platform/app/Window.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
+      {"src/platform/Trace.cpp", "#include \"platform/Trace.h\"\n", false},
+      {"src/platform/Trace.cpp", "#include \"platform/geom/Point.h\"\n", true},
+      {"src/platform/shapes/Circle.cpp", "#include \"platform/geom/Point.h\"\n", true},
+      {"src/platform/geom/Point.cpp", "#include \"platform/shapes/Circle.h\"\n", true},
+      {"src/zorbyne/Engine.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
+      {"tests/platform/bitmap/DrawTest.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
   };
   for (const Case& k : cases) EXPECT_EQ(!faultsOf(k.path, k.text).empty(), k.fault) << k.path << ": " << k.text;
 }
@@ -138,6 +212,16 @@ TEST(IncludeLayers, EveryFileKeepsItsLayersRule) {
   std::string all;
   for (const auto& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << all;
+}
+
+TEST(IncludeLayers, EveryPlatformFolderIsOnAFloor) {
+  const fs::path root = fs::path(SKV_SOURCE_DIR) / "src" / "platform";
+  std::set<std::string> folders;
+  for (const auto& e : fs::directory_iterator(root))
+    if (e.is_directory()) folders.insert(e.path().filename().string());
+  std::set<std::string> onFloors;
+  for (const auto& floor : platformFloors()) onFloors.insert(floor.begin(), floor.end());
+  EXPECT_EQ(folders, onFloors);
 }
 
 }  // namespace

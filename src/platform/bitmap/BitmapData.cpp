@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/bitmap/BitmapFilter.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/bitmap/Pixel.h"
-#include "platform/display/Filters.h"
 
 namespace platform::bitmap {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "platform/geom/ColorTransform.h"
 
 namespace platform::bitmap::pixel {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/RenderEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/gl/RenderEvent.h"
 
 namespace platform::display {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Filters.h"
 #include "platform/geom/ColorTransform.h"

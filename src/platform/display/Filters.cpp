@@ -5,30 +5,8 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Pixel.h"
-#include "platform/display/BlendMode.h"
 
 namespace platform::display {
-
-const char* blendModeName(BlendMode m) {
-  switch (m) {
-    case BlendMode::ADD: return "add";
-    case BlendMode::ALPHA: return "alpha";
-    case BlendMode::DARKEN: return "darken";
-    case BlendMode::DIFFERENCE: return "difference";
-    case BlendMode::ERASE: return "erase";
-    case BlendMode::HARDLIGHT: return "hardlight";
-    case BlendMode::INVERT: return "invert";
-    case BlendMode::LAYER: return "layer";
-    case BlendMode::LIGHTEN: return "lighten";
-    case BlendMode::MULTIPLY: return "multiply";
-    case BlendMode::NORMAL: return "normal";
-    case BlendMode::OVERLAY: return "overlay";
-    case BlendMode::SCREEN: return "screen";
-    case BlendMode::SHADER: return "shader";
-    case BlendMode::SUBTRACT: return "subtract";
-  }
-  return "normal";
-}
 
 namespace {
 std::vector<double> identityMatrix() { return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}; }
@@ -73,11 +51,6 @@ uint32_t ColorMatrixFilter::applyToPixel(uint32_t argb) const {
   };
   uint32_t nr = row(0), ng = row(1), nb = row(2), na = row(3);
   return (na << 24) | (nr << 16) | (ng << 8) | nb;
-}
-
-void BitmapFilter::applyToBitmap(bitmap::BitmapData& picture) const {
-  if (!picture.readable()) return;
-  for (auto& p : picture.mutableData()) p = applyToPixel(p);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/input/InputEvents.h"
+#include "platform/display/InputEvents.h"
 #include "runtime/KeptBuffer.h"
 
 namespace platform::display {

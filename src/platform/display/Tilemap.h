@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/geom/Matrix.h"

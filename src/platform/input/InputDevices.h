@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/Signal.h"
-#include "platform/input/InputEvents.h"
+#include "platform/display/InputEvents.h"
 #include "platform/input/Joystick.h"
 
 union SDL_Event;

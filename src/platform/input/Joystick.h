@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Signal.h"
-#include "platform/input/InputEvents.h"
+#include "platform/display/InputEvents.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Filters.h"
 #include "platform/geom/ColorTransform.h"

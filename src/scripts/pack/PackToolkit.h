@@ -87,7 +87,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "runtime/Dynamic.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Support.h"

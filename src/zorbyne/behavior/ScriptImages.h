@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/bitmap/BitmapData.h"
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "platform/display/Filters.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/InputEvents.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/geom/Point.h"
-#include "platform/input/InputEvents.h"
 #include "zorbyne/gestures/RoxGestureEvent.h"
 #include "zorbyne/utils/motion/TweenFloat2.h"
 #include "zorbyne/utils/motion/TweenTimer.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 

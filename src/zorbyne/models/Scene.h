@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/models/scene/Placements.h"

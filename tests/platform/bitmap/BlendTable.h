@@ -4,7 +4,7 @@
 // Opaque source 0xFFC08040: S = (192, 128, 64), D = (64, 96, 128).
 #include <cstdint>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 
 namespace blendtable {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/display/DisplayTree.h"
+#include "platform/display/InputEvents.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputEvents.h"
 
 using namespace platform::display;
 using platform::MouseEvent;

@@ -2,9 +2,9 @@
 
 #include "GLFixture.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/RenderEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/gl/GLContext.h"
-#include "platform/gl/RenderEvent.h"
 #include "platform/gl/RenderTexture.h"
 
 using namespace platform;

@@ -13,7 +13,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/input/InputEvents.h"
+#include "platform/display/InputEvents.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/Input.h"

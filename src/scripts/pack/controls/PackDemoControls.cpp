@@ -1,7 +1,7 @@
 // "Pack Demo Controls": what a player presses, at the steps the timeline gives.
 #include "scripts/pack/controls/PackDemoControls.h"
 
-#include "platform/input/InputEvents.h"
+#include "platform/display/InputEvents.h"
 #include "scripts/support/GameAttributes.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "runtime/Convert.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"

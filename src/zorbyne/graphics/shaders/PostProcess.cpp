@@ -6,9 +6,9 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
+#include "platform/display/RenderEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GLTexture.h"
-#include "platform/gl/RenderEvent.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "zorbyne/EngineStatics.h"

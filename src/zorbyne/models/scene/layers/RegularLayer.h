@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/BlendMode.h"
+#include "platform/bitmap/BlendMode.h"
 #include "platform/display/Sprite.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// The renderer's event, named in its namespace; it sits with the display tree,
+// which raises it and knows the renderer only by name.
 #include "platform/display/Event.h"
 
 namespace platform::gl {

@@ -1,4 +1,6 @@
 #pragma once
+// The display tree's blend modes, named as the tree names them. They sit with the
+// pictures because pictures blend by them without the tree.
 #include <string>
 
 namespace platform::display {

@@ -1,5 +1,6 @@
-// BitmapData::draw: the source becomes quads, drawn by the GPU when a renderer
-// is up (render to a texture, read back) and by the CPU compositor otherwise.
+// BitmapData::draw, beside the draw list it builds (pictures know no display tree):
+// the source becomes quads, drawn by the GPU when a renderer is up (render to a
+// texture, read back) and by the CPU compositor otherwise.
 #include "platform/bitmap/BitmapData.h"
 
 #include "platform/render/DrawList.h"

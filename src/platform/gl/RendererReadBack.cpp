@@ -1,0 +1,66 @@
+// The renderer's read-back of the screen: as a picture, or written as a PNG file a
+// band of rows at a time.
+#include "platform/gl/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap/PNG.h"
+#include "platform/gl/GLTexture.h"
+
+namespace platform::gl {
+
+namespace {
+// Rows [top, top + count) of the bound framebuffer of the given height, top row
+// first, as straight ARGB: read into `out`, then turned upright and freed of the
+// premultiplication in place.
+void readRowsUpright(int width, int height, int top, int count, uint32_t* out) {
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, height - top - count, width, count, GL_BGRA, GL_UNSIGNED_BYTE, out);
+  straightenTexels(out, width, count, true, true);
+}
+}  // namespace
+
+std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) const {
+  if (width <= 0 || height <= 0) return nullptr;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Read straight into the picture: one copy of the screen, not two.
+  auto bd = std::make_shared<bitmap::BitmapData>(width, height, true, 0);
+  readRowsUpright(width, height, 0, height, bd->mutableData().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  return bd;
+}
+
+bool Renderer::saveScreen(int width, int height, const std::string& path) const {
+  if (width <= 0 || height <= 0) return false;
+  GLint prev = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A band of rows at a time: the picture is never held whole.
+  constexpr int kBandRows = 32;
+  std::vector<uint32_t> band(static_cast<size_t>(width) * kBandRows);
+  int bandTop = 0, bandRows = 0;
+  const bool saved = bitmap::savePNG(
+      width, height, true,
+      [&](int y, uint32_t* out) {
+        if (y >= bandTop + bandRows) {
+          bandTop = y;
+          bandRows = std::min(kBandRows, height - y);
+          readRowsUpright(width, height, bandTop, bandRows, band.data());
+        }
+        const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
+        std::copy(row, row + width, out);
+      },
+      path);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
+  return saved;
+}
+
+}  // namespace platform::gl
