@@ -5,61 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "MapTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using maps::readFile;
+using maps::tableRows;
+using maps::unquoted;
 
 const fs::path kRoot = SKV_SOURCE_DIR;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// "`player/`" -> "player"; "`pack.json`" -> "pack.json".
-std::string unquoted(std::string cell) {
-  cell = trimmed(cell);
-  if (cell.size() >= 2 && cell.front() == '`' && cell.back() == '`') cell = cell.substr(1, cell.size() - 2);
-  if (!cell.empty() && cell.back() == '/') cell.pop_back();
-  return cell;
-}
-
-// The cells of the table rows under the heading "## <heading>", up to the next heading.
-std::vector<std::vector<std::string>> tableRows(const std::string& text, const std::string& heading) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(text);
-  std::string line;
-  bool inside = false;
-  while (std::getline(lines, line)) {
-    if (line.rfind("## ", 0) == 0) {
-      inside = line == "## " + heading;
-      continue;
-    }
-    if (!inside || line.rfind("| `", 0) != 0) continue;
-    std::vector<std::string> cells;
-    std::size_t at = 1;
-    for (std::size_t bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
-      cells.push_back(line.substr(at, bar - at));
-    rows.push_back(cells);
-  }
-  return rows;
-}
 
 std::set<std::string> foldersIn(const fs::path& dir) {
   std::set<std::string> out;
