@@ -65,8 +65,21 @@ Dynamic Dynamic::call(const Args& args) const {
   // Keep the function alive even if the call replaces this value.
   FunctionRef f = getFunction();
   if (!f->fn) throw NullObjectReference();
+  if (!f->madeBy) return f->fn(args);
+  RunningFor running(f->madeBy);
   return f->fn(args);
 }
+
+namespace {
+// One game thread runs every script.
+const Object* gRunningFor = nullptr;
+}  // namespace
+
+const Object* runningFor() { return gRunningFor; }
+
+RunningFor::RunningFor(const Object* object) : previous_(gRunningFor) { gRunningFor = object; }
+
+RunningFor::~RunningFor() { gRunningFor = previous_; }
 
 Map::Map(std::initializer_list<Entry> entries) {
   for (const auto& e : entries) set(e.first, e.second);

@@ -133,6 +133,26 @@ struct Function {
   // The class of the object the member was read from, kept by wrappers too; it only
   // names the function in error reports (equality goes by target and member).
   const ClassInfo* ownerClass = nullptr;
+  // The object whose code handed the function over to be called later (a script
+  // adding a listener); a call through it runs for that object (RunningFor).
+  mutable const Object* madeBy = nullptr;
+};
+
+// The object whose code is running, as far as the calls into it tell: a call through
+// a function with a maker, and the engine's own calls into scripts, name it; null
+// when unknown. What is made to be called later (a timed task) remembers it, so that
+// the engine keeps an object while something it made may still call it.
+const Object* runningFor();
+// Names `object` as the running one while it lasts, then the one before again.
+class RunningFor {
+ public:
+  explicit RunningFor(const Object* object);
+  ~RunningFor();
+  RunningFor(const RunningFor&) = delete;
+  RunningFor& operator=(const RunningFor&) = delete;
+
+ private:
+  const Object* previous_;
 };
 
 ArrayRef makeArray(std::initializer_list<Dynamic> items = {});
