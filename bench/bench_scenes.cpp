@@ -15,7 +15,11 @@
 // - PackBehaviourFrame: what the demos leave out, in a small built scene of ten actors
 //   each: cutscenes run to their end and left activated, Go to Point floating towards
 //   a point it has not reached, Experience keeping its maps in a game attribute; heap
-//   blocks and the median frame's processor time after warm-up.
+//   blocks and the median frame's processor time after warm-up;
+// - RecyclingSoak: scenes that reuse recycled actors all the time, held for 100,000
+//   frames: the heap the game holds after a warm-up of 1,000 frames and at the end
+//   (goal: no growth): the particles demo 903, and level 123, where pieces rain down
+//   at random columns, four a second, each recycled once it has fallen out.
 // Times are the thread's processor time. Run from the build folder.
 #include <benchmark/benchmark.h>
 
@@ -245,6 +249,32 @@ BENCHMARK(BM_PackBehaviourFrame)
     ->Arg(static_cast<int>(PackCase::KeptExperience))
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_RecyclingSoak(benchmark::State& state) {
+  const auto scene = static_cast<std::int32_t>(state.range(0));
+  constexpr int kWarmUp = 1000, kFrames = 100000;
+  std::size_t start = 0, end = 0;
+  for (auto _ : state) {
+    gamekit::Options options;
+    options.recordSteps = false;
+    auto game = gamekit::Game::shipped(scene, options);
+    zorbyne::utils::Log::level = 1;
+    zorbyne::behavior::BehaviorManager::observer = nullptr;
+    zorbyne::models::SoundChannel::observer = nullptr;
+    for (int f = 0; f < kFrames; ++f) {
+      if (f == kWarmUp) start = heapcount::held.load();
+      game->step(1);
+    }
+    end = heapcount::held.load();
+    if (game->sceneID() != scene) state.SkipWithError("the scene did not stay");
+  }
+  state.counters["scene"] = scene;
+  state.counters["held_start_MB"] = static_cast<double>(start) / (1 << 20);
+  state.counters["held_end_MB"] = static_cast<double>(end) / (1 << 20);
+  state.counters["growth_KB"] = (static_cast<double>(end) - static_cast<double>(start)) / 1024;
+  state.counters["growth_KB_goal"] = 0;
+}
+BENCHMARK(BM_RecyclingSoak)->Arg(903)->Arg(123)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SwitchReloadLevel(benchmark::State& state) { sceneSwitch(state, 14, 14); }
 BENCHMARK(BM_SwitchReloadLevel)->Iterations(10)->Unit(benchmark::kMillisecond);

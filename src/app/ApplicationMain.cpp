@@ -20,6 +20,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
 #include "scripts/Scripts.h"
+#include "scripts/flow/DirectStart.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
@@ -105,7 +106,6 @@ int ApplicationMain::main() {
   platform::Assets::setBuiltinTextSource(
       [](std::string_view name) { return zorbyne::utils::Utils::getConfigText(std::string(name)); });
   Config::load();
-  if (options.scene >= 0) Config::initSceneID = options.scene;
   zorbyne::Input::loadInputConfig();
   std::shared_ptr<platform::AssetLibrary> library;
   const std::string root = GameFolder::locate(GameFolder::candidates(platform::app::Application::basePath()), &library);
@@ -230,6 +230,10 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     for (const auto& path : preloadPaths) lib->preload[path] = true;
 
   extensions.clear();
+  // A scene asked for in place of the start-up scene begins on the saved progress.
+  if (options.scene >= 0 && options.scene != Config::initSceneID)
+    extensions.push_back(std::make_shared<scripts::flow::DirectStart>());
+  if (options.scene >= 0) Config::initSceneID = options.scene;
   Engine::am = &ApplicationMain::staticClass();
 
   preloader = zorbyne::loader::ZorbynePreloader::make(current, &loaderInfo);

@@ -1,5 +1,7 @@
 #include "runtime/Dynamic.h"
 
+#include <algorithm>
+
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 
@@ -65,45 +67,96 @@ Dynamic Dynamic::call(const Args& args) const {
   // Keep the function alive even if the call replaces this value.
   FunctionRef f = getFunction();
   if (!f->fn) throw NullObjectReference();
+  if (!f->madeBy) return f->fn(args);
+  RunningFor running(f->madeBy);
   return f->fn(args);
 }
+
+namespace {
+// One game thread runs every script.
+const Object* gRunningFor = nullptr;
+}  // namespace
+
+const Object* runningFor() { return gRunningFor; }
+
+RunningFor::RunningFor(const Object* object) : previous_(gRunningFor) { gRunningFor = object; }
+
+RunningFor::~RunningFor() { gRunningFor = previous_; }
 
 Map::Map(std::initializer_list<Entry> entries) {
   for (const auto& e : entries) set(e.first, e.second);
 }
 
+Map::Map(const Map& other)
+    : entries_(other.entries_), index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
+
+Map& Map::operator=(const Map& other) {
+  if (this != &other) *this = Map(other);
+  return *this;
+}
+
+std::size_t Map::find(std::string_view key) const {
+  if (!index_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].first == key) return i;
+    return kAbsent;
+  }
+  auto [first, last] = index_->equal_range(hashOf(key));
+  for (auto it = first; it != last; ++it)
+    if (entries_[it->second].first == key) return it->second;
+  return kAbsent;
+}
+
+void Map::buildIndex() {
+  index_ = std::make_unique<Index>();
+  index_->reserve(std::max(entries_.capacity(), entries_.size()));
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(hashOf(entries_[i].first), i);
+}
+
 Dynamic Map::get(std::string_view key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? Dynamic() : entries_[it->second].second;
+  const std::size_t at = find(key);
+  return at == kAbsent ? Dynamic() : entries_[at].second;
 }
 
 void Map::set(std::string_view key, Dynamic value) {
-  auto it = index_.find(key);
-  if (it != index_.end()) {
-    entries_[it->second].second = std::move(value);
+  const std::size_t at = find(key);
+  if (at != kAbsent) {
+    entries_[at].second = std::move(value);
     return;
   }
-  index_.emplace(std::string(key), entries_.size());
   entries_.emplace_back(std::string(key), std::move(value));
+  if (index_) index_->emplace(hashOf(key), entries_.size() - 1);
+  else if (entries_.size() > kIndexFrom) buildIndex();
 }
 
-bool Map::exists(std::string_view key) const { return index_.find(key) != index_.end(); }
+bool Map::exists(std::string_view key) const { return find(key) != kAbsent; }
 
 bool Map::remove(std::string_view key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return false;
-  std::size_t pos = it->second;
-  index_.erase(it);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-  for (auto& [k, i] : index_) {
-    if (i > pos) --i;
+  const std::size_t pos = find(key);
+  if (pos == kAbsent) return false;
+  if (index_) {
+    auto [first, last] = index_->equal_range(hashOf(key));
+    for (auto it = first; it != last; ++it) {
+      if (it->second != pos) continue;
+      index_->erase(it);
+      break;
+    }
+    for (auto& [h, i] : *index_) {
+      if (i > pos) --i;
+    }
   }
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
   return true;
 }
 
 void Map::clear() {
   entries_.clear();
-  index_.clear();
+  index_.reset();
+}
+
+void Map::reserve(std::size_t n) {
+  entries_.reserve(n);
+  if (index_) index_->reserve(n);
 }
 
 std::vector<std::string> Map::keys() const {

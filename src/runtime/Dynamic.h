@@ -91,13 +91,20 @@ class Dynamic {
   Storage v_;
 };
 
-// A text-keyed map that walks its entries in the order they were first set.
+// A text-keyed map that walks its entries in the order they were first set. A map of
+// a few keys is searched in order; past kIndexFrom keys it keeps an index from the
+// keys' hashes to their places, so that the many small maps of a big save take only
+// their entries.
 class Map {
  public:
   using Entry = std::pair<std::string, Dynamic>;
 
   Map() = default;
   Map(std::initializer_list<Entry> entries);
+  Map(const Map& other);
+  Map& operator=(const Map& other);
+  Map(Map&&) noexcept = default;
+  Map& operator=(Map&&) noexcept = default;
 
   // The value under key, null when the key is absent.
   Dynamic get(std::string_view key) const;
@@ -109,18 +116,25 @@ class Map {
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   std::vector<std::string> keys() const;
+  // Room for n entries in all, so that a map built at a known size takes no more.
+  void reserve(std::size_t n);
 
   const std::vector<Entry>& entries() const { return entries_; }
   std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
   std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
+  static constexpr std::size_t kIndexFrom = 8;
+
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  // The key's hash -> its place in entries_.
+  using Index = std::unordered_multimap<std::size_t, std::size_t>;
+  static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  std::size_t find(std::string_view key) const;
+  void buildIndex();
+
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+  std::unique_ptr<Index> index_;
 };
 
 // A callable value. A function value read from an object by name keeps that object
@@ -133,6 +147,26 @@ struct Function {
   // The class of the object the member was read from, kept by wrappers too; it only
   // names the function in error reports (equality goes by target and member).
   const ClassInfo* ownerClass = nullptr;
+  // The object whose code handed the function over to be called later (a script
+  // adding a listener); a call through it runs for that object (RunningFor).
+  mutable const Object* madeBy = nullptr;
+};
+
+// The object whose code is running, as far as the calls into it tell: a call through
+// a function with a maker, and the engine's own calls into scripts, name it; null
+// when unknown. What is made to be called later (a timed task) remembers it, so that
+// the engine keeps an object while something it made may still call it.
+const Object* runningFor();
+// Names `object` as the running one while it lasts, then the one before again.
+class RunningFor {
+ public:
+  explicit RunningFor(const Object* object);
+  ~RunningFor();
+  RunningFor(const RunningFor&) = delete;
+  RunningFor& operator=(const RunningFor&) = delete;
+
+ private:
+  const Object* previous_;
 };
 
 ArrayRef makeArray(std::initializer_list<Dynamic> items = {});

@@ -56,6 +56,10 @@ void log(std::int32_t level, const Dynamic& value, SourceLocation here) {
 
 void tellPlayer(std::int32_t level, const std::string& text, SourceLocation here) {
   log(level, Dynamic(text), here);
+  tellIfHidden(level, text);
+}
+
+void tellIfHidden(std::int32_t level, const std::string& text) {
   if (logLevel() >= level || !toldTexts().insert(text).second) return;
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);

@@ -83,6 +83,8 @@ void log(std::int32_t level, const Dynamic& value, SourceLocation here = SourceL
 // What a player must hear of even with the log off (the shipped game's): logged at
 // `level`, and, when the level hides it, written once per text to standard error.
 void tellPlayer(std::int32_t level, const std::string& text, SourceLocation here = SourceLocation::current());
+// The second half of that alone, for a text logged some other way.
+void tellIfHidden(std::int32_t level, const std::string& text);
 // Forgets what was told, so a new run of the program tells it again.
 void forgetToldTexts();
 

@@ -181,6 +181,8 @@ void Engine::postUpdate(double currentTime) {
   lastTime = currentTime;
   actorPass();
   draw();
+  // The frame's scripts have all returned.
+  if (tasks) releaseUncallable(*tasks);
 }
 
 void Engine::runSteps() {

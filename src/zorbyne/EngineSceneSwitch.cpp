@@ -238,6 +238,8 @@ void Engine::loadScene(std::int32_t sceneID) {
     return;
   }
   auto* model = models::GameModel::instance.get();
+  // The scene's pictures count from here against what a scene's may hold together.
+  platform::Assets::beginScenePictures();
   if (model) {
     decodeImagesAhead(found);
     // Read ahead while another scene ran, so unchanged since.

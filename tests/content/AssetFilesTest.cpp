@@ -12,6 +12,7 @@
 
 #include "ContentFiles.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Report.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::gamePath;
@@ -72,6 +73,27 @@ TEST(ContentAssets, ManifestListsEveryFileInsideTheAssetFolder) {
   for (const char* id : {"assets/data/game.vrk", "assets/data/scenes.vrk", "assets/data/resources.vrk",
                          "assets/data/behaviors.vrk", "assets/data/scene-61.vrk", "assets/data/scene-61.scn"})
     EXPECT_TRUE(lib->exists(id)) << id;
+}
+
+// The build sums every file it ships after the last one is written, so the game tells
+// a damaged file: each listed file is as its sums say.
+TEST(ContentAssets, EveryListedFileIsAsItsSumsSay) {
+  auto lib = manifest();
+  platform::setReportSink([](platform::ReportLevel, std::string_view text) { ADD_FAILURE() << text; });
+  std::size_t summed = 0;
+  for (const auto& id : lib->list()) {
+    auto sums = lib->sumsOf(id);
+    if (!sums) {
+      ADD_FAILURE() << "no sums for " << id;
+      continue;
+    }
+    auto bytes = lib->getBytes(id);
+    ASSERT_TRUE(bytes) << id;
+    EXPECT_EQ(sums->mismatch(*bytes), "") << id;
+    ++summed;
+  }
+  platform::setReportSink(nullptr);
+  EXPECT_GT(summed, 100u);
 }
 
 TEST(ContentAssets, SpriteSheetsAtEveryScaleMatchTheirAnimations) {

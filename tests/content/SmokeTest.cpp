@@ -26,6 +26,7 @@
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
 #include "support/Pixels.h"
+#include "support/StoreFolder.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
@@ -75,6 +76,8 @@ class ContentSmoke : public ::testing::TestWithParam<int> {
  protected:
   std::vector<Line> lines;
   fs::path oldDir;
+  // A scene started by itself begins on the saved progress: none here.
+  testsupport::StoreFolder store;
 
   static void SetUpTestSuite() {
     ApplicationMain::registerClasses();

@@ -16,6 +16,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
+#include "support/StoreFolder.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Data.h"
 #include "zorbyne/Engine.h"
@@ -125,12 +126,14 @@ inline void endApplicationRun() {
 
 #ifdef SKV_GAME_DIR
 // A test that runs the program in the game folder the build fills: every class known
-// by name once, and each test between the set-up and the clean-up above. `Base` is
-// ::testing::Test or a ::testing::TestWithParam.
+// by name once, and each test between the set-up and the clean-up above, with a store
+// folder of its own (no saved progress: a scene started by itself begins on the data's
+// starting values). `Base` is ::testing::Test or a ::testing::TestWithParam.
 template <class Base = ::testing::Test>
 class ApplicationRunTest : public Base {
  protected:
   std::filesystem::path oldDir;
+  StoreFolder store;
   static void SetUpTestSuite() { ApplicationMain::registerClasses(); }
   void SetUp() override { oldDir = beginApplicationRun(SKV_GAME_DIR); }
   void TearDown() override {

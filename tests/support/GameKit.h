@@ -196,6 +196,9 @@ bool isMissingGameScript(const std::string& logLine);
 
 struct Options {
   std::uint64_t seed = 1;
+  // Whether each step's camera moves and shakes are kept for the test to read; a long
+  // run that measures the game's own memory keeps none.
+  bool recordSteps = true;
 };
 
 // What the game did, in the order it did it; `step` counts update steps since start.
@@ -347,6 +350,7 @@ class Game {
   bool pointerDown_ = false;
   std::vector<std::int32_t> pads_;
   bool shaking_ = false;
+  bool recordSteps_ = true;
   std::int32_t shakeTimer_ = 0;
   double shakeIntensity_ = 0;
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Writes the hostile saves of the store's fuzz target: too big to keep in the
 # repository, so made here each run. Each stands for a way a save file has hurt the
-# game: many keys (time), big lists (memory), a file past the size a save may have
-# (StoreCodec::kMaxBytes, 8 MiB), and one value that cannot be read in an otherwise
-# good save. The big ones go to FOLDER/whole, each to be run once as it is (as seeds
+# game: many keys (time), big lists and a million small maps (memory), a file past the
+# size a save may have (StoreCodec::kMaxBytes, 8 MiB), one too large to write back laid
+# out, and one value that cannot be read in an otherwise good save. The big ones go to FOLDER/whole, each to be run once as it is (as seeds
 # they would slow the fuzzing a hundredfold); the small ones to FOLDER/seeds.
 #
 # Usage: store-seeds.sh FOLDER
@@ -31,6 +31,8 @@ list() {  # n piece file
 
 keys 40000 keys-40000.json                          # 0.6 MB: seconds per load with a key search per key
 list 130000 '{"a":1}' small-maps-1MiB.json
+list 1040000 '{"a":1}' small-maps-under-bound.json # 8 MB, just under the bound: the decoder's memory per byte
+list 1000000 '1e5' numbers-shortened.json         # 4 MB laid out with tabs past the bound, written back without
 list 520000 1 numbers-1MiB.json
 list 2200000 '{"a":1}' small-maps-past-bound.json   # 17 MB: refused unread
 nested 1000000 nested-a-million-deep.json

@@ -1,4 +1,5 @@
 // gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]
+// gen_assets --sums DIR
 //
 // Turns the content sources into the game's asset folder: draws the images of
 // sprites, tilesets, backgrounds and fonts at every asset scale the configuration
@@ -10,13 +11,18 @@
 // also gets, from Unifont, every character beyond ASCII that the game's texts (the
 // scripts under --texts and the content's own JSON) use. Descriptions and the
 // manifest are only rewritten when they change, so unchanged record files are not
-// compiled again.
+// compiled again. Once the record files are compiled, --sums writes into the manifest
+// of the game folder DIR the length and CRC-32 of every asset's file, by which the
+// game tells a damaged file from the one shipped.
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -263,14 +269,48 @@ class Generator {
   std::vector<int> sceneIds_;
 };
 
+// Every asset of the manifest with its file's length and CRC-32.
+void writeSums(const fs::path& game) {
+  const fs::path file = game / "manifest" / "default.json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("can't read " + file.string());
+  Json manifest = Json::parse(in);
+  const fs::path root = game / "manifest" / manifest.value("rootPath", std::string(".."));
+  for (auto& asset : manifest.at("assets")) {
+    const fs::path p = root / asset.value("path", asset.at("id").get<std::string>());
+    std::ifstream f(p, std::ios::binary);
+    if (!f) throw std::runtime_error("can't read " + p.string());
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto n = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), n);
+      at += n;
+    }
+    asset["size"] = bytes.size();
+    asset["crc32"] = static_cast<std::uint32_t>(crc);
+  }
+  writeIfChanged(file, manifest.dump(1) + "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  if (argc == 3 && args.count("--sums")) {
+    try {
+      writeSums(args["--sums"]);
+    } catch (const std::exception& e) {
+      std::cerr << "gen_assets: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if ((argc != 7 && argc != 11) || !args.count("--content") || !args.count("--work") || !args.count("--game") ||
       (argc == 11 && (!args.count("--texts") || !args.count("--unifont")))) {
-    std::cerr << "usage: gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]\n";
+    std::cerr << "usage: gen_assets --content DIR --work DIR --game DIR [--texts DIR --unifont FILE]\n"
+                 "       gen_assets --sums DIR\n";
     return 2;
   }
   try {

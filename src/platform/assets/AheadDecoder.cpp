@@ -105,11 +105,23 @@ void AheadDecoder::work() {
     // The job's file is only read here: nothing else touches a job once it runs.
     std::shared_ptr<bitmap::BitmapData> decoded;
     try {
-      decoded = readAndDecode(job->file);
+      std::uint64_t pixels = 0;
+      std::optional<std::vector<std::uint8_t>> bytes = readFile(job->file, pixels);
+      lock.lock();
+      const bool room = bytes && roomFor(pixels);
+      if (room) job->pixels = pixels;
+      lock.unlock();
+      std::string why;
+      if (room) decoded = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
+      if (decoded) {
+        decoded->keepSource(std::move(*bytes));
+        if (!job->file.keepPixels) decoded->releasePixels();
+      }
     } catch (const std::exception&) {
       // Out of memory, say: the plain path meets it again and says so.
     }
     lock.lock();
+    if (!decoded) job->pixels = 0;
     job->decoded = std::move(decoded);
     job->state = State::Done;
     --running_;
@@ -124,7 +136,7 @@ void AheadDecoder::work() {
   }
 }
 
-std::shared_ptr<bitmap::BitmapData> AheadDecoder::readAndDecode(const File& file) {
+std::optional<std::vector<std::uint8_t>> AheadDecoder::readFile(const File& file, std::uint64_t& pixels) {
   if (!resolveInsideFolder(file.root, file.id, nullptr)) return {};
   auto path = resolveInsideFolder(file.root, file.listedPath, nullptr);
   if (!path) return {};
@@ -137,12 +149,17 @@ std::shared_ptr<bitmap::BitmapData> AheadDecoder::readAndDecode(const File& file
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  std::string why;
-  auto image = bitmap::decodePNG(bytes.data(), bytes.size(), &why);
-  if (!image) return {};
-  image->keepSource(std::move(bytes));
-  if (!file.keepPixels) image->releasePixels();
-  return image;
+  if (file.sums && !file.sums->mismatch(bytes).empty()) return {};
+  const auto declared = bitmap::pngSize(bytes.data(), bytes.size());
+  if (!declared) return {};
+  pixels = std::uint64_t{declared->first} * declared->second;
+  return bytes;
+}
+
+bool AheadDecoder::roomFor(std::uint64_t pixels) const {
+  std::uint64_t held = 0;
+  for (const auto& [key, job] : jobs_) held += job->pixels;
+  return held + pixels <= bitmap::kMaxScenePixels;
 }
 
 }  // namespace platform

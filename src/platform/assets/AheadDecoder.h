@@ -13,10 +13,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/assets/AssetLibrary.h"
 
 namespace platform {
 
@@ -36,6 +39,8 @@ class AheadDecoder {
     // False for a picture that may never show: once decoded (so that it is known to
     // decode) it lets go of its pixels and holds only its file's bytes until drawn or read.
     bool keepPixels = true;
+    // The file as shipped: a file that differs is left to the plain path, which says so.
+    std::optional<FileSums> sums;
   };
 
   explicit AheadDecoder(unsigned workers);
@@ -69,10 +74,15 @@ class AheadDecoder {
     File file;
     State state = State::Queued;
     std::shared_ptr<bitmap::BitmapData> decoded;
+    std::uint64_t pixels = 0;  // of the picture being decoded or decoded
   };
 
   void work();
-  static std::shared_ptr<bitmap::BitmapData> readAndDecode(const File& file);
+  // The job's file, when it is the one shipped and a PNG; its pixels in `pixels`.
+  static std::optional<std::vector<std::uint8_t>> readFile(const File& file, std::uint64_t& pixels);
+  // Whether a picture of that many pixels may be decoded now: the pictures decoded and
+  // not taken hold at most bitmap::kMaxScenePixels together. Under the lock.
+  bool roomFor(std::uint64_t pixels) const;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // a job queued, or stopping

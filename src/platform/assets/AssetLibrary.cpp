@@ -1,5 +1,7 @@
 #include "platform/assets/AssetLibrary.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -63,7 +65,24 @@ bool readableAs(AssetType asked, AssetType listed) {
           (listed == AssetType::Sound || listed == AssetType::Music));
 }
 
+std::uint32_t crc32Of(const std::vector<std::uint8_t>& bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto n = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+    crc = crc32(crc, bytes.data() + at, n);
+    at += n;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
 }  // namespace
+
+std::string FileSums::mismatch(const std::vector<std::uint8_t>& bytes) const {
+  if (bytes.size() != size)
+    return "it holds " + std::to_string(bytes.size()) + " bytes, not the " + std::to_string(size) + " shipped";
+  if (crc32Of(bytes) != crc32) return "its bytes are not those shipped";
+  return {};
+}
 
 AssetType assetTypeOfPath(std::string_view path) {
   size_t dot = path.rfind('.');
@@ -117,6 +136,8 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view js
       } else {
         e.type = assetTypeOfPath(id);
       }
+      if (a.contains("size") && a.contains("crc32"))
+        e.sums = FileSums{a.at("size").get<std::uint64_t>(), a.at("crc32").get<std::uint32_t>()};
       lib->entries_[id] = std::move(e);
     }
   }
@@ -147,7 +168,8 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromFolder(const fs::path& root, std
 std::optional<AssetLibrary::Entry> AssetLibrary::find(std::string_view id) const {
   if (auto it = entries_.find(id); it != entries_.end()) return it->second;
   for (const std::string& f : folders_) {
-    if (id.size() > f.size() && id.compare(0, f.size(), f) == 0) return Entry{std::string(id), assetTypeOfPath(id)};
+    if (id.size() > f.size() && id.compare(0, f.size(), f) == 0)
+      return Entry{std::string(id), assetTypeOfPath(id), std::nullopt};
   }
   return std::nullopt;
 }
@@ -177,14 +199,14 @@ std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
   if (memory_.count(id)) return std::nullopt;
   std::string why;
   if (!resolveInsideFolder(root_, id, &why)) {
-    report(ReportLevel::Error, "Asset path refused (" + why + "): " + std::string(id));
+    reportOnce("Asset path refused (" + why + "): " + printableName(id));
     return std::nullopt;
   }
   auto e = find(id);
   if (!e) return std::nullopt;
   auto p = resolveInsideFolder(root_, e->path, &why);
   if (!p) {
-    report(ReportLevel::Error, "Asset path refused (" + why + "): " + std::string(id));
+    reportOnce("Asset path refused (" + why + "): " + printableName(id));
     return std::nullopt;
   }
   std::error_code ec;
@@ -202,7 +224,13 @@ std::optional<std::string> AssetLibrary::listedPath(std::string_view id) const {
 std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
   if (auto m = memory_.find(id); m != memory_.end()) return m->second.bytes;
   auto p = getPath(id);
-  if (!p) return std::nullopt;
+  // A file the manifest lists that is not there is one of the game's that cannot be read.
+  if (!p) {
+    if (auto e = entries_.find(id); e != entries_.end() && !memory_.count(id))
+      if (resolveInsideFolder(root_, e->second.path, nullptr))
+        tellOnce("Game file " + (root_ / e->second.path).string() + " cannot be read: it is missing");
+    return std::nullopt;
+  }
   std::error_code ec;
   if (!fs::is_regular_file(*p, ec)) return std::nullopt;
   uint64_t size = fs::file_size(*p, ec);
@@ -212,11 +240,35 @@ std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) 
     return std::nullopt;
   }
   std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) {
+    tellOnce("Game file " + p->string() + " cannot be read");
+    return std::nullopt;
+  }
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
   bytes.resize(static_cast<size_t>(in.gcount()));
+  if (auto sums = sumsOf(id))
+    if (std::string wrong = sums->mismatch(bytes); !wrong.empty())
+      tellOnce("Game file " + p->string() + " is damaged (" + wrong + "); the game may look or sound wrong");
   return bytes;
+}
+
+std::optional<FileSums> AssetLibrary::sumsOf(std::string_view id) const {
+  if (memory_.count(id)) return std::nullopt;
+  auto e = entries_.find(id);
+  return e == entries_.end() ? std::nullopt : e->second.sums;
+}
+
+void AssetLibrary::verify(std::string_view id) const {
+  if (sumsOf(id)) getBytes(id);
+}
+
+void AssetLibrary::tellOnce(const std::string& text) const {
+  if (told_.insert(text).second) tell(ReportLevel::Error, text);
+}
+
+void AssetLibrary::reportOnce(const std::string& text) const {
+  if (told_.insert(text).second) report(ReportLevel::Error, text);
 }
 
 std::optional<std::string> AssetLibrary::getText(std::string_view id) const {

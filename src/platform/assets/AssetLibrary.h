@@ -7,7 +7,8 @@
 //     "rootPath": "..",              // asset folder, relative to the manifest's folder
 //     "assets": [                    // listed assets; "path" defaults to "id",
 //       {"id": "assets/data/game.vrk", "type": "BINARY"},   // "type" to one by extension
-//       {"id": "assets/sfx/sound-7.ogg", "path": "sfx/7.ogg", "type": "SOUND"}
+//       {"id": "assets/sfx/sound-7.ogg", "path": "sfx/7.ogg", "type": "SOUND",
+//        "size": 25672, "crc32": 3735928559}          // the file as it was shipped
 //     ],
 //     "folders": ["assets"],          // every file below these folders is an asset too
 //     "preload": ["assets/data/game.vrk"]
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,15 @@
 namespace platform {
 
 enum class AssetType { Any, Binary, Text, Image, Sound, Music, Font };
+
+// The length and CRC-32 of a file as the build wrote it, by which a damaged copy is
+// told apart.
+struct FileSums {
+  std::uint64_t size = 0;
+  std::uint32_t crc32 = 0;
+  // Empty when the bytes are those shipped, else what is wrong with them.
+  std::string mismatch(const std::vector<std::uint8_t>& bytes) const;
+};
 
 const char* assetTypeName(AssetType type);
 // The type a file of this name is listed as when the manifest does not say.
@@ -45,13 +56,18 @@ class AssetLibrary {
 
   // True when the id names an asset of the type (Any: of any type) whose file exists.
   bool exists(std::string_view id, AssetType type = AssetType::Any) const;
-  // The file of the asset, or null when it has none; a refused id is reported.
+  // The file of the asset, or null when it has none; a refused id is reported, once.
   std::optional<std::filesystem::path> getPath(std::string_view id) const;
   std::optional<std::vector<uint8_t>> getBytes(std::string_view id) const;
   // The path in the folder the id's file is listed at, as the manifest or folder gives
   // it, not yet confined; null for an unknown id or one held in memory. Says nothing.
   std::optional<std::string> listedPath(std::string_view id) const;
   std::optional<std::string> getText(std::string_view id) const;
+  // What the manifest says of the listed file, when it says it.
+  std::optional<FileSums> sumsOf(std::string_view id) const;
+  // Reads a listed file only to hold it against its sums (a file streamed rather than
+  // read by getBytes); tells once when it is damaged or cannot be read.
+  void verify(std::string_view id) const;
   AssetType typeOf(std::string_view id) const;
   // Ids of the listed assets of a type, sorted.
   std::vector<std::string> list(AssetType type = AssetType::Any) const;
@@ -71,9 +87,14 @@ class AssetLibrary {
   struct Entry {
     std::string path;
     AssetType type = AssetType::Binary;
+    std::optional<FileSums> sums;
   };
   // An unknown id in a listed folder resolves through the folder.
   std::optional<Entry> find(std::string_view id) const;
+  // Tells, once a run for each text, that a file of the game is damaged or unreadable.
+  void tellOnce(const std::string& text) const;
+  // Reports a refused id once a run: a script may ask for it every frame.
+  void reportOnce(const std::string& text) const;
 
   std::string name_;
   std::filesystem::path root_;  // canonical
@@ -84,6 +105,7 @@ class AssetLibrary {
     AssetType type = AssetType::Binary;
   };
   std::map<std::string, MemoryFile, std::less<>> memory_;
+  mutable std::set<std::string, std::less<>> told_;
 };
 
 }  // namespace platform

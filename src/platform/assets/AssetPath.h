@@ -15,6 +15,10 @@ namespace platform {
 std::optional<std::filesystem::path> resolveInsideFolder(const std::filesystem::path& root, std::string_view relative,
                                                          std::string* error = nullptr);
 
+// A name from data as a log line may show it: every control byte (a NUL among them,
+// which would cut the line short) written as \xNN.
+std::string printableName(std::string_view name);
+
 // Resolves many paths below one folder as resolveInsideFolder does, resolving each
 // parent folder once: of a file in an already resolved folder only the file itself
 // is looked at, and followed in full when it is a link. For the many entries of a

@@ -1,5 +1,6 @@
 #include "platform/assets/Assets.h"
 
+#include <set>
 #include <utility>
 
 #include "platform/assets/AheadDecoder.h"
@@ -21,6 +22,10 @@ struct Store {
   // Started by the first decodeAhead; its workers are joined when it goes.
   std::unique_ptr<AheadDecoder> ahead;
   bool picturesWait = false;  // see setPicturesWaitToShow
+  // The pictures decoded since the scene began, and their pixels.
+  std::set<std::string, std::less<>> scenePictures;
+  std::uint64_t scenePixels = 0;
+  std::set<std::string, std::less<>> refused;  // told once each
 };
 
 Store& store() {
@@ -39,6 +44,24 @@ std::pair<std::shared_ptr<AssetLibrary>, std::string_view> split(std::string_vie
   auto it = store().libraries.find(name);
   if (it == store().libraries.end()) return {nullptr, id};
   return {it->second, id};
+}
+
+// Counts the picture among the scene's, or refuses it (told once) when it would take
+// them past the pixels they may hold together.
+bool admitPicture(std::string_view id, std::uint32_t width, std::uint32_t height) {
+  Store& s = store();
+  if (s.scenePictures.count(id)) return true;
+  const std::uint64_t pixels = std::uint64_t{width} * height;
+  if (s.scenePixels + pixels > bitmap::kMaxScenePixels) {
+    if (s.refused.emplace(id).second)
+      tell(ReportLevel::Error, "Picture \"" + std::string(id) + "\" of " + std::to_string(width) + " x " +
+                                   std::to_string(height) + " pixels is not shown: the pictures of a scene may hold " +
+                                   std::to_string(bitmap::kMaxScenePixels) + " pixels together");
+    return false;
+  }
+  s.scenePixels += pixels;
+  s.scenePictures.emplace(id);
+  return true;
 }
 
 }  // namespace
@@ -110,12 +133,18 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
     // A file added in memory since it was queued is read instead.
     if (auto [lib, path] = split(id); lib && lib->listedPath(path)) image = std::move(decoded);
   }
+  if (image &&
+      !admitPicture(id, static_cast<std::uint32_t>(image->width()), static_cast<std::uint32_t>(image->height())))
+    return nullptr;
   if (!image) {
     auto bytes = getBytes(id);
     if (!bytes) {
       report(ReportLevel::Error, "There is no image asset with an ID of \"" + std::string(id) + "\"");
       return nullptr;
     }
+    // Counted from the header, before anything is decoded.
+    if (auto declared = bitmap::pngSize(bytes->data(), bytes->size()))
+      if (!admitPicture(id, declared->first, declared->second)) return nullptr;
     std::string why;
     image = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
     if (!image) {
@@ -137,10 +166,15 @@ void Assets::decodeAhead(const std::vector<std::string>& ids, const std::vector<
     auto listed = lib->listedPath(path);
     if (!listed) return;
     if (!store().ahead) store().ahead = std::make_unique<AheadDecoder>(AheadDecoder::defaultWorkers());
-    store().ahead->add(id, {lib->root(), std::string(path), std::move(*listed), keepPixels});
+    store().ahead->add(id, {lib->root(), std::string(path), std::move(*listed), keepPixels, lib->sumsOf(path)});
   };
   for (const std::string& id : ids) add(id, !store().picturesWait);
   for (const std::string& id : mayNeverShow) add(id, false);
+}
+
+void Assets::beginScenePictures() {
+  store().scenePictures.clear();
+  store().scenePixels = 0;
 }
 
 void Assets::setPicturesWaitToShow(bool wait) { store().picturesWait = wait; }
@@ -178,6 +212,8 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {
 
 std::shared_ptr<Sound> Assets::getMusic(std::string_view id) {
   auto path = getPath(id);
+  // Streamed from its file, so held against what was shipped here.
+  if (auto [lib, inLib] = split(id); lib && path) lib->verify(inLib);
   if (!path) {
     report(ReportLevel::Error, "There is no sound asset with an ID of \"" + std::string(id) + "\"");
     return nullptr;
@@ -209,6 +245,8 @@ void Assets::resetStatics() {
   store().ahead.reset();
   store().builtin = nullptr;
   store().picturesWait = false;
+  beginScenePictures();
+  store().refused.clear();
   libraryPaths.clear();
 }
 

@@ -39,8 +39,11 @@ class Assets {
   static std::optional<std::vector<uint8_t>> getBytes(std::string_view id);
   static std::optional<std::string> getText(std::string_view id);
   // A PNG image asset decoded to a new bitmap, or the cached one; null
-  // (reported) for a missing or unreadable image.
+  // (reported) for a missing or unreadable image, and for one that would take the
+  // pictures decoded since the scene began past bitmap::kMaxScenePixels (told once).
   static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id, bool useCache = true);
+  // A scene begins to load: the pictures decoded before count no more.
+  static void beginScenePictures();
   // Starts decoding these image assets on worker threads, so that getBitmapData of
   // one of them takes it decoded instead of decoding it then. Ids already cached,
   // unknown or held in memory are left to getBitmapData, and whatever cannot be read

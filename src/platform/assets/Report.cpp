@@ -20,6 +20,11 @@ void report(ReportLevel level, std::string_view text) {
   trace(static_cast<int>(level), std::string(text));
 }
 
+void tell(ReportLevel level, std::string_view text) {
+  report(level, text);
+  runtime::tellIfHidden(static_cast<int>(level), std::string(text));
+}
+
 void setReportSink(ReportSink s) { sink() = std::move(s); }
 
 }  // namespace platform

@@ -15,6 +15,9 @@ using ReportSink = std::function<void(ReportLevel, std::string_view)>;
 
 // Sends one message to the current sink.
 void report(ReportLevel level, std::string_view text);
+// What a player must know of (a damaged file of the game, say): reported, and also
+// written once to standard error when the log is off (runtime::tellPlayer).
+void tell(ReportLevel level, std::string_view text);
 // Replaces the sink; an empty function restores the platform's trace.
 void setReportSink(ReportSink sink);
 

@@ -59,6 +59,18 @@ uint64_t compressedDataBytes(const uint8_t* data, size_t size) {
   return total;
 }
 
+uint32_t be32(const uint8_t* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]; }
+
+}  // namespace
+
+std::optional<std::pair<uint32_t, uint32_t>> pngSize(const uint8_t* data, size_t size) {
+  // The signature, then the header chunk: its length, "IHDR", the width and the height.
+  if (!data || size < 24 || png_sig_cmp(data, 0, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
+  return std::make_pair(be32(data + 16), be32(data + 20));
+}
+
+namespace {
+
 // Deflate expands at most about 1032 to 1: data shorter than the picture's pixels
 // over that cannot hold them, so it is refused before the picture is set aside.
 constexpr uint64_t kMostDeflateExpansion = 1032;

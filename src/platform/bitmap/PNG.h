@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
@@ -13,7 +15,14 @@ namespace platform::bitmap {
 // small part of it, while a few hundred bytes can declare far more.
 constexpr uint32_t kMaxImageSide = 16384;
 constexpr uint64_t kMaxImagePixels = 8192ull * 8192;
+// The pictures one scene reads from the game's files may hold this many pixels
+// together (128 MB): all the pictures of the game at the largest asset scale hold
+// about 20 million. The asset store counts them and refuses a picture past it.
+constexpr uint64_t kMaxScenePixels = 32ull << 20;
 
+// The width and height a PNG's header declares, read without decoding anything;
+// none for data that does not begin as a PNG.
+std::optional<std::pair<uint32_t, uint32_t>> pngSize(const uint8_t* data, size_t size);
 // Decodes any PNG colour type to straight ARGB; null on bad data or an image
 // larger than the limits above, with the reason in `error` when given.
 std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::string* error = nullptr);

@@ -14,14 +14,17 @@ std::map<std::string, std::shared_ptr<SharedObject>>& openStores() {
   return stores;
 }
 
-// The rest of the save is read; what was left out is named for a person to look at.
-void reportDropped(const std::filesystem::path& file, const StoreCodec::Dropped& dropped) {
-  std::string text = "Saved data " + file.string() + ": " + std::to_string(dropped.count) +
+// The rest of the save is read; what was left out is told, with the copy of the file
+// that keeps it.
+void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
+  std::string text = "Saved data " + store.file().string() + ": " + std::to_string(dropped.count) +
                      " value(s) could not be read and were left out: ";
   for (std::size_t i = 0; i < dropped.first.size(); ++i) text += (i > 0 ? "; " : "") + dropped.first[i];
   if (dropped.count > dropped.first.size())
     text += "; and " + std::to_string(dropped.count - dropped.first.size()) + " more";
-  runtime::log(runtime::LogLevel::Warn, text);
+  const auto copy = store.keepDamaged();
+  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
+  runtime::tellPlayer(runtime::LogLevel::Warn, text);
 }
 }  // namespace
 
@@ -49,7 +52,8 @@ void SharedObject::load() {
     try {
       StoreCodec::Dropped dropped;
       data = StoreCodec::decode(r.bytes, &dropped);
-      if (dropped.count > 0) reportDropped(file_, dropped);
+      asRead_ = true;
+      if (dropped.count > 0) reportDropped(*this, dropped);
       return;
     } catch (const StoreError& e) {
       why = e.what();
@@ -68,15 +72,29 @@ void SharedObject::load() {
 }
 
 int SharedObject::flush(int /*minDiskSpace*/) {
-  if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
-  if (!data) data = runtime::makeMap();
-  int dropped = 0;
-  std::string text = StoreCodec::encode(*data, &dropped);
-  if (dropped > 0)
-    runtime::log(runtime::LogLevel::Warn,
-                 "Saved data " + name_ + ": " + std::to_string(dropped) + " object or function value(s) saved as null");
-  StoreFiles::writeAtomic(file_, text);
+  try {
+    if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
+    if (!data) data = runtime::makeMap();
+    int dropped = 0;
+    std::string text = StoreCodec::encode(*data, &dropped);
+    if (dropped > 0)
+      runtime::log(runtime::LogLevel::Warn, "Saved data " + name_ + ": " + std::to_string(dropped) +
+                                                " object or function value(s) saved as null");
+    StoreFiles::writeAtomic(file_, text);
+  } catch (const StoreError& e) {
+    flushError_ = e.what();
+    throw;
+  }
+  flushError_.clear();
+  asRead_ = false;
   return 0;
+}
+
+std::optional<std::filesystem::path> SharedObject::keepDamaged() {
+  if (!asRead_) return std::nullopt;
+  StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
+  if (r.status != StoreFiles::ReadStatus::Ok) return std::nullopt;
+  return StoreFiles::keepCopy(file_, r.bytes);
 }
 
 }  // namespace platform::store

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/Dynamic.h"
@@ -14,9 +15,9 @@ class SharedObject {
  public:
   // The store of a name (and optional local path). One object per name and
   // path for the whole run, until purge(). Never throws: an unreadable or
-  // corrupt file (or one past StoreCodec::kMaxBytes) is reported, set aside and
-  // read as empty; values of a well-formed one that cannot be read are reported
-  // and left out.
+  // corrupt file (or one past StoreCodec::kMaxBytes) is told, set aside and read
+  // as empty; values of a well-formed one that cannot be read are left out, told,
+  // and the file as it was is kept beside (keepDamaged).
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
   // Forgets every open store, so the next getLocal reads its file again.
   static void purge();
@@ -26,8 +27,14 @@ class SharedObject {
 
   // Writes the record to disk: 0 when written. Throws StoreError when it
   // cannot be written, or would be too large to read back; the previous file is
-  // then left as it was.
+  // then left as it was, and the reason is kept for flushError.
   int flush(int minDiskSpace = 0);
+  // Why the last flush failed; empty after one that wrote.
+  const std::string& flushError() const { return flushError_; }
+  // Keeps a copy of the file as it was read beside it (StoreFiles::keepCopy), for a
+  // file whose values were left out or put right; the copy's path, or nothing (also
+  // once a flush has written the file).
+  std::optional<std::filesystem::path> keepDamaged();
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& file() const { return file_; }
@@ -42,6 +49,9 @@ class SharedObject {
   // Set when an unreadable file could not be moved out of the way: flushing
   // would overwrite it unseen, so flush refuses.
   std::string blocked_;
+  std::string flushError_;
+  // Whether the file still holds what was read: no flush has written it since.
+  bool asRead_ = false;
 };
 
 }  // namespace platform::store

@@ -1,5 +1,6 @@
 #include "platform/store/StoreCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #include "platform/store/StoreFiles.h"
 
@@ -52,37 +52,39 @@ std::size_t utf8Length(const unsigned char* p, std::size_t left) {
 
 // ---- writing ----
 
-// The text of a store, laid out one entry a line with tabs.
+// The text of a store's data record: laid out one entry a line with tabs, or compact,
+// without a space. Without a text to write to it only counts the bytes.
 class Writer {
  public:
-  explicit Writer(std::string& out) : out_(out) {}
+  // Throws StoreTooLarge as soon as the text passes `limit` bytes.
+  Writer(std::string* out, bool laidOut, std::size_t limit) : out_(out), laidOut_(laidOut), limit_(limit) {}
 
   void map(const runtime::Map& m, int depth) {
     enter(&m);
     if (m.empty()) {
-      out_ += "{}";
+      put("{}");
     } else {
-      out_ += '{';
+      put('{');
       bool first = true;
       for (const auto& [k, val] : m.entries()) {
-        if (!first) out_ += ',';
+        if (!first) put(',');
         first = false;
         line(depth + 2);
         text(k, !k.empty() && k[0] == '$' ? "$" : "");
-        out_ += ": ";
+        put(laidOut_ ? ": " : ":");
         value(val, depth + 1);
       }
       line(depth + 1);
-      out_ += '}';
+      put('}');
     }
-    path_.erase(&m);
+    leave(&m);
   }
 
   void value(const Dynamic& v, int depth) {
-    if (depth > StoreCodec::kMaxDepth) throw StoreError("saved value nests too deep");
+    if (depth > StoreCodec::kMaxDepth) tooDeep(v);
     switch (v.kind()) {
-      case Kind::Null: out_ += "null"; break;
-      case Kind::Bool: out_ += v.getBool() ? "true" : "false"; break;
+      case Kind::Null: put("null"); break;
+      case Kind::Bool: put(v.getBool() ? "true" : "false"); break;
       case Kind::Int: integer(v.getInt()); break;
       case Kind::Float: real(v.getFloat(), depth); break;
       case Kind::String: text(v.getString(), ""); break;
@@ -91,63 +93,110 @@ class Writer {
       case Kind::Object:
       case Kind::Function:
         ++dropped;
-        out_ += "null";
+        put("null");
         break;
     }
-    // Stop as soon as the next start could not read it back.
-    if (out_.size() > StoreCodec::kMaxBytes)
-      throw StoreTooLarge("saved data would be larger than the " + megabytes(StoreCodec::kMaxBytes) +
-                          " a save may hold");
+    if (length_ > limit_) throw StoreTooLarge("past the limit");
   }
 
+  void put(char c) {
+    if (out_) *out_ += c;
+    ++length_;
+  }
+  void put(std::string_view s) {
+    if (out_) out_->append(s);
+    length_ += s.size();
+  }
+
+  std::size_t length() const { return length_; }
   int dropped = 0;
 
  private:
   void list(const runtime::Array& a, int depth) {
     enter(&a);
     if (a.empty()) {
-      out_ += "[]";
+      put("[]");
     } else {
-      out_ += '[';
+      put('[');
       // By index: the list is not ours to hold still.
       for (std::size_t i = 0; i < a.size(); ++i) {
-        if (i > 0) out_ += ',';
+        if (i > 0) put(',');
         line(depth + 2);
         value(a[i], depth + 1);
       }
       line(depth + 1);
-      out_ += ']';
+      put(']');
     }
-    path_.erase(&a);
+    leave(&a);
   }
 
   void integer(std::int32_t i) {
     char buf[16];
-    out_.append(buf, std::to_chars(buf, buf + sizeof buf, i).ptr);
+    put(std::string_view(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, i).ptr - buf)));
   }
 
-  // The shortest digits that read back as the same double, always with a point or
-  // an exponent, so that it reads back as a Float.
   void real(double d, int depth) {
     if (!std::isfinite(d)) {
-      out_ += '{';
+      put('{');
       line(depth + 2);
-      out_ += "\"$float\": ";
-      out_ += std::isnan(d) ? "\"NaN\"" : d > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+      put(laidOut_ ? "\"$float\": " : "\"$float\":");
+      put(std::isnan(d) ? "\"NaN\"" : d > 0 ? "\"Infinity\"" : "\"-Infinity\"");
       line(depth + 1);
-      out_ += '}';
+      put('}');
       return;
     }
-    char buf[32];
-    const std::string_view digits(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, d).ptr - buf));
-    out_ += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+    char buf[40];
+    put(std::string_view(buf, laidOut_ ? plainFloat(d, buf) : shortestFloat(d, buf)));
+  }
+
+  // The shortest digits that read back as the same double, always with a point or an
+  // exponent, so that it reads back as a Float.
+  static std::size_t plainFloat(double d, char* buf) {
+    std::size_t n = static_cast<std::size_t>(std::to_chars(buf, buf + 32, d).ptr - buf);
+    if (std::string_view(buf, n).find_first_of(".e") == std::string_view::npos) {
+      buf[n++] = '.';
+      buf[n++] = '0';
+    }
+    return n;
+  }
+
+  // The same digits in the shorter of the plain and the exponent form, the exponent
+  // without a plus or leading zeros, so that a number is never written longer than a
+  // text that reads as it: a whole number that an Int could hold takes a point or an
+  // exponent, a larger one reads back as a Float as it is.
+  static std::size_t shortestFloat(double d, char* buf) {
+    std::size_t n = static_cast<std::size_t>(std::to_chars(buf, buf + 32, d).ptr - buf);
+    std::string_view digits(buf, n);
+    if (digits.find('e') != std::string_view::npos) return tidyExponent(buf, n);
+    if (digits.find('.') != std::string_view::npos) return n;
+    if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max()) return n;
+    char e[32];
+    std::size_t m = static_cast<std::size_t>(std::to_chars(e, e + sizeof e, d, std::chars_format::scientific).ptr - e);
+    m = tidyExponent(e, m);
+    if (m < n + 2) {
+      std::memcpy(buf, e, m);
+      return m;
+    }
+    buf[n] = '.';
+    buf[n + 1] = '0';
+    return n + 2;
+  }
+
+  // "1e+05" -> "1e5", "1e-07" -> "1e-7".
+  static std::size_t tidyExponent(char* buf, std::size_t n) {
+    std::size_t at = static_cast<std::size_t>(std::find(buf, buf + n, 'e') - buf) + 1;
+    std::size_t from = at;
+    if (from < n && buf[from] == '+') ++from;
+    else if (from < n && buf[from] == '-') buf[at++] = buf[from++];
+    while (from + 1 < n && buf[from] == '0') ++from;
+    while (from < n) buf[at++] = buf[from++];
+    return at;
   }
 
   // Invalid UTF-8 is replaced rather than failing the whole save.
   void text(std::string_view s, std::string_view prefix) {
-    out_ += '"';
-    out_ += prefix;
+    put('"');
+    put(prefix);
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     std::size_t plain = 0;  // start of the run not yet copied
     for (std::size_t i = 0; i < s.size();) {
@@ -156,14 +205,14 @@ class Writer {
         ++i;
         continue;
       }
-      out_.append(s.data() + plain, i - plain);
+      put(s.substr(plain, i - plain));
       if (c >= 0x80) {
         const std::size_t n = utf8Length(p + i, s.size() - i);
         if (n == 0) {
-          out_ += kReplacement;
+          put(kReplacement);
           ++i;
         } else {
-          out_.append(s.data() + i, n);
+          put(s.substr(i, n));
           i += n;
         }
       } else {
@@ -172,39 +221,52 @@ class Writer {
       }
       plain = i;
     }
-    out_.append(s.data() + plain, s.size() - plain);
-    out_ += '"';
+    put(s.substr(plain));
+    put('"');
   }
 
   void escape(unsigned char c) {
     switch (c) {
-      case '"': out_ += "\\\""; return;
-      case '\\': out_ += "\\\\"; return;
-      case '\b': out_ += "\\b"; return;
-      case '\f': out_ += "\\f"; return;
-      case '\n': out_ += "\\n"; return;
-      case '\r': out_ += "\\r"; return;
-      case '\t': out_ += "\\t"; return;
+      case '"': put("\\\""); return;
+      case '\\': put("\\\\"); return;
+      case '\b': put("\\b"); return;
+      case '\f': put("\\f"); return;
+      case '\n': put("\\n"); return;
+      case '\r': put("\\r"); return;
+      case '\t': put("\\t"); return;
       default: {
         static const char* hex = "0123456789abcdef";
-        out_ += "\\u00";
-        out_ += hex[c >> 4];
-        out_ += hex[c & 15];
+        const char u[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        put(std::string_view(u, sizeof u));
       }
     }
   }
 
   void line(int indent) {
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(indent), '\t');
+    if (!laidOut_) return;
+    put('\n');
+    if (out_) out_->append(static_cast<std::size_t>(indent), '\t');
+    length_ += static_cast<std::size_t>(indent);
   }
 
-  void enter(const void* c) {
-    if (!path_.insert(c).second) throw StoreError("saved value refers back to itself");
+  // A value that refers back to itself nests without end: past the deepest a save may
+  // hold, the containers being written tell which of the two it is.
+  [[noreturn]] void tooDeep(const Dynamic& v) {
+    const void* c = v.isArray() ? static_cast<const void*>(v.getArray().get())
+                    : v.isMap() ? static_cast<const void*>(v.getMap().get())
+                                : nullptr;
+    if (c && std::find(path_.begin(), path_.end(), c) != path_.end())
+      throw StoreError("saved value refers back to itself");
+    throw StoreError("saved value nests too deep");
   }
+  void enter(const void* c) { path_.push_back(c); }
+  void leave(const void*) { path_.pop_back(); }
 
-  std::string& out_;
-  std::unordered_set<const void*> path_;  // containers being written: a repeat is a cycle
+  std::string* out_;
+  bool laidOut_;
+  std::size_t limit_;
+  std::size_t length_ = 0;
+  std::vector<const void*> path_;  // the containers being written
 };
 
 // ---- reading: the shape of the text ----
@@ -281,12 +343,12 @@ std::size_t keyEnd(std::string_view t, std::size_t pos) {
 }
 
 // Checks that the whole text is well-formed JSON without building anything, and
-// counts the entries of each list in the order the lists open, so that the lists
-// can be built at their size. No recursion: any depth is checked.
-std::vector<std::uint32_t> listSizes(std::string_view t, std::size_t pos) {
-  constexpr std::uint32_t kMapMark = std::numeric_limits<std::uint32_t>::max();
+// counts the entries of each list and map in the order they open, so that each is
+// built at its size. No recursion: any depth is checked.
+std::vector<std::uint32_t> containerSizes(std::string_view t, std::size_t pos) {
+  constexpr std::uint32_t kMapBit = 0x80000000u;  // the text has fewer entries than that
   std::vector<std::uint32_t> sizes;
-  std::vector<std::uint32_t> open;  // per open container: its list's index, or kMapMark
+  std::vector<std::uint32_t> open;  // per open container: its index, kMapBit set for a map
   bool wantValue = true;
   for (;;) {
     pos = skipSpace(t, pos);
@@ -296,26 +358,18 @@ std::vector<std::uint32_t> listSizes(std::string_view t, std::size_t pos) {
     }
     const char c = t[pos];
     if (wantValue) {
-      if (c == '[') {
-        open.push_back(static_cast<std::uint32_t>(sizes.size()));
+      if (c == '[' || c == '{') {
+        const bool isMap = c == '{';
+        open.push_back(static_cast<std::uint32_t>(sizes.size()) | (isMap ? kMapBit : 0));
         sizes.push_back(0);
         pos = skipSpace(t, pos + 1);
-        if (pos < t.size() && t[pos] == ']') {
+        if (pos < t.size() && t[pos] == (isMap ? '}' : ']')) {
           ++pos;
           open.pop_back();
           wantValue = false;
         } else {
           sizes.back() = 1;
-        }
-      } else if (c == '{') {
-        open.push_back(kMapMark);
-        pos = skipSpace(t, pos + 1);
-        if (pos < t.size() && t[pos] == '}') {
-          ++pos;
-          open.pop_back();
-          wantValue = false;
-        } else {
-          pos = keyEnd(t, pos);
+          if (isMap) pos = keyEnd(t, pos);
         }
       } else {
         pos = scalarEnd(t, pos);
@@ -323,19 +377,18 @@ std::vector<std::uint32_t> listSizes(std::string_view t, std::size_t pos) {
       }
     } else if (open.empty()) {
       malformed("more after the end", pos);
-    } else if (c == ',') {
-      if (open.back() == kMapMark) {
-        pos = keyEnd(t, skipSpace(t, pos + 1));
-      } else {
-        ++sizes[open.back()];
-        ++pos;
-      }
-      wantValue = true;
-    } else if (c == (open.back() == kMapMark ? '}' : ']')) {
-      ++pos;
-      open.pop_back();
     } else {
-      malformed(open.back() == kMapMark ? "',' or '}' expected" : "',' or ']' expected", pos);
+      const bool inMap = (open.back() & kMapBit) != 0;
+      if (c == ',') {
+        ++sizes[open.back() & ~kMapBit];
+        pos = inMap ? keyEnd(t, skipSpace(t, pos + 1)) : pos + 1;
+        wantValue = true;
+      } else if (c == (inMap ? '}' : ']')) {
+        ++pos;
+        open.pop_back();
+      } else {
+        malformed(inMap ? "',' or '}' expected" : "',' or ']' expected", pos);
+      }
     }
   }
 }
@@ -354,6 +407,7 @@ class Builder {
     space();
     if (t_[pos_] != '{') throw StoreError("not a store text");
     ++pos_;
+    ++next_;
     std::optional<std::string> format;
     std::optional<Dynamic> version;
     runtime::MapRef data;
@@ -412,12 +466,12 @@ class Builder {
   }
 
   std::optional<Dynamic> list(int depth) {
-    const std::uint32_t n = sizes_[nextList_];
+    const std::uint32_t n = sizes_[next_];
     if (n > 0 && depth >= StoreCodec::kMaxDepth) {
       skip();
       return drop("nests too deep");
     }
-    ++nextList_;
+    ++next_;
     ++pos_;
     auto a = runtime::makeArray();
     a->reserve(n);
@@ -437,19 +491,20 @@ class Builder {
 
   // A map, or the special number that a map of the one key "$float" stands for.
   std::optional<Dynamic> map(int depth) {
-    const std::size_t start = pos_;
+    const std::uint32_t n = sizes_[next_];
+    if (n > 0 && depth >= StoreCodec::kMaxDepth) {
+      skip();
+      return drop("nests too deep");
+    }
+    ++next_;
     ++pos_;
     space();
     if (t_[pos_] == '}') {
       ++pos_;
       return Dynamic(runtime::makeMap());
     }
-    if (depth >= StoreCodec::kMaxDepth) {
-      pos_ = start;
-      skip();
-      return drop("nests too deep");
-    }
     auto m = runtime::makeMap();
+    m->reserve(n);
     std::size_t keys = 0;
     std::optional<std::optional<double>> special;  // the "$float" entry: its number, if one
     for (;; ++keys) {
@@ -670,7 +725,7 @@ class Builder {
     do {
       const char c = t_[pos_];
       if (c == '[' || c == '{') {
-        if (c == '[') ++nextList_;
+        ++next_;
         ++level;
         ++pos_;
       } else if (c == ']' || c == '}') {
@@ -724,25 +779,58 @@ class Builder {
   std::string_view t_;
   std::size_t pos_;
   const std::vector<std::uint32_t>& sizes_;
-  std::size_t nextList_ = 0;
+  std::size_t next_ = 0;  // the next container's place in sizes_
   std::vector<Step> path_;
   const char* why_ = "";
 };
 
 }  // namespace
 
-std::string StoreCodec::encode(const runtime::Map& data, int* dropped) {
-  std::string out = "{\n\t\"format\": \"";
-  out += kFormat;
-  out += "\",\n\t\"version\": 1,\n\t\"data\": ";
-  Writer w(out);
+namespace {
+
+std::string storeText(const runtime::Map& data, bool laidOut, int* dropped) {
+  std::string out;
+  Writer w(&out, laidOut, StoreCodec::kMaxBytes);
+  w.put(laidOut ? "{\n\t\"format\": \"" : "{\"format\":\"");
+  w.put(kFormat);
+  w.put(laidOut ? "\",\n\t\"version\": 1,\n\t\"data\": " : "\",\"version\":1,\"data\":");
   w.map(data, 0);
-  out += "\n}\n";
-  if (out.size() > kMaxBytes)
-    throw StoreTooLarge("saved data would be larger than the " + megabytes(kMaxBytes) + " a save may hold");
+  w.put(laidOut ? "\n}\n" : "}\n");
+  if (w.length() > StoreCodec::kMaxBytes) throw StoreTooLarge("past the limit");
   if (dropped) *dropped = w.dropped;
   return out;
 }
+
+}  // namespace
+
+std::string StoreCodec::encode(const runtime::Map& data, int* dropped) {
+  try {
+    return storeText(data, true, dropped);
+  } catch (const StoreTooLarge&) {
+  }
+  try {
+    return storeText(data, false, dropped);
+  } catch (const StoreTooLarge&) {
+  }
+  throw StoreTooLarge("saved data would take " + std::to_string(compactLength(data)) + " bytes, more than the " +
+                      megabytes(kMaxBytes) + " a save may hold");
+}
+
+namespace {
+
+std::size_t lengthWithoutSpaces(const runtime::Map& data) {
+  Writer w(nullptr, false, std::numeric_limits<std::size_t>::max());
+  w.put(R"({"format":")");
+  w.put(kFormat);
+  w.put(R"(","version":1,"data":)");
+  w.map(data, 0);
+  w.put("}\n");
+  return w.length();
+}
+
+}  // namespace
+
+std::size_t StoreCodec::compactLength(const runtime::Map& data) { return lengthWithoutSpaces(data); }
 
 runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped) {
   if (text.size() > kMaxBytes)
@@ -750,10 +838,20 @@ runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped) {
                      " bytes)");
   const std::string_view t(text);
   const std::size_t start = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a byte-order mark an editor put in
-  const std::vector<std::uint32_t> sizes = listSizes(t, start);
-  Builder b(t, start, sizes);
-  runtime::MapRef data = b.document();
-  if (dropped) *dropped = std::move(b.dropped);
+  runtime::MapRef data;
+  StoreCodec::Dropped left;
+  {
+    const std::vector<std::uint32_t> sizes = containerSizes(t, start);
+    Builder b(t, start, sizes);
+    data = b.document();
+    left = std::move(b.dropped);
+  }
+  // What could not be saved again is not taken: every later save would fail.
+  const std::size_t written = lengthWithoutSpaces(*data);
+  if (written > kMaxBytes)
+    throw StoreError("written back it would take " + std::to_string(written) + " bytes, more than the " +
+                     megabytes(kMaxBytes) + " a save may hold");
+  if (dropped) *dropped = std::move(left);
   return data;
 }
 

@@ -14,8 +14,10 @@ namespace platform::store {
 //
 //   {"format": "skarnveil-store", "version": 1, "data": {...}}
 //
-// Ints are JSON integers and Floats always carry a fraction or exponent, so the
-// two kinds come back as they went. A non-finite Float is {"$float": "NaN"}
+// Ints are JSON integers and Floats carry a fraction or exponent (or are whole numbers
+// too large for an Int), so the two kinds come back as they went. The text is laid
+// out one entry a line with tabs, or, when that would pass kMaxBytes, written without
+// a space. A non-finite Float is {"$float": "NaN"}
 // (or "Infinity", "-Infinity"); a map key starting with "$" is written with one
 // more "$" in front. Object references and function values are written as null.
 // Maps keep their keys in the order they were first set.
@@ -30,21 +32,27 @@ class StoreCodec {
   };
 
   // Throws StoreError for a value that refers back to itself or nests too deep,
-  // and StoreTooLarge when the text would pass kMaxBytes (the next start would
-  // refuse it). `dropped` counts the values written as null.
+  // and StoreTooLarge, saying how large it would be, when even the text without
+  // spaces would pass kMaxBytes (the next start would refuse it). `dropped` counts
+  // the values written as null.
   static std::string encode(const runtime::Map& data, int* dropped = nullptr);
-  // Throws StoreError for a text that is not a well-formed store text, or that is
-  // longer than kMaxBytes. In a well-formed one, a value that cannot be read (a
-  // number out of range, a text that is not UTF-8, a bad "$float", a key with
-  // one "$", a value nested too deep) is left out: dropped from its map, null in
-  // its list. `dropped` hears of each.
+  // Throws StoreError for a text that is not a well-formed store text, that is
+  // longer than kMaxBytes, or whose data would take more than that written back
+  // without spaces (so that what was read can always be saved again). In a
+  // well-formed one, a value that cannot be read (a number out of range, a text
+  // that is not UTF-8, a bad "$float", a key with one "$", a value nested too deep)
+  // is left out: dropped from its map, null in its list. `dropped` hears of each.
   static runtime::MapRef decode(const std::string& text, Dropped* dropped = nullptr);
+  // The length of the data's text without spaces.
+  static std::size_t compactLength(const runtime::Map& data);
 
   static constexpr int kMaxDepth = 256;
   // A save of the game holds a few kilobytes; a 100,000-key one about 2.5 MB. Past
-  // this, a file is taken for damage rather than decoded: decoding costs a few
-  // dozen times the text at worst, so the bound also bounds the memory.
+  // this, a file is taken for damage rather than decoded.
   static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+  // Decoding builds every list and map at its size, so that it holds at most this many
+  // bytes of the heap per byte of text (the text itself not counted), on any text.
+  static constexpr std::size_t kHeapPerByte = 32;
   static constexpr std::size_t kReported = 10;
 };
 

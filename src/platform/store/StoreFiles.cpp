@@ -259,6 +259,20 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
   clearLeftovers(file);
 }
 
+std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
+  char tag[24];
+  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(fnv1a(bytes)));
+  const fs::path copy = file.string() + ".damaged-" + tag;
+  std::error_code ec;
+  if (fs::symlink_status(copy, ec).type() == fs::file_type::regular) return copy;
+  try {
+    writeAtomic(copy, bytes);
+  } catch (const StoreError&) {
+    return std::nullopt;
+  }
+  return copy;
+}
+
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
   try {
     refuseLinkedFolders(file);

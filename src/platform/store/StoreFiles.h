@@ -67,6 +67,11 @@ class StoreFiles {
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
   // new path, or nothing when it could not be moved.
   static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
+  // Keeps a copy of a file read with values that had to be left out or put right,
+  // as "<name>.damaged-<hash of the bytes>", before a save overwrites it: once for
+  // the same bytes, however often they are read. The copy's path, or nothing when
+  // it could not be written.
+  static std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, const std::string& bytes);
 
   // Test seam: called after the temporary file is written and synced and
   // before the rename. May throw to stand for a crash at that moment.

@@ -1,9 +1,12 @@
 #include "scripts/flow/SavedProgress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
 #include "runtime/Convert.h"
+#include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Texts.h"
 #include "zorbyne/behavior/Script.h"
@@ -147,13 +150,14 @@ std::vector<std::string> SavedProgress::repair() {
   // or the next save would write it back.
   auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
   const bool stored = store->data != nullptr;
+  std::vector<std::string> said;
   for (const std::string& name : attributes->keys()) {
     const Dynamic value = attributes->get(name);
     if (acceptable(name, value)) continue;
     Dynamic start = startingValue(name);
     if (!acceptable(name, start)) start = Dynamic();
-    zorbyne::utils::Log::warn("Saved data \"mySave\": " + name + " held " + shortText(value) + "; " +
-                              (start.isNull() ? std::string("dropped") : "reset to " + shortText(start)));
+    said.push_back(name + " held " + shortText(value) + ", " +
+                   (start.isNull() ? std::string("dropped") : "reset to " + shortText(start)));
     if (start.isNull()) {
       attributes->remove(name);
       if (stored) store->data->remove(name);
@@ -163,7 +167,20 @@ std::vector<std::string> SavedProgress::repair() {
     }
     repaired.push_back(name);
   }
+  if (!said.empty()) tell(*store, said);
   return repaired;
+}
+
+void SavedProgress::tell(platform::store::SharedObject& store, const std::vector<std::string>& said) {
+  std::string text = "Saved data " + store.file().string() + ": " + std::to_string(said.size()) +
+                     " value(s) the game cannot use were put right: ";
+  const std::size_t shown = std::min(said.size(), platform::store::StoreCodec::kReported);
+  for (std::size_t i = 0; i < shown; ++i) text += (i > 0 ? "; " : "") + said[i];
+  if (said.size() > shown) text += "; and " + std::to_string(said.size() - shown) + " more";
+  // Kept before the next save writes the values put right over them.
+  const auto copy = store.keepDamaged();
+  text += copy ? "; the file as it was is kept as " + copy->string() : "";
+  runtime::tellPlayer(runtime::LogLevel::Warn, text);
 }
 
 }  // namespace scripts::flow

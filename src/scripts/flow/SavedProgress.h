@@ -1,15 +1,20 @@
 // The saved progress as the game reads it back. "mySave" is a file a player can edit
 // or damage, and loading copies every field into the game attributes: each attribute
 // the game flow reads must hold the kind and range the game gives it. A bad value is
-// replaced by the game data's starting value (dropped when the data has none), with a
-// logged warning, so that a broken save gives a working game; the store's copy is put
-// right too, so that the next save holds only repaired values.
+// replaced by the game data's starting value (dropped when the data has none), so that
+// a broken save gives a working game; the store's copy is put right too, so that the
+// next save holds only repaired values. What was put right is told once, and the file
+// as it was is kept beside it.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "runtime/Dynamic.h"
+
+namespace platform::store {
+class SharedObject;
+}
 
 namespace scripts::flow {
 
@@ -25,6 +30,9 @@ class SavedProgress {
   static std::vector<std::string> repair();
   // The starting value of the game data, a list copied, or null.
   static runtime::Dynamic startingValue(const std::string& name);
+
+ private:
+  static void tell(platform::store::SharedObject& store, const std::vector<std::string>& said);
 };
 
 }  // namespace scripts::flow

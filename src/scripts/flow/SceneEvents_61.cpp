@@ -83,12 +83,24 @@ void SceneEvents_61::load() {
 }
 
 void SceneEvents_61::onLoaded() {
+  applyProgress();
+  after(50, [] { Script::shoutToScene("_customEvent_LoadControls", nullptr); });
+  _ReadyToTransition = true;
+}
+
+void SceneEvents_61::applyProgress() {
   // A save edited by hand or damaged must still give a working game.
   SavedProgress::repair();
   setFullScreen(isTrue("Fullscreen"));
   if (!gameAttribute("Volume").isNull()) Script::setVolumeForAllSounds(numberOf("Volume") / 100);
-  after(50, [] { Script::shoutToScene("_customEvent_LoadControls", nullptr); });
-  _ReadyToTransition = true;
+}
+
+void SceneEvents_61::startElsewhere() {
+  prepareLevelOrder();
+  Script::loadGame(SAVE, nullptr);
+  applyProgress();
+  languageDefault();
+  resetMusic();
 }
 
 void SceneEvents_61::languageDefault() {
@@ -111,13 +123,17 @@ void SceneEvents_61::_customEvent_steam_achievements() {
 void SceneEvents_61::_event_Updating(double) {
   if (!behaviorEnabled() || !_ReadyToTransition) return;
   _ReadyToTransition = false;
+  resetMusic();
+  // Made ready during the wait.
+  Script::prepareScene(nextScene());
+  after(250, [this] { chooseScene(); });
+}
+
+void SceneEvents_61::resetMusic() {
   for (const char* track :
        {"Track_Title_Pos", "Track_Gameplay_1_Pos", "Track_Gameplay_2_Pos", "Track_Boss_1_Pos", "Track_Boss_2_Pos"})
     setGameAttribute(track, 0);
   setGameAttribute("Track_Needs_To_Change", true);
-  // Made ready during the wait.
-  Script::prepareScene(nextScene());
-  after(250, [this] { chooseScene(); });
 }
 
 std::int32_t SceneEvents_61::nextScene() const { return isTrue("First_Time_Playing") ? kFirstLevel : kHub; }

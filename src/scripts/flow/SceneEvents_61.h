@@ -2,7 +2,8 @@
 // saved progress (checking it and applying its full-screen choice and master volume),
 // fills the language default, maps the first gamepad by its model, re-sends the
 // achievements the progress records, and goes on to the first level on a first start
-// or to the hub on any later one.
+// or to the hub on any later one. A run that starts in another scene takes the part of
+// it that the progress needs before that scene begins (startElsewhere).
 #pragma once
 
 #include "scripts/support/Support.h"
@@ -30,11 +31,19 @@ class SceneEvents_61 : public SceneBase {
   void _event_Updating(double elapsed);
   SKV_METHOD(_event_Updating);
 
+  // For a run that starts in another scene (the command line's --scene), before it
+  // begins: the level order, the saved progress with what it sets, the language
+  // default and the music positions, as a start through this scene leaves them.
+  static void startElsewhere();
+
  private:
-  void prepareLevelOrder();
+  static void prepareLevelOrder();
   void load();
   void onLoaded();
-  void languageDefault();
+  // The loaded progress checked, and its full-screen choice and master volume applied.
+  static void applyProgress();
+  static void languageDefault();
+  static void resetMusic();
   void chooseScene();
   // The first level on a first start, else the hub.
   std::int32_t nextScene() const;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/assets/AssetPath.h"
@@ -620,11 +621,17 @@ std::optional<std::string> dataFileId(std::string_view fileName, std::string* wh
   return std::string(DATA_FOLDER) + std::string(fileName);
 }
 
+void logRefusedName(std::string_view subject, std::string_view fileName, const std::string& why) {
+  static std::unordered_set<std::string> logged;
+  std::string text = std::string(subject) + " \"" + platform::printableName(fileName) + "\" refused: " + why;
+  if (logged.insert(text).second) Log::error(text);
+}
+
 std::shared_ptr<platform::bitmap::BitmapData> dataImage(std::string_view fileName, std::string_view what) {
   std::string why;
   std::optional<std::string> id = dataFileId(fileName, &why);
   if (!id) {
-    Log::error(std::string(what) + ": image file name \"" + std::string(fileName) + "\" refused: " + why);
+    logRefusedName(std::string(what) + ": image file name", fileName, why);
     return nullptr;
   }
   return zorbyne::behavior::ScriptImages::getExternalImage(id->substr(DATA_FOLDER.size()));

@@ -504,6 +504,9 @@ class Repainting {
 inline constexpr std::string_view DATA_FOLDER = "assets/data/";
 // The asset id of a file of the folder, or nothing (with the reason).
 std::optional<std::string> dataFileId(std::string_view fileName, std::string* why = nullptr);
+// Logs `<subject> "<name>" refused: <why>` as an error, once a run for each text (a
+// behaviour may ask for the name every frame), the name's control bytes escaped.
+void logRefusedName(std::string_view subject, std::string_view fileName, const std::string& why);
 // The picture of an image file of the folder; null for a refused name (logged as an
 // error naming `what`) and for a missing or unreadable file (the asset store's
 // error).

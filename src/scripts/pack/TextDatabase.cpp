@@ -31,7 +31,7 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
   std::string why;
   std::optional<std::string> id = dataFileId(name, &why);
   if (!id) {
-    zorbyne::utils::Log::error("Text database file name " + quoted(name) + " refused: " + why);
+    logRefusedName("Text database file name", name, why);
     return;
   }
   if (!platform::Assets::exists(*id)) {
@@ -69,7 +69,7 @@ DataFileText readDataFile(std::string_view fileName, std::string_view what) {
   std::string why;
   std::optional<std::string> id = dataFileId(fileName, &why);
   if (!id) {
-    zorbyne::utils::Log::error(std::string(what) + " " + quoted(std::string(fileName)) + " refused: " + why);
+    logRefusedName(what, fileName, why);
     return {true, std::nullopt};
   }
   if (!platform::Assets::exists(*id)) return {};

@@ -15,11 +15,13 @@ using zorbyne::behavior::Script;
 void saveProgress() {
   Script::saveGame(SAVE, runtime::makeFunction([](const runtime::Args& a) {
                      if (runtime::toBool(runtime::argAt(a, 0))) return runtime::Dynamic();
-                     // The player plays on; told once, with the file to look at.
-                     const auto file =
-                         platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath)->file();
-                     runtime::tellPlayer(runtime::LogLevel::Warn, std::string("Progress was not saved: \"") + SAVE +
-                                                                      "\" could not be written to " + file.string());
+                     // The player plays on; told once, with the file to look at and why.
+                     const auto store =
+                         platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+                     std::string text = std::string("Progress was not saved: \"") + SAVE +
+                                        "\" could not be written to " + store->file().string();
+                     if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
+                     runtime::tellPlayer(runtime::LogLevel::Warn, text);
                      return runtime::Dynamic();
                    }));
 }

@@ -5,8 +5,8 @@
 
 namespace scripts {
 
-// saveGame("mySave"): a save that could not be written is logged as a warning and
-// counts for nothing.
+// saveGame("mySave"): a save that could not be written is told once, with the reason,
+// and counts for nothing.
 void saveProgress();
 // The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
 // achievement to the store and save.

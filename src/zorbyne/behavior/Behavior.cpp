@@ -85,6 +85,7 @@ void Behavior::initScript(bool ignoreInit) {
   initAttributes();
   if (ignoreInit) return;
   try {
+    runtime::RunningFor running(script.get());
     script->init();
     script->scriptInit = true;
   } catch (const std::exception& e) {

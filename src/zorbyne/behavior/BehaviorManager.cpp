@@ -64,6 +64,7 @@ void BehaviorManager::enableBehavior(const std::string& name) {
   if (!b) return;
   if (std::shared_ptr<Script> s = b->script; s && !s->scriptInit) {
     try {
+      runtime::RunningFor running(s.get());
       s->init();
       s->scriptInit = true;
     } catch (const std::exception& e) {
@@ -88,6 +89,7 @@ Dynamic BehaviorManager::deliver(Behavior& b, const std::string& message, const 
                                  bool& completed) {
   std::shared_ptr<Script> s = b.script;
   completed = false;
+  runtime::RunningFor running(s.get());
   try {
     Dynamic result;
     // Only declared handler methods receive messages; never init, nor a field.

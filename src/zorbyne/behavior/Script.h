@@ -151,9 +151,12 @@ class Script : public runtime::Object {
   SKV_METHOD(unpauseTweens);
 
   // ---- listener registration ----
-  // Appends; an actor script also records the pair with its actor.
+  // Appends; an actor script also records the pair with its actor. The listener's
+  // calls run for this script.
   void addListener(const event::EventRef& list, const runtime::Dynamic& listener);
   SKV_METHOD(addListener);
+  // Whether a listener this script added is still held anywhere, and so may be called.
+  bool listening();
   // `map` is an event table, the control-name event map or a text-keyed map of lists;
   // a missing list is made.
   void addListenerWithKey(const runtime::Dynamic& map, const runtime::Dynamic& key, const runtime::Dynamic& listener);
@@ -650,6 +653,8 @@ class Script : public runtime::Object {
  private:
   static void declareBlockCalls(runtime::detail::Builder<Script>& b);
   bool nameMapFilled_ = false;
+  // The listeners added, as long as something holds them.
+  std::vector<std::weak_ptr<const runtime::Function>> listeners_;
 };
 
 }  // namespace zorbyne::behavior

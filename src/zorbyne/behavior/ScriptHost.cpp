@@ -3,6 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <unordered_set>
+
+#include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/behavior/TimedTask.h"
 
 namespace zorbyne::behavior {
 
@@ -40,6 +45,36 @@ void ScriptHost::makeListenerLists() {
 
 void ScriptHost::retire(runtime::ObjectRef object) {
   if (object) retired_.push_back(std::move(object));
+}
+
+void ScriptHost::releaseUncallable(const std::vector<std::shared_ptr<TimedTask>>& tasks) {
+  if (retired_.empty()) return;
+  std::unordered_set<const runtime::Object*> waiting;
+  for (const auto& t : tasks)
+    if (t && !t->done && t->madeBy) waiting.insert(t->madeBy);
+  auto callable = [&](Script* s) { return s && (waiting.count(s) || s->listening()); };
+  // Scripts first: a behaviour stays while a kept script names it as its own.
+  std::unordered_set<const Behavior*> wrappers;
+  std::vector<bool> keep(retired_.size());
+  for (std::size_t i = 0; i < retired_.size(); ++i) {
+    auto* s = dynamic_cast<Script*>(retired_[i].get());
+    if (!callable(s)) continue;
+    keep[i] = true;
+    wrappers.insert(s->wrapper);
+  }
+  for (std::size_t i = 0; i < retired_.size(); ++i) {
+    auto* b = dynamic_cast<Behavior*>(retired_[i].get());
+    if (b && (wrappers.count(b) || callable(b->script.get()))) keep[i] = true;
+  }
+  std::vector<runtime::ObjectRef> gone;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < retired_.size(); ++i) {
+    if (keep[i]) retired_[kept++] = std::move(retired_[i]);
+    else gone.push_back(std::move(retired_[i]));
+  }
+  retired_.resize(kept);
+  // Freeing may retire more: those wait for the next frame.
+  gone.clear();
 }
 
 void ScriptHost::releaseRetired() {

@@ -116,11 +116,17 @@ class ScriptHost : public runtime::Object {
   void makeListenerLists();
 
   // Keeps a script or behaviour that was replaced or destroyed during the scene
-  // alive until the scene's clean-up: listeners, tasks and closures may still hold
-  // it by plain pointer, and run on it harmlessly, as in a collected runtime.
+  // alive while something may still call it: listeners, tasks and closures may still
+  // hold it by plain pointer, and run on it harmlessly, as in a collected runtime.
   void retire(runtime::ObjectRef object);
-  // Frees what was kept, once the scene's lists and tasks are gone.
+  // At the end of a frame, when no script runs: frees what was kept that nothing can
+  // call any more. Kept are a script of which a listener is still held somewhere or
+  // a task made by it still waits in `tasks`, and a behaviour whose script, old or
+  // current, is kept.
+  void releaseUncallable(const std::vector<std::shared_ptr<TimedTask>>& tasks);
+  // Frees everything kept, once the scene's lists and tasks are gone.
   void releaseRetired();
+  std::size_t retiredCount() const { return retired_.size(); }
 
   // The scene's behaviour manager; null between scenes.
   virtual BehaviorManager* sceneBehaviors() = 0;

@@ -78,6 +78,20 @@ bool Script::refuseNullOwner(const runtime::Object* owner, bool region) {
 void Script::addListener(const EventRef& list, const Dynamic& listener) {
   runtime::notNull(list.get()).add(listener);
   if (ScriptActor* own = ownActor()) own->registerListener(list, listener);
+  if (!listener.isFunction() || !listener.getFunction()) return;
+  const runtime::FunctionRef& f = listener.getFunction();
+  if (!f->madeBy) f->madeBy = this;
+  // Those let go are dropped whenever the list has doubled, so it stays as long as
+  // the listeners held at most twice over.
+  if (listeners_.size() == listeners_.capacity())
+    std::erase_if(listeners_, [](const auto& held) { return held.expired(); });
+  listeners_.push_back(f);
+}
+
+bool Script::listening() {
+  for (const auto& held : listeners_)
+    if (!held.expired()) return true;
+  return false;
 }
 
 void Script::addListenerWithKey(const Dynamic& map, const Dynamic& key, const Dynamic& listener) {

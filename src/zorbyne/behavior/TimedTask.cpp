@@ -22,6 +22,7 @@ void TimedTask::update(std::int32_t elapsed) {
   timer -= elapsed;
   if (timer > 0) return;
   try {
+    runtime::RunningFor running(madeBy);
     toExecute.call(runtime::KeptArgs{runtime::Dynamic(static_cast<runtime::Object*>(this))});
   } catch (const std::exception& e) {
     utils::Log::fullError(std::string("Error in timed task: ") + e.what(), e);

@@ -30,6 +30,9 @@ class TimedTask : public runtime::Object {
   SKV_FIELD(timer);
   bool done = false;
   SKV_FIELD(done);
+  // The script whose code made the task, when known; its call runs for that script.
+  // A retired script stays while a task it made waits.
+  const runtime::Object* madeBy = runtime::runningFor();
 
   TimedTask(runtime::Dynamic toExecute, std::int32_t interval, bool repeats, ScriptActor* actor = nullptr)
       : toExecute(std::move(toExecute)), interval(interval), repeats(repeats), actor(actor), timer(interval) {}

@@ -33,6 +33,7 @@ void Font::loadGraphics() {
     utils::Log::error("Could not load font " + sID + " from " + fnt);
     return;
   }
+  if (!face->fault.empty()) utils::Log::error("Font " + sID + " from " + fnt + ": " + face->fault);
   font = face;
   if (isDefault) {
     defaultFont = face;

@@ -25,6 +25,8 @@ class FontFace {
   std::int32_t xSpacing = 0;
   std::int32_t ySpacing = 0;
   bool isDefault = false;
+  // What the reader found wrong with the descriptor; empty for a sound one.
+  std::string fault;
   virtual std::int32_t getFontHeight(double scale) const = 0;
   virtual std::int32_t getTextWidth(const std::string& text, double scale) const = 0;
 };

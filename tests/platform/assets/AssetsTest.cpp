@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
 #include "support/media/TestMedia.h"
 
 namespace fs = std::filesystem;
@@ -252,6 +253,9 @@ TEST_F(AssetsTest, ImagesDecodedAheadAreThoseOfThePlainPath) {
   Assets::decodeAhead(ids);
   // Each one decoded or failed on a worker, none taken yet.
   EXPECT_EQ(Assets::settleDecodedAhead(), ids.size());
+  // A refused name was said the first time already.
+  const std::string refusal = " Asset path refused (path leads out of the asset folder): assets/data/out.png";
+  plain[3].erase(plain[3].find(refusal), refusal.size());
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(imageOutcome(ids[i]), plain[i]) << ids[i];
   EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
   // Taken once: a second ask decodes again.
@@ -319,6 +323,95 @@ TEST_F(AssetsTest, ImagesDecodedAheadAndNotTakenAreDropped) {
   Assets::decodeAhead(ids);
   Assets::resetStatics();  // joins the workers with files still queued
   EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
+}
+
+// A file of the game that is not as it was shipped is said once, naming the file: a
+// cut one, one with a byte changed, one that is gone. It is still read as it is.
+TEST(AssetSums, ADamagedOrMissingGameFileIsToldOnceNamingIt) {
+  testmedia::TempDir dir;
+  const fs::path game = dir.path / "game";
+  const std::string text = "0123456789";
+  for (const char* name : {"whole.txt", "cut.txt", "flipped.txt", "gone.txt"})
+    writeFile(game / "assets/data" / name, text);
+  // The length and CRC-32 of "0123456789".
+  std::string assets;
+  for (const char* name : {"whole.txt", "cut.txt", "flipped.txt", "gone.txt"})
+    assets += std::string(assets.empty() ? "" : ",") + R"({"id": "assets/data/)" + name +
+              R"(", "size": 10, "crc32": 2793719750})";
+  writeFile(game / "manifest/default.json", R"({"rootPath": "..", "assets": [)" + assets + "]}");
+  writeFile(game / "assets/data/cut.txt", std::string("012345"));
+  writeFile(game / "assets/data/flipped.txt", std::string("0123456788"));
+  fs::remove(game / "assets/data/gone.txt");
+  auto lib = AssetLibrary::fromManifestFile((game / "manifest/default.json").string());
+  Messages log;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(lib->getText("assets/data/whole.txt"), text);
+    EXPECT_EQ(lib->getText("assets/data/cut.txt"), "012345");
+    EXPECT_EQ(lib->getText("assets/data/flipped.txt"), "0123456788");
+    EXPECT_FALSE(lib->getText("assets/data/gone.txt"));
+  }
+  const std::string data = fs::canonical(game / "assets/data").string();
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Game file " + data +
+                                                     "/cut.txt is damaged (it holds 6 bytes, not the 10 shipped); "
+                                                     "the game may look or sound wrong",
+                                                 "Game file " + data +
+                                                     "/flipped.txt is damaged (its bytes are not those shipped); "
+                                                     "the game may look or sound wrong",
+                                                 "Game file " + data + "/gone.txt cannot be read: it is missing"}));
+}
+
+// A picture decoded ahead that is not as shipped is left to the plain path, which says so.
+TEST_F(AssetsTest, APictureNotAsShippedIsToldWhenDecodedAhead) {
+  const std::vector<uint8_t> png = pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128});
+  writeFile(game / "assets/data/two.png", png);
+  writeFile(game / "manifest/default.json", std::string(R"({"rootPath": "..", "assets": [
+      {"id": "assets/data/two.png", "size": )") +
+                                                std::to_string(png.size() + 1) + R"(, "crc32": 1}]})");
+  Assets::resetStatics();
+  Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+  ASSERT_NE(Assets::loadLibrary("default"), nullptr);
+  Assets::decodeAhead({"assets/data/two.png"});
+  Assets::settleDecodedAhead();
+  Messages log;
+  ASSERT_NE(Assets::getBitmapData("assets/data/two.png"), nullptr);
+  EXPECT_TRUE(log.contains("/two.png is damaged (it holds")) << (log.lines.empty() ? "" : log.lines[0]);
+}
+
+// The pictures of one scene hold at most kMaxScenePixels together: the one that would
+// pass it is refused from its header, undecoded, and said once however often it is asked
+// for; the next scene counts afresh. A picture counted once counts once.
+TEST_F(AssetsTest, AScenesPicturesAreCappedTogether) {
+  ASSERT_EQ(bitmap::kMaxScenePixels, 32u << 20);
+  const auto solid = [](int w, int h) { return pngOf(w, h, std::vector<uint8_t>(std::size_t(w) * h * 4, 200)); };
+  writeFile(game / "assets/data/half.png", solid(4096, 4096));  // 16 M pixels
+  writeFile(game / "assets/data/small.png", solid(4, 4));
+  // Only a header, of 16 M pixels and a row: never read further.
+  std::vector<uint8_t> header{0x89, 'P',  'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                              0,    0x10, 0,   0,   0,    0x10, 0x01, 8,    6, 0, 0, 0,  0,   0,   0,   0};
+  writeFile(game / "assets/data/more.png", header);
+  Assets::beginScenePictures();
+  ASSERT_NE(Assets::getBitmapData("assets/data/half.png", false), nullptr);
+  ASSERT_NE(Assets::getBitmapData("assets/data/half.png", false), nullptr);  // the same picture again
+  Messages log;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Assets::getBitmapData("assets/data/more.png"), nullptr);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"Picture \"assets/data/more.png\" of 4096 x 4097 pixels is not shown: "
+                                                "the pictures of a scene may hold 33554432 pixels together"});
+  EXPECT_NE(Assets::getBitmapData("assets/data/small.png"), nullptr);
+  // The next scene: the picture counts again from nothing.
+  Assets::beginScenePictures();
+  EXPECT_NE(Assets::getBitmapData("assets/data/half.png", false), nullptr);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// A refused name is logged once however often it is asked for, with the bytes that would
+// cut the line short written out.
+TEST_F(AssetsTest, ARefusedNameIsLoggedOnceAndWhole) {
+  Messages log;
+  const std::string id("assets/data/no\0te.txt\x1b", 22);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(Assets::getText(id).has_value());
+  EXPECT_EQ(log.lines,
+            std::vector<std::string>{"Asset path refused (NUL byte in path): assets/data/no\\x00te.txt\\x1B"});
+  EXPECT_EQ(printableName(std::string("a\0b\x7f\x01\xC3\xA9", 7)), "a\\x00b\\x7F\\x01\xC3\xA9");
 }
 
 TEST_F(AssetsTest, SoundsPreloadedAndStreamed) {

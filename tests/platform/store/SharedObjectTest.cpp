@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -256,6 +257,40 @@ TEST_F(SharedObjectTest, AValueThatCannotBeReadIsLeftOutAndTheRestKept) {
   }
 }
 
+// A save with values left out is kept beside as it was read, once for the same bytes,
+// before the next save writes the rest over it; with the log off, the line is said on
+// standard error once.
+TEST_F(SharedObjectTest, ASaveWithValuesLeftOutIsToldAndKeptBesideOnce) {
+  const std::string text =
+      "{\"format\": \"skarnveil-store\", \"version\": 1, \"data\": "
+      "{\"ok\": 2, \"big\": 1e999, \"name\": \"caf\xE9\"}}";
+  const fs::path file = StoreFiles::pathFor("s");
+  std::ofstream(file, std::ios::binary) << text;
+  const std::int32_t level = runtime::logLevel();
+  runtime::logLevel() = 0;  // the shipped game's
+  runtime::forgetToldTexts();
+  testing::internal::CaptureStderr();
+  reopen("s");
+  reopen("s");  // the same file read again, as by a start whose save then failed
+  const std::string said = testing::internal::GetCapturedStderr();
+  runtime::logLevel() = level;
+  std::vector<fs::path> copies;
+  for (const fs::path& p : filesIn())
+    if (p.filename().string().rfind("s.json.damaged-", 0) == 0) copies.push_back(p);
+  ASSERT_EQ(copies.size(), 1u);
+  std::ifstream in(copies[0], std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), text);
+  EXPECT_EQ(said, "Saved data " + file.string() +
+                      ": 2 value(s) could not be read and were left out: big: a number out of range; name: a text "
+                      "that is not valid UTF-8; the file as it was is kept as " +
+                      copies[0].string() + "\n");
+  // Once saved, what the game holds is the file, and nothing is kept again.
+  auto so = SharedObject::getLocal("s");
+  EXPECT_EQ(so->flush(), 0);
+  EXPECT_FALSE(so->keepDamaged());
+  EXPECT_EQ(reopen("s")->data->keys(), std::vector<std::string>{"ok"});
+}
+
 // Values nested past the depth a save may hold are left out the same way, however
 // deep they go; and only the first few of many are named.
 TEST_F(SharedObjectTest, ValuesNestedTooDeepAreLeftOutAndManyAreCounted) {
@@ -353,6 +388,48 @@ TEST_F(SharedObjectTest, UnsafeNamesStayInTheDataFolder) {
   }
   EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.json"));
   for (const fs::path& p : filesIn()) EXPECT_TRUE(fs::is_regular_file(p)) << p;
+}
+
+// Without spaces, a Float takes the shortest text that reads back as it: a number is
+// never written longer than the shortest text a person could have written for it.
+TEST(StoreCodec, FloatsWithoutSpacesAreAsShortAsTheyCanBe) {
+  struct Case {
+    double value;
+    const char* laidOut;
+    const char* compact;
+  };
+  const Case cases[] = {
+      {0.5, "0.5", "0.5"},
+      {1.0, "1.0", "1.0"},
+      {10.0, "10.0", "1e1"},
+      {123.0, "123.0", "123.0"},
+      {1e5, "1e+05", "1e5"},
+      {1e-7, "1e-07", "1e-7"},
+      {-2.5e-10, "-2.5e-10", "-2.5e-10"},
+      {3e9, "3e+09", "3e9"},
+      {1e300, "1e+300", "1e300"},
+      {12345678901.0, "12345678901.0", "12345678901"},  // too large for an Int: reads back a Float
+      {-0.0, "-0.0", "-0.0"},
+  };
+  // A list of a million and a half zeros is too large laid out, so it is written
+  // without spaces.
+  auto big = runtime::makeArray();
+  big->resize(1500000, Dynamic(0));
+  for (const Case& c : cases) {
+    runtime::Map m;
+    m.set("f", c.value);
+    const std::string laidOut = StoreCodec::encode(m);
+    EXPECT_NE(laidOut.find(std::string("\"f\": ") + c.laidOut + "\n"), std::string::npos) << laidOut;
+    m.set("pad", Dynamic(big));
+    const std::string compact = StoreCodec::encode(m);
+    ASSERT_EQ(compact.find('\t'), std::string::npos);
+    const std::string head = std::string(R"({"format":"skarnveil-store","version":1,"data":{"f":)") + c.compact + ",";
+    EXPECT_EQ(compact.substr(0, head.size()), head) << c.value;
+    const runtime::MapRef back = StoreCodec::decode(compact);
+    EXPECT_TRUE(back->get("f").isFloat()) << c.value;
+    EXPECT_EQ(std::signbit(back->get("f").getFloat()), std::signbit(c.value));
+    EXPECT_EQ(back->get("f").getFloat(), c.value);
+  }
 }
 
 TEST(StoreCodec, IntsAndFloatsKeepTheirKinds) {

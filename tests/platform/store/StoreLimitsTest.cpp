@@ -78,15 +78,54 @@ TEST_F(StoreLimits, ASaveUpToTheBoundIsReadAndOnePastItIsSetAsideUnread) {
   EXPECT_EQ(reopen()->data->get("level").getInt(), 1);
 }
 
-// What the next start would refuse is never written: the previous save stays.
+// What the next start would refuse is never written: the previous save stays, and the
+// failure says how large it would have been.
 TEST_F(StoreLimits, DataTooLargeToReadBackIsNotSaved) {
   auto so = reopen();
   so->data->set("level", 3);
   so->flush();
   so->data->set("notes", std::string(StoreCodec::kMaxBytes, 'n'));
-  EXPECT_THROW(so->flush(), StoreTooLarge);
+  try {
+    so->flush();
+    ADD_FAILURE() << "saved";
+  } catch (const StoreTooLarge& e) {
+    EXPECT_EQ(std::string(e.what()), "saved data would take 8388679 bytes, more than the 8 MiB a save may hold");
+    EXPECT_EQ(so->flushError(), e.what());
+  }
   so->data->remove("notes");
   EXPECT_EQ(reopen()->data->keys(), std::vector<std::string>{"level"});
+}
+
+// What the reader takes the writer writes back: a save in a layout of its own, too
+// large once laid out with tabs, is written back without spaces and reads the same.
+TEST_F(StoreLimits, ASaveThatWasReadIsAlwaysSavedAgain) {
+  writeFile(file, storeText(joined(R"({"level": 4, "doors": [)", 1500000,
+                                   [](std::size_t i) { return i % 2 ? "1" : "0"; }, "]}")));
+  auto so = reopen();
+  ASSERT_EQ(so->data->get("doors").getArray()->size(), 1500000u);
+  so->data->set("level", 5);
+  ASSERT_EQ(so->flush(), 0);
+  EXPECT_LT(fs::file_size(file), std::size_t{3} << 20);
+  auto back = reopen();
+  EXPECT_EQ(back->data->get("level").getInt(), 5);
+  ASSERT_EQ(back->data->get("doors").getArray()->size(), 1500000u);
+  EXPECT_EQ((*back->data->get("doors").getArray())[1499999].getInt(), 1);
+  EXPECT_EQ(trace.lines.size(), 0u);
+}
+
+// A save under the bound whose data would pass it even written back without spaces
+// (numbers written longer than the shortest text that reads as them) is taken for
+// damage: set aside, said, and the game starts afresh, rather than never saving again.
+TEST_F(StoreLimits, ASaveTheGameCouldNotSaveAgainIsSetAside) {
+  writeFile(file, storeText(joined(R"({"l": [)", 1100000, [](std::size_t) { return "15e-11"; }, "]}")));
+  ASSERT_LT(fs::file_size(file), StoreCodec::kMaxBytes);
+  auto so = reopen();
+  EXPECT_EQ(so->data->size(), 0u);
+  ASSERT_EQ(trace.count("could not be read"), 1);
+  EXPECT_NE(trace.text().find("(written back it would take 8800056 bytes, more than the 8 MiB a save may hold)"),
+            std::string::npos)
+      << trace.text().substr(0, 400);
+  EXPECT_FALSE(fs::exists(file));
 }
 
 // Decoding builds the values straight from the text: while it runs, the heap holds
@@ -108,6 +147,7 @@ TEST_P(StoreDecodeMemory, HoldsTheValuesAndLittleElse) {
   const std::size_t values = heapcount::held - before;
   const std::size_t peak = heapcount::peak - before;
   EXPECT_LE(peak, values + 2 * text.size()) << "values " << values << ", text " << text.size();
+  EXPECT_LE(peak, StoreCodec::kHeapPerByte * text.size()) << "peak " << peak << ", text " << text.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,6 +161,28 @@ INSTANTIATE_TEST_SUITE_P(
                                joined(
                                    "[", 150000, [](std::size_t) { return R"({"a":1})"; }, "]") +
                                "}"},
+        Shape{"EmptyMaps", R"({"l": )" +
+                               joined(
+                                   "[", 400000, [](std::size_t) { return "{}"; }, "]") +
+                               "}"},
+        Shape{"EmptyLists", R"({"l": )" +
+                                joined(
+                                    "[", 400000, [](std::size_t) { return "[]"; }, "]") +
+                                "}"},
+        Shape{"EmptyTexts", R"({"l": )" +
+                                joined(
+                                    "[", 400000, [](std::size_t) { return "\"\""; }, "]") +
+                                "}"},
+        Shape{"MapsOfSeventeenKeys",
+              R"({"l": )" +
+                  joined(
+                      "[", 12000,
+                      [](std::size_t) {
+                        return joined(
+                            "{", 17, [](std::size_t k) { return "\"" + std::string(1, char('a' + k)) + "\":1"; }, "}");
+                      },
+                      "]") +
+                  "}"},
         Shape{"Keys", joined(
                           "{", 100000, [](std::size_t i) { return "\"k" + std::to_string(i) + "\":1"; }, "}")},
         Shape{"SmallLists", R"({"l": )" +

@@ -1,6 +1,7 @@
 // The game as the program runs it, headless, from the start-up scene: a first start
 // goes on into the first level, a later one through the title into the world-select
-// hub, and neither logs an error. The saved data lives in a folder of the test's own.
+// hub, and neither logs an error; a start straight into a level keeps the progress. The
+// saved data lives in a folder of the test's own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "AppRun.h"
 #include "GameKit.h"
 #include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
 #include "zorbyne/Config.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/models/Scene.h"
@@ -149,6 +151,34 @@ TEST_F(ProgramStart, TheSavedVolumesAreHeardInTheHub) {
   EXPECT_EQ(lastScene, 49);
   EXPECT_NEAR(musicVolume, 0.09, 1e-9);
   EXPECT_EQ(masterVolume, 0);
+}
+
+// A run asked to start at a level (--scene) begins on the saved progress as a start
+// through the start-up scene does. Level 132's hero dies without input and the death
+// saves: every value of the player's save is still there, the counts one higher.
+TEST_F(ProgramStart, AStartAtALevelKeepsTheSavedProgress) {
+  writeSave(R"({"First_Time_Playing": false, "Deaths_Total": 777, "Attempts": 1234, "Keys_Acquired": 2,
+                "Volume": 80, "Volume_Music": 9, "World_Spikes": true, "Portal_Highlight": "Spikes",
+                "Language": "German"})");
+  ApplicationMain::options.scene = 132;
+  ASSERT_EQ(run(600), 0);
+  expectNoErrors();
+  EXPECT_EQ(lastScene, 132);
+  EXPECT_EQ(masterVolume, 0.8);
+
+  std::ifstream in(dataDir / "mySave.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const runtime::MapRef saved = platform::store::StoreCodec::decode(text);
+  auto number = [&](const char* name) { return runtime::toNumber(saved->get(name)); };
+  EXPECT_EQ(number("Deaths_Total"), 778);
+  EXPECT_EQ(number("Attempts"), 1235);
+  EXPECT_EQ(number("Keys_Acquired"), 2);
+  EXPECT_EQ(number("Volume"), 80);
+  EXPECT_EQ(number("Volume_Music"), 9);
+  EXPECT_EQ(saved->get("First_Time_Playing"), runtime::Dynamic(false));
+  EXPECT_EQ(saved->get("World_Spikes"), runtime::Dynamic(true));
+  EXPECT_EQ(saved->get("Portal_Highlight"), runtime::Dynamic("Spikes"));
+  EXPECT_EQ(saved->get("Language"), runtime::Dynamic("German"));
 }
 
 }  // namespace

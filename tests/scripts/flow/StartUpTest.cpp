@@ -3,6 +3,7 @@
 // the gamepad layouts and the choice between the first level and the hub.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -56,10 +57,14 @@ void writeSaveFile(const std::string& text) {
   out << text;
 }
 
+// How often the start-up's line of what it put right names the value.
 std::size_t warningsAbout(const Game& g, const std::string& name) {
   std::size_t n = 0;
   for (const auto& line : g.log())
-    if (line.find("Saved data \"mySave\": " + name + " held") != std::string::npos) ++n;
+    if (line.rfind("Saved data ", 0) == 0 && line.find(" were put right: ") != std::string::npos &&
+        (line.find(": " + name + " held") != std::string::npos ||
+         line.find("; " + name + " held") != std::string::npos))
+      ++n;
   return n;
 }
 
@@ -347,6 +352,20 @@ TEST(StartUpSave, TheRestOfTheSaveIsKeptAndTheNextSaveHoldsTheRepairs) {
   EXPECT_TRUE(game->gameAttribute("Deaths_Total").isNull());
   EXPECT_EQ(warningsAbout(*game, "Attempts"), 1u);
   EXPECT_EQ(warningsAbout(*game, "Volume"), 1u);
+  // Both what the store left out and what the start-up put right are said, with the one
+  // copy of the file as it was, kept beside it.
+  const auto file = StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath);
+  std::vector<std::filesystem::path> copies;
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+    if (e.path().filename().string().rfind(file.filename().string() + ".damaged-", 0) == 0) copies.push_back(e.path());
+  ASSERT_EQ(copies.size(), 1u);
+  std::size_t said = 0;
+  for (const auto& line : game->log())
+    if (line.rfind("Saved data " + file.string() + ": ", 0) == 0) {
+      ++said;
+      EXPECT_TRUE(line.ends_with("; the file as it was is kept as " + copies[0].string())) << line;
+    }
+  EXPECT_EQ(said, 2u);
 
   scripts::saveProgress();
   const runtime::MapRef saved = game->saved();
@@ -398,7 +417,11 @@ TEST(StartUpSave, AFailedSaveIsLoggedAndTheGameGoesOn) {
   EXPECT_EQ(game->errorsContaining("disk full"), 2u);  // the death's achievement and the death
   std::size_t warnings = 0;
   for (const auto& line : game->log())
-    if (line.find("Progress was not saved") != std::string::npos) ++warnings;
+    if (line.find("Progress was not saved") != std::string::npos) {
+      ++warnings;
+      EXPECT_NE(line.find(" could not be written to "), std::string::npos) << line;
+      EXPECT_TRUE(line.ends_with(" (disk full)")) << line;  // and why
+    }
   EXPECT_EQ(warnings, 2u);
   game->step(50);
   EXPECT_EQ(game->actorsOfType(781).size(), 1u);

@@ -175,6 +175,18 @@ TEST(TextDatabase, FileNamesThatWouldLeaveTheDataFolderAreRefused) {
   }
 }
 
+// Asked for at every draw, a refused name is logged once, and whole: a NUL in it, which
+// would cut the line short, is written out.
+TEST(TextDatabase, ARefusedNameIsLoggedOnceAndWhole) {
+  Files f(FileList{{"b.txt", "k=>B"}});
+  zorbyne::behavior::Script::setGameAttribute("Lang", runtime::Dynamic(std::string("no\0pe.txt", 9)));
+  PackTextUser user(0, nullptr);
+  user._TextDatabaseFileName = "Value:Lang";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(user.show("FromFile:k"), "FromFile:k");
+  EXPECT_EQ(f.game->errorsContaining("refused"), 1u);
+  EXPECT_EQ(f.game->errorsContaining("Text database file name \"no\\x00pe.txt\" refused: NUL byte in path"), 1u);
+}
+
 TEST(TextDatabase, LinksOutOfTheDataFolderAreRefusedAndLinksInsideAreFollowed) {
   const fs::path root = fs::temp_directory_path() / ("skv-pack-texts-" + std::to_string(::getpid()));
   fs::remove_all(root);

@@ -141,6 +141,7 @@ void Game::start(std::int32_t sceneID, Options options) {
   platform::SteamWrap::resetStatics();
   Script::resetStatics();
   Script::seedRandom(options.seed);
+  recordSteps_ = options.recordSteps;
 
   stage_ = std::make_unique<Stage>();
   stage_->engineRandom = Engine::random;
@@ -247,7 +248,7 @@ void Game::step(std::int32_t n) {
     now_ += Engine::STEP_SIZE;
     stage_->window->stage().dispatchEnterFrame();
     platform::Audio::pump();
-    record();
+    if (recordSteps_) record();
   }
 }
 

@@ -289,3 +289,39 @@ TEST(BitmapFont, GlyphsReachingPastThePageDrawOnlyThePage) {
     EXPECT_EQ(img.getPixel32(x, 2), drawn ? 0xFFFFFFFFu : 0u) << x;
   }
 }
+
+// The reader says what is wrong with a descriptor, a cut or changed one above all, and
+// loads what it can all the same.
+TEST(BitmapFont, TheReaderSaysWhatIsWrongWithADescriptor) {
+  auto page = std::make_shared<BitmapData>(16, 8, true, 0xFFFFFFFF);
+  auto descriptor = [](const std::string& count, const std::string& secondX, const std::string& secondWidth) {
+    return R"(<font><common lineHeight="8"/><chars count=")" + count + R"(">)" +
+           R"(<char id="65" x="0" y="0" width="8" height="8" xoffset="0" yoffset="0" xadvance="8"/>)" +
+           R"(<char id="66" x=")" + secondX + R"(" y="0" width=")" + secondWidth +
+           R"(" height="8" xoffset="0" yoffset="0" xadvance="8"/>)" + "</chars></font>";
+  };
+  const std::string good = descriptor("2", "8", "8");
+  struct Case {
+    const char* name;
+    std::string xml;
+    std::string fault;  // its start
+    int letters;        // -1: whatever parsed
+  } cases[] = {
+      {"sound", good, "", 2},
+      {"cut short", good.substr(0, good.size() - 30), "it is not well-formed XML (", -1},
+      {"a count that is not the characters'", descriptor("3", "8", "8"), "it lists 3 characters and holds 2", 2},
+      {"a number that is not one", descriptor("2", "8q", "8"), "character 2: its x is not a number", 2},
+      {"a glyph past the page", descriptor("2", "8", "9"), "character 2 lies outside the 16 x 8 page", 2},
+      {"no characters", R"(<font><common lineHeight="8"/></font>)", "it has no characters", 0},
+  };
+  for (const Case& c : cases) {
+    BitmapFont f;
+    f.loadAngelCodeText(page, c.xml);
+    EXPECT_EQ(f.fault.substr(0, c.fault.size()), c.fault) << c.name << ": " << f.fault;
+    if (c.fault.empty()) EXPECT_EQ(f.fault, "") << c.name;
+    if (c.letters >= 0) EXPECT_EQ(f.get_numLetters(), c.letters) << c.name;
+  }
+  BitmapFont none;
+  none.loadAngelCodeText(nullptr, good);
+  EXPECT_EQ(none.fault, "it has no page picture");
+}

@@ -40,6 +40,36 @@ std::int32_t truncToInt(double v) {
   return static_cast<std::int32_t>(v);
 }
 
+bool isInteger(const char* s) {
+  if (*s == '+' || *s == '-') ++s;
+  if (*s < '0' || *s > '9') return false;
+  while (*s >= '0' && *s <= '9') ++s;
+  return *s == 0;
+}
+
+// The first thing wrong with a descriptor of glyphs cut from `page`, or nothing: no
+// characters, fewer or more than it says it lists, a number that is not one, or a
+// glyph outside the page.
+std::string descriptorFault(const pugi::xml_document& doc, const BitmapData& page) {
+  pugi::xml_node chars = doc.child("font").child("chars");
+  if (!chars || !chars.child("char")) return "it has no characters";
+  std::size_t held = 0;
+  for (pugi::xml_node c : chars.children("char")) {
+    ++held;
+    const std::string which = "character " + std::to_string(held);
+    for (const char* name : {"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"})
+      if (!isInteger(c.attribute(name).value())) return which + ": its " + name + " is not a number";
+    const std::int64_t x = attrInt(c, "x"), y = attrInt(c, "y"), w = attrInt(c, "width"), h = attrInt(c, "height");
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > page.width() || y + h > page.height())
+      return which + " lies outside the " + std::to_string(page.width()) + " x " + std::to_string(page.height()) +
+             " page";
+  }
+  if (pugi::xml_attribute count = chars.attribute("count"))
+    if (!isInteger(count.value()) || attrInt(chars, "count") != static_cast<std::int64_t>(held))
+      return "it lists " + std::string(count.value()) + " characters and holds " + std::to_string(held);
+  return {};
+}
+
 }  // namespace
 
 void BitmapFont::install() {
@@ -65,6 +95,7 @@ std::int32_t BitmapFont::parseInt(const char* s) {
 
 BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page, const pugi::xml_document& doc) {
   reset();
+  fault = page ? descriptorFault(doc, *page) : "it has no page picture";
   if (!page) return this;
   _glyphString.clear();
   Rectangle rect;
@@ -125,8 +156,13 @@ BitmapFont* BitmapFont::loadAngelCode(const std::shared_ptr<BitmapData>& page, c
 
 BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& page, const std::string& text) {
   pugi::xml_document doc;
-  doc.load_buffer(text.data(), text.size());
-  return loadAngelCode(page, doc);
+  const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+  loadAngelCode(page, doc);
+  // What did parse is used all the same.
+  if (!parsed)
+    fault = std::string("it is not well-formed XML (") + parsed.description() + " at byte " +
+            std::to_string(parsed.offset) + ")" + (fault.empty() ? "" : "; " + fault);
+  return this;
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath, const std::string& pngPath) {

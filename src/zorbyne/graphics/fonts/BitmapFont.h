@@ -56,7 +56,8 @@ class BitmapFont : public runtime::Object, public models::FontFace {
   // the font empty. Returns this font.
   BitmapFont* loadAngelCode(const std::shared_ptr<platform::bitmap::BitmapData>& page,
                             const pugi::xml_document& descriptor);
-  // The same from descriptor text; text that is not XML loads no glyphs.
+  // The same from descriptor text; text that is not XML loads no glyphs. What is wrong
+  // with the descriptor is left in `fault`.
   BitmapFont* loadAngelCodeText(const std::shared_ptr<platform::bitmap::BitmapData>& page,
                                 const std::string& descriptorText);
   // A font from a .fnt file and its page PNG; null when either cannot be read.
