@@ -66,6 +66,12 @@
 // with the behaviour's class and method as their place; `packWarning` writes its
 // reports of data it cannot follow there, as warnings.
 //
+// Beside the toolkit: TextDatabase.h (the text database and its "FromFile:" texts),
+// WindowPieces.h (nine-piece windows), InformationCheck.h (the menus' conditions), and
+// Repainting.h for a menu that clears its picture and paints it again every frame:
+// painted through a pack::Repainting, the picture is painted only when what it is
+// painted from changed, and the menu's steps stay as they are.
+//
 // Where a setting can make a number not-a-number, write each test the way round
 // that lets not-a-number fail it (`if (!(bottom >= feet)) return;`), as the pack's
 // rules expect comparisons with such a number to fail.
@@ -100,13 +106,9 @@ class BitmapWrapper;
 }
 namespace zorbyne::models {
 class Font;
-class FontFace;
-}  // namespace zorbyne::models
+}
 namespace platform::bitmap {
 class BitmapData;
-}
-namespace platform::display {
-class Tileset;
 }
 
 namespace scripts {
@@ -435,65 +437,6 @@ void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture
 // screen pixels); a missing font measures 0, so a text without one takes no room.
 double textWidthOf(const std::shared_ptr<zorbyne::models::Font>& font, const std::string& text);
 double lineHeightOf(const std::shared_ptr<zorbyne::models::Font>& font);
-
-// ---- pictures painted anew every frame ----
-
-// A menu that clears its picture and paints it again every frame paints through a
-// Repainting: each step is written down with what it reads (the picture drawn and its
-// version, its place and blend mode; the text, the font, its scale, spacing and page
-// with the page's version), and when the painting ends the picture is cleared and
-// painted only if the steps are not those that painted it last or it was drawn on
-// since, so it is always what painting it anew gives. The pictures a painting draws
-// are read when it ends: a painting draws on none of them, nor does anything else draw
-// on its picture while it is open; a font's glyphs are taken as loaded.
-class Repainting {
- public:
-  // Opens the frame's painting of `target`, which starts from cleared.
-  void begin(const std::shared_ptr<platform::bitmap::BitmapData>& target);
-  // ScriptImages::drawImageOnImage and drawTextOnImage onto the target.
-  void drawImage(const std::shared_ptr<platform::bitmap::BitmapData>& source, std::int32_t x, std::int32_t y,
-                 std::optional<platform::display::BlendMode> mode = std::nullopt);
-  void drawText(const std::string& text, std::int32_t x, std::int32_t y,
-                const std::shared_ptr<zorbyne::models::Font>& font);
-  // Paints the picture when its steps are not the last painting's.
-  void end();
-  // A closed menu lets its picture and the last painting's pictures go.
-  void clear();
-
- private:
-  struct Step {
-    bool text = false;
-    std::int32_t x = 0, y = 0;  // as the script gave them, and as scaled for the picture
-    std::int32_t scaledX = 0, scaledY = 0;
-    // A picture drawn:
-    std::shared_ptr<platform::bitmap::BitmapData> source;
-    std::uint64_t sourceVersion = 0;
-    std::optional<platform::display::BlendMode> mode;
-    // A text written:
-    std::string characters;
-    std::shared_ptr<zorbyne::models::Font> font;
-    std::shared_ptr<zorbyne::models::FontFace> face;
-    double fontScale = 0;
-    std::int32_t spacing = 0;
-    std::shared_ptr<platform::display::Tileset> page;
-    std::shared_ptr<platform::bitmap::BitmapData> pagePicture;
-    std::uint64_t pageVersion = 0;
-    bool antialias = false;
-  };
-  // The slot of the next step, or null while the steps are those of the last painting
-  // (`same` tells whether the next one is); a slot after the last painting's steps is
-  // made.
-  template <class Same>
-  Step* next(Same same);
-  void paint();
-
-  std::shared_ptr<platform::bitmap::BitmapData> target_;
-  std::uint64_t paintedVersion_ = 0;
-  std::vector<Step> steps_;
-  std::size_t count_ = 0;
-  bool open_ = false;
-  bool same_ = false;
-};
 
 // ---- data files under assets/data/ ----
 //

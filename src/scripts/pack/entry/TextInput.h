@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/Repainting.h"
 #include "scripts/pack/WindowPieces.h"
 #include "scripts/support/Recolour.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
