@@ -18,20 +18,19 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 using zorbyne::Input;
-using Menu = Design_670_670_SetControls;
 
 // ---- defaults ----
 
-runtime::ArrayRef Menu::defaultMenuOptions() {
+runtime::ArrayRef Design_670_670_SetControls::defaultMenuOptions() {
   return runtime::makeArray({"Set Control/0/0/0/SetControl/Customize a control.",
                              "Set All/0/0/0/SetAllControls/Customize all controls in order.",
                              "Default/0/0/0/SetDefault/Set all controls to their default values.",
                              "Exit/0/0/0/CloseControls/Close this menu."});
 }
 
-runtime::ArrayRef Menu::defaultDisplayPositions() { return runtime::makeArray({"0,0,0"}); }
+runtime::ArrayRef Design_670_670_SetControls::defaultDisplayPositions() { return runtime::makeArray({"0,0,0"}); }
 
-runtime::MapRef Menu::defaultGamepadTranslator() {
+runtime::MapRef Design_670_670_SetControls::defaultGamepadTranslator() {
   return runtime::makeMap({
       {"up hat", "-,D-pad Up,D-pad Up"},
       {"down hat", "-,D-pad Down,D-pad Down"},
@@ -67,9 +66,11 @@ runtime::MapRef Menu::defaultGamepadTranslator() {
   });
 }
 
-runtime::MapRef Menu::defaultControlConfigGameAttributeMap() { return runtime::makeMap({{"-", "Game Controls"}}); }
+runtime::MapRef Design_670_670_SetControls::defaultControlConfigGameAttributeMap() {
+  return runtime::makeMap({{"-", "Game Controls"}});
+}
 
-runtime::MapRef Menu::defaultInformationConditions() {
+runtime::MapRef Design_670_670_SetControls::defaultInformationConditions() {
   return runtime::makeMap({
       {"Select", "2|_MenuMode,Set Controls,-,Equal,PickControl|_ControlstoSet,Set Controls,-,Equal,0"},
       {"Set", "2|_MenuMode,Set Controls,-,Equal,PickControl|_ControlstoSet,Set Controls,-,Greater,0"},
@@ -77,15 +78,15 @@ runtime::MapRef Menu::defaultInformationConditions() {
   });
 }
 
-runtime::MapRef Menu::defaultControlValuesOffsets() {
+runtime::MapRef Design_670_670_SetControls::defaultControlValuesOffsets() {
   return runtime::makeMap({{"Keyboard", "Text,86,0,1,Menu"}, {"Gamepad", "Icon,71,0,1,Menu"}});
 }
 
-runtime::ArrayRef Menu::defaultControlsOrder() {
+runtime::ArrayRef Design_670_670_SetControls::defaultControlsOrder() {
   return runtime::makeArray({"up", "down", "left", "right", "action1", "action2"});
 }
 
-runtime::MapRef Menu::defaultControlsMap() {
+runtime::MapRef Design_670_670_SetControls::defaultControlsMap() {
   return runtime::makeMap({{"up", "Up,Keyboard,Gamepad"},
                            {"down", "Down,Keyboard,Gamepad"},
                            {"left", "Left,Keyboard,Gamepad"},
@@ -94,11 +95,11 @@ runtime::MapRef Menu::defaultControlsMap() {
                            {"action2", "Action 2,Keyboard,Gamepad"}});
 }
 
-runtime::MapRef Menu::defaultBlockedInputsMap() {
+runtime::MapRef Design_670_670_SetControls::defaultBlockedInputsMap() {
   return runtime::makeMap({{"-", "-axis 5,-axis 2"}, {"PS4 Controller", "-axis 5,-axis 4"}});
 }
 
-runtime::MapRef Menu::defaultFontsMap() {
+runtime::MapRef Design_670_670_SetControls::defaultFontsMap() {
   return runtime::makeMap({{"Menu", "-,ArcadeWhite,ArcadeYellow|LangPT,UpperLowerWhiteFont,UpperLowerYellowFont"},
                            {"Single", "-,ArcadeWhite,ArcadeWhite"}});
 }
@@ -123,7 +124,7 @@ void cacheEach(const MapRef& cache, const ArrayRef& list, std::string_view separ
 
 }  // namespace
 
-void Menu::init() {
+void Design_670_670_SetControls::init() {
   // Players.
   if (_NumberofPlayers < 1) _NumberofPlayers = 1;
   if (_NumberofPlayers > 1) Input::multipleGamepadsEnabled = true;
@@ -206,23 +207,25 @@ void Menu::init() {
   addListener(events.whenDrawing, handler("_event_Drawing"));
 }
 
-void Menu::_customEvent_TextFromFile() { textFromFile(*this); }
+void Design_670_670_SetControls::_customEvent_TextFromFile() { textFromFile(*this); }
 
-void Menu::_customEvent_InformationCheck() {
+void Design_670_670_SetControls::_customEvent_InformationCheck() {
   informationCheck({_BehaviorSplitValues, _CheckKey, _CompletedConditions});
 }
 
-runtime::ArrayRef Menu::cached(const std::string& text) const { return listOf(entryOf(_BehaviorSplitValues, text)); }
+runtime::ArrayRef Design_670_670_SetControls::cached(const std::string& text) const {
+  return listOf(entryOf(_BehaviorSplitValues, text));
+}
 
 // ---- the binding stores ----
 
-void Menu::refreshConnectedControllers() {
+void Design_670_670_SetControls::refreshConnectedControllers() {
   _ConnectedControllers = newList();
   for (const auto& [id, joystick] : platform::Joystick::devices())
     if (joystick) _ConnectedControllers->push_back(Dynamic(joystick->name));
 }
 
-void Menu::setPrefixes(double n) {
+void Design_670_670_SetControls::setPrefixes(double n) {
   if (_NumberofPlayers > 1) {
     const std::string number = runtime::toText(Dynamic(n));
     _UsedPlayerPrefix = replaceAll(textOf(_PlayerIdentifier), "#", number);
@@ -233,29 +236,32 @@ void Menu::setPrefixes(double n) {
   }
 }
 
-std::string Menu::storeName(const Text& attribute) const { return textOf(_UsedPlayerPrefix) + textOf(attribute); }
+std::string Design_670_670_SetControls::storeName(const Text& attribute) const {
+  return textOf(_UsedPlayerPrefix) + textOf(attribute);
+}
 
-std::string Menu::controllerAttributeName(double n) {
+std::string Design_670_670_SetControls::controllerAttributeName(double n) {
   const std::string d = textOf(elementAtNumber(_ConnectedControllers, n));
   if (hasKey(_ControlConfigGameAttributeMap, d)) return textOf(entryOf(_ControlConfigGameAttributeMap, d));
   return textOf(entryOf(_ControlConfigGameAttributeMap, "-"));
 }
 
-void Menu::chooseControllerMap(double n, bool quiet) {
+void Design_670_670_SetControls::chooseControllerMap(double n, bool quiet) {
   const std::string name = controllerAttributeName(n);
   const MapRef held = quiet ? mapOf(getGameAttribute(name)) : storedMapIfAny(name);
   if (!unsharedCopyOf(_ControlConfiguration, held))
     _ControlConfiguration = held ? zorbyne::utils::Utils::copyMap(held) : newMap();
 }
 
-std::optional<std::int32_t> Menu::storedKeyCode(const Dynamic& value, const std::string& where) const {
+std::optional<std::int32_t> Design_670_670_SetControls::storedKeyCode(const Dynamic& value,
+                                                                      const std::string& where) const {
   // The input system knows key codes up to 7000.
   if (const auto code = wholeNumberIn(value, 0, 7000)) return code;
   savedDataWarning(where, value, "not bound");
   return std::nullopt;
 }
 
-runtime::ArrayRef Menu::storedInputIds(const Dynamic& value, const std::string& where) const {
+runtime::ArrayRef Design_670_670_SetControls::storedInputIds(const Dynamic& value, const std::string& where) const {
   // A button number, an axis direction or a hat direction, as the input system
   // names gamepad inputs.
   static const std::regex INPUT_ID(R"((\d{1,2}, )?(\d{1,3}|[+-]axis \d{1,2}|(up|down|left|right) hat))");
@@ -275,7 +281,7 @@ runtime::ArrayRef Menu::storedInputIds(const Dynamic& value, const std::string& 
   return ids;
 }
 
-void Menu::_customEvent_SetupControls() {
+void Design_670_670_SetControls::_customEvent_SetupControls() {
   if (!getGameAttribute(textOf(_SetupControlsValue)).isNull()) return;
   packTrace("ZZZZZZZ SetupControls", *this, "_customEvent_SetupControls");
   setGameAttribute(textOf(_SetupControlsValue), true);
@@ -313,7 +319,7 @@ void Menu::_customEvent_SetupControls() {
   }
 }
 
-void Menu::_customEvent_LoadControls() {
+void Design_670_670_SetControls::_customEvent_LoadControls() {
   packTrace("ZZZZZZZ LoadControls", *this, "_customEvent_LoadControls");
   refreshConnectedControllers();
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
@@ -353,19 +359,23 @@ void Menu::_customEvent_LoadControls() {
 
 // ---- the static blocks ----
 
-runtime::ArrayRef Menu::_customBlock_GetControlKeysList(const Text& control) {
+runtime::ArrayRef Design_670_670_SetControls::_customBlock_GetControlKeysList(const Text& control) {
   ArrayRef keys = newList();
   if (const auto bound = Input::getKeys(textOf(control)))
     for (const std::int32_t k : *bound) keys->push_back(Dynamic(k));
   return keys;
 }
 
-std::string Menu::_customBlock_GetNameofKey(double keyCode) { return zorbyne::Key::nameOfKey(whole(keyCode)); }
+std::string Design_670_670_SetControls::_customBlock_GetNameofKey(double keyCode) {
+  return zorbyne::Key::nameOfKey(whole(keyCode));
+}
 
-void Menu::_customBlock_MapKeytoControl(double keyCode, const Text& control) {
+void Design_670_670_SetControls::_customBlock_MapKeytoControl(double keyCode, const Text& control) {
   Input::mapKey(whole(keyCode), textOf(control));
 }
 
-void Menu::_customBlock_UnmapKeyfromControl(const Text& control) { Input::unmapKeyboardFromControl(textOf(control)); }
+void Design_670_670_SetControls::_customBlock_UnmapKeyfromControl(const Text& control) {
+  Input::unmapKeyboardFromControl(textOf(control));
+}
 
 }  // namespace scripts

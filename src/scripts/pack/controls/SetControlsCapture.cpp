@@ -17,7 +17,6 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::Input;
 using zorbyne::utils::Utils;
-using Menu = Design_670_670_SetControls;
 
 namespace {
 
@@ -34,16 +33,18 @@ std::string storedId(const std::string& id) {
 
 }  // namespace
 
-void Menu::playMenuSound(const SoundRef& sound) const {
+void Design_670_670_SetControls::playMenuSound(const SoundRef& sound) const {
   if (!sound) return;
   playSoundOn(sound, _SoundChannel.isNull() ? Dynamic() : Dynamic(_SoundChannel.str()));
 }
 
-std::string Menu::currentControl() const { return textOf(elementAtNumber(_ControlsOrder, _CurrentControl)); }
+std::string Design_670_670_SetControls::currentControl() const {
+  return textOf(elementAtNumber(_ControlsOrder, _CurrentControl));
+}
 
 // ---- defaults ----
 
-void Menu::_customEvent_SetDefault() {
+void Design_670_670_SetControls::_customEvent_SetDefault() {
   _InputCooldown = 10;
   _ValuestoSet = newMap();
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
@@ -73,7 +74,7 @@ void Menu::_customEvent_SetDefault() {
 
 // ---- leaving ----
 
-void Menu::_customEvent_CloseControls() {
+void Design_670_670_SetControls::_customEvent_CloseControls() {
   if (!_MenuOpen) return;
   if (!_SettingAll && hasValue(Dynamic(_ExitMenuSound))) playMenuSound(_ExitMenuSound);
   const bool noOptions = sizeOf(_MenuOptions) == 0;
@@ -99,7 +100,7 @@ void Menu::_customEvent_CloseControls() {
 // The bindings a player set are only kept by this save: when it fails the player is
 // told, on the log and in the menu, and the menu stays open to try again instead of
 // leaving as if they were kept.
-void Menu::saveAndSwitch() {
+void Design_670_670_SetControls::saveAndSwitch() {
   _saveFault.clear();
   saveGame(SAVE, runtime::makeFunction([this](const runtime::Args& a) {
              if (runtime::toBool(runtime::argAt(a, 0))) {
@@ -126,13 +127,13 @@ void Menu::saveAndSwitch() {
 
 // ---- capture ----
 
-void Menu::_customEvent_SetControl() {
+void Design_670_670_SetControls::_customEvent_SetControl() {
   if (!(_MenuOpen && _MenuMode == "PickOption")) return;
   _MenuMode = "PickControl";
   playMenuSound(_OptionSelectSound);
 }
 
-void Menu::_customEvent_SetAllControls() {
+void Design_670_670_SetControls::_customEvent_SetAllControls() {
   if (!(_MenuOpen && _MenuMode == "PickOption")) return;
   _MenuMode = "PickControl";
   _SettingAll = true;
@@ -146,12 +147,12 @@ void Menu::_customEvent_SetAllControls() {
   }
 }
 
-void Menu::afterCapture() {
+void Design_670_670_SetControls::afterCapture() {
   if (_ControlstoSet > 0) _customEvent_NextItem();
   else if (_SettingAll) _customEvent_CloseControls();
 }
 
-void Menu::_event_AnyKey(Dynamic event) {
+void Design_670_670_SetControls::_event_AnyKey(Dynamic event) {
   if (!(behaviorEnabled() && _MenuOpen && !_StoppedMenu && _ControlOn && _ControlstoSet > 0)) return;
   const auto* keyEvent = runtime::castObject<zorbyne::InputKeyboardEvent>(event);
   if (!keyEvent) return;
@@ -192,7 +193,7 @@ void Menu::_event_AnyKey(Dynamic event) {
   afterCapture();
 }
 
-void Menu::_event_AnyButton(const Text& input) {
+void Design_670_670_SetControls::_event_AnyButton(const Text& input) {
   if (!behaviorEnabled()) return;
   const std::string i = textOf(input);
   if (_ShowInput) {
@@ -262,7 +263,7 @@ void Menu::_event_AnyButton(const Text& input) {
 
 // ---- gamepad names ----
 
-void Menu::_customEvent_TranslateGamepad() {
+void Design_670_670_SetControls::_customEvent_TranslateGamepad() {
   refreshConnectedControllers();
   const Text gamepadPrefix = _UsedGamepadPrefix;
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {

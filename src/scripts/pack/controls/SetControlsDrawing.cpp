@@ -18,7 +18,6 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::Input;
 using zorbyne::behavior::ScriptImages;
-using Menu = Design_670_670_SetControls;
 
 namespace {
 
@@ -26,20 +25,22 @@ double percentOf(double part, double size) { return part / 100 * size; }
 
 }  // namespace
 
-void Menu::drawPicture(const Picture& picture, double x, double y) const {
+void Design_670_670_SetControls::drawPicture(const Picture& picture, double x, double y) const {
   ScriptImages::drawImageOnImage(picture, _MenuImage.picture(), whole(x), whole(y),
                                  platform::display::BlendMode::NORMAL);
 }
 
 // A menu without a font for a text draws nothing for it.
-void Menu::drawText(const std::string& text, double x, double y) const {
+void Design_670_670_SetControls::drawText(const std::string& text, double x, double y) const {
   if (!_CurrentFont || !_MenuImage) return;
   ScriptImages::drawTextOnImage(_MenuImage.picture(), text, whole(x), whole(y), _CurrentFont);
 }
 
-Picture Menu::resized(const Picture& picture, double width, double height) { return _windows(picture, width, height); }
+Picture Design_670_670_SetControls::resized(const Picture& picture, double width, double height) {
+  return _windows(picture, width, height);
+}
 
-void Menu::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
+void Design_670_670_SetControls::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
   if (!behaviorEnabled()) return;
   applyQueuedBindings();
   if (_InputCooldown > 0) {
@@ -87,7 +88,7 @@ void Menu::_event_Drawing(Ref<zorbyne::graphics::G> g, double, double) {
   if (g) drawInputDisplay(*g);
 }
 
-void Menu::applyQueuedBindings() {
+void Design_670_670_SetControls::applyQueuedBindings() {
   if (!_ValuestoSet || _ValuestoSet->size() == 0) return;
   for (const std::string& key : _ValuestoSet->keys()) {
     _DummyMap = zorbyne::utils::Utils::copyMap(mapOf(_ValuestoSet->get(key)));
@@ -116,7 +117,7 @@ void Menu::applyQueuedBindings() {
   _ValuestoSet = newMap();
 }
 
-void Menu::drawWindow(const ArrayRef& p) {
+void Design_670_670_SetControls::drawWindow(const ArrayRef& p) {
   const double w = getScreenWidth(), h = getScreenHeight();
   const std::string kind = pieceText(p, 0);
   const double x = percentOf(pieceNumber(p, 2), w), y = percentOf(pieceNumber(p, 3), h);
@@ -132,7 +133,7 @@ void Menu::drawWindow(const ArrayRef& p) {
   }
 }
 
-void Menu::drawScrollbar() {
+void Design_670_670_SetControls::drawScrollbar() {
   if (_ScrollbarStyle == "None" || _ScrollbarStyle == "") return;
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef at = cached(textOf(_ScrollbarXandYPositions));
@@ -176,7 +177,7 @@ void Menu::drawScrollbar() {
   drawPicture(_ScrollbarImage.picture(), x, _ScrollbarCurrentY);
 }
 
-void Menu::drawOptions() {
+void Design_670_670_SetControls::drawOptions() {
   const double w = getScreenWidth(), h = getScreenHeight();
   for (std::size_t i = 0; i < sizeOf(_MenuOptions); ++i) {
     const Dynamic e = (*_MenuOptions)[i];
@@ -193,7 +194,7 @@ void Menu::drawOptions() {
   }
 }
 
-void Menu::drawControlRows() {
+void Design_670_670_SetControls::drawControlRows() {
   const double w = getScreenWidth(), h = getScreenHeight();
   const std::size_t count = std::min(sizeOf(_ControlsOrder), sizeOf(_DisplayPositions));
   for (std::size_t r = 0; r < count; ++r) {
@@ -218,7 +219,8 @@ void Menu::drawControlRows() {
   }
 }
 
-void Menu::drawValue(std::size_t row, const std::string& c, const std::string& layout, bool keyboard) {
+void Design_670_670_SetControls::drawValue(std::size_t row, const std::string& c, const std::string& layout,
+                                           bool keyboard) {
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef l = cached(layout);
   const bool current = _CurrentControl == static_cast<double>(row) + _InitialDisplay;
@@ -250,7 +252,7 @@ void Menu::drawValue(std::size_t row, const std::string& c, const std::string& l
   }
 }
 
-void Menu::drawDescription() {
+void Design_670_670_SetControls::drawDescription() {
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef at = cached(textOf(_DescriptionXandYPositions));
   _UsedFontKey = _DescriptionFontKey;
@@ -274,14 +276,14 @@ void Menu::drawDescription() {
              percentOf(pieceNumber(at, 1), h) + static_cast<double>(j) * _SpacebetweenLines);
 }
 
-void Menu::drawCursor(const ActorRef& cursor, std::size_t animationPiece) {
+void Design_670_670_SetControls::drawCursor(const ActorRef& cursor, std::size_t animationPiece) {
   if (!isPresent(cursor)) return;
   cursor->setAnimation(pieceText(cached(textOf(_CursorAnimations)), animationPiece));
   drawPicture(ScriptImages::getImageForActor(cursor.get()), std::trunc(cursor->getX() - getScreenX()),
               std::trunc(cursor->getY() - getScreenY()));
 }
 
-void Menu::drawInformation() {
+void Design_670_670_SetControls::drawInformation() {
   const double w = getScreenWidth(), h = getScreenHeight();
   for (std::size_t i = 0; i < sizeOf(_MenuInformation); ++i) {
     const std::string e = textOf((*_MenuInformation)[i]);
@@ -351,7 +353,7 @@ void Menu::drawInformation() {
   }
 }
 
-void Menu::drawInputDisplay(zorbyne::graphics::G& g) {
+void Design_670_670_SetControls::drawInputDisplay(zorbyne::graphics::G& g) {
   if (!(_ShowInput && sizeOf(_ConnectedControllers) > 0 && !(_LastInput == ""))) return;
   g.translateToScreen();
   g.alpha = 1;

@@ -16,7 +16,6 @@ using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 using zorbyne::utils::motion::Easing;
 using zorbyne::utils::motion::TweenFloat;
-using Menu = Design_670_670_SetControls;
 
 namespace {
 constexpr std::int32_t FRONT_LAYER = 0;
@@ -24,7 +23,7 @@ constexpr std::int32_t FRONT_LAYER = 0;
 
 // ---- opening, fading and closing ----
 
-void Menu::fadeMenuTo(double target) {
+void Design_670_670_SetControls::fadeMenuTo(double target) {
   const Dynamic held = attributeTweens->get("_MenuOpacity");
   auto tween = held.isObject() ? std::dynamic_pointer_cast<TweenFloat>(held.getObjectRef()) : nullptr;
   if (!tween) {
@@ -36,15 +35,17 @@ void Menu::fadeMenuTo(double target) {
   tween->tween(_MenuOpacity, target, Easing::linear, whole(_FadeTime * 1000));
 }
 
-Actor* Menu::makeMenuActor(const ActorTypeRef& type, double x, double y) {
+Actor* Design_670_670_SetControls::makeMenuActor(const ActorTypeRef& type, double x, double y) {
   // A menu without the actor type its settings ask for goes on without that actor.
   if (!type) return nullptr;
   return createRecycledActor(type, x, y, FRONT_LAYER);
 }
 
-double Menu::textWidth(const FontRef& font) const { return textWidthOf(font, textOf(_TexttoDraw)); }
+double Design_670_670_SetControls::textWidth(const FontRef& font) const {
+  return textWidthOf(font, textOf(_TexttoDraw));
+}
 
-void Menu::placeControlCursor(bool glide) {
+void Design_670_670_SetControls::placeControlCursor(bool glide) {
   if (!isPresent(_MenuCursorActor)) return;
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef o = cached(textOf(_MenuCursorOffsets));
@@ -65,7 +66,7 @@ void Menu::placeControlCursor(bool glide) {
   }
 }
 
-void Menu::placeOptionCursor(bool glide) {
+void Design_670_670_SetControls::placeOptionCursor(bool glide) {
   if (!isPresent(_OptionCursorActor)) return;
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef o = cached(textOf(_MenuCursorOffsets));
@@ -85,7 +86,7 @@ void Menu::placeOptionCursor(bool glide) {
   }
 }
 
-void Menu::_customEvent_CallControls() {
+void Design_670_670_SetControls::_customEvent_CallControls() {
   if (_MenuOpen) return;
   _MenuOpen = true;
   _ControlOn = false;
@@ -175,13 +176,13 @@ void Menu::_customEvent_CallControls() {
   }
 }
 
-void Menu::_customEvent_ShowMenu() {
+void Design_670_670_SetControls::_customEvent_ShowMenu() {
   if (!_MenuOpen) return;
   _Hide = false;
   fadeMenuTo(100);
 }
 
-void Menu::_customEvent_HideMenu() {
+void Design_670_670_SetControls::_customEvent_HideMenu() {
   if (!_MenuOpen) return;
   fadeMenuTo(0);
   after(_FadeTime * 1000, [this] {
@@ -190,22 +191,22 @@ void Menu::_customEvent_HideMenu() {
   });
 }
 
-void Menu::_customEvent_StopMenu() {
+void Design_670_670_SetControls::_customEvent_StopMenu() {
   if (_MenuOpen) _StoppedMenu = true;
 }
 
-void Menu::_customEvent_RestartMenu() {
+void Design_670_670_SetControls::_customEvent_RestartMenu() {
   if (_MenuOpen) after(20, [this] { _StoppedMenu = false; });
 }
 
-void Menu::_customEvent_CloseMenu() {
+void Design_670_670_SetControls::_customEvent_CloseMenu() {
   fadeMenuTo(0);
   _SettingAll = false;
   if (_MenuOpen) _StoppedMenu = true;
   after(_FadeTime * 1000, [this] { teardown(true); });
 }
 
-void Menu::teardown(bool withExitSound) {
+void Design_670_670_SetControls::teardown(bool withExitSound) {
   _MenuOpen = false;
   for (ActorRef* a : {&_MenuCursorActor, &_MenuWindowActor, &_OptionCursorActor, &_ScrollbarActor})
     if (isPresent(*a)) {
@@ -237,7 +238,7 @@ void Menu::teardown(bool withExitSound) {
 
 // ---- moving through the options and the controls ----
 
-void Menu::_customEvent_NextOption() {
+void Design_670_670_SetControls::_customEvent_NextOption() {
   if (!(_MenuOpen && _MenuMode == "PickOption")) return;
   playMenuSound(_CycleItemsSound);
   _CurrentOption += 1;
@@ -249,7 +250,7 @@ void Menu::_customEvent_NextOption() {
   if (contains(e, "Player:")) _PlayerNumber = asNumber(Dynamic(removeAll(e, "Player:")));
 }
 
-void Menu::_customEvent_PreviousOption() {
+void Design_670_670_SetControls::_customEvent_PreviousOption() {
   if (!(_MenuOpen && _MenuMode == "PickOption")) return;
   playMenuSound(_CycleItemsSound);
   _CurrentOption -= 1;
@@ -261,7 +262,7 @@ void Menu::_customEvent_PreviousOption() {
   if (contains(e, "Player:")) _PlayerNumber = asNumber(Dynamic(removeAll(e, "Player:")));
 }
 
-void Menu::_customEvent_NextItem() {
+void Design_670_670_SetControls::_customEvent_NextItem() {
   if (!(_MenuOpen && _MenuMode == "PickControl")) return;
   if (_ControlstoSet == 0) playMenuSound(_CycleItemsSound);
   const double n = static_cast<double>(sizeOf(_ControlsOrder)), d = static_cast<double>(sizeOf(_DisplayPositions));
@@ -280,7 +281,7 @@ void Menu::_customEvent_NextItem() {
   placeControlCursor(true);
 }
 
-void Menu::_customEvent_PreviousItem() {
+void Design_670_670_SetControls::_customEvent_PreviousItem() {
   if (!(_MenuOpen && _MenuMode == "PickControl")) return;
   playMenuSound(_CycleItemsSound);
   const double n = static_cast<double>(sizeOf(_ControlsOrder)), d = static_cast<double>(sizeOf(_DisplayPositions));
@@ -302,7 +303,7 @@ void Menu::_customEvent_PreviousItem() {
 
 // ---- fonts by key ----
 
-void Menu::_customEvent_SetFont() {
+void Design_670_670_SetControls::_customEvent_SetFont() {
   const ArrayRef alternatives = listOf(entryOf(_FontsMap, textOf(_UsedFontKey)));
   if (!alternatives) return;
   for (std::size_t i = 0; i < alternatives->size(); ++i) {
@@ -321,33 +322,35 @@ void Menu::_customEvent_SetFont() {
 
 // ---- the menu's controls ----
 
-bool Menu::inputGateOpen() const { return _MenuOpen && !_StoppedMenu && _ControlOn && _ControlstoSet == 0; }
+bool Design_670_670_SetControls::inputGateOpen() const {
+  return _MenuOpen && !_StoppedMenu && _ControlOn && _ControlstoSet == 0;
+}
 
-void Menu::_event_DownKey(bool pressed, bool) {
+void Design_670_670_SetControls::_event_DownKey(bool pressed, bool) {
   if (!(pressed && behaviorEnabled() && inputGateOpen())) return;
   if (_OptionsKeyUsage == "Vertical" && _MenuMode == "PickOption") _customEvent_NextOption();
   if (_ControlsKeyUsage == "Vertical" && _MenuMode == "PickControl") _customEvent_NextItem();
 }
 
-void Menu::_event_UpKey(bool pressed, bool) {
+void Design_670_670_SetControls::_event_UpKey(bool pressed, bool) {
   if (!(pressed && behaviorEnabled() && inputGateOpen())) return;
   if (_OptionsKeyUsage == "Vertical" && _MenuMode == "PickOption") _customEvent_PreviousOption();
   if (_ControlsKeyUsage == "Vertical" && _MenuMode == "PickControl") _customEvent_PreviousItem();
 }
 
-void Menu::_event_RightKey(bool pressed, bool) {
+void Design_670_670_SetControls::_event_RightKey(bool pressed, bool) {
   if (!(pressed && behaviorEnabled() && inputGateOpen())) return;
   if (_OptionsKeyUsage == "Horizontal" && _MenuMode == "PickOption") _customEvent_NextOption();
   if (_ControlsKeyUsage == "Horizontal" && _MenuMode == "PickControl") _customEvent_NextItem();
 }
 
-void Menu::_event_LeftKey(bool pressed, bool) {
+void Design_670_670_SetControls::_event_LeftKey(bool pressed, bool) {
   if (!(pressed && behaviorEnabled() && inputGateOpen())) return;
   if (_OptionsKeyUsage == "Horizontal" && _MenuMode == "PickOption") _customEvent_PreviousOption();
   if (_ControlsKeyUsage == "Horizontal" && _MenuMode == "PickControl") _customEvent_PreviousItem();
 }
 
-void Menu::_event_SelectKey(bool pressed, bool) {
+void Design_670_670_SetControls::_event_SelectKey(bool pressed, bool) {
   if (!(pressed && behaviorEnabled() && inputGateOpen() && _InputCooldown == 0)) return;
   if (_MenuMode == "PickOption") {
     const std::string e = pieceText(cached(textOf(elementAtNumber(_MenuOptions, _CurrentOption))), 4);
@@ -364,12 +367,12 @@ void Menu::_event_SelectKey(bool pressed, bool) {
   }
 }
 
-void Menu::_event_CloseMenuKey(bool pressed, bool) {
+void Design_670_670_SetControls::_event_CloseMenuKey(bool pressed, bool) {
   if (!(pressed && behaviorEnabled() && inputGateOpen() && _InputCooldown == 0)) return;
   _customEvent_CloseControls();
 }
 
-void Menu::repeatCheck(bool vertical, bool forward) {
+void Design_670_670_SetControls::repeatCheck(bool vertical, bool forward) {
   _FastMoveCounter += 1;
   const ArrayRef times = cached(textOf(_FastMoveTimes));
   const double f = pieceNumber(times, 0) * 100, r = pieceNumber(times, 1) * 100;
@@ -379,7 +382,7 @@ void Menu::repeatCheck(bool vertical, bool forward) {
   else _customEvent_PreviousItem();
 }
 
-void Menu::_event_Updating(double) {
+void Design_670_670_SetControls::_event_Updating(double) {
   if (!(behaviorEnabled() && _MenuOpen && !_StoppedMenu && !isEmptyText(_FastMoveTimes) && _MenuMode == "PickControl"))
     return;
   const auto held = [](const Text& control) { return isKeyDown(textOf(control)); };

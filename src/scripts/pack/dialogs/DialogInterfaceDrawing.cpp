@@ -16,7 +16,6 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
-using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
@@ -24,7 +23,7 @@ double number(const MapRef& m, const char* key) { return asNumber(entryOf(m, key
 
 }  // namespace
 
-void Dialog::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
+void Design_676_676_DialogInterface::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
   if (!behaviorEnabled()) return;
   if (_UsedPopTimer > 0) {
     _UsedPopTimer -= 1;
@@ -69,7 +68,7 @@ void Dialog::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
   paintPortrait();
 }
 
-void Dialog::typeInstantly() {
+void Design_676_676_DialogInterface::typeInstantly() {
   if (_Finished) return;
   _Mute = true;
   const std::size_t n = textOf(_TexttoDisplay).size();
@@ -86,7 +85,7 @@ void Dialog::typeInstantly() {
 }
 
 // A delay of d frames types one character every d frames; 0 and 1 one a frame.
-void Dialog::typeAtPace() {
+void Design_676_676_DialogInterface::typeAtPace() {
   _customEvent_DrawDialog();
   if (!_DrawCharacter) return;
   _DelayTicks += 1;
@@ -96,7 +95,7 @@ void Dialog::typeAtPace() {
   }
 }
 
-void Dialog::windowDone() {
+void Design_676_676_DialogInterface::windowDone() {
   if (isPresent(_PortraitActor)) _PortraitActor->setAnimation(textOf(_IdleAnimation));
   if (_CurrentCharacter >= static_cast<double>(textOf(_TexttoDisplay).size())) _DialogComplete = true;
   if (!(_EnableInput && _InterruptTimer == 0 && _CreateNextDialogIndicator && !_CreateIndicator)) return;
@@ -109,7 +108,7 @@ void Dialog::windowDone() {
   _Indicator->disableActorDrawing();
 }
 
-void Dialog::paintBox() {
+void Design_676_676_DialogInterface::paintBox() {
   const ArrayRef m = parts(_BackgroundMargin);
   const ArrayRef t = parts(_TextXandYPositions);
   const std::string type = textOf(_BackgroundType);
@@ -142,7 +141,7 @@ void Dialog::paintBox() {
 }
 
 // The font and tremble of the last commands at or before the window's first word.
-void Dialog::fontAndTrembleAtStart() {
+void Design_676_676_DialogInterface::fontAndTrembleAtStart() {
   _UsedFont = _DialogFont;
   _TrembleRate = 0;
   _FontStart = 0;
@@ -166,7 +165,7 @@ void Dialog::fontAndTrembleAtStart() {
   }
 }
 
-void Dialog::paintText() {
+void Design_676_676_DialogInterface::paintText() {
   const ArrayRef t = parts(_TextXandYPositions);
   const double originX = pieceNumber(t, 0) * _CanvasWidth + pieceNumber(t, 1);
   const double originY = pieceNumber(t, 2) * _CanvasHeight + pieceNumber(t, 3);
@@ -211,7 +210,7 @@ void Dialog::paintText() {
 }
 
 // Slide in from the character's first displacement, then wave.
-void Dialog::moveCharacter() {
+void Design_676_676_DialogInterface::moveCharacter() {
   const std::string index = runtime::formatNumber(_CharacterIndex);
   _DummyMap = newMap();
   for (const auto& [k, v] : mapOf(_CharacterProperties->get(index))->entries()) _DummyMap->set(k, v);
@@ -246,7 +245,7 @@ void Dialog::moveCharacter() {
   _CharacterProperties->set(index, copy);
 }
 
-void Dialog::paintName() {
+void Design_676_676_DialogInterface::paintName() {
   if (_UsedName == "") return;
   const std::string type = textOf(_NameBackgroundType);
   const ArrayRef b = parts(_NameBackgroundMargin);
@@ -280,7 +279,7 @@ void Dialog::paintName() {
     ScriptImages::drawTextOnImage(_DialogTextImage.picture(), textOf(_UsedName), whole(x), whole(y), _NameFont);
 }
 
-void Dialog::paintIndicator() {
+void Design_676_676_DialogInterface::paintIndicator() {
   if (!(_CreateNextDialogIndicator && _CreateIndicator)) return;
   const ArrayRef i = parts(_IndicatorXandYPositions);
   const ArrayRef t = parts(_TextXandYPositions);
@@ -298,7 +297,7 @@ void Dialog::paintIndicator() {
                                  whole(y));
 }
 
-void Dialog::paintPortrait() {
+void Design_676_676_DialogInterface::paintPortrait() {
   if (!_UsePortrait) return;
   const ArrayRef p = parts(_PortraitXandYPositions);
   const ArrayRef t = parts(_TextXandYPositions);

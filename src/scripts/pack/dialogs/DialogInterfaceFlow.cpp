@@ -17,7 +17,6 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
-using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
@@ -32,7 +31,7 @@ const zorbyne::utils::motion::EasingFunction* linearEasing() { return zorbyne::u
 
 }  // namespace
 
-void Dialog::_customEvent_StartDialog() {
+void Design_676_676_DialogInterface::_customEvent_StartDialog() {
   if (_DrawText) return;
   _CharacterProperties->clear();
   _CharacterIndex = 0;
@@ -57,7 +56,7 @@ void Dialog::_customEvent_StartDialog() {
   popIn();
 }
 
-void Dialog::placeCanvas() {
+void Design_676_676_DialogInterface::placeCanvas() {
   const ArrayRef size = parts(_DialogCanvasSize);
   _CanvasWidth = sizePart(size, 0, "Screen", getScreenWidth());
   _CanvasHeight = sizePart(size, 1, "Screen", getScreenHeight());
@@ -84,13 +83,13 @@ void Dialog::placeCanvas() {
   setAlpha(_DialogTextInstance, _DialogOpacity / 100);
 }
 
-zorbyne::models::scene::Layer* Dialog::dialogLayer() {
+zorbyne::models::scene::Layer* Design_676_676_DialogInterface::dialogLayer() {
   return dynamic_cast<zorbyne::models::scene::Layer*>(gameEngine().getLayerById(static_cast<std::int32_t>(_LayerID)));
 }
 
 // A box, name box or portrait actor: made at the actor on the dialog's layer, shown
 // only through the dialog's image.
-ActorRef Dialog::createPart(const ActorTypeRef& type, const Text& animation) {
+ActorRef Design_676_676_DialogInterface::createPart(const ActorTypeRef& type, const Text& animation) {
   ActorRef part = createRecycledActorOnLayer(type, self().getX(), self().getY(), dialogLayer());
   if (!isPresent(part)) return nullptr;
   part->setAnimation(textOf(animation));
@@ -99,7 +98,7 @@ ActorRef Dialog::createPart(const ActorTypeRef& type, const Text& animation) {
   return part;
 }
 
-void Dialog::prepareBox() {
+void Design_676_676_DialogInterface::prepareBox() {
   if (contains(textOf(_BackgroundType), "Actor")) {
     _DialogBox = createPart(_BackgroundActorType, _DialogBoxImage);
   }
@@ -121,7 +120,7 @@ void Dialog::prepareBox() {
   }
 }
 
-void Dialog::prepareNameBox() {
+void Design_676_676_DialogInterface::prepareNameBox() {
   const std::string type = textOf(_NameBackgroundType);
   if (contains(type, "Actor")) {
     _NameBackgroundActor = createPart(_BackgroundActorType, _NameBoxImage);
@@ -147,9 +146,9 @@ void Dialog::prepareNameBox() {
   }
 }
 
-void Dialog::createPortrait() { _PortraitActor = createPart(_PortraitType, _IdleAnimation); }
+void Design_676_676_DialogInterface::createPortrait() { _PortraitActor = createPart(_PortraitType, _IdleAnimation); }
 
-void Dialog::popIn() {
+void Design_676_676_DialogInterface::popIn() {
   _UsedPopTimer = _PopTimer;
   paintOpening();
   const std::string style = textOf(_PopStyle);
@@ -163,12 +162,12 @@ void Dialog::popIn() {
 }
 
 // The growing window shows its box and name from the first frame.
-void Dialog::paintOpening() {
+void Design_676_676_DialogInterface::paintOpening() {
   if (!(_BackgroundType == "No Background")) paintBox();
   if (!(_NameBackgroundType == "No Background")) paintName();
 }
 
-void Dialog::_customEvent_NextPart() {
+void Design_676_676_DialogInterface::_customEvent_NextPart() {
   if (!_Interrupted) {
     _InitialCharacterIndex = _LastCharacterIndex;
     _LinesofText = newList();
@@ -190,16 +189,16 @@ void Dialog::_customEvent_NextPart() {
   ScriptImages::clearImage(_DialogTextImage.picture());
 }
 
-void Dialog::_customEvent_AccelerateCheck() {
+void Design_676_676_DialogInterface::_customEvent_AccelerateCheck() {
   const ArrayRef delays = parts(_DelaysBetweenCharacters);
   _IsAccelerated = _UseControls && isKeyDown(textOf(_AccelerateDialog));
   _UsedDelay = pieceText(delays, _IsAccelerated ? 1 : 0);
 }
 
-void Dialog::_customEvent_EnableInput() { _EnableInput = true; }
-void Dialog::_customEvent_DisableInput() { _EnableInput = false; }
+void Design_676_676_DialogInterface::_customEvent_EnableInput() { _EnableInput = true; }
+void Design_676_676_DialogInterface::_customEvent_DisableInput() { _EnableInput = false; }
 
-void Dialog::_customEvent_StopDialog() {
+void Design_676_676_DialogInterface::_customEvent_StopDialog() {
   if (!_DrawText) return;
   if (_PopTimer == 0) {
     _customEvent_FinishDialog();
@@ -213,7 +212,7 @@ void Dialog::_customEvent_StopDialog() {
                               linearEasing());
 }
 
-void Dialog::_customEvent_FinishDialog() {
+void Design_676_676_DialogInterface::_customEvent_FinishDialog() {
   if (!_DrawText) return;
   _Dismissed = true;
   _LinesofText = newList();
@@ -249,7 +248,8 @@ void Dialog::_customEvent_FinishDialog() {
 }
 
 // The "Resize Menu Window" of the same actor stretches a window image to a size.
-Dialog::Picture Dialog::resized(const Picture& image, double width, double height) {
+Design_676_676_DialogInterface::Picture Design_676_676_DialogInterface::resized(const Picture& image, double width,
+                                                                                double height) {
   if (!image) return nullptr;
   const Dynamic result = sayBlock(self(), "Resize Menu Window", "ResizeImage",
                                   runtime::makeArray({Image(image).toDynamic(), Dynamic(width), Dynamic(height)}));

@@ -10,36 +10,36 @@ namespace scripts {
 
 using namespace pack;
 using runtime::Dynamic;
-using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
-using Setter = std::function<void(Dialog&, const Dynamic&)>;
+using Setter = std::function<void(Design_676_676_DialogInterface&, const Dynamic&)>;
 
-Setter asText(Text Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) { d.*field = Text(textOf(v)); };
+Setter asText(Text Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) { d.*field = Text(textOf(v)); };
 }
-Setter asNumberOf(double Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) { d.*field = asNumber(v); };
+Setter asNumberOf(double Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) { d.*field = asNumber(v); };
 }
-Setter asSwitch(bool Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) { d.*field = asBoolean(v); };
+Setter asSwitch(bool Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) { d.*field = asBoolean(v); };
 }
-Setter asSound(Dialog::SoundRef Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) {
+Setter asSound(Design_676_676_DialogInterface::SoundRef Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) {
     d.*field = textOf(v) == "No Sound" ? nullptr : Script::getSoundByName(textOf(v));
   };
 }
-Setter asFont(Dialog::FontRef Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) {
-    d.*field = Design_671_671_FontbyName::_customBlock_FontbyName(textOf(v));
+Setter asFont(Design_676_676_DialogInterface::FontRef Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) {
+    const std::string name = textOf(v);
+    d.*field = Design_671_671_FontbyName::_customBlock_FontbyName(name);
   };
 }
-Setter asActorType(Dialog::ActorTypeRef Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) { d.*field = Script::getActorTypeByName(textOf(v)); };
+Setter asActorType(Design_676_676_DialogInterface::ActorTypeRef Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) { d.*field = Script::getActorTypeByName(textOf(v)); };
 }
-Setter asColour(std::int32_t Dialog::*field) {
-  return [field](Dialog& d, const Dynamic& v) { d.*field = colourOf(split(textOf(v), ","), 0); };
+Setter asColour(std::int32_t Design_676_676_DialogInterface::*field) {
+  return [field](auto& d, const Dynamic& v) { d.*field = colourOf(split(textOf(v), ","), 0); };
 }
 
 struct PresetKey {
@@ -50,50 +50,50 @@ struct PresetKey {
 // The keys in the order each key of a preset is compared with them.
 const std::vector<PresetKey>& presetKeys() {
   static const std::vector<PresetKey> keys{
-      {"Use Controls", asSwitch(&Dialog::_UseControls)},
-      {"Draw Mode", asText(&Dialog::_DrawMode)},
-      {"Dialog Canvas Size", asText(&Dialog::_DialogCanvasSize)},
-      {"Dialog Position", asText(&Dialog::_DialogPosition)},
-      {"Dialog Opacity", asNumberOf(&Dialog::_DialogOpacity)},
-      {"Dialog Canvas Origin Point", asText(&Dialog::_DialogCanvasOriginPoint)},
-      {"Pop Timer", asNumberOf(&Dialog::_PopTimer)},
-      {"Pop Style", asText(&Dialog::_PopStyle)},
-      {"Pop In Sound", asSound(&Dialog::_PopInSound)},
-      {"Layer ID", asNumberOf(&Dialog::_LayerID)},
-      {"Text X and Y Positions", asText(&Dialog::_TextXandYPositions)},
-      {"Text Character Offsets", asText(&Dialog::_TextCharacterOffsets)},
-      {"Character Name", asText(&Dialog::_CharacterName)},
-      {"Name X and Y Positions", asText(&Dialog::_NameXandYPositions)},
-      {"Name Font", asFont(&Dialog::_NameFont)},
-      {"Dialog Font", asFont(&Dialog::_DialogFont)},
-      {"Max Length", asNumberOf(&Dialog::_MaxLength)},
-      {"Line Space", asNumberOf(&Dialog::_LineSpace)},
-      {"Maximum Amount of Lines", asNumberOf(&Dialog::_MaximumAmountofLines)},
-      {"Single Window", asSwitch(&Dialog::_SingleWindow)},
-      {"Delay Between Characters", asText(&Dialog::_DelaysBetweenCharacters)},
-      {"Sound per Character", asSound(&Dialog::_SoundperCharacter)},
-      {"Finish Drawing Sound", asSound(&Dialog::_FinishDrawingSound)},
-      {"Next Window Sound", asSound(&Dialog::_NextWindowSound)},
-      {"Close Dialog Sound", asSound(&Dialog::_CloseDialogSound)},
-      {"List of Sounds", asText(&Dialog::_ListofSounds)},
-      {"Create Next Dialog Indicator", asSwitch(&Dialog::_CreateNextDialogIndicator)},
-      {"Next Dialog Indicator", asActorType(&Dialog::_NextDialogIndicator)},
-      {"Indicator X and Y Positions", asText(&Dialog::_IndicatorXandYPositions)},
-      {"Use Portrait", asSwitch(&Dialog::_UsePortrait)},
-      {"Portrait Type", asActorType(&Dialog::_PortraitType)},
-      {"Portrait X and Y Positions", asText(&Dialog::_PortraitXandYPositions)},
-      {"Idle Animation", asText(&Dialog::_IdleAnimation)},
-      {"Speaking Animation", asText(&Dialog::_SpeakingAnimation)},
-      {"Background Actor Type", asActorType(&Dialog::_BackgroundActorType)},
-      {"Background Type", asText(&Dialog::_BackgroundType)},
-      {"Dialog Box Image", asText(&Dialog::_DialogBoxImage)},
-      {"Background Color", asColour(&Dialog::_BackgroundColor)},
-      {"Background Margin", asText(&Dialog::_BackgroundMargin)},
-      {"Box Dimensions", asText(&Dialog::_BoxDimensions)},
-      {"Background Position", asText(&Dialog::_BackgroundPosition)},
-      {"Name Background Color", asColour(&Dialog::_NameBackgroundColor)},
-      {"Name Background Margin", asText(&Dialog::_NameBackgroundMargin)},
-      {"Name Box Dimensions", asText(&Dialog::_NameBoxDimensions)},
+      {"Use Controls", asSwitch(&Design_676_676_DialogInterface::_UseControls)},
+      {"Draw Mode", asText(&Design_676_676_DialogInterface::_DrawMode)},
+      {"Dialog Canvas Size", asText(&Design_676_676_DialogInterface::_DialogCanvasSize)},
+      {"Dialog Position", asText(&Design_676_676_DialogInterface::_DialogPosition)},
+      {"Dialog Opacity", asNumberOf(&Design_676_676_DialogInterface::_DialogOpacity)},
+      {"Dialog Canvas Origin Point", asText(&Design_676_676_DialogInterface::_DialogCanvasOriginPoint)},
+      {"Pop Timer", asNumberOf(&Design_676_676_DialogInterface::_PopTimer)},
+      {"Pop Style", asText(&Design_676_676_DialogInterface::_PopStyle)},
+      {"Pop In Sound", asSound(&Design_676_676_DialogInterface::_PopInSound)},
+      {"Layer ID", asNumberOf(&Design_676_676_DialogInterface::_LayerID)},
+      {"Text X and Y Positions", asText(&Design_676_676_DialogInterface::_TextXandYPositions)},
+      {"Text Character Offsets", asText(&Design_676_676_DialogInterface::_TextCharacterOffsets)},
+      {"Character Name", asText(&Design_676_676_DialogInterface::_CharacterName)},
+      {"Name X and Y Positions", asText(&Design_676_676_DialogInterface::_NameXandYPositions)},
+      {"Name Font", asFont(&Design_676_676_DialogInterface::_NameFont)},
+      {"Dialog Font", asFont(&Design_676_676_DialogInterface::_DialogFont)},
+      {"Max Length", asNumberOf(&Design_676_676_DialogInterface::_MaxLength)},
+      {"Line Space", asNumberOf(&Design_676_676_DialogInterface::_LineSpace)},
+      {"Maximum Amount of Lines", asNumberOf(&Design_676_676_DialogInterface::_MaximumAmountofLines)},
+      {"Single Window", asSwitch(&Design_676_676_DialogInterface::_SingleWindow)},
+      {"Delay Between Characters", asText(&Design_676_676_DialogInterface::_DelaysBetweenCharacters)},
+      {"Sound per Character", asSound(&Design_676_676_DialogInterface::_SoundperCharacter)},
+      {"Finish Drawing Sound", asSound(&Design_676_676_DialogInterface::_FinishDrawingSound)},
+      {"Next Window Sound", asSound(&Design_676_676_DialogInterface::_NextWindowSound)},
+      {"Close Dialog Sound", asSound(&Design_676_676_DialogInterface::_CloseDialogSound)},
+      {"List of Sounds", asText(&Design_676_676_DialogInterface::_ListofSounds)},
+      {"Create Next Dialog Indicator", asSwitch(&Design_676_676_DialogInterface::_CreateNextDialogIndicator)},
+      {"Next Dialog Indicator", asActorType(&Design_676_676_DialogInterface::_NextDialogIndicator)},
+      {"Indicator X and Y Positions", asText(&Design_676_676_DialogInterface::_IndicatorXandYPositions)},
+      {"Use Portrait", asSwitch(&Design_676_676_DialogInterface::_UsePortrait)},
+      {"Portrait Type", asActorType(&Design_676_676_DialogInterface::_PortraitType)},
+      {"Portrait X and Y Positions", asText(&Design_676_676_DialogInterface::_PortraitXandYPositions)},
+      {"Idle Animation", asText(&Design_676_676_DialogInterface::_IdleAnimation)},
+      {"Speaking Animation", asText(&Design_676_676_DialogInterface::_SpeakingAnimation)},
+      {"Background Actor Type", asActorType(&Design_676_676_DialogInterface::_BackgroundActorType)},
+      {"Background Type", asText(&Design_676_676_DialogInterface::_BackgroundType)},
+      {"Dialog Box Image", asText(&Design_676_676_DialogInterface::_DialogBoxImage)},
+      {"Background Color", asColour(&Design_676_676_DialogInterface::_BackgroundColor)},
+      {"Background Margin", asText(&Design_676_676_DialogInterface::_BackgroundMargin)},
+      {"Box Dimensions", asText(&Design_676_676_DialogInterface::_BoxDimensions)},
+      {"Background Position", asText(&Design_676_676_DialogInterface::_BackgroundPosition)},
+      {"Name Background Color", asColour(&Design_676_676_DialogInterface::_NameBackgroundColor)},
+      {"Name Background Margin", asText(&Design_676_676_DialogInterface::_NameBackgroundMargin)},
+      {"Name Box Dimensions", asText(&Design_676_676_DialogInterface::_NameBoxDimensions)},
   };
   return keys;
 }
@@ -107,7 +107,7 @@ MapRef copyOf(const MapRef& map) {
 
 }  // namespace
 
-void Dialog::parsePresets() {
+void Design_676_676_DialogInterface::parsePresets() {
   if (!_DialogPresets) return;
   for (const std::string& name : _DialogPresets->keys()) {
     _DummyMap = newMap();
@@ -120,7 +120,7 @@ void Dialog::parsePresets() {
   }
 }
 
-void Dialog::_customBlock_DialogPreset(const Text& presetName) {
+void Design_676_676_DialogInterface::_customBlock_DialogPreset(const Text& presetName) {
   const MapRef preset = mapOf(entryOf(_DialogPresets, textOf(presetName)));
   if (!preset) {
     // An entry written after set-up as anything but a map counts as no preset.

@@ -13,7 +13,6 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 using zorbyne::utils::Log;
-using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
@@ -51,7 +50,7 @@ bool unclosed(const std::string& word, const std::string& opening) {
 
 }  // namespace
 
-void Dialog::_customBlock_DisplayDialog(const Text& text) {
+void Design_676_676_DialogInterface::_customBlock_DisplayDialog(const Text& text) {
   _customEvent_FinishDialog();
   _TexttoDraw = text;
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
@@ -90,13 +89,13 @@ static void cutAfter(const std::string& text, const std::string& at, Text& first
   last = text.substr(end);
 }
 
-void Dialog::cutCommand(const std::string& word, const std::string&, const std::string& name) {
+void Design_676_676_DialogInterface::cutCommand(const std::string& word, const std::string&, const std::string& name) {
   _SpecialCommandsMap->set(name + runtime::formatNumber(_CurrentWord), argumentOf(word));
   cutAfter(textOf(_TexttoDisplay), ">", _FirstPart, _LastPart);
   _TexttoDisplay = removeAll(textOf(_FirstPart), tokenOf(word)) + textOf(_LastPart);
 }
 
-void Dialog::cutTag(const std::string& tag, const std::string& name) {
+void Design_676_676_DialogInterface::cutTag(const std::string& tag, const std::string& name) {
   _SpecialCommandsMap->set(name + runtime::formatNumber(_CurrentWord), name);
   cutAfter(textOf(_TexttoDisplay), tag, _FirstPart, _LastPart);
   _TexttoDisplay = removeAll(textOf(_FirstPart), tag) + textOf(_LastPart);
@@ -104,7 +103,7 @@ void Dialog::cutTag(const std::string& tag, const std::string& name) {
 
 // "<v=name,source[,List:i|Map:k|k]>": a game attribute ("[Value]") or an attribute of
 // a scene behaviour, or an element of one.
-void Dialog::insertValue(const std::string& word) {
+void Design_676_676_DialogInterface::insertValue(const std::string& word) {
   _ValueGetter = argumentOf(word);
   const ArrayRef p = parts(_ValueGetter);
   const std::string p0 = pieceText(p, 0);
@@ -142,7 +141,7 @@ void Dialog::insertValue(const std::string& word) {
 }
 
 // number"<Format=a/b>": the number becomes a clock time, minutes a seconds b hundredths.
-void Dialog::formatTime(const std::string& word) {
+void Design_676_676_DialogInterface::formatTime(const std::string& word) {
   const std::string text = textOf(_TexttoDisplay);
   const auto open = text.find('<');
   const auto close = text.find('>');

@@ -12,7 +12,6 @@ namespace scripts {
 
 using namespace pack;
 using runtime::Dynamic;
-using Dialog = Design_676_676_DialogInterface;
 
 namespace {
 
@@ -28,7 +27,7 @@ std::string key(const char* name, double word) { return name + runtime::formatNu
 
 }  // namespace
 
-void Dialog::_customEvent_DrawDialog() {
+void Design_676_676_DialogInterface::_customEvent_DrawDialog() {
   _InitialTexttoDisplay = _TexttoDisplay;
   _DialogComplete = false;
   _Dismissed = false;
@@ -64,12 +63,12 @@ void Dialog::_customEvent_DrawDialog() {
 }
 
 // Whether entry `entry` of the window's lines holds exactly a full line.
-bool Dialog::lineIsFull(double entry) {
+bool Design_676_676_DialogInterface::lineIsFull(double entry) {
   const Dynamic line = elementAtNumber(_LinesofText, entry);
   return !line.isNull() && static_cast<double>(textOf(line).size()) == _MaxLength;
 }
 
-void Dialog::typingSound() {
+void Design_676_676_DialogInterface::typingSound() {
   if (_Mute) return;
   const std::string c = characterAt(_TexttoDisplay, _CurrentCharacter);
   if (c == " " || (_NoSoundwhenAccelerated && _IsAccelerated)) return;
@@ -81,7 +80,7 @@ void Dialog::typingSound() {
   if (_SoundperCharacter) playSoundOn(_SoundperCharacter, _SoundChannel.toDynamic());
 }
 
-void Dialog::startWord() {
+void Design_676_676_DialogInterface::startWord() {
   const std::string c = characterAt(_TexttoDisplay, _CurrentCharacter);
   if (c == " ") {
     _Proceedtonextword = false;
@@ -115,7 +114,7 @@ void Dialog::startWord() {
 
 // The commands of the word reached, in this order; a command that waits for the
 // window to go on stays in the map.
-void Dialog::runCommands() {
+void Design_676_676_DialogInterface::runCommands() {
   const double word = _CurrentWord;
   const MapRef& commands = _SpecialCommandsMap;
   const auto take = [&](const char* name) {
@@ -193,7 +192,7 @@ void Dialog::runCommands() {
 }
 
 // The lines show the text up to the previous character; then the character joins it.
-void Dialog::lineText() {
+void Design_676_676_DialogInterface::lineText() {
   const std::string previous = textOf(elementAtNumber(_LinesofText, std::trunc(_LineBreak) - 1));
   const Dynamic line =
       previous == "null"
@@ -205,7 +204,7 @@ void Dialog::lineText() {
   _Text = textOf(_Text) + characterAt(_TexttoDisplay, _CurrentCharacter);
 }
 
-void Dialog::characterMotion() {
+void Design_676_676_DialogInterface::characterMotion() {
   if (_TextCharacterOffsets == "" && _UsedSineMotionProperties->empty()) return;
   MapRef motion = newMap();
   if (!(_TextCharacterOffsets == "")) {
@@ -226,14 +225,14 @@ void Dialog::characterMotion() {
 }
 
 // The window's first line goes; the drawing's word and character counters start later.
-void Dialog::scroll() {
+void Design_676_676_DialogInterface::scroll() {
   const std::string first = textOf(elementAt(_LinesofText, 0));
   _StartingDrawingWordCount += static_cast<double>(wordCount(first));
   _InitialCharacterIndex += static_cast<double>(first.size());
   if (!_LinesofText->empty()) _LinesofText->erase(_LinesofText->begin());
 }
 
-void Dialog::_event_ProceedDialogControl(bool pressed, bool) {
+void Design_676_676_DialogInterface::_event_ProceedDialogControl(bool pressed, bool) {
   if (!behaviorEnabled() || !pressed) return;
   if (!(_Finished && _EnableInput && _UseControls && _InterruptTimer == 0)) return;
   if (_CurrentCharacter >= static_cast<double>(lengthOf(_TexttoDisplay))) {

@@ -12,18 +12,17 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
-using Options = Design_658_658_DisplayOptionsActor;
 
-runtime::ArrayRef Options::defaultEvents() {
+runtime::ArrayRef Design_658_658_DisplayOptionsActor::defaultEvents() {
   return runtime::makeArray(
       {"0,Trigger,Actor,DeactivateOptions", "0.2,Trigger,Actor,ClearOptions", "0,Trigger,Actor,StopDialog"});
 }
 
-runtime::MapRef Options::defaultOptions() {
+runtime::MapRef Design_658_658_DisplayOptionsActor::defaultOptions() {
   return runtime::makeMap({{"YesNo", "0,1,Window2,0,8,0,108,64,64|Yes,0,8,0,108,0,0-1-2/No,0,8,0,119,0,0-1-2"}});
 }
 
-void Options::init() {
+void Design_658_658_DisplayOptionsActor::init() {
   _FonttoUse = _OptionsFont;
   _BehaviorSplitValues = newMap();
   for (const Text* t : {&_CursorAnimation, &_CursorXandYOffsets, &_BackgroundMargin})
@@ -46,26 +45,30 @@ void Options::init() {
   addListener(self().whenDrawing, handler("_event_Drawing"));
 }
 
-void Options::_customEvent_TextFromFile() { textFromFile(*this); }
+void Design_658_658_DisplayOptionsActor::_customEvent_TextFromFile() { textFromFile(*this); }
 
 // A text split after set-up is split when first asked for.
-runtime::ArrayRef Options::cached(const std::string& key) { return splitCached(_BehaviorSplitValues, key, ","); }
-runtime::ArrayRef Options::settings() {
+runtime::ArrayRef Design_658_658_DisplayOptionsActor::cached(const std::string& key) {
+  return splitCached(_BehaviorSplitValues, key, ",");
+}
+runtime::ArrayRef Design_658_658_DisplayOptionsActor::settings() {
   return listOf(entryOf(_BehaviorSplitValues, "Settings" + textOf(_ActiveOptionKey)));
 }
-runtime::ArrayRef Options::options() {
+runtime::ArrayRef Design_658_658_DisplayOptionsActor::options() {
   return listOf(entryOf(_BehaviorSplitValues, "Options" + textOf(_ActiveOptionKey)));
 }
 
-void Options::takeOption(std::size_t i) {
+void Design_658_658_DisplayOptionsActor::takeOption(std::size_t i) {
   _OptionParameters = copyList(cached(textOf(elementAt(options(), i))));
   _TexttoDraw = pieceText(_OptionParameters, 0);
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
 }
 
-double Options::textWidth(const FontRef& font) const { return textWidthOf(font, textOf(_TexttoDraw)); }
+double Design_658_658_DisplayOptionsActor::textWidth(const FontRef& font) const {
+  return textWidthOf(font, textOf(_TexttoDraw));
+}
 
-void Options::_customBlock_CallActorOptionSet(const Text& key) {
+void Design_658_658_DisplayOptionsActor::_customBlock_CallActorOptionSet(const Text& key) {
   if (!hasKey(_OptionsMap, textOf(key))) {
     packWarning("Invalid Option Set Key: \"" + textOf(key) + "\" for actor " + self().toString(), *this,
                 "_customBlock_CallActorOptionSet");
@@ -75,7 +78,7 @@ void Options::_customBlock_CallActorOptionSet(const Text& key) {
   _customEvent_StartOptions();
 }
 
-void Options::_customEvent_StartOptions() {
+void Design_658_658_DisplayOptionsActor::_customEvent_StartOptions() {
   _Activated = true;
   _Draw = true;
   _HandleOption = false;
@@ -101,7 +104,7 @@ void Options::_customEvent_StartOptions() {
 }
 
 // The window around the texts: their edges in the font in use, plus the margins.
-void Options::fitTexts() {
+void Design_658_658_DisplayOptionsActor::fitTexts() {
   const double w = getScreenWidth(), h = getScreenHeight();
   _BackgroundMinX = w;
   _BackgroundMaxX = -w;
@@ -127,15 +130,17 @@ void Options::fitTexts() {
   }
 }
 
-Picture Options::window(const Picture& source, double width, double height) {
+Picture Design_658_658_DisplayOptionsActor::window(const Picture& source, double width, double height) {
   return Image::fromDynamic(sayBlock(self(), "Resize Menu Window", "ResizeImage",
                                      runtime::makeArray({Image(source).toDynamic(), Dynamic(width), Dynamic(height)})))
       .picture();
 }
 
-Picture Options::actorFrame() { return ScriptImages::copyImage(ScriptImages::getImageForActor(_Background.get())); }
+Picture Design_658_658_DisplayOptionsActor::actorFrame() {
+  return ScriptImages::copyImage(ScriptImages::getImageForActor(_Background.get()));
+}
 
-void Options::buildBackground() {
+void Design_658_658_DisplayOptionsActor::buildBackground() {
   if (_BackgroundCreated) {
     _BackgroundCreated = false;
     ScriptImages::removeImage(_BackgroundInstance);
@@ -181,7 +186,7 @@ void Options::buildBackground() {
   ScriptImages::attachImageToHUD(_BackgroundInstance, whole(_UsedXPosition), whole(_UsedYPosition));
 }
 
-void Options::_customEvent_ActivateOptions() {
+void Design_658_658_DisplayOptionsActor::_customEvent_ActivateOptions() {
   _Activated = true;
   _Draw = true;
   _HandleOption = false;
@@ -193,18 +198,18 @@ void Options::_customEvent_ActivateOptions() {
   _Cursor->setY(_UsedYPosition);
 }
 
-void Options::_customEvent_DeactivateOptions() {
+void Design_658_658_DisplayOptionsActor::_customEvent_DeactivateOptions() {
   _Activated = false;
   _HandleOption = false;
 }
 
-void Options::_customEvent_HideMenu() {
+void Design_658_658_DisplayOptionsActor::_customEvent_HideMenu() {
   _Draw = false;
   ScriptImages::clearImage(_OptionsImage.picture());
   if (_BackgroundCreated) setAlpha(_BackgroundInstance, 0);
 }
 
-void Options::_customEvent_ClearOptions() {
+void Design_658_658_DisplayOptionsActor::_customEvent_ClearOptions() {
   _Activated = false;
   _HandleOption = false;
   _Draw = false;

@@ -12,9 +12,8 @@ namespace scripts {
 
 using namespace pack;
 using runtime::Dynamic;
-using Options = Design_658_658_DisplayOptionsActor;
 
-void Options::_customEvent_CursorPosition() {
+void Design_658_658_DisplayOptionsActor::_customEvent_CursorPosition() {
   if (!(_CreateCursor && _CurrentOption >= 0)) return;
   takeOption(static_cast<std::size_t>(_CurrentOption));
   const ArrayRef p = _OptionParameters;
@@ -25,18 +24,18 @@ void Options::_customEvent_CursorPosition() {
   _UsedYPosition = getScreenHeight() * pieceNumber(p, 3) + pieceNumber(p, 4) + pieceNumber(offsets, 1);
 }
 
-void Options::playCycleSound() {
+void Design_658_658_DisplayOptionsActor::playCycleSound() {
   if (_CycleSound) playSoundOn(_CycleSound, _SoundChannel.toDynamic());
 }
 
-void Options::moveCursor(double seconds) {
+void Design_658_658_DisplayOptionsActor::moveCursor(double seconds) {
   if (!isPresent(_Cursor)) return;
   _Cursor->setCurrentFrame(0);
   _customEvent_CursorPosition();
   _Cursor->moveTo(_UsedXPosition, _UsedYPosition, seconds, zorbyne::utils::motion::Easing::linear);
 }
 
-void Options::_customEvent_NextOption() {
+void Design_658_658_DisplayOptionsActor::_customEvent_NextOption() {
   if (!_Activated) return;
   playCycleSound();
   const double n = static_cast<double>(sizeOf(options()));
@@ -50,7 +49,7 @@ void Options::_customEvent_NextOption() {
   moveCursor(_CursorTweenTime);
 }
 
-void Options::_customEvent_PreviousOption() {
+void Design_658_658_DisplayOptionsActor::_customEvent_PreviousOption() {
   if (!_Activated) return;
   playCycleSound();
   const double n = static_cast<double>(sizeOf(options()));
@@ -65,7 +64,7 @@ void Options::_customEvent_PreviousOption() {
 }
 
 // One choice until the window is opened, resumed, paused or cleared again.
-void Options::_customEvent_SelectOption() {
+void Design_658_658_DisplayOptionsActor::_customEvent_SelectOption() {
   if (_HandleOption || _CurrentOption < 0) return;
   _HandleOption = true;
   if (isPresent(_Cursor)) _Cursor->setAnimation(pieceText(cached(textOf(_CursorAnimation)), 1));
@@ -79,7 +78,7 @@ void Options::_customEvent_SelectOption() {
 }
 
 // An index that names no event runs nothing.
-void Options::runEvent(const std::string& index) {
+void Design_658_658_DisplayOptionsActor::runEvent(const std::string& index) {
   const ArrayRef event = listOf(elementAtNumber(_OptionEventsList, std::trunc(asNumber(Dynamic(index)))));
   const std::string kind = pieceText(event, 1);
   if (kind == "Sound") {
@@ -94,7 +93,7 @@ void Options::runEvent(const std::string& index) {
   }
 }
 
-void Options::_event_Updated(double) {
+void Design_658_658_DisplayOptionsActor::_event_Updated(double) {
   if (!behaviorEnabled() || !_Activated) return;
   if (isKeyPressed(textOf(_NextOptionKey))) _customEvent_NextOption();
   if (isKeyPressed(textOf(_PreviousOptionKey))) _customEvent_PreviousOption();
@@ -112,7 +111,7 @@ void Options::_event_Updated(double) {
   }
 }
 
-void Options::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
+void Design_658_658_DisplayOptionsActor::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
   using zorbyne::behavior::ScriptImages;
   if (!behaviorEnabled() || !_Draw) return;
   const std::string mode = textOf(_BackgroundMode);

@@ -15,7 +15,6 @@ namespace scripts {
 
 using namespace pack;
 using runtime::Dynamic;
-using NewGame = Design_700_700_NewGame;
 
 namespace {
 
@@ -37,11 +36,11 @@ using Transitions = std::pair<Script::TransitionPtr, Script::TransitionPtr>;
 
 }  // namespace
 
-runtime::ArrayRef NewGame::defaultValues() { return runtime::makeArray({"Always,GlobalMoney,0"}); }
+runtime::ArrayRef Design_700_700_NewGame::defaultValues() { return runtime::makeArray({"Always,GlobalMoney,0"}); }
 
-void NewGame::_customEvent_TextFromFile() { textFromFile(*this); }
+void Design_700_700_NewGame::_customEvent_TextFromFile() { textFromFile(*this); }
 
-void NewGame::init() {
+void Design_700_700_NewGame::init() {
   _TextDatabase = newMap();
   _BehaviorSplitValues = newMap();
   _BehaviorSplitValues->set("OffscreenBounds", split(textOf(_OffscreenBounds), ","));
@@ -59,20 +58,20 @@ void NewGame::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
-void NewGame::_event_Updating(double) {
+void Design_700_700_NewGame::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (Script::getGameAttribute(NEW_GAME_DATA).isNull() && !_NewGameSet) after(100, [this] { firstRun(); });
   _NewGameSet = true;
 }
 
-void NewGame::setGlobalValue(const Dynamic& entry) {
+void Design_700_700_NewGame::setGlobalValue(const Dynamic& entry) {
   const ArrayRef parts = listOf(entryOf(_BehaviorSplitValues, textOf(entry)));
   _TexttoDraw = pieceText(parts, 2);
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
   Script::setGameAttribute(pieceText(parts, 1), Dynamic(textOf(_TexttoDraw)));
 }
 
-void NewGame::firstRun() {
+void Design_700_700_NewGame::firstRun() {
   Script::setGameAttribute(NEW_GAME_DATA, Dynamic(std::string("created")));
   if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "SetupControls");
   for (std::size_t i = 0; i < sizeOf(_GlobalValues); ++i) setGlobalValue(elementAt(_GlobalValues, i));
@@ -82,7 +81,7 @@ void NewGame::firstRun() {
 // survive the reset of the game attributes unless the game's data defines them, and
 // so does the mark with which "Set Controls" knows that they are set up, so that the
 // next first run does not build them anew from the defaults.
-void NewGame::_customEvent_NewGame() {
+void Design_700_700_NewGame::_customEvent_NewGame() {
   if (isTransitioning()) return;
   zorbyne::Engine& engine = gameEngine();
   std::string setUpMark;
@@ -105,7 +104,7 @@ void NewGame::_customEvent_NewGame() {
   });
 }
 
-void NewGame::changeScene() {
+void Design_700_700_NewGame::changeScene() {
   const ArrayRef times = listOf(entryOf(_BehaviorSplitValues, "FadeTimes"));
   const double t0 = pieceNumber(times, 0), t1 = pieceNumber(times, 1);
   const std::int32_t c = _TransitionColor;

@@ -18,7 +18,6 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 using zorbyne::utils::motion::TweenFloat;
-using TextInput = Design_699_699_TextInput;
 
 namespace {
 
@@ -26,7 +25,7 @@ constexpr const char* OPACITY = "_MenuOpacity";
 
 }  // namespace
 
-runtime::ArrayRef TextInput::defaultPositions() {
+runtime::ArrayRef Design_699_699_TextInput::defaultPositions() {
   const char* xs[] = {"6.25", "12.5", "18.75", "25", "31.25", "37.5", "43.75", "50", "56.25", "62.5"};
   const char* ys[] = {"45.3125", "52.604", "59.895", "67.1875", "74.479"};
   ArrayRef rows = newList();
@@ -38,7 +37,7 @@ runtime::ArrayRef TextInput::defaultPositions() {
   return rows;
 }
 
-runtime::MapRef TextInput::defaultCharacters() {
+runtime::MapRef Design_699_699_TextInput::defaultCharacters() {
   const char* rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ,.:;", "0123456789", "-+_*"};
   MapRef cells = newMap();
   for (int r = 0; r < 5; ++r)
@@ -47,13 +46,13 @@ runtime::MapRef TextInput::defaultCharacters() {
   return cells;
 }
 
-runtime::ArrayRef TextInput::defaultWindows() {
+runtime::ArrayRef Design_699_699_TextInput::defaultWindows() {
   return runtime::makeArray({"Actor Resize,Window2,25,12.75,50,10", "Actor Resize,Window2,1.5,42,65.625,42",
                              "Actor Resize,Window2,69.0625,28.645,29.0625,54.6875",
                              "Actor Resize,Window2,1.5,87,97,10"});
 }
 
-runtime::ArrayRef TextInput::defaultOptions() {
+runtime::ArrayRef Design_699_699_TextInput::defaultOptions() {
   return runtime::makeArray({"Keyboard/70.625/31.25/0/KeyboardOn/Input with the keyboard.",
                              "Backspace/70.625/38.541/0/EraseCharacter/Erase last character.",
                              "Upper/70.625/45.3125/0/UpperCase/Turns all characters upper case.",
@@ -63,31 +62,35 @@ runtime::ArrayRef TextInput::defaultOptions() {
                              "Confirm/70.625/74.479/0/ConfirmText/Confirms text input."});
 }
 
-runtime::ArrayRef TextInput::defaultTriggers() { return runtime::makeArray({"ConfirmText"}); }
+runtime::ArrayRef Design_699_699_TextInput::defaultTriggers() { return runtime::makeArray({"ConfirmText"}); }
 
 // ---- shared steps ----
 
-runtime::ArrayRef TextInput::pieces(const std::string& text) const {
+runtime::ArrayRef Design_699_699_TextInput::pieces(const std::string& text) const {
   return listOf(entryOf(_BehaviorSplitValues, text));
 }
 
-double TextInput::offset(std::size_t i) const { return pieceNumber(pieces(textOf(_MenuCursorOffsets)), i); }
+double Design_699_699_TextInput::offset(std::size_t i) const {
+  return pieceNumber(pieces(textOf(_MenuCursorOffsets)), i);
+}
 
-void TextInput::playMenuSound(const SoundRef& sound) const {
+void Design_699_699_TextInput::playMenuSound(const SoundRef& sound) const {
   if (sound) playSoundOn(sound, _SoundChannel.toDynamic());
 }
 
-double TextInput::width(const std::string& text, const FontRef& font) const { return textWidthOf(font, text); }
+double Design_699_699_TextInput::width(const std::string& text, const FontRef& font) const {
+  return textWidthOf(font, text);
+}
 
-void TextInput::_customEvent_TextFromFile() { textFromFile(*this); }
+void Design_699_699_TextInput::_customEvent_TextFromFile() { textFromFile(*this); }
 
-void TextInput::_customEvent_InformationCheck() {
+void Design_699_699_TextInput::_customEvent_InformationCheck() {
   informationCheck({_BehaviorSplitValues, _CheckKey, _CompletedConditions});
 }
 
 // ---- set-up ----
 
-void TextInput::init() {
+void Design_699_699_TextInput::init() {
   _BehaviorSplitValues = newMap();
   for (const Text* t :
        {&_TextPosition, &_FastMoveTimes, &_DescriptionXandYPositions, &_MenuCursorOffsets, &_CursorAnimations})
@@ -130,7 +133,7 @@ void TextInput::init() {
 
 // ---- opening and closing ----
 
-void TextInput::fadeTo(double target) {
+void Design_699_699_TextInput::fadeTo(double target) {
   auto tween = runtime::castObject<TweenFloat>(entryOf(attributeTweens, OPACITY));
   if (!tween) {
     auto made = std::make_shared<TweenFloat>();
@@ -144,7 +147,7 @@ void TextInput::fadeTo(double target) {
   tween->tween(_MenuOpacity, target, zorbyne::utils::motion::Easing::linear, whole(_FadeTime * 1000));
 }
 
-void TextInput::_customEvent_CallTextInput() {
+void Design_699_699_TextInput::_customEvent_CallTextInput() {
   if (_TextInputActive) return;
   _TextInputActive = true;
   _CurrentOption = 0;
@@ -177,7 +180,7 @@ void TextInput::_customEvent_CallTextInput() {
   createCellActors();
 }
 
-void TextInput::createCursors() {
+void Design_699_699_TextInput::createCursors() {
   if (!_MenuCursorType) return;
   const double sx = getScreenX(), sy = getScreenY(), sw = getScreenWidth(), sh = getScreenHeight();
   const ArrayRef animations = pieces(textOf(_CursorAnimations));
@@ -209,7 +212,7 @@ void TextInput::createCursors() {
 }
 
 // Actors for actor cells of the grid and for actor information entries.
-void TextInput::createCellActors() {
+void Design_699_699_TextInput::createCellActors() {
   const double sw = getScreenWidth(), sh = getScreenHeight();
   if (sizeOf(_CharacterPositions) > 0 && _CharacterData) {
     for (const std::string& k : _CharacterData->keys()) {
@@ -245,14 +248,14 @@ void TextInput::createCellActors() {
   }
 }
 
-void TextInput::_customEvent_CloseTextInput() {
+void Design_699_699_TextInput::_customEvent_CloseTextInput() {
   if (!_TextInputActive) return;
   _StoppedMenu = true;
   fadeTo(0);
   after(_FadeTime * 1000, [this] { finishClosing(); });
 }
 
-void TextInput::finishClosing() {
+void Design_699_699_TextInput::finishClosing() {
   _TextInputActive = false;
   zorbyne::Input::setTextInput(false);
   for (ActorRef* field : {&_MenuCursorActor, &_OptionCursorActor, &_MenuWindowActor})
@@ -275,11 +278,11 @@ void TextInput::finishClosing() {
   _painting.clear();
 }
 
-void TextInput::_customEvent_StopMenu() {
+void Design_699_699_TextInput::_customEvent_StopMenu() {
   if (_TextInputActive) _StoppedMenu = true;
 }
 
-void TextInput::_customEvent_RestartMenu() {
+void Design_699_699_TextInput::_customEvent_RestartMenu() {
   if (_TextInputActive) _StoppedMenu = false;
 }
 

@@ -16,7 +16,6 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
-using TextInput = Design_699_699_TextInput;
 
 namespace {
 
@@ -43,16 +42,16 @@ Dynamic picked(const Dynamic& v, const std::string& how, Dynamic otherwise) {
 
 }  // namespace
 
-void TextInput::drawText(const std::string& text, double x, double y, const FontRef& font) {
+void Design_699_699_TextInput::drawText(const std::string& text, double x, double y, const FontRef& font) {
   if (font && _MenuImage) _painting.drawText(text, whole(x), whole(y), font);
 }
 
-void TextInput::drawFrame(const ActorRef& actor, double x, double y) {
+void Design_699_699_TextInput::drawFrame(const ActorRef& actor, double x, double y) {
   if (!isPresent(actor)) return;
   _painting.drawImage(ScriptImages::getImageForActor(actor.get()), whole(x), whole(y));
 }
 
-void TextInput::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
+void Design_699_699_TextInput::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
   if (!behaviorEnabled() || !_TextInputActive) return;
   prepareMenuImage();
   try {
@@ -72,7 +71,7 @@ void TextInput::_event_Drawing(Ref<zorbyne::graphics::G>, double, double) {
   setAlpha(_MenuInstance, _MenuOpacity / 100);
 }
 
-void TextInput::prepareMenuImage() {
+void Design_699_699_TextInput::prepareMenuImage() {
   const std::int32_t w = getScreenWidth(), h = getScreenHeight();
   const std::string key = std::to_string(w) + std::to_string(h);
   if (textOf(_OldResolution) != key || !_MenuImage) {
@@ -87,7 +86,8 @@ void TextInput::prepareMenuImage() {
 
 // One window: an actor frame or an image file, resized by the scene's window builder
 // for the resize kinds. Positions and sizes are percent of the screen.
-void TextInput::drawWindow(const std::string& kind, const std::string& name, double x, double y, double w, double h) {
+void Design_699_699_TextInput::drawWindow(const std::string& kind, const std::string& name, double x, double y,
+                                          double w, double h) {
   const double sw = getScreenWidth(), sh = getScreenHeight();
   Picture image;
   if (kind == "Actor" || kind == "Actor Resize") {
@@ -105,7 +105,7 @@ void TextInput::drawWindow(const std::string& kind, const std::string& name, dou
   if (image) _painting.drawImage(image, whole(x / 100 * sw), whole(y / 100 * sh));
 }
 
-void TextInput::drawWindows() {
+void Design_699_699_TextInput::drawWindows() {
   for (std::size_t i = 0; i < sizeOf(_MenuWindows); ++i) {
     const ArrayRef s = pieces(textOf(elementAt(_MenuWindows, i)));
     drawWindow(pieceText(s, 0), pieceText(s, 1), pieceNumber(s, 2), pieceNumber(s, 3), pieceNumber(s, 4),
@@ -113,7 +113,7 @@ void TextInput::drawWindows() {
   }
 }
 
-void TextInput::drawOptions() {
+void Design_699_699_TextInput::drawOptions() {
   const double sw = getScreenWidth(), sh = getScreenHeight();
   for (std::size_t i = 0; i < sizeOf(_MenuOptions); ++i) {
     const Dynamic o = elementAt(_MenuOptions, i);
@@ -135,7 +135,7 @@ void TextInput::drawOptions() {
   }
 }
 
-void TextInput::drawEnteredText() {
+void Design_699_699_TextInput::drawEnteredText() {
   const double sw = getScreenWidth(), sh = getScreenHeight();
   const std::string text = textOf(_CurrentText);
   _TexttoDraw = static_cast<double>(characterCount(text)) < _CharacterLimit ? text + "_" : text;
@@ -145,7 +145,7 @@ void TextInput::drawEnteredText() {
            pieceNumber(t, 2) * sh + pieceNumber(t, 3), _MenuFont);
 }
 
-void TextInput::drawGrid() {
+void Design_699_699_TextInput::drawGrid() {
   const double sw = getScreenWidth(), sh = getScreenHeight();
   for (std::size_t r = 0; r < sizeOf(_CharacterPositions); ++r) {
     _ColumnLoop = -1;
@@ -187,7 +187,7 @@ void TextInput::drawGrid() {
   }
 }
 
-void TextInput::drawDescription() {
+void Design_699_699_TextInput::drawDescription() {
   if (_UsedDescription == "") return;
   _TexttoDraw = _UsedDescription;
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
@@ -198,7 +198,7 @@ void TextInput::drawDescription() {
              pieceNumber(d, 1) / 100 * getScreenHeight() + static_cast<double>(i) * _SpacebetweenLines, _MenuFont);
 }
 
-void TextInput::drawCursors() {
+void Design_699_699_TextInput::drawCursors() {
   const ArrayRef animations = pieces(textOf(_CursorAnimations));
   if (_MenuMode == PICK_OPTION && isPresent(_OptionCursorActor)) {
     _OptionCursorActor->setAnimation(pieceText(animations, 1));
@@ -211,7 +211,7 @@ void TextInput::drawCursors() {
 }
 
 // The information entries, each shown while its condition key's conditions hold.
-void TextInput::drawInformation() {
+void Design_699_699_TextInput::drawInformation() {
   const double sw = getScreenWidth(), sh = getScreenHeight();
   for (std::size_t i = 0; i < sizeOf(_MenuInformation); ++i) {
     const std::string e = textOf(elementAt(_MenuInformation, i));

@@ -13,7 +13,6 @@ namespace scripts {
 
 using namespace pack;
 using runtime::Dynamic;
-using TextInput = Design_699_699_TextInput;
 
 namespace {
 
@@ -30,7 +29,7 @@ std::string cellKey(double row, double column) {
 
 // ---- editing and confirming ----
 
-void TextInput::_customEvent_SelectCharacter() {
+void Design_699_699_TextInput::_customEvent_SelectCharacter() {
   if (!_TextInputActive) return;
   const std::string key = cellKey(_CurrentRow, _CurrentColumn);
   const double length = static_cast<double>(characterCount(textOf(_CurrentText)));
@@ -49,7 +48,7 @@ void TextInput::_customEvent_SelectCharacter() {
   if (removeAll(textOf(_TexttoDraw), TRIGGER) != "ConfirmText") playMenuSound(_SelectCharacterSound);
 }
 
-void TextInput::_customEvent_EraseCharacter() {
+void Design_699_699_TextInput::_customEvent_EraseCharacter() {
   if (!_TextInputActive) return;
   const std::string text = textOf(_CurrentText);
   const std::size_t n = characterCount(text);
@@ -57,18 +56,18 @@ void TextInput::_customEvent_EraseCharacter() {
   playMenuSound(_CancelSound);
 }
 
-void TextInput::_customEvent_ClearText() {
+void Design_699_699_TextInput::_customEvent_ClearText() {
   if (_TextInputActive) _CurrentText = "";
 }
 
-void TextInput::_customEvent_DefaultText() {
+void Design_699_699_TextInput::_customEvent_DefaultText() {
   if (!_TextInputActive || _DefaultTextValue == "") return;
   _TexttoDraw = _DefaultTextValue;
   if (contains(textOf(_TexttoDraw), "FromFile:")) _customEvent_TextFromFile();
   _CurrentText = _TexttoDraw;
 }
 
-void TextInput::_customEvent_ConfirmText() {
+void Design_699_699_TextInput::_customEvent_ConfirmText() {
   if (!_TextInputActive) return;
   const std::string text = textOf(_CurrentText);
   if (_MinimumCharacters > static_cast<double>(characterCount(text))) {
@@ -90,7 +89,7 @@ void TextInput::_customEvent_ConfirmText() {
 
 // ---- character sets, letter case and menu modes ----
 
-void TextInput::_customEvent_SetCharacterSet() {
+void Design_699_699_TextInput::_customEvent_SetCharacterSet() {
   if (!_CharacterData) return;
   for (const std::string& k : _CharacterData->keys()) {
     _DummyList = split(textOf(_CharacterData->get(k)), "|");
@@ -102,17 +101,17 @@ void TextInput::_customEvent_SetCharacterSet() {
   }
 }
 
-void TextInput::_customEvent_UpperCase() { _TextCase = "Upper"; }
-void TextInput::_customEvent_LowerCase() { _TextCase = "Lower"; }
+void Design_699_699_TextInput::_customEvent_UpperCase() { _TextCase = "Upper"; }
+void Design_699_699_TextInput::_customEvent_LowerCase() { _TextCase = "Lower"; }
 
-void TextInput::_customEvent_CycleCase() {
+void Design_699_699_TextInput::_customEvent_CycleCase() {
   if (_TextCase == "None") return;
   _TextCase = _TextCase == "Upper" ? "Lower" : "Upper";
 }
 
-void TextInput::_customEvent_PickCharacter() { _MenuMode = PICK_CHARACTER; }
+void Design_699_699_TextInput::_customEvent_PickCharacter() { _MenuMode = PICK_CHARACTER; }
 
-void TextInput::_customEvent_PickOption() {
+void Design_699_699_TextInput::_customEvent_PickOption() {
   if (sizeOf(_MenuOptions) == 0) return;
   _MenuMode = PICK_OPTION;
   _UsedDescription =
@@ -121,17 +120,17 @@ void TextInput::_customEvent_PickOption() {
 
 // ---- keyboard typing ----
 
-void TextInput::_customEvent_KeyboardOn() {
+void Design_699_699_TextInput::_customEvent_KeyboardOn() {
   _KeyboardInput = true;
   _MenuMode = PICK_CHARACTER;
 }
 
-void TextInput::_customEvent_KeyboardOff() {
+void Design_699_699_TextInput::_customEvent_KeyboardOff() {
   _KeyboardInput = false;
   _customEvent_PickOption();
 }
 
-void TextInput::_event_AnyKey(const Dynamic& event) {
+void Design_699_699_TextInput::_event_AnyKey(const Dynamic& event) {
   if (!behaviorEnabled() || !_TextInputActive || !_KeyboardInput || _MenuMode != PICK_CHARACTER) return;
   runtime::Object* e = event.isObject() ? event.getObject() : nullptr;
   if (!e) return;
@@ -149,13 +148,13 @@ void TextInput::_event_AnyKey(const Dynamic& event) {
 
 // ---- moving the highlight on the grid ----
 
-double TextInput::rowLength(double row) const {
+double Design_699_699_TextInput::rowLength(double row) const {
   return static_cast<double>(sizeOf(listOf(elementAtNumber(_CharacterPositions, row))));
 }
 
-void TextInput::handOver() { _customEvent_PickOption(); }
+void Design_699_699_TextInput::handOver() { _customEvent_PickOption(); }
 
-void TextInput::moveGridCursor() {
+void Design_699_699_TextInput::moveGridCursor() {
   playMenuSound(_CycleSound);
   if (!isPresent(_MenuCursorActor)) return;
   _MenuCursorActor->setCurrentFrame(0);
@@ -166,7 +165,7 @@ void TextInput::moveGridCursor() {
   _MenuCursorActor->moveTo(x, y, _CursorTweenTime, zorbyne::utils::motion::Easing::linear);
 }
 
-void TextInput::_customEvent_NextColumn() {
+void Design_699_699_TextInput::_customEvent_NextColumn() {
   if (!_TextInputActive || sizeOf(_CharacterPositions) == 0) return;
   _CurrentColumn += 1;
   const double length = rowLength(std::trunc(_CurrentRow));
@@ -181,7 +180,7 @@ void TextInput::_customEvent_NextColumn() {
   moveGridCursor();
 }
 
-void TextInput::_customEvent_PreviousColumn() {
+void Design_699_699_TextInput::_customEvent_PreviousColumn() {
   if (!_TextInputActive || sizeOf(_CharacterPositions) == 0) return;
   _CurrentColumn -= 1;
   if (_CurrentColumn < 0) {
@@ -195,7 +194,7 @@ void TextInput::_customEvent_PreviousColumn() {
   moveGridCursor();
 }
 
-void TextInput::_customEvent_NextRow() {
+void Design_699_699_TextInput::_customEvent_NextRow() {
   const double rows = static_cast<double>(sizeOf(_CharacterPositions));
   if (!_TextInputActive || rows == 0) return;
   _CurrentRow += 1;
@@ -212,7 +211,7 @@ void TextInput::_customEvent_NextRow() {
   moveGridCursor();
 }
 
-void TextInput::_customEvent_PreviousRow() {
+void Design_699_699_TextInput::_customEvent_PreviousRow() {
   const double rows = static_cast<double>(sizeOf(_CharacterPositions));
   if (!_TextInputActive || rows == 0) return;
   _CurrentRow -= 1;
@@ -231,7 +230,7 @@ void TextInput::_customEvent_PreviousRow() {
 
 // ---- moving the highlight among the options ----
 
-void TextInput::moveOptionCursor(const ArrayRef& option) {
+void Design_699_699_TextInput::moveOptionCursor(const ArrayRef& option) {
   if (!isPresent(_OptionCursorActor)) return;
   _OptionCursorActor->setCurrentFrame(0);
   _TexttoDraw = pieceText(option, 0);
@@ -243,7 +242,7 @@ void TextInput::moveOptionCursor(const ArrayRef& option) {
   _OptionCursorActor->moveTo(x, y, _CursorTweenTime, zorbyne::utils::motion::Easing::linear);
 }
 
-void TextInput::_customEvent_NextOption() {
+void Design_699_699_TextInput::_customEvent_NextOption() {
   if (!_TextInputActive) return;
   playMenuSound(_CycleSound);
   if (sizeOf(_MenuOptions) == 0) return;  // nothing to step to
@@ -254,7 +253,7 @@ void TextInput::_customEvent_NextOption() {
   moveOptionCursor(s);
 }
 
-void TextInput::_customEvent_PreviousOption() {
+void Design_699_699_TextInput::_customEvent_PreviousOption() {
   if (!_TextInputActive) return;
   playMenuSound(_CycleSound);
   if (sizeOf(_MenuOptions) == 0) return;  // nothing to step to
@@ -267,7 +266,7 @@ void TextInput::_customEvent_PreviousOption() {
 
 // ---- per-step control handling ----
 
-void TextInput::_event_Updating(double) {
+void Design_699_699_TextInput::_event_Updating(double) {
   if (!behaviorEnabled() || !_TextInputActive || _StoppedMenu) return;
   if (isKeyPressed(textOf(_ConfirmTextControl)))
     for (std::size_t i = 0; i < sizeOf(_ConfirmTextTriggers); ++i)
@@ -278,21 +277,23 @@ void TextInput::_event_Updating(double) {
   repeatHeldMoves();
 }
 
-void TextInput::handleDirections() {
+void Design_699_699_TextInput::handleDirections() {
   struct Direction {
     const Text& control;
     const char* leavesWith;  // the key usage whose options this control leaves
     const char* stepsWith;   // the key usage whose options it steps
-    void (TextInput::*option)();
-    void (TextInput::*grid)();
+    void (Design_699_699_TextInput::*option)();
+    void (Design_699_699_TextInput::*grid)();
   };
   const Direction directions[] = {
-      {_NextColumnControl, "Row", "Column", &TextInput::_customEvent_NextOption, &TextInput::_customEvent_NextColumn},
-      {_PreviousColumnControl, "Row", "Column", &TextInput::_customEvent_PreviousOption,
-       &TextInput::_customEvent_PreviousColumn},
-      {_NextRowControl, "Column", "Row", &TextInput::_customEvent_NextOption, &TextInput::_customEvent_NextRow},
-      {_PreviousRowControl, "Column", "Row", &TextInput::_customEvent_PreviousOption,
-       &TextInput::_customEvent_PreviousRow},
+      {_NextColumnControl, "Row", "Column", &Design_699_699_TextInput::_customEvent_NextOption,
+       &Design_699_699_TextInput::_customEvent_NextColumn},
+      {_PreviousColumnControl, "Row", "Column", &Design_699_699_TextInput::_customEvent_PreviousOption,
+       &Design_699_699_TextInput::_customEvent_PreviousColumn},
+      {_NextRowControl, "Column", "Row", &Design_699_699_TextInput::_customEvent_NextOption,
+       &Design_699_699_TextInput::_customEvent_NextRow},
+      {_PreviousRowControl, "Column", "Row", &Design_699_699_TextInput::_customEvent_PreviousOption,
+       &Design_699_699_TextInput::_customEvent_PreviousRow},
   };
   for (const Direction& d : directions) {
     if (!isKeyPressed(textOf(d.control))) continue;
@@ -305,7 +306,7 @@ void TextInput::handleDirections() {
   }
 }
 
-void TextInput::selectPressed() {
+void Design_699_699_TextInput::selectPressed() {
   if (_MenuMode != PICK_OPTION) {
     if (!_KeyboardInput) _customEvent_SelectCharacter();
     return;
@@ -321,7 +322,7 @@ void TextInput::selectPressed() {
   }
 }
 
-void TextInput::repeatHeldMoves() {
+void Design_699_699_TextInput::repeatHeldMoves() {
   const bool nextColumn = isKeyDown(textOf(_NextColumnControl)),
              previousColumn = isKeyDown(textOf(_PreviousColumnControl)), nextRow = isKeyDown(textOf(_NextRowControl)),
              previousRow = isKeyDown(textOf(_PreviousRowControl));
