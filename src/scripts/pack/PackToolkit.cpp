@@ -84,6 +84,7 @@ MapRef newMap() { return runtime::makeMap(); }
 ArrayRef listOf(const Dynamic& v) { return v.isArray() ? v.getArray() : nullptr; }
 MapRef mapOf(const Dynamic& v) { return v.isMap() ? v.getMap() : nullptr; }
 ArrayRef copyList(const ArrayRef& list) { return list ? runtime::makeArray(*list) : newList(); }
+MapRef copyMap(const MapRef& map) { return map ? std::make_shared<runtime::Map>(*map) : newMap(); }
 
 bool sameValue(const Dynamic& a, const Dynamic& b) {
   using runtime::Kind;
@@ -141,6 +142,8 @@ ArrayRef split(std::string_view text, std::string_view separator) {
   out->push_back(Dynamic(text.substr(from)));
   return out;
 }
+
+std::int32_t pieceWhole(const ArrayRef& pieces, std::size_t i) { return whole(pieceNumber(pieces, i)); }
 
 ArrayRef splitCached(MapRef& cache, std::string_view key, std::string_view text, std::string_view separator) {
   if (!cache) cache = newMap();
@@ -212,8 +215,10 @@ std::optional<double> numberInText(std::string_view text) {
 
 std::int32_t whole(double v) { return runtime::truncToInt32(v); }
 
+double roundedNumber(double v) { return std::floor(v + 0.5); }
+
 std::int32_t rounded(double v) {
-  const double r = std::floor(v + 0.5);
+  const double r = roundedNumber(v);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(r);
 }
@@ -499,14 +504,16 @@ void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture
   if (auto frame = ScriptImages::getImageForActor(&actor)) ScriptImages::retainImageUsingMask(picture, frame, 0, 0);
 }
 
-// ---- fonts ----
+// ---- sizes on screen ----
+
+double sceneUnits(double screenPixels) { return screenPixels / zorbyne::Engine::SCALE; }
 
 double textWidthOf(const std::shared_ptr<zorbyne::models::Font>& font, const std::string& text) {
-  return font ? font->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE : 0;
+  return font ? sceneUnits(font->getTextWidth(text).value_or(0)) : 0;
 }
 
 double lineHeightOf(const std::shared_ptr<zorbyne::models::Font>& font) {
-  return font ? font->getHeight().value_or(0) / zorbyne::Engine::SCALE : 0;
+  return font ? sceneUnits(font->getHeight().value_or(0)) : 0;
 }
 
 // ---- data files ----
@@ -560,6 +567,15 @@ std::shared_ptr<platform::bitmap::BitmapData> sharedDataImage(std::string_view f
 // ---- engine services ----
 
 zorbyne::Engine& gameEngine() { return runtime::notNull(zorbyne::Engine::engine); }
+
+void recycleEach(MapRef& actors) {
+  if (!actors) return;
+  for (const std::string& k : actors->keys()) {
+    ActorRef a = ActorRef::fromDynamic(actors->get(k));
+    if (isPresent(a)) Script::recycleActor(a.get());
+  }
+  actors = newMap();
+}
 
 bool sameGroup(const Group* a, const Group* b) { return a == b || (a && b && a->ID == b->ID); }
 

@@ -192,6 +192,9 @@ ArrayRef listOf(const Dynamic& v);
 MapRef mapOf(const Dynamic& v);
 // A new list with the same elements (the elements are not copied); empty for null.
 ArrayRef copyList(const ArrayRef& list);
+// A new map with the same entries in their order (the values are not copied); empty
+// for null.
+MapRef copyMap(const MapRef& map);
 std::size_t sizeOf(const ArrayRef& list);
 // The element at i; null beyond the end or for a null list.
 Dynamic elementAt(const ArrayRef& list, std::size_t i);
@@ -223,12 +226,17 @@ bool hasKey(const MapRef& map, std::string_view key);
 // Cuts the text at every occurrence of the separator; empty pieces are kept, and an
 // empty text gives one empty piece. Each piece is a text.
 ArrayRef split(std::string_view text, std::string_view separator);
+// The number of words of a text: the pieces of a split at single spaces, empty ones
+// included.
+inline std::size_t wordCount(std::string_view text) { return split(text, " ")->size(); }
 // Piece i of a split text: null beyond its end (read as "null" text, 0 number,
 // false Bool).
 inline Dynamic piece(const ArrayRef& pieces, std::size_t i) { return elementAt(pieces, i); }
 inline std::string pieceText(const ArrayRef& pieces, std::size_t i) { return textOf(piece(pieces, i)); }
 inline double pieceNumber(const ArrayRef& pieces, std::size_t i) { return asNumber(piece(pieces, i)); }
 inline bool pieceBool(const ArrayRef& pieces, std::size_t i) { return asBoolean(piece(pieces, i)); }
+// The number of piece i cut to a whole number, as `whole` cuts it.
+std::int32_t pieceWhole(const ArrayRef& pieces, std::size_t i);
 // The split cache (`_BehaviorSplitValues`): the pieces stored under `key`, split from
 // `text` and stored on first use. A null cache is made first.
 ArrayRef splitCached(MapRef& cache, std::string_view key, std::string_view text, std::string_view separator);
@@ -293,7 +301,10 @@ std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double h
 // A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
 // out of range wraps), never the undefined plain cast.
 std::int32_t whole(double v);
-// The pack's rounding: floor(v + 0.5) as a 32-bit whole number, so halves go up; a
+// The pack's rounding of a number, floor(v + 0.5): halves go up; not-a-number and the
+// infinities stay as they are.
+double roundedNumber(double v);
+// The same as a 32-bit whole number; a
 // result that is not-a-number or out of range gives -2147483648, as the runtime's
 // conversion of such a number does.
 std::int32_t rounded(double v);
@@ -431,8 +442,10 @@ std::shared_ptr<platform::bitmap::BitmapData> effectSource(Actor& actor, const T
 // given the alpha of the actor's current frame: a silhouette of that frame.
 void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture, std::int32_t colour, Actor& actor);
 
-// ---- fonts ----
+// ---- sizes on screen ----
 
+// A length on screen in pixels (an instance's, a font's) in scene units.
+double sceneUnits(double screenPixels);
 // A text's width and a font's line height in scene units (the font measures in
 // screen pixels); a missing font measures 0, so a text without one takes no room.
 double textWidthOf(const std::shared_ptr<zorbyne::models::Font>& font, const std::string& text);
@@ -477,6 +490,9 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
 Script::ActorType actorTypeNamed(const std::string& name);
 // The first live actor of the type of that name, or null (no such type or none alive).
 Actor* firstLiveActorNamed(const std::string& typeName);
+
+// Recycles every live actor the map holds and empties it; a null map stays null.
+void recycleEach(MapRef& actors);
 
 // Whether two groups are one: the same object or the same id (no group matches only
 // no group).

@@ -98,13 +98,6 @@ const std::vector<PresetKey>& presetKeys() {
   return keys;
 }
 
-MapRef copyOf(const MapRef& map) {
-  MapRef copy = newMap();
-  if (map)
-    for (const auto& [k, v] : map->entries()) copy->set(k, v);
-  return copy;
-}
-
 }  // namespace
 
 void Design_676_676_DialogInterface::parsePresets() {
@@ -116,7 +109,7 @@ void Design_676_676_DialogInterface::parsePresets() {
       const ArrayRef kv = split(textOf(pair), "=>");
       _DummyMap->set(pieceText(kv, 0), piece(kv, 1));
     }
-    _DialogPresets->set(name, copyOf(_DummyMap));
+    _DialogPresets->set(name, copyMap(_DummyMap));
   }
 }
 
@@ -127,7 +120,7 @@ void Design_676_676_DialogInterface::_customBlock_DialogPreset(const Text& prese
     invalidKey("Dialog Preset", textOf(presetName), self(), *this, "_customBlock_DialogPreset");
     return;
   }
-  _DummyMap = copyOf(preset);
+  _DummyMap = copyMap(preset);
   for (const auto& [key, value] : _DummyMap->entries())
     for (const PresetKey& k : presetKeys())
       if (key == k.key) {

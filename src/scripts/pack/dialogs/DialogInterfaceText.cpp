@@ -27,7 +27,6 @@ constexpr Check CHECKS[] = {{"<i=", "Interrupt"}, {"<br>", "Break"},      {"<n>"
                             {"<t=", "Tremble"},   {"<o=", "Oscillation"}, {"<v=", nullptr}, {"<Format=", nullptr}};
 
 std::string wordAt(const std::string& text, double number) { return textOf(elementAtNumber(split(text, " "), number)); }
-std::size_t wordCount(const std::string& text) { return sizeOf(split(text, " ")); }
 
 // From the first "<" through the first ">".
 std::string tokenOf(const std::string& word) {

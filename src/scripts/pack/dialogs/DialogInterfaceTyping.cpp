@@ -22,7 +22,6 @@ std::string characterAt(const Text& t, double i) {
   if (!(i >= 0) || i >= static_cast<double>(s.size())) return "";
   return s.substr(static_cast<std::size_t>(i), 1);
 }
-std::size_t wordCount(const std::string& text) { return sizeOf(split(text, " ")); }
 std::string key(const char* name, double word) { return name + runtime::formatNumber(word); }
 
 }  // namespace

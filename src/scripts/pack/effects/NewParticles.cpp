@@ -32,10 +32,8 @@ constexpr Field FIELDS[] = {
     {"ZSettings", 11, ","},       {"SpecialMovement", 12, ","},
 };
 
-std::int32_t whole(const ArrayRef& pieces, std::size_t i) { return runtime::truncToInt32(pieceNumber(pieces, i)); }
-
 std::int32_t randomIn(const ArrayRef& pieces, std::size_t first) {
-  return Script::randomInt(whole(pieces, first), whole(pieces, first + 1));
+  return Script::randomInt(pieceWhole(pieces, first), pieceWhole(pieces, first + 1));
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ constexpr const char* DEBUG_COLOR = "DebugColor";
 constexpr const char* CAMERA_PART = "Camera";
 constexpr const char* SETTINGS = "BGSettings";
 
-double rnd(double v) { return std::floor(v + 0.5); }
-
 // An item "layer,opacity,seconds" whose three numbers read as numbers.
 bool isSetting(const ArrayRef& item) {
   for (std::size_t i = 0; i < 3; ++i)
@@ -130,8 +128,8 @@ void Design_686_686_SwitchBackgrounds::drawSettings(zorbyne::graphics::G& g) {
   ArrayRef at = listOf(entryOf(_BehaviorSplitValues, "DebugPosition"));
   const double px = pieceNumber(at, 0), py = pieceNumber(at, 1);
   const double h = lineHeightOf(_DebugFont);
-  g.drawString("Camera X: " + runtime::formatNumber(rnd(Script::getScreenXCenter())), px, py);
-  g.drawString("Camera Y: " + runtime::formatNumber(rnd(Script::getScreenYCenter())), px, py + h);
+  g.drawString("Camera X: " + runtime::formatNumber(roundedNumber(Script::getScreenXCenter())), px, py);
+  g.drawString("Camera Y: " + runtime::formatNumber(roundedNumber(Script::getScreenYCenter())), px, py + h);
   // Until an entry has matched, no settings are shown.
   ArrayRef settings = cached(SETTINGS, textOf(_DebugText));
   for (std::size_t j = 0; j < sizeOf(settings); ++j) {

@@ -25,7 +25,6 @@ constexpr const char* PROGRESS = "OpacityProgress";
 constexpr const char* REMOVE = "Remove";
 constexpr const char* SCREEN = "Screen";
 
-double rnd(double v) { return std::floor(v + 0.5); }
 double halfTileWidth() { return Script::getTileWidth() / 2.0; }
 double halfTileHeight() { return Script::getTileHeight() / 2.0; }
 std::string indexKey(std::size_t i) { return std::to_string(i); }
@@ -176,7 +175,7 @@ void Design_682_682_TintScreen::workOn(std::size_t i) {
 void Design_682_682_TintScreen::_event_Updating(double) {
   if (!behaviorEnabled() || !_Activate) return;
   const double left = Script::getScreenX(), top = Script::getScreenY();
-  const bool moved = rnd(left) != _OldCameraX || rnd(top) != _OldCameraY;
+  const bool moved = roundedNumber(left) != _OldCameraX || roundedNumber(top) != _OldCameraY;
   for (std::size_t i = 0; i < sizeOf(_ImageInstancesList); ++i) {
     if (skipped(i)) continue;
     if (moved) {
@@ -193,8 +192,8 @@ void Design_682_682_TintScreen::_event_Updating(double) {
       fade->set(PROGRESS, Dynamic(asNumber(fade->get(PROGRESS)) + step));
     }
   }
-  _OldCameraX = rnd(left);
-  _OldCameraY = rnd(top);
+  _OldCameraX = roundedNumber(left);
+  _OldCameraY = roundedNumber(top);
 }
 
 // ---- the frame ----

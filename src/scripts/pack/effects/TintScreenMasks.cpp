@@ -5,7 +5,6 @@
 #include "scripts/pack/effects/TintScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
@@ -21,18 +20,18 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
-double rnd(double v) { return std::floor(v + 0.5); }
-
-bool sameRounded(const MapRef& record, const char* key, double v) { return rnd(asNumber(record->get(key))) == rnd(v); }
+bool sameRounded(const MapRef& record, const char* key, double v) {
+  return roundedNumber(asNumber(record->get(key))) == roundedNumber(v);
+}
 
 }  // namespace
 
 // Stored unrounded; cut to whole pixels only when drawn.
 double Design_682_682_TintScreen::layerX(double x) const {
-  return x - rnd(Script::getScreenX()) + Script::getTileWidth() / 2.0;
+  return x - roundedNumber(Script::getScreenX()) + Script::getTileWidth() / 2.0;
 }
 double Design_682_682_TintScreen::layerY(double y) const {
-  return y - rnd(Script::getScreenY()) + Script::getTileHeight() / 2.0;
+  return y - roundedNumber(Script::getScreenY()) + Script::getTileHeight() / 2.0;
 }
 
 void Design_682_682_TintScreen::_customBlock_CreateMaskSource(const Text& id, const Text& type, const Text& imageName,
@@ -147,7 +146,9 @@ void Design_682_682_TintScreen::applyMaskSources(std::size_t i) {
     if (index != "-" && asNumber(Dynamic(index)) != static_cast<double>(i)) continue;
     // A mask of no size draws nothing; one without a picture (no actor, no frame, no
     // file) is left out.
-    if (!(rnd(asNumber(_DummyMap->get("Width"))) > 0 && rnd(asNumber(_DummyMap->get("Height"))) > 0)) continue;
+    if (!(roundedNumber(asNumber(_DummyMap->get("Width"))) > 0 &&
+          roundedNumber(asNumber(_DummyMap->get("Height"))) > 0))
+      continue;
     std::shared_ptr<platform::bitmap::BitmapData> source;
     if (textOf(_DummyMap->get("Type")) == "Actor") {
       Actor* shown = Ref<Actor>::fromDynamic(entryOf(_MaskSourceInstancesMap, key)).get();

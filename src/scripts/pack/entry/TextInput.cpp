@@ -263,13 +263,7 @@ void Design_699_699_TextInput::finishClosing() {
       recycleActor(field->get());
       *field = nullptr;
     }
-  if (_MenuActorsMap) {
-    for (const std::string& k : _MenuActorsMap->keys()) {
-      ActorRef a = ActorRef::fromDynamic(_MenuActorsMap->get(k));
-      if (isPresent(a)) recycleActor(a.get());
-    }
-    _MenuActorsMap = newMap();
-  }
+  recycleEach(_MenuActorsMap);
   _OldResolution = "";
   if (_MenuImage) ScriptImages::clearImage(_MenuImage.picture());
   ScriptImages::removeImage(_MenuInstance);

@@ -67,7 +67,7 @@ void Design_679_679_InteractDisplay::_customEvent_SetText() {
       cut();
       _DummyText = argumentOf(w);
       _customEvent_GetValue();
-      _WordIncreaseAmount = static_cast<double>(sizeOf(split(textOf(_DummyText), " "))) - 1;
+      _WordIncreaseAmount = static_cast<double>(wordCount(textOf(_DummyText))) - 1;
       _TexttoDraw = textOf(_FirstPart) + textOf(_DummyText) + textOf(_LastPart);
       _TextList = split(textOf(_TexttoDraw), " ");
       _DummyNumber += _WordIncreaseAmount;

@@ -16,8 +16,6 @@ namespace {
 constexpr const char* SELF = "Equipment";
 constexpr const char* STATUS = "Character Status";
 
-MapRef copyOf(const MapRef& map) { return map ? std::make_shared<runtime::Map>(*map) : newMap(); }
-
 // Kept equipment, from a game attribute or restored by name: slot entries are maps
 // and equipped ids texts.
 bool allMaps(const MapRef& map) {
@@ -105,7 +103,7 @@ void Design_691_691_Equipment::readEntries() {
       made->set(key, piece(kv, 1));
       if (key == "ID") _EquippedIDs->set(slot, piece(kv, 1));
     }
-    _Equipment->set(slot, copyOf(made));
+    _Equipment->set(slot, copyMap(made));
   }
 }
 
@@ -167,7 +165,7 @@ void Design_691_691_Equipment::_customBlock_SetEquipment(const Text& slot, const
 void Design_691_691_Equipment::_customBlock_SetSlotKey(const Text& key, const Text& value, const Text& slot) {
   const Dynamic id = entryOf(_EquippedIDs, textOf(slot));
   if (id.isNull() || textOf(id) == "null") return;
-  MapRef entry = copyOf(mapOf(_Equipment->get(textOf(slot))));
+  MapRef entry = copyMap(mapOf(_Equipment->get(textOf(slot))));
   entry->set(textOf(key), value.toDynamic());
   _Equipment->set(textOf(slot), entry);
   runLogicByMessage();

@@ -20,6 +20,10 @@
 
 namespace scripts {
 
+namespace pack {
+struct HudCanvas;
+}
+
 using FontRef = std::shared_ptr<zorbyne::models::Font>;
 using ActorTypeRef = std::shared_ptr<ActorType>;
 using GRef = Ref<zorbyne::graphics::G>;
@@ -133,6 +137,7 @@ class Design_691_691_Equipment : public PackActorBehavior {
   void replaceEquipmentActor(const std::string& slot, const runtime::Dynamic& id);
   bool placeFromValueMap(Actor& e, const runtime::ArrayRef& p);
   // The display.
+  pack::HudCanvas canvas();
   void prepareDisplay();
   void drawListing(zorbyne::graphics::G& g);
   void drawDisplay();

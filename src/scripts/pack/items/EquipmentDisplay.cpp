@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
+#include "scripts/pack/HudCanvas.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -14,15 +14,12 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 
-namespace {
-
-double scaled(double pixels) { return pixels / zorbyne::EngineStatics::SCALE; }
-
-}  // namespace
+pack::HudCanvas Design_691_691_Equipment::canvas() {
+  return {_BehaviorSplitValues, _CanvasDimensions, _CanvasPosition, _UsedX, _UsedY, _DisplayImage, _DisplayInstance};
+}
 
 void Design_691_691_Equipment::prepareDisplay() {
-  _BehaviorSplitValues->set(textOf(_CanvasDimensions), split(textOf(_CanvasDimensions), ","));
-  _BehaviorSplitValues->set(textOf(_CanvasPosition), split(textOf(_CanvasPosition), ","));
+  canvas().splitSettings();
   _UsedPositions = newMap();
   _CreatedActors = newMap();
   if (_EquipmentDisplayPositions) {
@@ -41,55 +38,32 @@ void Design_691_691_Equipment::_customEvent_CreateHUD() {
   _DrawHUD = true;
   if (_ActorsCreated || !_EquipmentDisplayPositions || _EquipmentDisplayPositions->empty()) return;
   _ActorsCreated = true;
-  const double sw = Script::getScreenWidth(), sh = Script::getScreenHeight();
-  if (!_DisplayImage) {
-    ArrayRef size = splitCached(_BehaviorSplitValues, textOf(_CanvasDimensions), ",");
-    ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_CanvasPosition), ",");
-    _UsedX = pieceText(size, 0) == "Screen" ? sw : pieceNumber(size, 0);
-    _UsedY = pieceText(size, 1) == "Screen" ? sh : pieceNumber(size, 1);
-    _DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));
-    _DisplayInstance = newInstance(_DisplayImage.picture());
-    ScriptImages::attachImageToHUD(_DisplayInstance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
-  }
-  const double cw = _DisplayInstance ? scaled(_DisplayInstance->getWidth()) : 0;
-  const double ch = _DisplayInstance ? scaled(_DisplayInstance->getHeight()) : 0;
+  canvas().create();
   for (const std::string& k : _EquipmentDisplayPositions->keys()) {
     ArrayRef s = listOf(entryOf(_BehaviorSplitValues, "Slot" + k));
-    double x = 0, y = 0;
+    HudPlace slot;
     if (pieceText(s, 0) == "Actor" && _DisplayInstance && _IconActorType) {
-      x = sw * pieceNumber(s, 1) + pieceNumber(s, 2);
-      y = sh * pieceNumber(s, 3) + pieceNumber(s, 4);
-      Actor& icon = create(_IconActorType->ID, x, y, Script::FRONT);
+      slot = screenPlace(s, 1);
+      Actor& icon = create(_IconActorType->ID, slot.x, slot.y, Script::FRONT);
       _CreatedActors->set(k, runtime::toDynamic(&icon));
       icon.anchorToScreen();
     } else {
-      x = cw * pieceNumber(s, 1) + pieceNumber(s, 2);
-      y = ch * pieceNumber(s, 3) + pieceNumber(s, 4);
+      slot = canvas().place(s, 1);
     }
-    _UsedPositions->set("SlotX" + k, x);
-    _UsedPositions->set("SlotY" + k, y);
+    _UsedPositions->set("SlotX" + k, slot.x);
+    _UsedPositions->set("SlotY" + k, slot.y);
     if (pieceText(listOf(_EquipmentDisplayPositions->get(k)), 2) == "-") continue;
-    ArrayRef e = listOf(entryOf(_BehaviorSplitValues, "Equip" + k));
-    _UsedPositions->set("EquipX" + k, cw * pieceNumber(e, 0) + pieceNumber(e, 1));
-    _UsedPositions->set("EquipY" + k, ch * pieceNumber(e, 2) + pieceNumber(e, 3));
+    const HudPlace equipped = canvas().place(listOf(entryOf(_BehaviorSplitValues, "Equip" + k)), 0);
+    _UsedPositions->set("EquipX" + k, equipped.x);
+    _UsedPositions->set("EquipY" + k, equipped.y);
   }
 }
 
 void Design_691_691_Equipment::_customEvent_KillHUD() {
   _DrawHUD = false;
   _ActorsCreated = false;
-  if (_CreatedActors) {
-    for (const std::string& k : _CreatedActors->keys()) {
-      ActorRef icon = ActorRef::fromDynamic(_CreatedActors->get(k));
-      if (isPresent(icon)) recycleActor(icon.get());
-    }
-    _CreatedActors = newMap();
-  }
-  if (_DisplayImage) {
-    ScriptImages::clearImage(_DisplayImage.picture());
-    ScriptImages::removeImage(_DisplayInstance);
-    _DisplayImage = nullptr;
-  }
+  recycleEach(_CreatedActors);
+  canvas().remove();
 }
 
 void Design_691_691_Equipment::drawListing(zorbyne::graphics::G& g) {

@@ -18,8 +18,6 @@ constexpr const char* EMPTY_SLOT = "null";
 // Amounts a saved stack may hold: far beyond any cap, short of losing whole numbers.
 constexpr double LARGEST_SAVED_AMOUNT = 1e12;
 
-MapRef copyOf(const MapRef& stack) { return std::make_shared<runtime::Map>(*stack); }
-
 }  // namespace
 
 // ---- set-up ----
@@ -79,7 +77,7 @@ void Design_662_662_Inventory::readEntry(const std::string& entry) {
     if (key == "MultiStack") _MultiStackItems->push_back(Dynamic(id));
   }
   _DummyMap->set("ID", Dynamic(id));
-  _ItemDatabase->set(id, copyOf(_DummyMap));
+  _ItemDatabase->set(id, copyMap(_DummyMap));
 }
 
 // A cap that is no number, or a negative one, would make every amount of the item
@@ -168,7 +166,7 @@ double Design_662_662_Inventory::amountOf(const MapRef& stack) const { return as
 void Design_662_662_Inventory::replaceStack(std::size_t i, const MapRef& stack) { (*_Inventory)[i] = stack; }
 
 void Design_662_662_Inventory::setAmount(std::size_t i, double amount) {
-  MapRef fresh = copyOf(stackAt(i));
+  MapRef fresh = copyMap(stackAt(i));
   fresh->set("Amount", amount);
   replaceStack(i, fresh);
 }
@@ -257,7 +255,7 @@ void Design_662_662_Inventory::spill(const std::string& id, double amount) {
     if (!isStackOf(i, id)) continue;
     _StackCount += 1;
     _UsedMax = cap(id);
-    _CurrentInventoryItem = copyOf(stackAt(i));
+    _CurrentInventoryItem = copyMap(stackAt(i));
     const double held = amountOf(_CurrentInventoryItem);
     if (!_CarryOver) {
       _DummyNumber = held - _UsedMax;
@@ -277,7 +275,7 @@ void Design_662_662_Inventory::spill(const std::string& id, double amount) {
     }
     if (_DummyNumber > 0 && _StackCount == askSelf("GetStacks", id)) {
       if (hasRoom()) {
-        MapRef extra = copyOf(stackAt(i));
+        MapRef extra = copyMap(stackAt(i));
         extra->set("Amount", static_cast<double>(_DummyNumber));
         placeStack(extra);
         if (_DummyNumber <= _UsedMax) break;
@@ -388,7 +386,7 @@ void Design_662_662_Inventory::_customBlock_SetInventoryIndexKey(const Text& key
   if (!(slot >= 0) || slot >= static_cast<double>(sizeOf(_Inventory))) return;
   const auto i = static_cast<std::size_t>(slot);
   if (!stackAt(i)) return;
-  MapRef fresh = copyOf(stackAt(i));
+  MapRef fresh = copyMap(stackAt(i));
   fresh->set(textOf(key), Dynamic(textOf(value)));
   replaceStack(i, fresh);
 }
@@ -400,7 +398,7 @@ void Design_662_662_Inventory::_customBlock_SwitchItems(double a, double b) {
   if (!stackAt(from)) return;
   const std::optional<std::size_t> to = dataIndex(b, "the inventory's slot to switch with");
   if (!to) return;
-  _CurrentInventoryItem = copyOf(stackAt(from));
+  _CurrentInventoryItem = copyMap(stackAt(from));
   (*_Inventory)[from] = elementAt(_Inventory, *to);
   setListElement(_Inventory, static_cast<double>(*to), _CurrentInventoryItem, "the inventory's slot");
   for (Dynamic& slot : *_Inventory)

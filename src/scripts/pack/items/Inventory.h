@@ -19,6 +19,10 @@
 
 namespace scripts {
 
+namespace pack {
+struct HudCanvas;
+}
+
 using FontRef = std::shared_ptr<zorbyne::models::Font>;
 using ActorTypeRef = std::shared_ptr<ActorType>;
 using GRef = Ref<zorbyne::graphics::G>;
@@ -147,8 +151,7 @@ class Design_662_662_Inventory : public PackActorBehavior {
   void drawHUD();
   void drawDisplay(const std::string& key);
   void hideIcon(const std::string& key);
-  double canvasWidth() const;
-  double canvasHeight() const;
+  pack::HudCanvas canvas();
 };
 
 }  // namespace scripts

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
+#include "scripts/pack/HudCanvas.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -14,16 +14,9 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 
-namespace {
-
-double scaled(double pixels) { return pixels / zorbyne::EngineStatics::SCALE; }
-
-}  // namespace
-
 // init step 5: the parts of each display and of the canvas settings.
 void Design_662_662_Inventory::prepareDisplayPositions() {
-  _BehaviorSplitValues->set(textOf(_CanvasDimensions), split(textOf(_CanvasDimensions), ","));
-  _BehaviorSplitValues->set(textOf(_CanvasPosition), split(textOf(_CanvasPosition), ","));
+  canvas().splitSettings();
   _UsedPositions = newMap();
   _CreatedActors = newMap();
   if (!_ItemDisplayPositions) return;
@@ -35,63 +28,40 @@ void Design_662_662_Inventory::prepareDisplayPositions() {
   }
 }
 
-double Design_662_662_Inventory::canvasWidth() const {
-  return _DisplayInstance ? scaled(_DisplayInstance->getWidth()) : 0;
-}
-double Design_662_662_Inventory::canvasHeight() const {
-  return _DisplayInstance ? scaled(_DisplayInstance->getHeight()) : 0;
+pack::HudCanvas Design_662_662_Inventory::canvas() {
+  return {_BehaviorSplitValues, _CanvasDimensions, _CanvasPosition, _UsedX, _UsedY, _DisplayImage, _DisplayInstance};
 }
 
 void Design_662_662_Inventory::_customEvent_CreateHUD() {
   _DrawHUD = true;
   if (_ActorsCreated || !_ItemDisplayPositions || _ItemDisplayPositions->empty()) return;
   _ActorsCreated = true;
-  if (!_DisplayImage) {
-    ArrayRef size = splitCached(_BehaviorSplitValues, textOf(_CanvasDimensions), ",");
-    ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_CanvasPosition), ",");
-    _UsedX = pieceText(size, 0) == "Screen" ? Script::getScreenWidth() : pieceNumber(size, 0);
-    _UsedY = pieceText(size, 1) == "Screen" ? Script::getScreenHeight() : pieceNumber(size, 1);
-    _DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));
-    _DisplayInstance = newInstance(_DisplayImage.picture());
-    ScriptImages::attachImageToHUD(_DisplayInstance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
-  }
+  canvas().create();
   for (const std::string& k : _ItemDisplayPositions->keys()) {
     ArrayRef n = listOf(entryOf(_BehaviorSplitValues, "Name" + k));
-    ArrayRef a = listOf(entryOf(_BehaviorSplitValues, "Amount" + k));
-    double x = 0, y = 0;
+    HudPlace name;
     if (pieceText(n, 0) == "Actor" && _IconActorType) {
-      x = Script::getScreenWidth() * pieceNumber(n, 1) + pieceNumber(n, 2);
-      y = Script::getScreenHeight() * pieceNumber(n, 3) + pieceNumber(n, 4);
-      Actor& icon = create(_IconActorType->ID, x, y, Script::FRONT);
+      name = screenPlace(n, 1);
+      Actor& icon = create(_IconActorType->ID, name.x, name.y, Script::FRONT);
       _CreatedActors->set(k, runtime::toDynamic(&icon));
       icon.anchorToScreen();
     } else {
-      x = canvasWidth() * pieceNumber(n, 1) + pieceNumber(n, 2);
-      y = canvasHeight() * pieceNumber(n, 3) + pieceNumber(n, 4);
+      name = canvas().place(n, 1);
     }
-    _UsedPositions->set("NameX" + k, x);
-    _UsedPositions->set("NameY" + k, y);
+    _UsedPositions->set("NameX" + k, name.x);
+    _UsedPositions->set("NameY" + k, name.y);
     if (pieceText(listOf(_ItemDisplayPositions->get(k)), 2) == "-") continue;
-    _UsedPositions->set("AmountX" + k, canvasWidth() * pieceNumber(a, 0) + pieceNumber(a, 1));
-    _UsedPositions->set("AmountY" + k, canvasHeight() * pieceNumber(a, 2) + pieceNumber(a, 3));
+    const HudPlace amount = canvas().place(listOf(entryOf(_BehaviorSplitValues, "Amount" + k)), 0);
+    _UsedPositions->set("AmountX" + k, amount.x);
+    _UsedPositions->set("AmountY" + k, amount.y);
   }
 }
 
 void Design_662_662_Inventory::_customEvent_KillHUD() {
   _DrawHUD = false;
   _ActorsCreated = false;
-  if (_CreatedActors) {
-    for (const std::string& k : _CreatedActors->keys()) {
-      ActorRef icon = ActorRef::fromDynamic(_CreatedActors->get(k));
-      if (isPresent(icon)) recycleActor(icon.get());
-    }
-    _CreatedActors = newMap();
-  }
-  if (_DisplayImage) {
-    ScriptImages::clearImage(_DisplayImage.picture());
-    ScriptImages::removeImage(_DisplayInstance);
-    _DisplayImage = nullptr;
-  }
+  recycleEach(_CreatedActors);
+  canvas().remove();
 }
 
 void Design_662_662_Inventory::_event_Drawing(GRef g, double, double) {

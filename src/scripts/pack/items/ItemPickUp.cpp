@@ -14,13 +14,6 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::utils::Log;
 
-namespace {
-
-// The whole number of a field, for the random bounds and the timer lengths.
-std::int32_t wholeOf(const ArrayRef& p, std::size_t i) { return whole(pieceNumber(p, i)); }
-
-}  // namespace
-
 // ---- set-up ----
 
 void Design_694_694_ItemPickUp::init() {
@@ -128,14 +121,16 @@ void Design_694_694_ItemPickUp::toCollided(const std::string& behavior, const ch
 // ---- the effects ----
 
 void Design_694_694_ItemPickUp::addItem(const ArrayRef& p) {
-  const double amount =
-      piece(p, 3).isNull() ? pieceNumber(p, 2) : static_cast<double>(Script::randomInt(wholeOf(p, 2), wholeOf(p, 3)));
+  const double amount = piece(p, 3).isNull()
+                            ? pieceNumber(p, 2)
+                            : static_cast<double>(Script::randomInt(pieceWhole(p, 2), pieceWhole(p, 3)));
   toCollided("Inventory", "AddItem", runtime::makeArray({Dynamic(pieceText(p, 1)), Dynamic(amount)}));
 }
 
 void Design_694_694_ItemPickUp::modifyMoney(const ArrayRef& p) {
-  const double amount =
-      piece(p, 2).isNull() ? pieceNumber(p, 1) : static_cast<double>(Script::randomInt(wholeOf(p, 1), wholeOf(p, 2)));
+  const double amount = piece(p, 2).isNull()
+                            ? pieceNumber(p, 1)
+                            : static_cast<double>(Script::randomInt(pieceWhole(p, 1), pieceWhole(p, 2)));
   toCollided("Money", "ModifyMoney", runtime::makeArray({Dynamic(amount)}));
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -19,11 +18,9 @@ namespace {
 // The counter is drawn as a 32-bit whole number; saved money stays within that.
 constexpr double LARGEST_SAVED_MONEY = 2147483647;
 
-double scaled(double pixels) { return pixels / zorbyne::EngineStatics::SCALE; }
-
 }  // namespace
 
-double Design_664_664_Money::rounded(double x) { return static_cast<double>(whole(std::floor(x + 0.5))); }
+double Design_664_664_Money::rounded(double x) { return static_cast<double>(whole(roundedNumber(x))); }
 
 // ---- set-up ----
 
@@ -140,7 +137,7 @@ void Design_664_664_Money::_customEvent_CreateHUD() {
                                                 : whole(textWidthOf(_FonttoUse, textOf(Dynamic(_MaximumMoney))));
   _DisplayImage = ScriptImages::newImage(width, height);
   _DisplayInstance = newInstance(_DisplayImage.picture());
-  const double w = scaled(_DisplayInstance->getWidth());
+  const double w = sceneUnits(_DisplayInstance->getWidth());
   const double mx0 = pieceNumber(mx, 0);
   ScriptImages::attachImageToHUD(_DisplayInstance, whole(sw * mx0 - mx0 * w + pieceNumber(mx, 1)),
                                  whole(sh * pieceNumber(mx, 2) + pieceNumber(mx, 3)));

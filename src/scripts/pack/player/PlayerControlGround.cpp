@@ -14,9 +14,6 @@ namespace {
 constexpr const char* SEMI_SOLID = "Semi Solid Position";
 constexpr const char* ANIMATION_STATE = "[Animation]";
 
-// The whole number nearest to x, halves up.
-double nearest(double x) { return std::floor(x + 0.5); }
-
 }  // namespace
 
 // ---- collisions ----
@@ -41,9 +38,9 @@ void Design_692_692_PlayerControl::touchSolidGround(Collision& c) {
   _TouchingGround = true;
   for (std::size_t i = 0; c.points && i < c.points->size(); ++i) {
     const auto& p = *(*c.points)[i];
-    const double nx = nearest(toPixelUnits(p.normalX));
-    const double ny = nearest(toPixelUnits(p.normalY));
-    _NormalAngle = nearest(std::atan2(ny, nx) * DEGREES_PER_RADIAN);
+    const double nx = roundedNumber(toPixelUnits(p.normalX));
+    const double ny = roundedNumber(toPixelUnits(p.normalY));
+    _NormalAngle = roundedNumber(std::atan2(ny, nx) * DEGREES_PER_RADIAN);
   }
   if (_NormalAngle > 0) _NormalAngle = -90;
   _PlatformSpeed = runtime::notNull(c.otherActor).getXVelocity();
@@ -73,7 +70,7 @@ void Design_692_692_PlayerControl::touchPlatform(Collision& c) {
       _PlatformActorData->set(key + "DropDown", _BlockDropDown);
     }
     _PlatformActorData->set(key, copyList(_PositionsList));
-    _PlatformContactX = nearest(a.getXCenter() - platform.getX());
+    _PlatformContactX = roundedNumber(a.getXCenter() - platform.getX());
     if (&platform == _PlatformActor.get()) {
       landOn(platform);
       return;
@@ -107,7 +104,7 @@ void Design_692_692_PlayerControl::landOn(Actor& platform) {
 // Step 4: every collision, whatever its side or group; the last point wins.
 void Design_692_692_PlayerControl::takeYNormal(Collision& c) {
   for (std::size_t i = 0; c.points && i < c.points->size(); ++i)
-    _YNormal = nearest(toPixelUnits((*c.points)[i]->normalY));
+    _YNormal = roundedNumber(toPixelUnits((*c.points)[i]->normalY));
 }
 
 // ---- platforms ----
@@ -155,7 +152,7 @@ void Design_692_692_PlayerControl::ridePlatform() {
 
 bool Design_692_692_PlayerControl::standsOn(Actor& platform) {
   if (!(platform.getY() + platform.getHeight() >= feet())) return false;
-  _PlatformContactX = nearest(self().getXCenter() - platform.getX());
+  _PlatformContactX = roundedNumber(self().getXCenter() - platform.getX());
   if (_PlatformContactX < 0 || _PlatformContactX >= platform.getWidth()) return false;
   if (profileOf(platform)) {
     const std::string key = platformKey(platform);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* CYCLE = "Day and Night Cycle";
 
-double nearest(double v) { return std::floor(v + 0.5); }
-
 // (progress - start) × span / (end - start): how far along the span the clock is. A
 // window that starts where it ends is at its start, where the division would fail.
 double along(double progress, double start, double end, double span) {
@@ -64,12 +62,12 @@ void Design_668_668_PositionbyTimeofDay::placeAt(const std::string& value, doubl
     ArrayRef p = split(value, ",");
     _BehaviorSplitValues->set("Position", p);
     const double x1 = pieceNumber(p, 1), y1 = pieceNumber(p, 2), x2 = pieceNumber(p, 3), y2 = pieceNumber(p, 4);
-    a.setX(x1 + nearest(along(_DayProgress, s, e, x2 - x1)));
-    a.setY(y1 + nearest(along(_DayProgress, s, e, y2 - y1)));
+    a.setX(x1 + roundedNumber(along(_DayProgress, s, e, x2 - x1)));
+    a.setY(y1 + roundedNumber(along(_DayProgress, s, e, y2 - y1)));
   } else {
     ArrayRef points = split(value, "/");
     _BehaviorSplitValues->set("Position", points);
-    _Index = nearest(along(_DayProgress, s, e, static_cast<double>(sizeOf(points)) - 1));
+    _Index = roundedNumber(along(_DayProgress, s, e, static_cast<double>(sizeOf(points)) - 1));
     ArrayRef point = split(textOf(elementAtNumber(points, std::trunc(_Index))), ",");
     a.setX(pieceNumber(point, 0));
     a.setY(pieceNumber(point, 1));

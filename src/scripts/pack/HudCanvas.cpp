@@ -1,0 +1,49 @@
+#include "scripts/pack/HudCanvas.h"
+
+#include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
+
+namespace scripts::pack {
+
+using zorbyne::behavior::ScriptImages;
+
+HudPlace hudPlace(double width, double height, const ArrayRef& pieces, std::size_t first) {
+  return {width * pieceNumber(pieces, first) + pieceNumber(pieces, first + 1),
+          height * pieceNumber(pieces, first + 2) + pieceNumber(pieces, first + 3)};
+}
+
+HudPlace screenPlace(const ArrayRef& pieces, std::size_t first) {
+  return hudPlace(Script::getScreenWidth(), Script::getScreenHeight(), pieces, first);
+}
+
+void HudCanvas::splitSettings() const {
+  cache->set(textOf(dimensions), split(textOf(dimensions), ","));
+  cache->set(textOf(position), split(textOf(position), ","));
+}
+
+void HudCanvas::create() const {
+  if (image) return;
+  ArrayRef size = splitCached(cache, textOf(dimensions), ",");
+  ArrayRef at = splitCached(cache, textOf(position), ",");
+  usedX = pieceText(size, 0) == "Screen" ? Script::getScreenWidth() : pieceNumber(size, 0);
+  usedY = pieceText(size, 1) == "Screen" ? Script::getScreenHeight() : pieceNumber(size, 1);
+  image = ScriptImages::newImage(whole(usedX), whole(usedY));
+  instance = newInstance(image.picture());
+  ScriptImages::attachImageToHUD(instance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
+}
+
+double HudCanvas::width() const { return instance ? sceneUnits(instance->getWidth()) : 0; }
+double HudCanvas::height() const { return instance ? sceneUnits(instance->getHeight()) : 0; }
+
+HudPlace HudCanvas::place(const ArrayRef& pieces, std::size_t first) const {
+  return hudPlace(width(), height(), pieces, first);
+}
+
+void HudCanvas::remove() const {
+  if (!image) return;
+  ScriptImages::clearImage(image.picture());
+  ScriptImages::removeImage(instance);
+  image = nullptr;
+}
+
+}  // namespace scripts::pack

@@ -1,0 +1,57 @@
+// The HUD canvas of the displays that write their texts onto one picture (Inventory's
+// and Equipment's): "Canvas Dimensions" gives its size ("<width>,<height>", a part
+// "Screen" for the screen's), "Canvas Position" the screen place of its top-left
+// corner ("<x>,<y>"). One component for every pack behaviour that carries those two,
+// "Used X", "Used Y", "Display Image", "Display Instance" and the split cache:
+//
+//   pack::HudCanvas canvas() {                      // a private member
+//     return {_BehaviorSplitValues, _CanvasDimensions, _CanvasPosition, _UsedX, _UsedY, _DisplayImage,
+//             _DisplayInstance};
+//   }
+//   canvas().splitSettings();                       // in init
+//   canvas().create();                              // _customEvent_CreateHUD
+//   auto [x, y] = canvas().place(pieces, 1);        // a display's place on it
+//   canvas().remove();                              // _customEvent_KillHUD
+#pragma once
+
+#include <cstddef>
+
+#include "runtime/Dynamic.h"
+#include "scripts/pack/PackToolkit.h"
+#include "scripts/support/Checked.h"
+#include "scripts/support/Recolour.h"
+
+namespace scripts::pack {
+
+// A display's place on a HUD of that size, from four pieces of a split setting from
+// `first` on: width × the first + the second, height × the third + the fourth.
+struct HudPlace {
+  double x = 0, y = 0;
+};
+HudPlace hudPlace(double width, double height, const runtime::ArrayRef& pieces, std::size_t first);
+// The same on the screen (an icon actor's place).
+HudPlace screenPlace(const runtime::ArrayRef& pieces, std::size_t first);
+
+struct HudCanvas {
+  runtime::MapRef& cache;  // _BehaviorSplitValues
+  const Text& dimensions;  // _CanvasDimensions
+  const Text& position;    // _CanvasPosition
+  double& usedX;           // _UsedX: the width the canvas was made with
+  double& usedY;           // _UsedY: its height
+  Image& image;            // _DisplayImage
+  Instance& instance;      // _DisplayInstance
+
+  // Both settings split at "," into the cache.
+  void splitSettings() const;
+  // Unless there is a canvas: one of the size the settings give, attached to the HUD.
+  void create() const;
+  // The canvas's size in scene units; 0 without an instance.
+  double width() const;
+  double height() const;
+  // A display's place on the canvas.
+  HudPlace place(const runtime::ArrayRef& pieces, std::size_t first) const;
+  // A canvas there is is cleared and taken off the HUD, and the behaviour has none.
+  void remove() const;
+};
+
+}  // namespace scripts::pack
