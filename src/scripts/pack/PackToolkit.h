@@ -88,6 +88,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,10 +104,12 @@ class Engine;
 }
 namespace zorbyne::graphics {
 class BitmapWrapper;
-}
+class G;
+}  // namespace zorbyne::graphics
 namespace zorbyne::models {
 class Font;
-}
+class Sound;
+}  // namespace zorbyne::models
 namespace platform::bitmap {
 class BitmapData;
 }
@@ -128,6 +131,13 @@ class PackActorBehavior : public ActorBase {
 
 // The base of the pack's scene behaviours.
 class PackSceneBehavior : public SceneBase {};
+
+// What the pack's attributes and drawing listeners hold: a font, an actor type, a
+// sound, the graphics a drawing listener draws with.
+using FontRef = std::shared_ptr<zorbyne::models::Font>;
+using ActorTypeRef = std::shared_ptr<ActorType>;
+using SoundRef = std::shared_ptr<zorbyne::models::Sound>;
+using GRef = Ref<zorbyne::graphics::G>;
 
 }  // namespace scripts
 

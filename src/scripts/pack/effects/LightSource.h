@@ -12,9 +12,6 @@
 
 namespace scripts {
 
-using ActorTypeRef = std::shared_ptr<ActorType>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_661_661_LightSource : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_661_661_LightSource)
   SKV_SCRIPT_ATTRIBUTE(bool, _AlwaysActive, "Always Active", true);

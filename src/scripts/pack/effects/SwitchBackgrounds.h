@@ -13,9 +13,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_686_686_SwitchBackgrounds : public PackSceneBehavior {
   PACK_SCENE_BEHAVIOR(Design_686_686_SwitchBackgrounds)
   SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _BackgroundsList, "Backgrounds List", nullptr);

@@ -22,8 +22,6 @@
 
 namespace scripts {
 
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_682_682_TintScreen : public PackSceneBehavior {
   PACK_SCENE_BEHAVIOR(Design_682_682_TintScreen)
   SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _BehaviorSplitValues, "Behavior Split Values", nullptr);

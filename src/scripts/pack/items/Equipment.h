@@ -24,10 +24,6 @@ namespace pack {
 struct HudCanvas;
 }
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_691_691_Equipment : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_691_691_Equipment)
   SKV_SCRIPT_ATTRIBUTE(runtime::MapRef, _Equipment, "Equipment", defaultEquipment());

@@ -23,10 +23,6 @@ namespace pack {
 struct HudCanvas;
 }
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_662_662_Inventory : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_662_662_Inventory)
   SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _Inventory, "Inventory", nullptr);

@@ -19,10 +19,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_664_664_Money : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_664_664_Money)
   using SoundRef = std::shared_ptr<zorbyne::models::Sound>;

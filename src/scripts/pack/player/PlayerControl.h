@@ -12,8 +12,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-
 class Design_692_692_PlayerControl : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_692_692_PlayerControl)
   SKV_SCRIPT_ATTRIBUTE(Text, _Right, "Right", nullptr);

@@ -12,9 +12,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-
 class Design_698_698_PlayerNumber : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_698_698_PlayerNumber)
   SKV_SCRIPT_ATTRIBUTE(double, _PlayerNumber, "Player Number", 0);

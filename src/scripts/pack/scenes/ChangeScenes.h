@@ -17,7 +17,6 @@
 
 namespace scripts {
 
-using SoundRef = std::shared_ptr<zorbyne::models::Sound>;
 using SceneRef = std::shared_ptr<zorbyne::models::Scene>;
 
 class Design_674_674_ChangeScenes : public PackActorBehavior {

@@ -17,10 +17,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using SoundRef = std::shared_ptr<zorbyne::models::Sound>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_672_672_SceneSoundtrack : public PackSceneBehavior {
   PACK_SCENE_BEHAVIOR(Design_672_672_SceneSoundtrack)
   SKV_SCRIPT_ATTRIBUTE(SoundRef, _Soundtrack, "Soundtrack", nullptr);

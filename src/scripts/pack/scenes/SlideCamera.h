@@ -9,8 +9,6 @@
 
 namespace scripts {
 
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_659_659_SlideCamera : public PackSceneBehavior {
   PACK_SCENE_BEHAVIOR(Design_659_659_SlideCamera)
   SKV_SCRIPT_ATTRIBUTE(double, _CameraX, "Camera X", 0);

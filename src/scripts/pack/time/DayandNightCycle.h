@@ -18,10 +18,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_677_677_DayandNightCycle : public PackSceneBehavior {
   PACK_SCENE_BEHAVIOR(Design_677_677_DayandNightCycle)
   SKV_SCRIPT_ATTRIBUTE(double, _MinuteDuration, "Minute Duration", 100);

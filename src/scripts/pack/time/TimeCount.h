@@ -17,10 +17,6 @@
 
 namespace scripts {
 
-using FontRef = std::shared_ptr<zorbyne::models::Font>;
-using ActorTypeRef = std::shared_ptr<ActorType>;
-using GRef = Ref<zorbyne::graphics::G>;
-
 class Design_666_666_TimeCount : public PackSceneBehavior {
   PACK_SCENE_BEHAVIOR(Design_666_666_TimeCount)
   SKV_SCRIPT_ATTRIBUTE(Image, _TimerImage, "Timer Image", nullptr);
