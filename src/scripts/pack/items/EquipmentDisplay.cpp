@@ -59,7 +59,7 @@ void Design_691_691_Equipment::_customEvent_CreateHUD() {
     if (pieceText(s, 0) == "Actor" && _DisplayInstance && _IconActorType) {
       x = sw * pieceNumber(s, 1) + pieceNumber(s, 2);
       y = sh * pieceNumber(s, 3) + pieceNumber(s, 4);
-      Actor& icon = create(_IconActorType->ID, x, y, Script::FRONT);
+      Actor& icon = create(ActorTypeId::of(_IconActorType->ID), x, y, Script::FRONT);
       _CreatedActors->set(k, runtime::toDynamic(&icon));
       icon.anchorToScreen();
     } else {

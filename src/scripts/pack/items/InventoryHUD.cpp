@@ -62,7 +62,7 @@ void Design_662_662_Inventory::_customEvent_CreateHUD() {
     if (pieceText(n, 0) == "Actor" && _IconActorType) {
       x = Script::getScreenWidth() * pieceNumber(n, 1) + pieceNumber(n, 2);
       y = Script::getScreenHeight() * pieceNumber(n, 3) + pieceNumber(n, 4);
-      Actor& icon = create(_IconActorType->ID, x, y, Script::FRONT);
+      Actor& icon = create(ActorTypeId::of(_IconActorType->ID), x, y, Script::FRONT);
       _CreatedActors->set(k, runtime::toDynamic(&icon));
       icon.anchorToScreen();
     } else {
