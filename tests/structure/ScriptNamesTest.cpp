@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "MapTables.h"
 
 namespace {
 
@@ -28,12 +28,7 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = SKV_SOURCE_DIR;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using maps::readFile;
 
 // A source file: its path below the folder read, and its text.
 struct Source {
