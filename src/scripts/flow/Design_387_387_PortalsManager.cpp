@@ -16,10 +16,10 @@ using zorbyne::behavior::ScriptImages;
 
 namespace {
 
-constexpr std::int32_t PORTAL = 680;
-constexpr std::int32_t LABEL = 744;
-constexpr std::int32_t MARKER = 774;
-constexpr std::int32_t MARQUEE = 967;
+constexpr ActorTypeId PORTAL = 680;
+constexpr ActorTypeId LABEL = 744;
+constexpr ActorTypeId MARKER = 774;
+constexpr ActorTypeId MARQUEE = 967;
 // Where the marker waits while no portal is hovered.
 constexpr double PARKED_X = -32;
 

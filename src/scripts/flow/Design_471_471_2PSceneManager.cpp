@@ -85,7 +85,7 @@ void Design_471_471_2PSceneManager::init() {
 }
 
 // Five markers at y 4, each 10 pixels right of the last one's rounded x.
-void Design_471_471_2PSceneManager::createScoreMarkers(std::int32_t type, const char* behaviorName, double x) {
+void Design_471_471_2PSceneManager::createScoreMarkers(ActorTypeId type, const char* behaviorName, double x) {
   for (std::int32_t score = 1; score <= 5; ++score) {
     Actor& marker = create(type, x, 4, Script::FRONT);
     setBehaviorField(marker, behaviorName, "_Score", score);

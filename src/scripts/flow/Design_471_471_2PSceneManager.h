@@ -48,7 +48,7 @@ class Design_471_471_2PSceneManager : public LevelSceneManager {
   SKV_METHOD(_event_ReleaseButtonControls);
 
  private:
-  void createScoreMarkers(std::int32_t type, const char* behaviorName, double x);
+  void createScoreMarkers(ActorTypeId type, const char* behaviorName, double x);
   void holdHeroes(bool held);
   void showPauseButton();
   void drawNextLevel();

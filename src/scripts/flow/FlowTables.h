@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "scripts/support/Ids.h"
+
 namespace scripts::flow {
 
 // ---- worlds of the level scenes ----
@@ -70,7 +72,7 @@ std::int32_t hubOfPart(std::int32_t part);
 struct KeyRow {
   const char* scene;
   const char* keyAttribute;
-  std::int32_t keyType;
+  ActorTypeId keyType;
 };
 std::span<const KeyRow> keyTable();
 

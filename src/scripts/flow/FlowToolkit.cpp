@@ -20,7 +20,7 @@ std::int32_t wholeNumber(double value) { return runtime::truncToInt32(value); }
 
 // ---- actors ----
 
-LiveActors liveActorsOfSceneType(std::int32_t typeId) {
+LiveActors liveActorsOfSceneType(ActorTypeId typeId) {
   static const std::vector<Actor*> none;
   const zorbyne::Data* data = zorbyne::Data::instance.get();
   if (!data || !data->resourceLookup.count(typeId)) return LiveActors(none);
@@ -61,9 +61,9 @@ void moveCarriersTo(double x, double y) {
 
 }  // namespace
 
-void skipToDoor(double& doorX, double& doorY, std::initializer_list<std::int32_t> heroTypes) {
+void skipToDoor(double& doorX, double& doorY, std::initializer_list<ActorTypeId> heroTypes) {
   findDoor(doorX, doorY);
-  for (std::int32_t type : heroTypes)
+  for (ActorTypeId type : heroTypes)
     for (Actor& hero : liveActorsOfType(type)) moveTo(hero, doorX, doorY);
   moveCarriersTo(doorX, doorY);
 }
@@ -109,17 +109,9 @@ bool isPaused() { return engineEvents().isPaused(); }
 
 double assetScale() { return Engine::SCALE; }
 
-Point touchPosition(const Dynamic& event) {
-  runtime::Object& e = runtime::notNull(event.isObject() ? event.getObject() : nullptr);
-  const double stageX = runtime::toNumber(e.getFieldByName("stageX"));
-  const double stageY = runtime::toNumber(e.getFieldByName("stageY"));
-  return {(stageX - Engine::screenOffsetX) / (Engine::screenScaleX * Engine::SCALE),
-          (stageY - Engine::screenOffsetY) / (Engine::screenScaleY * Engine::SCALE)};
-}
-
 // ---- music ----
 
-void startMusic(std::int32_t sound, double positionMs) {
+void startMusic(SoundId sound, double positionMs) {
   Script::loopSoundOnChannel(Script::getSound(sound), MUSIC_CHANNEL);
   Script::setPositionForChannel(MUSIC_CHANNEL, wholeNumber(positionMs));
   Script::setVolumeForChannel(0, MUSIC_CHANNEL);

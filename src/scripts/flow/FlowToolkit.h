@@ -1,6 +1,6 @@
 // What the game-flow scripts share: the one save of progress, store achievements,
-// music on channel 15, scene switches with fades, the camera and touch positions
-// (with the game attributes, curtain panels, languages and texts of support/).
+// music on channel 15, scene switches with fades and the camera (with the game
+// attributes, curtain panels, languages, texts and touch positions of support/).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "scripts/support/SceneSwitch.h"
 #include "scripts/support/Support.h"
 #include "scripts/support/Texts.h"
+#include "scripts/support/Touch.h"
 
 namespace scripts::flow {
 
@@ -31,7 +32,7 @@ using scripts::saveProgress;
 // The live actors of a type that belongs to one scene's own data (a hub's
 // decorations): none, without the engine's report of a missing resource, when the
 // game's data has no such type.
-LiveActors liveActorsOfSceneType(std::int32_t typeId);
+LiveActors liveActorsOfSceneType(ActorTypeId typeId);
 // The custom event `name` to every behaviour of the actor.
 void shoutTo(Actor& actor, const std::string& name);
 // Every live actor of groups 3 and then 8 is sent `color_reset`.
@@ -39,7 +40,7 @@ void colorReset();
 // The door skip: every live exit door (598) writes its corner into doorX and doorY
 // (the last one wins); then every live actor of each hero type moves there, and
 // every carrier (861) with them.
-void skipToDoor(double& doorX, double& doorY, std::initializer_list<std::int32_t> heroTypes);
+void skipToDoor(double& doorX, double& doorY, std::initializer_list<ActorTypeId> heroTypes);
 // The same for every live actor of the players' group (group 0).
 void skipPlayersToDoor(double& doorX, double& doorY);
 // The start of a completion, as both scene managers play it: "Attempts" cleared, a
@@ -61,17 +62,12 @@ void setFullScreen(bool on);
 bool isPaused();
 // The scale from game pixels to the loaded graphics (Engine.SCALE).
 double assetScale();
-// A touch event's stage position in game pixels.
-struct Point {
-  double x = 0, y = 0;
-};
-Point touchPosition(const runtime::Dynamic& event);
 
 // ---- music ----
-inline constexpr std::int32_t TITLE_TRACK = 1075;
+inline constexpr SoundId TITLE_TRACK = 1075;
 // Loops the track on channel 15 from the position (whole ms), silent, then fades
 // to "Volume_Music" percent over 1 s.
-void startMusic(std::int32_t sound, double positionMs);
+void startMusic(SoundId sound, double positionMs);
 // The hubs' music step: when "Track_Needs_To_Change" is true, clear it and start the
 // title track at "Track_Title_Pos".
 void resumeTitleMusic();

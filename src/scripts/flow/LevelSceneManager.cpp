@@ -46,14 +46,14 @@ void LevelSceneManager::_customEvent_skip_level() {
 
 // Groups 3 and 8 at full opacity, the trigger types at half.
 void LevelSceneManager::_customEvent_show_traps_triggers() {
-  for (std::int32_t groupId : {3, 8}) {
+  for (GroupId groupId : Groups{3, 8}) {
     for (Actor& a : liveActorsOfGroup(groupId)) {
       shoutTo(a, "color_reset");
       a.enableActorDrawing();
       a.alpha = 1;
     }
   }
-  for (std::int32_t type : triggerTypes_) {
+  for (ActorTypeId type : triggerTypes_) {
     for (Actor& trigger : liveActorsOfType(type)) {
       trigger.enableActorDrawing();
       trigger.alpha = 0.5;

@@ -32,7 +32,7 @@ class LevelSceneManager : public SceneBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _TransitioningScenes, "Transitioning_Scenes", false);
 
   // The trigger types the trap view shows at half opacity.
-  explicit LevelSceneManager(std::vector<std::int32_t> triggerTypes) : triggerTypes_(std::move(triggerTypes)) {}
+  explicit LevelSceneManager(std::vector<ActorTypeId> triggerTypes) : triggerTypes_(std::move(triggerTypes)) {}
 
   // A press of any movement key starts the level.
   void _event_Keyboard(bool pressed, bool released);
@@ -66,7 +66,7 @@ class LevelSceneManager : public SceneBase {
 
  private:
   void started(bool pressed);
-  std::vector<std::int32_t> triggerTypes_;
+  std::vector<ActorTypeId> triggerTypes_;
 };
 
 }  // namespace scripts

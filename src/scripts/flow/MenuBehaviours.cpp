@@ -27,7 +27,7 @@ void CursorTarget::_event_HitsCursor(Ref<Collision> event) {
 
 void CursorTarget::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  if (Script::isKeyPressed("Nav_Select") && _WasInZone) shoutTo(self(), "click_event");
+  if (Script::isKeyPressed(NAV_SELECT) && _WasInZone) shoutTo(self(), "click_event");
   _WasInZone = _InZone;
   _InZone = false;
 }
@@ -36,8 +36,8 @@ void CursorTarget::_event_Updating(double) {
 
 namespace {
 
-constexpr std::int32_t COSTUME_BUTTON = 770;
-constexpr std::int32_t STATE_FONT = 761;
+constexpr ActorTypeId COSTUME_BUTTON = 770;
+constexpr FontId STATE_FONT = 761;
 
 // Present and a whole number other than 0.
 bool counts(const std::string& name) { return runtime::toBool(gameAttribute(name)); }

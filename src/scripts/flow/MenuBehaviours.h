@@ -14,7 +14,7 @@ class CursorTarget : public ActorBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _InZone, "In_Zone", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _WasInZone, "Was_In_Zone", false);
 
-  CursorTarget(zorbyne::behavior::ScriptActor* actor, std::int32_t cursorType)
+  CursorTarget(zorbyne::behavior::ScriptActor* actor, ActorTypeId cursorType)
       : ActorBase(actor), cursorType_(cursorType) {}
 
   void init() override;
@@ -27,7 +27,7 @@ class CursorTarget : public ActorBase {
   SKV_METHOD(_event_HitsCursor);
 
  private:
-  std::int32_t cursorType_;
+  ActorTypeId cursorType_;
 };
 
 // The target of the free menu cursor.

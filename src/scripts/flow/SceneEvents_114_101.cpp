@@ -130,7 +130,7 @@ void SceneEvents_101::init() {
 // skip goes to the door to part 2 instead (below).
 void SceneEvents_101::shutHiddenExit() {
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) Script::recycleActor(&door);
-  skipper_ = runtime::castObject<Design_236_236_SceneManager>(sceneBehaviorScript("Scene_Manager"));
+  skipper_ = runtime::castObject<Design_236_236_SceneManager>(sceneBehaviorScript(SCENE_MANAGER));
 }
 
 // The skip's spot on the door to part 2, wherever its rise has brought it: the hero's

@@ -276,7 +276,7 @@ void SceneEvents_107::init() {
 void SceneEvents_54::init() {
   after(1000, [this] {
     _ActorTypesToReset = runtime::makeArray();
-    for (std::int32_t id : {598, 600}) _ActorTypesToReset.getArray()->emplace_back(Script::getActorType(id));
+    for (ActorTypeId id : ActorTypes{598, 600}) _ActorTypesToReset.getArray()->emplace_back(Script::getActorType(id));
     for (const runtime::Dynamic& type : *_ActorTypesToReset.getArray()) {
       auto* resource = dynamic_cast<zorbyne::models::Resource*>(type.isObject() ? type.getObject() : nullptr);
       if (!resource) continue;

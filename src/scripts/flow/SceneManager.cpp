@@ -15,10 +15,9 @@ using runtime::Dynamic;
 
 namespace {
 
-constexpr std::int32_t SKIP_OFFER = 762;
-constexpr std::int32_t LEVEL_NUMBER = 848;
-constexpr std::int32_t PROMPT = 781;
-constexpr std::int32_t TIMER_FONT = 545;
+constexpr ActorTypeId SKIP_OFFER = 762;
+constexpr ActorTypeId PROMPT = 781;
+constexpr FontId TIMER_FONT = 545;
 
 std::int32_t transitionColorOf(const std::string& sceneName) {
   if (startsWith(sceneName, "y_")) return 0x320F70;
@@ -88,7 +87,7 @@ void Design_236_236_SceneManager::showPauseToggle() {
 void Design_236_236_SceneManager::showLevelNumbers() {
   double x = (Script::getSceneWidth() - 48) * 0.5;
   for (std::int32_t level = 1; level <= 5; ++level) {
-    Actor& number = create(LEVEL_NUMBER, x, 4, Script::FRONT);
+    Actor& number = create(LEVEL_PIP, x, 4, Script::FRONT);
     setBehaviorField(number, "ActorEvents_848", "_Level", level);
     x = number.getX() + 10;
   }

@@ -41,11 +41,11 @@ void Design_236_236_SceneManager::_event_Updating(double) {
   // Outside the jetpack scenes both mappings apply, so one press taps "P1jump" twice.
   if (Script::getCurrentSceneName().substr(0, 9) != "y_Jetpack") {
     if (Script::isKeyPressed(P0_JUMP)) tapControl(P1_JUMP);
-    if (Script::isKeyPressed("Nav_Select")) tapControl(P1_JUMP);
+    if (Script::isKeyPressed(NAV_SELECT)) tapControl(P1_JUMP);
   }
   if (!_Jetpacking) {
     if (Script::isKeyPressed(P0_JUMP)) tapControl(P1_JUMP);
-    if (Script::isKeyPressed("Nav_Select")) tapControl(P1_JUMP);
+    if (Script::isKeyPressed(NAV_SELECT)) tapControl(P1_JUMP);
   }
   skipAgain();
   if (Script::isKeyPressed("enter") && Script::isKeyDown("Action1")) {

@@ -10,12 +10,6 @@ namespace scripts {
 
 using namespace herokit;
 
-namespace {
-
-constexpr std::int32_t DOOR_TO_PART_3 = 1100;
-
-}  // namespace
-
 // ---- set-up ----
 
 void ActorEvents_590::init() {

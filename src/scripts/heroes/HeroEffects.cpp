@@ -36,7 +36,7 @@ void HeroSeekingPiece::_event_Updating(double) {
 
 // Each live hero restarts the same two tweens, so the last one found is the goal.
 void HeroSeekingPiece::seek() {
-  auto toward = [this](std::int32_t heroType) {
+  auto toward = [this](ActorTypeId heroType) {
     for (Actor& hero : liveActorsOfType(heroType)) {
       easeTo(*this, "_xPos", hero.getXCenter() + randomInt(-3, 3), 300);
       easeTo(*this, "_yPos", hero.getYCenter() + randomInt(-5, 5), 300);
@@ -94,7 +94,7 @@ void BreakApartPiece::gather() {
   _xPos = self().getX(false);
   _yPos = self().getY(false);
   const Values& v = values();
-  for (std::int32_t type : v.targets) {
+  for (ActorTypeId type : v.targets) {
     if (type == 0) continue;
     for (Actor& target : liveActorsOfType(type)) {
       easeTo(*this, "_xPos", target.getXCenter() + randomInt(-v.xJitter, v.xJitter), v.tweenMs);

@@ -59,7 +59,7 @@ class BreakApartPiece : public ActorBase {
  protected:
   struct Values {
     double damping;
-    std::int32_t targets[2];  // 0 where there is no second target type
+    ActorTypeId targets[2];  // 0 where there is no second target type
     std::int32_t xJitter, yJitter;
     std::int32_t gatherMs, tweenMs;
     std::int32_t fadeMs;  // 0 for no fade

@@ -10,7 +10,7 @@ Directions awayFromHit(const Collision& event) {
   return {-180, 0};
 }
 
-void burst(std::int32_t type, std::int32_t count, double x, double y, Directions to, std::int32_t slowest,
+void burst(ActorTypeId type, std::int32_t count, double x, double y, Directions to, std::int32_t slowest,
            std::int32_t fastest, bool animate, const std::int32_t* zIndex) {
   for (std::int32_t k = 0; k < count; ++k) {
     Actor& piece = create(type, x, y, Script::FRONT);
@@ -23,14 +23,14 @@ void burst(std::int32_t type, std::int32_t count, double x, double y, Directions
 }
 
 void debrisBurst(double x, double y, Directions to, const std::int32_t* zIndex) {
-  burst(DEBRIS, 8, x, y, to, 30, 40, true, zIndex);
+  burst(HERO_DEBRIS, 8, x, y, to, 30, 40, true, zIndex);
 }
 
 void smallDebrisBurst(double x, double y, Directions to, std::int32_t slowest, std::int32_t fastest) {
   burst(SMALL_DEBRIS, 5, x, y, to, slowest, fastest, false);
 }
 
-void appearanceBurst(ActorBase& script, std::int32_t type, const std::function<void(Actor&)>& made) {
+void appearanceBurst(ActorBase& script, ActorTypeId type, const std::function<void(Actor&)>& made) {
   const std::int32_t delays[] = {0, 10, 20, 30, 0, 10, 20, 30};
   for (std::int32_t k = 0; k < 8; ++k) {
     const std::string animation = std::to_string(k % 4);

@@ -5,8 +5,7 @@
 #include "runtime/Registry.h"
 #include "scripts/heroes/HeroScripts.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/Input.h"
+#include "scripts/support/Touch.h"
 
 namespace scripts {
 
@@ -14,8 +13,8 @@ using namespace herokit;
 
 namespace {
 
-constexpr std::int32_t HINT_SIGN = 625;
-constexpr std::int32_t HINT_SIGN_2 = 627;
+constexpr ActorTypeId HINT_SIGN = 625;
+constexpr ActorTypeId HINT_SIGN_2 = 627;
 
 }  // namespace
 
@@ -120,43 +119,15 @@ void ActorEvents_692::init() {
   addListener(engineEvents().whenMTEnded, handler("_event_MultiTouch2"));
 }
 
-void ActorEvents_692::start() {
-  if (_BodyPrecursorFinished && !_Started) _Started = true;
-}
+void ActorEvents_692::_event_AnyKey(runtime::Dynamic) { startOnInput(*this); }
 
-void ActorEvents_692::_event_AnyKey(runtime::Dynamic) {
-  if (behaviorEnabled()) start();
-}
+void ActorEvents_692::_event_AnyButton(runtime::Dynamic) { startOnInput(*this); }
 
-void ActorEvents_692::_event_AnyButton(runtime::Dynamic) {
-  if (behaviorEnabled()) start();
-}
-
-void ActorEvents_692::_event_Clickformobilebrowsers() {
-  if (behaviorEnabled() && getMouseY() > 180) start();
-}
-
-namespace {
-
-// A touch's window position on the stage, in game pixels.
-double touchX(const zorbyne::InputTouchEvent& t) {
-  using zorbyne::EngineStatics;
-  return (t.stageX - EngineStatics::screenOffsetX) / (EngineStatics::screenScaleX * EngineStatics::SCALE);
-}
-double touchY(const zorbyne::InputTouchEvent& t) {
-  using zorbyne::EngineStatics;
-  return (t.stageY - EngineStatics::screenOffsetY) / (EngineStatics::SCALE * EngineStatics::screenScaleY);
-}
-
-const zorbyne::InputTouchEvent& asTouch(const runtime::Dynamic& touch) {
-  return runtime::notNull(runtime::castObject<zorbyne::InputTouchEvent>(touch));
-}
-
-}  // namespace
+void ActorEvents_692::_event_Clickformobilebrowsers() { startOnLowClick(*this); }
 
 void ActorEvents_692::_event_MultiTouch(runtime::Dynamic touch) {
   if (!behaviorEnabled()) return;
-  const double x = touchX(asTouch(touch)), y = touchY(asTouch(touch));
+  const auto [x, y] = touchPosition(touch);
   if (y > 180 && x <= 100) simulateKeyPress(P1_LEFT);
   if (y > 180 && x > 100 && x < 200) simulateKeyPress(P1_RIGHT);
   if (y > 180 && x >= getScreenWidth() * 0.5) simulateKeyPress(P1_JUMP);
@@ -164,7 +135,7 @@ void ActorEvents_692::_event_MultiTouch(runtime::Dynamic touch) {
 
 void ActorEvents_692::_event_MultiTouch2(runtime::Dynamic touch) {
   if (!behaviorEnabled()) return;
-  const double x = touchX(asTouch(touch)), y = touchY(asTouch(touch));
+  const auto [x, y] = touchPosition(touch);
   if (y > 64 && x <= getScreenWidth() * 0.5) {
     simulateKeyRelease(P1_LEFT);
     simulateKeyRelease(P1_RIGHT);

@@ -89,7 +89,6 @@ class ActorEvents_692 : public DebrisHero {
   void step() override;
 
  private:
-  void start();
   void dieOffScreen();
 };
 

@@ -12,8 +12,8 @@ using namespace herokit;
 
 namespace {
 
-constexpr std::int32_t EXHAUST = 913;
-constexpr std::int32_t COIN = 613;
+constexpr ActorTypeId EXHAUST = 913;
+constexpr ActorTypeId COIN = 613;
 const char* const BOSS_LEVEL = "y_Boss";
 
 }  // namespace
@@ -65,21 +65,11 @@ void Design_613_613_HeroJetpackManager::arrive() {
 
 // ---- the start gate ----
 
-void Design_613_613_HeroJetpackManager::start() {
-  if (_BodyPrecursorFinished && !_Started) _Started = true;
-}
+void Design_613_613_HeroJetpackManager::_event_AnyKey(runtime::Dynamic) { startOnInput(*this); }
 
-void Design_613_613_HeroJetpackManager::_event_AnyKey(runtime::Dynamic) {
-  if (behaviorEnabled()) start();
-}
+void Design_613_613_HeroJetpackManager::_event_AnyButton(runtime::Dynamic) { startOnInput(*this); }
 
-void Design_613_613_HeroJetpackManager::_event_AnyButton(runtime::Dynamic) {
-  if (behaviorEnabled()) start();
-}
-
-void Design_613_613_HeroJetpackManager::_event_Clickformobilebrowsers() {
-  if (behaviorEnabled() && getMouseY() > 180) start();
-}
+void Design_613_613_HeroJetpackManager::_event_Clickformobilebrowsers() { startOnLowClick(*this); }
 
 // ---- each step ----
 
@@ -112,13 +102,13 @@ void Design_613_613_HeroJetpackManager::mirrorControls() {
   if (isKeyReleased(P0_LEFT)) simulateKeyRelease(P1_LEFT);
   if (isKeyPressed(P0_JUMP)) simulateKeyPress(P1_JUMP);
   if (isKeyReleased(P0_JUMP)) simulateKeyRelease(P1_JUMP);
-  if (isKeyPressed("Nav_Select")) simulateKeyPress(P1_JUMP);
-  if (isKeyReleased("Nav_Select")) simulateKeyRelease(P1_JUMP);
+  if (isKeyPressed(NAV_SELECT)) simulateKeyPress(P1_JUMP);
+  if (isKeyReleased(NAV_SELECT)) simulateKeyRelease(P1_JUMP);
 }
 
 // A press of any jump control lights the jetpack, a release puts it out.
 void Design_613_613_HeroJetpackManager::switchJetpack() {
-  for (const char* control : {P1_JUMP, P0_JUMP, "Nav_Select"}) {
+  for (const char* control : {P1_JUMP, P0_JUMP, NAV_SELECT}) {
     if (!_Jetpacking && isKeyPressed(control)) {
       loopSoundOnChannel(getSound(STEP_SOUND), 1);
       _Jetpacking = true;

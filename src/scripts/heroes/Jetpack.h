@@ -47,7 +47,6 @@ class Design_613_613_HeroJetpackManager : public ActorBase {
 
  private:
   void arrive();
-  void start();
   void mirrorControls();
   void switchJetpack();
   void animate(Actor& hero);

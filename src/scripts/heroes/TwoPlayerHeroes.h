@@ -9,7 +9,7 @@ namespace scripts {
 
 // The ids and names that tell the two players apart.
 struct VersusPlayer {
-  std::int32_t spawnPoint, piece, effect, scoreDisplay;
+  ActorTypeId spawnPoint, piece, effect, scoreDisplay;
   const char* effectBehavior;
   const char* assignment;
   const char* leftControl;

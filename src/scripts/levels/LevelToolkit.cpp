@@ -1,22 +1,24 @@
 #include "scripts/levels/LevelToolkit.h"
 
+#include <cmath>
+
 #include "zorbyne/Engine.h"
 
 namespace scripts {
 
 namespace {
 
-std::string actorEvents(std::int32_t type) { return "ActorEvents_" + std::to_string(type); }
+std::string actorEvents(ActorTypeId type) { return "ActorEvents_" + std::to_string(type); }
 
 }  // namespace
 
-void findHero(ActorRef& hero, std::int32_t heroType) {
+void findHero(ActorRef& hero, ActorTypeId heroType) {
   for (Actor& h : liveActorsOfType(heroType)) hero = h;
 }
 
-void playTrapSound(std::int32_t soundId, std::int32_t channel) { playOnChannel(soundId, channel); }
+void playTrapSound(SoundId soundId, ChannelId channel) { playOnChannel(soundId, channel); }
 
-void playSawSound(std::int32_t soundId) { playTrapSound(soundId, SAW_CHANNEL); }
+void playSawSound(SoundId soundId) { playTrapSound(soundId, SAW_CHANNEL); }
 
 void nudge(Actor& actor, Axis axis, double by) {
   if (axis == Axis::X) actor.setX(actor.getX() + by);
@@ -28,18 +30,22 @@ void glide(const ActorRef& actor, Step step, std::int32_t count, double rate) {
   series(count, rate, [&held, step] { nudge(held, step.axis, step.by); });
 }
 
-void moveAll(std::int32_t type, Step step, std::int32_t count, double rate, std::optional<double> y) {
+void moveAll(ActorTypeId type, Step step, std::int32_t count, double rate, std::optional<double> y) {
   for (Actor& a : liveActorsOfType(type))
     if (!y || a.getY() == *y) glide(a, step, count, rate);
 }
 
-void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, std::int32_t soundId,
-               std::int32_t channel) {
+void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate, SoundId soundId,
+               ChannelId channel) {
   Actor& held = *actor;
   later(ms, [&held, step, count, rate, soundId, channel] {
     playTrapSound(soundId, channel);
     glide(held, step, count, rate);
   });
+}
+
+void recycleAll(ActorTypeId type) {
+  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
 }
 
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
@@ -58,12 +64,12 @@ void disableMovement(const ActorRef& hero) { hero->disableBehavior(MOVEMENT); }
 
 void enableMovement(const ActorRef& hero) { hero->enableBehavior(MOVEMENT); }
 
-void revealKeys(std::int32_t keyType) {
+void revealKeys(ActorTypeId keyType) {
   const std::string name = actorEvents(keyType);
   for (Actor& key : liveActorsOfType(keyType)) setBehaviorField(key, name, "_KeyIsVisible", true);
 }
 
-void rearmTriggers(std::int32_t triggerType) {
+void rearmTriggers(ActorTypeId triggerType) {
   const std::string name = actorEvents(triggerType);
   for (Actor& trigger : liveActorsOfType(triggerType)) setBehaviorField(trigger, name, "_Triggered", false);
 }
@@ -107,6 +113,8 @@ void wrapAround(Actor& hero, const ScreenWrap& edges) {
   for (Actor& marker : liveActorsOfType(SCREEN_BOTTOM_MARKER))
     if (hero.getScreenY() >= marker.getScreenY() - 6) hero.setScreenY(edges.bottomTo);
 }
+
+std::int32_t tiles(double count) { return static_cast<std::int32_t>(std::trunc(count * Script::getTileWidth())); }
 
 void park(Actor& actor, double x) {
   actor.setXVelocity(0);

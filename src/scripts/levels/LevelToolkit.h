@@ -9,7 +9,8 @@
 //     addListener(engineEvents().whenUpdated, handler("_event_Updating"));  // update handler
 //   }
 //   void SceneEvents_36::_customEvent_trigger_1() {
-//     playTrapSound(731);                                      // play sound n (channel 7)
+//     playTrapSound();                                         // the trap sound (731, channel 7)
+//     playTrapSound(732);                                      // play sound n (channel 7)
 //     glide(_Fake1, LEFT, 64, 100);                            // pixel glide: 64 px, q = 100
 //     after(500, [] { revealKeys(); });                        // key reveal
 //     setMovementField(_Hero, "_JumpControl", P0_JUMP);        // hero movement write
@@ -45,27 +46,41 @@ namespace scripts {
 // ---- ids and names the levels share (with those of support/Ids.h) ----
 
 // The pieces the hero warp scatters.
-inline constexpr std::int32_t WARP_PIECE = 716;
+inline constexpr ActorTypeId WARP_PIECE = 716;
 // The key whose behaviour "ActorEvents_875" the key reveal writes (scenes 142-167 use
 // key type 1119).
-inline constexpr std::int32_t KEY = 875;
-// The channel of the saw levels' sounds (741, and 732 in scene 73).
-inline constexpr std::int32_t SAW_CHANNEL = 10;
-// The front layer, where every actor the levels create goes unless they name another.
+inline constexpr ActorTypeId KEY = 875;
+// The saw (most levels write it as its number, as their steps give it).
+inline constexpr ActorTypeId SAW = 684;
+// The falling block, and its own script, whose fields levels write by name.
+inline constexpr ActorTypeId FALLING_BLOCK = 850;
+inline constexpr const char* FALLING_BLOCK_SCRIPT = "ActorEvents_850";
+// The speedrun levels' timer display.
+inline constexpr ActorTypeId SPEEDRUN_TIMER = 768;
+// The saw levels' sound and its channel (which also plays 732 in some of them).
+inline constexpr SoundId SAW_SOUND = 741;
+inline constexpr ChannelId SAW_CHANNEL = 10;
+// The front layer, where every actor the levels create goes unless they name another,
+// and the back layer, behind the turrets and most pieces.
 inline constexpr std::int32_t FRONT_LAYER = 0;
+inline constexpr std::int32_t BACK_LAYER = 2;
 
-// ---- finding actors ----
+// ---- finding and recycling actors ----
 
 // Hero lookup: `hero` becomes each live actor of the type in list order, so the last
 // one wins; with none it keeps its value. (The hero guard is isPresent(_Hero).)
-void findHero(ActorRef& hero, std::int32_t heroType = HERO);
+void findHero(ActorRef& hero, ActorTypeId heroType = HERO);
+// Every live actor of the type recycled, in list order.
+void recycleAll(ActorTypeId type);
 
 // ---- sounds ----
 
-// Play sound n: the sound on the trap channel.
-void playTrapSound(std::int32_t soundId, std::int32_t channel = TRAP_CHANNEL);
-// The saw levels' cue (scenes 70-74): the sound on the saw channel.
-void playSawSound(std::int32_t soundId = 741);
+// Play sound n: the sound on the trap channel; without one, the trap sound 731, which
+// most steps play.
+void playTrapSound(SoundId soundId = TRAP_SOUND, ChannelId channel = TRAP_CHANNEL);
+// The saw levels' cue (scenes 66-124): the sound on the saw channel; without one, the
+// saw sound.
+void playSawSound(SoundId soundId = SAW_SOUND);
 
 // ---- timed steps ----
 
@@ -118,13 +133,13 @@ void glide(const ActorRef& actor, Step step, std::int32_t count, double rate);
 
 // A glide of every live actor of the type, or, with `y` given, of those whose y is
 // exactly `y` (scenes 81 and later).
-void moveAll(std::int32_t type, Step step, std::int32_t count, double rate, std::optional<double> y = std::nullopt);
+void moveAll(ActorTypeId type, Step step, std::int32_t count, double rate, std::optional<double> y = std::nullopt);
 
 // Phase call (scenes 66-98): one task after `ms` holding the actor, which plays the
 // sound on its channel and then glides the actor (the glide's own delays count from
 // there). Called once per actor of a walk, so k actors start the sound k times.
 void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, double rate,
-               std::int32_t soundId = TRAP_SOUND, std::int32_t channel = TRAP_CHANNEL);
+               SoundId soundId = TRAP_SOUND, ChannelId channel = TRAP_CHANNEL);
 
 // ---- behaviours of other folders, by name ----
 
@@ -134,6 +149,31 @@ void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, 
 // afresh by name. A missing hero, behaviour or field is one logged error; nothing is
 // written and the level goes on. Returns whether it wrote.
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value);
+// Swapped controls (scenes 21, 43, 44, 52, 164, 183, 192): the level's own walking
+// controls, its `_LeftControl` and `_RightControl`, are the arrows' ("P1left",
+// "P1right"); the hero's movement is given them the other way round, so that the left
+// arrow walks right, or, with `swapped` false, as they are. Both are read when written.
+template <class S>
+void arrowControls(S& s) {
+  s._LeftControl = P1_LEFT;
+  s._RightControl = P1_RIGHT;
+}
+template <class S>
+void writeWalkControls(S& s, const ActorRef& hero, bool swapped = true) {
+  setMovementField(hero, "_LeftControl", (swapped ? s._RightControl : s._LeftControl).toDynamic());
+  setMovementField(hero, "_RightControl", (swapped ? s._LeftControl : s._RightControl).toDynamic());
+}
+// Swapped from the start (scenes 21, 43, 52): for each live hero in list order, the
+// hero held and the arrows set; 50 ms later the hero then held gets them swapped.
+template <class S>
+void swapControlsAtStart(S& s) {
+  for (Actor& h : liveActorsOfType(HERO)) {
+    s._Hero = h;
+    arrowControls(s);
+    s.after(50, [&s] { writeWalkControls(s, s._Hero); });
+  }
+}
+
 // Flyer write (scenes 75, 78-81): a field of the self-propelled hero 692's own script
 // "ActorEvents_692" ("_Direction" text "Left" or "Right"; "_MaximumRunningSpeed",
 // "_JumpingForce" numbers), looked up afresh by name; failures as setMovementField.
@@ -152,11 +192,11 @@ void enableMovement(const ActorRef& hero);
 // Key reveal: each live key in list order gets `_KeyIsVisible` = true on its behaviour
 // "ActorEvents_<keyType>", so it starts to sparkle. Levels call it from their timed
 // step: `after(500, [] { revealKeys(); });`.
-void revealKeys(std::int32_t keyType = KEY);
+void revealKeys(ActorTypeId keyType = KEY);
 
 // Re-arming a trigger (scenes 66 and later): each live actor of the trigger type gets
 // `_Triggered` = false on its behaviour "ActorEvents_<type>", so it sends again.
-void rearmTriggers(std::int32_t triggerType);
+void rearmTriggers(ActorTypeId triggerType);
 
 // ---- hero warp (scenes 36, 60, 62, 63, 68, 92, 98-100, 131 and later levels) ----
 
@@ -241,6 +281,10 @@ inline constexpr ScreenWrap WRAP_ALL_EDGES{.bottomTo = -3, .top = ScreenWrap::Ed
 
 // Wrap-around, the listener's work once its guards (enabled, hero present) hold.
 void wrapAround(Actor& hero, const ScreenWrap& edges = WRAP_SIDES_AND_BOTTOM);
+
+// A count of tile widths (the scene's, read now), a fraction cut toward zero: the
+// distances of scenes 142-167, tiles(6.5).
+std::int32_t tiles(double count);
 
 // Park (scenes 66-98): x speed 0, then x (1000, or -1000), outside the view, so a trap
 // is out of play without being recycled.

@@ -1,7 +1,6 @@
 #include "scripts/levels/SceneEvents_126_to_141.h"
 
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "runtime/Registry.h"
@@ -35,7 +34,7 @@ void SceneEvents_126::_event_Updating(double) {
 
 void SceneEvents_126::_customEvent_trigger_1() {
   _LetBallFall = true;
-  playTrapSound(731);
+  playTrapSound();
 }
 
 // ---- scene 127 ----
@@ -63,7 +62,7 @@ void SceneEvents_128::init() {
 
 // The floor goes after the blocks only when the hero is still there 5 s later.
 void SceneEvents_128::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(852)) a.growTo(0, 1, 6, linear());
   after(5000, [this] {
     if (!isPresent(_Hero)) return;
@@ -75,7 +74,7 @@ void SceneEvents_128::_customEvent_trigger_1() {
 }
 
 void SceneEvents_128::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& wall : liveActorsOfType(877)) glide(wall, UP, 16, 100);
   after(500, [] {
     for (Actor& key : liveActorsOfType(PART_2_KEY)) revealAndSlideKey(key, LEFT, 37, 150);
@@ -104,14 +103,14 @@ void SceneEvents_129::_event_Updating(double) {
 // 645 pieces step 16 left and back meanwhile.
 void SceneEvents_129::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(a, UP, 24, 100);
     after(750, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, LEFT, 50, 125);
     });
     after(1500, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, DOWN, 24, 100);
     });
   }
@@ -125,14 +124,14 @@ void SceneEvents_129::_customEvent_trigger_1() {
 void SceneEvents_129::_customEvent_trigger_2() {
   for (Actor& a : liveActorsOfType(600)) {
     a.setX(288);
-    playTrapSound(731);
+    playTrapSound();
     glide(a, UP, 24, 100);
     after(750, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, RIGHT, 65, 100);
     });
     after(1750, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       nudge(a, Axis::X, -1);
       glide(a, DOWN, 24, 100);
     });
@@ -197,7 +196,7 @@ void SceneEvents_131::_customEvent_warp() { heroWarp(*this); }
 
 void SceneEvents_131::_customEvent_trigger_1() {
   for (Actor& saw : liveActorsOfType(684)) saw.setXVelocity(1);
-  playTrapSound(731);
+  playTrapSound();
 }
 
 void SceneEvents_131::_customEvent_trigger_2() {
@@ -210,7 +209,7 @@ void SceneEvents_131::_customEvent_trigger_2() {
 void SceneEvents_131::_customEvent_trigger_3() {
   for (Actor& saw : liveActorsOfType(684)) {
     after(1000, [&saw] {
-      playTrapSound(731);
+      playTrapSound();
       saw.setXVelocity(3);
       saw.growTo(4, 4, 0.25, linear());
     });
@@ -231,7 +230,7 @@ void SceneEvents_131::_customEvent_trigger_4() {
 }
 
 void SceneEvents_131::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& wall : liveActorsOfType(877)) glide(wall, LEFT, 16, 100);
   after(500, [] {
     for (Actor& key : liveActorsOfType(PART_2_KEY)) revealAndSlideKey(key, DOWN, 35, 200);
@@ -250,13 +249,13 @@ void SceneEvents_132::init() {
 // the right, made by the second stage 1000 ms after it.
 void SceneEvents_132::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(a, UP, 32, 30);
     after(1300, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, UP, 32, 50);
       later(1000, [&a] {
-        playTrapSound(731);
+        playTrapSound();
         glide(a, RIGHT, 288, 250);
       });
     });
@@ -264,13 +263,13 @@ void SceneEvents_132::_customEvent_trigger_1() {
 }
 
 void SceneEvents_132::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 96, 50);
 }
 
 void SceneEvents_132::_customEvent_trigger_3() {
   after(500, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 288, 250);
   });
 }
@@ -279,9 +278,7 @@ void SceneEvents_132::_customEvent_trigger_3() {
 
 void SceneEvents_133::init() {
   findHero(_Hero);
-  const std::tuple<std::int32_t, double, double> sizes[] = {{600, 2, 4}, {645, 3, 4}, {647, 4, 4}, {649, 4, 7},
-                                                            {651, 1, 4}, {653, 4, 4}, {655, 1, 4}};
-  for (const auto& [type, x, y] : sizes) stretchAll(type, x, y);
+  stretchAll({{600, 2, 4}, {645, 3, 4}, {647, 4, 4}, {649, 4, 7}, {651, 1, 4}, {653, 4, 4}, {655, 1, 4}});
 }
 
 // The periodic task goes on after the piece is recycled, until the scene ends.
@@ -292,15 +289,15 @@ void SceneEvents_133::launch(Actor& piece, double period) {
 
 void SceneEvents_133::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) {
-    playTrapSound(731);
+    playTrapSound();
     launch(a, 100);
   }
   after(250, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& b : liveActorsOfType(655)) {
       glide(b, UP, 48, 200);
       later(1500, [&b] {
-        playTrapSound(731);
+        playTrapSound();
         glide(b, DOWN, 48, 200);
       });
     }
@@ -308,24 +305,24 @@ void SceneEvents_133::_customEvent_trigger_1() {
 }
 
 void SceneEvents_133::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) {
-    playTrapSound(731);
+    playTrapSound();
     launch(a, 100);
   }
 }
 
 void SceneEvents_133::_customEvent_trigger_3() {
-  playTrapSound(731);
-  for (std::int32_t type : {647, 649}) {
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{647, 649}) {
     for (Actor& a : liveActorsOfType(type)) {
-      playTrapSound(731);
+      playTrapSound();
       launch(a, 40);
     }
   }
   after(2000, [] {
     for (Actor& c : liveActorsOfType(653)) {
-      playTrapSound(731);
+      playTrapSound();
       glide(c, LEFT, 64, 50);
     }
   });
@@ -333,7 +330,7 @@ void SceneEvents_133::_customEvent_trigger_3() {
 
 void SceneEvents_133::_customEvent_trigger_5() {
   for (Actor& a : liveActorsOfType(651)) {
-    playTrapSound(731);
+    playTrapSound();
     launch(a, 100);
   }
 }
@@ -343,7 +340,7 @@ void SceneEvents_133::_customEvent_trigger_5() {
 namespace {
 
 // A piece of the type at (x, y), without friction, sliding at `speed`, drawn behind.
-void spawnSlider(std::int32_t type, double x, double y, double speed) {
+void spawnSlider(ActorTypeId type, double x, double y, double speed) {
   create(type, x, y, FRONT_LAYER);
   lastCreated()->setFriction(0.0);
   lastCreated()->setXVelocity(speed);
@@ -360,13 +357,13 @@ void SceneEvents_134::init() {
 // The second stream is started from a task, so its first piece comes 2990 ms after the
 // event.
 void SceneEvents_134::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   every(1300, [] { spawnSlider(645, -16, 144, 8); });
   after(2000, [this] { every(1000, [] { spawnSlider(647, -16, 128, 11); }); });
 }
 
 void SceneEvents_134::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) a.setXVelocity(-4.0);
 }
 
@@ -383,7 +380,7 @@ void SceneEvents_135::init() {
 }
 
 void SceneEvents_135::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) a.setAngularVelocity(0.43633231299856945);
 }
 
@@ -391,8 +388,8 @@ void SceneEvents_135::_customEvent_trigger_1() {
 
 namespace {
 
-void turnAll(std::int32_t type, double radiansPerSecond) {
-  playTrapSound(731);
+void turnAll(ActorTypeId type, double radiansPerSecond) {
+  playTrapSound();
   for (Actor& a : liveActorsOfType(type)) a.setAngularVelocity(radiansPerSecond);
 }
 
@@ -400,7 +397,7 @@ void turnAll(std::int32_t type, double radiansPerSecond) {
 
 void SceneEvents_136::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647}) stretchAll(type, 7, 1);
+  for (ActorTypeId type : ActorTypes{600, 645, 647}) stretchAll(type, 7, 1);
 }
 
 void SceneEvents_136::_customEvent_trigger_1() { turnAll(600, -0.17453292519942779); }
@@ -412,19 +409,18 @@ void SceneEvents_136::_customEvent_trigger_4() { turnAll(647, 0.8726646259971389
 
 void SceneEvents_137::init() {
   findHero(_Hero);
-  const std::tuple<std::int32_t, double, double> sizes[] = {{600, 7, 7}, {645, 15, 0.5}, {647, 0.5, 15}, {649, 6, 0.5}};
-  for (const auto& [type, x, y] : sizes) stretchAll(type, x, y);
+  stretchAll({{600, 7, 7}, {645, 15, 0.5}, {647, 0.5, 15}, {649, 6, 0.5}});
   for (Actor& a : liveActorsOfType(651)) a.disableActorDrawing();
   stretchAll(877, 6, 1);
 }
 
 void SceneEvents_137::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& bar : liveActorsOfType(645)) {
     bar.setAngularVelocity(-0.34906585039885557);
     after(1500, [&bar] { bar.setAngularVelocity(0); });
     after(3000, [&bar] {
-      playTrapSound(731);
+      playTrapSound();
       glide(bar, LEFT, 300, 50);
     });
   }
@@ -432,7 +428,7 @@ void SceneEvents_137::_customEvent_trigger_1() {
 
 // The blocks' turn: -20 degrees a second, then every stage the other way and faster.
 void SceneEvents_137::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   const std::pair<double, double> stages[] = {{3000, 0.43633231299856945}, {4500, -0.5235987755982834},
                                               {6000, 0.6108652381979972},  {7500, -0.6981317007977111},
                                               {9000, 0.7853981633974251},  {11000, -0.9599310885968528}};
@@ -440,13 +436,13 @@ void SceneEvents_137::_customEvent_trigger_2() {
     block.setAngularVelocity(-0.34906585039885557);
     for (const auto& [ms, turn] : stages) {
       after(ms, [&block, turn] {
-        playTrapSound(731);
+        playTrapSound();
         block.setAngularVelocity(turn);
       });
     }
   }
   after(3000, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& bar : liveActorsOfType(649)) glide(bar, LEFT, 4 * Script::getTileWidth(), 5);
   });
 }
@@ -454,7 +450,7 @@ void SceneEvents_137::_customEvent_trigger_2() {
 // The key's second leg is made by a task 3350 ms into the key stage, with the tile
 // width read then.
 void SceneEvents_137::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(651)) a.enableActorDrawing();
   for (Actor& wall : liveActorsOfType(877)) glide(wall, UP, 16, 100);
   after(500, [] {
@@ -471,7 +467,7 @@ void SceneEvents_138::init() { findHero(_Hero); }
 
 // Two separate passes over 562, one per spot.
 void SceneEvents_138::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 16, 100);
   for (double x : {144.0, 160.0}) {
     for (Actor& a : liveActorsOfType(562))
@@ -481,25 +477,25 @@ void SceneEvents_138::_customEvent_trigger_1() {
 }
 
 void SceneEvents_138::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609))
     if (a.getX() < getScreenWidth() * 0.5 && a.getX() != 96) glide(a, UP, 16, 100);
 }
 
 void SceneEvents_138::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609))
     if (a.getX() > getScreenWidth() * 0.5) glide(a, UP, 16, 100);
 }
 
 void SceneEvents_138::_customEvent_trigger_4() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609))
     if (a.getX() == 106) glide(a, RIGHT, 6, 25);
 }
 
 void SceneEvents_138::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& key : liveActorsOfType(PART_2_KEY)) revealAndSlideKey(key, DOWN, 29, 37);
 }
 
@@ -521,11 +517,11 @@ void SceneEvents_139::_event_Updating(double) {
 }
 
 void SceneEvents_139::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   create(850, 312, 48, Script::BACK);
   _BallToFollow = lastCreated();
   lastCreated()->applyImpulseInDirection(0, 5);
-  setBehaviorField(lastCreated(), "ActorEvents_850", "_Activate", true);
+  setBehaviorField(lastCreated(), FALLING_BLOCK_SCRIPT, "_Activate", true);
   lastCreated()->disableActorDrawing();
   after(100, [this] { _BallToFollow->setAnimation("Tiles_Only_Safe_Group"); });
   after(1250, [this] { _DoorBouncing = true; });
@@ -537,7 +533,7 @@ void SceneEvents_139::_customEvent_trigger_1() {
 namespace {
 
 // The hidden scenery piece of each ball, in the order the listener places them.
-constexpr std::int32_t BALL_PIECES[] = {600, 645, 647, 649, 651};
+constexpr ActorTypeId BALL_PIECES[] = {600, 645, 647, 649, 651};
 
 }  // namespace
 
@@ -554,7 +550,7 @@ void SceneEvents_140::init() {
     if (ball.getX() == 332) _Ball5 = ball;
     after(550, [this] { kickBalls(); });
   }
-  for (std::int32_t type : BALL_PIECES) {
+  for (ActorTypeId type : BALL_PIECES) {
     for (Actor& piece : liveActorsOfType(type)) {
       stretch(piece, 2, 2);
       piece.disableActorDrawing();
@@ -587,7 +583,7 @@ void SceneEvents_140::_event_Updating(double) {
 
 void SceneEvents_140::_customEvent_trigger_1() {
   after(750, [this] {
-    playTrapSound(731);
+    playTrapSound();
     _OnLastBall = true;
     for (Actor& ball : liveActorsOfType(850)) {
       if (ball.getX() != 332) continue;
@@ -598,7 +594,7 @@ void SceneEvents_140::_customEvent_trigger_1() {
 }
 
 void SceneEvents_140::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& key : liveActorsOfType(PART_2_KEY)) {
     key.enableActorDrawing();
     revealAndSlideKey(key, RIGHT, 36, 150);
@@ -629,7 +625,7 @@ void SceneEvents_141::shift(Step step) {
   if (_Shifting) return;
   _Shifting = true;
   after(500, [this] { _Shifting = false; });
-  for (std::int32_t type : {600, 645})
+  for (ActorTypeId type : ActorTypes{600, 645})
     for (Actor& a : liveActorsOfType(type)) glide(a, step, 16, 50);
 }
 

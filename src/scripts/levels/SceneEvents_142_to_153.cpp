@@ -11,13 +11,6 @@
 
 namespace scripts {
 
-namespace {
-
-// A count of `tiles` tile widths, a fraction cut toward zero.
-std::int32_t tiles(double count) { return static_cast<std::int32_t>(std::trunc(count * Script::getTileWidth())); }
-
-}  // namespace
-
 // ---- scene 142 ----
 
 namespace {
@@ -25,7 +18,7 @@ namespace {
 // Trigger 1's stages for one mover: x speed 1 now, 2 at 2 s, 7 at 4 s, 0 at 10 s; with
 // the trap sound at the first three where `sounded`.
 void speedUpInStages(Actor& mover, bool sounded) {
-  if (sounded) playTrapSound(TRAP_SOUND);
+  if (sounded) playTrapSound();
   mover.setXVelocity(1);
   const struct {
     double ms, speed;
@@ -33,7 +26,7 @@ void speedUpInStages(Actor& mover, bool sounded) {
   } stages[] = {{2000, 2, sounded}, {4000, 7, sounded}, {10000, 0, false}};
   for (const auto& s : stages)
     later(s.ms, [&mover, s] {
-      if (s.sound) playTrapSound(TRAP_SOUND);
+      if (s.sound) playTrapSound();
       mover.setXVelocity(s.speed);
     });
 }
@@ -67,7 +60,7 @@ void SceneEvents_142::_customEvent_trigger_2() {
 
 void SceneEvents_142::_customEvent_trigger_3() {
   for (Actor& d : liveActorsOfType(684)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     // Only hazards on the hero's side of the line y = 96 run.
     if (_Hero && _Hero->getY() < 96 && d.getY() < 96) d.setXVelocity(-15);
     if (_Hero && _Hero->getY() > 96 && d.getY() > 96) d.setXVelocity(-15);
@@ -87,7 +80,7 @@ void SceneEvents_144::init() {
 void SceneEvents_144::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) {
     if (isPresent(_Hero) && std::abs(a.getX() - _Hero->getX()) < 12 && a.getY() == 128) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       a.enableActorDrawing();
     }
   }
@@ -123,24 +116,24 @@ void SceneEvents_145::init() {
 }
 
 void SceneEvents_145::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   fieldRun(_Spike1, LEFT, 32, 100);
 }
 
 void SceneEvents_145::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   fieldRun(_Spike3, RIGHT, 32, 100);
 }
 
 void SceneEvents_145::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   fieldRun(_Spike2, RIGHT, 128, 125);
   after(1200, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_Spike3, RIGHT, 96, 150);
   });
   after(1750, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_Spike1, RIGHT, 160, 150);
   });
 }
@@ -148,11 +141,11 @@ void SceneEvents_145::_customEvent_trigger_3() {
 void SceneEvents_145::_customEvent_trigger_4() {
   for (Actor& a : liveActorsOfType(600)) a.enableActorDrawing();
   after(1000, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (ActorRef* spike : {&_Spike2, &_Spike3, &_Spike1}) fieldRun(*spike, LEFT, 288, 200);
   });
   after(2500, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     const struct {
       ActorRef* spike;
       double x;
@@ -170,7 +163,7 @@ namespace {
 // A hazard sweep 30 tiles long, first dropping each hazard by `drop` (and, with `toX`,
 // putting it there).
 void sweepHazards(Step step, double rate, double drop = 0, double toX = -1) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& hazard : liveActorsOfType(684)) {
     if (drop != 0) hazard.setY(hazard.getY() + drop);
     if (toX >= 0) hazard.setX(toX);
@@ -200,7 +193,7 @@ void SceneEvents_146::_customEvent_trigger_3() {
 
 void SceneEvents_146::_customEvent_trigger_4() {
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(661, LEFT, 17, 100);
     moveAll(665, LEFT, 17, 100);
   });
@@ -208,23 +201,23 @@ void SceneEvents_146::_customEvent_trigger_4() {
 }
 
 void SceneEvents_146::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, LEFT, 16, 100);
 }
 
 void SceneEvents_146::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(647, UP, 16, 100);
   after(2000, [] { sweepHazards(LEFT, 100, 48, 480); });
 }
 
 void SceneEvents_146::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(649, UP, 16, 100);
 }
 
 void SceneEvents_146::_customEvent_trigger_8() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(651, UP, 32, 100);
 }
 
@@ -236,7 +229,7 @@ namespace {
 constexpr double SPIN = 6.283185307179401;
 
 // Spin-and-reset: every bar of the type turns at `speed` for 500 ms, then stops at angle 0.
-void spinAndReset(std::int32_t type, double speed) {
+void spinAndReset(ActorTypeId type, double speed) {
   for (Actor& bar : liveActorsOfType(type)) {
     bar.setAngularVelocity(speed);
     later(500, [&bar] {
@@ -246,7 +239,7 @@ void spinAndReset(std::int32_t type, double speed) {
   }
 }
 
-void recycleAt(std::int32_t type, double x, double y) {
+void recycleAt(ActorTypeId type, double x, double y) {
   for (Actor& a : liveActorsOfType(type))
     if (a.getX() == x && a.getY() == y) Script::recycleActor(&a);
 }
@@ -255,7 +248,7 @@ void recycleAt(std::int32_t type, double x, double y) {
 
 void SceneEvents_147::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647}) stretchAll(type, 7, 1);
+  for (ActorTypeId type : ActorTypes{600, 645, 647}) stretchAll(type, 7, 1);
   stretchAll(852, 0.98, 6);
   after(100, [] {
     for (Actor& hazard : liveActorsOfType(684)) hazard.setAnimation("B");
@@ -263,19 +256,19 @@ void SceneEvents_147::init() {
 }
 
 void SceneEvents_147::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   spinAndReset(600, SPIN);
   recycleAt(661, 448, 64);
 }
 
 void SceneEvents_147::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   spinAndReset(645, -SPIN);
   recycleAt(661, 64, 64);
 }
 
 void SceneEvents_147::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(617, RIGHT, 17, 100);
   for (Actor& sw : liveActorsOfType(661)) {
     if (sw.getX() == 47 && sw.getY() == 160) glide(sw, RIGHT, 17, 100);
@@ -289,7 +282,7 @@ void SceneEvents_147::_customEvent_trigger_4() {
 }
 
 void SceneEvents_147::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   spinAndReset(647, -SPIN);
   for (Actor& block : liveActorsOfType(852)) after(250, [&block] { block.growTo(1, 6, 0.25, linear()); });
 }
@@ -299,9 +292,9 @@ void SceneEvents_147::_customEvent_trigger_5() {
 namespace {
 
 // For every live actor of the type: the trap sound, then its run.
-void soundedRuns(std::int32_t type, Step step, std::int32_t count, double rate) {
+void soundedRuns(ActorTypeId type, Step step, std::int32_t count, double rate) {
   for (Actor& a : liveActorsOfType(type)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(a, step, count, rate);
   }
 }
@@ -309,7 +302,7 @@ void soundedRuns(std::int32_t type, Step step, std::int32_t count, double rate) 
 // The same after `ms`, for the one actor held (sound first).
 void soundedRunAfter(double ms, Actor& a, Step step, std::int32_t count, double rate) {
   later(ms, [&a, step, count, rate] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(a, step, count, rate);
   });
 }
@@ -321,11 +314,7 @@ void SceneEvents_148::init() {
     _Hero = hero;
     boardCarrier(hero);
   }
-  const struct {
-    std::int32_t type;
-    double x, y;
-  } sizes[] = {{645, 2, 9}, {647, 15, 3}, {651, 7, 4}, {653, 3, 2}, {655, 2, 3}};
-  for (const auto& s : sizes) stretchAll(s.type, s.x, s.y);
+  stretchAll({{645, 2, 9}, {647, 15, 3}, {651, 7, 4}, {653, 3, 2}, {655, 2, 3}});
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -348,11 +337,11 @@ void SceneEvents_148::_customEvent_trigger_3() {
   for (Actor& hazard : liveActorsOfType(684)) {
     if (hazard.getX() == 320 && hazard.getY() == 56) {
       later(1000, [&hazard] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(hazard, DOWN, tiles(6.5), 100);
       });
       later(2500, [&hazard] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(hazard, LEFT, tiles(7.5), 45);
       });
     }
@@ -383,8 +372,8 @@ void SceneEvents_149::init() {
 }
 
 void SceneEvents_149::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
-  for (Actor& block : liveActorsOfType(FALLING_BLOCK)) fallFaster(block, 2, {4, 5, 6, 7});
+  playTrapSound();
+  for (Actor& block : liveActorsOfType(FALLING_HAZARD)) fallFaster(block, 2, {4, 5, 6, 7});
   moveAll(600, UP, 64, 50);
   after(2000, [] {
     create(604, 160, 144, FRONT_LAYER);
@@ -393,7 +382,7 @@ void SceneEvents_149::_customEvent_trigger_1() {
 }
 
 void SceneEvents_149::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& block : liveActorsOfType(600)) {
     if (block.getX() == 152) glide(block, LEFT, 24, 100);
     if (block.getX() == 168) glide(block, RIGHT, 24, 100);
@@ -405,19 +394,15 @@ void SceneEvents_149::_customEvent_trigger_2() {
 
 namespace {
 
-void recycleAll(std::int32_t type) {
-  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
-}
-
 void riseHazards(double speed) {
   for (Actor& hazard : liveActorsOfType(684)) hazard.setYVelocity(speed);
 }
 
 // Each block of the type, with its sound, 16 pixels away from the scene's middle.
-void partFromMiddle(std::int32_t type) {
+void partFromMiddle(ActorTypeId type) {
   const double middle = Script::getSceneWidth() * 0.5;
   for (Actor& block : liveActorsOfType(type)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     if (block.getX() < middle) glide(block, LEFT, 16, 100);
     if (block.getX() > middle) glide(block, RIGHT, 16, 100);
   }
@@ -445,25 +430,25 @@ void SceneEvents_150::_event_Updating(double) {
 
 void SceneEvents_150::_customEvent_trigger_1() {
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     riseHazards(-1);
   });
   recycleAll(602);
 }
 
 void SceneEvents_150::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, LEFT, 16, 50);
   riseHazards(-4);
   recycleAll(604);
 }
 
 void SceneEvents_150::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& block : liveActorsOfType(647)) {
     glide(block, LEFT, 16, 50);
     after(1500, [&block] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(block, RIGHT, 16, 50);
     });
   }
@@ -483,7 +468,7 @@ void SceneEvents_150::_customEvent_trigger_5() {
 
 void SceneEvents_150::_customEvent_trigger_6() {
   for (Actor& block : liveActorsOfType(653)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     if (block.getY() == 32) glide(block, DOWN, 16, 100);
     if (block.getY() == 112) glide(block, UP, 16, 100);
   }
@@ -499,7 +484,7 @@ void SceneEvents_150::_customEvent_trigger_7() {
 void SceneEvents_150::_customEvent_trigger_8() {
   const double middle = Script::getSceneWidth() * 0.5;
   for (Actor& block : liveActorsOfType(657)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     // Towards the half the hero is in; with no hero set, nothing moves.
     if (_Hero && _Hero->getX() < middle) glide(block, LEFT, 16, 100);
     if (_Hero && _Hero->getX() > middle) glide(block, RIGHT, 16, 100);
@@ -534,7 +519,7 @@ void SceneEvents_151::_customEvent_trigger_1() {
 void SceneEvents_151::_customEvent_trigger_2() {
   for (Actor& spike : liveActorsOfType(609)) {
     if (spike.getX() != 176) continue;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(spike, UP, 5, 100);
     soundedRunAfter(1500, spike, DOWN, 16, 100);
   }
@@ -570,7 +555,7 @@ void SceneEvents_152::_event_Updating(double) {
 }
 
 void SceneEvents_152::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& bar : liveActorsOfType(600)) {
     glide(bar, RIGHT, tiles(22), 70);
     tilt(bar, 1, 30, 30);
@@ -595,7 +580,7 @@ void SceneEvents_152::_customEvent_trigger_3() {
     }
   });
   after(5000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& hazard : liveActorsOfType(684)) {
       if (hazard.getX() != 256 || hazard.getY() != 80) continue;
       glide(hazard, RIGHT, tiles(2), 50);
@@ -603,7 +588,7 @@ void SceneEvents_152::_customEvent_trigger_3() {
     }
   });
   after(7000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& hazard : liveActorsOfType(684)) {
       if (hazard.getX() != 144 || hazard.getY() != 80) continue;
       hazard.growTo(4, 4, 2, linear());
@@ -666,12 +651,12 @@ void SceneEvents_153::_customEvent_trigger_1() {
   if (!_Trigger1Phase1) {
     _Trigger1Phase1 = true;
     after(1000, [] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       moveAll(600, RIGHT, 16, 50);
     });
     return;
   }
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& hazard : liveActorsOfType(684)) {
     glide(hazard, LEFT, 16, 100);
     hazard.growTo(5, 5, 2, linear());
@@ -713,7 +698,7 @@ void SceneEvents_153::_customEvent_trigger_7() {
 }
 
 void SceneEvents_153::_customEvent_trigger_spikes() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   // The four lines of spikes close 16 pixels in on the square between them.
   for (Actor& spike : liveActorsOfType(609)) {
     if (spike.getX() == 144) glide(spike, RIGHT, 16, 100);
@@ -724,7 +709,7 @@ void SceneEvents_153::_customEvent_trigger_spikes() {
 }
 
 void SceneEvents_153::_customEvent_trigger_8() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(EXIT_DOOR, RIGHT, 144, 5);
 }
 

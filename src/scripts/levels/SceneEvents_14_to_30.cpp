@@ -19,7 +19,7 @@ void SceneEvents_14::init() {
 
 void SceneEvents_14::_customEvent_trigger_1() {
   _Fake1->setYVelocity(20.0);
-  playTrapSound(731);
+  playTrapSound();
   after(2000, [this] { _Fake1->setYVelocity(0.0); });
 }
 
@@ -43,13 +43,13 @@ void SceneEvents_15::init() {
 
 void SceneEvents_15::_customEvent_trigger_1() {
   _Fake1->setYVelocity(10.0);
-  playTrapSound(731);
+  playTrapSound();
   after(2000, [this] { _Fake1->setYVelocity(0.0); });
 }
 
 void SceneEvents_15::_customEvent_trigger_2() {
   _Fake2->setYVelocity(20.0);
-  playTrapSound(731);
+  playTrapSound();
   after(2000, [this] { _Fake2->setYVelocity(0.0); });
 }
 
@@ -62,7 +62,7 @@ void SceneEvents_16::init() {
 }
 
 void SceneEvents_16::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 64, 100);
   for (Actor& b : liveActorsOfType(645)) glide(b, LEFT, 64, 100);
 }
@@ -98,17 +98,7 @@ void SceneEvents_20::_customEvent_trigger_2() {
 
 // ---- scene 21 ----
 
-void SceneEvents_21::init() {
-  for (Actor& h : liveActorsOfType(HERO)) {
-    _Hero = h;
-    _LeftControl = P1_LEFT;
-    _RightControl = P1_RIGHT;
-    after(50, [this] {
-      setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
-      setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());
-    });
-  }
-}
+void SceneEvents_21::init() { swapControlsAtStart(*this); }
 
 // ---- scene 22 ----
 
@@ -122,7 +112,7 @@ void SceneEvents_22::init() {
 
 void SceneEvents_22::_customEvent_trigger_1() {
   _Fake1->setXVelocity(15.0);
-  playTrapSound(731);
+  playTrapSound();
   after(2000, [this] { _Fake1->setXVelocity(0.0); });
 }
 
@@ -147,7 +137,7 @@ void SceneEvents_23::init() {
 }
 
 void SceneEvents_23::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, RIGHT, 240, 115);
     // Made after the glide: at 2000 ms the glide's step runs first, then the jump, and
@@ -160,7 +150,7 @@ void SceneEvents_23::_customEvent_trigger_1() {
 }
 
 void SceneEvents_23::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(645)) glide(b, LEFT, 16, 200);
 }
 
@@ -195,15 +185,15 @@ void SceneEvents_26::init() {
 }
 
 void SceneEvents_26::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, UP, 32, 125);
     after(1000, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, LEFT, 32, 100);
     });
     after(1500, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, DOWN, 32, 100);
     });
   }
@@ -221,19 +211,19 @@ void SceneEvents_27::init() {
 }
 
 void SceneEvents_27::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 200);
 }
 
 void SceneEvents_27::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 192, 120);
 }
 
 void SceneEvents_27::_customEvent_trigger_keys_1() { create(883, 120, 128, FRONT_LAYER); }
 
 void SceneEvents_27::_customEvent_trigger_keys_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(877)) glide(a, LEFT, 32, 200);
   after(500, [] { revealKeys(); });
 }
@@ -273,20 +263,20 @@ void SceneEvents_29::init() {
 }
 
 void SceneEvents_29::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, RIGHT, 32, 200);
 }
 
 void SceneEvents_29::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, UP, 17, 150);
     after(250, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, RIGHT, 32, 200);
     });
     after(500, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, DOWN, 32, 200);
     });
   }
@@ -310,7 +300,7 @@ void SceneEvents_30::init() {
 
 void SceneEvents_30::_customEvent_trigger_1() {
   for (Actor& t : liveActorsOfType(602)) recycleActor(&t);
-  playTrapSound(731);
+  playTrapSound();
   _Fake1->setYVelocity(20);
   after(2000, [this] { _Fake1->setYVelocity(0); });
 }

@@ -1,11 +1,10 @@
 #include "scripts/levels/SceneEvents_154_to_167.h"
 
-#include <cmath>
-
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
 #include "scripts/levels/LevelScripts.h"
 #include "scripts/levels/kit/AutoJump.h"
+#include "scripts/levels/kit/Bullets.h"
 #include "scripts/levels/kit/FallingBlocks.h"
 #include "scripts/levels/kit/FieldRun.h"
 #include "scripts/levels/kit/KeyReveal.h"
@@ -16,33 +15,14 @@
 
 namespace scripts {
 
-namespace {
-
-// The key of the second part, whose script "ActorEvents_1119" sparkles when visible.
-// The turret, its shot and the puffs the shot leaves.
-constexpr std::int32_t TURRET = 871;
-constexpr std::int32_t SHOT = 869;
-constexpr std::int32_t SHOT_PUFF = 873;
-constexpr std::int32_t SHOT_SOUND = 890;
-constexpr std::int32_t BACK_LAYER = 2;
-
-// A count of `count` tile widths, a fraction cut toward zero.
-std::int32_t tiles(double count) { return static_cast<std::int32_t>(std::trunc(count * Script::getTileWidth())); }
-
-void recycleAll(std::int32_t type) {
-  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
-}
-
-}  // namespace
-
 // ---- scene 154 ----
 
 namespace {
 
 // A stage: the trap sound, then the runs of its types.
-void stage(std::initializer_list<std::int32_t> types, Step step, std::int32_t count, double rate) {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : types) moveAll(type, step, count, rate);
+void stage(ActorTypes types, Step step, std::int32_t count, double rate) {
+  playTrapSound();
+  for (ActorTypeId type : types) moveAll(type, step, count, rate);
 }
 
 // The door and the pieces that rise with it, `by` pixels at 50 a second.
@@ -57,7 +37,7 @@ void recycleSwitchesAtX(double x) {
 
 void SceneEvents_154::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 10);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649}) stretchAll(type, 1, 10);
   stretchAll(657, 1, 5);
 }
 
@@ -67,7 +47,7 @@ void SceneEvents_154::_customEvent_trigger_1() {
 }
 
 void SceneEvents_154::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, LEFT, tiles(1.5), 100);
   for (Actor& sw : liveActorsOfType(661))
     if (sw.getX() == 192) glide(sw, LEFT, tiles(1.5), 100);
@@ -82,7 +62,7 @@ void SceneEvents_154::_customEvent_trigger_4() {
   recycleSwitchesAtX(384);
   after(250, [] { liftDoor(32); });
   after(750, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& column : liveActorsOfType(649)) {
       glide(column, UP, tiles(4), 50);
       later(1500, [&column] { glide(column, UP, tiles(16), 100); });
@@ -94,7 +74,7 @@ void SceneEvents_154::_customEvent_trigger_4() {
 void SceneEvents_154::_customEvent_trigger_5() {
   recycleSwitchesAtX(320);
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& hazard : liveActorsOfType(684)) {
       hazard.growTo(2, 2, 0.5, linear());
       glide(hazard, DOWN, tiles(11), 150);
@@ -109,10 +89,10 @@ namespace {
 // A sway: the sound and one tile along `step` at `rate`; then, `back` ms later, the
 // sound and one tile back.
 void sway(Actor& a, Step step, double rate, double back) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   glide(a, step, tiles(1), rate);
   later(back, [&a, step, rate] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(a, Step{step.axis, -step.by}, tiles(1), rate);
   });
 }
@@ -130,7 +110,7 @@ void SceneEvents_155::init() {
 
 void SceneEvents_155::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (std::int32_t type : {600, 645}) {
+  for (ActorTypeId type : ActorTypes{600, 645}) {
     for (Actor& column : liveActorsOfType(type)) {
       if (column.getY() > 47) continue;
       column.setYVelocity(0);
@@ -142,7 +122,7 @@ void SceneEvents_155::_event_Updating(double) {
 void SceneEvents_155::_customEvent_trigger_1() {
   // Stage A: the columns rise; the 645 ones sway right and back from 2 s on.
   after(250, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& column : liveActorsOfType(600)) column.setYVelocity(-1.4);
     for (Actor& column : liveActorsOfType(645)) {
       column.setYVelocity(-1.4);
@@ -151,7 +131,7 @@ void SceneEvents_155::_customEvent_trigger_1() {
   });
   // Stage C: the hazard at x 160 drops ten tiles, then (stage D) slides a tile left.
   after(4000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& hazard : liveActorsOfType(684)) {
       if (hazard.getX() != 160) continue;
       glide(hazard, DOWN, tiles(10), 100);
@@ -160,7 +140,7 @@ void SceneEvents_155::_customEvent_trigger_1() {
   });
   // Stage E: the spikes at x 160 and 224 close in by a tile.
   after(7000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& spike : liveActorsOfType(609)) {
       if (spike.getX() == 160) glide(spike, RIGHT, tiles(1), 100);
       if (spike.getX() == 224) glide(spike, LEFT, tiles(1), 100);
@@ -171,14 +151,14 @@ void SceneEvents_155::_customEvent_trigger_1() {
 void SceneEvents_155::_customEvent_trigger_2() {
   // Stage F: the blocks sink; the 649 and 651 pieces sway later (stages K and L).
   after(250, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& block : liveActorsOfType(647)) block.setYVelocity(1.4);
     for (Actor& q : liveActorsOfType(649)) later(3000, [&q] { sway(q, LEFT, 100, 2000); });
     for (Actor& v : liveActorsOfType(651)) later(4600, [&v] { sway(v, RIGHT, 100, 3000); });
   });
   // Stage G: the hazard at x 296 grows and rises thirty tiles.
   after(2000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& hazard : liveActorsOfType(684)) {
       if (hazard.getX() != 296) continue;
       stretch(hazard, 1.5, 1.5);
@@ -212,9 +192,9 @@ void land(const ActorRef& bomb, double limit, double rest) {
 // Two bombs at the given places; the one at `keep` (0 or 1) is returned.
 ActorRef twoBombs(double x1, double y1, double x2, double y2, int keep) {
   ActorRef kept;
-  create(FALLING_BLOCK, x1, y1, FRONT_LAYER);
+  create(FALLING_HAZARD, x1, y1, FRONT_LAYER);
   if (keep == 0) kept = lastCreated();
-  create(FALLING_BLOCK, x2, y2, FRONT_LAYER);
+  create(FALLING_HAZARD, x2, y2, FRONT_LAYER);
   if (keep == 1) kept = lastCreated();
   return kept;
 }
@@ -238,39 +218,39 @@ void SceneEvents_156::_event_Updating(double) {
 }
 
 void SceneEvents_156::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Bomb1 = twoBombs(384, 0, 432, 0, 0);
   dropBombs();
 }
 
 void SceneEvents_156::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Bomb2 = twoBombs(288, 0, 368, 0, 0);
   // Every bomb of the walk, dropped or not, is looked at a second later: the one at
   // x 368 then moves 48 pixels left while it falls.
   dropBlocks(3, {4, 5, 6, 7}, [](Actor& bomb) {
     later(1000, [&bomb] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (bomb.getX() == 368) glide(bomb, LEFT, 48, 50);
     });
   });
 }
 
 void SceneEvents_156::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Bomb3 = twoBombs(192, 0, 256, 0, 0);
   dropBombs();
 }
 
 void SceneEvents_156::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Bomb4 = twoBombs(128, 0, 128, -80, 1);
   dropBombs();
 }
 
 void SceneEvents_156::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
-  create(FALLING_BLOCK, 80, -16, FRONT_LAYER);
+  playTrapSound();
+  create(FALLING_HAZARD, 80, -16, FRONT_LAYER);
   dropBombs();
 }
 
@@ -278,7 +258,7 @@ void SceneEvents_156::_customEvent_trigger_5() {
 
 void SceneEvents_157::init() {
   findHero(_Hero);
-  for (Actor& bomb : liveActorsOfType(FALLING_BLOCK)) {
+  for (Actor& bomb : liveActorsOfType(FALLING_HAZARD)) {
     if (bomb.getX() == 240 && bomb.getY() == -144) _Bomb1 = bomb;
     if (bomb.getX() == 208 && bomb.getY() == -144) _Bomb2 = bomb;
     if (bomb.getX() == 432 && bomb.getY() == -400) _Bomb3 = bomb;
@@ -299,10 +279,10 @@ void SceneEvents_157::_event_Updating(double) {
 }
 
 void SceneEvents_157::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   dropBlocks(2, {3, 4, 5, 6});
   after(4000, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_Bomb1, RIGHT, 48, 75);
     fieldRun(_Bomb2, RIGHT, 48, 75);
   });
@@ -314,14 +294,14 @@ namespace {
 
 // A shot from the turret's place on the layer, running left, with its sound.
 void fireLeft(Actor& turret, std::int32_t layer) {
-  create(SHOT, turret.getX(), turret.getY(), layer);
+  create(TURRET_BULLET, turret.getX(), turret.getY(), layer);
   lastCreated()->setXVelocity(-8);
-  playTrapSound(SHOT_SOUND);
+  playTrapSound(TURRET_SHOT);
 }
 
 // A shot from the left edge, running right, without a sound.
 void shotFromLeft(double x) {
-  create(SHOT, x, 144, FRONT_LAYER);
+  create(TURRET_BULLET, x, 144, FRONT_LAYER);
   lastCreated()->setXVelocity(8);
 }
 
@@ -354,7 +334,7 @@ void SceneEvents_158::_customEvent_trigger_3() {
   after(250, [] { shotFromLeft(-32); });
   after(500, [] { shotFromLeft(-48); });
   after(3300, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(600)) {
       if (a.getY() == 127) glide(a, UP, 15, 10);
       if (a.getY() == 145) glide(a, DOWN, 15, 10);
@@ -368,7 +348,7 @@ namespace {
 
 // Trigger 1 to 3 of scene 159: the spikes in the column sink a tile, the switches rise one.
 void shiftColumn(double x) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& spike : liveActorsOfType(609))
     if (spike.getX() == x) glide(spike, DOWN, tiles(1), 100);
   for (Actor& sw : liveActorsOfType(661))
@@ -391,12 +371,12 @@ void SceneEvents_159::_customEvent_trigger_2() { shiftColumn(224); }
 void SceneEvents_159::_customEvent_trigger_3() { shiftColumn(304); }
 
 void SceneEvents_159::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, RIGHT, tiles(5), 200);
 }
 
 void SceneEvents_159::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, LEFT, tiles(5), 200);
 }
 
@@ -407,7 +387,7 @@ namespace {
 // The trap sound and the hero's new jumping force.
 // Returns whether it wrote (a missing hero or behaviour is one logged error).
 bool jumpingForce(const ActorRef& hero, double force) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   return setMovementField(hero, "_JumpingForce", force);
 }
 
@@ -441,7 +421,7 @@ void SceneEvents_160::_customEvent_trigger_4() {
 void SceneEvents_160::_customEvent_trigger_5() {
   if (jumpingForce(_Hero, 60)) setMovementField(_Hero, "_MaxJumpSpeed", 60);
   // The blocks shrink away and stop being solid.
-  for (std::int32_t type : {600, 645, 647}) {
+  for (ActorTypeId type : ActorTypes{600, 645, 647}) {
     for (Actor& block : liveActorsOfType(type)) {
       block.growTo(0, 0, 0.5, linear());
       makeSensor(block);
@@ -450,7 +430,7 @@ void SceneEvents_160::_customEvent_trigger_5() {
 }
 
 void SceneEvents_160::_customEvent_trigger_keys_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(877, UP, 16, 100);
   for (Actor& key : liveActorsOfType(PART_2_KEY)) revealAndSlideKey(key, LEFT, 37, 100);
 }
@@ -506,7 +486,7 @@ void SceneEvents_161::_customEvent_trigger_6() {
 }
 
 void SceneEvents_161::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _CanJump = true;
   setMovementField(_Hero, "_JumpingForce", 10);
   // Each arrival adds a growth of 4 a second, without bound.
@@ -530,15 +510,15 @@ void SceneEvents_162::init() {
 }
 
 void SceneEvents_162::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : {609, 600})
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{609, 600})
     for (Actor& a : liveActorsOfType(type)) glide(a, DOWN, tiles(12), 8);
   recycleAll(602);
 }
 
 void SceneEvents_162::_customEvent_trigger_2() {
   after(2000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(562, RIGHT, tiles(1), 30, 144);
   });
 }
@@ -558,23 +538,23 @@ void SceneEvents_163::init() {
 void SceneEvents_163::_customEvent_trigger_1() { create(615, 0, 0, FRONT_LAYER); }
 
 void SceneEvents_163::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& wall : liveActorsOfType(645)) {
     glide(wall, LEFT, tiles(1), 50);
     after(1500, [&wall] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(wall, RIGHT, tiles(1), 50);
     });
   }
 }
 
 void SceneEvents_163::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(647, LEFT, tiles(1), 150);
 }
 
 void SceneEvents_163::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& wall : liveActorsOfType(651)) wall.growTo(1, 9, 0.5, linear());
 }
 
@@ -582,21 +562,19 @@ void SceneEvents_163::_customEvent_trigger_4() {
 
 void SceneEvents_164::init() {
   findHero(_Hero);
-  _LeftControl = P1_LEFT;
-  _RightControl = P1_RIGHT;
+  arrowControls(*this);
   stretchAll(877, 1, 10);
 }
 
 void SceneEvents_164::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   dropBlocks(2, {3, 4});
 }
 
 void SceneEvents_164::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   if (isPresent(_Hero)) {
-    setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
-    setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());
+    writeWalkControls(*this, _Hero);
     setMovementField(_Hero, "_MaximumRunningSpeed", 3);
   }
   startShakingScreen(0.003, 0.3);
@@ -613,17 +591,16 @@ void SceneEvents_164::_customEvent_trigger_2() {
 }
 
 void SceneEvents_164::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   if (isPresent(_Hero)) {
     setMovementField(_Hero, "_MaximumRunningSpeed", 12);
-    setMovementField(_Hero, "_LeftControl", _LeftControl.toDynamic());
-    setMovementField(_Hero, "_RightControl", _RightControl.toDynamic());
+    writeWalkControls(*this, _Hero, false);
   }
   startShakingScreen(0.003, 0.3);
 }
 
 void SceneEvents_164::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, UP, 16, 100);
   after(1000, [] {
     for (Actor& keyTrigger : liveActorsOfType(881)) {
@@ -635,7 +612,7 @@ void SceneEvents_164::_customEvent_trigger_6() {
 }
 
 void SceneEvents_164::_customEvent_trigger_keys_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(877, LEFT, 16, 100);
   for (Actor& key : liveActorsOfType(PART_2_KEY)) {
     key.setX(key.getX() - 48);
@@ -649,7 +626,7 @@ namespace {
 
 // A platform's end: the sound, shrunk to no width, and out of the way 250 ms later.
 void vanish(Actor& platform) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   platform.growTo(0, 1, 0.25, linear());
   later(250, [&platform] { platform.setX(1000); });
 }
@@ -667,21 +644,21 @@ void rowSlideAfter(double ms, double y, Step step) {
 
 void SceneEvents_165::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649, 651}) stretchAll(type, 19, 1);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649, 651}) stretchAll(type, 19, 1);
   stretchAll(653, 2, 3);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
 void SceneEvents_165::_event_Updating(double) {
   if (!behaviorEnabled() || !isPresent(_Hero)) return;
-  for (Actor& block : liveActorsOfType(FALLING_BLOCK))
+  for (Actor& block : liveActorsOfType(FALLING_HAZARD))
     if (block.getX() > 112 && block.getX() < 400) block.setX(_Hero->getX());
 }
 
 void SceneEvents_165::dropAboveHero(double speed) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   if (!isPresent(_Hero)) return;
-  create(FALLING_BLOCK, _Hero->getX(), -48, FRONT_LAYER);
+  create(FALLING_HAZARD, _Hero->getX(), -48, FRONT_LAYER);
   lastCreated()->setYVelocity(speed);
 }
 
@@ -710,7 +687,7 @@ void SceneEvents_165::_customEvent_trigger_3() {
   for (Actor& platform : liveActorsOfType(647)) {
     platform.growTo(3, 1, 1, linear());
     after(2000, [&platform] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(platform, LEFT, 32, 50);
     });
     vanishAfter(4500, platform);
@@ -721,7 +698,7 @@ void SceneEvents_165::_customEvent_trigger_3() {
 void SceneEvents_165::_customEvent_trigger_4() {
   dropAboveHero(4.5);
   for (Actor& platform : liveActorsOfType(649)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     platform.growTo(0, 1, 2, linear());
     after(2000, [&platform] {
       platform.setX(platform.getX() - 64);
@@ -735,7 +712,7 @@ void SceneEvents_165::_customEvent_trigger_4() {
 void SceneEvents_165::_customEvent_trigger_5() {
   dropAboveHero(6);
   for (Actor& platform : liveActorsOfType(651)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     platform.growTo(0, 1, 2, linear());
     after(2000, [&platform] {
       platform.setX(platform.getX() - 64);
@@ -750,7 +727,7 @@ void SceneEvents_165::_customEvent_trigger_5() {
   }
   // The door task: the exit door and the 653 pieces slide 32 pixels left.
   after(2500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(EXIT_DOOR, LEFT, 32, 50);
     moveAll(653, LEFT, 32, 50);
   });
@@ -775,7 +752,7 @@ void SceneEvents_166::init() {
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) after(1000, [&door] { door.moveToTop(); });
   for (Actor& a : liveActorsOfType(645)) after(1000, [&a] { a.moveToTop(); });
   after(100, [] {
-    for (Actor& label : liveActorsOfType(848)) label.disableActorDrawing();
+    for (Actor& label : liveActorsOfType(LEVEL_PIP)) label.disableActorDrawing();
     recycleAll(KEY_COUNTER);
   });
   // Once unlocked, the exit opens by itself.
@@ -800,7 +777,7 @@ void SceneEvents_166::_event_Updating(double) {
 
 void SceneEvents_166::_customEvent_trigger_1() {
   setGameAttribute(SECRET_2, true);
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(EXIT_DOOR, UP, 16, 50);
   saveProgress();
 }
@@ -812,15 +789,16 @@ namespace {
 // Every turret fires a shot at `speed` on the back layer, with its sound and five puffs.
 void fireTurrets(double speed) {
   for (Actor& turret : liveActorsOfType(TURRET)) {
-    create(SHOT, turret.getX(), turret.getY(), BACK_LAYER);
+    create(TURRET_BULLET, turret.getX(), turret.getY(), BACK_LAYER);
     lastCreated()->setXVelocity(speed);
-    playTrapSound(SHOT_SOUND);
-    for (int k = 0; k < 5; ++k) create(SHOT_PUFF, turret.getX(), turret.getY() + Script::randomInt(-6, 6), BACK_LAYER);
+    playTrapSound(TURRET_SHOT);
+    for (int k = 0; k < 5; ++k)
+      create(TRAIL_PARTICLE, turret.getX(), turret.getY() + Script::randomInt(-6, 6), BACK_LAYER);
   }
 }
 
 // A fake floor falls 17 pixels at 30 a second (the fourth floor rises by the same run).
-void dropFloor(std::int32_t type, Step step = DOWN) { moveAll(type, step, 17, 30); }
+void dropFloor(ActorTypeId type, Step step = DOWN) { moveAll(type, step, 17, 30); }
 
 }  // namespace
 
@@ -846,7 +824,7 @@ void SceneEvents_167::_event_Updating(double) {
                   {&SceneEvents_167::_DropFake4Occurred, 384, &SceneEvents_167::_customEvent_drop_fake_4, false}};
   for (const auto& w : watchers) {
     if (this->*w.flag) continue;
-    for (Actor& shot : liveActorsOfType(SHOT)) {
+    for (Actor& shot : liveActorsOfType(TURRET_BULLET)) {
       if (shot.getX() < w.x || shot.getX() >= getSceneWidth()) continue;
       this->*w.flag = true;
       after(250, [this, w] {
@@ -885,14 +863,14 @@ void SceneEvents_167::_customEvent_trigger_2() {
 }
 
 void SceneEvents_167::_customEvent_trigger_keys_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& keyTrigger : liveActorsOfType(883)) keyTrigger.setX(96);
   for (Actor& sw : liveActorsOfType(661))
     if (sw.getX() == -16) sw.setX(96);
 }
 
 void SceneEvents_167::_customEvent_trigger_keys_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& barrier : liveActorsOfType(877)) {
     barrier.growTo(33, 0, 0.25, linear());
     after(250, [&barrier] { barrier.setY(1000); });

@@ -37,7 +37,7 @@ enum class Aim { Middle, Left };
 // middle (-12 from its right half), or -12 whatever the side.
 void launch168(Actor& turret, std::int32_t layer, Aim aim) {
   launchBullet(turret, layer);
-  playTrapSound(BULLET_SOUND);
+  playTrapSound(TURRET_SHOT);
   const bool leftHalf = turret.getX() < Script::getSceneWidth() * 0.5;
   lastCreated()->setXVelocity(aim == Aim::Middle && leftHalf ? 12 : -12);
 }
@@ -66,7 +66,7 @@ void SceneEvents_168::_customEvent_trigger_1() { upperLaunch(BACK_LAYER); }
 void SceneEvents_168::_customEvent_trigger_2() { upperLaunch(FRONT_LAYER); }
 
 void SceneEvents_168::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, 16, 50);
   // Both keys read where the turrets stand now: the pair swaps places.
   for (Actor& turret : liveActorsOfType(TURRET)) {
@@ -81,7 +81,7 @@ void SceneEvents_168::_customEvent_trigger_4() {
 }
 
 void SceneEvents_168::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) runOffAndBack(door, 80, 200, 500);
   after(1000, [] {
     for (Actor& turret : liveActorsOfType(TURRET))
@@ -102,29 +102,29 @@ void SceneEvents_169::init() {
 }
 
 void SceneEvents_169::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& turret : liveActorsOfType(TURRET)) {
     if (turret.getY() != 176) continue;
     glide(turret, UP, 16, 50);
     after(500, [&turret] {
       launchBullet(turret, BACK_LAYER);
-      playTrapSound(BULLET_SOUND);
+      playTrapSound(TURRET_SHOT);
       lastCreated()->setXVelocity(20);
     });
   }
 }
 
 void SceneEvents_169::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, UP, 16, 50);
   after(1000, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& turret : liveActorsOfType(TURRET)) {
       glide(turret, UP, 16, 50);
       after(500, [this, &turret] {
         _Bullet = launchBullet(turret, BACK_LAYER);
         setFixtureGroup(*_Bullet, BULLET_GROUP);
-        playTrapSound(BULLET_SOUND);
+        playTrapSound(TURRET_SHOT);
         lastCreated()->setXVelocity(20);
       });
     }
@@ -160,7 +160,7 @@ void SceneEvents_170::init() {
 }
 
 void SceneEvents_170::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, UP, 16, 50);
   for (Actor& turret : liveActorsOfType(TURRET)) {
     if (!(turret.getX() < 264)) continue;
@@ -168,7 +168,7 @@ void SceneEvents_170::_customEvent_trigger_1() {
     _Bullet1 = lastCreated();
     setFixtureGroup(bullet, BULLET_GROUP);
     bullet.setXVelocity(10);
-    playTrapSound(BULLET_SOUND);
+    playTrapSound(TURRET_SHOT);
   }
   after(1500, [] {
     moveAll(604, UP, 32, 100);
@@ -186,7 +186,7 @@ void SceneEvents_170::_customEvent_trigger_1() {
 }
 
 void SceneEvents_170::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, UP, 16, 50);
   after(2000, [] {
     moveAll(615, UP, 32, 100);
@@ -195,23 +195,23 @@ void SceneEvents_170::_customEvent_trigger_2() {
 }
 
 void SceneEvents_170::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, UP, 48, 50);
 }
 
 void SceneEvents_170::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(653, RIGHT, 64, 50);
 }
 
 void SceneEvents_170::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(655, LEFT, 64, 50);
 }
 
 void SceneEvents_170::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (Actor& bullet : liveActorsOfType(BULLET)) {
+  for (Actor& bullet : liveActorsOfType(TURRET_BULLET)) {
     if (!isPresent(_Hero)) continue;
     if (bullet.getX() > 96 && bullet.getX() < 416 && bullet.getXVelocity() == 10) {
       bullet.setXVelocity(0);
@@ -224,7 +224,7 @@ void SceneEvents_170::_event_Updating(double) {
 // ---- scene 171 ----
 
 namespace {
-constexpr std::int32_t ROWS_171[] = {600, 824, 609};
+constexpr ActorTypeId ROWS_171[] = {600, 824, 609};
 }  // namespace
 
 void SceneEvents_171::init() {
@@ -236,21 +236,21 @@ void SceneEvents_171::init() {
 }
 
 void SceneEvents_171::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   startShakingScreen(0.005, 2.5);
-  for (std::int32_t type : ROWS_171) moveAll(type, UP, 128, 50);
+  for (ActorTypeId type : ROWS_171) moveAll(type, UP, 128, 50);
   after(2000, [] { create(604, 312, 104, FRONT_LAYER); });
 }
 
 void SceneEvents_171::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(609, DOWN, 16, 100);
   after(1200, [] {
-    playTrapSound(TRAP_SOUND);
-    for (std::int32_t type : ROWS_171) moveAll(type, DOWN, 28, 100);
+    playTrapSound();
+    for (ActorTypeId type : ROWS_171) moveAll(type, DOWN, 28, 100);
     later(350, [] { Script::startShakingScreen(0.005, 0.25); });
     later(1400, [] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       moveAll(824, DOWN, 16, 100);
     });
   });
@@ -261,7 +261,7 @@ void SceneEvents_171::_customEvent_trigger_3() {
   for (Actor& a : liveActorsOfType(824)) {
     after((getSceneWidth() - a.getX()) / 150 * 1000, [&a] {
       a.setY(a.getY() - 16);
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
     });
   }
 }
@@ -283,24 +283,24 @@ void turn90(Actor& a, double by, double rate) {
 void SceneEvents_172::init() { findHero(_Hero); }
 
 void SceneEvents_172::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   movePair(144, 160, UP);
   moveKeyed(824, {{96, {}, RIGHT, 96, 100}});
 }
 
 void SceneEvents_172::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   movePair(240, 256, UP);
 }
 
 void SceneEvents_172::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   movePair(240, 256, DOWN);
   moveKeyed(824, {{192, {}, RIGHT, 32, 100}});
 }
 
 void SceneEvents_172::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, UP, 6, 50);
     phaseCall(1000, a, LEFT, 32, 25);
@@ -312,7 +312,7 @@ void SceneEvents_172::_customEvent_trigger_4() {
       if (!isPresent(_Hero)) return;
       turn90(a, -1, 150);
       later(1000, [&a] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(a, UP, getTileWidth() * 9, 130);
       });
     });
@@ -320,12 +320,12 @@ void SceneEvents_172::_customEvent_trigger_4() {
 }
 
 void SceneEvents_172::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   movePair(336, 352, UP);
 }
 
 void SceneEvents_172::_customEvent_trigger_8() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(824, UP, 16, 100);
   for (Actor& a : liveActorsOfType(675)) recycleActor(&a);
 }
@@ -352,12 +352,12 @@ void SceneEvents_173::_event_Updating(double) {
 }
 
 void SceneEvents_173::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(562, {{192, 48, RIGHT, 64, 100}, {208, 48, RIGHT, 64, 100}});
 }
 
 void SceneEvents_173::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(562)) {
     if (standsAt(a, 320, 48)) a.setYVelocity(20);
     after(5000, [&a] { a.setYVelocity(0); });
@@ -365,7 +365,7 @@ void SceneEvents_173::_customEvent_trigger_2() {
 }
 
 void SceneEvents_173::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(562, {{448, {}, LEFT, 16, 100}});
 }
 
@@ -378,14 +378,14 @@ void SceneEvents_175::init() {
 }
 
 void SceneEvents_175::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609))
     if (a.getX() == -16) glide(a, RIGHT, 16 * getTileWidth(), 30);
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16 * getTileWidth(), 30);
 }
 
 void SceneEvents_175::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   create(615, 400, 32, FRONT_LAYER);
   for (Actor& a : liveActorsOfType(609))
     if (a.getX() == 528) glide(a, LEFT, 16 * getTileWidth(), 40);
@@ -395,12 +395,12 @@ void SceneEvents_175::_customEvent_trigger_2() {
 }
 
 void SceneEvents_175::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(647)) glide(a, UP, getTileWidth(), 100);
 }
 
 void SceneEvents_175::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(651)) glide(a, RIGHT, getTileWidth(), 100);
   // The way back is timed from the event, not from the end of the way out.
   after(1000, [] {
@@ -423,7 +423,7 @@ void SceneEvents_176::init() {
 
 void SceneEvents_176::_customEvent_trigger_1() {
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(562))
       if (standsAt(a, 208, 144)) glide(a, LEFT, 15 * getTileWidth(), 50);
     for (Actor& a : liveActorsOfType(600)) {
@@ -434,7 +434,7 @@ void SceneEvents_176::_customEvent_trigger_1() {
 }
 
 void SceneEvents_176::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) {
     glide(a, UP, getTileWidth(), 50);
     after(500, [&a] { glide(a, RIGHT, getTileWidth(), 100); });
@@ -446,7 +446,7 @@ void SceneEvents_176::_customEvent_trigger_3() {
   // Six blocks from right to left, 150 ms apart, each only while the hero is alive.
   const auto block = [this](double x) {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     create(562, x, 80, FRONT_LAYER);
   };
   after(1500, [block] {
@@ -457,7 +457,7 @@ void SceneEvents_176::_customEvent_trigger_3() {
 }
 
 void SceneEvents_176::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(684)) glide(a, RIGHT, 30 * getTileWidth(), 150);
 }
 
@@ -468,7 +468,7 @@ void SceneEvents_176::_customEvent_trigger_5() { _DeCollisioning = false; }
 void SceneEvents_177::init() {
   findHero(_Hero);
   const struct {
-    std::int32_t type;
+    ActorTypeId type;
     double scaleX;
   } sizes[] = {{600, 1}, {645, 2}, {647, 1}, {649, 1}};
   for (const auto& s : sizes) stretchAll(s.type, s.scaleX, 2.99);
@@ -477,8 +477,8 @@ void SceneEvents_177::init() {
 namespace {
 
 // A sideways slide: the trap sound and 16 px at 20 ms a pixel.
-void slide177(std::int32_t type, Step step) {
-  playTrapSound(TRAP_SOUND);
+void slide177(ActorTypeId type, Step step) {
+  playTrapSound();
   moveAll(type, step, 16, 50);
 }
 
@@ -491,7 +491,7 @@ void SceneEvents_177::_customEvent_trigger_2() { slide177(645, RIGHT); }
 void SceneEvents_177::_customEvent_trigger_3() { slide177(645, RIGHT); }
 
 void SceneEvents_177::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) runOffAndBack(door, 96, 150, 750);
   create(665, 352, 148, FRONT_LAYER);
   create(667, 150, 148, FRONT_LAYER);
@@ -509,32 +509,32 @@ void SceneEvents_178::init() {
 }
 
 void SceneEvents_178::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(609, DOWN, 16, 100);
 }
 
 void SceneEvents_178::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(609, {{304, 112, RIGHT, 16, 100}, {352, 112, LEFT, 16, 100}});
 }
 
 void SceneEvents_178::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(609, {{320, 112, LEFT, 16, 100}, {336, 112, RIGHT, 16, 100}});
 }
 
 void SceneEvents_178::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(609, {{304, 112, LEFT, 80, 60}});
 }
 
 void SceneEvents_178::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(609, {{240, 48, UP, 16, 100}});
 }
 
 void SceneEvents_178::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609)) {
     if (a.getY() == 32) glide(a, DOWN, 16, 100);
     // Two seconds on, a block then at x 368 slides 13 tiles left.
@@ -545,28 +545,24 @@ void SceneEvents_178::_customEvent_trigger_7() {
 }
 
 void SceneEvents_178::_customEvent_trigger_8() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609))
     if (a.getX() == 368) glide(a, LEFT, 13 * getTileWidth(), 100);
 }
 
 void SceneEvents_178::_customEvent_trigger_keys_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(877, RIGHT, 160, 200);
   for (Actor& key : liveActorsOfType(PART_2_KEY)) {
     revealAndSlideKey(key, LEFT, 11, 100);
     after(1750, [&key] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(key, UP, getTileWidth(), 100);
     });
   }
 }
 
 // ---- scene 179 ----
-
-namespace {
-constexpr std::int32_t SAW = 684;
-}  // namespace
 
 void SceneEvents_179::init() {
   findHero(_Hero);
@@ -595,21 +591,21 @@ void SceneEvents_179::_event_Updating(double) {
 }
 
 void SceneEvents_179::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   // The staircase: each saw is tested where it stands when its task runs.
   for (Actor& saw : liveActorsOfType(SAW)) {
     if (standsAt(saw, 64, 32)) glide(saw, DOWN, 8, 50);
     after(500, [&saw] {
       if (!standsAt(saw, 80, 48)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(saw, DOWN, 8, 50);
     });
     after(1000, [&saw] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (standsAt(saw, 96, 64)) glide(saw, DOWN, 8, 50);
     });
     after(1500, [&saw] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (standsAt(saw, 112, 80)) glide(saw, DOWN, 8, 50);
     });
   }
@@ -618,7 +614,7 @@ void SceneEvents_179::_customEvent_trigger_1() {
 }
 
 void SceneEvents_179::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Trigger2 = true;
   after(500, [this] {
     if (!_SawPatrolling) return;
@@ -626,20 +622,20 @@ void SceneEvents_179::_customEvent_trigger_2() {
     _SawPatrolling->growTo(3, 3, 1, linear());
   });
   after(1500, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_SawPatrolling, RIGHT, 64, 100);
   });
 }
 
 void SceneEvents_179::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(SAW, {{400, 88, DOWN, 16, 100}});
 }
 
 void SceneEvents_179::_customEvent_trigger_4() {
   for (Actor& saw : liveActorsOfType(SAW)) {
     after(2000, [&saw] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (standsAt(saw, 256, 48)) glide(saw, RIGHT, 16 * getTileWidth(), 150);
     });
   }

@@ -13,12 +13,6 @@
 
 namespace scripts {
 
-namespace {
-
-constexpr std::int32_t HAZARD = 684;
-
-}  // namespace
-
 // ---- scene 180 ----
 
 void SceneEvents_180::init() {
@@ -35,9 +29,9 @@ namespace {
 
 // The hazards 28 tiles and the door `doorTiles` tiles left, one pixel every 5 ms.
 void slide180(Step hazards, std::int32_t doorTiles) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   const std::int32_t w = Script::getTileWidth();
-  moveAll(HAZARD, hazards, 28 * w, 200);
+  moveAll(SAW, hazards, 28 * w, 200);
   moveAll(EXIT_DOOR, LEFT, doorTiles * w, 200);
 }
 
@@ -48,8 +42,8 @@ void SceneEvents_180::_customEvent_trigger_1() { slide180(RIGHT, 3); }
 void SceneEvents_180::_customEvent_trigger_2() { slide180(LEFT, 3); }
 
 void SceneEvents_180::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
-  for (Actor& hazard : liveActorsOfType(HAZARD)) {
+  playTrapSound();
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     glide(hazard, RIGHT, 11 * getTileWidth(), 200);
     phaseCall(1500, hazard, RIGHT, 17 * getTileWidth(), 200);
   }
@@ -59,7 +53,7 @@ void SceneEvents_180::_customEvent_trigger_3() {
 void SceneEvents_180::_customEvent_trigger_4() { slide180(LEFT, 1); }
 
 void SceneEvents_180::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) a.enableActorDrawing();
 }
 
@@ -67,7 +61,7 @@ void SceneEvents_180::_customEvent_trigger_5() {
 
 void SceneEvents_181::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 3);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649}) stretchAll(type, 1, 3);
   for (Actor& a : liveActorsOfType(619))
     if (a.getX() == 80) _Warp1 = a;
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
@@ -81,39 +75,39 @@ void SceneEvents_181::_event_Updating(double) {
 void SceneEvents_181::_customEvent_warp() { heroWarp(*this); }
 
 void SceneEvents_181::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, getTileWidth(), 100);
   after(1200, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_Warp1, RIGHT, 2 * getTileWidth(), 100);
     create(617, 112, 32, FRONT_LAYER);
   });
 }
 
 void SceneEvents_181::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) {
     glide(a, LEFT, getTileWidth(), 100);
     phaseCall(300, a, RIGHT, getTileWidth(), 100);
   }
   after(1200, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_Warp1, RIGHT, 7 * getTileWidth(), 100);
     create(665, 224, 32, FRONT_LAYER);
   });
 }
 
 void SceneEvents_181::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   after(1200, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     fieldRun(_Warp1, RIGHT, 6 * getTileWidth(), 100);
   });
   after(3000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveKeyed(619, {{{}, -16, DOWN, 3 * getTileWidth(), 100}});
     create(667, 384, 32, FRONT_LAYER);
   });
@@ -141,7 +135,7 @@ void SceneEvents_181::_customEvent_trigger_6() {
 }
 
 void SceneEvents_181::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(EXIT_DOOR, LEFT, 2 * getTileWidth(), 100);
   moveAll(649, LEFT, 2 * getTileWidth(), 100);
 }
@@ -150,7 +144,7 @@ void SceneEvents_181::_customEvent_trigger_7() {
 
 void SceneEvents_182::init() {
   findHero(_Hero);
-  stretchAll(HAZARD, 0.9, 0.9);
+  stretchAll(SAW, 0.9, 0.9);
   startDelayedCycle(*this, [this] {
     if (!isPresent(_Hero)) return;
     rhythmCue();
@@ -172,20 +166,20 @@ void SceneEvents_182::switchSpeedCap() {
 
 void SceneEvents_182::_event_Updating(double) {
   if (!behaviorEnabled() || !_SawPatrolling) return;
-  for (Actor& hazard : liveActorsOfType(HAZARD)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     if (hazard.getX() <= 224) hazard.setXVelocity(7);
     if (hazard.getX() >= 320) hazard.setXVelocity(-7);
   }
 }
 
 void SceneEvents_182::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
-  moveAll(HAZARD, UP, 8, 100);
+  playTrapSound();
+  moveAll(SAW, UP, 8, 100);
   after(500, [this] { _SawPatrolling = true; });
 }
 
 void SceneEvents_182::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, 16, 100);
   moveAll(645, RIGHT, 16, 100);
 }
@@ -196,8 +190,7 @@ void SceneEvents_183::init() {
   _SpikeSpeed = 4;
   findHero(_Hero);
   stretchAll(600, 0.5, 15);
-  _LeftControl = P1_LEFT;
-  _RightControl = P1_RIGHT;
+  arrowControls(*this);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -210,7 +203,7 @@ void SceneEvents_183::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   trackArrowKeys(_ArrowKeys);
   if (!_Started && isPresent(_Hero) && _Hero->getX() >= 337) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     _Started = true;
   }
   if (!_Started || !isPresent(_Hero)) return;
@@ -222,8 +215,8 @@ void SceneEvents_183::_customEvent_warp() { heroWarp(*this); }
 
 // A warp trigger: the warp (while the hero lives), its own trigger armed again 500 ms
 // later, and, 1500 ms later, the block at (144, 112) cleared out of the way.
-void SceneEvents_183::warpTrigger(double x, double y, std::int32_t triggerType, Clear clear) {
-  playTrapSound(TRAP_SOUND);
+void SceneEvents_183::warpTrigger(double x, double y, ActorTypeId triggerType, Clear clear) {
+  playTrapSound();
   if (isPresent(_Hero)) {
     _WarpX = x;
     _WarpY = y;
@@ -232,7 +225,7 @@ void SceneEvents_183::warpTrigger(double x, double y, std::int32_t triggerType, 
   after(500, [triggerType] { rearmTriggers(triggerType); });
   if (clear == Clear::No) return;
   after(1500, [clear] {
-    if (clear == Clear::WithSound) playTrapSound(TRAP_SOUND);
+    if (clear == Clear::WithSound) playTrapSound();
     for (Actor& a : liveActorsOfType(562))
       if (standsAt(a, 144, 112)) a.setX(1000);
   });
@@ -247,7 +240,7 @@ void SceneEvents_183::_customEvent_trigger_3() { warpTrigger(80, 64, 615, Clear:
 void SceneEvents_183::_customEvent_trigger_4() { warpTrigger(384, 32, 617, Clear::Quietly); }
 
 void SceneEvents_183::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(619, {{400, 80, LEFT, 32, 200}});
   after(500, [] { create(667, 368, 80, FRONT_LAYER); });
 }
@@ -257,8 +250,7 @@ void SceneEvents_183::_customEvent_trigger_6() {
   // The arrows reversed and the hero slowed, on every hero, for the rest of the level.
   for (Actor& hero : liveActorsOfType(HERO)) {
     setMovementField(hero, "_MaximumRunningSpeed", 3);
-    setMovementField(hero, "_LeftControl", _RightControl.toDynamic());
-    setMovementField(hero, "_RightControl", _LeftControl.toDynamic());
+    writeWalkControls(*this, hero);
   }
 }
 
@@ -273,16 +265,16 @@ void SceneEvents_184::init() {
 }
 
 void SceneEvents_184::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, 16, 100);
 }
 
 void SceneEvents_184::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
-  for (Actor& creeper : liveActorsOfType(HAZARD)) {
+  playTrapSound();
+  for (Actor& creeper : liveActorsOfType(SAW)) {
     after(6000, [&creeper] {
       creeper.growTo(4, 4, 2, linear());
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(creeper, LEFT, 12 * getTileWidth(), 40);
     });
   }
@@ -297,7 +289,7 @@ void SceneEvents_185::init() {
     rhythmCue();
     if (_Shift1 == 1) _Shift1 = -1;
     else if (_Shift1 == -1) _Shift1 = 1;
-    for (std::int32_t type : {600, 645, 649})
+    for (ActorTypeId type : ActorTypes{600, 645, 649})
       for (Actor& a : liveActorsOfType(type)) sway(a, 1);
     if (!_Trigger1) return;
     for (Actor& a : liveActorsOfType(647)) sway(a, -1);
@@ -310,23 +302,23 @@ void SceneEvents_185::sway(Actor& a, double sign) {
 }
 
 void SceneEvents_185::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Trigger1 = true;
 }
 
 void SceneEvents_185::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(651, DOWN, 16, 100);
   moveAll(653, LEFT, 16, 100);
 }
 
 void SceneEvents_185::_customEvent_trigger_keys_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(883)) a.setY(112);
 }
 
 void SceneEvents_185::_customEvent_trigger_keys_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   // The key runs away 35 tiles at 75 px a second.
   for (Actor& key : liveActorsOfType(PART_2_KEY)) glide(key, RIGHT, 35 * getTileWidth(), 75);
 }
@@ -336,19 +328,19 @@ void SceneEvents_185::_customEvent_trigger_keys_2() {
 void SceneEvents_186::init() { findHero(_Hero, JETPACK_HERO); }
 
 void SceneEvents_186::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(604, RIGHT, 17, 50);
   moveKeyed(661, {{79, {}, RIGHT, 17, 50}});
 }
 
 void SceneEvents_186::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(615, LEFT, 17, 50);
   moveKeyed(661, {{433, {}, LEFT, 17, 50}});
 }
 
 void SceneEvents_186::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(617)) {
     stretch(a, 3, 3);
     glide(a, DOWN, 17, 50);
@@ -357,18 +349,18 @@ void SceneEvents_186::_customEvent_trigger_3() {
 }
 
 void SceneEvents_186::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(661, {{256, {}, UP, 17, 50}});
   moveAll(609, DOWN, 17, 50);
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(665, DOWN, 17, 50);
     moveKeyed(661, {{144, {}, DOWN, 17, 50}});
   });
 }
 
 void SceneEvents_186::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   // The door runs away 128 px to the left.
   moveAll(EXIT_DOOR, LEFT, 128, 50);
 }
@@ -401,12 +393,12 @@ void SceneEvents_187::init() {
 }
 
 void SceneEvents_187::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, 16, 100);
 }
 
 void SceneEvents_187::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _Trigger2 = true;
   for (Actor& spike : liveActorsOfType(609)) {
     if (!(spike.getY() > 143)) continue;
@@ -420,7 +412,7 @@ void SceneEvents_187::_customEvent_trigger_2() {
 }
 
 void SceneEvents_187::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& spike : liveActorsOfType(609))
     if (spike.getX() == 400 && spike.getY() > 128 && spike.getY() < 176) glide(spike, RIGHT, 16, 50);
   moveAll(647, RIGHT, 16, 50);
@@ -431,7 +423,7 @@ void SceneEvents_187::_customEvent_trigger_3() {
 namespace {
 
 // The trigger kept on each button, in button order.
-constexpr std::int32_t BUTTON_TRIGGERS[] = {615, 617, 665, 667, 673};
+constexpr ActorTypeId BUTTON_TRIGGERS[] = {615, 617, 665, 667, 673};
 
 }  // namespace
 
@@ -447,7 +439,7 @@ void SceneEvents_188::init() {
     if (a.getY() == -16) _Button4 = a;
     if (a.getY() == -32) _Button5 = a;
   }
-  for (std::int32_t type : BUTTON_TRIGGERS) stretchAll(type, 0.95, 0.95);
+  for (ActorTypeId type : BUTTON_TRIGGERS) stretchAll(type, 0.95, 0.95);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -474,22 +466,22 @@ void SceneEvents_188::_event_Updating(double) {
 void SceneEvents_188::slideButton(Button button, Step step) { fieldRun(this->*button, step, 16, 100); }
 
 // 150 ms on, the button and its trigger at full size again.
-void SceneEvents_188::restore(Button button, std::int32_t triggerType) {
+void SceneEvents_188::restore(Button button, ActorTypeId triggerType) {
   after(150, [this, button, triggerType] {
     if (this->*button) (this->*button)->growTo(1, 1, 0.01, linear());
     stretchAll(triggerType, 1, 1);
   });
 }
 
-void SceneEvents_188::press(double barX, Button next, Step step, std::int32_t triggerType) {
-  playTrapSound(TRAP_SOUND);
+void SceneEvents_188::press(double barX, Button next, Step step, ActorTypeId triggerType) {
+  playTrapSound();
   moveKeyed(645, {{barX, {}, UP, 16, 100}});
   slideButton(next, step);
   restore(next, triggerType);
 }
 
 void SceneEvents_188::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(647)) {
     a.growTo(0, 0, 0.5, linear());
     after(500, [&a] { a.setX(1000); });
@@ -501,7 +493,7 @@ void SceneEvents_188::_customEvent_trigger_1() {
 }
 
 void SceneEvents_188::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(609, {{{}, 48, UP, 16, 100}});
 }
 
@@ -515,7 +507,7 @@ void SceneEvents_188::_customEvent_trigger_6() {
   press(417, &SceneEvents_188::_Button5, LEFT, 673);
   // The last button comes back 32 px and turns over.
   after(1500, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     series(32, 100, [this] {
       if (!_Button5) return;
       nudge(*_Button5, Axis::X, 1);
@@ -525,7 +517,7 @@ void SceneEvents_188::_customEvent_trigger_6() {
 }
 
 void SceneEvents_188::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(645, {{410, {}, UP, 16, 100}});
 }
 
@@ -533,7 +525,7 @@ void SceneEvents_188::_customEvent_trigger_7() {
 
 void SceneEvents_189::init() {
   findHero(_Hero, JETPACK_HERO);
-  for (Actor& hazard : liveActorsOfType(HAZARD)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     after(500, [&hazard] {
       hazard.setAnimation("B");
       stretch(hazard, 1.4, 1.4);
@@ -542,7 +534,7 @@ void SceneEvents_189::init() {
 }
 
 void SceneEvents_189::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(EXIT_DOOR, LEFT, 64, 150);
   after(1000, [this] { startHazards(); });
 }
@@ -556,14 +548,14 @@ void SceneEvents_189::startHazards() {
     std::int32_t tiles;
     double rate;
   } legs[] = {{2750, UP, 8, 100}, {6500, LEFT, 24, 150}, {9000, DOWN, 8, 100}, {11500, RIGHT, 10, 150}};
-  for (Actor& hazard : liveActorsOfType(HAZARD)) {
-    playTrapSound(TRAP_SOUND);
+  for (Actor& hazard : liveActorsOfType(SAW)) {
+    playTrapSound();
     hazard.growTo(2.5, 2.5, 1, linear());
     glide(hazard, RIGHT, 12 * getTileWidth(), 150);
     for (const auto& leg : legs) {
       after(leg.ms, [this, &hazard, leg] {
         if (!isPresent(_Hero)) return;
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(hazard, leg.step, leg.tiles * getTileWidth(), leg.rate);
       });
     }
@@ -581,7 +573,7 @@ void growAndSlide(Actor& a, Step step, double rate) {
 }
 
 // The same for every live actor of the type, or only those at x.
-void growAndSlideAll(std::int32_t type, Step step, double rate, std::optional<double> x = std::nullopt) {
+void growAndSlideAll(ActorTypeId type, Step step, double rate, std::optional<double> x = std::nullopt) {
   for (Actor& a : liveActorsOfType(type))
     if (!x || a.getX() == *x) growAndSlide(a, step, rate);
 }
@@ -600,19 +592,19 @@ void SceneEvents_190::init() {
 
 void SceneEvents_190::_customEvent_trigger_1() {
   _ButtonsPushed += 1;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   growAndSlideAll(604, RIGHT, 150);
   growAndSlideAll(661, RIGHT, 150, 192);
 }
 
 void SceneEvents_190::_customEvent_trigger_2() {
   _ButtonsPushed += 1;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   growAndSlideAll(615, LEFT, 100);
   growAndSlideAll(661, LEFT, 100, 256);
   after(750, [this] { volley(); });
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     growAndSlideAll(617, DOWN, 100);
     growAndSlideAll(661, DOWN, 100, 320);
   });
@@ -620,13 +612,13 @@ void SceneEvents_190::_customEvent_trigger_2() {
 
 // The turrets rise, fire to the right, and sink back.
 void SceneEvents_190::volley() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& turret : liveActorsOfType(TURRET)) {
     glide(turret, UP, 16, 50);
     after(500, [this, &turret] {
       _Bullet = launchBullet(turret, FRONT_LAYER);
       setFixtureGroup(*_Bullet, BULLET_GROUP);
-      playTrapSound(BULLET_SOUND);
+      playTrapSound(TURRET_SHOT);
       lastCreated()->setXVelocity(5);
     });
     after(1000, [&turret] { glide(turret, DOWN, 16, 50); });
@@ -634,7 +626,7 @@ void SceneEvents_190::volley() {
 }
 
 void SceneEvents_190::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   startShakingScreen(0.0025, 0.25);
   if (!isPresent(_Hero)) return;
   startShakingScreen(0.005, 0.5);
@@ -646,14 +638,14 @@ void SceneEvents_190::_customEvent_trigger_3() {
 
 void SceneEvents_190::_customEvent_trigger_4() {
   _ButtonsPushed += 1;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   growAndSlideAll(665, RIGHT, 100);
   growAndSlideAll(661, RIGHT, 100, 384);
 }
 
 void SceneEvents_190::_customEvent_trigger_5() {
   _ButtonsPushed += 1;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
 }
 
 void SceneEvents_190::_event_Updating(double) {
@@ -666,7 +658,7 @@ void SceneEvents_190::_event_Updating(double) {
   if (both && _BulletFollowing) homeOn(*_Bullet, *_Hero, 4);
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     if (_ButtonsPushed != 4 || door.getX() != -32) continue;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(door, RIGHT, 96, 100);
   }
 }
@@ -675,15 +667,13 @@ void SceneEvents_190::_event_Updating(double) {
 
 namespace {
 
-constexpr std::int32_t DEBRIS = 873;
-constexpr std::int32_t TIMER_DISPLAY = 768;
-
 // The bullet from a turret at x speed v, with its sound and three pieces of debris.
 void fire191(Actor& turret, double v) {
   launchBullet(turret, FRONT_LAYER);
   lastCreated()->setXVelocity(v);
-  playTrapSound(BULLET_SOUND);
-  for (int i = 0; i < 3; ++i) create(DEBRIS, turret.getX(), turret.getY() + Script::randomInt(-6, 6), FRONT_LAYER);
+  playTrapSound(TURRET_SHOT);
+  for (int i = 0; i < 3; ++i)
+    create(TRAIL_PARTICLE, turret.getX(), turret.getY() + Script::randomInt(-6, 6), FRONT_LAYER);
 }
 
 }  // namespace
@@ -694,7 +684,7 @@ void SceneEvents_191::init() {
     after(100, [&hero] { centreCamera(hero.getY()); });
     after(1000, [&hero] { hero.enableBehavior(CAMERA); });
   }
-  for (Actor& a : liveActorsOfType(HAZARD)) {
+  for (Actor& a : liveActorsOfType(SAW)) {
     if (a.getY() >= 560) stretch(a, 2, 2);
     if (a.getY() == 304) stretch(a, 0.9, 0.9);
   }
@@ -702,7 +692,7 @@ void SceneEvents_191::init() {
   stretchAll(649, 2, 1);
   after(1100, [] {
     for (Actor& a : liveActorsOfType(PAUSE_TOGGLE)) a.setScreenY(12);
-    for (Actor& a : liveActorsOfType(TIMER_DISPLAY)) a.setScreenY(0);
+    for (Actor& a : liveActorsOfType(SPEEDRUN_TIMER)) a.setScreenY(0);
   });
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -713,18 +703,18 @@ void SceneEvents_191::_event_Updating(double) {
     a.setScreenX(12);
     a.setScreenY(12);
   }
-  for (Actor& a : liveActorsOfType(TIMER_DISPLAY)) a.setScreenY(-1);
+  for (Actor& a : liveActorsOfType(SPEEDRUN_TIMER)) a.setScreenY(-1);
 }
 
 void SceneEvents_191::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveKeyed(609, {{{}, 784, UP, 16, 100}});
 }
 
 void SceneEvents_191::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   const double middle = getScreenWidth() * 0.5;
-  for (Actor& a : liveActorsOfType(HAZARD)) {
+  for (Actor& a : liveActorsOfType(SAW)) {
     if (a.getY() != 560) continue;
     if (a.getX() < middle) glide(a, RIGHT, 72, 100);
     if (a.getX() > middle) glide(a, LEFT, 72, 100);
@@ -732,14 +722,14 @@ void SceneEvents_191::_customEvent_trigger_3() {
 }
 
 void SceneEvents_191::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(647, RIGHT, 33, 100);
   moveAll(649, LEFT, 32, 100);
   moveKeyed(
       609,
       {{432, 400, RIGHT, 32, 100}, {448, 400, RIGHT, 32, 100}, {64, 336, LEFT, 32, 100}, {80, 336, LEFT, 32, 100}});
   after(1500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(600, RIGHT, 32, 100);
     for (Actor& turret : liveActorsOfType(TURRET)) {
       if (turret.getX() != 48) continue;
@@ -750,7 +740,7 @@ void SceneEvents_191::_customEvent_trigger_4() {
 }
 
 void SceneEvents_191::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& block : liveActorsOfType(645)) {
     glide(block, RIGHT, 48, 100);
     after(3000, [&block] { glide(block, LEFT, 48, 100); });
@@ -764,11 +754,11 @@ void SceneEvents_191::_customEvent_trigger_5() {
 }
 
 void SceneEvents_191::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(651, RIGHT, 16, 100);
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
-    for (Actor& a : liveActorsOfType(HAZARD)) {
+    playTrapSound();
+    for (Actor& a : liveActorsOfType(SAW)) {
       if (a.getY() == 304) glide(a, UP, 256, 40);
       a.growTo(4, 4, 2, linear());
     }
@@ -776,7 +766,7 @@ void SceneEvents_191::_customEvent_trigger_6() {
 }
 
 void SceneEvents_191::_customEvent_trigger_7() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(653, RIGHT, 16, 100);
 }
 

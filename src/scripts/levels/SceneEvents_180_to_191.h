@@ -85,7 +85,7 @@ class SceneEvents_183 : public SceneBase {
 
  private:
   enum class Clear { No, Quietly, WithSound };
-  void warpTrigger(double x, double y, std::int32_t triggerType, Clear clear);
+  void warpTrigger(double x, double y, ActorTypeId triggerType, Clear clear);
   void drift(Actor& a);
 };
 
@@ -171,8 +171,8 @@ class SceneEvents_188 : public SceneBase {
  private:
   using Button = ActorRef SceneEvents_188::*;
   void slideButton(Button button, Step step);
-  void restore(Button button, std::int32_t triggerType);
-  void press(double barX, Button next, Step step, std::int32_t triggerType);
+  void restore(Button button, ActorTypeId triggerType);
+  void press(double barX, Button next, Step step, ActorTypeId triggerType);
 };
 
 // The door retreats; the hazards swell and follow a path while the hero lives.

@@ -9,6 +9,7 @@
 #include "scripts/levels/kit/Bullets.h"
 #include "scripts/levels/kit/CoinGate.h"
 #include "scripts/levels/kit/HazardHalt.h"
+#include "scripts/levels/kit/Jetpack.h"
 #include "scripts/levels/kit/JetpackSwap.h"
 #include "scripts/levels/kit/ScrollingView.h"
 #include "scripts/levels/kit/StretchAll.h"
@@ -21,16 +22,10 @@ namespace scripts {
 
 namespace {
 
-// The door to part 3 of the game, and the best-time display of a speedrun.
-constexpr std::int32_t DOOR_TO_PART_3 = 1100;
-constexpr std::int32_t BEST_TIME = 751;
-// The level-number display, the control-hint signs and the toggle buttons.
-constexpr std::int32_t LEVEL_PIP = 848;
-constexpr std::int32_t LEAVE_BUTTON = 759;
-constexpr std::int32_t RESTART_BUTTON = 796;
-constexpr std::int32_t SPEEDRUN_TIMER = 768;
+// The best-time display of a speedrun.
+constexpr ActorTypeId BEST_TIME = 751;
 
-void hideAll(std::int32_t type) {
+void hideAll(ActorTypeId type) {
   for (Actor& a : liveActorsOfType(type)) a.disableActorDrawing();
 }
 
@@ -39,41 +34,33 @@ void hideAll(std::int32_t type) {
 // ---- scene 192 ----
 
 void SceneEvents_192::init() {
-  _LeftControl = P1_LEFT;
-  _RightControl = P1_RIGHT;
+  arrowControls(*this);
   for (Actor& hero : liveActorsOfType(HERO)) {
     _Hero = hero;
-    after(50, [this] { writeControls(); });
+    after(50, [this] { writeWalkControls(*this, _Hero, false); });
   }
   after(1000, [this] { _Started = true; });
   every(1200, [this] { swapTick(); });
 }
 
-// Both names into the hero's movement behaviour, looked up afresh for each.
-void SceneEvents_192::writeControls() {
-  setMovementField(_Hero, "_LeftControl", _LeftControl.toDynamic());
-  setMovementField(_Hero, "_RightControl", _RightControl.toDynamic());
-}
-
 void SceneEvents_192::swapTick() {
   if (!_Started) return;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   Script::startShakingScreen(0.004, 0.2);
   if (!isPresent(_Hero)) return;
   if (_OppositeDirection) {
     _OppositeDirection = false;
-    _LeftControl = P1_LEFT;
-    _RightControl = P1_RIGHT;
+    arrowControls(*this);
   } else {
     _OppositeDirection = true;
     _LeftControl = P1_RIGHT;
     _RightControl = P1_LEFT;
   }
-  writeControls();
+  writeWalkControls(*this, _Hero, false);
 }
 
 void SceneEvents_192::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   after(1500, [] {
     for (Actor& piece : liveActorsOfType(863)) piece.setYVelocity(4);
   });
@@ -85,10 +72,8 @@ namespace {
 
 constexpr XStage STAGE_1{528, 1, 2}, STAGE_2{1088, 2, 3}, STAGE_3{1616, 3, 4}, STAGE_4{2190, 5, 5, XStage::Unless};
 // The gates that drop at the stages, and the final gate's two pieces.
-constexpr std::int32_t GATE = 657;
+constexpr ActorTypeId GATE = 657;
 constexpr double FINAL_GATE_X = 2524;
-// The falling blocks of trigger 2's rumble.
-constexpr std::int32_t FALLING_BLOCK = 850;
 
 // A gate down 32 px at 5 ms; with `rightBy`, a second later the sound and `rightBy` px
 // right at a pixel every 1/75 s.
@@ -99,14 +84,14 @@ void dropGate(Actor& gate, std::int32_t rightBy = 0) {
 
 // Trigger 3's pieces and the switch beside them down 17 px at 10 ms.
 void sinkAt(double x) {
-  for (std::int32_t type : {615, 661})
+  for (ActorTypeId type : ActorTypes{615, 661})
     for (Actor& a : liveActorsOfType(type))
       if (a.getX() == x) glide(a, DOWN, 17, 100);
 }
 
 // Trigger 2's trigger actors and switches up 17 px at 10 ms.
 void raiseAt(double x) {
-  for (std::int32_t type : {604, 661})
+  for (ActorTypeId type : ActorTypes{604, 661})
     for (Actor& a : liveActorsOfType(type))
       if (a.getX() == x) glide(a, UP, 17, 100);
 }
@@ -160,7 +145,7 @@ void SceneEvents_193::shapePieces() {
     if (a.getX() == 2008) stretch(a, 4, 1);
   }
   for (Actor& jetpack : liveActorsOfType(JETPACK_HERO)) {
-    jetpack.disableBehavior("Hero_Jetpack_Manager");
+    jetpack.disableBehavior(JETPACK_MANAGER);
     jetpack.disableActorDrawing();
   }
   for (Actor& gate : liveActorsOfType(GATE))
@@ -168,7 +153,7 @@ void SceneEvents_193::shapePieces() {
 }
 
 void SceneEvents_193::openFinalGate() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   Script::startShakingScreen(0.005, 0.5);
   for (Actor& gate : liveActorsOfType(GATE)) {
     if (gate.getX() != FINAL_GATE_X) continue;
@@ -189,13 +174,13 @@ void SceneEvents_193::_event_Updating(double) {
 void SceneEvents_193::runStages() {
   if (STAGE_1.reached(*_Hero, _SceneNumber)) {
     _SceneNumber = STAGE_1.next;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& gate : liveActorsOfType(GATE))
       if (gate.getX() == 496) dropGate(gate, 80);
   }
   if (STAGE_2.reached(*_Hero, _SceneNumber)) {
     _SceneNumber = STAGE_2.next;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& gate : liveActorsOfType(GATE))
       if (gate.getX() == 1040) dropGate(gate);
   }
@@ -205,7 +190,7 @@ void SceneEvents_193::runStages() {
     setMovementField(_Hero, "_JumpingForce", 18);
     setMovementField(_Hero, "_MaxFallSpeed", 20);
     Script::setGravity(0, 80);
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& gate : liveActorsOfType(GATE))
       if (gate.getX() == 1568) dropGate(gate, 64);
   }
@@ -213,7 +198,7 @@ void SceneEvents_193::runStages() {
     Script::startShakingScreen(0.0025, 0.25);
     _SceneNumber = STAGE_4.next;
     for (Actor& gate : liveActorsOfType(GATE)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (gate.getX() == 2144) dropGate(gate);
     }
     swapToJetpackHero(_Hero, 2192, 144);
@@ -234,7 +219,7 @@ bool SceneEvents_193::heroIn(double from, double to) {
 
 void SceneEvents_193::_customEvent_trigger_1() {
   if (heroIn(160, 208)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(600)) {
       if (a.getX() == 176 && a.getY() == 176) {
         a.setAngularVelocity(6.283185307179401);
@@ -252,12 +237,12 @@ void SceneEvents_193::_customEvent_trigger_1() {
       if (sw.getX() == 176) sw.setX(-1000);
   }
   if (heroIn(256, 304)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(600))
       if (a.getX() == 280) glide(a, RIGHT, 80, 100);
   }
   if (heroIn(384, 432)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(600))
       if (a.getX() == 424) a.enableActorDrawing();
   }
@@ -268,15 +253,15 @@ void SceneEvents_193::_customEvent_trigger_1() {
 void SceneEvents_193::rumble(double intensity, double x) {
   Script::startShakingScreen(intensity, 300);
   raiseAt(x);
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
 }
 
 void SceneEvents_193::_customEvent_trigger_2() {
   if (heroIn(768, 815)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (const auto& [x, y] : {std::pair{776, -32}, {620, -32}, {912, -32}, {708, -192}, {844, -192}})
       create(FALLING_BLOCK, x, y, FRONT_LAYER);
-    lastCreated()->say("ActorEvents_850", "_customEvent_color_reset", nullptr);
+    lastCreated()->say(FALLING_BLOCK_SCRIPT, "_customEvent_color_reset", nullptr);
     Script::startShakingScreen(0.0025, 300);
     raiseAt(624);
     for (Actor& a : liveActorsOfType(645))
@@ -297,19 +282,19 @@ void SceneEvents_193::_customEvent_trigger_2() {
         later(10, [&block] { Script::recycleActor(&block); });
       });
     }
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
   }
 }
 
 void SceneEvents_193::_customEvent_trigger_3() {
   if (heroIn(1104, 1152)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     setMovementField(_Hero, "_MaxJumpSpeed", 50);
     setMovementField(_Hero, "_JumpingForce", 24);
     setMovementField(_Hero, "_MaxFallSpeed", 8);
     Script::setGravity(0, 20);
     after(500, [] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       for (Actor& a : liveActorsOfType(647)) {
         if (a.getX() != 1208 && a.getX() != 1416) continue;
         glide(a, RIGHT, 32, 50);
@@ -318,7 +303,7 @@ void SceneEvents_193::_customEvent_trigger_3() {
     });
   }
   if (heroIn(1296, 1344)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& turret : liveActorsOfType(TURRET)) {
       if (turret.getX() != 1280) continue;
       glide(turret, UP, 16, 50);
@@ -326,22 +311,22 @@ void SceneEvents_193::_customEvent_trigger_3() {
       after(1500, [&turret] { glide(turret, DOWN, 16, 50); });
     }
     after(1500, [] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       sinkAt(1200);
     });
   }
   if (heroIn(1184, 1232)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     _BulletVelocity = 7;
     sinkAt(1424);
     after(2000, [] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       for (Actor& a : liveActorsOfType(609))
         if (a.getX() == 1408 || a.getX() == 1440) glide(a, DOWN, 16, 100);
     });
   }
   if (heroIn(1408, 1456)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(647))
       if (a.getX() == 1520) glide(a, DOWN, 33, 50);
     _BulletVelocity = 0;
@@ -351,7 +336,7 @@ void SceneEvents_193::_customEvent_trigger_3() {
 // The turret's shot: a bullet at its corner on the back layer, straight right at 5, that
 // starts to home on the hero half a second later.
 void SceneEvents_193::shot(Actor& turret) {
-  playTrapSound(BULLET_SOUND);
+  playTrapSound(TURRET_SHOT);
   launchBullet(turret, BACK_LAYER);
   _Bullet = lastCreated();
   _BulletVelocity = 5;
@@ -363,7 +348,7 @@ void SceneEvents_193::_customEvent_trigger_4() {
   if (heroIn(1648, 1696))
     for (Actor& piece : liveActorsOfType(649)) collapse(piece);
   if (heroIn(1968, 2020)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     pushLastPiece();
   }
 }
@@ -374,19 +359,19 @@ void SceneEvents_193::collapse(Actor& piece) {
   constexpr double NARROWING_X[] = {1664, 1712, 1760, 1808, 1856, 1904};
   for (int k = 0; k < 6; ++k) {
     after(1000 * (k + 1), [&piece, x = NARROWING_X[k]] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (piece.getX() != x) return;
       stretch(piece, 0, 1, 1.5);
       later(2000, [&piece] { Script::recycleActor(&piece); });
     });
   }
   after(7000, [this, &piece] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     if (piece.getX() != 1952) return;
     stretch(piece, 1.5, 1, 1);
     after(2000, [this, &piece] {
       if (!isPresent(_Hero)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       stretch(piece, 11, 1, 2);
     });
   });
@@ -395,7 +380,7 @@ void SceneEvents_193::collapse(Actor& piece) {
       if (trigger.getX() != 1989) continue;
       const runtime::Dynamic fired = behaviorField(trigger, "ActorEvents_617", "_Triggered");
       if (fired.isNull() || runtime::toBool(fired)) continue;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       setBehaviorField(trigger, "ActorEvents_617", "_Triggered", true);
       pushLastPiece();
     }
@@ -443,7 +428,7 @@ void SceneEvents_199::_event_Updating(double) {
 
 void SceneEvents_199::_customEvent_trigger_1() {
   if (isTrue("Speedrunning")) setGameAttribute("Speedrunning", false);
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   create(DOOR_TO_PART_3, 142, 137, BACK_LAYER);
   ActorRef door = lastCreated();
   door->disableActorDrawing();
@@ -466,7 +451,7 @@ void SceneEvents_200::init() {
   findHero(_Hero);
   after(100, [] { hidePanels(); });
   after(100, [this] {
-    for (std::int32_t type : {LEVEL_PIP, 623, 625, 627, RESTART_BUTTON}) hideAll(type);
+    for (ActorTypeId type : ActorTypes{LEVEL_PIP, 623, 625, 627, RESTART_BUTTON}) hideAll(type);
     for (Actor& button : liveActorsOfType(LEAVE_BUTTON)) after(4000, [&button] { button.disableActorDrawing(); });
   });
 }
@@ -485,26 +470,26 @@ void bob(Actor& piece) {
 
 void SceneEvents_201::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 2);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649}) stretchAll(type, 1, 2);
 }
 
 void SceneEvents_201::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(600)) bob(piece);
 }
 
 void SceneEvents_201::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(645)) bob(piece);
 }
 
 void SceneEvents_201::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(647)) {
     if (piece.getX() == 192) bob(piece);
     if (piece.getX() == 256) {
       after(500, [&piece] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(piece, UP, 32, 200);
         phaseCall(300, piece, LEFT, 32, 150);
         phaseCall(1000, piece, DOWN, 32, 200);
@@ -515,7 +500,7 @@ void SceneEvents_201::_customEvent_trigger_3() {
 
 void SceneEvents_201::_customEvent_trigger_4() {
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(649, RIGHT, 32, 200);
   });
 }
@@ -546,8 +531,8 @@ void SceneEvents_202::_customEvent_trigger_2() {
   setFlyerField(_Hero, "_Direction", "Right");
   after(1000, [this] {
     slowFlyer(6, 20);
-    playTrapSound(TRAP_SOUND);
-    for (std::int32_t type : {609, 645}) {
+    playTrapSound();
+    for (ActorTypeId type : ActorTypes{609, 645}) {
       for (Actor& piece : liveActorsOfType(type)) {
         if (piece.getY() < 120) piece.setYVelocity(0.6);
         if (piece.getY() > 120) piece.setYVelocity(-0.6);
@@ -559,12 +544,12 @@ void SceneEvents_202::_customEvent_trigger_2() {
   after(4000, [this] { slowFlyer(3, 14); });
   after(5000, [this] { slowFlyer(2, 12); });
   after(7000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(EXIT_DOOR, RIGHT, 16, 10);
     moveAll(600, RIGHT, 16, 10);
   });
   after(13000, [] {
-    for (std::int32_t type : {609, 645})
+    for (ActorTypeId type : ActorTypes{609, 645})
       for (Actor& piece : liveActorsOfType(type)) piece.setYVelocity(0);
   });
 }
@@ -605,10 +590,10 @@ void SceneEvents_203::_customEvent_trigger_1() {
   for (Actor& hazard : liveActorsOfType(SPLITTING_HAZARD)) hazard.shout("_customEvent_spawn_smaller", nullptr);
   after(250, [] {
     for (Actor& hazard : liveActorsOfType(SPLITTING_HAZARD)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(hazard, UP, 42, 50);
       later(1500, [&hazard] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         hazard.setXVelocity(3);
       });
     }
@@ -621,7 +606,7 @@ void SceneEvents_203::_customEvent_trigger_1() {
 void SceneEvents_203::_customEvent_trigger_2() {
   for (Actor& piece : liveActorsOfType(609)) {
     if (piece.getX() != 336) continue;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(piece, LEFT, 16, 100);
     phaseCall(2000, piece, RIGHT, 64, 100);
   }
@@ -632,7 +617,7 @@ void SceneEvents_203::_customEvent_trigger_3() {
     if (piece.getX() != 560) continue;
     const auto squeeze = [&piece](double ms, double height) {
       later(ms, [&piece, height] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         piece.growTo(17, height, 0.25, linear());
       });
     };
@@ -651,21 +636,21 @@ void SceneEvents_203::_customEvent_trigger_4() {
 
 void SceneEvents_203::_customEvent_trigger_5() {
   for (Actor& piece : liveActorsOfType(649)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(piece, LEFT, 16, 200);
   }
 }
 
 void SceneEvents_203::_customEvent_trigger_6() {
   for (Actor& piece : liveActorsOfType(651)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(piece, LEFT, 16, 200);
   }
 }
 
 void SceneEvents_203::_customEvent_trigger_7() {
   for (Actor& hazard : liveActorsOfType(684)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(hazard, UP, 48, 100);
     later(1000, [&hazard] { glide(hazard, LEFT, 17 * Script::getTileWidth(), 40); });
   }
@@ -674,7 +659,7 @@ void SceneEvents_203::_customEvent_trigger_7() {
 
 void SceneEvents_203::_customEvent_trigger_8() {
   for (Actor& piece : liveActorsOfType(609)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     if (piece.getX() == 1232 || piece.getX() == 1248) {
       glide(piece, UP, 16, 100);
       later(1000, [&piece] { glide(piece, DOWN, 16, 25); });
@@ -685,7 +670,7 @@ void SceneEvents_203::_customEvent_trigger_8() {
 void SceneEvents_203::_customEvent_trigger_9() {
   after(500, [] {
     for (Actor& piece : liveActorsOfType(609)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       const double x = piece.getX();
       if (x == 1296 || x == 1312 || x == 1328 || x == 1344) glide(piece, DOWN, 32, 100);
     }
@@ -695,7 +680,7 @@ void SceneEvents_203::_customEvent_trigger_9() {
 
 void SceneEvents_203::_customEvent_trigger_10() {
   after(2000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(657, RIGHT, 16, 40);
   });
 }

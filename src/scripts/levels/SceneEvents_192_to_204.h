@@ -22,7 +22,6 @@ class SceneEvents_192 : public SceneBase {
   void init() override;
 
  private:
-  void writeControls();
   void swapTick();
 };
 

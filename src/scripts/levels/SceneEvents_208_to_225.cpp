@@ -9,17 +9,17 @@ namespace scripts {
 namespace {
 
 // The spikes, which most traps of these levels slide or lift.
-constexpr std::int32_t SPIKES = 609;
+constexpr ActorTypeId SPIKES = 609;
 
 // Stretched and given full friction (scene 213).
-void stretchFirmly(std::int32_t type, double x, double y) {
+void stretchFirmly(ActorTypeId type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) {
     stretch(a, x, y);
     a.setFriction(1);
   }
 }
 
-void setXSpeeds(std::int32_t type, double v) {
+void setXSpeeds(ActorTypeId type, double v) {
   for (Actor& a : liveActorsOfType(type)) a.setXVelocity(v);
 }
 
@@ -34,8 +34,8 @@ void SceneEvents_208::init() {
 }
 
 void SceneEvents_208::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : {SPIKES, 600})
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{SPIKES, 600})
     for (Actor& piece : liveActorsOfType(type))
       if (piece.getX() == 240) glide(piece, RIGHT, 16, 100);
 }
@@ -52,7 +52,7 @@ void SceneEvents_210::_customEvent_trigger_1() {
     // Row k holds the pieces at y 208 - 16k and starts 1750 (k - 1) ms on; the lowest
     // at once.
     if (piece.getY() == 192) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(piece, UP, 16, 100);
     }
     for (int k = 2; k <= 9; ++k)
@@ -63,7 +63,7 @@ void SceneEvents_210::_customEvent_trigger_1() {
 namespace {
 
 // 16 px left at 5 ms and, a second later, 16 px back (no sound).
-void jab(Actor& piece) {
+void jabLeftAndBack(Actor& piece) {
   glide(piece, LEFT, 16, 200);
   later(1000, [&piece] { glide(piece, RIGHT, 16, 200); });
 }
@@ -71,17 +71,17 @@ void jab(Actor& piece) {
 }  // namespace
 
 void SceneEvents_210::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
-  for (Actor& piece : liveActorsOfType(600)) jab(piece);
+  playTrapSound();
+  for (Actor& piece : liveActorsOfType(600)) jabLeftAndBack(piece);
   for (Actor& piece : liveActorsOfType(SPIKES))
-    if (piece.getX() == 336 && piece.getY() == 128) jab(piece);
+    if (piece.getX() == 336 && piece.getY() == 128) jabLeftAndBack(piece);
 }
 
 void SceneEvents_210::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(647, LEFT, 32, 100);
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(649, RIGHT, 79, 100);
     for (Actor& piece : liveActorsOfType(SPIKES))
       if (piece.getX() == 145 && piece.getY() == 80) glide(piece, RIGHT, 79, 100);
@@ -117,7 +117,7 @@ void SceneEvents_211::blockPass(bool stopPastEdge) {
 }
 
 void SceneEvents_211::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   blockPass(false);
   every(3100, [this] {
     if (!_HeroMadeIt) blockPass(true);
@@ -125,11 +125,11 @@ void SceneEvents_211::_customEvent_trigger_1() {
 }
 
 void SceneEvents_211::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(645)) {
     glide(piece, LEFT, 32, 100);
     later(2500, [&piece] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(piece, RIGHT, 32, 100);
       if (piece.getX() == 416) glide(piece, RIGHT, 16, 100);
     });
@@ -142,36 +142,36 @@ void SceneEvents_211::_customEvent_trigger_3() { _HeroMadeIt = true; }
 
 void SceneEvents_212::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 11);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649}) stretchAll(type, 1, 11);
 }
 
 void SceneEvents_212::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, RIGHT, 16, 100);
 }
 
 void SceneEvents_212::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, RIGHT, 16, 100);
-  for (std::int32_t type : {615, 617})
+  for (ActorTypeId type : ActorTypes{615, 617})
     for (Actor& trigger : liveActorsOfType(type)) trigger.setY(trigger.getY() + 64);
   after(1500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& piece : liveActorsOfType(859))
       if (piece.getX() == 128) glide(piece, UP, 17, 100);
   });
 }
 
 void SceneEvents_212::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(647, RIGHT, 16, 100);
 }
 
 void SceneEvents_212::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(649, RIGHT, 16, 100);
   after(2000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(EXIT_DOOR, UP, 17, 100);
   });
 }
@@ -188,17 +188,17 @@ void SceneEvents_213::init() {
 }
 
 void SceneEvents_213::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, 16, 100);
 }
 
 void SceneEvents_213::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, LEFT, 16, 100);
 }
 
 void SceneEvents_213::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& block : liveActorsOfType(649)) {
     glide(block, RIGHT, 16, 100);
     after(1500, [this, &block] {
@@ -218,7 +218,7 @@ void SceneEvents_213::_customEvent_trigger_3() {
 }
 
 void SceneEvents_213::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(651, LEFT, 16, 100);
 }
 
@@ -226,43 +226,43 @@ void SceneEvents_213::_customEvent_trigger_4() {
 
 void SceneEvents_214::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 649, 653}) stretchAll(type, 1, 11);
+  for (ActorTypeId type : ActorTypes{600, 645, 649, 653}) stretchAll(type, 1, 11);
 }
 
 void SceneEvents_214::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, RIGHT, 16, 100);
 }
 
 void SceneEvents_214::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(647, UP, 16, 100);
   after(250, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(645, RIGHT, 16, 150);
   });
 }
 
 void SceneEvents_214::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(651)) {
     glide(piece, UP, 32, 100);
     after(750, [&piece] { glide(piece, DOWN, 16, 100); });
   }
   after(250, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(649, RIGHT, 16, 150);
   });
 }
 
 void SceneEvents_214::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(653, RIGHT, 16, 100);
 }
 
 void SceneEvents_214::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : {EXIT_DOOR, 655, SPIKES}) moveAll(type, UP, 16, 100);
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{EXIT_DOOR, 655, SPIKES}) moveAll(type, UP, 16, 100);
 }
 
 // ---- scene 215 ----
@@ -284,18 +284,18 @@ void SceneEvents_215::init() {
 
 void SceneEvents_215::_customEvent_trigger_1() {
   after(1500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(600, RIGHT, 16, 100);
   });
 }
 
 void SceneEvents_215::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(647)) piece.enableActorDrawing();
 }
 
 void SceneEvents_215::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(649)) {
     glide(piece, UP, 47, 200);
     after(500, [&piece] { glide(piece, RIGHT, 49, 50); });
@@ -304,10 +304,10 @@ void SceneEvents_215::_customEvent_trigger_3() {
 }
 
 void SceneEvents_215::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(651)) piece.enableActorDrawing();
   after(1500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(651, UP, 32, 100);
   });
 }
@@ -320,7 +320,7 @@ void SceneEvents_216::init() {
 }
 
 void SceneEvents_216::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& pillar : liveActorsOfType(600)) {
     pillar.growTo(0, 14, 2.5, linear());
     after(2500, [&pillar] { makeSensor(pillar, true); });
@@ -332,7 +332,7 @@ void SceneEvents_216::_customEvent_trigger_1() {
 }
 
 void SceneEvents_216::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& pillar : liveActorsOfType(600)) {
     makeSensor(pillar, false);
     after(1000, [&pillar] { makeSensor(pillar, false); });
@@ -343,7 +343,7 @@ void SceneEvents_216::_customEvent_trigger_2() {
 }
 
 void SceneEvents_216::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& pillar : liveActorsOfType(600)) {
     if (pillar.getX() != 248) continue;
     glide(pillar, UP, 16, 100);
@@ -352,12 +352,12 @@ void SceneEvents_216::_customEvent_trigger_3() {
 }
 
 void SceneEvents_216::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& pillar : liveActorsOfType(600))
     if (pillar.getX() == 120) glide(pillar, DOWN, 500, 200);
   after(500, [] {
     for (Actor& piece : liveActorsOfType(645)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(piece, RIGHT, 40, 150);
       phaseCall(1000, piece, UP, 128, 100);
     }
@@ -368,11 +368,11 @@ void SceneEvents_216::_customEvent_trigger_4() {
 
 void SceneEvents_217::init() { findHero(_Hero); }
 
-void SceneEvents_217::_customEvent_trigger_1() { playTrapSound(TRAP_SOUND); }
+void SceneEvents_217::_customEvent_trigger_1() { playTrapSound(); }
 
-void SceneEvents_217::_customEvent_trigger_2() { playTrapSound(TRAP_SOUND); }
+void SceneEvents_217::_customEvent_trigger_2() { playTrapSound(); }
 
-void SceneEvents_217::_customEvent_trigger_3() { playTrapSound(TRAP_SOUND); }
+void SceneEvents_217::_customEvent_trigger_3() { playTrapSound(); }
 
 // ---- scene 218 ----
 
@@ -384,7 +384,7 @@ void SceneEvents_218::init() {
 }
 
 void SceneEvents_218::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, UP, 49, 150);
   moveAll(645, UP, 49, 150);
   for (int n = 1; n <= 6; ++n) after(1000 * n, [this, n] { beat(n); });
@@ -394,7 +394,7 @@ void SceneEvents_218::_customEvent_trigger_1() {
 // beat's slides; beat 6 schedules beats 7 and 8.
 void SceneEvents_218::beat(int n) {
   if (!isPresent(_Hero)) return;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   const Step out = n % 2 == 0 ? RIGHT : LEFT;
   switch (n) {
     case 1: moveAll(645, LEFT, 32, 100); break;
@@ -426,20 +426,20 @@ void SceneEvents_219::init() {
 }
 
 void SceneEvents_219::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(600)) {
     glide(piece, UP, 16, 100);
     phaseCall(200, piece, LEFT, 32, 100);
     after(1750, [this, &piece] {
       if (!isPresent(_Hero)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(piece, RIGHT, 48, 150);
     });
   }
 }
 
 void SceneEvents_219::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(645)) {
     glide(piece, DOWN, 16, 100);
     phaseCall(900, piece, UP, 16, 100);
@@ -447,7 +447,7 @@ void SceneEvents_219::_customEvent_trigger_2() {
 }
 
 void SceneEvents_219::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(647)) {
     glide(piece, DOWN, 32, 150);
     phaseCall(300, piece, RIGHT, 32, 100);
@@ -457,7 +457,7 @@ void SceneEvents_219::_customEvent_trigger_3() {
 
 void SceneEvents_219::lateStage() {
   if (!isPresent(_Hero)) return;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(649)) {
     glide(piece, UP, 16, 100);
     later(250, [&piece] { glide(piece, LEFT, 32, 100); });
@@ -466,10 +466,10 @@ void SceneEvents_219::lateStage() {
 }
 
 void SceneEvents_219::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(651, UP, 16, 150);
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& piece : liveActorsOfType(SPIKES))
       if (piece.getX() == 352) glide(piece, RIGHT, 48, 150);
   });
@@ -485,13 +485,13 @@ void SceneEvents_220::init() {
 
 void SceneEvents_220::_customEvent_trigger_1() {
   after(2000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     setXSpeeds(600, -2.5);
   });
 }
 
 void SceneEvents_220::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(645)) {
     glide(piece, LEFT, 16, 200);
     phaseCall(250, piece, UP, 16, 200);
@@ -500,7 +500,7 @@ void SceneEvents_220::_customEvent_trigger_2() {
 }
 
 void SceneEvents_220::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(647)) {
     glide(piece, LEFT, 16, 200);
     phaseCall(250, piece, UP, 16, 200);
@@ -508,12 +508,12 @@ void SceneEvents_220::_customEvent_trigger_3() {
 }
 
 void SceneEvents_220::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setXSpeeds(600, -5);
 }
 
 void SceneEvents_220::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(EXIT_DOOR, RIGHT, 32, 100);
 }
 
@@ -545,11 +545,11 @@ void SceneEvents_221::_event_Updating(double) {
 
 void SceneEvents_221::_customEvent_trigger_1() {
   after(1000, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     setFall(5);
   });
   for (Actor& sw : liveActorsOfType(661)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     if (sw.getX() == 192) glide(sw, UP, 16, 100);
   }
 }
@@ -557,8 +557,8 @@ void SceneEvents_221::_customEvent_trigger_1() {
 namespace {
 
 // The switches at x and every zone of the trigger type rise 32 px (with the sound).
-void lift(double switchX, std::int32_t zoneType) {
-  playTrapSound(TRAP_SOUND);
+void lift(double switchX, ActorTypeId zoneType) {
+  playTrapSound();
   for (Actor& sw : liveActorsOfType(661))
     if (sw.getX() == switchX) glide(sw, UP, 32, 100);
   moveAll(zoneType, UP, 32, 100);
@@ -567,7 +567,7 @@ void lift(double switchX, std::int32_t zoneType) {
 }  // namespace
 
 void SceneEvents_221::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setFall(2);
   after(500, [] {
     lift(256, 615);
@@ -576,12 +576,12 @@ void SceneEvents_221::_customEvent_trigger_2() {
 }
 
 void SceneEvents_221::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setFall(10);
 }
 
 void SceneEvents_221::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setFall(1);
   for (Actor& zone : liveActorsOfType(615)) Script::recycleActor(&zone);
   for (Actor& sw : liveActorsOfType(661))
@@ -589,7 +589,7 @@ void SceneEvents_221::_customEvent_trigger_4() {
 }
 
 void SceneEvents_221::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, UP, 16, 200);
   for (Actor& square : liveActorsOfType(846))
     if (square.getX() == 416) glide(square, UP, 16, 200);
@@ -614,17 +614,17 @@ void SceneEvents_222::_event_Updating(double) {
 }
 
 void SceneEvents_222::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setXSpeeds(600, 3.5);
 }
 
 void SceneEvents_222::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(645, RIGHT, 64, 150);
 }
 
 void SceneEvents_222::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(SPIKES)) {
     glide(piece, UP, 16, 100);
     phaseCall(1000, piece, DOWN, 16, 100);
@@ -644,25 +644,25 @@ void SceneEvents_223::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   for (Actor& platform : liveActorsOfType(600)) {
     if (platform.getX() != 312 || platform.getXVelocity() != -2.5) continue;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     platform.setXVelocity(0);
     platform.setX(320);
     after(1500, [this, &platform] {
       if (!isPresent(_Hero) || !(_Hero->getY() < 140)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       platform.setXVelocity(-2.6);
     });
   }
 }
 
 void SceneEvents_223::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setXSpeeds(600, -2.5);
 }
 
 void SceneEvents_223::_customEvent_trigger_2() {
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& piece : liveActorsOfType(645)) {
       glide(piece, LEFT, 16, 200);
       phaseCall(250, piece, UP, 16, 200);
@@ -672,7 +672,7 @@ void SceneEvents_223::_customEvent_trigger_2() {
 }
 
 void SceneEvents_223::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(647)) {
     glide(piece, LEFT, 16, 200);
     phaseCall(2500, piece, LEFT, 16, 200);
@@ -685,16 +685,16 @@ namespace {
 
 // The sideways leg after a rise: the sound, the drift stopped, 400 px at 150 a second.
 void sideways(Actor& piece, Step step) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   piece.setXVelocity(0);
   glide(piece, step, 400, 150);
 }
 
 // The pieces of the type live now: each with the sound, its drift stopped, sunk 300 px
 // one pixel every 10 ms.
-void sink(std::int32_t type) {
+void sink(ActorTypeId type) {
   for (Actor& piece : liveActorsOfType(type)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     piece.setXVelocity(0);
     glide(piece, DOWN, 300, 100);
   }
@@ -705,12 +705,12 @@ void sink(std::int32_t type) {
 void SceneEvents_224::init() { findHero(_Hero); }
 
 void SceneEvents_224::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : {600, 645, 647, 649, 651, 653}) setXSpeeds(type, 2.5);
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649, 651, 653}) setXSpeeds(type, 2.5);
 }
 
 void SceneEvents_224::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(653)) {
     glide(piece, UP, 16, 25);
     after(1000, [&piece] { sideways(piece, LEFT); });
@@ -718,7 +718,7 @@ void SceneEvents_224::_customEvent_trigger_2() {
 }
 
 void SceneEvents_224::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(647)) {
     piece.setXVelocity(0);
     glide(piece, DOWN, 300, 200);
@@ -726,7 +726,7 @@ void SceneEvents_224::_customEvent_trigger_3() {
 }
 
 void SceneEvents_224::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(600)) {
     glide(piece, UP, 16, 25);
     after(1000, [&piece] { sideways(piece, RIGHT); });
@@ -749,7 +749,7 @@ struct SceneEvents_225::Station {
 
 namespace {
 
-constexpr std::int32_t ROW_TYPES[] = {600, 645, 647};
+constexpr ActorTypeId ROW_TYPES[] = {600, 645, 647};
 
 }  // namespace
 
@@ -780,15 +780,15 @@ void SceneEvents_225::_event_Updating(double) {
 }
 
 void SceneEvents_225::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : ROW_TYPES)
+  playTrapSound();
+  for (ActorTypeId type : ROW_TYPES)
     for (Actor& block : liveActorsOfType(type)) block.setYVelocity(3);
   for (Actor& trigger : liveActorsOfType(602)) Script::recycleActor(&trigger);
 }
 
 void SceneEvents_225::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : ROW_TYPES) {
+  playTrapSound();
+  for (ActorTypeId type : ROW_TYPES) {
     for (Actor& block : liveActorsOfType(type)) {
       block.setYVelocity(0);
       block.setY(112);
@@ -798,7 +798,7 @@ void SceneEvents_225::_customEvent_trigger_2() {
 }
 
 void SceneEvents_225::station(const Station& s) {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   const double xs[] = {s.x600, s.x645, s.x647};
   for (int k = 0; k < 3; ++k) {
     for (Actor& block : liveActorsOfType(ROW_TYPES[k])) {
@@ -813,7 +813,7 @@ void SceneEvents_225::station(const Station& s) {
 // The row on again from one pixel past the station, while the hero lives.
 void SceneEvents_225::restart(const Station& s) {
   if (!isPresent(_Hero)) return;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   const double xs[] = {s.x600 + 1, s.x645 + 1, s.x647 + 1};
   for (int k = 0; k < 3; ++k) {
     for (Actor& block : liveActorsOfType(ROW_TYPES[k])) {
@@ -825,9 +825,9 @@ void SceneEvents_225::restart(const Station& s) {
 
 // The pieces of the type drop 16 px and come back 750 ms later with the sound; the
 // spikes at the given x do the same without a sound.
-void SceneEvents_225::drop(std::int32_t type, std::initializer_list<double> xs609) {
+void SceneEvents_225::drop(ActorTypeId type, std::initializer_list<double> xs609) {
   if (!isPresent(_Hero)) return;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& piece : liveActorsOfType(type)) {
     glide(piece, DOWN, 16, 100);
     phaseCall(750, piece, UP, 16, 100);
@@ -847,7 +847,7 @@ void SceneEvents_225::secondDrop() { drop(653, {208, 240}); }
 
 void SceneEvents_225::push() {
   if (!isPresent(_Hero)) return;
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& block : liveActorsOfType(645)) {
     glide(block, RIGHT, 16, 100);
     phaseCall(500, block, LEFT, 16, 100);
@@ -856,8 +856,8 @@ void SceneEvents_225::push() {
 
 void SceneEvents_225::rise() {
   if (!isPresent(_Hero)) return;
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : ROW_TYPES) moveAll(type, UP, 48, 50);
+  playTrapSound();
+  for (ActorTypeId type : ROW_TYPES) moveAll(type, UP, 48, 50);
 }
 
 void SceneEvents_225::_customEvent_trigger_3() { station({112, 128, 144, 750, &SceneEvents_225::firstDrop, true}); }

@@ -236,7 +236,7 @@ class SceneEvents_225 : public SceneBase {
   struct Station;
   void station(const Station& s);
   void restart(const Station& s);
-  void drop(std::int32_t type, std::initializer_list<double> xs609);
+  void drop(ActorTypeId type, std::initializer_list<double> xs609);
   void firstDrop();
   void secondDrop();
   void push();

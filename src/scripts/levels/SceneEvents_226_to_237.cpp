@@ -37,10 +37,10 @@ void SceneEvents_226::_event_Updating(double) {
 }
 
 void SceneEvents_226::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 224, 40);
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(645, UP, 32, 150);
     for (Actor& b : liveActorsOfType(609))
       if (b.getX() == 256) glide(b, UP, 32, 150);
@@ -48,7 +48,7 @@ void SceneEvents_226::_customEvent_trigger_1() {
 }
 
 void SceneEvents_226::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     a.growTo(4, 1, 0.5, linear());
     phaseCall(750, a, UP, 48, 75);
@@ -56,7 +56,7 @@ void SceneEvents_226::_customEvent_trigger_2() {
     if (isPresent(_Hero)) phaseCall(2000, a, LEFT, 232, 40);
   }
   after(250, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(645, UP, 48, 150);
     moveAll(647, UP, 80, 200);
     for (Actor& b : liveActorsOfType(609)) {
@@ -65,7 +65,7 @@ void SceneEvents_226::_customEvent_trigger_2() {
     }
   });
   after(6000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(615, RIGHT, 17, 50);
     for (Actor& c : liveActorsOfType(661))
       if (c.getX() == 95) glide(c, RIGHT, 17, 50);
@@ -78,18 +78,18 @@ void SceneEvents_226::_customEvent_trigger_3() {
     phaseCall(750, a, UP, 64, 75);
     after(2000, [this, &a] {
       if (!isPresent(_Hero)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(a, RIGHT, 120, 40);
     });
     after(5500, [this, &a] {
       if (!isPresent(_Hero)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       a.growTo(2, 1, 0.5, linear());
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       later(1000, [&a] { glide(a, RIGHT, 144, 40); });
     });
     after(8000, [&a] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       a.growTo(1, 1, 1, linear());
     });
   }
@@ -113,11 +113,11 @@ void SceneEvents_227::cycle() {
     }
     const Step slide = switched ? RIGHT : LEFT;
     const double back = switched ? -64 : 64;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(a, UP, 16, 100);
     phaseCall(600, a, slide, 64, 200);
     after(1200, [&a, back] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(a, DOWN, 16, 100);
       later(250, [&a, back] { a.setX(a.getX() + back); });
     });
@@ -127,7 +127,7 @@ void SceneEvents_227::cycle() {
 void SceneEvents_227::_customEvent_trigger_1() { _SwitchDirections = true; }
 
 void SceneEvents_227::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(645)) {
     b.growTo(1, 2, 0.25, linear());
     glide(b, UP, 16, 100);
@@ -137,7 +137,7 @@ void SceneEvents_227::_customEvent_trigger_2() {
   }
 }
 
-void SceneEvents_227::_customEvent_trigger_3() { playTrapSound(TRAP_SOUND); }
+void SceneEvents_227::_customEvent_trigger_3() { playTrapSound(); }
 
 // ---- scene 228 ----
 
@@ -157,11 +157,11 @@ void SceneEvents_228::init() {
 }
 
 void SceneEvents_228::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609))
     if (p.getX() == 224) jab(p, RIGHT, LEFT);
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& b : liveActorsOfType(600)) {
       glide(b, LEFT, 16, 100);
       phaseCall(1000, b, RIGHT, 16, 100);
@@ -170,13 +170,13 @@ void SceneEvents_228::_customEvent_trigger_1() {
 }
 
 void SceneEvents_228::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609))
     if (p.getX() == 288) jab(p, LEFT, RIGHT);
 }
 
 void SceneEvents_228::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609)) {
     if (p.getX() != 352) continue;
     glide(p, RIGHT, 16, 25);
@@ -193,18 +193,18 @@ void SceneEvents_229::init() {
 }
 
 void SceneEvents_229::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, DOWN, 144, 200);
 }
 
 void SceneEvents_229::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, UP, 160, 100);
     phaseCall(3000, a, DOWN, 16, 100);
   }
   after(1500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& b : liveActorsOfType(609)) {
       if (b.getY() >= 32) continue;
       glide(b, DOWN, 16, 100);
@@ -213,7 +213,7 @@ void SceneEvents_229::_customEvent_trigger_2() {
   });
 }
 
-void SceneEvents_229::_customEvent_trigger_3() { playTrapSound(TRAP_SOUND); }
+void SceneEvents_229::_customEvent_trigger_3() { playTrapSound(); }
 
 // ---- scene 230 ----
 
@@ -230,7 +230,7 @@ void SceneEvents_230::_event_Updating(double) {
 }
 
 void SceneEvents_230::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(684)) {
     glide(a, LEFT, 240, 200);
     phaseCall(2000, a, RIGHT, 240, 200);
@@ -238,16 +238,16 @@ void SceneEvents_230::_customEvent_trigger_1() {
 }
 
 void SceneEvents_230::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   after(500, [] { moveAll(600, RIGHT, 16, 100); });
 }
 
 void SceneEvents_230::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   after(500, [] { moveAll(645, LEFT, 320, 150); });
   after(1500, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(609, UP, 16, 100);
   });
 }
@@ -268,17 +268,17 @@ void SceneEvents_231::_event_Updating(double) {
 }
 
 void SceneEvents_231::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(661, UP, 16, 100);
 }
 
 void SceneEvents_231::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, RIGHT, 80, 150);
     phaseCall(1500, a, RIGHT, 193, 150);
     after(2790, [&a] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(a, LEFT, 1, 100);
     });
   }
@@ -286,20 +286,20 @@ void SceneEvents_231::_customEvent_trigger_2() {
     if (b.getX() != 64) continue;
     glide(b, RIGHT, 80, 150);
     after(1250, [&b] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       Script::recycleActor(&b);
     });
   }
   after(1800, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& c : liveActorsOfType(609))
       if (c.getX() == 288) glide(c, UP, 16, 100);
   });
 }
 
 void SceneEvents_231::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& d : liveActorsOfType(684)) {
     if (d.getX() != 128) continue;
     glide(d, UP, 16, 100);
@@ -308,7 +308,7 @@ void SceneEvents_231::_customEvent_trigger_3() {
 }
 
 void SceneEvents_231::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& e : liveActorsOfType(684))
     if (e.getX() == 16) glide(e, RIGHT, 72, 100);
 }
@@ -343,7 +343,7 @@ void SceneEvents_232::_event_Updating(double) {
 }
 
 void SceneEvents_232::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(600)) {
     makeSensor(b, false);
     glide(b, RIGHT, 48, 200);
@@ -352,7 +352,7 @@ void SceneEvents_232::_customEvent_trigger_1() {
 }
 
 void SceneEvents_232::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609))
     if (p.getY() < 192) glide(p, UP, 16, 150);
   for (Actor& q : liveActorsOfType(661))
@@ -360,13 +360,13 @@ void SceneEvents_232::_customEvent_trigger_2() {
 }
 
 void SceneEvents_232::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609))
     if (p.getX() == 320 && p.getY() == 128) glide(p, RIGHT, 112, 30);
 }
 
 void SceneEvents_232::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609))
     if (p.getY() >= 192) glide(p, UP, 32, 200);
 }
@@ -399,13 +399,13 @@ void SceneEvents_233::_event_Updating(double) {
 }
 
 void SceneEvents_233::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(661))
     if (a.getX() == 112) glide(a, UP, 16, 100);
 }
 
 void SceneEvents_233::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _CannotGoRight = false;
   _CannotJump = true;
   after(500, [this] { _CannotGoLeft = true; });
@@ -413,19 +413,19 @@ void SceneEvents_233::_customEvent_trigger_2() {
 }
 
 void SceneEvents_233::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
-  for (std::int32_t type : {600, 645, 661})
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{600, 645, 661})
     for (Actor& a : liveActorsOfType(type)) a.enableActorDrawing();
 }
 
 void SceneEvents_233::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(661))
     if (a.getX() == 368) glide(a, UP, 16, 100);
 }
 
 void SceneEvents_233::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _CannotGoLeft = false;
   _CannotJump = false;
   after(500, [this] {
@@ -440,7 +440,7 @@ void SceneEvents_233::_customEvent_trigger_5() {
 }
 
 void SceneEvents_233::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(562)) a.enableActorDrawing();
   _CannotJump = false;
   _CannotGoRight = false;
@@ -449,7 +449,7 @@ void SceneEvents_233::_customEvent_trigger_6() {
 
 void SceneEvents_233::_customEvent_trigger_7() {
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(647)) {
       glide(a, RIGHT, 32, 50);
       phaseCall(750, a, UP, 16, 50);
@@ -492,13 +492,13 @@ void SceneEvents_234::_event_Updating(double) {
 }
 
 void SceneEvents_234::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _CannotGoLeft = true;
   _CannotGoRight = true;
   _CannotJump = true;
   after(1500, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(600)) {
       glide(a, UP, 16, 100);
       phaseCall(1000, a, LEFT, 208, 125);
@@ -515,7 +515,7 @@ void SceneEvents_234::_customEvent_trigger_1() {
   });
   after(5000, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(645, LEFT, 16, 100);
     for (Actor& b : liveActorsOfType(609)) {
       if (b.getX() != 144 || b.getY() != 160) continue;
@@ -528,7 +528,7 @@ void SceneEvents_234::_customEvent_trigger_1() {
 void SceneEvents_234::_customEvent_trigger_2() {
   after(1000, [this] {
     if (isPresent(_Hero)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       for (Actor& c : liveActorsOfType(647)) {
         glide(c, RIGHT, 320, 150);
         phaseCall(2500, c, LEFT, 16, 150);
@@ -541,7 +541,7 @@ void SceneEvents_234::_customEvent_trigger_2() {
     }
     after(750, [this] {
       if (!isPresent(_Hero)) return;
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       for (Actor& d : liveActorsOfType(609))
         if (d.getY() == 160) glide(d, UP, 16, 150);
     });
@@ -549,7 +549,7 @@ void SceneEvents_234::_customEvent_trigger_2() {
 }
 
 void SceneEvents_234::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& e : liveActorsOfType(649)) {
     glide(e, LEFT, 48, 100);
     phaseCall(1500, e, UP, 128, 125);
@@ -564,7 +564,7 @@ void SceneEvents_234::_customEvent_trigger_3() {
 void SceneEvents_234::_customEvent_trigger_4() {
   after(1500, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(EXIT_DOOR, RIGHT, 144, 200);
   });
 }
@@ -584,7 +584,7 @@ void SceneEvents_235::init() {
 }
 
 void SceneEvents_235::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   series(32, 50, [this] {
     changeOrbitDistance(_Spike1, -1);
     changeOrbitDistance(_Spike2, -1);
@@ -592,12 +592,12 @@ void SceneEvents_235::_customEvent_trigger_1() {
 }
 
 void SceneEvents_235::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(1082)) setOrbitSpeed(p, 35);
 }
 
 void SceneEvents_235::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(1082)) setOrbitSpeed(p, 70);
   series(96, 100, [this] {
     changeOrbitDistance(_Spike1, 1);
@@ -646,7 +646,7 @@ void SceneEvents_236::_event_Updating(double) {
 }
 
 void SceneEvents_236::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   if (_Spike1) {
     for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
       _Spike1->setX(door.getX());
@@ -690,7 +690,7 @@ void SceneEvents_237::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (!_HeroCanRotate && pressedThisStep(RIDE_PRESSES)) {
     _HeroCanRotate = true;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     setOrbitSpeed(_Spike1, 100);
     for (Actor& p : liveActorsOfType(1080)) p.enableActorDrawing();
     for (Actor& h : liveActorsOfType(HERO)) h.disableBehavior(MOVEMENT);
@@ -707,12 +707,12 @@ void SceneEvents_237::_event_Updating(double) {
   if (!_HeroCanRotate) return;
   for (Actor& p : liveActorsOfType(1080)) {
     if (pressedThisStep(LEFT_PRESSES)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       p.setXVelocity(-5);
     }
     if (releasedThisStep(LEFT_PRESSES)) p.setXVelocity(0);
     if (pressedThisStep(RIGHT_PRESSES)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       p.setXVelocity(5);
     }
     if (releasedThisStep(RIGHT_PRESSES)) p.setXVelocity(0);
@@ -720,7 +720,7 @@ void SceneEvents_237::_event_Updating(double) {
 }
 
 void SceneEvents_237::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   setOrbitSpeed(_Spike1, -100);
 }
 

@@ -23,7 +23,7 @@ void SceneEvents_239::init() {
 }
 
 void SceneEvents_239::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& r : liveActorsOfType(1082)) {
     series(8, 50, [&r] {
       changeOrbitDistance(r, -1);
@@ -32,16 +32,16 @@ void SceneEvents_239::_customEvent_trigger_1() {
     });
   }
   after(1000, [this] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& k : liveActorsOfType(1080)) {
       glide(k, LEFT, 232, 65);
       // The sound comes whether or not the hero still lives.
       after(4500, [this, &k] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         if (isPresent(_Hero)) glide(k, DOWN, 96, 40);
       });
       after(7000, [this, &k] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         if (isPresent(_Hero)) glide(k, RIGHT, 296, 75);
       });
     }
@@ -49,7 +49,7 @@ void SceneEvents_239::_customEvent_trigger_1() {
 }
 
 void SceneEvents_239::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, UP, 16, 40);
 }
 
@@ -58,7 +58,7 @@ void SceneEvents_239::_customEvent_trigger_2() {
 namespace {
 
 // The group of the circle a dropped piece gets.
-constexpr std::int32_t DROPPED_PIECE_GROUP = 10;
+constexpr GroupId DROPPED_PIECE_GROUP = 10;
 
 // Dropping a piece: its orbit stops; each fixture it had becomes solid and brings a
 // circle of radius 8 about the body's origin in group 10 (new circles go to the front
@@ -95,13 +95,13 @@ void SceneEvents_240::_event_Updating(double) {
 }
 
 void SceneEvents_240::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(1082))
     if (p.getX() < 240) dropPiece(p);
 }
 
 void SceneEvents_240::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, LEFT, 80, 250);
   after(500, [] { moveAll(645, LEFT, 32, 150); });
   for (Actor& p : liveActorsOfType(1082))
@@ -112,7 +112,7 @@ void SceneEvents_240::_customEvent_trigger_2() {
 
 void SceneEvents_242::init() {
   findHero(_Hero);
-  for (Actor& a : liveActorsOfType(BALL)) {
+  for (Actor& a : liveActorsOfType(FALLING_BLOCK)) {
     if (a.getY() == -48) {
       _Ball1Y = a.getY();
       _Ball1 = a;
@@ -138,7 +138,7 @@ void SceneEvents_242::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   // A missing ball is skipped.
   if (!_BallCanDrop) {
-    for ([[maybe_unused]] Actor& any : liveActorsOfType(BALL)) {
+    for ([[maybe_unused]] Actor& any : liveActorsOfType(FALLING_BLOCK)) {
       if (_Ball1) _Ball1->setY(_Ball1Y);
       if (_Ball2) _Ball2->setY(_Ball2Y);
     }
@@ -147,12 +147,12 @@ void SceneEvents_242::_event_Updating(double) {
 }
 
 void SceneEvents_242::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _BallCanDrop = true;
 }
 
 void SceneEvents_242::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   fieldRun(_Ball3, LEFT, 600, 250);
 }
 
@@ -164,12 +164,12 @@ void SceneEvents_243::init() {
 }
 
 void SceneEvents_243::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(600)) {
     b.setXVelocity(-4.5);
     if (!isPresent(_Hero)) continue;
     after(3000, [&b] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       b.setXVelocity(0);
       b.setYVelocity(10);
     });
@@ -186,7 +186,7 @@ void SceneEvents_243::_customEvent_trigger_1() {
   }
   after(4000, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(SPLITTING_HAZARD, LEFT, 400, 250);
   });
 }
@@ -196,7 +196,7 @@ void SceneEvents_243::_customEvent_trigger_1() {
 namespace {
 
 // Regrouping a block lower than y 16 with a body: each fixture into the actor group.
-void regroup(Actor& block, std::int32_t groupId) {
+void regroup(Actor& block, GroupId groupId) {
   if (block.getY() <= 16) return;
   forEachFixture(block, [groupId](box2D::dynamics::B2Fixture& f) { f.groupID = group(groupId)->ID; });
 }
@@ -214,7 +214,7 @@ void SceneEvents_244::init() {
 void SceneEvents_244::_customEvent_trigger_1() {
   Script::startShakingScreen(0.0025, 1.0);
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(647)) {
       glide(a, DOWN, 28, 100);
       phaseCall(1000, a, UP, 28, 25);
@@ -232,7 +232,7 @@ void SceneEvents_244::_customEvent_trigger_2() {
   for (Actor& b : liveActorsOfType(609))
     if (b.getY() == 0) glide(b, DOWN, 16, 200);
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(649)) {
       glide(a, DOWN, 24, 100);
       phaseCall(1000, a, UP, 24, 50);
@@ -253,24 +253,24 @@ void SceneEvents_245::init() {
 }
 
 void SceneEvents_245::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(600, RIGHT, 16, 150);
 }
 
 void SceneEvents_245::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& c : liveActorsOfType(647)) {
     glide(c, UP, 8, 100);
     after(250, [&c] { glide(c, DOWN, 8, 100); });
   }
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     moveAll(645, DOWN, 32, 100);
   });
 }
 
 void SceneEvents_245::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& d : liveActorsOfType(647)) {
     glide(d, RIGHT, 80, 100);
     phaseCall(1250, d, DOWN, 32, 200);
@@ -278,7 +278,7 @@ void SceneEvents_245::_customEvent_trigger_3() {
 }
 
 void SceneEvents_245::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(649, UP, 88, 50);
 }
 
@@ -287,7 +287,7 @@ void SceneEvents_245::_customEvent_trigger_4() {
 void SceneEvents_246::init() { findHero(_Hero); }
 
 void SceneEvents_246::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     door.growTo(0, 0, 0.2, linear());
     after(200, [&door] {
@@ -296,7 +296,7 @@ void SceneEvents_246::_customEvent_trigger_1() {
     });
   }
   after(3500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(651))
       if (a.getY() < 32) glide(a, DOWN, 51, 25);
     for (Actor& a : liveActorsOfType(846))
@@ -305,7 +305,7 @@ void SceneEvents_246::_customEvent_trigger_1() {
 }
 
 void SceneEvents_246::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(647)) {
     glide(b, RIGHT, 80, 100);
     phaseCall(1250, b, DOWN, 32, 200);
@@ -313,7 +313,7 @@ void SceneEvents_246::_customEvent_trigger_2() {
 }
 
 void SceneEvents_246::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(649, UP, 88, 50);
 }
 
@@ -347,7 +347,7 @@ void SceneEvents_247::init() {
     if (a.getX() == 1456) stretch(a, 1, 11);
   }
   stretchAll(DROP, 0.5, 1);
-  for (Actor& b : liveActorsOfType(BALL)) {
+  for (Actor& b : liveActorsOfType(FALLING_BLOCK)) {
     if (b.getX() == 288) {
       _Ball1Y = b.getY();
       _Ball1 = b;
@@ -382,29 +382,29 @@ void SceneEvents_247::_event_Updating(double) {
   }
   // While any ball lives, ball 1 is held at its start height.
   if (!_BallCanDrop)
-    for ([[maybe_unused]] Actor& any : liveActorsOfType(BALL))
+    for ([[maybe_unused]] Actor& any : liveActorsOfType(FALLING_BLOCK))
       if (_Ball1) _Ball1->setY(_Ball1Y);
   punishPresses(_Hero, {{_CannotGoLeft, LEFT_PRESSES}, {_CannotGoRight, RIGHT_PRESSES}, {_CannotJump, JUMP_PRESSES}});
   pinToScreen(PAUSE_TOGGLE, 12, 12);
 }
 
 void SceneEvents_247::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609)) {
     if (a.getX() == 192) glide(a, LEFT, 32, 25);
     after(1000, [&a] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (a.getX() == 64) glide(a, RIGHT, 192, 150);
     });
   }
 }
 
 void SceneEvents_247::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _BallCanDrop = true;
   // Every ball is parked off the screen for good.
   after(6000, [this] {
-    for (Actor& b : liveActorsOfType(BALL)) {
+    for (Actor& b : liveActorsOfType(FALLING_BLOCK)) {
       every(100, [&b] {
         b.setXVelocity(0);
         b.setYVelocity(0);
@@ -418,24 +418,24 @@ void SceneEvents_247::_customEvent_trigger_2() {
 void SceneEvents_247::_customEvent_trigger_3() {
   for (Actor& a : liveActorsOfType(645)) {
     if (a.getX() != 336) continue;
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(a, LEFT, 48, 200);
   }
 }
 
 void SceneEvents_247::_customEvent_trigger_4() {
   for (Actor& a : liveActorsOfType(647)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     glide(a, UP, 48, 50);
     after(1000, [&a] { glide(a, UP, 48, 100); });
   }
   after(1000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& c : liveActorsOfType(609)) {
       if (!within(c.getX(), 640, 736)) continue;
       glide(c, DOWN, 16, 150);
       later(1000, [&c] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(c, UP, 16, 100);
       });
     }
@@ -443,7 +443,7 @@ void SceneEvents_247::_customEvent_trigger_4() {
 }
 
 void SceneEvents_247::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(651, DOWN, 32, 50);
   after(500, [this] {
     Script::simulateKeyRelease(P0_RIGHT);
@@ -457,7 +457,7 @@ void SceneEvents_247::_customEvent_trigger_5() {
     after(750, [&d] { glide(d, RIGHT, 224, 150); });
   }
   after(500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& e : liveActorsOfType(649)) {
       glide(e, DOWN, 16, 150);
       later(250, [&e] { glide(e, RIGHT, 225, 150); });
@@ -468,7 +468,7 @@ void SceneEvents_247::_customEvent_trigger_5() {
 }
 
 void SceneEvents_247::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   _CannotJump = true;
 }
 
@@ -479,20 +479,20 @@ void SceneEvents_247::_customEvent_trigger_7() {
   moveAll(655, RIGHT, 288, 100);
   after(500, [] {
     for (Actor& h : liveActorsOfType(684)) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(h, UP, 16, 100);
     }
   });
 }
 
 void SceneEvents_247::_customEvent_trigger_8() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(657))
     if (a.getX() == 1288) glide(a, DOWN, 16, 100);
 }
 
 void SceneEvents_247::_customEvent_trigger_9() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& g : liveActorsOfType(609)) {
     if (g.getX() != 1472) continue;
     glide(g, UP, 16, 100);
@@ -508,8 +508,7 @@ void SceneEvents_247::_customEvent_trigger_9() {
 
 namespace {
 
-constexpr std::int32_t SPRING = 621;
-constexpr std::int32_t TOGGLE_BUTTON = 796;
+constexpr ActorTypeId SPRING = 621;
 
 // The tile width, read when a series is made.
 std::int32_t tw() { return Script::getTileWidth(); }
@@ -520,7 +519,7 @@ bool at(Actor& a, double x, double y) { return a.getX() == x && a.getY() == y; }
 // 1100 ms later.
 void slideLeft(Actor& b) {
   b.moveToBottom();
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   b.setY(128);
   glide(b, LEFT, 224, 200);
   later(1100, [&b] { glide(b, DOWN, 16, 200); });
@@ -530,12 +529,12 @@ void slideLeft(Actor& b) {
 enum class SlideForm { First, Second, Third };
 void slideRight(Actor& b, SlideForm form) {
   b.moveToBottom();
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   b.setY(160);
   if (form == SlideForm::Third) {
     glide(b, RIGHT, 5 * tw(), 150);
     later(1250, [&b] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(b, RIGHT, 17 * tw(), 200);
     });
     later(3000, [&b] { glide(b, DOWN, 16, 200); });
@@ -576,7 +575,7 @@ void SceneEvents_249::_event_Updating(double) {
     haltHazardsPast(*_Hero);
   }
   pinToScreen(PAUSE_TOGGLE, 12, 12);
-  pinToScreen(TOGGLE_BUTTON, 40, 12);
+  pinToScreen(RESTART_BUTTON, 40, 12);
   // Launched blocks shrink away once high and are parked above the top.
   for (Actor& a : liveActorsOfType(651)) {
     if (a.getY() <= 64) a.growTo(0, 1, 0.5, linear());
@@ -588,7 +587,7 @@ void SceneEvents_249::_event_Updating(double) {
 }
 
 void SceneEvents_249::_customEvent_trigger_1() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) glide(d, RIGHT, 208, 200);
   const double rows[] = {144, 160, 176};
   const double times[] = {1000, 1700, 2400};
@@ -601,7 +600,7 @@ void SceneEvents_249::_customEvent_trigger_1() {
 }
 
 void SceneEvents_249::_customEvent_trigger_2() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     glide(d, DOWN, 32, 200);
     after(250, [&d] { d.setX(1296); });
@@ -609,11 +608,11 @@ void SceneEvents_249::_customEvent_trigger_2() {
   for (Actor& a : liveActorsOfType(600))
     if (at(a, 1760, 64)) glide(a, LEFT, 19 * tw(), 90);
   after(2500, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
       glide(d, LEFT, 8 * tw(), 50);
       later(4000, [&d] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         glide(d, LEFT, 10 * tw(), 50);
       });
     }
@@ -634,7 +633,7 @@ void SceneEvents_249::_customEvent_trigger_2() {
 }
 
 void SceneEvents_249::_customEvent_trigger_3() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(609)) {
     if (b.getX() == 1000) glide(b, RIGHT, 8, 300);
     if (b.getX() == 1016) glide(b, LEFT, 8, 300);
@@ -642,7 +641,7 @@ void SceneEvents_249::_customEvent_trigger_3() {
 }
 
 void SceneEvents_249::_customEvent_trigger_4() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   for (Actor& b : liveActorsOfType(609)) {
     if (b.getX() == 1000) b.setY(b.getY() + 48);
     if (b.getX() == 1016) b.setY(b.getY() + 48);
@@ -651,7 +650,7 @@ void SceneEvents_249::_customEvent_trigger_4() {
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) {
     glide(d, LEFT, 2 * tw(), 30);
     after(1000, [&d] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(d, LEFT, 8 * tw(), 50);
     });
   }
@@ -663,20 +662,20 @@ void SceneEvents_249::_customEvent_trigger_4() {
   for (Actor& c : liveActorsOfType(645)) {
     after(1000, [&c] { glide(c, LEFT, 5 * tw(), 50); });
     after(3500, [&c] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(c, UP, 6 * tw(), 50);
     });
     after(5500, [&c] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(c, UP, 6 * tw(), 90);
     });
   }
 }
 
 void SceneEvents_249::_customEvent_trigger_5() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   after(3000, [] {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     const auto fall = static_cast<std::int32_t>(tw() * 12.5);
     for (Actor& h : liveActorsOfType(SPLITTING_HAZARD)) glide(h, DOWN, fall, 20);
   });
@@ -692,7 +691,7 @@ void SceneEvents_249::_customEvent_trigger_5() {
     // Stage k finds the block at 32 + 16 k and lowers it the rest of the way.
     for (std::int32_t k = 1; k <= 6; ++k) {
       after(k * 1000, [&c, k] {
-        playTrapSound(TRAP_SOUND);
+        playTrapSound();
         if (c.getY() == 32 + 16 * k) glide(c, DOWN, (7 - k) * tw(), 30);
       });
     }
@@ -700,7 +699,7 @@ void SceneEvents_249::_customEvent_trigger_5() {
 }
 
 void SceneEvents_249::_customEvent_trigger_6() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   moveAll(649, RIGHT, 16, 15);
   for (Actor& a : liveActorsOfType(651)) a.setYVelocity(-3);
 }
@@ -708,14 +707,14 @@ void SceneEvents_249::_customEvent_trigger_6() {
 void SceneEvents_249::_customEvent_trigger_7() {
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) glide(d, LEFT, 20 * tw(), 150);
   for (Actor& k : liveActorsOfType(684)) {
-    playTrapSound(TRAP_SOUND);
+    playTrapSound();
     // The farther left of x 461, the later it drops: 80 pixels a second.
     after((461 - k.getX()) / 80 * 1000, [&k] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       glide(k, DOWN, 9, 100);
     });
     after(2000, [&k] {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       if (k.getX() != 356) return;
       k.growTo(2, 2, 0.5, linear());
       glide(k, LEFT, 12, 20);

@@ -46,19 +46,19 @@ void SceneEvents_32::_customEvent_trigger_1() {
   _Fake1->setXVelocity(5);
   _Fake2->setXVelocity(5);
   _Fake3->setXVelocity(5);
-  playTrapSound(731);
+  playTrapSound();
 }
 
 void SceneEvents_32::_customEvent_trigger_2() {
   if (!_Fake1) return;
   _Fake1->setYVelocity(15);
-  playTrapSound(731);
+  playTrapSound();
 }
 
 void SceneEvents_32::_customEvent_trigger_3() {
   if (!_Fake3) return;
   _Fake3->setYVelocity(15);
-  playTrapSound(731);
+  playTrapSound();
 }
 
 void SceneEvents_32::_event_Updating(double) {
@@ -82,7 +82,7 @@ void SceneEvents_33::init() {
 
 void SceneEvents_33::_customEvent_trigger_1() {
   _Reversed = true;
-  playTrapSound(731);
+  playTrapSound();
   after(1000, [] {
     for (Actor& p : liveActorsOfType(600)) p.growTo(1.5, 1.0, 3.0, linear());
   });
@@ -95,7 +95,7 @@ void SceneEvents_33::_event_Updating(double) {
   if (walkPressed && !_Started) {
     _Started = true;
     for (Actor& p : liveActorsOfType(600)) p.setXVelocity(-5);
-    playTrapSound(731);
+    playTrapSound();
   }
   for (Actor& p : liveActorsOfType(600)) {
     if (p.getXVelocity() < 0 && _Reversed) p.setXVelocity(5);
@@ -118,18 +118,18 @@ void SceneEvents_34::init() {
 }
 
 void SceneEvents_34::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, UP, 16, 150);
     after(250, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, LEFT, 32, 200);
     });
   }
 }
 
 void SceneEvents_34::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 176, 250);
 }
 
@@ -144,7 +144,7 @@ void SceneEvents_35::init() {
 }
 
 void SceneEvents_35::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(613))
     if (a.getX() == 288) glide(a, RIGHT, 16, 150);
 }

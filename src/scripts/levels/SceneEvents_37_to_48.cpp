@@ -70,14 +70,14 @@ void SceneEvents_38::_event_Updating(double) {
 void SceneEvents_38::_customEvent_trigger_1() {
   _Fake1->setXVelocity(5);
   _Spring1->setXVelocity(5);
-  playTrapSound(731);
+  playTrapSound();
 }
 
 void SceneEvents_38::_customEvent_trigger_2() {
   create(600, _Fake1->getX(), _Fake1->getY(), FRONT_LAYER);
   lastCreated()->setXVelocity(-10);
   _Fake1->disableActorDrawing();
-  playTrapSound(731);
+  playTrapSound();
 }
 
 // ---- scene 39 ----
@@ -85,7 +85,7 @@ void SceneEvents_38::_customEvent_trigger_2() {
 void SceneEvents_39::init() { findHero(_Hero); }
 
 void SceneEvents_39::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 100);
   for (Actor& s : liveActorsOfType(621))
     if (s.getX() == 144) glide(s, RIGHT, 16, 100);
@@ -98,7 +98,7 @@ void SceneEvents_39::_customEvent_trigger_2() {
 }
 
 void SceneEvents_39::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, RIGHT, 16, 100);
   for (Actor& a : liveActorsOfType(647)) glide(a, UP, 32, 25);
   for (Actor& s : liveActorsOfType(621)) {
@@ -113,7 +113,7 @@ void SceneEvents_39::_customEvent_trigger_3() {
 
 void SceneEvents_40::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649, 651, 653, 655}) {
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649, 651, 653, 655}) {
     for (Actor& b : liveActorsOfType(type)) {
       stretch(b, 2.0, 1.0);
       b.setFriction(1.0);
@@ -123,13 +123,13 @@ void SceneEvents_40::init() {
 
 void SceneEvents_40::_customEvent_trigger_1() {
   struct Fall {
-    std::int32_t type;
+    ActorTypeId type;
     double delay;
   };
   for (Fall row : {Fall{600, 600}, Fall{645, 900}, Fall{647, 1200}, Fall{649, 1500}, Fall{651, 1800}}) {
     for (Actor& b : liveActorsOfType(row.type)) {
       after(row.delay, [&b] {
-        playTrapSound(731);
+        playTrapSound();
         b.setYVelocity(15);
       });
     }
@@ -139,7 +139,7 @@ void SceneEvents_40::_customEvent_trigger_1() {
 void SceneEvents_40::_customEvent_trigger_2() {
   for (Actor& b : liveActorsOfType(653)) {
     after(500, [&b] {
-      playTrapSound(731);
+      playTrapSound();
       glide(b, UP, 32, 50);
     });
   }
@@ -147,7 +147,7 @@ void SceneEvents_40::_customEvent_trigger_2() {
 
 void SceneEvents_40::_customEvent_trigger_3() {
   for (Actor& b : liveActorsOfType(655)) {
-    playTrapSound(731);
+    playTrapSound();
     b.setYVelocity(18);
   }
 }
@@ -156,11 +156,11 @@ void SceneEvents_40::_customEvent_trigger_3() {
 
 namespace {
 
-constexpr std::int32_t FLOOR_TYPES_41[] = {600, 645, 647, 649, 651};
+constexpr ActorTypeId FLOOR_TYPES_41[] = {600, 645, 647, 649, 651};
 
 // A vanishing block: no width, and its shapes in the doodad group, so only the
 // terrain still meets it. A returning block: a little wider, shapes in the actor group.
-void setBlockGroup(Actor& b, double scaleX, std::int32_t groupId) {
+void setBlockGroup(Actor& b, double scaleX, GroupId groupId) {
   b.growTo(scaleX, 1.0, 0.1, linear());
   if (b.physicsMode != Actor::NORMAL_PHYSICS) return;
   forEachFixture(b, [groupId](box2D::dynamics::B2Fixture& f) { f.groupID = group(groupId)->ID; });
@@ -172,13 +172,13 @@ void restoreBlock(Actor& b) { setBlockGroup(b, 1.1, 3); }
 
 void SceneEvents_41::init() {
   findHero(_Hero);
-  for (std::int32_t type : FLOOR_TYPES_41)
+  for (ActorTypeId type : FLOOR_TYPES_41)
     for (Actor& b : liveActorsOfType(type)) b.setFriction(1.0);
 }
 
 void SceneEvents_41::_customEvent_trigger_1() {
-  playTrapSound(731);
-  for (std::int32_t type : FLOOR_TYPES_41)
+  playTrapSound();
+  for (ActorTypeId type : FLOOR_TYPES_41)
     for (Actor& b : liveActorsOfType(type)) hideBlock(b);
 }
 
@@ -187,13 +187,13 @@ void SceneEvents_41::_customEvent_trigger_2() {
     after(2000, [] {
       for (Actor& t : liveActorsOfType(615)) Script::recycleActor(&t);
     });
-    playTrapSound(731);
+    playTrapSound();
     restoreBlock(b);
   }
-  auto restoreLater = [this](std::int32_t type, double delay) {
+  auto restoreLater = [this](ActorTypeId type, double delay) {
     for (Actor& b : liveActorsOfType(type)) {
       after(delay, [&b] {
-        playTrapSound(731);
+        playTrapSound();
         restoreBlock(b);
       });
     }
@@ -203,11 +203,11 @@ void SceneEvents_41::_customEvent_trigger_2() {
   restoreLater(649, 4500);
   for (Actor& b : liveActorsOfType(651)) {
     after(7000, [this, &b] {
-      playTrapSound(731);
+      playTrapSound();
       b.growTo(0.5, 1.0, 0.1, linear());
       after(100, [&b] { b.growTo(0.0, 1.0, 0.1, linear()); });
       after(1000, [&b] {
-        playTrapSound(731);
+        playTrapSound();
         restoreBlock(b);
       });
     });
@@ -219,18 +219,18 @@ void SceneEvents_41::_customEvent_trigger_3() { _Continue = true; }
 void SceneEvents_41::_customEvent_trigger_4() {
   after(500, [this] {
     for (Actor& b : liveActorsOfType(600)) {
-      playTrapSound(731);
+      playTrapSound();
       hideBlock(b);
     }
     for (Actor& b : liveActorsOfType(645)) {
       after(500, [&b] {
-        playTrapSound(731);
+        playTrapSound();
         hideBlock(b);
       });
     }
     for (Actor& b : liveActorsOfType(647)) {
       after(1000, [&b] {
-        playTrapSound(731);
+        playTrapSound();
         hideBlock(b);
       });
     }
@@ -250,7 +250,7 @@ void SceneEvents_42::init() {
 }
 
 void SceneEvents_42::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   // These steps move whatever _Fake2 holds when they run.
   if (_Fake2) series(16, 100, [this] { nudge(*_Fake2, Axis::X, -1); });
   for (Actor& s : liveActorsOfType(621))
@@ -258,7 +258,7 @@ void SceneEvents_42::_customEvent_trigger_1() {
 }
 
 void SceneEvents_42::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& p : liveActorsOfType(609)) glide(p, DOWN, 5, 50);
   for (Actor& s : liveActorsOfType(621))
     if (s.getX() == 384) glide(s, UP, 16, 100);
@@ -266,17 +266,7 @@ void SceneEvents_42::_customEvent_trigger_2() {
 
 // ---- scene 43 ----
 
-void SceneEvents_43::init() {
-  for (Actor& h : liveActorsOfType(HERO)) {
-    _Hero = h;
-    _LeftControl = P1_LEFT;
-    _RightControl = P1_RIGHT;
-    after(50, [this] {
-      setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
-      setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());
-    });
-  }
-}
+void SceneEvents_43::init() { swapControlsAtStart(*this); }
 
 void SceneEvents_43::_customEvent_trigger_1() {
   for (Actor& p : liveActorsOfType(609))
@@ -288,12 +278,10 @@ void SceneEvents_43::_customEvent_trigger_1() {
 void SceneEvents_44::init() {
   for (Actor& h : liveActorsOfType(HERO)) {
     _Hero = h;
-    _LeftControl = P1_LEFT;
-    _RightControl = P1_RIGHT;
+    arrowControls(*this);
     _JumpControl = "4";
     after(50, [this] {
-      setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
-      setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());
+      writeWalkControls(*this, _Hero);
       setMovementField(_Hero, "_JumpControl", _JumpControl.toDynamic());
     });
   }
@@ -348,7 +336,7 @@ void SceneEvents_45::init() {
 }
 
 void SceneEvents_45::shift(Step direction) {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, direction, 16, 100);
   for (Actor& a : liveActorsOfType(621)) glide(a, direction, 16, 100);
 }
@@ -361,7 +349,7 @@ void SceneEvents_45::_customEvent_trigger_4() { shift(RIGHT); }
 void SceneEvents_45::_customEvent_trigger_keys_1() { create(883, 144, 128, FRONT_LAYER); }
 
 void SceneEvents_45::_customEvent_trigger_keys_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(877)) glide(a, RIGHT, 16, 100);
   after(500, [] { revealKeys(); });
 }
@@ -370,7 +358,7 @@ void SceneEvents_45::_customEvent_trigger_keys_2() {
 
 void SceneEvents_46::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649, 651, 653}) {
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649, 651, 653}) {
     for (Actor& s : liveActorsOfType(type)) {
       stretch(s, 3.0, 1.0);
       s.setFriction(1.0);
@@ -383,42 +371,42 @@ void SceneEvents_46::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) {
     after(6500, [this, &a] {
       if (isPresent(_Hero)) a.setYVelocity(15);
-      playTrapSound(731);
+      playTrapSound();
     });
   }
   for (Actor& a : liveActorsOfType(645)) {
     a.setXVelocity(-7);
-    playTrapSound(731);
+    playTrapSound();
   }
   for (Actor& b : liveActorsOfType(647)) {
     after(1250, [&b] {
       b.setXVelocity(7);
-      playTrapSound(731);
+      playTrapSound();
     });
   }
   for (Actor& b : liveActorsOfType(649)) {
     after(2500, [&b] {
       b.setXVelocity(-7);
-      playTrapSound(731);
+      playTrapSound();
     });
   }
   for (Actor& b : liveActorsOfType(651)) {
     after(3750, [&b] {
       if (b.getY() != 128) return;
       b.setXVelocity(7);
-      playTrapSound(731);
+      playTrapSound();
     });
   }
   for (Actor& b : liveActorsOfType(653)) {
     after(5000, [&b] {
       b.setXVelocity(-7);
-      playTrapSound(731);
+      playTrapSound();
     });
   }
   after(6500, [this] {
     if (!isPresent(_Hero)) return;
-    playTrapSound(731);
-    for (std::int32_t type : {645, 647, 649, 651, 653})
+    playTrapSound();
+    for (ActorTypeId type : ActorTypes{645, 647, 649, 651, 653})
       for (Actor& b : liveActorsOfType(type)) b.setYVelocity(15);
   });
 }
@@ -427,7 +415,7 @@ void SceneEvents_46::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   // Each block stops at x 256 coming from its side, while it still has its own speed.
   struct Stop {
-    std::int32_t type;
+    ActorTypeId type;
     double speed;
   };
   for (Stop row : {Stop{645, -7}, Stop{647, 7}, Stop{649, -7}, Stop{651, 7}, Stop{653, -7}}) {
@@ -457,28 +445,28 @@ void SceneEvents_47::init() {
 }
 
 void SceneEvents_47::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   // The glides take _Fake1 / _Fake2 from the field when each step runs.
   series(16, 100, [this] { nudge(*_Fake2, Axis::Y, -1); });
   after(750, [this] {
-    playTrapSound(731);
+    playTrapSound();
     series(32, 100, [this] { nudge(*_Fake2, Axis::X, 1); });
   });
   after(1750, [this] {
-    playTrapSound(731);
+    playTrapSound();
     if (_Hero->isAlive()) series(80, 100, [this] { nudge(*_Fake1, Axis::X, -1); });
   });
   // Only isAlive, as the level has it: an empty _Hero is an error here.
   if (_Hero->isAlive()) {
     after(1750, [this] {
-      playTrapSound(731);
+      playTrapSound();
       _Fake2->setXVelocity(6.0);
     });
   }
 }
 
 void SceneEvents_47::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& w : liveActorsOfType(647)) glide(w, LEFT, 32, 75);
 }
 

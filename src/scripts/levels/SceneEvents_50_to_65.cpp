@@ -21,7 +21,7 @@ void SceneEvents_50::init() {
 }
 
 void SceneEvents_50::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   after(500, [this] {
     // 256 steps whose spacing shrinks from 20 ms to under 5: step k after
     // k / (k / 5 + 50) * 1000 ms, each moving whatever _Fake1 holds then.
@@ -41,16 +41,6 @@ void SceneEvents_50::_customEvent_trigger_2() {
 
 // ---- scene 52 ----
 
-void SceneEvents_52::swappedControls() {
-  setMovementField(_Hero, "_LeftControl", _RightControl.toDynamic());
-  setMovementField(_Hero, "_RightControl", _LeftControl.toDynamic());
-}
-
-void SceneEvents_52::normalControls() {
-  setMovementField(_Hero, "_LeftControl", _LeftControl.toDynamic());
-  setMovementField(_Hero, "_RightControl", _RightControl.toDynamic());
-}
-
 namespace {
 
 void shakeAndSound() {
@@ -61,22 +51,17 @@ void shakeAndSound() {
 }  // namespace
 
 void SceneEvents_52::init() {
-  for (Actor& h : liveActorsOfType(HERO)) {
-    _Hero = h;
-    _LeftControl = P1_LEFT;
-    _RightControl = P1_RIGHT;
-    after(50, [this] { swappedControls(); });
-  }
+  swapControlsAtStart(*this);
   stretchAll(600, 1.0, 10.0);
 }
 
 void SceneEvents_52::_customEvent_trigger_1() {
-  if (isPresent(_Hero)) normalControls();
+  if (isPresent(_Hero)) writeWalkControls(*this, _Hero, false);
   shakeAndSound();
 }
 
 void SceneEvents_52::_customEvent_trigger_2() {
-  if (isPresent(_Hero)) swappedControls();
+  if (isPresent(_Hero)) writeWalkControls(*this, _Hero);
   shakeAndSound();
 }
 
@@ -89,13 +74,13 @@ void SceneEvents_52::_customEvent_trigger_4() { shakeAndSound(); }
 void SceneEvents_53::init() { findHero(_Hero); }
 
 void SceneEvents_53::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   if (!isPresent(_Hero)) return;
   for (Actor& c : liveActorsOfType(659)) series(1000, 150, [&c] { c.pushInDirection(0, 1.0); });
 }
 
 void SceneEvents_53::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& k : liveActorsOfType(877)) glide(k, LEFT, 32, 200);
   after(500, [] { revealKeys(); });
 }
@@ -132,7 +117,7 @@ void SceneEvents_56::_customEvent_trigger_1() {
 
 void SceneEvents_56::_customEvent_trigger_2() {
   for (Actor& b : liveActorsOfType(600)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(b, RIGHT, 6, 50);
     after(1000, [this, &b] {
       if (isPresent(_Hero)) glide(b, RIGHT, 58, 100);
@@ -190,14 +175,14 @@ void SceneEvents_58::_customEvent_trigger_1() {
   if (isPresent(_Hero)) _Hero->growTo(0.5, 0.5, 0.5, linear());
   after(250, [] {
     for (Actor& p : liveActorsOfType(600)) {
-      playTrapSound(731);
+      playTrapSound();
       glide(p, LEFT, 6, 100);
     }
   });
 }
 
 void SceneEvents_58::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& s : liveActorsOfType(661))
     if (s.getX() == 256) glide(s, DOWN, 6, 100);
 }
@@ -246,7 +231,7 @@ void SceneEvents_58::_customEvent_trigger_6() {
     glide(s, UP, 6, 100);
   }
   for (Actor& b : liveActorsOfType(645)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(b, RIGHT, 16, 100);
   }
 }
@@ -342,7 +327,7 @@ void SceneEvents_62::_customEvent_trigger_1() { warpTo(*this, 296, 32); }
 
 void SceneEvents_62::_customEvent_trigger_2() {
   for (Actor& p : liveActorsOfType(645)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(p, LEFT, 16, 100);
   }
 }
@@ -350,7 +335,7 @@ void SceneEvents_62::_customEvent_trigger_2() {
 void SceneEvents_62::_customEvent_trigger_3() {
   for (Actor& h : liveActorsOfType(619)) {
     if (h.getX() == 160) {
-      playTrapSound(731);
+      playTrapSound();
       glide(h, LEFT, 80, 100);
     }
   }
@@ -358,7 +343,7 @@ void SceneEvents_62::_customEvent_trigger_3() {
 
 void SceneEvents_62::_customEvent_trigger_4() {
   for (Actor& p : liveActorsOfType(600)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(p, LEFT, 16, 100);
   }
 }
@@ -367,7 +352,7 @@ void SceneEvents_62::_customEvent_trigger_5() { warpTo(*this, 336, 32); }
 
 void SceneEvents_62::_customEvent_trigger_6() {
   for (Actor& h : liveActorsOfType(619)) {
-    playTrapSound(731);
+    playTrapSound();
     if (h.getX() == 352) glide(h, LEFT, 32, 100);
     if (h.getX() == 384) glide(h, LEFT, 16, 100);
   }
@@ -384,7 +369,7 @@ void SceneEvents_62::_customEvent_trigger_7() {
 namespace {
 
 // The blocks of one type start to fall.
-void fall(std::int32_t type) {
+void fall(ActorTypeId type) {
   for (Actor& b : liveActorsOfType(type)) b.setYVelocity(10);
 }
 
@@ -392,7 +377,7 @@ void fall(std::int32_t type) {
 
 void SceneEvents_63::init() {
   findHero(_Hero);
-  for (std::int32_t type : {600, 645, 647, 649, 651, 653}) stretchAll(type, 2.0, 1.0);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649, 651, 653}) stretchAll(type, 2.0, 1.0);
   stretchAll(655, 7.0, 1.0);
   for (Actor& h : liveActorsOfType(619))
     if (h.getX() != 104) h.disableActorDrawing();
@@ -495,7 +480,7 @@ void SceneEvents_64::_customEvent_trigger_4() {
     after(200, [&d] { d.setX(140.0); });
     after(210, [&d] { glide(d, UP, 16, 100); });
   }
-  playTrapSound(731);
+  playTrapSound();
   create(665, 192, 144, FRONT_LAYER);
 }
 
@@ -517,7 +502,7 @@ void SceneEvents_65::init() {
 }
 
 void SceneEvents_65::lift(double x) {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() == x) glide(d, UP, 16, 100);
   for (Actor& p : liveActorsOfType(600))
@@ -532,7 +517,7 @@ void SceneEvents_65::_customEvent_trigger_5() { lift(128); }
 void SceneEvents_65::_customEvent_trigger_6() { lift(96); }
 
 void SceneEvents_65::_customEvent_trigger_7() {
-  playTrapSound(731);
+  playTrapSound();
   // k / 1.5 * 1000 ms: about 667 ms apart.
   for (Actor& d : liveActorsOfType(EXIT_DOOR))
     if (d.getX() != 400) glide(d, DOWN, 16, 1.5);

@@ -33,10 +33,6 @@ class SceneEvents_52 : public SceneBase {
   SKV_CUSTOM_EVENT(trigger_2);
   SKV_CUSTOM_EVENT(trigger_3);
   SKV_CUSTOM_EVENT(trigger_4);
-
- private:
-  void swappedControls();
-  void normalControls();
 };
 
 // The coins pushed right while the hero lives; a key chain slides the key wall and reveals the keys.

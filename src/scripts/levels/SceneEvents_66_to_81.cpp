@@ -12,7 +12,7 @@ namespace scripts {
 void SceneEvents_66::init() { findHero(_Hero); }
 
 void SceneEvents_66::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 144, 7.5);
 }
 
@@ -26,7 +26,7 @@ void SceneEvents_66::_customEvent_trigger_2() {
 
 namespace {
 // The exit and what slides and drops with it.
-constexpr std::int32_t EXIT_TYPES_67[] = {EXIT_DOOR, 600, 645, 621};
+constexpr ActorTypeId EXIT_TYPES_67[] = {EXIT_DOOR, 600, 645, 621};
 }  // namespace
 
 void SceneEvents_67::init() {
@@ -41,15 +41,15 @@ void SceneEvents_67::init() {
 
 void SceneEvents_67::_customEvent_trigger_1() {
   after(250, [] {
-    playTrapSound(731);
-    for (std::int32_t type : EXIT_TYPES_67)
+    playTrapSound();
+    for (ActorTypeId type : EXIT_TYPES_67)
       for (Actor& a : liveActorsOfType(type)) a.setXVelocity(5);
   });
 }
 
 void SceneEvents_67::_customEvent_trigger_2() {
-  playTrapSound(731);
-  for (std::int32_t type : EXIT_TYPES_67)
+  playTrapSound();
+  for (ActorTypeId type : EXIT_TYPES_67)
     for (Actor& a : liveActorsOfType(type)) {
       a.setXVelocity(0);
       a.setYVelocity(20);
@@ -163,7 +163,7 @@ void SceneEvents_69::_event_HeroHitsDoor(Ref<Collision>) {
 }
 
 void SceneEvents_69::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) {
     glide(a, RIGHT, 8, 100);
     after(200, [&a] { glide(a, LEFT, 8, 100); });
@@ -367,7 +367,7 @@ void SceneEvents_74::init() {
       stretch(saw, 2, 2);
     }
   }
-  for (std::int32_t type : {600, 647, 649})
+  for (ActorTypeId type : ActorTypes{600, 647, 649})
     for (Actor& a : liveActorsOfType(type)) {
       a.disableActorDrawing();
       stretch(a, 2, 2);
@@ -418,7 +418,7 @@ void SceneEvents_75::init() {
 
 void SceneEvents_75::_customEvent_trigger_1() {
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, UP, 48, 100);
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, UP, 48, 100);
 }
 
@@ -436,19 +436,19 @@ void SceneEvents_76::_event_Updating(double) {
 }
 
 void SceneEvents_76::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) a.setYVelocity(14);
 }
 
 void SceneEvents_76::_customEvent_trigger_2() {
   after(250, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(645)) glide(a, LEFT, 48, 100);
   });
 }
 
 void SceneEvents_76::_customEvent_trigger_keys_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(877)) glide(a, DOWN, 16, 150);
   after(300, [] { revealKeys(); });
 }
@@ -470,22 +470,22 @@ void SceneEvents_77::_event_Updating(double) {
 }
 
 void SceneEvents_77::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) a.setXVelocity(5);
 }
 
 void SceneEvents_77::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) a.growTo(1, 1, 0.25, linear());
 }
 
 void SceneEvents_77::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(647)) glide(a, LEFT, 16, 100);
 }
 
 void SceneEvents_77::_customEvent_trigger_4() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(649)) glide(a, LEFT, 32, 100);
 }
 
@@ -501,7 +501,7 @@ void SceneEvents_78::_customEvent_trigger_1() { setFlyerField(_Hero, "_Direction
 
 void SceneEvents_78::_customEvent_trigger_2() {
   setFlyerField(_Hero, "_Direction", "Right");
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, UP, 120, 100);
   create(615, 352, 112, FRONT_LAYER).growTo(1, 9, 0.01, linear());
   create(661, 384, 160, FRONT_LAYER).setAngle(-QUARTER_TURN);
@@ -509,7 +509,7 @@ void SceneEvents_78::_customEvent_trigger_2() {
 }
 
 void SceneEvents_78::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   auto rollAway = [this](Actor& a) {
     a.setXVelocity(7);
     after(3000, [&a] { park(a); });
@@ -557,7 +557,7 @@ void SceneEvents_79::_customEvent_trigger_2() {
   after(1000, [this] {
     setFlyerField(_Hero, "_MaximumRunningSpeed", 6);
     setFlyerField(_Hero, "_JumpingForce", 20);
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(609)) driftToLine(a);
     for (Actor& a : liveActorsOfType(645)) driftToLine(a);
   });
@@ -569,7 +569,7 @@ void SceneEvents_79::_customEvent_trigger_2() {
       setFlyerField(_Hero, "_JumpingForce", w.jump);
     });
   after(7000, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(EXIT_DOOR)) glide(a, RIGHT, 16, 10);
     for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 10);
   });
@@ -588,7 +588,7 @@ void SceneEvents_80::init() {
 }
 
 void SceneEvents_80::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     glide(door, RIGHT, 96, 100);
     after(1100, [&door] {
@@ -613,7 +613,7 @@ namespace {
 void turnedSwitch(double x, double y, double angle) { create(661, x, y, FRONT_LAYER).setAngle(angle); }
 
 // A trigger actor on the back layer, stretched `tall` times when given.
-void backTrigger(std::int32_t type, double x, double y, double tall = 0) {
+void backTrigger(ActorTypeId type, double x, double y, double tall = 0) {
   Actor& t = create(type, x, y, 2);
   if (tall > 0) stretch(t, 1, tall);
 }
@@ -636,7 +636,7 @@ void SceneEvents_81::_customEvent_trigger_1() {
 }
 
 void SceneEvents_81::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   moveAll(645, UP, 16, 50);
   moveAll(661, UP, 16, 50, 144);
   moveAll(615, UP, 16, 50);
@@ -651,7 +651,7 @@ void SceneEvents_81::_customEvent_trigger_3() {
 }
 
 void SceneEvents_81::_customEvent_trigger_4() {
-  playTrapSound(731);
+  playTrapSound();
   moveAll(661, DOWN, 48, 100, 64);
   moveAll(651, UP, 16, 50);
 }
@@ -671,7 +671,7 @@ void SceneEvents_81::_customEvent_trigger_6() {
 }
 
 void SceneEvents_81::_customEvent_trigger_7() {
-  playTrapSound(731);
+  playTrapSound();
   moveAll(661, RIGHT, 128, 50, 48);
   moveAll(651, RIGHT, 128, 50);
   turnedSwitch(382, 16, HALF_TURN);
@@ -680,7 +680,7 @@ void SceneEvents_81::_customEvent_trigger_7() {
 
 void SceneEvents_81::_customEvent_trigger_8() {
   setFlyerField(_Hero, "_Direction", "Left");
-  playTrapSound(731);
+  playTrapSound();
   moveAll(653, UP, 64, 50);
 }
 

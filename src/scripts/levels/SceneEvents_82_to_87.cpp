@@ -15,7 +15,7 @@ void SceneEvents_82::init() {
 }
 
 void SceneEvents_82::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   _Trigger1 = true;
   for (Actor& a : liveActorsOfType(600)) a.setYVelocity(3);
   for (Actor& a : liveActorsOfType(EXIT_DOOR)) a.setYVelocity(-3);
@@ -61,7 +61,7 @@ void SceneEvents_83::_event_Updating(double) {
 }
 
 void SceneEvents_83::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 64, 200);
   for (Actor& a : liveActorsOfType(661)) {
     if (a.getX() != 256) continue;
@@ -71,14 +71,14 @@ void SceneEvents_83::_customEvent_trigger_1() {
 }
 
 void SceneEvents_83::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(651)) glide(a, DOWN, 64, 200);
   create(615, 288, 176, FRONT_LAYER);
   for (Actor& a : liveActorsOfType(615)) a.growTo(3, 1, 0.1, linear());
 }
 
 void SceneEvents_83::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(649)) a.setX(a.getX() + 64);
 }
 
@@ -116,25 +116,25 @@ void SceneEvents_85::turnGravity() {
 }
 
 void SceneEvents_85::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 64, 100);
 }
 
 void SceneEvents_85::_customEvent_trigger_2() {
   // Both saw moves read _Saw1 at each step.
   after(1500, [this] {
-    playTrapSound(741, SAW_CHANNEL);
+    playSawSound();
     series(392, 150, [this] { nudge(*_Saw1, Axis::X, -1); });
   });
   after(4000, [this] {
-    playTrapSound(741, SAW_CHANNEL);
+    playSawSound();
     if (_Trigger3) series(48, 25, [this] { nudge(*_Saw1, Axis::Y, 1); });
   });
 }
 
 void SceneEvents_85::_customEvent_trigger_3() {
   _Trigger3 = true;
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, RIGHT, 64, 100);
 }
 
@@ -170,7 +170,7 @@ void SceneEvents_86::_customEvent_trigger_2() {
 }
 
 void SceneEvents_86::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, LEFT, 16, 100);
 }
 
@@ -192,7 +192,7 @@ void SceneEvents_87::_event_Updating(double) {
 }
 
 void SceneEvents_87::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609))
     if (a.getY() > 230) glide(a, UP, 96, 250);
   for (Actor& a : liveActorsOfType(600)) glide(a, UP, 96, 250);

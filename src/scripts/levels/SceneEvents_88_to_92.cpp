@@ -19,13 +19,13 @@ void SceneEvents_88::_event_Updating(double) {
 }
 
 void SceneEvents_88::_customEvent_trigger_1() {
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& saw : liveActorsOfType(684)) glide(saw, UP, 96, 100);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
 }
 
 void SceneEvents_88::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& saw : liveActorsOfType(684)) glide(saw, RIGHT, 32, 50);
 }
 
@@ -42,7 +42,7 @@ void SceneEvents_89::_event_Updating(double) {
 }
 
 void SceneEvents_89::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 32, 100);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
 }
@@ -52,7 +52,7 @@ void SceneEvents_89::_customEvent_trigger_1() {
 void SceneEvents_90::init() {
   findHero(_Hero);
   stretchAll(684, 2, 2);
-  for (std::int32_t type : {600, 645, 647, 649}) stretchAll(type, 1, 3);
+  for (ActorTypeId type : ActorTypes{600, 645, 647, 649}) stretchAll(type, 1, 3);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -61,30 +61,30 @@ void SceneEvents_90::_event_Updating(double) {
   if (isPresent(_Hero)) wrapAround(*_Hero);
 }
 
-void SceneEvents_90::rise(std::int32_t type) {
+void SceneEvents_90::rise(ActorTypeId type) {
   for (Actor& a : liveActorsOfType(type)) glide(a, UP, 48, 100);
 }
 
 void SceneEvents_90::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   rise(600);
 }
 
 void SceneEvents_90::_customEvent_trigger_2() {
-  playTrapSound(731);
-  after(500, [] { playTrapSound(741, SAW_CHANNEL); });
+  playTrapSound();
+  after(500, [] { playSawSound(); });
   rise(645);
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getY() == 232) glide(saw, RIGHT, 432, 40);
 }
 
 void SceneEvents_90::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   rise(647);
 }
 
 void SceneEvents_90::_customEvent_trigger_4() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(649)) {
     glide(a, UP, 48, 100);
     after(500, [&a] { stretch(a, 0.95, 3); });
@@ -92,7 +92,7 @@ void SceneEvents_90::_customEvent_trigger_4() {
 }
 
 void SceneEvents_90::_customEvent_trigger_5() {
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getY() == 80) glide(saw, LEFT, 20, 100);
 }
@@ -116,7 +116,7 @@ void SceneEvents_91::_customEvent_trigger_1() {
 }
 
 void SceneEvents_91::_customEvent_trigger_2() {
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != 144) continue;
     glide(saw, UP, 8, 100);
@@ -142,7 +142,7 @@ void SceneEvents_91::_customEvent_trigger_3() {
 
 void SceneEvents_91::_customEvent_trigger_4() {
   _Trigger4 = true;
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != 96) continue;
     saw.setXVelocity(11);
@@ -152,7 +152,7 @@ void SceneEvents_91::_customEvent_trigger_4() {
 
 void SceneEvents_91::_customEvent_trigger_5() {
   if (_Trigger4) return;
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != 96) continue;
     saw.setXVelocity(20);
@@ -163,18 +163,18 @@ void SceneEvents_91::_customEvent_trigger_5() {
 void SceneEvents_91::_customEvent_trigger_6() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() == 80 && saw.getX() == 432) {
-      playTrapSound(741, SAW_CHANNEL);
+      playSawSound();
       glide(saw, UP, 16, 100);
       after(200, [&saw] { glide(saw, LEFT, 176, 100); });
       after(3500, [&saw] {
-        playTrapSound(741, SAW_CHANNEL);
+        playSawSound();
         saw.setXVelocity(9);
       });
       after(10000, [&saw] { park(saw); });
     }
     if (saw.getY() == 64 && saw.getX() == -16) {
       after(2000, [this, &saw] {
-        playTrapSound(741, SAW_CHANNEL);
+        playSawSound();
         saw.setXVelocity(10);
         after(10000, [&saw] { park(saw); });
       });
@@ -185,7 +185,7 @@ void SceneEvents_91::_customEvent_trigger_6() {
 void SceneEvents_91::_customEvent_trigger_7() {
   for (Actor& saw : liveActorsOfType(684)) {
     if (saw.getY() != -8 || saw.getX() != -72) continue;
-    playTrapSound(741, SAW_CHANNEL);
+    playSawSound();
     stretch(saw, 6, 6);
     saw.setXVelocity(16);
     after(5000, [&saw] { park(saw); });
@@ -195,7 +195,7 @@ void SceneEvents_91::_customEvent_trigger_7() {
 void SceneEvents_91::_customEvent_trigger_keys_1() { create(883, 352, 24, FRONT_LAYER); }
 
 void SceneEvents_91::_customEvent_trigger_keys_2() {
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& wall : liveActorsOfType(877)) glide(wall, DOWN, 16, 100);
   after(300, [] { revealKeys(); });
 }
@@ -215,7 +215,7 @@ void SceneEvents_92::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*th
 // width, is read when a walk runs.
 void SceneEvents_92::_customEvent_trigger_1() {
   for (Actor& saw : liveActorsOfType(684)) {
-    playTrapSound(741, SAW_CHANNEL);
+    playSawSound();
     if (saw.getX() == 32) glide(saw, RIGHT, 16 * getTileWidth(), 90);
   }
   after(2250, [] {
@@ -226,7 +226,7 @@ void SceneEvents_92::_customEvent_trigger_1() {
   });
   after(3250, [] {
     for (Actor& saw : liveActorsOfType(684)) {
-      playTrapSound(741, SAW_CHANNEL);
+      playSawSound();
       if (saw.getX() == 288) {
         glide(saw, DOWN, getTileWidth(), 90);
         later(1000, [&saw] {
@@ -239,13 +239,13 @@ void SceneEvents_92::_customEvent_trigger_1() {
   });
   after(7000, [] {
     for (Actor& saw : liveActorsOfType(684)) {
-      playTrapSound(732, SAW_CHANNEL);
+      playSawSound(732);
       if (saw.getX() == 32) glide(saw, RIGHT, static_cast<std::int32_t>(1.5 * getTileWidth()), 90);
     }
   });
   after(8000, [] {
     for (Actor& saw : liveActorsOfType(684)) {
-      playTrapSound(732, SAW_CHANNEL);
+      playSawSound(732);
       if (saw.getX() == 56) glide(saw, LEFT, static_cast<std::int32_t>(1.5 * getTileWidth()), 90);
       if (saw.getX() == 128) glide(saw, DOWN, getTileWidth(), 90);
     }
@@ -262,7 +262,7 @@ void SceneEvents_92::_customEvent_trigger_2() {
     });
   }
   after(1500, [] {
-    playTrapSound(731, 8);
+    playTrapSound(TRAP_SOUND, 8);
     for (Actor& a : liveActorsOfType(619)) glide(a, UP, 16, 100);
     for (Actor& a : liveActorsOfType(615)) glide(a, UP, 16, 100);
   });
@@ -275,7 +275,7 @@ void SceneEvents_92::_customEvent_trigger_3() {
     _customEvent_warp();
   }
   after(500, [] {
-    playTrapSound(732, SAW_CHANNEL);
+    playSawSound(732);
     for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 50);
     for (Actor& a : liveActorsOfType(619)) glide(a, DOWN, 17, 50);
     create(617, 400, 112, FRONT_LAYER);
@@ -296,7 +296,7 @@ void SceneEvents_92::_customEvent_trigger_4() {
 }
 
 void SceneEvents_92::_customEvent_trigger_5() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, LEFT, 16, 100);
   for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 16, 100);
 }

@@ -45,7 +45,7 @@ class SceneEvents_90 : public SceneBase {
   SKV_METHOD(_event_Updating);
 
  private:
-  void rise(std::int32_t type);
+  void rise(ActorTypeId type);
 };
 
 // Wrap-around: saws that pop up, chase, shoot across or grow; two key triggers.

@@ -32,11 +32,11 @@ void SceneEvents_93::init() {
 }
 
 void SceneEvents_93::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
   for (Actor& a : liveActorsOfType(600)) glide(a, UP, 96, 100);
   after(1000, [] {
-    playTrapSound(731);
+    playTrapSound();
     create(604, 240, 112, FRONT_LAYER);
     lastCreated()->growTo(1, 10, 0.01, linear());
     for (Actor& a : liveActorsOfType(645)) glide(a, UP, 96, 100);
@@ -44,22 +44,22 @@ void SceneEvents_93::_customEvent_trigger_1() {
 }
 
 void SceneEvents_93::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, DOWN, 112, 25);
   for (Actor& a : liveActorsOfType(645)) glide(a, DOWN, 112, 25);
   for (Actor& a : liveActorsOfType(647)) glide(a, UP, 230, 30);
 }
 
 void SceneEvents_93::_customEvent_trigger_3() {
-  playTrapSound(741, SAW_CHANNEL);
-  after(500, [] { playTrapSound(731); });
+  playSawSound();
+  after(500, [] { playTrapSound(); });
   for (Actor& a : liveActorsOfType(684)) glide(a, DOWN, 80, 50);
   for (Actor& a : liveActorsOfType(649)) glide(a, UP, 332, 30);
   for (Actor& a : liveActorsOfType(651)) glide(a, UP, 332, 30);
 }
 
 void SceneEvents_93::_customEvent_trigger_4() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(651)) {
     a.growTo(0, 1, 1, linear());
     after(1000, [&a] { stripBody(a); });
@@ -84,11 +84,11 @@ void SceneEvents_94::init() {
 
 void SceneEvents_94::_customEvent_trigger_1() {
   setHeroSpeed(3);
-  playTrapSound(741, SAW_CHANNEL);
+  playSawSound();
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getX() == 496 && saw.getY() == 64) glide(saw, LEFT, 600, 65);
   after(2000, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& a : liveActorsOfType(600)) glide(a, LEFT, 16, 50);
   });
 }
@@ -104,11 +104,11 @@ void SceneEvents_94::_customEvent_trigger_2() {
 }
 
 void SceneEvents_94::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(609)) glide(a, DOWN, 16, 100);
   for (Actor& a : liveActorsOfType(645)) glide(a, LEFT, 16, 50);
   after(500, [] {
-    playTrapSound(741, SAW_CHANNEL);
+    playSawSound();
     for (Actor& saw : liveActorsOfType(684))
       if (saw.getX() == 496 && saw.getY() == 112) glide(saw, LEFT, 416, 180);
   });
@@ -120,7 +120,7 @@ void SceneEvents_94::_customEvent_trigger_4() {
     for (Actor& saw : liveActorsOfType(684)) {
       glide(saw, DOWN, 48, 50);
       after(2000, [&saw] {
-        playTrapSound(741, SAW_CHANNEL);
+        playSawSound();
         glide(saw, RIGHT, 600, 100);
       });
     }
@@ -148,7 +148,7 @@ void SceneEvents_95::init() {
   for (Actor& saw : liveActorsOfType(684)) {
     stretch(saw, 0, 0);
     after(1000, [&saw] {
-      playTrapSound(741, SAW_CHANNEL);
+      playSawSound();
       saw.growTo(4, 4, 1.5, linear());
       saw.setAnimation("B");
     });
@@ -213,7 +213,7 @@ void SceneEvents_96::init() {
     a.setFriction(1);
     stretch(a, 2.95, 1);
   }
-  for (std::int32_t type : {645, 647, 649, 651}) {
+  for (ActorTypeId type : ActorTypes{645, 647, 649, 651}) {
     for (Actor& a : liveActorsOfType(type)) {
       a.setFriction(1);
       stretch(a, 3, 1);
@@ -241,7 +241,7 @@ void SceneEvents_96::_customEvent_trigger_1() {
 }
 
 void SceneEvents_96::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) a.setXVelocity(-5);
   for (Actor& a : liveActorsOfType(645)) a.setYVelocity(-3);
   for (Actor& a : liveActorsOfType(647)) a.setXVelocity(-5);
@@ -262,15 +262,11 @@ void SceneEvents_96::_customEvent_trigger_3() {
 
 void SceneEvents_97::init() {
   findHero(_Hero);
-  const struct {
-    std::int32_t type;
-    double x, y;
-  } sizes[] = {{600, 1, 5}, {645, 1, 2}, {647, 1, 5}, {649, 1, 2}, {651, 1, 5}, {653, 2, 5}, {655, 1, 2}, {657, 1, 5}};
-  for (const auto& s : sizes) stretchAll(s.type, s.x, s.y);
+  stretchAll({{600, 1, 5}, {645, 1, 2}, {647, 1, 5}, {649, 1, 2}, {651, 1, 5}, {653, 2, 5}, {655, 1, 2}, {657, 1, 5}});
 }
 
 void SceneEvents_97::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& crusher : liveActorsOfType(600)) {
     glide(crusher, DOWN, 176, 300);
     phaseCall(2000, crusher, UP, 176, 300);
@@ -278,7 +274,7 @@ void SceneEvents_97::_customEvent_trigger_1() {
 }
 
 void SceneEvents_97::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) {
     glide(a, UP, 16, 200);
     phaseCall(250, a, LEFT, 32, 100);
@@ -286,11 +282,11 @@ void SceneEvents_97::_customEvent_trigger_2() {
   }
   // The pillar's jerk: one return per pillar found then, each moving every pillar.
   after(1000, [] {
-    playTrapSound(731);
+    playTrapSound();
     for (Actor& pillar : liveActorsOfType(647)) {
       glide(pillar, RIGHT, 6, 100);
       later(200, [] {
-        playTrapSound(731);
+        playTrapSound();
         for (Actor& each : liveActorsOfType(647)) glide(each, LEFT, 6, 300);
       });
     }
@@ -298,12 +294,12 @@ void SceneEvents_97::_customEvent_trigger_2() {
 }
 
 void SceneEvents_97::_customEvent_trigger_3() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(649)) {
     glide(a, UP, 32, 200);
     // The slide's length is read from the tile width when the phase starts.
     after(250, [&a] {
-      playTrapSound(731);
+      playTrapSound();
       glide(a, LEFT, 11 * getTileWidth(), 150);
     });
     phaseCall(1750, a, DOWN, 32, 150);
@@ -315,11 +311,11 @@ void SceneEvents_97::_customEvent_trigger_3() {
 }
 
 void SceneEvents_97::_customEvent_trigger_4() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(653)) glide(a, RIGHT, 32, 100);
   for (Actor& crusher : liveActorsOfType(651)) {
     after(500, [&crusher] {
-      playTrapSound(731);
+      playTrapSound();
       glide(crusher, DOWN, 176, 300);
       phaseCall(1500, crusher, UP, 176, 300);
     });
@@ -327,7 +323,7 @@ void SceneEvents_97::_customEvent_trigger_4() {
 }
 
 void SceneEvents_97::_customEvent_trigger_5() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(655)) {
     glide(a, UP, 32, 200);
     phaseCall(500, a, DOWN, 32, 200);
@@ -335,7 +331,7 @@ void SceneEvents_97::_customEvent_trigger_5() {
 }
 
 void SceneEvents_97::_customEvent_trigger_6() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(657)) glide(a, RIGHT, 16, 200);
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) glide(door, RIGHT, 16, 200);
 }
@@ -356,8 +352,8 @@ void SceneEvents_98::_event_Updating(double) {
 void SceneEvents_98::_customEvent_warp() { heroWarp(*this); }
 
 void SceneEvents_98::_customEvent_trigger_1() {
-  playTrapSound(731);
-  for (std::int32_t type : {621, 600})
+  playTrapSound();
+  for (ActorTypeId type : ActorTypes{621, 600})
     for (Actor& a : liveActorsOfType(type)) glide(a, UP, 7 * getTileWidth(), 40);
   after(2000, [] {
     playTrapSound(732);
@@ -366,7 +362,7 @@ void SceneEvents_98::_customEvent_trigger_1() {
 }
 
 void SceneEvents_98::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(645)) glide(a, RIGHT, 16, 120);
 }
 
@@ -383,7 +379,7 @@ void SceneEvents_98::_customEvent_trigger_4() {
     _WarpY = 112;
     _customEvent_warp();
   }
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(665)) glide(a, RIGHT, 14 * getTileWidth(), 50);
   for (Actor& a : liveActorsOfType(619))
     if (a.getY() == 208) glide(a, RIGHT, 14 * getTileWidth(), 50);

@@ -17,7 +17,7 @@ namespace {
 // The platforms of scene 113, in the order the level takes them, and whether each runs
 // to the left.
 struct Platform {
-  std::int32_t type;
+  ActorTypeId type;
   bool runsLeft;
 };
 constexpr Platform PLATFORMS_113[] = {{600, true}, {645, false}, {647, true}, {649, false},
@@ -34,7 +34,7 @@ void spawnSaw(double x, std::int32_t speed1, std::int32_t speed2) {
 // Their pulse: every saw doubles for a moment; 1.5 s later the switches (look first)
 // and the zones 602 are re-armed.
 void pulseSaws() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& saw : liveActorsOfType(684)) {
     saw.growTo(2, 2, 0.24, linear());
     later(400, [&saw] { saw.growTo(1, 1, 0.25, linear()); });
@@ -78,9 +78,9 @@ void SceneEvents_99::_customEvent_trigger_1() {
   playSawSound();
 }
 
-void SceneEvents_99::growAndSlide(double scale, std::int32_t type) {
+void SceneEvents_99::growAndSlide(double scale, ActorTypeId type) {
   for (Actor& saw : liveActorsOfType(684)) saw.growTo(scale, scale, 0.5, linear());
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(type)) glide(a, RIGHT, 16, 50);
 }
 
@@ -150,18 +150,22 @@ void SceneEvents_100::_customEvent_trigger_6() {
   button(6, 0.006999999999999999, 2);
   create(673, 144, 112, FRONT_LAYER);
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
-    playTrapSound(731);
+    playTrapSound();
     glide(door, RIGHT, getTileWidth() * 6, 100);
     after(1000, [&door] {
-      playTrapSound(731);
+      playTrapSound();
       door.setX(-16);
       glide(door, RIGHT, Script::getTileWidth() * 6, 100);
     });
   }
   after(5300, [] {
-    playTrapSound(741, 10);
-    const std::pair<double, std::int32_t> cues[] = {{1500, 11}, {3000, 12}, {4500, 13}, {6000, 14}, {7500, 14}};
-    for (const auto& [ms, channel] : cues) later(ms, [channel] { playTrapSound(741, channel); });
+    playSawSound();
+    struct Cue {
+      double ms;
+      ChannelId channel;
+    };
+    const Cue cues[] = {{1500, 11}, {3000, 12}, {4500, 13}, {6000, 14}, {7500, 14}};
+    for (const auto& [ms, channel] : cues) later(ms, [channel] { playTrapSound(SAW_SOUND, channel); });
     for (Actor& saw : liveActorsOfType(684)) saw.setXVelocity(-6);
   });
   for (Actor& sw : liveActorsOfType(SWITCH)) glide(sw, DOWN, getTileWidth(), 100);
@@ -180,7 +184,7 @@ void SceneEvents_105::init() {
   findHero(_Hero);
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getX() == 16) stretch(saw, 4, 4);
-  for (std::int32_t type : {600, 647, 649, 651}) stretchAll(type, 1, 7);
+  for (ActorTypeId type : ActorTypes{600, 647, 649, 651}) stretchAll(type, 1, 7);
   after(200, [] {
     for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
   });
@@ -255,7 +259,7 @@ void SceneEvents_105::_customEvent_trigger_8() {
 namespace {
 
 // A block vanishes for a second: no width and nothing collides with it.
-void vanish(Actor& block) {
+void vanishForASecond(Actor& block) {
   block.growTo(0, 1, 0.1, linear());
   makeSensor(block);
   later(1000, [&block] {
@@ -276,16 +280,16 @@ void SceneEvents_106::init() {
       if (block.getX() != columnX(column)) continue;
       drawColumn(row, 6, 10);
       if (block.getY() != columnX(row)) continue;
-      vanish(block);
+      vanishForASecond(block);
     }
   });
 }
 
-void SceneEvents_106::vanishColumn(std::int32_t first, std::int32_t last, std::int32_t triggerType, bool leftHalf) {
+void SceneEvents_106::vanishColumn(std::int32_t first, std::int32_t last, ActorTypeId triggerType, bool leftHalf) {
   drawColumn(_RNG, first, last);
   for (Actor& block : liveActorsOfType(600)) {
     Script::startShakingScreen(0.005, 0.25);
-    if (block.getX() == columnX(_RNG)) vanish(block);
+    if (block.getX() == columnX(_RNG)) vanishForASecond(block);
   }
   after(2000, [triggerType, leftHalf] {
     rearmTriggers(triggerType);
@@ -307,7 +311,7 @@ void SceneEvents_108::init() {
 }
 
 void SceneEvents_108::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& saw : liveActorsOfType(684)) {
     for (const auto& [home, speed] : {std::pair{480.0, -20.0}, std::pair{32.0, 20.0}}) {
       if (saw.getX() != home) continue;
@@ -349,7 +353,7 @@ void SceneEvents_110::init() { startEasyModeClock(*this); }
 // A spring left of the screen's middle steps further left and back, one right of it
 // further right; one exactly in the middle stays.
 void SceneEvents_110::_customEvent_trigger_1() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& spring : liveActorsOfType(621)) {
     if (spring.getY() != 48) continue;
     const double s = spring.getScreenX(), h = getScreenWidth() * 0.5;
@@ -362,7 +366,7 @@ void SceneEvents_110::_customEvent_trigger_1() {
     }
     glide(spring, out, 16, 100);
     after(1000, [&spring, back] {
-      playTrapSound(731);
+      playTrapSound();
       glide(spring, back, 16, 100);
     });
   }
@@ -375,7 +379,7 @@ void SceneEvents_110::_customEvent_trigger_1() {
 // The door at 448 leaves to the right and comes in from x -16 to 64; the one at 64
 // leaves to the left and comes in from 528 to 448.
 void SceneEvents_110::_customEvent_trigger_2() {
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& door : liveActorsOfType(EXIT_DOOR)) {
     Step way = RIGHT;
     double from = -16;
@@ -457,8 +461,8 @@ void SceneEvents_112::init() {
   }
 }
 
-void SceneEvents_112::swapRows(double rising, double sinking, std::int32_t triggerType, double switchY) {
-  for (std::int32_t type : {613, 659}) {
+void SceneEvents_112::swapRows(double rising, double sinking, ActorTypeId triggerType, double switchY) {
+  for (ActorTypeId type : ActorTypes{613, 659}) {
     for (Actor& piece : liveActorsOfType(type)) {
       if (piece.getY() == rising) glide(piece, UP, 18, 200);
       else if (piece.getY() == sinking) glide(piece, DOWN, 18, 200);
@@ -526,7 +530,7 @@ void SceneEvents_113::_customEvent_reverse() {
   });
 }
 
-void SceneEvents_113::throwSaws(bool leftHalf, double home, std::int32_t triggerType) {
+void SceneEvents_113::throwSaws(bool leftHalf, double home, ActorTypeId triggerType) {
   for (Actor& saw : liveActorsOfType(684)) {
     const double half = getSceneWidth() * 0.5;
     if (leftHalf ? !(saw.getX() < half) : !(saw.getX() > half)) continue;
@@ -553,7 +557,7 @@ void SceneEvents_115::init() {
 // in the middle of its fade is left alone.
 void SceneEvents_115::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (std::int32_t type : {FIRST_TWO_PLAYER_HERO, SECOND_TWO_PLAYER_HERO}) {
+  for (ActorTypeId type : ActorTypes{FIRST_TWO_PLAYER_HERO, SECOND_TWO_PLAYER_HERO}) {
     for (Actor& hero : liveActorsOfType(type)) {
       if (!(hero.getY() < 145)) continue;
       if (hero.getX() > 72 && hero.alpha * 100 == 100) hero.fadeTo(0, 0.5, linear());
@@ -678,7 +682,7 @@ void SceneEvents_118::init() {
   findHero(_Hero);
   after(10, [] {
     for (Actor& block : liveActorsOfType(850)) {
-      setBehaviorField(block, "ActorEvents_850", "_GravitationalForce", 10);
+      setBehaviorField(block, FALLING_BLOCK_SCRIPT, "_GravitationalForce", 10);
       block.setYVelocity(15);
     }
   });
@@ -686,13 +690,13 @@ void SceneEvents_118::init() {
 
 void SceneEvents_118::_customEvent_trigger_1() {
   _Trigger1Occurred = true;
-  playTrapSound(731);
+  playTrapSound();
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 100);
 }
 
 // ---- scene 121 ----
 
-void SceneEvents_121::release(std::int32_t type, std::int32_t first, std::int32_t last) {
+void SceneEvents_121::release(ActorTypeId type, std::int32_t first, std::int32_t last) {
   releaseAtRandomColumn(_RNG, type, first, last, 224).setYVelocity(-5);
 }
 
@@ -710,12 +714,12 @@ void SceneEvents_121::init() {
 // Blocks that have left the top of the scene go back to the pool.
 void SceneEvents_121::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (std::int32_t type : {824, 609})
+  for (ActorTypeId type : ActorTypes{824, 609})
     for (Actor& block : liveActorsOfType(type))
       if (block.getY() < -16) Script::recycleActor(&block);
 }
 
-void SceneEvents_121::volley(std::int32_t first, std::int32_t last, std::int32_t triggerType, double switchX) {
+void SceneEvents_121::volley(std::int32_t first, std::int32_t last, ActorTypeId triggerType, double switchX) {
   for (int k = 0; k < 3; ++k) release(609, first, last);
   afterUnlessEasyMode(*this, 2000, [triggerType, switchX] {
     rearmTriggers(triggerType);
@@ -746,7 +750,7 @@ void SceneEvents_122::_customEvent_trigger_1() { pulseSaws(); }
 
 // ---- scene 123 ----
 
-void SceneEvents_123::drop(std::int32_t type, std::int32_t first, std::int32_t last) {
+void SceneEvents_123::drop(ActorTypeId type, std::int32_t first, std::int32_t last) {
   Actor& piece = releaseAtRandomColumn(_RNG, type, first, last, -16);
   piece.setAngle(HALF_TURN);
   piece.setYVelocity(5);
@@ -768,12 +772,12 @@ void SceneEvents_123::init() {
 // Pieces that have left the bottom of the scene go back to the pool.
 void SceneEvents_123::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (std::int32_t type : {824, 609})
+  for (ActorTypeId type : ActorTypes{824, 609})
     for (Actor& piece : liveActorsOfType(type))
       if (piece.getY() > getSceneHeight()) Script::recycleActor(&piece);
 }
 
-void SceneEvents_123::volley(std::int32_t first, std::int32_t last, std::int32_t triggerType, double switchX) {
+void SceneEvents_123::volley(std::int32_t first, std::int32_t last, ActorTypeId triggerType, double switchX) {
   for (int k = 0; k < 3; ++k) drop(609, first, last);
   afterUnlessEasyMode(*this, 2500, [triggerType, switchX] {
     rearmTriggers(triggerType);
@@ -819,7 +823,7 @@ void SceneEvents_124::init() {
 // becomes 20, any other value stays.
 void SceneEvents_124::speedTick() {
   if (!_Started) return;
-  playTrapSound(731);
+  playTrapSound();
   Script::startShakingScreen(0.0025, 0.2);
   const char* const field = "_MaximumRunningSpeed";
   auto speed = [field](Actor& player) { return runtime::toNumber(behaviorField(player, TWO_PLAYER_MOVEMENT, field)); };

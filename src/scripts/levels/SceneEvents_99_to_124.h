@@ -47,7 +47,7 @@ class SceneEvents_99 : public SceneBase {
  private:
   // One of triggers 2 to 6: the saws grow to `scale`, the cue, the pieces of `type`
   // slide 16 pixels right.
-  void growAndSlide(double scale, std::int32_t type);
+  void growAndSlide(double scale, ActorTypeId type);
 };
 
 // Each button shakes the screen harder and slows the hero; the sixth sends the door
@@ -111,7 +111,7 @@ class SceneEvents_106 : public SceneBase {
  private:
   // The column drawn from first to last vanishes; two seconds later the zones of
   // `triggerType` and the switches of one half of the scene are re-armed.
-  void vanishColumn(std::int32_t first, std::int32_t last, std::int32_t triggerType, bool leftHalf);
+  void vanishColumn(std::int32_t first, std::int32_t last, ActorTypeId triggerType, bool leftHalf);
 };
 
 // Versus: two saws race in from the sides and are put back; re-armed until easy mode.
@@ -190,7 +190,7 @@ class SceneEvents_112 : public SceneBase {
  private:
   // Pieces at `rising` go up 18 pixels and those at `sinking` down 18; 3 s later the
   // zones of `triggerType` and the switches at `switchY` are re-armed.
-  void swapRows(double rising, double sinking, std::int32_t triggerType, double switchY);
+  void swapRows(double rising, double sinking, ActorTypeId triggerType, double switchY);
 };
 
 // Versus: platforms run sideways, wrap at the sides and turn every 4 s; the triggers
@@ -211,7 +211,7 @@ class SceneEvents_113 : public SceneBase {
  private:
   // The saws of one half slide 13 tiles across and are put at `home` after 2 s; the
   // re-arm of the zones of `triggerType` then.
-  void throwSaws(bool leftHalf, double home, std::int32_t triggerType);
+  void throwSaws(bool leftHalf, double home, ActorTypeId triggerType);
 };
 
 // Versus: the heroes fade out right of x 72 in the upper part; trigger 1 makes the
@@ -281,9 +281,9 @@ class SceneEvents_121 : public SceneBase {
 
  private:
   // A block of the type rising from y 224 at a column from first to last.
-  void release(std::int32_t type, std::int32_t first, std::int32_t last);
+  void release(ActorTypeId type, std::int32_t first, std::int32_t last);
   // Three blocks 609, then the re-arm of `triggerType` and the switch at `switchX`.
-  void volley(std::int32_t first, std::int32_t last, std::int32_t triggerType, double switchX);
+  void volley(std::int32_t first, std::int32_t last, ActorTypeId triggerType, double switchX);
 };
 
 // Versus: a stream of saws from the right, slower in easy mode; trigger 1 pulses them.
@@ -312,9 +312,9 @@ class SceneEvents_123 : public SceneBase {
 
  private:
   // A piece of the type dropping from y -16 at a column from first to last, turned.
-  void drop(std::int32_t type, std::int32_t first, std::int32_t last);
+  void drop(ActorTypeId type, std::int32_t first, std::int32_t last);
   // Three pieces 609, then the re-arm of `triggerType` and the switch at `switchX`.
-  void volley(std::int32_t first, std::int32_t last, std::int32_t triggerType, double switchX);
+  void volley(std::int32_t first, std::int32_t last, ActorTypeId triggerType, double switchX);
 };
 
 // Versus: from 3 s on the players' running speed switches every second between 3 and

@@ -16,9 +16,9 @@ using zorbyne::utils::motion::Easing;
 
 namespace {
 
-constexpr std::int32_t ENDING_MARKER = 728;
-constexpr std::int32_t BEST_FONT = 932;
-constexpr std::int32_t TEASER_FONT = 776;
+constexpr ActorTypeId ENDING_MARKER = 728;
+constexpr FontId BEST_FONT = 932;
+constexpr FontId TEASER_FONT = 776;
 
 // A pip lights and pulses once its count reaches its index: up and back, each half a
 // tenth of a second per step of the index.
@@ -45,7 +45,7 @@ std::string timeOr(const char* attribute, bool trimmed, const char* none) {
 }
 
 // A word centred on its actor, 30 pixels below its top.
-void drawBannerWord(ActorBase& banner, GRef g, std::int32_t font, const std::string& word) {
+void drawBannerWord(ActorBase& banner, GRef g, FontId font, const std::string& word) {
   g->translateToActor(&banner.self());
   g->setFont(Script::getFont(font));
   g->drawString(word, banner.self().getWidth() * 0.5 - textWidth(font, word) * 0.5, 30);

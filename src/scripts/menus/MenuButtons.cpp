@@ -11,7 +11,6 @@ using namespace menus;
 
 namespace {
 
-constexpr std::int32_t PORTAL_CHANNEL = 7;
 // The level behind the key portal of the second hub.
 constexpr std::int32_t KEY_PORTAL_TARGET = 249;
 
@@ -62,14 +61,14 @@ void handOverTitleMusic() {
 
 // Sound, panels and, a second later, the level behind a boss or key portal.
 void enterThroughPortal(ActorBase& p, std::int32_t target) {
-  playOnChannel(CLICK_SOUND, PORTAL_CHANNEL);
+  playOnChannel(CLICK_SOUND, TRAP_CHANNEL);
   closePanels();
   p.after(1000, [target] { fadeToScene(target, 0.25, BLACK); });
 }
 
 // The same for a link between hubs, which leaves the music playing.
 void followHubLink(ActorBase& p, std::int32_t hub) {
-  playOnChannel(CLICK_SOUND, PORTAL_CHANNEL);
+  playOnChannel(CLICK_SOUND, TRAP_CHANNEL);
   closePanels();
   p.after(1000, [hub] { switchToScene(hub, nullptr, Script::createCrossfadeTransition(0.3)); });
 }

@@ -29,7 +29,7 @@ void hoverUnderCursor(bool& mouseover) {
   bringCursorsToFront();
 }
 
-PictureRef textPicture(std::int32_t width, std::int32_t height, const std::string& text, std::int32_t fontID) {
+PictureRef textPicture(std::int32_t width, std::int32_t height, const std::string& text, FontId fontID) {
   auto picture = std::make_shared<Picture>(zorbyne::behavior::ScriptImages::newImage(width, height));
   zorbyne::behavior::ScriptImages::drawTextOnImage(picture->data, text, 0, 0, Script::getFont(fontID));
   return picture;

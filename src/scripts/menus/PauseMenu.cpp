@@ -17,20 +17,18 @@ using zorbyne::utils::motion::Easing;
 
 namespace {
 
-constexpr std::int32_t LEAVE = 759;
-constexpr std::int32_t RESTART = 796;
-constexpr std::int32_t RESUME = 784;
-constexpr std::int32_t BACKDROP = 1071;
-constexpr std::int32_t DECORATION = 1104;
-constexpr std::int32_t PANEL_SOUND = 735;
+constexpr ActorTypeId RESUME_BUTTON = 784;
+constexpr ActorTypeId BACKDROP = 1071;
+constexpr ActorTypeId DECORATION = 1104;
+constexpr SoundId PANEL_SOUND = 735;
 
 bool paused() { return engineEvents().isPaused(); }
 void unpauseIfPaused() {
   if (paused()) Script::unpause();
 }
 
-void recycleAllOf(std::initializer_list<std::int32_t> types) {
-  for (std::int32_t type : types)
+void recycleAllOf(ActorTypes types) {
+  for (ActorTypeId type : types)
     for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
 }
 
@@ -188,20 +186,20 @@ void ActorEvents_1108::_event_Updating(double) {
     lockSwitching();
     if (_CurrentButton == BTN_BACK) {
       _CurrentButton = BTN_REFRESH;
-      moveOnto(RESTART);
+      moveOnto(RESTART_BUTTON);
     } else if (_CurrentButton == BTN_REFRESH) {
       _CurrentButton = BTN_CONTINUE;
-      moveOnto(RESUME);
+      moveOnto(RESUME_BUTTON);
     }
   }
   if (left && !right) {
     lockSwitching();
     if (_CurrentButton == BTN_CONTINUE) {
       _CurrentButton = BTN_REFRESH;
-      moveOnto(RESTART);
+      moveOnto(RESTART_BUTTON);
     } else if (_CurrentButton == BTN_REFRESH) {
       _CurrentButton = BTN_BACK;
-      moveOnto(LEAVE);
+      moveOnto(LEAVE_BUTTON);
     }
   }
 }
@@ -211,7 +209,7 @@ void ActorEvents_1108::lockSwitching() {
   after(250, [this] { _SwitchingButtons = false; });
 }
 
-void ActorEvents_1108::moveOnto(std::int32_t buttonType) {
+void ActorEvents_1108::moveOnto(ActorTypeId buttonType) {
   for (Actor& button : liveActorsOfType(buttonType)) {
     self().setX(button.getX() + 12);
     self().setY(button.getY() + 11);
@@ -246,10 +244,10 @@ void ActorEvents_1067::_customEvent_click_event() {
   const double cx = getScreenX() + getScreenWidth() * 0.5;
   const double cy = getScreenY() + getScreenHeight() * 0.5;
   create(BACKDROP, cx - 40, cy - 32, FRONT);
-  create(LEAVE, cx - 32, cy - 26, FRONT);
-  create(RESTART, cx - 8, cy - 26, FRONT);
-  create(RESUME, cx + 16, cy - 26, FRONT);
-  for (Actor& resume : liveActorsOfType(RESUME)) create(SELECTOR, resume.getX() + 12, resume.getY() + 11, FRONT);
+  create(LEAVE_BUTTON, cx - 32, cy - 26, FRONT);
+  create(RESTART_BUTTON, cx - 8, cy - 26, FRONT);
+  create(RESUME_BUTTON, cx + 16, cy - 26, FRONT);
+  for (Actor& resume : liveActorsOfType(RESUME_BUTTON)) create(SELECTOR, resume.getX() + 12, resume.getY() + 11, FRONT);
   hideCursor();
   for (const char* control : {P0_LEFT, P0_RIGHT, P1_LEFT, P1_RIGHT}) simulateKeyRelease(control);
 }
@@ -270,7 +268,7 @@ void ActorEvents_784::_customEvent_click_event() {
   playClick();
   self().setAnimation("B");
   after(100, [this] {
-    recycleAllOf({LEAVE, RESTART, DECORATION, BACKDROP, SELECTOR});
+    recycleAllOf({LEAVE_BUTTON, RESTART_BUTTON, DECORATION, BACKDROP, SELECTOR});
     for (Actor& pointer : liveActorsOfType(MOUSE_POINTER)) pointer.disableActorDrawing();
     unpauseIfPaused();
     recycleActor(&self());
@@ -297,7 +295,7 @@ void ActorEvents_796::_customEvent_click_event() {
   self().setAnimation("B");
   after(100, [this] {
     after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
-    recycleAllOf({LEAVE, RESUME, BACKDROP, SELECTOR, MOUSE_POINTER});
+    recycleAllOf({LEAVE_BUTTON, RESUME_BUTTON, BACKDROP, SELECTOR, MOUSE_POINTER});
     unpauseIfPaused();
   });
 }
@@ -315,9 +313,9 @@ void ActorEvents_759::_event_Updating(double) { clickOnMousePress(*this); }
 void ActorEvents_759::_customEvent_click_event() {
   if (!_Activated) return;
   _Activated = false;
-  for (Actor& restart : liveActorsOfType(RESTART))
+  for (Actor& restart : liveActorsOfType(RESTART_BUTTON))
     behavior<ActorEvents_796>(restart, "ActorEvents_796")._ClickEventOccurred = true;
-  for (Actor& resume : liveActorsOfType(RESUME))
+  for (Actor& resume : liveActorsOfType(RESUME_BUTTON))
     behavior<ActorEvents_784>(resume, "ActorEvents_784")._ClickEventOccurred = true;
   Script::setGameAttribute("Track_Needs_To_Change", true);
   storeMusicPosition(getCurrentSceneName());
@@ -342,7 +340,7 @@ void ActorEvents_759::storeMusicPosition(const std::string& name) {
 }
 
 void ActorEvents_759::resetColoursAndLeave() {
-  for (const char* manager : {"Scene_Manager", "2P Scene_Manager"}) {
+  for (const char* manager : {SCENE_MANAGER, "2P Scene_Manager"}) {
     if (!sceneHasBehavior(manager)) continue;
     runtime::notNull(sceneBehaviorScript(manager)).setFieldByName("_TransitioningScenes", true);
     sayToScene(manager, "_customEvent_color_reset", nullptr);

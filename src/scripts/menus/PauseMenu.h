@@ -64,7 +64,7 @@ class ActorEvents_1108 : public ActorBase {
 
  private:
   void lockSwitching();
-  void moveOnto(std::int32_t buttonType);
+  void moveOnto(ActorTypeId buttonType);
 };
 
 // The pause button: opens the pause menu and pauses the engine.

@@ -273,7 +273,7 @@ std::int32_t TwoPlayerPool::sceneOf(double index) {
 }
 
 bool TwoPlayerStart::poolEmptiedInScene() {
-  for (std::int32_t type : {842, 856})
+  for (ActorTypeId type : ActorTypes{842, 856})
     for (Actor& a : liveActorsOfType(type))
       if (behavior<TwoPlayerStart>(a, "ActorEvents_" + std::to_string(type)).poolEmptied()) return true;
   return false;

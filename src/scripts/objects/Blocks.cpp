@@ -204,9 +204,9 @@ void ActorEvents_621::_event_HitsPlayerGroup(Ref<Collision> event) {
   player->applyImpulseInDirection(self().getAngle() * DEGREES_PER_RADIAN - 90, LAUNCH);
   playOnChannel(726, 4);
   if (getCurrentSceneName().rfind("2P", 0) == 0) {
-    after(20, [player] { markJumping(player, "2P Jump and Run Movement modified"); });
+    after(20, [player] { markJumping(player, TWO_PLAYER_MOVEMENT); });
   } else {
-    markJumping(player, "Jump and Run Movement modified");
+    markJumping(player, MOVEMENT);
   }
   _Sprung = true;
   self().setAnimation("B");

@@ -4,16 +4,16 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/objects/ObjectScripts.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
 
 namespace scripts {
 
 namespace {
 
-constexpr std::int32_t COIN_PUFF = 700;
-constexpr std::int32_t SPARKLE = 885;
-constexpr std::int32_t KEY_SOUND = 889;
-const char* const SAVE = "mySave";
+constexpr ActorTypeId COIN_PUFF = 700;
+constexpr ActorTypeId SPARKLE = 885;
+constexpr SoundId KEY_SOUND = 889;
 
 bool isTrue(const runtime::Dynamic& v) { return !v.isNull() && runtime::toBool(v); }
 

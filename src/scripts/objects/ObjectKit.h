@@ -14,7 +14,7 @@ using ScriptActor = zorbyne::behavior::ScriptActor;
 
 // Whether the actor's type has that id; unlike isOfType, quiet when the content has no
 // such type.
-bool hasTypeId(const ActorRef& actor, std::int32_t typeId);
+bool hasTypeId(const ActorRef& actor, ActorTypeId typeId);
 
 // A Bool field of the scene behaviour "Scene_Manager", read by name: false when the
 // scene has no such behaviour (after the framework's warning); a behaviour of a class

@@ -8,10 +8,8 @@ namespace scripts {
 
 namespace {
 
-constexpr std::int32_t DEBRIS = 865;
-constexpr std::int32_t TRAIL = 873;
-constexpr std::int32_t TURRET_BULLET = 869;
-constexpr std::int32_t SHOT = 704;
+constexpr ActorTypeId BURST_DEBRIS = 865;
+constexpr ActorTypeId PROJECTILE = 704;
 
 std::int32_t whole(double v) { return runtime::truncToInt32(v); }
 
@@ -19,7 +17,7 @@ std::int32_t whole(double v) { return runtime::truncToInt32(v); }
 
 // ---- shattering hazards ----
 
-bool ShatteringHazard::startsBurst(const Ref<Collision>& event, std::int32_t group) {
+bool ShatteringHazard::startsBurst(const Ref<Collision>& event, GroupId group) {
   if (!behaviorEnabled()) return false;
   if (!isInGroup(event->otherActor, group)) return false;
   if (_GotHit) return false;
@@ -32,7 +30,7 @@ void ShatteringHazard::debris(double lowest) {
   for (int k = 0; k < 3; ++k) {
     const std::int32_t x = randomInt(whole(self().getXCenter() - 16), whole(self().getXCenter()));
     const std::int32_t y = randomInt(whole(self().getYCenter() - 16), whole(self().getYCenter() - lowest));
-    create(DEBRIS, x, y, FRONT);
+    create(BURST_DEBRIS, x, y, FRONT);
   }
 }
 
@@ -88,7 +86,7 @@ void ActorEvents_863::trail() {
   if (_GotHit || !(a.getY() > -16) || a.getYVelocity() == 0) return;
   const double x = a.getX() + randomInt(-2, 2);
   const double y = a.getY() + randomInt(-1, 1);
-  create(TRAIL, x, y, BACK);
+  create(TRAIL_PARTICLE, x, y, BACK);
 }
 
 // Recycled at once while the scene manager leaves the scene or the level is complete;
@@ -113,7 +111,7 @@ void ActorEvents_869::firstPuff() {
   const double vx = a.getXVelocity();
   for (int k = 0; k < 5; ++k) {
     const double y = a.getY() + randomInt(-6, 6);
-    create(TRAIL, vx > 0 ? a.getX() : a.getX() + a.getWidth(), y, FRONT);
+    create(TRAIL_PARTICLE, vx > 0 ? a.getX() : a.getX() + a.getWidth(), y, FRONT);
   }
 }
 
@@ -123,7 +121,7 @@ void ActorEvents_869::trail() {
   const double vx = a.getXVelocity();
   if (vx == 0) return;
   const double x = vx > 0 ? a.getX() : a.getX() + 4;
-  create(TRAIL, x, a.getY() + randomInt(-3, 3), FRONT);
+  create(TRAIL_PARTICLE, x, a.getY() + randomInt(-3, 3), FRONT);
 }
 
 void ActorEvents_869::_event_Updating(double) {
@@ -163,7 +161,7 @@ void ActorEvents_704::init() {
 }
 
 // By the type's id: the content may have no hero that moves on its own.
-void ActorEvents_704::goneAfterHero(const Ref<Collision>& event, std::int32_t heroType) {
+void ActorEvents_704::goneAfterHero(const Ref<Collision>& event, ActorTypeId heroType) {
   if (!behaviorEnabled()) return;
   if (!hasTypeId(event->otherActor, heroType)) return;
   after(10, [this] { recycleActor(&self()); });
@@ -199,7 +197,7 @@ void ActorEvents_702::checkStart() {
 void ActorEvents_702::fire() {
   if (!_Started) return;
   if (!isPresent(_Hero)) return;
-  Actor& shot = create(SHOT, self().getX(), self().getY() + 2, FRONT);
+  Actor& shot = create(PROJECTILE, self().getX(), self().getY() + 2, FRONT);
   if (self().getX() > _Hero->getX()) shot.setXVelocity(-10);
   else if (_Hero->getX() >= self().getX()) shot.setXVelocity(10);
 }

@@ -31,7 +31,7 @@ class ShatteringHazard : public ActorBase {
  private:
   // Whether the contact starts the burst: enabled, the other actor in the group, not
   // burst yet. Marks the hazard burst.
-  bool startsBurst(const Ref<Collision>& event, std::int32_t group);
+  bool startsBurst(const Ref<Collision>& event, GroupId group);
   // Three pieces with their y from 16 above the centre to `lowest` above it.
   void debris(double lowest);
   void jumpAway(double by);
@@ -95,7 +95,7 @@ class ActorEvents_704 : public ActorBase {
   SKV_METHOD(_customEvent_color_reset);
 
  private:
-  void goneAfterHero(const Ref<Collision>& event, std::int32_t heroType);
+  void goneAfterHero(const Ref<Collision>& event, ActorTypeId heroType);
 };
 
 // Fires a shot at the one-player hero every 2 s, once the player has begun to play.

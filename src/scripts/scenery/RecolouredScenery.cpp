@@ -23,8 +23,8 @@ struct DebrisTimeline {
   std::int32_t fastestRise;
   double shrinkAt, killAt;
 };
-constexpr DebrisTimeline BURST_DEBRIS{false, 10, 75, 210, 2, 100, 350};
-constexpr DebrisTimeline TRAIL_PARTICLE{true, 100, 25, 75, 1, 10, 260};
+constexpr DebrisTimeline BURST_DEBRIS_TIMELINE{false, 10, 75, 210, 2, 100, 350};
+constexpr DebrisTimeline TRAIL_PARTICLE_TIMELINE{true, 100, 25, 75, 1, 10, 260};
 
 template <class Piece>
 void startDebris(Piece& piece, const DebrisTimeline& t) {
@@ -50,9 +50,9 @@ void startDebris(Piece& piece, const DebrisTimeline& t) {
 
 }  // namespace
 
-void ActorEvents_865::init() { startDebris(*this, BURST_DEBRIS); }
+void ActorEvents_865::init() { startDebris(*this, BURST_DEBRIS_TIMELINE); }
 void ActorEvents_865::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
-void ActorEvents_873::init() { startDebris(*this, TRAIL_PARTICLE); }
+void ActorEvents_873::init() { startDebris(*this, TRAIL_PARTICLE_TIMELINE); }
 void ActorEvents_873::_customEvent_color_reset() { greyImageLater(*this, _ImageOfSelf, 10); }
 
 void registerRecolouredScenery(runtime::Registry& registry) {

@@ -1,7 +1,6 @@
 // The music channel and the level track of each scene.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "scripts/support/Ids.h"
@@ -10,7 +9,7 @@ namespace scripts {
 
 // A level track: its sound and the game attribute that keeps its play position.
 struct TrackRow {
-  std::int32_t sound;
+  SoundId sound;
   const char* positionAttribute;
 };
 // The track that plays in the scene of that name (the first matching row).

@@ -12,11 +12,11 @@ bool isLive(const Actor* a) { return a && !a->dead && !a->recycled; }
 
 bool isPresent(const ActorRef& a) { return a && a->isAlive(); }
 
-LiveActors liveActorsOfType(std::int32_t typeId) {
+LiveActors liveActorsOfType(ActorTypeId typeId) {
   return LiveActors(Script::getActorsOfType(Script::getActorType(typeId)));
 }
 
-LiveActors liveActorsOfGroup(std::int32_t groupId) {
+LiveActors liveActorsOfGroup(GroupId groupId) {
   static const std::vector<Actor*> none;
   Group* g = Script::getActorGroup(groupId);
   return LiveActors(g ? g->list : none);
@@ -69,21 +69,19 @@ const EasingFunction* linear() { return zorbyne::utils::motion::Easing::linear; 
 
 bool behaviorEnabled(const Script& script) { return runtime::notNull(script.wrapper).enabled; }
 
-Actor& create(std::int32_t typeId, double x, double y, std::int32_t layer) {
+Actor& create(ActorTypeId typeId, double x, double y, std::int32_t layer) {
   return runtime::notNull(Script::createRecycledActor(Script::getActorType(typeId), x, y, layer));
 }
 
 ActorRef lastCreated() { return dynamic_cast<Actor*>(Script::getLastCreatedActor()); }
 
-Ref<Group> group(std::int32_t groupId) { return Script::getActorGroup(groupId); }
+Ref<Group> group(GroupId groupId) { return Script::getActorGroup(groupId); }
 
-bool isOfType(const ActorRef& actor, std::int32_t typeId) { return actor->getType() == Script::getActorType(typeId); }
+bool isOfType(const ActorRef& actor, ActorTypeId typeId) { return actor->getType() == Script::getActorType(typeId); }
 
-bool isInGroup(const ActorRef& actor, std::int32_t groupId) {
-  return actor->getGroup() == Script::getActorGroup(groupId);
-}
+bool isInGroup(const ActorRef& actor, GroupId groupId) { return actor->getGroup() == Script::getActorGroup(groupId); }
 
-void playOnChannel(std::int32_t soundId, std::int32_t channel) {
+void playOnChannel(SoundId soundId, ChannelId channel) {
   Script::playSoundOnChannel(Script::getSound(soundId), channel);
 }
 

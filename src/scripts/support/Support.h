@@ -118,9 +118,9 @@ class LiveActors {
 
 // getActorsOfType(getActorType(typeId)); an id that is no actor type is logged and
 // walks nothing.
-LiveActors liveActorsOfType(std::int32_t typeId);
+LiveActors liveActorsOfType(ActorTypeId typeId);
 // The actors of the group (getActorGroup); none for an unknown group.
-LiveActors liveActorsOfGroup(std::int32_t groupId);
+LiveActors liveActorsOfGroup(GroupId groupId);
 
 // ---- checked lookups ----
 
@@ -155,14 +155,14 @@ runtime::Dynamic behaviorField(const ActorRef& actor, const std::string& behavio
 
 // createRecycledActor(getActorType(typeId), x, y, layer order): the actor made, also
 // remembered as the last created one. Raises NullObjectReference when none was made.
-Actor& create(std::int32_t typeId, double x, double y, std::int32_t layer);
+Actor& create(ActorTypeId typeId, double x, double y, std::int32_t layer);
 // getLastCreatedActor, checked when used.
 ActorRef lastCreated();
 // getActorGroup, checked when used.
-Ref<Group> group(std::int32_t groupId);
+Ref<Group> group(GroupId groupId);
 // Whether the actor's type is getActorType(typeId) / its group is getActorGroup(groupId).
-bool isOfType(const ActorRef& actor, std::int32_t typeId);
-bool isInGroup(const ActorRef& actor, std::int32_t groupId);
+bool isOfType(const ActorRef& actor, ActorTypeId typeId);
+bool isInGroup(const ActorRef& actor, GroupId groupId);
 
 // ---- the engine ----
 
@@ -176,7 +176,7 @@ zorbyne::behavior::ScriptHost& engineEvents();
 // ---- sounds, colour, messages ----
 
 // playSoundOnChannel(getSound(soundId), channel): the sound cue of the levels.
-void playOnChannel(std::int32_t soundId, std::int32_t channel);
+void playOnChannel(SoundId soundId, ChannelId channel);
 // The game attributes "Color_R", "Color_G" and "Color_B" (absent as 0), each cut to a
 // whole number, as R × 65536 + G × 256 + B.
 std::int32_t worldColor();

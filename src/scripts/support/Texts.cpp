@@ -8,7 +8,7 @@ namespace scripts {
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-double textWidth(std::int32_t fontId, const std::string& text) {
+double textWidth(FontId fontId, const std::string& text) {
   auto font = zorbyne::behavior::Script::getFont(fontId);
   const auto width = font ? font->getTextWidth(text) : std::nullopt;
   return width ? *width / zorbyne::EngineStatics::SCALE : 0;

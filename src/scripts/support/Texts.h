@@ -1,8 +1,9 @@
 // Small text helpers: name prefixes and the drawn width of a text.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "scripts/support/Ids.h"
 
 namespace scripts {
 
@@ -10,6 +11,6 @@ namespace scripts {
 bool startsWith(const std::string& text, const std::string& prefix);
 // The width of the text in the font in game pixels (the font's measure over the
 // engine's image scale); 0 without the font or its bitmap font.
-double textWidth(std::int32_t fontId, const std::string& text);
+double textWidth(FontId fontId, const std::string& text);
 
 }  // namespace scripts

@@ -402,7 +402,7 @@ TEST(Level193, TheTurretsShotGoesRightThenHomesOnTheHeroAtTheLatestSpeed) {
   auto& script = boss(*game);
   ASSERT_TRUE(script._Bullet);
   EXPECT_EQ(game->soundsOn(7), (std::vector<std::int32_t>{731, 731, 731, 890}));
-  EXPECT_EQ(script._Bullet->typeID, scripts::BULLET);
+  EXPECT_EQ(script._Bullet->typeID, scripts::TURRET_BULLET);
   EXPECT_EQ(script._Bullet->getY(), 160);  // at the turret, which has risen 16
   EXPECT_EQ(script._Bullet->getXVelocity(), 5);
   EXPECT_FALSE(script._BulletFollowing);

@@ -31,7 +31,7 @@ class KitCursorManager : public scripts::ActorBase {
   }
   void _event_Touched(scripts::Ref<scripts::Collision> e) {
     if (!behaviorEnabled()) return;
-    if (scripts::isOfType(e->otherActor, _CursorType) && !_InZone) {
+    if (scripts::isOfType(e->otherActor, scripts::ActorTypeId::of(_CursorType)) && !_InZone) {
       _InZone = true;
       self().shout("_customEvent_hover_event", nullptr);
     }

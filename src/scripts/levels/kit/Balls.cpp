@@ -15,9 +15,9 @@ void setUpBall(Actor& ball) {
 }
 
 void setBallFall(const ActorRef& ball, double maxXSpeed, double maxYSpeed, double gravitationalForce) {
-  setBehaviorField(ball, BALL_SCRIPT, "_MaxXSpeed", maxXSpeed);
-  setBehaviorField(ball, BALL_SCRIPT, "_MaxYSpeed", maxYSpeed);
-  setBehaviorField(ball, BALL_SCRIPT, "_GravitationalForce", gravitationalForce);
+  setBehaviorField(ball, FALLING_BLOCK_SCRIPT, "_MaxXSpeed", maxXSpeed);
+  setBehaviorField(ball, FALLING_BLOCK_SCRIPT, "_MaxYSpeed", maxYSpeed);
+  setBehaviorField(ball, FALLING_BLOCK_SCRIPT, "_GravitationalForce", gravitationalForce);
 }
 
 }  // namespace scripts

@@ -1,18 +1,12 @@
-// The balls of the ball levels (scenes 242, 247): falling blocks of type 850 that the
+// The balls of the ball levels (scenes 242, 247): falling blocks (850) that the
 // level holds at their start heights until they may drop, and sets up 150 ms after
 // its start with the group animation, sensors for their boxes of group 8 and their
 // fall values.
 #pragma once
 
-#include <cstdint>
-
 #include "scripts/levels/LevelToolkit.h"
 
 namespace scripts {
-
-inline constexpr std::int32_t BALL = 850;
-// The balls' own script, whose fall values the set-up writes by name.
-inline constexpr const char* BALL_SCRIPT = "ActorEvents_850";
 
 // The set-up: the animation "Actors_Group"; then, for a ball with a body, each of its
 // fixtures in list order made a sensor when its group (Engine.getGroup of the

@@ -9,10 +9,10 @@ namespace scripts {
 Actor& launchBullet(Actor& turret, std::int32_t layer) {
   const double x = turret.getX();
   const double y = turret.getY();
-  return create(BULLET, x, y, layer);
+  return create(TURRET_BULLET, x, y, layer);
 }
 
-void setFixtureGroup(Actor& actor, std::int32_t groupId) {
+void setFixtureGroup(Actor& actor, GroupId groupId) {
   if (actor.physicsMode != Actor::NORMAL_PHYSICS) return;
   const std::int32_t id = group(groupId)->ID;
   forEachFixture(actor, [id](box2D::dynamics::B2Fixture& f) { f.groupID = id; });

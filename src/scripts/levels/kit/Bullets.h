@@ -8,14 +8,12 @@
 
 namespace scripts {
 
-inline constexpr std::int32_t TURRET = 871;
-inline constexpr std::int32_t BULLET = 869;
+// The turret; its bullet is TURRET_BULLET (869), launched on the back layer mostly.
+inline constexpr ActorTypeId TURRET = 871;
 // The sound of every bullet launched, on the trap channel.
-inline constexpr std::int32_t BULLET_SOUND = 890;
+inline constexpr SoundId TURRET_SHOT = 890;
 // The collision group of the bullets that home on the hero.
-inline constexpr std::int32_t BULLET_GROUP = 12;
-// The back layer, behind the turrets, where most bullets are launched.
-inline constexpr std::int32_t BACK_LAYER = 2;
+inline constexpr GroupId BULLET_GROUP = 12;
 
 // A bullet made at the turret's rounded top-left corner (x read before y) on the layer:
 // the actor made, also the last created one.
@@ -23,7 +21,7 @@ Actor& launchBullet(Actor& turret, std::int32_t layer);
 
 // Every fixture of the actor's body takes the group's ID; an actor that is not in the
 // normal physics mode has no body and is left alone.
-void setFixtureGroup(Actor& actor, std::int32_t groupId);
+void setFixtureGroup(Actor& actor, GroupId groupId);
 
 // Homing: the mover's velocity set to `speed` towards the target, in the direction
 // atan2(dy, dx) in degrees from the mover's rounded top-left corner to the target's.

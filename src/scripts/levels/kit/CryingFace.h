@@ -15,7 +15,7 @@
 
 namespace scripts {
 
-inline constexpr std::int32_t BOSS_FACE = 832;
+inline constexpr ActorTypeId BOSS_FACE = 832;
 
 class CryingFaceLevel : public SceneBase {
   GAME_SCENE_FAMILY(CryingFaceLevel)

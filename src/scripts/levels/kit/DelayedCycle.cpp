@@ -5,7 +5,7 @@
 namespace scripts {
 
 void rhythmCue() {
-  playTrapSound(TRAP_SOUND);
+  playTrapSound();
   Script::startShakingScreen(0.0025, 0.2);
 }
 

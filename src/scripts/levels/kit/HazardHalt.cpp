@@ -4,10 +4,10 @@
 
 namespace scripts {
 
-void haltHazardsPast(Actor& hero, std::int32_t hazardType) {
+void haltHazardsPast(Actor& hero, ActorTypeId hazardType) {
   for (Actor& hazard : liveActorsOfType(hazardType)) {
     if (hazard.getXCenter() > hero.getXCenter() && hazard.getXVelocity() != 0) {
-      playTrapSound(TRAP_SOUND);
+      playTrapSound();
       hazard.setXVelocity(0);
     }
   }

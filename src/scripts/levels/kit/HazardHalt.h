@@ -10,8 +10,8 @@
 
 namespace scripts {
 
-inline constexpr std::int32_t SPLITTING_HAZARD = 937;
+inline constexpr ActorTypeId SPLITTING_HAZARD = 937;
 
-void haltHazardsPast(Actor& hero, std::int32_t hazardType = SPLITTING_HAZARD);
+void haltHazardsPast(Actor& hero, ActorTypeId hazardType = SPLITTING_HAZARD);
 
 }  // namespace scripts

@@ -9,8 +9,6 @@
 
 namespace scripts {
 
-inline constexpr const char* SCENE_MANAGER = "Scene_Manager";
-
 void swapToJetpackHero(ActorRef& hero, double x, double y);
 
 // `_Jetpacking` of the scene behaviour "Scene_Manager" set true; a scene without one is

@@ -15,7 +15,7 @@
 namespace scripts {
 
 // The key of the second part's levels.
-inline constexpr std::int32_t PART_2_KEY = 1119;
+inline constexpr ActorTypeId PART_2_KEY = 1119;
 
 // The reveal of one key, then `tiles` × tile width (read now) steps in the step's
 // direction at `rate` steps a second, as a glide. A key without the behaviour is one

@@ -2,7 +2,7 @@
 
 namespace scripts {
 
-void moveKeyed(std::int32_t type, std::initializer_list<KeyedMove> keys) {
+void moveKeyed(ActorTypeId type, std::initializer_list<KeyedMove> keys) {
   for (Actor& a : liveActorsOfType(type))
     for (const KeyedMove& k : keys)
       if ((!k.x || a.getX() == *k.x) && (!k.y || a.getY() == *k.y)) glide(a, k.step, k.count, k.rate);

@@ -22,7 +22,7 @@ struct KeyedMove {
   double rate;
 };
 
-void moveKeyed(std::int32_t type, std::initializer_list<KeyedMove> keys);
+void moveKeyed(ActorTypeId type, std::initializer_list<KeyedMove> keys);
 
 // Whether the actor's rounded top-left corner is (x, y).
 inline bool standsAt(Actor& actor, double x, double y) { return actor.getX() == x && actor.getY() == y; }

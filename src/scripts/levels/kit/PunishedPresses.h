@@ -20,10 +20,7 @@
 namespace scripts {
 
 // The hidden death square a punished press leaves.
-inline constexpr std::int32_t DROP = 846;
-// The menu confirm control, which some levels count as a jump.
-inline constexpr const char* NAV_SELECT = "Nav_Select";
-
+inline constexpr ActorTypeId DROP = 846;
 // A direction's controls as the levels test them: player 0 first.
 inline constexpr const char* LEFT_PRESSES[] = {P0_LEFT, P1_LEFT};
 inline constexpr const char* RIGHT_PRESSES[] = {P0_RIGHT, P1_RIGHT};

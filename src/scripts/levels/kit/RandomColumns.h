@@ -3,7 +3,7 @@
 // seed draws the same columns.
 //
 //   releaseAtRandomColumn(_RNG, 824, 5, 27, 224).setYVelocity(-5);   // scene 121
-//   if (a.getX() == columnX(_RNG)) vanish(a);                         // scene 106
+//   if (a.getX() == columnX(_RNG)) vanishForASecond(a);               // scene 106
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,6 @@ void drawColumn(double& column, std::int32_t first, std::int32_t last);
 
 // drawColumn, then a piece of the type is created on the back layer with its top-left at (columnX(column), y),
 // and returned (it is also the last created actor).
-Actor& releaseAtRandomColumn(double& column, std::int32_t type, std::int32_t first, std::int32_t last, double y);
+Actor& releaseAtRandomColumn(double& column, ActorTypeId type, std::int32_t first, std::int32_t last, double y);
 
 }  // namespace scripts

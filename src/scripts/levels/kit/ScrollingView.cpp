@@ -6,7 +6,7 @@ namespace scripts {
 
 void followOnX(Actor& hero) { runtime::notNull(zorbyne::Engine::engine).moveCamera(hero.getX(), 0); }
 
-void pinToScreen(std::int32_t type, double x, double y) {
+void pinToScreen(ActorTypeId type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) {
     a.setScreenX(x);
     a.setScreenY(y);

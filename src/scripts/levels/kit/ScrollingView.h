@@ -25,6 +25,6 @@ void followOnX(Actor& hero);
 // Each live actor of the type set at screen x, then at screen y: the camera's corner is
 // added (nothing for an actor of the HUD), so it stands there whatever the view does.
 // Placed before a camera move of the same step, it follows the view one step late.
-void pinToScreen(std::int32_t type, double x, double y);
+void pinToScreen(ActorTypeId type, double x, double y);
 
 }  // namespace scripts

@@ -3,7 +3,7 @@
 // size from the first step on. Levels that grow one piece by its place call `stretch`.
 #pragma once
 
-#include <cstdint>
+#include <initializer_list>
 
 #include "scripts/support/Support.h"
 
@@ -11,8 +11,18 @@ namespace scripts {
 
 inline void stretch(Actor& actor, double x, double y, double seconds = 0.01) { actor.growTo(x, y, seconds, linear()); }
 
-inline void stretchAll(std::int32_t type, double x, double y) {
+inline void stretchAll(ActorTypeId type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) stretch(a, x, y);
+}
+
+// A level start's table of stretches, type by type in its order:
+// stretchAll({{600, 2, 4}, {645, 3, 4}}).
+struct TypeStretch {
+  ActorTypeId type;
+  double x, y;
+};
+inline void stretchAll(std::initializer_list<TypeStretch> stretches) {
+  for (const TypeStretch& s : stretches) stretchAll(s.type, s.x, s.y);
 }
 
 }  // namespace scripts

@@ -13,7 +13,7 @@
 
 namespace scripts {
 
-inline constexpr std::int32_t SWITCH = 661;
+inline constexpr ActorTypeId SWITCH = 661;
 
 // Which write a reset makes first.
 enum class SwitchReset { ClickedFirst, LookFirst };

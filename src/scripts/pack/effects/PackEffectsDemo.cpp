@@ -15,7 +15,7 @@ void PackEffectsDemo::init() { addListener(engineEvents().whenUpdated, handler("
 void PackEffectsDemo::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _Step += 1;
-  for (Actor& runner : liveActorsOfType(runtime::truncToInt32(_RunnerType))) {
+  for (Actor& runner : liveActorsOfType(ActorTypeId::of(runtime::truncToInt32(_RunnerType)))) {
     walk(runner);
     timetable(runner);
     return;

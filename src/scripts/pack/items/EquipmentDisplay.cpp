@@ -44,7 +44,7 @@ void Design_691_691_Equipment::_customEvent_CreateHUD() {
     HudPlace slot;
     if (pieceText(s, 0) == "Actor" && _DisplayInstance && _IconActorType) {
       slot = screenPlace(s, 1);
-      Actor& icon = create(_IconActorType->ID, slot.x, slot.y, Script::FRONT);
+      Actor& icon = create(ActorTypeId::of(_IconActorType->ID), slot.x, slot.y, Script::FRONT);
       _CreatedActors->set(k, runtime::toDynamic(&icon));
       icon.anchorToScreen();
     } else {

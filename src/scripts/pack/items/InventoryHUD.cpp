@@ -42,7 +42,7 @@ void Design_662_662_Inventory::_customEvent_CreateHUD() {
     HudPlace name;
     if (pieceText(n, 0) == "Actor" && _IconActorType) {
       name = screenPlace(n, 1);
-      Actor& icon = create(_IconActorType->ID, name.x, name.y, Script::FRONT);
+      Actor& icon = create(ActorTypeId::of(_IconActorType->ID), name.x, name.y, Script::FRONT);
       _CreatedActors->set(k, runtime::toDynamic(&icon));
       icon.anchorToScreen();
     } else {

@@ -119,7 +119,7 @@ void Design_664_664_Money::_customEvent_CreateHUD() {
     ArrayRef ix = splitCached(_BehaviorSplitValues, textOf(_IconXandYPositions), ",");
     _IconX = sw * pieceNumber(ix, 0) + pieceNumber(ix, 1);
     _IconY = sh * pieceNumber(ix, 2) + pieceNumber(ix, 3);
-    Actor& icon = create(_IconType->ID, _IconX, _IconY, Script::FRONT);
+    Actor& icon = create(ActorTypeId::of(_IconType->ID), _IconX, _IconY, Script::FRONT);
     _IconActor = icon;
     icon.setAnimation(textOf(_IconAnimation));
     if (!isEmptyText(_IconAnimation)) {

@@ -33,7 +33,7 @@ void PackDemoSaving::_customEvent_SaveGame() {
   for (std::size_t i = 0; i < sizeOf(_SceneEvents); ++i) shoutSceneEvent(textOf(elementAt(_SceneEvents, i)));
   for (const auto& type : Script::getAllActorTypes()) {
     if (!type) continue;
-    for (Actor& a : liveActorsOfType(type->ID))
+    for (Actor& a : liveActorsOfType(ActorTypeId::of(type->ID)))
       for (std::size_t i = 0; i < sizeOf(_ActorEvents); ++i) shoutEvent(a, textOf(elementAt(_ActorEvents, i)));
   }
   setGameAttribute(textOf(_SceneValueName), Script::getCurrentScene());

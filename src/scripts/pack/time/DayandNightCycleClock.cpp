@@ -30,7 +30,7 @@ Actor* displayActor(const ActorTypeRef& type, double x, double y, const char* wh
     zorbyne::utils::Log::warn(std::string("Day and Night Cycle: no actor type for the ") + what);
     return nullptr;
   }
-  return &create(type->ID, x, y, Script::FRONT);
+  return &create(ActorTypeId::of(type->ID), x, y, Script::FRONT);
 }
 
 }  // namespace

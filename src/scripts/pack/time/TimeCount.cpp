@@ -223,7 +223,8 @@ void Design_666_666_TimeCount::_customEvent_StartDrawingTimer() {
   ScriptImages::attachImageToHUD(_TimerInstance, 0, 0);
   if (contains(textOf(_BackgroundMode), "Actor")) {
     if (_BackgroundType) {
-      _BackgroundActor = &create(_BackgroundType->ID, Script::getScreenX(), Script::getScreenY(), Script::FRONT);
+      _BackgroundActor =
+          &create(ActorTypeId::of(_BackgroundType->ID), Script::getScreenX(), Script::getScreenY(), Script::FRONT);
       _BackgroundActor->anchorToScreen();
       _BackgroundActor->disableActorDrawing();
     } else {

@@ -1,0 +1,16 @@
+#include "scripts/support/Touch.h"
+
+#include "runtime/Errors.h"
+#include "zorbyne/EngineStatics.h"
+#include "zorbyne/Input.h"
+
+namespace scripts {
+
+Point touchPosition(const runtime::Dynamic& event) {
+  using zorbyne::EngineStatics;
+  const auto& touch = runtime::notNull(runtime::castObject<zorbyne::InputTouchEvent>(event));
+  return {(touch.stageX - EngineStatics::screenOffsetX) / (EngineStatics::screenScaleX * EngineStatics::SCALE),
+          (touch.stageY - EngineStatics::screenOffsetY) / (EngineStatics::screenScaleY * EngineStatics::SCALE)};
+}
+
+}  // namespace scripts
