@@ -32,6 +32,13 @@ trap phase_report EXIT
 phase setup
 bash tools/setup.sh
 jobs=$(nproc)
+# The builds of a run take about NEED_GB; a full disk fails a link far into the run
+# with a message that names no cause, so say it here.
+need_gb=12
+free_gb=$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')
+if [ "$free_gb" -lt "$need_gb" ]; then
+  echo "test: warning: $free_gb GB free here; the builds need about $need_gb GB" >&2
+fi
 # Single-threaded software GL: the tests run many programs at once anyway, and
 # LeakSanitizer's exit scan can crash while llvmpipe's worker threads wind down.
 export LP_NUM_THREADS=0
@@ -53,16 +60,19 @@ else
 fi
 
 # A warning fails the CI builds, as it would fail a review.
-# Line tables only: full debug info costs build time and CI never debugs.
+# Line tables only: full debug info costs build time and CI never debugs. Debug
+# sections are compressed (-gz): they are most of every test program, and the three
+# builds of a run together must fit on a small disk.
 phase "normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -gz -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS="-gz" \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 phase "normal tests"
 (cd build && run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
 phase "sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz" -DCMAKE_EXE_LINKER_FLAGS="-gz" \
   -DSKV_SANITIZE=ON -DSKV_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 phase "sanitizer tests"

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/build-fuzz"
 mkdir -p "$out/obj" "$out/obj-plain" "$out/lib"
 # SKV_WERROR=1 (the CI run) turns warnings into errors.
-flags="-std=c++20 -g -O1 -I$root/src -ffp-contract=off -Wall -Wextra ${SKV_WERROR:+-Werror} $(pkg-config --cflags sdl2 epoxy libpng vorbisfile libcurl)"
+flags="-std=c++20 -g1 -gz -O1 -I$root/src -ffp-contract=off -Wall -Wextra ${SKV_WERROR:+-Werror} $(pkg-config --cflags sdl2 epoxy libpng vorbisfile libcurl)"
 fuzzflags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 
 # One object per source, compiled in parallel; a source is rebuilt only when
@@ -52,7 +52,7 @@ for t in "${targets[@]}"; do
   name=$(basename "$t" .cpp)
   obj="$out/obj/$(echo "$t" | tr / _).o"
   if [ ! -e "$out/$name" ] || [ "$obj" -nt "$out/$name" ] || [ -n "$(find "${libs[@]}" -newer "$out/$name")" ]; then
-    clang++ -fsanitize=fuzzer,address,undefined "$obj" -Wl,--start-group "${libs[@]}" -Wl,--end-group \
+    clang++ -gz -fsanitize=fuzzer,address,undefined "$obj" -Wl,--start-group "${libs[@]}" -Wl,--end-group \
       $syslibs -o "$out/$name"
   fi
 done
