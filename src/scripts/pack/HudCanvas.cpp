@@ -1,5 +1,6 @@
 #include "scripts/pack/HudCanvas.h"
 
+#include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 
@@ -37,6 +38,29 @@ double HudCanvas::height() const { return instance ? sceneUnits(instance->getHei
 
 HudPlace HudCanvas::place(const ArrayRef& pieces, std::size_t first) const {
   return hudPlace(width(), height(), pieces, first);
+}
+
+void HudCanvas::layOut(const runtime::MapRef& displays, const std::string& labelKey, const std::string& valueKey,
+                       const ActorTypeRef& iconType, const runtime::MapRef& used,
+                       const runtime::MapRef& icons) const {
+  for (const std::string& k : displays->keys()) {
+    ArrayRef pieces = listOf(entryOf(cache, labelKey + k));
+    HudPlace label;
+    if (pieceText(pieces, 0) == "Actor" && iconType) {
+      label = screenPlace(pieces, 1);
+      Actor& icon = scripts::create(ActorTypeId::of(iconType->ID), label.x, label.y, Script::FRONT);
+      icons->set(k, runtime::toDynamic(&icon));
+      icon.anchorToScreen();
+    } else {
+      label = place(pieces, 1);
+    }
+    used->set(labelKey + "X" + k, label.x);
+    used->set(labelKey + "Y" + k, label.y);
+    if (pieceText(listOf(displays->get(k)), 2) == "-") continue;
+    const HudPlace value = place(listOf(entryOf(cache, valueKey + k)), 0);
+    used->set(valueKey + "X" + k, value.x);
+    used->set(valueKey + "Y" + k, value.y);
+  }
 }
 
 void HudCanvas::remove() const {

@@ -11,10 +11,12 @@
 //   canvas().splitSettings();                       // in init
 //   canvas().create();                              // _customEvent_CreateHUD
 //   auto [x, y] = canvas().place(pieces, 1);        // a display's place on it
+//   canvas().layOut(displays, "Name", "Amount", _IconActorType, _UsedPositions, _CreatedActors);
 //   canvas().remove();                              // _customEvent_KillHUD
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "runtime/Dynamic.h"
 #include "scripts/pack/PackToolkit.h"
@@ -50,6 +52,13 @@ struct HudCanvas {
   double height() const;
   // A display's place on the canvas.
   HudPlace place(const runtime::ArrayRef& pieces, std::size_t first) const;
+  // Each display of `displays`: its label at the pieces the cache holds under
+  // labelKey + its key (from the second piece on; an icon actor of iconType on the
+  // screen where the first piece is "Actor" and there is a type), and, where its value
+  // part is not "-", its value at those under valueKey + its key; both places noted in
+  // `used` as <labelKey>X<key>, <labelKey>Y<key>, <valueKey>X<key>, <valueKey>Y<key>.
+  void layOut(const runtime::MapRef& displays, const std::string& labelKey, const std::string& valueKey,
+              const ActorTypeRef& iconType, const runtime::MapRef& used, const runtime::MapRef& icons) const;
   // A canvas there is is cleared and taken off the HUD, and the behaviour has none.
   void remove() const;
 };

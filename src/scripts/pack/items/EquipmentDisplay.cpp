@@ -39,24 +39,7 @@ void Design_691_691_Equipment::_customEvent_CreateHUD() {
   if (_ActorsCreated || !_EquipmentDisplayPositions || _EquipmentDisplayPositions->empty()) return;
   _ActorsCreated = true;
   canvas().create();
-  for (const std::string& k : _EquipmentDisplayPositions->keys()) {
-    ArrayRef s = listOf(entryOf(_BehaviorSplitValues, "Slot" + k));
-    HudPlace slot;
-    if (pieceText(s, 0) == "Actor" && _DisplayInstance && _IconActorType) {
-      slot = screenPlace(s, 1);
-      Actor& icon = create(ActorTypeId::of(_IconActorType->ID), slot.x, slot.y, Script::FRONT);
-      _CreatedActors->set(k, runtime::toDynamic(&icon));
-      icon.anchorToScreen();
-    } else {
-      slot = canvas().place(s, 1);
-    }
-    _UsedPositions->set("SlotX" + k, slot.x);
-    _UsedPositions->set("SlotY" + k, slot.y);
-    if (pieceText(listOf(_EquipmentDisplayPositions->get(k)), 2) == "-") continue;
-    const HudPlace equipped = canvas().place(listOf(entryOf(_BehaviorSplitValues, "Equip" + k)), 0);
-    _UsedPositions->set("EquipX" + k, equipped.x);
-    _UsedPositions->set("EquipY" + k, equipped.y);
-  }
+  canvas().layOut(_EquipmentDisplayPositions, "Slot", "Equip", _IconActorType, _UsedPositions, _CreatedActors);
 }
 
 void Design_691_691_Equipment::_customEvent_KillHUD() {

@@ -37,24 +37,7 @@ void Design_662_662_Inventory::_customEvent_CreateHUD() {
   if (_ActorsCreated || !_ItemDisplayPositions || _ItemDisplayPositions->empty()) return;
   _ActorsCreated = true;
   canvas().create();
-  for (const std::string& k : _ItemDisplayPositions->keys()) {
-    ArrayRef n = listOf(entryOf(_BehaviorSplitValues, "Name" + k));
-    HudPlace name;
-    if (pieceText(n, 0) == "Actor" && _IconActorType) {
-      name = screenPlace(n, 1);
-      Actor& icon = create(ActorTypeId::of(_IconActorType->ID), name.x, name.y, Script::FRONT);
-      _CreatedActors->set(k, runtime::toDynamic(&icon));
-      icon.anchorToScreen();
-    } else {
-      name = canvas().place(n, 1);
-    }
-    _UsedPositions->set("NameX" + k, name.x);
-    _UsedPositions->set("NameY" + k, name.y);
-    if (pieceText(listOf(_ItemDisplayPositions->get(k)), 2) == "-") continue;
-    const HudPlace amount = canvas().place(listOf(entryOf(_BehaviorSplitValues, "Amount" + k)), 0);
-    _UsedPositions->set("AmountX" + k, amount.x);
-    _UsedPositions->set("AmountY" + k, amount.y);
-  }
+  canvas().layOut(_ItemDisplayPositions, "Name", "Amount", _IconActorType, _UsedPositions, _CreatedActors);
 }
 
 void Design_662_662_Inventory::_customEvent_KillHUD() {
