@@ -35,8 +35,8 @@ namespace fs = std::filesystem;
 using zorbyne::behavior::Script;
 using zorbyne::models::Actor;
 
-constexpr std::int32_t PORTAL = 680, MARKER = 774, CURSOR = 749, BOX = 967, BEST_TIME = 751, COSTUME = 770,
-                       LABEL = 744, RESET = 757;
+constexpr std::int32_t PORTAL = 680, MARKER = 774, CURSOR = 749, BOX = 967, BEST_TIME = 751, COSTUME = 770, LABEL = 744,
+                       RESET = 757;
 
 std::vector<Actor*> live(std::int32_t type) { return testsupport::liveActors(type); }
 
@@ -81,7 +81,8 @@ std::vector<Piece> pieces() {
     const bool shown = a->getGroupID() == 9 || type == BOX || type == 887 || type == 1121 || type == BEST_TIME;
     if (!shown) continue;
     if (type == BEST_TIME) {
-      const std::string t = text(*a, "ActorEvents_751", "_BestWordLoc") + text(*a, "ActorEvents_751", "_SpeedrunBestText");
+      const std::string t =
+          text(*a, "ActorEvents_751", "_BestWordLoc") + text(*a, "ActorEvents_751", "_SpeedrunBestText");
       b.w = std::max(b.w, 4 + textWidth(932, t));
     }
     if (type == COSTUME) {  // the three state lines, 6 pixels apart, above the button
@@ -132,15 +133,17 @@ std::vector<std::string> layoutFaults() {
   for (Actor* portal : live(PORTAL)) {
     const Box spot = markSpot(*portal);
     for (const Piece& p : all)
-      if (p.box.overlaps(spot)) faults.push_back("the spot above " + text(*portal, "Portals_Manager", "_World") +
-                                                 "'s portal is taken by " + p.what);
+      if (p.box.overlaps(spot))
+        faults.push_back("the spot above " + text(*portal, "Portals_Manager", "_World") + "'s portal is taken by " +
+                         p.what);
   }
   for (Actor* label : live(LABEL)) {
     const Box b = drawn(*label);
     bool inSpot = false;
     for (Actor* portal : live(PORTAL)) {
       const Box spot = markSpot(*portal);
-      inSpot = inSpot || (b.x >= spot.x && b.y >= spot.y && b.x + b.w <= spot.x + spot.w && b.y + b.h <= spot.y + spot.h);
+      inSpot =
+          inSpot || (b.x >= spot.x && b.y >= spot.y && b.x + b.w <= spot.x + spot.w && b.y + b.h <= spot.y + spot.h);
     }
     if (!inSpot) faults.push_back("the go-on sign is not in the spot above its portal");
     for (const Piece& p : all)
@@ -251,8 +254,8 @@ TEST_F(HubScreens, EveryPieceOfTheHubsAndTheOptionsStandsInsideTheScreenAndClear
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.scene) + " " + c.language + " " + c.progress->name);
     std::vector<std::string> faults;
-    const fs::path shot = fs::path(SKV_GAME_DIR) / ("hub-" + std::to_string(c.scene) + "-" + c.language + "-" +
-                                                    c.progress->name + ".png");
+    const fs::path shot = fs::path(SKV_GAME_DIR) /
+                          ("hub-" + std::to_string(c.scene) + "-" + c.language + "-" + c.progress->name + ".png");
     // The secret button of the options comes two seconds in.
     const auto highlight = lastOfTheRow.find(c.scene);
     const bool signed_ = c.progress == &kNew && highlight != lastOfTheRow.end();
@@ -351,7 +354,8 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
       fs::path(SKV_GAME_DIR) / "hub-49-names-end.png");
   std::map<std::string, std::vector<std::uint32_t>> seen;
   for (const Shot& s : shots) {
-    EXPECT_TRUE(pointerOn[s.name]) << s.name << ": the pointer is not on " << (s.pointer ? s.pointer : "the empty spot");
+    EXPECT_TRUE(pointerOn[s.name]) << s.name << ": the pointer is not on "
+                                   << (s.pointer ? s.pointer : "the empty spot");
     seen[s.name] = boxPixels(shotOf(s), box, width, height);
     ASSERT_FALSE(seen[s.name].empty()) << s.name;
   }

@@ -41,8 +41,7 @@ HudPlace HudCanvas::place(const ArrayRef& pieces, std::size_t first) const {
 }
 
 void HudCanvas::layOut(const runtime::MapRef& displays, const std::string& labelKey, const std::string& valueKey,
-                       const ActorTypeRef& iconType, const runtime::MapRef& used,
-                       const runtime::MapRef& icons) const {
+                       const ActorTypeRef& iconType, const runtime::MapRef& used, const runtime::MapRef& icons) const {
   for (const std::string& k : displays->keys()) {
     ArrayRef pieces = listOf(entryOf(cache, labelKey + k));
     HudPlace label;
