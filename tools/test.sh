@@ -34,7 +34,7 @@ bash tools/setup.sh
 jobs=$(nproc)
 # The builds of a run take about NEED_GB; a full disk fails a link far into the run
 # with a message that names no cause, so say it here.
-need_gb=10
+need_gb=11
 free_gb=$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')
 if [ "$free_gb" -lt "$need_gb" ]; then
   echo "test: warning: $free_gb GB free here; the builds need about $need_gb GB" >&2
