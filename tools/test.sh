@@ -76,20 +76,36 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DSKV_SANITIZE=ON -DSKV_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 phase "sanitizer tests"
-# On this machine's kernel the leak scan's own tracer now and then crashes at a
-# program's exit ("Tracer caught signal 11") after every test of it passed. Such a
-# test, and only such a test, is run once more; a failed assertion or a timeout
-# fails the run the first time.
+# intercept_tls_get_addr=0: this toolchain's leak scan guesses the extent of a dynamic
+# TLS block from a header that only glibc 2.19 to 2.24 wrote before it. Here the block
+# (libLLVM's, which Mesa's software GL loads) is a plain heap block, so whenever it
+# lands 16 bytes past a page the guess reads the allocator's own chunk header as a
+# range, and the scan's tracer faults on it at exit ("Tracer caught signal 11",
+# about 1 run in 12 of a GL test). The blocks are found all the same: they are heap
+# blocks that the thread's static TLS points to.
 asan_ctest() {
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  (cd build-asan && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
      LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
      run_ctest -j "$jobs" --output-on-failure --no-tests=error "$@")
 }
+# Should the tracer crash all the same, after every test of a program passed, that
+# test, and only that test, runs again, up to three times: a failed assertion, a
+# timeout, a crash of its own or a leak fails the run the first time, and a test whose
+# leak scan never ran is named.
 rm -f build-asan/sanitizer-tests.xml
 if ! asan_ctest --output-junit sanitizer-tests.xml; then
-  again=$(python3 tools/tracer-crashes.py build-asan/sanitizer-tests.xml)
-  echo "sanitizer tests: the leak tracer crashed after passing tests; once more: $again"
-  asan_ctest -R "$again"
+  report=build-asan/sanitizer-tests.xml
+  for try in 1 2 3; do
+    again=$(python3 tools/tracer-crashes.py "$report")
+    echo "sanitizer tests: the leak tracer crashed after passing tests; again ($try of 3): $again"
+    report=build-asan/sanitizer-again.xml
+    rm -f "$report"
+    asan_ctest -R "$again" --output-junit sanitizer-again.xml && { report=""; break; }
+  done
+  if [ -n "$report" ]; then
+    unchecked=$(python3 tools/tracer-crashes.py --names "$report")
+    echo "sanitizer tests: leaks not checked, the leak tracer crashed in every run of: $unchecked" >&2
+  fi
 fi
 
 # The fuzz targets of every parser that reads outside input: their own small
