@@ -18,6 +18,18 @@ endfunction()
 # (tests/support/TestDataFolder.cpp), never over the progress of whoever runs the tests.
 set(SKV_TEST_ENVIRONMENT "SKARNVEIL_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
 
+# A test's time limit only catches a hang. The sanitizer build runs several times
+# slower, and more again on a machine busy with other work, so its limits are longer.
+if(SKV_SANITIZE)
+  set(SKV_TIMEOUT_FACTOR 3)
+else()
+  set(SKV_TIMEOUT_FACTOR 1)
+endif()
+function(skv_timeout var seconds)
+  math(EXPR t "${seconds} * ${SKV_TIMEOUT_FACTOR}")
+  set(${var} ${t} PARENT_SCOPE)
+endfunction()
+
 # Test code builds at SKV_TEST_OPTIMIZE: in the sanitizer build always, otherwise
 # only where the build optimises (a Debug build keeps -O0).
 function(skv_test_code target)
@@ -50,8 +62,9 @@ function(skv_test name label)
   target_compile_definitions(${name} PRIVATE
     SKV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     SKV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  skv_timeout(timeout 300)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT "${SKV_TEST_ENVIRONMENT}")
+    PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT "${SKV_TEST_ENVIRONMENT}")
 endfunction()

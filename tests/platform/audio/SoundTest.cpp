@@ -441,7 +441,8 @@ TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {
   ASSERT_NE(ch, nullptr);
   int done = 0;
   ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&](display::Event&) { ++done; });
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  // The device's thread plays in real time; a busy machine may hold it back for seconds.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (done == 0 && std::chrono::steady_clock::now() < deadline) {
     Audio::pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

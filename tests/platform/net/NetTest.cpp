@@ -113,10 +113,14 @@ class LoopbackServer {
   std::string last_;
 };
 
-// Pumps until `done` or five seconds pass.
+// A busy machine can take seconds to start a process or answer a socket: the waits
+// end as soon as what they wait for is there, and give up only after a minute.
+constexpr auto kPatience = std::chrono::seconds(60);
+
+// Pumps until `done` or the patience runs out.
 template <typename F>
 bool pumpUntil(F done) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto end = std::chrono::steady_clock::now() + kPatience;
   while (!done() && std::chrono::steady_clock::now() < end) {
     Net::pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -285,7 +289,7 @@ TEST(BrowserTest, RealLaunchPassesTheAddressUntouched) {
   setenv("PATH", oldPath.c_str(), 1);
   ASSERT_TRUE(ok);
   auto argsFile = dir.path / "xdg-open.args";
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto end = std::chrono::steady_clock::now() + kPatience;
   while (!std::filesystem::exists(argsFile) && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::ifstream in(argsFile);
