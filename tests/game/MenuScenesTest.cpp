@@ -702,7 +702,8 @@ TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
 }
 
 // The demo's end scenes: the scene manager gives them the colour (211, 79, 43) and
-// leaves the world of the scene before; finishing one leads nowhere.
+// leaves the world of the scene before. They have no door; were one finished, the
+// chain, which names neither, would lead back to the first hub.
 TEST(EndingScene, TheDemoEndScenesTakeTheirColourAndKeepTheWorld) {
   using zorbyne::behavior::Script;
   for (const std::int32_t scene : {206, 207}) {
@@ -716,10 +717,12 @@ TEST(EndingScene, TheDemoEndScenesTakeTheirColourAndKeepTheWorld) {
     EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_R")), 211);
     EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_G")), 79);
     EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_B")), 43);
+    EXPECT_TRUE(game->actorsOfType(598).empty()) << "a door";
     const std::size_t before = game->switches().size();
     game->sendToScene("level_complete");
     game->run(3000);
-    EXPECT_EQ(game->switches().size(), before);
+    ASSERT_EQ(game->switches().size(), before + 1);
+    EXPECT_EQ(game->switches().back().scene, HUB);
     expectNoErrors(*game);
   }
 }

@@ -159,7 +159,7 @@ void addChainSwitches(const std::string& name, std::vector<Switch>& out) {
         default: out.push_back({e.row->target, false, std::string("the chain's row ") + e.row->scene}); break;
       }
       break;
-    case ChainEntry::None: break;
+    case ChainEntry::None: out.push_back({hub, false, "the chain's way back to the hub"}); break;
   }
 }
 
