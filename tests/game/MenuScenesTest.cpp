@@ -543,29 +543,49 @@ TEST(MenuScenes, TheIntroShowsTheControlsOfTheDeviceInUse) {
   }
 }
 
-// The cup of the hub opens the player's records: the deaths so far and, once the
-// counter is shown, the keys found.
-TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeys) {
-  auto game = Game::shipped(HUB);
-  Script::setGameAttribute("Deaths_Total", 12);
-  Script::setGameAttribute("Key_Counter_Visible", true);
-  Script::setGameAttribute("Keys_Acquired", 3);
-  enter(*game, 205);
-  ASSERT_EQ(game->actorsOfType(930).size(), 1u) << "no death counter";
-  Actor& deaths = game->first(930);
-  EXPECT_TRUE(onScreen(deaths));
-  auto font = Script::getFont(932);
-  ASSERT_NE(font, nullptr);
-  const auto& counter = game->script<scripts::ActorEvents_930>(deaths);
-  ASSERT_NE(counter._TextImage, nullptr);
-  EXPECT_EQ(counter._TextImage->data->width(),
-            std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::Engine::SCALE));
-  ASSERT_EQ(game->actorsOfType(887).size(), 1u) << "no key counter";
-  Actor& keys = game->first(887);
-  EXPECT_TRUE(onScreen(keys));
-  EXPECT_TRUE(keys.drawsImage());
-  EXPECT_EQ(keys.getAnimation(), "3");
-  expectNoErrors(*game);
+// The cup of the hub opens the player's records: the deaths so far and, once each
+// counter is shown, the keys found of the first part and of the second, one counter
+// below the other.
+TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeysOfBothParts) {
+  struct Case {
+    double keys, keys2;  // the second part's counter shows from its first key
+  };
+  for (const Case& c : {Case{3, 0}, Case{5, 10}}) {
+    SCOPED_TRACE(std::to_string(c.keys) + " and " + std::to_string(c.keys2) + " keys");
+    auto game = Game::shipped(HUB);
+    Script::setGameAttribute("Deaths_Total", 12);
+    Script::setGameAttribute("Key_Counter_Visible", true);
+    Script::setGameAttribute("Keys_Acquired", c.keys);
+    if (c.keys2 > 0) {
+      Script::setGameAttribute("Key_Counter_2_Visible", true);
+      Script::setGameAttribute("Keys_2_Acquired", c.keys2);
+    }
+    enter(*game, 205);
+    ASSERT_EQ(game->actorsOfType(930).size(), 1u) << "no death counter";
+    Actor& deaths = game->first(930);
+    EXPECT_TRUE(onScreen(deaths));
+    auto font = Script::getFont(932);
+    ASSERT_NE(font, nullptr);
+    const auto& counter = game->script<scripts::ActorEvents_930>(deaths);
+    ASSERT_NE(counter._TextImage, nullptr);
+    EXPECT_EQ(counter._TextImage->data->width(),
+              std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::Engine::SCALE));
+    ASSERT_EQ(game->actorsOfType(887).size(), 1u) << "no key counter";
+    Actor& keys = game->first(887);
+    EXPECT_TRUE(onScreen(keys));
+    EXPECT_TRUE(keys.drawsImage());
+    EXPECT_EQ(keys.getAnimation(), c.keys == 3 ? "3" : "5");
+    ASSERT_EQ(game->actorsOfType(1121).size(), 1u) << "no key counter of the second part";
+    Actor& keys2 = game->first(1121);
+    EXPECT_EQ(keys2.drawsImage(), c.keys2 > 0);
+    if (c.keys2 > 0) {
+      EXPECT_TRUE(onScreen(keys2));
+      EXPECT_EQ(keys2.getAnimation(), "10");
+      // Below the first part's, clear of it.
+      EXPECT_GE(keys2.getScreenY(), keys.getScreenY() + keys.getHeight());
+    }
+    expectNoErrors(*game);
+  }
 }
 
 // In every language each hub's world name, drawn at the box's centre at the hub's
