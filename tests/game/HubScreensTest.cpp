@@ -364,4 +364,36 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   EXPECT_FALSE(seen["pointer"] == seen["cursor"]) << "the pointer alone on Spikes shows what the cursor on Coins shows";
 }
 
+// A new costume to take: the badge shows at the top right of that costume's button,
+// not at the "?" (whose type the hubs' script names for it) nor at the costumes already
+// taken or not shown yet.
+TEST_F(HubScreens, TheNewCostumeBadgeStandsAtTheCostumeToTake) {
+  const Progress news{"badge", {{"New_Costume_Badge", true}, {"Costume_B_Visible", true}}};
+  constexpr std::int32_t BADGE = 779, INTRO = 772;
+  std::vector<Box> badges;
+  std::map<std::string, Box> buttons;
+  Box intro{};
+  const fs::path shot = fs::path(SKV_GAME_DIR) / "hub-49-badge.png";
+  show(
+      49, "English", news, "",
+      [&](std::int32_t f) {
+        if (f < 0) return false;
+        for (Actor* b : live(BADGE)) badges.push_back(drawn(*b));
+        for (Actor* c : live(COSTUME)) buttons[text(*c, "Btn_Costumes_Manager", "_CostumeID")] = drawn(*c);
+        if (!live(INTRO).empty()) intro = drawn(*live(INTRO).front());
+        snap(shot);
+        return true;
+      },
+      shot);
+  ASSERT_EQ(badges.size(), 1u) << "one costume is there to take";
+  ASSERT_EQ(buttons.count("B"), 1u);
+  const Box& badge = badges.front();
+  const Box& b = buttons["B"];
+  EXPECT_TRUE(badge.overlaps(b)) << "the badge is not at costume B's button";
+  EXPECT_GE(badge.x + badge.w, b.x + b.w) << "the badge is not at the button's right";
+  EXPECT_LE(badge.y, b.y) << "the badge is not at the button's top";
+  EXPECT_FALSE(badge.overlaps(intro)) << "the badge is at the \"?\"";
+  for (const char* other : {"A", "C"}) EXPECT_FALSE(badge.overlaps(buttons[other])) << other;
+}
+
 }  // namespace
