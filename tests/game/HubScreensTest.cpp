@@ -364,6 +364,29 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   EXPECT_FALSE(seen["pointer"] == seen["cursor"]) << "the pointer alone on Spikes shows what the cursor on Coins shows";
 }
 
+// The records behind the hub's cup, with every part's keys found: both key counters
+// show their counts, inside the screen and clear of each other and of the buttons.
+TEST_F(HubScreens, TheRecordsShowTheKeysOfBothParts) {
+  std::vector<std::string> faults;
+  std::map<std::int32_t, std::string> shown;
+  const fs::path shot = fs::path(SKV_GAME_DIR) / "records-205-done.png";
+  show(
+      205, "English", kDone, "",
+      [&](std::int32_t f) {
+        if (f < 60) return false;
+        faults = layoutFaults();
+        for (std::int32_t type : {887, 1121})
+          for (Actor* counter : live(type))
+            if (counter->drawActor) shown[type] = counter->getAnimation();
+        snap(shot);
+        return true;
+      },
+      shot);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  EXPECT_EQ(shown[887], "5");
+  EXPECT_EQ(shown[1121], "10");
+}
+
 // A new costume to take: the badge shows at the top right of that costume's button,
 // not at the "?" (whose type the hubs' script names for it) nor at the costumes already
 // taken or not shown yet.
