@@ -298,7 +298,10 @@ std::vector<std::uint32_t> boxPixels(const fs::path& shot, const Box& box, doubl
 
 // With the pointer resting on one portal and the cursor, moved by the arrows, on
 // another, the box shows the cursor's world alone, as it does with the pointer away;
-// a locked portal under the pointer gives way to the cursor too.
+// a locked portal under the pointer gives way to the cursor too. The box names the
+// world the marker stands over and no other: a locked portal under the pointer, which
+// gets no marker, leaves the box empty, also while the go-on sign stands over another
+// portal.
 TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   const Progress open{"open", {{"World_Spikes", true}, {"World_Push", true}, {"World_Coins", true}}};
   struct Shot {
@@ -306,16 +309,15 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
     const char* pointer;  // the world the pointer rests on; none: an empty spot
     const char* cursor;   // the world the arrows leave the cursor on; none: it follows the pointer
   };
-  const Shot shots[] = {{"cursor", nullptr, "Coins"},
-                        {"both", "Spikes", "Coins"},
-                        {"locked", "Warps", "Coins"},
-                        {"pointer", "Spikes", nullptr}};
+  const Shot shots[] = {{"lockedAlone", "Warps", nullptr}, {"away", nullptr, nullptr},
+                        {"cursor", nullptr, "Coins"},      {"both", "Spikes", "Coins"},
+                        {"locked", "Warps", "Coins"},      {"pointer", "Spikes", nullptr}};
   auto shotOf = [](const Shot& s) { return fs::path(SKV_GAME_DIR) / (std::string("hub-49-names-") + s.name + ".png"); };
   Box box{};
   double width = 0, height = 0;
-  std::map<std::string, bool> pointerOn;
+  std::map<std::string, bool> pointerOn, signShown, marked;
   show(
-      49, "English", open, "",
+      49, "English", open, "Pits",
       [&](std::int32_t f) {
         const std::size_t i = static_cast<std::size_t>(f / 50);
         if (i >= std::size(shots)) return true;
@@ -342,6 +344,8 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
             break;
           case 40:
             pointerOn[s.name] = !pointed || drawn(*pointed).overlaps({Script::getMouseX(), Script::getMouseY(), 1, 1});
+            for (Actor* sign : live(LABEL)) signShown[s.name] = sign->drawActor;
+            for (Actor* marker : live(MARKER)) marked[s.name] = marker->getX() != -32;
             width = Script::getScreenWidth();
             height = Script::getScreenHeight();
             if (!live(BOX).empty()) box = drawn(*live(BOX).front());
@@ -362,6 +366,10 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   EXPECT_TRUE(seen["both"] == seen["cursor"]) << "with the pointer on Spikes the box does not show Coins alone";
   EXPECT_TRUE(seen["locked"] == seen["cursor"]) << "with the pointer on Warps the box does not show Coins alone";
   EXPECT_FALSE(seen["pointer"] == seen["cursor"]) << "the pointer alone on Spikes shows what the cursor on Coins shows";
+  EXPECT_FALSE(seen["away"] == seen["cursor"]) << "the box shows a name with no portal marked";
+  EXPECT_FALSE(marked["lockedAlone"]) << "the locked Warps is marked";
+  EXPECT_TRUE(signShown["lockedAlone"]) << "the go-on sign over Pits went away";
+  EXPECT_TRUE(seen["lockedAlone"] == seen["away"]) << "with the pointer on the locked Warps the box shows a name";
 }
 
 // The records behind the hub's cup, with every part's keys found: both key counters
