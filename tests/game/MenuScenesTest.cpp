@@ -493,6 +493,33 @@ TEST(MenuScenes, EachHubOffersTheSpeedrunsOfItsFinishedParts) {
 // An arrow held for three seconds takes the cursor to the screen's edge and no
 // further, in the hub and in the options (which is wider than the screen); the arrow
 // the other way brings it back at once.
+// The third hub's two speedrun buttons answer the mouse only: the menu cursor resting
+// on either, Space starts no run (the first two hubs' button takes the cursor's press,
+// as the playthrough shows).
+TEST(MenuScenes, TheThirdHubsSpeedrunButtonsAnswerTheMouseOnly) {
+  constexpr std::int32_t CURSOR = 749;
+  for (const std::int32_t type : {708, 959}) {
+    SCOPED_TRACE(type);
+    auto game = Game::shipped(241);
+    Script::setGameAttribute("Speedrun_Unlocked", true);
+    Script::reloadCurrentScene();
+    game->run(1000);
+    ASSERT_EQ(game->sceneID(), 241);
+    Actor& button = game->first(type);
+    Actor& cursor = game->first(CURSOR);
+    cursor.setX(button.getXCenter());
+    cursor.setY(button.getYCenter());
+    game->run(100);
+    game->press("Nav_Select");
+    game->step(2);
+    game->release("Nav_Select");
+    game->run(1500);
+    EXPECT_EQ(game->sceneID(), 241);
+    EXPECT_FALSE(runtime::toBool(game->gameAttribute("Speedrunning")));
+    expectNoErrors(*game);
+  }
+}
+
 TEST(MenuScenes, TheArrowsKeepTheCursorOnTheScreen) {
   constexpr std::int32_t CURSOR = 749;
   const std::pair<const char*, const char*> arrows[] = {
