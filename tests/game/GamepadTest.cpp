@@ -13,6 +13,7 @@
 #include "platform/input/InputDevices.h"
 #include "scripts/flow/FlowTables.h"
 #include "zorbyne/Input.h"
+#include "zorbyne/behavior/Script.h"
 
 namespace {
 
@@ -71,8 +72,12 @@ double runWithButton14(const std::vector<const char*>& pads, int pressed) {
   auto game = Game::shipped(START_UP);
   for (std::size_t i = 0; i < pads.size(); ++i) connect(static_cast<int>(i), pads[i]);
   game->step(30);
-  game->engine().switchScene(FIRST_LEVEL);
-  for (int i = 0; i < 200 && game->sceneID() != FIRST_LEVEL; ++i) game->step();
+  // To the first level, whichever way the start-up was going (a switch asked for while a
+  // transition runs is not made).
+  for (int i = 0; i < 400 && game->sceneID() != FIRST_LEVEL; ++i) {
+    if (!zorbyne::behavior::Script::isTransitioning()) game->engine().switchScene(FIRST_LEVEL);
+    game->step();
+  }
   EXPECT_EQ(game->sceneID(), FIRST_LEVEL);
   game->run(1500);
   if (game->actorsOfType(HERO).empty()) {
