@@ -21,8 +21,9 @@ PACKAGES=(
   # platform: window, GL, audio, network
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libegl-dev libgles-dev libgl-dev
   libcurl4-openssl-dev
-  # headless display for screenshot tests and the run command without a screen
-  xvfb xauth
+  # headless display for screenshot tests and the run command without a screen, with the
+  # X core fonts that SDL's error box draws with (without them no box opens)
+  xvfb xauth xfonts-base
   # a second 2D physics engine, only as the speed yardstick of bench/bench_physics_world
   libchipmunk-dev
 )

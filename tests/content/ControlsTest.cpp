@@ -1,6 +1,8 @@
 // The keys the game binds are the keys the "?" card shows and the README names: the
-// one-player hero jumps with the up arrow, the space bar and W (the scene manager taps
-// the jump for W), and the two versus players each have keys of their own.
+// one-player hero runs with the arrows and with A and D (its movement takes the red
+// versus player's keys for its own), jumps with the up arrow, the space bar and W (the
+// scene manager taps the jump for W), and the two versus players each have keys of
+// their own.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -44,8 +46,8 @@ TEST(Controls, TheReadmeNamesTheKeysTheGameBinds) {
   readme << in.rdbuf();
   const std::string text = readme.str();
   const std::string rows[] = {
-      // one player
-      "| run | " + named("P1left") + " " + named("P1right") + " |",
+      // one player: the movement runs the hero with the red versus player's keys too
+      "| run | " + named("P1left") + " " + named("P1right") + " or " + named("P0left") + " " + named("P0right") + " |",
       "| jump | " + named("P1jump") + " or " + named("P0jump") + " |",
       // versus: red, then blue
       "| run | " + named("P0left") + " " + named("P0right") + " | " + named("P1left") + " " + named("P1right") + " |",

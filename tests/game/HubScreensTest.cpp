@@ -298,7 +298,10 @@ std::vector<std::uint32_t> boxPixels(const fs::path& shot, const Box& box, doubl
 
 // With the pointer resting on one portal and the cursor, moved by the arrows, on
 // another, the box shows the cursor's world alone, as it does with the pointer away;
-// a locked portal under the pointer gives way to the cursor too.
+// a locked portal under the pointer gives way to the cursor too. The box names the
+// world the marker stands over and no other: a locked portal under the pointer, which
+// gets no marker, leaves the box empty, also while the go-on sign stands over another
+// portal.
 TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   const Progress open{"open", {{"World_Spikes", true}, {"World_Push", true}, {"World_Coins", true}}};
   struct Shot {
@@ -306,16 +309,15 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
     const char* pointer;  // the world the pointer rests on; none: an empty spot
     const char* cursor;   // the world the arrows leave the cursor on; none: it follows the pointer
   };
-  const Shot shots[] = {{"cursor", nullptr, "Coins"},
-                        {"both", "Spikes", "Coins"},
-                        {"locked", "Warps", "Coins"},
-                        {"pointer", "Spikes", nullptr}};
+  const Shot shots[] = {{"lockedAlone", "Warps", nullptr}, {"away", nullptr, nullptr},
+                        {"cursor", nullptr, "Coins"},      {"both", "Spikes", "Coins"},
+                        {"locked", "Warps", "Coins"},      {"pointer", "Spikes", nullptr}};
   auto shotOf = [](const Shot& s) { return fs::path(SKV_GAME_DIR) / (std::string("hub-49-names-") + s.name + ".png"); };
   Box box{};
   double width = 0, height = 0;
-  std::map<std::string, bool> pointerOn;
+  std::map<std::string, bool> pointerOn, signShown, marked;
   show(
-      49, "English", open, "",
+      49, "English", open, "Pits",
       [&](std::int32_t f) {
         const std::size_t i = static_cast<std::size_t>(f / 50);
         if (i >= std::size(shots)) return true;
@@ -342,6 +344,8 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
             break;
           case 40:
             pointerOn[s.name] = !pointed || drawn(*pointed).overlaps({Script::getMouseX(), Script::getMouseY(), 1, 1});
+            for (Actor* sign : live(LABEL)) signShown[s.name] = sign->drawActor;
+            for (Actor* marker : live(MARKER)) marked[s.name] = marker->getX() != -32;
             width = Script::getScreenWidth();
             height = Script::getScreenHeight();
             if (!live(BOX).empty()) box = drawn(*live(BOX).front());
@@ -362,6 +366,65 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   EXPECT_TRUE(seen["both"] == seen["cursor"]) << "with the pointer on Spikes the box does not show Coins alone";
   EXPECT_TRUE(seen["locked"] == seen["cursor"]) << "with the pointer on Warps the box does not show Coins alone";
   EXPECT_FALSE(seen["pointer"] == seen["cursor"]) << "the pointer alone on Spikes shows what the cursor on Coins shows";
+  EXPECT_FALSE(seen["away"] == seen["cursor"]) << "the box shows a name with no portal marked";
+  EXPECT_FALSE(marked["lockedAlone"]) << "the locked Warps is marked";
+  EXPECT_TRUE(signShown["lockedAlone"]) << "the go-on sign over Pits went away";
+  EXPECT_TRUE(seen["lockedAlone"] == seen["away"]) << "with the pointer on the locked Warps the box shows a name";
+}
+
+// The records behind the hub's cup, with every part's keys found: both key counters
+// show their counts, inside the screen and clear of each other and of the buttons.
+TEST_F(HubScreens, TheRecordsShowTheKeysOfBothParts) {
+  std::vector<std::string> faults;
+  std::map<std::int32_t, std::string> shown;
+  const fs::path shot = fs::path(SKV_GAME_DIR) / "records-205-done.png";
+  show(
+      205, "English", kDone, "",
+      [&](std::int32_t f) {
+        if (f < 60) return false;
+        faults = layoutFaults();
+        for (std::int32_t type : {887, 1121})
+          for (Actor* counter : live(type))
+            if (counter->drawActor) shown[type] = counter->getAnimation();
+        snap(shot);
+        return true;
+      },
+      shot);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  EXPECT_EQ(shown[887], "5");
+  EXPECT_EQ(shown[1121], "10");
+}
+
+// A new costume to take: the badge shows at the top right of that costume's button,
+// not at the "?" (whose type the hubs' script names for it) nor at the costumes already
+// taken or not shown yet.
+TEST_F(HubScreens, TheNewCostumeBadgeStandsAtTheCostumeToTake) {
+  const Progress news{"badge", {{"New_Costume_Badge", true}, {"Costume_B_Visible", true}}};
+  constexpr std::int32_t BADGE = 779, INTRO = 772;
+  std::vector<Box> badges;
+  std::map<std::string, Box> buttons;
+  Box intro{};
+  const fs::path shot = fs::path(SKV_GAME_DIR) / "hub-49-badge.png";
+  show(
+      49, "English", news, "",
+      [&](std::int32_t f) {
+        if (f < 0) return false;
+        for (Actor* b : live(BADGE)) badges.push_back(drawn(*b));
+        for (Actor* c : live(COSTUME)) buttons[text(*c, "Btn_Costumes_Manager", "_CostumeID")] = drawn(*c);
+        if (!live(INTRO).empty()) intro = drawn(*live(INTRO).front());
+        snap(shot);
+        return true;
+      },
+      shot);
+  ASSERT_EQ(badges.size(), 1u) << "one costume is there to take";
+  ASSERT_EQ(buttons.count("B"), 1u);
+  const Box& badge = badges.front();
+  const Box& b = buttons["B"];
+  EXPECT_TRUE(badge.overlaps(b)) << "the badge is not at costume B's button";
+  EXPECT_GE(badge.x + badge.w, b.x + b.w) << "the badge is not at the button's right";
+  EXPECT_LE(badge.y, b.y) << "the badge is not at the button's top";
+  EXPECT_FALSE(badge.overlaps(intro)) << "the badge is at the \"?\"";
+  for (const char* other : {"A", "C"}) EXPECT_FALSE(badge.overlaps(buttons[other])) << other;
 }
 
 }  // namespace

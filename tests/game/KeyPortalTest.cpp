@@ -1,6 +1,8 @@
 // The key portal of the second part's hub: a playthrough takes the ten keys of the
 // second part one level after another, each by its run of controls, and back in hub
-// 174 the portal, unlocked by the ten, leads to the secret level 249 at a click.
+// 174 the portal, unlocked by the ten, leads to the secret level 249 at a click; the
+// pause menu's ⌂ there leads back to that hub, as it does from the other secret levels
+// to theirs.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -62,6 +64,38 @@ TEST(KeyPortal, TenKeysTakenInTheLevelsOfPartTwoOpenTheHubsKeyPortalToLevel249) 
   for (int i = 0; i < 300 && game->sceneID() != SECRET_LEVEL; ++i) game->step();
   EXPECT_EQ(game->sceneID(), SECRET_LEVEL);
   gamekit::expectNoErrors(*game);
+}
+
+// Esc, and a click on ⌂ once the menu takes it; the scene the game then switches to.
+std::int32_t leaveByThePauseMenu(Game& game) {
+  game.run(1500);
+  game.press("Esc");
+  game.step();
+  game.release("Esc");
+  game.run(400);
+  if (game.actorsOfType(759).empty()) return -1;
+  Actor& home = game.first(759);
+  game.mouseMove(home.getScreenX() + home.getWidth() / 2, home.getScreenY() + home.getHeight() / 2);
+  game.step(2);
+  game.mouseDown();
+  game.step(2);
+  game.mouseUp();
+  const std::size_t before = game.switches().size();
+  for (int i = 0; i < 200 && game.switches().size() == before; ++i) game.step();
+  return game.switches().size() == before ? 0 : game.switches().back().scene;
+}
+
+TEST(KeyPortal, ThePauseMenuOfEachSecretLevelLeadsBackToTheHubOfItsPortal) {
+  struct Case {
+    std::int32_t scene, hub;
+  };
+  // 249 and its twin 203 "z_Secret_C" are the second part's; 166 "z_Secret_B" follows
+  // the first part's ending and 105 "z_TikTok" opens from the first hub's options.
+  for (const Case& c : {Case{SECRET_LEVEL, HUB}, Case{203, HUB}, Case{166, 49}, Case{105, 49}}) {
+    auto game = Game::shipped(c.scene);
+    EXPECT_EQ(leaveByThePauseMenu(*game), c.hub) << "scene " << c.scene;
+    gamekit::expectNoErrors(*game);
+  }
 }
 
 }  // namespace

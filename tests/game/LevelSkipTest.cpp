@@ -13,7 +13,6 @@
 #include "GameKit.h"
 #include "LevelSkip.h"
 #include "Sources.h"
-#include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowTables.h"
 
 namespace {
@@ -71,7 +70,8 @@ std::vector<std::int32_t> levelsOf(const scripts::flow::ChainWorld& world) {
 }
 
 // Where the chain goes from the end of the scene of that name, outside a speedrun and
-// without the five keys of the first part (0: nowhere).
+// without the five keys of the first part: a scene it does not name goes back to the
+// hub of its part.
 std::int32_t nextInChain(const std::string& name) {
   const ChainEntry e = scripts::flow::chainEntryFor(name);
   const std::int32_t hub = scripts::flow::hubOfPart(scripts::flow::gamePartOf(name));
@@ -85,9 +85,9 @@ std::int32_t nextInChain(const std::string& name) {
         case ChainStep::EndingPart2: return 199;
         default: return e.row->target;
       }
-    case ChainEntry::None: return 0;
+    case ChainEntry::None: return hub;
   }
-  return 0;
+  return hub;
 }
 
 // Past the level's start (the carrier levels pin the hero to its carrier from 1010 ms
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(From99To249, SkipEachLevel, ::testing::ValuesIn(worldsI
 
 // Every level of the range under the scene manager that no world holds (the bosses, the
 // endings, the secret levels, the levels off the chain): the skip lands where the chain
-// leads, or, for a level the chain does not name, finishes it.
+// leads, for a level the chain does not name ("y_Soko_6", ...) on the hub of its part.
 TEST(SkipEachLevel, OutsideTheWorldsFinishesTheLevel) {
   std::set<std::int32_t> inWorlds;
   for (const auto& w : scripts::flow::chainWorlds())
@@ -158,13 +158,7 @@ TEST(SkipEachLevel, OutsideTheWorldsFinishesTheLevel) {
     const std::string name = shipped().name(id);
     auto game = Game::shipped(id);
     const std::int32_t expected = nextInChain(name);
-    if (expected) {
-      EXPECT_EQ(skip(*game), expected) << "the skip in scene " << id << " \"" << name << "\"";
-    } else {
-      EXPECT_EQ(skip(*game), 0) << name;
-      EXPECT_TRUE(game->sceneScript<scripts::Design_236_236_SceneManager>()._LevelComplete)
-          << "the skip in scene " << id << " \"" << name << "\"";
-    }
+    EXPECT_EQ(skip(*game), expected) << "the skip in scene " << id << " \"" << name << "\"";
     gamekit::expectNoErrors(*game, name);
     ++skipped;
   }

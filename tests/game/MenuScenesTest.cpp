@@ -493,6 +493,33 @@ TEST(MenuScenes, EachHubOffersTheSpeedrunsOfItsFinishedParts) {
 // An arrow held for three seconds takes the cursor to the screen's edge and no
 // further, in the hub and in the options (which is wider than the screen); the arrow
 // the other way brings it back at once.
+// The third hub's two speedrun buttons answer the mouse only: the menu cursor resting
+// on either, Space starts no run (the first two hubs' button takes the cursor's press,
+// as the playthrough shows).
+TEST(MenuScenes, TheThirdHubsSpeedrunButtonsAnswerTheMouseOnly) {
+  constexpr std::int32_t CURSOR = 749;
+  for (const std::int32_t type : {708, 959}) {
+    SCOPED_TRACE(type);
+    auto game = Game::shipped(241);
+    Script::setGameAttribute("Speedrun_Unlocked", true);
+    Script::reloadCurrentScene();
+    game->run(1000);
+    ASSERT_EQ(game->sceneID(), 241);
+    Actor& button = game->first(type);
+    Actor& cursor = game->first(CURSOR);
+    cursor.setX(button.getXCenter());
+    cursor.setY(button.getYCenter());
+    game->run(100);
+    game->press("Nav_Select");
+    game->step(2);
+    game->release("Nav_Select");
+    game->run(1500);
+    EXPECT_EQ(game->sceneID(), 241);
+    EXPECT_FALSE(runtime::toBool(game->gameAttribute("Speedrunning")));
+    expectNoErrors(*game);
+  }
+}
+
 TEST(MenuScenes, TheArrowsKeepTheCursorOnTheScreen) {
   constexpr std::int32_t CURSOR = 749;
   const std::pair<const char*, const char*> arrows[] = {
@@ -543,29 +570,49 @@ TEST(MenuScenes, TheIntroShowsTheControlsOfTheDeviceInUse) {
   }
 }
 
-// The cup of the hub opens the player's records: the deaths so far and, once the
-// counter is shown, the keys found.
-TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeys) {
-  auto game = Game::shipped(HUB);
-  Script::setGameAttribute("Deaths_Total", 12);
-  Script::setGameAttribute("Key_Counter_Visible", true);
-  Script::setGameAttribute("Keys_Acquired", 3);
-  enter(*game, 205);
-  ASSERT_EQ(game->actorsOfType(930).size(), 1u) << "no death counter";
-  Actor& deaths = game->first(930);
-  EXPECT_TRUE(onScreen(deaths));
-  auto font = Script::getFont(932);
-  ASSERT_NE(font, nullptr);
-  const auto& counter = game->script<scripts::ActorEvents_930>(deaths);
-  ASSERT_NE(counter._TextImage, nullptr);
-  EXPECT_EQ(counter._TextImage->data->width(),
-            std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::Engine::SCALE));
-  ASSERT_EQ(game->actorsOfType(887).size(), 1u) << "no key counter";
-  Actor& keys = game->first(887);
-  EXPECT_TRUE(onScreen(keys));
-  EXPECT_TRUE(keys.drawsImage());
-  EXPECT_EQ(keys.getAnimation(), "3");
-  expectNoErrors(*game);
+// The cup of the hub opens the player's records: the deaths so far and, once each
+// counter is shown, the keys found of the first part and of the second, one counter
+// below the other.
+TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeysOfBothParts) {
+  struct Case {
+    double keys, keys2;  // the second part's counter shows from its first key
+  };
+  for (const Case& c : {Case{3, 0}, Case{5, 10}}) {
+    SCOPED_TRACE(std::to_string(c.keys) + " and " + std::to_string(c.keys2) + " keys");
+    auto game = Game::shipped(HUB);
+    Script::setGameAttribute("Deaths_Total", 12);
+    Script::setGameAttribute("Key_Counter_Visible", true);
+    Script::setGameAttribute("Keys_Acquired", c.keys);
+    if (c.keys2 > 0) {
+      Script::setGameAttribute("Key_Counter_2_Visible", true);
+      Script::setGameAttribute("Keys_2_Acquired", c.keys2);
+    }
+    enter(*game, 205);
+    ASSERT_EQ(game->actorsOfType(930).size(), 1u) << "no death counter";
+    Actor& deaths = game->first(930);
+    EXPECT_TRUE(onScreen(deaths));
+    auto font = Script::getFont(932);
+    ASSERT_NE(font, nullptr);
+    const auto& counter = game->script<scripts::ActorEvents_930>(deaths);
+    ASSERT_NE(counter._TextImage, nullptr);
+    EXPECT_EQ(counter._TextImage->data->width(),
+              std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::Engine::SCALE));
+    ASSERT_EQ(game->actorsOfType(887).size(), 1u) << "no key counter";
+    Actor& keys = game->first(887);
+    EXPECT_TRUE(onScreen(keys));
+    EXPECT_TRUE(keys.drawsImage());
+    EXPECT_EQ(keys.getAnimation(), c.keys == 3 ? "3" : "5");
+    ASSERT_EQ(game->actorsOfType(1121).size(), 1u) << "no key counter of the second part";
+    Actor& keys2 = game->first(1121);
+    EXPECT_EQ(keys2.drawsImage(), c.keys2 > 0);
+    if (c.keys2 > 0) {
+      EXPECT_TRUE(onScreen(keys2));
+      EXPECT_EQ(keys2.getAnimation(), "10");
+      // Below the first part's, clear of it.
+      EXPECT_GE(keys2.getScreenY(), keys.getScreenY() + keys.getHeight());
+    }
+    expectNoErrors(*game);
+  }
 }
 
 // In every language each hub's world name, drawn at the box's centre at the hub's
@@ -702,7 +749,8 @@ TEST(EndingScene, TheDoorToPartTwoAndTheHiddenExitLeadOn) {
 }
 
 // The demo's end scenes: the scene manager gives them the colour (211, 79, 43) and
-// leaves the world of the scene before; finishing one leads nowhere.
+// leaves the world of the scene before. They have no door; were one finished, the
+// chain, which names neither, would lead back to the first hub.
 TEST(EndingScene, TheDemoEndScenesTakeTheirColourAndKeepTheWorld) {
   using zorbyne::behavior::Script;
   for (const std::int32_t scene : {206, 207}) {
@@ -716,10 +764,12 @@ TEST(EndingScene, TheDemoEndScenesTakeTheirColourAndKeepTheWorld) {
     EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_R")), 211);
     EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_G")), 79);
     EXPECT_EQ(runtime::toInt(game->gameAttribute("Color_B")), 43);
+    EXPECT_TRUE(game->actorsOfType(598).empty()) << "a door";
     const std::size_t before = game->switches().size();
     game->sendToScene("level_complete");
     game->run(3000);
-    EXPECT_EQ(game->switches().size(), before);
+    ASSERT_EQ(game->switches().size(), before + 1);
+    EXPECT_EQ(game->switches().back().scene, HUB);
     expectNoErrors(*game);
   }
 }

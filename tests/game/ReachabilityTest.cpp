@@ -101,6 +101,17 @@ const std::map<std::int32_t, const char*> kUnreached = {
     {206, "Z_Demo_CTA_A, a demo's end: no row of the chain and no switch leads to it"},
     {207, "Z_Demo_CTA_B, a demo's end: no row of the chain and no switch leads to it"},
     {217, "yy_Gaps_6 has no place in the completion chain"},
+    // The behaviour pack's demos lead only to one another.
+    {900, "the pack's demo of two players"},
+    {901, "the pack's town"},
+    {902, "the pack's shop, behind the town's door"},
+    {903, "the pack's effects"},
+    {904, "the pack's dialogs"},
+    {905, "the pack's controls menu"},
+    {906, "the pack's text entry"},
+    {907, "the pack's items"},
+    {908, "the pack's progression"},
+    {909, "the pack's events"},
 };
 
 // The hubs, the menu and flow scenes among the level ids: not levels.
@@ -159,7 +170,7 @@ void addChainSwitches(const std::string& name, std::vector<Switch>& out) {
         default: out.push_back({e.row->target, false, std::string("the chain's row ") + e.row->scene}); break;
       }
       break;
-    case ChainEntry::None: break;
+    case ChainEntry::None: out.push_back({hub, false, "the chain's way back to the hub"}); break;
   }
 }
 
@@ -236,11 +247,11 @@ std::set<std::int32_t> reachedFromStartUp(bool asIfShipped = false) {
 TEST(Reachability, EveryShippedLevelIsReachedFromTheStartUp) {
   const std::set<std::int32_t> reached = reachedFromStartUp(), someday = reachedFromStartUp(true);
   for (const auto& [id, scene] : shipped().scenes) {
-    if (id < 14 || id > 249) continue;
     if (kUnreached.count(id)) {
       EXPECT_FALSE(someday.count(id)) << "scene " << id << " is reached now: take it off the list of unreached scenes";
       continue;
     }
+    if (id < 14 || id > 249) continue;
     if (kFlowScenes.count(id) || reached.count(id)) continue;
     ADD_FAILURE() << "no way leads to scene " << id << " \"" << shipped().name(id) << "\""
                   << (someday.count(id) ? ", but through a scene the content lacks" : "");

@@ -388,13 +388,18 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
   if (look == "panel_bottom") return panel(w, h, false, arg);
   if (look == "part_door") return partDoor(w, h, arg == "lit", kGold);
   if (look == "part_door_3") return partDoor(w, h, arg == "lit", 0xFF7FD8FF);
-  if (look == "pip") {
+  if (look == "pip") {  // "on" or "off"; a versus player's score pip names the player after it ("on:P1")
+    const size_t c2 = arg.find(':');
+    const bool on = arg.substr(0, c2) == "on";
+    const std::string player = c2 == std::string::npos ? "" : arg.substr(c2 + 1);
     Image img(w, h, kClear);
-    uint32_t c = arg == "on" ? kGold : 0xFF505060;
+    uint32_t c = on ? kGold : 0xFF505060;
+    // The player's colour, dark while the point is still to score: each row tells whose it is.
+    if (!player.empty()) c = on ? heroColour(player) : shade(heroColour(player), -80);
     img.fillRect(1, 0, w - 2, h, shade(c, -50));
     img.fillRect(0, 1, w, h - 2, shade(c, -50));
     img.fillRect(1, 1, w - 2, h - 2, c);
-    if (arg == "on") img.set(2, 2, kWhite);
+    if (on) img.set(2, 2, kWhite);
     return img;
   }
   if (look == "pointer") {  // an arrow; "dim" is the look while the mouse rests

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/Trace.h"
+#include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
 
 namespace platform::app {
@@ -21,7 +22,9 @@ void showSdlBox(const std::string& title, const std::string& text) {
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
   SDL_Window* parent = gCurrent && gCurrent->window() ? gCurrent->window()->sdlWindow() : nullptr;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+  auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent); };
+  // From a child that ends with the game, with whatever SDL forks for the box.
+  if (!BoxProcess::run(show)) show();
 }
 
 Application::MessageBoxFn gMessageBox = showSdlBox;

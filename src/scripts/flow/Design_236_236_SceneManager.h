@@ -79,6 +79,7 @@ class Design_236_236_SceneManager : public LevelSceneManager {
   void nextScene();
   void worldEnd(const flow::ChainWorld& world, const std::string& sceneName);
   void chainRow(const flow::ChainRow& row);
+  void backToTheHub(const std::string& sceneName);
   void endingOfPart1();
   void endingOfPart2();
   void speedrunRecord(std::int32_t part);

@@ -106,9 +106,9 @@ void Design_387_387_PortalsManager::_event_Updating(double) {
   if (!behaviorEnabled() || !_Activated) return;
   Actor& portal = self();
   if (portal.isMouseOver() && !_Mouseover && !_Clicked) {
-    // Set first, so a locked portal under the pointer shows its name too. The pointer
-    // gives way to the cursor: it marks no portal while the marker is over another.
-    _Mouseover = true;
+    // The pointer gives way to the cursor: it marks no portal while the marker is over
+    // another. A locked portal is marked by neither, so it shows no name either: the box
+    // and the marker never tell of two portals.
     if (markerPlace() != MarkerPlace::Elsewhere) _customEvent_hover_event();
   }
   if (portal.isMouseReleased() && !_Clicked) {
@@ -131,8 +131,7 @@ void Design_387_387_PortalsManager::_customEvent_hover_event() {
   for (Actor& label : liveActorsOfType(LABEL)) label.disableActorDrawing();
 }
 
-// The box shows one name: that of the portal the marker stands over or, while the
-// marker is parked, that of a portal under the pointer.
+// The box shows one name: that of the portal the marker stands over.
 Design_387_387_PortalsManager::MarkerPlace Design_387_387_PortalsManager::markerPlace() {
   Actor& portal = self();
   MarkerPlace place = MarkerPlace::Parked;
@@ -144,7 +143,7 @@ Design_387_387_PortalsManager::MarkerPlace Design_387_387_PortalsManager::marker
 }
 
 void Design_387_387_PortalsManager::_event_Drawing(runtime::Dynamic g, double, double) {
-  if (!behaviorEnabled() || !_Activated || !_Mouseover || markerPlace() == MarkerPlace::Elsewhere) return;
+  if (!behaviorEnabled() || !_Activated || !_Mouseover || markerPlace() != MarkerPlace::Here) return;
   auto& drawing = runtime::notNull(runtime::castObject<zorbyne::graphics::G>(g));
   drawing.translateToScreen();
   drawing.setFont(Script::getFont(MENU_FONT));

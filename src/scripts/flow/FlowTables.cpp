@@ -147,7 +147,8 @@ ChainEntry chainEntryFor(const std::string& sceneName) {
 
 std::int32_t gamePartOf(const std::string& sceneName) {
   if (startsWith(sceneName, "yy_")) return 3;
-  if (startsWith(sceneName, "y_")) return 2;
+  // The second part's secret level, behind the key portal of its hub.
+  if (startsWith(sceneName, "y_") || sceneName == "z_Secret_C") return 2;
   return 1;
 }
 

@@ -64,7 +64,8 @@ struct ChainEntry {
   const ChainRow* row = nullptr;      // Row
 };
 ChainEntry chainEntryFor(const std::string& sceneName);
-// The game part of a scene name: 3 for "yy_", 2 for "y_", else 1; and its hub.
+// The game part of a scene name: 3 for "yy_", 2 for "y_" and for the second part's
+// secret level "z_Secret_C", else 1; and its hub.
 std::int32_t gamePartOf(const std::string& sceneName);
 std::int32_t hubOfPart(std::int32_t part);
 

@@ -38,8 +38,15 @@ void Design_236_236_SceneManager::nextScene() {
     case ChainEntry::Level: nextLevelInChain(entry.next); break;
     case ChainEntry::WorldEnd: worldEnd(*entry.world, sceneName); break;
     case ChainEntry::Row: chainRow(*entry.row); break;
-    case ChainEntry::None: break;
+    case ChainEntry::None: backToTheHub(sceneName); break;
   }
+}
+
+// A scene the chain does not name leads nowhere: rather than leave the player behind
+// the closed curtains, the end goes back to the hub of its part, with the title music.
+void Design_236_236_SceneManager::backToTheHub(const std::string& sceneName) {
+  nextLevelInChain(hubOfPart(gamePartOf(sceneName)));
+  _customEvent_switch_music();
 }
 
 void Design_236_236_SceneManager::switchInChain(std::int32_t sceneID) { fadeToScene(sceneID, 0.25, _ColorTransition); }

@@ -36,7 +36,6 @@ void CursorTarget::_event_Updating(double) {
 
 namespace {
 
-constexpr ActorTypeId COSTUME_BUTTON = 770;
 constexpr FontId STATE_FONT = 761;
 
 // Present and a whole number other than 0.

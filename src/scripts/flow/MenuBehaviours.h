@@ -50,6 +50,8 @@ class Design_450_450_BtnCostumesManager : public ActorBase {
   SKV_SCRIPT_ATTRIBUTE(bool, _Visible, "Visible", false);
 
   void init() override;
+  // Shown, with its costume not taken yet: what the new-costume badge points at.
+  bool offersCostume() const { return _Visible && !_CostumeUnlocked; }
   void _customEvent_update();
   SKV_METHOD(_customEvent_update);
   void _event_Updating(double elapsed);

@@ -4,6 +4,7 @@
 #include "runtime/Registry.h"
 #include "scripts/flow/FlowScripts.h"
 #include "scripts/flow/FlowToolkit.h"
+#include "scripts/flow/MenuBehaviours.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Log.h"
@@ -23,12 +24,16 @@ void centreCamera() { moveCamera(Script::getSceneWidth() * 0.5, 0); }
 
 void openCurtains(double lowerPanelRise) { curtains("open", 0, Script::getSceneHeight() - lowerPanelRise); }
 
-// The new-costume badge, once, beside each costume button (772) half a second in.
+// The new-costume badge, once, half a second in, on the top right corner of each
+// costume button that offers a costume to take, below the button's state lines. The
+// costume buttons stand in the first hub alone: a hub without them leaves the news for it.
 void showCostumeBadge(SceneBase& hub) {
-  if (!isTrue("New_Costume_Badge")) return;
+  if (!isTrue("New_Costume_Badge") || liveActorsOfSceneType(COSTUME_BUTTON).empty()) return;
   Script::setGameAttribute("New_Costume_Badge", false);
   hub.after(500, [] {
-    for (Actor& button : liveActorsOfSceneType(772)) create(779, button.getX() + 16, button.getY() - 8, Script::FRONT);
+    for (Actor& button : liveActorsOfSceneType(COSTUME_BUTTON))
+      if (behavior<Design_450_450_BtnCostumesManager>(button, "Btn_Costumes_Manager").offersCostume())
+        create(NEW_COSTUME_BADGE, button.getX() + 16, button.getY(), Script::FRONT);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Registry.h"
+#include "scripts/flow/FlowTables.h"
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/EngineStatics.h"
@@ -345,11 +346,12 @@ void ActorEvents_759::resetColoursAndLeave() {
     runtime::notNull(sceneBehaviorScript(manager)).setFieldByName("_TransitioningScenes", true);
     sayToScene(manager, "_customEvent_color_reset", nullptr);
   }
+  // Back to the hub of the scene's part, whose portal leads here; through dark blue to
+  // the second part's.
   const std::string name = getCurrentSceneName();
-  if (startsWith(name, "y_")) fadeToScene(174, 0.25, DARK_BLUE);
-  else if (startsWith(name, "yy_")) fadeToScene(241, 0.25, DARK_RED);
-  else if (name == "Z_Controls") fadeToScene(102, 0.25, DARK_RED);
-  else fadeToScene(49, 0.25, DARK_RED);
+  const std::int32_t part = flow::gamePartOf(name);
+  if (name == "Z_Controls") fadeToScene(102, 0.25, DARK_RED);
+  else fadeToScene(flow::hubOfPart(part), 0.25, part == 2 ? DARK_BLUE : DARK_RED);
 }
 
 void ActorEvents_762::init() { recycleActor(&self()); }

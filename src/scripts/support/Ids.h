@@ -75,6 +75,9 @@ inline constexpr ActorTypeId SELECTOR = 1108;
 // The title decoration made beside a hub portal.
 inline constexpr ActorTypeId PORTAL_DECORATION = 724;
 inline constexpr ActorTypeId PAUSE_TOGGLE = 1067;
+// The first hub's costume buttons, and the badge that points at a costume to take.
+inline constexpr ActorTypeId COSTUME_BUTTON = 770;
+inline constexpr ActorTypeId NEW_COSTUME_BADGE = 779;
 inline constexpr ActorTypeId KEY_COUNTER = 887;
 inline constexpr ActorTypeId KEY_COUNTER_2 = 1121;
 inline constexpr ActorTypeId LANGUAGE_BUTTON = 1110;

@@ -111,6 +111,7 @@ class LiveActors {
 
   Iterator begin() const { return Iterator(list_, 0); }
   End end() const { return {}; }
+  bool empty() const { return !(begin() != end()); }
 
  private:
   const std::vector<Actor*>* list_;

@@ -6,6 +6,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "platform/store/SharedObject.h"
+#include "scripts/flow/MenuBehaviours.h"
 #include "scripts/flow/SceneEvents_Menus.h"
 #include "zorbyne/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
@@ -46,18 +47,53 @@ using Corners = std::vector<std::pair<double, double>>;
 
 // ---- hubs ----
 
+// The hub's costume buttons: A worn, B shown and not taken yet, C not shown yet.
+void costumeButtons(SceneBuilder& s) {
+  s.actorType(770)
+      .size(24, 24)
+      .body("static")
+      .group(9)
+      .animations({"Default", "Get", "Get_B", "Equip", "Equip_B", "Equipped"})
+      .behavior("scripts.Design_450_450_BtnCostumesManager", {}, "Btn_Costumes_Manager");
+  for (std::int32_t x : {100, 200, 300}) s.place(770, x, 100);
+  s.gameAttribute("Costume_A_Visible", true);
+  s.gameAttribute("Costume_A", true);
+  s.gameAttribute("Costume_Equipped", "A");
+  s.gameAttribute("Costume_B_Visible", true);
+}
+
+// The costume ids the scene data gives the buttons one by one, written after the start.
+void nameCostumes(Game& g) {
+  const char* ids[] = {"A", "B", "C"};
+  auto buttons = g.actorsOfType(770);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto& b = g.script<scripts::Design_450_450_BtnCostumesManager>(*buttons[i]);
+    b._CostumeID = ids[i];
+    b._customEvent_update();
+  }
+}
+
+// The kit's scenes carry the fonts of content/art.json; the state lines' font is the
+// game flow's own.
+void expectNoErrorsBesidesTheFont(const Game& g) {
+  for (const auto& e : g.errors())
+    if (e.find("resource with id 761") == std::string::npos) ADD_FAILURE() << e;
+}
+
 TEST(Hub49, SetUp) {
   auto s = menuScene(49, "Z_Title", "scripts.SceneEvents_49");
   s.place(790, 10, 10);
   s.place(708, 30, 10);
-  s.place(772, 100, 100);
-  s.place(772, 200, 100);
+  // The intro button gets no badge: the costume buttons tell of the costumes.
+  s.place(772, 16, 16);
+  costumeButtons(s);
   s.gameAttribute("New_Costume_Badge", true);
   s.gameAttribute("Attempts", 7);
   s.gameAttribute("Speedrunning", true);
   s.gameAttribute("Speedrun_Timer", 30.5);
   s.gameAttribute("Portal_Highlight", "Spikes");
   auto game = Game::build(s);
+  nameCostumes(*game);
   EXPECT_EQ(game->sceneScript<scripts::SceneEvents_49>()._ColorTransition, 0x6D1102);
   EXPECT_TRUE(game->actorsOfType(790).empty());
   EXPECT_TRUE(game->actorsOfType(708).empty());
@@ -73,10 +109,36 @@ TEST(Hub49, SetUp) {
   game->step(49);
   EXPECT_TRUE(game->actorsOfType(779).empty());
   game->step();
-  EXPECT_EQ(corners(*game, 779), (Corners{{116, 92}, {216, 92}}));
+  // On the top right corner of the one button whose costume is there to take.
+  EXPECT_EQ(corners(*game, 779), (Corners{{216, 100}}));
   // No music asked for: nothing plays.
   EXPECT_TRUE(game->soundsOn(15).empty());
-  gamekit::expectNoErrors(*game);
+  expectNoErrorsBesidesTheFont(*game);
+}
+
+// Without a costume to take, no badge; and a hub without costume buttons (the second
+// part's) leaves the news for the first hub.
+TEST(Hub49, TheBadgeShowsOnlyWhereACostumeIsThereToTake) {
+  {
+    auto s = menuScene(49, "Z_Title", "scripts.SceneEvents_49");
+    costumeButtons(s);
+    s.gameAttribute("Costume_B", true);
+    s.gameAttribute("New_Costume_Badge", true);
+    auto game = Game::build(s);
+    nameCostumes(*game);
+    game->step(60);
+    EXPECT_FALSE(truth(*game, "New_Costume_Badge"));
+    EXPECT_TRUE(game->actorsOfType(779).empty());
+  }
+  {
+    auto s = menuScene(174, "Z_Title_Part_2", "scripts.SceneEvents_174");
+    s.place(772, 16, 16);
+    s.gameAttribute("New_Costume_Badge", true);
+    auto game = Game::build(s);
+    game->step(60);
+    EXPECT_TRUE(truth(*game, "New_Costume_Badge"));
+    EXPECT_TRUE(game->actorsOfType(779).empty());
+  }
 }
 
 TEST(Hub49, TheTitleMusicResumesWhenATrackChangeIsPending) {

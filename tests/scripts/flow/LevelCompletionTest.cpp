@@ -99,13 +99,28 @@ TEST(LevelCompletion, ANextLevelTheGameLacksLeadsBackToTheHub) {
   gamekit::expectNoErrors(*game);
 }
 
-TEST(LevelCompletion, ASceneOutsideTheChainStaysButSaves) {
-  auto s = levelScene(14, "pits_1");
-  auto game = Game::build(s);
-  completeAndWait(*game);
-  game->step(10);
-  EXPECT_TRUE(game->switches().empty());
-  EXPECT_TRUE(game->saved());
+// A scene the chain does not name (matched by whole name, case and all) saves and goes
+// back to the hub of its part with the title music, rather than stay behind the closed
+// curtains; the hub of the second part is that of "z_Secret_C" too.
+TEST(LevelCompletion, ASceneOutsideTheChainSavesAndGoesBackToTheHubOfItsPart) {
+  struct Case {
+    const char* scene;
+    std::int32_t hub;
+  };
+  for (const Case& c : {Case{"pits_1", 49}, Case{"Flappy_6", 49}, Case{"y_Soko_6", 174}, Case{"yy_Gaps_6", 241},
+                        Case{"y_Ending_7", 174}}) {
+    auto s = levelScene(14, c.scene);
+    for (auto [id, name] : {std::pair{49, "Z_Title"}, {174, "Z_Title_Part_2"}, {241, "Z_Title_Part_3"}})
+      s.otherScene(id, name);
+    auto game = Game::build(s);
+    completeAndWait(*game);
+    game->step(10);
+    ASSERT_EQ(game->switches().size(), 1u) << c.scene;
+    EXPECT_EQ(game->switches()[0].scene, c.hub) << c.scene;
+    EXPECT_TRUE(truth(*game, "Track_Needs_To_Change")) << c.scene;
+    EXPECT_TRUE(game->saved()) << c.scene;
+    gamekit::expectNoErrors(*game);
+  }
 }
 
 // ---- the chain, row by row ----

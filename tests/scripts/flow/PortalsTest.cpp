@@ -183,14 +183,19 @@ TEST(Portals, HoverMarksOnlyActiveUnlockedPortals) {
   EXPECT_FALSE(portal(*game, h.portals[0])._Mouseover);
 }
 
-TEST(Portals, APointerOverALockedPortalShowsItsNameWithoutAMarker) {
+// A locked portal is marked neither by the cursor nor by the pointer: no marker, and so
+// no name, which the box shows only for the portal the marker stands over. The go-on
+// sign over the highlighted portal stays.
+TEST(Portals, APointerOverALockedPortalMarksItNotAndShowsNoName) {
   Hub h("Z_Title", {"Pits", "Spikes"});
+  h.s.gameAttribute("Portal_Highlight", "Pits");
   auto game = Game::build(h.s);
   game->step(66);
   game->mouseMove(156, 136);
   game->step(2);
-  EXPECT_TRUE(portal(*game, h.portals[1])._Mouseover);
+  EXPECT_FALSE(portal(*game, h.portals[1])._Mouseover);
   EXPECT_EQ(game->actor(h.marker)->getX(), -32);
+  EXPECT_TRUE(game->first(744).drawsImage());
 }
 
 TEST(Portals, AClickLaunchesTheWorld) {

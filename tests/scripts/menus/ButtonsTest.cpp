@@ -239,6 +239,26 @@ TEST(HubMusicButtons, LeaveWithTheTitleMusicsPositionKept) {
   EXPECT_EQ(game->switches()[0].scene, 101);
 }
 
+// An ending button whose scene the game lacks stays shut: a confirm closes no curtain,
+// stops no music and switches nowhere.
+TEST(HubMusicButtons, ToASceneTheGameLacksStayShut) {
+  for (const std::int32_t type : {746, 919}) {
+    SceneBuilder s(49, "Hub");
+    menutest::panels(s);
+    menutest::cursorItem(s, type, 24, 24, {"A", "B"});
+    const Placement button = s.place(type, 100, 100);
+    auto game = Game::build(s);
+    game->step(2);
+    const std::size_t panels = game->actorsOfType(710).size();
+    confirm(*game->actor(button));
+    game->run(1500);
+    EXPECT_TRUE(game->switches().empty()) << type;
+    EXPECT_EQ(game->actorsOfType(710).size(), panels) << type;
+    EXPECT_TRUE(game->gameAttribute("Track_Needs_To_Change").isNull()) << type;
+    gamekit::expectNoErrors(*game);
+  }
+}
+
 TEST(TitleText, ShowsAfterAMomentAndBlinksOutUnderTheCursor) {
   SceneBuilder s(50, "Z_Title");
   menutest::cursor(s);

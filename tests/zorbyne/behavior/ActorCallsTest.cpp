@@ -32,6 +32,27 @@ class ActorCalls : public ContentTest {
   }
 };
 
+// Read by name, the actors of a type are a copy of the engine's list: a script may walk
+// it while it creates actors of the type, and what it writes there reaches no list of
+// the engine's. The typed call hands out the engine's own list.
+TEST_F(ActorCalls, TheActorsOfATypeReadByNameAreACopy) {
+  auto& c = enter(14);
+  auto type = bodyType(c);
+  ASSERT_NE(type, nullptr);
+  const runtime::ClassInfo& script = Script::staticClass();
+  runtime::Dynamic listed = script.callStatic("getActorsOfType", {runtime::Dynamic(type)});
+  ASSERT_TRUE(listed.isArray());
+  const auto before = listed.getArray()->size();
+  ASSERT_GT(before, 0u);
+  EXPECT_EQ(before, Script::getActorsOfType(type).size());
+  for (std::size_t i = 0; i < before; ++i) Script::createActor(type, 0, 0, c.topLayer->ID);
+  EXPECT_EQ(listed.getArray()->size(), before);
+  EXPECT_EQ(Script::getActorsOfType(type).size(), 2 * before);
+  listed.getArray()->clear();
+  EXPECT_EQ(Script::getActorsOfType(type).size(), 2 * before);
+  EXPECT_EQ(&Script::getActorsOfType(type), c.getActorsOfType(type.get()));
+}
+
 TEST_F(ActorCalls, CreatedAndRecycledActorsComeBackThroughTheirIds) {
   auto& c = enter(14);
   auto type = bodyType(c);

@@ -230,6 +230,40 @@ TEST_F(EngineTest, EveryFieldAndStaticAnswersByNameInDeclarationOrder) {
   Engine::am = nullptr;
 }
 
+// The scene's tables read by name are fresh copies: each read is a new one, what a
+// script does to it reaches no table of the scene, and a write by name is refused.
+TEST_F(EngineTest, TheScenesTablesReadByNameAreFreshCopiesThatRefuseAWrite) {
+  start(false);
+  for (const char* name : {"allActors", "layers", "groups", "actorsOfType", "layersByName"}) {
+    SCOPED_TRACE(name);
+    Dynamic first = engine->getFieldByName(name), second = engine->getFieldByName(name);
+    ASSERT_TRUE(first.isMap());
+    EXPECT_NE(first.getMap().get(), second.getMap().get());
+    const auto size = first.getMap()->size();
+    first.getMap()->set("script's", 1);
+    EXPECT_EQ(engine->getFieldByName(name).getMap()->size(), size);
+    EXPECT_THROW(engine->setFieldByName(name, Dynamic(runtime::makeMap())), runtime::InvalidField);
+    EXPECT_EQ(engine->getFieldByName(name).getMap()->size(), size);
+  }
+  EXPECT_EQ(engine->getFieldByName("layers").getMap()->size(), engine->content->allLayers.size());
+}
+
+// The physics classes take no part in reflection: the world read by name is a handle
+// that answers no field, method or write by name.
+TEST_F(EngineTest, ThePhysicsWorldByNameAnswersNothingByName) {
+  start(false);
+  Dynamic world = engine->getFieldByName("world");
+  ASSERT_TRUE(world.isObject());
+  runtime::Object& w = *world.getObject();
+  EXPECT_TRUE(w.getClass().fields().empty());
+  EXPECT_TRUE(w.getClass().methods().empty());
+  for (const char* name : {"gravity", "m_gravity", "bodyCount", "step"}) {
+    EXPECT_TRUE(w.getFieldByName(name).isNull()) << name;
+    EXPECT_ANY_THROW(w.setFieldByName(name, 1)) << name;
+  }
+  EXPECT_ANY_THROW(w.callMethod("step", {0.01, 3, 3}));
+}
+
 TEST_F(EngineTest, VectorsConvertInPlace) {
   box2D::common::math::B2Vec2 v(25, -40);
   EXPECT_EQ(Engine::vToPhysicalUnits(&v), &v);
