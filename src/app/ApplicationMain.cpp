@@ -329,12 +329,20 @@ void ApplicationMain::preloaderComplete() {
     auto e = std::make_unique<Engine>(universal, extensions);
     if (engineObject) retired.push_back(std::move(engineObject));
     engineObject = std::move(e);
+    checkGameLoaded();
     checkAskedScene();
   } catch (const std::exception& e) {
     // The stage's hand-off: listeners hear of it, then it goes on up.
     if (!Config::releaseMode) uncaughtErrorHandler(e);
     throw;
   }
+}
+
+void ApplicationMain::checkGameLoaded() {
+  // The engine runs empty scenes without records; a game whose records are there and
+  // could not be read is nothing without them.
+  if (!zorbyne::models::GameModel::instance && platform::Assets::exists(GameFolder::GAME_RECORDS))
+    throw std::runtime_error(zorbyne::Data::MISSING_GAME);
 }
 
 void ApplicationMain::checkAskedScene() {

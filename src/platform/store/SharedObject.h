@@ -4,7 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/store/StoreData.h"
 #include "runtime/Dynamic.h"
 
 namespace platform::store {
@@ -15,7 +18,8 @@ class SharedObject {
  public:
   // The store of a name (and optional local path). One object per name and
   // path for the whole run, until purge(). Never throws: an unreadable or
-  // corrupt file (or one past StoreCodec::kMaxBytes) is told, set aside and read
+  // corrupt file (or one past StoreCodec::kMaxBytes, or one that leaves less than
+  // StoreCodec::kRoomToGrow of it for what the game adds) is told, set aside and read
   // as empty; values of a well-formed one that cannot be read are left out, told,
   // and the file as it was is kept beside (keepDamaged).
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
@@ -23,7 +27,20 @@ class SharedObject {
   static void purge();
 
   // The fields of the store.
-  runtime::MapRef data;
+  StoreData data;
+
+  // Hands the fields over to one that holds them alone from now on (the game's load of
+  // its save), as copies of them would be: the store keeps them as their text in their
+  // place, decoded again when next used, so that the save is never held twice as
+  // values. Null, with nothing handed over, when their text would not give them back
+  // exactly; then copies must be taken.
+  runtime::MapRef handOver();
+  // Sets the fields to the values, as setting each to a copy would, without copies:
+  // the store keeps its fields as the text they make with the values, which the next
+  // flush writes. False, with nothing changed, when that text would not give them
+  // back exactly; then each must be set as a copy.
+  using Field = std::pair<std::string, runtime::Dynamic>;
+  bool stage(const std::vector<Field>& fields);
 
   // Writes the record to disk: 0 when written. Throws StoreError when it
   // cannot be written, or would be too large to read back; the previous file is
@@ -52,6 +69,8 @@ class SharedObject {
   std::string flushError_;
   // Whether the file still holds what was read: no flush has written it since.
   bool asRead_ = false;
+  // The text stage made, while the fields are still kept as it.
+  std::shared_ptr<const std::string> staged_;
 };
 
 }  // namespace platform::store

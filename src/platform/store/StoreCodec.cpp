@@ -80,6 +80,25 @@ class Writer {
     leave(&m);
   }
 
+  // The data record from its fields, as map() writes a map.
+  void fields(const std::vector<StoreCodec::Field>& list) {
+    if (list.empty()) {
+      put("{}");
+      return;
+    }
+    put('{');
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) put(',');
+      line(2);
+      const std::string& k = *list[i].first;
+      text(k, !k.empty() && k[0] == '$' ? "$" : "");
+      put(laidOut_ ? ": " : ":");
+      value(*list[i].second, 1);
+    }
+    line(1);
+    put('}');
+  }
+
   void value(const Dynamic& v, int depth) {
     if (depth > StoreCodec::kMaxDepth) tooDeep(v);
     switch (v.kind()) {
@@ -110,6 +129,7 @@ class Writer {
 
   std::size_t length() const { return length_; }
   int dropped = 0;
+  int replaced = 0;  // texts of invalid UTF-8, written with U+FFFD
 
  private:
   void list(const runtime::Array& a, int depth) {
@@ -210,6 +230,7 @@ class Writer {
         const std::size_t n = utf8Length(p + i, s.size() - i);
         if (n == 0) {
           put(kReplacement);
+          ++replaced;
           ++i;
         } else {
           put(s.substr(i, n));
@@ -788,32 +809,58 @@ class Builder {
 
 namespace {
 
-std::string storeText(const runtime::Map& data, bool laidOut, int* dropped) {
+// What a text left out or changed of the values it was written from.
+struct Changes {
+  int dropped = 0;
+  int replaced = 0;
+};
+
+template <class WriteData>
+std::string storeText(const WriteData& writeData, bool laidOut, Changes* changes) {
   std::string out;
   Writer w(&out, laidOut, StoreCodec::kMaxBytes);
   w.put(laidOut ? "{\n\t\"format\": \"" : "{\"format\":\"");
   w.put(kFormat);
   w.put(laidOut ? "\",\n\t\"version\": 1,\n\t\"data\": " : "\",\"version\":1,\"data\":");
-  w.map(data, 0);
+  writeData(w);
   w.put(laidOut ? "\n}\n" : "}\n");
   if (w.length() > StoreCodec::kMaxBytes) throw StoreTooLarge("past the limit");
-  if (dropped) *dropped = w.dropped;
+  if (changes) *changes = {w.dropped, w.replaced};
   return out;
+}
+
+// Laid out when that fits, else without spaces; StoreTooLarge when neither does.
+template <class WriteData>
+std::string storeTextThatFits(const WriteData& writeData, Changes* changes) {
+  try {
+    return storeText(writeData, true, changes);
+  } catch (const StoreTooLarge&) {
+  }
+  return storeText(writeData, false, changes);
 }
 
 }  // namespace
 
 std::string StoreCodec::encode(const runtime::Map& data, int* dropped) {
+  Changes changes;
   try {
-    return storeText(data, true, dropped);
-  } catch (const StoreTooLarge&) {
-  }
-  try {
-    return storeText(data, false, dropped);
+    std::string text = storeTextThatFits([&](Writer& w) { w.map(data, 0); }, &changes);
+    if (dropped) *dropped = changes.dropped;
+    return text;
   } catch (const StoreTooLarge&) {
   }
   throw StoreTooLarge("saved data would take " + std::to_string(compactLength(data)) + " bytes, more than the " +
                       megabytes(kMaxBytes) + " a save may hold");
+}
+
+std::optional<std::string> StoreCodec::encodeExactly(const std::vector<Field>& fields) {
+  Changes changes;
+  try {
+    std::string text = storeTextThatFits([&](Writer& w) { w.fields(fields); }, &changes);
+    if (changes.dropped == 0 && changes.replaced == 0) return text;
+  } catch (const StoreError&) {
+  }
+  return std::nullopt;
 }
 
 namespace {
@@ -832,7 +879,7 @@ std::size_t lengthWithoutSpaces(const runtime::Map& data) {
 
 std::size_t StoreCodec::compactLength(const runtime::Map& data) { return lengthWithoutSpaces(data); }
 
-runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped) {
+runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped, std::size_t maxWritten) {
   if (text.size() > kMaxBytes)
     throw StoreError("larger than the " + megabytes(kMaxBytes) + " a save may hold (" + std::to_string(text.size()) +
                      " bytes)");
@@ -848,9 +895,10 @@ runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped) {
   }
   // What could not be saved again is not taken: every later save would fail.
   const std::size_t written = lengthWithoutSpaces(*data);
-  if (written > kMaxBytes)
+  if (written > maxWritten)
     throw StoreError("written back it would take " + std::to_string(written) + " bytes, more than the " +
-                     megabytes(kMaxBytes) + " a save may hold");
+                     megabytes(maxWritten) + " a save may hold" +
+                     (maxWritten < kMaxBytes ? " when read, leaving room for what the game adds" : ""));
   if (dropped) *dropped = std::move(left);
   return data;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Dynamic.h"
@@ -36,13 +38,22 @@ class StoreCodec {
   // spaces would pass kMaxBytes (the next start would refuse it). `dropped` counts
   // the values written as null.
   static std::string encode(const runtime::Map& data, int* dropped = nullptr);
+  // A field of a data record: its name and value, held by the caller.
+  using Field = std::pair<const std::string*, const runtime::Dynamic*>;
+  // The store text of a data record of these fields, in this order, when it decodes to
+  // them exactly: null when one is not store data (an object or function value, a text
+  // that is not UTF-8) or the text would not be written (too large, nested too deep).
+  static std::optional<std::string> encodeExactly(const std::vector<Field>& fields);
   // Throws StoreError for a text that is not a well-formed store text, that is
   // longer than kMaxBytes, or whose data would take more than that written back
   // without spaces (so that what was read can always be saved again). In a
   // well-formed one, a value that cannot be read (a number out of range, a text
   // that is not UTF-8, a bad "$float", a key with one "$", a value nested too deep)
   // is left out: dropped from its map, null in its list. `dropped` hears of each.
-  static runtime::MapRef decode(const std::string& text, Dropped* dropped = nullptr);
+  // `maxWritten` is what the data may take written back (kMaxBytes - kRoomToGrow for a
+  // file read).
+  static runtime::MapRef decode(const std::string& text, Dropped* dropped = nullptr,
+                                std::size_t maxWritten = kMaxBytes);
   // The length of the data's text without spaces.
   static std::size_t compactLength(const runtime::Map& data);
 
@@ -50,6 +61,11 @@ class StoreCodec {
   // A save of the game holds a few kilobytes; a 100,000-key one about 2.5 MB. Past
   // this, a file is taken for damage rather than decoded.
   static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+  // What a save read back leaves of kMaxBytes, written back without spaces, for what
+  // the game adds to it: its own keys at their longest (a few kilobytes, and the
+  // versus level order of at most 65536 entries, 330 KB). A save that leaves less is
+  // refused at read: every later save of the game would fail.
+  static constexpr std::size_t kRoomToGrow = std::size_t{1} << 20;
   // Decoding builds every list and map at its size, so that it holds at most this many
   // bytes of the heap per byte of text (the text itself not counted), on any text.
   static constexpr std::size_t kHeapPerByte = 32;

@@ -25,8 +25,8 @@ class SavedProgress {
   // Whether the value is one the game accepts for the attribute of that name; names
   // the flow does not read take any value.
   static bool acceptable(const std::string& name, const runtime::Dynamic& value);
-  // Checks every game attribute; returns the names of those put back to their
-  // starting values (or dropped), in the game attributes and in "mySave" alike.
+  // Checks every game attribute that "mySave" gave; returns the names of those put back
+  // to their starting values (or dropped), in the game attributes and in "mySave" alike.
   static std::vector<std::string> repair();
   // The starting value of the game data, a list copied, or null.
   static runtime::Dynamic startingValue(const std::string& name);

@@ -122,7 +122,8 @@ TEST_F(StoreLimits, ASaveTheGameCouldNotSaveAgainIsSetAside) {
   auto so = reopen();
   EXPECT_EQ(so->data->size(), 0u);
   ASSERT_EQ(trace.count("could not be read"), 1);
-  EXPECT_NE(trace.text().find("(written back it would take 8800056 bytes, more than the 8 MiB a save may hold)"),
+  EXPECT_NE(trace.text().find("(written back it would take 8800056 bytes, more than the 7 MiB a save may hold when "
+                              "read, leaving room for what the game adds)"),
             std::string::npos)
       << trace.text().substr(0, 400);
   EXPECT_FALSE(fs::exists(file));
