@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "platform/FreedMemory.h"
+#include "platform/WholeFile.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetPath.h"
-#include "platform/assets/WholeFile.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/WholeFile.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Report.h"
-#include "platform/assets/WholeFile.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -24,10 +24,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/WholeFile.h"
+
 namespace platform {
 
 enum class AssetType { Any, Binary, Text, Image, Sound, Music, Font };
-struct WholeFileFault;
 
 // The length and CRC-32 of a file as the build wrote it, by which a damaged copy is
 // told apart.
@@ -85,7 +86,7 @@ class AssetLibrary {
 
   // Largest file read whole; bigger files are refused, unread. A listed file is never
   // read past the length it was shipped with.
-  static constexpr uint64_t kMaxFileBytes = 512ull * 1024 * 1024;
+  static constexpr uint64_t kMaxFileBytes = kMaxWholeFileBytes;
   // Largest manifest read (the game's holds about 300 KB).
   static constexpr uint64_t kMaxManifestBytes = 16ull * 1024 * 1024;
 

@@ -9,8 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/assets/AssetLibrary.h"
-#include "platform/assets/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -283,7 +282,7 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& 
 
 std::shared_ptr<AudioBuffer> AudioBuffer::fromFile(const std::string& path, std::string* error) {
   WholeFileFault fault;
-  auto bytes = readWholeFile(path, AssetLibrary::kMaxFileBytes, &fault);
+  auto bytes = readWholeFile(path, kMaxWholeFileBytes, &fault);
   if (!bytes) {
     if (error)
       *error = fault.kind == WholeFileFault::Kind::TooLarge

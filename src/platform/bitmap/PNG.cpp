@@ -9,9 +9,8 @@
 #include <iterator>
 
 #include "platform/Trace.h"
-#include "platform/assets/AssetLibrary.h"
-#include "platform/assets/AssetPath.h"
-#include "platform/assets/WholeFile.h"
+#include "platform/WholeFile.h"
+#include "runtime/Trace.h"
 
 namespace platform::bitmap {
 
@@ -147,10 +146,11 @@ std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::str
 
 std::shared_ptr<BitmapData> loadPNG(const std::string& path) {
   WholeFileFault fault;
-  auto bytes = readWholeFile(path, AssetLibrary::kMaxFileBytes, &fault);
+  auto bytes = readWholeFile(path, kMaxWholeFileBytes, &fault);
   if (!bytes) {
     if (fault.kind == WholeFileFault::Kind::TooLarge)
-      trace(1, "Image " + printableName(path) + " is not read: it holds " + std::to_string(fault.size) + " bytes");
+      trace(1, "Image " + runtime::printableText(path) + " is not read: it holds " + std::to_string(fault.size) +
+                   " bytes");
     return nullptr;
   }
   std::string why;

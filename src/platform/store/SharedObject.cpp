@@ -27,7 +27,8 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
     text += "; and " + std::to_string(dropped.count - dropped.first.size()) + " more";
   const auto copy = store.keepDamaged();
   text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
-  runtime::tellPlayer(runtime::LogLevel::Warn, text);
+  // The save's keys, as its path, came from outside.
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
 // Whether every list and map of the value is held by its place alone, so that one
@@ -78,8 +79,7 @@ void SharedObject::load() {
   if (r.status == StoreFiles::ReadStatus::Ok) {
     try {
       StoreCodec::Dropped dropped;
-      // What leaves no room for the game's own keys could never be saved again.
-      data = StoreCodec::decode(r.bytes, &dropped, StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow);
+      data = StoreCodec::decode(r.bytes, &dropped);
       asRead_ = true;
       if (dropped.count > 0) reportDropped(*this, dropped);
       return;
@@ -90,12 +90,14 @@ void SharedObject::load() {
   // Keep the bad file for a person to look at, and start empty.
   auto moved = StoreFiles::setAside(file_);
   if (moved) {
-    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                                      "); kept as " + moved->string() + ", starting empty");
+    runtime::tellPlayer(runtime::LogLevel::Error,
+                        runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
+                                               "); kept as " + moved->string() + ", starting empty"));
   } else {
     blocked_ = file_.string();
-    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                                      ") nor set aside; it will not be overwritten");
+    runtime::tellPlayer(runtime::LogLevel::Error,
+                        runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
+                                               ") nor set aside; it will not be overwritten"));
   }
 }
 
@@ -171,6 +173,17 @@ bool SharedObject::stage(const std::vector<Field>& fields) {
   for (const StoreCodec::Field& f : list) keys.push_back(*f.first);
   data.keep(std::make_shared<const std::string>(std::move(*text)), std::move(keys));
   return true;
+}
+
+std::optional<std::filesystem::path> SharedObject::setAside() {
+  auto moved = StoreFiles::setAside(file_);
+  if (!moved) {
+    blocked_ = file_.string();
+    return std::nullopt;
+  }
+  data = runtime::makeMap();
+  asRead_ = false;
+  return moved;
 }
 
 std::optional<std::filesystem::path> SharedObject::keepDamaged() {

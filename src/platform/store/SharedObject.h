@@ -18,8 +18,7 @@ class SharedObject {
  public:
   // The store of a name (and optional local path). One object per name and
   // path for the whole run, until purge(). Never throws: an unreadable or
-  // corrupt file (or one past StoreCodec::kMaxBytes, or one that leaves less than
-  // StoreCodec::kRoomToGrow of it for what the game adds) is told, set aside and read
+  // corrupt file (or one past StoreCodec::kMaxBytes) is told, set aside and read
   // as empty; values of a well-formed one that cannot be read are left out, told,
   // and the file as it was is kept beside (keepDamaged).
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
@@ -52,6 +51,11 @@ class SharedObject {
   // file whose values were left out or put right; the copy's path, or nothing (also
   // once a flush has written the file).
   std::optional<std::filesystem::path> keepDamaged();
+
+  // Moves the file out of the way, as an unreadable one is, and empties the store: a
+  // file its reader cannot use. The new path, or nothing when it could not be moved
+  // (the store then refuses to overwrite it).
+  std::optional<std::filesystem::path> setAside();
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& file() const { return file_; }

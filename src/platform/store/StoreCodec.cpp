@@ -879,7 +879,7 @@ std::size_t lengthWithoutSpaces(const runtime::Map& data) {
 
 std::size_t StoreCodec::compactLength(const runtime::Map& data) { return lengthWithoutSpaces(data); }
 
-runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped, std::size_t maxWritten) {
+runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped) {
   if (text.size() > kMaxBytes)
     throw StoreError("larger than the " + megabytes(kMaxBytes) + " a save may hold (" + std::to_string(text.size()) +
                      " bytes)");
@@ -895,10 +895,9 @@ runtime::MapRef StoreCodec::decode(const std::string& text, Dropped* dropped, st
   }
   // What could not be saved again is not taken: every later save would fail.
   const std::size_t written = lengthWithoutSpaces(*data);
-  if (written > maxWritten)
+  if (written > kMaxBytes)
     throw StoreError("written back it would take " + std::to_string(written) + " bytes, more than the " +
-                     megabytes(maxWritten) + " a save may hold" +
-                     (maxWritten < kMaxBytes ? " when read, leaving room for what the game adds" : ""));
+                     megabytes(kMaxBytes) + " a save may hold");
   if (dropped) *dropped = std::move(left);
   return data;
 }

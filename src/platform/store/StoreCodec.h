@@ -50,10 +50,7 @@ class StoreCodec {
   // well-formed one, a value that cannot be read (a number out of range, a text
   // that is not UTF-8, a bad "$float", a key with one "$", a value nested too deep)
   // is left out: dropped from its map, null in its list. `dropped` hears of each.
-  // `maxWritten` is what the data may take written back (kMaxBytes - kRoomToGrow for a
-  // file read).
-  static runtime::MapRef decode(const std::string& text, Dropped* dropped = nullptr,
-                                std::size_t maxWritten = kMaxBytes);
+  static runtime::MapRef decode(const std::string& text, Dropped* dropped = nullptr);
   // The length of the data's text without spaces.
   static std::size_t compactLength(const runtime::Map& data);
 
@@ -61,14 +58,19 @@ class StoreCodec {
   // A save of the game holds a few kilobytes; a 100,000-key one about 2.5 MB. Past
   // this, a file is taken for damage rather than decoded.
   static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
-  // What a save read back leaves of kMaxBytes, written back without spaces, for what
-  // the game adds to it: its own keys at their longest (a few kilobytes, and the
-  // versus level order of at most 65536 entries, 330 KB). A save that leaves less is
-  // refused at read: every later save of the game would fail.
+  // What a save of a game, written back without spaces with the game's own values,
+  // must leave of kMaxBytes for what those values grow to as it is played (the versus
+  // level order grows by two entries each start, up to 65536 of them, 330 KB; a few
+  // texts and numbers): a save that leaves less could soon never be saved again.
   static constexpr std::size_t kRoomToGrow = std::size_t{1} << 20;
   // Decoding builds every list and map at its size, so that it holds at most this many
   // bytes of the heap per byte of text (the text itself not counted), on any text.
   static constexpr std::size_t kHeapPerByte = 32;
+  // The game's load of a save, end to end (the read, the decode, the values handed to
+  // the game, its check, the first save after), holds at most this many bytes of the
+  // heap per byte of the save beside what it holds without one: the decode's own, the
+  // text read and the one written, and the lists of the save's names.
+  static constexpr std::size_t kLoadHeapPerByte = kHeapPerByte + 8;
   static constexpr std::size_t kReported = 10;
 };
 

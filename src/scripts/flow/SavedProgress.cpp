@@ -5,6 +5,7 @@
 
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
@@ -188,12 +189,13 @@ std::vector<std::string> SavedProgress::repair() {
   // A save only adds to what the store holds: the bad value is put right there too,
   // or the next save would write it back.
   auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+  if (!leavesRoom(*store, *attributes)) return repaired;
   const bool stored = store->data != nullptr;
   std::vector<std::string> said;
   // What the save gave: the game data's own values are as shipped.
   for (const std::string& name : store->data.keys()) {
-    if (!attributes->exists(name)) continue;
     const Dynamic value = attributes->get(name);
+    if (value.isNull() && !attributes->exists(name)) continue;
     if (acceptable(name, value)) continue;
     Dynamic start = startingValue(name);
     if (!acceptable(name, start)) start = Dynamic();
@@ -213,6 +215,34 @@ std::vector<std::string> SavedProgress::repair() {
   return repaired;
 }
 
+bool SavedProgress::leavesRoom(platform::store::SharedObject& store, runtime::Map& attributes) {
+  using platform::store::StoreCodec;
+  std::size_t written = 0;
+  try {
+    written = StoreCodec::compactLength(attributes);  // what the next save writes, about
+  } catch (const platform::store::StoreError&) {
+    return true;  // a value that nests too deep: the save says so
+  }
+  if (written + StoreCodec::kRoomToGrow <= StoreCodec::kMaxBytes) return true;
+  // It could never be saved again once the game's values grew: a new game, the file
+  // kept for a person to look at.
+  for (const std::string& name : store.data.keys()) {
+    const Dynamic start = startingValue(name);
+    if (start.isNull()) attributes.remove(name);
+    else attributes.set(name, start);
+  }
+  const auto moved = store.setAside();
+  const std::string text = "Saved data " + store.file().string() +
+                           " could not be used (with the game's own values it would take " + std::to_string(written) +
+                           " bytes, more than the " +
+                           std::to_string((StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow) >> 20) +
+                           " MiB a save may hold to leave room for them to grow); " +
+                           (moved ? "kept as " + moved->string() + ", starting afresh"
+                                  : "it could not be set aside and will not be overwritten");
+  runtime::tellPlayer(runtime::LogLevel::Error, runtime::printableText(text));
+  return false;
+}
+
 void SavedProgress::tell(platform::store::SharedObject& store, const std::vector<std::string>& said) {
   std::string text = "Saved data " + store.file().string() + ": " + std::to_string(said.size()) +
                      " value(s) the game cannot use were put right: ";
@@ -222,7 +252,7 @@ void SavedProgress::tell(platform::store::SharedObject& store, const std::vector
   // Kept before the next save writes the values put right over them.
   const auto copy = store.keepDamaged();
   text += copy ? "; the file as it was is kept as " + copy->string() : "";
-  runtime::tellPlayer(runtime::LogLevel::Warn, text);
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
 }  // namespace scripts::flow

@@ -4,7 +4,8 @@
 // replaced by the game data's starting value (dropped when the data has none), so that
 // a broken save gives a working game; the store's copy is put right too, so that the
 // next save holds only repaired values. What was put right is told once, and the file
-// as it was is kept beside it.
+// as it was is kept beside it. A save that leaves no room for the game's own values to
+// grow, which could soon never be saved again, is refused: set aside, told, a new game.
 #pragma once
 
 #include <string>
@@ -32,6 +33,10 @@ class SavedProgress {
   static runtime::Dynamic startingValue(const std::string& name);
 
  private:
+  // Whether the save, with the game's own values, leaves StoreCodec::kRoomToGrow of
+  // what a save may hold; one that does not is set aside and told, and the attributes
+  // it gave go back to their starting values.
+  static bool leavesRoom(platform::store::SharedObject& store, runtime::Map& attributes);
   static void tell(platform::store::SharedObject& store, const std::vector<std::string>& said);
 };
 

@@ -24,7 +24,7 @@ void tellNotSaved(const std::string& what) {
   const auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
   std::string text = what + ": \"" + SAVE + "\" could not be written to " + store->file().string();
   if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
-  runtime::tellPlayer(runtime::LogLevel::Warn, text);
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
 void grantAchievement(const std::string& id) {

@@ -4,8 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/assets/AssetLibrary.h"
-#include "platform/assets/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Errors.h"
@@ -56,7 +55,7 @@ std::vector<uint8_t> Utils::loadBytes(const std::string& path) {
   try {
     // A folder, a file past the bound of a file read whole, or a read error part way
     // give nothing.
-    return platform::readWholeFile(path, platform::AssetLibrary::kMaxFileBytes).value_or(std::vector<uint8_t>{});
+    return platform::readWholeFile(path, platform::kMaxWholeFileBytes).value_or(std::vector<uint8_t>{});
   } catch (const std::exception&) {
     return {};  // out of memory
   }

@@ -7,8 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "platform/assets/AssetLibrary.h"
-#include "platform/assets/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/render/DrawList.h"
@@ -168,7 +167,7 @@ BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& pag
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath, const std::string& pngPath) {
-  auto descriptor = platform::readWholeFile(fntPath, platform::AssetLibrary::kMaxFileBytes);
+  auto descriptor = platform::readWholeFile(fntPath, platform::kMaxWholeFileBytes);
   if (!descriptor) return nullptr;
   auto page = platform::bitmap::loadPNG(pngPath);
   if (!page) return nullptr;

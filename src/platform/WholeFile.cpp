@@ -1,4 +1,4 @@
-#include "platform/assets/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +24,8 @@ int openForReading(const std::filesystem::path& path, WholeFileFault* fault) {
   // Never waiting on a pipe put in the file's place.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0 && fault) {
-    fault->kind = errno == ENOENT || errno == ENOTDIR ? WholeFileFault::Kind::Missing : WholeFileFault::Kind::Unreadable;
+    fault->kind =
+        errno == ENOENT || errno == ENOTDIR ? WholeFileFault::Kind::Missing : WholeFileFault::Kind::Unreadable;
     fault->why = std::strerror(errno);
   }
   return fd;

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// Largest file of the game read whole: past it a file is taken for damage, unread.
+inline constexpr std::uint64_t kMaxWholeFileBytes = 512ull * 1024 * 1024;
+
 // What stands in the way of reading a file whole.
 struct WholeFileFault {
   enum class Kind { None, Missing, TooLarge, Unreadable };
