@@ -1,12 +1,12 @@
 // The shared-object store on big saves: writing and reading back a save of 100,000
-// keys through its file (goal: 100 ms for both), the encoding and decoding alone,
-// the memory a decode takes on hostile shapes as large as a save may be
+// keys through its file (goal: 100 ms for both), the encoding and decoding alone, the
+// memory a decode takes on hostile shapes as large as a save may be
 // (StoreCodec::kMaxBytes), as a multiple of the text, and the shipped start-up on a
-// hostile save of each shape as large as the game keeps one (kMaxBytes - kRoomToGrow, less
-// 64 KiB for the game's own values): the
-// most the heap held beyond the same start without it, its load, its check and the
-// first level's save included, as a multiple of the save (bound: StoreCodec::kLoadHeapPerByte).
-// Run from the build folder.
+// hostile save of each shape as large as the game keeps one (kMaxBytes - kRoomToGrow,
+// less 64 KiB for the game's own values): the most the heap held beyond the same start
+// without it, its load, its check and the first level's save included, as a multiple
+// of the save beside its bound (StoreCodec::kLoadHeapPerByte), and the start's
+// processor time. Run from the build folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>

@@ -55,6 +55,9 @@ const int hooks = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
 // What any decode takes whatever its size: the result's map, the error's text, the
 // reports of values left out.
 constexpr std::int64_t kFixed = 64 << 10;
+// What any load takes besides: the file's paths, the folder walks of a save and of the
+// copy kept of a damaged file, the messages.
+constexpr std::int64_t kLoadFixed = 256 << 10;
 
 // The data folder of the run: the inputs are written there as the save.
 const std::filesystem::path& dataFolder() {
@@ -64,7 +67,7 @@ const std::filesystem::path& dataFolder() {
     platform::store::StoreFiles::setDataFolder(pattern);
     // What the store tells goes nowhere.
     runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
-    runtime::logLevel() = runtime::LogLevel::None;
+    runtime::logLevel() = runtime::LogLevel::Verbose;  // logged, so not told on standard error
     return std::filesystem::path(pattern);
   }();
   return folder;
@@ -89,7 +92,7 @@ void loadAsTheGame(const std::string& text) {
     if (!store->stage(fields)) std::abort();  // what was handed over saves as it was
   }
   counting = false;
-  const std::int64_t bound = static_cast<std::int64_t>(StoreCodec::kLoadHeapPerByte * text.size()) + kFixed;
+  const std::int64_t bound = static_cast<std::int64_t>(StoreCodec::kLoadHeapPerByte * text.size()) + kLoadFixed;
   if (peak > bound) {
     std::fprintf(stderr, "the load held %lld bytes of the heap for %zu bytes of save\n",
                  static_cast<long long>(peak.load()), text.size());

@@ -32,8 +32,8 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
 }
 
 // Whether every list and map of the value is held by its place alone, so that one
-// handed the value holds it alone.
-// Deeper than a store text may nest, it could not be handed back anyway.
+// handed the value holds it alone. One nested deeper than a store text may be could
+// not be kept as text anyway.
 bool heldAlone(const runtime::Dynamic& v, int depth = 0) {
   if (depth > StoreCodec::kMaxDepth) return false;
   if (v.isArray()) {
@@ -131,7 +131,7 @@ runtime::MapRef SharedObject::handOver() {
   if (!map || map.use_count() != 2) return nullptr;  // the store's and this one
   for (const auto& [name, value] : map->entries())
     if (!heldAlone(value)) return nullptr;
-  std::optional<std::string> text = StoreCodec::encodeExactly(fieldsOf(*map));
+  std::optional<std::string> text = StoreCodec::encodeExactly(fieldsOf(*map), false);
   if (!text) return nullptr;
   data.keep(std::make_shared<const std::string>(std::move(*text)), map->keys());
   return map;

@@ -128,6 +128,8 @@ class Writer {
   }
 
   std::size_t length() const { return length_; }
+  // The line breaks and tabs of the layout among them.
+  std::size_t breaks() const { return breaks_; }
   int dropped = 0;
   int replaced = 0;  // texts of invalid UTF-8, written with U+FFFD
 
@@ -268,6 +270,7 @@ class Writer {
     put('\n');
     if (out_) out_->append(static_cast<std::size_t>(indent), '\t');
     length_ += static_cast<std::size_t>(indent);
+    breaks_ += 1 + static_cast<std::size_t>(indent);
   }
 
   // A value that refers back to itself nests without end: past the deepest a save may
@@ -287,6 +290,7 @@ class Writer {
   bool laidOut_;
   std::size_t limit_;
   std::size_t length_ = 0;
+  std::size_t breaks_ = 0;
   std::vector<const void*> path_;  // the containers being written
 };
 
@@ -815,28 +819,37 @@ struct Changes {
   int replaced = 0;
 };
 
+// The store text, or without a text to write to only its measure. Throws StoreTooLarge as
+// soon as it passes kMaxBytes.
 template <class WriteData>
-std::string storeText(const WriteData& writeData, bool laidOut, Changes* changes) {
-  std::string out;
-  Writer w(&out, laidOut, StoreCodec::kMaxBytes);
+Writer storeText(const WriteData& writeData, bool laidOut, std::string* out) {
+  Writer w(out, laidOut, StoreCodec::kMaxBytes);
   w.put(laidOut ? "{\n\t\"format\": \"" : "{\"format\":\"");
   w.put(kFormat);
   w.put(laidOut ? "\",\n\t\"version\": 1,\n\t\"data\": " : "\",\"version\":1,\"data\":");
   writeData(w);
   w.put(laidOut ? "\n}\n" : "}\n");
   if (w.length() > StoreCodec::kMaxBytes) throw StoreTooLarge("past the limit");
-  if (changes) *changes = {w.dropped, w.replaced};
-  return out;
+  return w;
 }
 
-// Laid out when that fits, else without spaces; StoreTooLarge when neither does.
+// Laid out when that fits and its line breaks and tabs take no more than the rest (a
+// deep nest laid out takes the square of its depth in tabs), else without spaces;
+// StoreTooLarge when neither fits. A laid-out text is measured first and made at its
+// length.
 template <class WriteData>
-std::string storeTextThatFits(const WriteData& writeData, Changes* changes) {
-  try {
-    return storeText(writeData, true, changes);
-  } catch (const StoreTooLarge&) {
-  }
-  return storeText(writeData, false, changes);
+std::string storeTextThatFits(const WriteData& writeData, Changes* changes, bool mayLayOut = true) {
+  std::size_t laidOut = 0;
+  if (mayLayOut) try {
+      const Writer measure = storeText(writeData, true, nullptr);
+      if (measure.breaks() <= measure.length() - measure.breaks()) laidOut = measure.length();
+    } catch (const StoreTooLarge&) {
+    }
+  std::string out;
+  out.reserve(laidOut);
+  const Writer w = storeText(writeData, laidOut > 0, &out);
+  if (changes) *changes = {w.dropped, w.replaced};
+  return out;
 }
 
 }  // namespace
@@ -853,10 +866,10 @@ std::string StoreCodec::encode(const runtime::Map& data, int* dropped) {
                       megabytes(kMaxBytes) + " a save may hold");
 }
 
-std::optional<std::string> StoreCodec::encodeExactly(const std::vector<Field>& fields) {
+std::optional<std::string> StoreCodec::encodeExactly(const std::vector<Field>& fields, bool laidOut) {
   Changes changes;
   try {
-    std::string text = storeTextThatFits([&](Writer& w) { w.fields(fields); }, &changes);
+    std::string text = storeTextThatFits([&](Writer& w) { w.fields(fields); }, &changes, laidOut);
     if (changes.dropped == 0 && changes.replaced == 0) return text;
   } catch (const StoreError&) {
   }

@@ -18,11 +18,10 @@ namespace platform::store {
 //
 // Ints are JSON integers and Floats carry a fraction or exponent (or are whole numbers
 // too large for an Int), so the two kinds come back as they went. The text is laid
-// out one entry a line with tabs, or, when that would pass kMaxBytes, written without
-// a space. A non-finite Float is {"$float": "NaN"}
-// (or "Infinity", "-Infinity"); a map key starting with "$" is written with one
-// more "$" in front. Object references and function values are written as null.
-// Maps keep their keys in the order they were first set.
+// out one entry a line with tabs, or, when that would pass kMaxBytes or its line breaks
+// and tabs would take more than the rest (a deep nest), written without a space. A non-finite Float is {"$float":
+// "NaN"} (or "Infinity", "-Infinity"); a map key starting with "$" is written with one more "$" in front. Object
+// references and function values are written as null. Maps keep their keys in the order they were first set.
 class StoreCodec {
  public:
   StoreCodec() = delete;
@@ -43,7 +42,8 @@ class StoreCodec {
   // The store text of a data record of these fields, in this order, when it decodes to
   // them exactly: null when one is not store data (an object or function value, a text
   // that is not UTF-8) or the text would not be written (too large, nested too deep).
-  static std::optional<std::string> encodeExactly(const std::vector<Field>& fields);
+  // Laid out as encode lays a text out, or without spaces (a text kept, not written).
+  static std::optional<std::string> encodeExactly(const std::vector<Field>& fields, bool laidOut = true);
   // Throws StoreError for a text that is not a well-formed store text, that is
   // longer than kMaxBytes, or whose data would take more than that written back
   // without spaces (so that what was read can always be saved again). In a

@@ -128,6 +128,24 @@ TEST_F(StoreLimits, ASaveTheGameCouldNotSaveAgainIsSetAside) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+// A save is laid out one entry a line unless its line breaks and tabs would take more
+// than the rest: a deep nest laid out takes the square of its depth in tabs.
+TEST_F(StoreLimits, ADeepNestIsWrittenWithoutSpaces) {
+  runtime::Map flat;
+  flat.set("level", 4);
+  flat.set("name", "Ada");
+  EXPECT_EQ(StoreCodec::encode(flat),
+            "{\n\t\"format\": \"skarnveil-store\",\n\t\"version\": 1,\n\t\"data\": {\n\t\t\"level\": 4,\n"
+            "\t\t\"name\": \"Ada\"\n\t}\n}\n");
+  runtime::Dynamic deep(1);
+  for (int i = 0; i < 200; ++i) deep = runtime::Dynamic(runtime::makeArray({deep}));
+  runtime::Map nested;
+  nested.set("deep", deep);
+  const std::string text = StoreCodec::encode(nested);
+  EXPECT_EQ(text, R"({"format":"skarnveil-store","version":1,"data":{"deep":)" + std::string(200, '[') + "1" +
+                      std::string(200, ']') + "}}\n");
+}
+
 // The game's load takes the store's values without a copy and the store keeps them as
 // their text: what the taker changes the store never sees, and the store still gives
 // them as they were saved. A save sets the fields as copies would, and writes them.
