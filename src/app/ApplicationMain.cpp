@@ -19,6 +19,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
+#include "runtime/Trace.h"
 #include "scripts/Scripts.h"
 #include "scripts/flow/DirectStart.h"
 #include "zorbyne/Config.h"
@@ -273,7 +274,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
 
   if (!options.screenshot.empty()) {
     if (!window->saveScreenshot(options.screenshot)) {
-      std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
+      std::fprintf(stderr, "Could not write the screenshot %s\n", runtime::printableText(options.screenshot).c_str());
       if (code == 0) code = 1;
     }
   }
