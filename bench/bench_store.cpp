@@ -1,7 +1,12 @@
 // The shared-object store on big saves: writing and reading back a save of 100,000
-// keys through its file (goal: 100 ms for both), the encoding and decoding alone,
-// and the memory a decode takes on hostile shapes as large as a save may be
-// (StoreCodec::kMaxBytes), as a multiple of the text.
+// keys through its file (goal: 100 ms for both), the encoding and decoding alone, the
+// memory a decode takes on hostile shapes as large as a save may be
+// (StoreCodec::kMaxBytes), as a multiple of the text, and the shipped start-up on a
+// hostile save of each shape as large as the game keeps one (kMaxBytes - kRoomToGrow,
+// less 64 KiB for the game's own values): the most the heap held beyond the same start
+// without it, its load, its check and the first level's save included, as a multiple
+// of the save beside its bound (StoreCodec::kLoadHeapPerByte), and the start's
+// processor time. Run from the build folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -10,11 +15,13 @@
 #include <filesystem>
 #include <string>
 
+#include "GameKit.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 #include "support/HeapCount.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace {
 
@@ -155,5 +162,74 @@ BENCHMARK_CAPTURE(decodeMemory, small_maps, "small_maps")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(decodeMemory, empty_maps, "empty_maps")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(decodeMemory, keys, "keys")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(decodeMemory, texts, "texts")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A save of the largest size a start reads, of `piece` repeated in one list, or as
+// keys of the data record itself. No "First_Time_Playing": the start goes on to the
+// first level, which saves.
+std::string hostileSave(const std::string& shape) {
+  const std::size_t size = StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow - (64 << 10);
+  std::string out = R"({"format":"skarnveil-store","version":1,"data":)";
+  out += shape == "keys" ? "{" : R"({"l":[)";
+  for (int i = 0; out.size() < size; ++i) {
+    if (i > 0) out += ',';
+    if (shape == "empty_lists") out += "[]";
+    if (shape == "empty_maps") out += "{}";
+    if (shape == "nested_lists") out += "[[0]]";
+    if (shape == "small_maps") out += R"({"a":1})";
+    if (shape == "keys") out += "\"k" + std::to_string(i) + "\":1";
+    if (shape == "texts") out += '"' + std::string(100, 'x') + '"';
+  }
+  return out + (shape == "keys" ? "}}" : "]}}");
+}
+
+struct Start {
+  std::size_t peak = 0;  // beyond what the game held before its first step
+  double ms = 0;         // this thread's processor time
+  bool saved = false;
+};
+
+// One second of the shipped start-up scene, on the save when one is given.
+Start runStart(const std::string* save) {
+  gamekit::Options options;
+  options.recordSteps = false;
+  auto game = gamekit::Game::shipped(61, options);
+  if (save) {
+    std::FILE* f = std::fopen(StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath).c_str(), "wb");
+    std::fwrite(save->data(), 1, save->size(), f);
+    std::fclose(f);
+  }
+  Start s;
+  const std::size_t before = heapcount::held;
+  heapcount::mark();
+  const double c = threadMs();
+  game->step(100);
+  s.ms = threadMs() - c;
+  s.peak = heapcount::peak - before;
+  s.saved = game->saved() != nullptr;
+  return s;
+}
+
+void startMemory(benchmark::State& state, const std::string& shape) {
+  const std::string save = hostileSave(shape);
+  Start plain, hostile;
+  for (auto _ : state) {
+    plain = runStart(nullptr);
+    hostile = runStart(&save);
+  }
+  if (!hostile.saved) state.SkipWithError("the first level did not save");
+  const double extra = static_cast<double>(hostile.peak > plain.peak ? hostile.peak - plain.peak : 0);
+  state.counters["save_MB"] = static_cast<double>(save.size()) / (1 << 20);
+  state.counters["peak_MB"] = extra / (1 << 20);
+  state.counters["peak_x_save"] = extra / static_cast<double>(save.size());
+  state.counters["bound_x_save"] = static_cast<double>(StoreCodec::kLoadHeapPerByte);
+  state.counters["start_ms"] = hostile.ms;
+  state.counters["plain_start_ms"] = plain.ms;
+}
+BENCHMARK_CAPTURE(startMemory, empty_lists, "empty_lists")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, empty_maps, "empty_maps")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, nested_lists, "nested_lists")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, small_maps, "small_maps")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, keys, "keys")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, texts, "texts")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
 #include "runtime/Registry.h"
+#include "runtime/Trace.h"
 #include "scripts/Scripts.h"
 #include "scripts/flow/DirectStart.h"
 #include "zorbyne/Config.h"
@@ -273,7 +274,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
 
   if (!options.screenshot.empty()) {
     if (!window->saveScreenshot(options.screenshot)) {
-      std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
+      std::fprintf(stderr, "Could not write the screenshot %s\n", runtime::printableText(options.screenshot).c_str());
       if (code == 0) code = 1;
     }
   }
@@ -329,12 +330,20 @@ void ApplicationMain::preloaderComplete() {
     auto e = std::make_unique<Engine>(universal, extensions);
     if (engineObject) retired.push_back(std::move(engineObject));
     engineObject = std::move(e);
+    checkGameLoaded();
     checkAskedScene();
   } catch (const std::exception& e) {
     // The stage's hand-off: listeners hear of it, then it goes on up.
     if (!Config::releaseMode) uncaughtErrorHandler(e);
     throw;
   }
+}
+
+void ApplicationMain::checkGameLoaded() {
+  // The engine runs empty scenes without records; a game whose records are there and
+  // could not be read is nothing without them.
+  if (!zorbyne::models::GameModel::instance && platform::Assets::exists(GameFolder::GAME_RECORDS))
+    throw std::runtime_error(zorbyne::Data::MISSING_GAME);
 }
 
 void ApplicationMain::checkAskedScene() {

@@ -77,6 +77,8 @@ class ApplicationMain {
   // A scene asked for on the command line that the game's data lacks ends the run
   // with an error naming it, rather than a black window.
   static void checkAskedScene();
+  // So does a game whose records could not be read (the file was told before).
+  static void checkGameLoaded();
 
   // The window attributes of this game, with the record's fields applied on top.
   static platform::app::WindowAttributes windowAttributes(const runtime::MapRef& config);

@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 #define SKV_GAME_DIR_FROM_PROGRAM ""
 #endif
 
-namespace {
-// The game's first record file: without it there is no game to run.
-constexpr const char* kGameRecords = "assets/data/game.vrk";
-}  // namespace
-
 std::vector<fs::path> GameFolder::candidates(const fs::path& programFolder) {
   std::vector<fs::path> out{fs::path(".")};
   if (programFolder.empty()) return out;
@@ -39,8 +34,8 @@ std::string GameFolder::locate(const std::vector<fs::path>& folders, std::shared
     if (!fs::is_directory(lib->root() / "assets", ec))
       throw std::runtime_error("The game's asset folder is missing: " + (lib->root() / "assets").string() +
                                " (named by " + manifest.string() + ")");
-    if (!lib->exists(kGameRecords))
-      throw std::runtime_error("The game's records are missing: " + (lib->root() / kGameRecords).string());
+    if (!lib->exists(GAME_RECORDS))
+      throw std::runtime_error("The game's records are missing: " + (lib->root() / GAME_RECORDS).string());
     std::string root = folder.string();
     if (root.back() != '/') root += '/';
     if (library) *library = std::move(lib);

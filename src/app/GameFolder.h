@@ -13,6 +13,9 @@ class AssetLibrary;
 
 class GameFolder {
  public:
+  // The game's first record file: without it there is no game to run.
+  static constexpr const char* GAME_RECORDS = "assets/data/game.vrk";
+
   // The folders to look in, in order: the working folder, the program's own
   // folder, and the folder the build puts the game's data in, as seen from the
   // program. `programFolder` may be empty when unknown.

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/PackedRelocations.h"
 #include "platform/app/Application.h"
+#include "runtime/Trace.h"
 #include "zorbyne/utils/Log.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   CommandLine::Result line = CommandLine::parse(argc, argv);
   if (line.exitCode) {
     std::fputs(line.output.c_str(), stdout);
-    std::fputs(line.error.c_str(), stderr);
+    std::fputs(runtime::printableText(line.error, true).c_str(), stderr);
     return *line.exitCode;
   }
   zorbyne::utils::Log::initLevel(argc, argv);

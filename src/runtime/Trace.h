@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <version>
 #if defined(__cpp_lib_source_location)
 #include <source_location>
@@ -87,5 +88,12 @@ void tellPlayer(std::int32_t level, const std::string& text, SourceLocation here
 void tellIfHidden(std::int32_t level, const std::string& text);
 // Forgets what was told, so a new run of the program tells it again.
 void forgetToldTexts();
+
+// A text from outside (a save's keys and values, a file name) as a log line or the
+// terminal may show it: every control byte, a NUL among them (which would cut the line
+// short), ESC and BEL (which a terminal would obey), the C1 controls in UTF-8, and every
+// byte of no valid UTF-8 sequence, written as \xNN. `keepLines` leaves line breaks
+// and tabs, which the log's own multi-line records hold.
+std::string printableText(std::string_view text, bool keepLines = false);
 
 }  // namespace runtime

@@ -17,6 +17,7 @@
 #include "runtime/Trace.h"
 #include "support/TempFolder.h"
 #include "zorbyne/Config.h"
+#include "zorbyne/Data.h"
 #include "zorbyne/EngineClock.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/utils/Log.h"
@@ -231,6 +232,36 @@ TEST_F(StartUp, ErrorEscapingStartUpShowsTheErrorBoxAndGivesMinusOne) {
   EXPECT_EQ(title, "Error");
   EXPECT_FALSE(text.empty());
   EXPECT_EQ(ApplicationMain::runGuarded([] { return 7; }), 7);
+}
+
+// Records that are there but cannot be read (longer than shipped: never read) end the
+// run with the error, not a black window that exits 0; the file was told before.
+TEST_F(StartUp, AGameWhoseRecordsCannotBeReadEndsWithAnError) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testsupport::TempFolder folder;
+  const auto game = folder.path / "game";
+  std::filesystem::create_directories(game / "manifest");
+  std::filesystem::create_directories(game / "assets/data");
+  std::ofstream(game / "manifest/default.json")
+      << R"({"rootPath": "..", "assets": [{"id": "assets/data/game.vrk", "size": 7, "crc32": 1}]})";
+  std::ofstream(game / "assets/data/game.vrk") << "records";
+  std::filesystem::resize_file(game / "assets/data/game.vrk", std::uint64_t{2} << 30);
+  platform::Assets::registerLibrary(
+      "default", platform::AssetLibrary::fromManifestFile((game / "manifest/default.json").string()));
+  ApplicationMain::options.frames = 5;
+  std::string text;
+  ApplicationMain::showMessageBox = [&](const std::string&, const std::string& x) { text = x; };
+  Config::startInFullScreen = false;
+  const int code = ApplicationMain::runGuarded([] { return ApplicationMain::create(nullptr); });
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(text, zorbyne::Data::MISSING_GAME);
+  bool told = false;
+  for (const auto& line : logged)
+    told = told || line.find(
+                       "/assets/data/game.vrk is damaged (it holds 2147483648 bytes, not the 7 shipped); it "
+                       "is not read") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 class FailingScenes : public zorbyne::Extension {

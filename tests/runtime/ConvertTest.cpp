@@ -7,6 +7,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
 #include "runtime/KeptArgs.h"
+#include "runtime/Trace.h"
 
 namespace {
 
@@ -239,3 +240,29 @@ TEST(KeptArgs, NestedListsKeepTheirValuesAndLetGoAtTheEnd) {
   runtime::KeptArgs again{Dynamic(3)};
   EXPECT_EQ(static_cast<const Args&>(again).size(), 1u);
 }
+
+namespace {
+
+// What reaches the terminal from outside: every control byte written out, C1 controls
+// and bytes of no UTF-8 sequence too; other UTF-8 stays. A told text goes to standard
+// error so, whole, NUL and all.
+TEST(PrintableText, ControlBytesAreWrittenOut) {
+  EXPECT_EQ(runtime::printableText(std::string("a\0b\x1b[2J\x07\x7f", 9)), "a\\x00b\\x1B[2J\\x07\\x7F");
+  EXPECT_EQ(runtime::printableText("caf\xC3\xA9 \xE2\x9C\x93"), "caf\xC3\xA9 \xE2\x9C\x93");
+  EXPECT_EQ(runtime::printableText("\xC2\x9B"
+                                   "1m \xE9t\xC3"),
+            "\\xC2\\x9B1m \\xE9t\\xC3");
+  EXPECT_EQ(runtime::printableText("two\nlines\tand"), "two\\x0Alines\\x09and");
+  EXPECT_EQ(runtime::printableText("two\nlines\tand", true), "two\nlines\tand");
+  runtime::forgetToldTexts();
+  const std::int32_t level = runtime::logLevel();
+  runtime::logLevel() = runtime::LogLevel::None;
+  ::testing::internal::CaptureStderr();
+  runtime::tellIfHidden(runtime::LogLevel::Warn, std::string("kept as /tmp/\x1b]0;x\x07save\0.json", 29));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  runtime::logLevel() = level;
+  runtime::forgetToldTexts();
+  EXPECT_EQ(said, "kept as /tmp/\\x1B]0;x\\x07save\\x00.json\n");
+}
+
+}  // namespace

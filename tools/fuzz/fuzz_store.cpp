@@ -4,18 +4,29 @@
 // writer never refuses what the reader took), and, for texts up to a megabyte, that
 // encoding decodes with nothing left out and encodes to the same text again (the larger
 // ones are the whole hostile saves, each run once within the time an input has).
+// Then the game's load path end to end: the text as the save file, read by the store,
+// its values handed over to the game as its load takes them, and the first save after
+// set from them; that holds at most StoreCodec::kLoadHeapPerByte bytes of the heap per
+// byte, and the store gives the values back as they were handed over.
 #include <sanitizer/allocator_interface.h>
+#include <stdlib.h>
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
+#include "runtime/Trace.h"
 
+using platform::store::SharedObject;
 using platform::store::StoreCodec;
 using platform::store::StoreError;
 using platform::store::StoreTooLarge;
@@ -44,6 +55,56 @@ const int hooks = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
 // What any decode takes whatever its size: the result's map, the error's text, the
 // reports of values left out.
 constexpr std::int64_t kFixed = 64 << 10;
+// What any load takes besides: the file's paths, the folder walks of a save and of the
+// copy kept of a damaged file, the messages.
+constexpr std::int64_t kLoadFixed = 256 << 10;
+
+// The data folder of the run: the inputs are written there as the save.
+const std::filesystem::path& dataFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "skv-fuzz-store-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    platform::store::StoreFiles::setDataFolder(pattern);
+    // What the store tells goes nowhere.
+    runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
+    runtime::logLevel() = runtime::LogLevel::Verbose;  // logged, so not told on standard error
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+// The game's load and its first save on the text as the save file.
+void loadAsTheGame(const std::string& text) {
+  const std::filesystem::path file = platform::store::StoreFiles::pathFor("mySave");
+  std::filesystem::remove_all(dataFolder());
+  std::filesystem::create_directories(dataFolder());
+  std::ofstream(file, std::ios::binary) << text;
+  SharedObject::purge();
+  held = 0;
+  peak = 0;
+  counting = true;
+  auto store = SharedObject::getLocal("mySave");
+  runtime::MapRef taken = store->handOver();
+  std::vector<SharedObject::Field> fields;
+  if (taken) {
+    fields.reserve(taken->size());
+    for (const auto& [name, value] : taken->entries()) fields.emplace_back(name, value);
+    if (!store->stage(fields)) std::abort();  // what was handed over saves as it was
+  }
+  counting = false;
+  const std::int64_t bound = static_cast<std::int64_t>(StoreCodec::kLoadHeapPerByte * text.size()) + kLoadFixed;
+  if (peak > bound) {
+    std::fprintf(stderr, "the load held %lld bytes of the heap for %zu bytes of save\n",
+                 static_cast<long long>(peak.load()), text.size());
+    std::abort();
+  }
+  if (taken && text.size() <= (std::size_t{1} << 20) &&
+      StoreCodec::encode(*store->data.decoded()) != StoreCodec::encode(*taken))
+    std::abort();
+  fields.clear();
+  taken.reset();
+  SharedObject::purge();
+}
 
 }  // namespace
 
@@ -65,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                  static_cast<long long>(peak.load()), size);
     std::abort();
   }
+  loadAsTheGame(text);
   if (!decoded) return 0;
   std::string once;
   try {

@@ -3,8 +3,8 @@
 # from the seeds in tools/fuzz/seeds/<target>/ (the record reader's are compiled
 # from tests/fixtures/vrk; the store's big hostile saves are made by store-seeds.sh)
 # and the corpus each grows in build-fuzz/corpus/<target>/. Each input has 10 s and
-# 2 GB. The store's target first runs its big hostile saves once each, whole, then
-# fuzzes with inputs up to past the size a save may have.
+# 2 GB. The store's target first runs its big hostile saves once each, whole (a minute
+# each), then fuzzes with inputs up to past the size a save may have.
 # Prints one line per target; exits non-zero when a target crashed, keeping the
 # input in build-fuzz/crashes/<target>/ and the run's log beside it.
 #
@@ -42,7 +42,8 @@ run_one() {  # target
   if [ "$t" = fuzz_store ]; then
     seeds+=("$out/seeds/fuzz_store/seeds")
     extra=(-max_len=$((18 << 20)))
-    ASAN_OPTIONS=detect_leaks=1 "$out/$t" -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$out/crashes/$t/" \
+    # Each whole save goes through the codec and then the game's load path: a minute each.
+    ASAN_OPTIONS=detect_leaks=1 "$out/$t" -rss_limit_mb=2048 -timeout=60 -artifact_prefix="$out/crashes/$t/" \
       "$out/seeds/fuzz_store/whole"/* >>"$out/crashes/$t/log.txt" 2>&1 || code=$?
   fi
   if [ "$code" -eq 0 ]; then

@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
+#include "runtime/Trace.h"
 
 namespace platform::app {
 
@@ -141,8 +142,10 @@ int Application::exec() {
 }
 
 void Application::showMessageBox(const std::string& title, const std::string& text) {
-  // On standard error first, for a terminal or a log, and in case no box can show.
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  // On standard error first, for a terminal or a log, and in case no box can show; what
+  // came from outside in it (a path, a name) with its control bytes written out.
+  const std::string line = runtime::printableText(title + ": " + text, true) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
   if (gMessageBox) gMessageBox(title, text);
 }

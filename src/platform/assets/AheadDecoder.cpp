@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/FreedMemory.h"
+#include "platform/WholeFile.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/bitmap/BitmapData.h"
@@ -140,15 +141,12 @@ std::optional<std::vector<std::uint8_t>> AheadDecoder::readFile(const File& file
   if (!resolveInsideFolder(file.root, file.id, nullptr)) return {};
   auto path = resolveInsideFolder(file.root, file.listedPath, nullptr);
   if (!path) return {};
-  std::error_code ec;
-  if (!fs::is_regular_file(*path, ec)) return {};
-  const std::uintmax_t size = fs::file_size(*path, ec);
-  if (ec || size > AssetLibrary::kMaxFileBytes) return {};
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return {};
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  // Never past the length shipped; what is not as shipped the plain path tells.
+  const std::uint64_t bound =
+      file.sums ? std::min(file.sums->size, AssetLibrary::kMaxFileBytes) : AssetLibrary::kMaxFileBytes;
+  std::optional<std::vector<std::uint8_t>> read = readWholeFile(*path, bound);
+  if (!read) return {};
+  std::vector<std::uint8_t> bytes = std::move(*read);
   if (file.sums && !file.sums->mismatch(bytes).empty()) return {};
   const auto declared = bitmap::pngSize(bytes.data(), bytes.size());
   if (!declared) return {};

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/WholeFile.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Report.h"
 
@@ -36,6 +37,9 @@ std::optional<AssetType> typeFromName(std::string_view name) {
     if (name == assetTypeName(t)) return t;
   return std::nullopt;
 }
+
+// A path as a line on the terminal may show it.
+std::string shown(const fs::path& p) { return printableName(p.string()); }
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -98,12 +102,20 @@ AssetType assetTypeOfPath(std::string_view path) {
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& manifestPath) {
-  std::ifstream in(manifestPath, std::ios::binary);
-  if (!in) throw std::runtime_error("Asset manifest not found: " + manifestPath);
-  std::stringstream text;
-  text << in.rdbuf();
+  WholeFileFault fault;
+  const auto bytes = readWholeFile(manifestPath, kMaxManifestBytes, &fault);
+  if (!bytes) {
+    if (fault.kind == WholeFileFault::Kind::Missing)
+      throw std::runtime_error("Asset manifest not found: " + manifestPath);
+    if (fault.kind == WholeFileFault::Kind::TooLarge)
+      throw std::runtime_error("Bad asset manifest " + manifestPath + ": it holds " + std::to_string(fault.size) +
+                               " bytes, more than the " + std::to_string(kMaxManifestBytes >> 20) +
+                               " MiB a manifest may hold");
+    throw std::runtime_error("Asset manifest " + manifestPath + " cannot be read: " + fault.why);
+  }
   try {
-    return fromManifestText(text.str(), fs::path(manifestPath).parent_path());
+    return fromManifestText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                            fs::path(manifestPath).parent_path());
   } catch (const std::exception& e) {
     throw std::runtime_error("Bad asset manifest " + manifestPath + ": " + e.what());
   }
@@ -192,7 +204,10 @@ bool AssetLibrary::exists(std::string_view id, AssetType type) const {
   std::string why;
   auto p = resolveInsideFolder(root_, e->path, &why);
   std::error_code ec;
-  return p && fs::is_regular_file(*p, ec);
+  if (p && fs::is_regular_file(*p, ec)) return true;
+  // Looked for and not there: a file the game shipped is missing, whoever asks.
+  tellIfMissing(id);
+  return false;
 }
 
 std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
@@ -224,33 +239,49 @@ std::optional<std::string> AssetLibrary::listedPath(std::string_view id) const {
 std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
   if (auto m = memory_.find(id); m != memory_.end()) return m->second.bytes;
   auto p = getPath(id);
-  // A file the manifest lists that is not there is one of the game's that cannot be read.
   if (!p) {
-    if (auto e = entries_.find(id); e != entries_.end() && !memory_.count(id))
-      if (resolveInsideFolder(root_, e->second.path, nullptr))
-        tellOnce("Game file " + (root_ / e->second.path).string() + " cannot be read: it is missing");
+    tellIfMissing(id);
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-  uint64_t size = fs::file_size(*p, ec);
-  if (ec) return std::nullopt;
-  if (size > kMaxFileBytes) {
-    report(ReportLevel::Error, "Asset too large: " + std::string(id));
+  // The length first, from the file's size: a file longer than shipped, or past the
+  // bound of any file, is never read.
+  const std::optional<FileSums> sums = sumsOf(id);
+  WholeFileFault fault;
+  auto bytes = readWholeFile(*p, sums ? std::min(sums->size, kMaxFileBytes) : kMaxFileBytes, &fault);
+  if (!bytes) {
+    tellUnread(*p, sums, fault);
     return std::nullopt;
   }
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) {
-    tellOnce("Game file " + p->string() + " cannot be read");
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  if (auto sums = sumsOf(id))
-    if (std::string wrong = sums->mismatch(bytes); !wrong.empty())
-      tellOnce("Game file " + p->string() + " is damaged (" + wrong + "); the game may look or sound wrong");
+  if (sums)
+    if (std::string wrong = sums->mismatch(*bytes); !wrong.empty())
+      tellOnce("Game file " + shown(*p) + " is damaged (" + wrong + "); the game may look or sound wrong");
   return bytes;
+}
+
+void AssetLibrary::tellIfMissing(std::string_view id) const {
+  // A file the manifest lists that is not there is one of the game's that cannot be read.
+  if (auto e = entries_.find(id); e != entries_.end() && !memory_.count(id))
+    if (resolveInsideFolder(root_, e->second.path, nullptr))
+      tellOnce("Game file " + shown(root_ / e->second.path) + " cannot be read: it is missing");
+}
+
+void AssetLibrary::tellUnread(const fs::path& file, const std::optional<FileSums>& sums,
+                              const WholeFileFault& fault) const {
+  switch (fault.kind) {
+    case WholeFileFault::Kind::None:
+    case WholeFileFault::Kind::Missing: tellOnce("Game file " + shown(file) + " cannot be read: it is missing"); return;
+    case WholeFileFault::Kind::TooLarge:
+      if (sums && fault.size != sums->size)
+        tellOnce("Game file " + shown(file) + " is damaged (it holds " + std::to_string(fault.size) +
+                 " bytes, not the " + std::to_string(sums->size) + " shipped); it is not read");
+      else
+        tellOnce("Game file " + shown(file) + " is not read: it holds " + std::to_string(fault.size) +
+                 " bytes, more than the " + std::to_string(kMaxFileBytes >> 20) + " MiB a file of the game may hold");
+      return;
+    case WholeFileFault::Kind::Unreadable:
+      tellOnce("Game file " + shown(file) + " cannot be read: " + fault.why);
+      return;
+  }
 }
 
 std::optional<FileSums> AssetLibrary::sumsOf(std::string_view id) const {
@@ -260,7 +291,25 @@ std::optional<FileSums> AssetLibrary::sumsOf(std::string_view id) const {
 }
 
 void AssetLibrary::verify(std::string_view id) const {
-  if (sumsOf(id)) getBytes(id);
+  const std::optional<FileSums> sums = sumsOf(id);
+  if (!sums) return;
+  auto p = getPath(id);
+  if (!p) {
+    tellIfMissing(id);
+    return;
+  }
+  // In pieces: a streamed file is never held whole, and its length comes first.
+  std::error_code ec;
+  const std::uint64_t size = fs::file_size(*p, ec);
+  const std::optional<FileDigest> digest = ec || size != sums->size ? std::nullopt : digestOfFile(*p);
+  std::string wrong;
+  if (ec) wrong = "its size cannot be read";
+  else if (size != sums->size)
+    wrong = "it holds " + std::to_string(size) + " bytes, not the " + std::to_string(sums->size) + " shipped";
+  else if (!digest) wrong = "it cannot be read";
+  else if (digest->size != sums->size || digest->crc32 != sums->crc32) wrong = "its bytes are not those shipped";
+  if (!wrong.empty())
+    tellOnce("Game file " + shown(*p) + " is damaged (" + wrong + "); the game may look or sound wrong");
 }
 
 void AssetLibrary::tellOnce(const std::string& text) const {

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/WholeFile.h"
+
 namespace platform {
 
 enum class AssetType { Any, Binary, Text, Image, Sound, Music, Font };
@@ -54,7 +56,8 @@ class AssetLibrary {
   const std::string& name() const { return name_; }
   const std::filesystem::path& root() const { return root_; }
 
-  // True when the id names an asset of the type (Any: of any type) whose file exists.
+  // True when the id names an asset of the type (Any: of any type) whose file exists;
+  // a listed file that does not is told missing, once.
   bool exists(std::string_view id, AssetType type = AssetType::Any) const;
   // The file of the asset, or null when it has none; a refused id is reported, once.
   std::optional<std::filesystem::path> getPath(std::string_view id) const;
@@ -65,8 +68,9 @@ class AssetLibrary {
   std::optional<std::string> getText(std::string_view id) const;
   // What the manifest says of the listed file, when it says it.
   std::optional<FileSums> sumsOf(std::string_view id) const;
-  // Reads a listed file only to hold it against its sums (a file streamed rather than
-  // read by getBytes); tells once when it is damaged or cannot be read.
+  // Reads a listed file in pieces only to hold it against its sums (a file streamed
+  // rather than read by getBytes), its length first; tells once when it is damaged,
+  // missing or cannot be read.
   void verify(std::string_view id) const;
   AssetType typeOf(std::string_view id) const;
   // Ids of the listed assets of a type, sorted.
@@ -80,8 +84,11 @@ class AssetLibrary {
   // Asset id -> true for the assets to load first.
   std::map<std::string, bool> preload;
 
-  // Largest file read whole; bigger files are refused.
-  static constexpr uint64_t kMaxFileBytes = 512ull * 1024 * 1024;
+  // Largest file read whole; bigger files are refused, unread. A listed file is never
+  // read past the length it was shipped with.
+  static constexpr uint64_t kMaxFileBytes = kMaxWholeFileBytes;
+  // Largest manifest read (the game's holds about 300 KB).
+  static constexpr uint64_t kMaxManifestBytes = 16ull * 1024 * 1024;
 
  private:
   struct Entry {
@@ -93,6 +100,11 @@ class AssetLibrary {
   std::optional<Entry> find(std::string_view id) const;
   // Tells, once a run for each text, that a file of the game is damaged or unreadable.
   void tellOnce(const std::string& text) const;
+  // Tells that a listed file is missing, when it is listed.
+  void tellIfMissing(std::string_view id) const;
+  // Tells why a file was not read.
+  void tellUnread(const std::filesystem::path& file, const std::optional<FileSums>& sums,
+                  const WholeFileFault& fault) const;
   // Reports a refused id once a run: a script may ask for it every frame.
   void reportOnce(const std::string& text) const;
 

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "runtime/Trace.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -39,21 +41,7 @@ bool checkSyntax(std::string_view relative, std::string* error) {
 
 }  // namespace
 
-std::string printableName(std::string_view name) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(name.size());
-  for (unsigned char c : name) {
-    if (c >= 0x20 && c != 0x7F) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    out += "\\x";
-    out += hex[c >> 4];
-    out += hex[c & 15];
-  }
-  return out;
-}
+std::string printableName(std::string_view name) { return runtime::printableText(name); }
 
 std::optional<fs::path> resolveInsideFolder(const fs::path& root, std::string_view relative, std::string* error) {
   if (!checkSyntax(relative, error)) return std::nullopt;

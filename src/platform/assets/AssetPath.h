@@ -15,8 +15,7 @@ namespace platform {
 std::optional<std::filesystem::path> resolveInsideFolder(const std::filesystem::path& root, std::string_view relative,
                                                          std::string* error = nullptr);
 
-// A name from data as a log line may show it: every control byte (a NUL among them,
-// which would cut the line short) written as \xNN.
+// A name from data as a log line may show it (runtime::printableText).
 std::string printableName(std::string_view name);
 
 // Resolves many paths below one folder as resolveInsideFolder does, resolving each

@@ -212,8 +212,8 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {
 
 std::shared_ptr<Sound> Assets::getMusic(std::string_view id) {
   auto path = getPath(id);
-  // Streamed from its file, so held against what was shipped here.
-  if (auto [lib, inLib] = split(id); lib && path) lib->verify(inLib);
+  // Streamed from its file, so held against what was shipped here (a missing one told).
+  if (auto [lib, inLib] = split(id); lib) lib->verify(inLib);
   if (!path) {
     report(ReportLevel::Error, "There is no sound asset with an ID of \"" + std::string(id) + "\"");
     return nullptr;

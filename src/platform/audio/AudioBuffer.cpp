@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/WholeFile.h"
+
 namespace platform {
 
 namespace {
@@ -279,13 +281,16 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& 
 }
 
 std::shared_ptr<AudioBuffer> AudioBuffer::fromFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
+  WholeFileFault fault;
+  auto bytes = readWholeFile(path, kMaxWholeFileBytes, &fault);
+  if (!bytes) {
+    if (error)
+      *error = fault.kind == WholeFileFault::Kind::TooLarge
+                   ? path + " holds " + std::to_string(fault.size) + " bytes, more than a sound may have"
+                   : "cannot open " + path;
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return fromBytes(bytes, error);
+  return fromBytes(*bytes, error);
 }
 
 double AudioBuffer::lengthMs() const { return rate_ > 0 ? frames_ * 1000.0 / rate_ : 0; }

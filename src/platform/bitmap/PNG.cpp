@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "platform/Trace.h"
+#include "platform/WholeFile.h"
+#include "runtime/Trace.h"
 
 namespace platform::bitmap {
 
@@ -143,11 +145,16 @@ std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::str
 }
 
 std::shared_ptr<BitmapData> loadPNG(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WholeFileFault fault;
+  auto bytes = readWholeFile(path, kMaxWholeFileBytes, &fault);
+  if (!bytes) {
+    if (fault.kind == WholeFileFault::Kind::TooLarge)
+      trace(1, "Image " + runtime::printableText(path) + " is not read: it holds " + std::to_string(fault.size) +
+                   " bytes");
+    return nullptr;
+  }
   std::string why;
-  auto bd = decodePNG(bytes.data(), bytes.size(), &why);
+  auto bd = decodePNG(bytes->data(), bytes->size(), &why);
   if (!bd) trace(1, "Could not decode image " + path + ": " + why);
   return bd;
 }

@@ -1,6 +1,9 @@
 #include "platform/store/SharedObject.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
@@ -24,7 +27,32 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
     text += "; and " + std::to_string(dropped.count - dropped.first.size()) + " more";
   const auto copy = store.keepDamaged();
   text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
-  runtime::tellPlayer(runtime::LogLevel::Warn, text);
+  // The save's keys, as its path, came from outside.
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
+// Whether every list and map of the value is held by its place alone, so that one
+// handed the value holds it alone. One nested deeper than a store text may be could
+// not be kept as text anyway.
+bool heldAlone(const runtime::Dynamic& v, int depth = 0) {
+  if (depth > StoreCodec::kMaxDepth) return false;
+  if (v.isArray()) {
+    if (v.getArray().use_count() != 1) return false;
+    for (const runtime::Dynamic& item : *v.getArray())
+      if (!heldAlone(item, depth + 1)) return false;
+  } else if (v.isMap()) {
+    if (v.getMap().use_count() != 1) return false;
+    for (const auto& [name, item] : v.getMap()->entries())
+      if (!heldAlone(item, depth + 1)) return false;
+  }
+  return true;
+}
+
+std::vector<StoreCodec::Field> fieldsOf(const runtime::Map& map) {
+  std::vector<StoreCodec::Field> fields;
+  fields.reserve(map.size());
+  for (const auto& [name, value] : map.entries()) fields.emplace_back(&name, &value);
+  return fields;
 }
 }  // namespace
 
@@ -42,7 +70,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
 void SharedObject::purge() { openStores().clear(); }
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
-    : data(runtime::makeMap()), name_(std::move(name)), file_(std::move(file)) {}
+    : name_(std::move(name)), file_(std::move(file)) {}
 
 void SharedObject::load() {
   StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
@@ -62,25 +90,33 @@ void SharedObject::load() {
   // Keep the bad file for a person to look at, and start empty.
   auto moved = StoreFiles::setAside(file_);
   if (moved) {
-    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                                      "); kept as " + moved->string() + ", starting empty");
+    runtime::tellPlayer(runtime::LogLevel::Error,
+                        runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
+                                               "); kept as " + moved->string() + ", starting empty"));
   } else {
     blocked_ = file_.string();
-    runtime::tellPlayer(runtime::LogLevel::Error, "Saved data " + file_.string() + " could not be read (" + why +
-                                                      ") nor set aside; it will not be overwritten");
+    runtime::tellPlayer(runtime::LogLevel::Error,
+                        runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
+                                               ") nor set aside; it will not be overwritten"));
   }
 }
 
 int SharedObject::flush(int /*minDiskSpace*/) {
   try {
     if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
-    if (!data) data = runtime::makeMap();
-    int dropped = 0;
-    std::string text = StoreCodec::encode(*data, &dropped);
-    if (dropped > 0)
-      runtime::log(runtime::LogLevel::Warn, "Saved data " + name_ + ": " + std::to_string(dropped) +
-                                                " object or function value(s) saved as null");
-    StoreFiles::writeAtomic(file_, text);
+    if (data.keptAsText() && data.edits_.empty()) {
+      // The text the fields are kept as is theirs exactly.
+      StoreFiles::writeAtomic(file_, *data.kept_);
+    } else {
+      if (!data) data = runtime::makeMap();
+      int dropped = 0;
+      std::string text = StoreCodec::encode(*data, &dropped);
+      if (dropped > 0)
+        runtime::log(runtime::LogLevel::Warn, "Saved data " + runtime::printableText(name_) + ": " +
+                                                  std::to_string(dropped) +
+                                                  " object or function value(s) saved as null");
+      StoreFiles::writeAtomic(file_, text);
+    }
   } catch (const StoreError& e) {
     flushError_ = e.what();
     throw;
@@ -88,6 +124,66 @@ int SharedObject::flush(int /*minDiskSpace*/) {
   flushError_.clear();
   asRead_ = false;
   return 0;
+}
+
+runtime::MapRef SharedObject::handOver() {
+  runtime::MapRef map = data.decoded();
+  if (!map || map.use_count() != 2) return nullptr;  // the store's and this one
+  for (const auto& [name, value] : map->entries())
+    if (!heldAlone(value)) return nullptr;
+  std::optional<std::string> text = StoreCodec::encodeExactly(fieldsOf(*map), false);
+  if (!text) return nullptr;
+  data.keep(std::make_shared<const std::string>(std::move(*text)), map->keys());
+  return map;
+}
+
+bool SharedObject::stage(const std::vector<Field>& fields) {
+  struct Given {
+    const runtime::Dynamic* value;
+    bool placed = false;
+  };
+  std::unordered_map<std::string_view, Given> given;
+  given.reserve(fields.size());
+  for (const Field& f : fields) given[f.first] = Given{&f.second};
+  // The store's own values are needed only for the fields not given anew.
+  const bool keepsOthers = !data.keptAsText() || std::any_of(data.keptKeys_.begin(), data.keptKeys_.end(),
+                                                             [&](const std::string& k) { return !given.count(k); });
+  std::vector<StoreCodec::Field> list;
+  if (keepsOthers) {
+    if (!data) data = runtime::makeMap();
+    list = fieldsOf(*data.decoded());
+  } else {
+    list.reserve(data.keptKeys_.size());
+    for (const std::string& k : data.keptKeys_) list.emplace_back(&k, given.at(k).value);
+  }
+  for (StoreCodec::Field& f : list)
+    if (auto it = given.find(*f.first); it != given.end()) {
+      f.second = it->second.value;
+      it->second.placed = true;
+    }
+  for (const Field& f : fields)
+    if (Given& g = given.at(f.first); !g.placed) {
+      list.emplace_back(&f.first, &f.second);
+      g.placed = true;
+    }
+  std::optional<std::string> text = StoreCodec::encodeExactly(list);
+  if (!text) return false;
+  std::vector<std::string> keys;
+  keys.reserve(list.size());
+  for (const StoreCodec::Field& f : list) keys.push_back(*f.first);
+  data.keep(std::make_shared<const std::string>(std::move(*text)), std::move(keys));
+  return true;
+}
+
+std::optional<std::filesystem::path> SharedObject::setAside() {
+  auto moved = StoreFiles::setAside(file_);
+  if (!moved) {
+    blocked_ = file_.string();
+    return std::nullopt;
+  }
+  data = runtime::makeMap();
+  asRead_ = false;
+  return moved;
 }
 
 std::optional<std::filesystem::path> SharedObject::keepDamaged() {

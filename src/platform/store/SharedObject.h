@@ -4,7 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/store/StoreData.h"
 #include "runtime/Dynamic.h"
 
 namespace platform::store {
@@ -23,7 +26,20 @@ class SharedObject {
   static void purge();
 
   // The fields of the store.
-  runtime::MapRef data;
+  StoreData data;
+
+  // Hands the fields over to one that holds them alone from now on (the game's load of
+  // its save), as copies of them would be: the store keeps them as their text in their
+  // place, decoded again when next used, so that the save is never held twice as
+  // values. Null, with nothing handed over, when their text would not give them back
+  // exactly; then copies must be taken.
+  runtime::MapRef handOver();
+  // Sets the fields to the values, as setting each to a copy would, without copies:
+  // the store keeps its fields as the text they make with the values, which the next
+  // flush writes. False, with nothing changed, when that text would not give them
+  // back exactly; then each must be set as a copy.
+  using Field = std::pair<std::string, runtime::Dynamic>;
+  bool stage(const std::vector<Field>& fields);
 
   // Writes the record to disk: 0 when written. Throws StoreError when it
   // cannot be written, or would be too large to read back; the previous file is
@@ -35,6 +51,11 @@ class SharedObject {
   // file whose values were left out or put right; the copy's path, or nothing (also
   // once a flush has written the file).
   std::optional<std::filesystem::path> keepDamaged();
+
+  // Moves the file out of the way, as an unreadable one is, and empties the store: a
+  // file its reader cannot use. The new path, or nothing when it could not be moved
+  // (the store then refuses to overwrite it).
+  std::optional<std::filesystem::path> setAside();
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& file() const { return file_; }
@@ -52,6 +73,8 @@ class SharedObject {
   std::string flushError_;
   // Whether the file still holds what was read: no flush has written it since.
   bool asRead_ = false;
+  // The text stage made, while the fields are still kept as it.
+  std::shared_ptr<const std::string> staged_;
 };
 
 }  // namespace platform::store

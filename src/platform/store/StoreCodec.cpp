@@ -80,6 +80,25 @@ class Writer {
     leave(&m);
   }
 
+  // The data record from its fields, as map() writes a map.
+  void fields(const std::vector<StoreCodec::Field>& list) {
+    if (list.empty()) {
+      put("{}");
+      return;
+    }
+    put('{');
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) put(',');
+      line(2);
+      const std::string& k = *list[i].first;
+      text(k, !k.empty() && k[0] == '$' ? "$" : "");
+      put(laidOut_ ? ": " : ":");
+      value(*list[i].second, 1);
+    }
+    line(1);
+    put('}');
+  }
+
   void value(const Dynamic& v, int depth) {
     if (depth > StoreCodec::kMaxDepth) tooDeep(v);
     switch (v.kind()) {
@@ -109,7 +128,10 @@ class Writer {
   }
 
   std::size_t length() const { return length_; }
+  // The line breaks and tabs of the layout among them.
+  std::size_t breaks() const { return breaks_; }
   int dropped = 0;
+  int replaced = 0;  // texts of invalid UTF-8, written with U+FFFD
 
  private:
   void list(const runtime::Array& a, int depth) {
@@ -210,6 +232,7 @@ class Writer {
         const std::size_t n = utf8Length(p + i, s.size() - i);
         if (n == 0) {
           put(kReplacement);
+          ++replaced;
           ++i;
         } else {
           put(s.substr(i, n));
@@ -247,6 +270,7 @@ class Writer {
     put('\n');
     if (out_) out_->append(static_cast<std::size_t>(indent), '\t');
     length_ += static_cast<std::size_t>(indent);
+    breaks_ += 1 + static_cast<std::size_t>(indent);
   }
 
   // A value that refers back to itself nests without end: past the deepest a save may
@@ -266,6 +290,7 @@ class Writer {
   bool laidOut_;
   std::size_t limit_;
   std::size_t length_ = 0;
+  std::size_t breaks_ = 0;
   std::vector<const void*> path_;  // the containers being written
 };
 
@@ -788,32 +813,67 @@ class Builder {
 
 namespace {
 
-std::string storeText(const runtime::Map& data, bool laidOut, int* dropped) {
-  std::string out;
-  Writer w(&out, laidOut, StoreCodec::kMaxBytes);
+// What a text left out or changed of the values it was written from.
+struct Changes {
+  int dropped = 0;
+  int replaced = 0;
+};
+
+// The store text, or without a text to write to only its measure. Throws StoreTooLarge as
+// soon as it passes kMaxBytes.
+template <class WriteData>
+Writer storeText(const WriteData& writeData, bool laidOut, std::string* out) {
+  Writer w(out, laidOut, StoreCodec::kMaxBytes);
   w.put(laidOut ? "{\n\t\"format\": \"" : "{\"format\":\"");
   w.put(kFormat);
   w.put(laidOut ? "\",\n\t\"version\": 1,\n\t\"data\": " : "\",\"version\":1,\"data\":");
-  w.map(data, 0);
+  writeData(w);
   w.put(laidOut ? "\n}\n" : "}\n");
   if (w.length() > StoreCodec::kMaxBytes) throw StoreTooLarge("past the limit");
-  if (dropped) *dropped = w.dropped;
+  return w;
+}
+
+// Laid out when that fits and its line breaks and tabs take no more than the rest (a
+// deep nest laid out takes the square of its depth in tabs), else without spaces;
+// StoreTooLarge when neither fits. A laid-out text is measured first and made at its
+// length.
+template <class WriteData>
+std::string storeTextThatFits(const WriteData& writeData, Changes* changes, bool mayLayOut = true) {
+  std::size_t laidOut = 0;
+  if (mayLayOut) try {
+      const Writer measure = storeText(writeData, true, nullptr);
+      if (measure.breaks() <= measure.length() - measure.breaks()) laidOut = measure.length();
+    } catch (const StoreTooLarge&) {
+    }
+  std::string out;
+  out.reserve(laidOut);
+  const Writer w = storeText(writeData, laidOut > 0, &out);
+  if (changes) *changes = {w.dropped, w.replaced};
   return out;
 }
 
 }  // namespace
 
 std::string StoreCodec::encode(const runtime::Map& data, int* dropped) {
+  Changes changes;
   try {
-    return storeText(data, true, dropped);
-  } catch (const StoreTooLarge&) {
-  }
-  try {
-    return storeText(data, false, dropped);
+    std::string text = storeTextThatFits([&](Writer& w) { w.map(data, 0); }, &changes);
+    if (dropped) *dropped = changes.dropped;
+    return text;
   } catch (const StoreTooLarge&) {
   }
   throw StoreTooLarge("saved data would take " + std::to_string(compactLength(data)) + " bytes, more than the " +
                       megabytes(kMaxBytes) + " a save may hold");
+}
+
+std::optional<std::string> StoreCodec::encodeExactly(const std::vector<Field>& fields, bool laidOut) {
+  Changes changes;
+  try {
+    std::string text = storeTextThatFits([&](Writer& w) { w.fields(fields); }, &changes, laidOut);
+    if (changes.dropped == 0 && changes.replaced == 0) return text;
+  } catch (const StoreError&) {
+  }
+  return std::nullopt;
 }
 
 namespace {

@@ -5,9 +5,11 @@
 
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
+#include "scripts/support/Languages.h"
 #include "scripts/support/Texts.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/GameModel.h"
@@ -20,11 +22,32 @@ using runtime::Dynamic;
 
 namespace {
 
-enum class Kind { Any, Flag, Number, Text, LevelOrder };
+// Choice: one of a closed set of texts, never absent; Bindings: the gamepad bindings
+// of the controls, control name to a text of input ids, never absent.
+enum class Kind { Any, Flag, Number, Text, LevelOrder, Choice, Bindings };
+
+using Choices = std::vector<std::string>;
+
+// The eight languages, or none yet (which the start-up makes English).
+const Choices& languages() {
+  static const Choices all = [] {
+    Choices c(LANGUAGES.begin(), LANGUAGES.end());
+    c.emplace_back(NO_LANGUAGE_YET);
+    return c;
+  }();
+  return all;
+}
+
+// The costumes the hero can wear.
+const Choices& costumes() {
+  static const Choices all = {"A", "B", "C"};
+  return all;
+}
 
 struct Rule {
   Kind kind = Kind::Any;
-  double low = 0, high = 0;  // numbers
+  double low = 0, high = 0;          // numbers
+  const Choices* choices = nullptr;  // choices
 };
 
 bool endsWith(const std::string& s, const char* suffix) {
@@ -70,8 +93,10 @@ Rule ruleFor(const std::string& name) {
   };
   for (const Number& n : NUMBERS)
     if (name == n.name) return {Kind::Number, 0, n.high};
-  static constexpr const char* TEXTS[] = {"Language", "Costume_Equipped", "Portal_Highlight", "Recent_World",
-                                          "Recent_Level"};
+  if (name == "Language") return {Kind::Choice, 0, 0, &languages()};
+  if (name == "Costume_Equipped") return {Kind::Choice, 0, 0, &costumes()};
+  if (name == GAME_CONTROLS) return {Kind::Bindings};
+  static constexpr const char* TEXTS[] = {"Portal_Highlight", "Recent_World", "Recent_Level"};
   for (const char* t : TEXTS)
     if (name == t) return {Kind::Text};
   if (name == "2P_Level_Order") return {Kind::LevelOrder};
@@ -107,21 +132,36 @@ bool inRange(const Dynamic& v, double low, double high) {
   return std::isfinite(x) && x >= low && x <= high;
 }
 
+// At most 40 bytes, cut at a whole character, with its control bytes written out.
 std::string shortText(const Dynamic& v) {
-  std::string t = runtime::toText(v);
-  return t.size() > 40 ? t.substr(0, 40) + "..." : t;
+  const std::string t = runtime::toText(v);
+  std::size_t cut = std::min<std::size_t>(t.size(), 40);
+  while (cut > 0 && cut < t.size() && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+  return runtime::printableText(t.substr(0, cut)) + (cut < t.size() ? "..." : "");
 }
+
+bool isText(const Dynamic& v) { return v.isString() && v.getString().size() <= LONGEST_TEXT; }
 
 }  // namespace
 
 bool SavedProgress::acceptable(const std::string& name, const Dynamic& value) {
-  if (value.isNull()) return true;  // absent: read as false, 0 or no text
   const Rule rule = ruleFor(name);
+  // Absent: read as false, 0 or no text; a setting must hold one of its values.
+  if (value.isNull()) return rule.kind != Kind::Choice && rule.kind != Kind::Bindings;
   switch (rule.kind) {
     case Kind::Any: return true;
     case Kind::Flag: return value.isBool();
     case Kind::Number: return inRange(value, rule.low, rule.high);
-    case Kind::Text: return value.isString() && value.getString().size() <= LONGEST_TEXT;
+    case Kind::Text: return isText(value);
+    case Kind::Choice:
+      return value.isString() &&
+             std::find(rule.choices->begin(), rule.choices->end(), value.getString()) != rule.choices->end();
+    case Kind::Bindings: {
+      if (!value.isMap() || !value.getMap()) return false;
+      for (const auto& [control, inputs] : value.getMap()->entries())
+        if (!isText(inputs)) return false;
+      return true;
+    }
     case Kind::LevelOrder: {
       if (!value.isArray() || !value.getArray() || value.getArray()->size() > LONGEST_ORDER) return false;
       for (const Dynamic& entry : *value.getArray())
@@ -149,26 +189,58 @@ std::vector<std::string> SavedProgress::repair() {
   // A save only adds to what the store holds: the bad value is put right there too,
   // or the next save would write it back.
   auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+  if (!leavesRoom(*store, *attributes)) return repaired;
   const bool stored = store->data != nullptr;
   std::vector<std::string> said;
-  for (const std::string& name : attributes->keys()) {
+  // What the save gave: the game data's own values are as shipped.
+  for (const std::string& name : store->data.keys()) {
     const Dynamic value = attributes->get(name);
+    if (value.isNull() && !attributes->exists(name)) continue;
     if (acceptable(name, value)) continue;
     Dynamic start = startingValue(name);
     if (!acceptable(name, start)) start = Dynamic();
-    said.push_back(name + " held " + shortText(value) + ", " +
+    said.push_back(runtime::printableText(name) + " held " + shortText(value) + ", " +
                    (start.isNull() ? std::string("dropped") : "reset to " + shortText(start)));
+    // Put right in the store without decoding what it keeps as text.
     if (start.isNull()) {
       attributes->remove(name);
-      if (stored) store->data->remove(name);
+      if (stored) store->data.remove(name);
     } else {
       attributes->set(name, start);
-      if (stored && store->data->exists(name)) zorbyne::utils::Utils::saveToSharedObject(*store, name, start);
+      if (stored && store->data.exists(name)) store->data.set(name, zorbyne::utils::Utils::clone(start));
     }
     repaired.push_back(name);
   }
   if (!said.empty()) tell(*store, said);
   return repaired;
+}
+
+bool SavedProgress::leavesRoom(platform::store::SharedObject& store, runtime::Map& attributes) {
+  using platform::store::StoreCodec;
+  std::size_t written = 0;
+  try {
+    written = StoreCodec::compactLength(attributes);  // what the next save writes, about
+  } catch (const platform::store::StoreError&) {
+    return true;  // a value that nests too deep: the save says so
+  }
+  if (written + StoreCodec::kRoomToGrow <= StoreCodec::kMaxBytes) return true;
+  // It could never be saved again once the game's values grew: a new game, the file
+  // kept for a person to look at.
+  for (const std::string& name : store.data.keys()) {
+    const Dynamic start = startingValue(name);
+    if (start.isNull()) attributes.remove(name);
+    else attributes.set(name, start);
+  }
+  const auto moved = store.setAside();
+  const std::string text = "Saved data " + store.file().string() +
+                           " could not be used (with the game's own values it would take " + std::to_string(written) +
+                           " bytes, more than the " +
+                           std::to_string((StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow) >> 20) +
+                           " MiB a save may hold to leave room for them to grow); " +
+                           (moved ? "kept as " + moved->string() + ", starting afresh"
+                                  : "it could not be set aside and will not be overwritten");
+  runtime::tellPlayer(runtime::LogLevel::Error, runtime::printableText(text));
+  return false;
 }
 
 void SavedProgress::tell(platform::store::SharedObject& store, const std::vector<std::string>& said) {
@@ -180,7 +252,7 @@ void SavedProgress::tell(platform::store::SharedObject& store, const std::vector
   // Kept before the next save writes the values put right over them.
   const auto copy = store.keepDamaged();
   text += copy ? "; the file as it was is kept as " + copy->string() : "";
-  runtime::tellPlayer(runtime::LogLevel::Warn, text);
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
 }  // namespace scripts::flow

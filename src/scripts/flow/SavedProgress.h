@@ -4,7 +4,8 @@
 // replaced by the game data's starting value (dropped when the data has none), so that
 // a broken save gives a working game; the store's copy is put right too, so that the
 // next save holds only repaired values. What was put right is told once, and the file
-// as it was is kept beside it.
+// as it was is kept beside it. A save that leaves no room for the game's own values to
+// grow, which could soon never be saved again, is refused: set aside, told, a new game.
 #pragma once
 
 #include <string>
@@ -25,13 +26,17 @@ class SavedProgress {
   // Whether the value is one the game accepts for the attribute of that name; names
   // the flow does not read take any value.
   static bool acceptable(const std::string& name, const runtime::Dynamic& value);
-  // Checks every game attribute; returns the names of those put back to their
-  // starting values (or dropped), in the game attributes and in "mySave" alike.
+  // Checks every game attribute that "mySave" gave; returns the names of those put back
+  // to their starting values (or dropped), in the game attributes and in "mySave" alike.
   static std::vector<std::string> repair();
   // The starting value of the game data, a list copied, or null.
   static runtime::Dynamic startingValue(const std::string& name);
 
  private:
+  // Whether the save, with the game's own values, leaves StoreCodec::kRoomToGrow of
+  // what a save may hold; one that does not is set aside and told, and the attributes
+  // it gave go back to their starting values.
+  static bool leavesRoom(platform::store::SharedObject& store, runtime::Map& attributes);
   static void tell(platform::store::SharedObject& store, const std::vector<std::string>& said);
 };
 

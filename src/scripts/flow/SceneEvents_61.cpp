@@ -8,6 +8,7 @@
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/flow/SavedProgress.h"
+#include "scripts/support/Languages.h"
 #include "zorbyne/Input.h"
 
 namespace scripts {
@@ -104,7 +105,7 @@ void SceneEvents_61::startElsewhere() {
 }
 
 void SceneEvents_61::languageDefault() {
-  if (attributeText("Language") == "Null") setGameAttribute("Language", "English");
+  if (attributeText("Language") == NO_LANGUAGE_YET) setGameAttribute("Language", "English");
 }
 
 void SceneEvents_61::_customEvent_steam_achievements() {

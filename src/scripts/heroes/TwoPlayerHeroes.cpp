@@ -3,6 +3,7 @@
 #include "runtime/Registry.h"
 #include "scripts/heroes/HeroEffects.h"
 #include "scripts/heroes/HeroScripts.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Ids.h"
 
 namespace scripts {
@@ -153,8 +154,7 @@ void TwoPlayerHero::claimDoor(Actor& door) {
   doorScript.setFieldByName("_2PAlreadyReached", true);
   _ReachedDoor = true;
   const runtime::Dynamic score = getGameAttribute(player().score);
-  if (score.isNull() || runtime::toNumber(score) != 5)
-    setGameAttribute(player().score, (score.isNull() ? 0.0 : runtime::toNumber(score)) + 1);
+  if (score.isNull() || runtime::toNumber(score) != 5) setGameAttribute(player().score, oneMore(score));
   for (Actor& display : liveActorsOfType(player().scoreDisplay)) display.shout("_customEvent_update_score", nullptr);
   sendToScene("level_complete");
   recycleActor(&self());

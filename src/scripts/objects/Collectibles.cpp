@@ -98,9 +98,7 @@ void Key::collect() {
 void Key::countKey(const char* attribute, double limit) {
   const runtime::Dynamic count = getGameAttribute(attribute);
   if (!count.isNull() && runtime::toNumber(count) >= limit) return;
-  // A whole count stays whole.
-  if (count.isNull() || count.isInt()) setGameAttribute(attribute, runtime::toInt(count) + 1);
-  else setGameAttribute(attribute, runtime::toNumber(count) + 1);
+  setGameAttribute(attribute, oneMore(count));
 }
 
 void Key::showCounter(const char* attribute) {

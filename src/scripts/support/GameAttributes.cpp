@@ -1,5 +1,9 @@
 #include "scripts/support/GameAttributes.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "runtime/Convert.h"
 #include "runtime/KeptBuffer.h"
 #include "zorbyne/behavior/Script.h"
@@ -33,5 +37,13 @@ bool isNonZero(std::string_view name) { return runtime::toBool(gameAttribute(nam
 double numberOf(std::string_view name) { return Script::asNumber(gameAttribute(name)); }
 
 std::string attributeText(std::string_view name) { return runtime::toText(gameAttribute(name)); }
+
+runtime::Dynamic oneMore(const runtime::Dynamic& count) {
+  const double n = count.isNull() ? 0 : Script::asNumber(count);
+  const bool whole = count.isNull() || count.isInt() || (count.isFloat() && n == std::floor(n));
+  if (whole && n >= std::numeric_limits<std::int32_t>::min() && n < std::numeric_limits<std::int32_t>::max())
+    return runtime::Dynamic(static_cast<std::int32_t>(n) + 1);
+  return runtime::Dynamic(n + 1);
+}
 
 }  // namespace scripts

@@ -10,6 +10,9 @@ namespace scripts {
 
 // The save every setting and progress change goes to.
 inline constexpr const char* SAVE = "mySave";
+// The gamepad bindings of the controls for any controller (the controls menu's
+// attribute map names it for "-"): control name to its input ids joined by "/".
+inline constexpr const char* GAME_CONTROLS = "Game Controls";
 
 // getGameAttribute: null when the name was never set.
 runtime::Dynamic gameAttribute(std::string_view name);
@@ -27,5 +30,8 @@ double numberOf(std::string_view name);
 // The attribute's text form; an absent one reads as "null". (A value's text is
 // runtime::toText, or pack::textOf in the pack.)
 std::string attributeText(std::string_view name);
+// A count one up: a whole one (absent, an Int, or a whole Float an Int holds) stays a
+// whole number, saved as such (777 -> 778, not 778.0); any other is a number plus 1.
+runtime::Dynamic oneMore(const runtime::Dynamic& count);
 
 }  // namespace scripts

@@ -9,6 +9,8 @@ namespace scripts {
 // One entry per language, in the order of LANGUAGES.
 using ByLanguage = std::array<const char*, 8>;
 extern const ByLanguage LANGUAGES;
+// The language of a game not yet given one: the start-up makes it "English".
+inline constexpr const char* NO_LANGUAGE_YET = "Null";
 // The entry of `texts` for the language; null when it is none of the eight.
 const char* localized(const std::string& language, const ByLanguage& texts);
 

@@ -14,16 +14,17 @@ using zorbyne::behavior::Script;
 
 void saveProgress() {
   Script::saveGame(SAVE, runtime::makeFunction([](const runtime::Args& a) {
-                     if (runtime::toBool(runtime::argAt(a, 0))) return runtime::Dynamic();
                      // The player plays on; told once, with the file to look at and why.
-                     const auto store =
-                         platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
-                     std::string text = std::string("Progress was not saved: \"") + SAVE +
-                                        "\" could not be written to " + store->file().string();
-                     if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
-                     runtime::tellPlayer(runtime::LogLevel::Warn, text);
+                     if (!runtime::toBool(runtime::argAt(a, 0))) tellNotSaved("Progress was not saved");
                      return runtime::Dynamic();
                    }));
+}
+
+void tellNotSaved(const std::string& what) {
+  const auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
+  std::string text = what + ": \"" + SAVE + "\" could not be written to " + store->file().string();
+  if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
 void grantAchievement(const std::string& id) {

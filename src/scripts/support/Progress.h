@@ -8,6 +8,9 @@ namespace scripts {
 // saveGame("mySave"): a save that could not be written is told once, with the reason,
 // and counts for nothing.
 void saveProgress();
+// Tells the player that a save of "mySave" failed: `what` ("Progress was not saved"),
+// the file it could not be written to and why.
+void tellNotSaved(const std::string& what);
 // The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
 // achievement to the store and save.
 void grantAchievement(const std::string& id);

@@ -129,23 +129,33 @@ void Script::saveGame(const std::string& fileName, const Dynamic& onComplete) {
   runtime::MapRef attributes = host.getGameAttributes();
   runtime::MapRef savable = host.getSavableAttributes();
   auto store = openStore(fileName);
+  std::vector<platform::store::SharedObject::Field> fields;
   if (attributes) {
+    fields.reserve(attributes->size());
     for (const auto& [name, value] : attributes->entries()) {
       if (savable && savable->exists(name)) {
         Dynamic flag = savable->get(name);
         if (flag.isBool() && !flag.getBool()) continue;
       }
-      Utils::saveToSharedObject(*store, name, value);
+      fields.emplace_back(name, value);
     }
   }
+  // The store keeps them as the text it writes, which is a copy of them; else copies.
+  if (!store->stage(fields))
+    for (const auto& [name, value] : fields) Utils::saveToSharedObject(*store, name, value);
   Utils::flushSharedObject(*store, completion(onComplete));
 }
 
 void Script::loadGame(const std::string& fileName, const Dynamic& onComplete) {
   ScriptHost& host = runtime::notNull(engine);
   auto store = openStore(fileName);
-  for (const std::string& name : store->data->keys()) {
-    host.setGameAttribute(name, Utils::loadFromSharedObject(*store, name));
+  // The store's values themselves when it can give them up, as the copies they stand
+  // for: so a save is held once at start, not twice.
+  if (runtime::MapRef values = store->handOver()) {
+    for (const auto& [name, value] : values->entries()) host.setGameAttribute(name, value);
+  } else {
+    for (const std::string& name : store->data->keys())
+      host.setGameAttribute(name, Utils::loadFromSharedObject(*store, name));
   }
   if (!onComplete.isNull()) onComplete.call({true});
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/WholeFile.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Errors.h"
@@ -52,13 +53,11 @@ void Utils::loadMap(const runtime::MapRef& map, const std::string& name, const C
 
 std::vector<uint8_t> Utils::loadBytes(const std::string& path) {
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::vector<uint8_t> out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
-    return out;
+    // A folder, a file past the bound of a file read whole, or a read error part way
+    // give nothing.
+    return platform::readWholeFile(path, platform::kMaxWholeFileBytes).value_or(std::vector<uint8_t>{});
   } catch (const std::exception&) {
-    return {};  // a folder, or a read error part way
+    return {};  // out of memory
   }
 }
 

@@ -360,6 +360,85 @@ TEST(AssetSums, ADamagedOrMissingGameFileIsToldOnceNamingIt) {
                                                  "Game file " + data + "/gone.txt cannot be read: it is missing"}));
 }
 
+// The length comes first, from the file's size: a listed file longer than shipped, and
+// any file past the bound of one read whole, is told once and never read (the sparse
+// files here would take gigabytes read); the manifest too has its bound.
+TEST(AssetSums, AnOverSizeFileIsToldOnceAndNotRead) {
+  testmedia::TempDir dir;
+  const fs::path game = dir.path / "game";
+  writeFile(game / "assets/data/listed.txt", std::string("0123456789"));
+  writeFile(game / "assets/data/folder.bin", std::string("x"));
+  writeFile(game / "manifest/default.json", std::string(R"({"rootPath": "..", "folders": ["assets"], "assets": [
+      {"id": "assets/data/listed.txt", "size": 10, "crc32": 2793719750}]})"));
+  fs::resize_file(game / "assets/data/listed.txt", std::uint64_t{2} << 30);
+  fs::resize_file(game / "assets/data/folder.bin", AssetLibrary::kMaxFileBytes + 1);
+  auto lib = AssetLibrary::fromManifestFile((game / "manifest/default.json").string());
+  Messages log;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_FALSE(lib->getBytes("assets/data/listed.txt"));
+    EXPECT_FALSE(lib->getBytes("assets/data/folder.bin"));
+  }
+  const std::string data = fs::canonical(game / "assets/data").string();
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Game file " + data +
+                                                     "/listed.txt is damaged (it holds 2147483648 bytes, not the 10 "
+                                                     "shipped); it is not read",
+                                                 "Game file " + data +
+                                                     "/folder.bin is not read: it holds 536870913 bytes, more than the "
+                                                     "512 MiB a file of the game may hold"}));
+  fs::resize_file(game / "manifest/default.json", std::uint64_t{2} << 30);
+  try {
+    AssetLibrary::fromManifestFile((game / "manifest/default.json").string());
+    ADD_FAILURE() << "an over-size manifest was read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Bad asset manifest " + (game / "manifest/default.json").string() +
+                                         ": it holds 2147483648 bytes, more than the 16 MiB a manifest may hold");
+  }
+}
+
+// A listed file looked for and not there is told, whoever looks: an existence check,
+// a streamed piece of music, a read; a streamed file is held to its sums in pieces.
+TEST(AssetSums, AListedFileMissingBehindAnExistenceCheckOrStreamedIsTold) {
+  testmedia::TempDir dir;
+  const fs::path game = dir.path / "game";
+  Audio::openNull();
+  auto pcm = testmedia::tone(4410, 1, 44100, 441, 0.5);
+  const std::vector<uint8_t> ogg = testmedia::encodeOgg(pcm, 1, 44100);
+  writeFile(game / "assets/music/sound-9.ogg", ogg);
+  writeFile(game / "assets/music/sound-8.ogg", ogg);
+  writeFile(game / "manifest/default.json",
+            R"({"rootPath": "..", "assets": [{"id": "assets/data/pack-events.txt", "size": 3, "crc32": 1},
+                {"id": "assets/music/sound-7.ogg", "size": 3, "crc32": 1},
+                {"id": "assets/music/sound-8.ogg", "size": )" +
+                std::to_string(ogg.size()) + R"(, "crc32": 1},
+                {"id": "assets/music/sound-9.ogg", "size": )" +
+                std::to_string(ogg.size() + 1) + R"(, "crc32": 1}]})");
+  Assets::resetStatics();
+  Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+  ASSERT_NE(Assets::loadLibrary("default"), nullptr);
+  Messages log;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(Assets::exists("assets/data/pack-events.txt"));
+    EXPECT_EQ(Assets::getMusic("assets/music/sound-7.ogg"), nullptr);
+    EXPECT_NE(Assets::getMusic("assets/music/sound-8.ogg"), nullptr);
+    EXPECT_NE(Assets::getMusic("assets/music/sound-9.ogg"), nullptr);
+  }
+  const std::string root = fs::canonical(game).string();
+  std::vector<std::string> told;
+  for (const auto& l : log.lines)
+    if (l.rfind("Game file ", 0) == 0) told.push_back(l);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "Game file " + root + "/assets/data/pack-events.txt cannot be read: it is missing",
+                      "Game file " + root + "/assets/music/sound-7.ogg cannot be read: it is missing",
+                      "Game file " + root +
+                          "/assets/music/sound-8.ogg is damaged (its bytes are not those "
+                          "shipped); the game may look or sound wrong",
+                      "Game file " + root + "/assets/music/sound-9.ogg is damaged (it holds " +
+                          std::to_string(ogg.size()) + " bytes, not the " + std::to_string(ogg.size() + 1) +
+                          " shipped); the game may look or sound wrong"}));
+  Assets::resetStatics();
+  Audio::close();
+}
+
 // A picture decoded ahead that is not as shipped is left to the plain path, which says so.
 TEST_F(AssetsTest, APictureNotAsShippedIsToldWhenDecodedAhead) {
   const std::vector<uint8_t> png = pngOf(2, 1, {255, 0, 0, 255, 0, 0, 255, 128});

@@ -128,6 +128,67 @@ TEST_F(StoreLimits, ASaveTheGameCouldNotSaveAgainIsSetAside) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+// A save is laid out one entry a line unless its line breaks and tabs would take more
+// than the rest: a deep nest laid out takes the square of its depth in tabs.
+TEST_F(StoreLimits, ADeepNestIsWrittenWithoutSpaces) {
+  runtime::Map flat;
+  flat.set("level", 4);
+  flat.set("name", "Ada");
+  EXPECT_EQ(StoreCodec::encode(flat),
+            "{\n\t\"format\": \"skarnveil-store\",\n\t\"version\": 1,\n\t\"data\": {\n\t\t\"level\": 4,\n"
+            "\t\t\"name\": \"Ada\"\n\t}\n}\n");
+  runtime::Dynamic deep(1);
+  for (int i = 0; i < 200; ++i) deep = runtime::Dynamic(runtime::makeArray({deep}));
+  runtime::Map nested;
+  nested.set("deep", deep);
+  const std::string text = StoreCodec::encode(nested);
+  EXPECT_EQ(text, R"({"format":"skarnveil-store","version":1,"data":{"deep":)" + std::string(200, '[') + "1" +
+                      std::string(200, ']') + "}}\n");
+}
+
+// The game's load takes the store's values without a copy and the store keeps them as
+// their text: what the taker changes the store never sees, and the store still gives
+// them as they were saved. A save sets the fields as copies would, and writes them.
+TEST_F(StoreLimits, TheValuesHandedOverAndSavedAreTheStoresAsCopiesWouldBe) {
+  writeFile(file, storeText(R"({"level": 4, "doors": [1, 0], "name": "Ada"})"));
+  auto so = reopen();
+  runtime::MapRef taken = so->handOver();
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(so->data.keptAsText());
+  EXPECT_EQ(so->data.keys(), (std::vector<std::string>{"level", "doors", "name"}));
+  taken->get("doors").getArray()->push_back(runtime::Dynamic(7));
+  taken->set("level", 5);
+  EXPECT_EQ(so->data->get("doors").getArray()->size(), 2u);  // decoded again, as saved
+  EXPECT_EQ(so->data->get("level").getInt(), 4);
+  EXPECT_FALSE(so->data.keptAsText());
+  // Handed over twice: two lists, neither the other's.
+  runtime::MapRef again = so->handOver();
+  ASSERT_TRUE(again);
+  EXPECT_NE(again->get("doors").getArray(), taken->get("doors").getArray());
+
+  // Saved: every field given anew, none of the store's own needs decoding.
+  std::vector<SharedObject::Field> fields{{"level", 6}, {"doors", taken->get("doors")}, {"name", "Bo"}, {"new", 1.5}};
+  ASSERT_TRUE(so->stage(fields));
+  EXPECT_TRUE(so->data.keptAsText());
+  taken->get("doors").getArray()->push_back(runtime::Dynamic(8));
+  EXPECT_EQ(so->flush(), 0);
+  auto back = reopen();
+  EXPECT_EQ(back->data->keys(), (std::vector<std::string>{"level", "doors", "name", "new"}));
+  EXPECT_EQ(back->data->get("doors").getArray()->size(), 3u);
+  EXPECT_EQ(back->data->get("new").getFloat(), 1.5);
+
+  // A field the save does not give keeps the store's value; one that is not store data
+  // is left to copies.
+  ASSERT_TRUE(back->handOver());
+  back->data.remove("name");
+  ASSERT_TRUE(back->stage({{"level", 7}}));
+  EXPECT_EQ(back->data->keys(), (std::vector<std::string>{"level", "doors", "new"}));
+  EXPECT_EQ(back->data->get("doors").getArray()->size(), 3u);
+  EXPECT_FALSE(
+      back->stage({{"level", runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); })}}));
+  EXPECT_EQ(back->data->get("level").getInt(), 7);
+}
+
 // Decoding builds the values straight from the text: while it runs, the heap holds
 // the values it made and at most twice the text besides, never a second tree.
 struct Shape {

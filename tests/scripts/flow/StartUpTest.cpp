@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "FlowScenes.h"
@@ -13,9 +14,12 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
+#include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/flow/FlowTables.h"
+#include "scripts/flow/SavedProgress.h"
 #include "scripts/flow/SceneEvents_61.h"
+#include "scripts/support/GameAttributes.h"
 #include "scripts/support/Ids.h"
 #include "scripts/support/Progress.h"
 #include "zorbyne/Data.h"
@@ -393,6 +397,117 @@ TEST(StartUpSave, TheVersusLevelOrderOfAManyTimesStartedGameIsKept) {
   EXPECT_EQ(runtime::toNumber((*loaded.getArray())[13]), 1);
 }
 
+// The settings of a save hold one of their values: the language one of the eight (or
+// none yet), the costume one of the hero's, the gamepad bindings a map of texts. A bad
+// one is told once, put back to the game data's value, and the file kept beside.
+TEST(StartUpSave, SettingsOutsideTheirChoicesArePutRight) {
+  struct Case {
+    const char* what;
+    std::string saved;  // the JSON of the save's settings
+    const char* name;
+  };
+  const Case cases[] = {
+      {"a language not among the eight", R"("Language": "Klingon")", "Language"},
+      {"no language", R"("Language": null)", "Language"},
+      {"a costume the hero has not", R"("Costume_Equipped": "Z")", "Costume_Equipped"},
+      {"bindings that are a list", R"("Game Controls": [1, 2])", "Game Controls"},
+      {"bindings of numbers", R"("Game Controls": {"up": 12, "action1": 0})", "Game Controls"},
+  };
+  for (const Case& c : cases) {
+    auto s = startScene();
+    s.gameAttribute("Language", "English");
+    s.gameAttribute("Costume_Equipped", "A");
+    s.gameAttribute("Game Controls", gamekit::Value::map({{"up", "up hat"}, {"action1", "0"}}));
+    auto game = Game::build(s);
+    writeSaveFile(R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, )" + c.saved +
+                  "}}");
+    game->step(30);
+    EXPECT_EQ(warningsAbout(*game, c.name), 1u) << c.what;
+    EXPECT_EQ(text(*game, "Language"), "English") << c.what;
+    EXPECT_EQ(text(*game, "Costume_Equipped"), "A") << c.what;
+    const runtime::Dynamic bindings = game->gameAttribute("Game Controls");
+    ASSERT_TRUE(bindings.isMap()) << c.what;
+    EXPECT_EQ(runtime::toText(bindings.getMap()->get("up")), "up hat") << c.what;
+    EXPECT_EQ(runtime::toText(bindings.getMap()->get("action1")), "0") << c.what;
+    std::size_t copies = 0;
+    const auto file = StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath);
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+      copies += e.path().filename().string().rfind(file.filename().string() + ".damaged-", 0) == 0;
+    EXPECT_EQ(copies, 1u) << c.what;
+    // Each of the eight, and none yet, stands.
+    EXPECT_TRUE(scripts::flow::SavedProgress::acceptable("Language", "Japanese"));
+    EXPECT_TRUE(scripts::flow::SavedProgress::acceptable("Language", "Null"));
+  }
+}
+
+// A save's keys and values reach the log and the terminal with their control bytes
+// written out: an escape sequence is not obeyed, a NUL cuts nothing short.
+TEST(StartUpSave, ControlBytesOfASaveAreWrittenOut) {
+  auto s = startScene();
+  s.gameAttribute("Volume", 100);
+  auto game = Game::build(s);
+  writeSaveFile(R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false,
+      "Language": "\u001b[2J\u0007\u0000Fr", "Volume": 1e999, "a\u001b]0;x\u0007": 1e999}})");
+  game->step(5);
+  std::size_t lines = 0;
+  for (const auto& line : game->log()) {
+    if (line.rfind("Saved data ", 0) != 0) continue;
+    ++lines;
+    EXPECT_EQ(line.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << line;
+    EXPECT_NE(line.find("; the file as it was is kept as "), std::string::npos) << line;  // not cut short
+  }
+  EXPECT_EQ(lines, 2u);  // what the store left out, and what the start-up put right
+  EXPECT_EQ(warningsAbout(*game, "Language"), 1u);
+  std::size_t escaped = 0;
+  for (const auto& line : game->log()) escaped += line.find("Language held \\x1B[2J\\x07\\x00Fr") != std::string::npos;
+  EXPECT_EQ(escaped, 1u);
+}
+
+// A save that, with the game's own values, would leave less room than they grow into
+// could soon never be saved again: refused at the start, told, kept aside, and the game
+// starts afresh and saves. One that leaves the room is kept, and saved again.
+TEST(StartUpSave, ASaveNearTheBoundIsRefusedAndOneWithRoomStaysWritable) {
+  using platform::store::StoreCodec;
+  const auto saveOf = [](std::size_t size) {
+    std::string text = R"({"format":"skarnveil-store","version":1,"data":{"Deaths_Total":3,"notes":")";
+    text += std::string(size - text.size() - 4, 'n');
+    return text + "\"}}\n";
+  };
+  const auto file = StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath);
+  {
+    auto s = startScene();
+    s.gameAttribute("First_Time_Playing", true);
+    auto game = Game::build(s);
+    writeSaveFile(saveOf(StoreCodec::kMaxBytes - 123));
+    game->step(30);
+    std::size_t told = 0;
+    for (const auto& line : game->log())
+      told += line.find(" could not be used (with the game's own values it would take ") != std::string::npos &&
+              line.find("more than the 7 MiB a save may hold to leave room for them to grow); kept as ") !=
+                  std::string::npos;
+    EXPECT_EQ(told, 1u);
+    EXPECT_TRUE(game->gameAttribute("notes").isNull());
+    EXPECT_TRUE(game->gameAttribute("Deaths_Total").isNull());
+    // A new game: to the first level, which saves.
+    ASSERT_EQ(game->switches().size(), 1u);
+    EXPECT_EQ(game->switches()[0].scene, 14);
+    ASSERT_TRUE(game->saved());
+    EXPECT_FALSE(game->saved()->exists("notes"));
+  }
+  {
+    auto s = startScene();
+    s.gameAttribute("First_Time_Playing", true);
+    auto game = Game::build(s);
+    writeSaveFile(saveOf(StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow - (64 << 10)));
+    game->step(30);
+    ASSERT_TRUE(game->saved());
+    EXPECT_EQ(runtime::toText(game->saved()->get("notes")).size(),
+              StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow - (64 << 10) - 78);
+    EXPECT_EQ(runtime::toNumber(game->saved()->get("Deaths_Total")), 3);
+    gamekit::expectNoErrors(*game);
+  }
+}
+
 TEST(StartUpSave, AnUnreadableSaveStartsLikeANewGame) {
   auto s = startScene();
   s.gameAttribute("First_Time_Playing", true);
@@ -431,6 +546,27 @@ TEST(StartUpSave, AFailedSaveIsLoggedAndTheGameGoesOn) {
   ASSERT_TRUE(game->saved());
   EXPECT_TRUE(runtime::toBool(game->saved()->get("Steam_Ach_First_Death")));
   EXPECT_EQ(runtime::toNumber(game->saved()->get("Deaths_Total")), 1);
+}
+
+// A death counts on in whole numbers, saved as such: 777 -> 778, not 778.0.
+TEST(StartUpSave, WholeCountsStayWholeAfterADeath) {
+  auto s = levelScene(14, "Pits_1");
+  s.gameAttribute("Deaths_Total", 777);
+  s.gameAttribute("Attempts", 4.0);
+  auto game = Game::build(s);
+  game->sendToScene("game_over");
+  for (const auto& [name, n] : {std::pair{"Deaths_Total", 778}, std::pair{"Attempts", 5}}) {
+    EXPECT_EQ(game->gameAttribute(name).kind(), runtime::Kind::Int) << name;
+    EXPECT_EQ(num(*game, name), n) << name;
+    ASSERT_TRUE(game->saved());
+    EXPECT_EQ(game->saved()->get(name).kind(), runtime::Kind::Int) << name;
+  }
+  std::ifstream in(StoreFiles::pathFor("mySave", zorbyne::utils::Utils::localSavePath));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"Deaths_Total\": 778,"), std::string::npos);
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic()).getInt(), 1);
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic(2147483647)).getFloat(), 2147483648.0);
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic(2.5)).getFloat(), 3.5);
 }
 
 // ---- the gamepad ----

@@ -576,6 +576,9 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   EXPECT_FALSE(t.game->saved());
   EXPECT_TRUE(t.game->switches().empty());
   EXPECT_EQ(logged(*t.game, "Controls were not saved"), 1u);
+  // And why, as a failed save of the progress says.
+  EXPECT_EQ(logged(*t.game, "Controls were not saved: \"mySave\" could not be written to "), 1u);
+  EXPECT_EQ(logged(*t.game, " (disk full)"), 1u);
   EXPECT_TRUE(t.m->_MenuOpen);
   EXPECT_FALSE(t.m->_StoppedMenu);
   EXPECT_GT(inked(), 0);

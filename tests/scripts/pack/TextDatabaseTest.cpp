@@ -11,6 +11,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/TextDatabase.h"
+#include "support/TempFolder.h"
 
 namespace scripts {
 
@@ -132,6 +133,26 @@ TEST(TextDatabase, AMissingFileGivesTheFileMessageThenTheKeyMessage) {
   // Found later, it is read then.
   f.put("Days.txt", "Mon=>Lundi");
   EXPECT_EQ(user.show("FromFile:Mon"), "Lundi");
+}
+
+// A text file the game shipped that is gone is told on standard error as well, naming
+// it, not only the pack's own line.
+TEST(TextDatabase, AShippedFileThatIsGoneIsTold) {
+  Files f(FileList{});
+  testsupport::TempFolder folder;
+  fs::create_directories(folder.path / "assets/data");
+  platform::Assets::registerLibrary(
+      "default",
+      platform::AssetLibrary::fromManifestText(
+          R"({"rootPath": ".", "assets": [{"id": "assets/data/pack-days.txt", "size": 9, "crc32": 1}]})", folder.path));
+  PackTextUser user(0, nullptr);
+  user._TextDatabaseFileName = "pack-days.txt";
+  EXPECT_EQ(user.show("FromFile:Mon"), "FromFile:Mon");
+  std::size_t told = 0;
+  const std::string file = (fs::canonical(folder.path) / "assets/data/pack-days.txt").string();
+  for (const auto& line : f.game->log()) told += line == "Game file " + file + " cannot be read: it is missing";
+  EXPECT_EQ(told, 1u);
+  EXPECT_EQ(f.messages().front(), "Text file \"pack-days.txt\" doesn't exist.");
 }
 
 TEST(TextDatabase, AValueFileNameIsTheTextOfAGameAttributeAtEachCall) {

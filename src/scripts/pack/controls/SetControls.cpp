@@ -67,7 +67,7 @@ runtime::MapRef Design_670_670_SetControls::defaultGamepadTranslator() {
 }
 
 runtime::MapRef Design_670_670_SetControls::defaultControlConfigGameAttributeMap() {
-  return runtime::makeMap({{"-", "Game Controls"}});
+  return runtime::makeMap({{"-", GAME_CONTROLS}});
 }
 
 runtime::MapRef Design_670_670_SetControls::defaultInformationConditions() {

@@ -8,6 +8,7 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
+#include "scripts/support/Progress.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -19,6 +20,9 @@ using zorbyne::Input;
 using zorbyne::utils::Utils;
 
 namespace {
+
+// Said on the log, with the file and why, and in the menu.
+constexpr const char* CONTROLS_NOT_SAVED = "Controls were not saved";
 
 // A gamepad input id as the stores keep it: without the joystick number that the
 // input system puts in front while it handles several gamepads ("1, 3" is kept as "3").
@@ -116,10 +120,8 @@ void Design_670_670_SetControls::saveAndSwitch() {
                after(_FadeTime * 1000, [this] { teardown(false); });
                return Dynamic();
              }
-             const auto file = platform::store::SharedObject::getLocal(SAVE, Utils::localSavePath)->file();
-             runtime::tellPlayer(runtime::LogLevel::Warn, std::string("Controls were not saved: \"") + SAVE +
-                                                              "\" could not be written to " + file.string());
-             _saveFault = "Controls were not saved";
+             tellNotSaved(CONTROLS_NOT_SAVED);
+             _saveFault = CONTROLS_NOT_SAVED;
              _StoppedMenu = false;
              return Dynamic();
            }));

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/WholeFile.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/render/DrawList.h"
@@ -166,14 +167,12 @@ BitmapFont* BitmapFont::loadAngelCodeText(const std::shared_ptr<BitmapData>& pag
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::loadFiles(const std::string& fntPath, const std::string& pngPath) {
-  std::ifstream in(fntPath, std::ios::binary);
-  if (!in) return nullptr;
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  auto descriptor = platform::readWholeFile(fntPath, platform::kMaxWholeFileBytes);
+  if (!descriptor) return nullptr;
   auto page = platform::bitmap::loadPNG(pngPath);
   if (!page) return nullptr;
   auto font = std::make_shared<BitmapFont>();
-  font->loadAngelCodeText(page, ss.str());
+  font->loadAngelCodeText(page, std::string(descriptor->begin(), descriptor->end()));
   return font;
 }
 
