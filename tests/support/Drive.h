@@ -29,9 +29,10 @@ inline Actor* at(Game& game, std::int32_t type, double x, double y) {
 
 class Drive {
  public:
-  explicit Drive(Game& game) : game_(game) {}
+  // `heroType`: the actor type the controls move (the flyer of the Flappy levels is 692).
+  explicit Drive(Game& game, std::int32_t heroType = scripts::HERO) : game_(game), heroType_(heroType) {}
 
-  Actor& hero() { return game_.first(scripts::HERO); }
+  Actor& hero() { return game_.first(heroType_); }
   bool said(const std::string& message) const {
     const auto shouts = game_.shouts();
     return std::count(shouts.begin(), shouts.end(), message) > 0;
@@ -91,6 +92,7 @@ class Drive {
     held_ = now;
   }
   Game& game_;
+  std::int32_t heroType_;
   std::vector<std::string> held_;
 };
 
