@@ -304,6 +304,13 @@ const Route kRoutes99to249[] = {
      {stand(30), hold(R, 37), holdJump(R, 18), hold(R, 306), holdJump(R, 18), hold(R, 370), holdJump(R, 18),
       hold(R, 200)},
      {"trigger_1", "trigger_2", "trigger_3", "trigger_4", "trigger_5"}},
+    // 216: up the brick stairs right of the hanging columns to trigger 3's sender over
+    // the ledge, along the bridge to trigger 4's beside the column at x 120, and down.
+    {216,
+     "climbs to the senders trigger 2 makes",
+     {stand(30), run(R, 330, {318}), hold(R, 20), stand(20), run(L, 330, {350}), hold(L, 10), stand(30),
+      run(L, 284, {312}), stand(40), run(L, 146, {278}), stand(30), hold(JUMP, 3), stand(60), run(R, 420)},
+     {"trigger_1", "trigger_2", "trigger_3", "trigger_4"}},
     // 231: the saw rises out of the ground at x 128 in front of the walker.
     {231, "a walker meets the saw that rises at x 128", {stand(30), run(L, 0)}, {"trigger_3"}, End::Killed},
     {231, "jumps the risen saw to the door", {stand(30), run(L, 0, {154})}, {"trigger_3", "trigger_4"}},
