@@ -2,8 +2,11 @@
 // a level's script tests (a piece at (x, y), at some x or y, with x between two
 // values), a piece of that type is placed there, and every type a script walks over
 // is placed in its scene. A place a script only reaches after one of its steps has
-// moved or created the piece is not listed; the piece it starts from is. And a piece
-// that starts sunk in the ground is drawn behind it, so it shows only once it comes out.
+// moved or created the piece is not listed; the piece it starts from is (210's nine
+// rows, which its script tests by y alone, are held to the column at x 416 the scenes
+// map describes). And a piece that starts sunk in the ground, or beyond the scene's edge
+// behind a ground that reaches it, is drawn behind the ground, so it shows only once it
+// comes out.
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -146,10 +149,10 @@ const Spot kSpots[] = {
     {193, {649}, at(1856), ANY},      {193, {649}, at(1904), ANY},     {201, {647}, at(192), ANY},
     {201, {647}, at(256), ANY},       {203, {937}, at(16), ANY},       {203, {645}, at(560), ANY},
     {203, {609}, at(336), ANY},       {203, {609}, at(1232), ANY},     {203, {609}, at(1248), ANY},
-    {210, {609}, ANY, at(192)},       {210, {609}, at(336), at(128)},  {210, {609}, at(145), at(80)},
-    {210, {609}, ANY, at(176)},       {210, {609}, ANY, at(160)},      {210, {609}, ANY, at(144)},
-    {210, {609}, ANY, at(128)},       {210, {609}, ANY, at(112)},      {210, {609}, ANY, at(96)},
-    {210, {609}, ANY, at(80)},        {210, {609}, ANY, at(64)},       {211, {645}, at(448), ANY},
+    {210, {609}, at(416), at(192)},   {210, {609}, at(336), at(128)},  {210, {609}, at(145), at(80)},
+    {210, {609}, at(416), at(176)},   {210, {609}, at(416), at(160)},  {210, {609}, at(416), at(144)},
+    {210, {609}, at(416), at(128)},   {210, {609}, at(416), at(112)},  {210, {609}, at(416), at(96)},
+    {210, {609}, at(416), at(80)},    {210, {609}, at(416), at(64)},   {211, {645}, at(448), ANY},
     {212, {859}, at(128), ANY},       {216, {600}, at(248), ANY},      {216, {600}, at(120), ANY},
     {219, {609}, at(352), ANY},       {221, {661}, at(192), ANY},      {221, {661}, at(256), ANY},
     {221, {846}, at(416), ANY},       {221, {661}, at(128), ANY},      {225, {609}, at(128), ANY},
@@ -459,6 +462,17 @@ double sunkShare(const std::vector<bool>& solid, int cols, int rows, const Place
   return double(in) / all;
 }
 
+// A piece wholly below the view (whose bottom row, y 224 to 240, is ground in the
+// piece's columns), or wholly above the scene under a ceiling of ground: it can only come
+// into view through that ground.
+bool comesThroughTheGround(const std::vector<bool>& solid, int cols, int rows, const Placed& p) {
+  const int edgeRow = p.y >= 240 ? 14 : (p.y + 16 <= 0 ? 0 : -1);
+  if (edgeRow < 0 || edgeRow >= rows) return false;
+  for (int x = std::max(p.x, 0); x < std::min(p.x + 16, cols * 16); x += 4)
+    if (solid[size_t(edgeRow) * cols + x / 16]) return true;
+  return false;
+}
+
 constexpr int BACK_LAYER = 2;
 
 }  // namespace
@@ -478,9 +492,13 @@ TEST(ContentLevelPieces, PiecesThatStartInTheGroundAreDrawnBehindIt) {
     const auto solid = contenttest::solidCells(scene, cols, rows);
     for (const Placed& p : placements(scene)) {
       if (notPieces.count(p.type) || shown.count({scene, p.type, p.x, p.y})) continue;
-      if (sunkShare(solid, cols, rows, p) < 0.25) continue;
-      EXPECT_EQ(p.layer, BACK_LAYER) << "scene " << scene << ": the " << p.type << " at (" << p.x << ", " << p.y
-                                     << ") starts in the ground and is drawn over it";
+      if (sunkShare(solid, cols, rows, p) >= 0.25)
+        EXPECT_EQ(p.layer, BACK_LAYER) << "scene " << scene << ": the " << p.type << " at (" << p.x << ", " << p.y
+                                       << ") starts in the ground and is drawn over it";
+      if (comesThroughTheGround(solid, cols, rows, p))
+        EXPECT_EQ(p.layer, BACK_LAYER)
+            << "scene " << scene << ": the " << p.type << " at (" << p.x << ", " << p.y
+            << ") waits beyond the ground's edge and is drawn over the ground it comes through";
     }
   }
 }

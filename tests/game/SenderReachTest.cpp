@@ -5,11 +5,10 @@
 // a walker meets triggers 1 to 5 in turn, and one that jumps sender 2 meets 6.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
+#include <cmath>
 #include <string>
-#include <vector>
 
+#include "Drive.h"
 #include "GameKit.h"
 #include "runtime/Convert.h"
 #include "scripts/support/Ids.h"
@@ -18,71 +17,13 @@
 namespace {
 
 using gamekit::Actor;
+using gamekit::at;
+using gamekit::Drive;
 using gamekit::Game;
-
-// Drives the hero leg by leg: the controls of a leg are held (the others let go)
-// until the leg's end holds, within a number of steps, and the hero must not die.
-class Drive {
- public:
-  explicit Drive(Game& game) : game_(game) {}
-
-  Actor& hero() { return game_.first(scripts::HERO); }
-  bool said(const std::string& message) const {
-    const auto shouts = game_.shouts();
-    return std::count(shouts.begin(), shouts.end(), message) > 0;
-  }
-
-  // Holds `controls` until `done()` (false: not within `limit` steps, or the hero died).
-  template <class Done>
-  bool until(std::initializer_list<const char*> controls, Done done, std::int32_t limit) {
-    press(controls);
-    for (std::int32_t i = 0; i < limit; ++i) {
-      if (done()) return true;
-      game_.step();
-      if (said("game_over")) return false;
-    }
-    return done();
-  }
-  // Holds `controls` for `steps` steps.
-  bool hold(std::initializer_list<const char*> controls, std::int32_t steps) {
-    until(
-        controls, [] { return false; }, steps);
-    return !said("game_over");
-  }
-  bool fired(const char* trigger, std::initializer_list<const char*> controls, std::int32_t limit) {
-    return until(
-        controls, [&] { return said(trigger); }, limit);
-  }
-  bool heroAtLeast(double x, std::initializer_list<const char*> controls, std::int32_t limit) {
-    return until(
-        controls, [&] { return hero().getX() >= x; }, limit);
-  }
-
- private:
-  void press(std::initializer_list<const char*> controls) {
-    for (const std::string& c : held_)
-      if (std::find_if(controls.begin(), controls.end(), [&](const char* k) { return c == k; }) == controls.end())
-        game_.release(c);
-    std::vector<std::string> now;
-    for (const char* c : controls) {
-      if (std::find(held_.begin(), held_.end(), c) == held_.end()) game_.press(c);
-      now.emplace_back(c);
-    }
-    held_ = now;
-  }
-  Game& game_;
-  std::vector<std::string> held_;
-};
 
 std::string movementText(Actor& hero, const char* field) {
   auto* m = hero.behaviors ? hero.behaviors->getBehavior(scripts::MOVEMENT) : nullptr;
   return m ? runtime::toText(m->getFieldByName(field)) : "";
-}
-
-Actor* at(Game& game, std::int32_t type, double x, double y) {
-  for (Actor* a : game.actorsOfType(type))
-    if (a->getX() == x && a->getY() == y) return a;
-  return nullptr;
 }
 
 // ---- 183: warps past the pillars, up to the shelf and round the scene ----

@@ -183,7 +183,7 @@ const DoorRun kScenes142to167[] = {
     {155, R, {576}, 1200, 174, "P1jump", 60, 500},        // the columns rise and the hazard drops by
     {156, R, {34}, 1200, 157},
     {157, R, {}, 1200, 164},
-    {158, R, {106}, 1200, 167},  // over trigger 2
+    {158, R, {246, 631}, 1200, 167, "P1jump", 290, 631},  // over the volley, waits, over the turret
     {159, R, {40}, 1200, 160},
     {160, R, {}, 1200, 161, "P1jump", 110, 135},  // a pause puts the bounce over trigger 5
     {161, R, {}, 1200, 162},
@@ -218,7 +218,7 @@ const DoorRun kScenes168to179[] = {
     {176, R, {165, 262}, 600},
     {177, R, {100, 178, 297, 384}, 600, 178, "P1jump", -1, -1, 275},
     {178, R, {205, 280}, 600, 179},
-    {179, R, {245}, 600, 180},  // under the patrolling saw, through its trigger
+    {179, R, {87, 190}, 600, 180},  // up the stairs, down past the saw in the ceiling
 };
 INSTANTIATE_TEST_SUITE_P(Scenes168to179, LevelDoorRun, ::testing::ValuesIn(kScenes168to179), levelkit::sceneName);
 
@@ -288,7 +288,7 @@ const DoorRun kScenes226to249[] = {
     {227, R, {}, 700, 220},
     {229, R, {}, 700, 241},
     {230, R, {}, 700, 231},
-    {231, L, {}, 700, 232},
+    {231, L, {236}, 700, 232},  // over the saw that rises at x 128
     {232, R, {}, 700, 233},
     {235, R, {}, 700, 239},
     {237, R, {}, 700, 241},
@@ -314,7 +314,7 @@ const DoorRun kScenes226to249[] = {
      {{"P1left", 31, 120}, {"P1right", 140, 345}, {"P1left", 400, 442}, {"P1jump", 440, 458}, {"P1right", 470, 700}}},
     {234, nullptr, {40}, 1300, 241},
     {236, R, {}, 700, 240, "P1jump", 210, -1, 178},
-    {247, R, {}, 1400, 241, "P1jump", 700, 900},
+    {247, R, {960, 1232}, 1400, 241, "P1jump", 700, 900},  // over the saw and the spike that rise
     {249, R, {1960}, 2400, 174, "P1jump", -1, -1, 1130},
 };
 INSTANTIATE_TEST_SUITE_P(Scenes226to249, LevelDoorRun, ::testing::ValuesIn(kScenes226to249), levelkit::sceneName);
