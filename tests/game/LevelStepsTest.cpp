@@ -263,6 +263,19 @@ INSTANTIATE_TEST_SUITE_P(Levels14to98, LevelSteps, ::testing::ValuesIn(kRoutes14
 // ---- 99 to 249 ----
 
 const Route kRoutes99to249[] = {
+    // 99: each jump turns the gravity. The ground is one tile thick, so a hero that
+    // rises off the top comes in at the bottom and stands under it; one that falls
+    // from there comes in at the top and lands on the ledge over the spot: the
+    // senders on the ledges at (192, 96), (416, 128) and (144, 96), and the one under
+    // the ledge at (256, 128), which a jump from the ground meets between its spikes.
+    {99,
+     "turns the gravity to each sender of the chain and walks to the door",
+     {stand(30),     run(R, 232),   run(L, 220),   hold(JUMP, 1), stand(100),    run(L, 194),
+      hold(JUMP, 1), stand(80),     hold(JUMP, 1), stand(100),    run(R, 414),   hold(JUMP, 1),
+      stand(90),     hold(JUMP, 1), stand(100),    run(L, 140),   hold(JUMP, 1), stand(80),
+      hold(JUMP, 1), stand(100),    run(R, 292),   stand(250),    hold(JUMP, 1), stand(100),
+      run(L, 264),   hold(JUMP, 1), stand(40),     hold(JUMP, 1), stand(60),     run(R, 420)},
+     {"trigger_1", "trigger_2", "warp", "trigger_3", "trigger_4", "trigger_5", "trigger_6"}},
     // 100: the hero slowed by the six buttons climbs the brick steps to trigger 7.
     {100,
      "climbs the steps to the sender of trigger 7",
