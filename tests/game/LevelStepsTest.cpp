@@ -283,6 +283,14 @@ const Route kRoutes99to249[] = {
       holdJump(R, 3), hold(R, 60)},
      {"trigger_6", "trigger_7"},
      End::Alive},
+    // 129: the block pushed to x 352 makes trigger 2's sender over the ledge at row 7;
+    // the hero climbs to it by the bricks at rows 10 and 8 left of the block's way,
+    // rides out the slab that sweeps the ledge, and drops to the door.
+    {129,
+     "pushes the block, climbs the steps to trigger 2 and drops to the door",
+     {stand(30), run(R, 330), run(L, 130), run(R, 340, {136, 180, 240}), stand(300), run(R, 384), stand(60),
+      run(R, 420)},
+     {"trigger_1", "trigger_2"}},
     // 158: the turret stands on the view in front of the door: a hero that stands is
     // shot; one that jumps the shots walks on over the turret into the door.
     {158, "a hero that stands is shot by the volley", {stand(30), run(R, 100), stand(400)}, {"trigger_1"}, End::Killed},
