@@ -309,6 +309,13 @@ const Route kRoutes99to249[] = {
      {stand(30), run(R, 56), stand(80), run(R, 300), run(R, 360, {324}), stand(60), run(L, 326, {360}), stand(40),
       hold(JUMP, 3), stand(100), run(R, 420)},
      {"trigger_1", "trigger_2"}},
+    // 175: trigger 2's sender is made at (400, 32) as the wall 649 sets off from x 544;
+    // the hero jumps up the brick steps (rows 10, 8 and 6) over the door coming along
+    // the ground, meets it 2.3 s later, and runs back down to where the door stopped.
+    {175,
+     "climbs the steps to trigger 3 before the wall and runs down to the door",
+     {stand(30), run(R, 370, {240, 272}), run(R, 400, {370}), stand(20), hold(JUMP, 1), stand(50), run(L, 200)},
+     {"trigger_1", "trigger_4", "trigger_2", "trigger_3"}},
     // 179: upside down, down the stairs of the ceiling, past the saws to senders 3 and
     // 4 and the door; one that waits at x 170 meets the sender under the patrol.
     {179,
