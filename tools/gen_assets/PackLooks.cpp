@@ -161,6 +161,60 @@ Image crate(int w, int h) {
   return img;
 }
 
+// The crate breaking, in three frames: split along its brace, its four quarters
+// pushed apart with splinters between them, then the boards lying low, thinning out.
+Image crateBreaking(int w, int h, int frame) {
+  const Image whole = crate(w, h);
+  Image img(w, h, kClear);
+  if (frame == 0) {
+    img = whole;
+    const uint32_t crack = 0xFF3A220C;
+    for (int i = 2; i < w - 2; ++i) img.set(i, h / 2 + ((i / 3) % 2 ? 1 : 0), crack);
+    for (int j = 2; j < h - 2; ++j) img.set(w / 2 + ((j / 4) % 2 ? 1 : -1), j, crack);
+    return img;
+  }
+  const int hw = w / 2, hh = h / 2;
+  const uint32_t wood = 0xFFB07A3C, splinter = shade(wood, 45);
+  if (frame == 1) {
+    // Each quarter 2 pixels out from the middle and 1 down, the top ones less.
+    for (int qy = 0; qy < 2; ++qy)
+      for (int qx = 0; qx < 2; ++qx)
+        for (int y = 0; y < hh; ++y)
+          for (int x = 0; x < hw; ++x) {
+            const uint32_t c = whole.get(qx * hw + x, qy * hh + y);
+            if (!(c >> 24)) continue;
+            const int tx = qx * hw + x + (qx ? 2 : -2), ty = qy * hh + y + (qy ? 1 : 0) + 1;
+            if (tx >= 0 && tx < w && ty >= 0 && ty < h) img.set(tx, ty, c);
+          }
+    for (int k : {3, 7, 11}) img.set(k % w, hh, splinter);
+    return img;
+  }
+  // Boards fallen flat at the bottom, with gaps where they broke, at half strength.
+  for (int row = 0; row < 3; ++row) {
+    const int y = h - 2 - row * 2;
+    for (int x = row; x < w - row; ++x)
+      if ((x + row * 2) % 6 != 5)
+        img.set(x, y, (row == 0 ? 0xA0000000u : 0x80000000u) | (shade(wood, row * 20) & 0xFFFFFF));
+  }
+  return img;
+}
+
+// A round puff of dust kicked up from the ground: a dense small ball that swells into
+// three soft lobes and thins out as it goes.
+Image dust(int w, int h, int frame) {
+  Image img(w, h, kClear);
+  const uint32_t alpha[] = {0xE0, 0xA8, 0x60};
+  const uint32_t body = (alpha[frame] << 24) | 0xD8CCB4, top = (alpha[frame] << 24) | 0xF0E8D8;
+  const double r = 1.6 + frame * 0.9, cy = h - 1.5 - r * 0.8;
+  disc(img, w / 2.0, cy, r, body);
+  if (frame > 0) {
+    disc(img, w / 2.0 - r * 0.9, cy + r * 0.35, r * 0.7, body);
+    disc(img, w / 2.0 + r * 0.9, cy + r * 0.35, r * 0.7, body);
+  }
+  disc(img, w / 2.0 - r * 0.3, cy - r * 0.3, r * 0.45, top);
+  return img;
+}
+
 // A white cloud of three puffs with a flat, shaded underside.
 Image cloud(int w, int h) {
   Image img(w, h, kClear);
@@ -239,6 +293,8 @@ Image drawPackFrame(const std::string& arg, int frame, int w, int h) {
   if (kind == "sword") return swordIcon(w, h);
   if (kind == "sword_up") return swordUp(w, h);
   if (kind == "crate") return crate(w, h);
+  if (kind == "crate_breaking") return crateBreaking(w, h, frame);
+  if (kind == "dust") return dust(w, h, frame);
   if (kind == "cloud") return cloud(w, h);
   if (kind == "sun") return sun(w, h);
   if (kind == "sign") return sign(w, h);

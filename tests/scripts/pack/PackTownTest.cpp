@@ -85,6 +85,7 @@ TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
   gamekit::expectNoErrors(*game);
 }
 
+// The demo saves under a name of its own and leaves the player's saved game alone.
 TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   auto game = Game::shipped(TOWN);
   game->step(2);
@@ -105,7 +106,8 @@ TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   game->press("2");
   game->step();
   game->release("2");
-  ASSERT_TRUE(game->saved());
+  ASSERT_TRUE(game->saved("packDemoSave"));
+  EXPECT_FALSE(game->saved());
   // Back to the town through the street door, then load.
   game->press("P1left");
   game->step(80);

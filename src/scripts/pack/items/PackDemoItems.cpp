@@ -7,13 +7,7 @@ using namespace pack;
 
 void PackDemoItems::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
-// One control held at a time; switching lets the other go.
-void PackDemoItems::hold(const Text& control) {
-  if (_Held == control) return;
-  if (!isEmptyText(_Held)) simulateKeyRelease(textOf(_Held));
-  _Held = control;
-  if (!isEmptyText(control)) simulateKeyPress(textOf(control));
-}
+void PackDemoItems::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
 
 // The crate's drop table runs when its health is gone; it crumbles meanwhile.
 void PackDemoItems::breakCrate(Actor& player) {
@@ -25,13 +19,14 @@ void PackDemoItems::breakCrate(Actor& player) {
 }
 
 void PackDemoItems::_event_Updated(double) {
-  if (!behaviorEnabled()) return;
+  if (!behaviorEnabled() || demoHandedOver()) return;
   Actor* player = firstLiveActorNamed(textOf(_PlayerType));
   if (!player) return;
   if (!_CrateBroken) breakCrate(*player);
   if (_GoingRight && player->getX() >= _TurnX) _GoingRight = false;
   if (!_GoingRight && player->getX() <= _BackX) _GoingRight = true;
-  hold(_GoingRight ? _RightControl : _LeftControl);
+  _controls.hold(textOf(_GoingRight ? _LeftControl : _RightControl), false);
+  _controls.hold(textOf(_GoingRight ? _RightControl : _LeftControl), true);
 }
 
 }  // namespace scripts

@@ -19,15 +19,17 @@ class PackDemoItems : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _BackX, "Back X", 24);
   SKV_SCRIPT_ATTRIBUTE(bool, _GoingRight, "Going Right", true);
   SKV_SCRIPT_ATTRIBUTE(bool, _CrateBroken, "Crate Broken", false);
-  SKV_SCRIPT_ATTRIBUTE(Text, _Held, "Held", "");
 
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
-  void hold(const Text& control);
   void breakCrate(Actor& player);
+
+  pack::DemoControls _controls;
 };
 
 }  // namespace scripts
