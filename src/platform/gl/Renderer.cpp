@@ -113,6 +113,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   backW_ = width;
   backH_ = height;
   begin(currentTarget());
+  opaqueStage_ = !cleared;
   if (!cleared)
     clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f,
           1.0f);
@@ -125,6 +126,7 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   stageMode_ = true;
   drawQuads(render::buildDrawList(stage, opt));
   stageMode_ = false;
+  opaqueStage_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads, stats_.programLinks - before.programLinks};
   releaseCompilerIfUsed();

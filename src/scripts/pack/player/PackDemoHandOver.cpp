@@ -4,15 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Convert.h"
+#include "zorbyne/behavior/ScriptImages.h"
+
 namespace scripts {
 
 using namespace pack;
 using runtime::Dynamic;
+using zorbyne::behavior::ScriptImages;
 
 void PackDemoHandOver::init() {
   addListener(engineEvents().whenAnyKeyPressed, handler("_event_KeyPressed"));
   addListener(engineEvents().whenAnyGamepadPressed, handler("_event_ButtonPressed"));
-  addListener(engineEvents().whenDrawing, handler("_event_Drawing"));
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+  show(textOf(demoHandedOver() ? _Keys : _TakeOver));
 }
 
 void PackDemoHandOver::_event_KeyPressed(const Dynamic&) { userPressed(); }
@@ -26,20 +31,33 @@ void PackDemoHandOver::userPressed() {
   shoutSceneEvent(DEMO_HANDED_OVER);
 }
 
-void PackDemoHandOver::_event_Drawing(GRef g, double, double) {
+void PackDemoHandOver::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  const std::string text = textOf(demoHandedOver() ? _Keys : _TakeOver);
-  if (text.empty()) return;
-  g->translateToScreen();
-  Script::setDrawingLayerToSceneLayer();
-  if (_Font) g->setFont(_Font);
-  const double height = lineHeightOf(_Font), width = Script::getScreenWidth();
+  show(textOf(demoHandedOver() ? _Keys : _TakeOver));
+}
+
+void PackDemoHandOver::show(const std::string& text) {
+  if (_made && text == _shown) return;
+  _shown = text;
+  const double height = lineHeightOf(_Font);
+  const std::int32_t width = Script::getScreenWidth();
   const double top = _LineY >= 0 ? _LineY : Script::getScreenHeight() + _LineY - height;
-  g->alpha = _PlateOpacity / 100;
-  g->fillColor = _PlateColor;
-  g->fillRect(0, top - 1, width, height + 2);
-  g->alpha = 1;
-  g->drawString(text, std::max(2.0, std::floor((width - textWidthOf(_Font, text)) / 2)), top);
+  if (!_made) {
+    _made = true;
+    const auto plate = ScriptImages::newImage(width, runtime::truncToInt32(height + 2));
+    ScriptImages::fillImage(plate, _PlateColor);
+    _plate = newInstance(plate);
+    _textPicture = ScriptImages::newImage(width, runtime::truncToInt32(height + 2));
+    _text = newInstance(_textPicture);
+    ScriptImages::attachImageToHUD(_plate, 0, runtime::truncToInt32(top - 1));
+    ScriptImages::attachImageToHUD(_text, 0, runtime::truncToInt32(top - 1));
+  }
+  ScriptImages::clearImage(_textPicture);
+  if (!text.empty())
+    ScriptImages::drawTextOnImage(
+        _textPicture, text, runtime::truncToInt32(std::max(2.0, std::floor((width - textWidthOf(_Font, text)) / 2))), 1,
+        _Font);
+  setAlpha(_plate, text.empty() ? 0 : _PlateOpacity / 100);
 }
 
 }  // namespace scripts

@@ -2,11 +2,13 @@
 // that tells of it. Until a user presses a key or a pad button the line says how to
 // take over; the first such press (a driver's own presses do not count) hands the
 // demo over and tells the scene's behaviours "DemoHandedOver", and from then on the
-// line gives the demo's keys.
+// line gives the demo's keys. The line is two pictures on the HUD, a plate and its
+// text, painted again only when the text changes.
 #pragma once
 
+#include <string>
+
 #include "scripts/pack/PackToolkit.h"
-#include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Font.h"
 
 namespace scripts {
@@ -27,11 +29,18 @@ class PackDemoHandOver : public PackSceneBehavior {
   SKV_METHOD(_event_KeyPressed);
   void _event_ButtonPressed(const runtime::Dynamic& id);
   SKV_METHOD(_event_ButtonPressed);
-  void _event_Drawing(GRef g, double x, double y);
-  SKV_METHOD(_event_Drawing);
+  void _event_Updated(double elapsedTime);
+  SKV_METHOD(_event_Updated);
 
  private:
   void userPressed();
+  // The line for the text, made on first use and painted again when it changes.
+  void show(const std::string& text);
+
+  std::string _shown;
+  bool _made = false;
+  pack::Instance _plate, _text;
+  std::shared_ptr<platform::bitmap::BitmapData> _textPicture;
 };
 
 }  // namespace scripts
