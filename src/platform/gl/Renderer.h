@@ -147,6 +147,9 @@ class Renderer {
   // S × D + D × (1 − Sa) is what GL's blending does with DST_COLOR and
   // ONE_MINUS_SRC_ALPHA, so no copy of the destination is read.
   bool multipliesByBlending(const render::DrawQuad& q) const;
+  // The colour of a quad that paints the whole target with one opaque colour (a one-
+  // texel picture stretched over it, drawn plainly); none for any other quad.
+  std::optional<uint32_t> wholeTargetColour(const render::DrawQuad& q) const;
   int backW_ = 0, backH_ = 0;
   GLContext gl_;
   unsigned int vbo_ = 0;

@@ -19,7 +19,7 @@ class PackDemoEvents : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _ReadingSteps, "Reading Steps", 60);
   SKV_SCRIPT_ATTRIBUTE(double, _Waited, "Waited", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _Stage, "Stage", 0);
-  SKV_SCRIPT_ATTRIBUTE(double, _CameraX, "Camera X", 232);
+  SKV_SCRIPT_ATTRIBUTE(double, _CameraX, "Camera X", 229.5);
   SKV_SCRIPT_ATTRIBUTE(double, _CameraY, "Camera Y", 136);
 
   void init() override;
