@@ -876,6 +876,39 @@ TEST(SetControls, AUserTakingOverTheDemoSavesTheirOwnBindingsAndNoneOfTheDemos) 
   gamekit::expectCleanLog(*game);
 }
 
+// The keys of a user who tried the demo without reading it, at 11 s, when the demo
+// has given action1 the key C once more: ↓ ↓ Return c Esc ↑. Nothing of the demo's
+// and none of those keys (the menu was not asked for one) is saved.
+TEST(SetControls, KeysPressedAtRandomIntoTheDemoSaveThePlayersBindings) {
+  auto game = Game::shipped(905);
+  game->step(1100);
+  ASSERT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  for (const char* control : {"down", "down", "enter"}) {
+    game->press(control);
+    game->step(2);
+    game->release(control);
+    game->step(20);
+  }
+  game->type("c");
+  game->step(20);
+  game->press("Esc");
+  game->step(2);
+  game->release("Esc");
+  game->step(20);
+  game->press("up");
+  game->step(2);
+  game->release("up");
+  game->step(100);
+  const runtime::MapRef saved = game->saved();
+  ASSERT_TRUE(saved);
+  const runtime::MapRef keys = saved->get("KeyboardConfig").getMap();
+  for (const auto& [control, name] : std::vector<std::pair<const char*, const char*>>{
+           {"up", "UP"}, {"down", "DOWN"}, {"left", "LEFT"}, {"right", "RIGHT"}, {"action1", "Z"}, {"action2", "X"}})
+    EXPECT_EQ(runtime::toNumber(keys->get(control)), key(name)) << control;
+  EXPECT_EQ(runtime::toText(saved->get("Game Controls").getMap()->get("action2")), "2");
+  gamekit::expectCleanLog(*game);
+}
+
 // ---- the scene's window builder ----
 
 // A 3 x 3 window image of `piece`-pixel cells, each cell its own colour.

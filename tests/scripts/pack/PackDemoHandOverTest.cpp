@@ -85,6 +85,23 @@ TEST_P(PackDemoHandOver, HoldsUpWhenAUserTakesOverAndHoldsEachDirection) {
   gamekit::expectCleanLog(*game);
 }
 
+// A pad's button takes a demo over as a key does, and the driver's presses go with
+// it: the runner, which the driver ran to the right, comes to a stop.
+TEST(PackDemoHandOverByPad, APadButtonTakesTheDemoOver) {
+  auto game = Game::shipped(900, withPlayersSave());
+  game->step(300);
+  Actor& runner = game->first(9000);
+  game->buttonDown(3);
+  game->step();
+  game->buttonUp(3);
+  EXPECT_EQ(game->gameAttribute(HANDED_OVER), Dynamic(true));
+  game->step(150);
+  const double x = runner.getX();
+  game->step(100);
+  EXPECT_NEAR(runner.getX(), x, 1);
+  gamekit::expectCleanLog(*game);
+}
+
 INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoHandOver,
                          ::testing::Values(Demo{900, 9000}, Demo{901, 9016}, Demo{902, 9016}, Demo{903, 9024},
                                            Demo{904, 9020}, Demo{905, 0}, Demo{906, 0}, Demo{907, 9070},
