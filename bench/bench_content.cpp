@@ -21,7 +21,9 @@
 // - StartUpSwitchWindowed and LevelSwitchWindowed: the longest frame of a scene
 //   switch, windowed (the start-up into the first level or the hub; a level
 //   restarted, and a level left for the next, by keys the probe sends), with the
-//   main thread's own time in the switch and the longest frame away from it.
+//   main thread's own time in the switch and the longest frame away from it;
+// - PackDemoFramesWindowed: each of the pack's demos 900 to 909 in a window on two
+//   cores, its frames a second beside the goal of 65.
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary; SKV_SCENES ("903,906") limits the
 // every-scene run to those scenes.
@@ -85,7 +87,7 @@ const std::vector<std::string> kWindowed{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIO
 // everything the child needs is made before the fork, and each pipe reaches only
 // its own child (the others' copies close at their exec).
 Run runGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-            const std::string& program = gameBinary()) {
+            const std::string& program = gameBinary(), int cores = 0) {
   std::vector<std::string> all{program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -109,9 +111,20 @@ Run runGame(const std::vector<std::string>& args, const std::vector<std::string>
   for (auto& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
   const std::string dir = gameDir();
+  // `cores` > 0: the child runs on the first that many of the cores this process may use.
+  cpu_set_t onCores;
+  CPU_ZERO(&onCores);
+  if (cores > 0) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+      for (int c = 0, taken = 0; c < CPU_SETSIZE && taken < cores; ++c)
+        if (CPU_ISSET(c, &allowed)) CPU_SET(c, &onCores), ++taken;
+  }
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
+    if (cores > 0) sched_setaffinity(0, sizeof onCores, &onCores);
     int null = open("/dev/null", O_WRONLY);
     if (null >= 0) {
       dup2(null, 1);
@@ -302,6 +315,41 @@ BENCHMARK(BM_SceneFrameCpuHeadless)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The pack's demos in a window, as an engine user first sees them: the frames a
+// second over 600 frames beyond the first (a run of 601 less a run of 1), on SDL's
+// offscreen driver with the software GL shading on two threads, the game on two
+// cores, beside the goal of 65 (the platform paces frames to 65 a second, so that is
+// also the most a scene shows). The median of three runs, each with a fresh data
+// folder; the range beside it.
+void BM_PackDemoFramesWindowed(benchmark::State& state) {
+  constexpr int kExtra = 600, kCores = 2;
+  const std::string scene = std::to_string(state.range(0));
+  const auto data = std::filesystem::temp_directory_path() / ("skv-bench-demo-" + std::to_string(getpid()));
+  std::vector<std::string> env = kWindowedShading;
+  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
+  auto run = [&](int frames) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return runGame({"--frames", std::to_string(frames), "--scene", scene}, env, gameBinary(), kCores);
+  };
+  std::vector<double> fps;
+  for (auto _ : state) {
+    const Run one = run(1), many = run(1 + kExtra);
+    if (one.status != 0 || many.status != 0 || many.seconds <= one.seconds)
+      state.SkipWithError("the game did not exit cleanly");
+    fps.push_back(kExtra / (many.seconds - one.seconds));
+    state.SetIterationTime(many.seconds - one.seconds);
+  }
+  std::filesystem::remove_all(data);
+  std::sort(fps.begin(), fps.end());
+  state.counters["scene"] = static_cast<double>(state.range(0));
+  state.counters["fps"] = fps.empty() ? 0 : fps[fps.size() / 2];
+  state.counters["fps_low"] = fps.empty() ? 0 : fps.front();
+  state.counters["fps_high"] = fps.empty() ? 0 : fps.back();
+  state.counters["fps_goal"] = 65;
+}
+BENCHMARK(BM_PackDemoFramesWindowed)->DenseRange(900, 909)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 // Every shipped scene's main-thread processor time per frame windowed, measured as
 // above with fewer frames (a run of 1 + kExtra less a run of 1), beside the same

@@ -33,6 +33,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -196,6 +197,9 @@ bool isMissingGameScript(const std::string& logLine);
 
 struct Options {
   std::uint64_t seed = 1;
+  // Saved games in the store before the game starts: a store name ("mySave") and the
+  // game attributes saved under it.
+  std::vector<std::pair<std::string, runtime::MapRef>> saves;
   // Whether each step's camera moves and shakes are kept for the test to read; a long
   // run that measures the game's own memory keeps none.
   bool recordSteps = true;
@@ -304,6 +308,10 @@ class Game {
   // Every log line, and those of error level.
   const std::vector<std::string>& log() const { return log_; }
   const std::vector<std::string>& errors() const { return errors_; }
+  // The lines logged at warning level, and the plain traces (lines that are no log
+  // record).
+  const std::vector<std::string>& warnings() const { return warnings_; }
+  const std::vector<std::string>& traces() const { return traces_; }
   // The errors besides the engine's report of a game script class not written yet.
   std::vector<std::string> unexpectedErrors() const;
   std::size_t errorsContaining(const std::string& part) const;
@@ -344,7 +352,7 @@ class Game {
   std::vector<SceneSwitch> switches_;
   std::vector<CameraMove> cameraMoves_;
   std::vector<Shake> shakes_;
-  std::vector<std::string> log_, errors_;
+  std::vector<std::string> log_, errors_, warnings_, traces_;
   double cameraX_ = 0, cameraY_ = 0;
   double pointerX_ = 0, pointerY_ = 0;
   bool pointerDown_ = false;
@@ -358,6 +366,11 @@ class Game {
 // A test failure at the caller's line for each line the game logged at error level,
 // after `context` (what the test was doing, when a loop runs several cases).
 void expectNoErrors(const Game& game, std::string_view context = {},
+                    std::source_location where = std::source_location::current());
+// The same for each line at error or warning level and each plain trace (but the
+// engine's word that the kit's window has no GL context): a log as a shipped game's
+// should read.
+void expectCleanLog(const Game& game, std::string_view context = {},
                     std::source_location where = std::source_location::current());
 
 }  // namespace gamekit

@@ -186,6 +186,46 @@ Image labelPlate(int w, int h, const std::string& t, PlateColours c) {
   return img;
 }
 
+// A plate with a pad's direction: "dpad up" the pad's cross with the arm that way lit,
+// "1 left" / "2 left" the left or right stick, a ring round its knob, pushed that way;
+// each with an arrow the same way after it.
+Image padPlate(int w, int h, const std::string& arg, PlateColours c) {
+  const size_t space = arg.find(' ');
+  const std::string what = arg.substr(0, space), way = space == std::string::npos ? "" : arg.substr(space + 1);
+  int dx = 0, dy = 0;
+  if (way == "up") dy = -1;
+  else if (way == "down") dy = 1;
+  else if (way == "left") dx = -1;
+  else if (way == "right") dx = 1;
+  else throw std::runtime_error("the pad direction \"" + arg + "\" is none of up, down, left and right");
+  if (w < 20 || h < 11) throw std::runtime_error("the pad direction \"" + arg + "\" does not fit its plate");
+  Image img = plate(w, h, c.base);
+  const uint32_t dim = shade(c.base, -70);
+  const int x0 = (w - 17) / 2, y0 = (h - 7) / 2, cx = x0 + 3, cy = y0 + 3;
+  if (what == "dpad") {
+    img.fillRect(x0 + 2, y0, 3, 7, dim);
+    img.fillRect(x0, y0 + 2, 7, 3, dim);
+    img.fillRect(cx - 1 + (dx > 0 ? 2 : 0) + (dx < 0 ? -2 : 0), cy - 1 + (dy > 0 ? 2 : 0) + (dy < 0 ? -2 : 0),
+                 dx ? 2 : 3, dy ? 2 : 3, c.ink);
+  } else if (what == "1" || what == "2") {
+    for (int y = -3; y <= 3; ++y)
+      for (int x = -3; x <= 3; ++x)
+        if (x * x + y * y >= 7 && x * x + y * y <= 12) img.set(cx + x, cy + y, dim);
+    img.fillRect(cx - 1 + dx, cy - 1 + dy, 3, 3, c.ink);
+    if (what == "2") img.set(cx + dx, cy + dy, dim);
+  } else {
+    throw std::runtime_error("the pad part \"" + arg + "\" is none of dpad, 1 and 2");
+  }
+  // The arrow: a wedge of three rows, its point (row 0) the way the pad is pressed.
+  const int ax = x0 + 13, ay = y0 + 3;
+  for (int i = 0; i < 3; ++i)
+    for (int j = -i; j <= i; ++j) {
+      if (dx) img.set(ax + dx * (1 - i), ay + j, c.ink);
+      else img.set(ax + j, ay + dy * (1 - i), c.ink);
+    }
+  return img;
+}
+
 // A plate with a pictogram and, after it, a short mark when the look gives one
 // ("timer 2").
 Image iconPlate(int w, int h, const std::string& arg, PlateColours c) {
@@ -426,6 +466,7 @@ Image drawFrame(const std::string& fullLook, int frame, int w, int h) {
   // each also "_lit" and "_dim".
   if (look == "label" || look == "label_lit" || look == "label_dim") return labelPlate(w, h, arg, plateColours(look));
   if (look == "icon" || look == "icon_lit" || look == "icon_dim") return iconPlate(w, h, arg, plateColours(look));
+  if (look == "pad") return padPlate(w, h, arg, plateColours(look));
   if (look == "title") return title(w, h, arg);
   if (look == "marquee") return marquee(w, h, arg);
   if (look == "plinth") return plinth(w, h, arg);

@@ -47,11 +47,12 @@ void paint(Image& img, int x, int y, const std::vector<const char*>& rows, const
 // The frame of a window that is cut into 3 x 3 pieces and stretched: every row and
 // column of an edge piece is the same along the edge, so a stretched edge looks as
 // drawn; the rounded corners lie inside the corner pieces. A gold rim with a light
-// top and left and a dark bottom and right, round a deep translucent purple.
+// top and left and a dark bottom and right, round an opaque deep purple: nothing of
+// the scene shows through what a window says.
 Image window(int w, int h) {
   if (w % 3 || h % 3 || w < 12 || h < 12) throw std::runtime_error("a window is 3 x 3 pieces of at least 4 pixels");
   Image img(w, h, kClear);
-  const uint32_t rim = shade(kGold, -70), light = kGold, dark = shade(kGold, -120), fill = 0xF4160C24;
+  const uint32_t rim = shade(kGold, -70), light = kGold, dark = shade(kGold, -120), fill = 0xFF160C24;
   img.fillRect(1, 0, w - 2, h, rim);
   img.fillRect(0, 1, w, h - 2, rim);
   img.fillRect(1, 1, w - 2, h - 2, light);
@@ -161,6 +162,111 @@ Image crate(int w, int h) {
   return img;
 }
 
+// The crate breaking, in three frames: split along its brace, its four quarters
+// pushed apart with splinters between them, then the boards lying low, thinning out.
+Image crateBreaking(int w, int h, int frame) {
+  const Image whole = crate(w, h);
+  Image img(w, h, kClear);
+  if (frame == 0) {
+    img = whole;
+    const uint32_t crack = 0xFF3A220C;
+    for (int i = 2; i < w - 2; ++i) img.set(i, h / 2 + ((i / 3) % 2 ? 1 : 0), crack);
+    for (int j = 2; j < h - 2; ++j) img.set(w / 2 + ((j / 4) % 2 ? 1 : -1), j, crack);
+    return img;
+  }
+  const int hw = w / 2, hh = h / 2;
+  const uint32_t wood = 0xFFB07A3C, splinter = shade(wood, 45);
+  if (frame == 1) {
+    // Each quarter 2 pixels out from the middle and 1 down, the top ones less.
+    for (int qy = 0; qy < 2; ++qy)
+      for (int qx = 0; qx < 2; ++qx)
+        for (int y = 0; y < hh; ++y)
+          for (int x = 0; x < hw; ++x) {
+            const uint32_t c = whole.get(qx * hw + x, qy * hh + y);
+            if (!(c >> 24)) continue;
+            const int tx = qx * hw + x + (qx ? 2 : -2), ty = qy * hh + y + (qy ? 1 : 0) + 1;
+            if (tx >= 0 && tx < w && ty >= 0 && ty < h) img.set(tx, ty, c);
+          }
+    for (int k : {3, 7, 11}) img.set(k % w, hh, splinter);
+    return img;
+  }
+  // Boards fallen flat at the bottom, with gaps where they broke, at half strength.
+  for (int row = 0; row < 3; ++row) {
+    const int y = h - 2 - row * 2;
+    for (int x = row; x < w - row; ++x)
+      if ((x + row * 2) % 6 != 5)
+        img.set(x, y, (row == 0 ? 0xA0000000u : 0x80000000u) | (shade(wood, row * 20) & 0xFFFFFF));
+  }
+  return img;
+}
+
+// A round puff of dust kicked up from the ground: a dense small ball that swells into
+// three soft lobes and thins out as it goes.
+Image dust(int w, int h, int frame) {
+  Image img(w, h, kClear);
+  const uint32_t alpha[] = {0xE0, 0xA8, 0x60};
+  const uint32_t body = (alpha[frame] << 24) | 0xD8CCB4, top = (alpha[frame] << 24) | 0xF0E8D8;
+  const double r = 1.6 + frame * 0.9, cy = h - 1.5 - r * 0.8;
+  disc(img, w / 2.0, cy, r, body);
+  if (frame > 0) {
+    disc(img, w / 2.0 - r * 0.9, cy + r * 0.35, r * 0.7, body);
+    disc(img, w / 2.0 + r * 0.9, cy + r * 0.35, r * 0.7, body);
+  }
+  disc(img, w / 2.0 - r * 0.3, cy - r * 0.3, r * 0.45, top);
+  return img;
+}
+
+// The shop's counter: a wooden top with a light edge over a panelled front, a till
+// standing on it at the right.
+Image counter(int w, int h) {
+  const uint32_t wood = 0xFF9A6434, light = shade(wood, 45), dark = shade(wood, -55), rim = 0xFF3E2410;
+  Image img(w, h, kClear);
+  const int top = 10;  // the till stands on the top, above it
+  img.fillRect(0, top, w, 4, wood);
+  img.fillRect(0, top, w, 1, light);
+  img.fillRect(2, top + 4, w - 4, h - top - 4, shade(wood, -20));
+  for (int x = 2; x + 14 <= w - 2; x += 15) {  // the front's panels
+    img.fillRect(x + 2, top + 7, 11, h - top - 10, shade(wood, -35));
+    img.fillRect(x + 2, top + 7, 11, 1, dark);
+  }
+  // The till: a grey box with a gold key row and a paper slip.
+  const int tx = w - 20;
+  img.fillRect(tx, top - 8, 14, 8, 0xFF6E707C);
+  img.fillRect(tx, top - 8, 14, 1, 0xFFA0A2AE);
+  img.fillRect(tx + 2, top - 5, 10, 2, kGold);
+  img.fillRect(tx + 4, top - 10, 5, 2, kWhite);
+  return outlined(img, rim);
+}
+
+// A shelf on the wall with its goods: jars on the top board, boxes and a bottle on the
+// lower one.
+Image shelf(int w, int h) {
+  const uint32_t board = 0xFF8A5A2E, rim = 0xFF3E2410;
+  Image img(w, h, kClear);
+  for (int y : {h / 2 - 2, h - 3}) {
+    img.fillRect(0, y, w, 3, board);
+    img.fillRect(0, y, w, 1, shade(board, 40));
+  }
+  img.fillRect(2, 0, 2, h, shade(board, -30));  // the uprights
+  img.fillRect(w - 4, 0, 2, h, shade(board, -30));
+  const int upper = h / 2 - 2, lower = h - 3;
+  const uint32_t jars[] = {0xFFD8432C, 0xFF34C8E6, kGold};
+  for (int k = 0; k < 3; ++k) {  // three jars with lids
+    const int x = 7 + k * 12;
+    img.fillRect(x, upper - 9, 8, 9, jars[k]);
+    img.fillRect(x + 1, upper - 8, 2, 5, shade(jars[k], 60));
+    img.fillRect(x - 1, upper - 11, 10, 2, 0xFF6E707C);
+  }
+  img.fillRect(7, lower - 8, 12, 8, 0xFFC9A25E);  // a box, a smaller one on it, a bottle
+  img.fillRect(7, lower - 8, 12, 1, shade(0xFFC9A25E, 40));
+  img.fillRect(9, lower - 13, 8, 5, 0xFFB07A3C);
+  img.fillRect(26, lower - 12, 4, 12, 0xFF3E9A4A);
+  img.fillRect(27, lower - 15, 2, 3, 0xFF3E9A4A);
+  img.fillRect(27, lower - 10, 1, 6, shade(0xFF3E9A4A, 70));
+  img.fillRect(34, lower - 6, 8, 6, 0xFFE8E8C8);
+  return outlined(img, rim);
+}
+
 // A white cloud of three puffs with a flat, shaded underside.
 Image cloud(int w, int h) {
   Image img(w, h, kClear);
@@ -239,6 +345,10 @@ Image drawPackFrame(const std::string& arg, int frame, int w, int h) {
   if (kind == "sword") return swordIcon(w, h);
   if (kind == "sword_up") return swordUp(w, h);
   if (kind == "crate") return crate(w, h);
+  if (kind == "crate_breaking") return crateBreaking(w, h, frame);
+  if (kind == "counter") return counter(w, h);
+  if (kind == "shelf") return shelf(w, h);
+  if (kind == "dust") return dust(w, h, frame);
   if (kind == "cloud") return cloud(w, h);
   if (kind == "sun") return sun(w, h);
   if (kind == "sign") return sign(w, h);

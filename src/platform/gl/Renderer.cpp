@@ -107,24 +107,50 @@ std::unique_ptr<RenderTexture> Renderer::createRectangleTexture(int width, int h
   return std::make_unique<RenderTexture>(width, height);
 }
 
+std::optional<uint32_t> Renderer::wholeTargetColour(const render::DrawQuad& q) const {
+  if (!q.texture || q.group || q.custom || q.shader || q.colorMatrix || !q.areaFilters.empty()) return std::nullopt;
+  if (q.blendMode != display::BlendMode::NORMAL && q.blendMode != display::BlendMode::LAYER) return std::nullopt;
+  if (!q.colorTransform.isIdentity() || q.texture->width() != 1 || q.texture->height() != 1) return std::nullopt;
+  if (!q.texture->readable() || q.matrix.b != 0 || q.matrix.c != 0) return std::nullopt;
+  const uint32_t colour = q.texture->getPixel32(0, 0);
+  if ((colour >> 24) != 0xFF) return std::nullopt;
+  const Target t = currentTarget();
+  geom::Rectangle covered = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height});
+  if (q.clip) covered = covered.intersection(*q.clip);
+  if (covered.x > 0 || covered.y > 0 || covered.right() < t.width || covered.bottom() < t.height) return std::nullopt;
+  return colour;
+}
+
 void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
   RenderStats before = stats_;
   settleDrawnTextures();
   backW_ = width;
   backH_ = height;
   begin(currentTarget());
-  if (!cleared)
-    clear(((background >> 16) & 0xFF) / 255.0f, ((background >> 8) & 0xFF) / 255.0f, (background & 0xFF) / 255.0f,
-          1.0f);
-  cleared = false;
   render::DrawListOptions opt;
   opt.applyRootTransform = true;
   // Nothing outside the target is drawn, so vector rasters stop at its edges.
   Target t = currentTarget();
   opt.clip = geom::Rectangle(0, 0, t.width, t.height);
+  auto quads = render::buildDrawList(stage, opt);
+  // Building the list may have drawn into pictures of its own: the target again.
+  begin(currentTarget());
+  opaqueStage_ = !cleared;
+  if (!cleared) {
+    // A first quad of one opaque colour over the whole target (a scene's backdrop) is
+    // a clear of that colour: a pass of filling the target less.
+    uint32_t colour = background;
+    if (const auto backdrop = quads.empty() ? std::nullopt : wholeTargetColour(quads.front())) {
+      colour = *backdrop;
+      quads.erase(quads.begin());
+    }
+    clear(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f, 1.0f);
+  }
+  cleared = false;
   stageMode_ = true;
-  drawQuads(render::buildDrawList(stage, opt));
+  drawQuads(quads);
   stageMode_ = false;
+  opaqueStage_ = false;
   last_ = {stats_.drawCalls - before.drawCalls, stats_.quads - before.quads,
            stats_.textureUploads - before.textureUploads, stats_.programLinks - before.programLinks};
   releaseCompilerIfUsed();

@@ -100,6 +100,11 @@ class Renderer {
   void drawQuads(const std::vector<render::DrawQuad>& quads);
   // One textured quad: into the batch, or drawn on its own.
   void drawQuad(const render::DrawQuad& q);
+  void drawQuadWhole(const render::DrawQuad& q);
+  // The part of a quad drawn normally from a texture that is clear outside an area:
+  // that area's texels alone (none when the quad shows none of it); nothing when all
+  // of the quad is to be drawn.
+  std::optional<render::DrawQuad> croppedToContent(const render::DrawQuad& q);
   void flush();
   void drawSpecial(const render::DrawQuad& q);
   void drawShaderQuad(const render::DrawQuad& q);
@@ -133,6 +138,18 @@ class Renderer {
   Target target_{0, 0, 0, true};
   RenderTexture* renderTo_ = nullptr;
   bool stageMode_ = false;
+  // Whether every pixel of the stage's target is opaque: cleared so by the stage's own
+  // start, and drawn on since only by modes that keep an opaque pixel opaque (all but
+  // erase and alpha; a shader's quad is blended over as the normal mode is), and by
+  // no object drawing itself.
+  bool opaqueStage_ = false;
+  // Multiply over an opaque target, whose alpha makes the mode's S × (1 − Da) term 0:
+  // S × D + D × (1 − Sa) is what GL's blending does with DST_COLOR and
+  // ONE_MINUS_SRC_ALPHA, so no copy of the destination is read.
+  bool multipliesByBlending(const render::DrawQuad& q) const;
+  // The colour of a quad that paints the whole target with one opaque colour (a one-
+  // texel picture stretched over it, drawn plainly); none for any other quad.
+  std::optional<uint32_t> wholeTargetColour(const render::DrawQuad& q) const;
   int backW_ = 0, backH_ = 0;
   GLContext gl_;
   unsigned int vbo_ = 0;

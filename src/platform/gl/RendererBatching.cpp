@@ -145,7 +145,12 @@ void Renderer::flush() {
   batchTex_ = nullptr;
 }
 
+bool Renderer::multipliesByBlending(const render::DrawQuad& q) const {
+  return q.blendMode == BlendMode::MULTIPLY && stageMode_ && opaqueStage_;
+}
+
 void Renderer::drawSpecial(const render::DrawQuad& q) {
+  if (stageMode_ && (q.blendMode == BlendMode::ERASE || q.blendMode == BlendMode::ALPHA)) opaqueStage_ = false;
   if (q.shader) {
     drawShaderQuad(q);
     return;
@@ -159,11 +164,12 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   int y0 = static_cast<int>(std::floor(area.y)), y1 = static_cast<int>(std::ceil(area.bottom()));
   int w = x1 - x0, h = y1 - y0;
   int fy = target_.flipY ? target_.height - y1 : y0;
-  bool needsDst = programMode(q.blendMode) != static_cast<int>(BlendMode::NORMAL);
+  const bool blending = multipliesByBlending(q);
+  bool needsDst = !blending && programMode(q.blendMode) != static_cast<int>(BlendMode::NORMAL);
   bool straight = true;
   bindTexture(0, *q.texture, q.smooth, &straight);
   bool useMatrix = q.colorMatrix.has_value();
-  Program* p = useProgram(q.blendMode, straight, useMatrix);
+  Program* p = useProgram(blending ? BlendMode::NORMAL : q.blendMode, straight, useMatrix);
   if (!p) return;
   if (needsDst) {
     if (!dstTex_ || w > dstW_ || h > dstH_) {
@@ -191,6 +197,7 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
                 static_cast<float>(M[14] / 255.0), static_cast<float>(M[19] / 255.0));
   }
   if (needsDst) glDisable(GL_BLEND);
+  if (blending) glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   setScissor(q.clip);
   std::vector<float> verts;
   pushQuad(q, verts);
@@ -198,6 +205,7 @@ void Renderer::drawSpecial(const render::DrawQuad& q) {
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++stats_.drawCalls;
   if (needsDst) glEnable(GL_BLEND);
+  if (blending) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -208,6 +216,7 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
       // move the frame's target, which would upset a drawing into a bitmap.
       if (!stageMode_) continue;
       flush();
+      opaqueStage_ = false;
       q.custom->renderOpenGL(*this);
       // The object may have changed any GL state and moved the target, which
       // then holds for what follows.
@@ -243,9 +252,46 @@ void Renderer::drawQuads(const std::vector<render::DrawQuad>& quads) {
   flush();
 }
 
+std::optional<render::DrawQuad> Renderer::croppedToContent(const render::DrawQuad& q) {
+  if (q.blendMode != BlendMode::NORMAL && q.blendMode != BlendMode::LAYER) return std::nullopt;
+  if (q.shader || q.colorMatrix || q.colorTransform.alphaOffset > 0) return std::nullopt;
+  textureFor(*q.texture);
+  const auto* t = dynamic_cast<const GLTexture*>(q.texture->gpu());
+  if (!t || !t->plain || (t->plainColour >> 24) != 0) return std::nullopt;
+  // A smoothed texel reaches into its neighbours' fragments: one texel to spare.
+  const double margin = q.smooth ? 1 : 0;
+  const bitmap::PixelRect& a = t->plainArea;
+  const geom::Rectangle content(a.x0 - margin, a.y0 - margin, a.x1 - a.x0 + 2 * margin, a.y1 - a.y0 + 2 * margin);
+  const geom::Rectangle kept = q.srcRect.intersection(content);
+  if (kept.width >= q.srcRect.width && kept.height >= q.srcRect.height) return std::nullopt;
+  render::DrawQuad c = q;
+  if (kept.isEmpty()) {
+    c.srcRect = {};
+    return c;
+  }
+  // The kept texels stay where they were drawn: quad space moves by their offset.
+  const double dx = kept.x - q.srcRect.x, dy = kept.y - q.srcRect.y;
+  c.matrix.tx += q.matrix.a * dx + q.matrix.c * dy;
+  c.matrix.ty += q.matrix.b * dx + q.matrix.d * dy;
+  c.srcRect = kept;
+  return c;
+}
+
 void Renderer::drawQuad(const render::DrawQuad& q) {
   if (!q.texture) return;
   if (!q.texture->readable() && !q.texture->gpu()) return;
+  // A picture drawn normally changes nothing where it is clear: of one that is clear
+  // outside what was drawn on it (a screen-sized overlay of a few texts), only that
+  // part is drawn.
+  if (auto cropped = croppedToContent(q)) {
+    if (cropped->srcRect.isEmpty()) return;
+    drawQuadWhole(*cropped);
+    return;
+  }
+  drawQuadWhole(q);
+}
+
+void Renderer::drawQuadWhole(const render::DrawQuad& q) {
   ++stats_.quads;
   if (!batchable(q)) {
     flush();

@@ -22,6 +22,7 @@
 #include "runtime/Trace.h"
 #include "scripts/support/Recolour.h"
 #include "zorbyne/Engine.h"
+#include "zorbyne/Input.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
@@ -591,11 +592,25 @@ bool switchScene(std::int32_t sceneID, const Script::TransitionPtr& leave, const
   return true;
 }
 
+// ---- the controls menu's settings ----
+
+bool isBindingStore(const std::string& name) {
+  static constexpr std::string_view STORES[] = {"KeyboardConfig", "KeyboardDefault", "Keyboard",
+                                                "GamepadDefault", "Gamepad",         "GamepadAnimations"};
+  for (std::string_view end : STORES)
+    if (name.ends_with(end)) return true;
+  return false;
+}
+
 // ---- demo drivers ----
 
 namespace {
 constexpr const char* HANDED_OVER = "Pack Demo Handed Over";
-}
+int driverInputDepth = 0;
+
+// Down for as long as a key or button of the user's holds it, else let go.
+void letGo(const std::string& control) { zorbyne::Input::controlStateUpdated(zorbyne::Input::getControl(control)); }
+}  // namespace
 
 bool demoHandedOver() { return asBoolean(Script::getGameAttribute(HANDED_OVER)); }
 
@@ -604,11 +619,9 @@ void handDemoOver() {
   Script::setSavable(HANDED_OVER, false);
 }
 
-void DemoControls::handOver() {
-  if (demoHandedOver()) return;
-  handDemoOver();
-  releaseAll();
-}
+DriverInput::DriverInput() { ++driverInputDepth; }
+DriverInput::~DriverInput() { --driverInputDepth; }
+bool DriverInput::active() { return driverInputDepth > 0; }
 
 void DemoControls::hold(const std::string& control, bool down) {
   const auto at = std::find(held_.begin(), held_.end(), control);
@@ -618,7 +631,7 @@ void DemoControls::hold(const std::string& control, bool down) {
     Script::simulateKeyPress(control);
   } else {
     held_.erase(at);
-    Script::simulateKeyRelease(control);
+    letGo(control);
   }
 }
 
@@ -633,13 +646,13 @@ void DemoControls::tap(const std::string& control) {
 
 void DemoControls::nextStep() {
   for (const std::string& control : tapped_)
-    if (!held(control)) Script::simulateKeyRelease(control);
+    if (!held(control)) letGo(control);
   tapped_.clear();
 }
 
 void DemoControls::releaseAll() {
   nextStep();
-  for (const std::string& control : held_) Script::simulateKeyRelease(control);
+  for (const std::string& control : held_) letGo(control);
   held_.clear();
 }
 
@@ -648,6 +661,10 @@ void DemoControls::releaseAll() {
 void packTrace(const std::string& text, const Script& from, const char* method) {
   runtime::CallSite site(from.getClass().name(), 0, from.getClass().name(), method);
   runtime::trace(text, site);
+}
+
+void packDebugTrace(const std::string& text, const Script& from, const char* method) {
+  if (runtime::logLevel() >= runtime::LogLevel::Debug) packTrace(text, from, method);
 }
 
 void packWarning(const std::string& text, const Script& from, const char* method) {

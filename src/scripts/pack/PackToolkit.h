@@ -508,20 +508,46 @@ void recycleEach(MapRef& actors);
 // no group).
 bool sameGroup(const Group* a, const Group* b);
 
+// ---- the controls menu's settings ----
+
+// The controls menu's behaviour, which other behaviours ask to set up or load bindings.
+inline constexpr const char* SET_CONTROLS = "Set Controls";
+
+// Whether a game attribute of that name is one of the stores in which "Set Controls"
+// keeps each player's bindings (a player prefix, then one of the stores' names).
+bool isBindingStore(const std::string& name);
+
 // ---- demo drivers ----
 
-// The demos that play a player's part press the player's controls as simulated
-// presses, which press no key: the first key a user presses hands the player's part
-// over, in that scene and in the demos after it (a game attribute that is not saved).
+// The demos play the player's part by themselves, pressing the player's controls as
+// simulated presses, which press no key. The first key or pad button a user presses
+// hands the demo over, in that scene and in the demos after it (a game attribute that
+// is not saved): "Pack Demo Hand Over" sets it and tells the scene's behaviours
+// "DemoHandedOver", on which each driver lets its controls go and undoes what of its
+// own the user would otherwise inherit.
 bool demoHandedOver();
 void handDemoOver();
+// The scene event every driver answers at the hand-over.
+inline constexpr const char* DEMO_HANDED_OVER = "DemoHandedOver";
+
+// A driver that feeds keys, pad buttons or typed text through the engine's input, as a
+// user's arrive, does so inside this scope, so that the hand-over does not take them
+// for the user's.
+class DriverInput {
+ public:
+  DriverInput();
+  ~DriverInput();
+  DriverInput(const DriverInput&) = delete;
+  DriverInput& operator=(const DriverInput&) = delete;
+  static bool active();
+};
 
 // The controls a demo driver holds down, each pressed once and let go once, and the
-// ones it taps, pressed for one step and let go at the next `nextStep`. `handOver`
-// (for the driver's any-key listener) hands the demo over and lets all of them go.
+// ones it taps, pressed for one step and let go at the next `nextStep`. Letting go
+// leaves a control down that a key or button of the user's still holds, so a driver's
+// press never takes away the user's.
 class DemoControls {
  public:
-  void handOver();
   void hold(const std::string& control, bool down);
   bool held(const std::string& control) const;
   void tap(const std::string& control);
@@ -536,6 +562,10 @@ class DemoControls {
 
 // A plain trace record (not a log record) with the script's class and the method.
 void packTrace(const std::string& text, const Script& from, const char* method);
+// A behaviour's own running commentary (the steps it went through, the values it
+// built), which says nothing wrong: traced as packTrace does, only while the log is at
+// its debug level, so that a game's log holds what needs reading.
+void packDebugTrace(const std::string& text, const Script& from, const char* method);
 // The same text as a log record at warning level: what the data asked for and could
 // not be done (a key, a file or a control it names that is not there).
 void packWarning(const std::string& text, const Script& from, const char* method);

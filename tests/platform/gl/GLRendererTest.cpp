@@ -529,6 +529,48 @@ TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
   window->stage()->color = 0;
 }
 
+// A tint multiplied over the stage, which is opaque, is blended by GL's blending
+// rather than through a copy of the stage, at full strength and faded: both give
+// the CPU compositor's picture.
+TEST_F(GLTest, MultiplyOverTheStageMatchesTheCompositor) {
+  for (const double alpha : {1.0, 0.6}) {
+    auto stage = window->stage();
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    stage->color = 0xC0A080;
+    auto back = std::make_shared<Shape>();
+    back->graphics().beginFill(0x3060F0);
+    back->graphics().drawRect(0, 32, 64, 32);
+    stage->addChild(back);
+    auto tint = std::make_shared<Bitmap>(std::make_shared<BitmapData>(22, 22, true, 0xFF406080));
+    tint->scaleX = tint->scaleY = 3;
+    tint->alpha = alpha;
+    tint->blendMode = BlendMode::MULTIPLY;
+    stage->addChild(tint);
+    auto shot = window->captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_LE(worstAgainstCompositor(*stage, 0xFFC0A080, *shot), 2) << "at " << alpha;
+  }
+  window->stage()->color = 0;
+}
+
+// Of a screen-sized overlay that is clear but for a small painting, only that part is
+// drawn; smoothed and scaled, its edges still come out as the compositor's.
+TEST_F(GLTest, AMostlyClearOverlayShowsItsPaintingSmoothedAsTheCompositorDoes) {
+  auto stage = window->stage();
+  stage->color = 0x102030;
+  auto overlay = std::make_shared<BitmapData>(32, 32, true, 0);
+  overlay->fillRect(geom::Rectangle(9, 7, 3, 4), 0xFFF0C020);
+  auto b = std::make_shared<Bitmap>(overlay, PixelSnapping::NEVER, true);
+  b->scaleX = b->scaleY = 2.5;
+  b->x = 1.5;
+  stage->addChild(b);
+  auto shot = window->captureFrame();
+  ASSERT_TRUE(shot);
+  EXPECT_LE(worstAgainstCompositor(*stage, 0xFF102030, *shot), 2);
+  stage->removeChild(b);
+  stage->color = 0;
+}
+
 // A picture of the whole screen fading over the scene (a crossfade's old frame) looks
 // the same drawn as a bitmap as filled into a rectangle, on the GPU and on the CPU.
 TEST_F(GLTest, ScreenPictureAsABitmapMatchesItsFilledRectangle) {

@@ -806,9 +806,10 @@ TEST(SetControls, TheValueBeingSetBlinksEveryBlinkTimeFramesAndTheCooldownStopsA
 // ---- the demo ----
 
 // The demo works the menu by itself: "Set Control", down the list to action1, a new
-// key for it and a pad button for action2, then it leaves, which saves and enters the
-// scene again, where the menu shows the saved bindings.
-TEST(SetControls, TheDemoRebindsAKeyAndAPadButtonSavesAndShowsThem) {
+// key for it and a pad button for action2, and back to the options. Its bindings are
+// the demo's: at the end of its timeline the player's come back and the scene starts
+// again, and nothing is saved.
+TEST(SetControls, TheDemoRebindsAKeyAndAPadButtonThenPutsThePlayersBackAndStartsAgain) {
   auto game = Game::shipped(905);
   auto& m = game->sceneScript<Design_670_670_SetControls>();
   game->step(200);
@@ -820,18 +821,95 @@ TEST(SetControls, TheDemoRebindsAKeyAndAPadButtonSavesAndShowsThem) {
   game->step(120);
   EXPECT_EQ(padOf("action2"), std::vector<std::string>{"3"});
   EXPECT_EQ(runtime::toText(storeEntry(*game, "Gamepad", "action2")), "Y");
-  game->step(150);
-  ASSERT_TRUE(game->saved());
-  EXPECT_EQ(runtime::toNumber(game->saved()->get("KeyboardConfig").getMap()->get("action1")), key("C"));
+  game->step(60);
+  EXPECT_EQ(textOf(m._MenuMode), "PickOption");
+  // Step 660: the player's bindings, and the scene again after the fade.
+  game->step(110);
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("Z")});
+  game->step(60);
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("Z")});
+  EXPECT_EQ(padOf("action2"), std::vector<std::string>{"2"});
   ASSERT_EQ(game->switches().size(), 1u);
   EXPECT_EQ(game->switches()[0].scene, 905);
-  // Entered again: the saved bindings are read back and shown.
-  game->step(60);
   auto& again = game->sceneScript<Design_670_670_SetControls>();
-  EXPECT_NE(&again, &m);
-  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
-  EXPECT_EQ(runtime::toText(again._ControlConfiguration->get("action2")), "3");
-  gamekit::expectNoErrors(*game);
+  EXPECT_EQ(again._CurrentControl, 0);
+  EXPECT_EQ(runtime::toNumber(storeEntry(*game, "KeyboardConfig", "action1")), key("Z"));
+  EXPECT_EQ(runtime::toText(again._ControlConfiguration->get("action2")), "2");
+  EXPECT_FALSE(game->saved());
+  gamekit::expectCleanLog(*game);
+}
+
+// A user who takes over the demo gets the player's bindings back at the first press,
+// before that press can leave the menu and save, and the menu anew; what the user
+// saves is the player's bindings with the user's own choices only.
+TEST(SetControls, AUserTakingOverTheDemoSavesTheirOwnBindingsAndNoneOfTheDemos) {
+  auto game = Game::shipped(905);
+  const auto tap = [&](const char* control) {
+    game->press(control);
+    game->step();
+    game->release(control);
+    game->step(10);
+  };
+  game->step(500);
+  ASSERT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  ASSERT_EQ(padOf("action2"), std::vector<std::string>{"3"});
+  game->press("Esc");
+  EXPECT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("Z")});
+  EXPECT_EQ(padOf("action2"), std::vector<std::string>{"2"});
+  game->step();
+  game->release("Esc");
+  game->step(60);
+  ASSERT_EQ(game->switches().size(), 1u);
+  EXPECT_EQ(textOf(game->sceneScript<Design_670_670_SetControls>()._MenuMode), "PickOption");
+  // The user gives action1 the key V ("Set Control", four down, choose, V) and leaves.
+  tap("Nav_Select");
+  for (int i = 0; i < 4; ++i) tap("down");
+  tap("Nav_Select");
+  game->type("v");
+  game->step(10);
+  tap("Esc");
+  tap("Esc");
+  game->step(60);
+  const runtime::MapRef saved = game->saved();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(runtime::toNumber(saved->get("KeyboardConfig").getMap()->get("action1")), key("V"));
+  EXPECT_EQ(runtime::toNumber(saved->get("KeyboardConfig").getMap()->get("action2")), key("X"));
+  EXPECT_EQ(runtime::toText(saved->get("Game Controls").getMap()->get("action2")), "2");
+  EXPECT_EQ(game->gameAttribute("Pack Demo Handed Over"), runtime::Dynamic(true));
+  gamekit::expectCleanLog(*game);
+}
+
+// The keys of a user who tried the demo without reading it, at 11 s, when the demo
+// has given action1 the key C once more: ↓ ↓ Return c Esc ↑. Nothing of the demo's
+// and none of those keys (the menu was not asked for one) is saved.
+TEST(SetControls, KeysPressedAtRandomIntoTheDemoSaveThePlayersBindings) {
+  auto game = Game::shipped(905);
+  game->step(1100);
+  ASSERT_EQ(keysOf("action1"), std::vector<std::int32_t>{key("C")});
+  for (const char* control : {"down", "down", "enter"}) {
+    game->press(control);
+    game->step(2);
+    game->release(control);
+    game->step(20);
+  }
+  game->type("c");
+  game->step(20);
+  game->press("Esc");
+  game->step(2);
+  game->release("Esc");
+  game->step(20);
+  game->press("up");
+  game->step(2);
+  game->release("up");
+  game->step(100);
+  const runtime::MapRef saved = game->saved();
+  ASSERT_TRUE(saved);
+  const runtime::MapRef keys = saved->get("KeyboardConfig").getMap();
+  for (const auto& [control, name] : std::vector<std::pair<const char*, const char*>>{
+           {"up", "UP"}, {"down", "DOWN"}, {"left", "LEFT"}, {"right", "RIGHT"}, {"action1", "Z"}, {"action2", "X"}})
+    EXPECT_EQ(runtime::toNumber(keys->get(control)), key(name)) << control;
+  EXPECT_EQ(runtime::toText(saved->get("Game Controls").getMap()->get("action2")), "2");
+  gamekit::expectCleanLog(*game);
 }
 
 // ---- the scene's window builder ----

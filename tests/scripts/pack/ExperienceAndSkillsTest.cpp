@@ -879,29 +879,48 @@ TEST(CompatibilityBlocks, AttributesOnly) {
   gamekit::expectNoErrors(*game);
 }
 
-TEST(ProgressionDemo, TheSkillCostsEnergyAndCoolsDown) {
-  runtime::Registry::global().add<Listener>();
-  Listener::heard.clear();
-  SceneBuilder s(1000, "Range");
-  s.actorType(HERO)
-      .size(16, 16)
-      .body("kinematic")
-      .behavior("scripts.Design_690_690_CharacterStatus", {}, "Character Status")
-      .behavior("scripts.PackDemoSkill", {{"Cost", 4}, {"Cooldown Steps", 60}}, "Pack Demo Skill")
-      .behavior("scripts.PackListenerStub", {}, "Screen Message");
-  auto at = s.place(HERO, 40, 40);
-  auto game = Game::build(s);
-  auto& skill = game->script<scripts::PackDemoSkill>(*game->actor(at));
-  auto energy = [&] {
+// The demo's hero with its skill, which gives back one of the energy spent every
+// `regainEvery` steps (0: never).
+struct SkillRange {
+  std::unique_ptr<Game> game;
+  gamekit::Placement at;
+  scripts::PackDemoSkill* skill = nullptr;
+
+  explicit SkillRange(double regainEvery) {
+    runtime::Registry::global().add<Listener>();
+    Listener::heard.clear();
+    SceneBuilder s(1000, "Range");
+    s.actorType(HERO)
+        .size(16, 16)
+        .body("kinematic")
+        .behavior("scripts.Design_690_690_CharacterStatus", {}, "Character Status")
+        .behavior("scripts.PackDemoSkill", {{"Cost", 4}, {"Cooldown Steps", 60}, {"Regain Every", regainEvery}},
+                  "Pack Demo Skill")
+        .behavior("scripts.PackListenerStub", {}, "Screen Message");
+    at = s.place(HERO, 40, 40);
+    game = Game::build(s);
+    skill = &game->script<scripts::PackDemoSkill>(*game->actor(at));
+  }
+  double energy() {
     return runtime::toNumber(
         game->actor(at)->getValue("Character Status", "_CharacterStatusValues").getMap()->get("Energy"));
-  };
+  }
+  void addEnergy(double n) {
+    game->actor(at)->say("Character Status", "_customBlock_AddPermanentCharacterStatusModifier",
+                         runtime::makeArray({"Energy", n}));
+  }
+};
+
+TEST(ProgressionDemo, TheSkillCostsEnergyAndCoolsDown) {
+  SkillRange t(0);
+  auto& game = t.game;
+  auto& skill = *t.skill;
+  auto energy = [&] { return t.energy(); };
   game->step();
   // Without an Experience every status stands at level 0: Energy 0, too little.
   skill._customEvent_Fireball();
   EXPECT_EQ(Listener::heard, std::vector<std::string>{"Message:Not enough Energy"});
-  game->actor(at)->say("Character Status", "_customBlock_AddPermanentCharacterStatusModifier",
-                       runtime::makeArray({"Energy", 10.0}));
+  t.addEnergy(10);
   struct Row {
     int stepsBefore;
     double energyAfter;
@@ -922,6 +941,26 @@ TEST(ProgressionDemo, TheSkillCostsEnergyAndCoolsDown) {
     EXPECT_EQ(skill._Uses, row.uses) << row.stepsBefore;
     EXPECT_EQ(Listener::heard, row.heard ? std::vector<std::string>{row.heard} : std::vector<std::string>{});
   }
+}
+
+// What a throw spends comes back one a time, every 30 steps, and no more than that:
+// the demo never runs out of throws.
+TEST(ProgressionDemo, TheEnergySpentComesBackALittleAtATime) {
+  SkillRange t(30);
+  t.game->step();
+  t.addEnergy(10);
+  t.skill->_customEvent_Fireball();
+  ASSERT_EQ(t.energy(), 6);
+  // Its steps are counted from its start: the first one back at its step 30.
+  t.game->step(29);
+  EXPECT_EQ(t.energy(), 7);
+  t.game->step(30);
+  EXPECT_EQ(t.energy(), 8);
+  t.game->step(60);
+  EXPECT_EQ(t.energy(), 10);
+  t.game->step(300);
+  EXPECT_EQ(t.energy(), 10);
+  EXPECT_EQ(t.skill->_Spent, 0);
 }
 
 TEST(ProgressionDemo, WorkingMapsWrittenAsNothingAreMadeAgain) {
@@ -972,7 +1011,22 @@ TEST(ProgressionDemo, TheSceneShowsEachFeatureByItself) {
   EXPECT_EQ(runtime::toNumber(experience._CurrentLevelMap->get("Level")), 3);
   EXPECT_EQ(stats._customBlock_GetCombatStatistic("MinAttack"), 11 + 6);
   EXPECT_EQ(stats._customBlock_GetCombatStatistic("MaxAttack"), 11 + 10);
-  gamekit::expectNoErrors(*game);
+  // The energy a throw spends comes back, so the throws go on, one every 120 steps
+  // (the first at step 40): none is refused for want of energy.
+  game->step(3000);
+  EXPECT_EQ(skill._Uses, 28);
+  gamekit::expectCleanLog(*game);
+}
+
+// The skills' names as the scene shows them, in its list and its messages, are the
+// names the skills go by.
+TEST(ProgressionDemo, TheSkillsAreShownByTheirOwnNames) {
+  auto game = Game::shipped(908);
+  const runtime::ArrayRef database = scripts::pack::listOf(game->gameAttribute("Pack Skill Database"));
+  ASSERT_TRUE(database);
+  EXPECT_EQ(
+      runtime::toText(runtime::Dynamic(database)),
+      runtime::toText(runtime::Dynamic(runtime::makeArray({"ID=>Fireball|Name=>Fireball", "ID=>Heal|Name=>Heal"}))));
 }
 
 }  // namespace

@@ -439,8 +439,8 @@ TEST(PackEventsDemo, TheCutscenePlaysItsDialogsChoiceItemWalkTintAndSignByItself
   EXPECT_EQ(runtime::toNumber(hero.say("Inventory", "_customBlock_GetAmount", runtime::makeArray({Dynamic("Gem")}))),
             1);
   EXPECT_EQ(runtime::toNumber(hero.getValue("Money", "_CurrentMoney")), 5);
-  EXPECT_GE(farthest, 310);
-  EXPECT_NEAR(hero.getXCenter(), 140, 12);
+  EXPECT_GE(farthest, 326);
+  EXPECT_NEAR(hero.getXCenter(), 156, 12);
   game->step(2);
   EXPECT_EQ(runtime::toText(game->gameAttribute("SignOn")), "true");
   EXPECT_EQ(game->actorsOfType(9096).size(), 1u);

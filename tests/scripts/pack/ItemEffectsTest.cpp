@@ -8,11 +8,13 @@
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
+#include "scripts/pack/dialogs/ScreenMessage.h"
 #include "scripts/pack/items/DropItem.h"
 #include "scripts/pack/items/Equipment.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/ItemPickUp.h"
 #include "scripts/pack/items/Money.h"
+#include "scripts/pack/items/PackDemoItems.h"
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/time/TimeCount.h"
@@ -668,29 +670,69 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
 
 // ---- the shipped demo ----
 
+// The demo walks over each item in turn and stands while its message shows: every
+// pick-up's message is on show as it is picked up, with at most the message before
+// it still to go (a gem from the crate brings its money's message too).
 TEST(PackItemsDemo, ThePlayerCollectsEquipsAndEmptiesTheCrateByItself) {
   auto game = Game::shipped(907);
   Actor& player = game->first(9070);
   auto& inventory = game->script<Inventory>(player);
   auto& money = game->script<Money>(player);
   auto& equipment = game->script<Equipment>(player);
-  game->step(150);
-  // Three coins of 5 and two gems, then the sword, which doubles money gains.
-  EXPECT_EQ(money._CurrentMoney, 15);
-  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 2);
+  auto& messages = game->script<scripts::Design_667_667_ScreenMessage>(player);
+  const auto haul = [&] {
+    return std::vector<double>{money._CurrentMoney, inventory._customBlock_GetAmount("Gem"),
+                               inventory._customBlock_GetAmount("Sword")};
+  };
+  std::vector<double> had = haul();
+  int pickUps = 0, steps = 0;
+  for (; steps < 1600 && inventory._customBlock_GetAmount("Gem") < 3; ++steps) {
+    game->step();
+    if (haul() == had) continue;
+    had = haul();
+    ++pickUps;
+    const std::size_t queued = messages._MessageImages ? messages._MessageImages->size() : 0;
+    EXPECT_GE(queued, 1u) << "pick-up " << pickUps << " at step " << steps;
+    EXPECT_LE(queued, 2u) << "pick-up " << pickUps << " at step " << steps;
+  }
+  // Three coins of 5 and two gems, then the sword, which doubles money gains; the
+  // crate's drops: two coins, and a gem that also gives 10, each doubled.
+  EXPECT_EQ(pickUps, 9);
+  EXPECT_EQ(money._CurrentMoney, 15 + 2 * 5 * 2 + 10 * 2);
   EXPECT_EQ(inventory._customBlock_GetAmount("Sword"), 1);
-  EXPECT_EQ(inventory._UsedItemName, "Iron Sword");  // the name from the text database
+  EXPECT_EQ(inventory._UsedItemName, "Shiny Gem");  // the name from the text database
   EXPECT_EQ(runtime::toText(equipment._customBlock_GetEquipment("Weapon")), "Sword");
   EXPECT_EQ(runtime::toText(player.getActorValue("MinDamage")), "2");
   EXPECT_EQ(game->actorsOfType(9080).size(), 1u);  // the blade follows the player
-  game->step(150);
-  // The crate's drops: two coins, and a gem that also gives 10, each doubled.
-  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 3);
-  EXPECT_EQ(money._CurrentMoney, 15 + 2 * 5 * 2 + 10 * 2);
+  game->step(100);
   EXPECT_EQ(money._DisplayMoney, money._CurrentMoney);
   // The crate crumbled away once it had dropped everything.
   EXPECT_TRUE(game->actorsOfType(9078).empty());
-  gamekit::expectNoErrors(*game);
+  gamekit::expectCleanLog(*game);
+}
+
+// Back at the start with everything picked up, the round starts again: the purse,
+// the bag and the weapon slot are empty, and the items lie where they lay.
+TEST(PackItemsDemo, TheRoundStartsAgainOnceEverythingIsPickedUp) {
+  auto game = Game::shipped(907);
+  Actor& player = game->first(9070);
+  auto& inventory = game->script<Inventory>(player);
+  auto& money = game->script<Money>(player);
+  auto& driver = game->sceneScript<scripts::PackDemoItems>();
+  const std::size_t coins = game->actorsOfType(9072).size();
+  int steps = 0;
+  for (; steps < 4000 && driver._Rounds < 1; ++steps) game->step();
+  ASSERT_EQ(driver._Rounds, 1);
+  EXPECT_EQ(money._CurrentMoney, 0);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Gem"), 0);
+  EXPECT_EQ(inventory._customBlock_GetAmount("Sword"), 0);
+  EXPECT_EQ(game->actorsOfType(9072).size(), coins);
+  EXPECT_EQ(game->actorsOfType(9078).size(), 1u);
+  EXPECT_TRUE(game->actorsOfType(9080).empty());  // no blade without the sword
+  // And it is played again.
+  for (steps = 0; steps < 400 && money._CurrentMoney == 0; ++steps) game->step();
+  EXPECT_EQ(money._CurrentMoney, 5);
+  gamekit::expectCleanLog(*game);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
   gamekit::expectNoErrors(*game);
 }
 
+// The demo saves under a name of its own and leaves the player's saved game alone.
 TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   auto game = Game::shipped(TOWN);
   game->step(2);
@@ -105,7 +106,8 @@ TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   game->press("2");
   game->step();
   game->release("2");
-  ASSERT_TRUE(game->saved());
+  ASSERT_TRUE(game->saved("packDemoSave"));
+  EXPECT_FALSE(game->saved());
   // Back to the town through the street door, then load.
   game->press("P1left");
   game->step(80);
@@ -128,7 +130,8 @@ TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
 // runs; then the timer stops, the sale is over, the gameplay track fades out over its
 // second and is stopped, and five steps later the soundtrack chooses the title track,
 // which starts a second after that. The walker has gone to the counter and back to
-// the street door meanwhile, and goes through it to the town.
+// the street door meanwhile, and goes through it to the town, where it comes out by
+// the shop's door.
 TEST(PackTown, TheShopsSaleEndsTheMusicChangesAndTheWalkerLeavesByItself) {
   auto game = Game::shipped(SHOP);
   auto& timers = game->sceneScript<Timers>();
@@ -159,6 +162,9 @@ TEST(PackTown, TheShopsSaleEndsTheMusicChangesAndTheWalkerLeavesByItself) {
   }
   ASSERT_EQ(game->sceneID(), TOWN);
   EXPECT_GE(farthest, 300);
+  // It comes out by the shop's door (at 392), not at the town's far end.
+  game->step(5);
+  EXPECT_GT(game->first(WALKER).getX(), 340);
   gamekit::expectNoErrors(*game);
 }
 

@@ -655,6 +655,8 @@ namespace {
 
 // ---- the demo ----
 
+// The demo types, confirms and shows a name, then a new game resets it and enters the
+// demo again, which plays once more.
 TEST(PackDemoEntry, TypesConfirmsShowsTheNameThenStartsANewGame) {
   auto game = Game::shipped(906);
   auto& t = game->sceneScript<Design_699_699_TextInput>();
@@ -674,11 +676,32 @@ TEST(PackDemoEntry, TypesConfirmsShowsTheNameThenStartsANewGame) {
   EXPECT_EQ(t._CheckKey, "");
   for (; steps < 900 && game->switches().empty(); ++steps) game->step();
   ASSERT_FALSE(game->switches().empty());
-  EXPECT_EQ(game->switches().back().scene, 900);
+  EXPECT_EQ(game->switches().back().scene, 906);
   // The new game reset what the data does not define and set the coins again.
   EXPECT_TRUE(name().isNull());
   EXPECT_EQ(runtime::toText(zorbyne::behavior::Script::getGameAttribute("DemoCoins")), "0");
-  gamekit::expectNoErrors(*game);
+  // Entered again, the demo types its name once more.
+  for (steps = 0; steps < 800 && name().isNull(); ++steps) game->step();
+  EXPECT_EQ(runtime::toText(name()), "MAé漢");
+  gamekit::expectCleanLog(*game);
+}
+
+// A user's first key takes the text entry over: what the demo had typed is gone and
+// the keyboard is on, so the name is the user's letters alone.
+TEST(PackDemoEntry, AUsersTypingIsNeverMixedIntoTheDemosName) {
+  auto game = Game::shipped(906);
+  auto& t = game->sceneScript<Design_699_699_TextInput>();
+  game->step(150);
+  ASSERT_FALSE(scripts::pack::textOf(t._CurrentText).empty());  // the demo's grid letters
+  for (const char* letter : {"Q", "Z", "X"}) {
+    game->type(letter);
+    game->step();
+  }
+  game->step(400);
+  EXPECT_EQ(scripts::pack::textOf(t._CurrentText), "QZX");
+  EXPECT_TRUE(zorbyne::behavior::Script::getGameAttribute("PlayerName").isNull());
+  EXPECT_TRUE(game->switches().empty());
+  gamekit::expectCleanLog(*game);
 }
 
 }  // namespace

@@ -119,7 +119,10 @@ std::unique_ptr<Game> Game::shipped(std::int32_t sceneID, Options options) {
 void Game::start(std::int32_t sceneID, Options options) {
   runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite& site) {
     log_.push_back(text);
-    if (zorbyne::utils::Log::getExtraInfo(site)->level == runtime::LogLevel::Error) errors_.push_back(text);
+    const std::int32_t level = zorbyne::utils::Log::getExtraInfo(site)->level;
+    if (level == runtime::LogLevel::Error) errors_.push_back(text);
+    if (level == runtime::LogLevel::Warn) warnings_.push_back(text);
+    if (!site.customParams || site.customParams->empty()) traces_.push_back(text);
     static const std::string switching = "Switching to scene ";
     if (text.rfind(switching, 0) == 0) {
       const std::int32_t to = runtime::toInt(runtime::Dynamic(text.substr(switching.size())));
@@ -138,6 +141,10 @@ void Game::start(std::int32_t sceneID, Options options) {
   dataFolder_ = newDataFolder();
   platform::store::StoreFiles::setDataFolder(dataFolder_);
   platform::store::SharedObject::purge();
+  for (const auto& [name, attributes] : options.saves)
+    platform::store::StoreFiles::writeAtomic(
+        platform::store::StoreFiles::pathFor(name, zorbyne::utils::Utils::localSavePath),
+        platform::store::StoreCodec::encode(*attributes));
   platform::SteamWrap::resetStatics();
   Script::resetStatics();
   Script::seedRandom(options.seed);
@@ -469,6 +476,20 @@ void expectNoErrors(const Game& game, std::string_view context, std::source_loca
   for (const std::string& e : game.errors())
     ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
         << context << (context.empty() ? "" : ": ") << "logged at error level: " << e;
+}
+
+void expectCleanLog(const Game& game, std::string_view context, std::source_location where) {
+  // The kit's window draws nothing, which the engine tells once as it starts.
+  static const std::string noGL = "WARNING: Unexpectedly running without a GL context.";
+  const auto fail = [&](const std::vector<std::string>& lines, const char* what) {
+    for (const std::string& line : lines)
+      if (line != noGL)
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+            << context << (context.empty() ? "" : ": ") << what << line;
+  };
+  fail(game.errors(), "logged at error level: ");
+  fail(game.warnings(), "logged at warning level: ");
+  fail(game.traces(), "traced: ");
 }
 
 std::size_t Game::errorsContaining(const std::string& part) const {

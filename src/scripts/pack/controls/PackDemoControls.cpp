@@ -1,10 +1,14 @@
 // "Pack Demo Controls": what a player presses, at the steps the timeline gives.
 #include "scripts/pack/controls/PackDemoControls.h"
 
+#include <algorithm>
+
 #include "platform/display/InputEvents.h"
 #include "scripts/support/GameAttributes.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/Input.h"
 #include "zorbyne/Key.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace scripts {
 
@@ -23,44 +27,104 @@ platform::KeyboardEvent keyEvent(const std::string& name, bool down) {
 }  // namespace
 
 // The save is read before the menu's own set-up, which comes after this behaviour in
-// the scene: the demo saves what it read back, so the player's progress stays whole.
+// the scene: what the user's leaving saves then keeps the player's progress whole.
 void PackDemoControls::init() {
-  _Held = newList();
   if (!_Timeline) _Timeline = newList();
   Script::loadGame(SAVE, Dynamic());
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
+std::vector<std::string> PackDemoControls::settingNames() const {
+  std::vector<std::string> names;
+  const MapRef attributes = gameEngine().gameAttributes;
+  if (attributes)
+    for (const std::string& name : attributes->keys())
+      if (isBindingStore(name)) names.push_back(name);
+  if (!Script::sceneHasBehavior(SET_CONTROLS)) return names;
+  if (const MapRef maps = mapOf(Script::getValueForScene(SET_CONTROLS, "_ControlConfigGameAttributeMap")))
+    for (const std::string& key : maps->keys()) names.push_back(textOf(maps->get(key)));
+  names.push_back(textOf(Script::getValueForScene(SET_CONTROLS, "_SetupControlsValue")));
+  std::erase(names, std::string());
+  return names;
+}
+
+void PackDemoControls::keepSettings() {
+  _settings = newMap();
+  for (const std::string& name : settingNames())
+    if (hasValue(gameAttribute(name))) _settings->set(name, zorbyne::utils::Utils::clone(gameAttribute(name)));
+}
+
+// Each setting as it was, one that was not there taken away, and the bindings applied
+// to the controls again.
+void PackDemoControls::putSettingsBack() {
+  if (!_settings) return;
+  const MapRef attributes = gameEngine().gameAttributes;
+  for (const std::string& name : settingNames())
+    if (!_settings->exists(name) && attributes) attributes->remove(name);
+  for (const std::string& name : _settings->keys())
+    setGameAttribute(name, zorbyne::utils::Utils::clone(_settings->get(name)));
+  if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "LoadControls");
+}
+
+void PackDemoControls::startAgain() {
+  putSettingsBack();
+  if (!isTransitioning())
+    pack::switchScene(Script::getCurrentScene(), createFadeOut(0.3, 0), createFadeIn(0.3, 0), "Pack demo controls");
+}
+
+// At once, so that a press of the user's that saves (leaving the menu) saves the
+// player's settings; the scene is entered again at the next step, after whatever the
+// press did to the menu, which is put back once more then.
+void PackDemoControls::_customEvent_DemoHandedOver() {
+  _controls.releaseAll();
+  releasePressed();
+  putSettingsBack();
+  _startAgain = true;
+}
+
 void PackDemoControls::act(const std::string& action, const std::string& argument) {
+  const DriverInput driver;
   if (action == "Event") {
     shoutSceneEvent(argument);
   } else if (action == "Tap") {
-    simulateKeyPress(argument);
-    _Held->push_back(Dynamic("Tap," + argument));
+    _controls.tap(argument);
   } else if (action == "Key") {
     Input::onKeyDown(keyEvent(argument, true));
-    _Held->push_back(Dynamic("Key," + argument));
+    _pressed.emplace_back(action, argument);
   } else if (action == "Button") {
     Input::joyPress(argument, 1);
-    _Held->push_back(Dynamic("Button," + argument));
+    _pressed.emplace_back(action, argument);
+  } else if (action == "Again") {
+    startAgain();
   }
 }
 
 // A press lasts one step.
-void PackDemoControls::releaseHeld() {
-  for (std::size_t i = 0; i < sizeOf(_Held); ++i) {
-    const ArrayRef held = split(textOf((*_Held)[i]), ",");
-    const std::string what = pieceText(held, 0), argument = pieceText(held, 1);
-    if (what == "Tap") simulateKeyRelease(argument);
-    else if (what == "Key") Input::onKeyUp(keyEvent(argument, false));
-    else if (what == "Button") Input::joyRelease(argument);
+void PackDemoControls::releasePressed() {
+  const DriverInput driver;
+  for (const auto& [what, argument] : _pressed) {
+    if (what == "Key") Input::onKeyUp(keyEvent(argument, false));
+    else Input::joyRelease(argument);
   }
-  _Held->clear();
+  _pressed.clear();
 }
 
 void PackDemoControls::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  releaseHeld();
+  if (_startAgain) {
+    _startAgain = false;
+    startAgain();
+    return;
+  }
+  // The first step reads the saved bindings into the controls, the user's as much as
+  // the driver's.
+  if (!_settings) {
+    if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "LoadControls");
+    keepSettings();
+  }
+  if (demoHandedOver()) return;
+  _controls.nextStep();
+  releasePressed();
   _Steps += 1;
   for (std::size_t i = 0; i < sizeOf(_Timeline); ++i) {
     const ArrayRef entry = split(textOf((*_Timeline)[i]), ",");

@@ -283,7 +283,7 @@ runtime::ArrayRef Design_670_670_SetControls::storedInputIds(const Dynamic& valu
 
 void Design_670_670_SetControls::_customEvent_SetupControls() {
   if (!getGameAttribute(textOf(_SetupControlsValue)).isNull()) return;
-  packTrace("ZZZZZZZ SetupControls", *this, "_customEvent_SetupControls");
+  packDebugTrace("ZZZZZZZ SetupControls", *this, "_customEvent_SetupControls");
   setGameAttribute(textOf(_SetupControlsValue), true);
   refreshConnectedControllers();
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
@@ -309,8 +309,8 @@ void Design_670_670_SetControls::_customEvent_SetupControls() {
       _BehaviorSplitValues->set("SetupButtons", ids);
       for (std::size_t i = 0; i < ids->size(); ++i) {
         const std::string id = textOf(_UsedGamepadPrefix) + textOf((*ids)[i]);
-        packTrace(textOf(_UsedControlName), *this, "_customEvent_SetupControls");
-        packTrace(id, *this, "_customEvent_SetupControls");
+        packDebugTrace(textOf(_UsedControlName), *this, "_customEvent_SetupControls");
+        packDebugTrace(id, *this, "_customEvent_SetupControls");
         Input::mapJoystickButton(id, textOf(_UsedControlName));
       }
       gamepadDefault->set(c, _ControlConfiguration->get(c));
@@ -320,16 +320,16 @@ void Design_670_670_SetControls::_customEvent_SetupControls() {
 }
 
 void Design_670_670_SetControls::_customEvent_LoadControls() {
-  packTrace("ZZZZZZZ LoadControls", *this, "_customEvent_LoadControls");
+  packDebugTrace("ZZZZZZZ LoadControls", *this, "_customEvent_LoadControls");
   refreshConnectedControllers();
   for (double n = 0; n < std::trunc(_NumberofPlayers); ++n) {
     setPrefixes(n);
-    packTrace("11", *this, "_customEvent_LoadControls");
+    packDebugTrace("11", *this, "_customEvent_LoadControls");
     const std::string d = textOf(elementAtNumber(_ConnectedControllers, n));
-    packTrace(hasKey(_ControlConfigGameAttributeMap, d) ? d : "22", *this, "_customEvent_LoadControls");
+    packDebugTrace(hasKey(_ControlConfigGameAttributeMap, d) ? d : "22", *this, "_customEvent_LoadControls");
     chooseControllerMap(n);
-    packTrace(textOf(Dynamic(_ControlConfiguration)), *this, "_customEvent_LoadControls");
-    packTrace("==========", *this, "_customEvent_LoadControls");
+    packDebugTrace(textOf(Dynamic(_ControlConfiguration)), *this, "_customEvent_LoadControls");
+    packDebugTrace("==========", *this, "_customEvent_LoadControls");
     for (const std::string& c : _ControlConfiguration->keys()) {
       _UsedControlName = Dynamic(textOf(_UsedPlayerPrefix) + c);
       const Dynamic held = _ControlConfiguration->get(c);
@@ -337,10 +337,10 @@ void Design_670_670_SetControls::_customEvent_LoadControls() {
       // A binding that is all damage leaves the control as it is.
       if (ids->empty() && hasValue(held)) continue;
       Input::unmapJoystickFromControl(textOf(_UsedControlName));
-      packTrace(textOf(_UsedControlName), *this, "_customEvent_LoadControls");
+      packDebugTrace(textOf(_UsedControlName), *this, "_customEvent_LoadControls");
       for (std::size_t i = 0; i < ids->size(); ++i) {
         const std::string id = textOf(_UsedGamepadPrefix) + textOf((*ids)[i]);
-        packTrace(id, *this, "_customEvent_LoadControls");
+        packDebugTrace(id, *this, "_customEvent_LoadControls");
         Input::mapJoystickButton(id, textOf(_UsedControlName));
       }
     }

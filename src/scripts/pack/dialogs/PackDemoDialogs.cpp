@@ -9,91 +9,88 @@ using runtime::Dynamic;
 namespace {
 
 constexpr const char* DIALOG = "Dialog Interface";
+// The stages after the dialog: the option set to open, to move in, to choose from, and
+// chosen.
+constexpr double READING = 0, OPEN_OPTIONS = 1, MOVE = 2, SELECT = 3, CHOSEN = 4;
 
 }  // namespace
 
-void PackDemoDialogs::init() {
-  _HeldControls = newList();
-  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
-}
+void PackDemoDialogs::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
-// A press lasts one step.
-void PackDemoDialogs::press(const Text& control) {
-  simulateKeyPress(textOf(control));
-  _HeldControls->push_back(control.toDynamic());
-}
+void PackDemoDialogs::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
 
-// Stages of the option window: open the set, wait, move to the second option, wait,
-// choose it.
+// Opens the set, then (the driver only) waits, moves to the second option, waits and
+// chooses it.
 void PackDemoDialogs::choose(Actor& s) {
   _Waited += 1;
-  if (_Stage == 1 && _Waited >= 20) {
+  if (_Stage == OPEN_OPTIONS && _Waited >= 20) {
     sayBlock(s, "Display Options Actor", "CallActorOptionSet", runtime::makeArray({_OptionSet.toDynamic()}));
-    _Stage = 2;
+    _Stage = MOVE;
     _Waited = 0;
-  } else if (_Stage == 2 && _Waited >= _ReadingSteps) {
-    press(_NextControl);
-    _Stage = 3;
+  } else if (demoHandedOver()) {
+    return;
+  } else if (_Stage == MOVE && _Waited >= _ReadingSteps) {
+    _controls.tap(textOf(_NextControl));
+    _Stage = SELECT;
     _Waited = 0;
-  } else if (_Stage == 3 && _Waited >= _ReadingSteps) {
-    press(_SelectControl);
-    _Stage = 4;
+  } else if (_Stage == SELECT && _Waited >= _ReadingSteps) {
+    _controls.tap(textOf(_SelectControl));
     _Waited = 0;
   }
 }
 
 void PackDemoDialogs::_customEvent_ShowChoice() {
-  if (Actor* s = speaker())
+  _Stage = CHOSEN;
+  _Waited = 0;
+  if (Actor* s = firstLiveActorNamed(textOf(_SpeakerType)))
     sayBlock(*s, "Screen Message", "ScreenMessage",
              runtime::makeArray({Dynamic("You chose " + textOf(gameAttribute("DemoChoice")))}));
 }
 
-Actor* PackDemoDialogs::speaker() {
-  const ActorType type = getActorTypeByName(textOf(_SpeakerType));
-  if (!type) return nullptr;
-  for (Actor* a : getActorsOfType(type))
-    if (a && a->isAlive()) return a;
-  return nullptr;
+// A window that has been read: the driver goes on after a while, the user by the
+// proceed control itself.
+void PackDemoDialogs::read(bool finished) {
+  if (!finished || demoHandedOver()) {
+    _Waited = 0;
+    return;
+  }
+  if (++_Waited >= _ReadingSteps) {
+    _controls.tap(textOf(_ProceedControl));
+    _Waited = 0;
+  }
+}
+
+// After the pause, or once the user presses the proceed control, it all starts again.
+void PackDemoDialogs::again(Actor& s) {
+  _Waited += 1;
+  const bool go = demoHandedOver() ? isKeyPressed(textOf(_ProceedControl)) : _Waited >= _PauseSteps;
+  if (!go) return;
+  sayBlock(s, DIALOG, "DisplayDialog", runtime::makeArray({_Dialog.toDynamic()}));
+  _MessagesSent = false;
+  _Stage = READING;
+  _Waited = 0;
 }
 
 void PackDemoDialogs::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  Actor* s = speaker();
+  _controls.nextStep();
+  Actor* s = firstLiveActorNamed(textOf(_SpeakerType));
   if (!s) return;
-  if (_Held) {
-    simulateKeyRelease(textOf(_ProceedControl));
-    _Held = false;
-  }
-  for (const Dynamic& control : *_HeldControls) simulateKeyRelease(textOf(control));
-  _HeldControls->clear();
   if (!_MessagesSent) {
     for (std::size_t i = 0; i < sizeOf(_Messages); ++i)
       sayBlock(*s, "Screen Message", "ScreenMessage", runtime::makeArray({elementAt(_Messages, i)}));
     _MessagesSent = true;
   }
   const bool open = asBoolean(attributeOf(*s, DIALOG, "_DrawText"));
-  const bool done =
-      asBoolean(attributeOf(*s, DIALOG, "_Finished")) && asNumber(attributeOf(*s, DIALOG, "_InterruptTimer")) == 0;
-  if (open && done) {
-    _Waited += 1;
-    if (_Waited >= _ReadingSteps) {
-      simulateKeyPress(textOf(_ProceedControl));
-      _Held = true;
+  if (open) {
+    read(asBoolean(attributeOf(*s, DIALOG, "_Finished")) && asNumber(attributeOf(*s, DIALOG, "_InterruptTimer")) == 0);
+  } else if (asBoolean(attributeOf(*s, DIALOG, "_Dismissed"))) {
+    if (_Stage == READING) {
+      _Stage = OPEN_OPTIONS;
       _Waited = 0;
     }
-  } else if (!open && asBoolean(attributeOf(*s, DIALOG, "_Dismissed"))) {
-    if (_Stage == 0) {
-      _Stage = 1;
-      _Waited = 0;
-    }
-    if (_Stage < 4) return choose(*s);
-    _Waited += 1;
-    if (_Waited >= _PauseSteps) {
-      sayBlock(*s, DIALOG, "DisplayDialog", runtime::makeArray({_Dialog.toDynamic()}));
-      _MessagesSent = false;
-      _Stage = 0;
-      _Waited = 0;
-    }
+    if (_Stage == CHOSEN) again(*s);
+    else choose(*s);
   } else {
     _Waited = 0;
   }

@@ -2,7 +2,8 @@
 // screen messages, presses the proceed control once each window has been on show
 // for a while, then opens the speaker's option set and presses its way to the
 // second option; the choice's event shows what was chosen. After a pause it all
-// starts again.
+// starts again. From the hand-over the user reads on and chooses, and the dialog
+// starts again when the user presses the proceed control after the choice.
 #pragma once
 
 #include "scripts/pack/PackToolkit.h"
@@ -18,13 +19,11 @@ class PackDemoDialogs : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _ReadingSteps, "Reading Steps", 60);
   SKV_SCRIPT_ATTRIBUTE(double, _PauseSteps, "Pause Steps", 150);
   SKV_SCRIPT_ATTRIBUTE(double, _Waited, "Waited", 0);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Held, "Held", false);
   SKV_SCRIPT_ATTRIBUTE(bool, _MessagesSent, "Messages Sent", false);
   SKV_SCRIPT_ATTRIBUTE(Text, _OptionSet, "Option Set", "Colour");
   SKV_SCRIPT_ATTRIBUTE(Text, _NextControl, "Next Control", "P1right");
   SKV_SCRIPT_ATTRIBUTE(Text, _SelectControl, "Select Control", "Action1");
   SKV_SCRIPT_ATTRIBUTE(double, _Stage, "Stage", 0);
-  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _HeldControls, "Held Controls", nullptr);
 
   void init() override;
   void _event_Updated(double elapsedTime);
@@ -32,11 +31,15 @@ class PackDemoDialogs : public PackSceneBehavior {
   // The option's event: the choice, shown as a screen message.
   void _customEvent_ShowChoice();
   SKV_METHOD(_customEvent_ShowChoice);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
-  Actor* speaker();
-  void press(const Text& control);
+  void read(bool finished);
   void choose(Actor& s);
+  void again(Actor& s);
+
+  pack::DemoControls _controls;
 };
 
 }  // namespace scripts

@@ -2,6 +2,9 @@
 // switched on a timetable counted in update steps.
 #include "scripts/pack/effects/PackEffectsDemo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/Convert.h"
 #include "zorbyne/Engine.h"
 
@@ -16,20 +19,32 @@ void PackEffectsDemo::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _Step += 1;
   for (Actor& runner : liveActorsOfType(ActorTypeId::of(runtime::truncToInt32(_RunnerType)))) {
-    walk(runner);
+    walk(runner, demoHandedOver() ? userWay() : driverWay(runner));
     timetable(runner);
     return;
   }
 }
 
-// To and fro between the two ends, the walk animation facing the way it goes.
-void PackEffectsDemo::walk(Actor& runner) {
-  const bool right = runner.getAnimation() != "Walk_Left";
-  double x = runner.getX(false) + (right ? _Speed : -_Speed);
-  if (right && x >= _Right) runner.setAnimation("Walk_Left");
-  if (!right && x <= _Left) runner.setAnimation("Walk_Right");
-  if (runner.getAnimation() != "Walk_Left" && runner.getAnimation() != "Walk_Right") runner.setAnimation("Walk_Right");
-  runner.setX(x);
+// On the way it faces, turning at either end.
+int PackEffectsDemo::driverWay(const Actor& runner) const {
+  const bool right = runner.getAnimation() != "Walk_Left" && runner.getAnimation() != "Idle_Left";
+  const double x = runner.getX(false);
+  if (right) return x + _Speed >= _Right ? -1 : 1;
+  return x - _Speed <= _Left ? 1 : -1;
+}
+
+int PackEffectsDemo::userWay() const {
+  const bool right = isKeyDown(textOf(_RightControl)), left = isKeyDown(textOf(_LeftControl));
+  return right == left ? 0 : right ? 1 : -1;
+}
+
+// A step the way given, kept between the two ends, the walk animation facing it (the
+// idle one facing the last way while the runner stands).
+void PackEffectsDemo::walk(Actor& runner, int way) {
+  const bool facedLeft = runner.getAnimation() == "Walk_Left" || runner.getAnimation() == "Idle_Left";
+  const std::string animation = way > 0 ? "Walk_Right" : way < 0 ? "Walk_Left" : facedLeft ? "Idle_Left" : "Idle_Right";
+  if (runner.getAnimation() != animation) runner.setAnimation(animation);
+  runner.setX(std::clamp(runner.getX(false) + way * _Speed, _Left, _Right));
   gameEngine().moveCamera(runner.getXCenter(), runner.getYCenter());
 }
 
@@ -39,10 +54,14 @@ void PackEffectsDemo::timetable(Actor& runner) {
     saySceneBlock("Tint Screen", "TintFullScreen",
                   runtime::makeArray({Dynamic(0x202050), Dynamic(60.0), Dynamic("Multiply"), Dynamic("0"), Dynamic(0.0),
                                       Dynamic(1.5)}));
-  if (at == 80 || at == 400) sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Blue")}));
-  if (at == 250) sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Normal")}));
   if (at == 120)
     sayBlock(runner, "Actor Outline", "SetActorOutline", runtime::makeArray({Dynamic(2.0), Dynamic(0xFFFF00)}));
+  // The colours swap to blue and back once a period.
+  const auto inPeriod = _Period > 0 ? at % std::max<std::int64_t>(1, static_cast<std::int64_t>(_Period)) : at;
+  if (inPeriod == 80 || inPeriod == 400)
+    sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Blue")}));
+  if (inPeriod == 250 || inPeriod == 550)
+    sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Normal")}));
 }
 
 }  // namespace scripts

@@ -1,7 +1,8 @@
 // "Pack Effects Demo": the driver of the effects demo scene. It walks the runner to
-// and fro across the scene with the camera on it, and on a timetable fades in the
-// tint, swaps the runner's colours and restyles its outline, so that every effect
-// shows within the first seconds without input.
+// and fro across the scene with the camera on it, and on a timetable that starts again
+// every "Period" steps fades in the tint, swaps the runner's colours and restyles its
+// outline, so that every effect shows within the first seconds without input. From
+// the hand-over the user walks the runner with the two controls, between the same ends.
 #pragma once
 
 #include "scripts/pack/PackToolkit.h"
@@ -15,6 +16,9 @@ class PackEffectsDemo : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _Left, "Left", 40);
   SKV_SCRIPT_ATTRIBUTE(double, _Right, "Right", 800);
   SKV_SCRIPT_ATTRIBUTE(double, _Step, "Step", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Period, "Period", 600);
+  SKV_SCRIPT_ATTRIBUTE(Text, _RightControl, "Right Control", "P1right");
+  SKV_SCRIPT_ATTRIBUTE(Text, _LeftControl, "Left Control", "P1left");
 
   void init() override;
 
@@ -22,7 +26,10 @@ class PackEffectsDemo : public PackSceneBehavior {
   SKV_METHOD(_event_Updated);
 
  private:
-  void walk(Actor& runner);
+  // -1 left, 1 right, 0 standing.
+  int driverWay(const Actor& runner) const;
+  int userWay() const;
+  void walk(Actor& runner, int way);
   void timetable(Actor& runner);
 };
 

@@ -19,18 +19,6 @@ using runtime::Dynamic;
 namespace {
 
 constexpr const char* NEW_GAME_DATA = "NewGameData";
-constexpr const char* SET_CONTROLS = "Set Controls";
-
-// The stores in which "Set Controls" keeps each player's bindings, by the end of
-// their names (a player prefix comes first).
-constexpr const char* BINDING_STORES[] = {"KeyboardConfig", "KeyboardDefault", "Keyboard",
-                                          "GamepadDefault", "Gamepad",         "GamepadAnimations"};
-
-bool isBindingStore(const std::string& name) {
-  for (std::string_view end : BINDING_STORES)
-    if (name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) return true;
-  return false;
-}
 
 using Transitions = std::pair<Script::TransitionPtr, Script::TransitionPtr>;
 

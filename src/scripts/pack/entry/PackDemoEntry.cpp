@@ -8,6 +8,12 @@ namespace scripts {
 
 using namespace pack;
 
+namespace {
+
+constexpr const char* TEXT_INPUT = "Text Input";
+
+}  // namespace
+
 runtime::ArrayRef PackDemoEntry::defaultScript() {
   return runtime::makeArray({"Wait:40", "Nav_Down", "Nav_Right", "Nav_Right", "Action1", "Nav_Up", "Nav_Left",
                              "Nav_Left", "Action1", "Event:KeyboardOn", "Type:é", "Type:漢", "Wait:30",
@@ -17,12 +23,19 @@ runtime::ArrayRef PackDemoEntry::defaultScript() {
 
 void PackDemoEntry::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
+// Inside the user's first press, before the menu reads it: the menu open, empty and
+// on the keyboard.
+void PackDemoEntry::_customEvent_DemoHandedOver() {
+  _controls.releaseAll();
+  if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
+  saySceneEvent(TEXT_INPUT, "CallTextInput");
+  saySceneEvent(TEXT_INPUT, "ClearText");
+  saySceneEvent(TEXT_INPUT, "KeyboardOn");
+}
+
 void PackDemoEntry::_event_Updated(double) {
-  if (!behaviorEnabled()) return;
-  if (!(_Held == "")) {
-    simulateKeyRelease(textOf(_Held));
-    _Held = "";
-  }
+  if (!behaviorEnabled() || demoHandedOver()) return;
+  _controls.nextStep();
   if (_Waited > 0) {
     _Waited -= 1;
     return;
@@ -45,10 +58,10 @@ void PackDemoEntry::run(const std::string& step) {
     Script::setGameAttribute("DemoCoins", runtime::Dynamic(asNumber(runtime::Dynamic(rest))));
   } else if (kind == "Type") {
     // Handed to the engine as the window system's text input hands it over.
+    const DriverInput driver;
     for (const auto& e : platform::InputDevices::textEvents(rest)) zorbyne::Input::onTextInput(e);
   } else {
-    simulateKeyPress(step);
-    _Held = step;
+    _controls.tap(step);
   }
 }
 

@@ -2,7 +2,9 @@
 // text input's grid with the grid controls, switches to the keyboard and types an
 // accented letter and a CJK character as the window system's text input brings
 // them, confirms the name, opens the menu again to show it beside the demo's coins,
-// and then starts a new game, which resets both and moves to the first scene.
+// and then starts a new game, which resets both and enters the demo again. At the
+// hand-over what it typed is cleared and the keyboard is on, so the name is the
+// user's alone.
 #pragma once
 
 #include "scripts/pack/PackToolkit.h"
@@ -17,17 +19,20 @@ class PackDemoEntry : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _StepGap, "Step Gap", 12);
   SKV_SCRIPT_ATTRIBUTE(double, _Next, "Next", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _Waited, "Waited", 0);
-  SKV_SCRIPT_ATTRIBUTE(Text, _Held, "Held", "");
 
   static runtime::ArrayRef defaultScript();
 
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
   void run(const std::string& step);
+
+  pack::DemoControls _controls;
 };
 
 }  // namespace scripts

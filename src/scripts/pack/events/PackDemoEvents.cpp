@@ -1,6 +1,8 @@
 // "Pack Demo Events": one step at a time, as a player would read and press.
 #include "scripts/pack/events/PackDemoEvents.h"
 
+#include "zorbyne/Engine.h"
+
 namespace scripts {
 
 using namespace pack;
@@ -14,23 +16,11 @@ constexpr const char* OPTIONS = "Display Options Actor";
 }  // namespace
 
 void PackDemoEvents::init() {
-  _HeldControls = newList();
+  gameEngine().moveCamera(_CameraX, _CameraY);
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
-Actor* PackDemoEvents::hero() {
-  const ActorType type = getActorTypeByName(textOf(_HeroType));
-  if (!type) return nullptr;
-  for (Actor* a : getActorsOfType(type))
-    if (a && a->isAlive()) return a;
-  return nullptr;
-}
-
-// A press lasts one step.
-void PackDemoEvents::press(const Text& control) {
-  simulateKeyPress(textOf(control));
-  _HeldControls->push_back(control.toDynamic());
-}
+void PackDemoEvents::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
 
 // Stages: wait, move to the second option, wait, choose it.
 void PackDemoEvents::answerOptions() {
@@ -38,20 +28,19 @@ void PackDemoEvents::answerOptions() {
   if (_Waited < _ReadingSteps) return;
   _Waited = 0;
   if (_Stage == 0) {
-    press(_NextControl);
+    _controls.tap(textOf(_NextControl));
     _Stage = 1;
   } else {
-    press(_SelectControl);
+    _controls.tap(textOf(_SelectControl));
     _Stage = 0;
   }
 }
 
 void PackDemoEvents::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  for (const Dynamic& control : *_HeldControls) simulateKeyRelease(textOf(control));
-  _HeldControls->clear();
-  Actor* h = hero();
-  if (!h) return;
+  _controls.nextStep();
+  Actor* h = firstLiveActorNamed(textOf(_HeroType));
+  if (!h || demoHandedOver()) return;
   if (asBoolean(attributeOf(*h, OPTIONS, "_Activated"))) return answerOptions();
   const bool open = asBoolean(attributeOf(*h, DIALOG, "_DrawText"));
   const bool done =
@@ -62,7 +51,7 @@ void PackDemoEvents::_event_Updated(double) {
   }
   _Waited += 1;
   if (_Waited >= _ReadingSteps) {
-    press(_ProceedControl);
+    _controls.tap(textOf(_ProceedControl));
     _Waited = 0;
   }
 }

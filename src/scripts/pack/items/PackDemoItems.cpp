@@ -4,16 +4,23 @@
 namespace scripts {
 
 using namespace pack;
+using runtime::Dynamic;
 
-void PackDemoItems::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
-
-// One control held at a time; switching lets the other go.
-void PackDemoItems::hold(const Text& control) {
-  if (_Held == control) return;
-  if (!isEmptyText(_Held)) simulateKeyRelease(textOf(_Held));
-  _Held = control;
-  if (!isEmptyText(control)) simulateKeyPress(textOf(control));
+runtime::ArrayRef PackDemoItems::defaultRoundTypes() {
+  return runtime::makeArray({"Pack Items Coin", "Pack Items Gem", "Pack Items Sword", "Pack Items Crate"});
 }
+
+runtime::ArrayRef PackDemoItems::defaultRoundItems() { return runtime::makeArray({"Gem", "Sword"}); }
+
+void PackDemoItems::init() {
+  for (std::size_t i = 0; i < sizeOf(_RoundTypes); ++i)
+    if (const Script::ActorType type = actorTypeNamed(textOf(elementAt(_RoundTypes, i))))
+      for (Actor* a : Script::getActorsOfType(type))
+        if (isLive(a)) _laid.push_back({type, a->getX(), a->getY()});
+  addListener(engineEvents().whenUpdated, handler("_event_Updated"));
+}
+
+void PackDemoItems::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
 
 // The crate's drop table runs when its health is gone; it crumbles meanwhile.
 void PackDemoItems::breakCrate(Actor& player) {
@@ -24,14 +31,47 @@ void PackDemoItems::breakCrate(Actor& player) {
   crate->setAnimation("Crumble");
 }
 
+bool PackDemoItems::messageShowing(Actor& player) const {
+  return sizeOf(listOf(attributeOf(player, "Screen Message", "_MessageImages"))) > 0;
+}
+
+// Nothing of the round left to pick up, and the player back at the start.
+bool PackDemoItems::roundOver(Actor& player) const {
+  if (player.getX() > _BackX + 8) return false;
+  for (std::size_t i = 0; i < sizeOf(_RoundTypes); ++i)
+    if (firstLiveActorNamed(textOf(elementAt(_RoundTypes, i)))) return false;
+  return true;
+}
+
+void PackDemoItems::startAgain(Actor& player) {
+  for (std::size_t i = 0; i < sizeOf(_RoundItems); ++i)
+    sayBlock(player, "Inventory", "EraseItem", runtime::makeArray({elementAt(_RoundItems, i)}));
+  sayBlock(player, "Equipment", "SetEquipment", runtime::makeArray({_WeaponSlot.toDynamic(), Dynamic("-")}));
+  const double money = asNumber(attributeOf(player, "Money", "_CurrentMoney"));
+  if (money > 0) sayBlock(player, "Money", "ModifyMoney", runtime::makeArray({Dynamic(-money)}));
+  for (const Laid& l : _laid) createRecycledActor(l.type, l.x, l.y, FRONT);
+  _CrateBroken = false;
+  _GoingRight = true;
+  _Rounds += 1;
+}
+
+// Right to the turn and back, standing while a message shows.
+void PackDemoItems::walk(Actor& player) {
+  if (_GoingRight && player.getX() >= _TurnX) _GoingRight = false;
+  if (!_GoingRight && player.getX() <= _BackX) _GoingRight = true;
+  const bool stand = messageShowing(player);
+  _controls.hold(textOf(_GoingRight ? _LeftControl : _RightControl), false);
+  _controls.hold(textOf(_GoingRight ? _RightControl : _LeftControl), !stand);
+}
+
 void PackDemoItems::_event_Updated(double) {
   if (!behaviorEnabled()) return;
+  _controls.nextStep();
   Actor* player = firstLiveActorNamed(textOf(_PlayerType));
   if (!player) return;
   if (!_CrateBroken) breakCrate(*player);
-  if (_GoingRight && player->getX() >= _TurnX) _GoingRight = false;
-  if (!_GoingRight && player->getX() <= _BackX) _GoingRight = true;
-  hold(_GoingRight ? _RightControl : _LeftControl);
+  if (roundOver(*player)) startAgain(*player);
+  if (!demoHandedOver()) walk(*player);
 }
 
 }  // namespace scripts

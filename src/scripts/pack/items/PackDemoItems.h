@@ -1,8 +1,15 @@
 // "Pack Demo Items": the driver of the items demo. It walks the player to the right
 // over coins, gems and a sword, which fill the money counter and the inventory HUD
 // and equip the sword; on the way it breaks a crate, which drops coins and a gem
-// that the player collects in turn. At the end of the walk it turns back.
+// that the player collects in turn. It stands while a pick-up's message shows, so
+// that each message comes with its pick-up. At the end of the walk it turns back, and
+// once everything is picked up and the player is back at the start, the round starts
+// again: what was picked up goes back where it lay, and the purse, the bag and the
+// weapon slot are emptied. From the hand-over the walk is the user's; the crate still
+// breaks as the player comes to it, and the round still starts again.
 #pragma once
+
+#include <vector>
 
 #include "scripts/pack/PackToolkit.h"
 
@@ -19,15 +26,37 @@ class PackDemoItems : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _BackX, "Back X", 24);
   SKV_SCRIPT_ATTRIBUTE(bool, _GoingRight, "Going Right", true);
   SKV_SCRIPT_ATTRIBUTE(bool, _CrateBroken, "Crate Broken", false);
-  SKV_SCRIPT_ATTRIBUTE(Text, _Held, "Held", "");
+  // The actor types a round lays out, the items it takes back from the inventory, and
+  // the equipment slot it empties.
+  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _RoundTypes, "Round Types", defaultRoundTypes());
+  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _RoundItems, "Round Items", defaultRoundItems());
+  SKV_SCRIPT_ATTRIBUTE(Text, _WeaponSlot, "Weapon Slot", "Weapon");
+  SKV_SCRIPT_ATTRIBUTE(double, _Rounds, "Rounds", 0);
+
+  static runtime::ArrayRef defaultRoundTypes();
+  static runtime::ArrayRef defaultRoundItems();
 
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
-  void hold(const Text& control);
   void breakCrate(Actor& player);
+  void walk(Actor& player);
+  // Whether a pick-up's message is on show over the player.
+  bool messageShowing(Actor& player) const;
+  bool roundOver(Actor& player) const;
+  void startAgain(Actor& player);
+
+  pack::DemoControls _controls;
+  // Where each of the round's actors lay at the start.
+  struct Laid {
+    Script::ActorType type;
+    double x, y;
+  };
+  std::vector<Laid> _laid;
 };
 
 }  // namespace scripts

@@ -27,11 +27,9 @@ ArrayRef PackDemoPlayers::defaultGaps() { return runtime::makeArray({Dynamic("16
 void PackDemoPlayers::init() {
   keep(_Gaps);
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
-  addListener(engineEvents().whenAnyKeyPressed, handler("_event_KeyPressed"));
 }
 
-// A key of the user's: the players are theirs from now on.
-void PackDemoPlayers::_event_KeyPressed(const Dynamic&) { _controls.handOver(); }
+void PackDemoPlayers::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
 
 PackDemoPlayers::Player PackDemoPlayers::player(const Text& typeName) {
   Player p;

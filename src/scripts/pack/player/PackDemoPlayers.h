@@ -4,8 +4,8 @@
 // follows on the controls its player number gives it, falls behind and off the
 // screen (its icon then points to it from the edge), and is switched to the other
 // player's number for a while, when it moves with the runner's controls. Crates drop
-// ahead of the runner and die over time. The first key a user presses hands both
-// players over.
+// ahead of the runner and die over time. At the hand-over both players are the user's
+// and no more crates come.
 #pragma once
 
 #include <string>
@@ -39,8 +39,8 @@ class PackDemoPlayers : public PackSceneBehavior {
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
-  void _event_KeyPressed(const runtime::Dynamic& event);
-  SKV_METHOD(_event_KeyPressed);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   // What a player's Player Control reads, and where its jump stands.

@@ -36,20 +36,16 @@ void PackDemoProgression::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
+void PackDemoProgression::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
+
 void PackDemoProgression::_event_Updated(double) {
   if (!behaviorEnabled()) return;
-  if (_Held) {
-    simulateKeyRelease(textOf(_SkillControl));
-    _Held = false;
-  }
+  _controls.nextStep();
   Actor* hero = firstLiveActorNamed(textOf(_HeroType));
   if (!hero) return;
   _Step += 1;
   if (_Step == 5) sayBlock(*hero, "Use Skill", "TeachSkill", runtime::makeArray({_Skill.toDynamic()}));
-  if (std::fmod(_Step, _SkillEvery) == 40) {
-    simulateKeyPress(textOf(_SkillControl));
-    _Held = true;
-  }
+  if (std::fmod(_Step, _SkillEvery) == 40 && !demoHandedOver()) _controls.tap(textOf(_SkillControl));
   dropLoot(*hero);
   if (_Step == _HardAt) {
     sayBlock(*hero, "Difficulty Mode", "ChangeDifficulty", runtime::makeArray({_HardMode.toDynamic()}));
@@ -86,6 +82,7 @@ void PackDemoSkill::_customEvent_Fireball() {
   const double have = asNumber(sayBlock(a, "Character Status", "GetCharacterStatus", runtime::makeArray({cost})));
   if (!(have >= _Cost)) return say("Not enough " + textOf(_CostStatus));
   sayBlock(a, "Character Status", "AddPermanentCharacterStatusModifier", runtime::makeArray({cost, -_Cost}));
+  _Spent += _Cost;
   _Cooldown = _CooldownSteps;
   _Uses += 1;
   if (!_ShotType) return;
@@ -93,9 +90,18 @@ void PackDemoSkill::_customEvent_Fireball() {
   _Shot = createRecycledActor(_ShotType, a.getX() + a.getWidth(), a.getY() + a.getHeight() / 2 - 4, FRONT);
 }
 
+void PackDemoSkill::regain() {
+  _Steps += 1;
+  if (_Spent < 1 || _RegainEvery <= 0 || std::fmod(_Steps, _RegainEvery) != 0) return;
+  _Spent -= 1;
+  sayBlock(self(), "Character Status", "AddPermanentCharacterStatusModifier",
+           runtime::makeArray({textOf(_CostStatus), 1.0}));
+}
+
 void PackDemoSkill::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _Cooldown = std::max(0.0, _Cooldown - 1);
+  regain();
   if (!isPresent(_Shot)) return;
   _Shot->setX(_Shot->getX() + _ShotSpeed);
   if (const auto type = actorTypeNamed(textOf(_TargetType)))

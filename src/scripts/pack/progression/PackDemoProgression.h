@@ -1,9 +1,11 @@
 // The progression demo's own classes. "Pack Demo Progression" drives the scene: it
 // teaches the hero a skill, uses it by its shortcut, drops what the defeated foe was
-// awarded, and raises the difficulty, which changes a statistic on screen. "Pack Demo
-// Skill" is what the hero's skill does: it costs energy, has a cooldown and throws a
-// fireball that damages the foe and credits the hero. "Pack Demo Health" holds an
-// actor's health where the awards read it.
+// awarded, brings the next foe, and raises the difficulty, which changes a statistic
+// on screen; from the hand-over the shortcut is the user's, and the foes still come.
+// "Pack Demo Skill" is what the hero's skill does: it costs energy, which comes back a
+// little at a time, has a cooldown and throws a fireball that damages the foe and
+// credits the hero. "Pack Demo Health" holds an actor's health where the awards read
+// it.
 #pragma once
 
 #include <memory>
@@ -26,14 +28,17 @@ class PackDemoProgression : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _Step, "Step", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _FoeX, "Foe X", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _FoeY, "Foe Y", 0);
-  SKV_SCRIPT_ATTRIBUTE(bool, _Held, "Held", false);
 
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void dropLoot(Actor& hero);
+
+  pack::DemoControls _controls;
 };
 
 class PackDemoSkill : public PackActorBehavior {
@@ -47,6 +52,10 @@ class PackDemoSkill : public PackActorBehavior {
   SKV_SCRIPT_ATTRIBUTE(Text, _TargetType, "Target Type", "Pack Foe");
   SKV_SCRIPT_ATTRIBUTE(ActorRef, _Shot, "Shot", nullptr);
   SKV_SCRIPT_ATTRIBUTE(double, _Uses, "Uses", 0);
+  // One of the energy spent comes back every so many steps, until all of it has.
+  SKV_SCRIPT_ATTRIBUTE(double, _RegainEvery, "Regain Every", 30);
+  SKV_SCRIPT_ATTRIBUTE(double, _Spent, "Spent", 0);
+  SKV_SCRIPT_ATTRIBUTE(double, _Steps, "Steps", 0);
 
   void init() override;
   void _customEvent_Fireball();
@@ -57,6 +66,7 @@ class PackDemoSkill : public PackActorBehavior {
  private:
   void say(const std::string& text);
   void hit(Actor& target);
+  void regain();
 };
 
 class PackDemoHealth : public PackActorBehavior {

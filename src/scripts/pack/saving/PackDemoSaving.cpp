@@ -16,7 +16,7 @@ using zorbyne::utils::Log;
 // and nothing of the scene left behind writes over it.
 void PackDemoSaving::init() {
   if (asBoolean(gameAttribute(LOADING))) {
-    Script::loadGame(SAVE, Dynamic());
+    Script::loadGame(DEMO_SAVE, Dynamic());
     setGameAttribute(LOADING, false);
   }
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
@@ -38,17 +38,17 @@ void PackDemoSaving::_customEvent_SaveGame() {
   }
   setGameAttribute(textOf(_SceneValueName), Script::getCurrentScene());
   Script::setSavable(LOADING, false);
-  Script::saveGame(SAVE, Dynamic());
+  Script::saveGame(DEMO_SAVE, Dynamic());
 }
 
 // The saved scene comes from the saved game: only a scene of the list is gone to.
 void PackDemoSaving::_customEvent_LoadGame() {
   const std::string name = textOf(_SceneValueName);
-  if (!Script::checkData(SAVE, name)) {
+  if (!Script::checkData(DEMO_SAVE, name)) {
     Log::info("Pack demo: nothing saved yet");
     return;
   }
-  const Dynamic saved = Script::loadData(SAVE, name, Dynamic());
+  const Dynamic saved = Script::loadData(DEMO_SAVE, name, Dynamic());
   const std::optional<std::int32_t> scene = wholeNumberIn(saved, 0, 2147483647.0);
   if (!scene || !listContains(_Scenes, Dynamic(*scene))) {
     savedDataWarning("the scene " + name, saved, "not loaded");

@@ -1,7 +1,9 @@
 // "Pack Demo Saving": the pack's demo scenes' save and load keys. A save asks the
 // scene and the players to store what they keep, then saves the game attributes
 // with the scene to come back to; a load goes to that scene and loads the game there,
-// before the scene's other behaviours start.
+// before the scene's other behaviours start. The demo saves under a name of its own,
+// never over the player's saved game: a demo started by itself holds the game's first
+// values, not the player's.
 #pragma once
 
 #include <string>
@@ -28,9 +30,9 @@ class PackDemoSaving : public PackSceneBehavior {
   void _customEvent_LoadGame();
   SKV_METHOD(_customEvent_LoadGame);
 
-  // The saved game's name, and the game attribute that marks a load on its way to
+  // The demo's saved game, and the game attribute that marks a load on its way to
   // the saved scene (never saved itself).
-  static constexpr const char* SAVE = "mySave";
+  static constexpr const char* DEMO_SAVE = "packDemoSave";
   static constexpr const char* LOADING = "Pack_Loading";
 };
 

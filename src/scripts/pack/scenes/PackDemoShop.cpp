@@ -24,10 +24,9 @@ void PackDemoShop::init() {
   setGameAttribute(textOf(_SaleValueName), _SaleOn.toDynamic());
   Script::setSavable(textOf(_SaleValueName), false);
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
-  addListener(engineEvents().whenAnyKeyPressed, handler("_event_KeyPressed"));
 }
 
-void PackDemoShop::_event_KeyPressed(const Dynamic&) { _controls.handOver(); }
+void PackDemoShop::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
 
 void PackDemoShop::_event_Updated(double) {
   if (!behaviorEnabled()) return;

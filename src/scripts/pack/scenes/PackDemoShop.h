@@ -4,7 +4,7 @@
 // the music out and has the scene soundtrack choose again, which picks the track of
 // a shop without a sale. Meanwhile it walks the walker in to the counter and back to
 // the street door, and once the music has changed goes through the door to the town.
-// The walk is the player's from the first key a user presses; the sale is the shop's.
+// The walk is the user's from the hand-over; the sale is the shop's.
 #pragma once
 
 #include "scripts/pack/PackToolkit.h"
@@ -36,8 +36,8 @@ class PackDemoShop : public PackSceneBehavior {
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
-  void _event_KeyPressed(const runtime::Dynamic& event);
-  SKV_METHOD(_event_KeyPressed);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void runSale();
