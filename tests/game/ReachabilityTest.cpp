@@ -19,6 +19,7 @@
 #include "GameKit.h"
 #include "LevelSkip.h"
 #include "Sources.h"
+#include "levelcheck/LevelGoals.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
 #include "zorbyne/behavior/Script.h"
@@ -102,9 +103,6 @@ const std::map<std::int32_t, const char*> kUnreached = {
     {207, "Z_Demo_CTA_B, a demo's end: no row of the chain and no switch leads to it"},
     {217, "yy_Gaps_6 has no place in the completion chain"},
 };
-
-// The hubs, the menu and flow scenes among the level ids: not levels.
-const std::set<std::int32_t> kFlowScenes = {49, 54, 61, 101, 102, 103, 104, 107, 114, 125, 174, 205, 241, 248};
 
 struct Shipped {
   std::map<std::int32_t, gen::Json> scenes;
@@ -241,7 +239,7 @@ TEST(Reachability, EveryShippedLevelIsReachedFromTheStartUp) {
       EXPECT_FALSE(someday.count(id)) << "scene " << id << " is reached now: take it off the list of unreached scenes";
       continue;
     }
-    if (kFlowScenes.count(id) || reached.count(id)) continue;
+    if (levelcheck::isFlowScene(id) || reached.count(id)) continue;
     ADD_FAILURE() << "no way leads to scene " << id << " \"" << shipped().name(id) << "\""
                   << (someday.count(id) ? ", but through a scene the content lacks" : "");
   }
