@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -111,6 +112,10 @@ const Known kOpen[] = {
     // cannot climb, and the warp drops it at (0, 0).
     {100, "show:trigger_7"},
     {100, "touch:trigger_7"},
+    // 129: trigger 2's sender, made at (344, 88) once the push block reaches x 352, sits on
+    // the bricks at y 112, 80 px over the ground, and nothing leads up to them.
+    {129, "show:trigger_2"},
+    {129, "touch:trigger_2"},
     // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
     {140, "show:trigger_1"},
     // 148: the saw 684 at (203, 192) moves in the ground.
@@ -248,6 +253,8 @@ TEST_P(LevelCheck, EverySenderPieceAndDoorIsMetInPlay) {
                         << "\": take it off the exceptions";
       continue;
     }
+    if (met && knownFailure(scene, goal))
+      std::cout << "level " << scene << ": " << goal << " is met now: take it off the known failures\n";
     if (met || knownFailure(scene, goal)) continue;
     std::string because;
     if (proof.pieces.count(goal))

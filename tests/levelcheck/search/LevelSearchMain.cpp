@@ -8,7 +8,7 @@
 //   level_search [--jobs N] [--budget STEPS] [--seed S] [--write FILE] [--from ROUTE]
 //                [--pieces] [scene ...]
 //   level_search SCENE --trace ROUTE    where a route takes the heroes, what its steps move
-//   level_search SCENE ... --goals      the goals the running scenes give
+//   level_search [SCENE ...] --goals    the goals the running scenes give
 //
 // --from starts the searches from a route too; --pieces notes every step's pieces.
 #include "levelcheck/LevelSearch.h"
@@ -209,7 +209,7 @@ Args parse(int argc, char** argv) {
     else if (arg == "--pieces") a.verbose = true;
     else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
     else if (arg == "--goals") {
-      printGoals(a.scenes);
+      printGoals(a.scenes.empty() ? shippedLevels() : a.scenes);
       std::exit(0);
     } else if (arg == "--trace") {
       if (a.scenes.empty()) usage();

@@ -24,6 +24,16 @@ bool hasDoor(gamekit::Game& game) {
   return false;
 }
 
+// Senders a level makes on a condition of play that no message raises, so that sending
+// the messages does not bring them about.
+struct MadeInPlay {
+  std::int32_t scene;
+  const char* message;
+};
+constexpr MadeInPlay kMadeInPlay[] = {
+    {129, "trigger_2"},  // once the push block reaches x 352
+};
+
 }  // namespace
 
 bool isFlowScene(std::int32_t scene) { return kFlowScenes.count(scene) > 0; }
@@ -62,6 +72,8 @@ LevelGoals levelGoals(std::int32_t scene) {
   game->step();
   goals.answered = answered(*game, scene);
   collectSenders(*game, goals.senders);
+  for (const MadeInPlay& m : kMadeInPlay)
+    if (m.scene == scene) goals.senders.insert(m.message);
   goals.door = hasDoor(*game);
   // Until the level is left: a step that takes the hero to the door ends it, and the
   // next scene's senders are not this one's.

@@ -25,9 +25,9 @@ std::set<std::string> answered(gamekit::Game& game, std::int32_t scene);
 
 struct LevelGoals {
   std::set<std::string> answered;
-  // Every message a sender of the level sends: the senders placed, and those that
-  // appear once the messages found so far are sent (as their senders would), until
-  // nothing new turns up.
+  // Every message a sender of the level sends: the senders placed, those that appear
+  // once the messages found so far are sent (as their senders would), until nothing
+  // new turns up, and those a level makes on a condition of play (a table).
   std::set<std::string> senders;
   // Whether a door stands in the level (placed, or made by a step).
   bool door = false;
