@@ -19,6 +19,7 @@
 #include "GameKit.h"
 #include "LevelSkip.h"
 #include "Sources.h"
+#include "levelcheck/LevelGoals.h"
 #include "runtime/Convert.h"
 #include "scripts/flow/FlowTables.h"
 #include "zorbyne/behavior/Script.h"
@@ -113,9 +114,6 @@ const std::map<std::int32_t, const char*> kUnreached = {
     {908, "the pack's progression"},
     {909, "the pack's events"},
 };
-
-// The hubs, the menu and flow scenes among the level ids: not levels.
-const std::set<std::int32_t> kFlowScenes = {49, 54, 61, 101, 102, 103, 104, 107, 114, 125, 174, 205, 241, 248};
 
 struct Shipped {
   std::map<std::int32_t, gen::Json> scenes;
@@ -252,7 +250,7 @@ TEST(Reachability, EveryShippedLevelIsReachedFromTheStartUp) {
       continue;
     }
     if (id < 14 || id > 249) continue;
-    if (kFlowScenes.count(id) || reached.count(id)) continue;
+    if (levelcheck::isFlowScene(id) || reached.count(id)) continue;
     ADD_FAILURE() << "no way leads to scene " << id << " \"" << shipped().name(id) << "\""
                   << (someday.count(id) ? ", but through a scene the content lacks" : "");
   }

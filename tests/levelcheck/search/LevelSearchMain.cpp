@@ -1,0 +1,291 @@
+// The level checker's route search: for each level given (every level unless some are
+// named), searches the hero's controls for a route to each goal (LevelSearch.h), keeps
+// the routes that prove something (RouteProver.h), and writes them into the routes file
+// in place of the level's old ones. It starts from the level's hints (hints.txt) and its
+// routes so far, which stay candidates, so searching again loses nothing. Several
+// levels are searched at once, each in a process of its own.
+//
+//   level_search [--jobs N] [--budget STEPS] [--seed S] [--write FILE] [--from ROUTE]
+//                [--pieces] [scene ...]
+//   level_search SCENE --trace ROUTE    where a route takes the heroes, what its steps move
+//   level_search [SCENE ...] --goals    the goals the running scenes give
+//
+// --from starts the searches from a route too; --pieces notes every step's pieces.
+#include "levelcheck/LevelSearch.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RouteProver.h"
+#include "levelcheck/LevelGoals.h"
+#include "levelcheck/Routes.h"
+#include "levelcheck/StepPieces.h"
+
+namespace fs = std::filesystem;
+using namespace levelcheck;
+
+namespace {
+
+// The wait added after a route for the pieces that come slowly (a key drifting down).
+constexpr std::int32_t LONG_WAIT = 1500;
+
+struct Args {
+  std::int32_t jobs = 1;
+  SearchOptions search;
+  fs::path file = routesFile();
+  std::vector<std::int32_t> scenes;
+  bool verbose = false;
+};
+
+bool isPrefix(const Route& a, const Route& b) {
+  const std::int32_t n = routeSteps(a);
+  if (n > routeSteps(b)) return false;
+  const Route p = routePrefix(b, n);
+  if (p.size() != a.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (p[i].keys != a[i].keys || p[i].steps != a[i].steps) return false;
+  return true;
+}
+
+// The longest routes only: a route that another one begins with proves nothing more.
+std::vector<Route> longest(std::vector<Route> routes) {
+  std::stable_sort(routes.begin(), routes.end(),
+                   [](const Route& a, const Route& b) { return routeSteps(a) > routeSteps(b); });
+  std::vector<Route> kept;
+  for (const Route& route : routes)
+    if (std::none_of(kept.begin(), kept.end(), [&](const Route& k) { return isPrefix(route, k); }))
+      kept.push_back(route);
+  return kept;
+}
+
+// For the steps whose pieces are not all met: the routes that lived longest after the
+// step, a long wait after each route kept, then a search for routes on which a hero
+// touches the pieces.
+void meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Route>& kept, const SearchOptions& options,
+                RouteProver& prover) {
+  for (const auto& [message, candidates] : r.after)
+    for (const Route& route : candidates) {
+      if (prover.proven(showGoal(message))) break;
+      prover.offer(route);
+    }
+  for (const Route& route : kept) {
+    if (prover.unmet().empty()) break;
+    Route waiting = route;
+    waiting.push_back(Hold{{0, 0}, LONG_WAIT});
+    prover.offer(waiting);
+  }
+  for (const auto& [message, pieces] : prover.unmet()) {
+    SearchOptions o = options;
+    o.seeds.clear();
+    o.budget = options.budget / 4;
+    for (const StepPiece& p : pieces) o.pieces.push_back({message, p.type, p.ordinal, Box{p.x, p.y, p.w, p.h}});
+    for (const auto& [goal, route] : searchLevel(scene, {}, o).found) {
+      if (prover.proven(showGoal(message))) break;
+      prover.offer(route);
+    }
+  }
+}
+
+// The goals a level is to meet, those the search met on the way included.
+std::set<std::string> goalsOf(const LevelGoals& g, const SearchResult& r) {
+  std::set<std::string> goals;
+  for (const std::string& m : g.senders) goals.insert(touchGoal(m));
+  if (g.door) goals.insert(DOOR_GOAL);
+  for (const auto& [goal, route] : r.found) goals.insert(goal);
+  for (const std::string& goal : std::set<std::string>(goals))
+    if (goal.rfind("touch:", 0) == 0) goals.insert(showGoal(goal.substr(6)));
+  return goals;
+}
+
+// Searches one level and writes the routes kept, then "# missing" and "# note" lines.
+void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
+  const LevelGoals g = levelGoals(scene);
+  std::set<std::string> goals;
+  for (const std::string& m : g.senders) goals.insert(touchGoal(m));
+  if (g.door) goals.insert(DOOR_GOAL);
+  SearchOptions options = args.search;
+  std::vector<Route> candidates;
+  for (const Witness& hint : readRoutes(hintsFile()))
+    if (hint.scene == scene) options.seeds.push_back(hint.route);
+  for (const Witness& w : readRoutes(args.file))
+    if (w.scene == scene) {
+      options.seeds.push_back(w.route);
+      candidates.push_back(w.route);
+    }
+  options.log = [](const std::string& line) { std::cerr << line << std::endl; };
+  const SearchResult r = searchLevel(scene, goals, options);
+  for (const auto& [goal, route] : r.found) candidates.push_back(route);
+  const std::vector<Route> kept = longest(candidates);
+  RouteProver prover(scene, r.twoHeroes, args.verbose);
+  for (const Route& route : kept) prover.offer(route);
+  meetPieces(scene, r, kept, options, prover);
+
+  std::ofstream file(out);
+  for (const Witness& w : prover.kept()) file << witnessLine(w) << "\n";
+  std::string missing;
+  for (const std::string& goal : goalsOf(g, r))
+    if (!prover.proven(goal)) missing += " " + goal;
+  if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
+  for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
+  std::cerr << "scene " << scene << ": " << r.stepsPlayed << " steps, " << r.places << " places"
+            << (missing.empty() ? ", every goal" : ", missing" + missing) << std::endl;
+}
+
+// Plays a route on a level and prints where the heroes are every 10 steps, what the
+// run met and what each step's pieces did, for looking into a level by hand.
+void trace(std::int32_t scene, const Route& route) {
+  Seen seen;
+  {
+    LevelRun run(scene);
+    std::size_t touched = 0;
+    for (const Hold& h : route)
+      for (std::int32_t i = 0; i < h.steps && !run.over(); ++i) {
+        run.step(h.keys);
+        if (run.steps() % 10 != 0 && run.seen().touched.size() == touched) continue;
+        touched = run.seen().touched.size();
+        std::cout << run.steps();
+        for (Actor* a : run.heroes()) std::cout << " (" << a->getX(false) << ", " << a->getY(false) << ")";
+        for (const auto& [m, step] : run.seen().touched) std::cout << " " << m;
+        std::cout << "\n";
+      }
+    seen = run.seen();
+  }
+  std::cout << "door " << seen.doorStep << ", death " << seen.deathStep << ", switch " << seen.switchStep << "\n";
+  for (const auto& [m, z] : seen.zones)
+    std::cout << "sender " << m << ": " << z.type << " at (" << z.box.x << ", " << z.box.y << ") " << z.box.w << " x "
+              << z.box.h << "\n";
+  for (const auto& [m, step] : seen.touched)
+    for (const StepPiece& p : stepPieces(scene, route, m, step, SHOW_TAIL, designHazards(scene)).pieces)
+      std::cout << m << " (step " << step << "): " << p.describe() << ": " << p.verdict() << "\n";
+}
+
+void printGoals(const std::vector<std::int32_t>& scenes) {
+  for (std::int32_t scene : scenes) {
+    const LevelGoals g = levelGoals(scene);
+    std::cout << scene << (g.door ? " door" : "");
+    for (const std::string& m : g.senders) std::cout << " " << m;
+    std::cout << "\n";
+  }
+}
+
+[[noreturn]] void usage() {
+  std::cerr << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--write FILE] [--from ROUTE] "
+               "[--pieces] [scene ...]\n       level_search SCENE --trace ROUTE\n       level_search SCENE ... "
+               "--goals\n";
+  std::exit(2);
+}
+
+Route routeArg(const std::string& text) {
+  const auto route = parseRoute(text);
+  if (!route) {
+    std::cerr << "level_search: no route in \"" << text << "\"\n";
+    std::exit(2);
+  }
+  return *route;
+}
+
+Args parse(int argc, char** argv) {
+  Args a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&] {
+      if (i + 1 >= argc) usage();
+      return std::string(argv[++i]);
+    };
+    if (arg == "--jobs") a.jobs = std::max(1, std::stoi(value()));
+    else if (arg == "--budget") a.search.budget = std::stoll(value());
+    else if (arg == "--seed") a.search.seed = std::stoull(value());
+    else if (arg == "--write") a.file = value();
+    else if (arg == "--pieces") a.verbose = true;
+    else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
+    else if (arg == "--goals") {
+      printGoals(a.scenes.empty() ? shippedLevels() : a.scenes);
+      std::exit(0);
+    } else if (arg == "--trace") {
+      if (a.scenes.empty()) usage();
+      trace(a.scenes.back(), routeArg(value()));
+      std::exit(0);
+    } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
+      a.scenes.push_back(std::stoi(arg));
+    } else {
+      usage();
+    }
+  }
+  if (a.scenes.empty()) a.scenes = shippedLevels();
+  return a;
+}
+
+// Searches the levels, `jobs` processes at a time, each writing its lines to a file of
+// its own in `work`; false if a search failed.
+bool searchAll(const Args& args, const fs::path& work) {
+  std::map<pid_t, std::int32_t> running;
+  std::size_t next = 0;
+  bool ok = true;
+  while (next < args.scenes.size() || !running.empty()) {
+    if (next < args.scenes.size() && static_cast<std::int32_t>(running.size()) < args.jobs) {
+      const std::int32_t scene = args.scenes[next++];
+      const pid_t pid = fork();
+      if (pid == 0) {
+        searchScene(scene, args, work / (std::to_string(scene) + ".txt"));
+        std::cout.flush();
+        std::cerr.flush();
+        _exit(0);
+      }
+      running[pid] = scene;
+      continue;
+    }
+    int status = 0;
+    const pid_t done = wait(&status);
+    if (done < 0) break;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::cerr << "scene " << running[done] << ": the search failed\n";
+      ok = false;
+    }
+    running.erase(done);
+  }
+  return ok;
+}
+
+// The file with the searched levels' lines replaced; their notes go to the output.
+void merge(const Args& args, const fs::path& work) {
+  const std::set<std::int32_t> searched(args.scenes.begin(), args.scenes.end());
+  std::vector<Witness> all;
+  for (Witness& w : readRoutes(args.file))
+    if (!searched.count(w.scene)) all.push_back(std::move(w));
+  for (std::int32_t scene : args.scenes) {
+    const fs::path f = work / (std::to_string(scene) + ".txt");
+    if (!fs::exists(f)) {
+      for (Witness& w : readRoutes(args.file))
+        if (w.scene == scene) all.push_back(std::move(w));
+      continue;
+    }
+    for (Witness& w : readRoutes(f)) all.push_back(std::move(w));
+    std::ifstream in(f);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("# ", 0) == 0) std::cout << line.substr(2) << "\n";
+  }
+  std::stable_sort(all.begin(), all.end(), [](const Witness& a, const Witness& b) { return a.scene < b.scene; });
+  writeRoutes(args.file, all);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Args args = parse(argc, argv);
+  const fs::path work = fs::temp_directory_path() / ("skv-level-search-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  const bool ok = searchAll(args, work);
+  merge(args, work);
+  fs::remove_all(work);
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,115 @@
+#include "levelcheck/LevelGoals.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Sources.h"
+#include "levelcheck/LevelRun.h"
+#include "scripts/objects/TriggerZones.h"
+#include "scripts/support/Ids.h"
+#include "zorbyne/SceneContent.h"
+#include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/behavior/Script.h"
+
+namespace levelcheck {
+
+namespace {
+
+// The hubs and the menu and flow scenes among the level ids.
+const std::set<std::int32_t> kFlowScenes = {49, 54, 61, 101, 102, 103, 104, 107, 114, 125, 174, 205, 241, 248};
+
+bool hasDoor(gamekit::Game& game) {
+  for (std::int32_t type : {scripts::EXIT_DOOR, scripts::DOOR_TO_PART_2, scripts::DOOR_TO_PART_3})
+    if (!game.actorsOfType(type).empty()) return true;
+  return false;
+}
+
+// Senders a level makes on a condition of play that no message raises, so that sending
+// the messages does not bring them about.
+struct MadeInPlay {
+  std::int32_t scene;
+  const char* message;
+};
+constexpr MadeInPlay kMadeInPlay[] = {
+    {129, "trigger_2"},  // once the push block reaches x 352
+};
+
+}  // namespace
+
+bool isFlowScene(std::int32_t scene) { return kFlowScenes.count(scene) > 0; }
+
+std::vector<std::int32_t> shippedLevels() {
+  std::vector<std::int32_t> out;
+  for (const auto& s : gen::readSources(std::string(SKV_SOURCE_DIR) + "/content").scenes) {
+    const std::int32_t id = s.at("id");
+    if (id >= 14 && id <= 249 && !isFlowScene(id)) out.push_back(id);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::set<std::string> answered(gamekit::Game& game, std::int32_t scene) {
+  constexpr std::string_view HEAD = "_customEvent_";
+  std::set<std::string> out;
+  const std::string own = "SceneEvents_" + std::to_string(scene);
+  for (const auto& b : *game.engine().behaviors->behaviors) {
+    if (!b || !b->script || b->script->getClass().shortName() != own) continue;
+    for (const runtime::ClassInfo* c = &b->script->getClass(); c; c = c->base())
+      for (const auto& m : c->methods())
+        if (std::string_view(m.name).starts_with(HEAD)) out.insert(m.name.substr(HEAD.size()));
+  }
+  return out;
+}
+
+void collectSenders(gamekit::Game& game, std::set<std::string>& messages) {
+  for (Actor* a : liveActors(game))
+    if (auto* zone = zoneOf(*a)) messages.insert(zone->message());
+}
+
+LevelGoals levelGoals(std::int32_t scene) {
+  LevelGoals goals;
+  auto game = gamekit::Game::shipped(scene, {.seed = 1, .recordSteps = false});
+  game->step();
+  goals.answered = answered(*game, scene);
+  collectSenders(*game, goals.senders);
+  for (const MadeInPlay& m : kMadeInPlay)
+    if (m.scene == scene) goals.senders.insert(m.message);
+  goals.door = hasDoor(*game);
+  // Until the level is left: a step that takes the hero to the door ends it, and the
+  // next scene's senders are not this one's.
+  const std::size_t switches = game->switches().size();
+  const auto here = [&] { return game->sceneID() == scene && game->switches().size() == switches; };
+  std::set<std::string> fired;
+  for (int round = 0; round < 5 && here(); ++round) {
+    std::vector<std::string> fresh;
+    for (const std::string& m : goals.senders)
+      if (!fired.count(m)) fresh.push_back(m);
+    if (fresh.empty()) break;
+    for (const std::string& m : fresh) {
+      fired.insert(m);
+      game->sendToScene(m);
+    }
+    for (int i = 0; i < 30 && here(); ++i) {
+      game->step(10);
+      if (!here()) break;
+      collectSenders(*game, goals.senders);
+      goals.door = goals.door || hasDoor(*game);
+    }
+  }
+  return goals;
+}
+
+std::vector<std::int32_t> designHazards(std::int32_t scene) {
+  struct Hazards {
+    std::int32_t scene;
+    std::vector<std::int32_t> types;
+  };
+  static const Hazards kHazards[] = {
+      {144, {600, 824}},
+  };
+  for (const Hazards& h : kHazards)
+    if (h.scene == scene) return h.types;
+  return {};
+}
+
+}  // namespace levelcheck

@@ -1,0 +1,297 @@
+#include "levelcheck/LevelSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include "levelcheck/Routes.h"
+#include "scripts/support/Ids.h"
+
+namespace levelcheck {
+
+namespace {
+
+// A place runs reached: the heroes' 8-pixel cells, the senders touched on the way and
+// the 2-second span it was reached in, with the shortest route found to it and where
+// the first hero stood.
+struct Place {
+  Route route;
+  std::int32_t steps = 0;
+  std::int32_t chosen = 0;
+  std::vector<std::string> touched;
+  double x = 0, y = 0;
+};
+
+constexpr double CELL = 8;
+constexpr std::int32_t SPAN = 200;
+
+class Search {
+ public:
+  Search(std::int32_t scene, const std::set<std::string>& goals, const SearchOptions& options)
+      : scene_(scene), goals_(goals), options_(options), random_(options.seed * 1000003u + scene) {}
+
+  SearchResult run();
+
+ private:
+  std::string placeKey(LevelRun& run) const;
+  void note(LevelRun& run, const Route& route);
+  void noteGoals(LevelRun& run, const Route& route);
+  void notePieces(LevelRun& run, const Route& route);
+  Place& pick();
+  static double distanceTo(const Place& p, const Box& box);
+  std::vector<Hold> randomHolds(std::uint8_t& move0, std::uint8_t& move1);
+  void explore(Place& from);
+  bool done() const { return result_.found.size() >= goals_.size(); }
+
+  std::int32_t scene_;
+  std::set<std::string> goals_;
+  SearchOptions options_;
+  std::mt19937_64 random_;
+  std::unordered_map<std::string, Place> places_;
+  std::vector<std::string> order_;  // the places' keys in the order found, for a stable pick
+  std::map<std::string, Box> targets_;
+  std::int32_t slots_ = 1;
+  SearchResult result_;
+};
+
+std::string Search::placeKey(LevelRun& run) const {
+  std::string key;
+  for (Actor* h : run.heroes()) {
+    const Box b = boxOf(*h);
+    key += std::to_string(static_cast<int>(std::floor(b.x / CELL))) + "," +
+           std::to_string(static_cast<int>(std::floor(b.y / CELL))) + ";";
+  }
+  for (const auto& [message, step] : run.seen().touched) key += message + ";";
+  return key + std::to_string(run.steps() / SPAN);
+}
+
+void Search::notePieces(LevelRun& run, const Route& route) {
+  std::vector<Box> heroes;
+  for (Actor* h : run.heroes()) heroes.push_back(boxOf(*h));
+  for (const PieceTarget& t : options_.pieces) {
+    const std::string goal = pieceGoal(t);
+    if (result_.found.count(goal) || !run.seen().touched.count(t.message)) continue;
+    for (Actor* a : run.game().actorsOfType(t.type)) {
+      if (run.ordinal(*a) != t.ordinal) continue;
+      const Box box = boxOf(*a);
+      if (std::none_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); })) continue;
+      result_.found.emplace(goal, route);
+      if (options_.log) options_.log("scene " + std::to_string(scene_) + ": " + goal);
+      break;
+    }
+  }
+}
+
+void Search::noteGoals(LevelRun& run, const Route& route) {
+  if (!options_.pieces.empty()) notePieces(run, route);
+  // A sender a step creates in play is a goal too.
+  if (options_.pieces.empty())
+    for (const auto& [message, zone] : run.seen().zones) {
+      targets_.try_emplace(touchGoal(message), zone.box);
+      goals_.insert(touchGoal(message));
+    }
+  for (const auto& [message, step] : run.seen().touched)
+    if (goals_.count(touchGoal(message)) && result_.found.emplace(touchGoal(message), route).second && options_.log)
+      options_.log("scene " + std::to_string(scene_) + ": " + touchGoal(message) + " in " +
+                   std::to_string(routeSteps(route)) + " steps");
+  if (run.seen().doorStep >= 0 && goals_.count(DOOR_GOAL) && result_.found.emplace(DOOR_GOAL, route).second &&
+      options_.log)
+    options_.log("scene " + std::to_string(scene_) + ": door in " + std::to_string(routeSteps(route)) + " steps");
+}
+
+void Search::note(LevelRun& run, const Route& route) {
+  noteGoals(run, route);
+  if (run.over()) return;
+  const std::string key = placeKey(run);
+  auto it = places_.find(key);
+  if (it == places_.end()) {
+    Place p;
+    p.route = route;
+    p.steps = run.steps();
+    for (const auto& [message, step] : run.seen().touched) p.touched.push_back(message);
+    const auto heroes = run.heroes();
+    if (!heroes.empty()) {
+      const Box b = boxOf(*heroes.front());
+      p.x = b.x + b.w / 2;
+      p.y = b.y + b.h / 2;
+    }
+    places_.emplace(key, std::move(p));
+    order_.push_back(key);
+  } else if (run.steps() < it->second.steps) {
+    it->second.route = route;
+    it->second.steps = run.steps();
+  }
+}
+
+double Search::distanceTo(const Place& p, const Box& box) {
+  const double dx = std::max({box.x - p.x, 0.0, p.x - (box.x + box.w)});
+  const double dy = std::max({box.y - p.y, 0.0, p.y - (box.y + box.h)});
+  return std::hypot(dx, dy);
+}
+
+// First a set of senders touched: half the time any set alike (a door or a sender may
+// want one left alone, so touching more is no progress of itself), half the time one of
+// those with the most; then among the places of that set
+// half the picks go for those least tried, the other half for one goal not met yet (a
+// sender or the door where it was seen), the places nearest it the likelier.
+Place& Search::pick() {
+  std::uniform_real_distribution<double> u(0, 1);
+  std::map<std::string, std::vector<std::size_t>> layers;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    std::string set;
+    for (const std::string& m : places_.at(order_[i]).touched) set += m + ";";
+    layers[set].push_back(i);
+  }
+  // Half the time among the sets with the most senders touched: a sender that a step
+  // creates wants those before it.
+  std::size_t most = 0;
+  for (const auto& [set, places] : layers) most = std::max(most, places_.at(order_[places.front()]).touched.size());
+  std::vector<const std::vector<std::size_t>*> pool;
+  const bool deepest = u(random_) < 0.5;
+  for (const auto& [set, places] : layers)
+    if (!deepest || places_.at(order_[places.front()]).touched.size() == most) pool.push_back(&places);
+  const std::vector<std::size_t>& layer =
+      *pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random_)];
+  std::vector<const Box*> open;
+  for (const auto& [goal, box] : targets_)
+    if (!result_.found.count(goal)) open.push_back(&box);
+  const Box* target = nullptr;
+  if (!open.empty() && u(random_) < 0.5)
+    target = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random_)];
+  std::vector<double> weights;
+  weights.reserve(layer.size());
+  for (std::size_t i : layer) {
+    const Place& p = places_.at(order_[i]);
+    const double near = target ? std::exp(-distanceTo(p, *target) / 32) + 1e-6 : 1;
+    weights.push_back(near / std::sqrt(1.0 + p.chosen));
+  }
+  std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
+  return places_.at(order_[layer[choose(random_)]]);
+}
+
+// A random stretch of play: a direction (often the last one again), maybe a jump held
+// for part or all of it, for 4 to 120 steps; now and then a long wait (for a platform
+// to carry the hero, a door to come, a trap to pass).
+std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) {
+  std::uniform_real_distribution<double> u(0, 1);
+  if (u(random_) < 0.08) {
+    move0 = move1 = 0;
+    return {Hold{{0, 0}, std::uniform_int_distribution<std::int32_t>(50, 300)(random_)}};
+  }
+  const auto direction = [&](std::uint8_t& last) {
+    if (u(random_) < 0.5) return last;
+    const double d = u(random_);
+    last = d < 0.25 ? 0 : d < 0.625 ? LEFT : RIGHT;
+    return last;
+  };
+  static constexpr std::int32_t kLengths[] = {4, 8, 15, 30, 60, 120};
+  static constexpr std::int32_t kJumps[] = {2, 5, 10, 18, 30, 1000};
+  const std::int32_t length = kLengths[std::uniform_int_distribution<int>(0, 5)(random_)];
+  const std::uint8_t m0 = direction(move0), m1 = slots_ > 1 ? direction(move1) : 0;
+  const auto jumpFor = [&]() -> std::int32_t {
+    return u(random_) < 0.4 ? std::min(length, kJumps[std::uniform_int_distribution<int>(0, 5)(random_)]) : 0;
+  };
+  const std::int32_t j0 = jumpFor(), j1 = slots_ > 1 ? jumpFor() : 0;
+  std::vector<Hold> out;
+  for (std::int32_t i = 0; i < length; ++i) {
+    const Keys k{static_cast<std::uint8_t>(m0 | (i < j0 ? JUMP : 0)),
+                 static_cast<std::uint8_t>(m1 | (i < j1 ? JUMP : 0))};
+    if (!out.empty() && out.back().keys == k) {
+      ++out.back().steps;
+    } else {
+      out.push_back({k, 1});
+    }
+  }
+  return out;
+}
+
+void Search::explore(Place& from) {
+  ++from.chosen;
+  LevelRun run(scene_);
+  run.play(from.route);
+  result_.stepsPlayed += run.steps();
+  if (run.over()) return;
+  Route route = from.route;
+  std::uint8_t move0 = route.empty() ? 0 : route.back().keys[0] & (LEFT | RIGHT);
+  std::uint8_t move1 = route.empty() ? 0 : route.back().keys[1] & (LEFT | RIGHT);
+  const std::int32_t start = run.steps();
+  while (!run.over() && run.steps() - start < options_.explore && run.steps() < options_.horizon && !done()) {
+    for (const Hold& h : randomHolds(move0, move1)) {
+      for (std::int32_t i = 0; i < h.steps && !run.over(); ++i) {
+        run.step(h.keys);
+        ++result_.stepsPlayed;
+        if (!route.empty() && route.back().keys == h.keys) {
+          ++route.back().steps;
+        } else {
+          route.push_back({h.keys, 1});
+        }
+        note(run, route);
+      }
+    }
+  }
+}
+
+SearchResult Search::run() {
+  for (const PieceTarget& t : options_.pieces) {
+    goals_.insert(pieceGoal(t));
+    targets_.emplace(pieceGoal(t), t.box);
+  }
+  {
+    LevelRun run(scene_);
+    slots_ = run.heroSlots();
+    result_.twoHeroes = slots_ > 1;
+    for (Actor* a : liveActors(run.game()))
+      if (a->typeID == scripts::EXIT_DOOR || a->typeID == scripts::DOOR_TO_PART_2 ||
+          a->typeID == scripts::DOOR_TO_PART_3)
+        targets_.try_emplace(DOOR_GOAL, boxOf(*a));
+    note(run, {});
+  }
+  for (const Route& seed : options_.seeds) {
+    LevelRun run(scene_);
+    Route route;
+    for (const Hold& h : seed)
+      for (std::int32_t i = 0; i < h.steps && !run.over(); ++i) {
+        run.step(h.keys);
+        ++result_.stepsPlayed;
+        if (!route.empty() && route.back().keys == h.keys) {
+          ++route.back().steps;
+        } else {
+          route.push_back({h.keys, 1});
+        }
+        note(run, route);
+      }
+  }
+  std::int64_t rounds = 0;
+  while (!done() && result_.stepsPlayed < options_.budget && !places_.empty()) {
+    explore(pick());
+    if (options_.log && ++rounds % 200 == 0)
+      options_.log("scene " + std::to_string(scene_) + ": " + std::to_string(rounds) + " runs, " +
+                   std::to_string(places_.size()) + " places, " + std::to_string(result_.found.size()) + "/" +
+                   std::to_string(goals_.size()) + " goals, " + std::to_string(result_.stepsPlayed) + " steps");
+  }
+  result_.places = places_.size();
+  // For each message, the routes of the places reached latest after it was sent.
+  std::map<std::string, std::vector<const Place*>> after;
+  for (const std::string& key : order_)
+    for (const std::string& m : places_.at(key).touched) after[m].push_back(&places_.at(key));
+  for (auto& [m, list] : after) {
+    std::stable_sort(list.begin(), list.end(), [](const Place* a, const Place* b) { return a->steps > b->steps; });
+    for (std::size_t i = 0; i < list.size() && i < 6; ++i) result_.after[m].push_back(list[i]->route);
+  }
+  return result_;
+}
+
+}  // namespace
+
+std::string pieceGoal(const PieceTarget& t) {
+  return "meet:" + t.message + ":" + std::to_string(t.type) + "#" + std::to_string(t.ordinal) + "@" +
+         std::to_string(static_cast<int>(t.box.x)) + "," + std::to_string(static_cast<int>(t.box.y));
+}
+
+SearchResult searchLevel(std::int32_t scene, const std::set<std::string>& goals, const SearchOptions& options) {
+  return Search(scene, goals, options).run();
+}
+
+}  // namespace levelcheck

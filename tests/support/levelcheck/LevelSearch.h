@@ -1,0 +1,59 @@
+// The route search: finds, for each goal of a level, a route of the hero's controls
+// that meets it. It keeps an archive of the places (and the senders touched on the way)
+// that runs have reached, each with the shortest route found to it, picks one (the
+// less tried and, for half the picks, the nearer a goal not met yet, the likelier),
+// replays its route and goes on from there with random holds of run left, run right and
+// jump of random lengths, and now and then a long wait. Seeded, so the same seed finds the same routes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levelcheck/LevelRun.h"
+
+namespace levelcheck {
+
+// A piece a route must meet: a hero touches the actor of the type and ordinal (the
+// piece stood in the box when its step moved it) once the step's message has been
+// sent. Its goal is pieceGoal(target).
+struct PieceTarget {
+  std::string message;
+  std::int32_t type = 0, ordinal = 0;
+  Box box;
+};
+std::string pieceGoal(const PieceTarget& target);
+
+struct SearchOptions {
+  std::uint64_t seed = 1;
+  // The steps the search may play in all (replays included).
+  std::int64_t budget = 4'000'000;
+  // The longest route it keeps.
+  std::int32_t horizon = 3000;
+  // Steps of random holds after each replay.
+  std::int32_t explore = 400;
+  std::function<void(const std::string&)> log;
+  // Routes to start from (a hand's hint for a level the search alone is slow at): each
+  // is played and every place on it kept.
+  std::vector<Route> seeds;
+  // With pieces given, the search is for them alone.
+  std::vector<PieceTarget> pieces;
+};
+
+struct SearchResult {
+  // A route for each goal met ("touch:<message>", "door").
+  std::map<std::string, Route> found;
+  // For each message a hero sent, routes to the places reached latest after it: where
+  // the pieces of its step have had the longest time to come into play.
+  std::map<std::string, std::vector<Route>> after;
+  std::int64_t stepsPlayed = 0;
+  std::size_t places = 0;
+  bool twoHeroes = false;
+};
+
+SearchResult searchLevel(std::int32_t scene, const std::set<std::string>& goals, const SearchOptions& options);
+
+}  // namespace levelcheck

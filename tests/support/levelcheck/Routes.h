@@ -1,0 +1,46 @@
+// The level checker's routes file: for each level, routes of the hero's controls
+// (found by the route search, tests/levelcheck/search) and the goals each one proves.
+//
+//   # a comment
+//   96 door touch:trigger_1 show:trigger_1 : r:120 rj:18 r:40
+//
+// Goals: "touch:<message>" (a hero touches a sender of the message), "show:<message>"
+// (each piece the step moves, shows or creates is then met: see StepPieces.h) and
+// "door" (a hero reaches the door).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "levelcheck/LevelRun.h"
+
+namespace levelcheck {
+
+struct Witness {
+  std::int32_t scene = 0;
+  std::vector<std::string> goals;
+  Route route;
+  bool twoHeroes = false;
+};
+
+// The routes file the checker reads: tests/levelcheck/routes.txt.
+std::filesystem::path routesFile();
+// Routes the search starts from, for the levels it alone is slow at, in the same form
+// (goal "hint"): tests/levelcheck/hints.txt.
+std::filesystem::path hintsFile();
+// The witnesses of a file; a line that does not parse is reported in `errors`.
+std::vector<Witness> readRoutes(const std::filesystem::path& file, std::vector<std::string>* errors = nullptr);
+void writeRoutes(const std::filesystem::path& file, const std::vector<Witness>& witnesses);
+std::string witnessLine(const Witness& w);
+
+// The steps the checker plays on with nothing held after a route, for the pieces of its
+// steps to come into play.
+inline constexpr std::int32_t SHOW_TAIL = 600;
+
+inline std::string touchGoal(const std::string& message) { return "touch:" + message; }
+inline std::string showGoal(const std::string& message) { return "show:" + message; }
+inline const std::string DOOR_GOAL = "door";
+
+}  // namespace levelcheck
