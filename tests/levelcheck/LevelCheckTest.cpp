@@ -40,59 +40,13 @@ struct Known {
   const char* goal;
 };
 
-// KNOWN FAILURES, BEING MENDED ON ANOTHER BRANCH (e57levels): the levels the issue
-// names. Once that work lands, these lines go and the levels' routes are searched again.
-const Known kMendedElsewhere[] = {
-    {33, "door"},
-    {41, "show:trigger_3"},
-    {41, "touch:trigger_3"},
-    {64, "show:trigger_2"},
-    {64, "show:trigger_3"},
-    {64, "touch:trigger_2"},
-    {64, "touch:trigger_3"},
-    {86, "show:trigger_2"},
-    {86, "show:trigger_3"},
-    {86, "touch:trigger_2"},
-    {86, "touch:trigger_3"},
-    {90, "door"},
-    {90, "show:trigger_5"},
-    {90, "touch:trigger_5"},
-    {92, "door"},
-    {92, "show:trigger_4"},
-    {92, "show:trigger_5"},
-    {92, "touch:trigger_4"},
-    {92, "touch:trigger_5"},
-    {96, "door"},
-    {96, "show:trigger_1"},
-    {96, "show:trigger_2"},
-    {96, "show:trigger_3"},
-    {96, "touch:trigger_2"},
-    {96, "touch:trigger_3"},
-    {144, "show:trigger_1"},
-    {144, "show:trigger_2"},
-    {171, "show:trigger_2"},
-    {171, "touch:trigger_2"},
-    {179, "show:trigger_1"},
-    {179, "show:trigger_3"},
-    {179, "show:trigger_4"},
-    {179, "touch:trigger_3"},
-    {179, "touch:trigger_4"},
-    {180, "show:trigger_5"},
-    {180, "touch:trigger_5"},
-    {193, "door"},
-    {231, "show:trigger_1"},
-    {231, "show:trigger_2"},
-    {231, "show:trigger_3"},
-    {237, "show:trigger_1"},
-    {237, "touch:trigger_1"},
-    {247, "show:trigger_4"},
-    {247, "show:trigger_7"},
-    {247, "show:trigger_9"},
-};
-
 // KNOWN FAILURES, OPEN: goals of the other levels that no mend here meets yet, each
 // level with what its failing step leaves unmet.
 const Known kOpen[] = {
+    // 87: trigger 1's floor 600 at (288, 269) stays below the view, behind the ground.
+    {87, "show:trigger_1"},
+    // 96: trigger 1's hidden blocks 657 at (192, 264) and (208, 264) stay below the view.
+    {96, "show:trigger_1"},
     // 65: the hidden floors 600 that trigger 7 slides (x 94 to 254) no hero touches.
     {65, "show:trigger_7"},
     // 67: the hidden spring 621 at the right edge (x 456) no hero touches.
@@ -116,6 +70,10 @@ const Known kOpen[] = {
     // the bricks at y 112, 80 px over the ground, and nothing leads up to them.
     {129, "show:trigger_2"},
     {129, "touch:trigger_2"},
+    // 144: the "hidden spikes" 600 and the "travelling spike" 824 are scenery types, which
+    // cannot kill; trigger 2's 600 at (304, 102) is never on the view.
+    {144, "show:trigger_1"},
+    {144, "show:trigger_2"},
     // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
     {140, "show:trigger_1"},
     // 148: the saw 684 at (203, 192) moves in the ground.
@@ -131,6 +89,9 @@ const Known kOpen[] = {
     {160, "show:trigger_5"},
     // 163: the block 647 at (158, -40) moves above the view.
     {163, "show:trigger_3"},
+    // 171: the rows of 824 that triggers 2 and 3 lift stay above the view (y -78, -80).
+    {171, "show:trigger_2"},
+    {171, "show:trigger_3"},
     // 178: the spikes at x 100 and 240 stay inside the ceiling (y 18 to 46).
     {178, "show:trigger_1"},
     {178, "show:trigger_6"},
@@ -146,6 +107,8 @@ const Known kOpen[] = {
     {191, "show:trigger_4"},
     {191, "show:trigger_6"},
     {191, "show:trigger_7"},
+    // 193: no stored route reaches the door.
+    {193, "door"},
     // 203: the floor 645 at y -263 and the saw at (1026, 0) are out of the view.
     {203, "show:trigger_3"},
     {203, "show:trigger_7"},
@@ -167,8 +130,7 @@ const char* exceptionFor(std::int32_t scene, const std::string& goal) {
 
 bool knownFailure(std::int32_t scene, const std::string& goal) {
   const auto is = [&](const Known& k) { return k.scene == scene && goal == k.goal; };
-  return std::any_of(std::begin(kMendedElsewhere), std::end(kMendedElsewhere), is) ||
-         std::any_of(std::begin(kOpen), std::end(kOpen), is);
+  return std::any_of(std::begin(kOpen), std::end(kOpen), is);
 }
 
 const std::vector<Witness>& routes() {

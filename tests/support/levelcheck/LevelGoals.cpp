@@ -68,7 +68,7 @@ void collectSenders(gamekit::Game& game, std::set<std::string>& messages) {
 
 LevelGoals levelGoals(std::int32_t scene) {
   LevelGoals goals;
-  auto game = gamekit::Game::shipped(scene, {.seed = 1, .recordSteps = false});
+  auto game = gamekit::Game::shipped(scene, playOptions());
   game->step();
   goals.answered = answered(*game, scene);
   collectSenders(*game, goals.senders);

@@ -135,8 +135,7 @@ scripts::JumpAndRunMovement* movementOf(Actor& a) {
 // ---- the run ----
 
 LevelRun::LevelRun(std::int32_t scene, Options options)
-    : scene_(scene), options_(std::move(options)),
-      game_(gamekit::Game::shipped(scene, {.seed = 1, .recordSteps = false})) {
+    : scene_(scene), options_(std::move(options)), game_(gamekit::Game::shipped(scene, playOptions())) {
   switchesAtStart_ = game_->switches().size();
   // One control slot for each set of control names the heroes start with, in the
   // heroes' type order: one in the one-player levels, two in the two-player ones.

@@ -28,6 +28,15 @@ class TriggerZone;
 
 namespace levelcheck {
 
+// The games the checker plays: seeded as every test's, and without the per-step
+// camera record, which a long route does not need.
+inline gamekit::Options playOptions() {
+  gamekit::Options o;
+  o.seed = 1;
+  o.recordSteps = false;
+  return o;
+}
+
 using gamekit::Actor;
 
 // The controls held for each hero: run left, run right and jump.
