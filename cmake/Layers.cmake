@@ -1,10 +1,10 @@
-# A layer is one static library of every .cpp below src/<dir>. An empty layer
-# is an interface library, so layers can land one at a time.
+# A layer is one library of every .cpp below src/<dir> (static; shared in the
+# sanitizer build). An empty layer is an interface library, so layers can land one at a time.
 function(skv_layer name dir)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${SKV_LIBRARY_TYPE} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
   else()

@@ -34,7 +34,7 @@ bash tools/setup.sh
 jobs=$(nproc)
 # The builds of a run take about NEED_GB; a full disk fails a link far into the run
 # with a message that names no cause, so say it here.
-need_gb=11
+need_gb=6
 free_gb=$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')
 if [ "$free_gb" -lt "$need_gb" ]; then
   echo "test: warning: $free_gb GB free here; the builds need about $need_gb GB" >&2
@@ -72,7 +72,7 @@ phase "normal tests"
 (cd build && run_ctest -j "$jobs" --output-on-failure --no-tests=error)
 
 phase "sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz" -DCMAKE_EXE_LINKER_FLAGS="-gz" \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
   -DSKV_SANITIZE=ON -DSKV_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 phase "sanitizer tests"
