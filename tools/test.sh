@@ -15,8 +15,8 @@ phase() {  # name: ends the phase under way, starts this one
   phase_now="$1" phase_start=$SECONDS
   [ -z "$1" ] || echo "== $1"
 }
-phase_report() {
-  local code=$? failed="$phase_now" i line="phase times (s):"
+phase_report() {  # [exit code]
+  local code=${1:-$?} failed="$phase_now" i line="phase times (s):"
   phase ""
   echo "== phase times (wall)"
   for i in "${!phase_names[@]}"; do
@@ -76,6 +76,16 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DSKV_SANITIZE=ON -DSKV_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 phase "sanitizer tests"
+# The fuzz targets of every parser that reads outside input (their own small clang
+# build, each run briefly, several at once; tools/fuzz/run.sh runs longer) build and
+# run beside the sanitizer tests: they are seven processes, and the tests leave cores
+# idle in their last minutes. Their report follows the tests'.
+mkdir -p build-fuzz
+fuzz_log=build-fuzz/run.log fuzz_start=$SECONDS
+SKV_WERROR=1 setsid bash tools/fuzz/run.sh 45 >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+# A run that fails before the fuzzers end does not leave them running.
+trap 'code=$?; [ -z "${fuzz_pid:-}" ] || kill -- -"$fuzz_pid" 2>/dev/null || true; phase_report "$code"' EXIT
 # intercept_tls_get_addr=0: this toolchain's leak scan guesses the extent of a dynamic
 # TLS block from a header that only glibc 2.19 to 2.24 wrote before it. Here the block
 # (libLLVM's, which Mesa's software GL loads) is a plain heap block, so whenever it
@@ -108,7 +118,10 @@ if ! asan_ctest --output-junit sanitizer-tests.xml; then
   fi
 fi
 
-# The fuzz targets of every parser that reads outside input: their own small
-# clang build, each run briefly, several at once (tools/fuzz/run.sh runs longer).
 phase fuzzing
-SKV_WERROR=1 bash tools/fuzz/run.sh 45
+fuzz_code=0
+wait "$fuzz_pid" || fuzz_code=$?
+fuzz_pid=""
+cat "$fuzz_log"
+echo "fuzzing: $((SECONDS - fuzz_start)) s from its start beside the sanitizer tests"
+exit "$fuzz_code"
