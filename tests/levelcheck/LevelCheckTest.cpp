@@ -95,8 +95,6 @@ const Known kOpen[] = {
     {191, "show:trigger_7"},
     // 221: the scenery 846 at (416, 97) is never seen in front of the tiles.
     {221, "show:trigger_5"},
-    // 249: the door it moves to x 1808 and the spring at (1295, 16) are never in the routes' view.
-    {249, "show:trigger_2"},
 };
 
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {
