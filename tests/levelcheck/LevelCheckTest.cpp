@@ -89,12 +89,8 @@ const Known kOpen[] = {
     {160, "show:trigger_5"},
     // 163: the block 647 at (158, -40) moves above the view.
     {163, "show:trigger_3"},
-    // 191: the spikes at y 400, the saw at (300, 304) and the block at (98, 520) are never in the view the routes take.
+    // 191: the spikes at (432, 400) and (448, 400) slide right out of the view, which stays on the scene's middle.
     {191, "show:trigger_4"},
-    {191, "show:trigger_6"},
-    {191, "show:trigger_7"},
-    // 221: the scenery 846 at (416, 97) is never seen in front of the tiles.
-    {221, "show:trigger_5"},
 };
 
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {
