@@ -89,8 +89,6 @@ const Known kOpen[] = {
     {160, "show:trigger_5"},
     // 163: the block 647 at (158, -40) moves above the view.
     {163, "show:trigger_3"},
-    // 191: the spikes at (432, 400) and (448, 400) slide right out of the view, which stays on the scene's middle.
-    {191, "show:trigger_4"},
 };
 
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {
