@@ -89,37 +89,6 @@ const Known kOpen[] = {
     {160, "show:trigger_5"},
     // 163: the block 647 at (158, -40) moves above the view.
     {163, "show:trigger_3"},
-    // 171: the rows of 824 that triggers 2 and 3 lift stay above the view (y -78, -80).
-    {171, "show:trigger_2"},
-    {171, "show:trigger_3"},
-    // 178: the spikes at x 100 and 240 stay inside the ceiling (y 18 to 46).
-    {178, "show:trigger_1"},
-    {178, "show:trigger_6"},
-    {178, "show:trigger_7"},
-    // 181: the floors 600, 645 and the block 649 move above the view (y -24).
-    {181, "show:trigger_1"},
-    {181, "show:trigger_2"},
-    {181, "show:trigger_7"},
-    // 188: the floor 645 at x 430 to 444 is past the view's right edge.
-    {188, "show:trigger_3"},
-    {188, "show:trigger_4"},
-    // 191: the spikes at y 400, the saw at (300, 304) and the block at (98, 520) are never in the view the routes take.
-    {191, "show:trigger_4"},
-    {191, "show:trigger_6"},
-    {191, "show:trigger_7"},
-    // 193: no stored route reaches the door.
-    {193, "door"},
-    // 203: the floor 645 at y -263 and the saw at (1026, 0) are out of the view.
-    {203, "show:trigger_3"},
-    {203, "show:trigger_7"},
-    // 221: the scenery 846 at (416, 97) is never seen in front of the tiles.
-    {221, "show:trigger_5"},
-    // 224: the block 647 at (180, -397) moves far above the view.
-    {224, "show:trigger_3"},
-    // 232: the switch picked at x 432 slides right beyond the view's right edge.
-    {232, "show:trigger_2"},
-    // 249: the door it moves to x 1808 and the spring at (1295, 16) are never in the routes' view.
-    {249, "show:trigger_2"},
 };
 
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {
