@@ -32,7 +32,12 @@ struct Exception {
   const char* goal;
   const char* why;
 };
-const std::vector<Exception> kExceptions = {};
+const std::vector<Exception> kExceptions = {
+    // 144's trap pieces are plain scenery: a type's group decides whether it kills,
+    // and no placement or script puts these in the Enemies group.
+    {144, "show:trigger_1", "its hidden spikes are type 600, a scenery type, which cannot kill"},
+    {144, "show:trigger_2", "its dropped spike 600 and its travelling spike 824 are scenery types, which cannot kill"},
+};
 
 // A goal known to fail, and why the test lets it.
 struct Known {
@@ -57,23 +62,10 @@ const Known kOpen[] = {
     {74, "show:trigger_3"},
     // 81: trigger 7 slides the block 651 under the ground (y 224).
     {81, "show:trigger_7"},
-    // 99: no route found to trigger 5's sender on the brick at (256, 128), which trigger 4 makes.
-    {99, "show:trigger_5"},
-    {99, "show:trigger_6"},
-    {99, "touch:trigger_5"},
-    {99, "touch:trigger_6"},
-    // 100: trigger 7's sender at (144, 112) sits on a brick 64 px over the ground; the hero, slowed to 2 by trigger 6,
-    // cannot climb, and the warp drops it at (0, 0).
-    {100, "show:trigger_7"},
-    {100, "touch:trigger_7"},
     // 129: trigger 2's sender, made at (344, 88) once the push block reaches x 352, sits on
     // the bricks at y 112, 80 px over the ground, and nothing leads up to them.
     {129, "show:trigger_2"},
     {129, "touch:trigger_2"},
-    // 144: the "hidden spikes" 600 and the "travelling spike" 824 are scenery types, which
-    // cannot kill; trigger 2's 600 at (304, 102) is never on the view.
-    {144, "show:trigger_1"},
-    {144, "show:trigger_2"},
     // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
     {140, "show:trigger_1"},
     // 148: the saw 684 at (203, 192) moves in the ground.
