@@ -62,10 +62,6 @@ const Known kOpen[] = {
     {74, "show:trigger_3"},
     // 81: trigger 7 slides the block 651 under the ground (y 224).
     {81, "show:trigger_7"},
-    // 129: trigger 2's sender, made at (344, 88) once the push block reaches x 352, sits on
-    // the bricks at y 112, 80 px over the ground, and nothing leads up to them.
-    {129, "show:trigger_2"},
-    {129, "touch:trigger_2"},
     // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
     {140, "show:trigger_1"},
     // 148: the saw 684 at (203, 192) moves in the ground.
