@@ -68,13 +68,6 @@ const Known kOpen[] = {
     {151, "show:trigger_3"},
     // 156: the floors 600 it makes stand at x 5192 and 5384, far out of the scene.
     {156, "show:trigger_3"},
-    // 159: the block 645 hangs above the view (its foot at y -24).
-    {159, "show:trigger_5"},
-    {159, "show:trigger_6"},
-    // 160: the blocks it shrinks are above the view (y -154) by then.
-    {160, "show:trigger_5"},
-    // 163: the block 647 at (158, -40) moves above the view.
-    {163, "show:trigger_3"},
     // 171: the rows of 824 that triggers 2 and 3 lift stay above the view (y -78, -80).
     {171, "show:trigger_2"},
     {171, "show:trigger_3"},
