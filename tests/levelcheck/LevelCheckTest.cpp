@@ -64,8 +64,6 @@ const Known kOpen[] = {
     {81, "show:trigger_7"},
     // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
     {140, "show:trigger_1"},
-    // 151: the floor 600 at (21, -96) moves above the view.
-    {151, "show:trigger_3"},
     // 156: the floors 600 it makes stand at x 5192 and 5384, far out of the scene.
     {156, "show:trigger_3"},
     // 171: the rows of 824 that triggers 2 and 3 lift stay above the view (y -78, -80).
