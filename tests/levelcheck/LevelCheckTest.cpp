@@ -62,10 +62,10 @@ const Known kOpen[] = {
     {74, "show:trigger_3"},
     // 81: trigger 7 slides the block 651 under the ground (y 224).
     {81, "show:trigger_7"},
-    // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
+    // 140: each ball's hidden piece (600 to 651), solid and held on the ball's centre, pushes
+    // the ball out from the first step: the balls fly off the view before trigger 1 (ball 5
+    // and its 651 past the right edge, at x 446 to 454), and no hero touches a hidden piece.
     {140, "show:trigger_1"},
-    // 156: the floors 600 it makes stand at x 5192 and 5384, far out of the scene.
-    {156, "show:trigger_3"},
     // 171: the rows of 824 that triggers 2 and 3 lift stay above the view (y -78, -80).
     {171, "show:trigger_2"},
     {171, "show:trigger_3"},
