@@ -32,7 +32,12 @@ struct Exception {
   const char* goal;
   const char* why;
 };
-const std::vector<Exception> kExceptions = {};
+const std::vector<Exception> kExceptions = {
+    // 144's trap pieces are plain scenery: a type's group decides whether it kills,
+    // and no placement or script puts these in the Enemies group.
+    {144, "show:trigger_1", "its hidden spikes are type 600, a scenery type, which cannot kill"},
+    {144, "show:trigger_2", "its dropped spike 600 and its travelling spike 824 are scenery types, which cannot kill"},
+};
 
 // A goal known to fail, and why the test lets it.
 struct Known {
@@ -57,38 +62,10 @@ const Known kOpen[] = {
     {74, "show:trigger_3"},
     // 81: trigger 7 slides the block 651 under the ground (y 224).
     {81, "show:trigger_7"},
-    // 99: no route found to trigger 5's sender on the brick at (256, 128), which trigger 4 makes.
-    {99, "show:trigger_5"},
-    {99, "show:trigger_6"},
-    {99, "touch:trigger_5"},
-    {99, "touch:trigger_6"},
-    // 100: trigger 7's sender at (144, 112) sits on a brick 64 px over the ground; the hero, slowed to 2 by trigger 6,
-    // cannot climb, and the warp drops it at (0, 0).
-    {100, "show:trigger_7"},
-    {100, "touch:trigger_7"},
-    // 129: trigger 2's sender, made at (344, 88) once the push block reaches x 352, sits on
-    // the bricks at y 112, 80 px over the ground, and nothing leads up to them.
-    {129, "show:trigger_2"},
-    {129, "touch:trigger_2"},
-    // 144: the "hidden spikes" 600 and the "travelling spike" 824 are scenery types, which
-    // cannot kill; trigger 2's 600 at (304, 102) is never on the view.
-    {144, "show:trigger_1"},
-    {144, "show:trigger_2"},
-    // 140: the block 651 and the falling block 850 at x 446 to 454 are past the view's right edge.
+    // 140: each ball's hidden piece (600 to 651), solid and held on the ball's centre, pushes
+    // the ball out from the first step: the balls fly off the view before trigger 1 (ball 5
+    // and its 651 past the right edge, at x 446 to 454), and no hero touches a hidden piece.
     {140, "show:trigger_1"},
-    // 148: the saw 684 at (203, 192) moves in the ground.
-    {148, "show:trigger_1"},
-    // 151: the floor 600 at (21, -96) moves above the view.
-    {151, "show:trigger_3"},
-    // 156: the floors 600 it makes stand at x 5192 and 5384, far out of the scene.
-    {156, "show:trigger_3"},
-    // 159: the block 645 hangs above the view (its foot at y -24).
-    {159, "show:trigger_5"},
-    {159, "show:trigger_6"},
-    // 160: the blocks it shrinks are above the view (y -154) by then.
-    {160, "show:trigger_5"},
-    // 163: the block 647 at (158, -40) moves above the view.
-    {163, "show:trigger_3"},
 };
 
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {

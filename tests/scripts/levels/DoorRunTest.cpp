@@ -181,7 +181,8 @@ const DoorRun kScenes142to167[] = {
     {153, R, {}, 1200, 141},
     {154, R, {180, 350}, 1200, 155, "P1jump", 291, 340},  // over sender 4, then the landed hazard
     {155, R, {576}, 1200, 174, "P1jump", 60, 500},        // the columns rise and the hazard drops by
-    {156, R, {34}, 1200, 157},
+    // 156: waits for bomb 3 to come to rest in its shaft, then jumps the three shafts.
+    {156, R, {34, 337, 400, 465}, 1200, 157, "P1jump", 153, 330},
     {157, R, {}, 1200, 164},
     {158, R, {246, 631}, 1200, 167, "P1jump", 290, 631},  // over the volley, waits, over the turret
     {159, R, {40}, 1200, 160},

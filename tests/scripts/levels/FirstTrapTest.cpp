@@ -315,7 +315,7 @@ const FirstTrap kScenes154to167[] = {
     {154, {kWalk}, 400, Killed(fired("trigger_5"))},  // the hazard comes down before the door
     // The columns hold the hero until the hazard among them drops at 4 s.
     {155, {kWalk}, 600, Killed(fired("trigger_1"))},
-    {156, {kWalk}, 400, Killed(fired("trigger_3"))},  // the bombs fall on the raised path
+    {156, {kWalk, {"P1jump", 159, 177}}, 400, Killed(fired("trigger_3"))},  // over the shaft, into the bombs
     // Standing where the first two bombs come down once they have slid right at 4 s.
     {157, {{"P1right", 31, 222}}, 1500, Killed()},
     {158, {kWalk}, 400, Killed(fired("trigger_2"))},  // the turret's shots along the ground
