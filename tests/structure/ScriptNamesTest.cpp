@@ -8,7 +8,9 @@
 // - a call leaves out an id that the function gives as its default (the trap sound
 //   is said once, in the level toolkit);
 // - a free helper of the level scripts (src/scripts/levels) has one meaning: no two
-//   files define one of the same name (a header and its source count as one).
+//   files define one of the same name (a header and its source count as one);
+// - an idiom a toolkit holds (recycling every actor of a type ...) is written out
+//   nowhere but in its home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -552,6 +554,78 @@ TEST(ScriptNames, LevelHelpersHaveOneMeaning) {
   for (const Source& s : sources) helpers += freeFunctions(s.text).size();
   EXPECT_GT(helpers, 100u);
   const auto faults = helperFaults(sources);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// ---- idioms the toolkits hold ----
+
+// An idiom written out: the pattern matches its code (comments and strings blanked),
+// and only the file `home` (below src/scripts, without its extension) may hold it.
+struct Idiom {
+  const char* what;
+  std::regex pattern;
+  std::string home;
+};
+
+const std::vector<Idiom>& toolkitIdioms() {
+  static const std::vector<Idiom> idioms = {
+      {"every live actor of a type recycled (recycleAll)",
+       std::regex(R"(for\s*\(\s*Actor\s*&\s*(\w+)\s*:\s*liveActorsOfType\((?:[^()]|\([^()]*\))*\)\s*\)\s*)"
+                  R"((?:Script::)?recycleActor\(\s*&\s*\1\s*\)\s*;)"),
+       "support/Support"},
+  };
+  return idioms;
+}
+
+// Why the sources write out an idiom outside its home.
+std::vector<std::string> idiomFaults(const std::vector<Source>& sources, const std::vector<Idiom>& idioms) {
+  std::vector<std::string> faults;
+  for (const Source& s : sources) {
+    const std::string stem = s.path.substr(0, s.path.rfind('.'));
+    const std::string code = blanked(s.text, false);
+    for (const Idiom& idiom : idioms) {
+      if (stem == idiom.home) continue;
+      for (std::sregex_iterator m(code.begin(), code.end(), idiom.pattern), end; m != end; ++m)
+        faults.push_back(s.path + ":" + std::to_string(lineAt(code, m->position())) + ": " + idiom.what +
+                         " written out; its home is " + idiom.home);
+    }
+  }
+  return faults;
+}
+
+TEST(ScriptNames, TheIdiomRuleItself) {
+  const Case cases[] = {
+      {{{"support/Support.cpp",
+         "void recycleAll(ActorTypeId type) {\n  for (Actor& a : liveActorsOfType(type)) "
+         "Script::recycleActor(&a);\n}\n"},
+        {"levels/a.cpp",
+         "recycleAll(602);\n// for (Actor& a : liveActorsOfType(602)) recycleActor(&a);\n"
+         "for (Actor& a : liveActorsOfType(661))\n  if (a.getX() == 352) recycleActor(&a);\n"}},
+       0},
+      {{{"levels/a.cpp", "for (Actor& t : liveActorsOfType(602)) recycleActor(&t);\n"},
+        {"menus/b.cpp",
+         "for (ActorTypeId type : types)\n  for (Actor& a : liveActorsOfType(type))\n"
+         "    Script::recycleActor(&a);\n"},
+        {"flow/c.cpp", "for (Actor& key : liveActorsOfType(row.keyType)) Script::recycleActor(&key);\n"}},
+       3},
+  };
+  for (const Case& k : cases) {
+    const auto faults = idiomFaults(k.sources, toolkitIdioms());
+    EXPECT_EQ(faults.size(), k.faults) << k.sources.front().text << joined(faults);
+  }
+}
+
+TEST(ScriptNames, IdiomsAreWrittenOnlyInTheirHomes) {
+  const std::vector<Source> sources = sourcesBelow(kRoot / "src/scripts");
+  // Each idiom stands in its home, so that the pattern is known to find it.
+  for (const Idiom& idiom : toolkitIdioms()) {
+    bool found = false;
+    for (const Source& s : sources)
+      found = found || (s.path.substr(0, s.path.rfind('.')) == idiom.home &&
+                        std::regex_search(blanked(s.text, false), idiom.pattern));
+    EXPECT_TRUE(found) << idiom.what << " in " << idiom.home;
+  }
+  const auto faults = idiomFaults(sources, toolkitIdioms());
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

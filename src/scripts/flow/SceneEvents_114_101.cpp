@@ -59,7 +59,7 @@ void SceneEvents_114::stopPlayersAndShowWinner() {
 }
 
 void SceneEvents_114::sinkColumns() {
-  for (Actor& marker : liveActorsOfType(822)) Script::recycleActor(&marker);
+  recycleAll(822);
   for (Actor& column : liveActorsOfType(600)) {
     if (column.getY() < 224) column.setYVelocity(15);
     after(3000, [c = ActorRef(column)] { c->setYVelocity(0); });
@@ -129,7 +129,7 @@ void SceneEvents_101::init() {
 // and the player would stay behind the closed curtains. So it is taken away, and the
 // skip goes to the door to part 2 instead (below).
 void SceneEvents_101::shutHiddenExit() {
-  for (Actor& door : liveActorsOfType(EXIT_DOOR)) Script::recycleActor(&door);
+  recycleAll(EXIT_DOOR);
   skipper_ = runtime::castObject<Design_236_236_SceneManager>(sceneBehaviorScript(SCENE_MANAGER));
 }
 

@@ -187,7 +187,7 @@ void Design_236_236_SceneManager::_customEvent_keys_manager() {
   const std::string sceneName = Script::getCurrentSceneName();
   for (const KeyRow& row : keyTable()) {
     if (sceneName != row.scene || !isTrue(row.keyAttribute)) continue;
-    for (Actor& key : liveActorsOfType(row.keyType)) Script::recycleActor(&key);
+    recycleAll(row.keyType);
   }
 }
 

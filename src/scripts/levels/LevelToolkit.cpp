@@ -44,10 +44,6 @@ void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, 
   });
 }
 
-void recycleAll(ActorTypeId type) {
-  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
-}
-
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
   return setBehaviorField(hero, MOVEMENT, field, value);
 }

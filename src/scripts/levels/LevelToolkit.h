@@ -65,13 +65,11 @@ inline constexpr ChannelId SAW_CHANNEL = 10;
 inline constexpr std::int32_t FRONT_LAYER = 0;
 inline constexpr std::int32_t BACK_LAYER = 2;
 
-// ---- finding and recycling actors ----
+// ---- finding actors (recycling them all: recycleAll, support/Support.h) ----
 
 // Hero lookup: `hero` becomes each live actor of the type in list order, so the last
 // one wins; with none it keeps its value. (The hero guard is isPresent(_Hero).)
 void findHero(ActorRef& hero, ActorTypeId heroType = HERO);
-// Every live actor of the type recycled, in list order.
-void recycleAll(ActorTypeId type);
 
 // ---- sounds ----
 

@@ -277,9 +277,7 @@ void SceneEvents_147::_customEvent_trigger_3() {
   moveAll(649, RIGHT, 16, 100);
 }
 
-void SceneEvents_147::_customEvent_trigger_4() {
-  for (Actor& sender : liveActorsOfType(665)) recycleActor(&sender);
-}
+void SceneEvents_147::_customEvent_trigger_4() { recycleAll(665); }
 
 void SceneEvents_147::_customEvent_trigger_5() {
   playTrapSound();

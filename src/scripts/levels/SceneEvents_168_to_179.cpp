@@ -327,7 +327,7 @@ void SceneEvents_172::_customEvent_trigger_5() {
 void SceneEvents_172::_customEvent_trigger_8() {
   playTrapSound();
   moveAll(824, UP, 16, 100);
-  for (Actor& a : liveActorsOfType(675)) recycleActor(&a);
+  recycleAll(675);
 }
 
 // ---- scene 173 ----

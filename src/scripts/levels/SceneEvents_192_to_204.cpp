@@ -570,9 +570,7 @@ void SceneEvents_203::init() {
   stretchAll(655, 4, 1);
   stretchAll(852, 2, 0.99);
   stretchAll(684, 2.75, 2.75);
-  after(200, [] {
-    for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
-  });
+  after(200, [] { recycleAll(KEY_COUNTER); });
   grantAchievement("Secret_Level");
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }

@@ -323,9 +323,7 @@ namespace {
 
 // The key counter, taken off the screen 200 ms in (scenes 247 and 249).
 void recycleKeyCounterLater() {
-  later(200, [] {
-    for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
-  });
+  later(200, [] { recycleAll(KEY_COUNTER); });
 }
 
 bool within(double x, double from, double to) { return x >= from && x <= to; }

@@ -255,7 +255,7 @@ void SceneEvents_96::_customEvent_trigger_2() {
 
 void SceneEvents_96::_customEvent_trigger_3() {
   for (Actor& hero : liveActorsOfType(HERO)) setMovementField(hero, "_MaxFallSpeed", 80);
-  for (Actor& a : liveActorsOfType(615)) recycleActor(&a);
+  recycleAll(615);
 }
 
 // ---- scene 97 ----

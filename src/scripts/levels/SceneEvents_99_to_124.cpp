@@ -185,9 +185,7 @@ void SceneEvents_105::init() {
   for (Actor& saw : liveActorsOfType(684))
     if (saw.getX() == 16) stretch(saw, 4, 4);
   for (ActorTypeId type : ActorTypes{600, 647, 649, 651}) stretchAll(type, 1, 7);
-  after(200, [] {
-    for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
-  });
+  after(200, [] { recycleAll(KEY_COUNTER); });
   grantAchievement("Secret_Level");
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }

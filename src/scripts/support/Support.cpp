@@ -22,6 +22,10 @@ LiveActors liveActorsOfGroup(GroupId groupId) {
   return LiveActors(g ? g->list : none);
 }
 
+void recycleAll(ActorTypeId type) {
+  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
+}
+
 Script* behaviorScript(const ActorRef& actor, const std::string& name) {
   return runtime::notNull(actor->behaviors.get()).getBehavior(name);
 }

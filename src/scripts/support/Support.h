@@ -122,6 +122,8 @@ class LiveActors {
 LiveActors liveActorsOfType(ActorTypeId typeId);
 // The actors of the group (getActorGroup); none for an unknown group.
 LiveActors liveActorsOfGroup(GroupId groupId);
+// Every live actor of the type recycled, in list order.
+void recycleAll(ActorTypeId type);
 
 // ---- checked lookups ----
 
