@@ -9,6 +9,9 @@
 //   is said once, in the level toolkit);
 // - a free helper of the level scripts (src/scripts/levels) has one meaning: no two
 //   files define one of the same name (a header and its source count as one);
+// - a toolkit's helper (support/, levels/kit/, a ...Toolkit or ...Kit file, the pack's
+//   shared files at pack/) has one home: no other file of the scripts defines a free
+//   function of its name;
 // - an idiom a toolkit holds (recycling every actor of a type ...) is written out
 //   nowhere but in its home.
 #include <gtest/gtest.h>
@@ -98,6 +101,9 @@ std::string blanked(const std::string& text, bool strings) {
 std::size_t lineAt(const std::string& text, std::size_t at) {
   return static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
 }
+
+// A file's path without its extension: a header and its source are one file.
+std::string stemOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
 std::string joined(std::vector<std::string> lines) {
   std::sort(lines.begin(), lines.end());
@@ -506,17 +512,27 @@ std::set<std::string> freeFunctions(const std::string& text) {
   return names;
 }
 
+// A toolkit, by its path below src/scripts without the extension.
+bool isToolkit(const std::string& stem) {
+  const std::string name = stem.substr(stem.rfind('/') + 1);
+  auto endsWith = [&name](const std::string& tail) {
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const bool packShared = stem.rfind("pack/", 0) == 0 && stem.find('/', 5) == std::string::npos;
+  return stem.rfind("support/", 0) == 0 || stem.rfind("levels/kit/", 0) == 0 || endsWith("Toolkit") ||
+         endsWith("Kit") || packShared;
+}
+
 // Why helpers of the same name stand in several files (a file being a header and
-// its source, by their path without the extension).
-std::vector<std::string> helperFaults(const std::vector<Source>& sources) {
+// its source, by their path without the extension); with `toolkitsOnly`, only the
+// names that a toolkit defines.
+std::vector<std::string> helperFaults(const std::vector<Source>& sources, bool toolkitsOnly = false) {
   std::map<std::string, std::set<std::string>> homes;
-  for (const Source& s : sources) {
-    const std::string stem = s.path.substr(0, s.path.rfind('.'));
-    for (const std::string& name : freeFunctions(s.text)) homes[name].insert(stem);
-  }
+  for (const Source& s : sources)
+    for (const std::string& name : freeFunctions(s.text)) homes[name].insert(stemOf(s.path));
   std::vector<std::string> faults;
   for (const auto& [name, stems] : homes) {
-    if (stems.size() < 2) continue;
+    if (stems.size() < 2 || (toolkitsOnly && std::none_of(stems.begin(), stems.end(), isToolkit))) continue;
     std::string list;
     for (const auto& stem : stems) list += " " + stem;
     faults.push_back(name + " is defined in several files:" + list);
@@ -557,6 +573,43 @@ TEST(ScriptNames, LevelHelpersHaveOneMeaning) {
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
+// ---- the toolkits' helpers ----
+
+TEST(ScriptNames, TheToolkitHelperRuleItself) {
+  for (const char* stem : {"support/Texts", "levels/kit/Bullets", "levels/LevelToolkit", "flow/FlowToolkit",
+                           "heroes/HeroKit", "pack/PackToolkit", "pack/HudCanvas"})
+    EXPECT_TRUE(isToolkit(stem)) << stem;
+  for (const char* stem : {"objects/Shooters", "pack/items/Money", "levels/SceneEvents_99_to_124", "flow/SceneManager"})
+    EXPECT_FALSE(isToolkit(stem)) << stem;
+  const Case cases[] = {
+      {{{"support/Texts.h", "bool startsWith(const std::string& text, const std::string& prefix);\n"},
+        {"support/Texts.cpp", "bool startsWith(const std::string& text, const std::string& prefix) {\n}\n"},
+        {"heroes/ActorEvents_590.cpp", "void f() {\n  if (startsWith(sceneName, \"Gravity\")) go();\n}\n"},
+        {"pack/a/A.cpp", "namespace {\nstd::string argumentOf(const std::string& word) {\n}\n}\n"},
+        {"pack/b/B.cpp", "namespace {\nstd::string argumentOf(const std::string& word) {\n}\n}\n"}},
+       0},
+      {{{"support/Texts.cpp", "bool startsWith(const std::string& text, const std::string& prefix) {\n}\n"},
+        {"heroes/HeroKit.cpp", "bool startsWith(const std::string& name, const char* prefix) {\n}\n"}},
+       1},
+      {{{"flow/FlowToolkit.cpp", "void tapControl(const std::string& control) {\n}\n"},
+        {"levels/SceneEvents_99_to_124.cpp", "namespace {\nvoid tapControl(const char* control) {\n}\n}\n"},
+        {"pack/PackToolkit.cpp", "std::int32_t whole(double v) {\n}\n"},
+        {"objects/Shooters.cpp", "namespace {\nstd::int32_t whole(double v) {\n}\n}\n"}},
+       2},
+  };
+  for (const Case& k : cases) EXPECT_EQ(helperFaults(k.sources, true).size(), k.faults) << k.sources.front().text;
+}
+
+TEST(ScriptNames, ToolkitHelpersHaveOneHome) {
+  const std::vector<Source> sources = sourcesBelow(kRoot / "src/scripts");
+  std::size_t helpers = 0;
+  for (const Source& s : sources)
+    if (isToolkit(stemOf(s.path))) helpers += freeFunctions(s.text).size();
+  EXPECT_GT(helpers, 250u);
+  const auto faults = helperFaults(sources, true);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
 // ---- idioms the toolkits hold ----
 
 // An idiom written out: the pattern matches its code (comments and strings blanked),
@@ -573,6 +626,9 @@ const std::vector<Idiom>& toolkitIdioms() {
        std::regex(R"(for\s*\(\s*Actor\s*&\s*(\w+)\s*:\s*liveActorsOfType\((?:[^()]|\([^()]*\))*\)\s*\)\s*)"
                   R"((?:Script::)?recycleActor\(\s*&\s*\1\s*\)\s*;)"),
        "support/Support"},
+      {"a simulated press and at once its release (tapControl)",
+       std::regex(R"(simulateKeyPress\(\s*([^()]+?)\s*\)\s*;\s*(?:Script::)?simulateKeyRelease\(\s*\1\s*\)\s*;)"),
+       "support/Support"},
   };
   return idioms;
 }
@@ -581,7 +637,7 @@ const std::vector<Idiom>& toolkitIdioms() {
 std::vector<std::string> idiomFaults(const std::vector<Source>& sources, const std::vector<Idiom>& idioms) {
   std::vector<std::string> faults;
   for (const Source& s : sources) {
-    const std::string stem = s.path.substr(0, s.path.rfind('.'));
+    const std::string stem = stemOf(s.path);
     const std::string code = blanked(s.text, false);
     for (const Idiom& idiom : idioms) {
       if (stem == idiom.home) continue;
@@ -608,6 +664,19 @@ TEST(ScriptNames, TheIdiomRuleItself) {
          "    Script::recycleActor(&a);\n"},
         {"flow/c.cpp", "for (Actor& key : liveActorsOfType(row.keyType)) Script::recycleActor(&key);\n"}},
        3},
+      {{{"support/Support.cpp",
+         "void tapControl(const std::string& control) {\n  Script::simulateKeyPress(control);\n"
+         "  Script::simulateKeyRelease(control);\n}\n"},
+        {"heroes/Jetpack.cpp",
+         "tapControl(P1_LEFT);\nif (isKeyDown(P0_LEFT)) simulateKeyPress(P1_LEFT);\n"
+         "if (isKeyReleased(P0_LEFT)) simulateKeyRelease(P1_LEFT);\n"
+         "simulateKeyPress(P1_LEFT);\nsimulateKeyRelease(P1_RIGHT);\n"}},
+       0},
+      {{{"levels/kit/AutoJump.cpp",
+         "for (const char* c : {P1_JUMP, P0_JUMP}) {\n  Script::simulateKeyPress(c);\n"
+         "  Script::simulateKeyRelease(c);\n}\n"},
+        {"heroes/Jetpack.cpp", "simulateKeyPress(P1_LEFT);\nsimulateKeyRelease(P1_LEFT);\n"}},
+       2},
   };
   for (const Case& k : cases) {
     const auto faults = idiomFaults(k.sources, toolkitIdioms());
@@ -621,8 +690,7 @@ TEST(ScriptNames, IdiomsAreWrittenOnlyInTheirHomes) {
   for (const Idiom& idiom : toolkitIdioms()) {
     bool found = false;
     for (const Source& s : sources)
-      found = found || (s.path.substr(0, s.path.rfind('.')) == idiom.home &&
-                        std::regex_search(blanked(s.text, false), idiom.pattern));
+      found = found || (stemOf(s.path) == idiom.home && std::regex_search(blanked(s.text, false), idiom.pattern));
     EXPECT_TRUE(found) << idiom.what << " in " << idiom.home;
   }
   const auto faults = idiomFaults(sources, toolkitIdioms());

@@ -84,7 +84,7 @@ void Design_387_387_PortalsManager::showUnlockedLook() {
   }
   imageOfSelf = ScriptImages::getImageForActor(&self());
   after(100, [this] {
-    const std::int32_t colour = (wholeNumber(_ColorR) << 16) | (wholeNumber(_ColorG) << 8) | wholeNumber(_ColorB);
+    const std::int32_t colour = (whole(_ColorR) << 16) | (whole(_ColorG) << 8) | whole(_ColorB);
     ScriptImages::imageSwapColor(imageOfSelf, 0x636363, colour);
     ScriptImages::imageSwapColor(imageOfSelf, 0x000000, 0xC8C8C8);
   });

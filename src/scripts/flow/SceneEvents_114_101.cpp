@@ -75,7 +75,7 @@ void SceneEvents_114::showPrompt() {
   promptInstance = std::make_shared<zorbyne::graphics::BitmapWrapper>(nullptr, prompt);
   _TextImageInstance = runtime::Dynamic(promptInstance);
   const double x = (Script::getScreenWidth() - textWidth(PROMPT_FONT, _PressAnyKey)) * 0.5;
-  ScriptImages::attachImageToHUD(promptInstance, wholeNumber(x), 64);
+  ScriptImages::attachImageToHUD(promptInstance, whole(x), 64);
 }
 
 void SceneEvents_114::_event_AnyKey(runtime::Dynamic) {

@@ -288,11 +288,8 @@ std::int32_t tiles(double count);
 // is out of play without being recycled.
 void park(Actor& actor, double x = 1000);
 
-// Camera centring (scenes 105, 192-249): the view centred on (scene width * 0.5, y).
-void centreCamera(double y);
-// The view centred on the scene point (x, y) at once (Engine.moveCamera; scene 105
-// follows the hero with it).
-void cameraOn(double x, double y);
+// Camera centring (scenes 105, 192-249) and scene 105's following the hero: centreCamera
+// and cameraOn (support/Support.h).
 
 // ---- turns and gravity ----
 

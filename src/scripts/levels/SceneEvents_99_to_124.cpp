@@ -584,16 +584,6 @@ void SceneEvents_115::_customEvent_trigger_2() {
 
 // ---- scene 116 ----
 
-namespace {
-
-// A press and at once a release: one jump of that player's hero.
-void tapControl(const char* control) {
-  Script::simulateKeyPress(control);
-  Script::simulateKeyRelease(control);
-}
-
-}  // namespace
-
 void SceneEvents_116::init() {
   after(1000, [this] {
     _P1CanJump = true;

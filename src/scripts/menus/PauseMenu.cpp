@@ -383,7 +383,7 @@ void ActorEvents_781::init() {
   if (const char* text = localized(_SelectedLanguage, PRESS_ANY_KEY)) _PressAnyKey = text;
   if (!isTrue("World_Coins")) {
     _TextImage = textPicture(300, 32, _PressAnyKey, PROMPT_FONT);
-    _TextImageInstance = instanceOf(_TextImage);
+    _TextImageInstance = displayInstance(_TextImage);
     const double x = (getScreenWidth() - textWidth(PROMPT_FONT, _PressAnyKey)) * 0.5;
     ScriptImages::attachImageToHUD(_TextImageInstance, runtime::truncToInt32(x),
                                    runtime::truncToInt32(self().getY() - 64));

@@ -176,6 +176,19 @@ bool isInGroup(const ActorRef& actor, GroupId groupId);
 // Raises NullObjectReference when no game runs.
 zorbyne::behavior::ScriptHost& engineEvents();
 
+// A simulated press of the control and at once its release: one tap.
+void tapControl(const std::string& control);
+// The view centred on the scene point (x, y) at once (Engine.moveCamera).
+void cameraOn(double x, double y);
+// The view centred on (scene width * 0.5, y).
+void centreCamera(double y);
+
+// ---- numbers ----
+
+// A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
+// out of range wraps), never the undefined plain cast.
+std::int32_t whole(double v);
+
 // ---- sounds, colour, messages ----
 
 // playSoundOnChannel(getSound(soundId), channel): the sound cue of the levels.

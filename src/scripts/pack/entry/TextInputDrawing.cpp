@@ -23,7 +23,7 @@ constexpr const char* PICK_CHARACTER = "PickCharacter";
 constexpr const char* PICK_OPTION = "PickOption";
 
 // "Floor", "Round" and "Ceiling" of a shown value; any other word leaves the text.
-std::string rounded(const std::string& text, const std::string& how) {
+std::string roundedText(const std::string& text, const std::string& how) {
   const double v = asNumber(Dynamic(text));
   if (how == "Floor") return runtime::formatNumber(std::floor(v));
   if (how == "Round") return runtime::formatNumber(std::floor(v + 0.5));
@@ -260,7 +260,7 @@ void Design_699_699_TextInput::drawInformation() {
         // text left over from another entry.
         continue;
       }
-      _TexttoDraw = rounded(textOf(_TexttoDraw), pieceText(f, 8));
+      _TexttoDraw = roundedText(textOf(_TexttoDraw), pieceText(f, 8));
       const std::string t = textOf(_TexttoDraw);
       drawText(t, pieceNumber(f, 4) / 100 * sw - pieceNumber(f, 6) * width(t, _CurrentFont),
                pieceNumber(f, 5) / 100 * sh, _CurrentFont);
