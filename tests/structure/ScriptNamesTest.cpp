@@ -12,8 +12,9 @@
 // - a toolkit's helper (support/, levels/kit/, a ...Toolkit or ...Kit file, the pack's
 //   shared files at pack/) has one home: no other file of the scripts defines a free
 //   function of its name;
-// - an idiom a toolkit holds (recycling every actor of a type ...) is written out
-//   nowhere but in its home.
+// - an idiom a toolkit holds (recycling every actor of a type ..., the pack's rounding
+//   and its scene units) is written out nowhere but in its home (the pack toolkit's
+//   nowhere else in the pack).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -614,10 +615,13 @@ TEST(ScriptNames, ToolkitHelpersHaveOneHome) {
 
 // An idiom written out: the pattern matches its code (comments and strings blanked),
 // and only the file `home` (below src/scripts, without its extension) may hold it.
+// `within` (a folder below src/scripts, with its slash) limits the rule to the files
+// there: the ones that reach the home.
 struct Idiom {
   const char* what;
   std::regex pattern;
   std::string home;
+  std::string within = "";
 };
 
 const std::vector<Idiom>& toolkitIdioms() {
@@ -629,6 +633,11 @@ const std::vector<Idiom>& toolkitIdioms() {
       {"a simulated press and at once its release (tapControl)",
        std::regex(R"(simulateKeyPress\(\s*([^()]+?)\s*\)\s*;\s*(?:Script::)?simulateKeyRelease\(\s*\1\s*\)\s*;)"),
        "support/Support"},
+      {"a number rounded with its halves up (roundedNumber)",
+       std::regex(R"(floor\((?:\s*0\.5\s*\+|(?:[^()]|\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\))*\+\s*0\.5\s*\)))"),
+       "pack/PackToolkit", "pack/"},
+      {"screen pixels in scene units (sceneUnits)", std::regex(R"(/\s*(?:\w+::)*(?:Engine|EngineStatics)::SCALE\b)"),
+       "pack/PackToolkit", "pack/"},
   };
   return idioms;
 }
@@ -640,7 +649,7 @@ std::vector<std::string> idiomFaults(const std::vector<Source>& sources, const s
     const std::string stem = stemOf(s.path);
     const std::string code = blanked(s.text, false);
     for (const Idiom& idiom : idioms) {
-      if (stem == idiom.home) continue;
+      if (stem == idiom.home || s.path.rfind(idiom.within, 0) != 0) continue;
       for (std::sregex_iterator m(code.begin(), code.end(), idiom.pattern), end; m != end; ++m)
         faults.push_back(s.path + ":" + std::to_string(lineAt(code, m->position())) + ": " + idiom.what +
                          " written out; its home is " + idiom.home);
@@ -677,6 +686,23 @@ TEST(ScriptNames, TheIdiomRuleItself) {
          "  Script::simulateKeyRelease(c);\n}\n"},
         {"heroes/Jetpack.cpp", "simulateKeyPress(P1_LEFT);\nsimulateKeyRelease(P1_LEFT);\n"}},
        2},
+      {{{"pack/PackToolkit.cpp",
+         "double roundedNumber(double v) { return std::floor(v + 0.5); }\n"
+         "double sceneUnits(double screenPixels) { return screenPixels / zorbyne::Engine::SCALE; }\n"},
+        {"pack/a/A.cpp",
+         "x = roundedNumber(v * 100) / 100;\ny = std::floor(a / w) + 0.5;\nz = std::floor(v * (k + 0.5));\n"
+         "w = sceneUnits(image->width());\nr = (x - EngineStatics::screenOffsetX) / (EngineStatics::screenScaleX "
+         "* EngineStatics::SCALE);\ns = SCALE_SPEED / 2;\n"},
+        {"support/Texts.cpp", "return width ? *width / zorbyne::EngineStatics::SCALE : 0;\n"},
+        {"levels/b.cpp", "x = std::floor(v + 0.5);\n"}},
+       0},
+      {{{"pack/a/A.cpp",
+         "v = std::floor(asNumber(entryOf(values, s)) * 100 + 0.5) / 100;\nn = std::floor(0.5 + n);\n"
+         "w = std::floor(source->width() / zorbyne::EngineStatics::SCALE / 3 + 0.5);\n"},
+        {"pack/b/B.cpp",
+         "sx = asNumber(m->get(\"Width\")) / (source->width() / zorbyne::EngineStatics::SCALE);\n"
+         "iw = image->getWidth() / Engine::SCALE;\n"}},
+       6},
   };
   for (const Case& k : cases) {
     const auto faults = idiomFaults(k.sources, toolkitIdioms());

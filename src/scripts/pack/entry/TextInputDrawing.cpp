@@ -8,7 +8,6 @@
 
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -26,7 +25,7 @@ constexpr const char* PICK_OPTION = "PickOption";
 std::string roundedText(const std::string& text, const std::string& how) {
   const double v = asNumber(Dynamic(text));
   if (how == "Floor") return runtime::formatNumber(std::floor(v));
-  if (how == "Round") return runtime::formatNumber(std::floor(v + 0.5));
+  if (how == "Round") return runtime::formatNumber(roundedNumber(v));
   if (how == "Ceiling") return runtime::formatNumber(std::ceil(v));
   return text;
 }
@@ -178,8 +177,7 @@ void Design_699_699_TextInput::drawGrid() {
         // The image's own size anchors it by the margins, as a text cell's glyphs do.
         const Picture image = sharedDataImage(removeAll(type, "[Image]"), "Character Data");
         if (image) {
-          const double iw = image->width() / zorbyne::EngineStatics::SCALE,
-                       ih = image->height() / zorbyne::EngineStatics::SCALE;
+          const double iw = sceneUnits(image->width()), ih = sceneUnits(image->height());
           _painting.drawImage(image, whole(x - mx * iw), whole(y - my * ih));
         }
       }
