@@ -12,9 +12,9 @@
 // - a toolkit's helper (support/, levels/kit/, a ...Toolkit or ...Kit file, the pack's
 //   shared files at pack/) has one home: no other file of the scripts defines a free
 //   function of its name;
-// - an idiom a toolkit holds (recycling every actor of a type ..., the pack's rounding
-//   and its scene units) is written out nowhere but in its home (the pack toolkit's
-//   nowhere else in the pack).
+// - an idiom a toolkit holds (recycling every actor of a type ..., the pack's rounding,
+//   its scene units and its HUD canvas's steps) is written out nowhere but in its home
+//   (the pack's nowhere else in the pack).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -638,6 +638,10 @@ const std::vector<Idiom>& toolkitIdioms() {
        "pack/PackToolkit", "pack/"},
       {"screen pixels in scene units (sceneUnits)", std::regex(R"(/\s*(?:\w+::)*(?:Engine|EngineStatics)::SCALE\b)"),
        "pack/PackToolkit", "pack/"},
+      {"a HUD canvas measured or made step by step (HudCanvas)",
+       std::regex(
+           R"(\b_?[uU]sedX\s*=\s*pieceText\(|newImage\(\s*whole\(\s*_?[uU]sedX\s*\)\s*,\s*whole\(\s*_?[uU]sedY\s*\)\s*\))"),
+       "pack/HudCanvas", "pack/"},
   };
   return idioms;
 }
@@ -703,6 +707,21 @@ TEST(ScriptNames, TheIdiomRuleItself) {
          "sx = asNumber(m->get(\"Width\")) / (source->width() / zorbyne::EngineStatics::SCALE);\n"
          "iw = image->getWidth() / Engine::SCALE;\n"}},
        6},
+      {{{"pack/HudCanvas.cpp",
+         "void HudCanvas::measure() const {\n  usedX = pieceText(size, 0) == \"Screen\" ? w : pieceNumber(size, "
+         "0);\n}\n"
+         "void HudCanvas::makeImage() const {\n  image = ScriptImages::newImage(whole(usedX), whole(usedY));\n}\n"},
+        {"pack/progression/UseSkillHud.cpp",
+         "canvas().measure();\n_BehaviorSplitValues->set(k + \"TextX\", pieceNumber(t, 0) * _UsedX + pieceNumber(t, "
+         "1));\n"
+         "_ScrollbarImage = ScriptImages::newImage(whole(pieceNumber(d, 0)), whole(_ScrollbarCurrentHeight));\n"}},
+       0},
+      {{{"pack/progression/UseSkillHud.cpp",
+         "_UsedX = pieceText(size, 0) == \"Screen\" ? screenW : pieceNumber(size, 0);\n"
+         "_DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));\n"},
+        {"pack/progression/ExperienceDisplay.cpp",
+         "_CanvasImage = ScriptImages::newImage(whole( _UsedX ), whole(_UsedY));\n"}},
+       3},
   };
   for (const Case& k : cases) {
     const auto faults = idiomFaults(k.sources, toolkitIdioms());
