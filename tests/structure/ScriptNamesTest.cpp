@@ -5,6 +5,9 @@
 //   compiler would then not check;
 // - a behaviour's name that two files write is a constant in one place, and no file
 //   writes its text again;
+// - an actor type that has a name (in support/Ids.h, for the levels in the level
+//   toolkit too) is handed to liveActorsOfType, create, stretchAll and recycleAll by
+//   that name;
 // - a call leaves out an id that the function gives as its default (the trap sound
 //   is said once, in the level toolkit);
 // - a free helper of the level scripts (src/scripts/levels) has one meaning: no two
@@ -285,6 +288,75 @@ TEST(ScriptNames, EachIdHasOneName) {
     for (const Named& n : namedConstants(s, kinds)) named += !n.kind.empty();
   EXPECT_GT(named, 80u);
   const auto faults = idFaults(sources, kinds);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// ---- actor types by their names ----
+
+// Where a script hands an actor type that has a name to liveActorsOfType, create,
+// stretchAll or recycleAll as its number. The names are those of `headers` (paths
+// below src/scripts); a header's names count in the files below its `within` folder.
+struct TypeNames {
+  std::vector<Named> names;
+  std::string within;
+};
+
+std::vector<std::string> unnamedTypeFaults(const std::vector<Source>& sources, const std::vector<TypeNames>& homes) {
+  static const std::regex call(
+      R"(\b(liveActorsOfType|create|stretchAll|recycleAll)\(\s*(0[xX][0-9A-Fa-f]+|[0-9]+)\s*[,)])");
+  std::vector<std::string> faults;
+  for (const Source& s : sources) {
+    std::map<std::string, std::string> nameOf;
+    for (const TypeNames& home : homes)
+      if (s.path.rfind(home.within, 0) == 0)
+        for (const Named& n : home.names)
+          if (n.kind == "ActorTypeId" && !n.byName) nameOf.emplace(n.value, n.name);
+    const std::string code = blanked(s.text, false);
+    for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) {
+      const std::string number = numberOf((*m)[2]);
+      const auto name = nameOf.find(number);
+      if (name != nameOf.end())
+        faults.push_back(s.path + ":" + std::to_string(lineAt(code, m->position())) + ": " + std::string((*m)[1]) +
+                         " of type " + number + ", which is " + name->second);
+    }
+  }
+  return faults;
+}
+
+TEST(ScriptNames, TheTypeNameRuleItself) {
+  const Source ids{"support/Ids.h", "inline constexpr ActorTypeId SAW = 684;\n"};
+  const Source levelKit{"levels/LevelToolkit.h", "inline constexpr ActorTypeId FALLING_BLOCK = 850;\n"};
+  const std::vector<TypeNames> homes = {{namedConstants(ids, kTestKinds), ""},
+                                        {namedConstants(levelKit, kTestKinds), "levels/"}};
+  const Case cases[] = {
+      // Names, unnamed types, a level toolkit's number outside the levels, and numbers
+      // that are places or times.
+      {{{"levels/a.cpp",
+         "for (Actor& saw : liveActorsOfType(SAW)) go();\ncreate(FALLING_BLOCK, 312, 48, BACK);\n"
+         "for (Actor& a : liveActorsOfType(600)) go();\nrumble(0.005, 684);\nif (a.getX() == 850) go();\n"
+         "// stretchAll(684, 2, 2);\n"},
+        {"flow/b.cpp", "create(850, 0, 0, FRONT);\nafter(684, [] {});\nrecreate(684, 1);\n"}},
+       0},
+      {{{"levels/a.cpp",
+         "for (Actor& saw : liveActorsOfType(684)) go();\nstretchAll(684, 0.5, 0.5);\n"
+         "create(850, 312, 48, BACK);\nrecycleAll(0x2AC);\n"},
+        {"flow/b.cpp", "for (Actor& hazard : liveActorsOfType( 684 )) go();\n"}},
+       5},
+  };
+  for (const Case& k : cases) {
+    const auto faults = unnamedTypeFaults(k.sources, homes);
+    EXPECT_EQ(faults.size(), k.faults) << k.sources.front().text << joined(faults);
+  }
+}
+
+TEST(ScriptNames, NamedTypesAreWrittenByName) {
+  const std::set<std::string> kinds = idKinds(readFile(kRoot / "src/scripts/support/Ids.h"));
+  const auto namesIn = [&kinds](const char* header) {
+    return namedConstants({header, readFile(kRoot / "src/scripts" / header)}, kinds);
+  };
+  const std::vector<TypeNames> homes = {{namesIn("support/Ids.h"), ""}, {namesIn("levels/LevelToolkit.h"), "levels/"}};
+  for (const TypeNames& home : homes) EXPECT_GT(home.names.size(), 3u) << home.within;
+  const auto faults = unnamedTypeFaults(sourcesBelow(kRoot / "src/scripts"), homes);
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

@@ -175,9 +175,9 @@ void Design_387_387_PortalsManager::_customEvent_click_event() {
 
 void Design_387_387_PortalsManager::_customEvent_scene_change() {
   playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
-  create(710, 0, -136, Script::FRONT);
+  create(UPPER_PANEL, 0, -136, Script::FRONT);
   shoutTo(*lastCreated(), "close");
-  create(712, 0, Script::getSceneHeight(), Script::FRONT);
+  create(LOWER_PANEL, 0, Script::getSceneHeight(), Script::FRONT);
   shoutTo(*lastCreated(), "close");
 }
 

@@ -30,7 +30,7 @@ void SceneEvents_114::init() {
     column.disableActorDrawing();
     column.growTo(1, 11, 0.01, linear());
   }
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     _RNG = Script::randomInt(100, 250);
     hazard.growTo(_RNG / 100, _RNG / 100, 0.01, linear());
     after(20, [h = ActorRef(hazard)] {

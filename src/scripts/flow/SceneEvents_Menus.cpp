@@ -254,7 +254,8 @@ void SceneEvents_248::init() {
   centreCamera(0);
   openCurtains(MENU_LOWER_PANEL);
   for (const Button& b : BUTTONS)
-    setBehaviorField(create(1110, b.x, b.y, Script::BACK), "ActorEvents_1110", "_SelectedLanguage", b.language);
+    setBehaviorField(create(LANGUAGE_BUTTON, b.x, b.y, Script::BACK), "ActorEvents_1110", "_SelectedLanguage",
+                     b.language);
 }
 
 // ---- small scenes ----
@@ -279,7 +280,8 @@ void SceneEvents_107::init() {
 void SceneEvents_54::init() {
   after(1000, [this] {
     _ActorTypesToReset = runtime::makeArray();
-    for (ActorTypeId id : ActorTypes{598, 600}) _ActorTypesToReset.getArray()->emplace_back(Script::getActorType(id));
+    for (ActorTypeId id : ActorTypes{EXIT_DOOR, 600})
+      _ActorTypesToReset.getArray()->emplace_back(Script::getActorType(id));
     for (const runtime::Dynamic& type : *_ActorTypesToReset.getArray()) {
       auto* resource = dynamic_cast<zorbyne::models::Resource*>(type.isObject() ? type.getObject() : nullptr);
       if (!resource) continue;

@@ -50,8 +50,6 @@ inline constexpr ActorTypeId WARP_PIECE = 716;
 // The key whose behaviour "ActorEvents_875" the key reveal writes (scenes 142-167 use
 // key type 1119).
 inline constexpr ActorTypeId KEY = 875;
-// The saw (most levels write it as its number, as their steps give it).
-inline constexpr ActorTypeId SAW = 684;
 // The falling block, and its own script, whose fields levels write by name.
 inline constexpr ActorTypeId FALLING_BLOCK = 850;
 inline constexpr const char* FALLING_BLOCK_SCRIPT = "ActorEvents_850";

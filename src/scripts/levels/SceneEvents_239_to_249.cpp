@@ -476,7 +476,7 @@ void SceneEvents_247::_customEvent_trigger_7() {
   _CannotJump = false;
   moveAll(655, RIGHT, 288, 100);
   after(500, [] {
-    for (Actor& h : liveActorsOfType(684)) {
+    for (Actor& h : liveActorsOfType(SAW)) {
       playTrapSound();
       glide(h, UP, 16, 100);
     }
@@ -704,7 +704,7 @@ void SceneEvents_249::_customEvent_trigger_6() {
 
 void SceneEvents_249::_customEvent_trigger_7() {
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) glide(d, LEFT, 20 * tw(), 150);
-  for (Actor& k : liveActorsOfType(684)) {
+  for (Actor& k : liveActorsOfType(SAW)) {
     playTrapSound();
     // The farther left of x 461, the later it drops: 80 pixels a second.
     after((461 - k.getX()) / 80 * 1000, [&k] {
