@@ -5,10 +5,19 @@
 //   compiler would then not check;
 // - a behaviour's name that two files write is a constant in one place, and no file
 //   writes its text again;
+// - an actor type that has a name (in support/Ids.h, for the levels in the level
+//   toolkit too) is handed to liveActorsOfType, create, stretchAll and recycleAll by
+//   that name;
 // - a call leaves out an id that the function gives as its default (the trap sound
 //   is said once, in the level toolkit);
 // - a free helper of the level scripts (src/scripts/levels) has one meaning: no two
-//   files define one of the same name (a header and its source count as one).
+//   files define one of the same name (a header and its source count as one);
+// - a toolkit's helper (support/, levels/kit/, a ...Toolkit or ...Kit file, the pack's
+//   shared files at pack/) has one home: no other file of the scripts defines a free
+//   function of its name;
+// - an idiom a toolkit holds (recycling every actor of a type ..., the pack's rounding,
+//   its scene units and its HUD canvas's steps) is written out nowhere but in its home
+//   (the pack's nowhere else in the pack).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +105,9 @@ std::string blanked(const std::string& text, bool strings) {
 std::size_t lineAt(const std::string& text, std::size_t at) {
   return static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
 }
+
+// A file's path without its extension: a header and its source are one file.
+std::string stemOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
 std::string joined(std::vector<std::string> lines) {
   std::sort(lines.begin(), lines.end());
@@ -276,6 +288,75 @@ TEST(ScriptNames, EachIdHasOneName) {
     for (const Named& n : namedConstants(s, kinds)) named += !n.kind.empty();
   EXPECT_GT(named, 80u);
   const auto faults = idFaults(sources, kinds);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// ---- actor types by their names ----
+
+// Where a script hands an actor type that has a name to liveActorsOfType, create,
+// stretchAll or recycleAll as its number. The names are those of `headers` (paths
+// below src/scripts); a header's names count in the files below its `within` folder.
+struct TypeNames {
+  std::vector<Named> names;
+  std::string within;
+};
+
+std::vector<std::string> unnamedTypeFaults(const std::vector<Source>& sources, const std::vector<TypeNames>& homes) {
+  static const std::regex call(
+      R"(\b(liveActorsOfType|create|stretchAll|recycleAll)\(\s*(0[xX][0-9A-Fa-f]+|[0-9]+)\s*[,)])");
+  std::vector<std::string> faults;
+  for (const Source& s : sources) {
+    std::map<std::string, std::string> nameOf;
+    for (const TypeNames& home : homes)
+      if (s.path.rfind(home.within, 0) == 0)
+        for (const Named& n : home.names)
+          if (n.kind == "ActorTypeId" && !n.byName) nameOf.emplace(n.value, n.name);
+    const std::string code = blanked(s.text, false);
+    for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) {
+      const std::string number = numberOf((*m)[2]);
+      const auto name = nameOf.find(number);
+      if (name != nameOf.end())
+        faults.push_back(s.path + ":" + std::to_string(lineAt(code, m->position())) + ": " + std::string((*m)[1]) +
+                         " of type " + number + ", which is " + name->second);
+    }
+  }
+  return faults;
+}
+
+TEST(ScriptNames, TheTypeNameRuleItself) {
+  const Source ids{"support/Ids.h", "inline constexpr ActorTypeId SAW = 684;\n"};
+  const Source levelKit{"levels/LevelToolkit.h", "inline constexpr ActorTypeId FALLING_BLOCK = 850;\n"};
+  const std::vector<TypeNames> homes = {{namedConstants(ids, kTestKinds), ""},
+                                        {namedConstants(levelKit, kTestKinds), "levels/"}};
+  const Case cases[] = {
+      // Names, unnamed types, a level toolkit's number outside the levels, and numbers
+      // that are places or times.
+      {{{"levels/a.cpp",
+         "for (Actor& saw : liveActorsOfType(SAW)) go();\ncreate(FALLING_BLOCK, 312, 48, BACK);\n"
+         "for (Actor& a : liveActorsOfType(600)) go();\nrumble(0.005, 684);\nif (a.getX() == 850) go();\n"
+         "// stretchAll(684, 2, 2);\n"},
+        {"flow/b.cpp", "create(850, 0, 0, FRONT);\nafter(684, [] {});\nrecreate(684, 1);\n"}},
+       0},
+      {{{"levels/a.cpp",
+         "for (Actor& saw : liveActorsOfType(684)) go();\nstretchAll(684, 0.5, 0.5);\n"
+         "create(850, 312, 48, BACK);\nrecycleAll(0x2AC);\n"},
+        {"flow/b.cpp", "for (Actor& hazard : liveActorsOfType( 684 )) go();\n"}},
+       5},
+  };
+  for (const Case& k : cases) {
+    const auto faults = unnamedTypeFaults(k.sources, homes);
+    EXPECT_EQ(faults.size(), k.faults) << k.sources.front().text << joined(faults);
+  }
+}
+
+TEST(ScriptNames, NamedTypesAreWrittenByName) {
+  const std::set<std::string> kinds = idKinds(readFile(kRoot / "src/scripts/support/Ids.h"));
+  const auto namesIn = [&kinds](const char* header) {
+    return namedConstants({header, readFile(kRoot / "src/scripts" / header)}, kinds);
+  };
+  const std::vector<TypeNames> homes = {{namesIn("support/Ids.h"), ""}, {namesIn("levels/LevelToolkit.h"), "levels/"}};
+  for (const TypeNames& home : homes) EXPECT_GT(home.names.size(), 3u) << home.within;
+  const auto faults = unnamedTypeFaults(sourcesBelow(kRoot / "src/scripts"), homes);
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -504,17 +585,27 @@ std::set<std::string> freeFunctions(const std::string& text) {
   return names;
 }
 
+// A toolkit, by its path below src/scripts without the extension.
+bool isToolkit(const std::string& stem) {
+  const std::string name = stem.substr(stem.rfind('/') + 1);
+  auto endsWith = [&name](const std::string& tail) {
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const bool packShared = stem.rfind("pack/", 0) == 0 && stem.find('/', 5) == std::string::npos;
+  return stem.rfind("support/", 0) == 0 || stem.rfind("levels/kit/", 0) == 0 || endsWith("Toolkit") ||
+         endsWith("Kit") || packShared;
+}
+
 // Why helpers of the same name stand in several files (a file being a header and
-// its source, by their path without the extension).
-std::vector<std::string> helperFaults(const std::vector<Source>& sources) {
+// its source, by their path without the extension); with `toolkitsOnly`, only the
+// names that a toolkit defines.
+std::vector<std::string> helperFaults(const std::vector<Source>& sources, bool toolkitsOnly = false) {
   std::map<std::string, std::set<std::string>> homes;
-  for (const Source& s : sources) {
-    const std::string stem = s.path.substr(0, s.path.rfind('.'));
-    for (const std::string& name : freeFunctions(s.text)) homes[name].insert(stem);
-  }
+  for (const Source& s : sources)
+    for (const std::string& name : freeFunctions(s.text)) homes[name].insert(stemOf(s.path));
   std::vector<std::string> faults;
   for (const auto& [name, stems] : homes) {
-    if (stems.size() < 2) continue;
+    if (stems.size() < 2 || (toolkitsOnly && std::none_of(stems.begin(), stems.end(), isToolkit))) continue;
     std::string list;
     for (const auto& stem : stems) list += " " + stem;
     faults.push_back(name + " is defined in several files:" + list);
@@ -552,6 +643,174 @@ TEST(ScriptNames, LevelHelpersHaveOneMeaning) {
   for (const Source& s : sources) helpers += freeFunctions(s.text).size();
   EXPECT_GT(helpers, 100u);
   const auto faults = helperFaults(sources);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// ---- the toolkits' helpers ----
+
+TEST(ScriptNames, TheToolkitHelperRuleItself) {
+  for (const char* stem : {"support/Texts", "levels/kit/Bullets", "levels/LevelToolkit", "flow/FlowToolkit",
+                           "heroes/HeroKit", "pack/PackToolkit", "pack/HudCanvas"})
+    EXPECT_TRUE(isToolkit(stem)) << stem;
+  for (const char* stem : {"objects/Shooters", "pack/items/Money", "levels/SceneEvents_99_to_124", "flow/SceneManager"})
+    EXPECT_FALSE(isToolkit(stem)) << stem;
+  const Case cases[] = {
+      {{{"support/Texts.h", "bool startsWith(const std::string& text, const std::string& prefix);\n"},
+        {"support/Texts.cpp", "bool startsWith(const std::string& text, const std::string& prefix) {\n}\n"},
+        {"heroes/ActorEvents_590.cpp", "void f() {\n  if (startsWith(sceneName, \"Gravity\")) go();\n}\n"},
+        {"pack/a/A.cpp", "namespace {\nstd::string argumentOf(const std::string& word) {\n}\n}\n"},
+        {"pack/b/B.cpp", "namespace {\nstd::string argumentOf(const std::string& word) {\n}\n}\n"}},
+       0},
+      {{{"support/Texts.cpp", "bool startsWith(const std::string& text, const std::string& prefix) {\n}\n"},
+        {"heroes/HeroKit.cpp", "bool startsWith(const std::string& name, const char* prefix) {\n}\n"}},
+       1},
+      {{{"flow/FlowToolkit.cpp", "void tapControl(const std::string& control) {\n}\n"},
+        {"levels/SceneEvents_99_to_124.cpp", "namespace {\nvoid tapControl(const char* control) {\n}\n}\n"},
+        {"pack/PackToolkit.cpp", "std::int32_t whole(double v) {\n}\n"},
+        {"objects/Shooters.cpp", "namespace {\nstd::int32_t whole(double v) {\n}\n}\n"}},
+       2},
+  };
+  for (const Case& k : cases) EXPECT_EQ(helperFaults(k.sources, true).size(), k.faults) << k.sources.front().text;
+}
+
+TEST(ScriptNames, ToolkitHelpersHaveOneHome) {
+  const std::vector<Source> sources = sourcesBelow(kRoot / "src/scripts");
+  std::size_t helpers = 0;
+  for (const Source& s : sources)
+    if (isToolkit(stemOf(s.path))) helpers += freeFunctions(s.text).size();
+  EXPECT_GT(helpers, 250u);
+  const auto faults = helperFaults(sources, true);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// ---- idioms the toolkits hold ----
+
+// An idiom written out: the pattern matches its code (comments and strings blanked),
+// and only the file `home` (below src/scripts, without its extension) may hold it.
+// `within` (a folder below src/scripts, with its slash) limits the rule to the files
+// there: the ones that reach the home.
+struct Idiom {
+  const char* what;
+  std::regex pattern;
+  std::string home;
+  std::string within = "";
+};
+
+const std::vector<Idiom>& toolkitIdioms() {
+  static const std::vector<Idiom> idioms = {
+      {"every live actor of a type recycled (recycleAll)",
+       std::regex(R"(for\s*\(\s*Actor\s*&\s*(\w+)\s*:\s*liveActorsOfType\((?:[^()]|\([^()]*\))*\)\s*\)\s*)"
+                  R"((?:Script::)?recycleActor\(\s*&\s*\1\s*\)\s*;)"),
+       "support/Support"},
+      {"a simulated press and at once its release (tapControl)",
+       std::regex(R"(simulateKeyPress\(\s*([^()]+?)\s*\)\s*;\s*(?:Script::)?simulateKeyRelease\(\s*\1\s*\)\s*;)"),
+       "support/Support"},
+      {"a number rounded with its halves up (roundedNumber)",
+       std::regex(R"(floor\((?:\s*0\.5\s*\+|(?:[^()]|\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\))*\+\s*0\.5\s*\)))"),
+       "pack/PackToolkit", "pack/"},
+      {"screen pixels in scene units (sceneUnits)", std::regex(R"(/\s*(?:\w+::)*(?:Engine|EngineStatics)::SCALE\b)"),
+       "pack/PackToolkit", "pack/"},
+      {"a HUD canvas measured or made step by step (HudCanvas)",
+       std::regex(
+           R"(\b_?[uU]sedX\s*=\s*pieceText\(|newImage\(\s*whole\(\s*_?[uU]sedX\s*\)\s*,\s*whole\(\s*_?[uU]sedY\s*\)\s*\))"),
+       "pack/HudCanvas", "pack/"},
+  };
+  return idioms;
+}
+
+// Why the sources write out an idiom outside its home.
+std::vector<std::string> idiomFaults(const std::vector<Source>& sources, const std::vector<Idiom>& idioms) {
+  std::vector<std::string> faults;
+  for (const Source& s : sources) {
+    const std::string stem = stemOf(s.path);
+    const std::string code = blanked(s.text, false);
+    for (const Idiom& idiom : idioms) {
+      if (stem == idiom.home || s.path.rfind(idiom.within, 0) != 0) continue;
+      for (std::sregex_iterator m(code.begin(), code.end(), idiom.pattern), end; m != end; ++m)
+        faults.push_back(s.path + ":" + std::to_string(lineAt(code, m->position())) + ": " + idiom.what +
+                         " written out; its home is " + idiom.home);
+    }
+  }
+  return faults;
+}
+
+TEST(ScriptNames, TheIdiomRuleItself) {
+  const Case cases[] = {
+      {{{"support/Support.cpp",
+         "void recycleAll(ActorTypeId type) {\n  for (Actor& a : liveActorsOfType(type)) "
+         "Script::recycleActor(&a);\n}\n"},
+        {"levels/a.cpp",
+         "recycleAll(602);\n// for (Actor& a : liveActorsOfType(602)) recycleActor(&a);\n"
+         "for (Actor& a : liveActorsOfType(661))\n  if (a.getX() == 352) recycleActor(&a);\n"}},
+       0},
+      {{{"levels/a.cpp", "for (Actor& t : liveActorsOfType(602)) recycleActor(&t);\n"},
+        {"menus/b.cpp",
+         "for (ActorTypeId type : types)\n  for (Actor& a : liveActorsOfType(type))\n"
+         "    Script::recycleActor(&a);\n"},
+        {"flow/c.cpp", "for (Actor& key : liveActorsOfType(row.keyType)) Script::recycleActor(&key);\n"}},
+       3},
+      {{{"support/Support.cpp",
+         "void tapControl(const std::string& control) {\n  Script::simulateKeyPress(control);\n"
+         "  Script::simulateKeyRelease(control);\n}\n"},
+        {"heroes/Jetpack.cpp",
+         "tapControl(P1_LEFT);\nif (isKeyDown(P0_LEFT)) simulateKeyPress(P1_LEFT);\n"
+         "if (isKeyReleased(P0_LEFT)) simulateKeyRelease(P1_LEFT);\n"
+         "simulateKeyPress(P1_LEFT);\nsimulateKeyRelease(P1_RIGHT);\n"}},
+       0},
+      {{{"levels/kit/AutoJump.cpp",
+         "for (const char* c : {P1_JUMP, P0_JUMP}) {\n  Script::simulateKeyPress(c);\n"
+         "  Script::simulateKeyRelease(c);\n}\n"},
+        {"heroes/Jetpack.cpp", "simulateKeyPress(P1_LEFT);\nsimulateKeyRelease(P1_LEFT);\n"}},
+       2},
+      {{{"pack/PackToolkit.cpp",
+         "double roundedNumber(double v) { return std::floor(v + 0.5); }\n"
+         "double sceneUnits(double screenPixels) { return screenPixels / zorbyne::Engine::SCALE; }\n"},
+        {"pack/a/A.cpp",
+         "x = roundedNumber(v * 100) / 100;\ny = std::floor(a / w) + 0.5;\nz = std::floor(v * (k + 0.5));\n"
+         "w = sceneUnits(image->width());\nr = (x - EngineStatics::screenOffsetX) / (EngineStatics::screenScaleX "
+         "* EngineStatics::SCALE);\ns = SCALE_SPEED / 2;\n"},
+        {"support/Texts.cpp", "return width ? *width / zorbyne::EngineStatics::SCALE : 0;\n"},
+        {"levels/b.cpp", "x = std::floor(v + 0.5);\n"}},
+       0},
+      {{{"pack/a/A.cpp",
+         "v = std::floor(asNumber(entryOf(values, s)) * 100 + 0.5) / 100;\nn = std::floor(0.5 + n);\n"
+         "w = std::floor(source->width() / zorbyne::EngineStatics::SCALE / 3 + 0.5);\n"},
+        {"pack/b/B.cpp",
+         "sx = asNumber(m->get(\"Width\")) / (source->width() / zorbyne::EngineStatics::SCALE);\n"
+         "iw = image->getWidth() / Engine::SCALE;\n"}},
+       6},
+      {{{"pack/HudCanvas.cpp",
+         "void HudCanvas::measure() const {\n  usedX = pieceText(size, 0) == \"Screen\" ? w : pieceNumber(size, "
+         "0);\n}\n"
+         "void HudCanvas::makeImage() const {\n  image = ScriptImages::newImage(whole(usedX), whole(usedY));\n}\n"},
+        {"pack/progression/UseSkillHud.cpp",
+         "canvas().measure();\n_BehaviorSplitValues->set(k + \"TextX\", pieceNumber(t, 0) * _UsedX + pieceNumber(t, "
+         "1));\n"
+         "_ScrollbarImage = ScriptImages::newImage(whole(pieceNumber(d, 0)), whole(_ScrollbarCurrentHeight));\n"}},
+       0},
+      {{{"pack/progression/UseSkillHud.cpp",
+         "_UsedX = pieceText(size, 0) == \"Screen\" ? screenW : pieceNumber(size, 0);\n"
+         "_DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));\n"},
+        {"pack/progression/ExperienceDisplay.cpp",
+         "_CanvasImage = ScriptImages::newImage(whole( _UsedX ), whole(_UsedY));\n"}},
+       3},
+  };
+  for (const Case& k : cases) {
+    const auto faults = idiomFaults(k.sources, toolkitIdioms());
+    EXPECT_EQ(faults.size(), k.faults) << k.sources.front().text << joined(faults);
+  }
+}
+
+TEST(ScriptNames, IdiomsAreWrittenOnlyInTheirHomes) {
+  const std::vector<Source> sources = sourcesBelow(kRoot / "src/scripts");
+  // Each idiom stands in its home, so that the pattern is known to find it.
+  for (const Idiom& idiom : toolkitIdioms()) {
+    bool found = false;
+    for (const Source& s : sources)
+      found = found || (stemOf(s.path) == idiom.home && std::regex_search(blanked(s.text, false), idiom.pattern));
+    EXPECT_TRUE(found) << idiom.what << " in " << idiom.home;
+  }
+  const auto faults = idiomFaults(sources, toolkitIdioms());
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

@@ -84,7 +84,7 @@ void Design_387_387_PortalsManager::showUnlockedLook() {
   }
   imageOfSelf = ScriptImages::getImageForActor(&self());
   after(100, [this] {
-    const std::int32_t colour = (wholeNumber(_ColorR) << 16) | (wholeNumber(_ColorG) << 8) | wholeNumber(_ColorB);
+    const std::int32_t colour = (whole(_ColorR) << 16) | (whole(_ColorG) << 8) | whole(_ColorB);
     ScriptImages::imageSwapColor(imageOfSelf, 0x636363, colour);
     ScriptImages::imageSwapColor(imageOfSelf, 0x000000, 0xC8C8C8);
   });
@@ -175,9 +175,9 @@ void Design_387_387_PortalsManager::_customEvent_click_event() {
 
 void Design_387_387_PortalsManager::_customEvent_scene_change() {
   playOnChannel(CLICK_SOUND, CLICK_CHANNEL);
-  create(710, 0, -136, Script::FRONT);
+  create(UPPER_PANEL, 0, -136, Script::FRONT);
   shoutTo(*lastCreated(), "close");
-  create(712, 0, Script::getSceneHeight(), Script::FRONT);
+  create(LOWER_PANEL, 0, Script::getSceneHeight(), Script::FRONT);
   shoutTo(*lastCreated(), "close");
 }
 

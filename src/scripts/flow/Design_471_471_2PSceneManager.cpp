@@ -59,7 +59,7 @@ void Design_471_471_2PSceneManager::init() {
     create(1106, sceneWidth * 0.5 - 35, Script::getScreenHeight() * 0.5 - 18, Script::FRONT);
     after(3000, [this] { holdHeroes(false); });
   }
-  moveCamera(sceneWidth * 0.5, 0);
+  centreCamera(0);
   Script::hideCursor();
   releaseMovementControls();
   Script::setGravity(0, 80);
@@ -137,7 +137,7 @@ void Design_471_471_2PSceneManager::_customEvent_level_complete() {
 // anew, so the draw always ends.
 void Design_471_471_2PSceneManager::drawNextLevel() {
   const double limit = numberOf("2P_Level_Limit");
-  const std::int32_t last = std::max(wholeNumber(limit), 0);
+  const std::int32_t last = std::max(whole(limit), 0);
   for (std::int32_t i = 0; i < last; ++i)
     _LevelsAlreadyPlayed = _LevelsAlreadyPlayed + Script::asNumber(orderEntry(gameAttribute("2P_Level_Order"), i));
   if (_LevelsAlreadyPlayed == limit) _customEvent_level_order();

@@ -16,8 +16,6 @@ using zorbyne::Engine;
 
 // ---- numbers ----
 
-std::int32_t wholeNumber(double value) { return runtime::truncToInt32(value); }
-
 // ---- actors ----
 
 LiveActors liveActorsOfSceneType(ActorTypeId typeId) {
@@ -89,19 +87,12 @@ void releaseMovementControls() {
   for (const char* control : {P1_LEFT, P1_RIGHT, P0_LEFT, P0_RIGHT}) Script::simulateKeyRelease(control);
 }
 
-void tapControl(const std::string& control) {
-  Script::simulateKeyPress(control);
-  Script::simulateKeyRelease(control);
-}
-
 // ---- scenes, camera, screen ----
 
 bool sceneInGame(std::int32_t sceneID) {
   auto* model = zorbyne::models::GameModel::get();
   return model && model->scenes.count(sceneID) > 0;
 }
-
-void moveCamera(double x, double y) { runtime::notNull(Engine::engine).moveCamera(x, y); }
 
 void setFullScreen(bool on) { runtime::notNull(Engine::engine).setFullScreen(on); }
 
@@ -113,7 +104,7 @@ double assetScale() { return Engine::SCALE; }
 
 void startMusic(SoundId sound, double positionMs) {
   Script::loopSoundOnChannel(Script::getSound(sound), MUSIC_CHANNEL);
-  Script::setPositionForChannel(MUSIC_CHANNEL, wholeNumber(positionMs));
+  Script::setPositionForChannel(MUSIC_CHANNEL, whole(positionMs));
   Script::setVolumeForChannel(0, MUSIC_CHANNEL);
   Script::fadeSoundOnChannel(MUSIC_CHANNEL, 1, numberOf("Volume_Music"));
 }

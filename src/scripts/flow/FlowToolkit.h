@@ -18,11 +18,6 @@
 
 namespace scripts::flow {
 
-// ---- numbers ----
-// The number cut to a whole 32-bit one (not-a-number and out-of-range values as
-// runtime::truncToInt32 gives them, never undefined).
-std::int32_t wholeNumber(double value);
-
 // ---- saving and achievements: in the script support, also known here by the names
 // the level scripts call them ----
 using scripts::grantAchievement;
@@ -49,14 +44,10 @@ void skipPlayersToDoor(double& doorX, double& doorY);
 void completionEffects(SceneBase& scene);
 // Releases "P1left", "P1right", "P0left" and "P0right" as if their keys went up.
 void releaseMovementControls();
-// Presses and at once releases the control.
-void tapControl(const std::string& control);
 
 // ---- scenes, camera, screen ----
 // Whether the game's data has a scene of that id.
 bool sceneInGame(std::int32_t sceneID);
-// Engine.moveCamera: centres the view on (x, y).
-void moveCamera(double x, double y);
 // Engine.setFullScreen.
 void setFullScreen(bool on);
 bool isPaused();

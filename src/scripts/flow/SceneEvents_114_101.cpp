@@ -30,7 +30,7 @@ void SceneEvents_114::init() {
     column.disableActorDrawing();
     column.growTo(1, 11, 0.01, linear());
   }
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     _RNG = Script::randomInt(100, 250);
     hazard.growTo(_RNG / 100, _RNG / 100, 0.01, linear());
     after(20, [h = ActorRef(hazard)] {
@@ -59,7 +59,7 @@ void SceneEvents_114::stopPlayersAndShowWinner() {
 }
 
 void SceneEvents_114::sinkColumns() {
-  for (Actor& marker : liveActorsOfType(822)) Script::recycleActor(&marker);
+  recycleAll(822);
   for (Actor& column : liveActorsOfType(600)) {
     if (column.getY() < 224) column.setYVelocity(15);
     after(3000, [c = ActorRef(column)] { c->setYVelocity(0); });
@@ -75,7 +75,7 @@ void SceneEvents_114::showPrompt() {
   promptInstance = std::make_shared<zorbyne::graphics::BitmapWrapper>(nullptr, prompt);
   _TextImageInstance = runtime::Dynamic(promptInstance);
   const double x = (Script::getScreenWidth() - textWidth(PROMPT_FONT, _PressAnyKey)) * 0.5;
-  ScriptImages::attachImageToHUD(promptInstance, wholeNumber(x), 64);
+  ScriptImages::attachImageToHUD(promptInstance, whole(x), 64);
 }
 
 void SceneEvents_114::_event_AnyKey(runtime::Dynamic) {
@@ -129,7 +129,7 @@ void SceneEvents_101::init() {
 // and the player would stay behind the closed curtains. So it is taken away, and the
 // skip goes to the door to part 2 instead (below).
 void SceneEvents_101::shutHiddenExit() {
-  for (Actor& door : liveActorsOfType(EXIT_DOOR)) Script::recycleActor(&door);
+  recycleAll(EXIT_DOOR);
   skipper_ = runtime::castObject<Design_236_236_SceneManager>(sceneBehaviorScript(SCENE_MANAGER));
 }
 

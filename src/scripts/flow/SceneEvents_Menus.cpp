@@ -20,8 +20,6 @@ namespace {
 constexpr double HUB_LOWER_PANEL = 233;
 constexpr double MENU_LOWER_PANEL = 135;
 
-void centreCamera() { moveCamera(Script::getSceneWidth() * 0.5, 0); }
-
 void openCurtains(double lowerPanelRise) { curtains("open", 0, Script::getSceneHeight() - lowerPanelRise); }
 
 // The new-costume badge, once, half a second in, on the top right corner of each
@@ -49,7 +47,7 @@ void clearAttemptsAndSpeedrun() {
 
 void SceneEvents_49::init() {
   resumeTitleMusic();
-  centreCamera();
+  centreCamera(0);
   for (Actor& a : liveActorsOfSceneType(790)) Script::recycleActor(&a);
   for (Actor& a : liveActorsOfSceneType(708)) Script::recycleActor(&a);
   _ColorTransition = 0x6D1102;
@@ -91,7 +89,7 @@ void SceneEvents_49::_event_PrintGamepadInput(Text input) {
 void SceneEvents_174::init() {
   resumeTitleMusic();
   if (isTrue("Game_Conquered") && !isTrue("World_Crates")) setGameAttribute("Portal_Highlight", "Balls");
-  centreCamera();
+  centreCamera(0);
   _ColorTransition = 0x320F70;
   openCurtains(HUB_LOWER_PANEL);
   showCostumeBadge(*this);
@@ -114,7 +112,7 @@ void SceneEvents_174::init() {
 void SceneEvents_241::init() {
   resumeTitleMusic();
   if (isTrue("Game_Part_2_Conquered") && !isTrue("World_Gaps")) setGameAttribute("Portal_Highlight", "Revolve");
-  centreCamera();
+  centreCamera(0);
   _ColorTransition = 0x320F70;
   openCurtains(HUB_LOWER_PANEL);
   clearAttemptsAndSpeedrun();
@@ -156,7 +154,7 @@ void setKeys(const char* prefix, int count, bool value) {
 
 void SceneEvents_102::init() {
   Script::hideCursor();
-  centreCamera();
+  centreCamera(0);
   openCurtains(MENU_LOWER_PANEL);
   after(500, [] {
     for (Actor& a : liveActorsOfSceneType(798)) Script::recycleActor(&a);
@@ -253,10 +251,11 @@ void SceneEvents_248::init() {
                                        {160, 192, "French"},     {320, 96, "German"},    {320, 128, "Japanese"},
                                        {320, 160, "Portuguese"}, {320, 192, "Spanish"}};
   Script::hideCursor();
-  centreCamera();
+  centreCamera(0);
   openCurtains(MENU_LOWER_PANEL);
   for (const Button& b : BUTTONS)
-    setBehaviorField(create(1110, b.x, b.y, Script::BACK), "ActorEvents_1110", "_SelectedLanguage", b.language);
+    setBehaviorField(create(LANGUAGE_BUTTON, b.x, b.y, Script::BACK), "ActorEvents_1110", "_SelectedLanguage",
+                     b.language);
 }
 
 // ---- small scenes ----
@@ -264,12 +263,12 @@ void SceneEvents_248::init() {
 void SceneEvents_103::init() { openCurtains(MENU_LOWER_PANEL); }
 
 void SceneEvents_125::init() {
-  centreCamera();
+  centreCamera(0);
   openCurtains(MENU_LOWER_PANEL);
 }
 
 void SceneEvents_205::init() {
-  centreCamera();
+  centreCamera(0);
   openCurtains(MENU_LOWER_PANEL);
 }
 
@@ -281,7 +280,8 @@ void SceneEvents_107::init() {
 void SceneEvents_54::init() {
   after(1000, [this] {
     _ActorTypesToReset = runtime::makeArray();
-    for (ActorTypeId id : ActorTypes{598, 600}) _ActorTypesToReset.getArray()->emplace_back(Script::getActorType(id));
+    for (ActorTypeId id : ActorTypes{EXIT_DOOR, 600})
+      _ActorTypesToReset.getArray()->emplace_back(Script::getActorType(id));
     for (const runtime::Dynamic& type : *_ActorTypesToReset.getArray()) {
       auto* resource = dynamic_cast<zorbyne::models::Resource*>(type.isObject() ? type.getObject() : nullptr);
       if (!resource) continue;

@@ -41,7 +41,7 @@ void Design_236_236_SceneManager::init() {
   if (sceneName == "y_Ending_7") setGameAttribute("Speedrunning", false);
   createKeyCounters(sceneName);
   _customEvent_keys_manager();
-  moveCamera(Script::getSceneWidth() * 0.5, 0);
+  centreCamera(0);
   releaseMovementControls();
   Script::setGravity(0, 80);
   setGameAttribute("Recent_Level", sceneName);
@@ -187,7 +187,7 @@ void Design_236_236_SceneManager::_customEvent_keys_manager() {
   const std::string sceneName = Script::getCurrentSceneName();
   for (const KeyRow& row : keyTable()) {
     if (sceneName != row.scene || !isTrue(row.keyAttribute)) continue;
-    for (Actor& key : liveActorsOfType(row.keyType)) Script::recycleActor(&key);
+    recycleAll(row.keyType);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "scripts/heroes/HeroScripts.h"
 #include "scripts/heroes/JumpAndRunMovement.h"
 #include "scripts/support/Ids.h"
+#include "scripts/support/Texts.h"
 
 namespace scripts {
 

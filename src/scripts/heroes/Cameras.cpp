@@ -4,14 +4,11 @@
 
 #include "runtime/Registry.h"
 #include "scripts/heroes/HeroScripts.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/graphics/G.h"
 
 namespace scripts {
 
 namespace {
-
-void centreCameraOn(double x, double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(x, y); }
 
 constexpr double PI = 3.141592653589793;
 constexpr double DEG_TO_RAD = 0.01745329251994278;
@@ -32,7 +29,7 @@ void Design_615_615_SmoothCameraModified::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _auxX = _auxX + (getSceneWidth() * 0.5 - _auxX) / _Delay;
   _auxY = _auxY + (self().getYCenter() - _auxY) / _Delay;
-  centreCameraOn(_auxX, _auxY);
+  cameraOn(_auxX, _auxY);
 }
 
 // ---- orbit ----
@@ -116,7 +113,7 @@ void Design_614_614_CameraFollow::_event_Updated(double) {
   _intendedCameraY = self().getYCenter();
   _currentCameraX = follow(_currentCameraX, _intendedCameraX, _ScrollSpeed);
   _currentCameraY = follow(_currentCameraY, _intendedCameraY, _ScrollSpeed);
-  centreCameraOn(_currentCameraX, _currentCameraY);
+  cameraOn(_currentCameraX, _currentCameraY);
 }
 
 void registerCameras(runtime::Registry& registry) {

@@ -2,8 +2,6 @@
 
 namespace scripts::herokit {
 
-bool startsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
-
 Directions awayFromHit(const Collision& event) {
   if (event.thisFromRight) return {-180, -90};
   if (event.thisFromLeft) return {-90, 0};

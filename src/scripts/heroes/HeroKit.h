@@ -14,9 +14,6 @@ namespace scripts::herokit {
 inline constexpr ActorTypeId HERO_DEBRIS = 592;
 inline constexpr ActorTypeId SMALL_DEBRIS = 596;
 
-// The first n characters of the name are the prefix (a shorter name never matches).
-bool startsWith(const std::string& name, const char* prefix);
-
 // Directions in degrees, both bounds included.
 struct Directions {
   std::int32_t low, high;

@@ -32,12 +32,10 @@ void Design_613_613_HeroJetpackManager::init() {
   // Face the middle of the screen, with a tap of that way's control.
   if (hero.getScreenX() < getScreenWidth() * 0.5) {
     _PreviousDirection = "Right";
-    simulateKeyPress(P1_RIGHT);
-    simulateKeyRelease(P1_RIGHT);
+    tapControl(P1_RIGHT);
   } else {
     _PreviousDirection = "Left";
-    simulateKeyPress(P1_LEFT);
-    simulateKeyRelease(P1_LEFT);
+    tapControl(P1_LEFT);
   }
   if (getCurrentSceneName() != BOSS_LEVEL) arrive();
   else _BodyPrecursorFinished = true;

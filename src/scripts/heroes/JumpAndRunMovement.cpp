@@ -6,6 +6,7 @@
 #include "scripts/heroes/HeroKit.h"
 #include "scripts/heroes/HeroScripts.h"
 #include "scripts/support/Ids.h"
+#include "scripts/support/Texts.h"
 
 namespace scripts {
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "zorbyne/Engine.h"
-
 namespace scripts {
 
 namespace {
@@ -42,10 +40,6 @@ void phaseCall(double ms, const ActorRef& actor, Step step, std::int32_t count, 
     playTrapSound(soundId, channel);
     glide(held, step, count, rate);
   });
-}
-
-void recycleAll(ActorTypeId type) {
-  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
 }
 
 bool setMovementField(const ActorRef& hero, const std::string& field, const runtime::Dynamic& value) {
@@ -93,9 +87,7 @@ void repressHeldWalkControls() {
 void tapWalkControls(bool arrowKeys) {
   if (arrowKeys) return;
   for (const char* control : {P0_LEFT, P0_RIGHT}) {
-    if (Script::isKeyDown(control)) continue;
-    Script::simulateKeyPress(control);
-    Script::simulateKeyRelease(control);
+    if (!Script::isKeyDown(control)) tapControl(control);
   }
 }
 
@@ -120,10 +112,6 @@ void park(Actor& actor, double x) {
   actor.setXVelocity(0);
   actor.setX(x);
 }
-
-void centreCamera(double y) { cameraOn(Script::getSceneWidth() * 0.5, y); }
-
-void cameraOn(double x, double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(x, y); }
 
 void changeGravityAfter(double ms, double x, double y) {
   later(ms, [x, y] { Script::setGravity(x, y); });

@@ -50,8 +50,6 @@ inline constexpr ActorTypeId WARP_PIECE = 716;
 // The key whose behaviour "ActorEvents_875" the key reveal writes (scenes 142-167 use
 // key type 1119).
 inline constexpr ActorTypeId KEY = 875;
-// The saw (most levels write it as its number, as their steps give it).
-inline constexpr ActorTypeId SAW = 684;
 // The falling block, and its own script, whose fields levels write by name.
 inline constexpr ActorTypeId FALLING_BLOCK = 850;
 inline constexpr const char* FALLING_BLOCK_SCRIPT = "ActorEvents_850";
@@ -65,13 +63,11 @@ inline constexpr ChannelId SAW_CHANNEL = 10;
 inline constexpr std::int32_t FRONT_LAYER = 0;
 inline constexpr std::int32_t BACK_LAYER = 2;
 
-// ---- finding and recycling actors ----
+// ---- finding actors (recycling them all: recycleAll, support/Support.h) ----
 
 // Hero lookup: `hero` becomes each live actor of the type in list order, so the last
 // one wins; with none it keeps its value. (The hero guard is isPresent(_Hero).)
 void findHero(ActorRef& hero, ActorTypeId heroType = HERO);
-// Every live actor of the type recycled, in list order.
-void recycleAll(ActorTypeId type);
 
 // ---- sounds ----
 
@@ -290,11 +286,8 @@ std::int32_t tiles(double count);
 // is out of play without being recycled.
 void park(Actor& actor, double x = 1000);
 
-// Camera centring (scenes 105, 192-249): the view centred on (scene width * 0.5, y).
-void centreCamera(double y);
-// The view centred on the scene point (x, y) at once (Engine.moveCamera; scene 105
-// follows the hero with it).
-void cameraOn(double x, double y);
+// Camera centring (scenes 105, 192-249) and scene 105's following the hero: centreCamera
+// and cameraOn (support/Support.h).
 
 // ---- turns and gravity ----
 

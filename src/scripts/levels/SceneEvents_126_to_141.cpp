@@ -14,7 +14,7 @@ namespace scripts {
 
 void SceneEvents_126::init() {
   findHero(_Hero);
-  for (Actor& ball : liveActorsOfType(850)) {
+  for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) {
     after(10, [&ball] { ball.setIgnoreGravity(true); });
     after(500, [&ball] {
       stretch(ball, 3, 3);
@@ -26,7 +26,7 @@ void SceneEvents_126::init() {
 
 void SceneEvents_126::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (Actor& ball : liveActorsOfType(850)) {
+  for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) {
     if (!_LetBallFall) ball.setY(-260);
     if (ball.getX() != 200) ball.setX(200);
   }
@@ -180,7 +180,7 @@ void SceneEvents_130::_customEvent_trigger_2() {
 void SceneEvents_131::init() {
   findHero(_Hero);
   stretchAll(852, 0.9, 0.9);
-  stretchAll(684, 3, 3);
+  stretchAll(SAW, 3, 3);
   stretchAll(619, 0.9, 0.9);
   for (Actor& a : liveActorsOfType(645)) a.disableActorDrawing();
   stretchAll(877, 1, 9);
@@ -195,7 +195,7 @@ void SceneEvents_131::_event_Updating(double) {
 void SceneEvents_131::_customEvent_warp() { heroWarp(*this); }
 
 void SceneEvents_131::_customEvent_trigger_1() {
-  for (Actor& saw : liveActorsOfType(684)) saw.setXVelocity(1);
+  for (Actor& saw : liveActorsOfType(SAW)) saw.setXVelocity(1);
   playTrapSound();
 }
 
@@ -207,7 +207,7 @@ void SceneEvents_131::_customEvent_trigger_2() {
 }
 
 void SceneEvents_131::_customEvent_trigger_3() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     after(1000, [&saw] {
       playTrapSound();
       saw.setXVelocity(3);
@@ -504,7 +504,7 @@ void SceneEvents_138::_customEvent_trigger_keys_1() {
 void SceneEvents_139::init() {
   findHero(_Hero);
   findHero(_Door, EXIT_DOOR);
-  for (Actor& ball : liveActorsOfType(850)) after(1000, [&ball] { ball.applyImpulseInDirection(0, 5); });
+  for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) after(1000, [&ball] { ball.applyImpulseInDirection(0, 5); });
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -518,7 +518,7 @@ void SceneEvents_139::_event_Updating(double) {
 
 void SceneEvents_139::_customEvent_trigger_1() {
   playTrapSound();
-  create(850, 312, 48, Script::BACK);
+  create(FALLING_BLOCK, 312, 48, Script::BACK);
   _BallToFollow = lastCreated();
   lastCreated()->applyImpulseInDirection(0, 5);
   setBehaviorField(lastCreated(), FALLING_BLOCK_SCRIPT, "_Activate", true);
@@ -540,7 +540,7 @@ constexpr ActorTypeId BALL_PIECES[] = {600, 645, 647, 649, 651};
 // One kick task per live ball, each kicking all five.
 void SceneEvents_140::init() {
   findHero(_Hero);
-  for (Actor& ball : liveActorsOfType(850)) {
+  for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) {
     after(500, [&ball] { ball.setAnimation("Tiles_Only_Safe_Group"); });
     ball.setMass(2);
     if (ball.getX() == 172) _Ball1 = ball;
@@ -585,7 +585,7 @@ void SceneEvents_140::_customEvent_trigger_1() {
   after(750, [this] {
     playTrapSound();
     _OnLastBall = true;
-    for (Actor& ball : liveActorsOfType(850)) {
+    for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) {
       if (ball.getX() != 332) continue;
       ball.growTo(0, 0, 1, linear());
       later(1000, [&ball] { Script::recycleActor(&ball); });
@@ -610,7 +610,7 @@ void SceneEvents_141::init() {
     _Hero = hero;
     after(1010, [&hero] {
       disableMovement(hero);
-      create(861, hero.getX(), hero.getY(), FRONT_LAYER);
+      create(CARRIER, hero.getX(), hero.getY(), FRONT_LAYER);
       lastCreated()->disableActorDrawing();
       lastCreated()->setFriction(0);
       // The carrier type is a sensor so that the carrier levels' hero rides it unshoved;
@@ -634,7 +634,7 @@ void SceneEvents_141::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (isPresent(_Hero) && _Hero->isBehaviorEnabled(MOVEMENT)) disableMovement(_Hero);
   if (isPresent(_Hero)) {
-    for (Actor& block : liveActorsOfType(861)) {
+    for (Actor& block : liveActorsOfType(CARRIER)) {
       _Hero->setX(block.getX());
       _Hero->setY(block.getY());
     }

@@ -59,7 +59,7 @@ void SceneEvents_142::_customEvent_trigger_2() {
 }
 
 void SceneEvents_142::_customEvent_trigger_3() {
-  for (Actor& d : liveActorsOfType(684)) {
+  for (Actor& d : liveActorsOfType(SAW)) {
     playTrapSound();
     // Only hazards on the hero's side of the line y = 96 run.
     if (_Hero && _Hero->getY() < 96 && d.getY() < 96) d.setXVelocity(-15);
@@ -164,7 +164,7 @@ namespace {
 // putting it there).
 void sweepHazards(Step step, double rate, double drop = 0, double toX = -1) {
   playTrapSound();
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     if (drop != 0) hazard.setY(hazard.getY() + drop);
     if (toX >= 0) hazard.setX(toX);
     glide(hazard, step, tiles(30), rate);
@@ -177,7 +177,7 @@ void SceneEvents_146::init() {
   findHero(_Hero);
   for (Actor& a : liveActorsOfType(600)) a.disableActorDrawing();
   after(100, [] {
-    for (Actor& hazard : liveActorsOfType(684)) hazard.setAnimation("B");
+    for (Actor& hazard : liveActorsOfType(SAW)) hazard.setAnimation("B");
   });
 }
 
@@ -251,7 +251,7 @@ void SceneEvents_147::init() {
   for (ActorTypeId type : ActorTypes{600, 645, 647}) stretchAll(type, 7, 1);
   stretchAll(852, 0.98, 6);
   after(100, [] {
-    for (Actor& hazard : liveActorsOfType(684)) hazard.setAnimation("B");
+    for (Actor& hazard : liveActorsOfType(SAW)) hazard.setAnimation("B");
   });
 }
 
@@ -277,9 +277,7 @@ void SceneEvents_147::_customEvent_trigger_3() {
   moveAll(649, RIGHT, 16, 100);
 }
 
-void SceneEvents_147::_customEvent_trigger_4() {
-  for (Actor& sender : liveActorsOfType(665)) recycleActor(&sender);
-}
+void SceneEvents_147::_customEvent_trigger_4() { recycleAll(665); }
 
 void SceneEvents_147::_customEvent_trigger_5() {
   playTrapSound();
@@ -326,7 +324,7 @@ void SceneEvents_148::_event_Updating(double) {
 
 void SceneEvents_148::_customEvent_trigger_1() {
   soundedRuns(600, LEFT, 48, 200);
-  for (Actor& hazard : liveActorsOfType(684))
+  for (Actor& hazard : liveActorsOfType(SAW))
     if (hazard.getX() == 200 && hazard.getY() == 192) soundedRunAfter(800, hazard, RIGHT, 120, 200);
 }
 
@@ -334,7 +332,7 @@ void SceneEvents_148::_customEvent_trigger_2() { soundedRuns(645, RIGHT, 32, 100
 
 void SceneEvents_148::_customEvent_trigger_3() {
   soundedRuns(647, LEFT, tiles(15), 200);
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     if (hazard.getX() == 320 && hazard.getY() == 56) {
       later(1000, [&hazard] {
         playTrapSound();
@@ -346,7 +344,7 @@ void SceneEvents_148::_customEvent_trigger_3() {
       });
     }
   }
-  for (Actor& hazard : liveActorsOfType(684))
+  for (Actor& hazard : liveActorsOfType(SAW))
     if (hazard.getX() == 72 && hazard.getY() == 160) later(2500, [&hazard] { glide(hazard, RIGHT, tiles(7), 40); });
 }
 
@@ -395,7 +393,7 @@ void SceneEvents_149::_customEvent_trigger_2() {
 namespace {
 
 void riseHazards(double speed) {
-  for (Actor& hazard : liveActorsOfType(684)) hazard.setYVelocity(speed);
+  for (Actor& hazard : liveActorsOfType(SAW)) hazard.setYVelocity(speed);
 }
 
 // Each block of the type, with its sound, 16 pixels away from the scene's middle.
@@ -415,7 +413,7 @@ void SceneEvents_150::init() {
     _Hero = hero;
     boardCarrier(hero);
   }
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     stretch(hazard, 2, 2);
     after(1000, [&hazard] { hazard.setAnimation("B"); });
   }
@@ -581,7 +579,7 @@ void SceneEvents_152::_customEvent_trigger_3() {
   });
   after(5000, [] {
     playTrapSound();
-    for (Actor& hazard : liveActorsOfType(684)) {
+    for (Actor& hazard : liveActorsOfType(SAW)) {
       if (hazard.getX() != 256 || hazard.getY() != 80) continue;
       glide(hazard, RIGHT, tiles(2), 50);
       soundedRunAfter(4000, hazard, LEFT, tiles(8), 50);
@@ -589,7 +587,7 @@ void SceneEvents_152::_customEvent_trigger_3() {
   });
   after(7000, [] {
     playTrapSound();
-    for (Actor& hazard : liveActorsOfType(684)) {
+    for (Actor& hazard : liveActorsOfType(SAW)) {
       if (hazard.getX() != 144 || hazard.getY() != 80) continue;
       hazard.growTo(4, 4, 2, linear());
       later(2000, [&hazard] { hazard.growTo(0.01, 0.01, 0.25, linear()); });
@@ -605,7 +603,7 @@ void SceneEvents_153::init() {
     boardCarrier(hero);
   }
   for (Actor& a : liveActorsOfType(645)) a.disableActorDrawing();
-  stretchAll(684, 0.5, 0.5);
+  stretchAll(SAW, 0.5, 0.5);
   for (Actor& hazard : liveActorsOfType(619)) hazard.moveToBottom();
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -657,7 +655,7 @@ void SceneEvents_153::_customEvent_trigger_1() {
     return;
   }
   playTrapSound();
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     glide(hazard, LEFT, 16, 100);
     hazard.growTo(5, 5, 2, linear());
   }

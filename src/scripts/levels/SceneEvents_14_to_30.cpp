@@ -299,7 +299,7 @@ void SceneEvents_30::init() {
 }
 
 void SceneEvents_30::_customEvent_trigger_1() {
-  for (Actor& t : liveActorsOfType(602)) recycleActor(&t);
+  recycleAll(602);
   playTrapSound();
   _Fake1->setYVelocity(20);
   after(2000, [this] { _Fake1->setYVelocity(0); });

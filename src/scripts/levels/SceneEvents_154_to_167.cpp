@@ -75,7 +75,7 @@ void SceneEvents_154::_customEvent_trigger_5() {
   recycleSwitchesAtX(320);
   after(500, [] {
     playTrapSound();
-    for (Actor& hazard : liveActorsOfType(684)) {
+    for (Actor& hazard : liveActorsOfType(SAW)) {
       hazard.growTo(2, 2, 0.5, linear());
       glide(hazard, DOWN, tiles(11), 150);
     }
@@ -104,7 +104,7 @@ void SceneEvents_155::init() {
   stretchAll(600, 1, 3);
   stretchAll(645, 1, 3);
   stretchAll(647, 3, 3);
-  for (Actor& hazard : liveActorsOfType(684)) after(1000, [&hazard] { hazard.setAnimation("B"); });
+  for (Actor& hazard : liveActorsOfType(SAW)) after(1000, [&hazard] { hazard.setAnimation("B"); });
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -132,7 +132,7 @@ void SceneEvents_155::_customEvent_trigger_1() {
   // Stage C: the hazard at x 160 drops ten tiles, then (stage D) slides a tile left.
   after(4000, [] {
     playTrapSound();
-    for (Actor& hazard : liveActorsOfType(684)) {
+    for (Actor& hazard : liveActorsOfType(SAW)) {
       if (hazard.getX() != 160) continue;
       glide(hazard, DOWN, tiles(10), 100);
       later(2000, [&hazard] { glide(hazard, LEFT, tiles(1), 100); });
@@ -159,7 +159,7 @@ void SceneEvents_155::_customEvent_trigger_2() {
   // Stage G: the hazard at x 296 grows and rises thirty tiles.
   after(2000, [] {
     playTrapSound();
-    for (Actor& hazard : liveActorsOfType(684)) {
+    for (Actor& hazard : liveActorsOfType(SAW)) {
       if (hazard.getX() != 296) continue;
       stretch(hazard, 1.5, 1.5);
       glide(hazard, UP, tiles(30), 60);

@@ -327,7 +327,7 @@ void SceneEvents_172::_customEvent_trigger_5() {
 void SceneEvents_172::_customEvent_trigger_8() {
   playTrapSound();
   moveAll(824, UP, 16, 100);
-  for (Actor& a : liveActorsOfType(675)) recycleActor(&a);
+  recycleAll(675);
 }
 
 // ---- scene 173 ----
@@ -412,7 +412,7 @@ void SceneEvents_175::_customEvent_trigger_4() {
 
 void SceneEvents_176::init() {
   findHero(_Hero);
-  stretchAll(684, 0.95, 0.95);
+  stretchAll(SAW, 0.95, 0.95);
   _DeCollisioning = true;
   every(150, [this] {
     if (!_DeCollisioning) return;
@@ -458,7 +458,7 @@ void SceneEvents_176::_customEvent_trigger_3() {
 
 void SceneEvents_176::_customEvent_trigger_4() {
   playTrapSound();
-  for (Actor& a : liveActorsOfType(684)) glide(a, RIGHT, 30 * getTileWidth(), 150);
+  for (Actor& a : liveActorsOfType(SAW)) glide(a, RIGHT, 30 * getTileWidth(), 150);
 }
 
 void SceneEvents_176::_customEvent_trigger_5() { _DeCollisioning = false; }

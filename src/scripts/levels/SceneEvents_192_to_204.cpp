@@ -120,7 +120,7 @@ void SceneEvents_193::init() {
 // heroes placed in the scene hidden and switched off, the final gate narrowed.
 void SceneEvents_193::shapePieces() {
   for (Actor& gate : liveActorsOfType(GATE)) stretch(gate, 1, 2);
-  for (Actor& pip : liveActorsOfType(848)) pip.disableActorDrawing();
+  for (Actor& pip : liveActorsOfType(LEVEL_PIP)) pip.disableActorDrawing();
   for (Actor& a : liveActorsOfType(600)) {
     if (a.getX() == 16) a.disableActorDrawing();
     if (a.getX() == 176 && a.getY() == 176) stretch(a, 9, 1);
@@ -569,10 +569,8 @@ void SceneEvents_203::init() {
   stretchAll(651, 1, 11);
   stretchAll(655, 4, 1);
   stretchAll(852, 2, 0.99);
-  stretchAll(684, 2.75, 2.75);
-  after(200, [] {
-    for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
-  });
+  stretchAll(SAW, 2.75, 2.75);
+  after(200, [] { recycleAll(KEY_COUNTER); });
   grantAchievement("Secret_Level");
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -649,7 +647,7 @@ void SceneEvents_203::_customEvent_trigger_6() {
 }
 
 void SceneEvents_203::_customEvent_trigger_7() {
-  for (Actor& hazard : liveActorsOfType(684)) {
+  for (Actor& hazard : liveActorsOfType(SAW)) {
     playTrapSound();
     glide(hazard, UP, 48, 100);
     later(1000, [&hazard] { glide(hazard, LEFT, 17 * Script::getTileWidth(), 40); });

@@ -583,7 +583,7 @@ void SceneEvents_221::_customEvent_trigger_3() {
 void SceneEvents_221::_customEvent_trigger_4() {
   playTrapSound();
   setFall(1);
-  for (Actor& zone : liveActorsOfType(615)) Script::recycleActor(&zone);
+  recycleAll(615);
   for (Actor& sw : liveActorsOfType(661))
     if (sw.getX() == 256) Script::recycleActor(&sw);
 }
@@ -783,7 +783,7 @@ void SceneEvents_225::_customEvent_trigger_1() {
   playTrapSound();
   for (ActorTypeId type : ROW_TYPES)
     for (Actor& block : liveActorsOfType(type)) block.setYVelocity(3);
-  for (Actor& trigger : liveActorsOfType(602)) Script::recycleActor(&trigger);
+  recycleAll(602);
 }
 
 void SceneEvents_225::_customEvent_trigger_2() {

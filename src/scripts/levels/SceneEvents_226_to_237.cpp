@@ -220,7 +220,7 @@ void SceneEvents_229::_customEvent_trigger_3() { playTrapSound(); }
 void SceneEvents_230::init() {
   findHero(_Hero);
   stretchAll(645, 1, 3);
-  stretchAll(684, 1.75, 1.75);
+  stretchAll(SAW, 1.75, 1.75);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -231,7 +231,7 @@ void SceneEvents_230::_event_Updating(double) {
 
 void SceneEvents_230::_customEvent_trigger_1() {
   playTrapSound();
-  for (Actor& a : liveActorsOfType(684)) {
+  for (Actor& a : liveActorsOfType(SAW)) {
     glide(a, LEFT, 240, 200);
     phaseCall(2000, a, RIGHT, 240, 200);
   }
@@ -257,7 +257,7 @@ void SceneEvents_230::_customEvent_trigger_3() {
 void SceneEvents_231::init() {
   findHero(_Hero);
   stretchAll(600, 1, 3);
-  for (Actor& a : liveActorsOfType(684))
+  for (Actor& a : liveActorsOfType(SAW))
     if (a.getX() < 32) stretch(a, 4, 4);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -300,7 +300,7 @@ void SceneEvents_231::_customEvent_trigger_2() {
 
 void SceneEvents_231::_customEvent_trigger_3() {
   playTrapSound();
-  for (Actor& d : liveActorsOfType(684)) {
+  for (Actor& d : liveActorsOfType(SAW)) {
     if (d.getX() != 128) continue;
     glide(d, UP, 16, 100);
     phaseCall(500, d, RIGHT, 320, 100);
@@ -309,7 +309,7 @@ void SceneEvents_231::_customEvent_trigger_3() {
 
 void SceneEvents_231::_customEvent_trigger_4() {
   playTrapSound();
-  for (Actor& e : liveActorsOfType(684))
+  for (Actor& e : liveActorsOfType(SAW))
     if (e.getX() == 16) glide(e, RIGHT, 72, 100);
 }
 
@@ -471,7 +471,7 @@ void SceneEvents_234::init() {
   }
   stretchAll(649, 3, 1);
   for (Actor& a : liveActorsOfType(651)) a.disableActorDrawing();
-  stretchAll(684, 3, 3);
+  stretchAll(SAW, 3, 3);
   for (Actor& a : liveActorsOfType(609)) stripBody(a);
   _CannotGoLeft = true;
   _CannotGoRight = true;
@@ -533,7 +533,7 @@ void SceneEvents_234::_customEvent_trigger_2() {
         glide(c, RIGHT, 320, 150);
         phaseCall(2500, c, LEFT, 16, 150);
       }
-      for (Actor& c : liveActorsOfType(684)) {
+      for (Actor& c : liveActorsOfType(SAW)) {
         if (c.getX() != 48) continue;
         glide(c, RIGHT, 320, 150);
         after(2500, [&c] { glide(c, LEFT, 16, 150); });

@@ -323,9 +323,7 @@ namespace {
 
 // The key counter, taken off the screen 200 ms in (scenes 247 and 249).
 void recycleKeyCounterLater() {
-  later(200, [] {
-    for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
-  });
+  later(200, [] { recycleAll(KEY_COUNTER); });
 }
 
 bool within(double x, double from, double to) { return x >= from && x <= to; }
@@ -478,7 +476,7 @@ void SceneEvents_247::_customEvent_trigger_7() {
   _CannotJump = false;
   moveAll(655, RIGHT, 288, 100);
   after(500, [] {
-    for (Actor& h : liveActorsOfType(684)) {
+    for (Actor& h : liveActorsOfType(SAW)) {
       playTrapSound();
       glide(h, UP, 16, 100);
     }
@@ -706,7 +704,7 @@ void SceneEvents_249::_customEvent_trigger_6() {
 
 void SceneEvents_249::_customEvent_trigger_7() {
   for (Actor& d : liveActorsOfType(EXIT_DOOR)) glide(d, LEFT, 20 * tw(), 150);
-  for (Actor& k : liveActorsOfType(684)) {
+  for (Actor& k : liveActorsOfType(SAW)) {
     playTrapSound();
     // The farther left of x 461, the later it drops: 80 pixels a second.
     after((461 - k.getX()) / 80 * 1000, [&k] {

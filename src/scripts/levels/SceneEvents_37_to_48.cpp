@@ -184,9 +184,7 @@ void SceneEvents_41::_customEvent_trigger_1() {
 
 void SceneEvents_41::_customEvent_trigger_2() {
   for (Actor& b : liveActorsOfType(600)) {
-    after(2000, [] {
-      for (Actor& t : liveActorsOfType(615)) Script::recycleActor(&t);
-    });
+    after(2000, [] { recycleAll(615); });
     playTrapSound();
     restoreBlock(b);
   }

@@ -177,7 +177,7 @@ void SceneEvents_69::_customEvent_trigger_1() {
 
 void SceneEvents_70::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     _Saw1 = saw;
     saw.setXVelocity(7);
   }
@@ -210,7 +210,7 @@ void SceneEvents_70::_customEvent_trigger_1() {
 void SceneEvents_71::init() {
   findHero(_Hero);
   after(100, [this] {
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       _Saw1 = saw;
       saw.setAnimation("B");
       saw.growTo(1.8, 1.8, 1, linear());
@@ -237,7 +237,7 @@ void SceneEvents_71::_customEvent_trigger_2() {
 
 void SceneEvents_72::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     _Saw1 = saw;
     saw.setXVelocity(7);
   }
@@ -300,7 +300,7 @@ void SceneEvents_72::_customEvent_trigger_3() {
 
 void SceneEvents_73::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getX() == 136) _Saw1 = saw;
     if (saw.getX() == 104) _Saw2 = saw;
     stretch(saw, 1.5, 1.5);
@@ -341,7 +341,7 @@ void SceneEvents_73::_customEvent_trigger_4() {
   series(16, 300, [this] { nudge(*_Saw1, Axis::X, 1); });
   after(500, [] {
     playSawSound();
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       if (saw.getX() != 360) continue;
       stretch(saw, 1, 1);
       glide(saw, UP, 16, 50);
@@ -353,7 +353,7 @@ void SceneEvents_73::_customEvent_trigger_4() {
 
 void SceneEvents_74::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getY() == 64) {
       _Saw1 = saw;
       stretch(saw, 2, 2);

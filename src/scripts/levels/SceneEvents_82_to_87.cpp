@@ -86,7 +86,7 @@ void SceneEvents_83::_customEvent_trigger_3() {
 
 void SceneEvents_85::init() {
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getX() != 496) continue;
     _Saw1 = saw;
     stretch(saw, 3, 3);

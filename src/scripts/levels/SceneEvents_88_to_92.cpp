@@ -20,13 +20,13 @@ void SceneEvents_88::_event_Updating(double) {
 
 void SceneEvents_88::_customEvent_trigger_1() {
   playSawSound();
-  for (Actor& saw : liveActorsOfType(684)) glide(saw, UP, 96, 100);
+  for (Actor& saw : liveActorsOfType(SAW)) glide(saw, UP, 96, 100);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
 }
 
 void SceneEvents_88::_customEvent_trigger_2() {
   playTrapSound();
-  for (Actor& saw : liveActorsOfType(684)) glide(saw, RIGHT, 32, 50);
+  for (Actor& saw : liveActorsOfType(SAW)) glide(saw, RIGHT, 32, 50);
 }
 
 // ---- scene 89 ----
@@ -51,7 +51,7 @@ void SceneEvents_89::_customEvent_trigger_1() {
 
 void SceneEvents_90::init() {
   findHero(_Hero);
-  stretchAll(684, 2, 2);
+  stretchAll(SAW, 2, 2);
   for (ActorTypeId type : ActorTypes{600, 645, 647, 649}) stretchAll(type, 1, 3);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -74,7 +74,7 @@ void SceneEvents_90::_customEvent_trigger_2() {
   playTrapSound();
   after(500, [] { playSawSound(); });
   rise(645);
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getY() == 232) glide(saw, RIGHT, 432, 40);
 }
 
@@ -93,7 +93,7 @@ void SceneEvents_90::_customEvent_trigger_4() {
 
 void SceneEvents_90::_customEvent_trigger_5() {
   playSawSound();
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getY() == 80) glide(saw, LEFT, 20, 100);
 }
 
@@ -101,7 +101,7 @@ void SceneEvents_90::_customEvent_trigger_5() {
 
 void SceneEvents_91::init() {
   findHero(_Hero);
-  stretchAll(684, 0.9, 0.9);
+  stretchAll(SAW, 0.9, 0.9);
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
 
@@ -117,7 +117,7 @@ void SceneEvents_91::_customEvent_trigger_1() {
 
 void SceneEvents_91::_customEvent_trigger_2() {
   playSawSound();
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getY() != 144) continue;
     glide(saw, UP, 8, 100);
     // The chase: towards the hero as it stands then (equal x goes right).
@@ -129,7 +129,7 @@ void SceneEvents_91::_customEvent_trigger_2() {
 }
 
 void SceneEvents_91::_customEvent_trigger_3() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     playTrapSound(732);
     if (saw.getY() != 112) continue;
     glide(saw, UP, 8, 100);
@@ -143,7 +143,7 @@ void SceneEvents_91::_customEvent_trigger_3() {
 void SceneEvents_91::_customEvent_trigger_4() {
   _Trigger4 = true;
   playSawSound();
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getY() != 96) continue;
     saw.setXVelocity(11);
     after(5000, [&saw] { park(saw); });
@@ -153,7 +153,7 @@ void SceneEvents_91::_customEvent_trigger_4() {
 void SceneEvents_91::_customEvent_trigger_5() {
   if (_Trigger4) return;
   playSawSound();
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getY() != 96) continue;
     saw.setXVelocity(20);
     after(5000, [this, &saw] { after(5000, [&saw] { park(saw); }); });
@@ -161,7 +161,7 @@ void SceneEvents_91::_customEvent_trigger_5() {
 }
 
 void SceneEvents_91::_customEvent_trigger_6() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getY() == 80 && saw.getX() == 432) {
       playSawSound();
       glide(saw, UP, 16, 100);
@@ -183,7 +183,7 @@ void SceneEvents_91::_customEvent_trigger_6() {
 }
 
 void SceneEvents_91::_customEvent_trigger_7() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getY() != -8 || saw.getX() != -72) continue;
     playSawSound();
     stretch(saw, 6, 6);
@@ -214,18 +214,18 @@ void SceneEvents_92::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*th
 // and 8000 ms, each with its cue per saw and its tests on the saw's x. T, the tile
 // width, is read when a walk runs.
 void SceneEvents_92::_customEvent_trigger_1() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     playSawSound();
     if (saw.getX() == 32) glide(saw, RIGHT, 16 * getTileWidth(), 90);
   }
   after(2250, [] {
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       playTrapSound(732);
       if (saw.getX() == 416) glide(saw, UP, getTileWidth(), 120);
     }
   });
   after(3250, [] {
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       playSawSound();
       if (saw.getX() == 288) {
         glide(saw, DOWN, getTileWidth(), 90);
@@ -238,13 +238,13 @@ void SceneEvents_92::_customEvent_trigger_1() {
     }
   });
   after(7000, [] {
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       playSawSound(732);
       if (saw.getX() == 32) glide(saw, RIGHT, static_cast<std::int32_t>(1.5 * getTileWidth()), 90);
     }
   });
   after(8000, [] {
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       playSawSound(732);
       if (saw.getX() == 56) glide(saw, LEFT, static_cast<std::int32_t>(1.5 * getTileWidth()), 90);
       if (saw.getX() == 128) glide(saw, DOWN, getTileWidth(), 90);

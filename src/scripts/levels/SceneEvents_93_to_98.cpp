@@ -53,7 +53,7 @@ void SceneEvents_93::_customEvent_trigger_2() {
 void SceneEvents_93::_customEvent_trigger_3() {
   playSawSound();
   after(500, [] { playTrapSound(); });
-  for (Actor& a : liveActorsOfType(684)) glide(a, DOWN, 80, 50);
+  for (Actor& a : liveActorsOfType(SAW)) glide(a, DOWN, 80, 50);
   for (Actor& a : liveActorsOfType(649)) glide(a, UP, 332, 30);
   for (Actor& a : liveActorsOfType(651)) glide(a, UP, 332, 30);
 }
@@ -79,13 +79,13 @@ void setHeroSpeed(double speed) {
 
 void SceneEvents_94::init() {
   findHero(_Hero);
-  stretchAll(684, 2, 2);
+  stretchAll(SAW, 2, 2);
 }
 
 void SceneEvents_94::_customEvent_trigger_1() {
   setHeroSpeed(3);
   playSawSound();
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getX() == 496 && saw.getY() == 64) glide(saw, LEFT, 600, 65);
   after(2000, [] {
     playTrapSound();
@@ -97,7 +97,7 @@ void SceneEvents_94::_customEvent_trigger_2() {
   setHeroSpeed(20);
   playTrapSound(732);
   for (Actor& a : liveActorsOfType(609)) glide(a, UP, 16, 100);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     saw.setX(496);
     saw.setY(112);
   }
@@ -109,7 +109,7 @@ void SceneEvents_94::_customEvent_trigger_3() {
   for (Actor& a : liveActorsOfType(645)) glide(a, LEFT, 16, 50);
   after(500, [] {
     playSawSound();
-    for (Actor& saw : liveActorsOfType(684))
+    for (Actor& saw : liveActorsOfType(SAW))
       if (saw.getX() == 496 && saw.getY() == 112) glide(saw, LEFT, 416, 180);
   });
 }
@@ -117,7 +117,7 @@ void SceneEvents_94::_customEvent_trigger_3() {
 void SceneEvents_94::_customEvent_trigger_4() {
   setHeroSpeed(3);
   after(1000, [this] {
-    for (Actor& saw : liveActorsOfType(684)) {
+    for (Actor& saw : liveActorsOfType(SAW)) {
       glide(saw, DOWN, 48, 50);
       after(2000, [&saw] {
         playSawSound();
@@ -145,7 +145,7 @@ void SceneEvents_95::init() {
       setMovementField(hero, "_MaximumRunningSpeed", 30);
     });
   }
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     stretch(saw, 0, 0);
     after(1000, [&saw] {
       playSawSound();
@@ -163,7 +163,7 @@ void SceneEvents_95::_customEvent_trigger_1() {
 
 void SceneEvents_95::_customEvent_trigger_2() {
   playTrapSound(732);
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(3, 3, 1, linear());
+  for (Actor& saw : liveActorsOfType(SAW)) saw.growTo(3, 3, 1, linear());
   for (Actor& a : liveActorsOfType(661))
     if (a.getY() == 96) slide(a, RIGHT);
   for (Actor& a : liveActorsOfType(615)) slide(a, RIGHT);
@@ -171,7 +171,7 @@ void SceneEvents_95::_customEvent_trigger_2() {
 
 void SceneEvents_95::_customEvent_trigger_3() {
   playTrapSound(732);
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(2, 2, 1, linear());
+  for (Actor& saw : liveActorsOfType(SAW)) saw.growTo(2, 2, 1, linear());
   for (Actor& a : liveActorsOfType(661))
     if (a.getY() == 128) slide(a, LEFT);
   for (Actor& a : liveActorsOfType(617)) slide(a, LEFT);
@@ -179,7 +179,7 @@ void SceneEvents_95::_customEvent_trigger_3() {
 
 void SceneEvents_95::_customEvent_trigger_4() {
   playTrapSound(732);
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(1, 1, 1, linear());
+  for (Actor& saw : liveActorsOfType(SAW)) saw.growTo(1, 1, 1, linear());
   for (Actor& a : liveActorsOfType(661)) {
     if (a.getX() == 32 && a.getY() == 160) {
       slide(a, RIGHT);
@@ -199,7 +199,7 @@ void SceneEvents_95::_customEvent_trigger_4() {
 
 void SceneEvents_95::_customEvent_trigger_5() {
   playTrapSound(732);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     saw.growTo(0.01, 0.01, 1, linear());
     after(1000, [&saw] { saw.setY(saw.getY() + 100); });
   }
@@ -255,7 +255,7 @@ void SceneEvents_96::_customEvent_trigger_2() {
 
 void SceneEvents_96::_customEvent_trigger_3() {
   for (Actor& hero : liveActorsOfType(HERO)) setMovementField(hero, "_MaxFallSpeed", 80);
-  for (Actor& a : liveActorsOfType(615)) recycleActor(&a);
+  recycleAll(615);
 }
 
 // ---- scene 97 ----

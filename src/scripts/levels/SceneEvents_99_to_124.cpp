@@ -26,7 +26,7 @@ constexpr Platform PLATFORMS_113[] = {{600, true}, {645, false}, {647, true}, {6
 // The saw streams of scenes 109 and 122: a saw at (x, 120) on the back layer, behind
 // the rest, at a random speed.
 void spawnSaw(double x, std::int32_t speed1, std::int32_t speed2) {
-  create(684, x, 120, Script::BACK);
+  create(SAW, x, 120, Script::BACK);
   lastCreated()->setXVelocity(Script::randomInt(speed1, speed2));
   lastCreated()->moveToBottom();
 }
@@ -35,7 +35,7 @@ void spawnSaw(double x, std::int32_t speed1, std::int32_t speed2) {
 // and the zones 602 are re-armed.
 void pulseSaws() {
   playTrapSound();
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     saw.growTo(2, 2, 0.24, linear());
     later(400, [&saw] { saw.growTo(1, 1, 0.25, linear()); });
   }
@@ -61,7 +61,7 @@ void SceneEvents_99::_event_Updating(double) {
   capRise(_Hero);
   if (!_Started) return;
   // Sent back at the screen's edges, each time with the cue.
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getScreenX() >= getScreenWidth() && saw.getXVelocity() >= 0) {
       playSawSound();
       saw.setXVelocity(-7);
@@ -79,7 +79,7 @@ void SceneEvents_99::_customEvent_trigger_1() {
 }
 
 void SceneEvents_99::growAndSlide(double scale, ActorTypeId type) {
-  for (Actor& saw : liveActorsOfType(684)) saw.growTo(scale, scale, 0.5, linear());
+  for (Actor& saw : liveActorsOfType(SAW)) saw.growTo(scale, scale, 0.5, linear());
   playTrapSound();
   for (Actor& a : liveActorsOfType(type)) glide(a, RIGHT, 16, 50);
 }
@@ -120,7 +120,7 @@ void SceneEvents_99::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*th
 void SceneEvents_100::init() {
   findHero(_Hero);
   stretchAll(600, 1, 7);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     after(100, [&saw] {
       saw.setAngularVelocity(-6.283185307179401);
       saw.setAnimation("B");
@@ -166,7 +166,7 @@ void SceneEvents_100::_customEvent_trigger_6() {
     };
     const Cue cues[] = {{1500, 11}, {3000, 12}, {4500, 13}, {6000, 14}, {7500, 14}};
     for (const auto& [ms, channel] : cues) later(ms, [channel] { playTrapSound(SAW_SOUND, channel); });
-    for (Actor& saw : liveActorsOfType(684)) saw.setXVelocity(-6);
+    for (Actor& saw : liveActorsOfType(SAW)) saw.setXVelocity(-6);
   });
   for (Actor& sw : liveActorsOfType(SWITCH)) glide(sw, DOWN, getTileWidth(), 100);
 }
@@ -182,12 +182,10 @@ void SceneEvents_100::_customEvent_warp() { heroWarp<WarpControls::Untouched>(*t
 void SceneEvents_105::init() {
   centreCamera(0);
   findHero(_Hero);
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getX() == 16) stretch(saw, 4, 4);
   for (ActorTypeId type : ActorTypes{600, 647, 649, 651}) stretchAll(type, 1, 7);
-  after(200, [] {
-    for (Actor& counter : liveActorsOfType(KEY_COUNTER)) Script::recycleActor(&counter);
-  });
+  after(200, [] { recycleAll(KEY_COUNTER); });
   grantAchievement("Secret_Level");
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }
@@ -203,7 +201,7 @@ void SceneEvents_105::_event_Updating(double) {
 
 void SceneEvents_105::_customEvent_trigger_1() {
   for (Actor& a : liveActorsOfType(600)) glide(a, RIGHT, 16, 100);
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getX() == 16) saw.setXVelocity(4);
 }
 
@@ -238,7 +236,7 @@ void SceneEvents_105::_customEvent_trigger_6() {
 
 // The saw at 872 shrinks and rises; half a second later every saw then at 912 rises.
 void SceneEvents_105::_customEvent_trigger_7() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getX() == 872) {
       saw.growTo(0.8, 0.8, 0.5, linear());
       glide(saw, UP, 48, 100);
@@ -312,7 +310,7 @@ void SceneEvents_108::init() {
 
 void SceneEvents_108::_customEvent_trigger_1() {
   playTrapSound();
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     for (const auto& [home, speed] : {std::pair{480.0, -20.0}, std::pair{32.0, 20.0}}) {
       if (saw.getX() != home) continue;
       saw.setXVelocity(speed);
@@ -340,7 +338,7 @@ void SceneEvents_109::init() {
 
 void SceneEvents_109::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getX() >= 480) Script::recycleActor(&saw);
 }
 
@@ -409,7 +407,7 @@ void SceneEvents_111::init() {
   after(30000, [this] { _SawSpeed = 100; });
   findHero(_HeroP1, FIRST_TWO_PLAYER_HERO);
   findHero(_HeroP2, SECOND_TWO_PLAYER_HERO);
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     stretch(saw, 2.0, 2.0);
     if (saw.getX() == 152) _Saw1 = saw;
     if (saw.getX() == 232) _Saw2 = saw;
@@ -531,7 +529,7 @@ void SceneEvents_113::_customEvent_reverse() {
 }
 
 void SceneEvents_113::throwSaws(bool leftHalf, double home, ActorTypeId triggerType) {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     const double half = getSceneWidth() * 0.5;
     if (leftHalf ? !(saw.getX() < half) : !(saw.getX() > half)) continue;
     glide(saw, leftHalf ? RIGHT : LEFT, getTileWidth() * 13, 200);
@@ -586,16 +584,6 @@ void SceneEvents_115::_customEvent_trigger_2() {
 
 // ---- scene 116 ----
 
-namespace {
-
-// A press and at once a release: one jump of that player's hero.
-void tapControl(const char* control) {
-  Script::simulateKeyPress(control);
-  Script::simulateKeyRelease(control);
-}
-
-}  // namespace
-
 void SceneEvents_116::init() {
   after(1000, [this] {
     _P1CanJump = true;
@@ -633,17 +621,17 @@ void SceneEvents_117::init() {
   findHero(_Hero);
   stretchAll(600, 23, 2);
   after(500, [] {
-    for (Actor& ball : liveActorsOfType(850)) ball.setAnimation("Actors_Group");
+    for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) ball.setAnimation("Actors_Group");
   });
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
-  addListenerWithKey2(engineEvents().whenCollidedEvents, 850, 600, handler("_event_BallHitsFakeTile"));
+  addListenerWithKey2(engineEvents().whenCollidedEvents, FALLING_BLOCK, 600, handler("_event_BallHitsFakeTile"));
 }
 
 // Each ball centred on the hero's x, kept between x 66 and 430.
 void SceneEvents_117::_event_Updating(double) {
   if (!behaviorEnabled()) return;
   if (!_BallFollowing || !isPresent(_Hero)) return;
-  for (Actor& ball : liveActorsOfType(850)) {
+  for (Actor& ball : liveActorsOfType(FALLING_BLOCK)) {
     ball.setXCenter(_Hero->getXCenter());
     if (ball.getX() < 66) ball.setX(66);
     if (ball.getX() > 430) ball.setX(430);
@@ -681,7 +669,7 @@ void SceneEvents_117::_customEvent_trigger_2() {
 void SceneEvents_118::init() {
   findHero(_Hero);
   after(10, [] {
-    for (Actor& block : liveActorsOfType(850)) {
+    for (Actor& block : liveActorsOfType(FALLING_BLOCK)) {
       setBehaviorField(block, FALLING_BLOCK_SCRIPT, "_GravitationalForce", 10);
       block.setYVelocity(15);
     }
@@ -742,7 +730,7 @@ void SceneEvents_122::init() {
 
 void SceneEvents_122::_event_Updating(double) {
   if (!behaviorEnabled()) return;
-  for (Actor& saw : liveActorsOfType(684))
+  for (Actor& saw : liveActorsOfType(SAW))
     if (saw.getX() <= 0) Script::recycleActor(&saw);
 }
 
@@ -812,7 +800,7 @@ void sinkBlocks() {
 }  // namespace
 
 void SceneEvents_124::init() {
-  stretchAll(684, 0.8, 0.8);
+  stretchAll(SAW, 0.8, 0.8);
   stretchAll(600, 1, 0.25);
   after(3000, [this] { _Started = true; });
   every(1000, [this] { speedTick(); });
@@ -835,7 +823,7 @@ void SceneEvents_124::speedTick() {
 }
 
 void SceneEvents_124::_customEvent_trigger_1() {
-  for (Actor& saw : liveActorsOfType(684)) {
+  for (Actor& saw : liveActorsOfType(SAW)) {
     if (saw.getX() == 208) hop(saw, 1, 208);
     if (saw.getX() == 304) hop(saw, -1, 304);
   }

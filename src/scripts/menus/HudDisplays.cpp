@@ -154,7 +154,7 @@ void ActorEvents_706::init() {
 void ActorEvents_706::attachText(const std::string& text, std::int32_t x, std::int32_t y, PictureRef& image,
                                  ImageInstance& instance) {
   image = textPicture(200, 32, text, LABEL_FONT);
-  instance = instanceOf(image);
+  instance = displayInstance(image);
   ScriptImages::attachImageToActor(instance, &self(), x, y, 1);
 }
 
@@ -192,7 +192,7 @@ void ActorEvents_930::init() {
   const std::string text = attributeText("Deaths_Total");
   const auto width = runtime::truncToInt32(textWidth(BEST_FONT, text));
   _TextImage = textPicture(width, 32, text, BEST_FONT);
-  _TextImageInstance = instanceOf(_TextImage);
+  _TextImageInstance = displayInstance(_TextImage);
   ScriptImages::attachImageToActor(_TextImageInstance, &self(), 23, 2, 1);
 }
 

@@ -35,7 +35,7 @@ PictureRef textPicture(std::int32_t width, std::int32_t height, const std::strin
   return picture;
 }
 
-ImageInstance instanceOf(const PictureRef& picture) {
+ImageInstance displayInstance(const PictureRef& picture) {
   const auto& p = runtime::notNull(picture.get());
   return std::make_shared<zorbyne::graphics::BitmapWrapper>(std::make_shared<platform::display::Bitmap>(p.data));
 }

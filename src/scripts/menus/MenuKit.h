@@ -61,7 +61,7 @@ void clickOnMousePress(Item& item) {
 // A transparent picture of the size with the text drawn at (0, 0) in the font.
 PictureRef textPicture(std::int32_t width, std::int32_t height, const std::string& text, FontId fontID);
 // A display instance of a picture, as attachImageToHUD and attachImageToActor take it.
-ImageInstance instanceOf(const PictureRef& picture);
+ImageInstance displayInstance(const PictureRef& picture);
 
 }  // namespace menus
 }  // namespace scripts

@@ -28,11 +28,6 @@ void unpauseIfPaused() {
   if (paused()) Script::unpause();
 }
 
-void recycleAllOf(ActorTypes types) {
-  for (ActorTypeId type : types)
-    for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
-}
-
 // "Blue" in the levels whose names begin "y_", "Red" elsewhere; the normal look
 // follows the theme.
 Text colourTheme(Actor& button) {
@@ -269,7 +264,7 @@ void ActorEvents_784::_customEvent_click_event() {
   playClick();
   self().setAnimation("B");
   after(100, [this] {
-    recycleAllOf({LEAVE_BUTTON, RESTART_BUTTON, DECORATION, BACKDROP, SELECTOR});
+    for (ActorTypeId type : ActorTypes{LEAVE_BUTTON, RESTART_BUTTON, DECORATION, BACKDROP, SELECTOR}) recycleAll(type);
     for (Actor& pointer : liveActorsOfType(MOUSE_POINTER)) pointer.disableActorDrawing();
     unpauseIfPaused();
     recycleActor(&self());
@@ -296,7 +291,8 @@ void ActorEvents_796::_customEvent_click_event() {
   self().setAnimation("B");
   after(100, [this] {
     after(10, [] { reloadCurrentScene(nullptr, createCrossfadeTransition(0.05)); });
-    recycleAllOf({LEAVE_BUTTON, RESUME_BUTTON, BACKDROP, SELECTOR, MOUSE_POINTER});
+    for (ActorTypeId type : ActorTypes{LEAVE_BUTTON, RESUME_BUTTON, BACKDROP, SELECTOR, MOUSE_POINTER})
+      recycleAll(type);
     unpauseIfPaused();
   });
 }
@@ -387,7 +383,7 @@ void ActorEvents_781::init() {
   if (const char* text = localized(_SelectedLanguage, PRESS_ANY_KEY)) _PressAnyKey = text;
   if (!isTrue("World_Coins")) {
     _TextImage = textPicture(300, 32, _PressAnyKey, PROMPT_FONT);
-    _TextImageInstance = instanceOf(_TextImage);
+    _TextImageInstance = displayInstance(_TextImage);
     const double x = (getScreenWidth() - textWidth(PROMPT_FONT, _PressAnyKey)) * 0.5;
     ScriptImages::attachImageToHUD(_TextImageInstance, runtime::truncToInt32(x),
                                    runtime::truncToInt32(self().getY() - 64));

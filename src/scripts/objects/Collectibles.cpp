@@ -15,8 +15,6 @@ constexpr ActorTypeId COIN_PUFF = 700;
 constexpr ActorTypeId SPARKLE = 885;
 constexpr SoundId KEY_SOUND = 889;
 
-bool isTrue(const runtime::Dynamic& v) { return !v.isNull() && runtime::toBool(v); }
-
 }  // namespace
 
 // ---- coins ----
@@ -102,7 +100,7 @@ void Key::countKey(const char* attribute, double limit) {
 }
 
 void Key::showCounter(const char* attribute) {
-  if (!isTrue(getGameAttribute(attribute))) setGameAttribute(attribute, true);
+  if (!isNonZero(attribute)) setGameAttribute(attribute, true);
 }
 
 void Key::markLevel() {

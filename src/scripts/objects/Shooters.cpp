@@ -11,8 +11,6 @@ namespace {
 constexpr ActorTypeId BURST_DEBRIS = 865;
 constexpr ActorTypeId PROJECTILE = 704;
 
-std::int32_t whole(double v) { return runtime::truncToInt32(v); }
-
 }  // namespace
 
 // ---- shattering hazards ----

@@ -24,12 +24,25 @@ void HudCanvas::splitSettings() const {
 
 void HudCanvas::create() const {
   if (image) return;
+  measure();
+  show();
+}
+
+void HudCanvas::measure() const {
   ArrayRef size = splitCached(cache, textOf(dimensions), ",");
-  ArrayRef at = splitCached(cache, textOf(position), ",");
   usedX = pieceText(size, 0) == "Screen" ? Script::getScreenWidth() : pieceNumber(size, 0);
   usedY = pieceText(size, 1) == "Screen" ? Script::getScreenHeight() : pieceNumber(size, 1);
+}
+
+void HudCanvas::makeImage() const {
   image = ScriptImages::newImage(whole(usedX), whole(usedY));
   instance = newInstance(image.picture());
+}
+
+void HudCanvas::show() const {
+  if (image) return;
+  makeImage();
+  ArrayRef at = splitCached(cache, textOf(position), ",");
   ScriptImages::attachImageToHUD(instance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
 }
 

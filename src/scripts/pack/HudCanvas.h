@@ -1,5 +1,6 @@
-// The HUD canvas of the displays that write their texts onto one picture (Inventory's
-// and Equipment's): "Canvas Dimensions" gives its size ("<width>,<height>", a part
+// The HUD canvas of the displays that write their texts onto one picture (Inventory's,
+// Equipment's and Use Skill's; Experience's drawing canvas takes its size, picture
+// and removal): "Canvas Dimensions" gives its size ("<width>,<height>", a part
 // "Screen" for the screen's), "Canvas Position" the screen place of its top-left
 // corner ("<x>,<y>"). One component for every pack behaviour that carries those two,
 // "Used X", "Used Y", "Display Image", "Display Instance" and the split cache:
@@ -47,6 +48,13 @@ struct HudCanvas {
   void splitSettings() const;
   // Unless there is a canvas: one of the size the settings give, attached to the HUD.
   void create() const;
+  // Its steps, for a behaviour that measures early or attaches its own way:
+  // usedX and usedY from the dimensions (a part "Screen" for the screen's size);
+  void measure() const;
+  // a picture of the measured size and its instance, not yet attached;
+  void makeImage() const;
+  // unless there is a canvas: one of the measured size, attached at the position.
+  void show() const;
   // The canvas's size in scene units; 0 without an instance.
   double width() const;
   double height() const;

@@ -214,8 +214,6 @@ std::optional<double> numberInText(std::string_view text) {
   return n;
 }
 
-std::int32_t whole(double v) { return runtime::truncToInt32(v); }
-
 double roundedNumber(double v) { return std::floor(v + 0.5); }
 
 std::int32_t rounded(double v) {

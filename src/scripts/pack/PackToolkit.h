@@ -308,9 +308,7 @@ std::optional<double> finiteNumber(const Dynamic& v);
 std::optional<double> numberInText(std::string_view text);
 // A whole number within [low, high] that a saved value holds (a number or its text).
 std::optional<std::int32_t> wholeNumberIn(const Dynamic& v, double low, double high);
-// A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
-// out of range wraps), never the undefined plain cast.
-std::int32_t whole(double v);
+// `whole` (a number cut toward zero as the runtime cuts it) is support/Support.h's.
 // The pack's rounding of a number, floor(v + 0.5): halves go up; not-a-number and the
 // infinities stay as they are.
 double roundedNumber(double v);

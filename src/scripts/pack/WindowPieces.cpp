@@ -7,7 +7,6 @@
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts::pack {
@@ -38,8 +37,8 @@ Image windowFromPieces(const Image& image, double width, double height, WindowPi
   if (!(whole(width) >= 1 && whole(height) >= 1)) return f.result = nullptr;
   f.result = ScriptImages::newImage(whole(width), whole(height));
   const auto& source = image.picture();
-  f.pieceWidth = source ? std::floor(source->width() / zorbyne::EngineStatics::SCALE / 3 + 0.5) : 0;
-  f.pieceHeight = source ? std::floor(source->height() / zorbyne::EngineStatics::SCALE / 3 + 0.5) : 0;
+  f.pieceWidth = source ? roundedNumber(sceneUnits(source->width()) / 3) : 0;
+  f.pieceHeight = source ? roundedNumber(sceneUnits(source->height()) / 3) : 0;
   const double pw = f.pieceWidth, ph = f.pieceHeight;
   if (pw < 1 || ph < 1) return f.result;
   for (int n = 0; n < 9; ++n)

@@ -55,6 +55,8 @@ inline constexpr ActorTypeId SECOND_TWO_PLAYER_HERO = 802;
 // ---- other actor types ----
 
 inline constexpr ActorTypeId EXIT_DOOR = 598;
+// The saw, which the saw levels and a scene of the flow make turn.
+inline constexpr ActorTypeId SAW = 684;
 // The hidden carrier that some levels pin the hero to in every step.
 inline constexpr ActorTypeId CARRIER = 861;
 // The doors that lead from the first part of the game to the second, and from the

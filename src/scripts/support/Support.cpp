@@ -1,6 +1,7 @@
 #include "scripts/support/Support.h"
 
 #include "runtime/Convert.h"
+#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/utils/Log.h"
@@ -22,6 +23,10 @@ LiveActors liveActorsOfGroup(GroupId groupId) {
   return LiveActors(g ? g->list : none);
 }
 
+void recycleAll(ActorTypeId type) {
+  for (Actor& a : liveActorsOfType(type)) Script::recycleActor(&a);
+}
+
 Script* behaviorScript(const ActorRef& actor, const std::string& name) {
   return runtime::notNull(actor->behaviors.get()).getBehavior(name);
 }
@@ -31,6 +36,17 @@ Script* sceneBehaviorScript(const std::string& name) {
 }
 
 zorbyne::behavior::ScriptHost& engineEvents() { return runtime::notNull(Script::engine); }
+
+void tapControl(const std::string& control) {
+  Script::simulateKeyPress(control);
+  Script::simulateKeyRelease(control);
+}
+
+void cameraOn(double x, double y) { runtime::notNull(zorbyne::Engine::engine).moveCamera(x, y); }
+
+void centreCamera(double y) { cameraOn(Script::getSceneWidth() * 0.5, y); }
+
+std::int32_t whole(double v) { return runtime::truncToInt32(v); }
 
 namespace {
 

@@ -122,6 +122,8 @@ class LiveActors {
 LiveActors liveActorsOfType(ActorTypeId typeId);
 // The actors of the group (getActorGroup); none for an unknown group.
 LiveActors liveActorsOfGroup(GroupId groupId);
+// Every live actor of the type recycled, in list order.
+void recycleAll(ActorTypeId type);
 
 // ---- checked lookups ----
 
@@ -173,6 +175,19 @@ bool isInGroup(const ActorRef& actor, GroupId groupId);
 //   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 // Raises NullObjectReference when no game runs.
 zorbyne::behavior::ScriptHost& engineEvents();
+
+// A simulated press of the control and at once its release: one tap.
+void tapControl(const std::string& control);
+// The view centred on the scene point (x, y) at once (Engine.moveCamera).
+void cameraOn(double x, double y);
+// The view centred on (scene width * 0.5, y).
+void centreCamera(double y);
+
+// ---- numbers ----
+
+// A number of the script's cut toward zero as the runtime cuts it (not-a-number gives 0,
+// out of range wraps), never the undefined plain cast.
+std::int32_t whole(double v);
 
 // ---- sounds, colour, messages ----
 

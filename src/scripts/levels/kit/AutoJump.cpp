@@ -20,10 +20,7 @@ void startAutoJump(bool& canJump, double interval) {
 
 void autoJump(bool canJump) {
   if (!canJump) return;
-  for (const char* control : {P1_JUMP, P0_JUMP}) {
-    Script::simulateKeyPress(control);
-    Script::simulateKeyRelease(control);
-  }
+  for (const char* control : {P1_JUMP, P0_JUMP}) tapControl(control);
 }
 
 }  // namespace scripts

@@ -9,7 +9,7 @@ void swapToJetpackHero(ActorRef& hero, double x, double y) {
   create(JETPACK_HERO, x, y, FRONT_LAYER);
   hero = lastCreated();
   tellJetpacking();
-  for (Actor& walker : liveActorsOfType(HERO)) Script::recycleActor(&walker);
+  recycleAll(HERO);
 }
 
 void tellJetpacking() {

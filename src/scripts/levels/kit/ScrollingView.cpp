@@ -1,10 +1,8 @@
 #include "scripts/levels/kit/ScrollingView.h"
 
-#include "zorbyne/Engine.h"
-
 namespace scripts {
 
-void followOnX(Actor& hero) { runtime::notNull(zorbyne::Engine::engine).moveCamera(hero.getX(), 0); }
+void followOnX(Actor& hero) { cameraOn(hero.getX(), 0); }
 
 void pinToScreen(ActorTypeId type, double x, double y) {
   for (Actor& a : liveActorsOfType(type)) {

@@ -187,7 +187,7 @@ void Design_670_670_SetControls::init() {
   const MapRef configuration = storedMapIfAny(g);
   _ControlConfiguration = configuration ? zorbyne::utils::Utils::copyMap(configuration) : newMap();
   // Player prefixes.
-  setPrefixes(_NumberofPlayers > 1 ? std::floor(_PlayerNumber + 0.5) : 0);
+  setPrefixes(_NumberofPlayers > 1 ? roundedNumber(_PlayerNumber) : 0);
   // Joystick sensitivity.
   Input::setJoySensitivity(_AnalogSensitivity / 100);
   // First-time set-up.

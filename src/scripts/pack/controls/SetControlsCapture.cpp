@@ -163,7 +163,7 @@ void Design_670_670_SetControls::_event_AnyKey(Dynamic event) {
   _UsedControl = false;
   playMenuSound(_ControlSelectSound);
   _ControlstoSet -= 1;
-  setPrefixes(_NumberofPlayers > 1 ? std::floor(_PlayerNumber + 0.5) : 0);
+  setPrefixes(_NumberofPlayers > 1 ? roundedNumber(_PlayerNumber) : 0);
   const std::string prefix = textOf(_UsedPlayerPrefix), c = currentControl();
   const MapRef keyboardConfig = storedMap(storeName(_KeyboardConfig));
   if (_UniqueControls)
@@ -212,7 +212,7 @@ void Design_670_670_SetControls::_event_AnyButton(const Text& input) {
   _BlockedInputs = listOf(entryOf(_BlockedInputsMap, hasKey(_BlockedInputsMap, d) ? d : "-"));
   if (_NumberofPlayers > 1) {
     _GamepadSlotCheck = _PlayerNumber == asNumber(Dynamic(i.substr(0, i.find(','))));
-    setPrefixes(std::floor(_PlayerNumber + 0.5));
+    setPrefixes(roundedNumber(_PlayerNumber));
   } else {
     _GamepadSlotCheck = true;
     setPrefixes(0);

@@ -76,7 +76,7 @@ void Design_670_670_SetControls::_event_Drawing(Ref<zorbyne::graphics::G> g, dou
     drawScrollbar();
     drawOptions();
     // Player prefixes and the control configuration of the player shown.
-    setPrefixes(_NumberofPlayers > 1 ? std::floor(_PlayerNumber + 0.5) : 0);
+    setPrefixes(_NumberofPlayers > 1 ? roundedNumber(_PlayerNumber) : 0);
     chooseControllerMap(std::trunc(_PlayerNumber), true);
     drawControlRows();
     if (_MenuMode == "PickOption") drawDescription();
@@ -138,7 +138,7 @@ void Design_670_670_SetControls::drawScrollbar() {
   const double w = getScreenWidth(), h = getScreenHeight();
   const ArrayRef at = cached(textOf(_ScrollbarXandYPositions));
   const ArrayRef d = cached(textOf(_ScrollbarDimensions));
-  _ScrollbarY = std::floor(percentOf(pieceNumber(at, 1), h) + 0.5);
+  _ScrollbarY = roundedNumber(percentOf(pieceNumber(at, 1), h));
   const double x = whole(percentOf(pieceNumber(at, 0), w));
   drawPicture(_ScrollbarBackgroundImage.picture(), x, _ScrollbarY);
   const double n = static_cast<double>(sizeOf(_ControlsOrder)), rows = static_cast<double>(sizeOf(_DisplayPositions));
@@ -345,7 +345,7 @@ void Design_670_670_SetControls::drawInformation() {
       const std::string rounding = pieceText(f, 8);
       const double number = asNumber(Dynamic(textOf(_TexttoDraw)));
       if (rounding == "Floor") _TexttoDraw = runtime::toText(Dynamic(std::floor(number)));
-      else if (rounding == "Round") _TexttoDraw = runtime::toText(Dynamic(std::floor(number + 0.5)));
+      else if (rounding == "Round") _TexttoDraw = runtime::toText(Dynamic(roundedNumber(number)));
       else if (rounding == "Ceiling") _TexttoDraw = runtime::toText(Dynamic(std::ceil(number)));
       drawText(textOf(_TexttoDraw), percentOf(pieceNumber(f, 4), w) - pieceNumber(f, 6) * textWidth(_CurrentFont),
                percentOf(pieceNumber(f, 5), h));

@@ -2,9 +2,6 @@
 // slots, where it ages by 0.01 a step while it has a slot.
 #include "scripts/pack/dialogs/ScreenMessage.h"
 
-#include <cmath>
-
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/utils/motion/Easing.h"
@@ -155,7 +152,7 @@ void Design_667_667_ScreenMessage::_customEvent_UpdatePositions() {
     if (!instance) continue;
     const ArrayRef at = parts(textOf(elementAt(_MessagePositions, i)));
     const Picture picture = Image::fromDynamic(elementAt(_MessageImages, i)).picture();
-    const double w = picture ? picture->width() / zorbyne::EngineStatics::SCALE : 0;
+    const double w = picture ? sceneUnits(picture->width()) : 0;
     _XPosition = getScreenWidth() * pieceNumber(at, 0) + pieceNumber(at, 1) - pieceNumber(at, 4) * w;
     _YPosition = getScreenHeight() * pieceNumber(at, 2) + pieceNumber(at, 3);
     ScriptImages::fadeImageTo(instance, 1, 0, linear);

@@ -5,7 +5,6 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 
@@ -118,8 +117,8 @@ void Design_657_657_ActorOutline::computeOutline() {
   const auto& reference = _ReferenceImage.picture();
   const auto& outline = _UsedImage.picture();
   if (!reference || !outline) return;
-  const std::int32_t W = runtime::truncToInt32(reference->width() / zorbyne::EngineStatics::SCALE);
-  const std::int32_t H = runtime::truncToInt32(reference->height() / zorbyne::EngineStatics::SCALE);
+  const std::int32_t W = runtime::truncToInt32(sceneUnits(reference->width()));
+  const std::int32_t H = runtime::truncToInt32(sceneUnits(reference->height()));
   const std::int32_t T = runtime::truncToInt32(_OutlineThickness);
   const std::int32_t m = runtime::truncToInt32(_UsedOutlineImageModifier);
   const std::int32_t C = _OutlineColor;

@@ -8,7 +8,6 @@
 
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/utils/Log.h"
 
@@ -158,8 +157,8 @@ void Design_682_682_TintScreen::applyMaskSources(std::size_t i) {
     }
     if (!source || source->width() == 0 || source->height() == 0) continue;
     // Scaled to Width by Height scene pixels.
-    const double sx = asNumber(_DummyMap->get("Width")) / (source->width() / zorbyne::EngineStatics::SCALE);
-    const double sy = asNumber(_DummyMap->get("Height")) / (source->height() / zorbyne::EngineStatics::SCALE);
+    const double sx = asNumber(_DummyMap->get("Width")) / sceneUnits(source->width());
+    const double sy = asNumber(_DummyMap->get("Height")) / sceneUnits(source->height());
     _MaskImage = resizedMask(source, sx, sy);
     if (!_MaskImage) continue;
     const std::int32_t mx = runtime::truncToInt32(asNumber(_DummyMap->get("X")));

@@ -8,7 +8,6 @@
 
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -23,10 +22,10 @@ constexpr const char* PICK_CHARACTER = "PickCharacter";
 constexpr const char* PICK_OPTION = "PickOption";
 
 // "Floor", "Round" and "Ceiling" of a shown value; any other word leaves the text.
-std::string rounded(const std::string& text, const std::string& how) {
+std::string roundedText(const std::string& text, const std::string& how) {
   const double v = asNumber(Dynamic(text));
   if (how == "Floor") return runtime::formatNumber(std::floor(v));
-  if (how == "Round") return runtime::formatNumber(std::floor(v + 0.5));
+  if (how == "Round") return runtime::formatNumber(roundedNumber(v));
   if (how == "Ceiling") return runtime::formatNumber(std::ceil(v));
   return text;
 }
@@ -178,8 +177,7 @@ void Design_699_699_TextInput::drawGrid() {
         // The image's own size anchors it by the margins, as a text cell's glyphs do.
         const Picture image = sharedDataImage(removeAll(type, "[Image]"), "Character Data");
         if (image) {
-          const double iw = image->width() / zorbyne::EngineStatics::SCALE,
-                       ih = image->height() / zorbyne::EngineStatics::SCALE;
+          const double iw = sceneUnits(image->width()), ih = sceneUnits(image->height());
           _painting.drawImage(image, whole(x - mx * iw), whole(y - my * ih));
         }
       }
@@ -260,7 +258,7 @@ void Design_699_699_TextInput::drawInformation() {
         // text left over from another entry.
         continue;
       }
-      _TexttoDraw = rounded(textOf(_TexttoDraw), pieceText(f, 8));
+      _TexttoDraw = roundedText(textOf(_TexttoDraw), pieceText(f, 8));
       const std::string t = textOf(_TexttoDraw);
       drawText(t, pieceNumber(f, 4) / 100 * sw - pieceNumber(f, 6) * width(t, _CurrentFont),
                pieceNumber(f, 5) / 100 * sh, _CurrentFont);

@@ -166,7 +166,7 @@ class Design_656_656_EventsManager : public PackActorBehavior {
   runtime::Dynamic field(std::size_t k) const;
   std::string text(std::size_t k) const { return pack::textOf(field(k)); }
   double number(std::size_t k) const { return pack::asNumber(field(k)); }
-  std::int32_t wholeNumber(std::size_t k) const { return pack::whole(number(k)); }
+  std::int32_t wholeNumber(std::size_t k) const { return whole(number(k)); }
   // The exact word; a missing field matches none.
   bool is(std::size_t k, std::string_view word) const;
   bool present(std::size_t k) const { return k < pack::sizeOf(fields_); }

@@ -3,8 +3,6 @@
 // scene's timers and the event actor's effects.
 #include "scripts/pack/events/EventsManager.h"
 
-#include <cmath>
-
 #include "zorbyne/Engine.h"
 
 namespace scripts {
@@ -103,7 +101,7 @@ void Design_656_656_EventsManager::manageSound() {
 void Design_656_656_EventsManager::setVolume() {
   const Dynamic held = gameAttribute(text(3));
   const double volume = held.isNull() ? number(3) : asNumber(gameAttribute(text(3)));
-  if (auto c = channel(4)) Script::fadeSoundOnChannel(*c, number(5), std::floor(volume + 0.5));
+  if (auto c = channel(4)) Script::fadeSoundOnChannel(*c, number(5), roundedNumber(volume));
 }
 
 // ---- behaviours, triggers, timers ----

@@ -255,7 +255,7 @@ void Design_660_660_GotoPoint::_event_ActorAny(Ref<Collision> event) {
   }
   for (const auto& point : *c.points) {
     if (!point) continue;
-    const double v = std::floor(Script::toPixelUnits(point->normalX) + 0.5);
+    const double v = roundedNumber(Script::toPixelUnits(point->normalX));
     if (std::fabs(v) == 10 && (c.thisFromRight || c.thisFromLeft)) {
       trigger("Run");
       trigger("Jump");

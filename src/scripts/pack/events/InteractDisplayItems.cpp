@@ -152,7 +152,7 @@ void Design_679_679_InteractDisplay::createTextItem(const std::string& entryKey)
   Instance image = newInstance(_TextImage.picture());
   _ImageInstancesMap->set(entryKey, instanceValue(image));
   if (!image) return;
-  const double width = image->getWidth() / zorbyne::Engine::SCALE;
+  const double width = sceneUnits(image->getWidth());
   const std::int32_t x = whole(_UsedX - margin * width), y = whole(_UsedY);
   if (_Reference == "Screen") ScriptImages::attachImageToHUD(image, x, y);
   else if (_AnchorActor) ScriptImages::attachImageToActor(image, _AnchorActor.get(), x, y, 1);

@@ -75,7 +75,7 @@ void Design_662_662_Inventory::drawListing(zorbyne::graphics::G& g) {
   for (std::size_t i = 0; i < sizeOf(_Inventory); ++i) {
     MapRef stack = stackAt(i);
     if (!stack) continue;
-    const double amount = std::floor(amountOf(stack) + 0.5);
+    const double amount = roundedNumber(amountOf(stack));
     g.drawString(textOf(stack->get("ID")) + ":" + textOf(Dynamic(static_cast<double>(whole(amount)))),
                  pieceNumber(at, 0), pieceNumber(at, 1) + static_cast<double>(i) * line);
   }

@@ -92,8 +92,7 @@ void Design_698_698_PlayerNumber::_event_Updating(double) {
 }
 
 void Design_698_698_PlayerNumber::applyPlayer() {
-  _UsedPlayerPrefix =
-      replaceAll(textOf(_PlayerIdentifier), "#", runtime::formatNumber(std::floor(_PlayerNumber + 0.5)));
+  _UsedPlayerPrefix = replaceAll(textOf(_PlayerIdentifier), "#", runtime::formatNumber(roundedNumber(_PlayerNumber)));
   assignControls();
   runSwitchEvents();
   if (_IconTimer > 0) {

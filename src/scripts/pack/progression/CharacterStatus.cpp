@@ -363,7 +363,7 @@ void Design_690_690_CharacterStatus::drawDebugList(zorbyne::graphics::G& g) {
   double k = 0;
   for (const std::string& s : _CharacterStatus->keys()) {
     MapRef record = recordOf(s);
-    const double v = std::floor(asNumber(entryOf(_CharacterStatusValues, s)) * 100 + 0.5) / 100;
+    const double v = roundedNumber(asNumber(entryOf(_CharacterStatusValues, s)) * 100) / 100;
     g.drawString(s + ":" + runtime::formatNumber(v) + "/" + textOf(entryOf(record, "Min")) + "/" +
                      textOf(entryOf(record, "Max")),
                  x, y + k * line);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "scripts/pack/HudCanvas.h"
 #include "scripts/pack/TextDatabase.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 
@@ -86,8 +87,7 @@ void Design_697_697_Experience::init() {
                     &_CurrentRequirementMap, &_StoredDrawingValues, &_BehaviorSplitValues})
     *m = newMap();
   if (!_TextDatabase) _TextDatabase = newMap();
-  for (const Text* t : {&_DrawingCanvasDimensions, &_DrawingCanvasPosition})
-    _BehaviorSplitValues->set(textOf(*t), split(textOf(*t), ","));
+  canvas().splitSettings();
   if (_ColorsMap)
     for (const std::string& t : _ColorsMap->keys()) {
       ArrayRef c = split(textOf(_ColorsMap->get(t)), ",");

@@ -17,6 +17,10 @@
 
 namespace scripts {
 
+namespace pack {
+struct HudCanvas;
+}
+
 class Design_697_697_Experience : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_697_697_Experience)
   using FontRef = std::shared_ptr<zorbyne::models::Font>;
@@ -154,6 +158,8 @@ class Design_697_697_Experience : public PackActorBehavior {
   bool drawText(const std::string& entry, const runtime::ArrayRef& fields, double x, double y, bool attribute);
   void updateHUD();
   void showFrame(Actor& actor, const runtime::ArrayRef& position, double frame);
+  // The drawing canvas: its size, picture and removal are a HUD canvas's.
+  pack::HudCanvas canvas();
 
   // The key of a type's settings in the split values, written again at each look-up.
   std::string settingsKey_;

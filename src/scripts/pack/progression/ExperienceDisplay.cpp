@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "scripts/pack/HudCanvas.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
@@ -48,17 +49,19 @@ void Design_697_697_Experience::_event_ActorCreated() {
 
 // ---- the canvas ----
 
+pack::HudCanvas Design_697_697_Experience::canvas() {
+  return {_BehaviorSplitValues, _DrawingCanvasDimensions, _DrawingCanvasPosition, _UsedX, _UsedY,
+          _CanvasImage,         _CanvasInstance};
+}
+
 void Design_697_697_Experience::_customEvent_ActivateDrawing() {
   keepContainers();
   if (_CanvasImage || sizeOf(_ExperienceDrawings) == 0) return;
   Actor& a = self();
   _ActivateDrawing = true;
-  ArrayRef size = splitCached(_BehaviorSplitValues, textOf(_DrawingCanvasDimensions), ",");
+  canvas().measure();
+  canvas().makeImage();
   const double screenW = Script::getScreenWidth(), screenH = Script::getScreenHeight();
-  _UsedX = pieceText(size, 0) == "Screen" ? screenW : pieceNumber(size, 0);
-  _UsedY = pieceText(size, 1) == "Screen" ? screenH : pieceNumber(size, 1);
-  _CanvasImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));
-  _CanvasInstance = newInstance(_CanvasImage.picture());
   ArrayRef p = splitCached(_BehaviorSplitValues, textOf(_DrawingCanvasPosition), ",");
   const bool onActor = textOf(_DrawingCanvasType) == "Actor";
   const double refW = onActor ? a.getWidth() : screenW, refH = onActor ? a.getHeight() : screenH;
@@ -82,9 +85,7 @@ void Design_697_697_Experience::_customEvent_ActivateDrawing() {
 void Design_697_697_Experience::_customEvent_DeactivateDrawing() {
   if (!_ActivateDrawing || !_CanvasImage) return;
   _ActivateDrawing = false;
-  ScriptImages::clearImage(_CanvasImage.picture());
-  ScriptImages::removeImage(_CanvasInstance);
-  _CanvasImage = nullptr;
+  canvas().remove();
 }
 
 void Design_697_697_Experience::drawCanvas() {

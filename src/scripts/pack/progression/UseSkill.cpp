@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
+#include "scripts/pack/HudCanvas.h"
 #include "scripts/pack/TextDatabase.h"
 
 namespace scripts {
@@ -44,8 +45,8 @@ void Design_688_688_UseSkill::init() {
     _Initialized = true;
   });
   _BehaviorSplitValues = newMap();
-  for (const Text* t : {&_CanvasDimensions, &_CanvasPosition, &_DebugPosition})
-    _BehaviorSplitValues->set(textOf(*t), split(textOf(*t), ","));
+  canvas().splitSettings();
+  _BehaviorSplitValues->set(textOf(_DebugPosition), split(textOf(_DebugPosition), ","));
   _SkillDatabase = newMap();
   readSkillDatabase();
   layOut();

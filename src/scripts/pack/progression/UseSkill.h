@@ -16,6 +16,10 @@
 
 namespace scripts {
 
+namespace pack {
+struct HudCanvas;
+}
+
 class Design_688_688_UseSkill : public PackActorBehavior {
   PACK_ACTOR_BEHAVIOR(Design_688_688_UseSkill)
   using FontRef = std::shared_ptr<zorbyne::models::Font>;
@@ -115,6 +119,7 @@ class Design_688_688_UseSkill : public PackActorBehavior {
   // ---- HUD (UseSkillHud.cpp) ----
   void layOut();
   std::string skillOfEntry(const std::string& key);
+  pack::HudCanvas canvas();
 };
 
 }  // namespace scripts

@@ -4,6 +4,7 @@
 #include "scripts/pack/progression/UseSkill.h"
 
 #include "runtime/Convert.h"
+#include "scripts/pack/HudCanvas.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
 namespace scripts {
@@ -12,12 +13,14 @@ using namespace pack;
 using runtime::Dynamic;
 using zorbyne::behavior::ScriptImages;
 
+pack::HudCanvas Design_688_688_UseSkill::canvas() {
+  return {_BehaviorSplitValues, _CanvasDimensions, _CanvasPosition, _UsedX, _UsedY, _DisplayImage, _DisplayInstance};
+}
+
 // The positions, computed once: later changes to the display settings are not read.
 void Design_688_688_UseSkill::layOut() {
-  ArrayRef size = splitCached(_BehaviorSplitValues, textOf(_CanvasDimensions), ",");
+  canvas().measure();
   const double screenW = Script::getScreenWidth(), screenH = Script::getScreenHeight();
-  _UsedX = pieceText(size, 0) == "Screen" ? screenW : pieceNumber(size, 0);
-  _UsedY = pieceText(size, 1) == "Screen" ? screenH : pieceNumber(size, 1);
   if (!_SkillDisplayMap) return;
   for (const std::string& k : _SkillDisplayMap->keys()) {
     ArrayRef parts = split(textOf(_SkillDisplayMap->get(k)), "|");
@@ -51,11 +54,8 @@ void Design_688_688_UseSkill::_customEvent_CreateHUD() {
     _IconActor = icon;
     _CreatedIconsMap->set(k, Dynamic(icon));
   }
-  if (_DisplayImage) return;
-  _DisplayImage = ScriptImages::newImage(whole(_UsedX), whole(_UsedY));
-  _DisplayInstance = newInstance(_DisplayImage.picture());
-  ArrayRef at = splitCached(_BehaviorSplitValues, textOf(_CanvasPosition), ",");
-  ScriptImages::attachImageToHUD(_DisplayInstance, whole(pieceNumber(at, 0)), whole(pieceNumber(at, 1)));
+  // The canvas keeps the size the layout measured.
+  canvas().show();
 }
 
 void Design_688_688_UseSkill::_customEvent_KillHUD() {
@@ -68,11 +68,7 @@ void Design_688_688_UseSkill::_customEvent_KillHUD() {
   _IconActor = nullptr;
   _CreatedIconsMap = newMap();
   _DisplayCreated = false;
-  if (_DisplayImage) {
-    ScriptImages::clearImage(_DisplayImage.picture());
-    ScriptImages::removeImage(_DisplayInstance);
-    _DisplayImage = nullptr;
-  }
+  canvas().remove();
 }
 
 // The skill an entry shows, or the empty text for none.

@@ -34,7 +34,7 @@ const std::vector<std::string>& valueNames(const std::string& type) {
 }
 
 // The colour of the three values of a minute's map.
-std::int32_t colourOf(const MapRef& values, const char* red, const char* green, const char* blue) {
+std::int32_t colourIn(const MapRef& values, const char* red, const char* green, const char* blue) {
   return pack::colourOf(asNumber(values->get(red)), asNumber(values->get(green)), asNumber(values->get(blue)));
 }
 
@@ -143,7 +143,7 @@ void Design_677_677_DayandNightCycle::applyEffect(const std::string& entry, cons
         } else {
           saySceneBlock(
               TINT_SCREEN, "TintFullScreen",
-              runtime::makeArray({Dynamic(colourOf(_DummyMap, "Red", "Green", "Blue")), _DummyMap->get("Opacity"),
+              runtime::makeArray({Dynamic(colourIn(_DummyMap, "Red", "Green", "Blue")), _DummyMap->get("Opacity"),
                                   Dynamic(textOf(record->get("Blend"))), Dynamic(textOf(record->get("Layer"))),
                                   Dynamic(asNumber(record->get("TintIndex"))), Dynamic(0.0)}));
         }
@@ -151,8 +151,8 @@ void Design_677_677_DayandNightCycle::applyEffect(const std::string& entry, cons
         auto* layer = gameEngine().getLayerById(runtime::truncToInt32(asNumber(record->get("Layer"))));
         Script::fadeTileLayerTo(layer, asNumber(_DummyMap->get("Opacity")) / 100, 0, nullptr);
       } else if (type == "Background") {
-        Script::setColorBackground(colourOf(_DummyMap, "Red1", "Green1", "Blue1"),
-                                   colourOf(_DummyMap, "Red2", "Green2", "Blue2"));
+        Script::setColorBackground(colourIn(_DummyMap, "Red1", "Green1", "Blue1"),
+                                   colourIn(_DummyMap, "Red2", "Green2", "Blue2"));
       }
     }
   }
