@@ -8,11 +8,11 @@
 #include <string>
 
 #include "platform/assets/Assets.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 
 namespace benchcontent {

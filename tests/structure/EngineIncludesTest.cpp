@@ -1,6 +1,6 @@
 // Who includes the engine's whole header. The models, the drawing, the readers and
 // the game scripts that need only the engine's static variables (the scale, the
-// physics units, the camera, the screen) include zorbyne/EngineStatics.h; the
+// physics units, the camera, the screen) include zorbyne/statics/EngineStatics.h; the
 // engine's header, which every change to the engine object touches, is for files
 // that reach the engine object. A file of those folders that includes it and names
 // nothing of it beyond those statics is refused.
@@ -134,7 +134,7 @@ struct Names {
 // Why a file that includes the engine's header should not, or "" when it uses the
 // engine object (or a name only that header gives).
 std::string faultOf(const std::string& text, const Names& names) {
-  static const std::regex include(R"(^\s*#\s*include\s*"zorbyne/Engine\.h")");
+  static const std::regex include(R"(^\s*#\s*include\s*"zorbyne/engine/Engine\.h")");
   std::istringstream lines(text);
   std::string line;
   bool includes = false;
@@ -165,13 +165,13 @@ std::string faultOf(const std::string& text, const Names& names) {
     // The engine pointer is named to reach the engine object.
     if (member == "engine" || !names.statics.count(member)) return "";
   }
-  if (!named) return "includes zorbyne/Engine.h and uses nothing of it";
-  return "uses only the engine's statics: include zorbyne/EngineStatics.h and name them EngineStatics::";
+  if (!named) return "includes zorbyne/engine/Engine.h and uses nothing of it";
+  return "uses only the engine's statics: include zorbyne/statics/EngineStatics.h and name them EngineStatics::";
 }
 
 Names engineNames() {
-  return {staticNames(readFile(kRoot / "src/zorbyne/EngineStatics.h")),
-          aliasNames(readFile(kRoot / "src/zorbyne/Engine.h"))};
+  return {staticNames(readFile(kRoot / "src/zorbyne/statics/EngineStatics.h")),
+          aliasNames(readFile(kRoot / "src/zorbyne/engine/Engine.h"))};
 }
 
 TEST(EngineIncludes, TheStaticsAreReadFromTheirHeader) {
@@ -190,28 +190,33 @@ TEST(EngineIncludes, TheRuleItself) {
     const char* text;
     bool fault;
   };
-  const std::string inc = "#include \"zorbyne/Engine.h\"\n";
+  const std::string inc = "#include \"zorbyne/engine/Engine.h\"\n";
   const Case cases[] = {
       {"double w() { return 3 / zorbyne::Engine::SCALE; }\n", false},
-      {"#include \"zorbyne/Engine.h\"\ndouble w() { return 3 / zorbyne::Engine::SCALE; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\nint f() { return Engine::cameraX + Engine::toPixelUnits(2); }\n", true},
-      {"#include \"zorbyne/Engine.h\"\n#include \"zorbyne/models/Actor.h\"\nvoid f(Actor& a) { a.x = 1; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\n// Engine::engine->draw() is not called\nint f() { return Engine::SCALE; }\n",
+      {"#include \"zorbyne/engine/Engine.h\"\ndouble w() { return 3 / zorbyne::Engine::SCALE; }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nint f() { return Engine::cameraX + Engine::toPixelUnits(2); }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\n#include \"zorbyne/models/Actor.h\"\nvoid f(Actor& a) { a.x = 1; }\n",
        true},
-      {"#include \"zorbyne/Engine.h\"\nconst char* s = \"Engine::engine\";\nint f() { return Engine::SCALE; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\nconst char* s = R\"x(\"Engine::engine)x\";\nint f() { return Engine::SCALE; }\n",
+      {"#include \"zorbyne/engine/Engine.h\"\n// Engine::engine->draw() is not called\nint f() { return Engine::SCALE; "
+       "}\n",
        true},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { runtime::notNull(Engine::engine).moveCamera(0, 0); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { Engine* e = Engine::engine; e->draw(); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f(zorbyne::Engine& e) { e.pause(); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { Engine::invokeListeners(nullptr, {}, \"f\"); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { gameEngine().moveCamera(0, Engine::SCALE); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nSceneRef current;\n", false},
-      {"#include \"zorbyne/Engine.h\"\nstd::vector<zorbyne::TaskRef> tasks;\n", false},
-      {"#include \"zorbyne/Engine.h\"\nevent::EventRef list;\n", true},
-      {"#include \"zorbyne/Engine.h\"\nusing zorbyne::Engine;\nint f() { return Engine::SCALE; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\nusing zorbyne::Engine;\nvoid f() { Engine::engine->draw(); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f(ActorEngine& e) { e.cleanup(); }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nconst char* s = \"Engine::engine\";\nint f() { return Engine::SCALE; }\n",
+       true},
+      {"#include \"zorbyne/engine/Engine.h\"\nconst char* s = R\"x(\"Engine::engine)x\";\nint f() { return "
+       "Engine::SCALE; }\n",
+       true},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { runtime::notNull(Engine::engine).moveCamera(0, 0); }\n",
+       false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { Engine* e = Engine::engine; e->draw(); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f(zorbyne::Engine& e) { e.pause(); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { Engine::invokeListeners(nullptr, {}, \"f\"); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { gameEngine().moveCamera(0, Engine::SCALE); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nSceneRef current;\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nstd::vector<zorbyne::TaskRef> tasks;\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nevent::EventRef list;\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nusing zorbyne::Engine;\nint f() { return Engine::SCALE; }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nusing zorbyne::Engine;\nvoid f() { Engine::engine->draw(); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f(ActorEngine& e) { e.cleanup(); }\n", true},
   };
   for (const Case& k : cases) EXPECT_EQ(!faultOf(k.text, names).empty(), k.fault) << k.text;
   EXPECT_TRUE(faultOf(inc, names).find("nothing") != std::string::npos);

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/JoystickButton.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/JoystickButton.h"
 #include "zorbyne/models/EngineLink.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
 namespace testsupport {

@@ -4,7 +4,7 @@
 
 #include "runtime/Registry.h"
 #include "scripts/heroes/HeroScripts.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 
 namespace scripts {

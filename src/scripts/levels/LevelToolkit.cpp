@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

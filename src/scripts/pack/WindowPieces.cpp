@@ -7,8 +7,8 @@
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts::pack {
 

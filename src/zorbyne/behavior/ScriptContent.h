@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Resource.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace zorbyne::behavior::content {
 

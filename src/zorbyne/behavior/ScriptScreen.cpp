@@ -5,10 +5,7 @@
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/SceneContent.h"
-#include "zorbyne/Universal.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -18,7 +15,10 @@
 #include "zorbyne/graphics/transitions/PixelizeTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/scenecontent/SceneContent.h"
+#include "zorbyne/window/Universal.h"
 
 namespace zorbyne::behavior {
 

@@ -5,9 +5,9 @@
 #include "box2D/common/B2Settings.h"
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/models/EngineLink.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::io {

@@ -5,11 +5,11 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 

@@ -1,7 +1,7 @@
 #include "zorbyne/models/EngineLink.h"
 
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/EngineLink.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {

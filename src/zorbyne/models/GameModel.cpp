@@ -6,13 +6,13 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/io/AttributeValues.h"
 #include "zorbyne/io/ShapeReader.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {

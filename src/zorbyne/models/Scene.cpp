@@ -8,7 +8,6 @@
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/io/AttributeValues.h"
@@ -22,6 +21,7 @@
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/PolyDecompBayazit.h"
 

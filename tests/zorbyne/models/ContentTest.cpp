@@ -16,7 +16,7 @@
 #include "platform/gl/Renderer.h"
 #include "support/Pixels.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/Readers.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Font.h"

@@ -1,6 +1,6 @@
 #include "scripts/levels/kit/ScrollingView.h"
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {

@@ -5,9 +5,9 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts {
 

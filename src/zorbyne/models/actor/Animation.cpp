@@ -5,13 +5,13 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/GLUtil.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models::actor {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/models/EngineLink.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models::scene {
 

@@ -4,10 +4,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models::scene {
 
