@@ -1,9 +1,10 @@
-// Who includes the engine's whole header. The models, the drawing, the readers and
-// the game scripts that need only the engine's static variables (the scale, the
-// physics units, the camera, the screen) include zorbyne/statics/EngineStatics.h; the
+// Who includes the engine's whole header. The files of the engine layer and of the
+// game scripts that need only the engine's static variables (the scale, the physics
+// units, the camera, the screen) include zorbyne/statics/EngineStatics.h; the
 // engine's header, which every change to the engine object touches, is for files
 // that reach the engine object. A file of those folders that includes it and names
-// nothing of it beyond those statics is refused.
+// nothing of it beyond those statics is refused. The layer and the program name the
+// statics one way, `EngineStatics::SCALE`, never `Engine::SCALE`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 const fs::path kRoot = SKV_SOURCE_DIR;
 
 // The folders held to the rule, below the repository root.
-const char* const kFolders[] = {"src/zorbyne/models", "src/zorbyne/graphics", "src/zorbyne/io", "src/scripts"};
+const char* const kFolders[] = {"src/zorbyne", "src/scripts"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -237,6 +238,47 @@ TEST(EngineIncludes, FilesThatNeedOnlyTheStaticsDoNotIncludeTheEngine) {
     }
   }
   EXPECT_GT(files, 300u);
+  std::sort(faults.begin(), faults.end());
+  std::string all;
+  for (const auto& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+// The statics the text names through the engine's class (`Engine::SCALE`), one
+// text each; the engine pointer (`Engine::engine`) names the engine object.
+std::vector<std::string> staticsNamedThroughTheEngine(const std::string& text, const Names& names) {
+  std::vector<std::string> found;
+  static const std::regex qualified(R"((^|[^\w:]|zorbyne::)Engine::(\w+))");
+  const std::string code = codeOf(text);
+  for (std::sregex_iterator m(code.begin(), code.end(), qualified), end; m != end; ++m) {
+    const std::string member = (*m)[2];
+    if (member != "engine" && names.statics.count(member)) found.push_back("Engine::" + member);
+  }
+  return found;
+}
+
+TEST(EngineIncludes, TheStaticsNamedOneWayTheRule) {
+  const Names names = engineNames();
+  EXPECT_EQ(staticsNamedThroughTheEngine("double w() { return Engine::SCALE; }\n", names).size(), 1u);
+  EXPECT_EQ(staticsNamedThroughTheEngine("double w() { return zorbyne::Engine::cameraX; }\n", names).size(), 1u);
+  EXPECT_TRUE(staticsNamedThroughTheEngine("double w() { return EngineStatics::SCALE; }\n", names).empty());
+  EXPECT_TRUE(staticsNamedThroughTheEngine("void f() { Engine::engine->draw(); }\n", names).empty());
+  EXPECT_TRUE(staticsNamedThroughTheEngine("void Engine::pause() {}\n", names).empty());
+  EXPECT_TRUE(staticsNamedThroughTheEngine("// Engine::SCALE\nconst char* s = \"Engine::SCALE\";\n", names).empty());
+}
+
+TEST(EngineIncludes, TheLayerAndTheProgramNameTheStaticsOneWay) {
+  const Names names = engineNames();
+  std::vector<std::string> faults;
+  for (const char* folder : {"src/zorbyne", "src/app"}) {
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / folder)) {
+      if (!e.is_regular_file()) continue;
+      const std::string ext = e.path().extension().string();
+      if (ext != ".h" && ext != ".cpp") continue;
+      for (const std::string& name : staticsNamedThroughTheEngine(readFile(e.path()), names))
+        faults.push_back(fs::relative(e.path(), kRoot).generic_string() + ": " + name + " (name it EngineStatics::)");
+    }
+  }
   std::sort(faults.begin(), faults.end());
   std::string all;
   for (const auto& f : faults) all += f + "\n";

@@ -69,7 +69,7 @@ std::int32_t Script::getStepSize() { return runtime::notNull(engine).getStepSize
 models::actor::Group* Script::internalGetGroup(models::Actor* actor, box2D::dynamics::B2Fixture* shape,
                                                models::actor::Collision* event) {
   auto group = [](std::int32_t id) { return Engine::engine ? Engine::engine->getGroup(id, nullptr) : nullptr; };
-  if (Engine::NO_PHYSICS) {
+  if (EngineStatics::NO_PHYSICS) {
     const models::actor::Collision& record = runtime::notNull(event);
     return group(actor == record.actorA ? record.groupA : record.groupB);
   }

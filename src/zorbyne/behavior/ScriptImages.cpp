@@ -35,7 +35,7 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 // Before the engine answers as a script host, its scale static stands in.
-double assetScale() { return Script::engine ? Script::engine->getAssetScale() : Engine::SCALE; }
+double assetScale() { return Script::engine ? Script::engine->getAssetScale() : EngineStatics::SCALE; }
 
 // The shared scratch rectangle and point, filled before each platform call.
 Rectangle& rectOf(double x, double y, double w, double h) {
@@ -474,7 +474,7 @@ void ScriptImages::growImageTo(const Instance& instance, double scaleX, double s
 // ---- pictures of the screen and of actors ----
 
 Picture ScriptImages::captureScreenshot() {
-  platform::display::Stage* stage = Engine::stage;
+  platform::display::Stage* stage = EngineStatics::stage;
   if (!stage) return nullptr;
   auto shot = std::make_shared<BitmapData>(stage->stageWidth(), stage->stageHeight());
   shot->draw(stage, nullptr, nullptr, platform::display::BlendMode::NORMAL, nullptr, Config::antialias);

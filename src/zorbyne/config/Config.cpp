@@ -194,9 +194,9 @@ void Config::loadFromString(const std::string& text, bool applyChanges) {
     if (!changed) continue;
     Log::debug("value of " + key + " changed: " + before.value_or("null") + " -> " + after.value_or("null"));
     if (key == "debugDraw") {
-      Engine::DEBUG_DRAW = debugDraw;
-      if (!debugDraw && Engine::debugDrawer && Engine::debugDrawer->getSprite())
-        Engine::debugDrawer->getSprite()->clear();
+      EngineStatics::DEBUG_DRAW = debugDraw;
+      if (!debugDraw && EngineStatics::debugDrawer && EngineStatics::debugDrawer->getSprite())
+        EngineStatics::debugDrawer->getSprite()->clear();
     } else if (key == "disposeImages" || key == "physicsMode") {
       reloadGame = true;
     } else if (key == "antialias" || key == "forceHiResAssets" || key == "gameScale" || key == "scaleMode" ||

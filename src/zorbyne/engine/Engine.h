@@ -79,8 +79,8 @@ using TransitionRef = std::shared_ptr<graphics::transitions::Transition>;
 using SceneRef = std::shared_ptr<models::Scene>;
 using TaskRef = std::shared_ptr<behavior::TimedTask>;
 
-// The static variables are EngineStatics' (zorbyne/statics/EngineStatics.h): `Engine::SCALE`
-// names the same variable, and the by-name table lists them as the engine's.
+// The static variables are EngineStatics' (zorbyne/statics/EngineStatics.h), named
+// `EngineStatics::SCALE` and the like; the by-name table lists them as the engine's.
 class Engine : public behavior::ScriptHost, public EngineStatics {
   SKV_CLASS_EXTERN(Engine, behavior::ScriptHost, "com.zorbyne.Engine")
   // Every field and static variable by name, in declaration order, reaching each

@@ -96,9 +96,9 @@ void removeAll(pd::EventDispatcher& on, std::vector<std::pair<std::string, pd::L
 // ---- enabling ----
 
 void Input::enable() {
-  if (_enabled || !Engine::stage) return;
+  if (_enabled || !EngineStatics::stage) return;
   Hooks& h = hooks();
-  pd::Stage& stage = *Engine::stage;
+  pd::Stage& stage = *EngineStatics::stage;
   h.stage = &stage;
   h.stageAlive = stage.weak_from_this();
   h.stageTracked = !h.stageAlive.expired();
@@ -275,10 +275,10 @@ void Input::update() {
   }
 
   // Before the screen set-up the scale is still 0: positions stay unscaled.
-  const double sx = Engine::screenScaleX != 0 ? Engine::screenScaleX : 1.0;
-  const double sy = Engine::screenScaleY != 0 ? Engine::screenScaleY : 1.0;
-  mouseX = (hooks().pointerX - Engine::screenOffsetX) / sx;
-  mouseY = (hooks().pointerY - Engine::screenOffsetY) / sy;
+  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1.0;
+  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1.0;
+  mouseX = (hooks().pointerX - EngineStatics::screenOffsetX) / sx;
+  mouseY = (hooks().pointerY - EngineStatics::screenOffsetY) / sy;
 
   for (std::size_t n = _controlsToReset.size(); n > 0; --n) {
     ControlRef c = _controlsToReset.back();

@@ -12,7 +12,7 @@
 #include "runtime/Errors.h"
 #include "runtime/KeptArgs.h"
 #include "zorbyne/behavior/BehaviorManager.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/EngineLink.h"
@@ -170,8 +170,8 @@ void SceneContent::loadCamera() {
   camera = make<Actor>(this, -1, GameModel::DOODAD_ID, args);
   camera->name = "Camera";
   camera->isCamera = true;
-  Engine::cameraX = 0;
-  Engine::cameraY = 0;
+  EngineStatics::cameraX = 0;
+  EngineStatics::cameraY = 0;
 }
 
 // ---- actors ----

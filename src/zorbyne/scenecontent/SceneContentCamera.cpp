@@ -3,23 +3,23 @@
 // scrolling and on-screen test reads.
 #include "zorbyne/scenecontent/SceneContent.h"
 
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 
 namespace zorbyne {
 
 void SceneContent::placeView(double centreX, double centreY) {
-  double cx = centreX - Engine::screenWidthHalf;
-  double cy = centreY - Engine::screenHeightHalf;
-  if (Engine::limitCameraToScene) {
+  double cx = centreX - EngineStatics::screenWidthHalf;
+  double cy = centreY - EngineStatics::screenHeightHalf;
+  if (EngineStatics::limitCameraToScene) {
     // Cap first, then floor: a scene smaller than the screen stays at 0.
-    if (cx > Engine::sceneWidth - Engine::screenWidth) cx = Engine::sceneWidth - Engine::screenWidth;
+    if (cx > EngineStatics::sceneWidth - EngineStatics::screenWidth) cx = EngineStatics::sceneWidth - EngineStatics::screenWidth;
     if (cx < 0) cx = 0;
-    if (cy > Engine::sceneHeight - Engine::screenHeight) cy = Engine::sceneHeight - Engine::screenHeight;
+    if (cy > EngineStatics::sceneHeight - EngineStatics::screenHeight) cy = EngineStatics::sceneHeight - EngineStatics::screenHeight;
     if (cy < 0) cy = 0;
   }
-  Engine::cameraX = cx * Engine::SCALE;
-  Engine::cameraY = cy * Engine::SCALE;
+  EngineStatics::cameraX = cx * EngineStatics::SCALE;
+  EngineStatics::cameraY = cy * EngineStatics::SCALE;
 }
 
 void SceneContent::moveCamera(double x, double y) {

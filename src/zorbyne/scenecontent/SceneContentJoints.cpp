@@ -10,7 +10,7 @@
 #include "box2D/dynamics/joints/B2Joint.h"
 #include "box2D/dynamics/joints/B2LineJointDef.h"
 #include "box2D/dynamics/joints/B2RevoluteJointDef.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Placements.h"
@@ -74,7 +74,7 @@ B2Joint* SceneContent::createHingeJoint(b2::B2Body* one, b2::B2Body* two, const 
   if (!world || !one) return nullptr;
   if (!two) two = world->getGroundBody();
   // The mass centre is already in physics units; a given point is in pixels.
-  B2Vec2 local = pointPx ? B2Vec2(pointPx[0] / Engine::physicsScale, pointPx[1] / Engine::physicsScale)
+  B2Vec2 local = pointPx ? B2Vec2(pointPx[0] / EngineStatics::physicsScale, pointPx[1] / EngineStatics::physicsScale)
                          : B2Vec2(one->getLocalCenter());
   b2::joints::B2RevoluteJointDef def;
   def.bodyA = one;
@@ -103,7 +103,7 @@ B2Joint* SceneContent::createSlidingJoint(b2::B2Body* one, b2::B2Body* two, cons
   axis.normalize();
   b2::joints::B2LineJointDef def;
   def.initialize(one, two, anchorOf(one), axis);
-  const double scale = Engine::physicsScale;
+  const double scale = EngineStatics::physicsScale;
   def.collideConnected = collide;
   def.enableLimit = limit;
   def.enableMotor = motor;
@@ -119,7 +119,7 @@ B2Joint* SceneContent::createSlidingJoint(b2::B2Body* one, b2::B2Body* two, cons
 B2Joint* SceneContent::createCustomStickJoint(b2::B2Body* one, double x1, double y1, b2::B2Body* two, double x2,
                                               double y2) {
   if (!world || !one || !two) return nullptr;
-  const double scale = Engine::physicsScale;
+  const double scale = EngineStatics::physicsScale;
   B2Vec2 p1 = one->getWorldPoint(B2Vec2(x1 / scale, y1 / scale));
   B2Vec2 p2 = two->getWorldPoint(B2Vec2(x2 / scale, y2 / scale));
   b2::joints::B2DistanceJointDef def;

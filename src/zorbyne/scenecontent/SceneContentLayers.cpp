@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "box2D/dynamics/B2Body.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -262,7 +262,7 @@ void SceneContent::setScrollFactor(std::int32_t id, double x, std::optional<doub
 
 void SceneContent::scrollLayers(double elapsed) {
   for (auto& [id, l] : allLayers)
-    if (l) l->updatePosition(Engine::cameraX, Engine::cameraY, elapsed);
+    if (l) l->updatePosition(EngineStatics::cameraX, EngineStatics::cameraY, elapsed);
 }
 
 }  // namespace zorbyne

@@ -10,7 +10,7 @@
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/TimedTask.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
@@ -108,7 +108,7 @@ Actor* SceneContent::getRecycledActorOfType(const std::shared_ptr<models::actor:
                                             std::int32_t layerConstant) {
   SceneLayer* layer = getLayerByOrder(layerConstant);
   Actor* a = getRecycledActorOfTypeOnLayer(type, x, y, layer ? layer->ID : -1);
-  if (a && Engine::paused) {
+  if (a && EngineStatics::paused) {
     a->updateDrawingMatrix();
     a->pause();
   }

@@ -5,7 +5,7 @@
 
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Region.h"
@@ -39,11 +39,11 @@ std::int32_t nextIdOf(const Map& table) {
 
 ShapeRef boxShape(double w, double h) {
   auto box = std::make_shared<B2PolygonShape>();
-  box->setAsBox(w / Engine::physicsScale * 0.5, h / Engine::physicsScale * 0.5);
+  box->setAsBox(w / EngineStatics::physicsScale * 0.5, h / EngineStatics::physicsScale * 0.5);
   return box;
 }
 
-ShapeRef circleShape(double r) { return std::make_shared<B2CircleShape>(r / Engine::physicsScale); }
+ShapeRef circleShape(double r) { return std::make_shared<B2CircleShape>(r / EngineStatics::physicsScale); }
 }  // namespace
 
 // ---- regions ----
@@ -117,8 +117,8 @@ void SceneContent::loadTerrainRegions() {
     auto* t = make<Terrain>(this, def->x, def->y, def->shapes, def->groupID, def->fillColor);
     t->name = def->name;
     // The definition's position is in physics units.
-    t->setX(def->x * Engine::physicsScale + t->regionWidth * 0.5);
-    t->setY(def->y * Engine::physicsScale + t->regionHeight * 0.5);
+    t->setX(def->x * EngineStatics::physicsScale + t->regionWidth * 0.5);
+    t->setY(def->y * EngineStatics::physicsScale + t->regionHeight * 0.5);
     t->ID = def->ID == -1 ? nextTerrainRegionID() : def->ID;
     terrainRegions[t->ID] = t;
   }
@@ -194,7 +194,7 @@ Actor* SceneContent::mountTileGrid(models::scene::TileLayer& tiles) {
   args.behaviorValues = runtime::makeMap();
   args.isStationary = true;
   args.shape = models::ActorShape::ofMask(grid);
-  args.autoScale = Engine::NO_PHYSICS;
+  args.autoScale = EngineStatics::NO_PHYSICS;
   auto* a = make<Actor>(this, Actor::TILE_ACTOR_ID, GameModel::TERRAIN_ID, args);
   a->name = "Terrain";
   a->typeID = -1;

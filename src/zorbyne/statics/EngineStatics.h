@@ -2,8 +2,9 @@
 // screen and scene sizes, the margins and the run flags. They live here, apart from
 // the engine object, so that models, drawing and readers that need only these do
 // not pull in the engine's whole header. Engine derives from this struct, so
-// `Engine::SCALE` and `EngineStatics::SCALE` are one variable, and the engine's
-// by-name table reaches them under the engine's name.
+// `Engine::SCALE` would name the same variable; the code names them one way,
+// `EngineStatics::SCALE`, and the engine's by-name table reaches them under the
+// engine's name. The engine object itself is reached as `Engine::engine`.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "platform/display/Event.h"
 #include "runtime/Convert.h"
 #include "zorbyne/config/Config.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {
@@ -91,7 +91,7 @@ void Universal::initScreen(bool fullScreen) {
   }
   x = y = 0;
   scaleX = scaleY = 1;
-  Engine::stage = st;
+  EngineStatics::stage = st;
 
   const double fullW = st ? static_cast<double>(st->fullScreenWidth) : 0.0;
   const double fullH = st ? static_cast<double>(st->fullScreenHeight) : 0.0;
@@ -124,13 +124,13 @@ void Universal::initScreen(bool fullScreen) {
   else if (theoretical >= 3 && enabled(Scale::_3X)) chosen = Scale::_3X;
   else if (theoretical >= 2 && enabled(Scale::_2X)) chosen = Scale::_2X;
   else if (theoretical >= 1.5 && enabled(Scale::_1_5X)) chosen = Scale::_1_5X;
-  Engine::SCALE = assetScaleFactor(chosen);
-  Engine::IMG_BASE = assetScaleWord(chosen);
+  EngineStatics::SCALE = assetScaleFactor(chosen);
+  EngineStatics::IMG_BASE = assetScaleWord(chosen);
   debugLine("Theoretical Scale: " + num(theoretical), __LINE__);
-  debugLine("Asset Scale: " + Engine::IMG_BASE, __LINE__);
+  debugLine("Asset Scale: " + EngineStatics::IMG_BASE, __LINE__);
 
-  const double W = sw * Engine::SCALE;
-  const double H = sh * Engine::SCALE;
+  const double W = sw * EngineStatics::SCALE;
+  const double H = sh * EngineStatics::SCALE;
   const double fx = windowWidth / W;
   const double fy = windowHeight / H;
   const std::int32_t mode = Config::scaleMode;
@@ -139,7 +139,7 @@ void Universal::initScreen(bool fullScreen) {
     switch (mode) {
       case ScaleMode::NO_SCALING:
       case ScaleMode::FULLSCREEN:
-        if (desired != Engine::SCALE) scaleX = scaleY = desired / Engine::SCALE;
+        if (desired != EngineStatics::SCALE) scaleX = scaleY = desired / EngineStatics::SCALE;
         break;
       case ScaleMode::STRETCH_TO_FIT:
         scaleX = fx;
@@ -159,18 +159,18 @@ void Universal::initScreen(bool fullScreen) {
   logicalWidth = sw;
   logicalHeight = sh;
   if (fullScreen && widens(mode)) {
-    logicalWidth = (windowWidth / scaleX) / Engine::SCALE;
-    logicalHeight = (windowHeight / scaleY) / Engine::SCALE;
+    logicalWidth = (windowWidth / scaleX) / EngineStatics::SCALE;
+    logicalHeight = (windowHeight / scaleY) / EngineStatics::SCALE;
     if (logicalWidth != std::trunc(logicalWidth) || logicalHeight != std::trunc(logicalHeight)) {
       logicalWidth = std::trunc(logicalWidth);
       logicalHeight = std::trunc(logicalHeight);
-      scaleX = (windowWidth / Engine::SCALE) / logicalWidth;
-      scaleY = (windowHeight / Engine::SCALE) / logicalHeight;
+      scaleX = (windowWidth / EngineStatics::SCALE) / logicalWidth;
+      scaleY = (windowHeight / EngineStatics::SCALE) / logicalHeight;
     }
   }
 
-  Engine::screenScaleX = scaleX;
-  Engine::screenScaleY = scaleY;
+  EngineStatics::screenScaleX = scaleX;
+  EngineStatics::screenScaleY = scaleY;
 
   if (maskLayer) {
     auto& gr = maskLayer->graphics();
