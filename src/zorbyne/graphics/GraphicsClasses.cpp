@@ -6,7 +6,7 @@
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/GLUtil.h"
-#include "zorbyne/graphics/ScaleMode.h"
+#include "zorbyne/window/ScaleMode.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 
 namespace zorbyne::graphics {

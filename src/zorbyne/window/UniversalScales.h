@@ -1,5 +1,6 @@
 // The scale modes and asset scales as the configuration and the root speak of
-// them: the drawing layer's ScaleMode and Scale, under the names used here.
+// them: graphics' ScaleMode and Scale (ScaleMode.h beside this), under the names
+// used here.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "zorbyne/graphics/ScaleMode.h"
+#include "zorbyne/window/ScaleMode.h"
 
 namespace zorbyne {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zorbyne/graphics/BlendModes.h"
-#include "zorbyne/graphics/ScaleMode.h"
+#include "zorbyne/window/ScaleMode.h"
 #include "zorbyne/window/UniversalScales.h"
 
 using platform::display::BlendMode;

@@ -1,5 +1,6 @@
 // How the stage is fitted into the window (a plain integer), and the asset
-// scales at which images exist.
+// scales at which images exist. It sits with the window, whose fitting it names,
+// below the drawing that registers it; its namespace and name stay graphics'.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "zorbyne/graphics/ScaleMode.h"
+#include "zorbyne/window/ScaleMode.h"
 
 namespace zorbyne::graphics {
 
