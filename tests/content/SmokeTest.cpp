@@ -31,7 +31,7 @@
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/statics/EngineClock.h"

@@ -22,7 +22,7 @@
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/statics/EngineClock.h"
@@ -118,7 +118,7 @@ inline void endApplicationRun() {
   zorbyne::EngineClock::setSource(nullptr);
   zorbyne::Data::resetStatics();
   zorbyne::models::GameModel::resetStatics();
-  zorbyne::models::EngineLink::resetStatics();
+  zorbyne::models::ActorEngine::resetStatics();
   zorbyne::Config::clear();
   runtime::setTraceOutput(nullptr);
   platform::Assets::resetStatics();

@@ -213,7 +213,9 @@ bool Script::isKeyDown(const std::string& control) { return Input::check(control
 bool Script::isKeyPressed(const std::string& control) { return Input::pressed(control); }
 bool Script::isKeyReleased(const std::string& control) { return Input::released(control); }
 
-bool Script::isCtrlDown() { return Input::check(EngineStatics::INTERNAL_CTRL) || Input::check(EngineStatics::INTERNAL_COMMAND); }
+bool Script::isCtrlDown() {
+  return Input::check(EngineStatics::INTERNAL_CTRL) || Input::check(EngineStatics::INTERNAL_COMMAND);
+}
 
 bool Script::isShiftDown() { return Input::check(EngineStatics::INTERNAL_SHIFT); }
 void Script::simulateKeyPress(const std::string& control) { Input::simulateKeyPress(control); }

@@ -220,7 +220,7 @@ void Script::setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::in
       }
     }
   }
-  models::EngineLink::setTileUpdated();
+  models::ActorEngine::setTileUpdated();
 }
 
 void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
@@ -244,7 +244,7 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
     }
   }
   l->tiles->setTileAt(row, col, nullptr);
-  models::EngineLink::setTileUpdated();
+  models::ActorEngine::setTileUpdated();
 }
 
 Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape, double x,
@@ -316,7 +316,8 @@ void Script::setColorBackground(std::int32_t color, std::int32_t color2) {
     return;
   }
   models::background::GradientBackground gradient(color, color2);
-  gradient.draw(e->colorLayer->graphics(), 0, 0, runtime::truncToInt32(EngineStatics::screenWidth * EngineStatics::SCALE),
+  gradient.draw(e->colorLayer->graphics(), 0, 0,
+                runtime::truncToInt32(EngineStatics::screenWidth * EngineStatics::SCALE),
                 runtime::truncToInt32(EngineStatics::screenHeight * EngineStatics::SCALE));
 }
 

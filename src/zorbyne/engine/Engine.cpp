@@ -23,9 +23,9 @@
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Background.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Scene.h"
@@ -140,10 +140,10 @@ void Engine::unhookAll() {
   if (behavior::Script::engine == this) behavior::Script::engine = nullptr;
   if (engine == this) {
     engine = nullptr;
-    models::EngineLink::soundFinished = nullptr;
-    models::EngineLink::channels.clear();
-    models::EngineLink::backgroundLayers = nullptr;
-    models::EngineLink::tilesChanged = nullptr;
+    models::ActorEngine::soundFinished = nullptr;
+    models::ActorEngine::channels.clear();
+    models::ActorEngine::backgroundLayers = nullptr;
+    models::ActorEngine::tilesChanged = nullptr;
     models::actor::Sprite::refreshActors = nullptr;
   }
 }
@@ -169,16 +169,16 @@ Engine::~Engine() {
 }
 
 void Engine::installModelHooks() {
-  models::EngineLink::soundFinished = [this](std::int32_t n) { soundFinished(n); };
-  models::EngineLink::channels.clear();
-  for (auto& c : channels) models::EngineLink::channels.push_back(c.get());
+  models::ActorEngine::soundFinished = [this](std::int32_t n) { soundFinished(n); };
+  models::ActorEngine::channels.clear();
+  for (auto& c : channels) models::ActorEngine::channels.push_back(c.get());
   models::actor::Sprite::refreshActors = [this](models::actor::Sprite& sprite, std::int32_t animID) {
     if (!content) return;
     for (auto& [id, a] : content->allActors)
       if (a && a->sprite.get() == &sprite) a->reloadAnimationGraphics(animID);
   };
-  models::EngineLink::tilesChanged = [this] { tileUpdated = true; };
-  models::EngineLink::backgroundLayers = [this] {
+  models::ActorEngine::tilesChanged = [this] { tileUpdated = true; };
+  models::ActorEngine::backgroundLayers = [this] {
     std::vector<models::scene::layers::BackgroundLayer*> out;
     if (!content) return out;
     for (auto& [order, l] : content->layersToDraw)
@@ -334,7 +334,7 @@ Dynamic Engine::getGroup(std::int32_t id) {
 }
 
 Dynamic Engine::getResource(std::int32_t id) {
-  auto r = models::EngineLink::resource(id);
+  auto r = models::ActorEngine::resource(id);
   return r ? Dynamic(std::static_pointer_cast<runtime::Object>(r)) : Dynamic();
 }
 

@@ -24,9 +24,9 @@
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Background.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
@@ -282,8 +282,8 @@ void Engine::loadScene(std::int32_t sceneID) {
   scene = found;
   sceneWidth = found->sceneWidth;
   sceneHeight = found->sceneHeight;
-  models::EngineLink::tileWidth = found->tileWidth > 0 ? found->tileWidth : 16;
-  models::EngineLink::tileHeight = found->tileHeight > 0 ? found->tileHeight : 16;
+  models::ActorEngine::tileWidth = found->tileWidth > 0 ? found->tileWidth : 16;
+  models::ActorEngine::tileHeight = found->tileHeight > 0 ? found->tileHeight : 16;
   behaviors = std::make_shared<behavior::BehaviorManager>();
   resetSceneFields();
   for (std::size_t i = 0; i < extensions.size(); ++i) extensions[i]->loadScene(scene.get());

@@ -12,8 +12,8 @@
 #include "zorbyne/io/Readers.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/io/vrk/Typedefs.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Resource.h"
 #include "zorbyne/models/Sound.h"
@@ -73,7 +73,7 @@ Data* Data::find() {
 
 void Data::resetStatics() {
   instance.reset();
-  models::EngineLink::resources = nullptr;
+  models::ActorEngine::resources = nullptr;
   models::scene::ActorInstance::actorTypeGroup = nullptr;
 }
 
@@ -89,8 +89,8 @@ void Data::loadAll() {
   resourceListVrk = openReader("assets/data/resources.vrk", false);
   behaviorListVrk = openReader("assets/data/behaviors.vrk", false);
   // The game model consumes these two and lets them go.
-  models::EngineLink::gameVrk = gameVrk;
-  models::EngineLink::sceneListVrk = sceneListVrk;
+  models::ActorEngine::gameVrk = gameVrk;
+  models::ActorEngine::sceneListVrk = sceneListVrk;
   gameVrk.reset();
   sceneListVrk.reset();
 
@@ -271,7 +271,7 @@ void Data::reloadScaledResources() {
 std::shared_ptr<::vrk::io::VrkReader> Data::readGameVrk() { return readerOver(kGameRecords, true, gameImage_); }
 
 void Data::installModelHooks() {
-  models::EngineLink::resources = [](std::int32_t id) -> std::shared_ptr<Resource> {
+  models::ActorEngine::resources = [](std::int32_t id) -> std::shared_ptr<Resource> {
     return instance ? instance->resources->get(id) : nullptr;
   };
   models::actor::installActorBuilders();

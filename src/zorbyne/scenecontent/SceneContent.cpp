@@ -12,10 +12,9 @@
 #include "runtime/Errors.h"
 #include "runtime/KeptArgs.h"
 #include "zorbyne/behavior/BehaviorManager.h"
-#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Scene.h"
@@ -29,6 +28,7 @@
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {
@@ -180,7 +180,7 @@ Actor* SceneContent::createActor(const models::scene::ActorInstance& ai) {
   auto type = std::dynamic_pointer_cast<models::actor::ActorType>(ai.actorType);
   std::shared_ptr<models::actor::Sprite> sprite;
   if (type) {
-    auto res = models::EngineLink::resource(type->spriteID);
+    auto res = models::ActorEngine::resource(type->spriteID);
     if (res) {
       sprite = std::dynamic_pointer_cast<models::actor::Sprite>(res);
       if (!sprite) throw runtime::InvalidCast();

@@ -3,8 +3,8 @@
 // scrolling and on-screen test reads.
 #include "zorbyne/scenecontent/SceneContent.h"
 
-#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne {
 
@@ -13,9 +13,11 @@ void SceneContent::placeView(double centreX, double centreY) {
   double cy = centreY - EngineStatics::screenHeightHalf;
   if (EngineStatics::limitCameraToScene) {
     // Cap first, then floor: a scene smaller than the screen stays at 0.
-    if (cx > EngineStatics::sceneWidth - EngineStatics::screenWidth) cx = EngineStatics::sceneWidth - EngineStatics::screenWidth;
+    if (cx > EngineStatics::sceneWidth - EngineStatics::screenWidth)
+      cx = EngineStatics::sceneWidth - EngineStatics::screenWidth;
     if (cx < 0) cx = 0;
-    if (cy > EngineStatics::sceneHeight - EngineStatics::screenHeight) cy = EngineStatics::sceneHeight - EngineStatics::screenHeight;
+    if (cy > EngineStatics::sceneHeight - EngineStatics::screenHeight)
+      cy = EngineStatics::sceneHeight - EngineStatics::screenHeight;
     if (cy < 0) cy = 0;
   }
   EngineStatics::cameraX = cx * EngineStatics::SCALE;

@@ -10,10 +10,10 @@
 #include "box2D/dynamics/joints/B2Joint.h"
 #include "box2D/dynamics/joints/B2LineJointDef.h"
 #include "box2D/dynamics/joints/B2RevoluteJointDef.h"
-#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "box2D/dynamics/B2Body.h"
-#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {

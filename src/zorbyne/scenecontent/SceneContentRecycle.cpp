@@ -10,12 +10,12 @@
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/TimedTask.h"
-#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/statics/EngineClock.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {

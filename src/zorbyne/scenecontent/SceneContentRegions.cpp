@@ -5,7 +5,6 @@
 
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
-#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Region.h"
@@ -16,6 +15,7 @@
 #include "zorbyne/models/scene/CollisionGrid.h"
 #include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/models/scene/TileLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {

@@ -20,7 +20,7 @@
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/scenecontent/SceneContent.h"
@@ -160,7 +160,7 @@ class ShippedContentTest : public EngineTest {
     EngineTest::TearDown();
     zorbyne::Data::resetStatics();
     zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
+    zorbyne::models::ActorEngine::resetStatics();
     platform::Assets::unloadLibrary("default");
   }
 };

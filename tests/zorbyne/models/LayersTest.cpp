@@ -31,7 +31,7 @@ class LayersTest : public ModelTest {
 TEST_F(LayersTest, CameraCellsDecideTheRedrawWithPixelSnapping) {
   zorbyne::Config::pixelsnap = true;
   zorbyne::Engine::SCALE = 3;
-  EngineLink::tileWidth = EngineLink::tileHeight = 16;
+  ActorEngine::tileWidth = ActorEngine::tileHeight = 16;
   auto l = layer();
   EXPECT_TRUE(l->cameraMoved);  // drawn in the first frame whatever the camera does
   l->updatePosition(0, 0, 10);
