@@ -317,7 +317,7 @@ TEST_F(Scene, MouseStates) {
 }  // namespace
 }  // namespace actortest
 
-#include "zorbyne/models/actor/ActorBuilders.h"
+#include "zorbyne/io/ActorBuilders.h"
 
 namespace actortest {
 namespace {

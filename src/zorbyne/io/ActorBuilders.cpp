@@ -1,4 +1,4 @@
-#include "zorbyne/models/actor/ActorBuilders.h"
+#include "zorbyne/io/ActorBuilders.h"
 
 #include "platform/assets/Assets.h"
 #include "zorbyne/models/Atlas.h"

@@ -1,5 +1,6 @@
 // Turns the forms the actor-type and sprite readers fill into actor types and
-// sprites. Start-up installs the builders in the readers.
+// sprites. Start-up installs the builders in the readers; they sit with them, above
+// the models they build.
 #pragma once
 
 #include <memory>
