@@ -4,8 +4,8 @@
 A room is a folder at the root of src/zorbyne (its subfolders with it) or, for a
 file lying loose at the root, the folder it belongs to by concern (ROOT_FILES). An
 arrow is one room including another, counted once however many files do it. An
-arrow runs up when it reaches a room on a higher floor than its own; FLOORS lists
-them bottom to top, as IncludeLayersTest holds them.
+arrow runs up when it reaches a room on a higher floor than its own; the floors are
+read from IncludeLayersTest.
 
   tools/engine-includes.py           the figures
   tools/engine-includes.py --list    and every arrow that runs up, with its files
@@ -17,19 +17,20 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "zorbyne")
 
-# The floors, bottom to top; a room on no floor counts as its own top floor.
-FLOORS = [
-    {"utils"},
-    {"event", "statics"},
-    {"gestures", "window", "config"},
-    {"input"},
-    {"graphics"},
-    {"models"},
-    {"behavior"},
-    {"io"},
-    {"scenecontent", "loader"},
-    {"engine"},
-]
+# The floors, bottom to top, as IncludeLayersTest holds them (its engineFloors); a
+# room on no floor counts as its own top floor.
+TEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "structure", "IncludeLayersTest.cpp")
+
+
+def read_floors():
+    with open(TEST, encoding="utf-8") as f:
+        text = f.read()
+    body = text[text.index("engineFloors() {"):]
+    body = body[:body.index("};")]
+    return [set(re.findall(r'"(\w+)"', line)) for line in body.splitlines() if line.strip().startswith("{\"")]
+
+
+FLOORS = read_floors()
 
 # Files loose at the root, by the folder of their concern (before they move there).
 ROOT_FILES = [
