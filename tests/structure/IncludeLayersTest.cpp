@@ -109,23 +109,22 @@ std::string platformFloorFault(const std::string& path, const std::string& heade
 }
 
 // The engine's folders, bottom to top, the same way; no file lies loose beside them.
-// The statics and the clock are read by every floor; the window, its scales and the
-// game's config stand below the input and the drawing that read them; the models
-// reach up only through ActorEngine, which the scene content fills; the readers
-// build models and behaviours; the scene content and the data object serve the
-// engine, which drives them all.
+// The statics and the clock are read by every floor; the window and its scales, the
+// game's config and the input (which read each other) stand below the drawing; the
+// models reach up only through ActorEngine, which the scene content fills; the
+// readers build models and behaviours; the scene content and the data object serve
+// the engine, which drives them all.
 const std::vector<std::set<std::string>>& engineFloors() {
   static const std::vector<std::set<std::string>> floors = {
-      {"utils"},                         // values, logs, maths, tweens
-      {"event", "statics"},              // listener lists; the engine's statics and clock
-      {"gestures", "window", "config"},  // touch gestures; the window and its scales; the config
-      {"input"},                         // keys, controls, pads, the mouse
-      {"graphics"},                      // drawing: bitmaps, animations, shaders, transitions, G
-      {"models"},                        // actors, scenes, resources, sounds; ActorEngine
-      {"behavior"},                      // the script framework: behaviours, scripts, attributes
-      {"io"},                            // the readers, and the builders of what they read
-      {"scenecontent", "loader"},        // the scene's content; the data object and the preloader
-      {"engine"},                        // the engine and its loop
+      {"utils"},                                  // values, logs, maths, tweens
+      {"event", "statics"},                       // listener lists; the engine's statics and clock
+      {"gestures", "window", "config", "input"},  // gestures; the window and its scales; the config; input
+      {"graphics"},                               // drawing: bitmaps, animations, shaders, transitions, G
+      {"models"},                                 // actors, scenes, resources, sounds; ActorEngine
+      {"behavior"},                               // the script framework: behaviours, scripts, attributes
+      {"io"},                                     // the readers, and the builders of what they read
+      {"scenecontent", "loader"},                 // the scene's content; the data object and the preloader
+      {"engine"},                                 // the engine and its loop
   };
   return floors;
 }
@@ -144,7 +143,6 @@ const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() 
       {"src/zorbyne/behavior/ScriptScreen.cpp", "scenecontent"},
       {"src/zorbyne/behavior/ScriptSound.cpp", "engine"},
       {"src/zorbyne/config/Config.cpp", "engine"},
-      {"src/zorbyne/config/Config.cpp", "input"},
       {"src/zorbyne/graphics/G.h", "models"},
       {"src/zorbyne/graphics/fonts/BitmapFont.h", "models"},
       {"src/zorbyne/graphics/shaders/BasicShader.cpp", "engine"},
