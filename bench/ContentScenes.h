@@ -8,11 +8,11 @@
 #include <string>
 
 #include "platform/assets/Assets.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 
 namespace benchcontent {
@@ -26,9 +26,9 @@ inline zorbyne::models::GameModel* openGame() {
   static zorbyne::models::GameModel* model = [] {
     platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(gameDir()));
     zorbyne::utils::Log::level = 1;
-    zorbyne::Engine::SCALE = 1;
-    zorbyne::Engine::screenWidth = 427;
-    zorbyne::Engine::screenHeight = 240;
+    zorbyne::EngineStatics::SCALE = 1;
+    zorbyne::EngineStatics::screenWidth = 427;
+    zorbyne::EngineStatics::screenHeight = 240;
     zorbyne::Data::get();
     auto* m = zorbyne::models::GameModel::get();
     m->loadScenes();

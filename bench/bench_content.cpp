@@ -48,11 +48,11 @@
 
 #include "ContentScenes.h"
 #include "platform/assets/Assets.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {

@@ -19,13 +19,13 @@
 #include "box2D/dynamics/B2World.h"
 #include "platform/assets/Assets.h"
 #include "scripts/levels/LevelToolkit.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {

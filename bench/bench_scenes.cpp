@@ -33,8 +33,8 @@
 
 #include "GameKit.h"
 #include "support/HeapCount.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
 

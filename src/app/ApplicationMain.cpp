@@ -22,18 +22,18 @@
 #include "runtime/Trace.h"
 #include "scripts/Scripts.h"
 #include "scripts/flow/DirectStart.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/InputServices.h"
 #include "zorbyne/behavior/BehaviorClasses.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/GraphicsClasses.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/Transition.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/InputServices.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/GameModel.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/ExtraInfo.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
@@ -43,6 +43,7 @@
 using runtime::Dynamic;
 using zorbyne::Config;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::Universal;
 using zorbyne::utils::Log;
 
@@ -75,18 +76,18 @@ void ApplicationMain::configureTracing() {
   if (options.verbose) {
     runtime::setTraceOutput(nullptr);  // the default output: standard error
     Log::level = runtime::LogLevel::Verbose;
-    Engine::traceSilenced = false;
+    EngineStatics::traceSilenced = false;
     return;
   }
   if (logObserver) {
     runtime::setTraceOutput(logObserver);
     Log::level = runtime::LogLevel::Info;
-    Engine::traceSilenced = false;
+    EngineStatics::traceSilenced = false;
     return;
   }
   runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
   Log::level = 0;
-  Engine::traceSilenced = true;
+  EngineStatics::traceSilenced = true;
 }
 
 int ApplicationMain::runGuarded(const std::function<int()>& body) {
@@ -222,8 +223,8 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     for (std::size_t p = line.find("IMG_BASE"); p != std::string::npos; p = line.find("IMG_BASE", p)) {
-      line.replace(p, 8, Engine::IMG_BASE);
-      p += Engine::IMG_BASE.size();
+      line.replace(p, 8, EngineStatics::IMG_BASE);
+      p += EngineStatics::IMG_BASE.size();
     }
     preloadPaths.push_back(std::move(line));
   }
@@ -235,7 +236,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   if (options.scene >= 0 && options.scene != Config::initSceneID)
     extensions.push_back(std::make_shared<scripts::flow::DirectStart>());
   if (options.scene >= 0) Config::initSceneID = options.scene;
-  Engine::am = &ApplicationMain::staticClass();
+  EngineStatics::am = &ApplicationMain::staticClass();
 
   preloader = zorbyne::loader::ZorbynePreloader::make(current, &loaderInfo);
   preloader->onComplete.add([] { preloaderComplete(); });

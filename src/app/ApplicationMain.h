@@ -17,11 +17,11 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Extension.h"
-#include "zorbyne/Universal.h"
-#include "zorbyne/UniversalPlatformWindow.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/engine/Extension.h"
 #include "zorbyne/loader/ZorbynePreloader.h"
+#include "zorbyne/window/Universal.h"
+#include "zorbyne/window/UniversalPlatformWindow.h"
 
 // What the command line asks of this run (tests, CI, the README).
 struct RunOptions {

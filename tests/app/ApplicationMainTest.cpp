@@ -16,10 +16,10 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "support/TempFolder.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/EngineClock.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "Pixels.h"
 #include "runtime/Convert.h"
 #include "scripts/support/Languages.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Font.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {
 

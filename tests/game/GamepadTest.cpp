@@ -12,8 +12,8 @@
 #include "GameKit.h"
 #include "platform/input/InputDevices.h"
 #include "scripts/flow/FlowTables.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/input/Input.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "scripts/flow/FlowTables.h"
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/menus/HudDisplays.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/GameModel.h"
 

@@ -26,12 +26,12 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 
 namespace {

@@ -1,9 +1,10 @@
-// Who includes the engine's whole header. The models, the drawing, the readers and
-// the game scripts that need only the engine's static variables (the scale, the
-// physics units, the camera, the screen) include zorbyne/EngineStatics.h; the
+// Who includes the engine's whole header. The files of the engine layer and of the
+// game scripts that need only the engine's static variables (the scale, the physics
+// units, the camera, the screen) include zorbyne/statics/EngineStatics.h; the
 // engine's header, which every change to the engine object touches, is for files
 // that reach the engine object. A file of those folders that includes it and names
-// nothing of it beyond those statics is refused.
+// nothing of it beyond those statics is refused. The layer and the program name the
+// statics one way, `EngineStatics::SCALE`, never `Engine::SCALE`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 const fs::path kRoot = SKV_SOURCE_DIR;
 
 // The folders held to the rule, below the repository root.
-const char* const kFolders[] = {"src/zorbyne/models", "src/zorbyne/graphics", "src/zorbyne/io", "src/scripts"};
+const char* const kFolders[] = {"src/zorbyne", "src/scripts"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -134,7 +135,7 @@ struct Names {
 // Why a file that includes the engine's header should not, or "" when it uses the
 // engine object (or a name only that header gives).
 std::string faultOf(const std::string& text, const Names& names) {
-  static const std::regex include(R"(^\s*#\s*include\s*"zorbyne/Engine\.h")");
+  static const std::regex include(R"(^\s*#\s*include\s*"zorbyne/engine/Engine\.h")");
   std::istringstream lines(text);
   std::string line;
   bool includes = false;
@@ -165,13 +166,13 @@ std::string faultOf(const std::string& text, const Names& names) {
     // The engine pointer is named to reach the engine object.
     if (member == "engine" || !names.statics.count(member)) return "";
   }
-  if (!named) return "includes zorbyne/Engine.h and uses nothing of it";
-  return "uses only the engine's statics: include zorbyne/EngineStatics.h and name them EngineStatics::";
+  if (!named) return "includes zorbyne/engine/Engine.h and uses nothing of it";
+  return "uses only the engine's statics: include zorbyne/statics/EngineStatics.h and name them EngineStatics::";
 }
 
 Names engineNames() {
-  return {staticNames(readFile(kRoot / "src/zorbyne/EngineStatics.h")),
-          aliasNames(readFile(kRoot / "src/zorbyne/Engine.h"))};
+  return {staticNames(readFile(kRoot / "src/zorbyne/statics/EngineStatics.h")),
+          aliasNames(readFile(kRoot / "src/zorbyne/engine/Engine.h"))};
 }
 
 TEST(EngineIncludes, TheStaticsAreReadFromTheirHeader) {
@@ -190,28 +191,33 @@ TEST(EngineIncludes, TheRuleItself) {
     const char* text;
     bool fault;
   };
-  const std::string inc = "#include \"zorbyne/Engine.h\"\n";
+  const std::string inc = "#include \"zorbyne/engine/Engine.h\"\n";
   const Case cases[] = {
       {"double w() { return 3 / zorbyne::Engine::SCALE; }\n", false},
-      {"#include \"zorbyne/Engine.h\"\ndouble w() { return 3 / zorbyne::Engine::SCALE; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\nint f() { return Engine::cameraX + Engine::toPixelUnits(2); }\n", true},
-      {"#include \"zorbyne/Engine.h\"\n#include \"zorbyne/models/Actor.h\"\nvoid f(Actor& a) { a.x = 1; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\n// Engine::engine->draw() is not called\nint f() { return Engine::SCALE; }\n",
+      {"#include \"zorbyne/engine/Engine.h\"\ndouble w() { return 3 / zorbyne::Engine::SCALE; }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nint f() { return Engine::cameraX + Engine::toPixelUnits(2); }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\n#include \"zorbyne/models/Actor.h\"\nvoid f(Actor& a) { a.x = 1; }\n",
        true},
-      {"#include \"zorbyne/Engine.h\"\nconst char* s = \"Engine::engine\";\nint f() { return Engine::SCALE; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\nconst char* s = R\"x(\"Engine::engine)x\";\nint f() { return Engine::SCALE; }\n",
+      {"#include \"zorbyne/engine/Engine.h\"\n// Engine::engine->draw() is not called\nint f() { return Engine::SCALE; "
+       "}\n",
        true},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { runtime::notNull(Engine::engine).moveCamera(0, 0); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { Engine* e = Engine::engine; e->draw(); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f(zorbyne::Engine& e) { e.pause(); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { Engine::invokeListeners(nullptr, {}, \"f\"); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f() { gameEngine().moveCamera(0, Engine::SCALE); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nSceneRef current;\n", false},
-      {"#include \"zorbyne/Engine.h\"\nstd::vector<zorbyne::TaskRef> tasks;\n", false},
-      {"#include \"zorbyne/Engine.h\"\nevent::EventRef list;\n", true},
-      {"#include \"zorbyne/Engine.h\"\nusing zorbyne::Engine;\nint f() { return Engine::SCALE; }\n", true},
-      {"#include \"zorbyne/Engine.h\"\nusing zorbyne::Engine;\nvoid f() { Engine::engine->draw(); }\n", false},
-      {"#include \"zorbyne/Engine.h\"\nvoid f(ActorEngine& e) { e.cleanup(); }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nconst char* s = \"Engine::engine\";\nint f() { return Engine::SCALE; }\n",
+       true},
+      {"#include \"zorbyne/engine/Engine.h\"\nconst char* s = R\"x(\"Engine::engine)x\";\nint f() { return "
+       "Engine::SCALE; }\n",
+       true},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { runtime::notNull(Engine::engine).moveCamera(0, 0); }\n",
+       false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { Engine* e = Engine::engine; e->draw(); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f(zorbyne::Engine& e) { e.pause(); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { Engine::invokeListeners(nullptr, {}, \"f\"); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f() { gameEngine().moveCamera(0, Engine::SCALE); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nSceneRef current;\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nstd::vector<zorbyne::TaskRef> tasks;\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nevent::EventRef list;\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nusing zorbyne::Engine;\nint f() { return Engine::SCALE; }\n", true},
+      {"#include \"zorbyne/engine/Engine.h\"\nusing zorbyne::Engine;\nvoid f() { Engine::engine->draw(); }\n", false},
+      {"#include \"zorbyne/engine/Engine.h\"\nvoid f(ActorEngine& e) { e.cleanup(); }\n", true},
   };
   for (const Case& k : cases) EXPECT_EQ(!faultOf(k.text, names).empty(), k.fault) << k.text;
   EXPECT_TRUE(faultOf(inc, names).find("nothing") != std::string::npos);
@@ -232,6 +238,47 @@ TEST(EngineIncludes, FilesThatNeedOnlyTheStaticsDoNotIncludeTheEngine) {
     }
   }
   EXPECT_GT(files, 300u);
+  std::sort(faults.begin(), faults.end());
+  std::string all;
+  for (const auto& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+// The statics the text names through the engine's class (`Engine::SCALE`), one
+// text each; the engine pointer (`Engine::engine`) names the engine object.
+std::vector<std::string> staticsNamedThroughTheEngine(const std::string& text, const Names& names) {
+  std::vector<std::string> found;
+  static const std::regex qualified(R"((^|[^\w:]|zorbyne::)Engine::(\w+))");
+  const std::string code = codeOf(text);
+  for (std::sregex_iterator m(code.begin(), code.end(), qualified), end; m != end; ++m) {
+    const std::string member = (*m)[2];
+    if (member != "engine" && names.statics.count(member)) found.push_back("Engine::" + member);
+  }
+  return found;
+}
+
+TEST(EngineIncludes, TheStaticsNamedOneWayTheRule) {
+  const Names names = engineNames();
+  EXPECT_EQ(staticsNamedThroughTheEngine("double w() { return Engine::SCALE; }\n", names).size(), 1u);
+  EXPECT_EQ(staticsNamedThroughTheEngine("double w() { return zorbyne::Engine::cameraX; }\n", names).size(), 1u);
+  EXPECT_TRUE(staticsNamedThroughTheEngine("double w() { return EngineStatics::SCALE; }\n", names).empty());
+  EXPECT_TRUE(staticsNamedThroughTheEngine("void f() { Engine::engine->draw(); }\n", names).empty());
+  EXPECT_TRUE(staticsNamedThroughTheEngine("void Engine::pause() {}\n", names).empty());
+  EXPECT_TRUE(staticsNamedThroughTheEngine("// Engine::SCALE\nconst char* s = \"Engine::SCALE\";\n", names).empty());
+}
+
+TEST(EngineIncludes, TheLayerAndTheProgramNameTheStaticsOneWay) {
+  const Names names = engineNames();
+  std::vector<std::string> faults;
+  for (const char* folder : {"src/zorbyne", "src/app"}) {
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / folder)) {
+      if (!e.is_regular_file()) continue;
+      const std::string ext = e.path().extension().string();
+      if (ext != ".h" && ext != ".cpp") continue;
+      for (const std::string& name : staticsNamedThroughTheEngine(readFile(e.path()), names))
+        faults.push_back(fs::relative(e.path(), kRoot).generic_string() + ": " + name + " (name it EngineStatics::)");
+    }
+  }
   std::sort(faults.begin(), faults.end());
   std::string all;
   for (const auto& f : faults) all += f + "\n";

@@ -4,8 +4,8 @@
 // tools, the program's own tests and the shared test support sit on top of
 // everything. A test may reach the kits directly, to act as the window system does
 // (a key pressed on the keyboard). The benchmarks are not checked: they time the
-// layers directly, GL included. Inside the platform layer its folders stand on floors
-// the same way; its tests reach across them.
+// layers directly, GL included. Inside the platform layer and the engine layer the
+// folders stand on floors the same way; their tests reach across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +108,85 @@ std::string platformFloorFault(const std::string& path, const std::string& heade
   return "platform/" + from + " is on a floor below platform/" + to;
 }
 
+// The engine's folders, bottom to top, the same way; no file lies loose beside them.
+// The statics and the clock are read by every floor; the window and its scales, the
+// game's config and the input (which read each other) stand below the drawing; the
+// models reach up only through ActorEngine, which the scene content fills; the
+// readers build models and behaviours; the scene content and the data object serve
+// the engine, which drives them all.
+const std::vector<std::set<std::string>>& engineFloors() {
+  static const std::vector<std::set<std::string>> floors = {
+      {"utils"},                                  // values, logs, maths, tweens
+      {"event", "statics"},                       // listener lists; the engine's statics and clock
+      {"gestures", "window", "config", "input"},  // gestures; the window and its scales; the config; input
+      {"graphics"},                               // drawing: bitmaps, animations, shaders, transitions, G
+      {"models"},                                 // actors, scenes, resources, sounds; ActorEngine
+      {"behavior"},                               // the script framework: behaviours, scripts, attributes
+      {"io"},                                     // the readers, and the builders of what they read
+      {"scenecontent", "loader"},                 // the scene's content; the data object and the preloader
+      {"engine"},                                 // the engine and its loop
+  };
+  return floors;
+}
+
+// The includes that still run up the engine's floors, file and folder reached: each
+// is mended by moving the call through the floor below, and then leaves this list.
+const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() {
+  static const std::set<std::pair<std::string, std::string>> open = {
+      {"src/zorbyne/behavior/ScriptCalls.cpp", "engine"},
+      {"src/zorbyne/behavior/ScriptContent.h", "engine"},
+      {"src/zorbyne/behavior/ScriptContent.h", "loader"},
+      {"src/zorbyne/behavior/ScriptContent.h", "scenecontent"},
+      {"src/zorbyne/behavior/ScriptImages.cpp", "engine"},
+      {"src/zorbyne/behavior/ScriptImages.cpp", "scenecontent"},
+      {"src/zorbyne/behavior/ScriptScreen.cpp", "engine"},
+      {"src/zorbyne/behavior/ScriptScreen.cpp", "scenecontent"},
+      {"src/zorbyne/behavior/ScriptSound.cpp", "engine"},
+      {"src/zorbyne/config/Config.cpp", "engine"},
+      {"src/zorbyne/graphics/G.h", "models"},
+      {"src/zorbyne/graphics/fonts/BitmapFont.h", "models"},
+      {"src/zorbyne/graphics/shaders/BasicShader.cpp", "engine"},
+      {"src/zorbyne/graphics/transitions/Transition.cpp", "engine"},
+      {"src/zorbyne/input/Input.cpp", "engine"},
+      {"src/zorbyne/input/InputEvents.cpp", "engine"},
+      {"src/zorbyne/input/InputJoystick.cpp", "engine"},
+      {"src/zorbyne/models/Actor.h", "behavior"},
+      {"src/zorbyne/models/ActorConstruction.cpp", "behavior"},
+      {"src/zorbyne/models/ActorLifecycle.cpp", "behavior"},
+      {"src/zorbyne/models/ActorScripts.cpp", "behavior"},
+      {"src/zorbyne/models/GameModel.cpp", "io"},
+      {"src/zorbyne/models/Scene.cpp", "behavior"},
+      {"src/zorbyne/models/Scene.cpp", "io"},
+  };
+  return open;
+}
+
+// A layer's folder of a file or header named from src/ ("zorbyne/io/Readers.h" is
+// in io); "" for the files beside the folders.
+std::string folderOf(const std::string& path) { return platformFolderOf(path); }
+
+std::optional<int> engineFloorOf(const std::string& folder) {
+  const auto& floors = engineFloors();
+  for (size_t i = 0; i < floors.size(); ++i)
+    if (floors[i].count(folder)) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// Why a file of src/zorbyne may not include a header of the engine; "" when it may.
+std::string engineFloorFault(const std::string& path, const std::string& header) {
+  const std::string from = folderOf(path.substr(std::string("src/").size()));
+  const std::string to = folderOf(header);
+  if (from.empty()) return "no file lies loose beside the engine's folders";
+  if (to.empty()) return "no header lies loose beside the engine's folders";
+  const auto fromFloor = engineFloorOf(from);
+  const auto toFloor = engineFloorOf(to);
+  if (!fromFloor) return "zorbyne/" + from + " is on no floor";
+  if (!toFloor) return "zorbyne/" + to + " is on no floor";
+  if (*toFloor <= *fromFloor) return "";
+  if (engineUpwardNotYetMended().count({path, to})) return "";
+  return "zorbyne/" + from + " is on a floor below zorbyne/" + to;
+}
+
 bool isDisplayKit(const std::string& header) {
   static const std::regex kit(R"(^(SDL[^/]*\.h|(SDL2|GL|GLES[0-9]*|EGL|KHR|epoxy)/.*)$)");
   return std::regex_match(header, kit);
@@ -137,6 +217,10 @@ std::vector<std::string> faultsOf(const std::string& path, const std::string& te
       const std::string fault = platformFloorFault(path, header);
       if (!fault.empty()) faults.push_back(where + " (" + fault + ")");
     }
+    if (first == "zorbyne" && path.rfind("src/zorbyne/", 0) == 0) {
+      const std::string fault = engineFloorFault(path, header);
+      if (!fault.empty()) faults.push_back(where + " (" + fault + ")");
+    }
   }
   return faults;
 }
@@ -151,16 +235,16 @@ TEST(IncludeLayers, TheRuleItself) {
       {"src/box2D/dynamics/B2World.cpp", "#include \"platform/display/Graphics.h\"\n", true},
       {"src/box2D/dynamics/B2World.cpp", "#include \"runtime/Trace.h\"\n", false},
       {"src/vrk/io/VrkReader.cpp", "  #  include \"box2D/common/B2Settings.h\"\n", true},
-      {"src/zorbyne/Engine.cpp", "#include \"scripts/support/Support.h\"\n", true},
-      {"src/zorbyne/Engine.cpp", "#include <epoxy/gl.h>\n", true},
-      {"src/zorbyne/Engine.cpp", "#include <SDL.h>\n", true},
-      {"src/zorbyne/Engine.cpp", "#include <SDL_events.h>\n", true},
-      {"src/zorbyne/Engine.cpp", "#include \"box2D/dynamics/B2World.h\"\n#include <vector>\n", false},
-      {"src/scripts/levels/Levels.cpp", "#include \"zorbyne/Engine.h\"\n", false},
+      {"src/zorbyne/engine/Engine.cpp", "#include \"scripts/support/Support.h\"\n", true},
+      {"src/zorbyne/engine/Engine.cpp", "#include <epoxy/gl.h>\n", true},
+      {"src/zorbyne/engine/Engine.cpp", "#include <SDL.h>\n", true},
+      {"src/zorbyne/engine/Engine.cpp", "#include <SDL_events.h>\n", true},
+      {"src/zorbyne/engine/Engine.cpp", "#include \"box2D/dynamics/B2World.h\"\n#include <vector>\n", false},
+      {"src/scripts/levels/Levels.cpp", "#include \"zorbyne/engine/Engine.h\"\n", false},
       {"src/scripts/levels/Levels.cpp", "#include \"app/ApplicationMain.h\"\n", true},
       {"src/app/main.cpp", "#include \"scripts/Registration.h\"\n", false},
       {"src/platform/gl/Renderer.cpp", "#include <epoxy/gl.h>\n#include <SDL2/SDL.h>\n", false},
-      {"src/platform/gl/Renderer.cpp", "#include \"zorbyne/Engine.h\"\n", true},
+      {"src/platform/gl/Renderer.cpp", "#include \"zorbyne/engine/Engine.h\"\n", true},
       {"tests/platform/app/WindowTest.cpp", "#include <SDL.h>\n", false},
       {"tests/scripts/heroes/ShippedHeroTest.cpp", "#include <SDL.h>\n", false},
       {"tests/scripts/heroes/ShippedHeroTest.cpp", "#include \"app/ApplicationMain.h\"\n", true},
@@ -184,8 +268,26 @@ TEST(IncludeLayers, TheRuleItself) {
       {"src/platform/Trace.cpp", "#include \"platform/geom/Point.h\"\n", true},
       {"src/platform/shapes/Circle.cpp", "#include \"platform/geom/Point.h\"\n", true},
       {"src/platform/geom/Point.cpp", "#include \"platform/shapes/Circle.h\"\n", true},
-      {"src/zorbyne/Engine.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
+      {"src/zorbyne/engine/Engine.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
       {"tests/platform/bitmap/DrawTest.cpp", "#include \"platform/gl/Renderer.h\"\n", false},
+      // The engine's floors.
+      {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/input/Input.h\"\n", false},
+      {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/engine/Engine.h\"\n", true},
+      {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/behavior/Behavior.h\"\n", true},
+      {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/io/Readers.h\"\n", true},
+      {"src/zorbyne/models/Region.cpp", "#include \"zorbyne/statics/EngineStatics.h\"\n", false},
+      {"src/zorbyne/io/Readers.cpp", "#include \"zorbyne/behavior/Behavior.h\"\n", false},
+      {"src/zorbyne/graphics/G.cpp", "#include \"zorbyne/window/Universal.h\"\n", false},
+      {"src/zorbyne/window/Universal.cpp", "#include \"zorbyne/graphics/G.h\"\n", true},
+      {"src/zorbyne/statics/EngineClock.cpp", "#include \"zorbyne/utils/Log.h\"\n", false},
+      {"src/zorbyne/utils/Log.cpp", "#include \"zorbyne/statics/EngineStatics.h\"\n", true},
+      {"src/zorbyne/engine/Engine.cpp", "#include \"zorbyne/scenecontent/SceneContent.h\"\n", false},
+      {"src/zorbyne/scenecontent/SceneContent.cpp", "#include \"zorbyne/loader/Data.h\"\n", false},
+      {"src/zorbyne/Loose.cpp", "#include \"zorbyne/utils/Log.h\"\n", true},
+      {"src/zorbyne/utils/Log.cpp", "#include \"zorbyne/Loose.h\"\n", true},
+      {"src/zorbyne/sound/Mixer.cpp", "#include \"zorbyne/utils/Log.h\"\n", true},
+      {"src/scripts/levels/Levels.cpp", "#include \"zorbyne/engine/Engine.h\"\n", false},
+      {"tests/zorbyne/models/ActorTest.cpp", "#include \"zorbyne/engine/Engine.h\"\n", false},
   };
   for (const Case& k : cases) EXPECT_EQ(!faultsOf(k.path, k.text).empty(), k.fault) << k.path << ": " << k.text;
 }
@@ -222,6 +324,38 @@ TEST(IncludeLayers, EveryPlatformFolderIsOnAFloor) {
   std::set<std::string> onFloors;
   for (const auto& floor : platformFloors()) onFloors.insert(floor.begin(), floor.end());
   EXPECT_EQ(folders, onFloors);
+}
+
+TEST(IncludeLayers, EveryEngineFolderIsOnAFloor) {
+  const fs::path root = fs::path(SKV_SOURCE_DIR) / "src" / "zorbyne";
+  std::set<std::string> folders;
+  std::vector<std::string> loose;
+  for (const auto& e : fs::directory_iterator(root)) {
+    if (e.is_directory()) folders.insert(e.path().filename().string());
+    const std::string ext = e.path().extension().string();
+    if (e.is_regular_file() && (ext == ".h" || ext == ".cpp")) loose.push_back(e.path().filename().string());
+  }
+  std::set<std::string> onFloors;
+  for (const auto& floor : engineFloors()) onFloors.insert(floor.begin(), floor.end());
+  EXPECT_EQ(folders, onFloors);
+  std::string all;
+  for (const auto& f : loose) all += f + " ";
+  EXPECT_TRUE(loose.empty()) << all;
+}
+
+// An include mended leaves the list of those still running up.
+TEST(IncludeLayers, TheEnginesUpwardIncludesNotYetMendedAreStillThere) {
+  static const std::regex include(R"(^\s*#\s*include\s*"zorbyne/([^/"]+)/)");
+  for (const auto& [path, to] : engineUpwardNotYetMended()) {
+    std::ifstream in(fs::path(SKV_SOURCE_DIR) / path, std::ios::binary);
+    std::string line;
+    bool found = false;
+    while (!found && std::getline(in, line)) {
+      std::smatch m;
+      found = std::regex_search(line, m, include) && m[1] == to;
+    }
+    EXPECT_TRUE(found) << path << " no longer includes zorbyne/" << to << ": take it off the list";
+  }
 }
 
 }  // namespace

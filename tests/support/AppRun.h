@@ -17,16 +17,16 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 #include "support/StoreFolder.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/SceneContent.h"
-#include "zorbyne/UniversalWindow.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
+#include "zorbyne/scenecontent/SceneContent.h"
+#include "zorbyne/statics/EngineClock.h"
+#include "zorbyne/window/UniversalWindow.h"
 
 namespace testsupport {
 
@@ -118,7 +118,7 @@ inline void endApplicationRun() {
   zorbyne::EngineClock::setSource(nullptr);
   zorbyne::Data::resetStatics();
   zorbyne::models::GameModel::resetStatics();
-  zorbyne::models::EngineLink::resetStatics();
+  zorbyne::models::ActorEngine::resetStatics();
   zorbyne::Config::clear();
   runtime::setTraceOutput(nullptr);
   platform::Assets::resetStatics();

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/JoystickButton.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/JoystickButton.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
 namespace testsupport {
@@ -20,7 +20,7 @@ namespace testsupport {
 inline void resetEngineStatics() {
   zorbyne::Engine::resetStatics();
   zorbyne::Config::clear();
-  zorbyne::models::EngineLink::resetStatics();
+  zorbyne::models::ActorEngine::resetStatics();
 }
 
 // The engine's input, configuration and clock statics put back to a fresh start on

@@ -41,11 +41,11 @@
 #include "platform/geom/Point.h"
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Dynamic.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace gamekit {
 

@@ -42,7 +42,7 @@ library runtime src/runtime
 library vrk src/vrk src/zorbyne/io/vrk
 library platform src/platform
 # Bitmap fonts: the .fnt reader and what it draws with, without the engine.
-library fonts src/zorbyne/graphics/fonts src/zorbyne/graphics/ScaleMode.cpp
+library fonts src/zorbyne/graphics/fonts src/zorbyne/window/ScaleMode.cpp
 libs=("$out"/lib/{fonts,vrk,platform,runtime}.a)
 syslibs="$(pkg-config --libs sdl2 epoxy libpng vorbisfile libcurl pugixml) -lz"
 

@@ -4,7 +4,7 @@
 // completion saves the player's progress rather than the starting values over it.
 #pragma once
 
-#include "zorbyne/Extension.h"
+#include "zorbyne/engine/Extension.h"
 
 namespace scripts::flow {
 

@@ -9,7 +9,7 @@
 #include "scripts/flow/FlowToolkit.h"
 #include "scripts/flow/SavedProgress.h"
 #include "scripts/support/Languages.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 
 namespace scripts {
 

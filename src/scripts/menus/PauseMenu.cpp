@@ -6,8 +6,8 @@
 #include "scripts/flow/FlowTables.h"
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {

@@ -7,7 +7,7 @@
 #include "runtime/Registry.h"
 #include "scripts/menus/MenuScripts.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

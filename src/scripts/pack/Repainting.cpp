@@ -3,8 +3,8 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Tilemap.h"
 #include "runtime/Object.h"
-#include "zorbyne/Config.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/models/Font.h"
 

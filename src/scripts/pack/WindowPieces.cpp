@@ -8,6 +8,7 @@
 
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts::pack {
 

@@ -1,7 +1,7 @@
 #include "scripts/support/SceneSwitch.h"
 
 #include "scripts/support/Ids.h"
-#include "zorbyne/Data.h"
+#include "zorbyne/loader/Data.h"
 
 namespace scripts {
 

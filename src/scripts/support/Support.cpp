@@ -1,7 +1,7 @@
 #include "scripts/support/Support.h"
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/utils/Log.h"

@@ -1,8 +1,8 @@
 #include "scripts/support/Texts.h"
 
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/Font.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts {
 

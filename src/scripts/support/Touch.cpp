@@ -1,8 +1,8 @@
 #include "scripts/support/Touch.h"
 
 #include "runtime/Errors.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts {
 

@@ -106,7 +106,7 @@ models::actor::Group* Script::getGroupByName(const std::string& name) {
 }
 
 void Script::makeActorNotPassThroughTerrain(Actor* actor) {
-  if (!Engine::NO_PHYSICS) {
+  if (!EngineStatics::NO_PHYSICS) {
     box2D::dynamics::B2World::m_continuousPhysics = true;
     if (actor && actor->physicsMode == Actor::NORMAL_PHYSICS && actor->body) actor->body->setBullet(true);
   } else if (actor && actor->physicsMode == Actor::SIMPLE_PHYSICS) {
@@ -116,7 +116,7 @@ void Script::makeActorNotPassThroughTerrain(Actor* actor) {
 
 void Script::makeActorPassThroughTerrain(Actor* actor) {
   if (!actor) return;
-  if (Engine::NO_PHYSICS) {
+  if (EngineStatics::NO_PHYSICS) {
     if (actor->physicsMode == Actor::SIMPLE_PHYSICS) actor->continuousCollision = false;
     return;
   }

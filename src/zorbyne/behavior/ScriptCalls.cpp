@@ -9,8 +9,8 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
@@ -69,7 +69,7 @@ std::int32_t Script::getStepSize() { return runtime::notNull(engine).getStepSize
 models::actor::Group* Script::internalGetGroup(models::Actor* actor, box2D::dynamics::B2Fixture* shape,
                                                models::actor::Collision* event) {
   auto group = [](std::int32_t id) { return Engine::engine ? Engine::engine->getGroup(id, nullptr) : nullptr; };
-  if (Engine::NO_PHYSICS) {
+  if (EngineStatics::NO_PHYSICS) {
     const models::actor::Collision& record = runtime::notNull(event);
     return group(actor == record.actorA ? record.groupA : record.groupB);
   }

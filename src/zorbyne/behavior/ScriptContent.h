@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/loader/Data.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Resource.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace zorbyne::behavior::content {
 
@@ -18,7 +18,7 @@ inline SceneContent* scene() { return Engine::engine ? Engine::engine->content.g
 
 inline std::shared_ptr<models::Resource> resourceByID(std::int32_t id) {
   if (Data* data = Data::instance.get()) return data->resources ? data->resources->get(id) : nullptr;
-  return models::EngineLink::resource(id);
+  return models::ActorEngine::resource(id);
 }
 
 inline std::shared_ptr<models::Resource> resourceByName(const std::string& name) {

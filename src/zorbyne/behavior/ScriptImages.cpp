@@ -7,10 +7,9 @@
 #include "platform/assets/Assets.h"
 #include "platform/net/Net.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
@@ -18,6 +17,7 @@
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 // Before the engine answers as a script host, its scale static stands in.
-double assetScale() { return Script::engine ? Script::engine->getAssetScale() : Engine::SCALE; }
+double assetScale() { return Script::engine ? Script::engine->getAssetScale() : EngineStatics::SCALE; }
 
 // The shared scratch rectangle and point, filled before each platform call.
 Rectangle& rectOf(double x, double y, double w, double h) {
@@ -474,7 +474,7 @@ void ScriptImages::growImageTo(const Instance& instance, double scaleX, double s
 // ---- pictures of the screen and of actors ----
 
 Picture ScriptImages::captureScreenshot() {
-  platform::display::Stage* stage = Engine::stage;
+  platform::display::Stage* stage = EngineStatics::stage;
   if (!stage) return nullptr;
   auto shot = std::make_shared<BitmapData>(stage->stageWidth(), stage->stageHeight());
   shot->draw(stage, nullptr, nullptr, platform::display::BlendMode::NORMAL, nullptr, Config::antialias);

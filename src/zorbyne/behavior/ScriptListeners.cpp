@@ -6,8 +6,8 @@
 
 #include "runtime/Convert.h"
 #include "runtime/KeptArgs.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/utils/Log.h"
 

@@ -5,10 +5,7 @@
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
 #include "platform/input/Mouse.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/SceneContent.h"
-#include "zorbyne/Universal.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -18,7 +15,10 @@
 #include "zorbyne/graphics/transitions/PixelizeTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/scenecontent/SceneContent.h"
+#include "zorbyne/window/Universal.h"
 
 namespace zorbyne::behavior {
 
@@ -48,11 +48,11 @@ std::string Script::getCurrentSceneName() {
 }
 
 std::int32_t Script::getSceneWidth() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneWidth : Engine::sceneWidth;
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneWidth : EngineStatics::sceneWidth;
 }
 
 std::int32_t Script::getSceneHeight() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneHeight : Engine::sceneHeight;
+  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneHeight : EngineStatics::sceneHeight;
 }
 
 bool Script::isTransitioning() { return Engine::engine && Engine::engine->isTransitioning(); }
@@ -148,8 +148,8 @@ TransitionPtr Script::createSlideRightTransition(double duration) {
 
 // ---- physics units, camera and screen ----
 
-double Script::toPhysicalUnits(double value) { return value / Engine::physicsScale; }
-double Script::toPixelUnits(double value) { return value * Engine::physicsScale; }
+double Script::toPhysicalUnits(double value) { return value / EngineStatics::physicsScale; }
+double Script::toPixelUnits(double value) { return value * EngineStatics::physicsScale; }
 
 box2D::common::math::B2Vec2* Script::getGravity() {
   if (Engine::engine && Engine::engine->world) return &Engine::engine->world->getGravity();
@@ -166,27 +166,27 @@ void Script::setGravity(double x, double y) {
 void Script::enableContinuousCollisions() { box2D::dynamics::B2World::m_continuousPhysics = true; }
 
 void Script::enableDebugDrawing() {
-  Engine::DEBUG_DRAW = true;
-  if (!Engine::NO_PHYSICS && Engine::debugDrawer && Engine::debugDrawer->getSprite())
-    Engine::debugDrawer->getSprite()->clear();
+  EngineStatics::DEBUG_DRAW = true;
+  if (!EngineStatics::NO_PHYSICS && EngineStatics::debugDrawer && EngineStatics::debugDrawer->getSprite())
+    EngineStatics::debugDrawer->getSprite()->clear();
 }
 
 void Script::disableDebugDrawing() {
-  Engine::DEBUG_DRAW = false;
-  if (!Engine::NO_PHYSICS && Engine::debugDrawer && Engine::debugDrawer->getSprite())
-    Engine::debugDrawer->getSprite()->clear();
+  EngineStatics::DEBUG_DRAW = false;
+  if (!EngineStatics::NO_PHYSICS && EngineStatics::debugDrawer && EngineStatics::debugDrawer->getSprite())
+    EngineStatics::debugDrawer->getSprite()->clear();
 }
 
 models::Actor* Script::getCamera() { return Engine::engine ? Engine::engine->camera : nullptr; }
 
-double Script::getScreenX() { return Engine::cameraX / Engine::SCALE; }
-double Script::getScreenY() { return Engine::cameraY / Engine::SCALE; }
-double Script::getScreenXCenter() { return getScreenX() + Engine::screenWidth * 0.5; }
-double Script::getScreenYCenter() { return getScreenY() + Engine::screenHeight * 0.5; }
-std::int32_t Script::getScreenWidth() { return Engine::screenWidth; }
-std::int32_t Script::getScreenHeight() { return Engine::screenHeight; }
-std::int32_t Script::getStageWidth() { return Engine::stage ? Engine::stage->stageWidth() : 0; }
-std::int32_t Script::getStageHeight() { return Engine::stage ? Engine::stage->stageHeight() : 0; }
+double Script::getScreenX() { return EngineStatics::cameraX / EngineStatics::SCALE; }
+double Script::getScreenY() { return EngineStatics::cameraY / EngineStatics::SCALE; }
+double Script::getScreenXCenter() { return getScreenX() + EngineStatics::screenWidth * 0.5; }
+double Script::getScreenYCenter() { return getScreenY() + EngineStatics::screenHeight * 0.5; }
+std::int32_t Script::getScreenWidth() { return EngineStatics::screenWidth; }
+std::int32_t Script::getScreenHeight() { return EngineStatics::screenHeight; }
+std::int32_t Script::getStageWidth() { return EngineStatics::stage ? EngineStatics::stage->stageWidth() : 0; }
+std::int32_t Script::getStageHeight() { return EngineStatics::stage ? EngineStatics::stage->stageHeight() : 0; }
 
 void Script::startShakingScreen(double intensity, double seconds) {
   if (Engine::engine) Engine::engine->shakeScreen(intensity, seconds);
@@ -197,10 +197,10 @@ void Script::stopShakingScreen() {
 }
 
 void Script::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {
-  Engine::paddingTop = top;
-  Engine::paddingLeft = left;
-  Engine::paddingBottom = bottom;
-  Engine::paddingRight = right;
+  EngineStatics::paddingTop = top;
+  EngineStatics::paddingLeft = left;
+  EngineStatics::paddingBottom = bottom;
+  EngineStatics::paddingRight = right;
 }
 
 void Script::toggleFullScreen() {
@@ -213,17 +213,19 @@ bool Script::isKeyDown(const std::string& control) { return Input::check(control
 bool Script::isKeyPressed(const std::string& control) { return Input::pressed(control); }
 bool Script::isKeyReleased(const std::string& control) { return Input::released(control); }
 
-bool Script::isCtrlDown() { return Input::check(Engine::INTERNAL_CTRL) || Input::check(Engine::INTERNAL_COMMAND); }
+bool Script::isCtrlDown() {
+  return Input::check(EngineStatics::INTERNAL_CTRL) || Input::check(EngineStatics::INTERNAL_COMMAND);
+}
 
-bool Script::isShiftDown() { return Input::check(Engine::INTERNAL_SHIFT); }
+bool Script::isShiftDown() { return Input::check(EngineStatics::INTERNAL_SHIFT); }
 void Script::simulateKeyPress(const std::string& control) { Input::simulateKeyPress(control); }
 void Script::simulateKeyRelease(const std::string& control) { Input::simulateKeyRelease(control); }
 
 bool Script::isMouseDown() { return Input::mouseDown; }
 bool Script::isMousePressed() { return Input::mousePressed; }
 bool Script::isMouseReleased() { return Input::mouseReleased; }
-double Script::getMouseX() { return Input::mouseX / Engine::SCALE; }
-double Script::getMouseY() { return Input::mouseY / Engine::SCALE; }
+double Script::getMouseX() { return Input::mouseX / EngineStatics::SCALE; }
+double Script::getMouseY() { return Input::mouseY / EngineStatics::SCALE; }
 double Script::getMouseWorldX() { return getMouseX() + getScreenX(); }
 double Script::getMouseWorldY() { return getMouseY() + getScreenY(); }
 void Script::showCursor() { platform::Mouse::show(); }

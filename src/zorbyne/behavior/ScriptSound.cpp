@@ -5,8 +5,8 @@
 
 #include "platform/audio/Sound.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptContent.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"

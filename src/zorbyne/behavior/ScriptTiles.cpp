@@ -79,10 +79,10 @@ bool collisionCell(models::actor::Collision* event, models::actor::CollisionPoin
   if (!collidedWithTile(event) || !point) return false;
   const double tw = tileW(), th = tileH();
   if (tw <= 0 || th <= 0) return false;
-  auto px = static_cast<long long>(std::floor(Engine::toPixelUnits(point->x) + 0.5));
-  auto py = static_cast<long long>(std::floor(Engine::toPixelUnits(point->y) + 0.5));
-  auto nx = static_cast<long long>(std::floor(Engine::toPixelUnits(point->normalX) + 0.5));
-  auto ny = static_cast<long long>(std::floor(Engine::toPixelUnits(point->normalY) + 0.5));
+  auto px = static_cast<long long>(std::floor(EngineStatics::toPixelUnits(point->x) + 0.5));
+  auto py = static_cast<long long>(std::floor(EngineStatics::toPixelUnits(point->y) + 0.5));
+  auto nx = static_cast<long long>(std::floor(EngineStatics::toPixelUnits(point->normalX) + 0.5));
+  auto ny = static_cast<long long>(std::floor(EngineStatics::toPixelUnits(point->normalY) + 0.5));
   if (event->thisCollidedWithTile) {
     nx = -nx;
     ny = -ny;
@@ -200,15 +200,15 @@ void Script::setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::in
       const double tw = tileW(), th = tileH();
       auto* model = models::GameModel::instance.get();
       auto found = model ? model->shapes.find(tile->collisionID) : decltype(model->shapes.end()){};
-      if (!Engine::NO_PHYSICS) {
+      if (!EngineStatics::NO_PHYSICS) {
         if (model && found != model->shapes.end() && found->second) {
           // The model's shapes are in pixels of a 32-pixel tile; bodies take
           // physics units.
           const auto& source = *found->second;
           std::vector<box2D::common::math::B2Vec2> points;
           for (std::int32_t i = 0; i < source.m_vertexCount; ++i) {
-            points.emplace_back(Engine::toPhysicalUnits(source.m_vertices[i].x * tw / 32),
-                                Engine::toPhysicalUnits(source.m_vertices[i].y * th / 32));
+            points.emplace_back(EngineStatics::toPhysicalUnits(source.m_vertices[i].x * tw / 32),
+                                EngineStatics::toPhysicalUnits(source.m_vertices[i].y * th / 32));
           }
           auto copy = std::make_shared<box2D::collision::shapes::B2PolygonShape>();
           copy->setAsArray(points, static_cast<std::int32_t>(points.size()));
@@ -220,7 +220,7 @@ void Script::setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::in
       }
     }
   }
-  models::EngineLink::setTileUpdated();
+  models::ActorEngine::setTileUpdated();
 }
 
 void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
@@ -229,7 +229,7 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
   TilePtr tile = l->tiles->getTileAt(row, col);
   if (!tile) return;
   if (tile->collisionID != -1) {
-    if (Engine::NO_PHYSICS) {
+    if (EngineStatics::NO_PHYSICS) {
       if (l->tiles->grid) l->tiles->grid->setTile(col, row, false);
       syncGridMasks(col, row);
     } else {
@@ -244,7 +244,7 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
     }
   }
   l->tiles->setTileAt(row, col, nullptr);
-  models::EngineLink::setTileUpdated();
+  models::ActorEngine::setTileUpdated();
 }
 
 Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape, double x,
@@ -316,8 +316,9 @@ void Script::setColorBackground(std::int32_t color, std::int32_t color2) {
     return;
   }
   models::background::GradientBackground gradient(color, color2);
-  gradient.draw(e->colorLayer->graphics(), 0, 0, runtime::truncToInt32(Engine::screenWidth * Engine::SCALE),
-                runtime::truncToInt32(Engine::screenHeight * Engine::SCALE));
+  gradient.draw(e->colorLayer->graphics(), 0, 0,
+                runtime::truncToInt32(EngineStatics::screenWidth * EngineStatics::SCALE),
+                runtime::truncToInt32(EngineStatics::screenHeight * EngineStatics::SCALE));
 }
 
 std::int32_t Script::getTopLayer() {

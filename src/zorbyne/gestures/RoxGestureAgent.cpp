@@ -4,7 +4,7 @@
 
 #include "platform/input/InputDevices.h"
 #include "runtime/Convert.h"
-#include "zorbyne/EngineClock.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 

@@ -1,9 +1,9 @@
 #include "zorbyne/graphics/BitmapAnimation.h"
 
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::graphics {
 

@@ -1,7 +1,7 @@
 #include "zorbyne/graphics/BitmapWrapper.h"
 
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::graphics {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::graphics {
 

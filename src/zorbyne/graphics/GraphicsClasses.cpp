@@ -6,8 +6,8 @@
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/GLUtil.h"
-#include "zorbyne/graphics/ScaleMode.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/window/ScaleMode.h"
 
 namespace zorbyne::graphics {
 

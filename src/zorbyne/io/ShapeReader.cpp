@@ -5,9 +5,9 @@
 #include "box2D/common/B2Settings.h"
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/io/vrk/Records.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::io {
@@ -16,7 +16,7 @@ using box2D::collision::shapes::B2CircleShape;
 using box2D::collision::shapes::B2EdgeShape;
 using box2D::collision::shapes::B2PolygonShape;
 using box2D::common::math::B2Vec2;
-using models::EngineLink;
+using models::ActorEngine;
 
 platform::geom::Point ShapeReader::readPoint(vrk::VrkPoint& point) {
   const auto v = point.values();

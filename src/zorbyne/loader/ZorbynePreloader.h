@@ -9,8 +9,8 @@
 
 #include "platform/display/Sprite.h"
 #include "runtime/Object.h"
-#include "zorbyne/UniversalWindow.h"
 #include "zorbyne/loader/LoaderInfo.h"
+#include "zorbyne/window/UniversalWindow.h"
 
 namespace zorbyne::loader {
 

@@ -10,8 +10,7 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/ColorMatrixShader.h"
 #include "zorbyne/models/ActorEngine.h"
@@ -20,6 +19,7 @@
 #include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/models/collision/Hitbox.h"
 #include "zorbyne/models/collision/Masklist.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 

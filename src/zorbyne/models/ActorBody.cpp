@@ -10,9 +10,9 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/Animation.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 

@@ -4,7 +4,6 @@
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
@@ -13,6 +12,7 @@
 #include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/models/collision/Hitbox.h"
 #include "zorbyne/models/collision/Masklist.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/motion/TweenObject.h"
 
 namespace zorbyne::models {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "box2D/dynamics/B2Body.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace zorbyne::models {

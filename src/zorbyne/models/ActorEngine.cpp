@@ -5,11 +5,12 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/EngineStatics.h"
+#include "vrk/io/VrkReader.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/RegularLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 
@@ -174,5 +175,34 @@ void ActorEngine::cleanup() {
 }
 
 double ActorEngine::screenX(double sceneX) { return sceneX - EngineStatics::cameraX / EngineStatics::SCALE; }
+
+std::string ActorEngine::imgBase() {
+  return EngineStatics::IMG_BASE.empty() ? std::string("1x") : EngineStatics::IMG_BASE;
+}
+
+std::int32_t ActorEngine::scaledScreenWidth() {
+  return static_cast<std::int32_t>(EngineStatics::screenWidth * EngineStatics::SCALE);
+}
+std::int32_t ActorEngine::scaledScreenHeight() {
+  return static_cast<std::int32_t>(EngineStatics::screenHeight * EngineStatics::SCALE);
+}
+std::int32_t ActorEngine::scaledSceneWidth() {
+  return static_cast<std::int32_t>(EngineStatics::sceneWidth * EngineStatics::SCALE);
+}
+std::int32_t ActorEngine::scaledSceneHeight() {
+  return static_cast<std::int32_t>(EngineStatics::sceneHeight * EngineStatics::SCALE);
+}
+
+void ActorEngine::resetStatics() {
+  tileWidth = 16;
+  tileHeight = 16;
+  gameVrk.reset();
+  sceneListVrk.reset();
+  resources = nullptr;
+  soundFinished = nullptr;
+  channels.clear();
+  backgroundLayers = nullptr;
+  tilesChanged = nullptr;
+}
 
 }  // namespace zorbyne::models

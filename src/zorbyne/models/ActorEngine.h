@@ -5,13 +5,20 @@
 // it; the defaults here are enough to run actors in a scene built in code, and
 // tests use it directly.
 //
+// It is the models' one way up to the engine: what a model must ask of the engine
+// or of the data object (resources, the sound channels, the tile size, redraws)
+// goes through it, the instance's hooks through `engine` and the rest through its
+// statics, which the engine and the data object install.
+//
 // It also owns the actors of the scene: they live in stable storage and are freed
 // only by `cleanup`, so a script may keep a pointer to a dead actor.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,11 +34,16 @@ class B2ContactListener;
 namespace zorbyne::behavior {
 class BehaviorManager;
 }
+namespace vrk::io {
+class VrkReader;
+}
 
 namespace zorbyne::models {
 
 class Actor;
 class Region;
+class Resource;
+class SoundChannel;
 namespace actor {
 class Collision;
 class Group;
@@ -39,6 +51,7 @@ class Group;
 namespace scene {
 class Layer;
 namespace layers {
+class BackgroundLayer;
 class RegularLayer;
 }
 }  // namespace scene
@@ -132,6 +145,46 @@ class ActorEngine {
   const std::vector<std::shared_ptr<Actor>>& storage() const { return pool; }
 
   static double screenX(double sceneX);
+
+  // ---- what the models reach of the engine and the data object ----
+  // Beyond the engine's statics: hooks and readers that the engine and the data
+  // object install, and the current scene's tile size. They are static, so that
+  // models reach them with or without an engine; tests set them directly.
+
+  // Tile size of the current scene (scene pixels), for the layers' camera cells.
+  static inline double tileWidth = 16;
+  static inline double tileHeight = 16;
+
+  // The data object's game and scene-list readers; released once read.
+  static inline std::shared_ptr<vrk::io::VrkReader> gameVrk;
+  static inline std::shared_ptr<vrk::io::VrkReader> sceneListVrk;
+  // The data object's lazy resource map (builds on first use); null when absent.
+  static inline std::function<std::shared_ptr<Resource>(std::int32_t)> resources;
+  // The engine's end-of-sound report for a channel.
+  static inline std::function<void(std::int32_t)> soundFinished;
+  // The engine's 32 channels; stopInstances walks them.
+  static inline std::vector<SoundChannel*> channels;
+  // The engine's background layers, for image backgrounds that reload.
+  static inline std::function<std::vector<scene::layers::BackgroundLayer*>()> backgroundLayers;
+  // The engine's report that a tile changed: every tile layer redraws.
+  static inline std::function<void()> tilesChanged;
+
+  static std::shared_ptr<Resource> resource(std::int32_t id) { return resources ? resources(id) : nullptr; }
+  // The folder word used in asset paths: the engine's asset-scale word ("1x",
+  // "1.5x", "2x", "3x", "4x"), empty before the screen is set up, which reads as "1x".
+  static std::string imgBase();
+  // Scaled pixel sizes: the engine's view and scene times SCALE, truncated.
+  static std::int32_t scaledScreenWidth();
+  static std::int32_t scaledScreenHeight();
+  static std::int32_t scaledSceneWidth();
+  static std::int32_t scaledSceneHeight();
+
+  static void setTileUpdated() {
+    if (tilesChanged) tilesChanged();
+  }
+  // Puts the hooks and readers back to their start values (the engine's statics
+  // have their own reset, Engine::resetStatics).
+  static void resetStatics();
 
  private:
   std::vector<std::shared_ptr<Actor>> pool;

@@ -4,7 +4,6 @@
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
@@ -12,6 +11,7 @@
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 

@@ -4,12 +4,12 @@
 
 #include "box2D/dynamics/B2Body.h"
 #include "runtime/KeptArgs.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/collision/Hitbox.h"
 #include "zorbyne/models/collision/Masklist.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/Easing.h"
 

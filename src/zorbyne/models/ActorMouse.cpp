@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {

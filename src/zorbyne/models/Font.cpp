@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {
@@ -18,7 +18,7 @@ Font::Font(std::int32_t ID, std::int32_t atlasID, std::string name, bool isDefau
 
 std::string Font::descriptorPath() const {
   if (isDefault) return "assets/graphics/default-font.fnt";
-  return "assets/graphics/" + EngineLink::imgBase() + "/font-" + std::to_string(ID) + ".fnt";
+  return "assets/graphics/" + ActorEngine::imgBase() + "/font-" + std::to_string(ID) + ".fnt";
 }
 
 void Font::loadGraphics() {

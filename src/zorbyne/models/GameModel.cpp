@@ -6,13 +6,13 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/io/AttributeValues.h"
 #include "zorbyne/io/ShapeReader.h"
 #include "zorbyne/io/vrk/Records.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {
@@ -29,13 +29,13 @@ bool Atlas::isActive(std::int32_t atlasID) {
 
 GameModel* GameModel::get() {
   if (instance) return instance.get();
-  if (!EngineLink::gameVrk) throw runtime::NullObjectReference();
-  ::vrk::io::VrkValue root = EngineLink::gameVrk->getRoot();
+  if (!ActorEngine::gameVrk) throw runtime::NullObjectReference();
+  ::vrk::io::VrkValue root = ActorEngine::gameVrk->getRoot();
   auto* game = root.as<rv::VrkGame>();
   if (!game) throw runtime::NullObjectReference();
   auto model = std::make_shared<GameModel>(*game);
   instance = model;
-  EngineLink::gameVrk.reset();
+  ActorEngine::gameVrk.reset();
   return instance.get();
 }
 
@@ -105,8 +105,8 @@ bool GameModel::collides(std::int32_t a, std::int32_t b) {
 
 void GameModel::loadScenes() {
   scenes.clear();
-  if (!EngineLink::sceneListVrk) return;
-  ::vrk::io::VrkValue root = EngineLink::sceneListVrk->getRoot();
+  if (!ActorEngine::sceneListVrk) return;
+  ::vrk::io::VrkValue root = ActorEngine::sceneListVrk->getRoot();
   if (auto* list = root.as<::vrk::io::VrkList>()) {
     const int n = list->length();
     for (int i = 0; i < n; ++i) {
@@ -115,7 +115,7 @@ void GameModel::loadScenes() {
       scenes[id] = std::make_shared<Scene>(id, h->getName());
     }
   }
-  EngineLink::sceneListVrk.reset();
+  ActorEngine::sceneListVrk.reset();
 }
 
 std::unordered_map<std::int32_t, std::shared_ptr<GameModel::Shape>> GameModel::readShapes(rv::VrkGame& root) {

@@ -10,9 +10,9 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {

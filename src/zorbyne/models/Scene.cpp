@@ -8,20 +8,20 @@
 #include "runtime/Convert.h"
 #include "vrk/io/VrkList.h"
 #include "vrk/io/VrkReader.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/graphics/BlendModes.h"
 #include "zorbyne/io/AttributeValues.h"
 #include "zorbyne/io/ShapeReader.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/io/vrk/Typedefs.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/PolyDecompBayazit.h"
 
@@ -175,7 +175,7 @@ std::shared_ptr<scene::ActorInstance> Scene::readActorInstance(rv::VrkActorInsta
   const bool isCustomized = r.getCustomized();
   runtime::MapRef values = isCustomized ? io::AttributeValues::readBehaviors(r.getSnippets()) : nullptr;
   if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1.0;
-  if (!EngineLink::resource(actorID)) return nullptr;
+  if (!ActorEngine::resource(actorID)) return nullptr;
   auto a = std::make_shared<scene::ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, orderInLayer, angle,
                                                   groupID, actorID, values, isCustomized);
   if (a->actorType)

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
 #include "zorbyne/utils/Log.h"
@@ -53,7 +53,7 @@ std::shared_ptr<scene::TileLayer> Scene::readRawLayer(ByteStream& bytes, std::in
     if (s != -1) {
       auto it = tilesets.find(s);
       if (it == tilesets.end())
-        it = tilesets.emplace(s, std::dynamic_pointer_cast<scene::Tileset>(EngineLink::resource(s))).first;
+        it = tilesets.emplace(s, std::dynamic_pointer_cast<scene::Tileset>(ActorEngine::resource(s))).first;
       tileset = it->second;
     }
     if (a < 0) a = -(a + 1);

@@ -2,8 +2,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/audio/Sound.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
 
@@ -47,8 +47,8 @@ std::shared_ptr<platform::SoundChannel> Sound::loop(std::int32_t, double positio
 }
 
 void Sound::stopInstances() {
-  for (std::size_t i = 0; i < EngineLink::channels.size(); ++i) {
-    auto* c = EngineLink::channels[i];
+  for (std::size_t i = 0; i < ActorEngine::channels.size(); ++i) {
+    auto* c = ActorEngine::channels[i];
     if (c && src && c->currentSource == src) c->stopSound();
   }
 }

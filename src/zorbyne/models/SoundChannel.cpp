@@ -1,6 +1,6 @@
 #include "zorbyne/models/SoundChannel.h"
 
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/utils/motion/Easing.h"
 
@@ -85,7 +85,7 @@ std::shared_ptr<platform::SoundChannel> models::SoundChannel::loopSound(const st
 
 void models::SoundChannel::stopped() {
   detach(stoppedId);
-  if (EngineLink::soundFinished) EngineLink::soundFinished(channelNum);
+  if (ActorEngine::soundFinished) ActorEngine::soundFinished(channelNum);
   else currentSound = nullptr;
 }
 

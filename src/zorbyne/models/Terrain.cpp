@@ -10,7 +10,7 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2FixtureDef.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models {
 

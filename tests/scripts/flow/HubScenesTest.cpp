@@ -8,7 +8,7 @@
 #include "platform/store/SharedObject.h"
 #include "scripts/flow/MenuBehaviours.h"
 #include "scripts/flow/SceneEvents_Menus.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Utils.h"
 

@@ -6,7 +6,7 @@
 #include "scripts/flow/Design_236_236_SceneManager.h"
 #include "scripts/flow/FlowTables.h"
 #include "scripts/support/Music.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "FlowScenes.h"
 #include "scripts/flow/Design_471_471_2PSceneManager.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runtime/Registry.h"
 #include "scripts/heroes/Cameras.h"
 #include "scripts/heroes/SmallBehaviours.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -8,7 +8,7 @@
 
 #include "AppRun.h"
 #include "HeroFixtures.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "scripts/levels/SceneEvents_99_to_124.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/actor/Collision.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "scripts/levels/kit/JetpackSwap.h"
 #include "scripts/levels/kit/ScrollingView.h"
 #include "scripts/levels/kit/XStages.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -5,7 +5,7 @@
 #include "GameKit.h"
 #include "scripts/pack/effects/ActorParallax.h"
 #include "scripts/pack/effects/SwitchBackgrounds.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Layer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/scenes/ChangeScenes.h"
 #include "scripts/pack/time/DayandNightCycle.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Placements.h"
 
 namespace scripts {

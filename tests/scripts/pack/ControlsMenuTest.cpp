@@ -16,9 +16,9 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/controls/SetControls.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/Key.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Utils.h"
 

@@ -16,8 +16,8 @@
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "scripts/pack/dialogs/ResizeMenuWindow.h"
 #include "scripts/pack/dialogs/ScreenMessage.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Font.h"
 
 namespace {

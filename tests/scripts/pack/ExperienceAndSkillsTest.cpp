@@ -20,7 +20,7 @@
 #include "scripts/pack/progression/PackDemoProgression.h"
 #include "scripts/pack/progression/UseSkill.h"
 #include "scripts/support/GameAttributes.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

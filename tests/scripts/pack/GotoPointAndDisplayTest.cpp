@@ -12,7 +12,7 @@
 #include "scripts/pack/events/EventsManager.h"
 #include "scripts/pack/events/GotoPoint.h"
 #include "scripts/pack/events/InteractDisplay.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace {
 

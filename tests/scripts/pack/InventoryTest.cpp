@@ -9,7 +9,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/items/Inventory.h"
 #include "scripts/pack/items/Money.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "scripts/pack/progression/CharacterStatus.h"
 #include "scripts/pack/progression/CombatStatistics.h"
 #include "scripts/pack/time/TimeCount.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

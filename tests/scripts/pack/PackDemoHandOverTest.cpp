@@ -11,8 +11,8 @@
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
 #include "scripts/pack/controls/SetControls.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/Key.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/display/InputEvents.h"
 #include "runtime/Registry.h"
 #include "scripts/pack/PackToolkit.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/input/Input.h"
 
 namespace scripts {
 

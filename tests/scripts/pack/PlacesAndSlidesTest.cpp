@@ -9,7 +9,7 @@
 #include "scripts/pack/scenes/SlideCamera.h"
 #include "scripts/pack/time/DayandNightCycle.h"
 #include "scripts/pack/time/PositionbyTimeofDay.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace {
 

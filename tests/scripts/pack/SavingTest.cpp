@@ -10,7 +10,7 @@
 #include "runtime/Registry.h"
 #include "scripts/pack/saving/SaveActors.h"
 #include "scripts/pack/saving/SaveStatus.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -8,7 +8,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/scenes/SceneSoundtrack.h"
 #include "scripts/pack/time/DayandNightCycle.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/SoundChannel.h"
 
 namespace {

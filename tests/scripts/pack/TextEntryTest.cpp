@@ -13,8 +13,8 @@
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/entry/NewGame.h"
 #include "scripts/pack/entry/TextInput.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace {
 

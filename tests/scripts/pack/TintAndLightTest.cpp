@@ -14,8 +14,8 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/effects/LightSource.h"
 #include "scripts/pack/effects/TintScreen.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/scene/Layer.h"
 

@@ -4,8 +4,8 @@
 
 #include "GameKit.h"
 #include "platform/steam/SteamWrap.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Group.h"
 

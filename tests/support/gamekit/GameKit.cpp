@@ -21,20 +21,20 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/Universal.h"
-#include "zorbyne/UniversalWindow.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/loader/Data.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/TweenManager.h"
+#include "zorbyne/window/Universal.h"
+#include "zorbyne/window/UniversalWindow.h"
 
 namespace gamekit {
 
@@ -135,7 +135,7 @@ void Game::start(std::int32_t sceneID, Options options) {
   zorbyne::Config::startInFullScreen = false;
   zorbyne::Data::resetStatics();
   zorbyne::models::GameModel::resetStatics();
-  zorbyne::models::EngineLink::resetStatics();
+  zorbyne::models::ActorEngine::resetStatics();
   platform::Audio::openNull([this] { return static_cast<double>(now_); });
   SoundChannel::resetStatics();
   dataFolder_ = newDataFolder();
@@ -198,7 +198,7 @@ Game::~Game() {
   Script::resetStatics();
   zorbyne::Data::resetStatics();
   zorbyne::models::GameModel::resetStatics();
-  zorbyne::models::EngineLink::resetStatics();
+  zorbyne::models::ActorEngine::resetStatics();
   platform::Assets::unloadLibrary("default");
   platform::Assets::clearCache();
   platform::Audio::close();

@@ -7,9 +7,9 @@
 #include "levelcheck/LevelRun.h"
 #include "scripts/objects/TriggerZones.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace levelcheck {
 

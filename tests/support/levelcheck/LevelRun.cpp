@@ -9,9 +9,9 @@
 #include "scripts/heroes/JumpAndRunMovement.h"
 #include "scripts/objects/TriggerZones.h"
 #include "scripts/support/Ids.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace levelcheck {
 

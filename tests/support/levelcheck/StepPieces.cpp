@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "scripts/support/Ids.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace levelcheck {
 

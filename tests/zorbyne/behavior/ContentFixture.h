@@ -9,15 +9,15 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioBuffer.h"
 #include "platform/audio/Sound.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/models/scene/Layer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
 namespace contenttest {

@@ -5,11 +5,11 @@
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace scriptservices {
 

@@ -2,8 +2,8 @@
 // positions, their tweens, the origin, screenshots and actor pictures.
 #include "ContentFixture.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Config.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/utils/Utils.h"

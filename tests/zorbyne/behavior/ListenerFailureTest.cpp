@@ -2,7 +2,7 @@
 // the list it sat on, in every build; wrapped listeners keep the name of what they
 // wrap, without becoming equal to it. An anonymous function logs its error text.
 #include "BehaviorFixture.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace behaviortest {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "ScriptServicesFixture.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/SceneScript.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace scriptservices {
 

@@ -6,10 +6,8 @@
 
 #include "../graphics/EffectsFixture.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/SceneContent.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -19,6 +17,8 @@
 #include "zorbyne/graphics/transitions/PixelizeTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {
 

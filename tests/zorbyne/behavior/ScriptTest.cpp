@@ -4,7 +4,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 
 namespace behaviortest {
 namespace {

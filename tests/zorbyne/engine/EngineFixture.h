@@ -13,21 +13,21 @@
 #include "platform/assets/Assets.h"
 #include "platform/display/Sprite.h"
 #include "runtime/Trace.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/SceneContent.h"
-#include "zorbyne/Universal.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/behavior/TimedTask.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/scenecontent/SceneContent.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/TweenManager.h"
+#include "zorbyne/window/Universal.h"
 
 namespace enginetest {
 
@@ -160,7 +160,7 @@ class ShippedContentTest : public EngineTest {
     EngineTest::TearDown();
     zorbyne::Data::resetStatics();
     zorbyne::models::GameModel::resetStatics();
-    zorbyne::models::EngineLink::resetStatics();
+    zorbyne::models::ActorEngine::resetStatics();
     platform::Assets::unloadLibrary("default");
   }
 };

@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 #include "Fakes.h"
-#include "zorbyne/EngineScaleUpdateListener.h"
+#include "zorbyne/engine/EngineScaleUpdateListener.h"
 #include "zorbyne/models/actor/ActorType.h"
 
 namespace enginetest {

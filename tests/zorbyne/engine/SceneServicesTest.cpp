@@ -7,7 +7,7 @@
 #include "platform/geom/Rectangle.h"
 #include "zorbyne/graphics/transitions/FadeInTransition.h"
 #include "zorbyne/graphics/transitions/FadeOutTransition.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
@@ -64,8 +64,8 @@ TEST_F(EngineTest, SoundEndReachesTheSoundThenTheChannelListeners) {
   engine->whenChannelEndedEvents->getOrCreate(Dynamic(4))->add(idleWhenCalled("other channel"));
   logged.clear();
   // The channels report through the model's link.
-  ASSERT_TRUE(zorbyne::models::EngineLink::soundFinished);
-  zorbyne::models::EngineLink::soundFinished(3);
+  ASSERT_TRUE(zorbyne::models::ActorEngine::soundFinished);
+  zorbyne::models::ActorEngine::soundFinished(3);
   EXPECT_EQ(ev, (Events{"sound idle", "channel idle"}));
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].rfind("soundFinished: broken listener", 0), 0u) << logged[0];
@@ -73,8 +73,8 @@ TEST_F(EngineTest, SoundEndReachesTheSoundThenTheChannelListeners) {
   engine->soundFinished(32);
   engine->soundFinished(-1);
   EXPECT_EQ(ev.size(), 2u);
-  ASSERT_EQ(zorbyne::models::EngineLink::channels.size(), 32u);
-  EXPECT_EQ(zorbyne::models::EngineLink::channels[3], &channel);
+  ASSERT_EQ(zorbyne::models::ActorEngine::channels.size(), 32u);
+  EXPECT_EQ(zorbyne::models::ActorEngine::channels[3], &channel);
 }
 
 TEST_F(EngineTest, CleanupDropsTheScenesTasksAndListenerLists) {

@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "box2D/common/math/B2Vec2.h"
 #include "runtime/Registry.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/models/scene/Layer.h"
 
@@ -295,7 +295,7 @@ TEST_F(EngineTest, StaticsByNameAreTheOnesTheModelsRead) {
   ASSERT_TRUE(c.setStatic("screenWidth", 300));
   ASSERT_TRUE(c.setStatic("physicsScale", 20.0));
   EXPECT_EQ(zorbyne::EngineStatics::SCALE, 2.0);
-  EXPECT_EQ(zorbyne::models::EngineLink::scaledScreenWidth(), 600);
+  EXPECT_EQ(zorbyne::models::ActorEngine::scaledScreenWidth(), 600);
   EXPECT_EQ(zorbyne::EngineStatics::toPhysicalUnits(50), 2.5);
   zorbyne::EngineStatics::cameraX = 12;
   EXPECT_EQ(runtime::toNumber(c.getStatic("cameraX")), 12.0);

@@ -7,8 +7,8 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "zorbyne/EngineClock.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/display/Filters.h"
 #include "support/EngineStatics.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"

@@ -19,15 +19,15 @@
 #include "platform/gl/Renderer.h"
 #include "runtime/Trace.h"
 #include "support/Pixels.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Universal.h"
-#include "zorbyne/UniversalPlatformWindow.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/TweenManager.h"
+#include "zorbyne/window/Universal.h"
+#include "zorbyne/window/UniversalPlatformWindow.h"
 
 namespace effectstest {
 

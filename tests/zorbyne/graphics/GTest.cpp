@@ -4,7 +4,7 @@
 
 #include "TestFonts.h"
 #include "support/EngineStatics.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Actor.h"
 

@@ -3,7 +3,7 @@
 #include "platform/display/Filters.h"
 #include "runtime/Trace.h"
 #include "support/EngineStatics.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/ColorMatrixShader.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "zorbyne/UniversalScales.h"
 #include "zorbyne/graphics/BlendModes.h"
-#include "zorbyne/graphics/ScaleMode.h"
+#include "zorbyne/window/ScaleMode.h"
+#include "zorbyne/window/UniversalScales.h"
 
 using platform::display::BlendMode;
 using runtime::Dynamic;

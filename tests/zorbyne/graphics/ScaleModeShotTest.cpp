@@ -12,10 +12,10 @@
 #include "platform/display/Sprite.h"
 #include "support/GLWindowTest.h"
 #include "support/Pixels.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Universal.h"
-#include "zorbyne/UniversalPlatformWindow.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/window/Universal.h"
+#include "zorbyne/window/UniversalPlatformWindow.h"
 
 using platform::bitmap::BitmapData;
 using platform::display::Sprite;

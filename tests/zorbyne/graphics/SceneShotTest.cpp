@@ -15,7 +15,7 @@
 #include "support/EngineStatics.h"
 #include "support/GLWindowTest.h"
 #include "support/Pixels.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"

@@ -2,7 +2,7 @@
 
 #include "TestFonts.h"
 #include "support/EngineStatics.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 
 using platform::display::FillStyle;

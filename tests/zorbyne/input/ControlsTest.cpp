@@ -332,8 +332,8 @@ TEST_F(InputTest, ReloadingTheConfigurationLeavesNoStaleBindings) {
 }  // namespace inputtest
 
 #include "runtime/Registry.h"
-#include "zorbyne/InputServices.h"
-#include "zorbyne/Key.h"
+#include "zorbyne/input/InputServices.h"
+#include "zorbyne/input/Key.h"
 
 namespace inputtest {
 namespace {
@@ -371,7 +371,7 @@ TEST_F(InputTest, InputClassesAnswerByName) {
 }  // namespace
 }  // namespace inputtest
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace inputtest {
 namespace {

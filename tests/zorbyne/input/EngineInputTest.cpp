@@ -11,16 +11,16 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "support/EngineStatics.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/EngineClock.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/InputServices.h"
-#include "zorbyne/JoystickButton.h"
-#include "zorbyne/Universal.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/InputServices.h"
+#include "zorbyne/input/JoystickButton.h"
+#include "zorbyne/statics/EngineClock.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/TweenManager.h"
+#include "zorbyne/window/Universal.h"
 
 namespace {
 

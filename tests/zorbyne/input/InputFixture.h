@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "runtime/Trace.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/JoystickButton.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/JoystickButton.h"
 #include "zorbyne/utils/Log.h"
 
 namespace inputtest {

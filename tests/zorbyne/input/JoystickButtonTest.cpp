@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "zorbyne/Input.h"
-#include "zorbyne/JoystickButton.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/JoystickButton.h"
 
 using zorbyne::Input;
 using zorbyne::JoystickButton;

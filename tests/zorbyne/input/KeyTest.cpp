@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "zorbyne/Key.h"
+#include "zorbyne/input/Key.h"
 
 using zorbyne::Key;
 

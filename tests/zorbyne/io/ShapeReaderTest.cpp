@@ -1,7 +1,7 @@
 // Shapes from points: circles and polygons centred on the frame, vertex order, and the
 // wireframe's closed edge loop.
 #include "../models/ModelTestSupport.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/ShapeReader.h"
 
 using namespace modeltest;

@@ -8,8 +8,8 @@
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "support/Damage.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/ActorReaders.h"
 #include "zorbyne/io/Readers.h"
 

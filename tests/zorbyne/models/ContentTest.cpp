@@ -16,7 +16,7 @@
 #include "platform/gl/Renderer.h"
 #include "support/Pixels.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/Readers.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Font.h"
@@ -91,18 +91,18 @@ class ContentTest : public ModelTest {
     zorbyne::Engine::SCALE = 1;
     zorbyne::Engine::screenWidth = 128;
     zorbyne::Engine::screenHeight = 64;
-    EngineLink::gameVrk = readerOver("assets/data/game.vrk");
-    EngineLink::sceneListVrk = readerOver("assets/data/scenes.vrk");
+    ActorEngine::gameVrk = readerOver("assets/data/game.vrk");
+    ActorEngine::sceneListVrk = readerOver("assets/data/scenes.vrk");
     model = GameModel::get();
     data = std::make_unique<ContentData>();
-    EngineLink::resources = [this](std::int32_t id) { return data->get(id); };
+    ActorEngine::resources = [this](std::int32_t id) { return data->get(id); };
     model->loadScenes();
     scene = model->scenes.at(1);
     scene->load();
     zorbyne::Engine::sceneWidth = scene->sceneWidth;
     zorbyne::Engine::sceneHeight = scene->sceneHeight;
-    EngineLink::tileWidth = scene->tileWidth;
-    EngineLink::tileHeight = scene->tileHeight;
+    ActorEngine::tileWidth = scene->tileWidth;
+    ActorEngine::tileHeight = scene->tileHeight;
   }
   void TearDown() override {
     Font::loadAngelCode = nullptr;
@@ -200,11 +200,11 @@ TEST_F(ContentTest, GameModelAndSceneLoad) {
 // the screen is set up) means "1x". A scale whose folder the content lacks loads no
 // images, and the resources draw nothing until the word changes back.
 TEST_F(ContentTest, AssetScaleFolderChoice) {
-  EXPECT_EQ(EngineLink::imgBase(), "1x");
+  EXPECT_EQ(ActorEngine::imgBase(), "1x");
   auto ts = std::dynamic_pointer_cast<scene::Tileset>(data->get(8));
   ASSERT_NE(ts->flTileset, nullptr);
   bool tilesChanged = false;
-  EngineLink::tilesChanged = [&] { tilesChanged = true; };
+  ActorEngine::tilesChanged = [&] { tilesChanged = true; };
   zorbyne::Engine::IMG_BASE = "2x";
   ts->reloadGraphics(-1);
   EXPECT_EQ(ts->pixels, nullptr);
@@ -300,7 +300,7 @@ class ContentScreenshotTest : public ContentTest {
     colour = std::make_shared<platform::display::Sprite>();
     stage->addChild(colour);
     std::dynamic_pointer_cast<Background>(scene->colorBackground)
-        ->draw(colour->graphics(), 0, 0, EngineLink::scaledScreenWidth(), EngineLink::scaledScreenHeight());
+        ->draw(colour->graphics(), 0, 0, ActorEngine::scaledScreenWidth(), ActorEngine::scaledScreenHeight());
     for (auto& l : scene->layerStack()) {
       if (auto* b = dynamic_cast<scene::layers::BackgroundLayer*>(l.get())) b->load();
       stage->addChild(l);

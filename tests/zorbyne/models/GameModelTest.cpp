@@ -11,8 +11,8 @@
 #include "box2D/dynamics/B2World.h"
 #include "support/Damage.h"
 #include "vrk/io/VrkList.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/BehaviorReader.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Scene.h"
@@ -44,7 +44,7 @@ TEST_F(GameModelTest, BuiltInGroupsFollowTheGamesOwnAndSizeTheTable) {
     for (bool b : row) EXPECT_FALSE(b);
   }
   // Released after reading.
-  EXPECT_EQ(EngineLink::gameVrk, nullptr);
+  EXPECT_EQ(ActorEngine::gameVrk, nullptr);
 }
 
 TEST_F(GameModelTest, PairsMarkBothCellsAndListBothWays) {
@@ -160,13 +160,13 @@ TEST_F(GameModelTest, AtlasesAttributesAndScenes) {
   EXPECT_DOUBLE_EQ((*levels)[1].getFloat(), 2.5);
   EXPECT_EQ(attrs->get("Bests").getMap()->get("14").getInt(), 1234);
 
-  EngineLink::sceneListVrk = readerOf(R"({"kind":"scenes","root":{"$list":"VrkSceneHeader","items":[
+  ActorEngine::sceneListVrk = readerOf(R"({"kind":"scenes","root":{"$list":"VrkSceneHeader","items":[
       {"id":14,"name":"Level 1"},{"id":3,"name":"Title"},{"id":14,"name":"Again"}]}})");
   m->loadScenes();
   ASSERT_EQ(m->scenes.size(), 2u);
   EXPECT_EQ(m->scenes[14]->name, "Again");
   EXPECT_EQ(m->scenes[3]->getID(), 3);
-  EXPECT_EQ(EngineLink::sceneListVrk, nullptr);
+  EXPECT_EQ(ActorEngine::sceneListVrk, nullptr);
 
   GameModel::resetStatics();
   EXPECT_EQ(GameModel::instance, nullptr);
@@ -219,7 +219,7 @@ TEST_F(GameModelTest, DamagedGameAndBehaviourFilesNeverCrash) {
   for (int i = 0; i < 1000; ++i) {
     GameModel::resetStatics();
     try {
-      EngineLink::gameVrk = readerOver(damage(game, i));
+      ActorEngine::gameVrk = readerOver(damage(game, i));
       GameModel::get();
       ++built;
     } catch (const std::exception&) {

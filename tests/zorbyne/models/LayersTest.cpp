@@ -3,8 +3,8 @@
 #include "ModelTestSupport.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Graphics.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Layer.h"
@@ -31,7 +31,7 @@ class LayersTest : public ModelTest {
 TEST_F(LayersTest, CameraCellsDecideTheRedrawWithPixelSnapping) {
   zorbyne::Config::pixelsnap = true;
   zorbyne::Engine::SCALE = 3;
-  EngineLink::tileWidth = EngineLink::tileHeight = 16;
+  ActorEngine::tileWidth = ActorEngine::tileHeight = 16;
   auto l = layer();
   EXPECT_TRUE(l->cameraMoved);  // drawn in the first frame whatever the camera does
   l->updatePosition(0, 0, 10);

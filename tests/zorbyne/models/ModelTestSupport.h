@@ -15,7 +15,7 @@
 #include "zorbyne/io/vrk/RecordJson.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/io/vrk/Typedefs.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Resource.h"
 #include "zorbyne/models/scene/TileLayer.h"
@@ -24,7 +24,7 @@
 namespace modeltest {
 
 using Json = nlohmann::ordered_json;
-using zorbyne::models::EngineLink;
+using zorbyne::models::ActorEngine;
 
 inline std::vector<uint8_t> compile(const std::string& json) {
   return zorbyne::io::vrk::RecordJson::compile(Json::parse(json));
@@ -43,7 +43,7 @@ class ModelTest : public ::testing::Test {
     testsupport::resetEngineStatics();
     zorbyne::models::GameModel::resetStatics();
     zorbyne::models::scene::TileLayer::resetStatics();
-    EngineLink::resources = [this](std::int32_t id) -> std::shared_ptr<zorbyne::models::Resource> {
+    ActorEngine::resources = [this](std::int32_t id) -> std::shared_ptr<zorbyne::models::Resource> {
       auto it = resources.find(id);
       return it == resources.end() ? nullptr : it->second;
     };
@@ -63,7 +63,7 @@ class ModelTest : public ::testing::Test {
   }
   // Builds the game model from a VrkGame description ("root" object only).
   zorbyne::models::GameModel* buildGame(const std::string& rootJson) {
-    EngineLink::gameVrk = readerOf(R"({"kind":"game","root":)" + rootJson + "}");
+    ActorEngine::gameVrk = readerOf(R"({"kind":"game","root":)" + rootJson + "}");
     return zorbyne::models::GameModel::get();
   }
 

@@ -21,10 +21,10 @@ class SoundChannelTest : public ModelTest {
     platform::Audio::openNull([this] { return now; });
     for (int i = 0; i < SoundChannel::COUNT; ++i) {
       channels.push_back(std::make_unique<SoundChannel>(nullptr, i));
-      EngineLink::channels.push_back(channels.back().get());
+      ActorEngine::channels.push_back(channels.back().get());
     }
     // The engine's end-of-sound: clears the playback and counts the report.
-    EngineLink::soundFinished = [this](std::int32_t n) {
+    ActorEngine::soundFinished = [this](std::int32_t n) {
       channels[static_cast<std::size_t>(n)]->currentSound = nullptr;
       finished.push_back(n);
     };

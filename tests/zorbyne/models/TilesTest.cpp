@@ -2,7 +2,7 @@
 // the neighbourhood rule on a tile layer, variant images and the padded sheet.
 #include "ModelTestSupport.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Autotile.h"
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"

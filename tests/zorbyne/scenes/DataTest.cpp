@@ -15,8 +15,8 @@ TEST_F(SceneFixture, DataIsMadeOnceAndReadAgainAfterReset) {
   // The game model has taken the game file and the scene list.
   auto* model = zorbyne::models::GameModel::get();
   model->loadScenes();
-  EXPECT_EQ(zorbyne::models::EngineLink::gameVrk, nullptr);
-  EXPECT_EQ(zorbyne::models::EngineLink::sceneListVrk, nullptr);
+  EXPECT_EQ(zorbyne::models::ActorEngine::gameVrk, nullptr);
+  EXPECT_EQ(zorbyne::models::ActorEngine::sceneListVrk, nullptr);
   EXPECT_TRUE(model->scenes.count(14));
   EXPECT_TRUE(model->scenes.count(61));
   Data::resetStatics();

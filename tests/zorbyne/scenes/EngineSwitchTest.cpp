@@ -5,8 +5,7 @@
 
 #include "../engine/EngineFixture.h"
 #include "platform/assets/Assets.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
@@ -16,6 +15,7 @@
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 
 using namespace enginetest;
 

@@ -10,15 +10,15 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Trace.h"
 #include "support/EngineStatics.h"
-#include "zorbyne/Data.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/SceneContent.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/loader/Data.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/TileLayer.h"
+#include "zorbyne/scenecontent/SceneContent.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scenetest {

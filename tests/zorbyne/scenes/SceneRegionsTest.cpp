@@ -5,7 +5,7 @@
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"

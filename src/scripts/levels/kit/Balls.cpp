@@ -1,7 +1,7 @@
 #include "scripts/levels/kit/Balls.h"
 
 #include "runtime/Errors.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -5,9 +5,9 @@
 
 #include "platform/display/InputEvents.h"
 #include "scripts/support/GameAttributes.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/Key.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace scripts {

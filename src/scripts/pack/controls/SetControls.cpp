@@ -9,8 +9,8 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/Key.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace scripts {

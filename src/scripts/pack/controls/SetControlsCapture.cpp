@@ -9,7 +9,7 @@
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
 #include "scripts/support/Progress.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace scripts {

@@ -7,9 +7,9 @@
 
 #include "platform/bitmap/BlendMode.h"
 #include "runtime/Convert.h"
-#include "zorbyne/Input.h"
-#include "zorbyne/Key.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/input/Input.h"
+#include "zorbyne/input/Key.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace scripts {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/motion/Easing.h"

@@ -4,6 +4,7 @@
 
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {

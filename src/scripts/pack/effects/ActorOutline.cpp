@@ -7,6 +7,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts {
 

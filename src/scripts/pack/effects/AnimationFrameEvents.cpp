@@ -4,7 +4,7 @@
 #include "scripts/pack/effects/AnimationFrameEvents.h"
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 
 namespace scripts {

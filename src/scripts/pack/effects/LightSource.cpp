@@ -3,8 +3,8 @@
 #include "scripts/pack/effects/LightSource.h"
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/BehaviorManager.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

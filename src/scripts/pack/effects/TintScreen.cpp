@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/models/scene/Layer.h"
 

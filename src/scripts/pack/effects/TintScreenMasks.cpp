@@ -9,6 +9,7 @@
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

@@ -2,7 +2,7 @@
 #include "scripts/pack/entry/PackDemoEntry.h"
 
 #include "platform/input/InputDevices.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 
 namespace scripts {
 

@@ -7,8 +7,8 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
-#include "zorbyne/Input.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/utils/motion/Easing.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
 

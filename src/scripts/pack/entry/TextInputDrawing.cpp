@@ -9,6 +9,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/display/Filters.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Layer.h"
 
 namespace scripts {

@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

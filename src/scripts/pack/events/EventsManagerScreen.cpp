@@ -3,7 +3,7 @@
 // scene's timers and the event actor's effects.
 #include "scripts/pack/events/EventsManager.h"
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

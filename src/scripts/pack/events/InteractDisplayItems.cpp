@@ -5,8 +5,8 @@
 
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
-#include "zorbyne/Engine.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/utils/Log.h"
 

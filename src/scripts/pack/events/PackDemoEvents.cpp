@@ -1,7 +1,7 @@
 // "Pack Demo Events": one step at a time, as a player would read and press.
 #include "scripts/pack/events/PackDemoEvents.h"
 
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 
 namespace scripts {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/Input.h"
 
 namespace scripts {
 

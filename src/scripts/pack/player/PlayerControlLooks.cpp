@@ -3,7 +3,7 @@
 #include "scripts/pack/player/PlayerControl.h"
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/Font.h"
 

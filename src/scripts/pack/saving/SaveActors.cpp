@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Log.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {

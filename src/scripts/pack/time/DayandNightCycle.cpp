@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "runtime/Convert.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

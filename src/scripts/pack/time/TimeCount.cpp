@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/behavior/ScriptImages.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace scripts {

@@ -11,7 +11,7 @@
 #include "platform/bitmap/PNG.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/render/DrawList.h"
-#include "zorbyne/Config.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 
 namespace zorbyne::graphics::fonts {

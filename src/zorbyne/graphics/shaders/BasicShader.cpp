@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/Registry.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/shaders/ColorShaders.h"
 #include "zorbyne/graphics/shaders/FilterShaders.h"
 #include "zorbyne/utils/Log.h"

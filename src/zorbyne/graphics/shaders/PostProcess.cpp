@@ -11,11 +11,11 @@
 #include "platform/gl/GLTexture.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/Universal.h"
 #include "zorbyne/graphics/shaders/BasicShader.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/Easing.h"
+#include "zorbyne/window/Universal.h"
 
 namespace zorbyne::graphics::shaders {
 

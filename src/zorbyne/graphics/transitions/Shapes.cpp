@@ -5,11 +5,11 @@
 #include <random>
 
 #include "runtime/Convert.h"
-#include "zorbyne/EngineStatics.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/motion/Easing.h"
 

@@ -2,7 +2,7 @@
 
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -24,8 +24,8 @@ Transition::Transition(double d) : duration(d) {
   }
 }
 
-double Transition::drawWidth() { return Engine::screenWidth * Engine::SCALE; }
-double Transition::drawHeight() { return Engine::screenHeight * Engine::SCALE; }
+double Transition::drawWidth() { return EngineStatics::screenWidth * EngineStatics::SCALE; }
+double Transition::drawHeight() { return EngineStatics::screenHeight * EngineStatics::SCALE; }
 
 std::int32_t Transition::durationMs() const { return runtime::truncToInt32(duration * 1000); }
 

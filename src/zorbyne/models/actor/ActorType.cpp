@@ -1,6 +1,6 @@
 #include "zorbyne/models/actor/ActorType.h"
 
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 
 namespace zorbyne::models::actor {
 
@@ -31,11 +31,11 @@ ActorType::ActorType(std::int32_t ID, std::int32_t atlasID, std::string name, st
       autoScale(autoScale), pausable(pausable), ignoreGravity(ignoreGravity) {}
 
 void ActorType::loadGraphics() {
-  if (auto sprite = EngineLink::resource(spriteID)) sprite->loadGraphics();
+  if (auto sprite = ActorEngine::resource(spriteID)) sprite->loadGraphics();
 }
 
 void ActorType::unloadGraphics() {
-  if (auto sprite = EngineLink::resource(spriteID)) sprite->unloadGraphics();
+  if (auto sprite = ActorEngine::resource(spriteID)) sprite->unloadGraphics();
 }
 
 }  // namespace zorbyne::models::actor

@@ -5,13 +5,13 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/GLUtil.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/actor/Sprite.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models::actor {
@@ -54,7 +54,7 @@ Animation::~Animation() {
 std::string Animation::sheetPath() const { return sheetPath(parent ? parent->ID : 0, animID); }
 
 std::string Animation::sheetPath(std::int32_t spriteID, std::int32_t animID) {
-  return "assets/graphics/" + EngineLink::imgBase() + "/sprite-" + std::to_string(spriteID) + "-" +
+  return "assets/graphics/" + ActorEngine::imgBase() + "/sprite-" + std::to_string(spriteID) + "-" +
          std::to_string(animID) + ".png";
 }
 

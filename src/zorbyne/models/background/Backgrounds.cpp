@@ -6,7 +6,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/geom/Matrix.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
 
 namespace zorbyne::models::background {
@@ -67,7 +67,7 @@ ScrollingBackground::ScrollingBackground(std::int32_t ID, std::int32_t atlasID, 
 }
 
 std::string ImageBackground::framePath(std::int32_t ID, std::size_t frame) {
-  return "assets/graphics/" + EngineLink::imgBase() + "/background-" + std::to_string(ID) + "-" +
+  return "assets/graphics/" + ActorEngine::imgBase() + "/background-" + std::to_string(ID) + "-" +
          std::to_string(frame) + ".png";
 }
 
@@ -79,7 +79,7 @@ void ImageBackground::loadGraphics() {
     Bitmap image = platform::Assets::getBitmapData(framePath(ID, i), false);
     if (repeats && image) {
       img = image;
-      drawRepeated(nullptr, EngineLink::scaledScreenWidth(), EngineLink::scaledScreenHeight());
+      drawRepeated(nullptr, ActorEngine::scaledScreenWidth(), ActorEngine::scaledScreenHeight());
       frames->push_back(img);
     } else {
       frames->push_back(image);
@@ -100,8 +100,8 @@ void ImageBackground::unloadGraphics() {
 
 void ImageBackground::reloadGraphics(std::int32_t subID) {
   Resource::reloadGraphics(subID);
-  if (!EngineLink::backgroundLayers) return;
-  for (auto* layer : EngineLink::backgroundLayers())
+  if (!ActorEngine::backgroundLayers) return;
+  for (auto* layer : ActorEngine::backgroundLayers())
     if (layer && layer->model.get() == this) layer->reload(layer->resourceID);
 }
 

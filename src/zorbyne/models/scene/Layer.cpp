@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models::scene {
 
@@ -37,8 +37,8 @@ Layer::Layer(std::int32_t ID, std::string layerName, std::int32_t order, double 
 
 void Layer::updatePosition(double x, double y, double) {
   const double sx = scrollFactorX, sy = scrollFactorY;
-  const double tw = EngineLink::tileWidth * EngineStatics::SCALE;
-  const double th = EngineLink::tileHeight * EngineStatics::SCALE;
+  const double tw = ActorEngine::tileWidth * EngineStatics::SCALE;
+  const double th = ActorEngine::tileHeight * EngineStatics::SCALE;
   double px, py, cx, cy, ox, oy;
   if (Config::pixelsnap) {
     px = std::trunc(x * sx);

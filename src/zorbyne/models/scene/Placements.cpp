@@ -1,7 +1,7 @@
 #include "zorbyne/models/scene/Placements.h"
 
 #include "runtime/Errors.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/ActorType.h"
 
 namespace zorbyne::models::scene {
@@ -12,7 +12,7 @@ ActorInstance::ActorInstance(std::int32_t elementID, std::int32_t x, std::int32_
     : elementID(elementID), x(x), y(y), scaleX(scaleX), scaleY(scaleY), layerID(layerID), orderInLayer(orderInLayer),
       angle(angle), groupID(groupID), actorID(actorID), isCustomized(isCustomized),
       behaviorValues(std::move(behaviorValues)) {
-  auto r = EngineLink::resource(actorID);
+  auto r = ActorEngine::resource(actorID);
   if (!r) return;
   if (!typeGroup(*r)) throw runtime::InvalidCast();
   actorType = std::move(r);

@@ -4,10 +4,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/EngineLink.h"
 #include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models::scene {
 
@@ -58,7 +58,7 @@ void Tile::loadGraphics() {
   if (!parent) return;
   std::shared_ptr<BitmapData> image;
   if (durations.size() > 1 || autotileFormat) {
-    image = platform::Assets::getBitmapData("assets/graphics/" + EngineLink::imgBase() + "/tileset-" +
+    image = platform::Assets::getBitmapData("assets/graphics/" + ActorEngine::imgBase() + "/tileset-" +
                                                 std::to_string(parent->ID) + "-" + std::to_string(tileID) + ".png",
                                             false);
   }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
+#include "zorbyne/config/Config.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/scene/Tileset.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::models::scene {
 

@@ -4,9 +4,9 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/models/ActorEngine.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models::scene {
@@ -41,7 +41,7 @@ TileRef Tileset::tileAt(std::int32_t id) const {
 void Tileset::loadGraphics() {
   if (graphicsLoaded) return;
   pixels = platform::Assets::getBitmapData(
-      "assets/graphics/" + EngineLink::imgBase() + "/tileset-" + std::to_string(ID) + ".png", false);
+      "assets/graphics/" + ActorEngine::imgBase() + "/tileset-" + std::to_string(ID) + ".png", false);
   for (auto& t : *tiles)
     if (t) t->loadGraphics();
   setupFLTileset();
@@ -69,7 +69,7 @@ void Tileset::reloadGraphics(std::int32_t tileID) {
     t->unloadGraphics();
     t->loadGraphics();
   }
-  EngineLink::setTileUpdated();
+  ActorEngine::setTileUpdated();
 }
 
 void Tileset::setupFLTileset() {

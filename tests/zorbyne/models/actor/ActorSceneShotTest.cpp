@@ -17,7 +17,7 @@
 #include "support/EngineStatics.h"
 #include "support/GLWindowTest.h"
 #include "support/Pixels.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"

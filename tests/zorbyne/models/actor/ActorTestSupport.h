@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/EngineStatics.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/Animation.h"

@@ -4,7 +4,7 @@
 
 #include "ActorTestSupport.h"
 #include "platform/display/Graphics.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"

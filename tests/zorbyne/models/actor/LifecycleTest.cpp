@@ -1,7 +1,7 @@
 // Lifecycle, pooling, listeners, animations and regions without a physics world.
 #include "ActorTestSupport.h"
-#include "zorbyne/Engine.h"
-#include "zorbyne/Input.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/Input.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/actor/ActorType.h"
 
@@ -317,7 +317,7 @@ TEST_F(Scene, MouseStates) {
 }  // namespace
 }  // namespace actortest
 
-#include "zorbyne/models/actor/ActorBuilders.h"
+#include "zorbyne/io/ActorBuilders.h"
 
 namespace actortest {
 namespace {

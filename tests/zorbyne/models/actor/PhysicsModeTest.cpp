@@ -6,7 +6,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/Engine.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Region.h"
 #include "zorbyne/models/Terrain.h"
 #include "zorbyne/models/scene/Layer.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/bitmap/BitmapData.h"
-#include "zorbyne/Config.h"
-#include "zorbyne/EngineStatics.h"
-#include "zorbyne/models/EngineLink.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/background/Backgrounds.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models::scene {
@@ -114,7 +114,7 @@ BackgroundLayer::BackgroundLayer(std::int32_t ID, std::string layerName, std::in
 
 void BackgroundLayer::lookUpModel() {
   model.reset();
-  auto r = EngineLink::resource(resourceID);
+  auto r = ActorEngine::resource(resourceID);
   if (!r) return;
   model = std::dynamic_pointer_cast<ImageBackground>(r);
   if (!model)
@@ -132,8 +132,8 @@ void BackgroundLayer::load() {
   currTime = 0;
   isAnimated = model->frameCount() > 1;
   frameCount = model->frameCount();
-  const double V = EngineLink::scaledScreenWidth(), U = EngineLink::scaledScreenHeight();
-  const double S = EngineLink::scaledSceneWidth(), T = EngineLink::scaledSceneHeight();
+  const double V = ActorEngine::scaledScreenWidth(), U = ActorEngine::scaledScreenHeight();
+  const double S = ActorEngine::scaledSceneWidth(), T = ActorEngine::scaledSceneHeight();
   if (model->repeats && !model->repeated)
     model->drawRepeated(this, static_cast<std::int32_t>(V), static_cast<std::int32_t>(U));
   double fx = 0, fy = 0;
@@ -222,7 +222,7 @@ void BackgroundLayer::updateAnimation(double elapsedTime) {
                          : nullptr;
   if (auto* sb = scrollingBitmap()) {
     cacheIndex = currIndex;
-    if (model->repeats) model->drawRepeated(this, EngineLink::scaledScreenWidth(), EngineLink::scaledScreenHeight());
+    if (model->repeats) model->drawRepeated(this, ActorEngine::scaledScreenWidth(), ActorEngine::scaledScreenHeight());
     sb->image1->bitmapData = frame;
     if (model->repeats)
       for (auto& c : sb->copies())

@@ -1,0 +1,376 @@
+// The platform side of Input: the stage's keyboard, mouse and touch events, the
+// gesture recogniser on the engine's root, update() after each step, the control
+// mapping from the configuration and the full reset.
+#include "zorbyne/input/Input.h"
+
+#include <cmath>
+
+#include "platform/display/Stage.h"
+#include "platform/input/InputDevices.h"
+#include "runtime/Convert.h"
+#include "zorbyne/config/Config.h"
+#include "zorbyne/engine/Engine.h"
+#include "zorbyne/gestures/RoxGestureAgent.h"
+#include "zorbyne/input/Key.h"
+#include "zorbyne/window/Universal.h"
+
+namespace zorbyne {
+
+namespace pd = platform::display;
+using platform::KeyboardEvent;
+using platform::MouseEvent;
+using platform::TouchEvent;
+
+namespace {
+
+// What enable() subscribed, so resetStatics can take exactly that back.
+struct Hooks {
+  pd::Stage* stage = nullptr;
+  // Set when the stage is shared-owned, so a stage that has gone is noticed.
+  std::weak_ptr<pd::DisplayObject> stageAlive;
+  bool stageTracked = false;
+  std::vector<std::pair<std::string, pd::ListenerId>> stageIds;
+  std::vector<std::pair<std::string, pd::ListenerId>> touchIds;
+  std::vector<std::pair<std::string, pd::ListenerId>> pointerIds;
+  std::shared_ptr<Universal> root;
+  pd::ListenerId swipeId = 0;
+  // The pointer's last stage position (the stage's own mouse position).
+  double pointerX = 0, pointerY = 0;
+};
+
+Hooks& hooks() {
+  static Hooks h;
+  return h;
+}
+
+// Key codes beyond this are keys without a classic code.
+constexpr int kMaxKeyCode = 7000;
+
+void callList(EngineEvent* list, const runtime::Args& args, const char* method) {
+  Engine::invokeListeners(list, args, method);
+}
+
+EngineEvent* engineList(EventRef Engine::*member) { return Engine::engine ? (Engine::engine->*member).get() : nullptr; }
+
+template <class E>
+void addTyped(pd::Stage& stage, std::vector<std::pair<std::string, pd::ListenerId>>& ids, const std::string& type,
+              void (*handler)(const E&), int priority) {
+  ids.emplace_back(type, stage.addEventListener(
+                             type,
+                             [handler](pd::Event& e) {
+                               if (auto* typed = dynamic_cast<E*>(&e)) handler(*typed);
+                             },
+                             false, priority));
+}
+
+// The platform dispatches pointer events on the stage only; the game's root
+// covers the whole window, so each one is handed to the root's own listeners
+// (the gesture recogniser) as if the root had been hit.
+template <class E>
+void forwardToRoot(pd::Event& e) {
+  auto* typed = dynamic_cast<E*>(&e);
+  if (!typed) return;
+  if constexpr (std::is_same_v<E, MouseEvent>) {
+    hooks().pointerX = typed->stageX;
+    hooks().pointerY = typed->stageY;
+  }
+  Hooks& h = hooks();
+  if (!h.root || e.target != static_cast<pd::EventDispatcher*>(h.stage)) return;
+  std::shared_ptr<Universal> root = h.root;
+  E copy = *typed;
+  if (copy.type == "mouseLeave") copy.type = "mouseOut";
+  copy.target = root.get();
+  copy.currentTarget = root.get();
+  copy.eventPhase = pd::EventPhase::AT_TARGET;
+  copy.resetForDispatch();
+  root->invokeListeners(copy, false);
+}
+
+void removeAll(pd::EventDispatcher& on, std::vector<std::pair<std::string, pd::ListenerId>>& ids) {
+  for (const auto& [type, id] : ids) on.removeEventListener(type, id);
+  ids.clear();
+}
+
+}  // namespace
+
+// ---- enabling ----
+
+void Input::enable() {
+  if (_enabled || !EngineStatics::stage) return;
+  Hooks& h = hooks();
+  pd::Stage& stage = *EngineStatics::stage;
+  h.stage = &stage;
+  h.stageAlive = stage.weak_from_this();
+  h.stageTracked = !h.stageAlive.expired();
+
+  addTyped<KeyboardEvent>(stage, h.stageIds, "keyDown", &Input::onKeyDown, 2);
+  addTyped<KeyboardEvent>(stage, h.stageIds, "keyUp", &Input::onKeyUp, 2);
+  addTyped<platform::TextInputEvent>(stage, h.stageIds, platform::TextInputEvent::TEXT_INPUT, &Input::onTextInput, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "mouseDown", &Input::onMouseDown, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "mouseUp", &Input::onMouseUp, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "mouseWheel", &Input::onMouseWheel, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "rightMouseDown", &Input::onRightMouseDown, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "rightMouseUp", &Input::onRightMouseUp, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "middleMouseDown", &Input::onMiddleMouseDown, 2);
+  addTyped<MouseEvent>(stage, h.stageIds, "middleMouseUp", &Input::onMiddleMouseUp, 2);
+
+  if (platform::InputDevices::supportsTouchEvents()) {
+    multiTouchPoints = runtime::makeMap();
+    addTyped<TouchEvent>(stage, h.touchIds, "touchBegin", &Input::onTouchBegin, 0);
+    addTyped<TouchEvent>(stage, h.touchIds, "touchMove", &Input::onTouchMove, 0);
+    addTyped<TouchEvent>(stage, h.touchIds, "touchEnd", &Input::onTouchEnd, 0);
+  }
+
+  hookJoysticks();
+
+  h.root = Engine::engine ? Engine::engine->root : nullptr;
+  if (h.root) {
+    _roxAgent = std::make_shared<gestures::RoxGestureAgent>(h.root, gestures::RoxGestureAgent::GESTURE);
+    h.swipeId = h.root->addEventListener(gestures::RoxGestureEvent::GESTURE_SWIPE, [](pd::Event& e) {
+      if (auto* g = dynamic_cast<gestures::RoxGestureEvent*>(&e)) onSwipe(*g);
+    });
+  }
+  for (const char* type : {"mouseDown", "mouseUp", "mouseMove", "mouseLeave"})
+    h.pointerIds.emplace_back(type, stage.addEventListener(type, forwardToRoot<MouseEvent>));
+  for (const char* type : {"touchBegin", "touchMove", "touchEnd"})
+    h.pointerIds.emplace_back(type, stage.addEventListener(type, forwardToRoot<TouchEvent>));
+
+  _swipeDirection = -1;
+  swipedLeft = swipedRight = swipedUp = swipedDown = false;
+  mouseX = mouseY = 0;
+  accelX = accelY = accelZ = 0;
+  numTouches = 0;
+  _enabled = true;
+}
+
+// ---- keyboard ----
+
+void Input::onKeyDown(const KeyboardEvent& e) {
+  const int code = e.keyCode;
+  if (code > kMaxKeyCode) return;
+  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
+  if (!held && code >= 0) {
+    if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(static_cast<std::size_t>(code) + 1);
+    _key[static_cast<std::size_t>(code)] = true;
+    if (auto list = _keyInput.controlsFor(code))
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        ControlRef c = (*list)[i];
+        controlPressed(c, 1);
+      }
+  }
+  if (EngineEvent* l = engineList(&Engine::whenAnyKeyPressed))
+    callList(l, {runtime::Dynamic(InputKeyboardEvent::from(e))}, "onKeyDown");
+}
+
+void Input::onKeyUp(const KeyboardEvent& e) {
+  const int code = e.keyCode;
+  if (code > kMaxKeyCode) return;
+  const bool held = code >= 0 && static_cast<std::size_t>(code) < _key.size() && _key[static_cast<std::size_t>(code)];
+  if (held) {
+    _key[static_cast<std::size_t>(code)] = false;
+    if (auto list = _keyInput.controlsFor(code)) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        ControlRef c = (*list)[i];
+        if (!c) continue;
+        // Another key (or joystick input) of the control still holds it.
+        const double still = bindingValue(*c);
+        if (c->down && still > 0) c->pressure = still;
+        else controlReleased(c);
+      }
+    }
+  }
+  if (EngineEvent* l = engineList(&Engine::whenAnyKeyReleased))
+    callList(l, {runtime::Dynamic(InputKeyboardEvent::from(e))}, "onKeyUp");
+}
+
+void Input::onTextInput(const platform::TextInputEvent& e) {
+  auto k = std::make_shared<InputKeyboardEvent>();
+  k->type = e.type;
+  k->charCode = e.charCode;
+  if (EngineEvent* l = engineList(&Engine::whenAnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
+}
+
+void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
+
+// ---- mouse ----
+
+void Input::onMouseDown(const MouseEvent&) {
+  if (mouseDown) return;
+  mouseDown = mousePressed = true;
+}
+
+void Input::onMouseUp(const MouseEvent&) {
+  mouseDown = false;
+  mouseReleased = true;
+}
+
+void Input::onRightMouseDown(const MouseEvent&) {
+  if (rightMouseDown) return;
+  rightMouseDown = rightMousePressed = true;
+}
+
+void Input::onRightMouseUp(const MouseEvent&) {
+  rightMouseDown = false;
+  rightMouseReleased = true;
+}
+
+void Input::onMiddleMouseDown(const MouseEvent&) {
+  if (middleMouseDown) return;
+  middleMouseDown = middleMousePressed = true;
+}
+
+void Input::onMiddleMouseUp(const MouseEvent&) {
+  middleMouseDown = false;
+  middleMouseReleased = true;
+}
+
+void Input::onMouseWheel(const MouseEvent& e) {
+  mouseWheel = true;
+  mouseWheelDelta = e.delta;
+}
+
+// ---- touch and swipe ----
+
+void Input::onTouchBegin(const TouchEvent& e) {
+  auto t = InputTouchEvent::from(e);
+  if (EngineEvent* l = engineList(&Engine::whenMTStarted)) callList(l, {runtime::Dynamic(t)}, "onTouchBegin");
+  if (multiTouchPoints) multiTouchPoints->set(std::to_string(e.touchPointID), runtime::Dynamic(t));
+  ++numTouches;
+}
+
+void Input::onTouchMove(const TouchEvent& e) {
+  auto t = InputTouchEvent::from(e);
+  if (EngineEvent* l = engineList(&Engine::whenMTDragged)) callList(l, {runtime::Dynamic(t)}, "onTouchMove");
+  if (multiTouchPoints) multiTouchPoints->set(std::to_string(e.touchPointID), runtime::Dynamic(t));
+}
+
+void Input::onTouchEnd(const TouchEvent& e) {
+  auto t = InputTouchEvent::from(e);
+  if (EngineEvent* l = engineList(&Engine::whenMTEnded)) callList(l, {runtime::Dynamic(t)}, "onTouchEnd");
+  if (multiTouchPoints) multiTouchPoints->remove(std::to_string(e.touchPointID));
+  --numTouches;
+}
+
+void Input::onSwipe(const gestures::RoxGestureEvent& e) {
+  const auto v = e.point();
+  if (std::isnan(v.x) || std::isnan(v.y)) return;
+  if (std::fabs(v.y) >= std::fabs(v.x)) _swipeDirection = v.y > 0 ? 3 : 2;
+  else _swipeDirection = v.x > 0 ? 1 : 0;
+}
+
+// ---- the end of a step ----
+
+void Input::update() {
+  swipedLeft = swipedRight = swipedUp = swipedDown = false;
+  if (_swipeDirection > -1) {
+    switch (_swipeDirection) {
+      case 0: swipedLeft = true; break;
+      case 1: swipedRight = true; break;
+      case 2: swipedUp = true; break;
+      case 3: swipedDown = true; break;
+      default: break;
+    }
+    if (EngineEvent* l = engineList(&Engine::whenSwiped)) callList(l, {}, "update");
+    _swipeDirection = -1;
+  }
+
+  // Before the screen set-up the scale is still 0: positions stay unscaled.
+  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1.0;
+  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1.0;
+  mouseX = (hooks().pointerX - EngineStatics::screenOffsetX) / sx;
+  mouseY = (hooks().pointerY - EngineStatics::screenOffsetY) / sy;
+
+  for (std::size_t n = _controlsToReset.size(); n > 0; --n) {
+    ControlRef c = _controlsToReset.back();
+    _controlsToReset.pop_back();
+    if (c) c->pressed = c->released = false;
+  }
+
+  mousePressed = mouseReleased = false;
+  rightMousePressed = rightMouseReleased = false;
+  middleMousePressed = false;
+  mouseWheelDelta = 0;
+  middleMouseReleased = false;
+}
+
+// ---- configuration ----
+
+void Input::loadInputConfig() {
+  runtime::MapRef section = Config::keys ? Config::keys : runtime::makeMap();
+  std::set<std::string> names;
+  for (const auto& entry : *section) names.insert(entry.first);
+
+  // A control the previous load made and this one does not name loses the keys
+  // the configuration gave it; the record stays for scripts that hold it.
+  for (const auto& old : _configControls)
+    if (!names.count(old))
+      if (ControlRef c = getControl(old)) _keyInput.removeAllInputsFromControl(c);
+
+  for (const auto& [name, value] : *section) {
+    std::vector<std::int32_t> codes;
+    if (value.isArray())
+      for (const auto& item : *value.getArray()) {
+        std::int32_t code = Key::keyFromName(runtime::toText(item));
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+      }
+    ControlRef control = getControl(name);
+    if (control) {
+      // A reload rebinds the record in place, so no old binding stays behind.
+      if (*control->keys == codes) continue;
+      _keyInput.removeAllInputsFromControl(control);
+    } else {
+      control = std::make_shared<Control>(name);
+      _controlMap[name] = control;
+    }
+    for (std::int32_t code : codes) _keyInput.addInputToControl(code, control);
+  }
+  _configControls = std::move(names);
+}
+
+void Input::resetStatics() {
+  Hooks& h = hooks();
+  const bool stageGone = h.stageTracked && h.stageAlive.expired();
+  if (h.stage && !stageGone) {
+    removeAll(*h.stage, h.stageIds);
+    removeAll(*h.stage, h.touchIds);
+    removeAll(*h.stage, h.pointerIds);
+  }
+  if (_roxAgent) _roxAgent->detach();
+  if (h.root && h.swipeId) h.root->removeEventListener(gestures::RoxGestureEvent::GESTURE_SWIPE, h.swipeId);
+  h.swipeId = 0;
+  h.root.reset();
+  h.stage = nullptr;
+  h.stageAlive.reset();
+  h.stageTracked = false;
+  h.stageIds.clear();
+  h.touchIds.clear();
+  h.pointerIds.clear();
+  h.pointerX = h.pointerY = 0;
+  unsubscribeJoysticks();
+
+  mouseWheel = false;
+  mouseX = mouseY = 0;
+  mouseDown = mousePressed = mouseReleased = false;
+  rightMouseDown = rightMousePressed = rightMouseReleased = false;
+  middleMouseDown = middleMousePressed = middleMouseReleased = false;
+  mouseWheelDelta = 0;
+  accelX = accelY = accelZ = 0;
+  multiTouchPoints = nullptr;
+  numTouches = 0;
+  _swipeDirection = 0;
+  swipedLeft = swipedRight = swipedUp = swipedDown = false;
+  _roxAgent.reset();
+  _enabled = false;
+
+  _key = {};
+  _joySensitivity = 0.12;
+  _joyState = {};
+
+  _joyInput.inputControlMap = std::make_shared<InputMethod_String::Map>();
+  _keyInput.inputControlMap = std::make_shared<InputMethod_Int::Map>();
+  _controlMap = {};
+  _controlsToReset = {};
+  _configControls.clear();
+}
+
+}  // namespace zorbyne
