@@ -43,10 +43,6 @@ struct Known {
 // KNOWN FAILURES, OPEN: goals of the other levels that no mend here meets yet, each
 // level with what its failing step leaves unmet.
 const Known kOpen[] = {
-    // 87: trigger 1's floor 600 at (288, 269) stays below the view, behind the ground.
-    {87, "show:trigger_1"},
-    // 96: trigger 1's hidden blocks 657 at (192, 264) and (208, 264) stay below the view.
-    {96, "show:trigger_1"},
     // 65: the hidden floors 600 that trigger 7 slides (x 94 to 254) no hero touches.
     {65, "show:trigger_7"},
     // 67: the hidden spring 621 at the right edge (x 456) no hero touches.
