@@ -46,8 +46,6 @@ const Known kOpen[] = {
     // 65: the hidden floors 600 that trigger 7 sinks lie under the exit doors of their x (96 to 256), and a hero
     // that stands on one is in its door; from trigger 7's sender at 320 only those at 224 and 256 are met.
     {65, "show:trigger_7"},
-    // 81: trigger 7 slides the block 651 under the ground (y 224).
-    {81, "show:trigger_7"},
     // 99: no route found to trigger 5's sender on the brick at (256, 128), which trigger 4 makes.
     {99, "show:trigger_5"},
     {99, "show:trigger_6"},
