@@ -48,20 +48,9 @@ struct Known {
 // KNOWN FAILURES, OPEN: goals of the other levels that no mend here meets yet, each
 // level with what its failing step leaves unmet.
 const Known kOpen[] = {
-    // 87: trigger 1's floor 600 at (288, 269) stays below the view, behind the ground.
-    {87, "show:trigger_1"},
-    // 96: trigger 1's hidden blocks 657 at (192, 264) and (208, 264) stay below the view.
-    {96, "show:trigger_1"},
-    // 65: the hidden floors 600 that trigger 7 slides (x 94 to 254) no hero touches.
+    // 65: the hidden floors 600 that trigger 7 sinks lie under the exit doors of their x (96 to 256), and a hero
+    // that stands on one is in its door; from trigger 7's sender at 320 only those at 224 and 256 are met.
     {65, "show:trigger_7"},
-    // 67: the hidden spring 621 at the right edge (x 456) no hero touches.
-    {67, "show:trigger_1"},
-    {67, "show:trigger_2"},
-    // 74: the hidden blocks 600 and 647 roll inside the ground (y 136), the saw at y 192 under it.
-    {74, "show:trigger_1"},
-    {74, "show:trigger_3"},
-    // 81: trigger 7 slides the block 651 under the ground (y 224).
-    {81, "show:trigger_7"},
     // 140: each ball's hidden piece (600 to 651), solid and held on the ball's centre, pushes
     // the ball out from the first step: the balls fly off the view before trigger 1 (ball 5
     // and its 651 past the right edge, at x 446 to 454), and no hero touches a hidden piece.

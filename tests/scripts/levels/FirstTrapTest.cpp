@@ -199,7 +199,7 @@ const FirstTrap kScenes66to81[] = {
     {70, {kWalk}, 400, Killed()},  // the patrolling saw
     {71, {kWalk}, 300, Killed()},  // the saw flares
     {72, {kWalk}, 300, Killed()},         {73, {kWalk}, 400, Killed()},
-    {74, {kWalk}, 400, Killed()},     // the middle saw rolls left
+    {74, {kWalk}, 800, Killed()},     // the hidden floor rolls off the pit and the low saw comes through it
     {75, flaps(700), 700, Killed()},  // the door lifts away from the spikes behind it
     {76, {kWalk}, 300, Killed()},     // the fake floors sink
     {77, {kWalk}, 300, Killed()},     // the bars over the gap narrow
