@@ -2,6 +2,7 @@
 // they are compared. Every by-name write and call converts through here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -10,6 +11,11 @@
 #include "runtime/Dynamic.h"
 
 namespace runtime {
+
+// The length of the UTF-8 sequence that starts at p, with `left` bytes from p on: 1 for
+// an ASCII byte, 0 when no valid sequence starts there (overlong forms, surrogates and
+// code points past U+10FFFF included).
+std::size_t utf8SequenceLength(const unsigned char* p, std::size_t left);
 
 // A number as text: at most 15 significant digits, trailing zeros and a bare decimal
 // point dropped ("%.15g"); not-a-number and the infinities as "NaN", "Infinity" and

@@ -20,31 +20,6 @@ void defaultTrace(const std::string& text, const CallSite& site) {
   writeLine(printableText(site.fileName) + ":" + std::to_string(site.lineNumber) + ": " + printableText(text, true));
 }
 
-// The length of the UTF-8 sequence that starts at p, or 0 when none does (overlong
-// forms, surrogates and code points past U+10FFFF included).
-std::size_t sequenceLength(const unsigned char* p, std::size_t left) {
-  const unsigned c = p[0];
-  std::size_t n;
-  unsigned low = 0x80, high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (left < n || p[1] < low || p[1] > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if ((p[i] & 0xC0) != 0x80) return 0;
-  return n;
-}
-
 TraceOutput& output() {
   static TraceOutput out = defaultTrace;
   return out;
@@ -117,7 +92,7 @@ std::string printableText(std::string_view text, bool keepLines) {
       ++i;
       continue;
     }
-    const std::size_t n = sequenceLength(p + i, text.size() - i);
+    const std::size_t n = utf8SequenceLength(p + i, text.size() - i);
     // U+0080 to U+009F, the C1 controls, are 0xC2 0x80 to 0xC2 0x9F.
     if (n == 0 || (n == 2 && c == 0xC2 && p[i + 1] < 0xA0)) {
       for (std::size_t k = 0; k < std::max<std::size_t>(n, 1); ++k) escape(p[i + k]);

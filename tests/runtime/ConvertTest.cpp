@@ -266,3 +266,33 @@ TEST(PrintableText, ControlBytesAreWrittenOut) {
 }
 
 }  // namespace
+
+// Where one UTF-8 sequence ends, for the texts from outside that the log and the
+// saves take: the edges of each length, and the forms no valid text holds.
+TEST(Convert, Utf8SequenceLength) {
+  struct Case {
+    const char* bytes;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"A", 1},                 // ASCII
+      {"\xC2\xA0", 2},          // U+00A0, the first two-byte form past the C1 range
+      {"\xDF\xBF", 2},          // U+07FF
+      {"\xE0\xA0\x80", 3},      // U+0800
+      {"\xEF\xBF\xBD", 3},      // U+FFFD
+      {"\xF0\x90\x80\x80", 4},  // U+10000
+      {"\xF4\x8F\xBF\xBF", 4},  // U+10FFFF
+      {"\xC0\x80", 0},          // an overlong NUL
+      {"\xE0\x9F\xBF", 0},      // an overlong three-byte form
+      {"\xED\xA0\x80", 0},      // a surrogate
+      {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+      {"\x80", 0},              // a lone continuation byte
+      {"\xE2\x82", 0},          // cut short
+      {"\xE2\x28\xA1", 0},      // a continuation that is not one
+  };
+  for (const Case& c : cases) {
+    const std::string s = c.bytes;
+    EXPECT_EQ(runtime::utf8SequenceLength(reinterpret_cast<const unsigned char*>(s.data()), s.size()), c.length)
+        << testing::PrintToString(s);
+  }
+}

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/store/StoreFiles.h"
+#include "runtime/Convert.h"
 
 namespace platform::store {
 
@@ -23,32 +24,6 @@ constexpr std::string_view kFloatTag = "$float";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
-
-// The length of the UTF-8 sequence that starts at p, or 0 when none does
-// (overlong forms, surrogates and code points past U+10FFFF included).
-std::size_t utf8Length(const unsigned char* p, std::size_t left) {
-  const unsigned c = p[0];
-  if (c < 0x80) return 1;
-  std::size_t n;
-  unsigned low = 0x80, high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (left < n || p[1] < low || p[1] > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if ((p[i] & 0xC0) != 0x80) return 0;
-  return n;
-}
 
 // ---- writing ----
 
@@ -229,7 +204,7 @@ class Writer {
       }
       put(s.substr(plain, i - plain));
       if (c >= 0x80) {
-        const std::size_t n = utf8Length(p + i, s.size() - i);
+        const std::size_t n = runtime::utf8SequenceLength(p + i, s.size() - i);
         if (n == 0) {
           put(kReplacement);
           ++replaced;
@@ -660,7 +635,7 @@ class Builder {
         out.append(t_.data() + i, run - i);
         i = run;
       } else {
-        const std::size_t n = utf8Length(p + i, close - i);
+        const std::size_t n = runtime::utf8SequenceLength(p + i, close - i);
         if (n == 0) {
           why_ = "a text that is not valid UTF-8";
           return std::nullopt;

@@ -33,6 +33,15 @@ int worstAgainstCompositor(StageT& stage, uint32_t background, const BitmapData&
   return worst;
 }
 
+// The stage emptied but for a blue band at (x, y), w x h, for a test to draw over.
+void clearToBand(Stage& stage, double x, double y, double w, double h) {
+  while (stage.numChildren() > 0) stage.removeChildAt(0);
+  auto back = std::make_shared<Shape>();
+  back->graphics().beginFill(0x3060F0);
+  back->graphics().drawRect(x, y, w, h);
+  stage.addChild(back);
+}
+
 // Pixels of `a` in the area w x h from its corner that differ from `b`'s at the
 // same place moved by (dx, dy).
 int differingPixels(const BitmapData& a, const BitmapData& b, int w, int h, int dx = 0, int dy = 0) {
@@ -502,12 +511,8 @@ TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
               {0, 0, BlendMode::LAYER, 0.5, false}};
   for (const auto& row : rows) {
     auto stage = window->stage();
-    while (stage->numChildren() > 0) stage->removeChildAt(0);
     stage->color = 0xC0A080;
-    auto back = std::make_shared<Shape>();
-    back->graphics().beginFill(0x3060F0);
-    back->graphics().drawRect(0, 32, 64, 32);
-    stage->addChild(back);
+    clearToBand(*stage, 0, 32, 64, 32);
     auto tint = std::make_shared<BitmapData>(20, 20, true, 0xFF406080);
     tint->fillRect(geom::Rectangle(0, 10, 20, 10), 0x80FF2000);
     auto group = std::make_shared<Sprite>();
@@ -535,12 +540,8 @@ TEST_F(GLTest, SingleChildGroupsMatchTheCpuCompositor) {
 TEST_F(GLTest, MultiplyOverTheStageMatchesTheCompositor) {
   for (const double alpha : {1.0, 0.6}) {
     auto stage = window->stage();
-    while (stage->numChildren() > 0) stage->removeChildAt(0);
     stage->color = 0xC0A080;
-    auto back = std::make_shared<Shape>();
-    back->graphics().beginFill(0x3060F0);
-    back->graphics().drawRect(0, 32, 64, 32);
-    stage->addChild(back);
+    clearToBand(*stage, 0, 32, 64, 32);
     auto tint = std::make_shared<Bitmap>(std::make_shared<BitmapData>(22, 22, true, 0xFF406080));
     tint->scaleX = tint->scaleY = 3;
     tint->alpha = alpha;
@@ -586,11 +587,7 @@ TEST_F(GLTest, ScreenPictureAsABitmapMatchesItsFilledRectangle) {
   for (double alpha : {1.0, 0.6, 0.25}) {
     std::shared_ptr<BitmapData> shots[2], cpus[2];
     for (int asBitmap = 0; asBitmap < 2; ++asBitmap) {
-      while (stage->numChildren() > 0) stage->removeChildAt(0);
-      auto back = std::make_shared<Shape>();
-      back->graphics().beginFill(0x3060F0);
-      back->graphics().drawRect(0, 0, w, h / 2.0);
-      stage->addChild(back);
+      clearToBand(*stage, 0, 0, w, h / 2.0);
       DisplayObjectPtr over;
       if (asBitmap) {
         over = std::make_shared<Bitmap>(picture);
@@ -649,11 +646,7 @@ TEST_F(GLTest, PictureKeptOnTheGpuShowsAndReadsAsOneReadBack) {
   for (double alpha : {1.0, 0.6, 0.25}) {
     std::shared_ptr<BitmapData> shots[2];
     for (int kept = 0; kept < 2; ++kept) {
-      while (stage->numChildren() > 0) stage->removeChildAt(0);
-      auto back = std::make_shared<Shape>();
-      back->graphics().beginFill(0x3060F0);
-      back->graphics().drawRect(0, 0, w, h / 3.0);
-      stage->addChild(back);
+      clearToBand(*stage, 0, 0, w, h / 3.0);
       auto over = std::make_shared<Bitmap>(pictures[kept]);
       over->alpha = alpha;
       stage->addChild(over);

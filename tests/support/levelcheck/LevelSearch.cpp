@@ -37,6 +37,8 @@ class Search {
  private:
   std::string placeKey(LevelRun& run) const;
   void note(LevelRun& run, const Route& route);
+  // One hold played out step by step, each step added to the route and noted.
+  void play(LevelRun& run, const Hold& hold, Route& route);
   void noteGoals(LevelRun& run, const Route& route);
   void notePieces(LevelRun& run, const Route& route);
   Place& pick();
@@ -218,18 +220,20 @@ void Search::explore(Place& from) {
   std::uint8_t move1 = route.empty() ? 0 : route.back().keys[1] & (LEFT | RIGHT);
   const std::int32_t start = run.steps();
   while (!run.over() && run.steps() - start < options_.explore && run.steps() < options_.horizon && !done()) {
-    for (const Hold& h : randomHolds(move0, move1)) {
-      for (std::int32_t i = 0; i < h.steps && !run.over(); ++i) {
-        run.step(h.keys);
-        ++result_.stepsPlayed;
-        if (!route.empty() && route.back().keys == h.keys) {
-          ++route.back().steps;
-        } else {
-          route.push_back({h.keys, 1});
-        }
-        note(run, route);
-      }
+    for (const Hold& h : randomHolds(move0, move1)) play(run, h, route);
+  }
+}
+
+void Search::play(LevelRun& run, const Hold& hold, Route& route) {
+  for (std::int32_t i = 0; i < hold.steps && !run.over(); ++i) {
+    run.step(hold.keys);
+    ++result_.stepsPlayed;
+    if (!route.empty() && route.back().keys == hold.keys) {
+      ++route.back().steps;
+    } else {
+      route.push_back({hold.keys, 1});
     }
+    note(run, route);
   }
 }
 
@@ -251,17 +255,7 @@ SearchResult Search::run() {
   for (const Route& seed : options_.seeds) {
     LevelRun run(scene_);
     Route route;
-    for (const Hold& h : seed)
-      for (std::int32_t i = 0; i < h.steps && !run.over(); ++i) {
-        run.step(h.keys);
-        ++result_.stepsPlayed;
-        if (!route.empty() && route.back().keys == h.keys) {
-          ++route.back().steps;
-        } else {
-          route.push_back({h.keys, 1});
-        }
-        note(run, route);
-      }
+    for (const Hold& h : seed) play(run, h, route);
   }
   std::int64_t rounds = 0;
   while (!done() && result_.stepsPlayed < options_.budget && !places_.empty()) {
