@@ -48,9 +48,6 @@ struct Known {
 // KNOWN FAILURES, OPEN: goals of the other levels that no mend here meets yet, each
 // level with what its failing step leaves unmet.
 const Known kOpen[] = {
-    // 65: the hidden floors 600 that trigger 7 sinks lie under the exit doors of their x (96 to 256), and a hero
-    // that stands on one is in its door; from trigger 7's sender at 320 only those at 224 and 256 are met.
-    {65, "show:trigger_7"},
     // 140: each ball's hidden piece (600 to 651), solid and held on the ball's centre, pushes
     // the ball out from the first step: the balls fly off the view before trigger 1 (ball 5
     // and its 651 past the right edge, at x 446 to 454), and no hero touches a hidden piece.
