@@ -17,6 +17,9 @@ namespace runtime {
 // code points past U+10FFFF included).
 std::size_t utf8SequenceLength(const unsigned char* p, std::size_t left);
 
+// The UTF-8 form of one code point; a surrogate or a value past U+10FFFF gives U+FFFD.
+std::string encodeUtf8(char32_t code);
+
 // A number as text: at most 15 significant digits, trailing zeros and a bare decimal
 // point dropped ("%.15g"); not-a-number and the infinities as "NaN", "Infinity" and
 // "-Infinity".

@@ -296,3 +296,31 @@ TEST(Convert, Utf8SequenceLength) {
         << testing::PrintToString(s);
   }
 }
+
+// One code point's UTF-8 form, at each length's edges; what no text may hold becomes
+// U+FFFD, and every form is one whole sequence.
+TEST(Convert, EncodeUtf8) {
+  struct Case {
+    char32_t code;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {U'A', "A"},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xFFFD, "\xEF\xBF\xBD"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0xDFFF, "\xEF\xBF\xBD"},
+      {0x110000, "\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    const std::string s = runtime::encodeUtf8(c.code);
+    EXPECT_EQ(s, c.bytes) << std::hex << static_cast<std::uint32_t>(c.code);
+    if (c.code != 0)
+      EXPECT_EQ(runtime::utf8SequenceLength(reinterpret_cast<const unsigned char*>(s.data()), s.size()), s.size());
+  }
+}

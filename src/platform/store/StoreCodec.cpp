@@ -677,7 +677,7 @@ class Builder {
     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
       return fail("a text with half a surrogate pair");
     }
-    appendUtf8(cp, out);
+    out += runtime::encodeUtf8(cp);
     return true;
   }
 
@@ -694,24 +694,6 @@ class Builder {
       cp = cp * 16 + static_cast<std::uint32_t>(v);
     }
     return true;
-  }
-
-  static void appendUtf8(std::uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
   }
 
   bool fail(const char* why) {

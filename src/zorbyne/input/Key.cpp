@@ -1,5 +1,7 @@
 #include "zorbyne/input/Key.h"
 
+#include "runtime/Convert.h"
+
 namespace zorbyne {
 
 std::map<std::string, std::int32_t> Key::buildNameMap() {
@@ -65,26 +67,11 @@ std::int32_t Key::keyFromName(const std::string& name) {
 
 namespace {
 
-// A code as the one character of that number, UTF-8 encoded.
+// A code as the one character of that number, UTF-8 encoded; none past the last
+// code point.
 std::string charOf(std::int32_t code) {
-  std::string s;
-  auto c = static_cast<std::uint32_t>(code);
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
+  const auto c = static_cast<std::uint32_t>(code);
+  return c < 0x110000 ? runtime::encodeUtf8(c) : std::string();
 }
 
 }  // namespace

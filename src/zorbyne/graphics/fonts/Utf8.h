@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/Convert.h"
+
 namespace zorbyne::graphics::fonts {
 
 // Code points of a UTF-8 text. A byte that does not start a well-formed sequence
@@ -14,6 +16,6 @@ std::vector<char32_t> decodeUtf8(std::string_view text);
 // The code point at byte `at` of a text, as decodeUtf8 reads it; `at` moves past it.
 char32_t nextCodePoint(std::string_view text, std::size_t& at);
 // UTF-8 form of one code point; invalid code points give U+FFFD.
-std::string encodeUtf8(char32_t code);
+using runtime::encodeUtf8;
 
 }  // namespace zorbyne::graphics::fonts
