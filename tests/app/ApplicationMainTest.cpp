@@ -27,6 +27,7 @@ namespace {
 using runtime::Dynamic;
 using zorbyne::Config;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 class StartUp : public ::testing::Test {
  protected:
@@ -44,8 +45,8 @@ class StartUp : public ::testing::Test {
     ApplicationMain::showMessageBox = platform::app::Application::showMessageBox;
     ApplicationMain::extensions.clear();
     ApplicationMain::frameObserver = nullptr;
-    Engine::traceSilenced = false;
-    Engine::am = nullptr;
+    EngineStatics::traceSilenced = false;
+    EngineStatics::am = nullptr;
     Config::clear();
     runtime::setTraceOutput(nullptr);
     zorbyne::utils::Log::level = 3;
@@ -298,7 +299,7 @@ TEST_F(StartUp, ConfigureTracingSilencesEverything) {
   zorbyne::utils::Log::level = 1;
   zorbyne::utils::Log::error("hidden");
   EXPECT_TRUE(logged.empty());
-  EXPECT_TRUE(Engine::traceSilenced);
+  EXPECT_TRUE(EngineStatics::traceSilenced);
 }
 
 // The whole road: window, root, preloader, engine, frames on the empty first
@@ -380,7 +381,7 @@ TEST_F(StartUp, GameReloadBuildsANewRootAndEngine) {
   window.stage().addChild(ApplicationMain::current);
   ApplicationMain::universal = std::make_shared<zorbyne::Universal>();
   ApplicationMain::current->addChild(ApplicationMain::universal);
-  Engine::am = &ApplicationMain::staticClass();
+  EngineStatics::am = &ApplicationMain::staticClass();
   ApplicationMain::reloadListeners->clear();
 
   ApplicationMain::preloaderComplete();

@@ -194,7 +194,7 @@ TEST_P(BossExitScreen, TheRisenDoorShowsItsWordAndOneKeyCounterShows) {
       doorWidth = d.getWidth();
     }
     if (auto font = Script::getFont(BANNER_FONT); font && font->getHeight())
-      lineHeight = *font->getHeight() / zorbyne::Engine::SCALE;
+      lineHeight = *font->getHeight() / zorbyne::EngineStatics::SCALE;
   };
   ASSERT_EQ(ApplicationMain::runGuarded(ApplicationMain::main), 0);
   EXPECT_EQ(countersShown, 1u);

@@ -55,7 +55,7 @@ Box drawn(const Actor& a) {
 
 double textWidth(std::int32_t font, const std::string& text) {
   auto f = Script::getFont(font);
-  return f ? f->getTextWidth(text).value_or(1000) / zorbyne::Engine::SCALE : 1000;
+  return f ? f->getTextWidth(text).value_or(1000) / zorbyne::EngineStatics::SCALE : 1000;
 }
 
 std::string text(Actor& a, const char* behavior, const char* field) {
@@ -92,7 +92,7 @@ std::vector<Piece> pieces() {
     if (type == RESET) {  // its label, 18 pixels below its top
       auto font = Script::getFont(543);
       b.w = std::max(b.w, textWidth(543, "Reset Progress"));
-      b.h = std::max(b.h, 18 + (font ? font->getHeight().value_or(1000) / zorbyne::Engine::SCALE : 1000));
+      b.h = std::max(b.h, 18 + (font ? font->getHeight().value_or(1000) / zorbyne::EngineStatics::SCALE : 1000));
     }
     std::ostringstream name;
     name << "actor type " << type;

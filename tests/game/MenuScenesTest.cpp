@@ -141,7 +141,7 @@ TEST(MenuScenes, EveryLanguageButtonAndItsLabelAreInsideTheScreen) {
       {"German", "Deutsch"},  {"Japanese", "日本語"},   {"Portuguese", "Português"}, {"Spanish", "Español"}};
   auto font = zorbyne::behavior::Script::getFont(1113);
   ASSERT_NE(font, nullptr);
-  const double scale = zorbyne::Engine::SCALE;
+  const double scale = zorbyne::EngineStatics::SCALE;
   const auto buttons = game->actorsOfType(1110);
   ASSERT_EQ(buttons.size(), 8u);
   for (Actor* b : buttons) {
@@ -191,7 +191,7 @@ TEST(MenuScenes, TheCostumeStateLinesDoNotOverlap) {
   auto font = zorbyne::behavior::Script::getFont(761);
   ASSERT_NE(font, nullptr);
   ASSERT_TRUE(font->getHeight().has_value());
-  EXPECT_LE(*font->getHeight() / zorbyne::Engine::SCALE, 6);
+  EXPECT_LE(*font->getHeight() / zorbyne::EngineStatics::SCALE, 6);
 }
 
 // ---- what the menus show ----
@@ -596,7 +596,7 @@ TEST(MenuScenes, TheRecordsPageShowsTheDeathsAndTheKeysOfBothParts) {
     const auto& counter = game->script<scripts::ActorEvents_930>(deaths);
     ASSERT_NE(counter._TextImage, nullptr);
     EXPECT_EQ(counter._TextImage->data->width(),
-              std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::Engine::SCALE));
+              std::int32_t(font->getTextWidth("12").value_or(0) / zorbyne::EngineStatics::SCALE));
     ASSERT_EQ(game->actorsOfType(887).size(), 1u) << "no key counter";
     Actor& keys = game->first(887);
     EXPECT_TRUE(onScreen(keys));
@@ -622,7 +622,7 @@ TEST(MenuScenes, EveryWorldNameFitsItsBoxInEveryLanguage) {
   auto game = Game::shipped(HUB);
   auto font = Script::getFont(1113);
   ASSERT_NE(font, nullptr);
-  const double scale = zorbyne::Engine::SCALE;
+  const double scale = zorbyne::EngineStatics::SCALE;
   const double lineHeight = font->getHeight().value_or(1000) / scale;
   const std::map<std::int32_t, std::pair<std::size_t, double>> hubs = {
       {HUB, {15, 90}}, {174, {13, 94}}, {241, {7, 94}}};

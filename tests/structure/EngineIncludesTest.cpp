@@ -3,8 +3,8 @@
 // units, the camera, the screen) include zorbyne/statics/EngineStatics.h; the
 // engine's header, which every change to the engine object touches, is for files
 // that reach the engine object. A file of those folders that includes it and names
-// nothing of it beyond those statics is refused. The layer and the program name the
-// statics one way, `EngineStatics::SCALE`, never `Engine::SCALE`.
+// nothing of it beyond those statics is refused. Every source, test and tool names
+// the statics one way, `EngineStatics::SCALE`, never `Engine::SCALE`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,10 +267,10 @@ TEST(EngineIncludes, TheStaticsNamedOneWayTheRule) {
   EXPECT_TRUE(staticsNamedThroughTheEngine("// Engine::SCALE\nconst char* s = \"Engine::SCALE\";\n", names).empty());
 }
 
-TEST(EngineIncludes, TheLayerAndTheProgramNameTheStaticsOneWay) {
+TEST(EngineIncludes, EveryFileNamesTheStaticsOneWay) {
   const Names names = engineNames();
   std::vector<std::string> faults;
-  for (const char* folder : {"src/zorbyne", "src/app"}) {
+  for (const char* folder : {"src", "tests", "bench", "tools"}) {
     for (const auto& e : fs::recursive_directory_iterator(kRoot / folder)) {
       if (!e.is_regular_file()) continue;
       const std::string ext = e.path().extension().string();

@@ -54,10 +54,13 @@ inline void pushKey(SDL_Keycode code, SDL_Scancode scan, bool down) {
 // system reports a move there, or a press or a release of the left button there.
 inline void pushPointer(double screenX, double screenY, Uint32 type = SDL_MOUSEMOTION) {
   using zorbyne::Engine;
+  using zorbyne::EngineStatics;
   SDL_Event e{};
   e.type = type;
-  const auto x = static_cast<Sint32>(screenX * Engine::SCALE * Engine::screenScaleX + Engine::screenOffsetX);
-  const auto y = static_cast<Sint32>(screenY * Engine::SCALE * Engine::screenScaleY + Engine::screenOffsetY);
+  const auto x =
+      static_cast<Sint32>(screenX * EngineStatics::SCALE * EngineStatics::screenScaleX + EngineStatics::screenOffsetX);
+  const auto y =
+      static_cast<Sint32>(screenY * EngineStatics::SCALE * EngineStatics::screenScaleY + EngineStatics::screenOffsetY);
   if (type == SDL_MOUSEMOTION) {
     e.motion.x = x;
     e.motion.y = y;
@@ -113,7 +116,7 @@ inline void endApplicationRun() {
   if (zorbyne::Engine::engine) zorbyne::Engine::resetStatics();
   // The next run hooks its own stage's keys and pointer.
   zorbyne::Input::resetStatics();
-  zorbyne::Engine::am = nullptr;
+  zorbyne::EngineStatics::am = nullptr;
   zorbyne::Universal::initWindow(nullptr);
   zorbyne::EngineClock::setSource(nullptr);
   zorbyne::Data::resetStatics();

@@ -13,6 +13,7 @@ namespace scripts::flow {
 
 using runtime::Dynamic;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 // ---- numbers ----
 
@@ -98,7 +99,7 @@ void setFullScreen(bool on) { runtime::notNull(Engine::engine).setFullScreen(on)
 
 bool isPaused() { return engineEvents().isPaused(); }
 
-double assetScale() { return Engine::SCALE; }
+double assetScale() { return EngineStatics::SCALE; }
 
 // ---- music ----
 

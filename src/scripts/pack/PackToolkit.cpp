@@ -505,7 +505,7 @@ void fillSilhouette(const std::shared_ptr<platform::bitmap::BitmapData>& picture
 
 // ---- sizes on screen ----
 
-double sceneUnits(double screenPixels) { return screenPixels / zorbyne::Engine::SCALE; }
+double sceneUnits(double screenPixels) { return screenPixels / zorbyne::EngineStatics::SCALE; }
 
 double textWidthOf(const std::shared_ptr<zorbyne::models::Font>& font, const std::string& text) {
   return font ? sceneUnits(font->getTextWidth(text).value_or(0)) : 0;

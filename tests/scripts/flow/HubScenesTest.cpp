@@ -416,7 +416,7 @@ TEST(SmallScenes, CurtainsAndCamera) {
     EXPECT_EQ(corners(*game, 710), (Corners{{0, 0}})) << script;
     EXPECT_EQ(corners(*game, 712), (Corners{{0, 105}})) << script;
     const bool centres = std::string(script) != "scripts.SceneEvents_103";
-    EXPECT_NEAR(zorbyne::Engine::cameraX, centres ? 320 - 213.5 : 0, 0.5) << script;
+    EXPECT_NEAR(zorbyne::EngineStatics::cameraX, centres ? 320 - 213.5 : 0, 0.5) << script;
   }
 }
 

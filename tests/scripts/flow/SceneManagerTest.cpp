@@ -14,6 +14,7 @@ namespace {
 using namespace flowtest;
 using scripts::Design_236_236_SceneManager;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 Design_236_236_SceneManager& manager(Game& g) { return g.sceneScript<Design_236_236_SceneManager>(); }
 
@@ -43,7 +44,7 @@ TEST(SceneManagerSetUp, AFreshPitsLevel) {
   EXPECT_FALSE(truth(*game, "Just_Refreshing"));
   // Gravity (0, 80); the view centred on x 216 of the 432-pixel scene.
   EXPECT_EQ(Script::getGravity()->y, 80);
-  EXPECT_NEAR(Engine::cameraX, 216 - 427 / 2.0, 0.5);
+  EXPECT_NEAR(EngineStatics::cameraX, 216 - 427 / 2.0, 0.5);
   ASSERT_EQ(game->actorsOfType(887).size(), 1u);
   EXPECT_EQ(game->first(887).getX(), 249);
   EXPECT_EQ(game->first(887).getY(), 16);

@@ -27,6 +27,7 @@ using scripts::Design_614_614_CameraFollow;
 using scripts::Design_615_615_SmoothCameraModified;
 using scripts::Design_741_741_RotateAroundActorModified;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 constexpr double PI = 3.141592653589793;
 constexpr double DEG = 0.01745329251994278;
@@ -62,8 +63,8 @@ TEST(SmoothCamera, StaysOnTheScenesMiddleAndEasesTowardsTheHero) {
     EXPECT_DOUBLE_EQ(camera._auxY, y);
   }
   // Centred on (216, y): the view's corner half a screen up and left.
-  EXPECT_NEAR(Engine::cameraX / Engine::SCALE, 216 - 213.5, 0.5);
-  EXPECT_NEAR(Engine::cameraY / Engine::SCALE, y - 120, 0.5);
+  EXPECT_NEAR(EngineStatics::cameraX / EngineStatics::SCALE, 216 - 213.5, 0.5);
+  EXPECT_NEAR(EngineStatics::cameraY / EngineStatics::SCALE, y - 120, 0.5);
   // Switched off, the camera stays; switched on, it glides on from where it was.
   hero.disableBehavior("Design_615_615_SmoothCameraModified");
   game->step(3);
@@ -110,7 +111,7 @@ TEST(CameraFollow, JumpsToTheActorOrStepsAtTheScrollSpeed) {
       EXPECT_EQ(follow._currentCameraX, expected) << "speed " << r.scroll << " from " << r.start;
       EXPECT_EQ(follow._currentCameraY, 308);
     }
-    EXPECT_NEAR(Engine::cameraY / Engine::SCALE, 308 - 120, 0.5);
+    EXPECT_NEAR(EngineStatics::cameraY / EngineStatics::SCALE, 308 - 120, 0.5);
   }
 }
 

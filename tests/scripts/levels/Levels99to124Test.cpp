@@ -416,8 +416,8 @@ TEST(Level105, TheCameraCentresOnTheSceneThenFollowsTheHeroAndThePauseToggleIsPi
   for (std::int32_t type : {600, 647, 649, 651}) tall.push_back(l.place(type, 200, 100));
   auto game = l.start();
   // moveCamera(512, 0): the view's left edge at 512 less 213.
-  EXPECT_EQ(zorbyne::Engine::cameraX, 512 - 213);
-  EXPECT_EQ(zorbyne::Engine::cameraY, 0);
+  EXPECT_EQ(zorbyne::EngineStatics::cameraX, 512 - 213);
+  EXPECT_EQ(zorbyne::EngineStatics::cameraY, 0);
   Actor& hero = *game->actor(heroAt);
   hero.setIgnoreGravity(true);
   game->step(2);

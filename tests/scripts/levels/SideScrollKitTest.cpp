@@ -68,7 +68,7 @@ class SideScrollKit : public ::testing::Test {
     return l;
   }
   // The view's left edge in scene pixels.
-  static double viewLeft() { return zorbyne::Engine::cameraX / zorbyne::Engine::SCALE; }
+  static double viewLeft() { return zorbyne::EngineStatics::cameraX / zorbyne::EngineStatics::SCALE; }
 };
 
 TEST_F(SideScrollKit, TheCameraFollowsTheHerosXAtTheTopAndStaysInsideTheScene) {
@@ -78,15 +78,15 @@ TEST_F(SideScrollKit, TheCameraFollowsTheHerosXAtTheTopAndStaysInsideTheScene) {
   Actor& h = *game->actor(hero);
   // The view's corner is the centre less half the screen, kept between 0 and the scene's
   // width less the screen's.
-  const double halfScreen = zorbyne::Engine::screenWidthHalf;
+  const double halfScreen = zorbyne::EngineStatics::screenWidthHalf;
   struct Case {
     double x, left;
-  } cases[] = {{600, 600 - halfScreen}, {100, 0}, {1150, 1200.0 - zorbyne::Engine::screenWidth}};
+  } cases[] = {{600, 600 - halfScreen}, {100, 0}, {1150, 1200.0 - zorbyne::EngineStatics::screenWidth}};
   for (const Case& c : cases) {
     h.setX(c.x);
     scripts::followOnX(h);
     EXPECT_DOUBLE_EQ(viewLeft(), c.left) << "hero at " << c.x;
-    EXPECT_DOUBLE_EQ(zorbyne::Engine::cameraY, 0);
+    EXPECT_DOUBLE_EQ(zorbyne::EngineStatics::cameraY, 0);
   }
 }
 

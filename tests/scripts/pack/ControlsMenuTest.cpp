@@ -392,7 +392,7 @@ TEST(SetControls, CursorsSitBesideTheirTextAndPlayerOptionsChooseThePlayer) {
           {"Menu Options", Value::list({"One/10/10/0/Player:1/First", "Two/10/20/1/Player:2/Second"})}});
   const double w = zorbyne::behavior::Script::getScreenWidth(), h = zorbyne::behavior::Script::getScreenHeight();
   const auto width = [&t](const char* text) {
-    return t.m->_MenuFont->getTextWidth(text).value_or(0) / zorbyne::Engine::SCALE;
+    return t.m->_MenuFont->getTextWidth(text).value_or(0) / zorbyne::EngineStatics::SCALE;
   };
   // The option cursor beside "One", left-aligned at 10 % and 10 %.
   ASSERT_TRUE(scripts::isPresent(t.m->_OptionCursorActor));
@@ -770,7 +770,7 @@ TEST(SetControls, TheScrollbarThumbStepsDownTheTrackAsTheListScrolls) {
     EXPECT_EQ(t.m->_ScrollbarCurrentY, y) << shown;
     EXPECT_EQ(t.m->_ScrollbarCurrentHeight, thumb);
     const auto image = t.m->_MenuImage.picture();
-    const double s = zorbyne::Engine::SCALE;
+    const double s = zorbyne::EngineStatics::SCALE;
     const int x = static_cast<int>(std::trunc(w * 0.9) * s) + 1;
     EXPECT_EQ(image->getPixel32(x, static_cast<int>(y * s) + 1), 0xFFFFD040u) << shown;
     EXPECT_EQ(image->getPixel32(x, static_cast<int>((y + std::trunc(thumb)) * s) + 1),

@@ -492,8 +492,8 @@ TEST(DialogDrawing, NameBoxTypesPaintAtTheNameLessItsMarginsAtTheirSizes) {
     int w = c.w, h = c.h;
     if (w < 0) {
       const auto font = t.d->_NameFont;
-      w = static_cast<int>(*font->getTextWidth("Ann") / zorbyne::Engine::SCALE + 4);
-      h = static_cast<int>(*font->getHeight() / zorbyne::Engine::SCALE + 4);
+      w = static_cast<int>(*font->getTextWidth("Ann") / zorbyne::EngineStatics::SCALE + 4);
+      h = static_cast<int>(*font->getHeight() / zorbyne::EngineStatics::SCALE + 4);
       ASSERT_GT(w, 4);
     }
     const std::uint32_t colour = frameColour(t.d->_NameBackgroundActor);
@@ -923,7 +923,7 @@ TEST(OptionWindow, TheSetOpensAtItsStartOptionAndItsBackgroundFitsOrIsFixed) {
   // Fitted: 3 pixels around the texts, from the top of "Yes" to the bottom of "No".
   Choice fitted;
   fitted.game->step(3);
-  const double fh = *fitted.o->_OptionsFont->getHeight() / zorbyne::Engine::SCALE;
+  const double fh = *fitted.o->_OptionsFont->getHeight() / zorbyne::EngineStatics::SCALE;
   EXPECT_EQ(fitted.o->_BackgroundMinX, 5);
   EXPECT_EQ(fitted.o->_BackgroundMinY, 105);
   EXPECT_EQ(fitted.o->_BackgroundMaxY, 119 + fh + 3);

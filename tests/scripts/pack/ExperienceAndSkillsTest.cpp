@@ -432,7 +432,7 @@ TEST(Experience, GaugesByTheirPixels) {
     auto gauge =
         scripts::pack::pictureOf(p.exp()._StoredDrawingValues->get("ImageVertical Gauge,0,0,10,0,5,Level,1,3,26"));
     ASSERT_TRUE(gauge);
-    const int s = static_cast<int>(zorbyne::Engine::SCALE);
+    const int s = static_cast<int>(zorbyne::EngineStatics::SCALE);
     ASSERT_EQ(gauge->width(), 5 * s);
     ASSERT_EQ(gauge->height(), 28 * s);
     EXPECT_EQ(gauge->getPixel(0, 0), border);

@@ -355,7 +355,8 @@ TEST(InteractDisplay, AKeyPositionLandsWhereItsCommandStoodAndValuesAreRefreshed
   t.game->step();
   const auto font = scripts::Design_671_671_FontbyName::_customBlock_FontbyName("Timer Font");
   ASSERT_EQ(t.glyphs().size(), 1u);
-  EXPECT_EQ(t.glyphs()[0]->getX(), 20 + static_cast<int>(*font->getTextWidth("Press ") / zorbyne::Engine::SCALE) - 2);
+  EXPECT_EQ(t.glyphs()[0]->getX(),
+            20 + static_cast<int>(*font->getTextWidth("Press ") / zorbyne::EngineStatics::SCALE) - 2);
   EXPECT_EQ(t.glyphs()[0]->getY(), 31);
   // The first frame stores the value; a change marks the text for an update.
   t.game->step();
@@ -389,12 +390,12 @@ TEST(InteractDisplay, TextCommandsCutKeysFontsAndValuesFromTheText) {
     t.d->_customEvent_SetText();
     EXPECT_EQ(t.d->_TexttoDraw, c.prepared) << c.text;
     ASSERT_TRUE(t.d->_TextImage) << c.text;
-    const double width = *t.d->_FonttoUse->getTextWidth(c.prepared) / zorbyne::Engine::SCALE;
-    EXPECT_EQ(t.d->_TextImage.picture()->width(), static_cast<int>(width * zorbyne::Engine::SCALE)) << c.text;
+    const double width = *t.d->_FonttoUse->getTextWidth(c.prepared) / zorbyne::EngineStatics::SCALE;
+    EXPECT_EQ(t.d->_TextImage.picture()->width(), static_cast<int>(width * zorbyne::EngineStatics::SCALE)) << c.text;
     if (c.keyAfter) {
       EXPECT_EQ(runtime::toText(t.d->_TextDataKeyList), "[up]");
       EXPECT_EQ(runtime::toNumber(t.d->_TextData->get("upX")),
-                7 + *t.d->_FonttoUse->getTextWidth(c.keyAfter) / zorbyne::Engine::SCALE);
+                7 + *t.d->_FonttoUse->getTextWidth(c.keyAfter) / zorbyne::EngineStatics::SCALE);
     }
   }
 }

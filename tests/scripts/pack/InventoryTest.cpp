@@ -75,7 +75,7 @@ Value entries(std::vector<std::string> texts) {
 
 // How many pixels of the image's scene rectangle [x0, x1) x [y0, y1) are not clear.
 int inked(const scripts::Image& image, double x0, double y0, double x1, double y1) {
-  const double k = zorbyne::Engine::SCALE;
+  const double k = zorbyne::EngineStatics::SCALE;
   int n = 0;
   for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
     for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)

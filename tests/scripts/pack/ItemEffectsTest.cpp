@@ -650,7 +650,7 @@ TEST(Equipment, TheDisplayDrawsLabelsAndNamesAndHidesEmptySlots) {
   // The weapon's label and item name around the canvas's middle; the armour slot,
   // empty and hidden by its "null" setting, draws nothing at its corner.
   const auto inked = [&](int x0, int y0, int x1, int y1) {
-    const double k = zorbyne::Engine::SCALE;
+    const double k = zorbyne::EngineStatics::SCALE;
     int n = 0;
     for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
       for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)

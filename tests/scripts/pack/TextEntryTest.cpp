@@ -366,7 +366,7 @@ TEST(TextInput, DrawsTheMenuImageWhileOpen) {
   e.game->step(2);
   ASSERT_TRUE(e.t->_MenuImage);
   EXPECT_EQ(e.t->_MenuImage.picture()->width(),
-            zorbyne::behavior::Script::getScreenWidth() * static_cast<int>(zorbyne::Engine::SCALE));
+            zorbyne::behavior::Script::getScreenWidth() * static_cast<int>(zorbyne::EngineStatics::SCALE));
   EXPECT_DOUBLE_EQ(scripts::pack::alphaOf(e.t->_MenuInstance), 1);
 }
 
@@ -389,7 +389,7 @@ struct WindowPlace {
 };
 
 WindowPlace windowPlace() {
-  const double scale = zorbyne::Engine::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
+  const double scale = zorbyne::EngineStatics::SCALE, w = zorbyne::behavior::Script::getScreenWidth(),
                h = zorbyne::behavior::Script::getScreenHeight();
   return {static_cast<int>(std::trunc(w * 0.25) * scale), static_cast<int>(std::trunc(h * 0.1275) * scale),
           static_cast<int>((std::trunc(w * 0.25) + w * 0.5) * scale) - 1,
@@ -428,8 +428,8 @@ TEST_P(WindowChanged, ShowsFromTheNextFrame) {
   auto& t = game->sceneScript<Design_699_699_TextInput>();
   game->step(3);
   struct KeepScreen {
-    std::int32_t w = zorbyne::Engine::screenWidth, h = zorbyne::Engine::screenHeight;
-    ~KeepScreen() { zorbyne::Engine::screenWidth = w, zorbyne::Engine::screenHeight = h; }
+    std::int32_t w = zorbyne::EngineStatics::screenWidth, h = zorbyne::EngineStatics::screenHeight;
+    ~KeepScreen() { zorbyne::EngineStatics::screenWidth = w, zorbyne::EngineStatics::screenHeight = h; }
   } keep;
   c.change(t, game->sceneScript<scripts::Design_684_684_ResizeSceneMenuWindow>());
   game->step(1);
@@ -447,8 +447,9 @@ INSTANTIATE_TEST_SUITE_P(
     TextInput, WindowChanged,
     ::testing::Values(WindowChange{"the screen made smaller",
                                    [](auto&, auto&) {
-                                     zorbyne::Engine::screenWidth = zorbyne::Engine::screenWidth * 3 / 4;
-                                     zorbyne::Engine::screenHeight = zorbyne::Engine::screenHeight * 3 / 4;
+                                     zorbyne::EngineStatics::screenWidth = zorbyne::EngineStatics::screenWidth * 3 / 4;
+                                     zorbyne::EngineStatics::screenHeight =
+                                         zorbyne::EngineStatics::screenHeight * 3 / 4;
                                    },
                                    0},
                       WindowChange{"its source filled",
@@ -472,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whether a pixel of the colour lies in the rectangle of logical pixels.
 bool painted(const scripts::Picture& p, double x0, double y0, double x1, double y1, std::uint32_t argb) {
-  const double k = zorbyne::Engine::SCALE;
+  const double k = zorbyne::EngineStatics::SCALE;
   for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k); ++y)
     for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k); ++x)
       if (x >= 0 && y >= 0 && x < p->width() && y < p->height() && p->getPixel32(x, y) == argb) return true;

@@ -155,13 +155,13 @@ TEST(TimeCount, TheStoppedFlagHoldsAcrossScenesThroughItsGameAttribute) {
   next->step();
   EXPECT_EQ(valueOf(*next, "Stage1"), 0.01);
   // Paused: nothing counts unless told to.
-  zorbyne::Engine::paused = true;
+  zorbyne::EngineStatics::paused = true;
   next->step();
   EXPECT_EQ(valueOf(*next, "Stage1"), 0.01);
   next->sceneScript<Timers>()._StopifPaused = false;
   next->step();
   EXPECT_EQ(valueOf(*next, "Stage1"), 0.02);
-  zorbyne::Engine::paused = false;
+  zorbyne::EngineStatics::paused = false;
 }
 
 TEST(TimeCount, ALoadTimerStartsFromTheSavedTimesWhichAreChecked) {

@@ -40,6 +40,7 @@ namespace gamekit {
 
 namespace fs = std::filesystem;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::Input;
 using zorbyne::behavior::BehaviorManager;
 using zorbyne::behavior::Script;
@@ -166,10 +167,10 @@ void Game::start(std::int32_t sceneID, Options options) {
   engine_ = std::make_unique<Engine>(stage_->root, std::vector<std::shared_ptr<zorbyne::Extension>>{});
   platform::InputDevices::setStage(&stage_->window->stage());
   // The scene is loaded: from here on every frame of 10 ms is exactly one step.
-  engine_->acc = Engine::STEP_SIZE;
+  engine_->acc = EngineStatics::STEP_SIZE;
   engine_->lastTime = static_cast<double>(now_);
-  cameraX_ = Engine::cameraX;
-  cameraY_ = Engine::cameraY;
+  cameraX_ = EngineStatics::cameraX;
+  cameraY_ = EngineStatics::cameraY;
 }
 
 Game::Game() {
@@ -185,8 +186,8 @@ Game::~Game() {
   if (Engine::engine) Engine::resetStatics();
   engine_.reset();
   Engine::resetStatics();
-  Engine::am = nullptr;
-  Engine::inFocus = true;
+  EngineStatics::am = nullptr;
+  EngineStatics::inFocus = true;
   Engine::random = stage_->engineRandom;
   zorbyne::Universal::resetStatics();
   zorbyne::Universal::initWindow(nullptr);
@@ -234,16 +235,16 @@ void Game::observe() {
 }
 
 void Game::record() {
-  if (Engine::cameraX != cameraX_ || Engine::cameraY != cameraY_) {
-    cameraX_ = Engine::cameraX;
-    cameraY_ = Engine::cameraY;
+  if (EngineStatics::cameraX != cameraX_ || EngineStatics::cameraY != cameraY_) {
+    cameraX_ = EngineStatics::cameraX;
+    cameraY_ = EngineStatics::cameraY;
     cameraMoves_.push_back({steps_, cameraX_, cameraY_});
   }
   const Engine& e = *engine_;
   // A shake started in this step has already run down by one step.
   if (e.isShaking &&
-      (!shaking_ || e.shakeIntensity != shakeIntensity_ || e.shakeTimer != shakeTimer_ - Engine::STEP_SIZE))
-    shakes_.push_back({steps_, e.shakeIntensity, e.shakeTimer + Engine::STEP_SIZE});
+      (!shaking_ || e.shakeIntensity != shakeIntensity_ || e.shakeTimer != shakeTimer_ - EngineStatics::STEP_SIZE))
+    shakes_.push_back({steps_, e.shakeIntensity, e.shakeTimer + EngineStatics::STEP_SIZE});
   shaking_ = e.isShaking;
   shakeTimer_ = e.shakeTimer;
   shakeIntensity_ = e.shakeIntensity;
@@ -252,7 +253,7 @@ void Game::record() {
 void Game::step(std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) {
     ++steps_;
-    now_ += Engine::STEP_SIZE;
+    now_ += EngineStatics::STEP_SIZE;
     stage_->window->stage().dispatchEnterFrame();
     platform::Audio::pump();
     if (recordSteps_) record();

@@ -228,12 +228,12 @@ TEST_F(ActorCalls, PassingThroughTerrainFollowsTheBullets) {
   EXPECT_TRUE(B2World::m_continuousPhysics);
 
   // Without physics the simple actor's own flag turns.
-  zorbyne::Engine::NO_PHYSICS = true;
+  zorbyne::EngineStatics::NO_PHYSICS = true;
   Script::makeActorNotPassThroughTerrain(two);
   EXPECT_TRUE(two->continuousCollision);
   Script::makeActorPassThroughTerrain(two);
   EXPECT_FALSE(two->continuousCollision);
-  zorbyne::Engine::NO_PHYSICS = false;
+  zorbyne::EngineStatics::NO_PHYSICS = false;
   B2World::m_continuousPhysics = false;
 }
 

@@ -81,10 +81,10 @@ TEST_F(EngineServices, TheGroupOfOneSideOfACollision) {
   record->actorB = a;
   record->groupA = 1;
   record->groupB = 4;
-  Engine::NO_PHYSICS = true;
+  EngineStatics::NO_PHYSICS = true;
   EXPECT_EQ(Script::internalGetGroup(a, nullptr, record.get()), group(4));
   EXPECT_EQ(Script::internalGetGroup(other, nullptr, record.get()), group(1));
-  Engine::NO_PHYSICS = false;
+  EngineStatics::NO_PHYSICS = false;
 }
 
 TEST_F(EngineServices, GetGroupTakesTheActorsOwnForTheInheritId) {

@@ -12,6 +12,7 @@ namespace contenttest {
 namespace {
 
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::behavior::Instance;
 using zorbyne::behavior::ScriptImages;
 using zorbyne::models::Actor;
@@ -27,7 +28,7 @@ class ImageCalls : public ContentTest {
     ASSERT_NE(type, nullptr);
     actor = Script::createActor(type, 10, 20, c->topLayer->ID);
     ASSERT_NE(actor, nullptr);
-    Engine::SCALE = 2;
+    EngineStatics::SCALE = 2;
   }
   static Instance instance() {
     return std::make_shared<zorbyne::graphics::BitmapWrapper>(
@@ -153,14 +154,14 @@ TEST_F(ImageCalls, TheOriginShiftsTheImageAboutItsPicture) {
 }
 
 TEST_F(ImageCalls, ScreenshotsHaveTheStageSizeAndActorsGiveTheirFrame) {
-  ASSERT_NE(Engine::stage, nullptr);
+  ASSERT_NE(EngineStatics::stage, nullptr);
   auto shot = ScriptImages::captureScreenshot();
   ASSERT_NE(shot, nullptr);
   // The game starts in full screen: the stage is the headless display.
   EXPECT_EQ(shot->width(), 1920);
   EXPECT_EQ(shot->height(), 1080);
-  EXPECT_EQ(shot->width(), Engine::stage->stageWidth());
-  EXPECT_EQ(shot->height(), Engine::stage->stageHeight());
+  EXPECT_EQ(shot->width(), EngineStatics::stage->stageWidth());
+  EXPECT_EQ(shot->height(), EngineStatics::stage->stageHeight());
 
   EXPECT_EQ(ScriptImages::getImageForActor(actor), actor->getCurrentImage());
   EXPECT_EQ(ScriptImages::getImageForActor(nullptr), nullptr);

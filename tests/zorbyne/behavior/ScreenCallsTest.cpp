@@ -23,6 +23,7 @@
 namespace {
 
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::Input;
 using zorbyne::behavior::Script;
 namespace tr = zorbyne::graphics::transitions;
@@ -132,9 +133,9 @@ TEST(TransitionMakers, EveryMakerGivesANewUnstartedTransitionAndZeroIsCompleteAt
 }
 
 TEST(SlideMakers, ShiftTheNewSceneByTheDrawingSizeInTheirDirection) {
-  Engine::screenWidth = 40;
-  Engine::screenHeight = 30;
-  Engine::SCALE = 2;
+  EngineStatics::screenWidth = 40;
+  EngineStatics::screenHeight = 30;
+  EngineStatics::SCALE = 2;
   struct Case {
     Maker make;
     double tx, ty;
@@ -164,17 +165,17 @@ class ScreenCalls : public ::testing::Test {
 TEST_F(ScreenCalls, PhysicsUnitsUseThePhysicsScale) {
   EXPECT_DOUBLE_EQ(Script::toPhysicalUnits(32), 3.2);
   EXPECT_DOUBLE_EQ(Script::toPixelUnits(3.2), 32);
-  Engine::physicsScale = 20;
+  EngineStatics::physicsScale = 20;
   EXPECT_DOUBLE_EQ(Script::toPhysicalUnits(10), 0.5);
   EXPECT_DOUBLE_EQ(Script::toPixelUnits(0.5), 10);
 }
 
 TEST_F(ScreenCalls, ScreenAndMouseArithmetic) {
-  Engine::SCALE = 2;
-  Engine::cameraX = 300;
-  Engine::cameraY = 50;
-  Engine::screenWidth = 320;
-  Engine::screenHeight = 240;
+  EngineStatics::SCALE = 2;
+  EngineStatics::cameraX = 300;
+  EngineStatics::cameraY = 50;
+  EngineStatics::screenWidth = 320;
+  EngineStatics::screenHeight = 240;
   EXPECT_EQ(Script::getScreenX(), 150);
   EXPECT_EQ(Script::getScreenY(), 25);
   EXPECT_EQ(Script::getScreenXCenter(), 310);
@@ -187,8 +188,8 @@ TEST_F(ScreenCalls, ScreenAndMouseArithmetic) {
   EXPECT_EQ(Script::getMouseX(), 20.5);
   EXPECT_EQ(Script::getMouseY(), 4);
   for (double cam : {0.0, 17.0, 1000.0}) {
-    Engine::cameraX = cam;
-    Engine::cameraY = cam * 2;
+    EngineStatics::cameraX = cam;
+    EngineStatics::cameraY = cam * 2;
     EXPECT_EQ(Script::getMouseWorldX(), Script::getMouseX() + Script::getScreenX());
     EXPECT_EQ(Script::getMouseWorldY(), Script::getMouseY() + Script::getScreenY());
   }
@@ -216,17 +217,17 @@ TEST_F(ScreenCalls, ScreenAndMouseArithmetic) {
 
 TEST_F(ScreenCalls, OffscreenToleranceTakesTopLeftBottomRight) {
   Script::setOffscreenTolerance(1, 2, 3, 4);
-  EXPECT_EQ(Engine::paddingTop, 1);
-  EXPECT_EQ(Engine::paddingLeft, 2);
-  EXPECT_EQ(Engine::paddingBottom, 3);
-  EXPECT_EQ(Engine::paddingRight, 4);
+  EXPECT_EQ(EngineStatics::paddingTop, 1);
+  EXPECT_EQ(EngineStatics::paddingLeft, 2);
+  EXPECT_EQ(EngineStatics::paddingBottom, 3);
+  EXPECT_EQ(EngineStatics::paddingRight, 4);
 }
 
 TEST_F(ScreenCalls, DebugDrawingSwitch) {
   Script::enableDebugDrawing();
-  EXPECT_TRUE(Engine::DEBUG_DRAW);
+  EXPECT_TRUE(EngineStatics::DEBUG_DRAW);
   Script::disableDebugDrawing();
-  EXPECT_FALSE(Engine::DEBUG_DRAW);
+  EXPECT_FALSE(EngineStatics::DEBUG_DRAW);
 }
 
 TEST_F(ScreenCalls, KeysAndControls) {
@@ -315,8 +316,8 @@ TEST_F(EngineCalls, SceneFactsAtlasesShakeAndFullScreen) {
   EXPECT_EQ(Script::getCurrentSceneName(), engine->scene->name);
   EXPECT_EQ(Script::getSceneWidth(), engine->scene->sceneWidth);
   EXPECT_EQ(Script::getSceneHeight(), engine->scene->sceneHeight);
-  EXPECT_EQ(Script::getStageWidth(), Engine::stage->stageWidth());
-  EXPECT_EQ(Script::getStageHeight(), Engine::stage->stageHeight());
+  EXPECT_EQ(Script::getStageWidth(), EngineStatics::stage->stageWidth());
+  EXPECT_EQ(Script::getStageHeight(), EngineStatics::stage->stageHeight());
 
   Script::loadAtlas(4);
   Script::loadAtlas(4);

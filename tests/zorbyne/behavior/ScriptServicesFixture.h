@@ -18,6 +18,7 @@ namespace scriptservices {
 using runtime::Args;
 using runtime::Dynamic;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::behavior::Behavior;
 using zorbyne::behavior::Script;
 using zorbyne::models::Actor;

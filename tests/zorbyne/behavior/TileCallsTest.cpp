@@ -117,14 +117,14 @@ TEST_F(TileCalls, ASetTileReadsBackAndKeepsItsTerrainActorInStep) {
 TEST_F(TileCalls, WithoutPhysicsTheSimpleGridFollowsTheTiles) {
   auto& c = enter(14);
   Solid s = findSolid(c);
-  zorbyne::Engine::NO_PHYSICS = true;
+  zorbyne::EngineStatics::NO_PHYSICS = true;
   ASSERT_NE(s.layer, nullptr);
   auto& grid = *s.layer->tiles->grid;
   Script::setTileAt(s.emptyRow, s.emptyCol, s.layer, s.tile->parent->ID, s.tile->tileID);
   EXPECT_TRUE(grid.getTile(s.emptyCol, s.emptyRow));
   Script::removeTileAt(s.emptyRow, s.emptyCol, s.layer);
   EXPECT_FALSE(grid.getTile(s.emptyCol, s.emptyRow));
-  zorbyne::Engine::NO_PHYSICS = false;
+  zorbyne::EngineStatics::NO_PHYSICS = false;
 }
 
 TEST_F(TileCalls, TilesHitInCollisionsTakeTheBorderRule) {
@@ -138,7 +138,7 @@ TEST_F(TileCalls, TilesHitInCollisionsTakeTheBorderRule) {
 
   const std::int32_t r = s.emptyRow, col = s.emptyCol;
   Script::setTileAt(r, col - 1, s.layer, s.tile->parent->ID, s.tile->tileID);
-  auto phys = [](double px) { return zorbyne::Engine::toPhysicalUnits(px); };
+  auto phys = [](double px) { return zorbyne::EngineStatics::toPhysicalUnits(px); };
   zorbyne::models::actor::Collision hit;
   hit.otherCollidedWithTile = true;
   // On the border between columns col - 1 and col, at mid-height of row r.
@@ -292,8 +292,8 @@ TEST_F(TileCalls, AddedLayersScrollWithTheCamera) {
   Layer* added = Script::addTileLayer("Extra", 0);
   ASSERT_NE(added, nullptr);
   c.setLayerScrollFactor(added, 0.5, 0.25);
-  engine->moveCamera(zorbyne::Engine::screenWidth / 2.0 + 40, zorbyne::Engine::screenHeight / 2.0 + 8);
-  const double camX = zorbyne::Engine::cameraX, camY = zorbyne::Engine::cameraY;
+  engine->moveCamera(zorbyne::EngineStatics::screenWidth / 2.0 + 40, zorbyne::EngineStatics::screenHeight / 2.0 + 8);
+  const double camX = zorbyne::EngineStatics::cameraX, camY = zorbyne::EngineStatics::cameraY;
   ASSERT_GT(camX, 0);
   frame(16);
   // Position = -(camera x factor); the engine's own step moves layers scripts added.
@@ -305,7 +305,7 @@ TEST_F(TileCalls, WithoutPhysicsTheTerrainMasksFollowTheTiles) {
   auto& c = enter(14);
   Solid s = findSolid(c);
   ASSERT_NE(s.layer, nullptr);
-  zorbyne::Engine::NO_PHYSICS = true;
+  zorbyne::EngineStatics::NO_PHYSICS = true;
   std::vector<zorbyne::models::collision::Grid*> masks;
   for (Actor* a : c.getGroup(1)->list)
     if (auto* g = dynamic_cast<zorbyne::models::collision::Grid*>(a->_mask.get())) masks.push_back(g);
@@ -314,7 +314,7 @@ TEST_F(TileCalls, WithoutPhysicsTheTerrainMasksFollowTheTiles) {
   for (auto* g : masks) EXPECT_TRUE(g->getTile(s.emptyCol, s.emptyRow));
   Script::removeTileAt(s.emptyRow, s.emptyCol, s.layer);
   for (auto* g : masks) EXPECT_FALSE(g->getTile(s.emptyCol, s.emptyRow));
-  zorbyne::Engine::NO_PHYSICS = false;
+  zorbyne::EngineStatics::NO_PHYSICS = false;
 }
 
 }  // namespace

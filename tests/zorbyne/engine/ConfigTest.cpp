@@ -109,7 +109,7 @@ struct ReloadCounter {
 
 TEST_F(EngineTest, SecondLoadReactsToChangedKeys) {
   start(false);
-  zorbyne::Engine::am = &ReloadCounter::staticClass();
+  zorbyne::EngineStatics::am = &ReloadCounter::staticClass();
   ReloadCounter::reloads = 0;
   std::string shipped = *zorbyne::utils::Utils::getConfigText("config/game-config.json");
   int sizeChanges = 0;
@@ -132,7 +132,7 @@ TEST_F(EngineTest, SecondLoadReactsToChangedKeys) {
   Config::loadFromString(wider);
   EXPECT_EQ(sizeChanges, 1);
   EXPECT_EQ(ReloadCounter::reloads, 0);
-  EXPECT_EQ(zorbyne::Engine::screenWidth, 300);
+  EXPECT_EQ(zorbyne::EngineStatics::screenWidth, 300);
   EXPECT_NE(std::find(logged.begin(), logged.end(), "loadFromString: value of stageWidth changed: 427 -> 300"),
             logged.end());
 
@@ -173,14 +173,14 @@ TEST_F(EngineTest, RemovedDebugDrawKeyCountsAsChanged) {
   CountingDebugSurface dd;
   box2D::dynamics::B2DebugDraw drawer;
   drawer.setSprite(&dd);
-  zorbyne::Engine::debugDrawer = &drawer;
-  zorbyne::Engine::DEBUG_DRAW = true;
+  zorbyne::EngineStatics::debugDrawer = &drawer;
+  zorbyne::EngineStatics::DEBUG_DRAW = true;
   Config::loadFromString(R"({"debugDraw": false, "stageWidth": 5})", false);
   Config::loadFromString(R"({"stageWidth": 5, "newKey": 1, "releaseMode": true})");
-  EXPECT_FALSE(zorbyne::Engine::DEBUG_DRAW);
+  EXPECT_FALSE(zorbyne::EngineStatics::DEBUG_DRAW);
   EXPECT_EQ(dd.clears, 1);
   EXPECT_TRUE(Config::releaseMode);  // a new key takes effect without a reaction
-  zorbyne::Engine::debugDrawer = nullptr;
+  zorbyne::EngineStatics::debugDrawer = nullptr;
 }
 
 }  // namespace enginetest

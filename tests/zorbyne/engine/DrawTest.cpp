@@ -19,8 +19,8 @@ TEST_F(EngineTest, DrawingPass) {
   layer->overlay->graphics().drawRect(0, 0, 5, 5);
   engine->hudLayer->overlay->graphics().beginFill(0xFF0000);
   engine->hudLayer->overlay->graphics().drawRect(0, 0, 5, 5);
-  zorbyne::Engine::cameraX = 101;
-  zorbyne::Engine::cameraY = 40;
+  zorbyne::EngineStatics::cameraX = 101;
+  zorbyne::EngineStatics::cameraY = 40;
 
   auto* drawn = makeActor(1, 1, 20, 30);
   drawn->layer = layer;

@@ -133,8 +133,8 @@ class EngineTest : public ::testing::Test {
     if (zorbyne::Engine::engine) zorbyne::Engine::resetStatics();
     engine.reset();
     zorbyne::Engine::resetStatics();
-    zorbyne::Engine::am = nullptr;
-    zorbyne::Engine::inFocus = true;
+    zorbyne::EngineStatics::am = nullptr;
+    zorbyne::EngineStatics::inFocus = true;
     zorbyne::Universal::resetStatics();
     zorbyne::Universal::initWindow(nullptr);
     zorbyne::EngineClock::setSource(nullptr);

@@ -8,6 +8,7 @@
 namespace enginetest {
 
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 class FrameLoop : public EngineTest {
  protected:
@@ -39,8 +40,8 @@ TEST_F(FrameLoop, FifteenThenSixteenMilliseconds) {
   EXPECT_EQ(engine->acc, 5.0);
   EXPECT_EQ(stepsOf(16), 2);
   EXPECT_EQ(engine->acc, 1.0);
-  EXPECT_EQ(Engine::elapsedTime, 16.0);
-  EXPECT_EQ(Engine::totalElapsedTime, 31);
+  EXPECT_EQ(EngineStatics::elapsedTime, 16.0);
+  EXPECT_EQ(EngineStatics::totalElapsedTime, 31);
 }
 
 TEST_F(FrameLoop, StepNeedsStrictlyMoreThanStepSize) {
@@ -55,7 +56,7 @@ TEST_F(FrameLoop, StepNeedsStrictlyMoreThanStepSize) {
 TEST_F(FrameLoop, LongStallIsClampedTo200Milliseconds) {
   EXPECT_EQ(stepsOf(1000), 19);  // acc 0 before: ends at exactly 10
   EXPECT_EQ(engine->acc, 10.0);
-  EXPECT_EQ(Engine::elapsedTime, 200.0);
+  EXPECT_EQ(EngineStatics::elapsedTime, 200.0);
   EXPECT_EQ(stepsOf(5), 1);  // acc 5 afterwards
   EXPECT_EQ(stepsOf(100000), 20);
   EXPECT_EQ(engine->acc, 5.0);
@@ -71,7 +72,7 @@ TEST_F(FrameLoop, BackwardsTimerLowersTheAccumulator) {
 }
 
 TEST_F(FrameLoop, StepSizeIsReadAtEveryTest) {
-  Engine::STEP_SIZE = 5;
+  EngineStatics::STEP_SIZE = 5;
   EXPECT_EQ(stepsOf(16), 3);
   EXPECT_EQ(engine->acc, 1.0);
 }

@@ -9,6 +9,7 @@
 namespace enginetest {
 
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
   start();
@@ -21,7 +22,7 @@ TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
   EXPECT_TRUE(engine->isPaused());
   EXPECT_TRUE(a->paused);
   engine->unpause();
-  EXPECT_FALSE(Engine::paused);
+  EXPECT_FALSE(EngineStatics::paused);
   EXPECT_FALSE(a->paused);
   EXPECT_EQ(count("paused true"), 2u);
   EXPECT_EQ(count("paused false"), 1u);
@@ -32,7 +33,7 @@ TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {
   EXPECT_TRUE(engine->isTransitioningOut());
   logged.clear();
   engine->pause();
-  EXPECT_FALSE(Engine::paused);
+  EXPECT_FALSE(EngineStatics::paused);
   EXPECT_EQ(logged, (std::vector<std::string>{"pause: Cannot pause while scene is transitioning."}));
   engine->unpause();
   EXPECT_EQ(count("paused false"), 2u);
@@ -46,16 +47,16 @@ TEST_F(EngineTest, FocusChangesReachListenersOnce) {
   EXPECT_EQ(count("focus true") + count("focus false"), 0u);
   engine->onFocusLost();
   engine->onFocusLost();
-  EXPECT_FALSE(Engine::inFocus);
+  EXPECT_FALSE(EngineStatics::inFocus);
   window->stage().setFocus(false);
   window->stage().setFocus(true);
   EXPECT_EQ(count("focus true"), 1u);
   EXPECT_EQ(count("focus false"), 1u);
-  EXPECT_TRUE(Engine::inFocus);
+  EXPECT_TRUE(EngineStatics::inFocus);
   // Without a listener list only the flag changes.
   engine->whenFocusChanged = nullptr;
   engine->onFocusLost();
-  EXPECT_FALSE(Engine::inFocus);
+  EXPECT_FALSE(EngineStatics::inFocus);
 }
 
 TEST_F(EngineTest, ResizeOutOfFullScreenLeavesFullScreen) {
@@ -80,7 +81,7 @@ TEST_F(EngineTest, ResizeOutOfFullScreenLeavesFullScreen) {
   // Windowed on a 1920 x 1080 display: 1281 x 720, scaled 0.75 from the 4x assets.
   EXPECT_EQ(window->resizes.back(), (std::pair<int, int>(1281, 720)));
   EXPECT_EQ(root->scaleX, 0.75);
-  EXPECT_EQ(Engine::screenScaleX, 0.75);
+  EXPECT_EQ(EngineStatics::screenScaleX, 0.75);
   EXPECT_EQ(sizeChanges, 0);  // 427 x 240 either way
 
   // The platform switching to full screen on its own is adopted.
@@ -138,14 +139,14 @@ TEST_F(EngineTest, ScreenReloadAfterAScaleChange) {
 
   zorbyne::Config::forceHiResAssets = false;
   engine->reloadScreen();  // now the window decides: 3x is not shipped, so 2x
-  EXPECT_EQ(zorbyne::Engine::SCALE, 2.0);
+  EXPECT_EQ(zorbyne::EngineStatics::SCALE, 2.0);
   EXPECT_EQ(count("scale"), 1u);
   EXPECT_EQ(count("size"), 0u);
   EXPECT_EQ(scaled->updates, 1);
   EXPECT_TRUE(a->updateMatrix);
   EXPECT_FALSE(dead->updateMatrix);
-  EXPECT_EQ(zorbyne::Engine::screenScaleX, root->scaleX);
-  EXPECT_EQ(zorbyne::Engine::unzoomedScaleX, root->scaleX);
+  EXPECT_EQ(zorbyne::EngineStatics::screenScaleX, root->scaleX);
+  EXPECT_EQ(zorbyne::EngineStatics::unzoomedScaleX, root->scaleX);
 }
 
 }  // namespace enginetest

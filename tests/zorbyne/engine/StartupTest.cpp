@@ -15,6 +15,7 @@ using runtime::ArrayRef;
 using runtime::Dynamic;
 using runtime::MapRef;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 
 TEST_F(EngineTest, StartUpSequence) {
   start(true, {std::make_shared<RecordingExtension>(ev)});
@@ -29,7 +30,7 @@ TEST_F(EngineTest, StartUpSequence) {
   EXPECT_NE(engine->world, nullptr);
   EXPECT_EQ(zorbyne::behavior::Script::engine, engine.get());
   EXPECT_EQ(Engine::engine, engine.get());
-  EXPECT_TRUE(Engine::started);
+  EXPECT_TRUE(EngineStatics::started);
   EXPECT_TRUE(engine->sceneInitialized);
   EXPECT_EQ(engine->sceneToEnter, 61);
   EXPECT_EQ(engine->scene->ID, 61);
@@ -72,16 +73,16 @@ TEST_F(EngineTest, DisplayTreeBackToFront) {
 
 TEST_F(EngineTest, RunFieldsFromTheScreen) {
   start();  // full screen on a 1920 x 1080 display: 427 x 240 logical
-  EXPECT_EQ(Engine::screenWidth, 427);
-  EXPECT_EQ(Engine::screenWidthHalf, 213);
-  EXPECT_EQ(Engine::screenHeight, 240);
-  EXPECT_EQ(Engine::screenHeightHalf, 120);
-  EXPECT_EQ(Engine::SCALE, 4.0);
+  EXPECT_EQ(EngineStatics::screenWidth, 427);
+  EXPECT_EQ(EngineStatics::screenWidthHalf, 213);
+  EXPECT_EQ(EngineStatics::screenHeight, 240);
+  EXPECT_EQ(EngineStatics::screenHeightHalf, 120);
+  EXPECT_EQ(EngineStatics::SCALE, 4.0);
   ASSERT_EQ(engine->channels.size(), 32u);
   EXPECT_EQ(runtime::toInt(engine->channels[31]->getFieldByName("channelNum")), 31);
   EXPECT_EQ(engine->stats, nullptr);  // showConsole is false
-  EXPECT_EQ(Engine::toPhysicalUnits(25), 2.5);
-  EXPECT_EQ(Engine::toPixelUnits(2.5), 25);
+  EXPECT_EQ(EngineStatics::toPhysicalUnits(25), 2.5);
+  EXPECT_EQ(EngineStatics::toPixelUnits(2.5), 25);
 }
 
 TEST_F(EngineTest, SimplePhysicsModeHasNoWorld) {
@@ -89,9 +90,9 @@ TEST_F(EngineTest, SimplePhysicsModeHasNoWorld) {
                                       "stageHeight": 240, "gameScale": 3, "initSceneID": 61})",
                                   false);
   start(false);
-  EXPECT_TRUE(Engine::NO_PHYSICS);
+  EXPECT_TRUE(EngineStatics::NO_PHYSICS);
   EXPECT_EQ(engine->world, nullptr);
-  EXPECT_EQ(Engine::debugDrawer, nullptr);
+  EXPECT_EQ(EngineStatics::debugDrawer, nullptr);
 }
 
 TEST_F(EngineTest, StatsOverlayAtTopRight) {
@@ -131,7 +132,7 @@ TEST_F(EngineTest, FieldsAndMethodsByName) {
   const runtime::ClassInfo& c = Engine::staticClass();
   EXPECT_EQ(runtime::toInt(c.getStatic("STEP_SIZE")), 10);
   EXPECT_TRUE(c.setStatic("STEP_SIZE", 20));
-  EXPECT_EQ(Engine::STEP_SIZE, 20);
+  EXPECT_EQ(EngineStatics::STEP_SIZE, 20);
   EXPECT_EQ(runtime::toText(c.getStatic("INTERNAL_SHIFT")), "iSHIFT");
   EXPECT_EQ(runtime::toNumber(c.callStatic("toPixelUnits", {"1.5"})), 15.0);
   // The script calls reach the engine by name as well.
@@ -177,7 +178,7 @@ const std::vector<std::string> kEngineFields = {
 const std::vector<std::string> kNullWhileRunning = {"leave", "enter", "actorsToCreate", "shaders", "stats"};
 
 TEST_F(EngineTest, EveryFieldAndStaticAnswersByNameInDeclarationOrder) {
-  Engine::am = &Engine::staticClass();
+  EngineStatics::am = &Engine::staticClass();
   start(false);
   EXPECT_EQ(engine->fieldNames(), kEngineFields);
   const runtime::ClassInfo& c = Engine::staticClass();
@@ -197,7 +198,7 @@ TEST_F(EngineTest, EveryFieldAndStaticAnswersByNameInDeclarationOrder) {
   EXPECT_EQ(runtime::Handle::get<zorbyne::models::scene::Layer>(engine->getFieldByName("hudLayer")),
             engine->hudLayer.get());
   EXPECT_EQ(runtime::Handle::get<const runtime::ClassInfo>(c.getStatic("am")), &Engine::staticClass());
-  EXPECT_EQ(runtime::Handle::get<platform::display::Stage>(c.getStatic("stage")), Engine::stage);
+  EXPECT_EQ(runtime::Handle::get<platform::display::Stage>(c.getStatic("stage")), EngineStatics::stage);
   // Two reads of one value are the same object.
   Dynamic world = engine->getFieldByName("world");
   EXPECT_TRUE(runtime::equals(world, engine->getFieldByName("world")));
@@ -227,7 +228,7 @@ TEST_F(EngineTest, EveryFieldAndStaticAnswersByNameInDeclarationOrder) {
   EXPECT_THROW(engine->callMethod("nope"), runtime::NullObjectReference);
   EXPECT_TRUE(c.getStatic("nope").isNull());
   EXPECT_FALSE(c.setStatic("nope", 1));
-  Engine::am = nullptr;
+  EngineStatics::am = nullptr;
 }
 
 // The scene's tables read by name are fresh copies: each read is a new one, what a
@@ -281,10 +282,10 @@ TEST_F(EngineTest, VectorsConvertInPlace) {
   EXPECT_EQ(runtime::Handle::get<box2D::common::math::B2Vec2>(back), &v);
   EXPECT_EQ(v.x, 2.5);
   EXPECT_THROW(c.callStatic("vToPixelUnits", {}), runtime::NullObjectReference);
-  Engine::physicsScale = 32;
+  EngineStatics::physicsScale = 32;
   Engine::vToPixelUnits(&v);
   EXPECT_EQ(v.x, 80.0);
-  Engine::physicsScale = 10;
+  EngineStatics::physicsScale = 10;
 }
 
 // The statics a script writes by name are the ones the models and the drawing read
@@ -310,14 +311,14 @@ struct FakeStartup {
   static inline std::vector<std::string>* out = nullptr;
   static void reloadGame() {
     for (const auto& l : *reloadListeners) l.call();
-    out->push_back("statics reset " + std::to_string(Engine::STEP_SIZE));
+    out->push_back("statics reset " + std::to_string(EngineStatics::STEP_SIZE));
   }
   SKV_STATIC(reloadGame);
 };
 
 TEST_F(EngineTest, ReloadListenersRunBeforeStaticsReset) {
   start(false);
-  Engine::am = &FakeStartup::staticClass();
+  EngineStatics::am = &FakeStartup::staticClass();
   FakeStartup::out = &ev;
   FakeStartup::reloadListeners->clear();
   Engine::addReloadListener(recorder(ev, "listener 1"));
@@ -330,14 +331,14 @@ TEST_F(EngineTest, ReloadListenersRunBeforeStaticsReset) {
 TEST_F(EngineTest, ResetStaticsUnhooksAndKeepsSomeSettings) {
   start(false);
   engine->whenUpdated->add(recorder(ev, "updated"));
-  Engine::limitCameraToScene = false;
-  Engine::STEP_SIZE = 25;
+  EngineStatics::limitCameraToScene = false;
+  EngineStatics::STEP_SIZE = 25;
   Engine::resetStatics();
   EXPECT_EQ(Engine::engine, nullptr);
-  EXPECT_EQ(Engine::STEP_SIZE, 10);
-  EXPECT_EQ(Engine::SCALE, 1.0);
-  EXPECT_FALSE(Engine::limitCameraToScene);
-  Engine::limitCameraToScene = true;
+  EXPECT_EQ(EngineStatics::STEP_SIZE, 10);
+  EXPECT_EQ(EngineStatics::SCALE, 1.0);
+  EXPECT_FALSE(EngineStatics::limitCameraToScene);
+  EngineStatics::limitCameraToScene = true;
   // The old engine no longer hears frames.
   ev.clear();
   frame(50);
@@ -381,7 +382,7 @@ TEST_F(EngineTest, CreatedByNameWithRootAndExtensions) {
   auto* e = dynamic_cast<Engine*>(made.get());
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(Engine::engine, e);
-  EXPECT_TRUE(Engine::started);
+  EXPECT_TRUE(EngineStatics::started);
   EXPECT_EQ(e->root, root);
   ASSERT_EQ(e->extensions.size(), 1u);
   EXPECT_EQ(e->extensions[0], ext);
@@ -403,7 +404,7 @@ TEST_F(EngineTest, CreatedByNameWithoutARootFails) {
   makeRoot(false);
   EXPECT_THROW(registry.create(kEngineClass), runtime::NullObjectReference);
   EXPECT_EQ(Engine::engine, nullptr);
-  EXPECT_FALSE(Engine::started);
+  EXPECT_FALSE(EngineStatics::started);
 }
 
 // Created empty, the constructor does not run: the fields keep their initial values,
@@ -416,7 +417,7 @@ TEST_F(EngineTest, CreatedEmptyByNameRunsNoConstructor) {
   auto* e = dynamic_cast<Engine*>(made.get());
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(Engine::engine, nullptr);
-  EXPECT_FALSE(Engine::started);
+  EXPECT_FALSE(EngineStatics::started);
   EXPECT_EQ(e->root, nullptr);
   EXPECT_EQ(e->scene, nullptr);
   EXPECT_EQ(e->shaderLayer, nullptr);

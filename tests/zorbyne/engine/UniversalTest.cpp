@@ -8,6 +8,7 @@ namespace enginetest {
 
 using zorbyne::Config;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::Universal;
 
 class Scaling : public EngineTest {
@@ -35,8 +36,8 @@ TEST_F(Scaling, DesiredScale) {
 
 TEST_F(Scaling, ShippedFullScreenOn1920x1080) {
   show(true, 1920, 1080);
-  EXPECT_EQ(Engine::SCALE, 4.0);
-  EXPECT_EQ(Engine::IMG_BASE, "4x");
+  EXPECT_EQ(EngineStatics::SCALE, 4.0);
+  EXPECT_EQ(EngineStatics::IMG_BASE, "4x");
   EXPECT_EQ(Universal::logicalWidth, 427);
   EXPECT_EQ(Universal::logicalHeight, 240);
   EXPECT_EQ(root->scaleX, 1920.0 / 4 / 427);
@@ -45,8 +46,8 @@ TEST_F(Scaling, ShippedFullScreenOn1920x1080) {
   EXPECT_EQ(root->y, 0);
   EXPECT_TRUE(root->maskLayer->graphics().empty());
   EXPECT_EQ(window->stage().displayState(), platform::display::StageDisplayState::FULL_SCREEN_INTERACTIVE);
-  EXPECT_EQ(Engine::screenScaleY, 1.125);
-  EXPECT_EQ(Engine::stage, &window->stage());
+  EXPECT_EQ(EngineStatics::screenScaleY, 1.125);
+  EXPECT_EQ(EngineStatics::stage, &window->stage());
   EXPECT_EQ(window->stage().align, "TL");
   EXPECT_EQ(window->stage().scaleMode, "noScale");
 }
@@ -61,15 +62,15 @@ TEST_F(Scaling, ShippedFullScreenOn1920x1200ShowsMoreRows) {
 
 TEST_F(Scaling, ThreeXIsNotShipped) {
   show(true, 1366, 768);
-  EXPECT_EQ(Engine::SCALE, 2.0);
-  EXPECT_EQ(Engine::IMG_BASE, "2x");
+  EXPECT_EQ(EngineStatics::SCALE, 2.0);
+  EXPECT_EQ(EngineStatics::IMG_BASE, "2x");
 }
 
 TEST_F(Scaling, WindowedUsesHiResAssetsScaledDown) {
   show(false, 1920, 1080);
   ASSERT_FALSE(window->resizes.empty());
   EXPECT_EQ(window->resizes.back(), (std::pair<int, int>(1281, 720)));
-  EXPECT_EQ(Engine::IMG_BASE, "4x");
+  EXPECT_EQ(EngineStatics::IMG_BASE, "4x");
   EXPECT_EQ(root->scaleX, 0.75);
   EXPECT_EQ(root->scaleY, 0.75);
   EXPECT_EQ(Universal::logicalWidth, 427);
@@ -81,7 +82,7 @@ TEST_F(Scaling, WindowTheSizeOfTheStageIsLeftAlone) {
   Config::forceHiResAssets = false;
   Config::gameScale = 1;
   show(false, 1920, 1080);
-  EXPECT_EQ(Engine::SCALE, 1.0);
+  EXPECT_EQ(EngineStatics::SCALE, 1.0);
   EXPECT_EQ(root->scaleX, 1.0);
   EXPECT_EQ(root->x, 0);
   EXPECT_EQ(window->resizes.back(), (std::pair<int, int>(427, 240)));
@@ -129,7 +130,7 @@ TEST_F(Scaling, OtherModes) {
   Config::scaleMode = 1;
   Config::forceHiResAssets = false;
   show(true, 1000, 500);
-  EXPECT_EQ(Engine::SCALE, 2.0);
+  EXPECT_EQ(EngineStatics::SCALE, 2.0);
   EXPECT_EQ(root->scaleX, 1.0);
   EXPECT_EQ(Universal::logicalWidth, 500);
   EXPECT_EQ(Universal::logicalHeight, 250);

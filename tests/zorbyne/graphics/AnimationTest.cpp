@@ -102,7 +102,7 @@ TEST_F(Animation, TenMillisecondStepsAtHundredMillisecondFrames) {
 }
 
 TEST_F(Animation, ConstructionAndFrameJumps) {
-  zorbyne::Engine::SCALE = 2;
+  zorbyne::EngineStatics::SCALE = 2;
   auto m = model({100, 100, 100}, false);
   m->frameWidth = 32;
   m->frameHeight = 48;

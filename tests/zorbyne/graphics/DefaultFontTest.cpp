@@ -14,7 +14,7 @@ using zorbyne::graphics::G;
 // drawing object at the engine scale.
 TEST(DefaultFont, LoadedByTheFontModelAndDrawn) {
   testsupport::resetEngineStatics();
-  zorbyne::Engine::SCALE = 2;
+  zorbyne::EngineStatics::SCALE = 2;
   G::clearStringCache();
   zorbyne::models::Font::resetStatics();
   platform::Assets::registerLibrary("default",

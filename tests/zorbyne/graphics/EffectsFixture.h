@@ -102,8 +102,8 @@ class EffectsTest : public ::testing::Test {
     window->root()->addChild(root);
     engine = std::make_unique<zorbyne::Engine>(
         root, std::vector<std::shared_ptr<zorbyne::Extension>>{std::make_shared<ScenePainter>()});
-    ASSERT_EQ(zorbyne::Engine::SCALE, 2.0);
-    ASSERT_EQ(zorbyne::Engine::screenWidth, 41);
+    ASSERT_EQ(zorbyne::EngineStatics::SCALE, 2.0);
+    ASSERT_EQ(zorbyne::EngineStatics::screenWidth, 41);
     frame(1);
   }
 

@@ -55,7 +55,7 @@ class GFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::resetEngineStatics();
-    zorbyne::Engine::SCALE = 3;
+    zorbyne::EngineStatics::SCALE = 3;
     G::clearStringCache();
     g = std::make_unique<G>(testFont(1));
     g->graphics = &gr;
@@ -128,8 +128,8 @@ TEST_F(GFixture, StrokeThicknessFollowsTheEngineScaleNotTheDrawingScale) {
 }
 
 TEST_F(GFixture, CameraAppliesToActorsOffTheHud) {
-  zorbyne::Engine::cameraX = 100;
-  zorbyne::Engine::cameraY = 50;
+  zorbyne::EngineStatics::cameraX = 100;
+  zorbyne::EngineStatics::cameraY = 50;
   FakeActor a;
   a.colX = 40;
   a.colY = 30;
@@ -184,8 +184,8 @@ TEST_F(GFixture, ModelActorsAreDrawnFor) {
   zorbyne::models::Actor a(nullptr, 7, 0);
   a.colX = 10;
   a.colY = 20;
-  zorbyne::Engine::cameraX = 12;
-  zorbyne::Engine::cameraY = 6;
+  zorbyne::EngineStatics::cameraX = 12;
+  zorbyne::EngineStatics::cameraY = 6;
   g->translateToActor(&a);
   EXPECT_EQ(g->actor.object(), &a);
   EXPECT_EQ(Point(g->x, g->y), Point(30, 60));
@@ -307,7 +307,7 @@ TEST_F(GFixture, RotatedImagesAreCoveredByTheirSquare) {
   expectRect(boundsOf(p.contours[0]), 9 - 3.5, 12 - 3.5, 7, 7);
 
   // Away from the origin and with the camera, the square still follows the picture.
-  zorbyne::Engine::cameraX = 100;
+  zorbyne::EngineStatics::cameraX = 100;
   FakeActor a;
   a.colX = 200;
   g->translateToActor(&a);

@@ -54,7 +54,7 @@ std::vector<float> floats(const ColorMatrixShader& s, const char* name) {
 }  // namespace
 
 TEST_F(ImageInstance, PositionRuleInSceneUnits) {
-  zorbyne::Engine::SCALE = 2;
+  zorbyne::EngineStatics::SCALE = 2;
   auto w = std::make_shared<BitmapWrapper>(nullptr, pic);
   ASSERT_NE(w->img, nullptr);
   EXPECT_FALSE(w->get_smoothing());
@@ -90,7 +90,7 @@ TEST_F(ImageInstance, OriginMovesWithoutMovingThePicture) {
   // The picture's top-left stays at imgX.
   w->set_imgX(3);
   EXPECT_EQ(w->x + w->img->x, 3);
-  zorbyne::Engine::SCALE = 3;
+  zorbyne::EngineStatics::SCALE = 3;
   w->setOrigin(2, 0);
   EXPECT_EQ(w->img->x, -6);
   EXPECT_EQ(w->x, 11 + (2 - 8) * 3);

@@ -22,6 +22,7 @@ using platform::display::Sprite;
 using platform::display::StageDisplayState;
 using zorbyne::Config;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::ScaleMode;
 using zorbyne::Universal;
 using Scale = zorbyne::graphics::Scale;
@@ -72,10 +73,10 @@ class ScaleModeShot : public GLWindowTest<96, 64> {
     Config::gameScale = 0;
     Config::scales.clear();
     Config::startInFullScreen = false;
-    Engine::SCALE = 1;
-    Engine::IMG_BASE = "";
-    Engine::screenScaleX = Engine::screenScaleY = 1;
-    Engine::stage = nullptr;
+    EngineStatics::SCALE = 1;
+    EngineStatics::IMG_BASE = "";
+    EngineStatics::screenScaleX = EngineStatics::screenScaleY = 1;
+    EngineStatics::stage = nullptr;
   }
 
   // The start-up's tree: the platform root, the game root under it, the game's
@@ -242,8 +243,8 @@ TEST_F(ScaleModeShot, EachModeFitsTheStage) {
   for (const ModeCase& c : cases) {
     const std::string name = ScaleMode::toString(c.mode);
     auto root = show(c.mode);
-    EXPECT_EQ(Engine::SCALE, 2.0) << name;
-    EXPECT_EQ(Engine::IMG_BASE, "2x") << name;
+    EXPECT_EQ(EngineStatics::SCALE, 2.0) << name;
+    EXPECT_EQ(EngineStatics::IMG_BASE, "2x") << name;
     EXPECT_DOUBLE_EQ(root->scaleX, c.scaleX) << name;
     EXPECT_DOUBLE_EQ(root->scaleY, c.scaleY) << name;
     EXPECT_NEAR(root->x, c.x, 1e-9) << name;

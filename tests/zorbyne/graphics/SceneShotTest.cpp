@@ -77,7 +77,7 @@ std::shared_ptr<BitmapData> picture() {
 
 TEST_F(SceneShot, DrawingTextImagesAndAnimation) {
   auto stage = window->stage();
-  zorbyne::Engine::SCALE = 2;
+  zorbyne::EngineStatics::SCALE = 2;
   GLUtil::initialize();
   EXPECT_NE(GLUtil::renderer, nullptr);
 

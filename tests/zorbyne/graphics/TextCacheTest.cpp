@@ -102,7 +102,7 @@ TEST_F(TextCache, KeysTellAlphaFontScaleAndSpacingApart) {
   g->drawString("Hi", 0, 0);
   g->setFont(font(9, "1,0"));
   g->drawString("Hi", 0, 0);
-  zorbyne::Engine::SCALE = 2;
+  zorbyne::EngineStatics::SCALE = 2;
   g->drawString("Hi", 0, 0);
   EXPECT_EQ(G::drawnStringCache().size(), 5u);
   EXPECT_EQ(G::drawnStringCacheKeys().size(), 5u);

@@ -377,7 +377,7 @@ namespace inputtest {
 namespace {
 
 TEST_F(InputTest, EnableWaitsForTheStage) {
-  ASSERT_EQ(zorbyne::Engine::stage, nullptr);
+  ASSERT_EQ(zorbyne::EngineStatics::stage, nullptr);
   Input::enable();
   EXPECT_FALSE(Input::_enabled);
   EXPECT_EQ(Input::multiTouchPoints, nullptr);

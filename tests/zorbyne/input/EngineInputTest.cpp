@@ -27,6 +27,7 @@ namespace {
 using platform::InputDevices;
 using platform::JoystickEvent;
 using zorbyne::Engine;
+using zorbyne::EngineStatics;
 using zorbyne::Input;
 
 class EngineInput : public ::testing::Test {
@@ -58,8 +59,8 @@ class EngineInput : public ::testing::Test {
     Engine::resetStatics();
     engine.reset();
     Engine::resetStatics();
-    Engine::am = nullptr;
-    Engine::inFocus = true;
+    EngineStatics::am = nullptr;
+    EngineStatics::inFocus = true;
     zorbyne::Universal::resetStatics();
     zorbyne::Universal::initWindow(nullptr);
     zorbyne::EngineClock::setSource(nullptr);
@@ -265,10 +266,10 @@ TEST_F(EngineInput, PointerPositionIsSampledAfterEachStep) {
   InputDevices::pump();
   EXPECT_EQ(Input::mouseX, 0);
   frame(11);
-  const double sx = Engine::screenScaleX != 0 ? Engine::screenScaleX : 1;
-  const double sy = Engine::screenScaleY != 0 ? Engine::screenScaleY : 1;
-  EXPECT_DOUBLE_EQ(Input::mouseX, (300 - Engine::screenOffsetX) / sx);
-  EXPECT_DOUBLE_EQ(Input::mouseY, (150 - Engine::screenOffsetY) / sy);
+  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
+  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
+  EXPECT_DOUBLE_EQ(Input::mouseX, (300 - EngineStatics::screenOffsetX) / sx);
+  EXPECT_DOUBLE_EQ(Input::mouseY, (150 - EngineStatics::screenOffsetY) / sy);
 }
 
 TEST_F(EngineInput, ResetUnsubscribesUntilTheNextEnable) {

@@ -13,7 +13,7 @@ namespace {
 class ShapeReaderTest : public ModelTest {};
 
 TEST_F(ShapeReaderTest, CirclesMeasureFromTheFrameCentre) {
-  zorbyne::Engine::physicsScale = 10;
+  zorbyne::EngineStatics::physicsScale = 10;
   auto c = ShapeReader::createCircle(10, 0, 0, 40, 40);
   EXPECT_DOUBLE_EQ(c->m_radius, 1.0);
   EXPECT_DOUBLE_EQ(c->m_p.x, -1.0);
@@ -25,7 +25,7 @@ TEST_F(ShapeReaderTest, CirclesMeasureFromTheFrameCentre) {
 }
 
 TEST_F(ShapeReaderTest, PolygonsAreShiftedByHalfTheSizeAndOrdered) {
-  zorbyne::Engine::physicsScale = 1;
+  zorbyne::EngineStatics::physicsScale = 1;
   const std::vector<P> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   auto kept = ShapeReader::createPolygon("VrkPolygon", square, 15, 9);
   ASSERT_NE(kept.polygon, nullptr);
@@ -52,7 +52,7 @@ TEST_F(ShapeReaderTest, PolygonsAreShiftedByHalfTheSizeAndOrdered) {
 }
 
 TEST_F(ShapeReaderTest, WireframesAreClosedEdgeLoops) {
-  zorbyne::Engine::physicsScale = 10;
+  zorbyne::EngineStatics::physicsScale = 10;
   auto w = ShapeReader::createPolygon("VrkWireframe", {{0, 0}, {30, 0}, {30, 20}}, 99, 99);
   ASSERT_TRUE(w.isWireframe);
   ASSERT_EQ(w.edges.size(), 3u);

@@ -85,7 +85,7 @@ TEST_F(ActorReadersTest, EventBehaviourJoinsAndReplaces) {
 }
 
 TEST_F(ActorReadersTest, SpriteAnimationsShapesAndHitboxes) {
-  zorbyne::Engine::physicsScale = 1;
+  zorbyne::EngineStatics::physicsScale = 1;
   auto els =
       records(R"({"$type":"VrkSprite","id":5,"atlasID":0,"name":"Hero","defaultAnimation":2,"readableImages":true,
     "animations":[

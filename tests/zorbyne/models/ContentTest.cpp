@@ -88,9 +88,9 @@ class ContentTest : public ModelTest {
       if (!page || !doc.load_string(xml.c_str())) return nullptr;
       return std::make_shared<LineHeightFace>(doc.child("font").child("common").attribute("lineHeight").as_int());
     };
-    zorbyne::Engine::SCALE = 1;
-    zorbyne::Engine::screenWidth = 128;
-    zorbyne::Engine::screenHeight = 64;
+    zorbyne::EngineStatics::SCALE = 1;
+    zorbyne::EngineStatics::screenWidth = 128;
+    zorbyne::EngineStatics::screenHeight = 64;
     ActorEngine::gameVrk = readerOver("assets/data/game.vrk");
     ActorEngine::sceneListVrk = readerOver("assets/data/scenes.vrk");
     model = GameModel::get();
@@ -99,8 +99,8 @@ class ContentTest : public ModelTest {
     model->loadScenes();
     scene = model->scenes.at(1);
     scene->load();
-    zorbyne::Engine::sceneWidth = scene->sceneWidth;
-    zorbyne::Engine::sceneHeight = scene->sceneHeight;
+    zorbyne::EngineStatics::sceneWidth = scene->sceneWidth;
+    zorbyne::EngineStatics::sceneHeight = scene->sceneHeight;
     ActorEngine::tileWidth = scene->tileWidth;
     ActorEngine::tileHeight = scene->tileHeight;
   }
@@ -205,12 +205,12 @@ TEST_F(ContentTest, AssetScaleFolderChoice) {
   ASSERT_NE(ts->flTileset, nullptr);
   bool tilesChanged = false;
   ActorEngine::tilesChanged = [&] { tilesChanged = true; };
-  zorbyne::Engine::IMG_BASE = "2x";
+  zorbyne::EngineStatics::IMG_BASE = "2x";
   ts->reloadGraphics(-1);
   EXPECT_EQ(ts->pixels, nullptr);
   EXPECT_EQ(ts->flTileset, nullptr);
   EXPECT_TRUE(tilesChanged);
-  zorbyne::Engine::IMG_BASE = "1x";
+  zorbyne::EngineStatics::IMG_BASE = "1x";
   ts->reloadGraphics(-1);
   EXPECT_NE(ts->flTileset, nullptr);
   auto font = std::dynamic_pointer_cast<Font>(data->get(30));
@@ -220,7 +220,7 @@ TEST_F(ContentTest, AssetScaleFolderChoice) {
 }
 
 TEST_F(ContentTest, DefaultFontFallbackAndBackgroundReloads) {
-  zorbyne::Engine::SCALE = 3;
+  zorbyne::EngineStatics::SCALE = 3;
   Font def(-1, 0, "", true);  // atlas 0 is active: loads at once
   ASSERT_TRUE(def.graphicsLoaded);
   EXPECT_EQ(def.getHeight(), 24);    // line height 8 at the engine scale

@@ -91,7 +91,7 @@ TEST_F(GameModelTest, ThePhysicsFilterReadsTheTable) {
 }
 
 TEST_F(GameModelTest, SimplePhysicsPairsEveryGroupWithRegions) {
-  zorbyne::Engine::NO_PHYSICS = true;
+  zorbyne::EngineStatics::NO_PHYSICS = true;
   auto* m = buildGame(game(R"([{"id":4,"name":"Four"}])", R"([{"group1":4,"group2":0}])"));
   ASSERT_EQ(m->collisionGroups.size(), 1u + 6u);
   EXPECT_EQ(m->collisionGroups[1].group1, 4);
@@ -113,7 +113,7 @@ TEST_F(GameModelTest, AHugeGroupIdDoesNotWidenTheTable) {
 // reference tile, not physics units. Whoever places a tile body scales by the scene's
 // tile size / 32 and then converts to physics units.
 TEST_F(GameModelTest, TileShapesAreRecordPointsTimesThreePointOneInReferenceTilePixels) {
-  zorbyne::Engine::physicsScale = 10;
+  zorbyne::EngineStatics::physicsScale = 10;
   auto* m = buildGame(R"({"$type":"VrkGame","shapes":[
       {"id":7,"points":[{"x":10.0,"y":0.0},{"x":0.0,"y":10.0},{"x":0.0,"y":0.0}]},
       {"id":8,"points":[{"x":0.0,"y":0.0},{"x":0.0,"y":10.0},{"x":10.0,"y":10.0}]},

@@ -30,7 +30,7 @@ class LayersTest : public ModelTest {
 
 TEST_F(LayersTest, CameraCellsDecideTheRedrawWithPixelSnapping) {
   zorbyne::Config::pixelsnap = true;
-  zorbyne::Engine::SCALE = 3;
+  zorbyne::EngineStatics::SCALE = 3;
   ActorEngine::tileWidth = ActorEngine::tileHeight = 16;
   auto l = layer();
   EXPECT_TRUE(l->cameraMoved);  // drawn in the first frame whatever the camera does
@@ -77,10 +77,10 @@ TEST_F(LayersTest, ScrollFactorZeroStaysAndTheOverlayFollowsTheCamera) {
 }
 
 TEST_F(LayersTest, RedrawAddsOnlyTheVisibleWindow) {
-  zorbyne::Engine::SCALE = 1;
-  zorbyne::Engine::screenWidth = 427;
-  zorbyne::Engine::screenHeight = 240;
-  zorbyne::Engine::sceneWidth = zorbyne::Engine::sceneHeight = 1600;
+  zorbyne::EngineStatics::SCALE = 1;
+  zorbyne::EngineStatics::screenWidth = 427;
+  zorbyne::EngineStatics::screenHeight = 240;
+  zorbyne::EngineStatics::sceneWidth = zorbyne::EngineStatics::sceneHeight = 1600;
   Scene s(1, "s");
   s.tileWidth = s.tileHeight = 16;
   auto ts = std::make_shared<scene::Tileset>(8, -1, "ts", 1, 1, 16, 16, false, nullptr);
@@ -110,11 +110,11 @@ TEST_F(LayersTest, RedrawAddsOnlyTheVisibleWindow) {
 }
 
 TEST_F(LayersTest, DerivedParallaxForAPlainImage) {
-  zorbyne::Engine::SCALE = 1;
-  zorbyne::Engine::screenWidth = 427;
-  zorbyne::Engine::screenHeight = 240;
-  zorbyne::Engine::sceneWidth = 1281;
-  zorbyne::Engine::sceneHeight = 240;
+  zorbyne::EngineStatics::SCALE = 1;
+  zorbyne::EngineStatics::screenWidth = 427;
+  zorbyne::EngineStatics::screenHeight = 240;
+  zorbyne::EngineStatics::sceneWidth = 1281;
+  zorbyne::EngineStatics::sceneHeight = 240;
   struct Case {
     int width;
     double fx;
@@ -146,7 +146,7 @@ TEST_F(LayersTest, DerivedParallaxForAPlainImage) {
 }
 
 TEST_F(LayersTest, ScrollingBitmapStepsAndWraps) {
-  zorbyne::Engine::SCALE = 1;
+  zorbyne::EngineStatics::SCALE = 1;
   scene::ScrollingBitmap sb(image(100, 50), 20, 0);
   std::vector<double> xs;
   for (int i = 0; i < 52; ++i) {

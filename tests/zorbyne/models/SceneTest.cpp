@@ -199,7 +199,7 @@ TEST_F(SceneTest, JointsRegionsTerrainAndUnload) {
 }
 
 TEST_F(SceneTest, SimplePhysicsRegionsAndRetainedAtlases) {
-  zorbyne::Engine::NO_PHYSICS = true;
+  zorbyne::EngineStatics::NO_PHYSICS = true;
   Scene s(14, "L1");
   load(s, sceneJson(kLayers, R"(,"retainAtlases":true)"), nullptr);
   auto& goal = *s.regions->at(0);

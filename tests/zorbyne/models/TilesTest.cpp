@@ -62,7 +62,7 @@ TEST_F(TilesTest, AnimatedTileAdvancesOnlyWhenItsDurationIsExceeded) {
   }
   EXPECT_EQ(still->currFrame, 0);
   EXPECT_EQ(none->currFrame, 0);
-  zorbyne::Engine::paused = true;
+  zorbyne::EngineStatics::paused = true;
   auto p = addTile(*ts, 3, {10, 10});
   p->update(500);
   EXPECT_EQ(p->currTime, 0);
@@ -201,7 +201,7 @@ TEST_F(TilesTest, PaddedSheetAndSourceRectangles) {
   EXPECT_EQ(padded->getPixel32(0, 0), 0u);
   EXPECT_EQ(padded->getPixel32(49, 49), 0u);
 
-  zorbyne::Engine::SCALE = 3;
+  zorbyne::EngineStatics::SCALE = 3;
   auto ts4 = tileset(9, 4);
   addTile(*ts4, 0, {0}, nullptr, -1, 5);
   const auto r = ts4->getImageSourceForTile(0, 16, 16);

@@ -143,28 +143,28 @@ TEST_F(ContentEngineTest, CameraClampsToTheSceneAndFollowsActors) {
   engine->switchScene(14);
   frame(16);
   ASSERT_NE(engine->content, nullptr);
-  const double scale = zorbyne::Engine::SCALE;
-  zorbyne::Engine::SCALE = 1;
-  zorbyne::Engine::sceneWidth = 1000;
-  zorbyne::Engine::sceneHeight = 500;
-  zorbyne::Engine::screenWidth = 427;
-  zorbyne::Engine::screenHeight = 240;
-  zorbyne::Engine::screenWidthHalf = 213;
-  zorbyne::Engine::screenHeightHalf = 120;
+  const double scale = zorbyne::EngineStatics::SCALE;
+  zorbyne::EngineStatics::SCALE = 1;
+  zorbyne::EngineStatics::sceneWidth = 1000;
+  zorbyne::EngineStatics::sceneHeight = 500;
+  zorbyne::EngineStatics::screenWidth = 427;
+  zorbyne::EngineStatics::screenHeight = 240;
+  zorbyne::EngineStatics::screenWidthHalf = 213;
+  zorbyne::EngineStatics::screenHeightHalf = 120;
   struct Case {
     double x, y, cameraX, cameraY;
   };
   for (const Case& k : {Case{10, 10, 0, 0}, Case{990, 490, 573, 260}, Case{500, 250, 287, 130}}) {
     engine->moveCamera(k.x, k.y);
-    EXPECT_EQ(zorbyne::Engine::cameraX, k.cameraX) << k.x;
-    EXPECT_EQ(zorbyne::Engine::cameraY, k.cameraY) << k.y;
+    EXPECT_EQ(zorbyne::EngineStatics::cameraX, k.cameraX) << k.x;
+    EXPECT_EQ(zorbyne::EngineStatics::cameraY, k.cameraY) << k.y;
   }
   // Without limits the view leaves the scene.
-  zorbyne::Engine::limitCameraToScene = false;
+  zorbyne::EngineStatics::limitCameraToScene = false;
   engine->moveCamera(10, 10);
-  EXPECT_EQ(zorbyne::Engine::cameraX, -203);
-  EXPECT_EQ(zorbyne::Engine::cameraY, -110);
-  zorbyne::Engine::limitCameraToScene = true;
+  EXPECT_EQ(zorbyne::EngineStatics::cameraX, -203);
+  EXPECT_EQ(zorbyne::EngineStatics::cameraY, -110);
+  zorbyne::EngineStatics::limitCameraToScene = true;
   // Following centres on the middle of the actor's box.
   auto* a = engine->content->allActors.begin()->second;
   a->colX = 600;
@@ -172,9 +172,9 @@ TEST_F(ContentEngineTest, CameraClampsToTheSceneAndFollowsActors) {
   a->cacheWidth = 20;
   a->cacheHeight = 10;
   engine->cameraFollow(a);
-  EXPECT_EQ(zorbyne::Engine::cameraX, 610 - 213);
-  EXPECT_EQ(zorbyne::Engine::cameraY, 305 - 120);
-  zorbyne::Engine::SCALE = scale;
+  EXPECT_EQ(zorbyne::EngineStatics::cameraX, 610 - 213);
+  EXPECT_EQ(zorbyne::EngineStatics::cameraY, 305 - 120);
+  zorbyne::EngineStatics::SCALE = scale;
 }
 
 }  // namespace
@@ -187,18 +187,19 @@ TEST_F(ContentEngineTest, ZoomScalesTheRootAndShrinksTheScreen) {
   frame(16);
   ASSERT_NE(engine->content, nullptr);
   using zorbyne::Engine;
-  const double scale = Engine::SCALE;
-  Engine::SCALE = 1;
+  using zorbyne::EngineStatics;
+  const double scale = EngineStatics::SCALE;
+  EngineStatics::SCALE = 1;
   zorbyne::Universal::logicalWidth = 427;
   zorbyne::Universal::logicalHeight = 240;
-  const double unzoomedX = Engine::unzoomedScaleX, unzoomedY = Engine::unzoomedScaleY;
+  const double unzoomedX = EngineStatics::unzoomedScaleX, unzoomedY = EngineStatics::unzoomedScaleY;
   engine->isHUDZoomable = false;
 
   engine->setZoom(2);
-  EXPECT_EQ(Engine::screenWidth, 213);
-  EXPECT_EQ(Engine::screenWidthHalf, 106);
-  EXPECT_EQ(Engine::screenHeight, 120);
-  EXPECT_EQ(Engine::screenHeightHalf, 60);
+  EXPECT_EQ(EngineStatics::screenWidth, 213);
+  EXPECT_EQ(EngineStatics::screenWidthHalf, 106);
+  EXPECT_EQ(EngineStatics::screenHeight, 120);
+  EXPECT_EQ(EngineStatics::screenHeightHalf, 60);
   EXPECT_EQ(root->scaleX, 2 * unzoomedX);
   EXPECT_EQ(root->scaleY, 2 * unzoomedY);
   ASSERT_TRUE(root->scrollRect);
@@ -208,9 +209,9 @@ TEST_F(ContentEngineTest, ZoomScalesTheRootAndShrinksTheScreen) {
   EXPECT_EQ(engine->hudLayer->scaleY, 0.5);
 
   // The same zoom again does nothing, not even a camera move.
-  Engine::cameraX = 12345;
+  EngineStatics::cameraX = 12345;
   engine->setZoom(2);
-  EXPECT_EQ(Engine::cameraX, 12345);
+  EXPECT_EQ(EngineStatics::cameraX, 12345);
   // Zero or less is refused with a warning.
   engine->setZoom(0);
   EXPECT_TRUE(loggedText("You cannot set Zoom less than or equal to 0"));
@@ -218,10 +219,10 @@ TEST_F(ContentEngineTest, ZoomScalesTheRootAndShrinksTheScreen) {
 
   // Without changing the screen size the root still scales.
   engine->setZoom(4, false);
-  EXPECT_EQ(Engine::screenWidth, 213);
+  EXPECT_EQ(EngineStatics::screenWidth, 213);
   EXPECT_EQ(root->scaleX, 4 * unzoomedX);
   EXPECT_EQ(root->scrollRect->width, 213);
-  Engine::SCALE = scale;
+  EngineStatics::SCALE = scale;
 }
 
 TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
@@ -230,8 +231,9 @@ TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
   frame(16);
   ASSERT_NE(engine->content, nullptr);
   using zorbyne::Engine;
-  Engine::screenWidth = 427;
-  Engine::screenHeight = 240;
+  using zorbyne::EngineStatics;
+  EngineStatics::screenWidth = 427;
+  EngineStatics::screenHeight = 240;
   engine->moveCamera(0, 0);
   zorbyne::models::ActorArgs args;
   args.width = 16;
@@ -258,10 +260,10 @@ TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
     engine->setOffscreenTolerance(10, 20, 30, 40);
     EXPECT_EQ(a->isOnScreen(), k.widened) << k.x << "," << k.y;
   }
-  EXPECT_EQ(Engine::paddingTop, 10);
-  EXPECT_EQ(Engine::paddingLeft, 20);
-  EXPECT_EQ(Engine::paddingBottom, 30);
-  EXPECT_EQ(Engine::paddingRight, 40);
+  EXPECT_EQ(EngineStatics::paddingTop, 10);
+  EXPECT_EQ(EngineStatics::paddingLeft, 20);
+  EXPECT_EQ(EngineStatics::paddingBottom, 30);
+  EXPECT_EQ(EngineStatics::paddingRight, 40);
 }
 
 }  // namespace
@@ -277,12 +279,13 @@ TEST_F(ContentEngineTest, ANewScenesActorsSeeTheEnginesViewAsItIs) {
   frame(16);
   ASSERT_NE(engine->content, nullptr);
   using zorbyne::Engine;
+  using zorbyne::EngineStatics;
   using zorbyne::models::Actor;
-  Engine::SCALE = 1;
-  Engine::screenWidth = 427;
-  Engine::screenHeight = 240;
+  EngineStatics::SCALE = 1;
+  EngineStatics::screenWidth = 427;
+  EngineStatics::screenHeight = 240;
   engine->moveCamera(500, 250);
-  ASSERT_GT(Engine::cameraX, 0);
+  ASSERT_GT(EngineStatics::cameraX, 0);
   engine->setOffscreenTolerance(0, 50, 0, 0);
   engine->isHUDZoomable = false;
   engine->setZoom(2);
@@ -290,9 +293,9 @@ TEST_F(ContentEngineTest, ANewScenesActorsSeeTheEnginesViewAsItIs) {
   engine->switchScene(14);
   frame(16);
   ASSERT_NE(engine->content, nullptr);
-  EXPECT_EQ(Engine::cameraX, 0);
-  EXPECT_EQ(Engine::cameraY, 0);
-  EXPECT_EQ(Engine::paddingLeft, 0);
+  EXPECT_EQ(EngineStatics::cameraX, 0);
+  EXPECT_EQ(EngineStatics::cameraY, 0);
+  EXPECT_EQ(EngineStatics::paddingLeft, 0);
 
   zorbyne::models::ActorArgs args;
   args.width = 16;

@@ -29,9 +29,9 @@ class SceneFixture : public ::testing::Test {
     testsupport::resetEngineStatics();
     zorbyne::models::GameModel::resetStatics();
     zorbyne::Data::resetStatics();
-    zorbyne::Engine::SCALE = 1;
-    zorbyne::Engine::screenWidth = 427;
-    zorbyne::Engine::screenHeight = 240;
+    zorbyne::EngineStatics::SCALE = 1;
+    zorbyne::EngineStatics::screenWidth = 427;
+    zorbyne::EngineStatics::screenHeight = 240;
     platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(SKV_GAME_DIR));
     zorbyne::utils::Log::level = 5;
     runtime::setTraceOutput([this](const std::string& text, const runtime::CallSite&) { logs.push_back(text); });

@@ -236,8 +236,8 @@ TEST_F(SceneFixture, LayersScrollWithTheCameraEachStep) {
     zorbyne::Config::pixelsnap = k.pixelsnap;
     Layer* l = c.middleLayer;
     c.setLayerScrollFactor(l, k.factorX, k.factorY);
-    zorbyne::Engine::cameraX = k.cameraX;
-    zorbyne::Engine::cameraY = k.cameraY;
+    zorbyne::EngineStatics::cameraX = k.cameraX;
+    zorbyne::EngineStatics::cameraY = k.cameraY;
     c.step(10);
     EXPECT_DOUBLE_EQ(l->x, k.layerX) << k.pixelsnap << " " << k.cameraX;
     EXPECT_DOUBLE_EQ(l->y, k.layerY) << k.pixelsnap << " " << k.cameraY;

@@ -178,9 +178,9 @@ TEST_F(SceneFixture, RevivalWhilePausedGivesAPausedActor) {
   type->pausable = true;
   Actor* a = c.createActorOfType(type, 0, 0, c.bottomLayer->ID);
   c.recycleActor(a);
-  zorbyne::Engine::paused = true;
+  zorbyne::EngineStatics::paused = true;
   Actor* back = c.getRecycledActorOfType(type, 0, 0, 2);  // the back layer
-  zorbyne::Engine::paused = false;
+  zorbyne::EngineStatics::paused = false;
   ASSERT_EQ(back, a);
   EXPECT_TRUE(a->paused);
   EXPECT_EQ(a->layer, c.bottomLayer);

@@ -24,11 +24,11 @@ namespace {
 class SceneModes : public SceneFixture {
  protected:
   void TearDown() override {
-    zorbyne::Engine::NO_PHYSICS = false;
+    zorbyne::EngineStatics::NO_PHYSICS = false;
     SceneFixture::TearDown();
   }
   SceneContent& load(bool physics) {
-    zorbyne::Engine::NO_PHYSICS = !physics;
+    zorbyne::EngineStatics::NO_PHYSICS = !physics;
     return loadScene(14, physics);
   }
   std::shared_ptr<zorbyne::models::actor::ActorType> hero() {

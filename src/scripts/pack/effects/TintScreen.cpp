@@ -162,7 +162,7 @@ void Design_682_682_TintScreen::clearIndex(std::size_t i) {
 
 bool Design_682_682_TintScreen::skipped(std::size_t i) const {
   if (elementAt(_ScreenColors, i).isNull()) return true;
-  if (!zorbyne::Engine::paused) return false;
+  if (!zorbyne::EngineStatics::paused) return false;
   ArrayRef unpausable = listOf(entryOf(_BehaviorSplitValues, textOf(_UnpausableTintIndexes)));
   return !listContains(unpausable, Dynamic(indexKey(i)));
 }

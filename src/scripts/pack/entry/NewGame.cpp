@@ -41,7 +41,7 @@ void Design_700_700_NewGame::init() {
   const ArrayRef bounds = listOf(_BehaviorSplitValues->get("OffscreenBounds"));
   setOffscreenTolerance(whole(pieceNumber(bounds, 0)), whole(pieceNumber(bounds, 1)), whole(pieceNumber(bounds, 2)),
                         whole(pieceNumber(bounds, 3)));
-  zorbyne::Engine::preservePadding = true;
+  zorbyne::EngineStatics::preservePadding = true;
   if (isTransitioning()) gameEngine().unpause();
   addListener(engineEvents().whenUpdated, handler("_event_Updating"));
 }

@@ -109,10 +109,10 @@ TEST_F(TransitionTest, CrossfadePictureTakenAheadIsTakenAgainAtAnotherDrawingSiz
   t->prepare();
   ASSERT_NE(t->bitmap, nullptr);
   EXPECT_EQ(t->bitmap->width(), effectstest::kW);
-  const auto width = zorbyne::Engine::screenWidth;
-  zorbyne::Engine::screenWidth = 30;
+  const auto width = zorbyne::EngineStatics::screenWidth;
+  zorbyne::EngineStatics::screenWidth = 30;
   t->start();
-  zorbyne::Engine::screenWidth = width;
+  zorbyne::EngineStatics::screenWidth = width;
   EXPECT_EQ(t->bitmap->width(), 60);
   t->cleanup();
 }

@@ -64,7 +64,7 @@ class ActorSceneShot : public GLWindowTest<96, 64> {
     auto stage = window->stage();
     stage->color = 0x102030;
     testsupport::resetEngineStatics();
-    zorbyne::Engine::physicsScale = 10;
+    zorbyne::EngineStatics::physicsScale = 10;
     actor::Collision::resetStatics();
     Actor::resetStatics();
   }

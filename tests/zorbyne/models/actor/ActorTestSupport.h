@@ -64,9 +64,9 @@ struct Scene : ::testing::Test {
 
   void SetUp() override {
     testsupport::resetEngineStatics();
-    zorbyne::Engine::NO_PHYSICS = true;
+    zorbyne::EngineStatics::NO_PHYSICS = true;
     ActorEngine::engine = &eng;
-    zorbyne::Engine::cameraX = zorbyne::Engine::cameraY = 0;
+    zorbyne::EngineStatics::cameraX = zorbyne::EngineStatics::cameraY = 0;
     actor::Collision::resetStatics();
     actor::CollisionPoint::resetStatics();
     Actor::resetStatics();

@@ -37,8 +37,8 @@ struct Bodies : Scene {
   void SetUp() override {
     Scene::SetUp();
     box2D::dynamics::B2ContactFilter::s_collisionMap = &table;
-    zorbyne::Engine::NO_PHYSICS = false;
-    zorbyne::Engine::physicsScale = 10;
+    zorbyne::EngineStatics::NO_PHYSICS = false;
+    zorbyne::EngineStatics::physicsScale = 10;
     world = std::make_unique<B2World>(box2D::common::math::B2Vec2(0, 10), false);
     eng.world = world.get();
     TweenManager::resetStatics();

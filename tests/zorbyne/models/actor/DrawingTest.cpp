@@ -139,7 +139,7 @@ TEST_F(Drawing, OnlyPositiveAnglesMoveThePictureToTurnAboutTheOrigin) {
   }
   // At scale 3 the display moves three times as far, and so does the picture: the
   // drawing object's own scale is not applied to the correction a second time.
-  zorbyne::Engine::SCALE = 3;
+  zorbyne::EngineStatics::SCALE = 3;
   g->scaleX = g->scaleY = 3;
   a->realAngle = 30;
   a->updateDrawingMatrix(true);
@@ -165,7 +165,7 @@ TEST_F(Drawing, HiddenFramesAreDrawnAndStayHidden) {
 // ---- attached images
 
 TEST_F(Scene, AttachedImagesFollowTheAnchorAndAreRemovedTogether) {
-  zorbyne::Engine::SCALE = 2;
+  zorbyne::EngineStatics::SCALE = 2;
   Actor* a = box(1, 3, 0, 0, 8, 8);
   auto picture = [] {
     return std::make_shared<zorbyne::graphics::BitmapWrapper>(

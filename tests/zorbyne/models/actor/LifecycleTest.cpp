@@ -101,10 +101,10 @@ TEST_F(Scene, InitScriptsGuardsAndMinimalMode) {
 }
 
 TEST_F(Scene, ScreenStateAndValues) {
-  zorbyne::Engine::screenWidth = 427;
-  zorbyne::Engine::screenHeight = 240;
-  zorbyne::Engine::sceneWidth = 1000;
-  zorbyne::Engine::sceneHeight = 1000;
+  zorbyne::EngineStatics::screenWidth = 427;
+  zorbyne::EngineStatics::screenHeight = 240;
+  zorbyne::EngineStatics::sceneWidth = 1000;
+  zorbyne::EngineStatics::sceneHeight = 1000;
   Actor* a = box(1, 3, 20, 20, 40, 40);
   std::vector<bool> seen;
   a->whenPositionStateChanged->add(runtime::Dynamic(runtime::makeFunction([&](const runtime::Args& args) {
@@ -113,15 +113,15 @@ TEST_F(Scene, ScreenStateAndValues) {
   })));
   a->checkScreenState();
   EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
-  zorbyne::Engine::cameraX = 40;  // right edge exactly at the camera's left edge
+  zorbyne::EngineStatics::cameraX = 40;  // right edge exactly at the camera's left edge
   a->resetReal(20, 20);
   EXPECT_TRUE(a->isOnScreen());
-  zorbyne::Engine::cameraX = 41;
+  zorbyne::EngineStatics::cameraX = 41;
   EXPECT_FALSE(a->isOnScreen());
-  zorbyne::Engine::paddingLeft = 50;
+  zorbyne::EngineStatics::paddingLeft = 50;
   EXPECT_TRUE(a->isOnScreen());
-  zorbyne::Engine::paddingLeft = 0;
-  zorbyne::Engine::cameraX = 0;
+  zorbyne::EngineStatics::paddingLeft = 0;
+  zorbyne::EngineStatics::cameraX = 0;
   a->setActorValue("v", runtime::Dynamic());
   EXPECT_FALSE(a->hasActorValue("v"));
   a->setActorValue("v", runtime::Dynamic(3));

@@ -25,8 +25,8 @@ struct Physics : Scene {
   void SetUp() override {
     Scene::SetUp();
     box2D::dynamics::B2ContactFilter::s_collisionMap = &table;
-    zorbyne::Engine::NO_PHYSICS = false;
-    zorbyne::Engine::physicsScale = 10;
+    zorbyne::EngineStatics::NO_PHYSICS = false;
+    zorbyne::EngineStatics::physicsScale = 10;
     world = std::make_unique<B2World>(box2D::common::math::B2Vec2(0, 10), false);
     eng.world = world.get();
   }
@@ -39,7 +39,7 @@ struct Physics : Scene {
   }
   std::shared_ptr<B2Shape> boxShape(double w, double h) {
     auto s = std::make_shared<B2PolygonShape>();
-    s->setAsBox(zorbyne::Engine::toPhysicalUnits(w / 2), zorbyne::Engine::toPhysicalUnits(h / 2));
+    s->setAsBox(zorbyne::EngineStatics::toPhysicalUnits(w / 2), zorbyne::EngineStatics::toPhysicalUnits(h / 2));
     return s;
   }
   // A dynamic box actor of 16 x 16 pixels, its body origin at (x, y) pixels.

@@ -59,15 +59,15 @@ struct Stress : Scene {
     Scene::TearDown();
   }
   void usePhysics() {
-    zorbyne::Engine::NO_PHYSICS = false;
-    zorbyne::Engine::physicsScale = 10;
+    zorbyne::EngineStatics::NO_PHYSICS = false;
+    zorbyne::EngineStatics::physicsScale = 10;
     box2D::dynamics::B2ContactFilter::s_collisionMap = &table;
     world = std::make_unique<box2D::dynamics::B2World>(box2D::common::math::B2Vec2(0, 10), false);
     eng.world = world.get();
   }
   std::shared_ptr<B2Shape> boxShape(double w, double h) {
     auto s = std::make_shared<B2PolygonShape>();
-    s->setAsBox(zorbyne::Engine::toPhysicalUnits(w / 2), zorbyne::Engine::toPhysicalUnits(h / 2));
+    s->setAsBox(zorbyne::EngineStatics::toPhysicalUnits(w / 2), zorbyne::EngineStatics::toPhysicalUnits(h / 2));
     return s;
   }
   // A sprite of two animations with different boxes (and fixtures with physics).
