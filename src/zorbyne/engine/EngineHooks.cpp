@@ -2,8 +2,9 @@
 // input and the drawing each declare what they need of the engine, and the engine
 // fills it here. Each hook asks for the engine of the moment, so it answers as
 // the floor did with no engine whenever there is none.
-#include "zorbyne/config/ConfigHooks.h"
 #include "zorbyne/engine/Engine.h"
+
+#include "zorbyne/config/ConfigHooks.h"
 #include "zorbyne/graphics/GraphicsHooks.h"
 #include "zorbyne/input/InputHooks.h"
 
