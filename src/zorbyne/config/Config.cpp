@@ -8,8 +8,9 @@
 
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "runtime/Convert.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/config/ConfigHooks.h"
 #include "zorbyne/input/Input.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -205,13 +206,14 @@ void Config::loadFromString(const std::string& text, bool applyChanges) {
     } else if (key == "keys") {
       Input::loadInputConfig();
     } else if (key == "showConsole") {
-      if (Engine::engine) Engine::engine->setStatsVisible(showConsole);
+      if (ConfigHooks::showStats) ConfigHooks::showStats(showConsole);
     }
   }
   if (reloadGame) {
-    Engine::reloadGame();
-  } else if (reloadScreen && Engine::engine) {
-    Engine::engine->reloadScreen();
+    // The start-up class reloads the game, with an engine or without one.
+    if (EngineStatics::am) EngineStatics::am->callStatic("reloadGame", {});
+  } else if (reloadScreen && ConfigHooks::reloadScreen) {
+    ConfigHooks::reloadScreen();
   }
 }
 

@@ -87,6 +87,7 @@ Engine::Engine(std::shared_ptr<Universal> rootObject, std::vector<std::shared_pt
   if (Config::debugDraw) DEBUG_DRAW = true;
   engine = this;
   behavior::Script::engine = this;
+  installFloorHooks();
   root = rootObject;
   isFullScreen = Config::startInFullScreen;
 
@@ -416,6 +417,7 @@ void Engine::resetStatics() {
     if (e->stats && e->stats->parent()) e->stats->parent()->removeChild(e->stats);
     e->unhookAll();
   }
+  resetFloorHooks();
   NO_PHYSICS = false;
   DEBUG_DRAW = false;
   IMG_BASE = "";

@@ -409,6 +409,10 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   SceneRef findScene(std::int32_t sceneID);
   void loadDeferredActors();
   void installModelHooks();
+  // The hooks the config, the input and the drawing call up through
+  // (engine/EngineHooks.cpp); in place before the engine begins.
+  static void installFloorHooks();
+  static void resetFloorHooks();
   void decodeImagesAhead(const SceneRef& next);
 
   std::unique_ptr<box2D::dynamics::B2DebugDraw> debugDraw_;

@@ -36,7 +36,7 @@ G::G(std::shared_ptr<models::Font> df)
     : defaultFont(df ? std::move(df) : std::make_shared<models::Font>(-1, 0, "", true)), scaleX(EngineStatics::SCALE),
       scaleY(EngineStatics::SCALE), font(defaultFont) {
   // Fonts loaded from here on are bitmap fonts.
-  if (!models::Font::loadAngelCode) fonts::BitmapFont::install();
+  if (!models::FontFace::load) fonts::BitmapFont::install();
 }
 
 void G::startGraphics() {

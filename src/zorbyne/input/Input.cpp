@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/event/EventMap.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
 #include "zorbyne/input/Control.h"
+#include "zorbyne/input/InputHooks.h"
 #include "zorbyne/input/JoystickButton.h"
 
 namespace zorbyne {
@@ -25,6 +26,13 @@ std::shared_ptr<gestures::RoxGestureAgent> Input::_roxAgent;
 std::set<std::string> Input::_configControls;
 
 void inputControlStateUpdated(const ControlRef& control) { Input::controlStateUpdated(control); }
+
+namespace {
+
+// Control listeners run only once the engine's step has polled the keys.
+bool keyPollOccurred() { return InputHooks::keyPollOccurred && InputHooks::keyPollOccurred(); }
+
+}  // namespace
 
 std::shared_ptr<InputKeyboardEvent> InputKeyboardEvent::from(const platform::KeyboardEvent& e) {
   auto k = std::make_shared<InputKeyboardEvent>();
@@ -122,10 +130,10 @@ bool Input::released(const std::string& name) {
 }
 
 void Input::callKeyStateListeners(const Control& control, bool isPressed, bool isReleased) {
-  Engine* engine = Engine::engine;
-  if (!engine || !engine->whenKeyPressedEvents) return;
-  EventRef list = engine->whenKeyPressedEvents->getEvent(control.name);
-  Engine::invokeListeners(list.get(), {isPressed, isReleased}, isPressed ? "controlPressed" : "controlReleased");
+  auto* table = InputHooks::controlListeners ? InputHooks::controlListeners() : nullptr;
+  if (!table) return;
+  event::EventRef list = table->getEvent(control.name);
+  InputHooks::fire(list.get(), {isPressed, isReleased}, isPressed ? "controlPressed" : "controlReleased");
 }
 
 void Input::controlPressed(const ControlRef& control, double pressure) {
@@ -138,7 +146,7 @@ void Input::controlPressed(const ControlRef& control, double pressure) {
   control->pressed = true;
   control->pressure = pressure;
   _controlsToReset.push_back(control);
-  if (Engine::engine && Engine::engine->keyPollOccurred) callKeyStateListeners(*control, true, false);
+  if (keyPollOccurred()) callKeyStateListeners(*control, true, false);
 }
 
 void Input::controlReleased(const ControlRef& control) {
@@ -147,7 +155,7 @@ void Input::controlReleased(const ControlRef& control) {
   control->released = true;
   control->pressure = 0;
   _controlsToReset.push_back(control);
-  if (Engine::engine && Engine::engine->keyPollOccurred) callKeyStateListeners(*control, false, true);
+  if (keyPollOccurred()) callKeyStateListeners(*control, false, true);
 }
 
 void Input::controlsPressed(const std::vector<ControlRef>* controls, double pressure) {

@@ -9,9 +9,10 @@
 #include "platform/input/InputDevices.h"
 #include "runtime/Convert.h"
 #include "zorbyne/config/Config.h"
-#include "zorbyne/engine/Engine.h"
 #include "zorbyne/gestures/RoxGestureAgent.h"
+#include "zorbyne/input/InputHooks.h"
 #include "zorbyne/input/Key.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/window/Universal.h"
 
 namespace zorbyne {
@@ -46,11 +47,12 @@ Hooks& hooks() {
 // Key codes beyond this are keys without a classic code.
 constexpr int kMaxKeyCode = 7000;
 
-void callList(EngineEvent* list, const runtime::Args& args, const char* method) {
-  Engine::invokeListeners(list, args, method);
+void callList(event::Event* list, const runtime::Args& args, const char* method) {
+  InputHooks::fire(list, args, method);
 }
 
-EngineEvent* engineList(EventRef Engine::*member) { return Engine::engine ? (Engine::engine->*member).get() : nullptr; }
+using Listeners = InputHooks::Listeners;
+event::Event* engineList(Listeners which) { return InputHooks::list(which); }
 
 template <class E>
 void addTyped(pd::Stage& stage, std::vector<std::pair<std::string, pd::ListenerId>>& ids, const std::string& type,
@@ -123,7 +125,7 @@ void Input::enable() {
 
   hookJoysticks();
 
-  h.root = Engine::engine ? Engine::engine->root : nullptr;
+  h.root = InputHooks::root ? InputHooks::root() : nullptr;
   if (h.root) {
     _roxAgent = std::make_shared<gestures::RoxGestureAgent>(h.root, gestures::RoxGestureAgent::GESTURE);
     h.swipeId = h.root->addEventListener(gestures::RoxGestureEvent::GESTURE_SWIPE, [](pd::Event& e) {
@@ -158,7 +160,7 @@ void Input::onKeyDown(const KeyboardEvent& e) {
         controlPressed(c, 1);
       }
   }
-  if (EngineEvent* l = engineList(&Engine::whenAnyKeyPressed))
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed))
     callList(l, {runtime::Dynamic(InputKeyboardEvent::from(e))}, "onKeyDown");
 }
 
@@ -179,7 +181,7 @@ void Input::onKeyUp(const KeyboardEvent& e) {
       }
     }
   }
-  if (EngineEvent* l = engineList(&Engine::whenAnyKeyReleased))
+  if (event::Event* l = engineList(Listeners::AnyKeyReleased))
     callList(l, {runtime::Dynamic(InputKeyboardEvent::from(e))}, "onKeyUp");
 }
 
@@ -187,7 +189,7 @@ void Input::onTextInput(const platform::TextInputEvent& e) {
   auto k = std::make_shared<InputKeyboardEvent>();
   k->type = e.type;
   k->charCode = e.charCode;
-  if (EngineEvent* l = engineList(&Engine::whenAnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
+  if (event::Event* l = engineList(Listeners::AnyKeyPressed)) callList(l, {runtime::Dynamic(k)}, "onTextInput");
 }
 
 void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
@@ -233,20 +235,20 @@ void Input::onMouseWheel(const MouseEvent& e) {
 
 void Input::onTouchBegin(const TouchEvent& e) {
   auto t = InputTouchEvent::from(e);
-  if (EngineEvent* l = engineList(&Engine::whenMTStarted)) callList(l, {runtime::Dynamic(t)}, "onTouchBegin");
+  if (event::Event* l = engineList(Listeners::TouchStarted)) callList(l, {runtime::Dynamic(t)}, "onTouchBegin");
   if (multiTouchPoints) multiTouchPoints->set(std::to_string(e.touchPointID), runtime::Dynamic(t));
   ++numTouches;
 }
 
 void Input::onTouchMove(const TouchEvent& e) {
   auto t = InputTouchEvent::from(e);
-  if (EngineEvent* l = engineList(&Engine::whenMTDragged)) callList(l, {runtime::Dynamic(t)}, "onTouchMove");
+  if (event::Event* l = engineList(Listeners::TouchDragged)) callList(l, {runtime::Dynamic(t)}, "onTouchMove");
   if (multiTouchPoints) multiTouchPoints->set(std::to_string(e.touchPointID), runtime::Dynamic(t));
 }
 
 void Input::onTouchEnd(const TouchEvent& e) {
   auto t = InputTouchEvent::from(e);
-  if (EngineEvent* l = engineList(&Engine::whenMTEnded)) callList(l, {runtime::Dynamic(t)}, "onTouchEnd");
+  if (event::Event* l = engineList(Listeners::TouchEnded)) callList(l, {runtime::Dynamic(t)}, "onTouchEnd");
   if (multiTouchPoints) multiTouchPoints->remove(std::to_string(e.touchPointID));
   --numTouches;
 }
@@ -270,7 +272,7 @@ void Input::update() {
       case 3: swipedDown = true; break;
       default: break;
     }
-    if (EngineEvent* l = engineList(&Engine::whenSwiped)) callList(l, {}, "update");
+    if (event::Event* l = engineList(Listeners::Swiped)) callList(l, {}, "update");
     _swipeDirection = -1;
   }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/Convert.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/input/InputHooks.h"
 #include "zorbyne/input/JoystickButton.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
@@ -48,10 +48,6 @@ void unhook(JoystickHooks& j) {
   j.joystick->onTrackballMove.remove(j.ball);
   j.joystick->onDisconnect.remove(j.disconnect);
   j.joystick = nullptr;
-}
-
-EngineEvent* gamepadList(EventRef Engine::*member) {
-  return Engine::engine ? (Engine::engine->*member).get() : nullptr;
 }
 
 const char* hatName(bool horizontal, std::int32_t direction) {
@@ -202,7 +198,8 @@ void Input::joyPress(const std::string& id, double pressure) {
       ControlRef c = (*list)[i];
       controlPressed(c, pressure);
     }
-  if (EngineEvent* l = gamepadList(&Engine::whenAnyGamepadPressed)) Engine::invokeListeners(l, {id}, "joyPress");
+  if (event::Event* l = InputHooks::list(InputHooks::Listeners::AnyGamepadPressed))
+    InputHooks::fire(l, {id}, "joyPress");
 }
 
 void Input::joyRelease(const std::string& id) {
@@ -211,7 +208,8 @@ void Input::joyRelease(const std::string& id) {
       ControlRef c = (*list)[i];
       controlReleased(c);
     }
-  if (EngineEvent* l = gamepadList(&Engine::whenAnyGamepadReleased)) Engine::invokeListeners(l, {id}, "joyRelease");
+  if (event::Event* l = InputHooks::list(InputHooks::Listeners::AnyGamepadReleased))
+    InputHooks::fire(l, {id}, "joyRelease");
 }
 
 double Input::getButtonPressure(const std::string& name) {

@@ -4,41 +4,21 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "zorbyne/graphics/fonts/FontFace.h"
 #include "zorbyne/models/Resource.h"
 
-namespace platform::bitmap {
-class BitmapData;
-}
-
 namespace zorbyne::models {
-
-// What the font resource needs of a bitmap font (the drawing classes' font cuts the
-// glyphs and implements it).
-class FontFace {
- public:
-  virtual ~FontFace() = default;
-  std::int32_t xSpacing = 0;
-  std::int32_t ySpacing = 0;
-  bool isDefault = false;
-  // What the reader found wrong with the descriptor; empty for a sound one.
-  std::string fault;
-  virtual std::int32_t getFontHeight(double scale) const = 0;
-  virtual std::int32_t getTextWidth(const std::string& text, double scale) const = 0;
-};
 
 class Font : public Resource {
   SKV_CLASS_EXTERN(Font, Resource, "com.zorbyne.models.Font")
 
   // Builds a bitmap font from a page image and the descriptor text; null when it
-  // cannot. Installed by the drawing classes.
-  static inline std::function<std::shared_ptr<FontFace>(std::shared_ptr<platform::bitmap::BitmapData>,
-                                                        const std::string&)>
-      loadAngelCode;
+  // cannot. The faces' own loader, which the drawing classes install.
+  static inline FontFace::Loader& loadAngelCode = FontFace::load;
   static inline std::shared_ptr<FontFace> defaultFont;
 
   std::shared_ptr<FontFace> font;

@@ -74,8 +74,8 @@ std::string descriptorFault(const pugi::xml_document& doc, const BitmapData& pag
 }  // namespace
 
 void BitmapFont::install() {
-  models::Font::loadAngelCode = [](std::shared_ptr<BitmapData> page,
-                                   const std::string& text) -> std::shared_ptr<models::FontFace> {
+  models::FontFace::load = [](std::shared_ptr<BitmapData> page,
+                              const std::string& text) -> std::shared_ptr<models::FontFace> {
     auto f = std::make_shared<BitmapFont>();
     f->loadAngelCodeText(page, text);
     return f;

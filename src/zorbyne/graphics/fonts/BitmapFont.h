@@ -18,8 +18,8 @@
 #include "platform/geom/Rectangle.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
+#include "zorbyne/graphics/fonts/FontFace.h"
 #include "zorbyne/graphics/fonts/FontSymbol.h"
-#include "zorbyne/models/Font.h"
 
 namespace pugi {
 class xml_document;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/Registry.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/GraphicsHooks.h"
 #include "zorbyne/graphics/shaders/ColorShaders.h"
 #include "zorbyne/graphics/shaders/FilterShaders.h"
 #include "zorbyne/utils/Log.h"
@@ -59,15 +59,25 @@ ExternalShader::ExternalShader(const std::string& path) { makePass("assets/data/
 
 // ---- the engine's active chain ----
 
+namespace {
+
+GraphicsHooks::ShaderChain* engineChain() {
+  return GraphicsHooks::shaderChain ? GraphicsHooks::shaderChain() : nullptr;
+}
+
+platform::display::Sprite* shaderLayer() { return GraphicsHooks::shaderLayer ? GraphicsHooks::shaderLayer() : nullptr; }
+
+}  // namespace
+
 void ShaderLayer::addShader(const std::shared_ptr<PostProcess>& pass) {
-  Engine* e = Engine::engine;
-  if (!e || !pass) throw runtime::NullObjectReference();
+  GraphicsHooks::ShaderChain* chain = engineChain();
+  if (!chain || !pass) throw runtime::NullObjectReference();
   if (!PostProcess::get_isSupported()) {
     Log::warn("Shaders are not supported on this platform.");
     return;
   }
   BasicShader* shader = pass->basicShader;
-  if (e->shaders) {
+  if (*chain) {
     Log::debug("Enabling a shader over an existing shader. Clearing existing shader first.");
     clearShaders();
   }
@@ -94,25 +104,25 @@ void ShaderLayer::addShader(const std::shared_ptr<PostProcess>& pass) {
       cur = parent;
     }
   }
-  e->shaders = list;
-  if (e->shaderLayer) {
-    for (auto& s : *list) e->shaderLayer->addChild(s);
+  *chain = list;
+  if (auto* layer = shaderLayer()) {
+    for (auto& s : *list) layer->addChild(s);
   }
 }
 
 void ShaderLayer::clearShaders() {
-  Engine* e = Engine::engine;
-  if (!e) return;
-  if (e->shaderLayer) utils::Utils::removeAllChildren(*e->shaderLayer);
+  GraphicsHooks::ShaderChain* chain = engineChain();
+  if (!chain) return;
+  if (auto* layer = shaderLayer()) utils::Utils::removeAllChildren(*layer);
   if (platform::gl::Renderer* r = platform::gl::Renderer::current()) r->setRenderToBackBuffer();
-  e->shaders = std::make_shared<std::vector<std::shared_ptr<PostProcess>>>();
+  *chain = std::make_shared<std::vector<std::shared_ptr<PostProcess>>>();
   activeShaders().clear();
 }
 
 void ShaderLayer::resetShaders() {
-  Engine* e = Engine::engine;
-  if (!e || !e->shaders) return;
-  for (std::size_t i = 0; i < e->shaders->size(); ++i) (*e->shaders)[i]->rebuild();
+  GraphicsHooks::ShaderChain* chain = engineChain();
+  if (!chain || !*chain) return;
+  for (std::size_t i = 0; i < (*chain)->size(); ++i) (**chain)[i]->rebuild();
 }
 
 void registerShaderClasses(runtime::Registry& registry) {

@@ -1,8 +1,10 @@
 #include "zorbyne/graphics/transitions/Transition.h"
 
+#include "platform/bitmap/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "runtime/Convert.h"
 #include "runtime/Registry.h"
-#include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/GraphicsHooks.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -12,10 +14,19 @@
 #include "zorbyne/graphics/transitions/PixelizeTransition.h"
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::graphics::transitions {
 
 SKV_CLASS_DEFINE(Transition)
+
+namespace {
+
+platform::display::Sprite* transitionLayer() {
+  return GraphicsHooks::transitionLayer ? GraphicsHooks::transitionLayer() : nullptr;
+}
+
+}  // namespace
 
 Transition::Transition(double d) : duration(d) {
   if (d == 0) {
@@ -35,20 +46,17 @@ std::shared_ptr<platform::bitmap::BitmapData> Transition::screenBitmap() {
 }
 
 void Transition::drawScene(platform::bitmap::BitmapData& into) {
-  Engine* e = Engine::engine;
-  if (!e) return;
-  into.draw(e->colorLayer.get());
-  into.draw(e->master.get());
+  if (!GraphicsHooks::sceneLayers) return;
+  for (const auto* layer : GraphicsHooks::sceneLayers()) into.draw(layer);
 }
 
 void Transition::addOverlay(const platform::display::DisplayObjectPtr& overlay) {
-  if (Engine* e = Engine::engine; e && e->transitionLayer && overlay) e->transitionLayer->addChild(overlay);
+  if (auto* layer = transitionLayer(); layer && overlay) layer->addChild(overlay);
 }
 
 void Transition::removeOverlay(const platform::display::DisplayObjectPtr& overlay) {
   if (!overlay) return;
-  if (Engine* e = Engine::engine; e && e->transitionLayer && overlay->parent() == e->transitionLayer.get())
-    e->transitionLayer->removeChild(overlay);
+  if (auto* layer = transitionLayer(); layer && overlay->parent() == layer) layer->removeChild(overlay);
 }
 
 void registerTransitionClasses(runtime::Registry& registry) {
