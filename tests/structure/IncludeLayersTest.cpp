@@ -133,15 +133,6 @@ const std::vector<std::set<std::string>>& engineFloors() {
 // is mended by moving the call through the floor below, and then leaves this list.
 const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() {
   static const std::set<std::pair<std::string, std::string>> open = {
-      {"src/zorbyne/behavior/ScriptCalls.cpp", "engine"},
-      {"src/zorbyne/behavior/ScriptContent.h", "engine"},
-      {"src/zorbyne/behavior/ScriptContent.h", "loader"},
-      {"src/zorbyne/behavior/ScriptContent.h", "scenecontent"},
-      {"src/zorbyne/behavior/ScriptImages.cpp", "engine"},
-      {"src/zorbyne/behavior/ScriptImages.cpp", "scenecontent"},
-      {"src/zorbyne/behavior/ScriptScreen.cpp", "engine"},
-      {"src/zorbyne/behavior/ScriptScreen.cpp", "scenecontent"},
-      {"src/zorbyne/behavior/ScriptSound.cpp", "engine"},
       {"src/zorbyne/graphics/G.h", "models"},
       {"src/zorbyne/models/Actor.h", "behavior"},
       {"src/zorbyne/models/ActorConstruction.cpp", "behavior"},

@@ -14,6 +14,7 @@
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::behavior {
@@ -24,14 +25,13 @@ using models::Region;
 // ---- actors and actor types ----
 
 Actor* Script::createActor(const ActorType& type, double x, double y, std::int32_t layerID) {
-  SceneContent* c = content::scene();
-  Actor* a = c ? c->createActorOfType(type, x, y, layerID) : nullptr;
+  Actor* a = engine ? engine->createActorOf(type, x, y, layerID) : nullptr;
   lastCreatedActor = a;
   return a;
 }
 
 models::scene::Layer* Script::getLayerByOrder(std::int32_t order) {
-  if (SceneContent* c = content::scene()) return c->getLayerByOrder(order);
+  if (content::scene()) return engine->layerOfOrder(order);
   if (order != FRONT && order != MIDDLE && order != BACK) {
     utils::Log::error("Layer order identifier \"" + std::to_string(order) +
                       "\" is not FRONT, MIDDLE, or BACK -- assuming top layer");
@@ -40,33 +40,29 @@ models::scene::Layer* Script::getLayerByOrder(std::int32_t order) {
 }
 
 Actor* Script::createRecycledActor(const ActorType& type, double x, double y, std::int32_t layerOrder) {
-  SceneContent* c = content::scene();
-  if (!c) getLayerByOrder(layerOrder);
-  Actor* a = c ? c->getRecycledActorOfType(type, x, y, layerOrder) : nullptr;
+  const bool inScene = content::scene();
+  if (!inScene) getLayerByOrder(layerOrder);
+  Actor* a = inScene ? engine->recycledActorOf(type, x, y, layerOrder) : nullptr;
   lastCreatedActor = a;
   return a;
 }
 
 Actor* Script::createRecycledActorOnLayer(const ActorType& type, double x, double y, Layer* layer) {
-  SceneContent* c = content::scene();
-  Actor* a = c ? c->getRecycledActorOfTypeOnLayer(type, x, y, layer ? layer->ID : -1) : nullptr;
+  Actor* a = engine ? engine->recycledActorOnLayer(type, x, y, layer ? layer->ID : -1) : nullptr;
   lastCreatedActor = a;
   return a;
 }
 
 void Script::createActorInNextScene(const ActorType& type, double x, double y, std::int32_t layerID) {
-  if (Engine::engine) {
-    Engine::engine->actorsToCreateInNextScene.push_back(
-        std::make_shared<models::scene::DeferredActor>(type, x, y, layerID));
-  }
+  if (engine) engine->createInNextScene(std::make_shared<models::scene::DeferredActor>(type, x, y, layerID));
 }
 
 void Script::recycleActor(Actor* actor) {
-  if (SceneContent* c = content::scene()) c->recycleActor(actor);
+  if (engine) engine->recycle(actor);
 }
 
 Actor* Script::getActor(std::int32_t id) {
-  SceneContent* c = content::scene();
+  models::ActorEngine* c = content::scene();
   return c ? c->getActor(id) : nullptr;
 }
 
@@ -79,8 +75,8 @@ Script::ActorType Script::getActorTypeByName(const std::string& name) {
 }
 
 std::vector<Script::ActorType> Script::getAllActorTypes() {
-  Data* data = Data::instance.get();
-  return data ? data->getAllActorTypes() : std::vector<ActorType>{};
+  auto& allTypes = models::ActorEngine::actorTypes;
+  return allTypes ? allTypes() : std::vector<ActorType>{};
 }
 
 const std::vector<Actor*>& Script::getActorsOfType(const ActorType& type) {
@@ -90,19 +86,17 @@ const std::vector<Actor*>& Script::getActorsOfType(const ActorType& type) {
                       " (Run in Debug mode to see the call stack.)");
     return none;
   }
-  SceneContent* c = content::scene();
-  std::vector<Actor*>* list = c ? c->getActorsOfType(type.get()) : nullptr;
+  std::vector<Actor*>* list = engine ? engine->actorsOfType(type.get()) : nullptr;
   return list ? *list : none;
 }
 
 models::actor::Group* Script::getActorGroup(std::int32_t groupID) {
-  SceneContent* c = content::scene();
+  models::ActorEngine* c = content::scene();
   return c ? c->getGroup(groupID) : nullptr;
 }
 
 models::actor::Group* Script::getGroupByName(const std::string& name) {
-  SceneContent* c = content::scene();
-  return c ? c->getGroupByName(name) : nullptr;
+  return engine ? engine->groupNamed(name) : nullptr;
 }
 
 void Script::makeActorNotPassThroughTerrain(Actor* actor) {
@@ -123,7 +117,7 @@ void Script::makeActorPassThroughTerrain(Actor* actor) {
   if (actor->physicsMode != Actor::NORMAL_PHYSICS) return;
   if (actor->body) actor->body->setBullet(false);
   // The world switch stays on while any live body is still a bullet.
-  if (SceneContent* c = content::scene()) {
+  if (models::ActorEngine* c = content::scene()) {
     for (const auto& [id, a] : c->allActors)
       if (a && a->body && a->body->isBullet()) return;
   }
@@ -133,30 +127,30 @@ void Script::makeActorPassThroughTerrain(Actor* actor) {
 // ---- regions ----
 
 Region* Script::createBoxRegion(double x, double y, double width, double height) {
-  SceneContent* c = content::scene();
-  return lastCreatedRegion = c ? c->createBoxRegion(x, y, width, height) : nullptr;
+  return lastCreatedRegion = engine ? engine->addBoxRegion(x, y, width, height) : nullptr;
 }
 
 Region* Script::createCircularRegion(double x, double y, double radius) {
-  SceneContent* c = content::scene();
-  return lastCreatedRegion = c ? c->createCircularRegion(x, y, radius) : nullptr;
+  return lastCreatedRegion = engine ? engine->addCircularRegion(x, y, radius) : nullptr;
 }
 
 void Script::removeRegion(std::int32_t id) {
-  if (SceneContent* c = content::scene()) c->removeRegion(id);
+  if (engine) engine->dropRegion(id);
 }
 
 Region* Script::getLastCreatedRegion() { return lastCreatedRegion; }
 
 Region* Script::getRegion(std::int32_t id) {
-  SceneContent* c = content::scene();
-  return c ? c->getRegion(id) : nullptr;
+  const auto* regions = engine ? engine->sceneRegions() : nullptr;
+  if (!regions) return nullptr;
+  auto it = regions->find(id);
+  return it == regions->end() ? nullptr : it->second;
 }
 
 std::vector<Region*> Script::getAllRegions() {
   std::vector<Region*> out;
-  if (SceneContent* c = content::scene()) {
-    for (const auto& [id, r] : c->regions)
+  if (const auto* regions = engine ? engine->sceneRegions() : nullptr) {
+    for (const auto& [id, r] : *regions)
       if (r) out.push_back(r);
   }
   return out;
@@ -170,17 +164,14 @@ std::vector<Actor*> Script::getActorsInRegion(Region* region) {
 }
 
 bool Script::isInRegion(Actor* actor, Region* region) {
-  if (SceneContent* c = content::scene()) return c->isInRegion(actor, region);
+  if (content::scene()) return engine->regionHolds(actor, region);
   utils::Log::error("Region does not exist.");
   return false;
 }
 
 // ---- the scene model and atlases ----
 
-std::shared_ptr<models::Scene> Script::getScene() {
-  SceneContent* c = content::scene();
-  return c ? c->scene : nullptr;
-}
+std::shared_ptr<models::Scene> Script::getScene() { return engine ? engine->contentScene() : nullptr; }
 
 std::int32_t Script::getIDForScene(const std::string& name) {
   auto* model = models::GameModel::instance.get();

@@ -10,11 +10,12 @@
 #include "platform/store/SharedObject.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/BehaviorManager.h"
-#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 #include "zorbyne/models/Actor.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/actor/Collision.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -68,7 +69,10 @@ std::int32_t Script::getStepSize() { return runtime::notNull(engine).getStepSize
 
 models::actor::Group* Script::internalGetGroup(models::Actor* actor, box2D::dynamics::B2Fixture* shape,
                                                models::actor::Collision* event) {
-  auto group = [](std::int32_t id) { return Engine::engine ? Engine::engine->getGroup(id, nullptr) : nullptr; };
+  auto group = [](std::int32_t id) -> models::actor::Group* {
+    models::ActorEngine* content = engine ? engine->sceneContent() : nullptr;
+    return content ? content->getGroup(id, nullptr) : nullptr;
+  };
   if (EngineStatics::NO_PHYSICS) {
     const models::actor::Collision& record = runtime::notNull(event);
     return group(actor == record.actorA ? record.groupA : record.groupB);

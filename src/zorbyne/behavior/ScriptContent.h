@@ -1,29 +1,25 @@
-// What the block calls read of the running engine: the scene's live content and the
-// game data's resources. Every helper answers null when there is none.
+// What the block calls read of the running game: the scene's live content through
+// the script host, and the game data's resources through the models' hooks, which
+// the data object installs. Every helper answers null when there is none.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "zorbyne/engine/Engine.h"
-#include "zorbyne/loader/Data.h"
+#include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Resource.h"
-#include "zorbyne/scenecontent/SceneContent.h"
 
 namespace zorbyne::behavior::content {
 
-inline SceneContent* scene() { return Engine::engine ? Engine::engine->content.get() : nullptr; }
+// The scene's content as the models see it; null between scenes and without an engine.
+inline models::ActorEngine* scene() { return Script::engine ? Script::engine->sceneContent() : nullptr; }
 
-inline std::shared_ptr<models::Resource> resourceByID(std::int32_t id) {
-  if (Data* data = Data::instance.get()) return data->resources ? data->resources->get(id) : nullptr;
-  return models::ActorEngine::resource(id);
-}
+inline std::shared_ptr<models::Resource> resourceByID(std::int32_t id) { return models::ActorEngine::resource(id); }
 
 inline std::shared_ptr<models::Resource> resourceByName(const std::string& name) {
-  Data* data = Data::instance.get();
-  return data && data->resourceMap ? data->resourceMap->get(name) : nullptr;
+  return models::ActorEngine::resourceNamed(name);
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,38 @@
 #include "runtime/Object.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
+
+namespace box2D::dynamics {
+class B2World;
+}
+namespace platform::display {
+class DisplayObject;
+class Shape;
+class Sprite;
+}  // namespace platform::display
+namespace zorbyne::graphics {
+class G;
+namespace transitions {
+class Transition;
+}
+}  // namespace zorbyne::graphics
+namespace zorbyne::models {
+class Actor;
+class ActorEngine;
+class Region;
+class Scene;
+namespace actor {
+class ActorType;
+class Group;
+}  // namespace actor
+namespace scene {
+class DeferredActor;
+class Layer;
+namespace layers {
+class RegularLayer;
+}
+}  // namespace scene
+}  // namespace zorbyne::models
 
 namespace zorbyne::behavior {
 
@@ -156,6 +189,76 @@ class ScriptHost : public runtime::Object {
   // The game data's resource of that id (made on first use), and the game's scene.
   virtual runtime::Dynamic getResource(std::int32_t id) = 0;
   virtual runtime::Dynamic getScene(std::int32_t id) = 0;
+
+  // ---- what the block calls reach of the engine and of the scene's content ----
+  // The engine fills these; each default answers as the calls do with no engine
+  // (nothing done, null, false, 0), so a fake host needs none of them.
+  using TransitionPtr = std::shared_ptr<graphics::transitions::Transition>;
+
+  // Scenes: the switch, the scene read ahead, the scene model being played (null
+  // between scenes), atlases and actors queued for the next switch.
+  virtual void goToScene(std::int32_t /*sceneID*/, const TransitionPtr& /*leave*/, const TransitionPtr& /*enter*/) {}
+  virtual void prepareNextScene(std::int32_t /*sceneID*/) {}
+  virtual models::Scene* playingScene() { return nullptr; }
+  virtual bool inTransition() { return false; }
+  virtual void queueAtlas(std::int32_t /*atlasID*/, bool /*load*/) {}
+  virtual void createInNextScene(const std::shared_ptr<models::scene::DeferredActor>& /*actor*/) {}
+
+  // The display: the root, the master sprite the scene sits in, the colour layer
+  // behind it, the HUD layer, and the drawing with the scene-wide layer it draws on.
+  virtual std::shared_ptr<platform::display::DisplayObject> displayRoot() { return nullptr; }
+  virtual std::shared_ptr<platform::display::Sprite> displayMaster() { return nullptr; }
+  virtual std::shared_ptr<platform::display::Shape> displayColorLayer() { return nullptr; }
+  virtual models::scene::Layer* displayHUD() { return nullptr; }
+  virtual platform::display::Sprite* displayTransitionLayer() { return nullptr; }
+  virtual graphics::G* drawing() { return nullptr; }
+  // A plain colour (0xRRGGBB) on the colour layer.
+  virtual void fillColorBackground(std::int32_t /*color*/) {}
+
+  // Physics, camera and screen.
+  virtual box2D::dynamics::B2World* physicsWorld() { return nullptr; }
+  virtual void changeGravity(double /*x*/, double /*y*/) {}
+  virtual models::Actor* cameraActor() { return nullptr; }
+  virtual void shake(double /*intensity*/, double /*seconds*/) {}
+  virtual void stopShake() {}
+  virtual void flipFullScreen() {}
+
+  // The scene's live content, null between scenes: as the models see it (actors,
+  // groups, gravity, layers by id), the scene model it was built from, and what
+  // only the content itself holds.
+  virtual models::ActorEngine* sceneContent() { return nullptr; }
+  virtual std::shared_ptr<models::Scene> contentScene() { return nullptr; }
+  virtual models::Actor* createActorOf(const std::shared_ptr<models::actor::ActorType>& /*type*/, double /*x*/,
+                                       double /*y*/, std::int32_t /*layerID*/) {
+    return nullptr;
+  }
+  virtual models::Actor* recycledActorOf(const std::shared_ptr<models::actor::ActorType>& /*type*/, double /*x*/,
+                                         double /*y*/, std::int32_t /*layerOrder*/) {
+    return nullptr;
+  }
+  virtual models::Actor* recycledActorOnLayer(const std::shared_ptr<models::actor::ActorType>& /*type*/, double /*x*/,
+                                              double /*y*/, std::int32_t /*layerID*/) {
+    return nullptr;
+  }
+  virtual void recycle(models::Actor* /*actor*/) {}
+  virtual void removeForGood(models::Actor* /*actor*/) {}
+  virtual std::vector<models::Actor*>* actorsOfType(const models::actor::ActorType* /*type*/) { return nullptr; }
+  virtual models::actor::Group* groupNamed(const std::string& /*name*/) { return nullptr; }
+  // The front, middle or back actor layer (0, 1, 2); another code is logged.
+  virtual models::scene::Layer* layerOfOrder(std::int32_t /*code*/) { return nullptr; }
+  virtual std::int32_t nextLayerID() { return 0; }
+  virtual void addLayer(const std::shared_ptr<models::scene::layers::RegularLayer>& /*layer*/, std::int32_t /*order*/) {
+  }
+  virtual std::vector<models::scene::Layer*>* interactiveLayers() { return nullptr; }
+  // Terrain actors made for tiles placed by scripts, by position and layer.
+  virtual std::map<std::string, models::Actor*>* dynamicTiles() { return nullptr; }
+  virtual models::Region* addBoxRegion(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {
+    return nullptr;
+  }
+  virtual models::Region* addCircularRegion(double /*x*/, double /*y*/, double /*radius*/) { return nullptr; }
+  virtual void dropRegion(std::int32_t /*id*/) {}
+  virtual std::map<std::int32_t, models::Region*>* sceneRegions() { return nullptr; }
+  virtual bool regionHolds(models::Actor* /*actor*/, models::Region* /*region*/) { return false; }
 
  private:
   std::vector<runtime::ObjectRef> retired_;

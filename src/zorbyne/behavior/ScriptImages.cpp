@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/assets/Assets.h"
+#include "platform/display/Stage.h"
 #include "platform/net/Net.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/config/Config.h"
-#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapTweenProperties.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
@@ -17,7 +17,7 @@
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
-#include "zorbyne/scenecontent/SceneContent.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
 #include "zorbyne/utils/motion/TweenFloat.h"
@@ -404,12 +404,12 @@ void ScriptImages::attachImageToActor(const Instance& instance, models::Actor* a
 
 void ScriptImages::attachImageToHUD(const Instance& instance, std::int32_t x, std::int32_t y) {
   if (!instance) return;
-  Engine* e = Engine::engine;
-  if (!e || !e->hudLayer) return;
+  models::scene::Layer* hud = Script::engine ? Script::engine->displayHUD() : nullptr;
+  if (!hud) return;
   removeImage(instance);
-  e->hudLayer->addChild(instance);
+  hud->addChild(instance);
   // Listed, so the HUD's clear at a scene switch takes it off with the rest.
-  e->hudLayer->attachedImages.push_back(instance);
+  hud->attachedImages.push_back(instance);
   instance->set_imgX(x);
   instance->set_imgY(y);
   instance->set_smoothing(Config::antialias);
@@ -493,12 +493,12 @@ Picture ScriptImages::getOwnImageForActor(models::Actor* actor) {
 models::scene::layers::RegularLayer* ScriptImages::addBackgroundFromImage(const Picture& picture, bool repeats,
                                                                           const std::string& layerName,
                                                                           std::int32_t order) {
-  SceneContent* c = Engine::engine ? Engine::engine->content.get() : nullptr;
-  if (!c) return nullptr;
+  ScriptHost* host = Script::engine;
+  if (!host || !host->sceneContent()) return nullptr;
   auto layer = std::make_shared<models::scene::layers::BackgroundLayer>(
-      c->getNextLayerID(), layerName, order, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
+      host->nextLayerID(), layerName, order, 0, 0, 1, platform::display::BlendMode::NORMAL, -1, false);
   layer->loadFromImg(picture, repeats);
-  c->insertLayer(layer, order);
+  host->addLayer(layer, order);
   return layer.get();
 }
 

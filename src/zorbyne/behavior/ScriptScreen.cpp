@@ -4,8 +4,8 @@
 
 #include "box2D/dynamics/B2DebugDraw.h"
 #include "box2D/dynamics/B2World.h"
+#include "platform/display/Stage.h"
 #include "platform/input/Mouse.h"
-#include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/transitions/BlindsTransition.h"
 #include "zorbyne/graphics/transitions/BubblesTransition.h"
 #include "zorbyne/graphics/transitions/CircleTransition.h"
@@ -16,8 +16,9 @@
 #include "zorbyne/graphics/transitions/RectangleTransition.h"
 #include "zorbyne/graphics/transitions/SlideTransition.h"
 #include "zorbyne/input/Input.h"
+#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Scene.h"
-#include "zorbyne/scenecontent/SceneContent.h"
+#include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/window/Universal.h"
 
 namespace zorbyne::behavior {
@@ -25,10 +26,17 @@ namespace zorbyne::behavior {
 namespace tr = graphics::transitions;
 using TransitionPtr = Script::TransitionPtr;
 
+namespace {
+
+// The scene being played; null between scenes and without an engine.
+models::Scene* playing() { return Script::engine ? Script::engine->playingScene() : nullptr; }
+
+}  // namespace
+
 // ---- scenes ----
 
 void Script::switchScene(std::int32_t sceneID, const TransitionPtr& leave, const TransitionPtr& enter) {
-  if (Engine::engine) Engine::engine->switchScene(sceneID, leave, enter);
+  if (engine) engine->goToScene(sceneID, leave, enter);
 }
 
 void Script::reloadCurrentScene(const TransitionPtr& leave, const TransitionPtr& enter) {
@@ -36,33 +44,37 @@ void Script::reloadCurrentScene(const TransitionPtr& leave, const TransitionPtr&
 }
 
 void Script::prepareScene(std::int32_t sceneID) {
-  if (Engine::engine) Engine::engine->prepareScene(sceneID);
+  if (engine) engine->prepareNextScene(sceneID);
 }
 
 std::int32_t Script::getCurrentScene() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->ID : 0;
+  models::Scene* s = playing();
+  return s ? s->ID : 0;
 }
 
 std::string Script::getCurrentSceneName() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->name : "";
+  models::Scene* s = playing();
+  return s ? s->name : "";
 }
 
 std::int32_t Script::getSceneWidth() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneWidth : EngineStatics::sceneWidth;
+  models::Scene* s = playing();
+  return s ? s->sceneWidth : EngineStatics::sceneWidth;
 }
 
 std::int32_t Script::getSceneHeight() {
-  return Engine::engine && Engine::engine->scene ? Engine::engine->scene->sceneHeight : EngineStatics::sceneHeight;
+  models::Scene* s = playing();
+  return s ? s->sceneHeight : EngineStatics::sceneHeight;
 }
 
-bool Script::isTransitioning() { return Engine::engine && Engine::engine->isTransitioning(); }
+bool Script::isTransitioning() { return engine && engine->inTransition(); }
 
 void Script::loadAtlas(std::int32_t atlasID) {
-  if (Engine::engine) Engine::engine->atlasesToLoad[atlasID] = atlasID;
+  if (engine) engine->queueAtlas(atlasID, true);
 }
 
 void Script::unloadAtlas(std::int32_t atlasID) {
-  if (Engine::engine) Engine::engine->atlasesToUnload[atlasID] = atlasID;
+  if (engine) engine->queueAtlas(atlasID, false);
 }
 
 // ---- transitions ----
@@ -77,7 +89,7 @@ TransitionPtr Script::createFadeIn(double duration, std::int32_t color) {
 
 TransitionPtr Script::createCrossfadeTransition(double duration) {
   platform::display::DisplayObjectPtr root;
-  if (Engine::engine) root = Engine::engine->root;
+  if (engine) root = engine->displayRoot();
   return std::make_shared<tr::CrossfadeTransition>(root, duration);
 }
 
@@ -123,9 +135,9 @@ TransitionPtr Script::createPixelizeIn(double duration, std::int32_t) {
 
 TransitionPtr Script::createSlideTransition(double duration, const std::string& direction) {
   platform::display::DisplayObjectPtr master, colorLayer;
-  if (Engine::engine) {
-    master = Engine::engine->master;
-    colorLayer = Engine::engine->colorLayer;
+  if (engine) {
+    master = engine->displayMaster();
+    colorLayer = engine->displayColorLayer();
   }
   return std::make_shared<tr::SlideTransition>(master, colorLayer, duration, direction);
 }
@@ -152,15 +164,15 @@ double Script::toPhysicalUnits(double value) { return value / EngineStatics::phy
 double Script::toPixelUnits(double value) { return value * EngineStatics::physicsScale; }
 
 box2D::common::math::B2Vec2* Script::getGravity() {
-  if (Engine::engine && Engine::engine->world) return &Engine::engine->world->getGravity();
-  const SceneContent* content = Engine::engine ? Engine::engine->content.get() : nullptr;
+  if (box2D::dynamics::B2World* world = engine ? engine->physicsWorld() : nullptr) return &world->getGravity();
+  const models::ActorEngine* content = engine ? engine->sceneContent() : nullptr;
   dummyVec.x = content ? content->gravityX : 0;
   dummyVec.y = content ? content->gravityY : 0;
   return &dummyVec;
 }
 
 void Script::setGravity(double x, double y) {
-  if (Engine::engine) Engine::engine->setGravity(x, y);
+  if (engine) engine->changeGravity(x, y);
 }
 
 void Script::enableContinuousCollisions() { box2D::dynamics::B2World::m_continuousPhysics = true; }
@@ -177,7 +189,7 @@ void Script::disableDebugDrawing() {
     EngineStatics::debugDrawer->getSprite()->clear();
 }
 
-models::Actor* Script::getCamera() { return Engine::engine ? Engine::engine->camera : nullptr; }
+models::Actor* Script::getCamera() { return engine ? engine->cameraActor() : nullptr; }
 
 double Script::getScreenX() { return EngineStatics::cameraX / EngineStatics::SCALE; }
 double Script::getScreenY() { return EngineStatics::cameraY / EngineStatics::SCALE; }
@@ -189,11 +201,11 @@ std::int32_t Script::getStageWidth() { return EngineStatics::stage ? EngineStati
 std::int32_t Script::getStageHeight() { return EngineStatics::stage ? EngineStatics::stage->stageHeight() : 0; }
 
 void Script::startShakingScreen(double intensity, double seconds) {
-  if (Engine::engine) Engine::engine->shakeScreen(intensity, seconds);
+  if (engine) engine->shake(intensity, seconds);
 }
 
 void Script::stopShakingScreen() {
-  if (Engine::engine) Engine::engine->stopShakingScreen();
+  if (engine) engine->stopShake();
 }
 
 void Script::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {
@@ -204,7 +216,7 @@ void Script::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int
 }
 
 void Script::toggleFullScreen() {
-  if (Engine::engine) Engine::engine->setFullScreen(!Engine::engine->isFullScreen);
+  if (engine) engine->flipFullScreen();
 }
 
 // ---- keys, controls and the mouse ----

@@ -6,7 +6,6 @@
 #include "platform/audio/Sound.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptContent.h"
-#include "zorbyne/engine/Engine.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
@@ -18,12 +17,13 @@ using models::SoundChannel;
 
 namespace {
 
-std::int32_t channelCount() { return Engine::engine ? static_cast<std::int32_t>(Engine::engine->channels.size()) : 0; }
+// The engine's channels, as it hands them to the models; none without an engine.
+std::int32_t channelCount() { return static_cast<std::int32_t>(models::ActorEngine::channels.size()); }
 
 // The channel of that number, or null outside the list.
 SoundChannel* channelAt(std::int32_t n) {
   if (n < 0 || n >= channelCount()) return nullptr;
-  return dynamic_cast<SoundChannel*>(Engine::engine->channels[static_cast<std::size_t>(n)].get());
+  return models::ActorEngine::channels[static_cast<std::size_t>(n)];
 }
 
 template <class F>

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "box2D/collision/shapes/B2PolygonShape.h"
+#include "platform/display/Sprite.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptContent.h"
 #include "zorbyne/graphics/G.h"
@@ -21,6 +22,7 @@
 #include "zorbyne/models/scene/TileLayer.h"
 #include "zorbyne/models/scene/Tileset.h"
 #include "zorbyne/models/scene/layers/BackgroundLayer.h"
+#include "zorbyne/statics/EngineStatics.h"
 
 namespace zorbyne::behavior {
 
@@ -38,14 +40,22 @@ TileLayer* tilesOf(RegularLayer* layer) {
   return l ? l->tiles.get() : nullptr;
 }
 
+// The scene model the live content was built from; null without content.
+std::shared_ptr<models::Scene> contentScene() { return Script::engine ? Script::engine->contentScene() : nullptr; }
+
 double tileW() {
-  SceneContent* c = content::scene();
-  return c && c->scene ? c->scene->tileWidth : 0;
+  auto scene = contentScene();
+  return scene ? scene->tileWidth : 0;
 }
 
 double tileH() {
-  SceneContent* c = content::scene();
-  return c && c->scene ? c->scene->tileHeight : 0;
+  auto scene = contentScene();
+  return scene ? scene->tileHeight : 0;
+}
+
+// The content's tile and actor layers; null without content.
+std::vector<models::scene::Layer*>* interactiveLayers() {
+  return Script::engine ? Script::engine->interactiveLayers() : nullptr;
 }
 
 std::string tileKey(double x, double y, std::int32_t layerID) {
@@ -56,10 +66,11 @@ std::string tileKey(double x, double y, std::int32_t layerID) {
 // Each tile layer's grid is mounted as one terrain mask, and all of them collide as
 // terrain: every mask takes the cell as solid when any layer has it solid.
 void syncGridMasks(std::int32_t col, std::int32_t row) {
-  SceneContent* c = content::scene();
-  if (!c) return;
+  models::ActorEngine* c = content::scene();
+  std::vector<models::scene::Layer*>* layers = interactiveLayers();
+  if (!c || !layers) return;
   bool solid = false;
-  for (models::scene::Layer* l : c->interactiveLayers)
+  for (models::scene::Layer* l : *layers)
     if (l && l->tiles && l->tiles->grid && l->tiles->grid->getTile(col, row)) solid = true;
   auto* terrain = c->getGroup(models::GameModel::TERRAIN_ID);
   if (!terrain) return;
@@ -129,9 +140,9 @@ std::int32_t Script::getTilesetIDAt(std::int32_t row, std::int32_t col, Layer* l
 
 bool Script::tileCollisionAt(std::int32_t row, std::int32_t col, Layer* layer) {
   if (layer) return getTileColIDAt(row, col, layer) != -1;
-  SceneContent* c = content::scene();
-  if (!c) return false;
-  for (models::scene::Layer* l : c->interactiveLayers)
+  std::vector<models::scene::Layer*>* layers = interactiveLayers();
+  if (!layers) return false;
+  for (models::scene::Layer* l : *layers)
     if (getTileColIDAt(row, col, l) != -1) return true;
   return false;
 }
@@ -158,9 +169,9 @@ std::int32_t Script::getTilePosition(const runtime::Dynamic& axis, double pixels
 Script::TilePtr Script::getTileForCollision(models::actor::Collision* event, models::actor::CollisionPoint* point) {
   std::int32_t col = 0, row = 0;
   if (!collisionCell(event, point, col, row)) return nullptr;
-  SceneContent* c = content::scene();
-  if (!c) return nullptr;
-  for (models::scene::Layer* l : c->interactiveLayers) {
+  std::vector<models::scene::Layer*>* layers = interactiveLayers();
+  if (!layers) return nullptr;
+  for (models::scene::Layer* l : *layers) {
     TilePtr t = getTileAt(row, col, l);
     if (t && t->collisionID != -1) return t;
   }
@@ -189,10 +200,10 @@ void Script::setTileAt(std::int32_t row, std::int32_t col, Layer* layer, std::in
   auto set = content::resourceOf<models::scene::Tileset>(tilesetID);
   TilePtr tile = set ? set->tileAt(tileIndex) : nullptr;
   l->tiles->setTileAt(row, col, tile);
-  SceneContent* c = content::scene();
   if (tile) {
-    if (c && c->scene && !tile->durations.empty() && tile->frameCount() >= 2) {
-      auto& animated = c->scene->animatedTiles;
+    auto scene = contentScene();
+    if (scene && !tile->durations.empty() && tile->frameCount() >= 2) {
+      auto& animated = scene->animatedTiles;
       if (!animated) animated = std::make_shared<std::vector<TilePtr>>();
       if (std::find(animated->begin(), animated->end(), tile) == animated->end()) animated->push_back(tile);
     }
@@ -233,12 +244,12 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
       if (l->tiles->grid) l->tiles->grid->setTile(col, row, false);
       syncGridMasks(col, row);
     } else {
-      if (SceneContent* c = content::scene()) {
-        auto it = c->dynamicTiles.find(tileKey(col * tileW(), row * tileH(), l->ID));
-        if (it != c->dynamicTiles.end()) {
+      if (auto* tiles = engine ? engine->dynamicTiles() : nullptr) {
+        auto it = tiles->find(tileKey(col * tileW(), row * tileH(), l->ID));
+        if (it != tiles->end()) {
           Actor* a = it->second;
-          c->dynamicTiles.erase(it);
-          c->removeActorForGood(a);
+          tiles->erase(it);
+          engine->removeForGood(a);
         }
       }
     }
@@ -249,8 +260,9 @@ void Script::removeTileAt(std::int32_t row, std::int32_t col, Layer* layer) {
 
 Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes::B2PolygonShape>& shape, double x,
                                  double y, std::int32_t layerID, double width, double height) {
-  SceneContent* c = content::scene();
-  if (!c) return nullptr;
+  models::ActorEngine* c = content::scene();
+  auto* tiles = engine ? engine->dynamicTiles() : nullptr;
+  if (!c || !tiles) return nullptr;
   models::ActorArgs args;
   args.x = x;
   args.y = y;
@@ -265,38 +277,37 @@ Actor* Script::createDynamicTile(const std::shared_ptr<box2D::collision::shapes:
   a->name = "Terrain";
   a->visible = false;
   if (auto* g = c->getGroup(models::GameModel::TERRAIN_ID)) g->addChild(a);
-  c->dynamicTiles[tileKey(x, y, layerID)] = a;
+  (*tiles)[tileKey(x, y, layerID)] = a;
   return a;
 }
 
 // ---- layers and backgrounds ----
 
 models::scene::Layer* Script::addTileLayer(const std::string& name, std::int32_t order) {
-  SceneContent* c = content::scene();
-  if (!c || !c->scene) return nullptr;
-  const std::int32_t tw = c->scene->tileWidth, th = c->scene->tileHeight;
+  auto scene = contentScene();
+  if (!scene) return nullptr;
+  const std::int32_t tw = scene->tileWidth, th = scene->tileHeight;
   if (tw <= 0 || th <= 0) return nullptr;
-  const std::int32_t cols = c->scene->sceneWidth / tw, rows = c->scene->sceneHeight / th;
-  const std::int32_t id = c->getNextLayerID();
-  auto tiles = std::make_shared<TileLayer>(id, c->scene.get(), cols, rows);
+  const std::int32_t cols = scene->sceneWidth / tw, rows = scene->sceneHeight / th;
+  const std::int32_t id = engine->nextLayerID();
+  auto tiles = std::make_shared<TileLayer>(id, scene.get(), cols, rows);
   tiles->name = name;
-  tiles->grid = std::make_shared<models::scene::CollisionGrid>(c->scene->sceneWidth, c->scene->sceneHeight, tw, th);
+  tiles->grid = std::make_shared<models::scene::CollisionGrid>(scene->sceneWidth, scene->sceneHeight, tw, th);
   auto layer =
       std::make_shared<models::scene::Layer>(id, name, order, 1, 1, 1, platform::display::BlendMode::NORMAL, tiles);
-  c->insertLayer(layer, order);
+  engine->addLayer(layer, order);
   tiles->mountGrid();
   return layer.get();
 }
 
 Script::Layer* Script::addBackground(const std::string& backgroundName, const std::string& layerName,
                                      std::int32_t order) {
-  SceneContent* c = content::scene();
-  if (!c) return nullptr;
+  if (!content::scene()) return nullptr;
   auto bg = content::resourceByName(backgroundName);
-  auto layer = std::make_shared<BackgroundLayer>(c->getNextLayerID(), layerName, order, 0, 0, 1,
+  auto layer = std::make_shared<BackgroundLayer>(engine->nextLayerID(), layerName, order, 0, 0, 1,
                                                  platform::display::BlendMode::NORMAL, bg ? bg->ID : -1, false);
   layer->load();
-  c->insertLayer(layer, order);
+  engine->addLayer(layer, order);
   return layer.get();
 }
 
@@ -307,34 +318,32 @@ void Script::changeBackground(Layer* layer, const std::string& backgroundName) {
 }
 
 void Script::setColorBackground(std::int32_t color, std::int32_t color2) {
-  Engine* e = Engine::engine;
-  if (!e || !e->colorLayer) return;
-  e->colorLayer->graphics().clear();
+  auto colorLayer = engine ? engine->displayColorLayer() : nullptr;
+  if (!colorLayer) return;
+  colorLayer->graphics().clear();
   if (color == models::background::ColorBackground::TRANSPARENT) return;
   if (color2 == models::background::ColorBackground::TRANSPARENT) {
-    e->setColorBackground(color);
+    engine->fillColorBackground(color);
     return;
   }
   models::background::GradientBackground gradient(color, color2);
-  gradient.draw(e->colorLayer->graphics(), 0, 0,
-                runtime::truncToInt32(EngineStatics::screenWidth * EngineStatics::SCALE),
+  gradient.draw(colorLayer->graphics(), 0, 0, runtime::truncToInt32(EngineStatics::screenWidth * EngineStatics::SCALE),
                 runtime::truncToInt32(EngineStatics::screenHeight * EngineStatics::SCALE));
 }
 
-std::int32_t Script::getTopLayer() {
-  SceneContent* c = content::scene();
-  return c ? c->getTopLayer() : -1;
+namespace {
+
+// The id of the front, middle or back actor layer; -1 without one.
+std::int32_t actorLayerID(std::int32_t order) {
+  Layer* l = Script::engine ? Script::engine->layerOfOrder(order) : nullptr;
+  return l ? l->ID : -1;
 }
 
-std::int32_t Script::getMiddleLayer() {
-  SceneContent* c = content::scene();
-  return c ? c->getMiddleLayer() : -1;
-}
+}  // namespace
 
-std::int32_t Script::getBottomLayer() {
-  SceneContent* c = content::scene();
-  return c ? c->getBottomLayer() : -1;
-}
+std::int32_t Script::getTopLayer() { return actorLayerID(FRONT); }
+std::int32_t Script::getMiddleLayer() { return actorLayerID(MIDDLE); }
+std::int32_t Script::getBottomLayer() { return actorLayerID(BACK); }
 
 void Script::showTileLayer(Layer* layer) {
   if (layer) layer->alpha = 1;
@@ -380,16 +389,15 @@ void Script::setScrollSpeedForBackground(Layer* layer, double x, double y) {
     if (auto* bl = dynamic_cast<BackgroundLayer*>(layer)) bl->setScrollSpeed(x, y);
     return;
   }
-  SceneContent* c = content::scene();
-  if (!c) return;
-  for (const auto& [order, l] : c->layersToDraw)
-    if (auto* bl = dynamic_cast<BackgroundLayer*>(l)) bl->setScrollSpeed(x, y);
+  // The engine's background layers, in draw order; none without a scene.
+  if (!models::ActorEngine::backgroundLayers) return;
+  for (BackgroundLayer* bl : models::ActorEngine::backgroundLayers()) bl->setScrollSpeed(x, y);
 }
 
 void Script::setDrawingLayer(Layer* layer) {
   auto* l = dynamic_cast<models::scene::Layer*>(layer);
-  Engine* e = Engine::engine;
-  if (l && l->overlay && e && e->g) e->g->graphics = &l->overlay->graphics();
+  graphics::G* g = engine ? engine->drawing() : nullptr;
+  if (l && l->overlay && g) g->graphics = &l->overlay->graphics();
 }
 
 void Script::setDrawingLayerToActorLayer(Actor* actor) {
@@ -397,8 +405,9 @@ void Script::setDrawingLayerToActorLayer(Actor* actor) {
 }
 
 void Script::setDrawingLayerToSceneLayer() {
-  Engine* e = Engine::engine;
-  if (e && e->g && e->transitionLayer) e->g->graphics = &e->transitionLayer->graphics();
+  graphics::G* g = engine ? engine->drawing() : nullptr;
+  platform::display::Sprite* layer = engine ? engine->displayTransitionLayer() : nullptr;
+  if (g && layer) g->graphics = &layer->graphics();
 }
 
 }  // namespace zorbyne::behavior

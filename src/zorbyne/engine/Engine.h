@@ -167,6 +167,49 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   runtime::Dynamic getGroup(std::int32_t id) override;
   runtime::Dynamic getResource(std::int32_t id) override;
   runtime::Dynamic getScene(std::int32_t id) override;
+  // What the block calls reach of the engine and of the scene's content
+  // (EngineScriptHost.cpp).
+  void goToScene(std::int32_t sceneID, const TransitionPtr& leave, const TransitionPtr& enter) override;
+  void prepareNextScene(std::int32_t sceneID) override;
+  models::Scene* playingScene() override;
+  bool inTransition() override;
+  void queueAtlas(std::int32_t atlasID, bool load) override;
+  void createInNextScene(const std::shared_ptr<models::scene::DeferredActor>& actor) override;
+  std::shared_ptr<platform::display::DisplayObject> displayRoot() override;
+  std::shared_ptr<platform::display::Sprite> displayMaster() override;
+  std::shared_ptr<platform::display::Shape> displayColorLayer() override;
+  models::scene::Layer* displayHUD() override;
+  platform::display::Sprite* displayTransitionLayer() override;
+  graphics::G* drawing() override;
+  void fillColorBackground(std::int32_t color) override;
+  box2D::dynamics::B2World* physicsWorld() override;
+  void changeGravity(double x, double y) override;
+  models::Actor* cameraActor() override;
+  void shake(double intensity, double seconds) override;
+  void stopShake() override;
+  void flipFullScreen() override;
+  models::ActorEngine* sceneContent() override;
+  std::shared_ptr<models::Scene> contentScene() override;
+  models::Actor* createActorOf(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                               std::int32_t layerID) override;
+  models::Actor* recycledActorOf(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                 std::int32_t layerOrder) override;
+  models::Actor* recycledActorOnLayer(const std::shared_ptr<models::actor::ActorType>& type, double x, double y,
+                                      std::int32_t layerID) override;
+  void recycle(models::Actor* actor) override;
+  void removeForGood(models::Actor* actor) override;
+  std::vector<models::Actor*>* actorsOfType(const models::actor::ActorType* type) override;
+  models::actor::Group* groupNamed(const std::string& name) override;
+  models::scene::Layer* layerOfOrder(std::int32_t code) override;
+  std::int32_t nextLayerID() override;
+  void addLayer(const std::shared_ptr<models::scene::layers::RegularLayer>& layer, std::int32_t order) override;
+  std::vector<models::scene::Layer*>* interactiveLayers() override;
+  std::map<std::string, models::Actor*>* dynamicTiles() override;
+  models::Region* addBoxRegion(double x, double y, double width, double height) override;
+  models::Region* addCircularRegion(double x, double y, double radius) override;
+  void dropRegion(std::int32_t id) override;
+  std::map<std::int32_t, models::Region*>* sceneRegions() override;
+  bool regionHolds(models::Actor* actor, models::Region* region) override;
 
   // ---- shaders, full screen, sound ----
   void addShader(const std::shared_ptr<graphics::shaders::PostProcess>& pass);

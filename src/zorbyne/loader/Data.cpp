@@ -74,6 +74,8 @@ Data* Data::find() {
 void Data::resetStatics() {
   instance.reset();
   models::ActorEngine::resources = nullptr;
+  models::ActorEngine::resourcesByName = nullptr;
+  models::ActorEngine::actorTypes = nullptr;
   models::scene::ActorInstance::actorTypeGroup = nullptr;
 }
 
@@ -272,7 +274,13 @@ std::shared_ptr<::vrk::io::VrkReader> Data::readGameVrk() { return readerOver(kG
 
 void Data::installModelHooks() {
   models::ActorEngine::resources = [](std::int32_t id) -> std::shared_ptr<Resource> {
-    return instance ? instance->resources->get(id) : nullptr;
+    return instance && instance->resources ? instance->resources->get(id) : nullptr;
+  };
+  models::ActorEngine::resourcesByName = [](const std::string& name) -> std::shared_ptr<Resource> {
+    return instance && instance->resourceMap ? instance->resourceMap->get(name) : nullptr;
+  };
+  models::ActorEngine::actorTypes = [] {
+    return instance ? instance->getAllActorTypes() : std::vector<std::shared_ptr<models::actor::ActorType>>{};
   };
   models::actor::installActorBuilders();
   // A placement always takes its type's group.

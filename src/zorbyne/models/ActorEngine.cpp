@@ -199,6 +199,8 @@ void ActorEngine::resetStatics() {
   gameVrk.reset();
   sceneListVrk.reset();
   resources = nullptr;
+  resourcesByName = nullptr;
+  actorTypes = nullptr;
   soundFinished = nullptr;
   channels.clear();
   backgroundLayers = nullptr;

@@ -45,6 +45,7 @@ class Region;
 class Resource;
 class SoundChannel;
 namespace actor {
+class ActorType;
 class Collision;
 class Group;
 }  // namespace actor
@@ -160,6 +161,9 @@ class ActorEngine {
   static inline std::shared_ptr<vrk::io::VrkReader> sceneListVrk;
   // The data object's lazy resource map (builds on first use); null when absent.
   static inline std::function<std::shared_ptr<Resource>(std::int32_t)> resources;
+  // The same by name, and every actor type of the game; null when absent.
+  static inline std::function<std::shared_ptr<Resource>(const std::string&)> resourcesByName;
+  static inline std::function<std::vector<std::shared_ptr<actor::ActorType>>()> actorTypes;
   // The engine's end-of-sound report for a channel.
   static inline std::function<void(std::int32_t)> soundFinished;
   // The engine's 32 channels; stopInstances walks them.
@@ -170,6 +174,9 @@ class ActorEngine {
   static inline std::function<void()> tilesChanged;
 
   static std::shared_ptr<Resource> resource(std::int32_t id) { return resources ? resources(id) : nullptr; }
+  static std::shared_ptr<Resource> resourceNamed(const std::string& name) {
+    return resourcesByName ? resourcesByName(name) : nullptr;
+  }
   // The folder word used in asset paths: the engine's asset-scale word ("1x",
   // "1.5x", "2x", "3x", "4x"), empty before the screen is set up, which reads as "1x".
   static std::string imgBase();
