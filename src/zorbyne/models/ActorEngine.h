@@ -25,6 +25,7 @@
 #include "runtime/Dynamic.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
+#include "zorbyne/models/ActorBehaviors.h"
 #include "zorbyne/models/ActorTable.h"
 
 namespace box2D::dynamics {
@@ -100,6 +101,9 @@ class ActorEngine {
   // content does it, a bare engine has no pairs to run.
   virtual void handleCollision(Actor& actor, const std::shared_ptr<actor::Collision>& record);
   virtual box2D::dynamics::B2ContactListener* contactListener();
+  // A new actor's behaviour manager: the script framework's engine makes one; a bare
+  // engine has no script framework and gives none.
+  virtual BehaviorsRef makeBehaviors();
   // Fills the manager from behaviour values; the script framework's engine does it.
   virtual void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, Actor& owner);
   virtual scene::Layer* getLayerById(std::int32_t id);

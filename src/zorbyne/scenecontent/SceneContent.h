@@ -165,6 +165,7 @@ class SceneContent : public models::ActorEngine {
   std::function<std::vector<std::shared_ptr<behavior::TimedTask>>*()> taskList;
   // Builds an actor's behaviours from values; filled in by the script side.
   std::function<void(behavior::BehaviorManager&, const runtime::MapRef&, Actor&)> behaviorBuilder;
+  models::BehaviorsRef makeBehaviors() override;
   void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, Actor& owner) override;
   std::int32_t nextID = 0;
   std::map<std::int32_t, std::vector<Actor*>> actorsOfType;
