@@ -150,9 +150,6 @@ const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() 
       {"src/zorbyne/input/Input.cpp", "engine"},
       {"src/zorbyne/input/InputEvents.cpp", "engine"},
       {"src/zorbyne/input/InputJoystick.cpp", "engine"},
-      {"src/zorbyne/models/GameModel.cpp", "io"},
-      {"src/zorbyne/models/Scene.cpp", "behavior"},
-      {"src/zorbyne/models/Scene.cpp", "io"},
   };
   return open;
 }

@@ -68,7 +68,7 @@ class SceneContent : public models::ActorEngine {
   SceneContent(const SceneContent&) = delete;
   SceneContent& operator=(const SceneContent&) = delete;
 
-  // Builds everything from a loaded scene model (its load() already ran).
+  // Builds everything from a loaded scene model (io::SceneReader already read it).
   void build(const std::shared_ptr<models::Scene>& scene, bool physics);
   // Ends the scene: behaviours, camera, joints and bodies, actors, tables, world.
   void cleanup();
