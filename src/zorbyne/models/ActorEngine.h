@@ -6,9 +6,9 @@
 // tests use it directly.
 //
 // It is the models' one way up to the engine: what a model must ask of the engine
-// or of the data object (resources, the sound channels, the tile size, redraws)
-// goes through it, the instance's hooks through `engine` and the rest through its
-// statics, which the engine and the data object install.
+// or of the data object (an actor's behaviours, resources, the sound channels, the
+// tile size, redraws) goes through it, the instance's hooks through `engine` and
+// the rest through its statics, which the engine and the data object install.
 //
 // It also owns the actors of the scene: they live in stable storage and are freed
 // only by `cleanup`, so a script may keep a pointer to a dead actor.
