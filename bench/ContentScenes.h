@@ -9,6 +9,8 @@
 
 #include "platform/assets/Assets.h"
 #include "zorbyne/engine/Engine.h"
+#include "zorbyne/io/GameReader.h"
+#include "zorbyne/io/SceneReader.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
@@ -30,8 +32,8 @@ inline zorbyne::models::GameModel* openGame() {
     zorbyne::EngineStatics::screenWidth = 427;
     zorbyne::EngineStatics::screenHeight = 240;
     zorbyne::Data::get();
-    auto* m = zorbyne::models::GameModel::get();
-    m->loadScenes();
+    auto* m = zorbyne::io::GameReader::get();
+    zorbyne::io::GameReader::loadScenes(*m);
     return m;
   }();
   return model;
@@ -40,7 +42,7 @@ inline zorbyne::models::GameModel* openGame() {
 // A scene's content with physics, as a scene load builds it.
 inline std::unique_ptr<zorbyne::SceneContent> load(std::int32_t id) {
   auto scene = openGame()->scenes.at(id);
-  scene->load();
+  zorbyne::io::SceneReader(*scene).load();
   auto c = std::make_unique<zorbyne::SceneContent>();
   c->build(scene, true);
   return c;

@@ -134,13 +134,6 @@ const std::vector<std::set<std::string>>& engineFloors() {
 const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() {
   static const std::set<std::pair<std::string, std::string>> open = {
       {"src/zorbyne/graphics/G.h", "models"},
-      {"src/zorbyne/models/Actor.h", "behavior"},
-      {"src/zorbyne/models/ActorConstruction.cpp", "behavior"},
-      {"src/zorbyne/models/ActorLifecycle.cpp", "behavior"},
-      {"src/zorbyne/models/ActorScripts.cpp", "behavior"},
-      {"src/zorbyne/models/GameModel.cpp", "io"},
-      {"src/zorbyne/models/Scene.cpp", "behavior"},
-      {"src/zorbyne/models/Scene.cpp", "io"},
   };
   return open;
 }

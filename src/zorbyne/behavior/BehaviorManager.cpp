@@ -192,6 +192,22 @@ void BehaviorManager::destroy() {
   cache = nullptr;
 }
 
+void BehaviorManager::enableAll() {
+  if (!behaviors) return;
+  for (auto& b : *behaviors)
+    if (b) b->enabled = true;
+}
+
+void BehaviorManager::callScripts(const char* method) {
+  if (!behaviors) return;
+  // A script's call may change the manager: walk the list as it was.
+  auto list = behaviors;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    auto& b = (*list)[i];
+    if (b && b->script && b->script->hasMethod(method)) b->script->callMethod(method);
+  }
+}
+
 ReflectionHelper::FieldMap ReflectionHelper::getFieldMap(const std::string& className) {
   auto it = fieldMaps.find(className);
   if (it != fieldMaps.end()) return it->second;

@@ -12,10 +12,11 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/behavior/Behavior.h"
+#include "zorbyne/models/ActorBehaviors.h"
 
 namespace zorbyne::behavior {
 
-class BehaviorManager : public runtime::Object {
+class BehaviorManager : public runtime::Object, public models::ActorBehaviors {
   SKV_CLASS_EXTERN(BehaviorManager, runtime::Object, "com.zorbyne.behavior.BehaviorManager")
 
   using BehaviorRef = std::shared_ptr<Behavior>;
@@ -25,37 +26,42 @@ class BehaviorManager : public runtime::Object {
       std::make_shared<std::unordered_map<std::string, BehaviorRef>>();
 
   // A later behaviour of a name already present takes the name; both stay listed.
-  void add(const BehaviorRef& behavior);
-  void initScripts();
+  void add(const BehaviorRef& behavior) override;
+  void initScripts() override;
   SKV_METHOD(initScripts);
   // The named behaviour's script; warns and gives null when there is none.
   Script* getBehavior(const std::string& name);
   SKV_METHOD(getBehavior);
-  bool hasBehavior(const std::string& name);
+  bool hasBehavior(const std::string& name) override;
   SKV_METHOD(hasBehavior);
-  bool isBehaviorEnabled(const std::string& name);
+  bool isBehaviorEnabled(const std::string& name) override;
   SKV_METHOD(isBehaviorEnabled);
   // Runs `init` first if it never ran (a failure is logged), then enables.
-  void enableBehavior(const std::string& name);
+  void enableBehavior(const std::string& name) override;
   SKV_METHOD(enableBehavior);
-  void disableBehavior(const std::string& name);
+  void disableBehavior(const std::string& name) override;
   SKV_METHOD(disableBehavior);
   // A message to every enabled behaviour in add order; the last completed result.
-  runtime::Dynamic call(const std::string& message, const runtime::ArrayRef& args);
+  runtime::Dynamic call(const std::string& message, const runtime::ArrayRef& args) override;
   SKV_METHOD(call);
   // A message to one enabled behaviour.
-  runtime::Dynamic call2(const std::string& behaviorName, const std::string& message, const runtime::ArrayRef& args);
+  runtime::Dynamic call2(const std::string& behaviorName, const std::string& message,
+                         const runtime::ArrayRef& args) override;
   SKV_METHOD(call2);
   // Reads by display name or field name.
-  runtime::Dynamic getAttribute(const std::string& behaviorName, const std::string& attributeName);
+  runtime::Dynamic getAttribute(const std::string& behaviorName, const std::string& attributeName) override;
   SKV_METHOD(getAttribute);
   // Writes a field of exactly that name, then reports the change.
-  void setAttribute(const std::string& behaviorName, const std::string& attributeName, const runtime::Dynamic& value);
+  void setAttribute(const std::string& behaviorName, const std::string& attributeName,
+                    const runtime::Dynamic& value) override;
   SKV_METHOD(setAttribute);
   // Empties the manager; the behaviours go to their engine's keep until the scene
   // ends.
-  void destroy();
+  void destroy() override;
   SKV_METHOD(destroy);
+  bool isLive() const override { return behaviors != nullptr; }
+  void enableAll() override;
+  void callScripts(const char* method) override;
 
   // Whether a message name may be delivered: only handler methods receive messages.
   static bool isHandlerName(std::string_view message);

@@ -1,6 +1,5 @@
 #include "zorbyne/behavior/ScriptHost.h"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <unordered_set>
@@ -12,8 +11,6 @@
 namespace zorbyne::behavior {
 
 SKV_CLASS_DEFINE(ScriptHost)
-SKV_CLASS_DEFINE(ScriptActor)
-SKV_CLASS_DEFINE(ScriptRegion)
 
 using event::Event;
 using event::EventTable;
@@ -83,24 +80,6 @@ void ScriptHost::releaseRetired() {
     std::vector<runtime::ObjectRef> gone;
     gone.swap(retired_);
   }
-}
-
-namespace {
-
-// An actor's seven listener lists in one block. Each update step reads the length of
-// four of them for every actor it updates: those come first, so that they share two
-// cache lines instead of lying on four separate allocations.
-struct alignas(64) ActorListBlock {
-  std::array<Event, 7> lists;
-};
-
-}  // namespace
-
-ScriptActor::ScriptActor() {
-  auto block = std::make_shared<ActorListBlock>();
-  event::EventRef* order[] = {&whenUpdated, &whenMousedOver, &whenPositionStateChanged, &whenCollided, &whenCreated,
-                              &whenDrawing, &whenKilled};
-  for (std::size_t i = 0; i < block->lists.size(); ++i) *order[i] = event::EventRef(block, &block->lists[i]);
 }
 
 }  // namespace zorbyne::behavior

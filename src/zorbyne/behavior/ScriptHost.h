@@ -1,6 +1,7 @@
 // What the script framework needs of the engine, of actors and of regions. The
 // engine, the actor and the region classes derive from these and fill them in; tests
-// use small fakes.
+// use small fakes. The actor's and the region's part live beside the models
+// (models/ScriptActor.h, models/ScriptRegion.h), which sit below the framework.
 //
 // The engine walks its lists with event::dispatch (holding an EventRef), the
 // key-state map with walkKeys, and its TaskRef list with walkTasks once per step;
@@ -19,6 +20,8 @@
 #include "runtime/Object.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
+#include "zorbyne/models/ScriptActor.h"
+#include "zorbyne/models/ScriptRegion.h"
 
 namespace box2D::dynamics {
 class B2World;
@@ -262,49 +265,6 @@ class ScriptHost : public runtime::Object {
 
  private:
   std::vector<runtime::ObjectRef> retired_;
-};
-
-// The actor as scripts reach it: its listener lists and its behaviours.
-class ScriptActor : public runtime::Object {
-  SKV_CLASS_EXTERN(ScriptActor, runtime::Object, "com.zorbyne.behavior.ScriptActor")
-
-  ScriptActor();
-
-  event::EventRef whenCreated;
-  SKV_FIELD(whenCreated);
-  event::EventRef whenUpdated;
-  SKV_FIELD(whenUpdated);
-  event::EventRef whenDrawing;
-  SKV_FIELD(whenDrawing);
-  event::EventRef whenKilled;
-  SKV_FIELD(whenKilled);
-  event::EventRef whenMousedOver;
-  SKV_FIELD(whenMousedOver);
-  event::EventRef whenPositionStateChanged;
-  SKV_FIELD(whenPositionStateChanged);
-  event::EventRef whenCollided;
-  SKV_FIELD(whenCollided);
-
-  // Remembers a listener one of this actor's scripts put into a list (the actor's
-  // own or another's), to take it out again when the actor goes.
-  virtual void registerListener(const event::EventRef& list, const runtime::Dynamic& listener) = 0;
-  virtual runtime::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName) = 0;
-  virtual void setValue(const std::string& behaviorName, const std::string& attributeName,
-                        const runtime::Dynamic& value) = 0;
-  virtual runtime::Dynamic shout(const std::string& msg, const runtime::ArrayRef& args) = 0;
-  virtual void disableBehavior(const std::string& name) = 0;
-  // Not dead, dying or recycled.
-  virtual bool isAlive() = 0;
-  virtual bool isPaused() = 0;
-};
-
-class ScriptRegion : public runtime::Object {
-  SKV_CLASS_EXTERN(ScriptRegion, runtime::Object, "com.zorbyne.behavior.ScriptRegion")
-
-  event::EventRef whenActorEntered = std::make_shared<event::Event>();
-  SKV_FIELD(whenActorEntered);
-  event::EventRef whenActorExited = std::make_shared<event::Event>();
-  SKV_FIELD(whenActorExited);
 };
 
 }  // namespace zorbyne::behavior

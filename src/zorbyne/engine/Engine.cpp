@@ -20,6 +20,7 @@
 #include "zorbyne/graphics/shaders/PostProcess.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
+#include "zorbyne/io/GameReader.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
@@ -283,7 +284,7 @@ void Engine::restoreGameAttributes() {
   runtime::MapRef fresh;
   if (auto reader = Data::get()->readGameVrk()) {
     ::vrk::io::VrkValue rootValue = reader->getRoot();
-    if (auto* game = rootValue.as<io::vrk::VrkGame>()) fresh = models::GameModel::readGameAttributes(*game);
+    if (auto* game = rootValue.as<io::vrk::VrkGame>()) fresh = io::GameReader::readGameAttributes(*game);
   }
   gameAttributes->clear();
   if (fresh) {

@@ -22,6 +22,8 @@
 #include "zorbyne/graphics/PhysicsDebugGraphics.h"
 #include "zorbyne/graphics/transitions/Transition.h"
 #include "zorbyne/input/Input.h"
+#include "zorbyne/io/GameReader.h"
+#include "zorbyne/io/SceneReader.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/ActorEngine.h"
@@ -97,7 +99,7 @@ void Engine::decodeImagesAhead(const SceneRef& next) {
   Data* data = Data::instance.get();
   if (!data || !next || next->ID == decodingAheadFor_) return;
   decodingAheadFor_ = next->ID;
-  data->decodeImagesAhead(next->namedResources());
+  data->decodeImagesAhead(io::SceneReader(*next).namedResources());
 }
 
 void Engine::enterScene() {
@@ -133,7 +135,7 @@ void Engine::readSceneAhead() {
   SceneRef next = findScene(id);
   if (!next || next->ID != id) return;
   try {
-    next->load();
+    io::SceneReader(*next).load();
     sceneReadAhead_ = id;
   } catch (const std::exception&) {
     // Entering the scene reads it again and reports what is wrong.
@@ -202,7 +204,7 @@ void Engine::unhookFrameHandler() {
 
 bool Engine::loadGameDataFiles() {
   if (!Data::find()) return false;
-  models::GameModel::get()->loadScenes();
+  io::GameReader::loadScenes(*io::GameReader::get());
   return true;
 }
 
@@ -243,7 +245,7 @@ void Engine::loadScene(std::int32_t sceneID) {
   if (model) {
     decodeImagesAhead(found);
     // Read ahead while another scene ran, so unchanged since.
-    if (found->ID != sceneReadAhead_) found->load();
+    if (found->ID != sceneReadAhead_) io::SceneReader(*found).load();
   }
   sceneReadAhead_ = kNoScene;
 

@@ -22,7 +22,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
-#include "zorbyne/behavior/ScriptHost.h"
+#include "zorbyne/event/Event.h"
+#include "zorbyne/models/ActorBehaviors.h"
+#include "zorbyne/models/ScriptActor.h"
 #include "zorbyne/models/actor/ActorTweenProperties.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/collision/Mask.h"
@@ -42,10 +44,6 @@ class BitmapWrapper;
 class ColorMatrixShader;
 class G;
 }  // namespace zorbyne::graphics
-namespace zorbyne::behavior {
-class Behavior;
-class BehaviorManager;
-}  // namespace zorbyne::behavior
 namespace zorbyne::utils::motion {
 class EasingFunction;
 }
@@ -289,7 +287,8 @@ class Actor : public behavior::ScriptActor,
   // The layer the constructor was asked for, joined once the engine owns the actor.
   std::int32_t pendingLayerID = -1;
   double maxMove = 99999;
-  std::shared_ptr<behavior::BehaviorManager> behaviors;
+  // Made by the engine the actor runs in; none when that has no script framework.
+  BehaviorsRef behaviors;
   bool customizedBehaviors = false;
   std::shared_ptr<std::map<std::string, runtime::Dynamic>> registry;
   std::shared_ptr<std::map<std::int32_t, std::vector<runtime::Dynamic>>> allListeners;
@@ -582,6 +581,8 @@ class Actor : public behavior::ScriptActor,
     static bool pressed();
     static bool released();
   };
+  // The manager while it is not destroyed, else null.
+  ActorBehaviors* liveBehaviors() const;
   // `event` names the list in a failing listener's log line.
   void dispatchGuarded(const event::EventRef& list, const runtime::Args& args, const char* event);
   void freeRecordPoints(const actor::CollisionRef& record);

@@ -4,7 +4,6 @@
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2World.h"
-#include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/ActorType.h"
@@ -61,7 +60,7 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
   ID = id;
   groupID = group;
   typeID = a.actorType ? a.actorType->ID : -1;
-  behaviors = std::make_shared<behavior::BehaviorManager>();
+  behaviors = eng().makeBehaviors();
   sprite = a.sprite;
   type = a.actorType;
 
@@ -129,7 +128,7 @@ Actor::Actor(ActorEngine* eng_, std::int32_t id, std::int32_t group, const Actor
     if (weak_from_this().expired()) pendingLayerID = a.layerID;
     else engine->moveActorToLayer(*this, engine->getLayerById(a.layerID));
   }
-  if (engine && values) engine->initBehaviors(*behaviors, values, *this);
+  if (engine && values && behaviors) engine->initBehaviors(*behaviors, values, *this);
 }
 
 Actor::~Actor() = default;

@@ -48,6 +48,8 @@ box2D::dynamics::B2ContactListener* ActorEngine::contactListener() {
   return world ? world->m_contactManager.m_contactListener : nullptr;
 }
 
+BehaviorsRef ActorEngine::makeBehaviors() { return nullptr; }
+
 void ActorEngine::initBehaviors(behavior::BehaviorManager&, const runtime::MapRef&, Actor&) {}
 
 scene::Layer* ActorEngine::getLayerById(std::int32_t id) {

@@ -6,9 +6,9 @@
 // tests use it directly.
 //
 // It is the models' one way up to the engine: what a model must ask of the engine
-// or of the data object (resources, the sound channels, the tile size, redraws)
-// goes through it, the instance's hooks through `engine` and the rest through its
-// statics, which the engine and the data object install.
+// or of the data object (an actor's behaviours, resources, the sound channels, the
+// tile size, redraws) goes through it, the instance's hooks through `engine` and
+// the rest through its statics, which the engine and the data object install.
 //
 // It also owns the actors of the scene: they live in stable storage and are freed
 // only by `cleanup`, so a script may keep a pointer to a dead actor.
@@ -25,6 +25,7 @@
 #include "runtime/Dynamic.h"
 #include "zorbyne/event/Event.h"
 #include "zorbyne/event/EventMap.h"
+#include "zorbyne/models/ActorBehaviors.h"
 #include "zorbyne/models/ActorTable.h"
 
 namespace box2D::dynamics {
@@ -101,6 +102,9 @@ class ActorEngine {
   // content does it, a bare engine has no pairs to run.
   virtual void handleCollision(Actor& actor, const std::shared_ptr<actor::Collision>& record);
   virtual box2D::dynamics::B2ContactListener* contactListener();
+  // A new actor's behaviour manager: the script framework's engine makes one; a bare
+  // engine has no script framework and gives none.
+  virtual BehaviorsRef makeBehaviors();
   // Fills the manager from behaviour values; the script framework's engine does it.
   virtual void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, Actor& owner);
   virtual scene::Layer* getLayerById(std::int32_t id);

@@ -4,9 +4,6 @@
 #include "box2D/dynamics/B2ContactListener.h"
 #include "box2D/dynamics/B2World.h"
 #include "box2D/dynamics/contacts/B2Contact.h"
-#include "zorbyne/behavior/Behavior.h"
-#include "zorbyne/behavior/BehaviorManager.h"
-#include "zorbyne/behavior/Script.h"
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/actor/ActorType.h"
@@ -83,7 +80,7 @@ void Actor::destroy() {
   simpleCollisions = nullptr;
   if (bodyDef) bodyDef->userData = nullptr;
   bodyDef = nullptr;
-  if (behaviors) behaviors->destroy();
+  if (auto* m = behaviors.asked()) m->destroy();
 }
 
 bool Actor::isOnScreen() const {
@@ -123,24 +120,13 @@ void Actor::checkScreenState() {
   lastSceneState = inScene;
 }
 
-namespace {
-// Each behaviour's script pauses or resumes the tweens it started.
-void scriptsCall(behavior::BehaviorManager* m, const char* method) {
-  if (!m || !m->behaviors) return;
-  auto list = m->behaviors;
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    auto& b = (*list)[i];
-    if (b && b->script && b->script->hasMethod(method)) b->script->callMethod(method);
-  }
-}
-}  // namespace
-
 bool Actor::isPausable() const { return type && type->pausable; }
 
 void Actor::pause() {
   if (!isPausable()) return;
   if (tweenProps) tweenProps->pause();
-  scriptsCall(behaviors.get(), "pauseTweens");
+  // Each behaviour's script pauses the tweens it started.
+  if (auto* m = liveBehaviors()) m->callScripts("pauseTweens");
   paused = true;
   if (hasLiveBody()) body->setPaused(true);
 }
@@ -148,7 +134,7 @@ void Actor::pause() {
 void Actor::unpause() {
   if (!isPausable()) return;
   if (tweenProps) tweenProps->unpause();
-  scriptsCall(behaviors.get(), "unpauseTweens");
+  if (auto* m = liveBehaviors()) m->callScripts("unpauseTweens");
   paused = false;
   if (hasLiveBody()) body->setPaused(false);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "zorbyne/behavior/Behavior.h"
-#include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne::models {
@@ -13,48 +11,55 @@ void Actor::dispatchGuarded(const event::EventRef& list, const runtime::Args& ar
   if (list && list->length > 0) event::dispatch(list, args, event);
 }
 
-void Actor::addBehavior(const std::shared_ptr<behavior::Behavior>& b) {
-  if (behaviors && behaviors->behaviors) behaviors->add(b);
+ActorBehaviors* Actor::liveBehaviors() const {
+  ActorBehaviors* b = behaviors.asked();
+  return b && b->isLive() ? b : nullptr;
 }
 
-bool Actor::hasBehavior(const std::string& n) { return behaviors && behaviors->behaviors && behaviors->hasBehavior(n); }
+void Actor::addBehavior(const std::shared_ptr<behavior::Behavior>& b) {
+  if (auto* m = liveBehaviors()) m->add(b);
+}
+
+bool Actor::hasBehavior(const std::string& n) {
+  auto* m = liveBehaviors();
+  return m && m->hasBehavior(n);
+}
 
 void Actor::enableBehavior(const std::string& n) {
-  if (behaviors && behaviors->behaviors) behaviors->enableBehavior(n);
+  if (auto* m = liveBehaviors()) m->enableBehavior(n);
 }
 
 void Actor::disableBehavior(const std::string& n) {
-  if (behaviors && behaviors->behaviors) behaviors->disableBehavior(n);
+  if (auto* m = liveBehaviors()) m->disableBehavior(n);
 }
 
 bool Actor::isBehaviorEnabled(const std::string& n) {
-  return behaviors && behaviors->behaviors && behaviors->isBehaviorEnabled(n);
+  auto* m = liveBehaviors();
+  return m && m->isBehaviorEnabled(n);
 }
 
 void Actor::enableAllBehaviors() {
-  if (!behaviors || !behaviors->behaviors) return;
-  for (auto& b : *behaviors->behaviors)
-    if (b) b->enabled = true;
+  if (auto* m = liveBehaviors()) m->enableAll();
 }
 
 runtime::Dynamic Actor::getValue(const std::string& behaviorName, const std::string& attributeName) {
-  if (!behaviors || !behaviors->behaviors) return {};
-  return behaviors->getAttribute(behaviorName, attributeName);
+  auto* m = liveBehaviors();
+  return m ? m->getAttribute(behaviorName, attributeName) : runtime::Dynamic();
 }
 
 void Actor::setValue(const std::string& behaviorName, const std::string& attributeName, const runtime::Dynamic& v) {
-  if (behaviors && behaviors->behaviors) behaviors->setAttribute(behaviorName, attributeName, v);
+  if (auto* m = liveBehaviors()) m->setAttribute(behaviorName, attributeName, v);
 }
 
 runtime::Dynamic Actor::shout(const std::string& message, const runtime::ArrayRef& args) {
-  if (!behaviors || !behaviors->behaviors) return {};
-  return behaviors->call(message, args);
+  auto* m = liveBehaviors();
+  return m ? m->call(message, args) : runtime::Dynamic();
 }
 
 runtime::Dynamic Actor::say(const std::string& behaviorName, const std::string& message,
                             const runtime::ArrayRef& args) {
-  if (!behaviors || !behaviors->behaviors) return {};
-  return behaviors->call2(behaviorName, message, args);
+  auto* m = liveBehaviors();
+  return m ? m->call2(behaviorName, message, args) : runtime::Dynamic();
 }
 
 runtime::Dynamic Actor::getActorValue(const std::string& n) const {
@@ -115,7 +120,7 @@ void Actor::initScripts() {
     return;
   }
   handlesCollisions = true;
-  if (behaviors && behaviors->behaviors) behaviors->initScripts();
+  if (auto* m = liveBehaviors()) m->initScripts();
   dispatchGuarded(whenCreated, {}, "whenCreated");
 }
 

@@ -1,6 +1,6 @@
-// The game-wide model, built once from the game file: groups and the collision table,
-// tile collision shapes, atlases, autotile formats, initial game attributes and the
-// scenes listed by the scene headers.
+// The game-wide model, read once from the game file by io::GameReader: groups and the
+// collision table, tile collision shapes, atlases, autotile formats, initial game
+// attributes and the scenes listed by the scene headers.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +14,6 @@
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/models/scene/Autotile.h"
-
-namespace zorbyne::io::vrk {
-class VrkGame;
-}
 
 namespace zorbyne::models {
 
@@ -69,19 +65,14 @@ class GameModel : public runtime::Object {
   static inline std::vector<std::vector<bool>> collisionMap;
   static inline bool collisionMapBuilt = false;
 
-  // Built from the data object's game reader, which is released afterwards.
+  // The game model once read (io::GameReader::get reads it on first use); a null
+  // object error before.
   static GameModel* get();
   static void resetStatics();
-  // Reading against any game root (the data object's, or a test's).
-  explicit GameModel(io::vrk::VrkGame& root);
 
-  void loadScenes();
-  static std::unordered_map<std::int32_t, std::shared_ptr<Shape>> readShapes(io::vrk::VrkGame& root);
-  static std::unordered_map<std::int32_t, std::shared_ptr<Atlas>> readAtlases(io::vrk::VrkGame& root);
-  static std::unordered_map<std::int32_t, scene::AutotileFormatRef> readAutotileFormats(io::vrk::VrkGame& root);
-  static std::vector<GroupDef> readGroups(io::vrk::VrkGame& root);
-  static std::vector<CollisionGroupDef> readCollisionGroups(io::vrk::VrkGame& root);
-  static runtime::MapRef readGameAttributes(io::vrk::VrkGame& root);
+  // Adds the engine's own groups to those read and builds the collision tables from
+  // all groups and the pairs read.
+  void buildGroupTables();
 
   // collisionMap[a][b] with the bounds rules: rows outside the table and entries past
   // the end read as false.

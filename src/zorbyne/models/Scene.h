@@ -1,5 +1,5 @@
 // One scene of the game: listed with its id and name by the game model, filled by
-// load() from its record file and its raw tile stream, emptied by unload().
+// io::SceneReader from its record file and its raw tile stream, emptied by unload().
 #pragma once
 
 #include <cstdint>
@@ -14,21 +14,6 @@
 #include "runtime/Object.h"
 #include "zorbyne/models/scene/Placements.h"
 #include "zorbyne/models/scene/Tile.h"
-
-namespace vrk::core {
-class VrkObject;
-}
-namespace vrk::io {
-class VrkList;
-class VrkDynamicList;
-class VrkIntList;
-}  // namespace vrk::io
-namespace zorbyne::io::vrk {
-class VrkActorInstance;
-class VrkRegion;
-class VrkTerrainRegion;
-class VrkScene;
-}  // namespace zorbyne::io::vrk
 
 namespace zorbyne::models {
 
@@ -97,39 +82,16 @@ class Scene : public runtime::Object {
   std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::RegionDef>>> regions;
   std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::TerrainDef>>> terrainRegions;
   std::shared_ptr<std::vector<scene::TileRef>> animatedTiles;
-  std::vector<scene::ShapeRef> shapeList;
-  std::int32_t currW = 0;
-  std::int32_t currH = 0;
 
   Scene(std::int32_t ID, std::string name) : ID(ID), name(std::move(name)) {}
 
   std::int32_t getID() const { return ID; }
-  // Reads assets/data/scene-<ID>.vrk and .scn through the platform's asset store.
-  void load();
-  // The resources the scene's file names for its load to build: the types of its
-  // placed actors and the backgrounds of its layers, read without building anything;
-  // empty when the file is missing or unreadable (its load says why).
-  std::vector<std::int32_t> namedResources() const;
-  // The same from bytes; a missing tile stream (null) gives no tile layers.
-  void loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std::vector<std::uint8_t>* scnBytes);
+  // The reading is io::SceneReader's; these are the model's own.
   void unload();
 
-  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::ActorInstance>>> readActors(::vrk::io::VrkList& list);
-  std::shared_ptr<scene::ActorInstance> readActorInstance(io::vrk::VrkActorInstance& r);
-  std::shared_ptr<LayerMap> readAllLayers(::vrk::io::VrkDynamicList& list, const TileLayerMap& rawLayers);
-  std::shared_ptr<Resource> readColorBackground(::vrk::core::VrkObject* record);
-  std::shared_ptr<std::map<std::int32_t, scene::JointDef>> readJoints(::vrk::io::VrkDynamicList& list);
-  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::RegionDef>>> readRegions(::vrk::io::VrkList& list);
-  std::shared_ptr<scene::RegionDef> readRegion(io::vrk::VrkRegion& r);
-  std::shared_ptr<std::map<std::int32_t, std::shared_ptr<scene::TerrainDef>>> readTerrainRegions(
-      ::vrk::io::VrkList& list);
-  std::shared_ptr<scene::TerrainDef> readTerrainRegion(io::vrk::VrkTerrainRegion& r);
-  std::shared_ptr<std::vector<scene::Wireframe>> readWireframes(::vrk::io::VrkList& list);
-  std::vector<std::int32_t> readAtlases(::vrk::io::VrkIntList& list);
+  // The .scn stream's tile layers by layer id: `depth` lengths, then a block of each.
   TileLayerMap readRawLayers(ByteStream* bytes, std::int32_t depth);
   std::shared_ptr<scene::TileLayer> readRawLayer(ByteStream& bytes, std::int32_t length);
-  void addPolygonRegion(const std::vector<platform::geom::Point>& piece);
-  void addPolygonTerrain(const std::vector<platform::geom::Point>& piece);
 
   // Columns and rows of the scene's tile grid, 0 for a bad tile size.
   std::int32_t numCols() const;
@@ -139,10 +101,9 @@ class Scene : public runtime::Object {
   std::vector<std::shared_ptr<scene::layers::RegularLayer>> layerStack() const;
 
   static platform::display::BlendMode blendModeNamed(const std::string& name);
-
- private:
+  // Renumbers the layers (given in file order) by order, then file position, when
+  // their orders are not 0..n-1 each once; logs that it did.
   void normalizeLayerOrders(const std::vector<std::shared_ptr<scene::layers::RegularLayer>>& inFileOrder);
-  std::vector<scene::ShapeRef> decompose(const std::vector<platform::geom::Point>& points, bool terrain);
 };
 
 }  // namespace zorbyne::models

@@ -68,7 +68,7 @@ class SceneContent : public models::ActorEngine {
   SceneContent(const SceneContent&) = delete;
   SceneContent& operator=(const SceneContent&) = delete;
 
-  // Builds everything from a loaded scene model (its load() already ran).
+  // Builds everything from a loaded scene model (io::SceneReader already read it).
   void build(const std::shared_ptr<models::Scene>& scene, bool physics);
   // Ends the scene: behaviours, camera, joints and bodies, actors, tables, world.
   void cleanup();
@@ -165,6 +165,7 @@ class SceneContent : public models::ActorEngine {
   std::function<std::vector<std::shared_ptr<behavior::TimedTask>>*()> taskList;
   // Builds an actor's behaviours from values; filled in by the script side.
   std::function<void(behavior::BehaviorManager&, const runtime::MapRef&, Actor&)> behaviorBuilder;
+  models::BehaviorsRef makeBehaviors() override;
   void initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, Actor& owner) override;
   std::int32_t nextID = 0;
   std::map<std::int32_t, std::vector<Actor*>> actorsOfType;

@@ -71,7 +71,7 @@ Actor* SceneContent::getRecycledActorOfTypeOnLayer(const std::shared_ptr<models:
     if (a->customizedBehaviors) {
       a->customizedBehaviors = false;
       if (a->behaviors) a->behaviors->destroy();
-      a->behaviors = std::make_shared<behavior::BehaviorManager>();
+      a->behaviors = makeBehaviors();
       initBehaviors(*a->behaviors, type->behaviorValues, *a);
     } else {
       a->enableAllBehaviors();
@@ -185,6 +185,8 @@ void SceneContent::removeTasksOf(const Actor* a) {
     else ++i;
   }
 }
+
+models::BehaviorsRef SceneContent::makeBehaviors() { return std::make_shared<behavior::BehaviorManager>(); }
 
 void SceneContent::initBehaviors(behavior::BehaviorManager& manager, const runtime::MapRef& values, Actor& owner) {
   if (behaviorBuilder) behaviorBuilder(manager, values, owner);

@@ -17,7 +17,9 @@
 #include "support/Pixels.h"
 #include "vrk/io/VrkList.h"
 #include "zorbyne/engine/Engine.h"
+#include "zorbyne/io/GameReader.h"
 #include "zorbyne/io/Readers.h"
+#include "zorbyne/io/SceneReader.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Font.h"
 #include "zorbyne/models/Scene.h"
@@ -93,12 +95,12 @@ class ContentTest : public ModelTest {
     zorbyne::EngineStatics::screenHeight = 64;
     ActorEngine::gameVrk = readerOver("assets/data/game.vrk");
     ActorEngine::sceneListVrk = readerOver("assets/data/scenes.vrk");
-    model = GameModel::get();
+    model = zorbyne::io::GameReader::get();
     data = std::make_unique<ContentData>();
     ActorEngine::resources = [this](std::int32_t id) { return data->get(id); };
-    model->loadScenes();
+    zorbyne::io::GameReader::loadScenes(*model);
     scene = model->scenes.at(1);
-    scene->load();
+    zorbyne::io::SceneReader(*scene).load();
     zorbyne::EngineStatics::sceneWidth = scene->sceneWidth;
     zorbyne::EngineStatics::sceneHeight = scene->sceneHeight;
     ActorEngine::tileWidth = scene->tileWidth;

@@ -14,6 +14,7 @@
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/BehaviorReader.h"
+#include "zorbyne/io/GameReader.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Scene.h"
 
@@ -162,7 +163,7 @@ TEST_F(GameModelTest, AtlasesAttributesAndScenes) {
 
   ActorEngine::sceneListVrk = readerOf(R"({"kind":"scenes","root":{"$list":"VrkSceneHeader","items":[
       {"id":14,"name":"Level 1"},{"id":3,"name":"Title"},{"id":14,"name":"Again"}]}})");
-  m->loadScenes();
+  zorbyne::io::GameReader::loadScenes(*m);
   ASSERT_EQ(m->scenes.size(), 2u);
   EXPECT_EQ(m->scenes[14]->name, "Again");
   EXPECT_EQ(m->scenes[3]->getID(), 3);
@@ -220,7 +221,7 @@ TEST_F(GameModelTest, DamagedGameAndBehaviourFilesNeverCrash) {
     GameModel::resetStatics();
     try {
       ActorEngine::gameVrk = readerOver(damage(game, i));
-      GameModel::get();
+      zorbyne::io::GameReader::get();
       ++built;
     } catch (const std::exception&) {
       ++failed;

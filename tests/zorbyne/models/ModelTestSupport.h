@@ -12,6 +12,7 @@
 #include "runtime/Trace.h"
 #include "support/EngineStatics.h"
 #include "vrk/io/VrkReader.h"
+#include "zorbyne/io/GameReader.h"
 #include "zorbyne/io/vrk/RecordJson.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/io/vrk/Typedefs.h"
@@ -64,7 +65,7 @@ class ModelTest : public ::testing::Test {
   // Builds the game model from a VrkGame description ("root" object only).
   zorbyne::models::GameModel* buildGame(const std::string& rootJson) {
     ActorEngine::gameVrk = readerOf(R"({"kind":"game","root":)" + rootJson + "}");
-    return zorbyne::models::GameModel::get();
+    return zorbyne::io::GameReader::get();
   }
 
   std::map<std::int32_t, std::shared_ptr<zorbyne::models::Resource>> resources;

@@ -8,6 +8,7 @@
 #include "support/Damage.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/engine/Engine.h"
+#include "zorbyne/io/SceneReader.h"
 #include "zorbyne/io/vrk/ScnWriter.h"
 #include "zorbyne/models/Scene.h"
 #include "zorbyne/models/actor/ActorType.h"
@@ -69,7 +70,9 @@ class SceneTest : public ModelTest {
     scene::ActorInstance::actorTypeGroup = nullptr;
     ModelTest::TearDown();
   }
-  void load(Scene& s, const std::string& json, const std::vector<uint8_t>* scn) { s.loadFrom(compile(json), scn); }
+  void load(Scene& s, const std::string& json, const std::vector<uint8_t>* scn) {
+    zorbyne::io::SceneReader(s).loadFrom(compile(json), scn);
+  }
 };
 
 TEST_F(SceneTest, PlacementsBehavioursAndSizes) {
@@ -239,7 +242,7 @@ TEST_F(SceneTest, DamagedSceneFilesNeverCrash) {
     auto bytes = testsupport::damaged(good, rng, i);
     Scene s(14, "L1");
     try {
-      s.loadFrom(bytes, &scn);
+      zorbyne::io::SceneReader(s).loadFrom(bytes, &scn);
       ++loaded;
     } catch (const std::exception&) {
       ++failed;
@@ -270,7 +273,7 @@ TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
   scn.resize(scn.size() - 3);
   Scene s(14, "L1");
   try {
-    s.loadFrom(compile(sceneJson(kLayers)), &scn);
+    zorbyne::io::SceneReader(s).loadFrom(compile(sceneJson(kLayers)), &scn);
     ADD_FAILURE() << "a cut tile stream loaded";
   } catch (const zorbyne::models::EndOfStream& e) {
     EXPECT_STREQ(e.what(), "End of stream (assets/data/scene-14.scn)");
@@ -278,7 +281,7 @@ TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
   auto wrongVersion = compile(sceneJson(kLayers));
   wrongVersion[3] ^= 1;  // the version is the first int of the header
   try {
-    s.loadFrom(wrongVersion, nullptr);
+    zorbyne::io::SceneReader(s).loadFrom(wrongVersion, nullptr);
     ADD_FAILURE() << "a wrong version loaded";
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Can't read vrk. Wrong version. (assets/data/scene-14.vrk)");
@@ -287,7 +290,8 @@ TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
 
 TEST_F(SceneTest, NotASceneRecordIsAnError) {
   Scene s(3, "x");
-  EXPECT_THROW(s.loadFrom(compile(R"({"kind":"vrk","root":{"$type":"VrkPoint","x":1.0,"y":2.0}})"), nullptr),
+  EXPECT_THROW(zorbyne::io::SceneReader(s).loadFrom(
+                   compile(R"({"kind":"vrk","root":{"$type":"VrkPoint","x":1.0,"y":2.0}})"), nullptr),
                std::runtime_error);
 }
 

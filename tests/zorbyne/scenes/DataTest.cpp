@@ -13,8 +13,8 @@ TEST_F(SceneFixture, DataIsMadeOnceAndReadAgainAfterReset) {
   EXPECT_FALSE(first->resourceLookup.empty());
   EXPECT_FALSE(first->behaviorLookup.empty());
   // The game model has taken the game file and the scene list.
-  auto* model = zorbyne::models::GameModel::get();
-  model->loadScenes();
+  auto* model = zorbyne::io::GameReader::get();
+  zorbyne::io::GameReader::loadScenes(*model);
   EXPECT_EQ(zorbyne::models::ActorEngine::gameVrk, nullptr);
   EXPECT_EQ(zorbyne::models::ActorEngine::sceneListVrk, nullptr);
   EXPECT_TRUE(model->scenes.count(14));

@@ -5,6 +5,7 @@
 
 #include "../engine/EngineFixture.h"
 #include "platform/assets/Assets.h"
+#include "zorbyne/io/SceneReader.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
@@ -37,7 +38,7 @@ class ContentEngineTest : public ShippedContentTest {
 TEST_F(ContentEngineTest, ASceneNamedAheadIsReadOnceAFrameIsShownNotWhenEntered) {
   start();
   auto next = zorbyne::models::GameModel::instance->scenes.at(14);
-  next->load();
+  zorbyne::io::SceneReader(*next).load();
   const std::int32_t width = next->sceneWidth;
   constexpr std::int32_t kMarked = -7;  // a value no reading leaves
   next->sceneWidth = kMarked;

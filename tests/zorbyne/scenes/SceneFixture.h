@@ -11,6 +11,8 @@
 #include "runtime/Trace.h"
 #include "support/EngineStatics.h"
 #include "zorbyne/engine/Engine.h"
+#include "zorbyne/io/GameReader.h"
+#include "zorbyne/io/SceneReader.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Scene.h"
@@ -53,15 +55,15 @@ class SceneFixture : public ::testing::Test {
   }
   zorbyne::models::GameModel* openGame() {
     zorbyne::Data::get();
-    auto* model = zorbyne::models::GameModel::get();
-    model->loadScenes();
+    auto* model = zorbyne::io::GameReader::get();
+    zorbyne::io::GameReader::loadScenes(*model);
     return model;
   }
   // Loads the scene into a new content object.
   zorbyne::SceneContent& loadScene(std::int32_t id, bool physics = true) {
     auto* model = zorbyne::models::GameModel::instance ? zorbyne::models::GameModel::instance.get() : openGame();
     auto scene = model->scenes.at(id);
-    scene->load();
+    zorbyne::io::SceneReader(*scene).load();
     content = std::make_unique<zorbyne::SceneContent>();
     content->build(scene, physics);
     return *content;
