@@ -1,7 +1,6 @@
 // The engine as the block calls reach it: its own scene, display and physics, and
 // the live content of the scene, which between scenes answers as no engine would.
 #include "zorbyne/engine/Engine.h"
-
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/models/scene/Placements.h"
@@ -21,7 +20,9 @@ void Engine::goToScene(std::int32_t sceneID, const TransitionPtr& leave, const T
 void Engine::prepareNextScene(std::int32_t sceneID) { prepareScene(sceneID); }
 models::Scene* Engine::playingScene() { return scene.get(); }
 bool Engine::inTransition() { return isTransitioning(); }
-void Engine::queueAtlas(std::int32_t atlasID, bool load) { (load ? atlasesToLoad : atlasesToUnload)[atlasID] = atlasID; }
+void Engine::queueAtlas(std::int32_t atlasID, bool load) {
+  (load ? atlasesToLoad : atlasesToUnload)[atlasID] = atlasID;
+}
 void Engine::createInNextScene(const std::shared_ptr<models::scene::DeferredActor>& actor) {
   actorsToCreateInNextScene.push_back(actor);
 }
