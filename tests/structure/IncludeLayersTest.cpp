@@ -119,6 +119,7 @@ const std::vector<std::set<std::string>>& engineFloors() {
       {"utils"},                                  // values, logs, maths, tweens
       {"event", "statics"},                       // listener lists; the engine's statics and clock
       {"gestures", "window", "config", "input"},  // gestures; the window and its scales; the config; input
+      {"resources"},                              // the base of loadable resources and its hook to the model
       {"graphics"},                               // drawing: bitmaps, animations, shaders, transitions, G
       {"models"},                                 // actors, scenes, resources, sounds; ActorEngine
       {"behavior"},                               // the script framework: behaviours, scripts, attributes
@@ -142,7 +143,6 @@ const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() 
       {"src/zorbyne/behavior/ScriptScreen.cpp", "engine"},
       {"src/zorbyne/behavior/ScriptScreen.cpp", "scenecontent"},
       {"src/zorbyne/behavior/ScriptSound.cpp", "engine"},
-      {"src/zorbyne/graphics/G.h", "models"},
       {"src/zorbyne/models/Actor.h", "behavior"},
       {"src/zorbyne/models/ActorConstruction.cpp", "behavior"},
       {"src/zorbyne/models/ActorLifecycle.cpp", "behavior"},

@@ -9,7 +9,7 @@
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 
 namespace zorbyne::behavior::content {

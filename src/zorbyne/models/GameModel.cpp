@@ -12,6 +12,7 @@
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/resources/ResourceHooks.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
@@ -48,6 +49,9 @@ void GameModel::resetStatics() {
 }
 
 GameModel::GameModel(rv::VrkGame& root) {
+  // The resources below the models ask through this whether their atlas is active;
+  // it reads the model of the moment, so it needs no clearing.
+  ResourceHooks::atlasActive = &Atlas::isActive;
   shapes = readShapes(root);
   atlases = readAtlases(root);
   autotileFormats = readAutotileFormats(root);
