@@ -17,8 +17,8 @@
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
-#include "zorbyne/models/Font.h"
 
 using namespace zorbyne::graphics;
 

@@ -18,7 +18,7 @@
 #include "scripts/support/Languages.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 
 namespace {

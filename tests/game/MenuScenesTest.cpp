@@ -20,7 +20,7 @@
 #include "scripts/menus/HudDisplays.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/engine/Engine.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/GameModel.h"
 
 namespace {

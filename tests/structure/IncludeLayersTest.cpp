@@ -110,15 +110,17 @@ std::string platformFloorFault(const std::string& path, const std::string& heade
 
 // The engine's folders, bottom to top, the same way; no file lies loose beside them.
 // The statics and the clock are read by every floor; the window and its scales, the
-// game's config and the input (which read each other) stand below the drawing; the
-// models reach up only through ActorEngine, which the scene content fills; the
-// readers build models and behaviours; the scene content and the data object serve
-// the engine, which drives them all.
+// game's config and the input (which read each other) stand below the resources'
+// base, and that below the drawing, whose fonts are resources; the models reach up
+// only through ActorEngine, which the scene content fills; the readers build models
+// and behaviours; the scene content and the data object serve the engine, which
+// drives them all.
 const std::vector<std::set<std::string>>& engineFloors() {
   static const std::vector<std::set<std::string>> floors = {
       {"utils"},                                  // values, logs, maths, tweens
       {"event", "statics"},                       // listener lists; the engine's statics and clock
       {"gestures", "window", "config", "input"},  // gestures; the window and its scales; the config; input
+      {"resources"},                              // the base of loadable resources and its hook to the model
       {"graphics"},                               // drawing: bitmaps, animations, shaders, transitions, G
       {"models"},                                 // actors, scenes, resources, sounds; ActorEngine
       {"behavior"},                               // the script framework: behaviours, scripts, attributes
@@ -127,15 +129,6 @@ const std::vector<std::set<std::string>>& engineFloors() {
       {"engine"},                                 // the engine and its loop
   };
   return floors;
-}
-
-// The includes that still run up the engine's floors, file and folder reached: each
-// is mended by moving the call through the floor below, and then leaves this list.
-const std::set<std::pair<std::string, std::string>>& engineUpwardNotYetMended() {
-  static const std::set<std::pair<std::string, std::string>> open = {
-      {"src/zorbyne/graphics/G.h", "models"},
-  };
-  return open;
 }
 
 // A layer's folder of a file or header named from src/ ("zorbyne/io/Readers.h" is
@@ -160,7 +153,6 @@ std::string engineFloorFault(const std::string& path, const std::string& header)
   if (!fromFloor) return "zorbyne/" + from + " is on no floor";
   if (!toFloor) return "zorbyne/" + to + " is on no floor";
   if (*toFloor <= *fromFloor) return "";
-  if (engineUpwardNotYetMended().count({path, to})) return "";
   return "zorbyne/" + from + " is on a floor below zorbyne/" + to;
 }
 
@@ -318,21 +310,6 @@ TEST(IncludeLayers, EveryEngineFolderIsOnAFloor) {
   std::string all;
   for (const auto& f : loose) all += f + " ";
   EXPECT_TRUE(loose.empty()) << all;
-}
-
-// An include mended leaves the list of those still running up.
-TEST(IncludeLayers, TheEnginesUpwardIncludesNotYetMendedAreStillThere) {
-  static const std::regex include(R"(^\s*#\s*include\s*"zorbyne/([^/"]+)/)");
-  for (const auto& [path, to] : engineUpwardNotYetMended()) {
-    std::ifstream in(fs::path(SKV_SOURCE_DIR) / path, std::ios::binary);
-    std::string line;
-    bool found = false;
-    while (!found && std::getline(in, line)) {
-      std::smatch m;
-      found = std::regex_search(line, m, include) && m[1] == to;
-    }
-    EXPECT_TRUE(found) << path << " no longer includes zorbyne/" << to << ": take it off the list";
-  }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "runtime/KeptBuffer.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/loader/Data.h"
-#include "zorbyne/models/Font.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/utils/Log.h"
 

@@ -25,9 +25,9 @@
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
 #include "zorbyne/input/Input.h"
-#include "zorbyne/models/Font.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
 

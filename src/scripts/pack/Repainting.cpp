@@ -6,7 +6,7 @@
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts::pack {
 

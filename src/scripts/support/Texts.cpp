@@ -1,7 +1,7 @@
 #include "scripts/support/Texts.h"
 
 #include "zorbyne/behavior/Script.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/statics/EngineStatics.h"
 
 namespace scripts {

@@ -9,7 +9,7 @@
 
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/models/ActorEngine.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace zorbyne::behavior::content {
 

@@ -6,7 +6,7 @@
 #include "platform/audio/Sound.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptContent.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"

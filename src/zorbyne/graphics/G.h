@@ -19,7 +19,7 @@
 #include "runtime/Object.h"
 #include "zorbyne/graphics/DrawnActor.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace zorbyne::graphics {
 

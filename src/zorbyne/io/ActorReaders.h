@@ -15,7 +15,7 @@
 #include "box2D/dynamics/B2FixtureDef.h"
 #include "runtime/Dynamic.h"
 #include "zorbyne/io/AbstractReader.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace zorbyne::io::vrk {
 class VrkAnimation;

@@ -6,10 +6,10 @@
 
 #include "runtime/Errors.h"
 #include "vrk/io/VrkList.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/io/ActorReaders.h"
 #include "zorbyne/io/vrk/Records.h"
 #include "zorbyne/io/vrk/Typedefs.h"
-#include "zorbyne/models/Font.h"
 #include "zorbyne/models/GameModel.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/background/Backgrounds.h"

@@ -16,13 +16,13 @@
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/GameModel.h"
-#include "zorbyne/models/Resource.h"
 #include "zorbyne/models/Sound.h"
 #include "zorbyne/models/actor/ActorType.h"
 #include "zorbyne/models/actor/Animation.h"
 #include "zorbyne/models/actor/Sprite.h"
 #include "zorbyne/models/background/Backgrounds.h"
 #include "zorbyne/models/scene/Placements.h"
+#include "zorbyne/resources/Resource.h"
 #include "zorbyne/utils/Log.h"
 
 namespace zorbyne {

@@ -178,9 +178,7 @@ void ActorEngine::cleanup() {
 
 double ActorEngine::screenX(double sceneX) { return sceneX - EngineStatics::cameraX / EngineStatics::SCALE; }
 
-std::string ActorEngine::imgBase() {
-  return EngineStatics::IMG_BASE.empty() ? std::string("1x") : EngineStatics::IMG_BASE;
-}
+std::string ActorEngine::imgBase() { return EngineStatics::imgBase(); }
 
 std::int32_t ActorEngine::scaledScreenWidth() {
   return static_cast<std::int32_t>(EngineStatics::screenWidth * EngineStatics::SCALE);

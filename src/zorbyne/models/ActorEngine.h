@@ -182,7 +182,8 @@ class ActorEngine {
     return resourcesByName ? resourcesByName(name) : nullptr;
   }
   // The folder word used in asset paths: the engine's asset-scale word ("1x",
-  // "1.5x", "2x", "3x", "4x"), empty before the screen is set up, which reads as "1x".
+  // "1.5x", "2x", "3x", "4x"), empty before the screen is set up, which reads as "1x"
+  // (EngineStatics::imgBase, where the font resource below the models reads it too).
   static std::string imgBase();
   // Scaled pixel sizes: the engine's view and scene times SCALE, truncated.
   static std::int32_t scaledScreenWidth();

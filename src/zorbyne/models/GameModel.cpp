@@ -6,6 +6,7 @@
 #include "box2D/dynamics/B2ContactFilter.h"
 #include "runtime/Errors.h"
 #include "zorbyne/models/Atlas.h"
+#include "zorbyne/resources/ResourceHooks.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
@@ -29,6 +30,12 @@ void GameModel::resetStatics() {
     box2D::dynamics::B2ContactFilter::s_collisionMap = nullptr;
   collisionMap.clear();
   collisionMapBuilt = false;
+}
+
+GameModel::GameModel() {
+  // The resources below the models ask through this whether their atlas is active;
+  // it reads the model of the moment, so it needs no clearing.
+  ResourceHooks::atlasActive = &Atlas::isActive;
 }
 
 void GameModel::buildGroupTables() {

@@ -65,6 +65,9 @@ class GameModel : public runtime::Object {
   static inline std::vector<std::vector<bool>> collisionMap;
   static inline bool collisionMapBuilt = false;
 
+  // Fills the resources' hook (whether an atlas is active).
+  GameModel();
+
   // The game model once read (io::GameReader::get reads it on first use); a null
   // object error before.
   static GameModel* get();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace platform {
 class Sound;

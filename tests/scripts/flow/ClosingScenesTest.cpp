@@ -9,7 +9,7 @@
 #include "scripts/flow/SceneEvents_114_101.h"
 #include "scripts/support/Languages.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Settings.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
-#include "zorbyne/models/Font.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "scripts/pack/controls/ResizeSceneMenuWindow.h"
 #include "scripts/pack/controls/SetControls.h"
 #include "zorbyne/engine/Engine.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/input/Key.h"
-#include "zorbyne/models/Font.h"
 #include "zorbyne/utils/Utils.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "scripts/pack/dialogs/ScreenMessage.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "scripts/pack/Repainting.h"
 #include "scripts/support/Support.h"
 #include "zorbyne/behavior/ScriptImages.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "box2D/dynamics/B2Fixture.h"
 #include "box2D/dynamics/B2World.h"
 #include "zorbyne/behavior/ScriptImages.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/actor/Collision.h"
 #include "zorbyne/models/actor/Group.h"
 #include "zorbyne/scenecontent/SceneContent.h"

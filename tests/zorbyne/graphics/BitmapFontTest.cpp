@@ -5,8 +5,8 @@
 #include "TestFonts.h"
 #include "platform/display/Tilemap.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
-#include "zorbyne/models/Font.h"
 
 using platform::bitmap::BitmapData;
 using testfonts::Glyph;

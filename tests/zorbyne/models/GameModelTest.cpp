@@ -17,6 +17,7 @@
 #include "zorbyne/io/GameReader.h"
 #include "zorbyne/models/Atlas.h"
 #include "zorbyne/models/Scene.h"
+#include "zorbyne/resources/ResourceHooks.h"
 
 using namespace modeltest;
 using zorbyne::models::GameModel;
@@ -198,6 +199,21 @@ TEST_F(GameModelTest, ResourceIdentityAndTheBaseReload) {
   buildGame(R"({"$type":"VrkGame","atlases":[{"id":2,"name":"A","members":[],"allScenes":true}]})");
   EXPECT_FALSE(CountingResource(1, "x", 9).isAtlasActive());  // no such atlas
   EXPECT_TRUE(CountingResource(1, "x", 2).isAtlasActive());
+}
+
+// A resource asks through its floor's hook, which the game model fills as it is made.
+TEST_F(GameModelTest, ResourcesAskTheModelThroughTheirHook) {
+  using zorbyne::models::ResourceHooks;
+  buildGame(R"({"$type":"VrkGame","atlases":[{"id":2,"name":"A","members":[],"allScenes":true}]})");
+  ASSERT_TRUE(ResourceHooks::atlasActive);
+  EXPECT_TRUE(ResourceHooks::atlasActive(2));
+  EXPECT_FALSE(ResourceHooks::atlasActive(3));
+  const auto filled = ResourceHooks::atlasActive;
+  ResourceHooks::atlasActive = nullptr;
+  EXPECT_FALSE(CountingResource(1, "x", 2).isAtlasActive());  // unset: as with no model
+  ResourceHooks::atlasActive = filled;
+  GameModel::resetStatics();
+  EXPECT_FALSE(CountingResource(1, "x", 2).isAtlasActive());  // filled, but the model is gone
 }
 
 // Damaged game and behaviour files: seeded single-byte changes and cuts of the

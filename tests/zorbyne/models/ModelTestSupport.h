@@ -18,8 +18,8 @@
 #include "zorbyne/io/vrk/Typedefs.h"
 #include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/models/GameModel.h"
-#include "zorbyne/models/Resource.h"
 #include "zorbyne/models/scene/TileLayer.h"
+#include "zorbyne/resources/Resource.h"
 #include "zorbyne/utils/Log.h"
 
 namespace modeltest {

@@ -12,7 +12,7 @@
 #include "scripts/support/Recolour.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/Sound.h"
 
 namespace scripts {

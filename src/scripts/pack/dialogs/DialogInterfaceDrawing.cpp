@@ -9,7 +9,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/dialogs/FontbyName.h"
 #include "zorbyne/behavior/ScriptImages.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

@@ -8,7 +8,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptImages.h"
 #include "zorbyne/engine/Engine.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/motion/Easing.h"
 

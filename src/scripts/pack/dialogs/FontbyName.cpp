@@ -2,7 +2,7 @@
 #include "scripts/pack/dialogs/FontbyName.h"
 
 #include "zorbyne/behavior/ScriptContent.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

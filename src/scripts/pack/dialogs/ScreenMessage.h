@@ -8,7 +8,7 @@
 
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/support/Recolour.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

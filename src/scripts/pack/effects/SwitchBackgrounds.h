@@ -9,7 +9,7 @@
 
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

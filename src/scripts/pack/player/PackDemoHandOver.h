@@ -9,7 +9,7 @@
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

@@ -5,7 +5,7 @@
 #include "runtime/Convert.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

@@ -7,7 +7,7 @@
 
 #include "runtime/Convert.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

@@ -14,7 +14,7 @@
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/TextDatabase.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 namespace scripts {
 

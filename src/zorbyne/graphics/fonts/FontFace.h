@@ -1,6 +1,6 @@
 // What a font resource needs of a bitmap font: its spacing, its measures and what
 // its reader found wrong. The drawing's bitmap font implements it and installs the
-// loader; the font resource (models/Font.h) holds a face and builds it through `load`.
+// loader; the font resource (Font.h beside it) holds a face and builds it through `load`.
 // It lives with the drawing and keeps the font model's namespace.
 #pragma once
 

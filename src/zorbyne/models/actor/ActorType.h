@@ -7,7 +7,7 @@
 
 #include "box2D/dynamics/B2BodyDef.h"
 #include "runtime/Dynamic.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace zorbyne::models::actor {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "zorbyne/models/Resource.h"
 #include "zorbyne/models/actor/Animation.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace zorbyne::models::actor {
 

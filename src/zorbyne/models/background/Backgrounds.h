@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "zorbyne/models/Background.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace platform::bitmap {
 class BitmapData;

@@ -13,7 +13,7 @@
 #include "box2D/collision/shapes/B2Shape.h"
 #include "platform/geom/Rectangle.h"
 #include "runtime/Dynamic.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace zorbyne::models::scene {
 

@@ -10,8 +10,8 @@
 
 #include "platform/display/Tilemap.h"
 #include "platform/geom/Rectangle.h"
-#include "zorbyne/models/Resource.h"
 #include "zorbyne/models/scene/Tile.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace platform::bitmap {
 class BitmapData;

@@ -8,7 +8,7 @@
 #include "zorbyne/graphics/BitmapAnimation.h"
 #include "zorbyne/graphics/BitmapWrapper.h"
 #include "zorbyne/graphics/G.h"
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/models/scene/Layer.h"
 #include "zorbyne/utils/Utils.h"
 

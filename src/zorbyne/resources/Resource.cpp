@@ -1,7 +1,6 @@
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
-#include "zorbyne/models/Atlas.h"
-#include "zorbyne/models/GameModel.h"
+#include "zorbyne/resources/ResourceHooks.h"
 
 namespace zorbyne::models {
 
@@ -17,6 +16,6 @@ void Resource::reloadGraphics(std::int32_t) {
   loadGraphics();
 }
 
-bool Resource::isAtlasActive() const { return Atlas::isActive(atlasID); }
+bool Resource::isAtlasActive() const { return ResourceHooks::atlasActive && ResourceHooks::atlasActive(atlasID); }
 
 }  // namespace zorbyne::models

@@ -27,6 +27,7 @@ class Resource : public runtime::Object {
   virtual void unloadGraphics() {}
   // -1 is the whole resource; the base ignores the id.
   virtual void reloadGraphics(std::int32_t subID);
+  // Asked of the game model through ResourceHooks; false while there is none.
   bool isAtlasActive() const;
   std::string toString() const override { return sID; }
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "zorbyne/graphics/fonts/FontFace.h"
-#include "zorbyne/models/Resource.h"
+#include "zorbyne/resources/Resource.h"
 
 namespace zorbyne::models {
 

@@ -1,9 +1,8 @@
-#include "zorbyne/models/Font.h"
+#include "zorbyne/graphics/fonts/Font.h"
 
 #include <pugixml.hpp>
 
 #include "platform/assets/Assets.h"
-#include "zorbyne/models/ActorEngine.h"
 #include "zorbyne/statics/EngineStatics.h"
 #include "zorbyne/utils/Log.h"
 
@@ -18,7 +17,7 @@ Font::Font(std::int32_t ID, std::int32_t atlasID, std::string name, bool isDefau
 
 std::string Font::descriptorPath() const {
   if (isDefault) return "assets/graphics/default-font.fnt";
-  return "assets/graphics/" + ActorEngine::imgBase() + "/font-" + std::to_string(ID) + ".fnt";
+  return "assets/graphics/" + EngineStatics::imgBase() + "/font-" + std::to_string(ID) + ".fnt";
 }
 
 void Font::loadGraphics() {
