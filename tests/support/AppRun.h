@@ -53,7 +53,6 @@ inline void pushKey(SDL_Keycode code, SDL_Scancode scan, bool down) {
 // The pointer at a point of the game's screen (the pixels getMouseX reads), as the window
 // system reports a move there, or a press or a release of the left button there.
 inline void pushPointer(double screenX, double screenY, Uint32 type = SDL_MOUSEMOTION) {
-  using zorbyne::Engine;
   using zorbyne::EngineStatics;
   SDL_Event e{};
   e.type = type;

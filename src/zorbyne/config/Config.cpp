@@ -211,7 +211,7 @@ void Config::loadFromString(const std::string& text, bool applyChanges) {
   }
   if (reloadGame) {
     // The start-up class reloads the game, with an engine or without one.
-    if (EngineStatics::am) EngineStatics::am->callStatic("reloadGame", {});
+    EngineStatics::askStartupToReloadGame();
   } else if (reloadScreen && ConfigHooks::reloadScreen) {
     ConfigHooks::reloadScreen();
   }

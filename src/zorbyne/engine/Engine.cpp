@@ -399,9 +399,7 @@ void Engine::reloadScreen() {
   if (sizeChanged) invokeListeners(whenScreenSizeChanged.get(), {}, "reloadScreen");
 }
 
-void Engine::reloadGame() {
-  if (am) am->callStatic("reloadGame", {});
-}
+void Engine::reloadGame() { askStartupToReloadGame(); }
 
 void Engine::addReloadListener(runtime::FunctionRef listener) {
   if (!am) return;

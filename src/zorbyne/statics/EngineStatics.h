@@ -67,9 +67,12 @@ struct EngineStatics {
   // still reach standard error.
   static inline bool traceSilenced = false;
 
-  // ---- units: pixels to physics and back ----
   // The folder word in asset paths: IMG_BASE, or "1x" before the screen is set up.
   static std::string imgBase() { return IMG_BASE.empty() ? std::string("1x") : IMG_BASE; }
+  // Asks the start-up class to reload the game; nothing before there is one.
+  static void askStartupToReloadGame();
+
+  // ---- units: pixels to physics and back ----
   static double toPhysicalUnits(double value) { return value / physicsScale; }
   static double toPixelUnits(double value) { return physicsScale * value; }
 };

@@ -13,7 +13,6 @@ namespace {
 
 using namespace flowtest;
 using scripts::Design_236_236_SceneManager;
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 
 Design_236_236_SceneManager& manager(Game& g) { return g.sceneScript<Design_236_236_SceneManager>(); }

@@ -26,7 +26,6 @@ using namespace herotest;
 using scripts::Design_614_614_CameraFollow;
 using scripts::Design_615_615_SmoothCameraModified;
 using scripts::Design_741_741_RotateAroundActorModified;
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 
 constexpr double PI = 3.141592653589793;

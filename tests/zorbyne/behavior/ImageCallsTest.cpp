@@ -11,7 +11,6 @@
 namespace contenttest {
 namespace {
 
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 using zorbyne::behavior::Instance;
 using zorbyne::behavior::ScriptImages;

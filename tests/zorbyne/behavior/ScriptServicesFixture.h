@@ -17,7 +17,6 @@ namespace scriptservices {
 
 using runtime::Args;
 using runtime::Dynamic;
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 using zorbyne::behavior::Behavior;
 using zorbyne::behavior::Script;

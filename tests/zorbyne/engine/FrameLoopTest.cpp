@@ -7,7 +7,6 @@
 
 namespace enginetest {
 
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 
 class FrameLoop : public EngineTest {

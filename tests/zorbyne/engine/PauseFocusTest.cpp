@@ -8,7 +8,6 @@
 
 namespace enginetest {
 
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 
 TEST_F(EngineTest, PauseAndUnpauseReachActorsAndListeners) {

@@ -7,7 +7,6 @@
 namespace enginetest {
 
 using zorbyne::Config;
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 using zorbyne::Universal;
 

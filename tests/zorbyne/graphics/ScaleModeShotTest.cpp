@@ -21,7 +21,6 @@ using platform::bitmap::BitmapData;
 using platform::display::Sprite;
 using platform::display::StageDisplayState;
 using zorbyne::Config;
-using zorbyne::Engine;
 using zorbyne::EngineStatics;
 using zorbyne::ScaleMode;
 using zorbyne::Universal;

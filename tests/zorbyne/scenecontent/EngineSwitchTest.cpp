@@ -25,6 +25,13 @@ namespace {
 class ContentEngineTest : public ShippedContentTest {
  protected:
   std::int32_t loadedID() const { return engine->content && engine->content->scene ? engine->content->scene->ID : -1; }
+  // The engine started and playing scene 14, its content built.
+  void startInScene14() {
+    start();
+    engine->switchScene(14);
+    frame(16);
+    ASSERT_NE(engine->content, nullptr);
+  }
   bool loggedText(const std::string& part) const {
     for (const auto& l : logged)
       if (l.find(part) != std::string::npos) return true;
@@ -140,10 +147,7 @@ TEST_F(ContentEngineTest, MissingInitialSceneStopsTheFramesWithoutACrash) {
 namespace {
 
 TEST_F(ContentEngineTest, CameraClampsToTheSceneAndFollowsActors) {
-  start();
-  engine->switchScene(14);
-  frame(16);
-  ASSERT_NE(engine->content, nullptr);
+  ASSERT_NO_FATAL_FAILURE(startInScene14());
   const double scale = zorbyne::EngineStatics::SCALE;
   zorbyne::EngineStatics::SCALE = 1;
   zorbyne::EngineStatics::sceneWidth = 1000;
@@ -183,11 +187,7 @@ TEST_F(ContentEngineTest, CameraClampsToTheSceneAndFollowsActors) {
 namespace {
 
 TEST_F(ContentEngineTest, ZoomScalesTheRootAndShrinksTheScreen) {
-  start();
-  engine->switchScene(14);
-  frame(16);
-  ASSERT_NE(engine->content, nullptr);
-  using zorbyne::Engine;
+  ASSERT_NO_FATAL_FAILURE(startInScene14());
   using zorbyne::EngineStatics;
   const double scale = EngineStatics::SCALE;
   EngineStatics::SCALE = 1;
@@ -227,11 +227,7 @@ TEST_F(ContentEngineTest, ZoomScalesTheRootAndShrinksTheScreen) {
 }
 
 TEST_F(ContentEngineTest, OffscreenToleranceWidensTheOnScreenArea) {
-  start();
-  engine->switchScene(14);
-  frame(16);
-  ASSERT_NE(engine->content, nullptr);
-  using zorbyne::Engine;
+  ASSERT_NO_FATAL_FAILURE(startInScene14());
   using zorbyne::EngineStatics;
   EngineStatics::screenWidth = 427;
   EngineStatics::screenHeight = 240;
@@ -275,11 +271,7 @@ namespace {
 // actors read: the camera starts at the origin, the margins go back to none, and
 // the zoom stays with the engine.
 TEST_F(ContentEngineTest, ANewScenesActorsSeeTheEnginesViewAsItIs) {
-  start();
-  engine->switchScene(14);
-  frame(16);
-  ASSERT_NE(engine->content, nullptr);
-  using zorbyne::Engine;
+  ASSERT_NO_FATAL_FAILURE(startInScene14());
   using zorbyne::EngineStatics;
   using zorbyne::models::Actor;
   EngineStatics::SCALE = 1;

@@ -12,24 +12,10 @@
 #include "zorbyne/models/scene/Placements.h"
 
 using namespace scenetest;
-using runtime::Args;
 using runtime::Dynamic;
 using zorbyne::SceneContent;
 using zorbyne::models::Actor;
 using zorbyne::models::actor::Collision;
-
-namespace {
-Dynamic counter(int& n, std::vector<Actor*>* others = nullptr) {
-  return Dynamic(runtime::makeFunction([&n, others](const Args& a) {
-    ++n;
-    if (others) {
-      auto* c = dynamic_cast<Collision*>(a.at(0).getObject());
-      others->push_back(c ? c->otherActor : nullptr);
-    }
-    return Dynamic();
-  }));
-}
-}  // namespace
 
 TEST_F(SceneFixture, SceneLoadsWithAllItsContentKinds) {
   SceneContent& c = loadScene(14);

@@ -79,4 +79,17 @@ class SceneFixture : public ::testing::Test {
   std::vector<std::string> logs;
 };
 
+// A listener that counts its calls; for collision lists it can also note each
+// record's other actor.
+inline runtime::Dynamic counter(int& n, std::vector<zorbyne::models::Actor*>* others = nullptr) {
+  return runtime::Dynamic(runtime::makeFunction([&n, others](const runtime::Args& a) {
+    ++n;
+    if (others) {
+      auto* c = dynamic_cast<zorbyne::models::actor::Collision*>(a.at(0).getObject());
+      others->push_back(c ? c->otherActor : nullptr);
+    }
+    return runtime::Dynamic();
+  }));
+}
+
 }  // namespace scenetest

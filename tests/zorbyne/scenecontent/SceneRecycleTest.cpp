@@ -18,20 +18,12 @@
 #include "zorbyne/models/scene/Layer.h"
 
 using namespace scenetest;
-using runtime::Args;
 using runtime::Dynamic;
 using zorbyne::SceneContent;
 using zorbyne::models::Actor;
 using zorbyne::models::actor::ActorType;
 
 namespace {
-Dynamic counting(int& n) {
-  return Dynamic(runtime::makeFunction([&n](const Args&) {
-    ++n;
-    return Dynamic();
-  }));
-}
-
 bool inBodyList(box2D::dynamics::B2World& w, box2D::dynamics::B2Body* b) {
   for (auto* x = w.getBodyList(); x; x = x->getNext())
     if (x == b) return true;
@@ -89,10 +81,10 @@ TEST_F(SceneFixture, ParkedActorRunsNoListenerTaskOrContact) {
   Actor* b = c.createActorOfType(type, 200, 60, c.bottomLayer->ID);
   int killed = 0, typeKilled = 0, updated = 0;
   if (!a->whenKilled) a->whenKilled = std::make_shared<zorbyne::event::Event>();
-  a->whenKilled->add(counting(killed));
-  c.whenTypeGroupKilledEvents->getOrCreate(runtime::Dynamic(type))->add(counting(typeKilled));
+  a->whenKilled->add(counter(killed));
+  c.whenTypeGroupKilledEvents->getOrCreate(runtime::Dynamic(type))->add(counter(typeKilled));
   if (!a->whenUpdated) a->whenUpdated = std::make_shared<zorbyne::event::Event>();
-  a->whenUpdated->add(counting(updated));
+  a->whenUpdated->add(counter(updated));
 
   // Tasks of the actor, two of them adjacent, among others.
   using zorbyne::behavior::TimedTask;
