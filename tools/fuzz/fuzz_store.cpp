@@ -75,9 +75,11 @@ const std::filesystem::path& dataFolder() {
 
 // The game's load and its first save on the text as the save file.
 void loadAsTheGame(const std::string& text) {
+  // The run's folder first: a path asked for before it would be the player's own save.
+  const std::filesystem::path& folder = dataFolder();
   const std::filesystem::path file = platform::store::StoreFiles::pathFor("mySave");
-  std::filesystem::remove_all(dataFolder());
-  std::filesystem::create_directories(dataFolder());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
   std::ofstream(file, std::ios::binary) << text;
   SharedObject::purge();
   held = 0;
