@@ -54,8 +54,7 @@ inline void expectSameFolder(const FolderBytes& before, const FolderBytes& after
     if (was == before.end()) ADD_FAILURE() << when << ": " << name << " was written:\n" << bytes;
     else EXPECT_EQ(bytes, was->second) << when << ": " << name << " changed";
   }
-  for (const auto& [name, bytes] : before)
-    EXPECT_TRUE(after.count(name)) << when << ": " << name << " is gone";
+  for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << when << ": " << name << " is gone";
 }
 
 }  // namespace packtest

@@ -50,7 +50,8 @@ gamekit::Options withPlayersFiles() {
 }
 
 std::string fileName(const std::string& store) {
-  return StoreFiles::pathFor(store, zorbyne::utils::Utils::localSavePath).lexically_relative(StoreFiles::dataFolder())
+  return StoreFiles::pathFor(store, zorbyne::utils::Utils::localSavePath)
+      .lexically_relative(StoreFiles::dataFolder())
       .string();
 }
 
