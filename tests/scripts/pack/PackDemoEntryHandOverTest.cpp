@@ -154,8 +154,31 @@ TEST(PackEntryDemoHandOver, TheDriversNameAndCoinsGoAtTheHandOver) {
   gamekit::expectCleanLog(*d.game);
 }
 
+// Taken over while the driver's confirm closes the entry: the user's first key is the
+// first letter of the entry that opens again.
+TEST(PackEntryDemoHandOver, TheFirstKeyStaysWhenTheDriversConfirmIsClosingTheEntry) {
+  EntryDemo d;
+  int steps = 0;
+  while (!(d.game->gameAttribute(NAME).isString() && d.menu()._TextInputActive && d.menu()._MenuOpacity < 90) &&
+         steps < 3000) {
+    d.game->step();
+    ++steps;
+  }
+  ASSERT_LT(steps, 3000) << "the driver's confirm never closed the entry";
+  d.type("q");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "q");
+  EXPECT_TRUE(d.game->gameAttribute(NAME).isNull());
+  EXPECT_EQ(greetingInk(d.menu()), 0);
+  d.type("Bob ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob ");
+  gamekit::expectCleanLog(*d.game);
+}
+
 // Taken over after the driver started a new game, which enters the scene again: the
-// entry of the scene entered anew is the user's too, on the keyboard.
+// entry of the scene entered anew is the user's too, on the keyboard, with the keys
+// typed before.
 TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsTheUsers) {
   EntryDemo d;
   int steps = 0;
@@ -169,11 +192,11 @@ TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsT
   d.game->step(300);
   ASSERT_EQ(d.game->switches().size(), 1u) << "the new game did not enter the scene again";
   ASSERT_TRUE(shown(d.menu()));
-  const std::string before = d.typed();
+  EXPECT_EQ(d.typed(), "q") << "the first key was lost with the scene";
   d.type("Bobby");
-  EXPECT_EQ(d.typed(), before + "Bobby");
+  EXPECT_EQ(d.typed(), "qBobby");
   d.type(" ");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), before + "Bobby ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBobby ");
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_GT(greetingInk(d.menu()), 0);

@@ -13,6 +13,10 @@ namespace {
 constexpr const char* TEXT_INPUT = "Text Input";
 // The demo's own coins, which its script sets and the menu shows.
 constexpr const char* COINS = "DemoCoins";
+// What the user has typed since the hand-over, where the scene finds it when a new
+// game the driver started before the hand-over enters it again, with a menu of its
+// own (a game attribute that is not saved).
+constexpr const char* USER_TEXT = "Pack Demo Entry Text";
 
 }  // namespace
 
@@ -53,10 +57,9 @@ void PackDemoEntry::readyForTheUser(bool clear) {
 void PackDemoEntry::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   if (demoHandedOver()) {
-    // A new game the driver started before the hand-over enters the scene again after
-    // it, with a menu of its own.
-    if (!_readyForTheUser) readyForTheUser(false);
+    if (!_readyForTheUser) enteredAgainForTheUser();
     reopenForTheUser();
+    keepUserText();
     return;
   }
   // The first step, once every behaviour of the scene has set its values up.
@@ -77,11 +80,31 @@ void PackDemoEntry::_event_Updated(double) {
   run(step);
 }
 
+// The scene entered again after the hand-over: its menu on the keyboard, with what
+// the user had typed.
+void PackDemoEntry::enteredAgainForTheUser() {
+  readyForTheUser(false);
+  const runtime::Dynamic typed = Script::getGameAttribute(USER_TEXT);
+  if (typed.isString() && Script::sceneHasBehavior(TEXT_INPUT))
+    Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
+}
+
+void PackDemoEntry::keepUserText() {
+  if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
+  Script::setGameAttribute(USER_TEXT, Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
+  Script::setSavable(USER_TEXT, false);
+}
+
 // The user's confirm closes the entry; it opens again at once, greeting the name
-// confirmed, so that the user sees the name taken and can type another.
+// confirmed, so that the user sees the name taken and can type another. What was
+// typed while it faded out (the user's first keys, when the driver's confirm was
+// closing it at the hand-over) stays the text.
 void PackDemoEntry::reopenForTheUser() {
   if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
-  if (!asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive"))) saySceneEvent(TEXT_INPUT, "CallTextInput");
+  if (asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive"))) return;
+  const runtime::Dynamic typed = Script::getValueForScene(TEXT_INPUT, "_CurrentText");
+  saySceneEvent(TEXT_INPUT, "CallTextInput");
+  Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
 }
 
 void PackDemoEntry::run(const std::string& step) {

@@ -35,7 +35,9 @@ class PackDemoEntry : public PackSceneBehavior {
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
   void run(const std::string& step);
   void readyForTheUser(bool clear);
+  void enteredAgainForTheUser();
   void reopenForTheUser();
+  void keepUserText();
   std::string nameAttribute() const;
 
   pack::DemoControls _controls;
