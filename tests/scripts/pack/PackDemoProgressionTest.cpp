@@ -17,6 +17,7 @@ using packtest::DemoRun;
 using packtest::ScreenMessages;
 
 constexpr int HERO = 9120;
+constexpr int LOOT = 9126;
 constexpr int ALONE_STEPS = 3000;
 // The hero's messages: a message shows this many seconds.
 constexpr double SHOWN_FOR = 1.2;
@@ -93,6 +94,8 @@ TEST(PackDemoProgression, EachFoeDropsOneGemAndTheMessagesKeepUpWithTheHud) {
   EXPECT_GE(drops.size() - dropsAlone, 10u) << "the user's throws defeated few foes";
   for (std::size_t i = 0; i < drops.size(); ++i) EXPECT_EQ(drops[i], "The foe dropped 1 Gem!") << "drop " << i;
   EXPECT_GE(game.actorsOfType(9122).size(), 1u);
+  // Drops do not pile up over a long run.
+  EXPECT_EQ(game.actorsOfType(LOOT).size(), 1u);
 
   // Each level the HUD reaches is told at once.
   ASSERT_GE(levelChanges.size(), 4u);

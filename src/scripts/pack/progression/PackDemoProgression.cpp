@@ -67,6 +67,8 @@ void PackDemoProgression::dropLoot(Actor& hero) {
   sayBlock(*foe, "Inventory", "EraseItem", runtime::makeArray({_Loot.toDynamic()}));
   const double x = foe->getX(), y = foe->getY();
   recycleActor(foe);
+  // Only the newest drop stays on the ground: the demo runs for as long as it is left.
+  if (Actor* earlier = firstLiveActorNamed(textOf(_LootType))) recycleActor(earlier);
   if (const auto type = actorTypeNamed(textOf(_LootType))) createRecycledActor(type, x, y, FRONT);
   show(hero, "The foe dropped " + runtime::formatNumber(amount) + " " + textOf(_Loot) + "!");
 }
