@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "DemoDataFolder.h"
 #include "GameKit.h"
+#include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
@@ -56,7 +56,7 @@ std::string fileName(const std::string& store) {
 }
 
 // The controls the pad file binds to a button, as written.
-std::vector<std::string> padFileControls(const packtest::FolderBytes& files, const std::string& button) {
+std::vector<std::string> padFileControls(const packtest::FolderFiles& files, const std::string& button) {
   std::vector<std::string> out;
   const auto file = files.find(fileName(padStore()));
   if (file == files.end()) return out;
@@ -105,25 +105,25 @@ struct ControlsDemo {
 
 TEST(PackControlsDemoHandOver, TheDriversPadBindingIsNeverWrittenToThePlayersFolder) {
   ControlsDemo d;
-  const packtest::FolderBytes before = packtest::dataFolderBytes();
+  const packtest::FolderFiles before = packtest::dataFolderFiles();
   ASSERT_EQ(padFileControls(before, "2"), std::vector<std::string>{"action2"});
   // 60 s alone: the driver gives action2 pad button 3 in every round.
   d.game->step(6000);
   ASSERT_GE(logged(*d.game, "Switching to scene 905"), 5u) << "fewer rounds than thought";
-  packtest::expectSameFolder(before, packtest::dataFolderBytes(), "after 60 s alone");
+  packtest::expectSameFiles(before, packtest::dataFolderFiles(), "after 60 s alone");
   // The user takes over and leaves by Exit, which saves the player's game.
   d.takeOver();
   for (int i = 0; i < EXIT; ++i) d.tap("Nav_Down");
   d.tap("Nav_Select");
   d.game->step(100);
   ASSERT_TRUE(d.game->saved(packtest::PLAYERS_SAVE)) << "the user's Exit did not save";
-  const packtest::FolderBytes after = packtest::dataFolderBytes();
+  const packtest::FolderFiles after = packtest::dataFolderFiles();
   EXPECT_EQ(after.size(), before.size());
   const std::string pad = fileName(padStore());
   ASSERT_TRUE(after.count(pad));
   EXPECT_EQ(after.at(pad), before.at(pad)) << "the pad file changed";
   EXPECT_EQ(padFileControls(after, "3"), std::vector<std::string>{});
-  const runtime::MapRef saved = d.game->saved(packtest::PLAYERS_SAVE), progress = packtest::playersProgress();
+  const runtime::MapRef saved = d.game->saved(packtest::PLAYERS_SAVE), progress = packtest::playersSave();
   for (const auto& [name, value] : progress->entries())
     EXPECT_EQ(runtime::toText(saved->get(name)), runtime::toText(value)) << name;
   gamekit::expectCleanLog(*d.game);
@@ -137,7 +137,7 @@ TEST(PackControlsDemoHandOver, TheUsersPadBindingIsWrittenAndAFailedWriteIsTold)
   ASSERT_EQ(d.menu()._ControlstoSet, 1);
   d.pressButton(5);
   EXPECT_EQ(d.menu()._ControlstoSet, 0);
-  const packtest::FolderBytes written = packtest::dataFolderBytes();
+  const packtest::FolderFiles written = packtest::dataFolderFiles();
   EXPECT_EQ(padFileControls(written, "5"), std::vector<std::string>{"action2"});
   EXPECT_EQ(d.menu().saveFault(), "");
   // The next write fails: the binding holds in the game, the file keeps the last one,
@@ -150,14 +150,14 @@ TEST(PackControlsDemoHandOver, TheUsersPadBindingIsWrittenAndAFailedWriteIsTold)
   d.pressButton(6);
   StoreFiles::beforeRename = nullptr;
   EXPECT_EQ(*zorbyne::Input::getJoystickButtons("action2"), std::vector<std::string>{"6"});
-  packtest::expectSameFolder(written, packtest::dataFolderBytes(), "after the failed write");
+  packtest::expectSameFiles(written, packtest::dataFolderFiles(), "after the failed write");
   EXPECT_EQ(logged(*d.game, "Pad buttons were not saved: \"" + padStore() + "\" could not be written to "), 1u);
   EXPECT_EQ(logged(*d.game, "(read-only folder)"), 1u);
   EXPECT_EQ(d.menu().saveFault(), "Pad buttons were not saved");
   // A later write that goes through writes every binding and takes the word back.
   d.tap("Nav_Select");
   d.pressButton(7);
-  EXPECT_EQ(padFileControls(packtest::dataFolderBytes(), "7"), std::vector<std::string>{"action2"});
+  EXPECT_EQ(padFileControls(packtest::dataFolderFiles(), "7"), std::vector<std::string>{"action2"});
   EXPECT_EQ(d.menu().saveFault(), "");
 }
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "DemoDataFolder.h"
 #include "GameKit.h"
+#include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
@@ -45,8 +45,8 @@ bool shown(Design_699_699_TextInput& menu) { return menu._TextInputActive && men
 std::string text(const Dynamic& v) { return scripts::pack::textOf(v); }
 
 struct EntryDemo {
-  std::unique_ptr<Game> game = Game::shipped(SCENE, packtest::withPlayersSave());
-  packtest::FolderBytes before;
+  packtest::DemoRun run{SCENE};
+  Game* game = run.game.get();
 
   Design_699_699_TextInput& menu() { return game->sceneScript<Design_699_699_TextInput>(); }
   std::string typed() { return scripts::pack::textOf(menu()._CurrentText); }
@@ -62,10 +62,9 @@ struct EntryDemo {
 TEST(PackEntryDemoHandOver, AConfirmedNameIsGreetedAndTheEntryOpensAgainForTheNext) {
   EntryDemo d;
   d.game->step(ALONE);
-  d.before = packtest::dataFolderBytes();
   // The first key takes the demo over and is the name's first letter.
   d.type("q");
-  ASSERT_EQ(d.game->gameAttribute(packtest::HANDED_OVER), Dynamic(true));
+  ASSERT_TRUE(d.run.handedOver());
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_EQ(d.typed(), "q");
@@ -94,7 +93,7 @@ TEST(PackEntryDemoHandOver, AConfirmedNameIsGreetedAndTheEntryOpensAgainForTheNe
   }
   EXPECT_TRUE(shown(d.menu()));
   EXPECT_EQ(d.typed(), "Annx");
-  packtest::expectSameFolder(d.before, packtest::dataFolderBytes(), "after the user's names");
+  d.run.expectDataFolderUnchanged("after the user's names");
   gamekit::expectCleanLog(*d.game);
 }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "DemoDataFolder.h"
 #include "GameKit.h"
+#include "PackDemoTakeOver.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/dialogs/DialogInterface.h"
@@ -30,7 +30,8 @@ constexpr int READING = 120;
 const std::int32_t GOLD = scripts::pack::colourOf(200, 160, 40);
 
 struct EventsDemo {
-  std::unique_ptr<Game> game = Game::shipped(SCENE, packtest::withPlayersSave());
+  packtest::DemoRun run{SCENE};
+  Game* game = run.game.get();
 
   Actor& hero() { return game->first(HERO); }
   scripts::Design_658_658_DisplayOptionsActor& options() {
@@ -58,7 +59,6 @@ struct EventsDemo {
 TEST(PackEventsDemoHandOver, TheChoiceWaitsForTheUsersAnswerAndTheAnswerTakesEffect) {
   EventsDemo d;
   d.game->step(6000);
-  const packtest::FolderBytes before = packtest::dataFolderBytes();
   // X takes the demo over and reads on, one window at a time, up to the choice.
   int presses = 0;
   while (!d.options()._Activated && presses < 60) {
@@ -66,7 +66,7 @@ TEST(PackEventsDemoHandOver, TheChoiceWaitsForTheUsersAnswerAndTheAnswerTakesEff
     d.game->step(READING);
     ++presses;
   }
-  ASSERT_EQ(d.game->gameAttribute(packtest::HANDED_OVER), Dynamic(true));
+  ASSERT_TRUE(d.run.handedOver());
   ASSERT_TRUE(d.options()._Activated) << "the choice never opened";
   const double gems = d.gems(), money = d.money();
   const int opened = d.game->steps();
@@ -109,7 +109,7 @@ TEST(PackEventsDemoHandOver, TheChoiceWaitsForTheUsersAnswerAndTheAnswerTakesEff
       ASSERT_FALSE(d.dialog()._DrawText && d.options()._Draw) << "a dialog over the choice";
     }
   }
-  packtest::expectSameFolder(before, packtest::dataFolderBytes(), "after the cutscene");
+  d.run.expectDataFolderUnchanged("after the cutscene");
   gamekit::expectCleanLog(*d.game);
 }
 
