@@ -57,6 +57,16 @@ inline FolderFiles dataFolderFiles() {
   return files;
 }
 
+// The same files with the same bytes as before; each one that differs is named.
+inline void expectSameFiles(const FolderFiles& before, const FolderFiles& now, const std::string& after) {
+  EXPECT_EQ(now.size(), before.size()) << after << ": files were added to or taken from the data folder";
+  for (const auto& [name, bytes] : before) {
+    const auto it = now.find(name);
+    if (it == now.end()) ADD_FAILURE() << after << ": " << name << " is gone";
+    else EXPECT_TRUE(it->second == bytes) << after << ": " << name << " was written";
+  }
+}
+
 // A demo started beside the player's saved game, with its data folder as it was
 // before the first step: the test plays it and then checks that folder is unchanged.
 struct DemoRun {
@@ -72,13 +82,7 @@ struct DemoRun {
   // The player's saved game and every other file of the data folder, byte for byte.
   void expectDataFolderUnchanged(const std::string& after) const {
     EXPECT_EQ(savedText(game->saved(PLAYERS_SAVE)), savedText(playersSave())) << after;
-    const FolderFiles now = dataFolderFiles();
-    EXPECT_EQ(now.size(), before.size()) << after << ": files were added to or taken from the data folder";
-    for (const auto& [name, bytes] : before) {
-      const auto it = now.find(name);
-      if (it == now.end()) ADD_FAILURE() << after << ": " << name << " is gone";
-      else EXPECT_TRUE(it->second == bytes) << after << ": " << name << " was written";
-    }
+    expectSameFiles(before, dataFolderFiles(), after);
   }
 };
 
