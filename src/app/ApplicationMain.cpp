@@ -274,8 +274,10 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   int code = app->exec();
 
   if (!options.screenshot.empty()) {
-    if (!window->saveScreenshot(options.screenshot)) {
-      std::fprintf(stderr, "Could not write the screenshot %s\n", runtime::printableText(options.screenshot).c_str());
+    std::string why;
+    if (!window->saveScreenshot(options.screenshot, &why)) {
+      std::fprintf(stderr, "Could not write the screenshot %s: %s\n",
+                   runtime::printableText(options.screenshot).c_str(), runtime::printableText(why).c_str());
       if (code == 0) code = 1;
     }
   }
@@ -343,8 +345,13 @@ void ApplicationMain::preloaderComplete() {
 void ApplicationMain::checkGameLoaded() {
   // The engine runs empty scenes without records; a game whose records are there and
   // could not be read is nothing without them.
-  if (!zorbyne::models::GameModel::instance && platform::Assets::exists(GameFolder::GAME_RECORDS))
-    throw std::runtime_error(zorbyne::Data::MISSING_GAME);
+  if (zorbyne::models::GameModel::instance || !platform::Assets::exists(GameFolder::GAME_RECORDS)) return;
+  // The fixed text sends the player to the log: without one, what is wrong is said.
+  if (runtime::logLevel() >= runtime::LogLevel::Error) throw std::runtime_error(zorbyne::Data::MISSING_GAME);
+  std::string unread;
+  if (platform::Assets::getBytes(GameFolder::GAME_RECORDS, &unread))
+    throw std::runtime_error("Data - Could not load game. Run it with -v to see why in its log.");
+  throw std::runtime_error(std::string("Data - Could not load game: ") + GameFolder::GAME_RECORDS + " " + unread);
 }
 
 void ApplicationMain::checkAskedScene() {

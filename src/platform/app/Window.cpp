@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gl/Renderer.h"
+#include "platform/store/StoreFiles.h"
 
 namespace platform::app {
 
@@ -369,13 +372,28 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
 
 namespace platform::app {
 
-bool Window::saveScreenshot(const std::string& path) {
-  if (!renderer_ || !sdlWindow_) return false;
+bool Window::saveScreenshot(const std::string& path, std::string* error) {
+  if (!renderer_ || !sdlWindow_) {
+    if (error) *error = "there is no picture to take: the run has no GL renderer";
+    return false;
+  }
   int dw = 0, dh = 0;
   renderToRead(dw, dh);
-  const bool saved = renderer_->saveScreen(dw, dh, path);
+  const std::vector<uint8_t> png = renderer_->screenPNG(dw, dh);
   swapAfterRead();
-  return saved;
+  if (png.empty()) {
+    if (error) *error = "there is no picture to take: the window has no pixels";
+    return false;
+  }
+  // The path is the user's: written as a file the user names is, never through
+  // whatever else stands there.
+  try {
+    store::StoreFiles::writeNamed(path, std::string(png.begin(), png.end()));
+  } catch (const store::StoreError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform::app

@@ -89,8 +89,9 @@ class Window {
   // without a GL renderer.
   std::shared_ptr<bitmap::BitmapData> captureFrame();
   // The picture captureFrame gives, written as a PNG file without holding it
-  // whole; false when there is no picture or the file cannot be written.
-  bool saveScreenshot(const std::string& path);
+  // whole; false, with the reason in `error` when given, when there is no picture or
+  // the file cannot be written.
+  bool saveScreenshot(const std::string& path, std::string* error = nullptr);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 
  private:
