@@ -15,6 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
 #include "platform/net/Net.h"
+#include "platform/store/SharedObject.h"
 #include "runtime/Clock.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
@@ -301,7 +302,23 @@ void ApplicationMain::useHeadlessTime() {
 }
 
 void ApplicationMain::shutdown() {
+  // In order: the game, the window it drew in, the sound, the store, and SDL last.
+  endGame();
+  closeWindow();
+  platform::Audio::close();
+  platform::store::SharedObject::purge();
+  app.reset();
+  if (headlessClocks) {
+    zorbyne::EngineClock::setSource(nullptr);
+    runtime::setMillisSource(nullptr);
+    platform::Assets::setPicturesWaitToShow(false);
+    headlessClocks = false;
+  }
+}
+
+void ApplicationMain::endGame() {
   runtime::forgetToldTexts();
+  // The engine takes its scene and the scene's scripts down with it.
   if (Engine::engine) Engine::resetStatics();
   retired.clear();
   engineObject.reset();
@@ -311,21 +328,16 @@ void ApplicationMain::shutdown() {
   zorbyne::models::GameModel::resetStatics();
   preloader.reset();
   appPreloader.reset();
+}
+
+void ApplicationMain::closeWindow() {
   universal.reset();
   current.reset();
   platform::InputDevices::setStage(nullptr);
   platform::InputDevices::useEventSource(nullptr);
   platform::InputDevices::close();
-  platform::Audio::close();
   Universal::initWindow(nullptr);
   windowPort.reset();
-  app.reset();
-  if (headlessClocks) {
-    zorbyne::EngineClock::setSource(nullptr);
-    runtime::setMillisSource(nullptr);
-    platform::Assets::setPicturesWaitToShow(false);
-    headlessClocks = false;
-  }
 }
 
 void ApplicationMain::preloaderComplete() {

@@ -36,6 +36,9 @@ class Application {
 
   // Runs the loop until quit() or the window closes; returns the exit code.
   int exec();
+  // Asks the loop to stop once the frame under way has ended: the program then takes
+  // itself down in order. Ending the process from inside a frame would free what
+  // that frame still runs in.
   void quit(int exitCode = 0);
   bool quitting() const { return quit_; }
   // One pass of the loop without waiting: events, then a frame (the stage's
@@ -71,7 +74,6 @@ class Application {
   // when null (headless runs, tests). Set before anything can fail.
   using MessageBoxFn = void (*)(const std::string& title, const std::string& text);
   static void setMessageBox(MessageBoxFn show);
-  [[noreturn]] static void exit(int code);
   // An error that ends start-up: a message box titled "Error" with the text,
   // then the process ends with code -1.
   [[noreturn]] static void fatalError(const std::string& text);
