@@ -56,14 +56,24 @@ std::shared_ptr<BitmapData> runFullScreen(const testsupport::OwnXServer& x, int 
   const fs::path shot = folder / ("scene-" + std::to_string(scene) + ".png");
   const fs::path data = folder / "data";
   fs::create_directories(data);
-  std::vector<std::string> env = {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                  "SKARNVEIL_DATA_DIR=" + data.string(), "HOME=" + folder.string()};
-  if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
+  // The test's own environment (the sanitizers' settings among it), with the display,
+  // the drivers and the data folder of this run.
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string kv = *e;
+    bool ours = false;
+    for (const char* name : {"DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "SKARNVEIL_DATA_DIR="})
+      ours = ours || kv.rfind(name, 0) == 0;
+    if (!ours) env.push_back(kv);
+  }
+  for (std::string kv : {"DISPLAY=" + x.display(), std::string("SDL_VIDEODRIVER=x11"),
+                         std::string("SDL_AUDIODRIVER=dummy"), "SKARNVEIL_DATA_DIR=" + data.string()})
+    env.push_back(kv);
   std::vector<char*> envp;
   for (std::string& kv : env) envp.push_back(kv.data());
   envp.push_back(nullptr);
-  std::vector<std::string> args = {SKV_PROGRAM, "--scene", std::to_string(scene), "--frames", "130",
-                                   "--screenshot", shot.string()};
+  std::vector<std::string> args = {SKV_PROGRAM, "--scene",      std::to_string(scene), "--frames",
+                                   "130",       "--screenshot", shot.string()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -85,8 +95,8 @@ std::set<std::uint32_t> coloursIn(const BitmapData& img, int x0, int y0, int x1,
 // The colours of a tile of the pits tileset (4 across, 16 x 16) at the asset scale.
 std::set<std::uint32_t> tileColours(double scale, int tile) {
   const std::string word = scale == 4 ? "4x" : scale == 2 ? "2x" : scale == 1.5 ? "1.5x" : "1x";
-  auto sheet = platform::bitmap::loadPNG(
-      (fs::path(SKV_GAME_DIR) / "assets/graphics" / word / "tileset-1200.png").string());
+  auto sheet =
+      platform::bitmap::loadPNG((fs::path(SKV_GAME_DIR) / "assets/graphics" / word / "tileset-1200.png").string());
   if (!sheet) return {};
   const int side = static_cast<int>(16 * scale);
   const int x0 = tile % 4 * side, y0 = tile / 4 * side;
@@ -106,8 +116,7 @@ std::set<std::uint32_t> spriteColours(double scale, const std::string& file) {
 
 // Counts the pixels of the area (screen pixels, ends excluded) whose colour is in (or,
 // with `inside` false, not in) the set.
-int count(const BitmapData& img, int x0, int y0, int x1, int y1, const std::set<std::uint32_t>& colours,
-          bool inside) {
+int count(const BitmapData& img, int x0, int y0, int x1, int y1, const std::set<std::uint32_t>& colours, bool inside) {
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
