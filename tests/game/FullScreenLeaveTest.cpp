@@ -1,11 +1,15 @@
 // Leaving full screen through the options' full-screen button on an X server with no
-// window manager (a virtual one of the test's own): the window comes back at
-// 1281 x 720, the game's picture fills it, and a click where the button is drawn
-// reaches the button, which takes the game back to full screen.
+// window manager running (a virtual one of the test's own): none was ever started, one
+// was killed before the game started and left its mark on the root window, or one was
+// ended while the game was in full screen and put the window back to its windowed size
+// on its way out. In full screen the window covers the display; once out, it comes back
+// at 1281 x 720 and the game's picture fills it; a click where the button is drawn
+// reaches the button each time.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -13,12 +17,13 @@
 
 #include "AppRun.h"
 #include "platform/bitmap/BitmapData.h"
-#include "support/OwnXServer.h"
+#include "support/VirtualScreen.h"
 #include "zorbyne/behavior/Script.h"
 
 namespace {
 
 using testsupport::liveActors;
+using zorbyne::EngineStatics;
 
 constexpr int kFullScreenButton = 957;
 constexpr int kOptionsScene = 102;
@@ -56,20 +61,26 @@ struct Click {
   }
 };
 
+// What became of a window manager on the server before or while the game ran.
+enum class Manager { Never, KilledBeforeStart, EndedInFullScreen };
+
 struct Display {
   const char* name;
   int width, height;
+  Manager manager = Manager::Never;
 };
 
-void PrintTo(const Display& d, std::ostream* os) { *os << d.width << " x " << d.height; }
+void PrintTo(const Display& d, std::ostream* os) { *os << d.name; }
 
 class FullScreenLeave : public testsupport::ApplicationRunTest<::testing::TestWithParam<Display>> {};
 
 TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
   const Display& d = GetParam();
-  testsupport::OwnXServer x(std::to_string(d.width) + "x" + std::to_string(d.height) + "x24");
-  if (!x.up()) GTEST_SKIP() << "no Xvfb";
-  setenv("DISPLAY", x.display().c_str(), 1);
+  testsupport::VirtualScreen x(d.width, d.height, d.manager != Manager::Never);
+  if (!x.running()) GTEST_SKIP() << x.error();
+  // Killed, it leaves its mark on the root window as it stood.
+  if (d.manager == Manager::KilledBeforeStart) x.endWindowManager(SIGKILL);
+  setenv("DISPLAY", x.name().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   ApplicationMain::options.scene = kOptionsScene;
   ApplicationMain::options.frames = 100000;
@@ -86,8 +97,10 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
   auto fullScreen = [] { return zorbyne::Engine::engine && zorbyne::Engine::engine->isInFullScreen(); };
 
   int frame = 0, phase = 0, waited = 0;
-  bool startedFull = false, left = false, back = false;
-  int windowW = 0, windowH = 0;
+  bool startedFull = false, left = false, back = false, managerEnded = d.manager != Manager::EndedInFullScreen;
+  int fullW = 0, fullH = 0, windowW = 0, windowH = 0, backW = 0, backH = 0;
+  // The window covers the display, as full screen has it.
+  auto covers = [&](const platform::app::Window& w) { return w.width() == d.width && w.height() == d.height; };
   std::shared_ptr<platform::bitmap::BitmapData> picture;
   Click click;
   ApplicationMain::frameObserver = [&] {
@@ -98,9 +111,26 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
     switch (phase) {
       case 0:  // the options scene is up, in full screen as the game starts
         if (frame < 60 || !buttonCentre(bx, by)) return;
+        if (!managerEnded) {
+          // Only once the manager has made the window cover the display.
+          if (!covers(*w) && ++waited < 600) return;
+          x.endWindowManager(SIGTERM);
+          managerEnded = true;
+          waited = 0;
+          return;
+        }
+        // The window may take a few frames to cover the display again.
+        if (!covers(*w) && ++waited < 300) return;
+        waited = 0;
         startedFull = fullScreen();
-        click.start(w->sdlWindow(), static_cast<int>(bx * w->width() / zorbyne::behavior::Script::getScreenWidth()),
-                    static_cast<int>(by * w->height() / zorbyne::behavior::Script::getScreenHeight()), frame);
+        fullW = w->width();
+        fullH = w->height();
+        // Where the game draws it: its pixels scaled and placed on the window's.
+        click.start(
+            w->sdlWindow(),
+            static_cast<int>(bx * EngineStatics::SCALE * EngineStatics::screenScaleX + EngineStatics::screenOffsetX),
+            static_cast<int>(by * EngineStatics::SCALE * EngineStatics::screenScaleY + EngineStatics::screenOffsetY),
+            frame);
         phase = 1;
         return;
       case 1:  // out of full screen, and a few frames drawn at the new size
@@ -120,15 +150,19 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
         phase = 2;
         waited = 0;
         return;
-      default:
-        if (fullScreen() || ++waited > 300) {
+      default:  // back in full screen, covering the display again
+        if ((fullScreen() && covers(*w)) || ++waited > 300) {
           back = fullScreen();
+          backW = w->width();
+          backH = w->height();
           ApplicationMain::app->quit(0);
         }
     }
   };
   ASSERT_EQ(ApplicationMain::runGuarded(ApplicationMain::main), 0);
   EXPECT_TRUE(startedFull);
+  EXPECT_EQ(fullW, d.width) << "the full-screen window does not cover the display";
+  EXPECT_EQ(fullH, d.height) << "the full-screen window does not cover the display";
   ASSERT_TRUE(left) << "the button did not leave full screen";
   EXPECT_EQ(windowW, 1281);
   EXPECT_EQ(windowH, 720);
@@ -145,10 +179,17 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
     if ((picture->getPixel32(px, 719) & 0xFFFFFF) == 0) ++black;
   EXPECT_EQ(black, 0) << "the picture does not fill the window";
   EXPECT_TRUE(back) << "a click on the drawn button missed it";
+  EXPECT_EQ(backW, d.width) << "full screen again does not cover the display";
+  EXPECT_EQ(backH, d.height) << "full screen again does not cover the display";
 }
 
-INSTANTIATE_TEST_SUITE_P(NoWindowManager, FullScreenLeave,
-                         ::testing::Values(Display{"16x9", 1920, 1080}, Display{"16x10", 1280, 800}),
-                         [](const auto& info) { return std::string("Display") + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    NoWindowManager, FullScreenLeave,
+    ::testing::Values(Display{"16x9", 1920, 1080}, Display{"16x10", 1280, 800},
+                      // 4:3 shows most plainly a full-screen picture in a windowed window.
+                      Display{"4x3ManagerKilledBeforeStart", 1600, 1200, Manager::KilledBeforeStart},
+                      Display{"16x9ManagerKilledBeforeStart", 1920, 1080, Manager::KilledBeforeStart},
+                      Display{"4x3ManagerEndedInFullScreen", 1600, 1200, Manager::EndedInFullScreen}),
+    [](const auto& info) { return std::string("Display") + info.param.name; });
 
 }  // namespace

@@ -221,4 +221,11 @@ void VirtualScreen::askToClose(WindowId window) const {
   XSync(display_, False);
 }
 
+void VirtualScreen::endWindowManager(int signal) {
+  if (manager_ <= 0) return;
+  kill(manager_, signal);
+  waitpid(manager_, nullptr, 0);
+  manager_ = 0;
+}
+
 }  // namespace testsupport

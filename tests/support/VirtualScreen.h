@@ -52,6 +52,9 @@ class VirtualScreen {
   void click(ScreenPoint at) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
+  // Ends the window manager with the signal and waits until it is gone; the server
+  // runs on with whatever it left behind.
+  void endWindowManager(int signal);
 
  private:
   bool startServer(int width, int height);

@@ -203,12 +203,14 @@ void Window::resize(int w, int h) {
 }
 
 void Window::setFullscreen(bool on) {
-  bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
-  if (placeSelf && on && !_fullscreen) {
+  // Kept whether or not a window manager acts now: one may end later, and the
+  // window then goes back to this place itself.
+  if (sdlWindow_ && on && !_fullscreen) {
     SDL_GetWindowPosition(sdlWindow_, &windowedX_, &windowedY_);
     windowedW_ = width_;
     windowedH_ = height_;
   }
+  bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
   if (sdlWindow_) {
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
@@ -218,12 +220,10 @@ void Window::setFullscreen(bool on) {
   if (placeSelf) {
     // No window manager carries the request out: cover the display, or go
     // back to the windowed place and size.
-    SDL_Rect b{0, 0, 0, 0};
-    int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
-    SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
     if (on) {
-      native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+      coverDisplay();
     } else if (windowedW_ > 0 && windowedH_ > 0) {
+      const SDL_Rect b = displayBounds();
       int px = windowedX_ >= 0 ? windowedX_ : b.x + (b.w - windowedW_) / 2;
       int py = windowedY_ >= 0 ? windowedY_ : b.y + (b.h - windowedH_) / 2;
       native::place(sdlWindow_, px, py, windowedW_, windowedH_);
@@ -238,6 +238,37 @@ void Window::setFullscreen(bool on) {
     realSize(nw, nh);
     sizeChanged(nw, nh);
   }
+}
+
+SDL_Rect Window::displayBounds() const {
+  SDL_Rect b{0, 0, 0, 0};
+  int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
+  SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
+  return b;
+}
+
+void Window::coverDisplay() {
+  const SDL_Rect b = displayBounds();
+  native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+}
+
+void Window::followRealSize() {
+  int w = width_, h = height_;
+  realSize(w, h);
+  // Full screen that nobody carries out is the window's own to keep, and it can
+  // be undone behind its back: a window manager that ends puts the window back
+  // to its windowed size on its way out. Each frame, a full-screen window with
+  // no manager that does not cover its display covers it again.
+  if (_fullscreen && !coversDisplay(w, h) && native::unmanaged(sdlWindow_)) {
+    coverDisplay();
+    realSize(w, h);
+  }
+  sizeChanged(w, h);
+}
+
+bool Window::coversDisplay(int w, int h) const {
+  const SDL_Rect b = displayBounds();
+  return b.w <= 0 || b.h <= 0 || (w == b.w && h == b.h);
 }
 
 void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != StageDisplayState::NORMAL); }
@@ -326,9 +357,7 @@ void Window::render() {
   if (!renderer_ || !sdlWindow_) return;
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   // The stage follows the window's real size before each picture.
-  int w = width_, h = height_;
-  realSize(w, h);
-  sizeChanged(w, h);
+  followRealSize();
   int dw = 0, dh = 0;
   pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
@@ -346,9 +375,7 @@ namespace platform::app {
 
 void Window::renderToRead(int& dw, int& dh) {
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-  int w = width_, h = height_;
-  realSize(w, h);
-  sizeChanged(w, h);
+  followRealSize();
   pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
 }

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace platform::gl {
 class Renderer;
@@ -106,6 +107,12 @@ class Window {
   // pixels; SDL's own record can differ after a full-screen switch.
   void realSize(int& w, int& h) const;
   void pixelSize(int& w, int& h) const;
+  // The stage takes the window's real size, once a frame; where no window
+  // manager runs, a window in full screen covers its display first.
+  void followRealSize();
+  bool coversDisplay(int w, int h) const;
+  SDL_Rect displayBounds() const;
+  void coverDisplay();
   void focusChanged(bool in);
 
   Application* app_;
