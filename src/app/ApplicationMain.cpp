@@ -193,6 +193,9 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (options.headless && options.screenshot.empty()) attributes.context.type = "null";
     window = app->createWindow(attributes);
   }
+  // A game nobody can see would run on unseen: say why, as any start-up error.
+  if (!options.headless && !window->noPicture().empty())
+    throw std::runtime_error("Could not open the game's window: " + window->noPicture());
   if (options.headless) useHeadlessTime();
   windowPort = std::make_unique<zorbyne::UniversalPlatformWindow>(*window);
 

@@ -398,4 +398,30 @@ TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
   EXPECT_FALSE(fs::exists(run.save()));
 }
 
+// ---- no window to play in ----
+
+// Without a display, or on one whose GL cannot draw the game, nobody would see the
+// game run: the start ends with the error path's -1, saying why.
+TEST(NoWindow, WithoutADisplayTheStartSaysSo) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--frames", "3"}, ""));
+  EXPECT_TRUE(endsWith(
+      run, 255, "Error: Could not open the game's window: no display to show a window on (DISPLAY is not set)\n"));
+  EXPECT_FALSE(fs::exists(run.save()));
+}
+
+TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {
+  // Eight bits a pixel: the software GL has no visual for it.
+  VirtualScreen screen(kFitWidth, kFitHeight, false, 8);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  ASSERT_TRUE(run.start({}, screen.name()));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  const ScreenRect inside = screen.inside(box);
+  screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
+  EXPECT_TRUE(endsWith(run, 255, "Error: Could not open the game's window: GLX is not supported\n"));
+}
+
 }  // namespace

@@ -88,8 +88,8 @@ Window findBelow(Display* d, Window from, const std::function<bool(Window)>& acc
 
 }  // namespace
 
-VirtualScreen::VirtualScreen(int width, int height, bool windowManager) {
-  if (!startServer(width, height)) return;
+VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth) {
+  if (!startServer(width, height, depth)) return;
   if (windowManager && !startWindowManager()) {
     XCloseDisplay(display_);
     display_ = nullptr;
@@ -103,14 +103,15 @@ VirtualScreen::~VirtualScreen() {
   if (!managerConfig_.empty()) std::filesystem::remove_all(managerConfig_);
 }
 
-bool VirtualScreen::startServer(int width, int height) {
+bool VirtualScreen::startServer(int width, int height, int depth) {
   // Xvfb writes the number of the display it took to the descriptor once it serves.
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return (error_ = "no pipe"), false;
   fcntl(ready[1], F_SETFD, 0);
-  server_ = spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                   std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-                  {});
+  server_ =
+      spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+             std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth), "-nolisten", "tcp"},
+            {});
   close(ready[1]);
   std::string number;
   pollfd p{ready[0], POLLIN, 0};

@@ -27,8 +27,9 @@ class VirtualScreen {
  public:
   using WindowId = unsigned long;
 
-  // A screen of width × height pixels at 24 bits; error() says why it did not start.
-  VirtualScreen(int width, int height, bool windowManager);
+  // A screen of width × height pixels at 24 bits (or `depth`); error() says why it did
+  // not start.
+  VirtualScreen(int width, int height, bool windowManager, int depth = 24);
   ~VirtualScreen();
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -57,7 +58,7 @@ class VirtualScreen {
   void endWindowManager(int signal);
 
  private:
-  bool startServer(int width, int height);
+  bool startServer(int width, int height, int depth);
   bool startWindowManager();
 
   pid_t server_ = 0, manager_ = 0;

@@ -33,8 +33,10 @@ Application::MessageBoxFn gMessageBox = showSdlBox;
 }  // namespace
 
 Application::Application() : devices_(std::make_unique<Devices>()) {
-  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    noDisplay_ = true;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
     video_ = true;
   } else {

@@ -33,6 +33,9 @@ class Application {
   // closed when it ends.
   Devices& devices() const { return *devices_; }
   bool videoAvailable() const { return video_; }
+  // Set when there was no display to open a window on, so video runs offscreen: the
+  // program runs, but nobody sees it.
+  bool noDisplay() const { return noDisplay_; }
 
   // Runs the loop until quit() or the window closes; returns the exit code.
   int exec();
@@ -89,6 +92,7 @@ class Application {
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;
+  bool noDisplay_ = false;
   bool virtual_ = false;
   double virtualBase_ = 0;     // ms at the last change of frame rate
   int64_t virtualFrames_ = 0;  // frames since then

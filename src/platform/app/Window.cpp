@@ -86,9 +86,13 @@ Window::Window(Application* app, const WindowAttributes& attrs)
         SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
         SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
         renderer_ = std::make_unique<gl::Renderer>();
-        if (!gl::Renderer::available()) renderer_.reset();
+        if (!gl::Renderer::available()) {
+          renderer_.reset();
+          noPicture_ = "the graphics driver cannot run the game's shaders";
+        }
       } else {
-        trace(2, std::string("No GL context: ") + SDL_GetError());
+        noPicture_ = std::string("no GL context (") + SDL_GetError() + ")";
+        trace(2, "No GL context: " + std::string(SDL_GetError()));
       }
       SDL_GetWindowSize(sdlWindow_, &width_, &height_);
       SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
@@ -99,9 +103,13 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       realSize(width_, height_);
       stage_->resizeTo(width_, height_);
     } else {
-      trace(2, std::string("No window: ") + SDL_GetError());
+      noPicture_ = SDL_GetError();
+      trace(2, "No window: " + std::string(SDL_GetError()));
     }
+  } else if (wantGL) {
+    noPicture_ = "no video driver could start";
   }
+  if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
   stage_->fullScreenWidth = static_cast<unsigned>(displayWidth());

@@ -61,6 +61,9 @@ class Window {
   // "opengl" with a GL context; empty without one.
   std::string contextType() const;
   gl::Renderer* renderer() const { return renderer_.get(); }
+  // Why no picture of this window can be seen, for a run that wanted one; empty when
+  // it shows, and when no GL was asked for.
+  const std::string& noPicture() const { return noPicture_; }
 
   // The window's own record of its state; engines may put it back in line.
   bool _fullscreen = false;
@@ -122,6 +125,7 @@ class Window {
   SDL_Window* sdlWindow_ = nullptr;
   void* glContext_ = nullptr;
   std::unique_ptr<gl::Renderer> renderer_;
+  std::string noPicture_;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   double scale_ = 1;
   // Where the window goes back to on leaving full screen, when it has to
