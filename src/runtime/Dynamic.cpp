@@ -107,9 +107,9 @@ std::size_t Map::find(std::string_view key) const {
   return kAbsent;
 }
 
-void Map::buildIndex() {
+void Map::buildIndex(std::size_t room) {
   index_ = std::make_unique<Index>();
-  index_->reserve(std::max(entries_.capacity(), entries_.size()));
+  index_->reserve(room);
   for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(hashOf(entries_[i].first), i);
 }
 
@@ -126,7 +126,7 @@ void Map::set(std::string_view key, Dynamic value) {
   }
   entries_.emplace_back(std::string(key), std::move(value));
   if (index_) index_->emplace(hashOf(key), entries_.size() - 1);
-  else if (entries_.size() > kIndexFrom) buildIndex();
+  else if (entries_.size() > kIndexFrom) buildIndex(std::max(entries_.capacity(), entries_.size()));
 }
 
 bool Map::exists(std::string_view key) const { return find(key) != kAbsent; }
@@ -147,6 +147,24 @@ bool Map::remove(std::string_view key) {
   }
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
   return true;
+}
+
+std::size_t Map::removeWhere(const std::function<bool(const Entry&)>& test) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (test(entries_[i])) continue;
+    if (kept != i) entries_[kept] = std::move(entries_[i]);
+    ++kept;
+  }
+  const std::size_t removed = entries_.size() - kept;
+  if (removed == 0) return 0;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+  // The index of what is left, at its size: the room the entries had is not wanted back.
+  if (index_) {
+    index_.reset();
+    if (entries_.size() > kIndexFrom) buildIndex(entries_.size());
+  }
+  return removed;
 }
 
 void Map::clear() {

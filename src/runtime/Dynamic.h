@@ -111,7 +111,12 @@ class Map {
   // A key already present keeps its place.
   void set(std::string_view key, Dynamic value);
   bool exists(std::string_view key) const;
+  // One key: the entries after it move up, so a walk that removes many keys one at a
+  // time takes the square of the map's size; removeWhere takes them all in one pass.
   bool remove(std::string_view key);
+  // Removes every entry the test holds for, the rest keeping their order; how many. The
+  // test sees each entry once, in order.
+  std::size_t removeWhere(const std::function<bool(const Entry&)>& test);
   void clear();
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -131,7 +136,8 @@ class Map {
   using Index = std::unordered_multimap<std::size_t, std::size_t>;
   static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
   std::size_t find(std::string_view key) const;
-  void buildIndex();
+  // An index of the entries, with room for that many.
+  void buildIndex(std::size_t room);
 
   std::vector<Entry> entries_;
   std::unique_ptr<Index> index_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,6 +30,23 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
   text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
   // The save's keys, as its path, came from outside.
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
+std::set<std::string>& toldHeldElsewhere() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+// A second game on one data folder would overwrite what the first saves: it plays on
+// without saving, told so at its first store, once for the folder.
+void tellIfHeldElsewhere() {
+  if (!StoreFiles::heldElsewhere()) return;
+  const std::string folder = StoreFiles::dataFolder().string();
+  if (!toldHeldElsewhere().insert(folder).second) return;
+  runtime::tellPlayer(runtime::LogLevel::Warn,
+                      runtime::printableText("Saved data folder " + folder +
+                                             " is in use by another game running on it: this one plays on "
+                                             "without saving, so as not to overwrite what that one saves"));
 }
 
 // Whether every list and map of the value is held by its place alone, so that one
@@ -61,13 +79,17 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
   auto& stores = openStores();
   auto it = stores.find(file.string());
   if (it != stores.end()) return it->second;
+  tellIfHeldElsewhere();
   auto so = std::make_shared<SharedObject>(name, file);
   so->load();
   stores[file.string()] = so;
   return so;
 }
 
-void SharedObject::purge() { openStores().clear(); }
+void SharedObject::purge() {
+  openStores().clear();
+  toldHeldElsewhere().clear();
+}
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
     : name_(std::move(name)), file_(std::move(file)) {}
