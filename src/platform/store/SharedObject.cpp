@@ -1,13 +1,11 @@
 #include "platform/store/SharedObject.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
-#include <string_view>
-#include <unordered_map>
 
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
+#include "runtime/PlaceIndex.h"
 #include "runtime/Trace.h"
 
 namespace platform::store {
@@ -160,34 +158,49 @@ runtime::MapRef SharedObject::handOver() {
 }
 
 bool SharedObject::stage(const std::vector<Field>& fields) {
-  struct Given {
-    const runtime::Dynamic* value;
-    bool placed = false;
-  };
-  std::unordered_map<std::string_view, Given> given;
-  given.reserve(fields.size());
-  for (const Field& f : fields) given[f.first] = Given{&f.second};
-  // The store's own values are needed only for the fields not given anew.
-  const bool keepsOthers = !data.keptAsText() || std::any_of(data.keptKeys_.begin(), data.keptKeys_.end(),
-                                                             [&](const std::string& k) { return !given.count(k); });
+  // Each name to its field, the last of a name given twice; a field is placed once the
+  // list holds it, or a later one of its name.
+  runtime::PlaceIndex given(fields.size());
+  const auto nameAt = [&](std::size_t i) -> const std::string& { return fields[i].first; };
+  std::vector<bool> placed(fields.size(), false);
+  for (std::size_t i = fields.size(); i-- > 0;) {
+    const std::size_t hash = runtime::PlaceIndex::hashOf(fields[i].first);
+    if (given.find(fields[i].first, hash, nameAt) != runtime::PlaceIndex::npos) placed[i] = true;
+    else given.add(i, hash);
+  }
+  // The store's own values are needed only for the fields not given anew: each name it
+  // keeps as text is looked up once.
+  std::vector<std::size_t> at;  // the field of each name kept
+  bool keepsOthers = !data.keptAsText();
+  if (!keepsOthers) {
+    at.reserve(data.keptKeys_.size());
+    for (const std::string& k : data.keptKeys_) {
+      const std::size_t field = given.find(k, nameAt);
+      if (field == runtime::PlaceIndex::npos) {
+        keepsOthers = true;
+        break;
+      }
+      at.push_back(field);
+    }
+  }
   std::vector<StoreCodec::Field> list;
   if (keepsOthers) {
     if (!data) data = runtime::makeMap();
     list = fieldsOf(*data.decoded());
+    for (StoreCodec::Field& f : list)
+      if (const std::size_t field = given.find(*f.first, nameAt); field != runtime::PlaceIndex::npos) {
+        f.second = &fields[field].second;
+        placed[field] = true;
+      }
   } else {
-    list.reserve(data.keptKeys_.size());
-    for (const std::string& k : data.keptKeys_) list.emplace_back(&k, given.at(k).value);
+    list.reserve(fields.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      list.emplace_back(&data.keptKeys_[i], &fields[at[i]].second);
+      placed[at[i]] = true;
+    }
   }
-  for (StoreCodec::Field& f : list)
-    if (auto it = given.find(*f.first); it != given.end()) {
-      f.second = it->second.value;
-      it->second.placed = true;
-    }
-  for (const Field& f : fields)
-    if (Given& g = given.at(f.first); !g.placed) {
-      list.emplace_back(&f.first, &f.second);
-      g.placed = true;
-    }
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (!placed[i]) list.emplace_back(&fields[i].first, &fields[i].second);
   std::optional<std::string> text = StoreCodec::encodeExactly(list);
   if (!text) return false;
   std::vector<std::string> keys;

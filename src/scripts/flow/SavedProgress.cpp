@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
@@ -67,7 +67,9 @@ constexpr std::size_t LONGEST_TEXT = 256;
 // holds many; only an absurd length is taken for damage.
 constexpr std::size_t LONGEST_ORDER = 65536;
 
-Rule ruleFor(const std::string& name) {
+// The rules of the names the game reads, looked up once for each name of a save.
+std::unordered_map<std::string_view, Rule> namedRules() {
+  std::unordered_map<std::string_view, Rule> rules;
   struct Number {
     const char* name;
     double high;
@@ -96,15 +98,13 @@ Rule ruleFor(const std::string& name) {
       {"2P_Score_P2", 5, true},
       {"2P_Level_Limit", 13, true},
   };
-  for (const Number& n : NUMBERS)
-    if (name == n.name) return {Kind::Number, 0, n.high, nullptr, n.whole};
-  if (name == "Language") return {Kind::Choice, 0, 0, &languages()};
-  if (name == "Costume_Equipped") return {Kind::Choice, 0, 0, &costumes()};
-  if (name == GAME_CONTROLS) return {Kind::Bindings};
+  for (const Number& n : NUMBERS) rules[n.name] = {Kind::Number, 0, n.high, nullptr, n.whole};
+  rules["Language"] = {Kind::Choice, 0, 0, &languages()};
+  rules["Costume_Equipped"] = {Kind::Choice, 0, 0, &costumes()};
+  rules[GAME_CONTROLS] = {Kind::Bindings};
   static constexpr const char* TEXTS[] = {"Portal_Highlight", "Recent_World", "Recent_Level"};
-  for (const char* t : TEXTS)
-    if (name == t) return {Kind::Text};
-  if (name == "2P_Level_Order") return {Kind::LevelOrder};
+  for (const char* t : TEXTS) rules[t] = {Kind::Text};
+  rules["2P_Level_Order"] = {Kind::LevelOrder};
   static constexpr const char* FLAGS[] = {
       "Game_Conquered",
       "Game_Part_2_Conquered",
@@ -123,8 +123,13 @@ Rule ruleFor(const std::string& name) {
       "Just_Refreshing",
       "Controller_Being_Used",
   };
-  for (const char* f : FLAGS)
-    if (name == f) return {Kind::Flag};
+  for (const char* f : FLAGS) rules[f] = {Kind::Flag};
+  return rules;
+}
+
+Rule ruleFor(const std::string& name) {
+  static const std::unordered_map<std::string_view, Rule> named = namedRules();
+  if (const auto it = named.find(name); it != named.end()) return it->second;
   if (startsWith(name, "World_") || startsWith(name, "Steam_Ach_")) return {Kind::Flag};
   if (startsWith(name, "Costume_") && name != "Costume_Equipped") return {Kind::Flag};
   if ((startsWith(name, "Key_") || startsWith(name, "Key2_")) && endsWith(name, "_Got")) return {Kind::Flag};
@@ -188,6 +193,16 @@ Dynamic bindingsPutRight(const Dynamic& value, const Dynamic& start) {
   return Dynamic(fixed);
 }
 
+// A value no save holds, set in place of each value to be dropped, so that all go in
+// one pass over the game's values.
+Dynamic droppedMark() {
+  return Dynamic(runtime::makeFunction([](const runtime::Args&) { return Dynamic(); }));
+}
+
+bool isMark(const Dynamic& value, const Dynamic& mark) {
+  return value.isFunction() && value.getFunction() == mark.getFunction();
+}
+
 // What the start tells of the values put right: how many, and the first few.
 struct Told {
   std::size_t count = 0;
@@ -245,10 +260,13 @@ std::vector<std::string> SavedProgress::repair() {
   const bool stored = store->data != nullptr;
   Told told;
   // What the save gave: the game data's own values are as shipped. The values dropped
-  // go in one pass when all are known: a save may hold hundreds of thousands.
+  // are marked, and go in one pass when all are known: a save may hold hundreds of
+  // thousands. The store's names are walked in the same order.
   const std::vector<std::string> names = store->data.keys();
-  std::unordered_set<std::string_view> dropped;
-  for (const std::string& name : names) {
+  std::vector<bool> dropped(names.size(), false);
+  const Dynamic mark = droppedMark();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
     const Dynamic value = attributes->get(name);
     if (value.isNull() && !attributes->exists(name)) continue;
     if (acceptable(name, value)) continue;
@@ -261,17 +279,17 @@ std::vector<std::string> SavedProgress::repair() {
     });
     // Put right in the store without decoding what it keeps as text.
     if (start.isNull()) {
-      dropped.insert(name);
+      dropped[i] = true;
+      attributes->set(name, mark);
     } else {
       attributes->set(name, start);
       if (stored) store->data.set(name, zorbyne::utils::Utils::clone(start));
     }
     repaired.push_back(name);
   }
-  if (!dropped.empty()) {
-    attributes->removeWhere([&](const runtime::Map::Entry& e) { return dropped.count(e.first) > 0; });
-    if (stored) store->data.removeWhere([&](const std::string& name) { return dropped.count(name) > 0; });
-  }
+  attributes->removeWhere([&](const runtime::Map::Entry& e) { return isMark(e.second, mark); });
+  std::size_t at = 0;
+  if (stored) store->data.removeWhere([&](const std::string&) { return at < dropped.size() && dropped[at++]; });
   if (told.count > 0) tell(*store, told.first, told.count);
   return repaired;
 }
@@ -287,15 +305,12 @@ bool SavedProgress::leavesRoom(platform::store::SharedObject& store, runtime::Ma
   if (written + StoreCodec::kRoomToGrow <= StoreCodec::kMaxBytes) return true;
   // It could never be saved again once the game's values grew: a new game, the file
   // kept for a person to look at. The names the game data lacks go in one pass.
-  const std::vector<std::string> names = store.data.keys();
-  std::unordered_set<std::string_view> gone;
-  gone.reserve(names.size());
-  for (const std::string& name : names) {
+  const Dynamic mark = droppedMark();
+  for (const std::string& name : store.data.keys()) {
     const Dynamic start = startingValue(name);
-    if (start.isNull()) gone.insert(name);
-    else attributes.set(name, start);
+    attributes.set(name, start.isNull() ? mark : start);
   }
-  attributes.removeWhere([&](const runtime::Map::Entry& e) { return gone.count(e.first) > 0; });
+  attributes.removeWhere([&](const runtime::Map::Entry& e) { return isMark(e.second, mark); });
   const auto moved = store.setAside();
   const std::string text = "Saved data " + store.file().string() +
                            " could not be used (with the game's own values it would take " + std::to_string(written) +
