@@ -6,7 +6,12 @@
 // less 64 KiB for the game's own values): the most the heap held beyond the same start
 // without it, its load, its check and the first level's save included, as a multiple
 // of the save beside its bound (StoreCodec::kLoadHeapPerByte), and the start's
-// processor time. Run from the build folder.
+// processor time beside its goal (a second: linear in the save). And the same start on
+// the hostile saves that the start takes apart key by key, each as large as a save may
+// be (64 bytes under kMaxBytes, so refused for leaving no room to grow: half a million
+// keys, or two thirds of a million empty maps) or as the game keeps one (values of
+// hundreds of thousands of the game's names that it cannot use, each dropped). Run from
+// the build folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -163,23 +168,32 @@ BENCHMARK_CAPTURE(decodeMemory, empty_maps, "empty_maps")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(decodeMemory, keys, "keys")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(decodeMemory, texts, "texts")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A save of the largest size a start reads, of `piece` repeated in one list, or as
-// keys of the data record itself. No "First_Time_Playing": the start goes on to the
-// first level, which saves.
-std::string hostileSave(const std::string& shape) {
-  const std::size_t size = StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow - (64 << 10);
+// The largest save the game keeps, and the largest it reads.
+constexpr std::size_t kKeptSave = StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow - (64 << 10);
+constexpr std::size_t kLargestSave = StoreCodec::kMaxBytes - 64;
+
+// A save of about `size` bytes, of `piece` repeated in one list, or as keys of the data
+// record itself: "k<i>" to 1, to its own number or to an empty map, or "World_<i>" to
+// a number (a flag the game cannot use). No "First_Time_Playing": the start goes on to
+// the first level, which saves.
+std::string hostileSave(const std::string& shape, std::size_t size = kKeptSave) {
+  const bool keys = shape.starts_with("keys") || shape == "flags_of_numbers";
   std::string out = R"({"format":"skarnveil-store","version":1,"data":)";
-  out += shape == "keys" ? "{" : R"({"l":[)";
+  out += keys ? "{" : R"({"l":[)";
   for (int i = 0; out.size() < size; ++i) {
     if (i > 0) out += ',';
+    const std::string key = "\"k" + std::to_string(i) + "\":";
     if (shape == "empty_lists") out += "[]";
     if (shape == "empty_maps") out += "{}";
     if (shape == "nested_lists") out += "[[0]]";
     if (shape == "small_maps") out += R"({"a":1})";
-    if (shape == "keys") out += "\"k" + std::to_string(i) + "\":1";
+    if (shape == "keys") out += key + "1";
+    if (shape == "keys_of_numbers") out += key + std::to_string(i);
+    if (shape == "keys_of_empty_maps") out += key + "{}";
+    if (shape == "flags_of_numbers") out += "\"World_" + std::to_string(i) + "\":0";
     if (shape == "texts") out += '"' + std::string(100, 'x') + '"';
   }
-  return out + (shape == "keys" ? "}}" : "]}}");
+  return out + (keys ? "}}" : "]}}");
 }
 
 struct Start {
@@ -209,8 +223,8 @@ Start runStart(const std::string* save) {
   return s;
 }
 
-void startMemory(benchmark::State& state, const std::string& shape) {
-  const std::string save = hostileSave(shape);
+void startMemory(benchmark::State& state, const std::string& shape, std::size_t size = kKeptSave) {
+  const std::string save = hostileSave(shape, size);
   Start plain, hostile;
   for (auto _ : state) {
     plain = runStart(nullptr);
@@ -223,6 +237,7 @@ void startMemory(benchmark::State& state, const std::string& shape) {
   state.counters["peak_x_save"] = extra / static_cast<double>(save.size());
   state.counters["bound_x_save"] = static_cast<double>(StoreCodec::kLoadHeapPerByte);
   state.counters["start_ms"] = hostile.ms;
+  state.counters["goal_ms"] = 1000;
   state.counters["plain_start_ms"] = plain.ms;
 }
 BENCHMARK_CAPTURE(startMemory, empty_lists, "empty_lists")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -231,5 +246,15 @@ BENCHMARK_CAPTURE(startMemory, nested_lists, "nested_lists")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(startMemory, small_maps, "small_maps")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(startMemory, keys, "keys")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(startMemory, texts, "texts")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, flags_of_numbers, "flags_of_numbers")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, keys_of_numbers_at_bound, "keys_of_numbers", kLargestSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, keys_of_empty_maps_at_bound, "keys_of_empty_maps", kLargestSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(startMemory, flags_of_numbers_at_bound, "flags_of_numbers", kLargestSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

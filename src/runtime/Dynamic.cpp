@@ -88,7 +88,7 @@ Map::Map(std::initializer_list<Entry> entries) {
 }
 
 Map::Map(const Map& other)
-    : entries_(other.entries_), index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
+    : entries_(other.entries_), index_(other.index_ ? std::make_unique<PlaceIndex>(*other.index_) : nullptr) {}
 
 Map& Map::operator=(const Map& other) {
   if (this != &other) *this = Map(other);
@@ -101,16 +101,16 @@ std::size_t Map::find(std::string_view key) const {
       if (entries_[i].first == key) return i;
     return kAbsent;
   }
-  auto [first, last] = index_->equal_range(hashOf(key));
-  for (auto it = first; it != last; ++it)
-    if (entries_[it->second].first == key) return it->second;
-  return kAbsent;
+  return index_->find(key, [this](std::size_t place) -> const std::string& { return entries_[place].first; });
 }
 
-void Map::buildIndex() {
-  index_ = std::make_unique<Index>();
-  index_->reserve(std::max(entries_.capacity(), entries_.size()));
-  for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(hashOf(entries_[i].first), i);
+void Map::buildIndex(std::size_t room) {
+  index_ = std::make_unique<PlaceIndex>(std::max(room, entries_.size()));
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_->add(i, PlaceIndex::hashOf(entries_[i].first));
+}
+
+void Map::indexEntry(std::size_t place, std::size_t hash) {
+  if (!index_->add(place, hash)) buildIndex(2 * (place + 1));  // takes this entry too
 }
 
 Dynamic Map::get(std::string_view key) const {
@@ -125,8 +125,8 @@ void Map::set(std::string_view key, Dynamic value) {
     return;
   }
   entries_.emplace_back(std::string(key), std::move(value));
-  if (index_) index_->emplace(hashOf(key), entries_.size() - 1);
-  else if (entries_.size() > kIndexFrom) buildIndex();
+  if (index_) indexEntry(entries_.size() - 1, PlaceIndex::hashOf(key));
+  else if (entries_.size() > kIndexFrom) buildIndex(entries_.capacity());
 }
 
 bool Map::exists(std::string_view key) const { return find(key) != kAbsent; }
@@ -134,19 +134,28 @@ bool Map::exists(std::string_view key) const { return find(key) != kAbsent; }
 bool Map::remove(std::string_view key) {
   const std::size_t pos = find(key);
   if (pos == kAbsent) return false;
-  if (index_) {
-    auto [first, last] = index_->equal_range(hashOf(key));
-    for (auto it = first; it != last; ++it) {
-      if (it->second != pos) continue;
-      index_->erase(it);
-      break;
-    }
-    for (auto& [h, i] : *index_) {
-      if (i > pos) --i;
-    }
-  }
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+  // The places after it moved: the index is made anew, at the room it had.
+  if (index_) buildIndex(index_->room());
   return true;
+}
+
+std::size_t Map::removeWhere(const std::function<bool(const Entry&)>& test) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (test(entries_[i])) continue;
+    if (kept != i) entries_[kept] = std::move(entries_[i]);
+    ++kept;
+  }
+  const std::size_t removed = entries_.size() - kept;
+  if (removed == 0) return 0;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+  // The index of what is left, at its size: the room the entries had is not wanted back.
+  if (index_) {
+    index_.reset();
+    if (entries_.size() > kIndexFrom) buildIndex(entries_.size());
+  }
+  return removed;
 }
 
 void Map::clear() {
@@ -156,7 +165,7 @@ void Map::clear() {
 
 void Map::reserve(std::size_t n) {
   entries_.reserve(n);
-  if (index_) index_->reserve(n);
+  if (index_ && n > index_->room()) buildIndex(n);
 }
 
 std::vector<std::string> Map::keys() const {

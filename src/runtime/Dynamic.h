@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "runtime/PlaceIndex.h"
 
 namespace runtime {
 
@@ -94,7 +95,7 @@ class Dynamic {
 // A text-keyed map that walks its entries in the order they were first set. A map of
 // a few keys is searched in order; past kIndexFrom keys it keeps an index from the
 // keys' hashes to their places, so that the many small maps of a big save take only
-// their entries.
+// their entries (PlaceIndex).
 class Map {
  public:
   using Entry = std::pair<std::string, Dynamic>;
@@ -111,7 +112,12 @@ class Map {
   // A key already present keeps its place.
   void set(std::string_view key, Dynamic value);
   bool exists(std::string_view key) const;
+  // One key: the entries after it move up, so a walk that removes many keys one at a
+  // time takes the square of the map's size; removeWhere takes them all in one pass.
   bool remove(std::string_view key);
+  // Removes every entry the test holds for, the rest keeping their order; how many. The
+  // test sees each entry once, in order.
+  std::size_t removeWhere(const std::function<bool(const Entry&)>& test);
   void clear();
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -126,15 +132,15 @@ class Map {
   static constexpr std::size_t kIndexFrom = 8;
 
  private:
-  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
-  // The key's hash -> its place in entries_.
-  using Index = std::unordered_multimap<std::size_t, std::size_t>;
-  static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  static constexpr std::size_t kAbsent = PlaceIndex::npos;
   std::size_t find(std::string_view key) const;
-  void buildIndex();
+  // An index of the entries, with room for that many.
+  void buildIndex(std::size_t room);
+  // Puts the entry at `place` into the index, growing it when full.
+  void indexEntry(std::size_t place, std::size_t hash);
 
   std::vector<Entry> entries_;
-  std::unique_ptr<Index> index_;
+  std::unique_ptr<PlaceIndex> index_;
 };
 
 // A callable value. A function value read from an object by name keeps that object

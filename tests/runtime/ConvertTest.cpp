@@ -204,6 +204,33 @@ TEST(Convert, MapKeepsFirstInsertionOrder) {
   EXPECT_EQ(m.size(), 3u);
 }
 
+// Many keys removed at once, from a map that searches by its index and from one that
+// searches in order: the rest keep their order and are found, the removed are gone.
+TEST(Convert, MapRemovesManyKeysInOnePass) {
+  for (const int size : {5, 40}) {
+    runtime::Map m;
+    for (int i = 0; i < size; ++i) m.set("k" + std::to_string(i), i);
+    std::vector<std::string> seen;
+    const std::size_t removed = m.removeWhere([&](const runtime::Map::Entry& e) {
+      seen.push_back(e.first);
+      return e.second.getInt() % 3 != 1;
+    });
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(size)) << size;  // each once, in order
+    EXPECT_EQ(seen.back(), "k" + std::to_string(size - 1)) << size;
+    EXPECT_EQ(removed + m.size(), static_cast<std::size_t>(size)) << size;
+    std::vector<std::string> left;
+    for (int i = 1; i < size; i += 3) left.push_back("k" + std::to_string(i));
+    EXPECT_EQ(m.keys(), left) << size;
+    for (int i = 0; i < size; ++i) {
+      EXPECT_EQ(m.exists("k" + std::to_string(i)), i % 3 == 1) << size << " k" << i;
+      if (i % 3 == 1) EXPECT_EQ(runtime::toInt(m.get("k" + std::to_string(i))), i) << size << " k" << i;
+    }
+    m.set("k0", 99);  // a removed key comes back at the end
+    EXPECT_EQ(m.keys().back(), "k0") << size;
+    EXPECT_EQ(m.removeWhere([](const runtime::Map::Entry&) { return false; }), 0u) << size;
+  }
+}
+
 TEST(Convert, ArraysAndMapsAreShared) {
   auto a = makeArray({1});
   Dynamic d1(a), d2 = d1;

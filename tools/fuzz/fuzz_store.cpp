@@ -5,11 +5,16 @@
 // encoding decodes with nothing left out and encodes to the same text again (the larger
 // ones are the whole hostile saves, each run once within the time an input has).
 // Then the game's load path end to end: the text as the save file, read by the store,
-// its values handed over to the game as its load takes them, and the first save after
+// its values handed over to the game as its load takes them, every other one dropped by
+// the game's check as it drops the values it cannot use (from the game's values and the
+// store's alike, in one pass: a save may hold half a million), and the first save after
 // set from them; that holds at most StoreCodec::kLoadHeapPerByte bytes of the heap per
-// byte, and the store gives the values back as they were handed over.
+// byte, and the store gives the values back as they were handed over. The save files
+// lie in a folder beside the target, made for each input and removed after it: the
+// run leaves nothing behind in the system's temporary folder or the user's.
 #include <sanitizer/allocator_interface.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstddef>
@@ -59,26 +64,37 @@ constexpr std::int64_t kFixed = 64 << 10;
 // copy kept of a damaged file, the messages.
 constexpr std::int64_t kLoadFixed = 256 << 10;
 
-// The data folder of the run: the inputs are written there as the save.
+// The data folder of the run, beside the target and named by its process: the inputs
+// are written there as the save.
 const std::filesystem::path& dataFolder() {
   static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skv-fuzz-store-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    platform::store::StoreFiles::setDataFolder(pattern);
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path path =
+        self.parent_path() / (self.filename().string() + "-data-" + std::to_string(::getpid()));
+    platform::store::StoreFiles::setDataFolder(path);
     // What the store tells goes nowhere.
     runtime::setTraceOutput([](const std::string&, const runtime::CallSite&) {});
     runtime::logLevel() = runtime::LogLevel::Verbose;  // logged, so not told on standard error
-    return std::filesystem::path(pattern);
+    return path;
   }();
   return folder;
 }
+
+// Every other field, as both walk them in the same order.
+struct EveryOther {
+  bool drop = false;
+  template <class Field>
+  bool operator()(const Field&) {
+    drop = !drop;
+    return !drop;
+  }
+};
 
 // The game's load and its first save on the text as the save file.
 void loadAsTheGame(const std::string& text) {
   // The run's folder first: a path asked for before it would be the player's own save.
   const std::filesystem::path& folder = dataFolder();
   const std::filesystem::path file = platform::store::StoreFiles::pathFor("mySave");
-  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::ofstream(file, std::ios::binary) << text;
   SharedObject::purge();
@@ -89,6 +105,8 @@ void loadAsTheGame(const std::string& text) {
   runtime::MapRef taken = store->handOver();
   std::vector<SharedObject::Field> fields;
   if (taken) {
+    taken->removeWhere(EveryOther{});
+    store->data.removeWhere(EveryOther{});
     fields.reserve(taken->size());
     for (const auto& [name, value] : taken->entries()) fields.emplace_back(name, value);
     if (!store->stage(fields)) std::abort();  // what was handed over saves as it was
@@ -106,6 +124,7 @@ void loadAsTheGame(const std::string& text) {
   fields.clear();
   taken.reset();
   SharedObject::purge();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

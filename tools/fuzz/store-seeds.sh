@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes the hostile saves of the store's fuzz target: too big to keep in the
 # repository, so made here each run. Each stands for a way a save file has hurt the
-# game: many keys (time), big lists and a million small maps (memory), a file past the
+# game: many keys, up to as many as a save of the bound holds, each of a number or an
+# empty map (time: a walk that drops them one at a time takes the square of their
+# count), big lists and a million small maps (memory), a file past the
 # size a save may have (StoreCodec::kMaxBytes, 8 MiB), one too large to write back laid
 # out, and one value that cannot be read in an otherwise good save. The big ones go to FOLDER/whole, each to be run once as it is (as seeds
 # they would slow the fuzzing a hundredfold); the small ones to FOLDER/seeds.
@@ -13,9 +15,12 @@ mkdir -p "$1/whole" "$1/seeds"
 out="$1/whole"
 head='{"format":"skarnveil-store","version":1,"data":'
 
-# A save whose data record is a map of N keys "k<i>": i.
-keys() {  # n file
-  { printf '%s{' "$head"; awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) printf "%s\"k%d\":%d", (i ? "," : ""), i, i }'
+# A save whose data record is a map of N keys "<name><i>", each to VALUE, or to i when
+# VALUE is empty.
+keys() {  # n file [name value]
+  { printf '%s{' "$head"
+    awk -v n="$1" -v k="${3:-k}" -v v="${4:-}" \
+      'BEGIN { for (i = 0; i < n; i++) printf "%s\"%s%d\":%s", (i ? "," : ""), k, i, (v == "" ? i : v) }'
     printf '}}'; } >"$out/$2"
 }
 # A save whose data record holds a value nested in N lists.
@@ -30,6 +35,9 @@ list() {  # n piece file
 }
 
 keys 40000 keys-40000.json                          # 0.6 MB: seconds per load with a key search per key
+keys 506000 keys-of-numbers-under-bound.json        # 8 MB, just under the bound: the most keys of numbers
+keys 653000 keys-of-empty-maps-under-bound.json k '{}'  # 8 MB: the most keys of maps
+keys 430000 flags-of-numbers.json World_ 0          # 7 MB: as many of the game's flags, none a flag
 list 130000 '{"a":1}' small-maps-1MiB.json
 list 1040000 '{"a":1}' small-maps-under-bound.json # 8 MB, just under the bound: the decoder's memory per byte
 list 1000000 '1e5' numbers-shortened.json         # 4 MB laid out with tabs past the bound, written back without

@@ -1,12 +1,11 @@
 #include "platform/store/SharedObject.h"
 
-#include <algorithm>
 #include <map>
-#include <string_view>
-#include <unordered_map>
+#include <set>
 
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
+#include "runtime/PlaceIndex.h"
 #include "runtime/Trace.h"
 
 namespace platform::store {
@@ -29,6 +28,23 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
   text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
   // The save's keys, as its path, came from outside.
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
+std::set<std::string>& toldHeldElsewhere() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+// A second game on one data folder would overwrite what the first saves: it plays on
+// without saving, told so at its first store, once for the folder.
+void tellIfHeldElsewhere() {
+  if (!StoreFiles::heldElsewhere()) return;
+  const std::string folder = StoreFiles::dataFolder().string();
+  if (!toldHeldElsewhere().insert(folder).second) return;
+  runtime::tellPlayer(runtime::LogLevel::Warn,
+                      runtime::printableText("Saved data folder " + folder +
+                                             " is in use by another game running on it: this one plays on "
+                                             "without saving, so as not to overwrite what that one saves"));
 }
 
 // Whether every list and map of the value is held by its place alone, so that one
@@ -61,13 +77,17 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
   auto& stores = openStores();
   auto it = stores.find(file.string());
   if (it != stores.end()) return it->second;
+  tellIfHeldElsewhere();
   auto so = std::make_shared<SharedObject>(name, file);
   so->load();
   stores[file.string()] = so;
   return so;
 }
 
-void SharedObject::purge() { openStores().clear(); }
+void SharedObject::purge() {
+  openStores().clear();
+  toldHeldElsewhere().clear();
+}
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
     : name_(std::move(name)), file_(std::move(file)) {}
@@ -138,34 +158,49 @@ runtime::MapRef SharedObject::handOver() {
 }
 
 bool SharedObject::stage(const std::vector<Field>& fields) {
-  struct Given {
-    const runtime::Dynamic* value;
-    bool placed = false;
-  };
-  std::unordered_map<std::string_view, Given> given;
-  given.reserve(fields.size());
-  for (const Field& f : fields) given[f.first] = Given{&f.second};
-  // The store's own values are needed only for the fields not given anew.
-  const bool keepsOthers = !data.keptAsText() || std::any_of(data.keptKeys_.begin(), data.keptKeys_.end(),
-                                                             [&](const std::string& k) { return !given.count(k); });
+  // Each name to its field, the last of a name given twice; a field is placed once the
+  // list holds it, or a later one of its name.
+  runtime::PlaceIndex given(fields.size());
+  const auto nameAt = [&](std::size_t i) -> const std::string& { return fields[i].first; };
+  std::vector<bool> placed(fields.size(), false);
+  for (std::size_t i = fields.size(); i-- > 0;) {
+    const std::size_t hash = runtime::PlaceIndex::hashOf(fields[i].first);
+    if (given.find(fields[i].first, hash, nameAt) != runtime::PlaceIndex::npos) placed[i] = true;
+    else given.add(i, hash);
+  }
+  // The store's own values are needed only for the fields not given anew: each name it
+  // keeps as text is looked up once.
+  std::vector<std::size_t> at;  // the field of each name kept
+  bool keepsOthers = !data.keptAsText();
+  if (!keepsOthers) {
+    at.reserve(data.keptKeys_.size());
+    for (const std::string& k : data.keptKeys_) {
+      const std::size_t field = given.find(k, nameAt);
+      if (field == runtime::PlaceIndex::npos) {
+        keepsOthers = true;
+        break;
+      }
+      at.push_back(field);
+    }
+  }
   std::vector<StoreCodec::Field> list;
   if (keepsOthers) {
     if (!data) data = runtime::makeMap();
     list = fieldsOf(*data.decoded());
+    for (StoreCodec::Field& f : list)
+      if (const std::size_t field = given.find(*f.first, nameAt); field != runtime::PlaceIndex::npos) {
+        f.second = &fields[field].second;
+        placed[field] = true;
+      }
   } else {
-    list.reserve(data.keptKeys_.size());
-    for (const std::string& k : data.keptKeys_) list.emplace_back(&k, given.at(k).value);
+    list.reserve(fields.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      list.emplace_back(&data.keptKeys_[i], &fields[at[i]].second);
+      placed[at[i]] = true;
+    }
   }
-  for (StoreCodec::Field& f : list)
-    if (auto it = given.find(*f.first); it != given.end()) {
-      f.second = it->second.value;
-      it->second.placed = true;
-    }
-  for (const Field& f : fields)
-    if (Given& g = given.at(f.first); !g.placed) {
-      list.emplace_back(&f.first, &f.second);
-      g.placed = true;
-    }
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (!placed[i]) list.emplace_back(&fields[i].first, &fields[i].second);
   std::optional<std::string> text = StoreCodec::encodeExactly(list);
   if (!text) return false;
   std::vector<std::string> keys;

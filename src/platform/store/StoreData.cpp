@@ -1,6 +1,8 @@
 #include "platform/store/StoreData.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/store/StoreCodec.h"
 
@@ -18,9 +20,15 @@ const runtime::MapRef& StoreData::decoded() {
   if (!kept_) return map_;
   // The text was written from these fields, or read and taken: it decodes whole.
   runtime::MapRef map = StoreCodec::decode(*kept_);
-  for (auto& [name, value] : edits_) {
-    if (value) map->set(name, std::move(*value));
-    else map->remove(name);
+  for (std::size_t i = 0; i < edits_.size();) {
+    if (auto& [name, value] = edits_[i]; value) {
+      map->set(name, std::move(*value));
+      ++i;
+      continue;
+    }
+    std::unordered_set<std::string_view> gone;
+    for (; i < edits_.size() && !edits_[i].second; ++i) gone.insert(edits_[i].first);
+    map->removeWhere([&](const runtime::Map::Entry& e) { return gone.count(e.first) > 0; });
   }
   *this = std::move(map);
   return map_;
@@ -47,14 +55,24 @@ void StoreData::set(const std::string& name, runtime::Dynamic value) {
 }
 
 void StoreData::remove(const std::string& name) {
-  if (!kept_) {
-    if (map_) map_->remove(name);
-    return;
+  removeWhere([&](const std::string& k) { return k == name; });
+}
+
+std::size_t StoreData::removeWhere(const std::function<bool(const std::string&)>& test) {
+  if (!kept_) return map_ ? map_->removeWhere([&](const runtime::Map::Entry& e) { return test(e.first); }) : 0;
+  // The names removed move from the kept ones to the edits.
+  std::size_t kept = 0;
+  const std::size_t before = keptKeys_.size();
+  for (std::size_t i = 0; i < before; ++i) {
+    if (test(keptKeys_[i])) {
+      edits_.emplace_back(std::move(keptKeys_[i]), std::nullopt);
+    } else {
+      if (kept != i) keptKeys_[kept] = std::move(keptKeys_[i]);
+      ++kept;
+    }
   }
-  auto it = std::find(keptKeys_.begin(), keptKeys_.end(), name);
-  if (it == keptKeys_.end()) return;
-  keptKeys_.erase(it);
-  edits_.emplace_back(name, std::nullopt);
+  keptKeys_.resize(kept);
+  return before - kept;
 }
 
 void StoreData::keep(std::shared_ptr<const std::string> text, std::vector<std::string> keys) {

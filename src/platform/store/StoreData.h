@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +37,13 @@ class StoreData {
   // The names of the fields, in their order, without decoding them.
   std::vector<std::string> keys() const;
   bool exists(const std::string& name) const;
-  // A field set or removed without decoding the rest.
+  // A field set or removed without decoding the rest. Each walks the names: many
+  // fields are removed at once by removeWhere, in one pass.
   void set(const std::string& name, runtime::Dynamic value);
   void remove(const std::string& name);
+  // Removes every field whose name the test holds for; how many. The test sees each
+  // name once, in order.
+  std::size_t removeWhere(const std::function<bool(const std::string&)>& test);
 
  private:
   friend class SharedObject;
@@ -48,7 +53,8 @@ class StoreData {
   runtime::MapRef map_;
   std::shared_ptr<const std::string> kept_;  // when map_ is null
   std::vector<std::string> keptKeys_;
-  // Fields set (a value) or removed (none) since the text was kept, in order.
+  // Fields set (a value) or removed (none) since the text was kept, in order; a run of
+  // removals is applied in one pass.
   std::vector<std::pair<std::string, std::optional<runtime::Dynamic>>> edits_;
 };
 

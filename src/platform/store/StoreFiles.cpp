@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace platform::store {
 
@@ -73,37 +76,126 @@ fs::path temporaryName(const fs::path& file) {
   return fs::path(file.string() + ".tmp-" + part);
 }
 
+// When a name is that of a temporary file of a save of the file: the one name older
+// builds used (process 0), or "<file>.tmp-<process>-<random>" (that process).
+std::optional<long> temporaryOf(std::string_view name, std::string_view file) {
+  if (name.size() < file.size() + 4 || name.substr(0, file.size()) != file || name.substr(file.size(), 4) != ".tmp")
+    return std::nullopt;
+  const std::string_view rest = name.substr(file.size() + 4);
+  if (rest.empty()) return 0;
+  if (rest.size() < 2 || rest[0] != '-') return std::nullopt;
+  long pid = 0;
+  const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
+  if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
+  return pid;
+}
+
 // Whether a name in the file's folder is a temporary file of a save of that file
 // that did not finish: the one name older builds used, or one of ours whose
 // process is this one or is gone. Another running process may still be saving.
 bool isLeftover(const std::string& name, const std::string& file) {
-  const std::string base = file + ".tmp";
-  if (name == base) return true;
-  if (name.size() <= base.size() + 1 || name.compare(0, base.size() + 1, base + "-") != 0) return false;
-  const char* first = name.data() + base.size() + 1;
-  const char* last = name.data() + name.size();
-  long pid = 0;
-  const auto r = std::from_chars(first, last, pid);
-  if (r.ec != std::errc() || r.ptr == last || *r.ptr != '-' || pid <= 0) return false;
-  if (pid == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  const std::optional<long> pid = temporaryOf(name, file);
+  if (!pid) return false;
+  if (*pid == 0 || *pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH;
 }
 
-// Removes the files (or links, never followed) that unfinished saves of the file
-// left beside it; a folder of the same name is not the store's and stays.
-void clearLeftovers(const fs::path& file) {
-  const std::string name = file.filename().string();
+// Whether a name is that of a temporary file of any store file ("<name>.json") or of a
+// copy kept of one.
+bool isAnyLeftover(const std::string& name) {
+  const std::size_t at = name.rfind(".tmp");
+  if (at == std::string::npos) return false;
+  const std::string_view file(name.data(), at);
+  return file.find(".json") != std::string_view::npos && temporaryOf(name, file);
+}
+
+// Removes the files (or links, never followed) of the folder whose names the test
+// holds for; a folder of such a name is not the store's and stays.
+template <class Test>
+void removeFiles(const fs::path& folder, const Test& test) {
   std::error_code ec;
-  fs::directory_iterator it(file.parent_path(), ec);
+  fs::directory_iterator it(folder, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::path& p = it->path();
-    if (!isLeftover(p.filename().string(), name)) continue;
+    if (!test(p.filename().string())) continue;
     struct stat st {};
     if (::lstat(p.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(p.c_str());
   }
 }
 
+// Removes what unfinished saves of the file left beside it.
+void clearLeftovers(const fs::path& file) {
+  const std::string name = file.filename().string();
+  removeFiles(file.parent_path(), [&](const std::string& n) { return isLeftover(n, name); });
+}
+
+// Whether the file lies in the data folder or below it.
+bool belowDataFolder(const fs::path& file) {
+  const fs::path rel = file.lexically_normal().lexically_relative(StoreFiles::dataFolder().lexically_normal());
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+struct FolderLock {
+  fs::path folder;
+  int fd = -1;             // held
+  bool elsewhere = false;  // held by another game
+};
+
+FolderLock& folderLock() {
+  static FolderLock lock;
+  return lock;
+}
+
+// Once this game holds the data folder, no other writes there: every temporary file
+// of a save in it, or in a folder in it (a local path's), is a leftover.
+void clearAllLeftovers(const fs::path& folder) {
+  removeFiles(folder, isAnyLeftover);
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->symlink_status(ec).type() == fs::file_type::directory) removeFiles(it->path(), isAnyLeftover);
+}
+
+// The lock of the data folder, taken when this game has not had it nor found it held
+// for that folder. None to be had (no folder can be made, something else stands at the
+// lock's name): the saves go on as they may.
+const FolderLock& dataFolderLock() {
+  FolderLock& lock = folderLock();
+  const fs::path folder = StoreFiles::dataFolder();
+  if (lock.folder != folder) {
+    if (lock.fd >= 0) ::close(lock.fd);
+    lock = FolderLock{folder};
+  }
+  if (lock.fd >= 0 || lock.elsewhere) return lock;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path file = folder / StoreFiles::kLockName;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return lock;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return lock;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    lock.elsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return lock;
+  }
+  lock.fd = fd;
+  clearAllLeftovers(folder);
+  return lock;
+}
+
+// A file below a data folder another game holds is never written, moved or made.
+void refuseHeldFolder(const fs::path& file) {
+  if (belowDataFolder(file) && dataFolderLock().elsewhere)
+    throw StoreError("another game running on " + StoreFiles::dataFolder().string() + " saves there");
+}
+
 }  // namespace
+
+bool StoreFiles::heldElsewhere() { return dataFolderLock().elsewhere; }
 
 fs::path StoreFiles::dataFolder() {
   if (!folderOverride().empty()) return folderOverride();
@@ -114,7 +206,14 @@ fs::path StoreFiles::dataFolder() {
   return fs::path(".skarnveil");
 }
 
-void StoreFiles::setDataFolder(const fs::path& folder) { folderOverride() = folder; }
+void StoreFiles::setDataFolder(const fs::path& folder) {
+  folderOverride() = folder;
+  // The folder chosen is tried anew; one held stays held.
+  FolderLock& lock = folderLock();
+  if (lock.fd >= 0 && lock.folder == dataFolder()) return;
+  if (lock.fd >= 0) ::close(lock.fd);
+  lock = FolderLock{};
+}
 
 std::string StoreFiles::safeFileName(const std::string& storeName) {
   static const char* hex = "0123456789ABCDEF";
@@ -151,6 +250,7 @@ fs::path StoreFiles::pathFor(const std::string& storeName, const std::string& lo
 
 StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxBytes) {
   ReadResult r;
+  if (belowDataFolder(file)) dataFolderLock();  // the first use of the folder
   try {
     refuseLinkedFolders(file);
   } catch (const StoreError& e) {
@@ -237,6 +337,7 @@ void writeThroughTemporary(const fs::path& file, const std::string& bytes, bool 
     replacing = ::lstat(file.c_str(), &target) == 0;
   } else {
     refuseLinkedFolders(file);
+    refuseHeldFolder(file);
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
@@ -250,14 +351,17 @@ void writeThroughTemporary(const fs::path& file, const std::string& bytes, bool 
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
     temp = temporaryName(file);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) throw StoreError("cannot write " + temp.string() + ": " + errnoText(errno));
+    // Named by the file: the temporary name is new at each save, and the same failure
+    // is told once.
+    if (fd < 0 && errno != EEXIST)
+      throw StoreError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
   }
   if (fd < 0) throw StoreError("cannot write beside " + file.string() + ": every temporary name tried is taken");
 
   auto fail = [&](const std::string& what, int err) {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    throw StoreError(what + " " + temp.string() + ": " + errnoText(err));
+    throw StoreError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
   };
   // A file the user had kept to themselves stays so.
   if (replacing && ::fchmod(fd, target.st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
@@ -332,6 +436,7 @@ std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::st
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
   try {
     refuseLinkedFolders(file);
+    refuseHeldFolder(file);
   } catch (const StoreError&) {
     return std::nullopt;
   }

@@ -32,7 +32,8 @@ class StoreFiles {
   // The folder of all stores: the one set with setDataFolder, else
   // $SKARNVEIL_DATA_DIR, else $XDG_DATA_HOME/skarnveil, else ~/.local/share/skarnveil.
   static std::filesystem::path dataFolder();
-  // An empty path goes back to the default.
+  // An empty path goes back to the default. The folder's lock (heldElsewhere) is tried
+  // anew at its next use.
   static void setDataFolder(const std::filesystem::path& folder);
 
   // A store name made into one file-name component: letters, digits, '_' and
@@ -58,7 +59,8 @@ class StoreFiles {
 
   // Writes a temporary file beside the target, syncs it, renames it over the
   // target and syncs the folder. Throws StoreError; the target is then untouched.
-  // Refuses a linked folder below the data folder. The temporary file takes a
+  // Refuses a linked folder below the data folder, and a data folder another game
+  // holds (heldElsewhere). The temporary file takes a
   // name of its own ("<file>.tmp-<process>-<random>"), so nothing left at a name
   // can block the save; once saved, the temporary files that saves of the same
   // file left behind (a process that is gone, or this one) are removed.
@@ -82,6 +84,16 @@ class StoreFiles {
   // the same bytes, however often they are read. The copy's path, or nothing when
   // it could not be written.
   static std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, const std::string& bytes);
+
+  // The data folder is written by one running game at a time: the one that holds the
+  // lock of its file kLockName (the system lets it go when that game ends, however it
+  // ends, so a game that was killed blocks nothing). The lock is taken at the first read
+  // or write below the data folder, and the temporary files that unfinished saves left
+  // there are then removed. A game that finds it held by another writes nothing there
+  // for the rest of its run (no save, no file set aside or kept), so that it never
+  // overwrites what that one saves; this tells whether that is so.
+  static bool heldElsewhere();
+  static constexpr const char* kLockName = "skarnveil.lock";
 
   // Test seam: called after the temporary file is written and synced and
   // before the rename. May throw to stand for a crash at that moment.

@@ -8,6 +8,7 @@
 // grow, which could soon never be saved again, is refused: set aside, told, a new game.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class SavedProgress {
   // what a save may hold; one that does not is set aside and told, and the attributes
   // it gave go back to their starting values.
   static bool leavesRoom(platform::store::SharedObject& store, runtime::Map& attributes);
-  static void tell(platform::store::SharedObject& store, const std::vector<std::string>& said);
+  // Tells how many values were put right, naming the first ones.
+  static void tell(platform::store::SharedObject& store, const std::vector<std::string>& first, std::size_t count);
 };
 
 }  // namespace scripts::flow

@@ -156,6 +156,9 @@ void Script::loadGame(const std::string& fileName, const Dynamic& onComplete) {
   // The store's values themselves when it can give them up, as the copies they stand
   // for: so a save is held once at start, not twice.
   if (runtime::MapRef values = store->handOver()) {
+    // Room for them all at once: a save may hold half a million.
+    if (const runtime::MapRef attributes = host.getGameAttributes())
+      attributes->reserve(attributes->size() + values->size());
     for (const auto& [name, value] : values->entries()) host.setGameAttribute(name, value);
   } else {
     for (const std::string& name : store->data->keys())

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -380,6 +383,34 @@ TEST_F(SharedObjectTest, ALinkInPlaceOfTheSaveIsSetAsideUnread) {
   EXPECT_EQ(reopen("mySave")->data->get("v").getInt(), 1);
   std::ifstream in(outside / "other.json", std::ios::binary);
   EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"v\": 7"), std::string::npos);
+}
+
+// A second game on a data folder that a running game holds is told so at its first
+// store, once, plays on the progress it read, and never overwrites what the other saves:
+// each save fails, with the reason.
+TEST_F(SharedObjectTest, ASecondGameOnAFolderInUseIsToldAndSavesNothing) {
+  const fs::path file = StoreFiles::pathFor("mySave");
+  const std::string theirs = R"({"format": "skarnveil-store", "version": 1, "data": {"Deaths_Total": 4}})";
+  std::ofstream(file) << theirs;
+  const int other = ::open((dir / StoreFiles::kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  auto so = reopen("mySave");
+  auto pad = SharedObject::getLocal("GamepadFile");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("Saved data folder " + dir.string() +
+                           " is in use by another game running on it: this one plays on without saving"),
+            std::string::npos)
+      << logged[0];
+  EXPECT_EQ(so->data->get("Deaths_Total").getInt(), 4);
+  so->data->set("Deaths_Total", 5);
+  EXPECT_THROW(so->flush(), StoreError);
+  EXPECT_EQ(so->flushError(), "another game running on " + dir.string() + " saves there");
+  pad->data->set("up", "0");
+  EXPECT_THROW(pad->flush(), StoreError);
+  ::close(other);
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs);
+  EXPECT_FALSE(fs::exists(StoreFiles::pathFor("GamepadFile")));
 }
 
 TEST_F(SharedObjectTest, UnsafeNamesStayInTheDataFolder) {

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +33,28 @@ class StoreFilesTest : public ::testing::Test {
   }
   testsupport::StoreFolder store;
   const fs::path& dir = store.path();
+};
+
+// The entries of a folder but the data folder's lock.
+std::set<std::string> entriesOf(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename() != StoreFiles::kLockName) names.insert(e.path().filename().string());
+  return names;
+}
+
+// Another game's hold of a data folder: its own lock of the folder's lock file.
+class OtherGame {
+ public:
+  explicit OtherGame(const fs::path& folder)
+      : fd_(::open((folder / StoreFiles::kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+  ~OtherGame() { ::close(fd_); }
+  OtherGame(const OtherGame&) = delete;
+  OtherGame& operator=(const OtherGame&) = delete;
+  bool holds() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+ private:
+  int fd_;
 };
 
 TEST_F(StoreFilesTest, UnsafeNamesBecomeOneHarmlessComponent) {
@@ -122,7 +148,27 @@ TEST_F(StoreFilesTest, FailedWriteThrowsAndLeavesTheTarget) {
   StoreFiles::beforeRename = [](const fs::path&) { throw StoreError("disk full"); };
   EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), StoreError);
   EXPECT_EQ(StoreFiles::read(f).bytes, "kept");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // no temporary left
+  EXPECT_EQ(entriesOf(dir), (std::set<std::string>{"file", "s.json"}));  // no temporary left
+}
+
+// A save that fails the same way fails with the same words, so that it is told once:
+// they name the file, never the temporary name each save takes anew.
+TEST_F(StoreFilesTest, TheSameFailureHasTheSameWords) {
+  // The temporary name of a file of the longest name a folder takes is longer still.
+  const fs::path f = dir / (std::string(250, 's') + ".json");
+  std::vector<std::string> said;
+  for (int i = 0; i < 2; ++i) {
+    try {
+      StoreFiles::writeAtomic(f, "save");
+      ADD_FAILURE() << "written";
+    } catch (const StoreError& e) {
+      said.push_back(e.what());
+    }
+  }
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0], said[1]);
+  EXPECT_NE(said[0].find(f.string()), std::string::npos) << said[0];
+  EXPECT_EQ(said[0].find(".tmp-"), std::string::npos) << said[0];
 }
 
 // Whatever stands at the temporary name older saves used, or at names like ours,
@@ -143,6 +189,7 @@ TEST_F(StoreFilesTest, NothingLeftAtATemporaryNameBlocksASave) {
 // Another running process may still be saving; other files stay.
 TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
   const fs::path f = dir / "mySave.json";
+  ASSERT_FALSE(StoreFiles::heldElsewhere());  // the folder is this game's from now on
   long pidMax = 0;
   std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
   ASSERT_GT(pidMax, 0);
@@ -161,6 +208,89 @@ TEST_F(StoreFilesTest, LeftoversOfUnfinishedSavesAreCleared) {
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
   for (const std::string& name : others) EXPECT_EQ(slurp(dir / name), "not a leftover") << name;
   EXPECT_TRUE(fs::is_directory(dir / ("mySave.json.tmp-" + gone + "-0000000f")));
+}
+
+// A game that takes the data folder is the only one writing there: whatever temporary
+// files of saves it finds are those of saves that never finished (a game killed while
+// it saved), whichever process made them, and go before its first read. So do those of
+// a local path's folder and of the copies kept of damaged saves; other files stay.
+TEST_F(StoreFilesTest, TheLeftoversOfEveryGameGoWhenTheFolderIsTaken) {
+  const std::string running = std::to_string(::getppid());
+  fs::create_directory(dir / "local");
+  const std::vector<fs::path> leftovers = {dir / ("mySave.json.tmp-" + running + "-00000002"), dir / "other.json.tmp",
+                                           dir / ("mySave.json.damaged-0123456789abcdef.tmp-" + running + "-0000000a"),
+                                           dir / "local" / ("mySave.json.tmp-" + running + "-0badf00d")};
+  const std::vector<fs::path> others = {dir / ("notes.tmp-" + running + "-00000001"), dir / "mySave.json.tmpfile",
+                                        dir / "mySave.json.tmp-x-1", dir / "local" / "mySave.json"};
+  for (const fs::path& p : leftovers) std::ofstream(p) << "part of a save";
+  for (const fs::path& p : others) std::ofstream(p) << "not a leftover";
+  fs::create_directory(dir / ("mySave.json.tmp-" + running + "-0000000f"));
+  EXPECT_EQ(StoreFiles::read(dir / "mySave.json").status, StoreFiles::ReadStatus::Missing);
+  for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : others) EXPECT_EQ(slurp(p), "not a leftover") << p;
+  EXPECT_TRUE(fs::is_directory(dir / ("mySave.json.tmp-" + running + "-0000000f")));
+}
+
+// A second game on a data folder another game holds reads what is there and writes
+// nothing for the rest of its run, even once the other has ended: its progress is
+// older than what the other saved. The next run takes the folder.
+TEST_F(StoreFilesTest, AFolderAnotherGameHoldsIsReadAndNeverWritten) {
+  const fs::path f = dir / "mySave.json";
+  std::ofstream(f) << "their save";
+  {
+    OtherGame other(dir);
+    ASSERT_TRUE(other.holds());
+    EXPECT_TRUE(StoreFiles::heldElsewhere());
+    EXPECT_EQ(StoreFiles::read(f).bytes, "their save");
+    try {
+      StoreFiles::writeAtomic(f, "my save");
+      ADD_FAILURE() << "written";
+    } catch (const StoreError& e) {
+      EXPECT_EQ(std::string(e.what()), "another game running on " + dir.string() + " saves there");
+    }
+    EXPECT_FALSE(StoreFiles::setAside(f));
+    EXPECT_FALSE(StoreFiles::keepCopy(f, "their save"));
+  }
+  EXPECT_TRUE(StoreFiles::heldElsewhere());
+  EXPECT_THROW(StoreFiles::writeAtomic(f, "my save"), StoreError);
+  EXPECT_EQ(entriesOf(dir), (std::set<std::string>{"mySave.json"}));
+  EXPECT_EQ(slurp(f), "their save");
+  StoreFiles::setDataFolder(dir);  // the next run
+  EXPECT_FALSE(StoreFiles::heldElsewhere());
+  StoreFiles::writeAtomic(f, "my save");
+  EXPECT_EQ(slurp(f), "my save");
+  // Held, the folder is this game's: another cannot take it.
+  OtherGame later(dir);
+  EXPECT_FALSE(later.holds());
+}
+
+// The lock goes with its game however the game ends: one killed while it held the
+// folder leaves the lock's file, which blocks nothing.
+TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
+  int toParent[2], toChild[2];
+  ASSERT_EQ(::pipe(toParent), 0);
+  ASSERT_EQ(::pipe(toChild), 0);
+  const pid_t game = ::fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    char c = StoreFiles::heldElsewhere() ? 'n' : 'y';
+    if (::write(toParent[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1) ::_exit(1);
+    ::raise(SIGKILL);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(toParent[0], &held, 1), 1);
+  EXPECT_EQ(held, 'y');
+  EXPECT_TRUE(StoreFiles::heldElsewhere());
+  ASSERT_EQ(::write(toChild[1], "k", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(game, &status, 0), game);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
+  EXPECT_TRUE(fs::exists(dir / StoreFiles::kLockName));
+  StoreFiles::setDataFolder(dir);  // the next run
+  EXPECT_FALSE(StoreFiles::heldElsewhere());
+  StoreFiles::writeAtomic(dir / "mySave.json", "saved");
+  EXPECT_EQ(slurp(dir / "mySave.json"), "saved");
 }
 
 TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {

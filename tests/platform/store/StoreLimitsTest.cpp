@@ -189,6 +189,32 @@ TEST_F(StoreLimits, TheValuesHandedOverAndSavedAreTheStoresAsCopiesWouldBe) {
   EXPECT_EQ(back->data->get("level").getInt(), 7);
 }
 
+// The game's check drops many values of a save it has taken at once: the store drops
+// them from the text it keeps without decoding it, and gives back the rest in order,
+// with what was set after.
+TEST_F(StoreLimits, ManyFieldsDroppedAtOnceLeaveTheRestInOrder) {
+  writeFile(file,
+            storeText(joined(
+                "{", 1000, [](std::size_t i) { return "\"k" + std::to_string(i) + "\": " + std::to_string(i); }, "}")));
+  auto so = reopen();
+  ASSERT_TRUE(so->handOver());
+  EXPECT_EQ(so->data.removeWhere([](const std::string& k) { return k.back() != '7'; }), 900u);
+  EXPECT_TRUE(so->data.keptAsText());
+  ASSERT_EQ(so->data.keys().size(), 100u);
+  EXPECT_EQ(so->data.keys()[1], "k17");
+  so->data.set("k3", "again");  // gone, and set: at the end
+  ASSERT_EQ(so->data->size(), 101u);
+  EXPECT_FALSE(so->data.keptAsText());
+  EXPECT_EQ(so->data->keys().front(), "k7");
+  EXPECT_EQ(so->data->keys().back(), "k3");
+  EXPECT_EQ(so->data->get("k997").getInt(), 997);
+  EXPECT_FALSE(so->data->exists("k8"));
+  // The same from the values the store holds.
+  EXPECT_EQ(so->data.removeWhere([](const std::string& k) { return k != "k3"; }), 100u);
+  EXPECT_EQ(so->flush(), 0);
+  EXPECT_EQ(reopen()->data->keys(), (std::vector<std::string>{"k3"}));
+}
+
 // Decoding builds the values straight from the text: while it runs, the heap holds
 // the values it made and at most twice the text besides, never a second tree.
 struct Shape {

@@ -398,8 +398,9 @@ TEST(StartUpSave, TheVersusLevelOrderOfAManyTimesStartedGameIsKept) {
 }
 
 // The settings of a save hold one of their values: the language one of the eight (or
-// none yet), the costume one of the hero's, the gamepad bindings a map of texts. A bad
-// one is told once, put back to the game data's value, and the file kept beside.
+// none yet), the costume one of the hero's, the gamepad bindings each of the game's
+// controls bound to inputs a gamepad has. A bad one is told once, put back to the game
+// data's value, and the file kept beside.
 TEST(StartUpSave, SettingsOutsideTheirChoicesArePutRight) {
   struct Case {
     const char* what;
@@ -412,6 +413,13 @@ TEST(StartUpSave, SettingsOutsideTheirChoicesArePutRight) {
       {"a costume the hero has not", R"("Costume_Equipped": "Z")", "Costume_Equipped"},
       {"bindings that are a list", R"("Game Controls": [1, 2])", "Game Controls"},
       {"bindings of numbers", R"("Game Controls": {"up": 12, "action1": 0})", "Game Controls"},
+      {"an input no gamepad has", R"("Game Controls": {"up": "banana", "action1": "0"})", "Game Controls"},
+      {"one input of two no gamepad has", R"("Game Controls": {"up": "up hat/jump", "action1": "0"})", "Game Controls"},
+      {"no control bound", R"("Game Controls": {})", "Game Controls"},
+      {"a control left unbound", R"("Game Controls": {"up": "up hat", "action1": ""})", "Game Controls"},
+      {"a control missing", R"("Game Controls": {"action1": "0"})", "Game Controls"},
+      {"a control the game has not", R"("Game Controls": {"up": "up hat", "action1": "0", "jump": "3"})",
+       "Game Controls"},
   };
   for (const Case& c : cases) {
     auto s = startScene();
@@ -427,6 +435,7 @@ TEST(StartUpSave, SettingsOutsideTheirChoicesArePutRight) {
     EXPECT_EQ(text(*game, "Costume_Equipped"), "A") << c.what;
     const runtime::Dynamic bindings = game->gameAttribute("Game Controls");
     ASSERT_TRUE(bindings.isMap()) << c.what;
+    EXPECT_EQ(bindings.getMap()->keys(), (std::vector<std::string>{"up", "action1"})) << c.what;
     EXPECT_EQ(runtime::toText(bindings.getMap()->get("up")), "up hat") << c.what;
     EXPECT_EQ(runtime::toText(bindings.getMap()->get("action1")), "0") << c.what;
     std::size_t copies = 0;
@@ -438,6 +447,86 @@ TEST(StartUpSave, SettingsOutsideTheirChoicesArePutRight) {
     EXPECT_TRUE(scripts::flow::SavedProgress::acceptable("Language", "Japanese"));
     EXPECT_TRUE(scripts::flow::SavedProgress::acceptable("Language", "Null"));
   }
+}
+
+// Bindings a player chose stand where one control's is bad: that one alone gets the
+// game's own, and the next save holds them so.
+TEST(StartUpSave, ThePlayersGoodBindingsStandBesideOneThatIsPutRight) {
+  auto s = startScene();
+  s.gameAttribute("Game Controls", gamekit::Value::map({{"up", "up hat"}, {"down", "down hat"}, {"action1", "0"}}));
+  auto game = Game::build(s);
+  writeSaveFile(R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false,
+      "Game Controls": {"up": "1/+axis 1", "down": "left hat", "action1": "button A"}}})");
+  game->step(30);
+  EXPECT_EQ(warningsAbout(*game, "Game Controls"), 1u);
+  const runtime::Dynamic bindings = game->gameAttribute("Game Controls");
+  ASSERT_TRUE(bindings.isMap());
+  EXPECT_EQ(runtime::toText(bindings.getMap()->get("up")), "1/+axis 1");
+  EXPECT_EQ(runtime::toText(bindings.getMap()->get("down")), "left hat");
+  EXPECT_EQ(runtime::toText(bindings.getMap()->get("action1")), "0");
+  scripts::saveProgress();
+  ASSERT_TRUE(game->saved());
+  const runtime::Dynamic saved = game->saved()->get("Game Controls");
+  ASSERT_TRUE(saved.isMap());
+  EXPECT_EQ(runtime::toText(saved.getMap()->get("up")), "1/+axis 1");
+  EXPECT_EQ(runtime::toText(saved.getMap()->get("action1")), "0");
+}
+
+// The counts of a save are whole numbers: a death adds one to them, so that a part of
+// one would stay with them. One that is not is told once and put back, the file kept.
+TEST(StartUpSave, CountsThatAreNotWholeArePutRight) {
+  auto s = startScene();
+  s.gameAttribute("Keys_Acquired", 0);
+  auto game = Game::build(s);
+  writeSaveFile(R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false,
+      "Attempts": 1.5, "Deaths_Total": 0.25, "Keys_Acquired": 2.5, "2P_Score_P1": 4.0, "2P_Level_Limit": 7,
+      "Speedrun_Timer": 12.5}})");
+  game->step(30);
+  for (const char* bad : {"Attempts", "Deaths_Total", "Keys_Acquired"}) EXPECT_EQ(warningsAbout(*game, bad), 1u) << bad;
+  EXPECT_TRUE(game->gameAttribute("Attempts").isNull());
+  EXPECT_TRUE(game->gameAttribute("Deaths_Total").isNull());
+  EXPECT_EQ(num(*game, "Keys_Acquired"), 0);
+  // Whole, though written with a point; and a time, which is no count.
+  for (const char* good : {"2P_Score_P1", "2P_Level_Limit", "Speedrun_Timer"})
+    EXPECT_EQ(warningsAbout(*game, good), 0u) << good;
+  EXPECT_EQ(num(*game, "2P_Score_P1"), 4);
+  EXPECT_EQ(num(*game, "Speedrun_Timer"), 12.5);
+  EXPECT_TRUE(scripts::flow::SavedProgress::acceptable("Attempts", 1000));
+  EXPECT_FALSE(scripts::flow::SavedProgress::acceptable("Attempts", 1000.5));
+}
+
+// A save of thousands of values the game cannot use is told in one line that names the
+// first few and counts the rest; each is dropped, and the next save holds none of them.
+TEST(StartUpSave, ManyBadValuesAreToldInOneLineAndAllPutRight) {
+  auto s = startScene();
+  auto game = Game::build(s);
+  std::string text = R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, )";
+  for (int i = 0; i < 3000; ++i) text += "\"World_" + std::to_string(i) + "\": " + (i % 3 == 0 ? "true, " : "0, ");
+  writeSaveFile(text + R"("Keys_Acquired": 2}})");
+  game->step(30);
+  std::size_t lines = 0;
+  for (const auto& line : game->log())
+    if (line.find(" were put right: ") != std::string::npos) {
+      ++lines;
+      EXPECT_NE(line.find(": 2000 value(s) the game cannot use were put right: World_1 held 0, dropped; World_2 held "
+                          "0, dropped; World_4 held 0"),
+                std::string::npos)
+          << line.substr(0, 300);
+      EXPECT_NE(line.find("; World_14 held 0, dropped; and 1990 more; the file as it was is kept as "),
+                std::string::npos)
+          << line.substr(0, 600);
+    }
+  EXPECT_EQ(lines, 1u);
+  for (int i = 0; i < 3000; ++i) {
+    const runtime::Dynamic v = game->gameAttribute("World_" + std::to_string(i));
+    EXPECT_EQ(v.isNull(), i % 3 != 0) << i;
+  }
+  EXPECT_EQ(num(*game, "Keys_Acquired"), 2);
+  scripts::saveProgress();
+  ASSERT_TRUE(game->saved());
+  EXPECT_TRUE(game->saved()->exists("World_2997"));
+  EXPECT_FALSE(game->saved()->exists("World_2998"));
+  EXPECT_EQ(runtime::toNumber(game->saved()->get("Keys_Acquired")), 2);
 }
 
 // A save's keys and values reach the log and the terminal with their control bytes

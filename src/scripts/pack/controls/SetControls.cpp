@@ -3,12 +3,12 @@
 #include "scripts/pack/controls/SetControls.h"
 
 #include <cmath>
-#include <regex>
 
 #include "platform/input/Joystick.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/InformationCheck.h"
 #include "scripts/pack/TextDatabase.h"
+#include "scripts/support/GamepadInputs.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/input/Key.h"
 #include "zorbyne/utils/Utils.h"
@@ -262,19 +262,16 @@ std::optional<std::int32_t> Design_670_670_SetControls::storedKeyCode(const Dyna
 }
 
 runtime::ArrayRef Design_670_670_SetControls::storedInputIds(const Dynamic& value, const std::string& where) const {
-  // A button number, an axis direction or a hat direction, as the input system
-  // names gamepad inputs.
-  static const std::regex INPUT_ID(R"((\d{1,2}, )?(\d{1,3}|[+-]axis \d{1,2}|(up|down|left|right) hat))");
   ArrayRef ids = newList();
   if (!value.isString() && !value.isNumber()) {
     if (!value.isNull()) savedDataWarning(where, value, "not bound");
     return ids;
   }
-  const ArrayRef parts = split(textOf(value), "/");
+  const ArrayRef parts = split(textOf(value), INPUT_SEPARATOR);
   bool damaged = false;
   for (std::size_t i = 0; i < parts->size(); ++i) {
     const std::string id = textOf((*parts)[i]);
-    if (id.size() <= 24 && std::regex_match(id, INPUT_ID)) ids->push_back(Dynamic(id));
+    if (isGamepadInputId(id)) ids->push_back(Dynamic(id));
     else damaged = true;
   }
   if (damaged) savedDataWarning(where, value, ids->empty() ? "not bound" : "only its good inputs bound");
