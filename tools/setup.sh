@@ -24,6 +24,9 @@ PACKAGES=(
   # headless display for screenshot tests and the run command without a screen, with the
   # X core fonts that SDL's error box draws with (without them no box opens)
   xvfb xauth xfonts-base
+  # the ways out of the program in a window: a window manager for its close button, and
+  # the X server's own pointer (XTest) for the tests' clicks
+  openbox libx11-dev libxtst-dev
   # a second 2D physics engine, only as the speed yardstick of bench/bench_physics_world
   libchipmunk-dev
 )

@@ -15,6 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
 #include "platform/net/Net.h"
+#include "platform/store/SharedObject.h"
 #include "runtime/Clock.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
@@ -192,6 +193,9 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (options.headless && options.screenshot.empty()) attributes.context.type = "null";
     window = app->createWindow(attributes);
   }
+  // A game nobody can see would run on unseen: say why, as any start-up error.
+  if (!options.headless && !window->noPicture().empty())
+    throw std::runtime_error("Could not open the game's window: " + window->noPicture());
   if (options.headless) useHeadlessTime();
   windowPort = std::make_unique<zorbyne::UniversalPlatformWindow>(*window);
 
@@ -274,8 +278,10 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   int code = app->exec();
 
   if (!options.screenshot.empty()) {
-    if (!window->saveScreenshot(options.screenshot)) {
-      std::fprintf(stderr, "Could not write the screenshot %s\n", runtime::printableText(options.screenshot).c_str());
+    std::string why;
+    if (!window->saveScreenshot(options.screenshot, &why)) {
+      std::fprintf(stderr, "Could not write the screenshot %s: %s\n",
+                   runtime::printableText(options.screenshot).c_str(), runtime::printableText(why).c_str());
       if (code == 0) code = 1;
     }
   }
@@ -299,7 +305,23 @@ void ApplicationMain::useHeadlessTime() {
 }
 
 void ApplicationMain::shutdown() {
+  // In order: the game, the window it drew in, the sound, the store, and SDL last.
+  endGame();
+  closeWindow();
+  platform::Audio::close();
+  platform::store::SharedObject::purge();
+  app.reset();
+  if (headlessClocks) {
+    zorbyne::EngineClock::setSource(nullptr);
+    runtime::setMillisSource(nullptr);
+    platform::Assets::setPicturesWaitToShow(false);
+    headlessClocks = false;
+  }
+}
+
+void ApplicationMain::endGame() {
   runtime::forgetToldTexts();
+  // The engine takes its scene and the scene's scripts down with it.
   if (Engine::engine) Engine::resetStatics();
   retired.clear();
   engineObject.reset();
@@ -309,21 +331,16 @@ void ApplicationMain::shutdown() {
   zorbyne::models::GameModel::resetStatics();
   preloader.reset();
   appPreloader.reset();
+}
+
+void ApplicationMain::closeWindow() {
   universal.reset();
   current.reset();
   platform::InputDevices::setStage(nullptr);
   platform::InputDevices::useEventSource(nullptr);
   platform::InputDevices::close();
-  platform::Audio::close();
   Universal::initWindow(nullptr);
   windowPort.reset();
-  app.reset();
-  if (headlessClocks) {
-    zorbyne::EngineClock::setSource(nullptr);
-    runtime::setMillisSource(nullptr);
-    platform::Assets::setPicturesWaitToShow(false);
-    headlessClocks = false;
-  }
 }
 
 void ApplicationMain::preloaderComplete() {
@@ -343,8 +360,13 @@ void ApplicationMain::preloaderComplete() {
 void ApplicationMain::checkGameLoaded() {
   // The engine runs empty scenes without records; a game whose records are there and
   // could not be read is nothing without them.
-  if (!zorbyne::models::GameModel::instance && platform::Assets::exists(GameFolder::GAME_RECORDS))
-    throw std::runtime_error(zorbyne::Data::MISSING_GAME);
+  if (zorbyne::models::GameModel::instance || !platform::Assets::exists(GameFolder::GAME_RECORDS)) return;
+  // The fixed text sends the player to the log: without one, what is wrong is said.
+  if (runtime::logLevel() >= runtime::LogLevel::Error) throw std::runtime_error(zorbyne::Data::MISSING_GAME);
+  std::string unread;
+  if (platform::Assets::getBytes(GameFolder::GAME_RECORDS, &unread))
+    throw std::runtime_error("Data - Could not load game. Run it with -v to see why in its log.");
+  throw std::runtime_error(std::string("Data - Could not load game: ") + GameFolder::GAME_RECORDS + " " + unread);
 }
 
 void ApplicationMain::checkAskedScene() {

@@ -82,7 +82,9 @@ class ApplicationMain {
 
   // The window attributes of this game, with the record's fields applied on top.
   static platform::app::WindowAttributes windowAttributes(const runtime::MapRef& config);
-  // Drops the engine, the root and the window.
+  // Takes the program down in order: the game (its scene, its scripts, the engine),
+  // the window, the sound, the store, SDL. Every way out of a run comes here, from
+  // the platform loop's return or from the error path, never from inside a frame.
   static void shutdown();
   // Headless runs: the game's clocks follow the application's virtual frame
   // clock and every random source starts from one seed, so a run does the
@@ -90,6 +92,9 @@ class ApplicationMain {
   static void useHeadlessTime();
 
  private:
+  static void endGame();
+  static void closeWindow();
+
   static inline std::unique_ptr<zorbyne::Engine> engineObject;
   // Engines replaced by a reload, kept until their frame has unwound.
   static inline std::vector<std::unique_ptr<zorbyne::Engine>> retired;

@@ -6,23 +6,56 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/store/StoreFiles.h"
+
 namespace {
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
-// Whole numbers from 0 up; the usage names the value only.
-CLI::Validator nonNegative() { return CLI::Range(0, kMaxInt).description(""); }
+// Whole numbers from 0 up, in decimal digits only: the option reader alone would take
+// "014" for octal and "0x0E" for hexadecimal. Leading zeros are dropped before it
+// converts the value. The usage names the value only.
+CLI::Validator wholeNumber() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        const std::string range = " 0 to " + std::to_string(kMaxInt);
+        const bool negative = value.size() > 1 && value[0] == '-';
+        const std::size_t first = negative ? 1 : 0;
+        if (value.size() == first || value.find_first_not_of("0123456789", first) != std::string::npos)
+          return (value.empty() ? std::string("\"\"") : value) + " is not a whole number: write one of" + range +
+                 " in decimal digits";
+        const std::size_t digits = std::min(value.find_first_not_of('0', first), value.size() - 1);
+        const std::string plain = value.substr(digits);
+        if (negative || plain.size() > 10 || std::stoll(plain) > kMaxInt) return value + " is not in the range" + range;
+        value = plain;
+        return {};
+      },
+      "");
+}
+
+// A file the run may write, or why not, told before the run so as not to after it.
+CLI::Validator writableFile() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        const std::optional<std::string> why = platform::store::StoreFiles::whyNotWritable(value);
+        if (!why) return {};
+        return value.empty() ? *why : value + " cannot be written: " + *why;
+      },
+      "");
+}
 
 // The options on `o`; the same set serves parsing and the usage text.
 void describe(CLI::App& app, RunOptions& o) {
   app.set_version_flag("--version", std::string("Skarnveil ") + ApplicationMain::kVersion);
   app.add_flag("-v", o.verbose, "Log at the verbose level (-verbose does the same)");
   app.add_flag("--headless", o.headless, "Run without a window or a sound device");
-  app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(nonNegative());
-  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")->type_name("FILE");
+  app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->transform(wholeNumber());
+  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")
+      ->type_name("FILE")
+      ->check(writableFile());
   app.add_option("--scene", o.scene, "Start at scene ID in place of the configured one")
       ->type_name("ID")
-      ->check(nonNegative());
+      ->transform(wholeNumber());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Process entry: reads the command line, boots the runtime, registers every
 // class and runs the start-up. An error that escapes start-up is shown in an
 // "Error" box (on standard error only when headless) and ends the process with -1.
+// Every other way out (the quit button, the window's close, SIGTERM or SIGINT, the
+// end of --frames) ends it with 0, the program taken down in order once the frame
+// under way has ended (StopSignals tells how the signals do it).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,10 +12,12 @@
 #include "app/CommandLine.h"
 #include "app/PackedRelocations.h"
 #include "platform/app/Application.h"
+#include "platform/app/StopSignals.h"
 #include "runtime/Trace.h"
 #include "zorbyne/utils/Log.h"
 
 int main(int argc, char** argv) {
+  platform::app::StopSignals::install();
 #if defined(SKV_PACKED_RELOCATIONS)
   // Kept in a volatile, so that the reference, and with it the version, stays.
   static const void* volatile relrVersion = skvPackedRelocations();

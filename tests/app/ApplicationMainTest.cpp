@@ -1,6 +1,7 @@
 // Process start: command line, window attributes, manifest paths, start-up errors
 // and a whole headless run of the game on its empty first scene.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +95,7 @@ TEST(CommandLine, UsageVersionAndErrors) {
       {{"--scene", "-3"}, false, "--scene"},
       {{"--bogus"}, false, "--bogus"},
       {{"level14"}, false, "level14"},
+      {{"--screenshot", ""}, false, "--screenshot: an empty name names no file"},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv{"skarnveil"};
@@ -111,6 +113,81 @@ TEST(CommandLine, UsageVersionAndErrors) {
     }
   }
   EXPECT_NE(CommandLine::usage().find("Usage: skarnveil [OPTIONS]"), std::string::npos);
+}
+
+// Numbers are whole and decimal: leading zeros are only zeros, and what is not
+// written in decimal digits is said to be no whole number, not out of range.
+TEST(CommandLine, NumbersAreDecimalWholeNumbers) {
+  struct Case {
+    const char* value;
+    int number;         // when taken
+    const char* error;  // else what is said
+  } cases[] = {
+      {"14", 14, nullptr},
+      {"014", 14, nullptr},
+      {"0000000000000000000000007", 7, nullptr},
+      {"0", 0, nullptr},
+      {"2147483647", 2147483647, nullptr},
+      {"0x0E", 0, "0x0E is not a whole number: write one of 0 to 2147483647 in decimal digits"},
+      {"abc", 0, "abc is not a whole number: write one of 0 to 2147483647 in decimal digits"},
+      {"1e3", 0, "1e3 is not a whole number: write one of 0 to 2147483647 in decimal digits"},
+      {"14.0", 0, "14.0 is not a whole number: write one of 0 to 2147483647 in decimal digits"},
+      {"+5", 0, "+5 is not a whole number: write one of 0 to 2147483647 in decimal digits"},
+      {"-1", 0, "-1 is not in the range 0 to 2147483647"},
+      {"2147483648", 0, "2147483648 is not in the range 0 to 2147483647"},
+      {"99999999999999999999", 0, "99999999999999999999 is not in the range 0 to 2147483647"},
+  };
+  for (const char* option : {"--frames", "--scene"})
+    for (const Case& c : cases) {
+      const std::string given = std::string(option) + "=" + c.value;
+      const char* argv[] = {"skarnveil", given.c_str()};
+      CommandLine::Result r = CommandLine::parse(2, argv);
+      if (!c.error) {
+        ASSERT_FALSE(r.exitCode.has_value()) << given << ": " << r.error;
+        EXPECT_EQ(std::string(option) == "--frames" ? r.options.frames : r.options.scene, c.number) << given;
+      } else {
+        ASSERT_TRUE(r.exitCode.has_value()) << given;
+        EXPECT_NE(*r.exitCode, 0) << given;
+        EXPECT_EQ(r.error.substr(0, r.error.find('\n')), std::string(option) + ": " + c.error) << given;
+      }
+    }
+}
+
+// The screenshot's file is checked before the run: a name that is a folder, a link,
+// a pipe or lies in no folder ends the command line with what is wrong with it; a new
+// file or a regular one is taken.
+TEST(CommandLine, AScreenshotNameThatCannotBeWrittenIsRefusedAtOnce) {
+  testsupport::TempFolder folder;
+  const std::filesystem::path dir = folder.path;
+  std::ofstream(dir / "old.png") << "old";
+  std::filesystem::create_symlink(dir / "old.png", dir / "link.png");
+  std::filesystem::create_directory(dir / "shots");
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
+  struct Case {
+    std::filesystem::path file;
+    std::string error;  // "" when taken
+  } cases[] = {
+      {dir / "new.png", ""},
+      {dir / "old.png", ""},
+      {dir / "link.png", "it is a symbolic link: name the file itself"},
+      {dir / "shots", "it is a folder"},
+      {dir / "pipe.png", "it is a pipe, not a regular file"},
+      {dir / "none/x.png", "there is no folder " + (dir / "none").string() + " to write it in"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.file.string();
+    const char* argv[] = {"skarnveil", "--screenshot", name.c_str()};
+    CommandLine::Result r = CommandLine::parse(3, argv);
+    if (c.error.empty()) {
+      EXPECT_FALSE(r.exitCode.has_value()) << name << ": " << r.error;
+      EXPECT_EQ(r.options.screenshot, name);
+    } else {
+      ASSERT_TRUE(r.exitCode.has_value()) << name;
+      EXPECT_NE(*r.exitCode, 0);
+      EXPECT_EQ(r.error.substr(0, r.error.find('\n')), "--screenshot: " + name + " cannot be written: " + c.error);
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 4);  // nothing written or taken away
 }
 
 TEST(CommandLine, TheReadmeShowsWhatHelpPrints) {

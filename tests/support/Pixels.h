@@ -7,11 +7,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/store/StoreFiles.h"
 
 namespace testsupport {
+
+// A picture written as a PNG file (a golden one, what a failed comparison drew), as the
+// program writes the files a user names; false when it is not.
+inline bool savePicture(const platform::bitmap::BitmapData& picture, const std::string& path) {
+  const std::vector<std::uint8_t> png = platform::bitmap::encodePNG(picture);
+  if (png.empty()) return false;
+  try {
+    platform::store::StoreFiles::writeNamed(path, std::string(png.begin(), png.end()));
+  } catch (const platform::store::StoreError&) {
+    return false;
+  }
+  return true;
+}
 
 // The largest difference of one channel between two ARGB pixels.
 inline int channelDiff(std::uint32_t a, std::uint32_t b) {
@@ -57,7 +72,7 @@ struct GoldenSlack {
 // frame is written as the picture first, which then wants reviewing by eye.
 inline ::testing::AssertionResult matchesGolden(const platform::bitmap::BitmapData& shot, const std::string& golden,
                                                 const GoldenSlack& slack = {}) {
-  if (updatingGolden()) platform::bitmap::savePNG(shot, golden);
+  if (updatingGolden()) savePicture(shot, golden);
   auto ref = platform::bitmap::loadPNG(golden);
   if (!ref)
     return ::testing::AssertionFailure() << "missing " << golden

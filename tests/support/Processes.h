@@ -1,11 +1,14 @@
 // What a test reads of other processes from /proc: their parent and whether they
 // still run, and a wait for a condition with a deadline (for a machine under load,
-// never a timing to hold).
+// never a timing to hold); and the start of a program that goes with the test.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +67,43 @@ inline bool waitUntil(const std::function<bool()>& condition,
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return true;
+}
+
+// Starts a program (looked up on PATH when its name has no slash) with exactly this
+// environment, its standard output and error going to the files (/dev/null for ""),
+// SIGTERM and SIGINT at their defaults and no signal blocked, as a shell's foreground
+// job has them. Descriptors without close-on-exec stay open in it. It is killed when
+// the thread that started it ends, however the test ends (a crash, a timeout's kill).
+// 0 when it could not start.
+inline pid_t startProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                          const std::string& out = "", const std::string& err = "") {
+  if (args.empty()) return 0;
+  // Everything the child needs is made before the fork: after it, only calls that are
+  // safe there.
+  std::vector<std::string> words = args, entries = env;
+  std::vector<char*> argv, envp;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  for (std::string& e : entries) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const std::string outPath = out.empty() ? "/dev/null" : out, errPath = err.empty() ? "/dev/null" : err;
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid < 0 ? 0 : pid;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);
+  const int o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) ::_exit(127);
+  if (o > 2) ::close(o);
+  if (e > 2) ::close(e);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::signal(SIGTERM, SIG_DFL);
+  ::signal(SIGINT, SIG_DFL);
+  ::execvpe(argv[0], argv.data(), envp.data());
+  ::_exit(127);
 }
 
 }  // namespace testsupport

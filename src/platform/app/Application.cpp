@@ -10,6 +10,7 @@
 #include "platform/Trace.h"
 #include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
+#include "platform/app/StopSignals.h"
 #include "runtime/Trace.h"
 
 namespace platform::app {
@@ -18,8 +19,8 @@ namespace {
 Application* gCurrent = nullptr;
 
 void showSdlBox(const std::string& title, const std::string& text) {
-  // The box is modal and nothing polls SDL's quit event meanwhile: a terminating
-  // signal must end the process as it would without SDL.
+  // The box is modal and the program is ending on an error: a terminating signal
+  // ends it as a signal does, at once, and not as a way out that gives 0.
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
   SDL_Window* parent = gCurrent && gCurrent->window() ? gCurrent->window()->sdlWindow() : nullptr;
@@ -32,8 +33,10 @@ Application::MessageBoxFn gMessageBox = showSdlBox;
 }  // namespace
 
 Application::Application() : devices_(std::make_unique<Devices>()) {
-  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    noDisplay_ = true;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
     video_ = true;
   } else {
@@ -119,9 +122,11 @@ void Application::frame() {
 }
 
 int Application::exec() {
+  const StopSignals::Loop loop;
   double next = static_cast<double>(getTimer());
   while (!quit_) {
     pollEvents();
+    if (StopSignals::asked()) quit(StopSignals::kExitCode);
     if (quit_) break;
     if (virtual_) {
       runFrame();
@@ -159,8 +164,6 @@ std::string Application::basePath() {
   SDL_free(path);
   return out;
 }
-
-void Application::exit(int code) { std::exit(code); }
 
 void Application::fatalError(const std::string& text) {
   showMessageBox("Error", text);

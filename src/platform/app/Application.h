@@ -33,9 +33,15 @@ class Application {
   // closed when it ends.
   Devices& devices() const { return *devices_; }
   bool videoAvailable() const { return video_; }
+  // Set when there was no display to open a window on, so video runs offscreen: the
+  // program runs, but nobody sees it.
+  bool noDisplay() const { return noDisplay_; }
 
   // Runs the loop until quit() or the window closes; returns the exit code.
   int exec();
+  // Asks the loop to stop once the frame under way has ended: the program then takes
+  // itself down in order. Ending the process from inside a frame would free what
+  // that frame still runs in.
   void quit(int exitCode = 0);
   bool quitting() const { return quit_; }
   // One pass of the loop without waiting: events, then a frame (the stage's
@@ -71,7 +77,6 @@ class Application {
   // when null (headless runs, tests). Set before anything can fail.
   using MessageBoxFn = void (*)(const std::string& title, const std::string& text);
   static void setMessageBox(MessageBoxFn show);
-  [[noreturn]] static void exit(int code);
   // An error that ends start-up: a message box titled "Error" with the text,
   // then the process ends with code -1.
   [[noreturn]] static void fatalError(const std::string& text);
@@ -87,6 +92,7 @@ class Application {
   std::unique_ptr<Window> window_;
   std::function<uint64_t()> clock_;
   bool video_ = false;
+  bool noDisplay_ = false;
   bool virtual_ = false;
   double virtualBase_ = 0;     // ms at the last change of frame rate
   int64_t virtualFrames_ = 0;  // frames since then

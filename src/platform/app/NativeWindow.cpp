@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <dlfcn.h>
 #include <epoxy/egl.h>
 
@@ -22,6 +23,7 @@ struct Xlib {
   int (*getWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                            unsigned long*, unsigned char**) = nullptr;
   int (*freeData)(void*) = nullptr;
+  XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
   bool ok = false;
 };
 
@@ -37,7 +39,9 @@ const Xlib& xlib() {
     get(l.internAtom, "XInternAtom");
     get(l.getWindowProperty, "XGetWindowProperty");
     get(l.freeData, "XFree");
-    l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData;
+    get(l.setErrorHandler, "XSetErrorHandler");
+    l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
+           l.setErrorHandler;
     return l;
   }();
   return x;
@@ -51,6 +55,26 @@ bool x11(SDL_Window* window, Display*& display, ::Window& xwindow) {
   display = info.info.x11.display;
   xwindow = info.info.x11.window;
   return display && xwindow;
+}
+
+// A request about a window that is gone fails with an error from the server; where
+// that is expected, it is a failed request and not the end of the program (Xlib's
+// default).
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+// The window a window's property names; 0 when it names none or cannot be read.
+::Window namedWindow(Display* d, ::Window of, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ::Window named = 0;
+  if (xlib().getWindowProperty(d, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && type == XA_WINDOW && format == 32 && count > 0)
+    named = *reinterpret_cast<const ::Window*>(data);
+  if (data) xlib().freeData(data);
+  return named;
 }
 
 bool offscreen() {
@@ -98,18 +122,18 @@ bool unmanaged(SDL_Window* window) {
   const Xlib& x = xlib();
   XWindowAttributes a;
   if (!x.getWindowAttributes(d, w, &a)) return false;
-  // A running window manager names itself on the root window.
+  // A running window manager names a window of its own on the root window, and
+  // that window names itself. One that ended leaves the root's entry behind,
+  // naming a window that is gone or another client's.
   Atom check = x.internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return true;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  bool found = x.getWindowProperty(d, a.root, check, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
-                                   &data) == Success &&
-               type != None && count > 0;
-  if (data) x.freeData(data);
-  return !found;
+  x.sync(d, False);
+  XErrorHandler previous = x.setErrorHandler(ignoreError);
+  const ::Window manager = namedWindow(d, a.root, check);
+  const bool running = manager != 0 && namedWindow(d, manager, check) == manager;
+  x.sync(d, False);
+  x.setErrorHandler(previous);
+  return !running;
 }
 
 void place(SDL_Window* window, int x, int y, int width, int height) {

@@ -15,8 +15,9 @@ bool surfaceSize(SDL_Window* window, int& width, int& height);
 // The size of the fixed buffer the offscreen driver drew into from the start;
 // false for any other driver. That buffer is all the "display" there is.
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
-// True for a window on an X server without a window manager: nobody acts on
-// full-screen or size requests, so the window has to place itself.
+// True for a window on an X server without a running window manager (none was
+// started, or the one that was has ended): nobody acts on full-screen or size
+// requests, so the window has to place itself.
 bool unmanaged(SDL_Window* window);
 // Moves and sizes the system window directly, and waits until the server did.
 void place(SDL_Window* window, int x, int y, int width, int height);

@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gl/Renderer.h"
+#include "platform/store/StoreFiles.h"
 
 namespace platform::app {
 
@@ -83,9 +86,13 @@ Window::Window(Application* app, const WindowAttributes& attrs)
         SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
         SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
         renderer_ = std::make_unique<gl::Renderer>();
-        if (!gl::Renderer::available()) renderer_.reset();
+        if (!gl::Renderer::available()) {
+          renderer_.reset();
+          noPicture_ = "the graphics driver cannot run the game's shaders";
+        }
       } else {
-        trace(2, std::string("No GL context: ") + SDL_GetError());
+        noPicture_ = std::string("no GL context (") + SDL_GetError() + ")";
+        trace(2, "No GL context: " + std::string(SDL_GetError()));
       }
       SDL_GetWindowSize(sdlWindow_, &width_, &height_);
       SDL_GetWindowPosition(sdlWindow_, &x_, &y_);
@@ -96,9 +103,13 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       realSize(width_, height_);
       stage_->resizeTo(width_, height_);
     } else {
-      trace(2, std::string("No window: ") + SDL_GetError());
+      noPicture_ = SDL_GetError();
+      trace(2, "No window: " + std::string(SDL_GetError()));
     }
+  } else if (wantGL) {
+    noPicture_ = "no video driver could start";
   }
+  if (wantGL && app_->noDisplay()) noPicture_ = "no display to show a window on (DISPLAY is not set)";
   if (!sdlWindow_) _fullscreen = attrs.fullscreen;
   if (_fullscreen) stage_->setDisplayStateFromWindow(StageDisplayState::FULL_SCREEN_INTERACTIVE);
   stage_->fullScreenWidth = static_cast<unsigned>(displayWidth());
@@ -200,12 +211,14 @@ void Window::resize(int w, int h) {
 }
 
 void Window::setFullscreen(bool on) {
-  bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
-  if (placeSelf && on && !_fullscreen) {
+  // Kept whether or not a window manager acts now: one may end later, and the
+  // window then goes back to this place itself.
+  if (sdlWindow_ && on && !_fullscreen) {
     SDL_GetWindowPosition(sdlWindow_, &windowedX_, &windowedY_);
     windowedW_ = width_;
     windowedH_ = height_;
   }
+  bool placeSelf = sdlWindow_ && native::unmanaged(sdlWindow_);
   if (sdlWindow_) {
     if (SDL_SetWindowFullscreen(sdlWindow_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       trace(2, std::string("Full screen switch failed: ") + SDL_GetError());
@@ -215,12 +228,10 @@ void Window::setFullscreen(bool on) {
   if (placeSelf) {
     // No window manager carries the request out: cover the display, or go
     // back to the windowed place and size.
-    SDL_Rect b{0, 0, 0, 0};
-    int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
-    SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
     if (on) {
-      native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+      coverDisplay();
     } else if (windowedW_ > 0 && windowedH_ > 0) {
+      const SDL_Rect b = displayBounds();
       int px = windowedX_ >= 0 ? windowedX_ : b.x + (b.w - windowedW_) / 2;
       int py = windowedY_ >= 0 ? windowedY_ : b.y + (b.h - windowedH_) / 2;
       native::place(sdlWindow_, px, py, windowedW_, windowedH_);
@@ -235,6 +246,37 @@ void Window::setFullscreen(bool on) {
     realSize(nw, nh);
     sizeChanged(nw, nh);
   }
+}
+
+SDL_Rect Window::displayBounds() const {
+  SDL_Rect b{0, 0, 0, 0};
+  int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
+  SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
+  return b;
+}
+
+void Window::coverDisplay() {
+  const SDL_Rect b = displayBounds();
+  native::place(sdlWindow_, b.x, b.y, b.w, b.h);
+}
+
+void Window::followRealSize() {
+  int w = width_, h = height_;
+  realSize(w, h);
+  // Full screen that nobody carries out is the window's own to keep, and it can
+  // be undone behind its back: a window manager that ends puts the window back
+  // to its windowed size on its way out. Each frame, a full-screen window with
+  // no manager that does not cover its display covers it again.
+  if (_fullscreen && !coversDisplay(w, h) && native::unmanaged(sdlWindow_)) {
+    coverDisplay();
+    realSize(w, h);
+  }
+  sizeChanged(w, h);
+}
+
+bool Window::coversDisplay(int w, int h) const {
+  const SDL_Rect b = displayBounds();
+  return b.w <= 0 || b.h <= 0 || (w == b.w && h == b.h);
 }
 
 void Window::applyStageDisplayState(StageDisplayState s) { setFullscreen(s != StageDisplayState::NORMAL); }
@@ -323,9 +365,7 @@ void Window::render() {
   if (!renderer_ || !sdlWindow_) return;
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
   // The stage follows the window's real size before each picture.
-  int w = width_, h = height_;
-  realSize(w, h);
-  sizeChanged(w, h);
+  followRealSize();
   int dw = 0, dh = 0;
   pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
@@ -343,9 +383,7 @@ namespace platform::app {
 
 void Window::renderToRead(int& dw, int& dh) {
   SDL_GL_MakeCurrent(sdlWindow_, static_cast<SDL_GLContext>(glContext_));
-  int w = width_, h = height_;
-  realSize(w, h);
-  sizeChanged(w, h);
+  followRealSize();
   pixelSize(dw, dh);
   renderer_->renderStage(*stage_, stage_->color, dw, dh);
 }
@@ -369,13 +407,28 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
 
 namespace platform::app {
 
-bool Window::saveScreenshot(const std::string& path) {
-  if (!renderer_ || !sdlWindow_) return false;
+bool Window::saveScreenshot(const std::string& path, std::string* error) {
+  if (!renderer_ || !sdlWindow_) {
+    if (error) *error = "there is no picture to take: the run has no GL renderer";
+    return false;
+  }
   int dw = 0, dh = 0;
   renderToRead(dw, dh);
-  const bool saved = renderer_->saveScreen(dw, dh, path);
+  const std::vector<uint8_t> png = renderer_->screenPNG(dw, dh);
   swapAfterRead();
-  return saved;
+  if (png.empty()) {
+    if (error) *error = "there is no picture to take: the window has no pixels";
+    return false;
+  }
+  // The path is the user's: written as a file the user names is, never through
+  // whatever else stands there.
+  try {
+    store::StoreFiles::writeNamed(path, std::string(png.begin(), png.end()));
+  } catch (const store::StoreError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform::app

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace platform::gl {
 class Renderer;
@@ -60,6 +61,9 @@ class Window {
   // "opengl" with a GL context; empty without one.
   std::string contextType() const;
   gl::Renderer* renderer() const { return renderer_.get(); }
+  // Why no picture of this window can be seen, for a run that wanted one; empty when
+  // it shows, and when no GL was asked for.
+  const std::string& noPicture() const { return noPicture_; }
 
   // The window's own record of its state; engines may put it back in line.
   bool _fullscreen = false;
@@ -89,8 +93,9 @@ class Window {
   // without a GL renderer.
   std::shared_ptr<bitmap::BitmapData> captureFrame();
   // The picture captureFrame gives, written as a PNG file without holding it
-  // whole; false when there is no picture or the file cannot be written.
-  bool saveScreenshot(const std::string& path);
+  // whole; false, with the reason in `error` when given, when there is no picture or
+  // the file cannot be written.
+  bool saveScreenshot(const std::string& path, std::string* error = nullptr);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 
  private:
@@ -105,6 +110,12 @@ class Window {
   // pixels; SDL's own record can differ after a full-screen switch.
   void realSize(int& w, int& h) const;
   void pixelSize(int& w, int& h) const;
+  // The stage takes the window's real size, once a frame; where no window
+  // manager runs, a window in full screen covers its display first.
+  void followRealSize();
+  bool coversDisplay(int w, int h) const;
+  SDL_Rect displayBounds() const;
+  void coverDisplay();
   void focusChanged(bool in);
 
   Application* app_;
@@ -114,6 +125,7 @@ class Window {
   SDL_Window* sdlWindow_ = nullptr;
   void* glContext_ = nullptr;
   std::unique_ptr<gl::Renderer> renderer_;
+  std::string noPicture_;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   double scale_ = 1;
   // Where the window goes back to on leaving full screen, when it has to

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonBounds.h"
 #include "platform/WholeFile.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Report.h"
@@ -121,49 +123,190 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& 
   }
 }
 
+namespace {
+
+[[noreturn]] void refuse(const std::string& why) { throw std::runtime_error(why); }
+
+// A listed asset as the manifest gives it.
+struct ListedAsset {
+  std::string id;
+  std::optional<std::string> path;
+  std::optional<std::string> type;
+  std::optional<std::uint64_t> size;
+  std::optional<std::uint32_t> crc32;
+};
+
+// What a manifest holds, handed over as it is read.
+struct ManifestParts {
+  std::string name = "default";
+  std::string rootPath = "..";
+  std::function<void()> clearAssets;
+  std::function<void(ListedAsset&&)> addAsset;
+  std::vector<std::string> folders;
+  std::map<std::string, bool> preload;
+};
+
+// Reads a manifest's text straight into its parts, with no tree of the whole text
+// between: what it holds beside the parts is one asset's fields and a depth count.
+// Keys it does not know are skipped, whatever they hold, to kMaxJsonDepth.
+class ManifestReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit ManifestReader(ManifestParts& parts) : parts_(parts) {}
+
+  bool null() override { return scalar("null"); }
+  bool boolean(bool) override { return scalar("true or false"); }
+  bool number_integer(number_integer_t) override { return scalar("a negative number"); }
+  bool number_unsigned(number_unsigned_t n) override {
+    if (depth_ == 3 && where_ == Where::Asset && (key_ == "size" || key_ == "crc32")) {
+      if (key_ == "size") asset_.size = n;
+      else if (n <= 0xFFFFFFFFu) asset_.crc32 = static_cast<std::uint32_t>(n);
+      else refuse("the \"crc32\" of an asset is past 32 bits");
+      return true;
+    }
+    return scalar("a number");
+  }
+  bool number_float(number_float_t, const string_t&) override { return scalar("a number with a fraction"); }
+  bool binary(binary_t&) override { return scalar("binary data"); }
+  bool string(string_t& text) override {
+    if (depth_ == 1 && key_ == "name") parts_.name = std::move(text);
+    else if (depth_ == 1 && key_ == "rootPath") parts_.rootPath = std::move(text);
+    else if (depth_ == 2 && where_ == Where::Folders) parts_.folders.push_back(std::move(text));
+    else if (depth_ == 2 && where_ == Where::Preload) parts_.preload[std::move(text)] = true;
+    else if (depth_ == 3 && where_ == Where::Asset && key_ == "id") asset_.id = std::move(text);
+    else if (depth_ == 3 && where_ == Where::Asset && key_ == "path") asset_.path = std::move(text);
+    else if (depth_ == 3 && where_ == Where::Asset && key_ == "type") asset_.type = std::move(text);
+    else return scalar("a text");
+    return true;
+  }
+
+  bool start_object(std::size_t) override {
+    open();
+    if (depth_ == 1) return true;
+    if (depth_ == 3 && where_ == Where::Assets) {
+      where_ = Where::Asset;
+      asset_ = ListedAsset{};
+      return true;
+    }
+    return container("a map");
+  }
+  bool end_object() override {
+    if (depth_ == 3 && where_ == Where::Asset) {
+      if (asset_.id.empty()) refuse("an asset of \"assets\" has no \"id\"");
+      parts_.addAsset(std::move(asset_));
+      where_ = Where::Assets;
+    } else if (depth_ == 1) {
+      where_ = Where::Top;
+    }
+    close();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    open();
+    if (depth_ == 2 && where_ == Where::Top) {
+      if (key_ == "assets") {
+        where_ = Where::Assets;
+        parts_.clearAssets();  // a key given twice counts as its last
+      } else if (key_ == "folders") {
+        where_ = Where::Folders;
+        parts_.folders.clear();
+      } else if (key_ == "preload") {
+        where_ = Where::Preload;
+        parts_.preload.clear();
+      }
+      if (where_ != Where::Top) return true;
+    }
+    return container("a list");
+  }
+  bool end_array() override {
+    if (depth_ == 2 && where_ != Where::Top) where_ = Where::Top;
+    close();
+    return true;
+  }
+  bool key(string_t& name) override {
+    if (depth_ <= 3) key_ = std::move(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override { refuse(e.what()); }
+
+ private:
+  // Where the value being read stands: its depth (1 for the top map's) and this.
+  enum class Where { Top, Assets, Asset, Folders, Preload };
+
+  void open() {
+    if (++depth_ > kMaxJsonDepth) refuse("the manifest nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  }
+  void close() { --depth_; }
+  // A value in a place the manifest gives none of its parts: skipped, unless it stands
+  // where a part must be.
+  bool scalar(const char* kind) {
+    if (depth_ == 0) refuse("the manifest is not a JSON object");
+    misplaced(kind);
+    return true;
+  }
+  bool container(const char* kind) {
+    if (depth_ == 1) refuse("the manifest is not a JSON object");
+    --depth_;
+    misplaced(kind);
+    ++depth_;
+    return true;
+  }
+  void misplaced(const char* kind) const {
+    const auto in = [&](const char* part) { return "\"" + std::string(part) + "\" holds " + kind; };
+    if (depth_ == 1 && (key_ == "name" || key_ == "rootPath")) refuse(in(key_.c_str()) + ", not a text");
+    if (depth_ == 1 && (key_ == "assets" || key_ == "folders" || key_ == "preload"))
+      refuse(in(key_.c_str()) + ", not a list");
+    if (depth_ == 2 && where_ == Where::Assets) refuse(in("assets") + " in place of an asset");
+    if (depth_ == 2 && where_ == Where::Folders) refuse(in("folders") + " in place of a folder");
+    if (depth_ == 2 && where_ == Where::Preload) refuse(in("preload") + " in place of an asset id");
+    if (depth_ == 3 && where_ == Where::Asset && (key_ == "id" || key_ == "path" || key_ == "type"))
+      refuse("the \"" + key_ + "\" of an asset is " + kind + ", not a text");
+    if (depth_ == 3 && where_ == Where::Asset && (key_ == "size" || key_ == "crc32"))
+      refuse("the \"" + key_ + "\" of an asset is " + kind + ", not a whole number from 0");
+  }
+
+  ManifestParts& parts_;
+  int depth_ = 0;  // of the lists and maps open
+  Where where_ = Where::Top;
+  std::string key_;  // the last key at depth 1 to 3
+  ListedAsset asset_;
+};
+
+}  // namespace
+
 std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestText(std::string_view json, const fs::path& manifestDir) {
-  nlohmann::json doc = nlohmann::json::parse(json);  // throws on malformed text
-  if (!doc.is_object()) throw std::runtime_error("the manifest is not a JSON object");
   auto lib = std::make_shared<AssetLibrary>();
-  lib->name_ = doc.value("name", std::string("default"));
-  std::string rootPath = doc.value("rootPath", std::string(".."));
+  ManifestParts parts;
+  parts.clearAssets = [&] { lib->entries_.clear(); };
+  parts.addAsset = [&](ListedAsset&& a) {
+    Entry e;
+    e.path = a.path ? std::move(*a.path) : a.id;
+    if (!a.type) e.type = assetTypeOfPath(a.id);
+    else if (std::optional<AssetType> t = typeFromName(*a.type)) e.type = *t;
+    else throw std::runtime_error("asset \"" + a.id + "\" has an unknown type");
+    if (a.size && a.crc32) e.sums = FileSums{*a.size, *a.crc32};
+    lib->entries_[std::move(a.id)] = std::move(e);
+  };
+  ManifestReader reader(parts);
+  nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
+  lib->name_ = std::move(parts.name);
   std::error_code ec;
   fs::path base = manifestDir.empty() ? fs::path(".") : manifestDir;
-  lib->root_ = fs::canonical(base / rootPath, ec);
-  if (ec) throw std::runtime_error("asset folder not found: " + (base / rootPath).string());
+  lib->root_ = fs::canonical(base / parts.rootPath, ec);
+  if (ec) throw std::runtime_error("asset folder not found: " + (base / parts.rootPath).string());
 
   FolderConfinement inside(lib->root_);
-  if (doc.contains("assets")) {
-    for (const auto& a : doc.at("assets")) {
-      std::string id = a.at("id").get<std::string>();
-      Entry e;
-      e.path = a.value("path", id);
-      std::string why;
-      if (!inside.resolve(id, &why) || (e.path != id && !inside.resolve(e.path, &why)))
-        throw std::runtime_error("asset \"" + id + "\" refused: " + why);
-      if (a.contains("type")) {
-        auto t = typeFromName(a.at("type").get<std::string>());
-        if (!t) throw std::runtime_error("asset \"" + id + "\" has an unknown type");
-        e.type = *t;
-      } else {
-        e.type = assetTypeOfPath(id);
-      }
-      if (a.contains("size") && a.contains("crc32"))
-        e.sums = FileSums{a.at("size").get<std::uint64_t>(), a.at("crc32").get<std::uint32_t>()};
-      lib->entries_[id] = std::move(e);
-    }
+  for (const auto& [id, e] : lib->entries_) {
+    std::string why;
+    if (!inside.resolve(id, &why) || (e.path != id && !inside.resolve(e.path, &why)))
+      throw std::runtime_error("asset \"" + id + "\" refused: " + why);
   }
-  if (doc.contains("folders")) {
-    for (const auto& f : doc.at("folders")) {
-      std::string folder = f.get<std::string>();
-      std::string why;
-      if (!folder.empty() && folder != "." && !inside.resolve(folder, &why))
-        throw std::runtime_error("asset folder \"" + folder + "\" refused: " + why);
-      lib->folders_.push_back(folder == "." ? std::string() : folderKey(folder));
-    }
+  for (const std::string& folder : parts.folders) {
+    std::string why;
+    if (!folder.empty() && folder != "." && !inside.resolve(folder, &why))
+      throw std::runtime_error("asset folder \"" + folder + "\" refused: " + why);
+    lib->folders_.push_back(folder == "." ? std::string() : folderKey(folder));
   }
-  if (doc.contains("preload"))
-    for (const auto& p : doc.at("preload")) lib->preload[p.get<std::string>()] = true;
+  lib->preload = std::move(parts.preload);
   return lib;
 }
 
@@ -236,11 +379,12 @@ std::optional<std::string> AssetLibrary::listedPath(std::string_view id) const {
   return e->path;
 }
 
-std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
+std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id, std::string* unread) const {
   if (auto m = memory_.find(id); m != memory_.end()) return m->second.bytes;
   auto p = getPath(id);
   if (!p) {
     tellIfMissing(id);
+    if (unread) *unread = find(id) ? "cannot be read: it is missing" : "is not one of the game's files";
     return std::nullopt;
   }
   // The length first, from the file's size: a file longer than shipped, or past the
@@ -249,39 +393,36 @@ std::optional<std::vector<uint8_t>> AssetLibrary::getBytes(std::string_view id) 
   WholeFileFault fault;
   auto bytes = readWholeFile(*p, sums ? std::min(sums->size, kMaxFileBytes) : kMaxFileBytes, &fault);
   if (!bytes) {
-    tellUnread(*p, sums, fault);
+    const std::string why = unreadFault(sums, fault);
+    tellFileOnce(*p, "Game file " + shown(*p) + " " + why);
+    if (unread) *unread = why;
     return std::nullopt;
   }
   if (sums)
-    if (std::string wrong = sums->mismatch(*bytes); !wrong.empty())
-      tellOnce("Game file " + shown(*p) + " is damaged (" + wrong + "); the game may look or sound wrong");
+    if (std::string wrong = sums->mismatch(*bytes); !wrong.empty()) tellDamagedFile(*p, wrong);
   return bytes;
 }
 
 void AssetLibrary::tellIfMissing(std::string_view id) const {
   // A file the manifest lists that is not there is one of the game's that cannot be read.
   if (auto e = entries_.find(id); e != entries_.end() && !memory_.count(id))
-    if (resolveInsideFolder(root_, e->second.path, nullptr))
-      tellOnce("Game file " + shown(root_ / e->second.path) + " cannot be read: it is missing");
+    if (auto p = resolveInsideFolder(root_, e->second.path, nullptr))
+      tellFileOnce(*p, "Game file " + shown(root_ / e->second.path) + " cannot be read: it is missing");
 }
 
-void AssetLibrary::tellUnread(const fs::path& file, const std::optional<FileSums>& sums,
-                              const WholeFileFault& fault) const {
+std::string AssetLibrary::unreadFault(const std::optional<FileSums>& sums, const WholeFileFault& fault) {
   switch (fault.kind) {
     case WholeFileFault::Kind::None:
-    case WholeFileFault::Kind::Missing: tellOnce("Game file " + shown(file) + " cannot be read: it is missing"); return;
+    case WholeFileFault::Kind::Missing: return "cannot be read: it is missing";
     case WholeFileFault::Kind::TooLarge:
       if (sums && fault.size != sums->size)
-        tellOnce("Game file " + shown(file) + " is damaged (it holds " + std::to_string(fault.size) +
-                 " bytes, not the " + std::to_string(sums->size) + " shipped); it is not read");
-      else
-        tellOnce("Game file " + shown(file) + " is not read: it holds " + std::to_string(fault.size) +
-                 " bytes, more than the " + std::to_string(kMaxFileBytes >> 20) + " MiB a file of the game may hold");
-      return;
-    case WholeFileFault::Kind::Unreadable:
-      tellOnce("Game file " + shown(file) + " cannot be read: " + fault.why);
-      return;
+        return "is damaged (it holds " + std::to_string(fault.size) + " bytes, not the " + std::to_string(sums->size) +
+               " shipped); it is not read";
+      return "is not read: it holds " + std::to_string(fault.size) + " bytes, more than the " +
+             std::to_string(kMaxFileBytes >> 20) + " MiB a file of the game may hold";
+    case WholeFileFault::Kind::Unreadable: return "cannot be read: " + fault.why;
   }
+  return "cannot be read";
 }
 
 std::optional<FileSums> AssetLibrary::sumsOf(std::string_view id) const {
@@ -308,8 +449,23 @@ void AssetLibrary::verify(std::string_view id) const {
     wrong = "it holds " + std::to_string(size) + " bytes, not the " + std::to_string(sums->size) + " shipped";
   else if (!digest) wrong = "it cannot be read";
   else if (digest->size != sums->size || digest->crc32 != sums->crc32) wrong = "its bytes are not those shipped";
-  if (!wrong.empty())
-    tellOnce("Game file " + shown(*p) + " is damaged (" + wrong + "); the game may look or sound wrong");
+  if (!wrong.empty()) tellDamagedFile(*p, wrong);
+}
+
+void AssetLibrary::tellDamaged(std::string_view id, const std::string& why) const {
+  // One held in memory is named by its id.
+  if (memory_.count(id)) return tellDamagedFile(fs::path(id), why);
+  auto e = find(id);
+  std::optional<fs::path> p = e ? resolveInsideFolder(root_, e->path, nullptr) : std::nullopt;
+  tellDamagedFile(p ? *p : root_ / std::string(id), why);
+}
+
+void AssetLibrary::tellDamagedFile(const fs::path& file, const std::string& why) const {
+  tellFileOnce(file, "Game file " + shown(file) + " is damaged (" + why + "); the game may look or sound wrong");
+}
+
+void AssetLibrary::tellFileOnce(const fs::path& file, const std::string& text) const {
+  if (toldFiles_.insert(file.string()).second) tellOnce(text);
 }
 
 void AssetLibrary::tellOnce(const std::string& text) const {

@@ -47,7 +47,10 @@ class AssetLibrary {
  public:
   // Reads a manifest; throws std::runtime_error naming the file when it is missing or malformed.
   static std::shared_ptr<AssetLibrary> fromManifestFile(const std::string& manifestPath);
-  // Parses manifest text; `manifestDir` is the folder "rootPath" is relative to.
+  // Parses manifest text; `manifestDir` is the folder "rootPath" is relative to. It is
+  // read straight into the library, keys it does not know skipped, so that on any text
+  // it holds at most kJsonHeapPerByte bytes of the heap per byte; lists and maps nested
+  // past kMaxJsonDepth are refused.
   static std::shared_ptr<AssetLibrary> fromManifestText(std::string_view json,
                                                         const std::filesystem::path& manifestDir);
   // Every file below `root` is an asset, its id the path relative to `root`.
@@ -61,7 +64,9 @@ class AssetLibrary {
   bool exists(std::string_view id, AssetType type = AssetType::Any) const;
   // The file of the asset, or null when it has none; a refused id is reported, once.
   std::optional<std::filesystem::path> getPath(std::string_view id) const;
-  std::optional<std::vector<uint8_t>> getBytes(std::string_view id) const;
+  // No bytes for a file that cannot be read, with what is wrong said after its name
+  // in `unread` when given ("is not read: it holds ..."); told once all the same.
+  std::optional<std::vector<uint8_t>> getBytes(std::string_view id, std::string* unread = nullptr) const;
   // The path in the folder the id's file is listed at, as the manifest or folder gives
   // it, not yet confined; null for an unknown id or one held in memory. Says nothing.
   std::optional<std::string> listedPath(std::string_view id) const;
@@ -72,6 +77,10 @@ class AssetLibrary {
   // rather than read by getBytes), its length first; tells once when it is damaged,
   // missing or cannot be read.
   void verify(std::string_view id) const;
+  // Tells once, as a file not as shipped is told, that the file of the id is damaged,
+  // with `why` (its bytes are not a picture, say): for the readers that find out. A
+  // file is told once of all that may be wrong with it.
+  void tellDamaged(std::string_view id, const std::string& why) const;
   AssetType typeOf(std::string_view id) const;
   // Ids of the listed assets of a type, sorted.
   std::vector<std::string> list(AssetType type = AssetType::Any) const;
@@ -100,11 +109,13 @@ class AssetLibrary {
   std::optional<Entry> find(std::string_view id) const;
   // Tells, once a run for each text, that a file of the game is damaged or unreadable.
   void tellOnce(const std::string& text) const;
+  // The same, once for the file whatever the text.
+  void tellFileOnce(const std::filesystem::path& file, const std::string& text) const;
+  void tellDamagedFile(const std::filesystem::path& file, const std::string& why) const;
   // Tells that a listed file is missing, when it is listed.
   void tellIfMissing(std::string_view id) const;
-  // Tells why a file was not read.
-  void tellUnread(const std::filesystem::path& file, const std::optional<FileSums>& sums,
-                  const WholeFileFault& fault) const;
+  // Why a file was not read, said after its name.
+  static std::string unreadFault(const std::optional<FileSums>& sums, const WholeFileFault& fault);
   // Reports a refused id once a run: a script may ask for it every frame.
   void reportOnce(const std::string& text) const;
 
@@ -118,6 +129,7 @@ class AssetLibrary {
   };
   std::map<std::string, MemoryFile, std::less<>> memory_;
   mutable std::set<std::string, std::less<>> told_;
+  mutable std::set<std::string, std::less<>> toldFiles_;
 };
 
 }  // namespace platform

@@ -71,6 +71,7 @@ std::optional<fs::path> FolderConfinement::resolve(std::string_view relative, st
     const std::string parent(relative.substr(0, slash));
     auto it = folders_.find(parent);
     if (it == folders_.end()) {
+      if (folders_.size() >= kMaxFolders) folders_.clear();
       Folder f;
       f.resolved = resolveInsideFolder(root_, parent, &f.error);
       it = folders_.emplace(parent, std::move(f)).first;

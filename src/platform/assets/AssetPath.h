@@ -27,6 +27,10 @@ class FolderConfinement {
   explicit FolderConfinement(std::filesystem::path root) : root_(std::move(root)) {}
   std::optional<std::filesystem::path> resolve(std::string_view relative, std::string* error = nullptr);
 
+  // The folders it keeps resolved at most (the game's manifest names a few dozen): past
+  // them it starts afresh, so that a manifest of a million folders costs time, not memory.
+  static constexpr std::size_t kMaxFolders = 1024;
+
  private:
   struct Folder {
     std::optional<std::filesystem::path> resolved;

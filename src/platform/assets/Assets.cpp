@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/assets/AheadDecoder.h"
+#include "platform/assets/AssetPath.h"
 #include "platform/assets/Report.h"
 #include "platform/audio/Sound.h"
 #include "platform/bitmap/PNG.h"
@@ -112,10 +113,19 @@ std::optional<std::string> Assets::getPath(std::string_view id) {
   return p->string();
 }
 
-std::optional<std::vector<uint8_t>> Assets::getBytes(std::string_view id) {
+std::optional<std::vector<uint8_t>> Assets::getBytes(std::string_view id, std::string* unread) {
   auto [lib, path] = split(id);
-  if (!lib) return std::nullopt;
-  return lib->getBytes(path);
+  if (!lib) {
+    if (unread) *unread = "is in no library of the game";
+    return std::nullopt;
+  }
+  return lib->getBytes(path, unread);
+}
+
+void Assets::tellDamaged(std::string_view id, const std::string& why) {
+  auto [lib, path] = split(id);
+  if (lib) lib->tellDamaged(path, why);
+  else report(ReportLevel::Error, "Game file " + printableName(id) + " is damaged (" + why + ")");
 }
 
 std::optional<std::string> Assets::getText(std::string_view id) {
@@ -148,7 +158,7 @@ std::shared_ptr<bitmap::BitmapData> Assets::getBitmapData(std::string_view id, b
     std::string why;
     image = bitmap::decodePNG(bytes->data(), bytes->size(), &why);
     if (!image) {
-      report(ReportLevel::Error, "Could not decode image \"" + std::string(id) + "\": " + why);
+      tellDamaged(id, "it cannot be read as a picture: " + why);
       return nullptr;
     }
     image->keepSource(std::move(*bytes));
@@ -202,7 +212,7 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id, bool useCache) {
   std::string why;
   auto buffer = AudioBuffer::fromBytes(*bytes, &why);
   if (!buffer) {
-    report(ReportLevel::Error, "Could not decode sound \"" + std::string(id) + "\": " + why);
+    tellDamaged(id, "it cannot be read as a sound: " + why);
     return nullptr;
   }
   auto sound = Sound::fromAudioBuffer(std::move(buffer));
@@ -220,7 +230,7 @@ std::shared_ptr<Sound> Assets::getMusic(std::string_view id) {
   }
   auto file = VorbisFile::fromFile(*path);
   if (!file) {
-    report(ReportLevel::Error, "Could not open Ogg Vorbis file \"" + std::string(id) + "\"");
+    tellDamaged(id, "it cannot be read as Ogg Vorbis music");
     return nullptr;
   }
   return Sound::fromAudioBuffer(AudioBuffer::fromVorbisFile(std::move(file)));

@@ -36,10 +36,17 @@ class Assets {
   static bool exists(std::string_view id, AssetType type = AssetType::Any);
   // The asset's file path, or null.
   static std::optional<std::string> getPath(std::string_view id);
-  static std::optional<std::vector<uint8_t>> getBytes(std::string_view id);
+  // No bytes for a file that cannot be read, with what is wrong said after its name in
+  // `unread` when given (AssetLibrary::getBytes).
+  static std::optional<std::vector<uint8_t>> getBytes(std::string_view id, std::string* unread = nullptr);
   static std::optional<std::string> getText(std::string_view id);
+  // A reader found the file of the id not to be what it holds (a picture that is not
+  // one, a scene's tiles that do not fit the scene): told once, naming the file, as a
+  // file not as shipped is (AssetLibrary::tellDamaged).
+  static void tellDamaged(std::string_view id, const std::string& why);
   // A PNG image asset decoded to a new bitmap, or the cached one; null
-  // (reported) for a missing or unreadable image, and for one that would take the
+  // (reported) for a missing or unreadable image (one that does not decode told
+  // once as damaged), and for one that would take the
   // pictures decoded since the scene began past bitmap::kMaxScenePixels (told once).
   static std::shared_ptr<bitmap::BitmapData> getBitmapData(std::string_view id, bool useCache = true);
   // A scene begins to load: the pictures decoded before count no more.
@@ -61,9 +68,11 @@ class Assets {
   // Waits until every image asked for ahead is decoded; the number decoded or failed
   // and not yet taken.
   static std::size_t settleDecodedAhead();
-  // A sound decoded whole; null (reported) for a missing or unreadable one.
+  // A sound decoded whole; null (reported) for a missing or unreadable one, one that
+  // does not decode told once as damaged.
   static std::shared_ptr<Sound> getSound(std::string_view id, bool useCache = true);
-  // A sound decoded while it plays (Ogg Vorbis only); null when missing or unreadable.
+  // A sound decoded while it plays (Ogg Vorbis only); null when missing or unreadable,
+  // one that does not open told once as damaged.
   static std::shared_ptr<Sound> getMusic(std::string_view id);
 
   // Built-in named texts (the program's embedded resources such as

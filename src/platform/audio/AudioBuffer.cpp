@@ -260,7 +260,10 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& 
       return nullptr;
     }
     auto decoder = file->openDecoder();
-    if (!decoder) return nullptr;
+    if (!decoder) {
+      if (error) *error = "bad Ogg Vorbis data";
+      return nullptr;
+    }
     // The length in the header is only a claim: memory grows with what decodes.
     const int ch = file->channels();
     std::vector<float> pcm, block(static_cast<size_t>(4096) * static_cast<size_t>(ch));
@@ -273,6 +276,10 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromBytes(const std::vector<uint8_t>& 
       at += got;
     }
     return fromSamples(std::move(pcm), ch, file->sampleRate());
+  }
+  if (bytes.size() < 4 || std::memcmp(bytes.data(), "RIFF", 4) != 0) {
+    if (error) *error = "neither Ogg Vorbis nor WAV data";
+    return nullptr;
   }
   std::vector<float> pcm;
   int channels = 0, rate = 0;

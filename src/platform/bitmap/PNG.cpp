@@ -5,7 +5,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "platform/Trace.h"
@@ -208,27 +207,6 @@ std::vector<uint8_t> encodePNG(const BitmapData& bitmap) {
   return encodePNG(w, h, bitmap.transparent(), [px, w](int y, uint32_t* out) {
     std::memcpy(out, px + static_cast<size_t>(y) * w, static_cast<size_t>(w) * sizeof(uint32_t));
   });
-}
-
-namespace {
-// The bytes to the path through a temporary file beside it.
-bool writeWhole(const std::vector<uint8_t>& bytes, const std::string& path) {
-  if (bytes.empty()) return false;
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  return std::rename(tmp.c_str(), path.c_str()) == 0;
-}
-}  // namespace
-
-bool savePNG(const BitmapData& bitmap, const std::string& path) { return writeWhole(encodePNG(bitmap), path); }
-
-bool savePNG(int width, int height, bool transparent, const PNGRows& rows, const std::string& path) {
-  return writeWhole(encodePNG(width, height, transparent, rows), path);
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadFromFile(const std::string& path) { return loadPNG(path); }

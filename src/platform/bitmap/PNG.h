@@ -29,13 +29,12 @@ std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::str
 // Reads and decodes a PNG file; a failure is reported with the file's path.
 std::shared_ptr<BitmapData> loadPNG(const std::string& path);
 // 8-bit RGBA PNG of the bitmap (RGB when it is not transparent).
+// Files are written by the store's one writer (store::StoreFiles::writeNamed).
 std::vector<uint8_t> encodePNG(const BitmapData& bitmap);
-bool savePNG(const BitmapData& bitmap, const std::string& path);
 // A picture handed over a row at a time, top row first: fills `out` with the
 // `width` straight ARGB pixels of row y.
 using PNGRows = std::function<void(int y, uint32_t* out)>;
 // The same PNG of a picture given row by row, so it is never held whole.
 std::vector<uint8_t> encodePNG(int width, int height, bool transparent, const PNGRows& rows);
-bool savePNG(int width, int height, bool transparent, const PNGRows& rows, const std::string& path);
 
 }  // namespace platform::bitmap

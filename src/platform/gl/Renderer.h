@@ -54,9 +54,9 @@ class Renderer {
   bool drawIntoBitmap(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads);
   // Straight ARGB copy of the default framebuffer (top row first).
   std::shared_ptr<bitmap::BitmapData> readScreen(int width, int height) const;
-  // That copy written as a PNG file, read and encoded a band of rows at a time;
-  // false when the file cannot be written.
-  bool saveScreen(int width, int height, const std::string& path) const;
+  // That copy as a PNG, read and encoded a band of rows at a time, so that the
+  // picture is never held whole; empty for a screen without pixels.
+  std::vector<uint8_t> screenPNG(int width, int height) const;
 
   // Makes sure the bitmap's texture exists and is current; returns it.
   unsigned int textureFor(const bitmap::BitmapData& bd);

@@ -1,5 +1,5 @@
-// The renderer's read-back of the screen: as a picture, or written as a PNG file a
-// band of rows at a time.
+// The renderer's read-back of the screen: as a picture, or encoded as a PNG a band
+// of rows at a time.
 #include "platform/gl/Renderer.h"
 
 #include <epoxy/gl.h>
@@ -38,8 +38,8 @@ std::shared_ptr<bitmap::BitmapData> Renderer::readScreen(int width, int height) 
   return bd;
 }
 
-bool Renderer::saveScreen(int width, int height, const std::string& path) const {
-  if (width <= 0 || height <= 0) return false;
+std::vector<uint8_t> Renderer::screenPNG(int width, int height) const {
+  if (width <= 0 || height <= 0) return {};
   GLint prev = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -47,20 +47,17 @@ bool Renderer::saveScreen(int width, int height, const std::string& path) const 
   constexpr int kBandRows = 32;
   std::vector<uint32_t> band(static_cast<size_t>(width) * kBandRows);
   int bandTop = 0, bandRows = 0;
-  const bool saved = bitmap::savePNG(
-      width, height, true,
-      [&](int y, uint32_t* out) {
-        if (y >= bandTop + bandRows) {
-          bandTop = y;
-          bandRows = std::min(kBandRows, height - y);
-          readRowsUpright(width, height, bandTop, bandRows, band.data());
-        }
-        const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
-        std::copy(row, row + width, out);
-      },
-      path);
+  std::vector<uint8_t> png = bitmap::encodePNG(width, height, true, [&](int y, uint32_t* out) {
+    if (y >= bandTop + bandRows) {
+      bandTop = y;
+      bandRows = std::min(kBandRows, height - y);
+      readRowsUpright(width, height, bandTop, bandRows, band.data());
+    }
+    const uint32_t* row = band.data() + static_cast<size_t>(y - bandTop) * width;
+    std::copy(row, row + width, out);
+  });
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prev));
-  return saved;
+  return png;
 }
 
 }  // namespace platform::gl

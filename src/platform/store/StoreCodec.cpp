@@ -516,7 +516,11 @@ class Builder {
       colon();
       if (!key) {
         skip();
-        drop("a key that is not valid UTF-8, with its value");
+        // What is wrong with it, said of a key: "a key with a control character".
+        const std::string_view why = why_, text = "a text";
+        const std::string fault =
+            why.starts_with(text) ? std::string(why.substr(text.size())) : ": " + std::string(why);
+        drop("a key" + fault + ", with its value");
       } else if (*key == kFloatTag) {
         special = specialNumber();
       } else if ((*key)[0] == '$' && (key->size() < 2 || (*key)[1] != '$')) {

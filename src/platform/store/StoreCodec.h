@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/JsonBounds.h"
 #include "runtime/Dynamic.h"
 
 namespace platform::store {
@@ -54,7 +55,7 @@ class StoreCodec {
   // The length of the data's text without spaces.
   static std::size_t compactLength(const runtime::Map& data);
 
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = kMaxJsonDepth;
   // A save of the game holds a few kilobytes; a 100,000-key one about 2.5 MB. Past
   // this, a file is taken for damage rather than decoded.
   static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
@@ -65,7 +66,7 @@ class StoreCodec {
   static constexpr std::size_t kRoomToGrow = std::size_t{1} << 20;
   // Decoding builds every list and map at its size, so that it holds at most this many
   // bytes of the heap per byte of text (the text itself not counted), on any text.
-  static constexpr std::size_t kHeapPerByte = 32;
+  static constexpr std::size_t kHeapPerByte = kJsonHeapPerByte;
   // The game's load of a save, end to end (the read, the decode, the values handed to
   // the game, its check, the first save after), holds at most this many bytes of the
   // heap per byte of the save beside what it holds without one: the decode's own, the

@@ -208,13 +208,40 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
   return r;
 }
 
-void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
+namespace {
+
+// What stands at a path a user named, when it is not a regular file; nothing for a
+// regular file or none at all. Never followed.
+std::optional<std::string> notAFile(const fs::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return errno == ENOTDIR ? std::string("a part of its folder is not a folder") : errnoText(errno);
+  }
+  if (S_ISREG(st.st_mode)) return std::nullopt;
+  if (S_ISLNK(st.st_mode)) return std::string("it is a symbolic link: name the file itself");
+  if (S_ISDIR(st.st_mode)) return std::string("it is a folder");
+  if (S_ISFIFO(st.st_mode)) return std::string("it is a pipe, not a regular file");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string("it is a device, not a regular file");
+  return std::string("it is not a regular file");
+}
+
+// A save (`named` false) or a file the user named: a temporary file of a new name
+// beside the target, synced, then renamed over it.
+void writeThroughTemporary(const fs::path& file, const std::string& bytes, bool named) {
   const fs::path folder = file.parent_path();
-  refuseLinkedFolders(file);
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
-  refuseLinkedFolders(file);  // nothing made a link of it meanwhile
+  struct stat target {};
+  bool replacing = false;
+  if (named) {
+    if (std::optional<std::string> why = StoreFiles::whyNotWritable(file)) throw StoreError(*why);
+    replacing = ::lstat(file.c_str(), &target) == 0;
+  } else {
+    refuseLinkedFolders(file);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
+    refuseLinkedFolders(file);  // nothing made a link of it meanwhile
+  }
 
   // Made afresh under a new name: whatever stands at a name tried (a leftover, a
   // folder, a link) is never opened, followed or written through.
@@ -232,6 +259,8 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
     ::unlink(temp.c_str());
     throw StoreError(what + " " + temp.string() + ": " + errnoText(err));
   };
+  // A file the user had kept to themselves stays so.
+  if (replacing && ::fchmod(fd, target.st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -246,17 +275,44 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
   fd = -1;
   if (closed != 0) fail("cannot close", errno);
 
-  if (beforeRename) {
+  if (StoreFiles::beforeRename) {
     try {
-      beforeRename(temp);
+      StoreFiles::beforeRename(temp);
     } catch (...) {
       ::unlink(temp.c_str());
       throw;
     }
   }
+  if (named)
+    if (std::optional<std::string> why = notAFile(file)) {  // it changed while the file was written
+      ::unlink(temp.c_str());
+      throw StoreError(*why);
+    }
   if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot rename", errno);
-  syncFolder(folder);
-  clearLeftovers(file);
+  syncFolder(folder.empty() ? fs::path(".") : folder);
+  if (!named) clearLeftovers(file);
+}
+
+}  // namespace
+
+void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
+  writeThroughTemporary(file, bytes, false);
+}
+
+void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) {
+  writeThroughTemporary(file, bytes, true);
+}
+
+std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
+  if (file.empty()) return std::string("an empty name names no file");
+  if (!file.has_filename()) return std::string("it names a folder, not a file");
+  if (std::optional<std::string> why = notAFile(file)) return why;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return "there is no folder " + folder.string() + " to write it in";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder cannot be written: " + errnoText(errno);
+  return std::nullopt;
 }
 
 std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {

@@ -64,6 +64,16 @@ class StoreFiles {
   // file left behind (a process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
+  // A file the user named (a screenshot), written as writeAtomic writes a save but
+  // into a folder that is there already, and only in place of nothing or of a regular
+  // file: never over a link, a folder, a device or a pipe, which stay as they are. A
+  // file it replaces keeps its permissions. Throws StoreError with whyNotWritable's text.
+  static void writeNamed(const std::filesystem::path& file, const std::string& bytes);
+  // Why writeNamed would refuse the file (an empty name, a folder that is not there,
+  // something in its place that is not a regular file), or nothing: checked before
+  // the work whose result it is to hold.
+  static std::optional<std::string> whyNotWritable(const std::filesystem::path& file);
+
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
   // new path, or nothing when it could not be moved.
   static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "scripts/pack/TextDatabase.h"
 
 #include "platform/assets/Assets.h"
+#include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/utils/Log.h"
@@ -15,6 +16,35 @@ constexpr std::string_view FROM_ATTRIBUTE = "Value:";
 constexpr const char* EVENT = "_customEvent_TextFromFile";
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Where a file's bytes stop being text (UTF-8 without control bytes but tabs and line
+// ends), or nothing: a picture in a text file's place reads as lines of nothing.
+std::optional<std::string> notText(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = p[i];
+    if (c < 0x20 && (c < 9 || c > 13)) {
+      static const char* hex = "0123456789ABCDEF";
+      return "byte " + std::to_string(i + 1) + " is the control byte 0x" + hex[c >> 4] + hex[c & 15];
+    }
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = runtime::utf8SequenceLength(p + i, text.size() - i);
+    if (n == 0) return "byte " + std::to_string(i + 1) + " is not UTF-8";
+    i += n;
+  }
+  return std::nullopt;
+}
+
+// A data file's text; one that is not text is told, as a damaged file is, and read
+// all the same.
+std::string dataText(const std::string& id) {
+  std::string text = platform::Assets::getText(id).value_or(std::string());
+  if (std::optional<std::string> why = notText(text)) platform::Assets::tellDamaged(id, "it is not text: " + *why);
+  return text;
+}
 
 // Stage 1: the name in use after "Value:", and the file read into the database once.
 void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script& owner) {
@@ -40,7 +70,7 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
   }
   if (!f.database) f.database = newMap();
   f.dummyMap = newMap();
-  readTextDatabase(platform::Assets::getText(*id).value_or(std::string()), *f.dummyMap);
+  readTextDatabase(dataText(*id), *f.dummyMap);
   f.database->set(name, std::make_shared<runtime::Map>(*f.dummyMap));
 }
 
@@ -73,7 +103,7 @@ DataFileText readDataFile(std::string_view fileName, std::string_view what) {
     return {true, std::nullopt};
   }
   if (!platform::Assets::exists(*id)) return {};
-  return {false, platform::Assets::getText(*id).value_or(std::string())};
+  return {false, dataText(*id)};
 }
 
 void readTextDatabase(std::string_view text, runtime::Map& into) {

@@ -55,7 +55,8 @@ void readTextDatabase(std::string_view text, runtime::Map& into);
 
 // A whole data file of assets/data/ read as text (a cutscene file): `refused` for a
 // name that would leave the folder (logged as an error naming `what`), no text for a
-// file that does not exist.
+// file that does not exist. A file whose bytes are not text is told once as damaged,
+// naming it, and read all the same; so is a text database's.
 struct DataFileText {
   bool refused = false;
   std::optional<std::string> text;

@@ -20,9 +20,9 @@ void saveProgress() {
                    }));
 }
 
-void tellNotSaved(const std::string& what) {
-  const auto store = platform::store::SharedObject::getLocal(SAVE, zorbyne::utils::Utils::localSavePath);
-  std::string text = what + ": \"" + SAVE + "\" could not be written to " + store->file().string();
+void tellNotSaved(const std::string& what, const std::string& storeName) {
+  const auto store = platform::store::SharedObject::getLocal(storeName, zorbyne::utils::Utils::localSavePath);
+  std::string text = what + ": \"" + storeName + "\" could not be written to " + store->file().string();
   if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }

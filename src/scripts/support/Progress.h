@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "scripts/support/GameAttributes.h"
+
 namespace scripts {
 
 // saveGame("mySave"): a save that could not be written is told once, with the reason,
 // and counts for nothing.
 void saveProgress();
-// Tells the player that a save of "mySave" failed: `what` ("Progress was not saved"),
-// the file it could not be written to and why.
-void tellNotSaved(const std::string& what);
+// Tells the player that a save of the store (by default "mySave") failed: `what`
+// ("Progress was not saved"), the file it could not be written to and why.
+void tellNotSaved(const std::string& what, const std::string& storeName = SAVE);
 // The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
 // achievement to the store and save.
 void grantAchievement(const std::string& id);

@@ -376,7 +376,9 @@ class Script : public runtime::Object {
   // Restarts the random source from a seed, so a run can be replayed.
   static void seedRandom(std::uint64_t seed);
   // ---- outside the game ----
-  // Ends the process at once with exit code 0; nothing is saved first.
+  // Ends the program with exit code 0: the platform loop stops once the frame under
+  // way has ended, and the program takes itself down in order; nothing is saved first.
+  // Without the platform loop (a test that steps the engine) there is nothing to stop.
   static void exitGame();
   SKV_STATIC(exitGame);
   // Only http and https addresses are opened.

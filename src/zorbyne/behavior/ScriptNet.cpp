@@ -1,7 +1,7 @@
 // Script calls that reach outside the game: quitting, the browser, web requests.
-#include <cstdlib>
 #include <exception>
 
+#include "platform/app/Application.h"
 #include "platform/net/Net.h"
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/Script.h"
@@ -41,7 +41,9 @@ void start(const std::shared_ptr<platform::URLLoader>& loader, const platform::U
 
 }  // namespace
 
-void Script::exitGame() { std::exit(0); }
+void Script::exitGame() {
+  if (auto* app = platform::app::Application::current()) app->quit(0);
+}
 
 void Script::openURLInBrowser(const std::string& url) { platform::Browser::openURL(url); }
 

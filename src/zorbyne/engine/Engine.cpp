@@ -365,6 +365,8 @@ void Engine::reloadScreen() {
   if (scene) drawBackground(dynamic_cast<models::Background*>(scene->colorBackground.get()));
 
   const bool sizeChanged = screenWidth != oldW || screenHeight != oldH;
+  // The tiles in view are drawn again for the new screen.
+  if (sizeChanged) tileUpdated = true;
   const bool scaleChanged = !(SCALE == oldScale);
   if (IMG_BASE != oldBase && Data::instance) Data::instance->reloadScaledResources();
   if (scaleChanged) {

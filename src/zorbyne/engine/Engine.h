@@ -14,6 +14,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/geom/Rectangle.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
@@ -401,6 +402,9 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   void optimizePool();
   void setZoom(double zoom, bool changeScreenSize = true);
   void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
+  // The area, in scaled scene pixels, outside which the scene's actors are not drawn:
+  // the scene itself while the screen is larger than the scene; none otherwise.
+  static std::optional<platform::geom::Rectangle> sceneEdgeClip();
   models::Region* createBoxRegion(double x, double y, double w, double h);
   models::Region* createCircularRegion(double x, double y, double r);
   void addRegion(models::Region* region);

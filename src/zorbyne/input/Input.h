@@ -226,7 +226,10 @@ class Input {
   SKV_STATIC_NAMED("getJoystickButtons", getJoystickButtonsValue);
   static void unmapJoystickFromControl(const std::string& name);
   SKV_STATIC(unmapJoystickFromControl);
-  static void saveJoystickConfig(const std::string& name);
+  // The store that keeps the configuration of that name.
+  static std::string joystickConfigStore(const std::string& name);
+  // Whether the configuration was written; why not is the store's to tell.
+  static bool saveJoystickConfig(const std::string& name);
   SKV_STATIC(saveJoystickConfig);
   static void loadJoystickConfig(const std::string& name);
   SKV_STATIC(loadJoystickConfig);

@@ -257,7 +257,9 @@ void Input::clearJoystickConfig() {
   for (const ControlRef& c : held) controlStateUpdated(c);
 }
 
-void Input::saveJoystickConfig(const std::string& name) {
+std::string Input::joystickConfigStore(const std::string& name) { return "_jc-" + name; }
+
+bool Input::saveJoystickConfig(const std::string& name) {
   auto m = runtime::makeMap();
   for (const auto& [id, list] : *_joyInput.inputControlMap) {
     auto names = runtime::makeArray();
@@ -269,13 +271,15 @@ void Input::saveJoystickConfig(const std::string& name) {
   d->set("_joyControlMap", runtime::Dynamic(m));
   d->set(sensitivityKey(), _joySensitivity);
   d->set("_format", 2);
-  utils::Utils::saveMap(d, "_jc-" + name);
+  bool written = false;
+  utils::Utils::saveMap(d, joystickConfigStore(name), [&written](bool ok) { written = ok; });
+  return written;
 }
 
 void Input::loadJoystickConfig(const std::string& name) {
   clearJoystickConfig();
   auto d = runtime::makeMap();
-  utils::Utils::loadMap(d, "_jc-" + name, [d](bool) {
+  utils::Utils::loadMap(d, joystickConfigStore(name), [d](bool) {
     if (d->empty()) return;
     const runtime::Dynamic format = d->get("_format");
     const double f = format.isNull() ? 1.0 : runtime::toNumber(format);

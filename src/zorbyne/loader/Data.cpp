@@ -43,8 +43,13 @@ std::shared_ptr<::vrk::io::VrkReader> readerOver(const std::string& path, bool e
 }
 
 std::shared_ptr<::vrk::io::VrkReader> openReader(const std::string& path, bool eagerStrings) {
-  auto bytes = platform::Assets::getBytes(path);
-  if (!bytes) throw std::runtime_error("Missing record file: " + path);
+  std::string unread;
+  auto bytes = platform::Assets::getBytes(path, &unread);
+  if (!bytes) {
+    // One that is there and cannot be read is not missing: what keeps it from being read is said.
+    if (platform::Assets::exists(path)) throw std::runtime_error("Record file " + path + " " + unread);
+    throw std::runtime_error("Missing record file: " + path);
+  }
   return readerOver(path, eagerStrings, std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)));
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/WholeFile.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Preloader.h"
@@ -210,8 +211,11 @@ TEST_F(AssetsTest, ImagesDecodeToBitmapsOfStraightArgb) {
   EXPECT_EQ(Assets::getBitmapData("assets/data/two.png"), img);  // cached
   EXPECT_NE(Assets::getBitmapData("assets/data/two.png", false), img);
   Messages log;
-  EXPECT_EQ(Assets::getBitmapData("assets/data/bad.png"), nullptr);
-  EXPECT_TRUE(log.contains("Could not decode image \"assets/data/bad.png\""));
+  // A picture that does not decode is told once, naming its file, as a damaged one is.
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(Assets::getBitmapData("assets/data/bad.png"), nullptr);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"Game file " + fs::canonical(game).string() +
+                                                "/assets/data/bad.png is damaged (it cannot be read as a picture: "
+                                                "truncated PNG); the game may look or sound wrong"});
   EXPECT_EQ(Assets::getBitmapData("assets/data/none.png"), nullptr);
   EXPECT_TRUE(log.contains("There is no image asset with an ID of \"assets/data/none.png\""));
 }
@@ -246,16 +250,17 @@ TEST_F(AssetsTest, ImagesDecodedAheadAreThoseOfThePlainPath) {
   std::vector<std::string> plain;
   for (const auto& id : ids) plain.push_back(imageOutcome(id));
   EXPECT_EQ(plain[0].substr(0, 4), "37x5");
-  EXPECT_NE(plain[2].find("Could not decode image"), std::string::npos);
+  EXPECT_NE(plain[2].find("/bad.png is damaged (it cannot be read as a picture"), std::string::npos);
   EXPECT_NE(plain[3].find("Asset path refused"), std::string::npos);
   EXPECT_NE(plain[4].find("There is no image asset"), std::string::npos);
 
   Assets::decodeAhead(ids);
   // Each one decoded or failed on a worker, none taken yet.
   EXPECT_EQ(Assets::settleDecodedAhead(), ids.size());
-  // A refused name was said the first time already.
+  // A refused name and a damaged file were said the first time already.
   const std::string refusal = " Asset path refused (path leads out of the asset folder): assets/data/out.png";
   plain[3].erase(plain[3].find(refusal), refusal.size());
+  plain[2] = "null:";
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(imageOutcome(ids[i]), plain[i]) << ids[i];
   EXPECT_EQ(Assets::settleDecodedAhead(), 0u);
   // Taken once: a second ask decodes again.
@@ -281,7 +286,8 @@ TEST_F(AssetsTest, ImagesThatMayNeverShowAreHandedOverAsTheirFileBytes) {
   ASSERT_NE(look, nullptr);
   EXPECT_TRUE(look->pixelsReleased());
   EXPECT_EQ(look->width(), 9);
-  EXPECT_EQ(imageOutcome("assets/data/bad.png"), bad);
+  EXPECT_NE(bad.find("/bad.png is damaged"), std::string::npos) << bad;
+  EXPECT_EQ(imageOutcome("assets/data/bad.png"), "null:");  // told the first time
   Assets::decodeAhead({}, {"assets/data/look.png"});
   EXPECT_EQ(imageOutcome("assets/data/look.png"), plain);
 }
@@ -435,6 +441,56 @@ TEST(AssetSums, AListedFileMissingBehindAnExistenceCheckOrStreamedIsTold) {
                       "Game file " + root + "/assets/music/sound-9.ogg is damaged (it holds " +
                           std::to_string(ogg.size()) + " bytes, not the " + std::to_string(ogg.size() + 1) +
                           " shipped); the game may look or sound wrong"}));
+  Assets::resetStatics();
+  Audio::close();
+}
+
+// A file of the wrong kind with the sums of its own (a sound as a picture, a text as a
+// sound or as music) is told once as damaged, naming its file, however often it is
+// asked for; one whose bytes are not those shipped as well is told once of that.
+TEST(AssetSums, AFileOfTheWrongKindIsToldOnceAsDamaged) {
+  testmedia::TempDir dir;
+  const fs::path game = dir.path / "game";
+  Audio::openNull();
+  const std::vector<uint8_t> ogg = testmedia::encodeOgg(testmedia::tone(441, 1, 44100, 441, 0.5), 1, 44100);
+  const std::string text = "Day1=>Monday\n";
+  writeFile(game / "assets/graphics/picture.png", ogg);
+  writeFile(game / "assets/sfx/sound.ogg", text);
+  writeFile(game / "assets/music/tune.ogg", text);
+  writeFile(game / "assets/graphics/changed.png", ogg);
+  std::string assets;
+  for (const char* id : {"assets/graphics/picture.png", "assets/sfx/sound.ogg", "assets/music/tune.ogg"}) {
+    const auto sums = digestOfFile(game / id);
+    ASSERT_TRUE(sums);
+    assets += std::string(R"({"id": ")") + id + R"(", "size": )" + std::to_string(sums->size) + R"(, "crc32": )" +
+              std::to_string(sums->crc32) + "},";
+  }
+  assets += R"({"id": "assets/graphics/changed.png", "size": )" + std::to_string(ogg.size()) + R"(, "crc32": 1})";
+  writeFile(game / "manifest/default.json", R"({"rootPath": "..", "assets": [)" + assets + "]}");
+  Assets::resetStatics();
+  Assets::libraryPaths["default"] = (game / "manifest/default.json").string();
+  ASSERT_NE(Assets::loadLibrary("default"), nullptr);
+  Messages log;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Assets::getBitmapData("assets/graphics/picture.png", false), nullptr);
+    EXPECT_EQ(Assets::getSound("assets/sfx/sound.ogg", false), nullptr);
+    EXPECT_EQ(Assets::getMusic("assets/music/tune.ogg"), nullptr);
+    EXPECT_EQ(Assets::getBitmapData("assets/graphics/changed.png", false), nullptr);
+  }
+  const std::string root = fs::canonical(game).string(), wrong = "; the game may look or sound wrong";
+  EXPECT_EQ(
+      log.lines,
+      (std::vector<std::string>{
+          "Game file " + root +
+              "/assets/graphics/picture.png is damaged (it cannot be read as a picture: not a "
+              "PNG image)" +
+              wrong,
+          "Game file " + root +
+              "/assets/sfx/sound.ogg is damaged (it cannot be read as a sound: neither Ogg "
+              "Vorbis nor WAV data)" +
+              wrong,
+          "Game file " + root + "/assets/music/tune.ogg is damaged (it cannot be read as Ogg Vorbis music)" + wrong,
+          "Game file " + root + "/assets/graphics/changed.png is damaged (its bytes are not those shipped)" + wrong}));
   Assets::resetStatics();
   Audio::close();
 }

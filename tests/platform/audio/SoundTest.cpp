@@ -426,7 +426,7 @@ TEST(WavDecoding, EmptyDataInMemoryIsRefused) {
   std::string why;
   EXPECT_EQ(VorbisFile::fromBytes({}), nullptr);
   EXPECT_EQ(AudioBuffer::fromBytes({}, &why), nullptr);
-  EXPECT_EQ(why, "not a WAV file");
+  EXPECT_EQ(why, "neither Ogg Vorbis nor WAV data");
 }
 
 TEST(SdlAudioDevice, OpensPlaysAndClosesUnderTheDummyDriver) {

@@ -8,6 +8,7 @@
 
 #include "platform/bitmap/PNG.h"
 #include "runtime/Trace.h"
+#include "support/Pixels.h"
 
 using namespace platform::bitmap;
 
@@ -56,7 +57,7 @@ TEST(PNG, OpaqueBitmapsSaveAsRgbAndLoadOpaque) {
   auto dir = std::filesystem::temp_directory_path() / "skv_png_test";
   std::filesystem::create_directories(dir);
   std::string path = (dir / "opaque.png").string();
-  ASSERT_TRUE(savePNG(bd, path));
+  ASSERT_TRUE(testsupport::savePicture(bd, path));
   auto back = BitmapData::loadFromFile(path);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->getPixel32(0, 0), 0xFFABCDEFu);

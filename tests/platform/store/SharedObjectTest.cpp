@@ -228,6 +228,10 @@ TEST_F(SharedObjectTest, AValueThatCannotBeReadIsLeftOutAndTheRestKept) {
       {"\"b\xFF"
        "d\": 1",
        "data: a key that is not valid UTF-8, with its value", Dynamic()},
+      {"\"b\x1B"
+       "d\": 1",
+       "data: a key with a control character, with its value", Dynamic()},
+      {R"("b\qd": 1)", "data: a key with an unknown escape, with its value", Dynamic()},
       {R"("bad": [1, 1e999, 3])", "bad[1]: a number out of range", makeArray({1, Dynamic(), 3})},
       {R"("bad": {"ok": 1, "no": 1e999})", "bad.no: a number out of range", makeMap({{"ok", 1}})},
       {R"("bad": {"$float": "NaN", "x": 1})", "bad.$float: a key that starts with one '$'", makeMap({{"x", 1}})},

@@ -270,6 +270,49 @@ TEST(Level247, TriggerFiveForbidsRightHalfASecondLaterAndTriggerSevenGivesItBack
   EXPECT_EQ(game->actorsOfType(846).size(), 1u);
 }
 
+// The content's notes: with right held from the start the hero runs through sender 5
+// (x 800), loses right half a second later and stops past the 649 hanging at x 816
+// (16 wide); the 649 drops 16 behind it, slides 225 right and one back, to x 1040, and
+// pushes the hero on to sender 7 at x 1056, which gives right back. The held key was
+// let go by the script, so the hero then stands until right is pressed anew.
+std::int32_t stepOf(const Game& game, const std::string& shout) {
+  for (const auto& m : game.messages())
+    if (m.to == "scene" && m.message == "_customEvent_" + shout) return m.step;
+  return -1;
+}
+
+TEST(Level247, WithRightHeldFromTheStartThe649PushesTheHeroOnToSenderSeven) {
+  auto game = Game::shipped(247);
+  game->press("P1right");
+  for (int i = 0; i < 1500 && stepOf(*game, "trigger_5") < 0; ++i) game->step();
+  const std::int32_t fifth = stepOf(*game, "trigger_5");
+  ASSERT_GE(fifth, 0);
+  game->run(700);
+  Actor& block = game->first(649);
+  EXPECT_EQ(block.getY(), 152 + 16);
+  EXPECT_GE(game->first(590).getX(), 816 + 16) << "the 649 lands behind the hero";
+  // 250 ms after the drop, 225 steps of 1 px at 150 a second: 1.5 s.
+  for (int i = 0; i < 300 && stepOf(*game, "trigger_7") < 0; ++i) game->step();
+  const std::int32_t seventh = stepOf(*game, "trigger_7");
+  ASSERT_GE(seventh, 0) << "the hero never reached sender 7";
+  EXPECT_LE(seventh - fifth, 50 + 25 + 150 + 20);
+  game->run(500);
+  EXPECT_EQ(block.getX(), 816 + 225 - 1);
+  Actor& hero = game->first(590);
+  const double pushedTo = hero.getX();
+  EXPECT_GE(pushedTo + 16, 1056) << "the hero stands on sender 7";
+  EXPECT_LE(pushedTo, 1056 + 16);
+  EXPECT_GE(pushedTo, block.getX() + 16 - 4) << "in front of the block";
+  game->run(2000);
+  EXPECT_EQ(hero.getX(), pushedTo);
+  game->release("P1right");
+  game->step();
+  game->press("P1right");
+  game->run(500);
+  EXPECT_GT(hero.getX(), pushedTo + 16);
+  gamekit::expectNoErrors(*game);
+}
+
 TEST(Level247, TheBallAt288IsHeldUntilTriggerTwoAndEveryBallIsParkedSixSecondsLater) {
   auto game = Game::shipped(247);
   auto& script = game->sceneScript<scripts::SceneEvents_247>();

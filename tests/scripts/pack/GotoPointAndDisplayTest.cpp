@@ -430,11 +430,11 @@ TEST(PackEventsDemo, TheCutscenePlaysItsDialogsChoiceItemWalkTintAndSignByItself
   const double startX = hero.getXCenter();
   double farthest = startX;
   int step = 0;
-  for (; step < 3000 && manager._CurrentEvent < 19; ++step) {
+  for (; step < 3000 && manager._CurrentEvent < 20; ++step) {
     game->step();
     farthest = std::max(farthest, hero.getXCenter());
   }
-  EXPECT_GE(manager._CurrentEvent, 19);
+  EXPECT_GE(manager._CurrentEvent, 20);
   EXPECT_EQ(runtime::toText(game->gameAttribute("DemoChoice")), "Blue");
   EXPECT_EQ(runtime::toText(game->gameAttribute("Visits")), "1");
   EXPECT_EQ(runtime::toNumber(hero.say("Inventory", "_customBlock_GetAmount", runtime::makeArray({Dynamic("Gem")}))),

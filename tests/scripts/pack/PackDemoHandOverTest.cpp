@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GameKit.h"
-#include "platform/store/StoreCodec.h"
+#include "PackDemoTakeOver.h"
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
 #include "scripts/pack/controls/SetControls.h"
@@ -20,8 +20,11 @@ using gamekit::Actor;
 using gamekit::Game;
 using runtime::Dynamic;
 
-constexpr const char* HANDED_OVER = "Pack Demo Handed Over";
-constexpr const char* SAVE = "mySave";
+using packtest::HANDED_OVER;
+using packtest::playersSave;
+using packtest::savedText;
+using packtest::withPlayersSave;
+constexpr const char* SAVE = packtest::PLAYERS_SAVE;
 
 // The character a user plays in each demo, none in the menus.
 struct Demo {
@@ -30,19 +33,6 @@ struct Demo {
 };
 
 std::string demoName(const ::testing::TestParamInfo<Demo>& info) { return "Scene" + std::to_string(info.param.scene); }
-
-// A player's saved game from before the demo: progress, and no settings of the demo's.
-runtime::MapRef playersSave() {
-  return runtime::makeMap({{"Deaths_Total", Dynamic(7.0)}, {"Level_Reached", Dynamic(12.0)}});
-}
-
-std::string savedText(const runtime::MapRef& save) { return save ? platform::store::StoreCodec::encode(*save) : ""; }
-
-gamekit::Options withPlayersSave() {
-  gamekit::Options options;
-  options.saves = {{SAVE, playersSave()}};
-  return options;
-}
 
 // Whether the actor's box lies within the scene.
 bool inScene(Actor& a, const Game& game, std::string* where) {

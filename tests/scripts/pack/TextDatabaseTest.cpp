@@ -155,6 +155,39 @@ TEST(TextDatabase, AShippedFileThatIsGoneIsTold) {
   EXPECT_EQ(f.messages().front(), "Text file \"pack-days.txt\" doesn't exist.");
 }
 
+// A file whose bytes are not text (a picture in its place) is told once as damaged,
+// naming it, and read all the same; a text with tabs and line ends, and UTF-8, is text.
+TEST(TextDatabase, AFileThatIsNotTextIsToldOnceAsDamaged) {
+  struct Case {
+    std::string bytes;
+    std::string why;  // "" for a text
+  } cases[] = {
+      {"Mon=>Lundi\r\n\tTue=>Mardi\x0b\f\nWed=>Mi\xC3\xA9rcoles", ""},
+      {"\x89PNG\r\n\x1a\n", "byte 1 is not UTF-8"},
+      {std::string("Mon=>Lun\0di", 11), "byte 9 is the control byte 0x00"},
+      {"Mon=>\x1B[31mLundi", "byte 6 is the control byte 0x1B"},
+      {"Mon=>caf\xE9", "byte 9 is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    Files f(FileList{{"Days.txt", c.bytes}});
+    for (int round = 0; round < 2; ++round) {
+      PackTextUser user(0, nullptr);
+      user._TextDatabaseFileName = "Days.txt";
+      user.show("FromFile:Mon");
+      EXPECT_TRUE(user._TextDatabase->exists("Days.txt"));  // read all the same
+    }
+    std::vector<std::string> told;
+    for (const auto& line : f.game->log())
+      if (line.rfind("Game file ", 0) == 0) told.push_back(line);
+    if (c.why.empty()) {
+      EXPECT_TRUE(told.empty()) << told.front();
+    } else {
+      EXPECT_EQ(told, std::vector<std::string>{"Game file assets/data/Days.txt is damaged (it is not text: " + c.why +
+                                               "); the game may look or sound wrong"});
+    }
+  }
+}
+
 TEST(TextDatabase, AValueFileNameIsTheTextOfAGameAttributeAtEachCall) {
   Files f(FileList{{"de.txt", "yes=>ja"}, {"en.txt", "yes=>yes"}, {"lang/fr.txt", "yes=>oui"}}, {{"Lang", "de.txt"}});
   PackTextUser user(0, nullptr);

@@ -1,5 +1,10 @@
 // Script calls that reach outside the game, without touching the network.
+#include <cstdlib>
+#include <string>
+
 #include "BehaviorFixture.h"
+#include "platform/app/Application.h"
+#include "platform/display/Stage.h"
 #include "platform/net/Net.h"
 #include "zorbyne/behavior/ScriptImages.h"
 
@@ -61,7 +66,31 @@ TEST_F(NetCallsTest, DefaultHandlerAndDesktopNoOps) {
   Script::hideKeyboard();
   Script::setKeyboardText("x");
   Script::setIconBadgeNumber(3);
-  EXPECT_EXIT(Script::exitGame(), ::testing::ExitedWithCode(0), "");
+}
+
+// Quitting stops the platform loop once the frame that asked has ended, with code 0:
+// the call returns, so what is under way finishes before the program is taken down.
+TEST_F(NetCallsTest, ExitGameStopsThePlatformLoopAfterItsFrame) {
+  Script::exitGame();  // no platform loop runs: nothing to stop, the game goes on
+  // Without a display, whatever this machine has.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  platform::app::Application app;
+  if (driver) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+  platform::app::WindowAttributes attributes;
+  attributes.context.type = "null";
+  platform::app::Window* window = app.createWindow(attributes);
+  int frames = 0, afterTheCall = 0;
+  window->stage()->addEventListener(platform::display::Event::ENTER_FRAME, [&](platform::display::Event&) {
+    ++frames;
+    Script::exitGame();
+    ++afterTheCall;
+  });
+  EXPECT_EQ(app.exec(), 0);
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(afterTheCall, 1);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ class EffectsTest : public ::testing::Test {
     auto expected = platform::bitmap::loadPNG(golden);
     std::filesystem::create_directories("effects-actual");
     if (!expected) {
-      platform::bitmap::savePNG(*strip, "effects-actual/" + name + ".png");
+      testsupport::savePicture(*strip, "effects-actual/" + name + ".png");
       ADD_FAILURE() << "no golden image " << golden;
       return;
     }
@@ -170,7 +170,7 @@ class EffectsTest : public ::testing::Test {
         worst = std::max(worst, d);
         if (d > tolerance) ++bad;
       }
-    if (bad) platform::bitmap::savePNG(*strip, "effects-actual/" + name + ".png");
+    if (bad) testsupport::savePicture(*strip, "effects-actual/" + name + ".png");
     EXPECT_EQ(bad, 0) << name << ": " << bad << " pixels differ, worst by " << worst;
   }
 

@@ -211,6 +211,26 @@ TEST_F(JoystickTest, SavedMappingLoadsBack) {
   EXPECT_TRUE(Input::check("Nav_Select") && Input::check("P1jump"));
 }
 
+// The caller hears whether the configuration was written: a write that fails leaves
+// the file as it was and says so.
+TEST_F(JoystickTest, SavingSaysWhetherTheConfigurationWasWritten) {
+  Input::mapJoystickButton("4", "Esc");
+  EXPECT_TRUE(Input::saveJoystickConfig("pad"));
+  const fs::path file = platform::store::SharedObject::getLocal(Input::joystickConfigStore("pad"))->file();
+  const auto written = fs::last_write_time(file);
+  const auto size = fs::file_size(file);
+  Input::mapJoystickButton("5", "Esc");
+  platform::store::StoreFiles::beforeRename = [](const fs::path&) {
+    throw platform::store::StoreError("read-only folder");
+  };
+  EXPECT_FALSE(Input::saveJoystickConfig("pad"));
+  platform::store::StoreFiles::beforeRename = nullptr;
+  EXPECT_EQ(fs::last_write_time(file), written);
+  EXPECT_EQ(fs::file_size(file), size);
+  EXPECT_TRUE(Input::saveJoystickConfig("pad"));
+  EXPECT_GT(fs::file_size(file), size);
+}
+
 TEST_F(JoystickTest, ConfigurationNamesStayInsideTheDataFolder) {
   Input::mapJoystickButton("5", "Esc");
   Input::saveJoystickConfig("../../outside");

@@ -4,8 +4,11 @@
 
 #include "ModelTestSupport.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
+#include "platform/assets/Assets.h"
+#include "platform/bitmap/PNG.h"
 #include "runtime/Errors.h"
 #include "support/Damage.h"
+#include "support/TempFolder.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/io/SceneReader.h"
@@ -285,6 +288,51 @@ TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
     ADD_FAILURE() << "a wrong version loaded";
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Can't read vrk. Wrong version. (assets/data/scene-14.vrk)");
+  }
+}
+
+// A tile stream that is not the scene's layers as its header gives them (a picture in
+// its place, bytes past its blocks, a block that is not whole runs) is told once,
+// naming its file, as a damaged file is, and read all the same as far as it goes.
+TEST_F(SceneTest, ATileStreamThatIsNotTheScenesLayersIsToldOnce) {
+  const auto good = zorbyne::io::vrk::ScnWriter::write({{2, 0, {{0, -1, 0, 12}}}});  // 4 + 8 + 8 bytes
+  auto longer = good;
+  longer.push_back(0);
+  const std::vector<uint8_t> png = platform::bitmap::encodePNG(platform::bitmap::BitmapData(2, 2, true, 0));
+  std::vector<uint8_t> partRun = {0, 0, 0, 12, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    std::vector<uint8_t> scn;
+    std::string why;  // "" when it fits
+  } cases[] = {
+      {good, ""},
+      {longer, "its 1 layers take 20 bytes of its 21"},
+      {png, "layer 1 is given -1991225785 bytes, not 8 and whole runs of 8"},  // 89 50 4E 47
+      {partRun, "layer 1 is given 12 bytes, not 8 and whole runs of 8"},
+      {{0, 0, 0}, "its 3 bytes cannot hold the lengths of 1 layers"},
+  };
+  const std::string id = "assets/data/scene-14.scn";
+  for (const Case& c : cases) {
+    testsupport::TempFolder folder;
+    platform::Assets::registerLibrary("default", platform::AssetLibrary::fromFolder(folder.path));
+    platform::Assets::getLibrary("default")->addFile(id, c.scn);
+    logs.clear();
+    for (int round = 0; round < 2; ++round) {
+      Scene s(14, "L1");
+      try {
+        load(s, sceneJson(kLayers), &c.scn);
+      } catch (const zorbyne::models::EndOfStream&) {
+        EXPECT_FALSE(c.why.empty());  // what is not the layers may end before they do
+      }
+    }
+    std::vector<std::string> told;
+    for (const auto& l : logs)
+      if (l.find(id) != std::string::npos) told.push_back(l);
+    if (c.why.empty()) EXPECT_TRUE(told.empty()) << told.front();
+    else
+      EXPECT_EQ(told, std::vector<std::string>{"Game file " + id +
+                                               " is damaged (it is not the tile layers of scene 14: " + c.why +
+                                               "); the game may look or sound wrong"});
+    platform::Assets::unloadLibrary("default");
   }
 }
 

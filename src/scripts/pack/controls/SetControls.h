@@ -185,6 +185,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   static runtime::MapRef defaultFontsMap();
 
   void init() override;
+  // What the menu tells the player of a save that failed; empty when none did.
+  const std::string& saveFault() const { return _saveFault; }
 
   // Opening, fading and closing.
   SKV_CUSTOM_EVENT(CallControls);
@@ -260,6 +262,7 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   std::string currentControl() const;
   void afterCapture();
   void saveAndSwitch();
+  void saveGamepadFile();
   // ---- the menu (SetControlsMenu.cpp) ----
   void fadeMenuTo(double target);
   void teardown(bool withExitSound);
@@ -284,7 +287,8 @@ class Design_670_670_SetControls : public PackSceneBehavior {
   void drawInformation();
   void drawInputDisplay(zorbyne::graphics::G& g);
 
-  // What the menu tells the player when leaving could not save the bindings.
+  // What the menu tells the player when leaving, or a gamepad capture, could not save
+  // the bindings.
   std::string _saveFault;
   // The resized windows and scrollbars, built again only when their size or looks change.
   pack::ResizedWindows _windows;

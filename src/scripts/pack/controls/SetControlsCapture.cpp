@@ -23,6 +23,7 @@ namespace {
 
 // Said on the log, with the file and why, and in the menu.
 constexpr const char* CONTROLS_NOT_SAVED = "Controls were not saved";
+constexpr const char* PAD_NOT_SAVED = "Pad buttons were not saved";
 
 // A gamepad input id as the stores keep it: without the joystick number that the
 // input system puts in front while it handles several gamepads ("1, 3" is kept as "3").
@@ -259,8 +260,23 @@ void Design_670_670_SetControls::_event_AnyButton(const Text& input) {
     setGameAttribute(storeName(_GamepadStoredValues), Utils::copyMap(_GamepadValuesMap));
   }
   setGameAttribute(a, Utils::copyMap(_ControlConfiguration));
-  Input::saveJoystickConfig(textOf(_GamepadSaveName));
+  saveGamepadFile();
   afterCapture();
+}
+
+// A capture that a demo's driver made with its own input is the demo's, not the
+// player's: the player's gamepad file is left as it was. The player's own capture is
+// written at once; when that fails the player is told, on the log and in the menu,
+// until a later capture writes the file.
+void Design_670_670_SetControls::saveGamepadFile() {
+  if (DriverInput::active()) return;
+  const std::string name = textOf(_GamepadSaveName);
+  if (Input::saveJoystickConfig(name)) {
+    if (_saveFault == PAD_NOT_SAVED) _saveFault.clear();
+    return;
+  }
+  tellNotSaved(PAD_NOT_SAVED, Input::joystickConfigStore(name));
+  _saveFault = PAD_NOT_SAVED;
 }
 
 // ---- gamepad names ----

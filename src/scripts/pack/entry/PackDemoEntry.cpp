@@ -11,6 +11,12 @@ using namespace pack;
 namespace {
 
 constexpr const char* TEXT_INPUT = "Text Input";
+// The demo's own coins, which its script sets and the menu shows.
+constexpr const char* COINS = "DemoCoins";
+// What the user has typed since the hand-over, where the scene finds it when a new
+// game the driver started before the hand-over enters it again, with a menu of its
+// own (a game attribute that is not saved).
+constexpr const char* USER_TEXT = "Pack Demo Entry Text";
 
 }  // namespace
 
@@ -23,18 +29,45 @@ runtime::ArrayRef PackDemoEntry::defaultScript() {
 
 void PackDemoEntry::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
+// The name's game attribute is the menu's.
+std::string PackDemoEntry::nameAttribute() const {
+  return Script::sceneHasBehavior(TEXT_INPUT) ? textOf(Script::getValueForScene(TEXT_INPUT, "_TextGlobalValueName"))
+                                              : std::string();
+}
+
 // Inside the user's first press, before the menu reads it: the menu open, empty and
-// on the keyboard.
+// on the keyboard, and the name and coins the driver gave put back as the scene had
+// them, so that no greeting of the driver's name is left for the user.
 void PackDemoEntry::_customEvent_DemoHandedOver() {
   _controls.releaseAll();
+  if (_found)
+    for (const std::string& name : _found->keys()) Script::setGameAttribute(name, _found->get(name));
+  readyForTheUser(true);
+}
+
+// The menu open and on the keyboard; `clear` empties what the driver typed.
+void PackDemoEntry::readyForTheUser(bool clear) {
+  _readyForTheUser = true;
   if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
   saySceneEvent(TEXT_INPUT, "CallTextInput");
-  saySceneEvent(TEXT_INPUT, "ClearText");
+  if (clear) saySceneEvent(TEXT_INPUT, "ClearText");
   saySceneEvent(TEXT_INPUT, "KeyboardOn");
 }
 
 void PackDemoEntry::_event_Updated(double) {
-  if (!behaviorEnabled() || demoHandedOver()) return;
+  if (!behaviorEnabled()) return;
+  if (demoHandedOver()) {
+    if (!_readyForTheUser) enteredAgainForTheUser();
+    reopenForTheUser();
+    keepUserText();
+    return;
+  }
+  // The first step, once every behaviour of the scene has set its values up.
+  if (!_found) {
+    _found = newMap();
+    for (const std::string& name : {nameAttribute(), std::string(COINS)})
+      if (!name.empty()) _found->set(name, Script::getGameAttribute(name));
+  }
   _controls.nextStep();
   if (_Waited > 0) {
     _Waited -= 1;
@@ -47,6 +80,33 @@ void PackDemoEntry::_event_Updated(double) {
   run(step);
 }
 
+// The scene entered again after the hand-over: its menu on the keyboard, with what
+// the user had typed.
+void PackDemoEntry::enteredAgainForTheUser() {
+  readyForTheUser(false);
+  const runtime::Dynamic typed = Script::getGameAttribute(USER_TEXT);
+  if (typed.isString() && Script::sceneHasBehavior(TEXT_INPUT))
+    Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
+}
+
+void PackDemoEntry::keepUserText() {
+  if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
+  Script::setGameAttribute(USER_TEXT, Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
+  Script::setSavable(USER_TEXT, false);
+}
+
+// The user's confirm closes the entry; it opens again at once, greeting the name
+// confirmed, so that the user sees the name taken and can type another. What was
+// typed while it faded out (the user's first keys, when the driver's confirm was
+// closing it at the hand-over) stays the text.
+void PackDemoEntry::reopenForTheUser() {
+  if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
+  if (asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive"))) return;
+  const runtime::Dynamic typed = Script::getValueForScene(TEXT_INPUT, "_CurrentText");
+  saySceneEvent(TEXT_INPUT, "CallTextInput");
+  Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
+}
+
 void PackDemoEntry::run(const std::string& step) {
   const ArrayRef parts = split(step, ":");
   const std::string kind = pieceText(parts, 0), rest = step.substr(std::min(step.size(), kind.size() + 1));
@@ -55,7 +115,7 @@ void PackDemoEntry::run(const std::string& step) {
   } else if (kind == "Event") {
     shoutSceneEvent(rest);
   } else if (kind == "Coins") {
-    Script::setGameAttribute("DemoCoins", runtime::Dynamic(asNumber(runtime::Dynamic(rest))));
+    Script::setGameAttribute(COINS, runtime::Dynamic(asNumber(runtime::Dynamic(rest))));
   } else if (kind == "Type") {
     // Handed to the engine as the window system's text input hands it over.
     const DriverInput driver;

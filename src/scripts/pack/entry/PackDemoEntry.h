@@ -4,8 +4,11 @@
 // them, confirms the name, opens the menu again to show it beside the demo's coins,
 // and then starts a new game, which resets both and enters the demo again. At the
 // hand-over what it typed is cleared and the keyboard is on, so the name is the
-// user's alone.
+// user's alone; each time the user's confirm closes the menu, it opens again with
+// the name confirmed.
 #pragma once
+
+#include <string>
 
 #include "scripts/pack/PackToolkit.h"
 
@@ -31,8 +34,16 @@ class PackDemoEntry : public PackSceneBehavior {
  private:
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
   void run(const std::string& step);
+  void readyForTheUser(bool clear);
+  void enteredAgainForTheUser();
+  void reopenForTheUser();
+  void keepUserText();
+  std::string nameAttribute() const;
 
   pack::DemoControls _controls;
+  // The name and the coins as the scene had them before the driver's first step.
+  runtime::MapRef _found;
+  bool _readyForTheUser = false;
 };
 
 }  // namespace scripts

@@ -70,8 +70,9 @@ void PackDemoItems::_event_Updated(double) {
   Actor* player = firstLiveActorNamed(textOf(_PlayerType));
   if (!player) return;
   if (!_CrateBroken) breakCrate(*player);
+  if (demoHandedOver()) return;
   if (roundOver(*player)) startAgain(*player);
-  if (!demoHandedOver()) walk(*player);
+  walk(*player);
 }
 
 }  // namespace scripts

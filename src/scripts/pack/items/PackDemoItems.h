@@ -5,8 +5,9 @@
 // that each message comes with its pick-up. At the end of the walk it turns back, and
 // once everything is picked up and the player is back at the start, the round starts
 // again: what was picked up goes back where it lay, and the purse, the bag and the
-// weapon slot are emptied. From the hand-over the walk is the user's; the crate still
-// breaks as the player comes to it, and the round still starts again.
+// weapon slot are emptied. From the hand-over the walk is the user's and so is what
+// the user picks up: the crate still breaks as the player comes to it, but no round
+// starts again to take the things back.
 #pragma once
 
 #include <vector>

@@ -56,14 +56,19 @@ void PackDemoProgression::_event_Updated(double) {
     if (const auto type = actorTypeNamed(textOf(_FoeType))) createRecycledActor(type, _FoeX, _FoeY, FRONT);
 }
 
-// A defeated foe leaves what its awards put into its inventory.
+// A defeated foe leaves what its awards put into its inventory, and so holds none of
+// it any more: its inventory lives on in a game attribute, which the next foe takes
+// over, and a loot left in it would be dropped again with the next foe's.
 void PackDemoProgression::dropLoot(Actor& hero) {
   Actor* foe = firstLiveActorNamed(textOf(_FoeType));
   if (!foe || asNumber(attributeOf(*foe, HEALTH, "_CurrentHealth")) > 0) return;
   const double amount = asNumber(sayBlock(*foe, "Inventory", "GetAmount", runtime::makeArray({_Loot.toDynamic()})));
   if (!(amount > 0)) return;
+  sayBlock(*foe, "Inventory", "EraseItem", runtime::makeArray({_Loot.toDynamic()}));
   const double x = foe->getX(), y = foe->getY();
   recycleActor(foe);
+  // Only the newest drop stays on the ground: the demo runs for as long as it is left.
+  if (Actor* earlier = firstLiveActorNamed(textOf(_LootType))) recycleActor(earlier);
   if (const auto type = actorTypeNamed(textOf(_LootType))) createRecycledActor(type, x, y, FRONT);
   show(hero, "The foe dropped " + runtime::formatNumber(amount) + " " + textOf(_Loot) + "!");
 }

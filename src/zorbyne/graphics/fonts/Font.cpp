@@ -32,7 +32,10 @@ void Font::loadGraphics() {
     utils::Log::error("Could not load font " + sID + " from " + fnt);
     return;
   }
-  if (!face->fault.empty()) utils::Log::error("Font " + sID + " from " + fnt + ": " + face->fault);
+  // What loaded is used all the same; the player is told, as of a damaged file.
+  if (!face->fault.empty())
+    platform::Assets::tellDamaged(
+        fnt, "it does not describe font " + std::to_string(ID) + " \"" + name + "\": " + face->fault);
   font = face;
   if (isDefault) {
     defaultFont = face;

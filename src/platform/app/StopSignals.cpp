@@ -1,0 +1,56 @@
+#include "platform/app/StopSignals.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace platform::app {
+
+namespace {
+
+// Read and written by the handlers, which may run on any thread.
+std::atomic<bool> gLooping{false};
+std::atomic<bool> gAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void endNow(int) { _exit(StopSignals::kExitCode); }
+
+void onStop(int) {
+  if (gAsked.exchange(true) || !gLooping.load()) endNow(0);
+  alarm(StopSignals::kGraceSeconds);
+}
+
+void handle(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+void StopSignals::install() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  handle(SIGALRM, endNow);
+  for (int sig : {SIGTERM, SIGINT}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    handle(sig, onStop);
+  }
+}
+
+bool StopSignals::asked() { return gAsked.load(); }
+
+StopSignals::Loop::Loop() { gLooping = true; }
+
+// The loop took the request: the teardown that follows needs no deadline, and a
+// second signal still ends the process at once.
+StopSignals::Loop::~Loop() {
+  gLooping = false;
+  if (gAsked.load()) alarm(0);
+}
+
+}  // namespace platform::app

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace platform::app {
+
+// SIGTERM and SIGINT end the program at any moment with exit code 0. While the
+// platform loop runs, a signal asks the loop to stop once its frame has ended, so the
+// program takes itself down in order; should the loop not get there within
+// kGraceSeconds (a frame that hangs), the process ends then. Outside the loop (the
+// start-up, the teardown) no frame runs that a stop in order would let end, and a save
+// is written whole or not at all, so the process ends at once, as it does on a second
+// signal. A signal that the program was started with ignored (a shell's background
+// job) stays ignored.
+class StopSignals {
+ public:
+  static constexpr int kExitCode = 0;
+  static constexpr unsigned kGraceSeconds = 2;
+
+  // Installs the handlers, before SDL starts, which then installs none of its own.
+  static void install();
+  // Whether a signal asked the loop to stop.
+  static bool asked();
+
+  // The platform loop runs while one lives: a signal is a request to it.
+  class Loop {
+   public:
+    Loop();
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+  };
+};
+
+}  // namespace platform::app

@@ -1,0 +1,253 @@
+// The program on hostile input, run as a player runs it: a screenshot's name that is
+// not a regular file, and copies of the shipped game with files of the wrong kind in
+// place of its own (their size and sums in the manifest matched, as a copy damaged
+// alike would have them) or records too large to read. Each ends told, on standard
+// error, naming the file, and nothing the player did not name is replaced.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/WholeFile.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
+#include "support/TempFolder.h"
+#include "support/media/TestMedia.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+// The three small files of the wrong kind.
+std::vector<std::uint8_t> tinyPng() { return platform::bitmap::encodePNG(platform::bitmap::BitmapData(2, 2, true, 0)); }
+std::vector<std::uint8_t> tinyOgg() { return testmedia::encodeOgg(testmedia::tone(441, 1, 44100, 441, 0.5), 1, 44100); }
+std::vector<std::uint8_t> someText() {
+  const std::string text = "Day1=>Monday\n";
+  return {text.begin(), text.end()};
+}
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string said;  // standard error
+};
+
+class DamagedContent : public ::testing::Test {
+ protected:
+  // A copy of the built game to damage, and a data folder of the runs' own.
+  void SetUp() override {
+    fs::create_directories(game);
+    fs::copy(fs::path(SKV_GAME_DIR) / "manifest", game / "manifest", fs::copy_options::recursive);
+    fs::copy(fs::path(SKV_GAME_DIR) / "assets", game / "assets", fs::copy_options::recursive);
+    fs::create_directories(data);
+    std::ifstream in(game / "manifest/default.json");
+    manifest = nlohmann::json::parse(in);
+  }
+
+  // The file of an id in place of the game's, its size and sums given in the manifest
+  // as its own; a size alone makes a file of that many zero bytes (none on the disk).
+  void replace(const std::string& id, const std::vector<std::uint8_t>& bytes, std::uint64_t size = 0) {
+    const fs::path file = game / id;
+    ASSERT_TRUE(fs::is_regular_file(file)) << id;
+    writeBytes(file, bytes);
+    if (size) fs::resize_file(file, size);
+    const std::optional<platform::FileDigest> digest = size ? std::nullopt : platform::digestOfFile(file);
+    ASSERT_TRUE(digest || size) << id;
+    bool listed = false;
+    for (auto& a : manifest["assets"])
+      if (a["id"] == id) {
+        a["size"] = digest ? digest->size : size;
+        a["crc32"] = digest ? digest->crc32 : 0;
+        listed = true;
+      }
+    ASSERT_TRUE(listed) << id;
+    std::ofstream(game / "manifest/default.json", std::ios::trunc) << manifest.dump(1);
+  }
+  void replaceAtEveryScale(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    for (const char* scale : {"1x", "1.5x", "2x", "4x"}) replace(std::string("assets/graphics/") + scale + "/" + name, bytes);
+  }
+
+  // The program, started in `folder` with these arguments.
+  ProgramRun run(const std::vector<std::string>& args, const fs::path& folder = {}) const {
+    const fs::path said = data / "said.txt";
+    std::vector<std::string> words{SKV_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+    argv.push_back(nullptr);
+    const std::string cwd = (folder.empty() ? game : folder).string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int err = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int out = ::open("/dev/null", O_WRONLY);
+      if (err < 0 || out < 0 || ::chdir(cwd.c_str()) != 0) _exit(126);
+      ::dup2(err, 2);
+      ::dup2(out, 1);
+      ::setenv("SKARNVEIL_DATA_DIR", data.c_str(), 1);
+      ::execv(argv[0], argv.data());
+      _exit(127);
+    }
+    ProgramRun r;
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    r.said = slurp(said);
+    return r;
+  }
+
+  // The lines said that name the file, as the program names it.
+  std::vector<std::string> linesAbout(const ProgramRun& r, const std::string& id) const {
+    const std::string file = (fs::canonical(game) / id).string();
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < r.said.size()) {
+      std::size_t end = r.said.find('\n', at);
+      if (end == std::string::npos) end = r.said.size();
+      const std::string line = r.said.substr(at, end - at);
+      if (line.find(file) != std::string::npos) out.push_back(line.substr(0, line.find(file)) + id +
+                                                              line.substr(line.find(file) + file.size()));
+      at = end + 1;
+    }
+    return out;
+  }
+
+  testsupport::TempFolder folder;
+  const fs::path game = folder.path / "game";
+  const fs::path data = folder.path / "data";
+  nlohmann::json manifest;
+};
+
+const std::string kMayLookWrong = "; the game may look or sound wrong";
+
+// A picture in place of a scene's tiles, a sound in place of a picture, text in place
+// of music: the level plays on and each is told once, naming its file.
+TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
+  replace("assets/data/scene-14.scn", tinyPng());
+  replaceAtEveryScale("background-1210-0.png", tinyOgg());
+  replace("assets/music/sound-1077.ogg", someText());
+  const ProgramRun r = run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  // The PNG's first four bytes, 89 50 4E 47, read as the first layer's length.
+  EXPECT_EQ(linesAbout(r, "assets/data/scene-14.scn"),
+            std::vector<std::string>{"Game file assets/data/scene-14.scn is damaged (it is not the tile layers of "
+                                     "scene 14: layer 1 is given -1991225785 bytes, not 8 and whole runs of 8)" +
+                                     kMayLookWrong})
+      << r.said;
+  EXPECT_EQ(linesAbout(r, "assets/graphics/2x/background-1210-0.png"),
+            std::vector<std::string>{"Game file assets/graphics/2x/background-1210-0.png is damaged (it cannot be read as "
+                                     "a picture: not a PNG image)" +
+                                     kMayLookWrong})
+      << r.said;
+  EXPECT_EQ(linesAbout(r, "assets/music/sound-1077.ogg"),
+            std::vector<std::string>{"Game file assets/music/sound-1077.ogg is damaged (it cannot be read as Ogg "
+                                     "Vorbis music)" +
+                                     kMayLookWrong})
+      << r.said;
+  EXPECT_TRUE(fs::is_regular_file(data / "shot.png"));
+}
+
+// A picture in place of a font's descriptor and of a text of the pack's: the demo
+// plays on, its window without the font's text, and each is told once.
+TEST_F(DamagedContent, APictureInPlaceOfAFontOrAPackTextIsToldOnce) {
+  replaceAtEveryScale("font-1116.fnt", tinyPng());
+  replace("assets/data/pack-days.txt", tinyPng());
+  const ProgramRun r = run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  const std::vector<std::string> font = linesAbout(r, "assets/graphics/2x/font-1116.fnt");
+  ASSERT_EQ(font.size(), 1u) << r.said;
+  EXPECT_EQ(font[0].rfind("Game file assets/graphics/2x/font-1116.fnt is damaged (it does not describe font 1116 "
+                          "\"Prompt Font\": it is not well-formed XML (",
+                          0),
+            0u)
+      << font[0];
+  EXPECT_EQ(linesAbout(r, "assets/data/pack-days.txt"),
+            std::vector<std::string>{"Game file assets/data/pack-days.txt is damaged (it is not text: byte 1 is not "
+                                     "UTF-8)" +
+                                     kMayLookWrong})
+      << r.said;
+}
+
+// Records too large to read end the run with what keeps them from being read: the
+// game's own as the file that is not read (there is no log to check without -v, so
+// none is named), the scenes' as too large, not as missing.
+TEST_F(DamagedContent, RecordsTooLargeToReadEndTheRunSayingWhy) {
+  const std::uint64_t size = std::uint64_t{2} << 30;
+  const std::string tooLarge = " is not read: it holds 2147483648 bytes, more than the 512 MiB a file of the game may hold";
+  replace("assets/data/scenes.vrk", {}, size);
+  ProgramRun r = run({"--headless", "--frames", "3"});
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_NE(r.said.find("Error: Record file assets/data/scenes.vrk" + tooLarge + "\n"), std::string::npos) << r.said;
+  EXPECT_EQ(r.said.find("Missing record file"), std::string::npos) << r.said;
+
+  replace("assets/data/game.vrk", {}, size);
+  r = run({"--headless", "--frames", "3"});
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(linesAbout(r, "assets/data/game.vrk"), std::vector<std::string>{"Game file assets/data/game.vrk" + tooLarge})
+      << r.said;
+  EXPECT_NE(r.said.find("Error: Data - Could not load game: assets/data/game.vrk" + tooLarge + "\n"),
+            std::string::npos)
+      << r.said;
+  EXPECT_EQ(r.said.find("Check your logs"), std::string::npos) << r.said;
+  // With the log on, the log holds why: the fixed text sends the player there.
+  r = run({"--headless", "-v", "--frames", "3"});
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_NE(r.said.find("Error: Data - Could not load game. Check your logs for a possible cause."), std::string::npos)
+      << r.said;
+}
+
+// A screenshot's name that is not a regular file ends the run before it starts, and
+// stays as it was; a link planted at the name older builds wrote through is left be.
+TEST_F(DamagedContent, AScreenshotIsWrittenOnlyWhereThePlayerNamedAFile) {
+  const fs::path dir = folder.path / "shots";
+  fs::create_directories(dir / "folder.png");
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
+  std::ofstream(dir / "victim") << "precious";
+  fs::create_symlink(dir / "victim", dir / "link.png");
+  fs::create_symlink(dir / "victim", dir / "shot.png.tmp");
+  struct Case {
+    std::string name, error;
+  } cases[] = {
+      {"", "--screenshot: an empty name names no file"},
+      {(dir / "pipe.png").string(), "it is a pipe, not a regular file"},
+      {(dir / "folder.png").string(), "it is a folder"},
+      {(dir / "link.png").string(), "it is a symbolic link: name the file itself"},
+      {(dir / "none/shot.png").string(), "there is no folder " + (dir / "none").string() + " to write it in"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = run({"--headless", "--frames", "1", "--screenshot", c.name});
+    EXPECT_NE(r.exitCode, 0) << c.name;
+    EXPECT_NE(r.said.find(c.error), std::string::npos) << r.said;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.png"));
+  EXPECT_TRUE(fs::is_empty(dir / "folder.png"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+
+  const ProgramRun r = run({"--headless", "--frames", "1", "--screenshot", (dir / "shot.png").string()});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  EXPECT_EQ(slurp(dir / "victim"), "precious");
+  EXPECT_TRUE(fs::is_symlink(dir / "shot.png.tmp"));
+  const std::string png = slurp(dir / "shot.png");
+  auto picture = platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+  ASSERT_TRUE(picture);
+  EXPECT_GT(picture->width(), 0);
+}
+
+}  // namespace

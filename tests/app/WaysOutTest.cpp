@@ -1,0 +1,427 @@
+// Every way out of the program ends it the same way: the program takes itself down in
+// order and ends with exit code 0, says nothing on standard error, and leaves the save
+// as that way out should; the error box's close ends the error path with its -1. The
+// program runs as a child process, as a player runs it: in a window on an X server of
+// the test's own (openbox for a window manager), clicked with that server's pointer,
+// or without a display. In the sanitizer build the program is the sanitizer build's:
+// a use after free or a leak in its teardown is on its standard error.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "runtime/Dynamic.h"
+#include "support/Processes.h"
+#include "support/TempFolder.h"
+#include "support/VirtualScreen.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using platform::store::StoreCodec;
+using platform::store::StoreFiles;
+using runtime::Dynamic;
+using testsupport::ScreenPoint;
+using testsupport::ScreenRect;
+using testsupport::VirtualScreen;
+using testsupport::waitUntil;
+
+// The game's stage is 427 × 240 game pixels: in a window or a full screen of 1281 ×
+// 720 each is 3 × 3 screen pixels, whatever the fit.
+constexpr int kFitWidth = 1281, kFitHeight = 720, kStageScale = 3;
+// A screen with room for that window and the window manager's frame around it.
+constexpr int kRoomyWidth = 1600, kRoomyHeight = 900;
+// The three hubs; in each the quit button (actor type 963, 40 × 16) stands at
+// (376, 16), so its middle is (396, 24) in game pixels.
+constexpr std::int32_t kHubs[] = {49, 174, 241};
+constexpr ScreenPoint kQuitButton{396, 24};
+// The save of the game's progress.
+constexpr const char* kSave = "mySave";
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program as a child process, with a data folder of its own; it is ended if it
+// still runs when the run goes.
+class ProgramRun {
+ public:
+  ProgramRun() { fs::create_directories(data()); }
+  ~ProgramRun() {
+    if (pid_ > 0 && !ended()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  fs::path data() const { return folder_.path / "data"; }
+  fs::path save() const { return data() / (StoreFiles::safeFileName(kSave) + ".json"); }
+  fs::path folder() const { return folder_.path; }
+
+  // A save of the game that holds these values, as a player's earlier run left it.
+  void writeSave(const runtime::MapRef& values) const { std::ofstream(save()) << StoreCodec::encode(*values); }
+
+  // Starts the program with the arguments: in a window on the X display, or ("")
+  // without one.
+  bool start(const std::vector<std::string>& arguments, const std::string& display) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string kv = *e;
+      bool replaced = false;
+      for (const char* key :
+           {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "SKARNVEIL_DATA_DIR="})
+        replaced = replaced || kv.rfind(key, 0) == 0;
+      if (!replaced) env.push_back(kv);
+      // The leak check's tally of the system libraries' leaks it was told to pass
+      // over is no report: it stays off standard error, and any leak is still told.
+      if (kv.rfind("LSAN_OPTIONS=", 0) == 0) env.back() += ":print_suppressions=0";
+    }
+    // No sound device on a test machine: the driver's own complaints are not the game's.
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    env.push_back("SKARNVEIL_DATA_DIR=" + data().string());
+    if (!display.empty()) env.push_back("DISPLAY=" + display);
+    std::vector<std::string> args{SKV_PROGRAM};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    pid_ = testsupport::startProcess(args, env, (folder() / "out.txt").string(), (folder() / "err.txt").string());
+    return pid_ > 0;
+  }
+
+  pid_t pid() const { return pid_; }
+  bool ended() {
+    if (!status_ && pid_ > 0) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+    }
+    return status_.has_value();
+  }
+  bool waitForEnd(std::chrono::seconds deadline = 90s) {
+    return waitUntil([&] { return ended(); }, deadline);
+  }
+  // How it ended: "exit N", "signal N", or "running".
+  std::string how() {
+    if (!ended()) return "running";
+    if (WIFEXITED(*status_)) return "exit " + std::to_string(WEXITSTATUS(*status_));
+    return "signal " + std::to_string(WTERMSIG(*status_));
+  }
+  std::string errors() const { return readText(folder() / "err.txt"); }
+  std::string output() const { return readText(folder() / "out.txt"); }
+
+  // Whether the process has its own handler of the signal in place (/proc's SigCgt).
+  bool catches(int sig) const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+  }
+
+ private:
+  testsupport::TempFolder folder_;
+  pid_t pid_ = 0;
+  std::optional<int> status_;
+};
+
+// Ended within the deadline with the code, and nothing but `errors` on standard error
+// (or on standard output).
+testing::AssertionResult endsWith(ProgramRun& run, int code, const std::string& errors = "") {
+  if (!run.waitForEnd()) return testing::AssertionFailure() << "the program did not end";
+  std::ostringstream faults;
+  if (run.how() != "exit " + std::to_string(code))
+    faults << "it ended with " << run.how() << ", not exit " << code << "\n";
+  if (run.errors() != errors) faults << "its standard error:\n" << run.errors() << "\n";
+  if (!run.output().empty()) faults << "its standard output:\n" << run.output() << "\n";
+  if (faults.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << faults.str();
+}
+
+// The values of the save as the program reads them; null when there is none or it
+// is not a whole save.
+runtime::MapRef savedValues(const ProgramRun& run) {
+  const StoreFiles::ReadResult r = StoreFiles::read(run.save(), StoreCodec::kMaxBytes);
+  if (r.status != StoreFiles::ReadStatus::Ok) return nullptr;
+  try {
+    return StoreCodec::decode(r.bytes);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+// What the data folder holds besides the save (a save's unfinished temporary file).
+std::vector<std::string> besideTheSave(const ProgramRun& run) {
+  std::vector<std::string> out;
+  for (const auto& entry : fs::directory_iterator(run.data()))
+    if (entry.path() != run.save()) out.push_back(entry.path().filename().string());
+  return out;
+}
+
+// A save of a player who plays in a window, or full screen.
+runtime::MapRef playerSave(bool fullscreen) { return runtime::makeMap({{"Fullscreen", fullscreen}}); }
+
+// The game's view on the screen: a point in game pixels at its place in the window.
+ScreenPoint onScreen(const ScreenRect& window, ScreenPoint game) {
+  return {window.x + game.x * kStageScale, window.y + game.y * kStageScale};
+}
+
+bool isButtonRed(const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; }
+
+// The program in a window on the screen, once a hub runs in it: its quit button is
+// drawn, red.
+testing::AssertionResult runsAHub(const VirtualScreen& screen, ProgramRun& run, VirtualScreen::WindowId* window) {
+  if (!waitUntil([&] { return run.ended() || (*window = screen.windowOf(run.pid())) != 0; }, 90s) || run.ended())
+    return testing::AssertionFailure() << "no window of the program (" << run.how() << "): " << run.errors();
+  const bool drawn = waitUntil(
+      [&] { return run.ended() || isButtonRed(screen.pixel(onScreen(screen.inside(*window), kQuitButton))); }, 90s);
+  if (!drawn || run.ended())
+    return testing::AssertionFailure() << "the hub's quit button never showed (" << run.how() << "): " << run.errors();
+  return testing::AssertionSuccess();
+}
+
+// Clicks until the program ends: a press that comes before the button listens is
+// lost, as a person's would be, and the person presses again.
+bool clickUntilItEnds(const VirtualScreen& screen, ProgramRun& run, ScreenPoint at) {
+  const auto end = std::chrono::steady_clock::now() + 90s;
+  while (std::chrono::steady_clock::now() < end) {
+    screen.click(at);
+    if (run.waitForEnd(5s)) return true;
+  }
+  return false;
+}
+
+// The sanitizer build's tests run the sanitizer build's program, whose standard error
+// tells of a use after free or a leak; the normal build's run the normal one.
+TEST(ProgramOfTheBuild, IsTheOneTheTestsRun) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--headless", "--scene", "49"}, ""));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || run.catches(SIGTERM); }));
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  const bool sanitized = readText("/proc/" + std::to_string(run.pid()) + "/maps").find("libasan") != std::string::npos;
+#ifdef __SANITIZE_ADDRESS__
+  EXPECT_TRUE(sanitized) << SKV_PROGRAM;
+#else
+  EXPECT_FALSE(sanitized) << SKV_PROGRAM;
+#endif
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  EXPECT_TRUE(endsWith(run, 0));
+}
+
+// ---- the quit button ----
+
+class QuitButton : public ::testing::TestWithParam<std::int32_t> {};
+
+// Full screen without a window manager, as the game starts by default; the button
+// saves, and the program ends 100 ms later.
+TEST_P(QuitButton, EndsTheGameFromTheHub) {
+  VirtualScreen screen(kFitWidth, kFitHeight, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--scene", std::to_string(GetParam())}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(runsAHub(screen, run, &window));
+  const ScreenRect inside = screen.inside(window);
+  EXPECT_EQ(inside.width, kFitWidth);
+  EXPECT_EQ(inside.height, kFitHeight);
+  ASSERT_TRUE(clickUntilItEnds(screen, run, onScreen(inside, kQuitButton))) << "the click ended nothing";
+  EXPECT_TRUE(endsWith(run, 0));
+  const runtime::MapRef saved = savedValues(run);
+  ASSERT_TRUE(saved) << "no whole save at " << run.save();
+  EXPECT_EQ(saved->get("Fullscreen"), Dynamic(true));
+  EXPECT_EQ(saved->get("Language"), Dynamic("English"));
+  EXPECT_TRUE(besideTheSave(run).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hubs, QuitButton, ::testing::ValuesIn(kHubs),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return "Scene" + std::to_string(info.param);
+                         });
+
+// In a window of its own, framed by a window manager, on a player's save.
+TEST(QuitButtonInAWindow, EndsTheGameWithAWindowManager) {
+  VirtualScreen screen(kRoomyWidth, kRoomyHeight, true);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  run.writeSave(playerSave(false));
+  ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(runsAHub(screen, run, &window));
+  ASSERT_TRUE(clickUntilItEnds(screen, run, onScreen(screen.inside(window), kQuitButton))) << "the click ended nothing";
+  EXPECT_TRUE(endsWith(run, 0));
+  const runtime::MapRef saved = savedValues(run);
+  ASSERT_TRUE(saved) << "no whole save at " << run.save();
+  EXPECT_EQ(saved->get("Fullscreen"), Dynamic(false));
+  EXPECT_EQ(saved->get("Language"), Dynamic("English"));
+  EXPECT_TRUE(besideTheSave(run).empty());
+}
+
+// ---- the window's close ----
+
+// The ways out that save nothing leave the save as the player's earlier run left it.
+void expectSaveUntouched(const ProgramRun& run, const std::string& before) {
+  EXPECT_EQ(readText(run.save()), before) << "the save changed";
+  EXPECT_TRUE(besideTheSave(run).empty());
+}
+
+TEST(CloseButton, OfTheWindowManagerEndsTheGame) {
+  VirtualScreen screen(kRoomyWidth, kRoomyHeight, true);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  run.writeSave(playerSave(false));
+  const std::string before = readText(run.save());
+  ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(runsAHub(screen, run, &window));
+  // openbox's close button ends its title bar on the right, a square as high as the
+  // bar, whose middle is half the bar's height in from the frame's right edge.
+  const ScreenRect frame = screen.frame(window);
+  const int bar = screen.inside(window).y - frame.y;
+  ASSERT_GT(bar, 0) << "the window has no frame";
+  screen.click({frame.x + frame.width - 1 - bar / 2, frame.y + bar / 2});
+  EXPECT_TRUE(endsWith(run, 0));
+  expectSaveUntouched(run, before);
+}
+
+// Without a window manager, as a window manager's close asks it, full screen.
+TEST(CloseButton, AskedWithoutAWindowManagerEndsTheGame) {
+  VirtualScreen screen(kFitWidth, kFitHeight, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  run.writeSave(playerSave(true));
+  const std::string before = readText(run.save());
+  ASSERT_TRUE(run.start({"--scene", "174"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(runsAHub(screen, run, &window));
+  screen.askToClose(window);
+  EXPECT_TRUE(endsWith(run, 0));
+  expectSaveUntouched(run, before);
+}
+
+// ---- terminating signals ----
+
+class StopSignal : public ::testing::TestWithParam<int> {};
+
+// At the very start, long before the first frame, the signal ends the program at once,
+// with nothing half done: no frame, so no screenshot of one, and the save as it was.
+TEST_P(StopSignal, AtTheStartEndsTheGameAtOnce) {
+  ProgramRun run;
+  run.writeSave(playerSave(true));
+  const std::string before = readText(run.save());
+  const fs::path shot = run.folder() / "last.png";
+  ASSERT_TRUE(run.start({"--headless", "--scene", "49", "--screenshot", shot.string()}, ""));
+  // Held still the moment it answers the signals, the signal waiting for it to go on.
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (run.catches(SIGTERM) && run.catches(SIGINT)); }));
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_EQ(kill(run.pid(), SIGSTOP), 0);
+  ASSERT_EQ(kill(run.pid(), GetParam()), 0);
+  ASSERT_EQ(kill(run.pid(), SIGCONT), 0);
+  EXPECT_TRUE(endsWith(run, 0));
+  EXPECT_FALSE(fs::exists(shot)) << "a frame ran after the signal";
+  expectSaveUntouched(run, before);
+}
+
+// In the game's loop, the frame under way ends, then the program takes itself down.
+TEST_P(StopSignal, InAWindowEndsTheGameAfterItsFrame) {
+  VirtualScreen screen(kFitWidth, kFitHeight, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  run.writeSave(playerSave(true));
+  const std::string before = readText(run.save());
+  ASSERT_TRUE(run.start({"--scene", "241"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(runsAHub(screen, run, &window));
+  ASSERT_EQ(kill(run.pid(), GetParam()), 0);
+  EXPECT_TRUE(endsWith(run, 0));
+  expectSaveUntouched(run, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "Term" : "Int");
+                         });
+
+// ---- the end of --frames ----
+
+TEST(FrameCount, EndsAHeadlessRun) {
+  ProgramRun run;
+  run.writeSave(playerSave(true));
+  const std::string before = readText(run.save());
+  ASSERT_TRUE(run.start({"--headless", "--scene", "49", "--frames", "60"}, ""));
+  EXPECT_TRUE(endsWith(run, 0));
+  expectSaveUntouched(run, before);
+}
+
+TEST(FrameCount, EndsARunInAWindow) {
+  VirtualScreen screen(kFitWidth, kFitHeight, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  run.writeSave(playerSave(true));
+  const std::string before = readText(run.save());
+  ASSERT_TRUE(run.start({"--scene", "49", "--frames", "60"}, screen.name()));
+  EXPECT_TRUE(endsWith(run, 0));
+  expectSaveUntouched(run, before);
+}
+
+// ---- the error box ----
+
+// The box's OK button ends the run with the error path's -1, in order all the same.
+TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
+  VirtualScreen screen(kFitWidth, kFitHeight, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  // The box's one button, OK, sits in the middle of its width, 28 pixels above its
+  // bottom edge.
+  const ScreenRect inside = screen.inside(box);
+  screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
+  EXPECT_TRUE(endsWith(run, 255,
+                       "Could not load scene: 999999\n"
+                       "Error: --scene 999999: the game has no scene 999999\n"));
+  EXPECT_FALSE(fs::exists(run.save()));
+}
+
+// ---- no window to play in ----
+
+// Without a display, or on one whose GL cannot draw the game, nobody would see the
+// game run: the start ends with the error path's -1, saying why.
+TEST(NoWindow, WithoutADisplayTheStartSaysSo) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--frames", "3"}, ""));
+  EXPECT_TRUE(endsWith(
+      run, 255, "Error: Could not open the game's window: no display to show a window on (DISPLAY is not set)\n"));
+  EXPECT_FALSE(fs::exists(run.save()));
+}
+
+TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {
+  // Eight bits a pixel: the software GL has no visual for it.
+  VirtualScreen screen(kFitWidth, kFitHeight, false, 8);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  ASSERT_TRUE(run.start({}, screen.name()));
+  VirtualScreen::WindowId box = 0;
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
+      << "no box (" << run.how() << "): " << run.errors();
+  const ScreenRect inside = screen.inside(box);
+  screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
+  EXPECT_TRUE(endsWith(run, 255, "Error: Could not open the game's window: GLX is not supported\n"));
+}
+
+}  // namespace

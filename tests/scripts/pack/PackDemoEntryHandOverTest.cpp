@@ -1,0 +1,205 @@
+// The text entry demo (906) after a user takes it over: the user's name is typed on
+// the keyboard, confirmed with Space and greeted with "Welcome back" as the entry
+// opens again, as often as the user likes; the line at the foot names only keys that
+// do what it says; and nothing is written to the player's data folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameKit.h"
+#include "PackDemoTakeOver.h"
+#include "platform/bitmap/BitmapData.h"
+#include "runtime/Convert.h"
+#include "scripts/pack/PackToolkit.h"
+#include "scripts/pack/entry/TextInput.h"
+#include "scripts/pack/player/PackDemoHandOver.h"
+
+namespace {
+
+using gamekit::Game;
+using runtime::Dynamic;
+using scripts::Design_699_699_TextInput;
+
+constexpr int SCENE = 906;
+constexpr const char* NAME = "PlayerName";
+// 60 s by itself, as a user who watches first.
+constexpr int ALONE = 6000;
+// The menu's fade out after a confirm and its fade in again, 0.3 s each, and a little.
+constexpr int CLOSE_AND_OPEN = 70;
+
+// The ink of the menu's picture where "Welcome back" stands: from 3 % to 25 % of the
+// width (the text window begins there) and from 22 % of the height one line down, a
+// place that no window covers.
+int greetingInk(Design_699_699_TextInput& menu) {
+  const auto picture = menu._MenuImage.picture();
+  if (!picture) return 0;
+  const int w = picture->width(), h = picture->height();
+  int ink = 0;
+  for (int y = h * 22 / 100; y < h * 27 / 100; ++y)
+    for (int x = w * 3 / 100; x < w * 25 / 100; ++x) ink += (picture->getPixel32(x, y) >> 24) != 0;
+  return ink;
+}
+
+bool shown(Design_699_699_TextInput& menu) { return menu._TextInputActive && menu._MenuOpacity == 100; }
+
+std::string text(const Dynamic& v) { return scripts::pack::textOf(v); }
+
+struct EntryDemo {
+  packtest::DemoRun run{SCENE};
+  Game* game = run.game.get();
+
+  Design_699_699_TextInput& menu() { return game->sceneScript<Design_699_699_TextInput>(); }
+  std::string typed() { return scripts::pack::textOf(menu()._CurrentText); }
+  // Each character as a key of its own, with a short gap, as a user types.
+  void type(const std::string& keys) {
+    for (char c : keys) {
+      game->type(std::string(1, c));
+      game->step(8);
+    }
+  }
+};
+
+TEST(PackEntryDemoHandOver, AConfirmedNameIsGreetedAndTheEntryOpensAgainForTheNext) {
+  EntryDemo d;
+  d.game->step(ALONE);
+  // The first key takes the demo over and is the name's first letter.
+  d.type("q");
+  ASSERT_TRUE(d.run.handedOver());
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "q");
+  EXPECT_EQ(greetingInk(d.menu()), 0) << "a greeting before any name is confirmed";
+  d.type("Bob");
+  EXPECT_EQ(d.typed(), "qBob");
+  // Space confirms; being a character it is also the name's last (as a key that is
+  // also the confirm control is).
+  d.type(" ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob ");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu())) << "the entry did not open again after the confirm";
+  EXPECT_GT(greetingInk(d.menu()), 0) << "no \"Welcome back\"";
+  EXPECT_EQ(d.typed(), "qBob ");
+  // And again: the user erases the name, types another and confirms it.
+  d.type("\b\b\b\b\bAnn ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "Ann ");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_GT(greetingInk(d.menu()), 0);
+  EXPECT_EQ(d.typed(), "Ann ");
+  // 30 s more of keys: the entry stays open and takes them.
+  for (int i = 0; i < 30; ++i) {
+    d.type("\bx");
+    d.game->step(50);
+  }
+  EXPECT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "Annx");
+  d.run.expectDataFolderUnchanged("after the user's names");
+  gamekit::expectCleanLog(*d.game);
+}
+
+// With the keyboard on, the letters are the name's and the grid is left alone: the
+// line at the foot names the keys that work, and no key that would not.
+TEST(PackEntryDemoHandOver, TheLineAtTheFootSaysWhatTheKeysDo) {
+  EntryDemo d;
+  d.game->step(300);
+  d.type("q");
+  d.game->step(CLOSE_AND_OPEN);
+  const std::string line = scripts::pack::textOf(d.game->sceneScript<scripts::PackDemoHandOver>()._Keys);
+  // The arrows move nothing and Z types a letter.
+  const double row = d.menu()._CurrentRow, column = d.menu()._CurrentColumn;
+  for (const char* arrow : {"right", "down", "left", "up"}) {
+    d.game->press(arrow);
+    d.game->step(5);
+    d.game->release(arrow);
+    d.game->step(5);
+  }
+  EXPECT_EQ(d.menu()._CurrentRow, row);
+  EXPECT_EQ(d.menu()._CurrentColumn, column);
+  d.type("z");
+  EXPECT_EQ(d.typed(), "qz");
+  EXPECT_EQ(line.find("arrow"), std::string::npos) << line;
+  EXPECT_EQ(line.find(" Z "), std::string::npos) << line;
+  // Backspace erases and Space confirms, as it says.
+  ASSERT_NE(line.find("Backspace erases"), std::string::npos) << line;
+  d.type("\b");
+  EXPECT_EQ(d.typed(), "q");
+  ASSERT_NE(line.find("Space confirms"), std::string::npos) << line;
+  d.type("abc ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qabc ");
+  gamekit::expectCleanLog(*d.game);
+}
+
+// Taken over while the driver's own name is greeted: that name and the driver's coins
+// go with the driver, and the user starts with an empty name and no greeting.
+TEST(PackEntryDemoHandOver, TheDriversNameAndCoinsGoAtTheHandOver) {
+  EntryDemo d;
+  int steps = 0;
+  const auto greeted = [&d] {
+    return shown(d.menu()) && !d.game->gameAttribute(NAME).isNull() &&
+           runtime::toNumber(d.game->gameAttribute("DemoCoins")) == 42 && greetingInk(d.menu()) > 0;
+  };
+  while (!greeted() && steps < 3000) {
+    d.game->step();
+    ++steps;
+  }
+  ASSERT_LT(steps, 3000) << "the driver's name was never greeted";
+  d.type("q");
+  d.game->step(CLOSE_AND_OPEN);
+  EXPECT_TRUE(d.game->gameAttribute(NAME).isNull()) << text(d.game->gameAttribute(NAME));
+  EXPECT_NE(runtime::toNumber(d.game->gameAttribute("DemoCoins")), 42);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "q");
+  EXPECT_EQ(greetingInk(d.menu()), 0);
+  gamekit::expectCleanLog(*d.game);
+}
+
+// Taken over while the driver's confirm closes the entry: the user's first key is the
+// first letter of the entry that opens again.
+TEST(PackEntryDemoHandOver, TheFirstKeyStaysWhenTheDriversConfirmIsClosingTheEntry) {
+  EntryDemo d;
+  int steps = 0;
+  while (!(d.game->gameAttribute(NAME).isString() && d.menu()._TextInputActive && d.menu()._MenuOpacity < 90) &&
+         steps < 3000) {
+    d.game->step();
+    ++steps;
+  }
+  ASSERT_LT(steps, 3000) << "the driver's confirm never closed the entry";
+  d.type("q");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "q");
+  EXPECT_TRUE(d.game->gameAttribute(NAME).isNull());
+  EXPECT_EQ(greetingInk(d.menu()), 0);
+  d.type("Bob ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob ");
+  gamekit::expectCleanLog(*d.game);
+}
+
+// Taken over after the driver started a new game, which enters the scene again: the
+// entry of the scene entered anew is the user's too, on the keyboard, with the keys
+// typed before.
+TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsTheUsers) {
+  EntryDemo d;
+  int steps = 0;
+  // The new game resets the name and the coins at once and enters the scene a second later.
+  while (!(d.game->gameAttribute(NAME).isNull() && steps > 400 && shown(d.menu())) && steps < 3000) {
+    d.game->step();
+    ++steps;
+  }
+  ASSERT_TRUE(d.game->switches().empty());
+  d.type("q");
+  d.game->step(300);
+  ASSERT_EQ(d.game->switches().size(), 1u) << "the new game did not enter the scene again";
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "q") << "the first key was lost with the scene";
+  d.type("Bobby");
+  EXPECT_EQ(d.typed(), "qBobby");
+  d.type(" ");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBobby ");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_GT(greetingInk(d.menu()), 0);
+  gamekit::expectCleanLog(*d.game);
+}
+
+}  // namespace

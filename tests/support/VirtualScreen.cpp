@@ -1,0 +1,232 @@
+#include "support/VirtualScreen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "support/Processes.h"
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+// Starts a program with the test's environment and these entries on top, its output
+// thrown away. 0 when it could not start.
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  for (const std::string& kv : extraEnv) {
+    const std::string key = kv.substr(0, kv.find('=') + 1);
+    std::erase_if(env, [&](const std::string& old) { return old.rfind(key, 0) == 0; });
+    env.push_back(kv);
+  }
+  return startProcess(args, env);
+}
+
+void end(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  if (!waitUntil([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(10))) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+}
+
+// A window's property of 32-bit items, or none.
+std::vector<unsigned long> property(Display* d, Window w, const char* name, Atom type) {
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> out;
+  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 16, False, type, &actual, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 32) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    out.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return out;
+}
+
+// A window can go between the moment it is listed and the moment it is read (a box
+// closing, a program ending): the request then fails, and the test reads nothing
+// rather than the default handler ending the test.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+bool viewable(Display* d, Window w) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+// The first window below `from` (itself included) that the test accepts, depth first.
+Window findBelow(Display* d, Window from, const std::function<bool(Window)>& accept) {
+  if (accept(from)) return from;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, from, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) found = findBelow(d, children[i], accept);
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+VirtualScreen::VirtualScreen(int width, int height, bool windowManager, int depth) {
+  if (!startServer(width, height, depth)) return;
+  if (windowManager && !startWindowManager()) {
+    XCloseDisplay(display_);
+    display_ = nullptr;
+  }
+}
+
+VirtualScreen::~VirtualScreen() {
+  if (display_) XCloseDisplay(display_);
+  end(manager_);
+  end(server_);
+  if (!managerConfig_.empty()) std::filesystem::remove_all(managerConfig_);
+}
+
+bool VirtualScreen::startServer(int width, int height, int depth) {
+  // Xvfb writes the number of the display it took to the descriptor once it serves.
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) return (error_ = "no pipe"), false;
+  fcntl(ready[1], F_SETFD, 0);
+  server_ =
+      spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+             std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth), "-nolisten", "tcp"},
+            {});
+  close(ready[1]);
+  std::string number;
+  pollfd p{ready[0], POLLIN, 0};
+  char c = 0;
+  while (server_ && number.find('\n') == std::string::npos && poll(&p, 1, 60000) > 0 && read(ready[0], &c, 1) == 1)
+    number += c;
+  close(ready[0]);
+  if (!server_ || number.find('\n') == std::string::npos) return (error_ = "Xvfb did not start"), false;
+  number_ = std::stoi(number);
+  XSetErrorHandler(ignoreErrors);
+  display_ = XOpenDisplay(name().c_str());
+  if (!display_) return (error_ = "no connection to Xvfb on " + name()), false;
+  return true;
+}
+
+bool VirtualScreen::startWindowManager() {
+  // The shipped configuration, never a user's own.
+  std::string folder = (std::filesystem::temp_directory_path() / "skv-wm-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return (error_ = "no folder for openbox"), false;
+  managerConfig_ = folder;
+  manager_ = spawn({"openbox"}, {"DISPLAY=" + name(), "XDG_CONFIG_HOME=" + folder, "HOME=" + folder});
+  if (!manager_) return (error_ = "openbox did not start"), false;
+  // It runs once it names itself on the root window.
+  const Window root = DefaultRootWindow(display_);
+  if (!waitUntil([&] { return !property(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
+    return (error_ = "openbox did not take the screen"), false;
+  return true;
+}
+
+VirtualScreen::WindowId VirtualScreen::windowOf(pid_t pid) const {
+  return findBelow(display_, DefaultRootWindow(display_), [&](Window w) {
+    const auto owner = property(display_, w, "_NET_WM_PID", XA_CARDINAL);
+    return !owner.empty() && owner[0] == static_cast<unsigned long>(pid) && viewable(display_, w);
+  });
+}
+
+VirtualScreen::WindowId VirtualScreen::windowTitled(const std::string& title) const {
+  return findBelow(display_, DefaultRootWindow(display_), [&](Window w) {
+    // The name's text as it is stored, in whatever encoding (SDL's is UTF-8).
+    XTextProperty name{};
+    const bool same = XGetWMName(display_, w, &name) && name.value &&
+                      title == std::string(reinterpret_cast<const char*>(name.value), name.nitems);
+    if (name.value) XFree(name.value);
+    return same && viewable(display_, w);
+  });
+}
+
+ScreenRect VirtualScreen::inside(WindowId window) const {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(display_, window, &a)) return {};
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, a.width, a.height};
+}
+
+ScreenRect VirtualScreen::frame(WindowId window) const {
+  // The window manager's frame is the window's ancestor just below the root.
+  Window top = window;
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, top, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root || !parent) break;
+    top = parent;
+  }
+  return inside(top);
+}
+
+std::array<int, 3> VirtualScreen::pixel(ScreenPoint at) const {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), at.x, at.y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return {-1, -1, -1};
+  const unsigned long v = XGetPixel(image, 0, 0);
+  auto part = [&](unsigned long mask) {
+    if (!mask) return 0;
+    const int shift = __builtin_ctzl(mask);
+    return static_cast<int>(((v & mask) >> shift) * 255 / (mask >> shift));
+  };
+  std::array<int, 3> rgb{part(image->red_mask), part(image->green_mask), part(image->blue_mask)};
+  XDestroyImage(image);
+  return rgb;
+}
+
+void VirtualScreen::click(ScreenPoint at) const {
+  // A person's click: the pointer comes to rest, the button goes down and, a moment
+  // later, up.
+  using namespace std::chrono_literals;
+  XTestFakeMotionEvent(display_, -1, at.x, at.y, CurrentTime);
+  XSync(display_, False);
+  std::this_thread::sleep_for(100ms);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+  std::this_thread::sleep_for(100ms);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void VirtualScreen::askToClose(WindowId window) const {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &e);
+  XSync(display_, False);
+}
+
+void VirtualScreen::endWindowManager(int signal) {
+  if (manager_ <= 0) return;
+  kill(manager_, signal);
+  waitpid(manager_, nullptr, 0);
+  manager_ = 0;
+}
+
+}  // namespace testsupport

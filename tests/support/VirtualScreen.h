@@ -1,0 +1,71 @@
+// An X server of a test's own for a program's window: Xvfb on a display it picks
+// itself (tests that run at once never share one), with openbox as the window manager
+// when asked, and a client of it that finds the program's windows, reads what they
+// show and clicks with the server's own pointer (XTest), as a person's mouse does.
+// Xlib stays in the .cpp: its macros (None, Bool, Status) would reach the tests.
+#pragma once
+
+#include <sys/types.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+struct _XDisplay;
+
+namespace testsupport {
+
+struct ScreenPoint {
+  int x = 0, y = 0;
+};
+
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class VirtualScreen {
+ public:
+  using WindowId = unsigned long;
+
+  // A screen of width × height pixels at 24 bits (or `depth`); error() says why it did
+  // not start.
+  VirtualScreen(int width, int height, bool windowManager, int depth = 24);
+  ~VirtualScreen();
+  VirtualScreen(const VirtualScreen&) = delete;
+  VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+  bool running() const { return display_ != nullptr; }
+  const std::string& error() const { return error_; }
+  // The DISPLAY value of the server: ":N".
+  std::string name() const { return ":" + std::to_string(number_); }
+
+  // The viewable top-level window that the process shows, or of the title; 0 when none.
+  WindowId windowOf(pid_t pid) const;
+  WindowId windowTitled(const std::string& title) const;
+  // The inside of the window in screen pixels, and the window manager's frame around
+  // it (the window itself without one).
+  ScreenRect inside(WindowId window) const;
+  ScreenRect frame(WindowId window) const;
+  // The colour of a screen pixel as red, green, blue.
+  std::array<int, 3> pixel(ScreenPoint at) const;
+
+  // Moves the pointer there, then presses and releases the left button.
+  void click(ScreenPoint at) const;
+  // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+  void askToClose(WindowId window) const;
+  // Ends the window manager with the signal and waits until it is gone; the server
+  // runs on with whatever it left behind.
+  void endWindowManager(int signal);
+
+ private:
+  bool startServer(int width, int height, int depth);
+  bool startWindowManager();
+
+  pid_t server_ = 0, manager_ = 0;
+  int number_ = -1;
+  _XDisplay* display_ = nullptr;
+  std::filesystem::path managerConfig_;
+  std::string error_;
+};
+
+}  // namespace testsupport
