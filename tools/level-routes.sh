@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Searches the level checker's routes again (tests/levelcheck/routes.txt) for the levels
 # named, or for every level: builds the route search in build/ and runs it, several
-# levels at once. The levels' old routes are replaced; the others are kept.
-#   tools/level-routes.sh [--budget STEPS] [--seed S] [scene ...]
+# levels at once. The levels' old routes are replaced (with --game-seed G, only those
+# for the game seeded G); the others are kept. What the routes meet is added to the
+# checker's baseline (tests/levelcheck/baseline.txt), which never loses a goal.
+#   tools/level-routes.sh [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [scene ...]
+#   tools/level-routes.sh --baseline [scene ...]   the stored routes' findings only
+# --jobs defaults to two fewer than the cores; on a shared machine give fewer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build/build.ninja ]; then

@@ -4,6 +4,7 @@
 
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
+#include "runtime/RunningWatch.h"
 
 namespace runtime {
 
@@ -75,13 +76,22 @@ Dynamic Dynamic::call(const Args& args) const {
 namespace {
 // One game thread runs every script.
 const Object* gRunningFor = nullptr;
+RunningWatch gWatch = nullptr;
 }  // namespace
+
+void setRunningWatch(RunningWatch watch) { gWatch = watch; }
 
 const Object* runningFor() { return gRunningFor; }
 
-RunningFor::RunningFor(const Object* object) : previous_(gRunningFor) { gRunningFor = object; }
+RunningFor::RunningFor(const Object* object) : previous_(gRunningFor) {
+  gRunningFor = object;
+  if (gWatch) gWatch(object, true);
+}
 
-RunningFor::~RunningFor() { gRunningFor = previous_; }
+RunningFor::~RunningFor() {
+  if (gWatch) gWatch(gRunningFor, false);
+  gRunningFor = previous_;
+}
 
 Map::Map(std::initializer_list<Entry> entries) {
   for (const auto& e : entries) set(e.first, e.second);

@@ -236,6 +236,10 @@ class Game {
   static std::unique_ptr<Game> build(const SceneBuilder& scene, Options options = {});
   // A scene of the content the build ships (the asset folder).
   static std::unique_ptr<Game> shipped(std::int32_t sceneID, Options options = {});
+  // The same with some of the asset folder's files in place of their own (asset id,
+  // bytes): a shipped scene edited for a test.
+  using Files = std::vector<std::pair<std::string, std::vector<std::uint8_t>>>;
+  static std::unique_ptr<Game> shipped(std::int32_t sceneID, Options options, const Files& replaced);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -62,7 +62,7 @@ class JumpAndRunMovement : public ActorBase {
   SKV_METHOD(_customEvent_MoveRight);
 
  protected:
-  // Step 1 of the one-player movement: the A and D keys move its hero too.
+  // The one-player movement's first act each step: the A and D keys move its hero too.
   virtual void mirrorKeys() {}
   // The vertical direction of the jump impulse.
   virtual double jumpDirection() const = 0;

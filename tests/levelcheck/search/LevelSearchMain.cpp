@@ -1,16 +1,22 @@
 // The level checker's route search: for each level given (every level unless some are
 // named), searches the hero's controls for a route to each goal (LevelSearch.h), keeps
 // the routes that prove something (RouteProver.h), and writes them into the routes file
-// in place of the level's old ones. It starts from the level's hints (hints.txt) and its
-// routes so far, which stay candidates, so searching again loses nothing. Several
-// levels are searched at once, each in a process of its own.
+// in place of the level's old ones; for each step it also keeps a route that stops at
+// the step's sender and waits, so that the step plays out before the door ends the
+// run. It starts from the level's hints (hints.txt) and its routes so far, which stay
+// candidates, so searching again loses nothing. What the routes met is added to the
+// baseline (Baseline.h), which keeps what it had. Several levels are searched at once,
+// each in a process of its own.
 //
-//   level_search [--jobs N] [--budget STEPS] [--seed S] [--write FILE] [--from ROUTE]
-//                [--pieces] [scene ...]
-//   level_search SCENE --trace ROUTE    where a route takes the heroes, what its steps move
+//   level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE]
+//                [--from ROUTE] [--pieces] [scene ...]
+//   level_search [scene ...] --baseline  adds what the stored routes meet to the baseline
+//   level_search SCENE --trace ROUTE    where a route takes the heroes, what its steps change
 //   level_search [SCENE ...] --goals    the goals the running scenes give
 //
-// --from starts the searches from a route too; --pieces notes every step's pieces.
+// --from starts the searches from a route too; --pieces notes every step's pieces;
+// --game-seed searches routes for the game seeded G (a level whose play draws random
+// numbers), which replace that seed's routes only.
 #include "levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
@@ -27,9 +33,9 @@
 #include <vector>
 
 #include "RouteProver.h"
+#include "levelcheck/Baseline.h"
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/Routes.h"
-#include "levelcheck/StepPieces.h"
 
 namespace fs = std::filesystem;
 using namespace levelcheck;
@@ -43,8 +49,10 @@ struct Args {
   std::int32_t jobs = 1;
   SearchOptions search;
   fs::path file = routesFile();
+  fs::path baseline = baselineFile();
   std::vector<std::int32_t> scenes;
   bool verbose = false;
+  bool baselineOnly = false;
 };
 
 bool isPrefix(const Route& a, const Route& b) {
@@ -68,9 +76,29 @@ std::vector<Route> longest(std::vector<Route> routes) {
   return kept;
 }
 
+// For each message a route touched: the route up to the touch, then a long wait, so
+// that the step plays out before the door or a later step ends the run.
+void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RouteProver& prover) {
+  std::set<std::pair<std::string, std::int32_t>> offered;
+  for (const Route& route : kept) {
+    Seen seen;
+    {
+      LevelRun run(scene, {.seed = prover.seed(), .watchSteps = false});
+      run.play(route);
+      seen = run.seen();
+    }
+    for (const auto& [message, step] : seen.touched) {
+      if (!offered.insert({message, step}).second) continue;
+      Route waiting = routePrefix(route, step);
+      waiting.push_back(Hold{{0, 0}, LONG_WAIT});
+      prover.offer(waiting);
+    }
+  }
+}
+
 // For the steps whose pieces are not all met: the routes that lived longest after the
 // step, a long wait after each route kept, then a search for routes on which a hero
-// touches the pieces.
+// touches the pieces (for a piece of the Enemies group, where touching it kills).
 void meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Route>& kept, const SearchOptions& options,
                 RouteProver& prover) {
   for (const auto& [message, candidates] : r.after)
@@ -84,30 +112,40 @@ void meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Rou
     waiting.push_back(Hold{{0, 0}, LONG_WAIT});
     prover.offer(waiting);
   }
-  for (const auto& [message, pieces] : prover.unmet()) {
+  for (const auto& [goal, pieces] : prover.unmet()) {
     SearchOptions o = options;
     o.seeds.clear();
-    o.budget = options.budget / 4;
-    for (const StepPiece& p : pieces) o.pieces.push_back({message, p.type, p.ordinal, Box{p.x, p.y, p.w, p.h}});
-    for (const auto& [goal, route] : searchLevel(scene, {}, o).found) {
-      if (prover.proven(showGoal(message))) break;
+    o.budget = options.budget / 8;
+    const bool message = goal.rfind("show:", 0) == 0;
+    const std::string name = goal.substr(goal.find(':') + 1);
+    for (const Piece& p : pieces) o.pieces.push_back({name, message, p.enemy(), p.type, p.ordinal, p.box});
+    for (const auto& [found, route] : searchLevel(scene, {}, o).found) {
+      if (prover.proven(goal)) break;
       prover.offer(route);
     }
   }
 }
 
-// The goals a level is to meet, those the search met on the way included.
-std::set<std::string> goalsOf(const LevelGoals& g, const SearchResult& r) {
+// The goals a level is to meet, those the search and the routes met on the way included.
+std::set<std::string> goalsOf(const LevelGoals& g, const SearchResult& r, const LevelProof& proof) {
   std::set<std::string> goals;
   for (const std::string& m : g.senders) goals.insert(touchGoal(m));
   if (g.door) goals.insert(DOOR_GOAL);
   for (const auto& [goal, route] : r.found) goals.insert(goal);
-  for (const std::string& goal : std::set<std::string>(goals))
-    if (goal.rfind("touch:", 0) == 0) goals.insert(showGoal(goal.substr(6)));
+  for (const auto& [goal, step] : proof.steps()) goals.insert(goal);
   return goals;
 }
 
-// Searches one level and writes the routes kept, then "# missing" and "# note" lines.
+fs::path baselinePart(const fs::path& out) { return fs::path(out).replace_extension(".base"); }
+
+void writeBaselinePart(std::int32_t scene, const LevelGoals& g, const LevelProof& proof, const fs::path& out) {
+  Baseline b;
+  b[scene] = baselineOf(g, proof);
+  writeBaseline(baselinePart(out), b);
+}
+
+// Searches one level and writes the routes kept, then "# missing" and "# note" lines,
+// and what its routes met for the baseline.
 void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   const LevelGoals g = levelGoals(scene);
   std::set<std::string> goals;
@@ -118,7 +156,7 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   for (const Witness& hint : readRoutes(hintsFile()))
     if (hint.scene == scene) options.seeds.push_back(hint.route);
   for (const Witness& w : readRoutes(args.file))
-    if (w.scene == scene) {
+    if (w.scene == scene && (w.seed == 1 || w.seed == options.gameSeed)) {
       options.seeds.push_back(w.route);
       candidates.push_back(w.route);
     }
@@ -126,19 +164,29 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   const SearchResult r = searchLevel(scene, goals, options);
   for (const auto& [goal, route] : r.found) candidates.push_back(route);
   const std::vector<Route> kept = longest(candidates);
-  RouteProver prover(scene, r.twoHeroes, args.verbose);
+  RouteProver prover(scene, r.twoHeroes, args.verbose, options.gameSeed);
   for (const Route& route : kept) prover.offer(route);
+  letStepsPlayOut(scene, kept, prover);
   meetPieces(scene, r, kept, options, prover);
 
   std::ofstream file(out);
   for (const Witness& w : prover.kept()) file << witnessLine(w) << "\n";
   std::string missing;
-  for (const std::string& goal : goalsOf(g, r))
+  for (const std::string& goal : goalsOf(g, r, prover.proof()))
     if (!prover.proven(goal)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
+  if (options.gameSeed == 1) writeBaselinePart(scene, g, prover.proof(), out);
   std::cerr << "scene " << scene << ": " << r.stepsPlayed << " steps, " << r.places << " places"
             << (missing.empty() ? ", every goal" : ", missing" + missing) << std::endl;
+}
+
+// What the level's stored routes meet, for the baseline alone.
+void baselineScene(std::int32_t scene, const Args& args, const fs::path& out) {
+  LevelProof proof;
+  for (const Witness& w : readRoutes(args.file))
+    if (w.scene == scene && w.seed == 1) proof.add(replay(scene, w.route));
+  writeBaselinePart(scene, levelGoals(scene), proof, out);
 }
 
 // Plays a route on a level and prints where the heroes are every 10 steps, what the
@@ -164,9 +212,17 @@ void trace(std::int32_t scene, const Route& route) {
   for (const auto& [m, z] : seen.zones)
     std::cout << "sender " << m << ": " << z.type << " at (" << z.box.x << ", " << z.box.y << ") " << z.box.w << " x "
               << z.box.h << "\n";
-  for (const auto& [m, step] : seen.touched)
-    for (const StepPiece& p : stepPieces(scene, route, m, step, SHOW_TAIL, designHazards(scene)).pieces)
-      std::cout << m << " (step " << step << "): " << p.describe() << ": " << p.verdict() << "\n";
+  const RouteResult r = replay(scene, route);
+  for (const auto& [step, record] : r.steps) {
+    std::cout << "step " << step << " (from step " << record.firstStep << ")";
+    for (const std::string& o : record.others) std::cout << " " << o;
+    std::cout << "\n";
+    for (const auto& [key, p] : record.pieces)
+      std::cout << "  " << p.describe() << ": " << p.verdict(r.killers) << "\n";
+  }
+  for (const Harmless& h : r.harmless)
+    std::cout << "a hero touched " << h.type << " \"" << h.typeName << "\" in step " << h.step << " and lived\n";
+  std::cout << (r.drewRandom ? "the run drew random numbers\n" : "the run drew no random number\n");
 }
 
 void printGoals(const std::vector<std::int32_t>& scenes) {
@@ -179,9 +235,10 @@ void printGoals(const std::vector<std::int32_t>& scenes) {
 }
 
 [[noreturn]] void usage() {
-  std::cerr << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--write FILE] [--from ROUTE] "
-               "[--pieces] [scene ...]\n       level_search SCENE --trace ROUTE\n       level_search SCENE ... "
-               "--goals\n";
+  std::cerr
+      << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE] "
+         "[--from ROUTE] [--pieces] [scene ...]\n       level_search [scene ...] --baseline\n       level_search SCENE "
+         "--trace ROUTE\n       level_search SCENE ... --goals\n";
   std::exit(2);
 }
 
@@ -205,8 +262,10 @@ Args parse(int argc, char** argv) {
     if (arg == "--jobs") a.jobs = std::max(1, std::stoi(value()));
     else if (arg == "--budget") a.search.budget = std::stoll(value());
     else if (arg == "--seed") a.search.seed = std::stoull(value());
+    else if (arg == "--game-seed") a.search.gameSeed = std::max<std::uint64_t>(1, std::stoull(value()));
     else if (arg == "--write") a.file = value();
     else if (arg == "--pieces") a.verbose = true;
+    else if (arg == "--baseline") a.baselineOnly = true;
     else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
     else if (arg == "--goals") {
       printGoals(a.scenes.empty() ? shippedLevels() : a.scenes);
@@ -236,7 +295,9 @@ bool searchAll(const Args& args, const fs::path& work) {
       const std::int32_t scene = args.scenes[next++];
       const pid_t pid = fork();
       if (pid == 0) {
-        searchScene(scene, args, work / (std::to_string(scene) + ".txt"));
+        const fs::path out = work / (std::to_string(scene) + ".txt");
+        if (args.baselineOnly) baselineScene(scene, args, out);
+        else searchScene(scene, args, out);
         std::cout.flush();
         std::cerr.flush();
         _exit(0);
@@ -260,13 +321,15 @@ bool searchAll(const Args& args, const fs::path& work) {
 void merge(const Args& args, const fs::path& work) {
   const std::set<std::int32_t> searched(args.scenes.begin(), args.scenes.end());
   std::vector<Witness> all;
+  // A search for one seed of the game replaces that seed's routes.
+  const std::uint64_t seed = args.search.gameSeed;
   for (Witness& w : readRoutes(args.file))
-    if (!searched.count(w.scene)) all.push_back(std::move(w));
+    if (!searched.count(w.scene) || w.seed != seed) all.push_back(std::move(w));
   for (std::int32_t scene : args.scenes) {
     const fs::path f = work / (std::to_string(scene) + ".txt");
     if (!fs::exists(f)) {
       for (Witness& w : readRoutes(args.file))
-        if (w.scene == scene) all.push_back(std::move(w));
+        if (w.scene == scene && w.seed == seed) all.push_back(std::move(w));
       continue;
     }
     for (Witness& w : readRoutes(f)) all.push_back(std::move(w));
@@ -276,6 +339,11 @@ void merge(const Args& args, const fs::path& work) {
   }
   std::stable_sort(all.begin(), all.end(), [](const Witness& a, const Witness& b) { return a.scene < b.scene; });
   writeRoutes(args.file, all);
+  Baseline baseline = readBaseline(args.baseline);
+  for (std::int32_t scene : args.scenes)
+    if (const fs::path f = baselinePart(work / (std::to_string(scene) + ".txt")); fs::exists(f))
+      mergeBaseline(baseline, readBaseline(f));
+  writeBaseline(args.baseline, baseline);
 }
 
 }  // namespace

@@ -1,60 +1,41 @@
 #include "RouteProver.h"
 
-#include "levelcheck/LevelGoals.h"
-#include "levelcheck/LevelRun.h"
-
 namespace levelcheck {
 
 bool RouteProver::offer(const Route& route) {
-  Witness w{scene_, {}, route, twoHeroes_};
-  Seen seen;
-  {
-    LevelRun run(scene_);
-    run.play(route);
-    seen = run.seen();
-  }
-  bool news = false;
-  const auto prove = [&](const std::string& goal) {
-    w.goals.push_back(goal);
-    news = proven_.insert(goal).second || news;
-  };
-  if (seen.doorStep >= 0) prove(DOOR_GOAL);
-  for (const auto& [message, step] : seen.touched) {
-    prove(touchGoal(message));
-    if (!proven(showGoal(message))) provePieces(w, route, message, step, news);
-  }
-  if (news) kept_.push_back(w);
-  return news;
+  const RouteResult r = replay(scene_, route, seed_);
+  const std::set<std::string> news = proof_.add(r);
+  if (news.empty()) return false;
+  Witness w{scene_, {}, route, twoHeroes_, seed_};
+  // The route's touches and door, which the checker holds it to, and the steps it
+  // brought nearer their proof.
+  if (r.seen.doorStep >= 0) w.goals.push_back(DOOR_GOAL);
+  for (const auto& [message, step] : r.seen.touched) w.goals.push_back(touchGoal(message));
+  for (const std::string& goal : news)
+    if (isStepGoal(goal)) w.goals.push_back(goal);
+  kept_.push_back(w);
+  return true;
 }
 
-void RouteProver::provePieces(Witness& w, const Route& route, const std::string& message, std::int32_t step,
-                              bool& news) {
-  const StepPieces pieces = stepPieces(scene_, route, message, step, SHOW_TAIL, designHazards(scene_));
-  // The first route that sends the message tells its pieces, so it is listed with them.
-  const bool first = !pieces_.count(message);
-  PiecesOverRoutes& all = pieces_[message];
-  const bool more = all.add(pieces) || first;
-  if (more || all.met()) w.goals.push_back(showGoal(message));
-  if (all.met()) proven_.insert(showGoal(message));
-  news = news || more || all.met();
-  for (const StepPiece& p : pieces.pieces) {
-    if (verbose_) notes_.push_back(message + ": " + p.describe() + ": " + p.verdict());
-    if (!p.met()) unmet_[message].push_back(p);
-  }
-}
-
-std::map<std::string, std::vector<StepPiece>> RouteProver::unmet() const {
-  std::map<std::string, std::vector<StepPiece>> out;
-  for (const auto& [message, list] : unmet_)
-    if (!proven(showGoal(message))) out[message] = list;
+std::map<std::string, std::vector<Piece>> RouteProver::unmet() const {
+  std::map<std::string, std::vector<Piece>> out;
+  for (const auto& [goal, step] : proof_.steps())
+    if (std::vector<Piece> u = step.unmet(proof_.killers()); !u.empty()) out[goal] = std::move(u);
   return out;
 }
 
 std::vector<std::string> RouteProver::notes() const {
-  std::vector<std::string> out = notes_;
-  for (const auto& [message, all] : pieces_)
-    if (!proven(showGoal(message)))
-      for (const std::string& why : all.why()) out.push_back(message + ": " + why);
+  std::vector<std::string> out;
+  for (const auto& [goal, step] : proof_.steps()) {
+    if (verbose_)
+      for (const auto& [key, p] : step.pieces())
+        out.push_back(goal + ": " + p.describe() + ": " + p.verdict(proof_.killers()));
+    else
+      for (const std::string& why : step.why(proof_.killers())) out.push_back(goal + ": " + why);
+  }
+  for (const auto& [route, h] : proof_.harmless())
+    out.push_back("a hero touched " + std::to_string(h.type) + " \"" + h.typeName + "\" (Enemies) in step " +
+                  std::to_string(h.step) + " of the route offered " + std::to_string(route + 1) + "th and lived");
   return out;
 }
 

@@ -109,9 +109,13 @@ std::unique_ptr<Game> Game::build(const SceneBuilder& scene, Options options) {
   return game;
 }
 
-std::unique_ptr<Game> Game::shipped(std::int32_t sceneID, Options options) {
+std::unique_ptr<Game> Game::shipped(std::int32_t sceneID, Options options) { return shipped(sceneID, options, {}); }
+
+std::unique_ptr<Game> Game::shipped(std::int32_t sceneID, Options options, const Files& replaced) {
   registerClassesOnce();
-  platform::Assets::registerLibrary("default", shippedLibrary());
+  auto library = shippedLibrary();
+  for (const auto& [id, bytes] : replaced) library->addFile(id, bytes);
+  platform::Assets::registerLibrary("default", library);
   std::unique_ptr<Game> game(new Game());
   game->start(sceneID, options);
   return game;

@@ -9,6 +9,8 @@
 #include "scripts/support/Ids.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/io/vrk/RecordJson.h"
+#include "zorbyne/io/vrk/ScnWriter.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 
 namespace levelcheck {
@@ -34,7 +36,43 @@ constexpr MadeInPlay kMadeInPlay[] = {
     {129, "trigger_2"},  // once the push block reaches x 352
 };
 
+// The files of the edited content, while an EditedContent lives.
+gamekit::Game::Files gEdited;
+
+// The edited copy's scene of that id.
+const gen::Json& sceneOf(const gen::ContentSources& c, std::int32_t id) {
+  return *std::find_if(c.scenes.begin(), c.scenes.end(), [&](const gen::Json& s) { return s.at("id") == id; });
+}
+
 }  // namespace
+
+std::unique_ptr<gamekit::Game> levelGame(std::int32_t scene, const gamekit::Options& options) {
+  return gamekit::Game::shipped(scene, options, gEdited);
+}
+
+EditedContent::EditedContent(const Edit& edit) {
+  const gen::ContentSources shipped = gen::readSources(std::string(SKV_SOURCE_DIR) + "/content");
+  gen::ContentSources edited = shipped;
+  edit(edited);
+  const gen::Descriptions d = gen::describe(edited);
+  using zorbyne::io::vrk::RecordJson;
+  gEdited.clear();
+  gEdited.emplace_back("assets/data/game.vrk", RecordJson::compile(d.game));
+  gEdited.emplace_back("assets/data/scenes.vrk", RecordJson::compile(d.scenes));
+  gEdited.emplace_back("assets/data/resources.vrk", RecordJson::compile(d.resources));
+  gEdited.emplace_back("assets/data/behaviors.vrk", RecordJson::compile(d.behaviors));
+  // The scene files of the scenes the edit changed.
+  for (const auto& s : d.sceneFiles) {
+    const gen::Json& now = sceneOf(edited, s.id);
+    if (std::any_of(shipped.scenes.begin(), shipped.scenes.end(), [&](const gen::Json& j) { return j == now; }))
+      continue;
+    const std::string stem = "assets/data/scene-" + std::to_string(s.id);
+    gEdited.emplace_back(stem + ".vrk", RecordJson::compile(s.record));
+    gEdited.emplace_back(stem + ".scn", zorbyne::io::vrk::ScnWriter::compile(s.stream));
+  }
+}
+
+EditedContent::~EditedContent() { gEdited.clear(); }
 
 bool isFlowScene(std::int32_t scene) { return kFlowScenes.count(scene) > 0; }
 
@@ -68,7 +106,7 @@ void collectSenders(gamekit::Game& game, std::set<std::string>& messages) {
 
 LevelGoals levelGoals(std::int32_t scene) {
   LevelGoals goals;
-  auto game = gamekit::Game::shipped(scene, playOptions());
+  auto game = levelGame(scene, playOptions());
   game->step();
   goals.answered = answered(*game, scene);
   collectSenders(*game, goals.senders);
@@ -97,19 +135,6 @@ LevelGoals levelGoals(std::int32_t scene) {
     }
   }
   return goals;
-}
-
-std::vector<std::int32_t> designHazards(std::int32_t scene) {
-  struct Hazards {
-    std::int32_t scene;
-    std::vector<std::int32_t> types;
-  };
-  static const Hazards kHazards[] = {
-      {144, {600, 824}},
-  };
-  for (const Hazards& h : kHazards)
-    if (h.scene == scene) return h.types;
-  return {};
 }
 
 }  // namespace levelcheck

@@ -4,13 +4,31 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Describe.h"
 #include "GameKit.h"
 
 namespace levelcheck {
+
+// The game of a level on the shipped content, or, while an EditedContent lives, on its
+// edited copy: every game the checker plays starts here.
+std::unique_ptr<gamekit::Game> levelGame(std::int32_t scene, const gamekit::Options& options);
+
+// The shipped content with an edit, for the tests of the checker itself: while it
+// lives, levelGame loads the edited copy's scenes and types.
+class EditedContent {
+ public:
+  using Edit = std::function<void(gen::ContentSources&)>;
+  explicit EditedContent(const Edit& edit);
+  ~EditedContent();
+  EditedContent(const EditedContent&) = delete;
+  EditedContent& operator=(const EditedContent&) = delete;
+};
 
 // The level scenes: every shipped scene of 14 to 249 but the hubs, the menus and the
 // flow scenes among those ids.
@@ -33,9 +51,5 @@ struct LevelGoals {
   bool door = false;
 };
 LevelGoals levelGoals(std::int32_t scene);
-
-// The actor types a level's design calls spikes, saws or hazards beyond those whose
-// names say so.
-std::vector<std::int32_t> designHazards(std::int32_t scene);
 
 }  // namespace levelcheck

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <string_view>
 
+#include "levelcheck/LevelGoals.h"
+#include "levelcheck/StepWatch.h"
 #include "runtime/Convert.h"
 #include "scripts/heroes/JumpAndRunMovement.h"
 #include "scripts/objects/TriggerZones.h"
 #include "scripts/support/Ids.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 #include "zorbyne/behavior/Script.h"
+#include "zorbyne/engine/Engine.h"
 #include "zorbyne/scenecontent/SceneContent.h"
 
 namespace levelcheck {
@@ -135,7 +139,8 @@ scripts::JumpAndRunMovement* movementOf(Actor& a) {
 // ---- the run ----
 
 LevelRun::LevelRun(std::int32_t scene, Options options)
-    : scene_(scene), options_(std::move(options)), game_(gamekit::Game::shipped(scene, playOptions())) {
+    : scene_(scene), options_(options), watch_(options.watchSteps ? std::make_unique<StepWatch>(scene) : nullptr),
+      game_(levelGame(scene, playOptions(options.seed))) {
   switchesAtStart_ = game_->switches().size();
   // One control slot for each set of control names the heroes start with, in the
   // heroes' type order: one in the one-player levels, two in the two-player ones.
@@ -155,9 +160,40 @@ LevelRun::LevelRun(std::int32_t scene, Options options)
     ordinals_.of(*a);
     if (auto* z = zoneOf(*a)) zones_[z] = ZoneState{z->message(), boxOf(*a), z->_Triggered};
   }
+  if (watch_) watch_->attach(*game_, ordinals_);
 }
 
-LevelRun::~LevelRun() = default;
+LevelRun::~LevelRun() {
+  if (watch_) watch_->detach();
+  game_.reset();
+}
+
+bool LevelRun::heroesHit() {
+  const auto hit = [](const zorbyne::behavior::BehaviorManager* m) {
+    if (!m || !m->behaviors) return false;
+    for (const auto& b : *m->behaviors)
+      if (b && b->script && b->script->getClass().findField("_GotHit") &&
+          runtime::toBool(b->script->getFieldByName("_GotHit")))
+        return true;
+    return false;
+  };
+  if (hit(game_->engine().behaviors.get())) return true;
+  for (Actor* h : heroes())
+    if (hit(h->behaviors.get())) return true;
+  return false;
+}
+
+bool LevelRun::drewRandom() {
+  if (drew_) return *drew_;
+  // The first draw of each source as a fresh one of the run's seed gives it.
+  std::mt19937_64 scripts(options_.seed), engine(options_.seed);
+  const double scriptsFirst = static_cast<double>(scripts() >> 11) * 0x1.0p-53;
+  const double engineFirst = std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+  const bool scriptsDrew = zorbyne::behavior::Script::randomFloat() != scriptsFirst;
+  const bool engineDrew = zorbyne::Engine::random() != engineFirst;
+  drew_ = scriptsDrew || engineDrew;
+  return *drew_;
+}
 
 LevelRun::Names LevelRun::namesOf(Actor& hero) const {
   if (auto* m = movementOf(hero)) return {m->_LeftControl, m->_RightControl, m->_JumpControl};
@@ -199,22 +235,13 @@ void LevelRun::press(const Keys& keys) {
     if (!c.empty() && down_.insert(c).second) game_->press(c);
 }
 
-void LevelRun::withhold() {
-  if (options_.withheld.empty()) return;
-  for (Actor* a : liveActors(*game_))
-    if (auto* z = zoneOf(*a); z && z->message() == options_.withheld) {
-      z->_Triggered = true;
-      zones_[z] = ZoneState{z->message(), boxOf(*a), true};
-    }
-}
-
 void LevelRun::step(const Keys& keys) {
   if (over()) return;
   press(keys);
-  withhold();
   game_->step();
   ++steps_;
   observe();
+  if (watch_) watch_->afterStep(steps_, over());
 }
 
 void LevelRun::play(const Route& route) {
@@ -244,9 +271,7 @@ void LevelRun::observe() {
   const auto heroMeets = [&](const Box& box, double margin) {
     return std::any_of(heroBoxes.begin(), heroBoxes.end(), [&](const Box& h) { return h.meets(box, margin); });
   };
-  const auto touch = [&](const std::string& message) {
-    if (message != options_.withheld) seen_.touched.try_emplace(message, steps_);
-  };
+  const auto touch = [&](const std::string& message) { seen_.touched.try_emplace(message, steps_); };
   std::map<const scripts::TriggerZone*, ZoneState> now;
   for (Actor* a : liveActors(*game_)) {
     ordinals_.of(*a);

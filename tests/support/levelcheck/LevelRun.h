@@ -1,6 +1,7 @@
 // A shipped level played by the hero's own controls, a step at a time, with what the
 // level checker needs seen after each step: which senders a hero touched, whether the
-// door was reached, whether a hero died. The controls are given as run left, run right
+// door was reached, whether a hero died, and what each step of the level's script
+// changed (StepWatch.h). The controls are given as run left, run right
 // and jump for each hero, and pressed as the names the hero's movement reads at that
 // step (a level that swaps or renames them gets the keys it listens to). The level
 // checker (tests/levelcheck) and its route search share it.
@@ -28,11 +29,13 @@ class TriggerZone;
 
 namespace levelcheck {
 
-// The games the checker plays: seeded as every test's, and without the per-step
-// camera record, which a long route does not need.
-inline gamekit::Options playOptions() {
+class StepWatch;
+
+// The games the checker plays: seeded (1, as every test's, unless another seed is
+// given), and without the per-step camera record, which a long route does not need.
+inline gamekit::Options playOptions(std::uint64_t seed = 1) {
   gamekit::Options o;
-  o.seed = 1;
+  o.seed = seed;
   o.recordSteps = false;
   return o;
 }
@@ -108,9 +111,9 @@ struct Seen {
 class LevelRun {
  public:
   struct Options {
-    // The senders of this message send nothing (the level as it would be without
-    // that step), so that a step's effects can be told from the rest.
-    std::string withheld;
+    std::uint64_t seed = 1;
+    // Whether the level's steps are watched (StepWatch.h); a search runs faster without.
+    bool watchSteps = true;
   };
   explicit LevelRun(std::int32_t scene) : LevelRun(scene, Options{}) {}
   LevelRun(std::int32_t scene, Options options);
@@ -127,6 +130,9 @@ class LevelRun {
 
   std::int32_t scene() const { return scene_; }
   std::int32_t steps() const { return steps_; }
+  // Whether a hero is hit now (its "_GotHit", or its manager's, is on): a hero of the
+  // two-player levels is hit and comes back, without the game ending.
+  bool heroesHit();
   // A hero died, the door was reached or the scene changed.
   bool over() const { return seen_.doorStep >= 0 || seen_.deathStep >= 0 || seen_.switchStep >= 0; }
   const Seen& seen() const { return seen_; }
@@ -137,6 +143,11 @@ class LevelRun {
   std::vector<Actor*> heroes();
   // Each actor's ordinal in its type, kept up in every step for every live actor.
   std::int32_t ordinal(const Actor& a) { return ordinals_.of(a); }
+  // What the level's steps changed so far (null when they are not watched).
+  const StepWatch* watch() const { return watch_.get(); }
+  // Whether the run drew a random number (the scripts' or the engine's): a run that
+  // drew none plays alike under every seed. Asked once, at the end of the run.
+  bool drewRandom();
 
  private:
   struct Names {
@@ -145,10 +156,12 @@ class LevelRun {
   Names namesOf(Actor& hero) const;
   void press(const Keys& keys);
   void observe();
-  void withhold();
 
   std::int32_t scene_;
   Options options_;
+  ActorOrdinals ordinals_;
+  // Made before the game, so that the script's start is watched too.
+  std::unique_ptr<StepWatch> watch_;
   std::unique_ptr<gamekit::Game> game_;
   std::int32_t steps_ = 0;
   Seen seen_;
@@ -163,7 +176,7 @@ class LevelRun {
     bool triggered = false;
   };
   std::map<const scripts::TriggerZone*, ZoneState> zones_;
-  ActorOrdinals ordinals_;
+  std::optional<bool> drew_;
 };
 
 }  // namespace levelcheck

@@ -74,7 +74,8 @@ void Search::notePieces(LevelRun& run, const Route& route) {
   for (Actor* h : run.heroes()) heroes.push_back(boxOf(*h));
   for (const PieceTarget& t : options_.pieces) {
     const std::string goal = pieceGoal(t);
-    if (result_.found.count(goal) || !run.seen().touched.count(t.message)) continue;
+    if (result_.found.count(goal) || (t.afterTouch && !run.seen().touched.count(t.message))) continue;
+    if (t.enemy && run.seen().deathStep < 0 && !run.heroesHit()) continue;
     for (Actor* a : run.game().actorsOfType(t.type)) {
       if (run.ordinal(*a) != t.ordinal) continue;
       const Box box = boxOf(*a);
@@ -211,7 +212,7 @@ std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) 
 
 void Search::explore(Place& from) {
   ++from.chosen;
-  LevelRun run(scene_);
+  LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
   run.play(from.route);
   result_.stepsPlayed += run.steps();
   if (run.over()) return;
@@ -243,7 +244,7 @@ SearchResult Search::run() {
     targets_.emplace(pieceGoal(t), t.box);
   }
   {
-    LevelRun run(scene_);
+    LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
     slots_ = run.heroSlots();
     result_.twoHeroes = slots_ > 1;
     for (Actor* a : liveActors(run.game()))
@@ -253,7 +254,7 @@ SearchResult Search::run() {
     note(run, {});
   }
   for (const Route& seed : options_.seeds) {
-    LevelRun run(scene_);
+    LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
     Route route;
     for (const Hold& h : seed) play(run, h, route);
   }

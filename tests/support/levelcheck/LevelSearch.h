@@ -18,10 +18,13 @@
 namespace levelcheck {
 
 // A piece a route must meet: a hero touches the actor of the type and ordinal (the
-// piece stood in the box when its step moved it) once the step's message has been
-// sent. Its goal is pieceGoal(target).
+// piece stood in the box when its step changed it), once the step's message has been
+// sent when the step is a message's. Its goal is pieceGoal(target).
 struct PieceTarget {
   std::string message;
+  bool afterTouch = true;
+  // A piece of the Enemies group is met when a hero is hit touching it.
+  bool enemy = false;
   std::int32_t type = 0, ordinal = 0;
   Box box;
 };
@@ -29,6 +32,8 @@ std::string pieceGoal(const PieceTarget& target);
 
 struct SearchOptions {
   std::uint64_t seed = 1;
+  // The game's seed (LevelRun.h).
+  std::uint64_t gameSeed = 1;
   // The steps the search may play in all (replays included).
   std::int64_t budget = 4'000'000;
   // The longest route it keeps.

@@ -20,9 +20,18 @@ std::vector<Witness> readRoutes(const std::filesystem::path& file, std::vector<s
     Witness w;
     std::string goal;
     const bool parsed = colon != std::string::npos && (head >> w.scene);
-    while (parsed && head >> goal) w.goals.push_back(goal);
+    bool seeded = true;
+    while (parsed && head >> goal) {
+      if (goal.rfind("seed=", 0) != 0) {
+        w.goals.push_back(goal);
+        continue;
+      }
+      const std::string n = goal.substr(5);
+      seeded = !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos;
+      if (seeded) w.seed = std::stoull(n);
+    }
     const auto route = parsed ? parseRoute(line.substr(colon + 3)) : std::nullopt;
-    if (!route || w.goals.empty()) {
+    if (!route || w.goals.empty() || !seeded) {
       if (errors) errors->push_back(file.filename().string() + ":" + std::to_string(number) + ": " + line);
       continue;
     }
@@ -35,6 +44,7 @@ std::vector<Witness> readRoutes(const std::filesystem::path& file, std::vector<s
 
 std::string witnessLine(const Witness& w) {
   std::string line = std::to_string(w.scene);
+  if (w.seed != 1) line += " seed=" + std::to_string(w.seed);
   for (const std::string& g : w.goals) line += " " + g;
   return line + " : " + routeText(w.route, w.twoHeroes);
 }
@@ -44,8 +54,9 @@ void writeRoutes(const std::filesystem::path& file, const std::vector<Witness>& 
   out << "# The level checker's routes (tests/levelcheck/LevelCheckTest.cpp): for each level, runs of\n"
          "# the hero's controls and the goals each proves. Written by the route search:\n"
          "#   tools/level-routes.sh [scene ...]\n"
-         "# <scene> <goal> ... : <holds>; a hold is the controls held (l, r, j or - for none;\n"
-         "# first hero/second hero in the two-player levels) and for how many 10 ms steps.\n";
+         "# <scene> [seed=<n>] <goal> ... : <holds>; a hold is the controls held (l, r, j or - for\n"
+         "# none; first hero/second hero in the two-player levels) and for how many 10 ms steps;\n"
+         "# a route for the game seeded n (1 unless given).\n";
   for (const Witness& w : witnesses) out << witnessLine(w) << "\n";
 }
 

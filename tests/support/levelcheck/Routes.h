@@ -3,9 +3,10 @@
 //
 //   # a comment
 //   96 door touch:trigger_1 show:trigger_1 : r:120 rj:18 r:40
+//   121 seed=2 door : r:300        a route for the game seeded 2 (1 unless given)
 //
 // Goals: "touch:<message>" (a hero touches a sender of the message), "show:<message>"
-// (each piece the step moves, shows or creates is then met: see StepPieces.h) and
+// and "run:<step>" (each piece the step changes is then met: see LevelProof.h) and
 // "door" (a hero reaches the door).
 #pragma once
 
@@ -23,6 +24,8 @@ struct Witness {
   std::vector<std::string> goals;
   Route route;
   bool twoHeroes = false;
+  // The game's seed the route is for.
+  std::uint64_t seed = 1;
 };
 
 // The routes file the checker reads: tests/levelcheck/routes.txt.

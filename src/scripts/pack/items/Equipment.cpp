@@ -89,7 +89,7 @@ void Design_691_691_Equipment::init() {
   addListener(self().whenDrawing, handler("_event_Drawing"));
 }
 
-// Step 4: "key=>value" parts of each slot's entry; the "ID" part names the item.
+// Each slot's entry read as "key=>value" parts; its "ID" part names the item.
 void Design_691_691_Equipment::readEntries() {
   if (!_Equipment) _Equipment = newMap();
   for (const std::string& slot : _Equipment->keys()) {
@@ -129,7 +129,7 @@ void Design_691_691_Equipment::readItemDatabase() {
   }
 }
 
-// Step 6: the kept record replaces the data's equipment when it holds a map of slot
+// The kept record replaces the data's equipment when it holds a map of slot
 // entries (maps) and a map of item ids (texts); anything else is logged and the
 // data's equipment stays.
 void Design_691_691_Equipment::takeGlobalValue() {
@@ -207,7 +207,7 @@ void Design_691_691_Equipment::_customEvent_EquipmentLogic() {
   shoutEvent(self(), "StatisticsLogic");
 }
 
-// Step 1: every value back to its default; "[List]" and "[Map]" make new ones.
+// Every actor value back to its default; "[List]" and "[Map]" make new ones.
 void Design_691_691_Equipment::resetActorValues() {
   Actor& a = self();
   for (const std::string& k : _ActorValuesMap->keys()) {
@@ -256,7 +256,7 @@ void Design_691_691_Equipment::undoLastRun() {
   _ModifiersList = newList();
 }
 
-// Step 7: the item's properties, then the extra ones the slot's entry holds.
+// A slot applied: its item's properties, then the extra ones the slot's entry holds.
 void Design_691_691_Equipment::applySlot(const std::string& slot) {
   const std::string id = textOf(entryOf(_EquippedIDs, slot));
   _TexttoDraw = slot;

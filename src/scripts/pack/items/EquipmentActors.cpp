@@ -109,8 +109,9 @@ void Design_691_691_Equipment::followOwner(const std::string& slot) {
   e.setAngle((degreesOf(owner) + _EquipAngle) * RADIANS_PER_DEGREE);
 }
 
-// Step 2.4 with P[6]: the offset, animation and angle from a map the owner keeps in
-// an actor value; without that value the actor waits, hidden, on the owner.
+// An equipped actor placed by the map the owner keeps in the actor value that the
+// seventh part of the entry names: its offset, animation and angle; without that value
+// the actor waits, hidden, on the owner.
 bool Design_691_691_Equipment::placeFromValueMap(Actor& e, const ArrayRef& p) {
   Actor& owner = self();
   MapRef v = mapOf(owner.getActorValue(pieceText(p, 6)));

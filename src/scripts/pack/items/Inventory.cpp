@@ -37,7 +37,7 @@ void Design_662_662_Inventory::init() {
   addListener(self().whenDrawing, handler("_event_Drawing"));
 }
 
-// Step 2: every entry a text; any other value is saved data gone bad.
+// The item database read: every entry a text; any other value is saved data gone bad.
 void Design_662_662_Inventory::readItemDatabase() {
   const std::string name = textOf(_ItemDatabaseGameAttributeName);
   const Dynamic held = gameAttribute(name);
@@ -91,7 +91,7 @@ void Design_662_662_Inventory::takeCap(const std::string& id, const std::string&
   _MaximumAmountMap->set(id, cap);
 }
 
-// Step 3: "id/amount" texts become stacks.
+// The starting inventory's "id/amount" texts become stacks.
 void Design_662_662_Inventory::makeInitialStacks() {
   ArrayRef stacks = newList();
   for (std::size_t i = 0; i < sizeOf(_Inventory); ++i) {
@@ -105,7 +105,7 @@ void Design_662_662_Inventory::makeInitialStacks() {
   _Inventory = stacks;
 }
 
-// Step 4, and the update step: the game attribute's list is the inventory itself.
+// At the start and in every update: the game attribute's list is the inventory itself.
 void Design_662_662_Inventory::takeSavedList() {
   if (isEmptyText(_SavedInventoryName)) return;
   const std::string name = textOf(_SavedInventoryName);

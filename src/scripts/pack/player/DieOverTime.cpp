@@ -41,7 +41,7 @@ void Design_685_685_DieOverTime::_event_Updated(double) {
     recycleActor(&a);
 }
 
-// Step 1: a settings entry applied when its key first matches, and again whenever
+// A settings entry applied when its key first matches, and again whenever
 // the key has changed in between.
 void Design_685_685_DieOverTime::takeSettings() {
   Actor& a = self();

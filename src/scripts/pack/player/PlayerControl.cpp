@@ -113,7 +113,7 @@ void Design_692_692_PlayerControl::placeCamera() {
   }
 }
 
-// Step 8: what the collisions since the last step said, and this step's top speed.
+// What the collisions since the last step said, and this step's top speed.
 void Design_692_692_PlayerControl::takeContacts() {
   _OnGround = _TouchingGround;
   _TouchingGround = false;
@@ -122,7 +122,7 @@ void Design_692_692_PlayerControl::takeContacts() {
   _TopSpeed = _IsRunning ? _RunningSpeed : _WalkingSpeed;
 }
 
-// Step 9: in the air, the ground state is dropped (platform, positions, landing) and
+// In the air, the ground state is dropped (platform, positions, landing) and
 // the platform speed kept only while the walk goes on the same way; on the ground, the
 // air jumps, coyote time and the jump state start again.
 void Design_692_692_PlayerControl::applyAirOrGround() {
@@ -154,7 +154,7 @@ void Design_692_692_PlayerControl::applyAirOrGround() {
   }
 }
 
-// Step 12: standing still on a slope; a flat floor (-10) is not held.
+// Standing still on a slope holds the hero there; a flat floor (-10) is not held.
 void Design_692_692_PlayerControl::holdOnSlope() {
   if (_YNormal == -10 || _YNormal < -9 || _YNormal >= -4 || !_OnGround) return;
   Actor& a = self();
@@ -165,14 +165,14 @@ void Design_692_692_PlayerControl::holdOnSlope() {
   a.setX(_OldXPosition);
 }
 
-// Step 14: where the feet are, by animation.
+// Where the feet are, by the animation playing.
 void Design_692_692_PlayerControl::measureBottom() {
   const std::string key = hasKey(_CollisionBottomOffsets, _UsedAnimation.str()) ? _UsedAnimation.str() : "-";
   _BottomOffsetCheck = textOf(entryOf(_CollisionBottomOffsets, key));
   _BottomDistance = _BottomOffsetCheck == "Height" ? self().getHeight() : asNumber(Dynamic(_BottomOffsetCheck.str()));
 }
 
-// Step 17: the controls read, unless player control is off: the jump, running (by
+// The controls read, unless player control is off: the jump, running (by
 // the run key or the stick's pressure) and a walk left, right or a stop.
 void Design_692_692_PlayerControl::readControls() {
   if (!_PlayerControl) {

@@ -46,7 +46,7 @@ void Design_692_692_PlayerControl::touchSolidGround(Collision& c) {
   _PlatformSpeed = runtime::notNull(c.otherActor).getXVelocity();
 }
 
-// Step 3: a one-way platform caught from above; the first failing test ends it.
+// A one-way platform caught from above; the first failing test ends it.
 void Design_692_692_PlayerControl::touchPlatform(Collision& c) {
   Group* touched = internalGetGroup(c.otherActor, c.otherShape, &c);
   if (!touched || touched != _SensorPlatformGroup.get() || !c.otherActor) return;
@@ -101,7 +101,8 @@ void Design_692_692_PlayerControl::landOn(Actor& platform) {
   _BlockedPlatform = nullptr;
 }
 
-// Step 4: every collision, whatever its side or group; the last point wins.
+// The contact normal's y from every collision, whatever its side or group; the last
+// point wins.
 void Design_692_692_PlayerControl::takeYNormal(Collision& c) {
   for (std::size_t i = 0; c.points && i < c.points->size(); ++i)
     _YNormal = roundedNumber(toPixelUnits((*c.points)[i]->normalY));
@@ -127,7 +128,7 @@ std::optional<double> Design_692_692_PlayerControl::surfaceOffset(const runtime:
   return asNumber(entryOf(mapOf(entry), "YOffset"));
 }
 
-// Step 15: riding the one-way platform stood on, and dropping through it.
+// Riding the one-way platform stood on, and dropping through it.
 void Design_692_692_PlayerControl::ridePlatform() {
   Actor& a = self();
   runtime::ArrayRef touched = _PlatformActorsList;
@@ -213,7 +214,7 @@ void Design_692_692_PlayerControl::countCoyoteDown() {
 
 // ---- jumping ----
 
-// Step 17.1: the jump key: a release lets the jump be cut short, a press jumps from
+// The jump key: a release lets the jump be cut short, a press jumps from
 // the ground, in coyote time or as an air jump, and is buffered while in the air.
 void Design_692_692_PlayerControl::readJumpControl() {
   const std::string jump = textOf(_Jump);
@@ -312,7 +313,7 @@ void Design_692_692_PlayerControl::_customEvent_Landing() {
   _customEvent_Effect();
 }
 
-// Step 5: a timed state (landing, ready jump) counted down; when it ends, a ready
+// A timed state (landing, ready jump) counted down; when it ends, a ready
 // jump is made and the behaviours it disabled come back.
 void Design_692_692_PlayerControl::countStateDown() {
   if (isEmptyText(_UsedStateDuration)) return;

@@ -176,7 +176,7 @@ void Design_672_672_SceneSoundtrack::_event_Updating(double) {
   followQueue();
 }
 
-// Step 1: the old track fades out, the new one waits on this channel or the other.
+// A track chosen: the old one fades out, and the new one waits on this channel or the other.
 void Design_672_672_SceneSoundtrack::startChosenTrack(const MapRef& state) {
   const bool hadTrack = !state->empty();
   if (hadTrack && asBoolean(state->get("Playing"))) {
@@ -196,7 +196,7 @@ void Design_672_672_SceneSoundtrack::startChosenTrack(const MapRef& state) {
   if (_Soundtrack) _FadeTicks = _SoundFadeInStart;
 }
 
-// Step 2: the new track starts once its delay has run out, at volume 0, fading in.
+// A waiting track starts once its delay has run out, at volume 0, and fades in.
 void Design_672_672_SceneSoundtrack::startPending() {
   if (!(_FadeTicks >= 0)) return;
   _FadeTicks -= STEP_SECONDS;
@@ -216,7 +216,7 @@ void Design_672_672_SceneSoundtrack::startPending() {
   Script::fadeInSoundOnChannel(channel, _SoundFadeInTime);
 }
 
-// Step 3: a queued track starts, unfaded, once the channel has played and stopped.
+// A queued track starts, unfaded, once the channel has played its track and stopped.
 void Design_672_672_SceneSoundtrack::followQueue() {
   if (sizeOf(_SoundtrackQueue) == 0) return;
   MapRef state = stateMap();

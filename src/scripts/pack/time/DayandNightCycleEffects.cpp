@@ -82,7 +82,7 @@ void Design_677_677_DayandNightCycle::buildEffect(const std::string& entry) {
   _InitialValues = newMap();
   for (std::size_t k = 0; k < names.size(); ++k)
     _InitialValues->set("Initial" + names[k], pieceNumber(settings, firstValue + k));
-  // Step 4: the segments' entries appended in order. Minutes past a day and an hour
+  // The segments' entries appended in order. Minutes past a day and an hour
   // are never looked up, so a longer table is cut there.
   const double longest = std::isfinite(_DayDuration * _HourDuration) && _DayDuration * _HourDuration >= 0
                              ? _DayDuration * _HourDuration + std::max(0.0, _HourDuration) + 1
@@ -114,7 +114,7 @@ void Design_677_677_DayandNightCycle::buildEffect(const std::string& entry) {
     }
   }
   if (cut) zorbyne::utils::Log::warn("Day and Night Cycle: the effect \"" + entry + "\" is longer than a day; cut");
-  // Step 5: the effect's record stored with its table of values per minute.
+  // The effect's record stored with its table of values per minute.
   MapRef record = std::make_shared<runtime::Map>(*working);
   record->set("Values", runtime::makeArray(*table));
   _StoredEffectValues->set(entry, record);

@@ -1,0 +1,138 @@
+// The level checker's own faults: each fault planted in an edited copy of the shipped
+// content fails the checker, naming the level and the goal; and a search again does
+// not take a goal the shipped content had off the record.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LevelCheck.h"
+#include "levelcheck/Baseline.h"
+#include "levelcheck/LevelGoals.h"
+
+namespace {
+
+using levelcheck::checkLevel;
+using levelcheck::EditedContent;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+gen::Json& sceneOf(gen::ContentSources& c, std::int32_t id) {
+  for (gen::Json& s : c.scenes)
+    if (s.at("id") == id) return s;
+  throw std::runtime_error("no scene " + std::to_string(id));
+}
+
+// The placed actor of the type at (x, y) becomes of another type.
+EditedContent::Edit retype(std::int32_t scene, std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t to) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& a : sceneOf(c, scene).at("actors"))
+      if (a.at("type") == type && a.at("x") == x && a.at("y") == y) a["type"] = to;
+  };
+}
+
+// The placed actors of the type are gone.
+EditedContent::Edit remove(std::int32_t scene, std::int32_t type) {
+  return [=](gen::ContentSources& c) {
+    gen::Json& actors = sceneOf(c, scene).at("actors");
+    gen::Json kept = gen::Json::array();
+    for (gen::Json& a : actors)
+      if (a.at("type") != type) kept.push_back(a);
+    actors = kept;
+  };
+}
+
+// An actor type without a body (minimal physics): its actors, Enemies still, pass
+// through the hero and cannot hit it.
+EditedContent::Edit harmless(std::int32_t type) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& t : c.actors.at("actorTypes"))
+      if (t.at("id") == type) t["physicsMode"] = 2;
+  };
+}
+
+// An actor type without its own events script (the hero's holds its hit by enemies).
+EditedContent::Edit withoutEvents(std::int32_t type) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& t : c.actors.at("actorTypes"))
+      if (t.at("id") == type) t["events"] = false;
+  };
+}
+
+struct Fault {
+  const char* what;
+  std::int32_t scene;
+  std::function<EditedContent::Edit()> edit;
+  const char* failure;  // a part of one failure's text
+};
+
+// The scenery type 824 in place of a step's piece in a level of each world, harmless
+// spikes, a sender gone.
+const Fault kFaults[] = {
+    {"19's sliding spike as scenery", 19, [] { return retype(19, 609, 240, 128, 824); },
+     "level 19: show:trigger_1 changes less than in the shipped content:\n  moves 609 (Enemies): 1 piece in the "
+     "shipped content, none now"},
+    {"the spikes made harmless", 19, [] { return harmless(609); }, "level 19: no stored route proves show:trigger_1"},
+    {"a hero that nothing hits", 19, [] { return withoutEvents(590); },
+     "level 19 (seed 1): a hero touched 609 \"Spikes\" (Enemies) at ("},
+    {"14's sender deleted", 14, [] { return remove(14, 602); },
+     "level 14: the shipped content's goal touch:trigger_1 is gone"},
+    {"108's left saw as scenery", 108, [] { return retype(108, 684, 32, 176, 824); },
+     "level 108: show:trigger_1 changes less than in the shipped content:\n  moves 684 (Enemies): 2 pieces in the "
+     "shipped content, 1 piece now"},
+    {"162's falling spike as scenery", 162, [] { return retype(162, 609, 320, 150, 824); },
+     "level 162: show:trigger_1 changes less than in the shipped content:\n  moves 609 (Enemies): 1 piece in the "
+     "shipped content, none now"},
+    {"215's sliding floor as scenery", 215, [] { return retype(215, 600, 120, 40, 824); },
+     "level 215: show:trigger_1 changes less than in the shipped content:\n  moves 600 (Terrain): 1 piece in the "
+     "shipped content, none now"},
+};
+
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
+
+class CheckerFaults : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(CheckerFaults, FailTheLevelNamingTheGoal) {
+  const Fault& f = GetParam();
+  EXPECT_THAT(checkLevel(f.scene), ::testing::IsEmpty()) << "the shipped level " << f.scene << " fails already";
+  const EditedContent edited(f.edit());
+  EXPECT_THAT(checkLevel(f.scene), Contains(HasSubstr(f.failure))) << f.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, CheckerFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+});
+
+// A search again that no longer meets a goal leaves it on the record.
+TEST(CheckerRecord, ASearchAgainKeepsWhatTheShippedContentHad) {
+  levelcheck::Baseline shipped, searched;
+  shipped[14]["touch:trigger_1"] = {};
+  shipped[14]["show:trigger_1"] = {{"moves:600@1", 1}};
+  searched[14]["door"] = {};
+  searched[14]["show:trigger_1"] = {{"moves:600@1", 1}, {"shows:645@1", 2}};
+  levelcheck::mergeBaseline(shipped, searched);
+  const levelcheck::Baseline want = {
+      {14, {{"door", {}}, {"show:trigger_1", {{"moves:600@1", 1}, {"shows:645@1", 2}}}, {"touch:trigger_1", {}}}}};
+  EXPECT_EQ(shipped, want);
+}
+
+// What a step lacks against the record: fewer pieces of a kind, a kind gone; a
+// spawner's kinds need one piece.
+TEST(CheckerRecord, AShortfallNamesEachKindLacking) {
+  const levelcheck::Kinds then = {{"moves:609@8", 2}, {"creates:684@8", 5}, {"shake", 1}};
+  EXPECT_THAT(levelcheck::shortfall(then, {{"moves:609@8", 2}, {"creates:684@8", 1}, {"shake", 1}}),
+              ::testing::IsEmpty());
+  EXPECT_EQ(levelcheck::shortfall(then, {{"moves:609@2", 2}, {"creates:684@8", 1}}),
+            (std::vector<std::string>{"moves 609 (Enemies): 2 pieces in the shipped content, none now",
+                                      "shake: changed in the shipped content, not now"}));
+}
+
+}  // namespace

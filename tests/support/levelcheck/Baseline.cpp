@@ -1,0 +1,112 @@
+#include "levelcheck/Baseline.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "levelcheck/Routes.h"
+#include "scripts/support/Ids.h"
+
+namespace levelcheck {
+
+namespace {
+
+std::string groupName(std::int32_t group) {
+  switch (group) {
+    case scripts::PLAYERS: return "Players";
+    case scripts::TERRAIN: return "Terrain";
+    case scripts::ENEMIES: return "Enemies";
+    default: return "group " + std::to_string(group);
+  }
+}
+
+// "moves 609 (Enemies)" for "moves:609@8"; a change of no piece as it is named.
+std::string kindText(const std::string& kind) {
+  const auto colon = kind.find(':'), at = kind.find('@');
+  if (colon == std::string::npos || at == std::string::npos) return kind;
+  return kind.substr(0, colon) + " " + kind.substr(colon + 1, at - colon - 1) + " (" +
+         groupName(std::stoi(kind.substr(at + 1))) + ")";
+}
+
+std::string pieces(std::int32_t n) { return n == 0 ? "none" : n == 1 ? "1 piece" : std::to_string(n) + " pieces"; }
+
+}  // namespace
+
+std::filesystem::path baselineFile() { return std::filesystem::path(SKV_SOURCE_DIR) / "tests/levelcheck/baseline.txt"; }
+
+Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string>* errors) {
+  Baseline out;
+  std::ifstream in(file);
+  std::string line;
+  for (std::int32_t number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::int32_t scene = 0;
+    std::string goal, kind;
+    bool ok = static_cast<bool>(words >> scene >> goal);
+    Kinds kinds;
+    while (ok && words >> kind) {
+      const auto eq = kind.rfind('=');
+      const std::string count = eq == std::string::npos ? "" : kind.substr(eq + 1);
+      ok = !count.empty() && count.size() < 7 && count.find_first_not_of("0123456789") == std::string::npos;
+      if (ok) kinds[kind.substr(0, eq)] = std::stoi(count);
+    }
+    if (!ok) {
+      if (errors) errors->push_back(file.filename().string() + ":" + std::to_string(number) + ": " + line);
+      continue;
+    }
+    out[scene][goal] = kinds;
+  }
+  return out;
+}
+
+void writeBaseline(const std::filesystem::path& file, const Baseline& baseline) {
+  std::ofstream out(file);
+  out << "# What the shipped levels asked of their player (tests/support/levelcheck/Baseline.h): each\n"
+         "# level's goals, and for each step's goal how many pieces of each kind it changed\n"
+         "# (<effect>:<type>@<group>=<count>). The route search adds to it and never takes away:\n"
+         "# a goal that goes, or a step that changes less, fails the checker until its exceptions\n"
+         "# (tests/levelcheck/LevelCheckTest.cpp) say why.\n";
+  for (const auto& [scene, goals] : baseline)
+    for (const auto& [goal, kinds] : goals) {
+      out << scene << " " << goal;
+      for (const auto& [kind, n] : kinds) out << " " << kind << "=" << n;
+      out << "\n";
+    }
+}
+
+void mergeBaseline(Baseline& into, const Baseline& from) {
+  for (const auto& [scene, goals] : from)
+    for (const auto& [goal, kinds] : goals) {
+      Kinds& have = into[scene][goal];
+      for (const auto& [kind, n] : kinds) have[kind] = std::max(have[kind], n);
+    }
+}
+
+std::map<std::string, Kinds> baselineOf(const LevelGoals& goals, const LevelProof& proof) {
+  std::map<std::string, Kinds> out;
+  for (const std::string& m : goals.senders) out[touchGoal(m)];
+  for (const std::string& m : proof.zones()) out[touchGoal(m)];
+  if (goals.door) out[DOOR_GOAL];
+  for (const auto& [goal, step] : proof.steps()) {
+    Kinds k = step.kinds();
+    if (!k.empty()) out[goal] = std::move(k);
+  }
+  return out;
+}
+
+std::vector<std::string> shortfall(const Kinds& then, const Kinds& now) {
+  std::vector<std::string> out;
+  for (const auto& [kind, n] : then) {
+    const auto it = now.find(kind);
+    const std::int32_t have = it == now.end() ? 0 : it->second;
+    const bool counted = kind.rfind("creates:", 0) != 0 && kind.rfind("removes:", 0) != 0;
+    const std::int32_t need = counted ? n : std::min(n, 1);
+    if (have >= need) continue;
+    if (kind.find(':') == std::string::npos) out.push_back(kind + ": changed in the shipped content, not now");
+    else out.push_back(kindText(kind) + ": " + pieces(n) + " in the shipped content, " + pieces(have) + " now");
+  }
+  return out;
+}
+
+}  // namespace levelcheck

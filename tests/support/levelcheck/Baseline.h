@@ -1,0 +1,44 @@
+// What the shipped levels asked of their player when the checker's record of them was
+// made: every goal (Routes.h), and for each step's goal how many pieces of each kind
+// the step changed (LevelProof.h). The checker holds the running levels to it: a goal
+// that is gone, or a step that now changes fewer pieces of a kind (a piece's type
+// turned to scenery, a step that moves nothing), fails until the exceptions say why.
+// The route search adds what it meets and never takes anything away, so searching
+// again does not hide a goal that went (tests/levelcheck/baseline.txt):
+//
+//   # a comment
+//   19 touch:trigger_1
+//   19 show:trigger_1 moves:609@8=1
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "levelcheck/LevelGoals.h"
+#include "levelcheck/LevelProof.h"
+
+namespace levelcheck {
+
+// For each level, each goal and its kinds (none for a touch or the door).
+using Baseline = std::map<std::int32_t, std::map<std::string, Kinds>>;
+
+std::filesystem::path baselineFile();
+Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string>* errors = nullptr);
+void writeBaseline(const std::filesystem::path& file, const Baseline& baseline);
+// Adds what `from` holds to `into`: its goals and kinds, and of a kind both hold the
+// larger count.
+void mergeBaseline(Baseline& into, const Baseline& from);
+
+// A level's entries as its goals and the proof of its routes give them: the senders'
+// touches, the door, and the step goals that changed something.
+std::map<std::string, Kinds> baselineOf(const LevelGoals& goals, const LevelProof& proof);
+
+// What `now` lacks of `then`, a line for each kind ("moves 609 (Enemies): 1 piece in
+// the shipped content, none now"). A kind of pieces created or removed needs one piece
+// (a spawner's count follows the route's length); any other the same count.
+std::vector<std::string> shortfall(const Kinds& then, const Kinds& now);
+
+}  // namespace levelcheck

@@ -1,0 +1,149 @@
+#include "levelcheck/LevelProof.h"
+
+#include "levelcheck/Routes.h"
+
+namespace levelcheck {
+
+RouteResult replay(std::int32_t scene, const Route& route, std::uint64_t seed) {
+  RouteResult out;
+  LevelRun run(scene, {.seed = seed});
+  run.play(route);
+  run.idle(SHOW_TAIL);
+  out.seen = run.seen();
+  out.steps = run.watch()->records();
+  // A piece the run changed too late to meet it is not judged on this route.
+  for (auto& [step, record] : out.steps)
+    std::erase_if(record.pieces,
+                  [&](const auto& kv) { return !kv.second.seen() && kv.second.step > run.steps() - SETTLE; });
+  out.harmless = run.watch()->harmless();
+  out.killers = run.watch()->killers();
+  out.drewRandom = run.drewRandom();
+  return out;
+}
+
+std::string stepGoal(const std::string& step) {
+  if (step == "game_over" || step == "level_complete") return {};
+  if (step == "load" || step == "every" || step == "update" || step == "listen") return "run:" + step;
+  return showGoal(step);
+}
+
+bool isStepGoal(const std::string& goal) { return goal.rfind("show:", 0) == 0 || goal.rfind("run:", 0) == 0; }
+
+// ---- a step over routes ----
+
+bool StepOverRoutes::add(const StepRecord& record) {
+  bool news = false;
+  for (const std::string& o : record.others) news = others_.insert(o).second || news;
+  for (const auto& [key, p] : record.pieces) {
+    auto [it, fresh] = pieces_.try_emplace(key, p);
+    if (fresh) {
+      // One more copy of a created kind is news only when it is met.
+      news = news || (p.effects & CREATES) == 0 || p.seen();
+      continue;
+    }
+    Piece& q = it->second;
+    const Piece was = q;
+    q.effects |= p.effects;
+    q.shown = q.shown || p.shown;
+    q.touched = q.touched || p.touched;
+    q.killed = q.killed || p.killed;
+    q.metAs.insert(p.metAs.begin(), p.metAs.end());
+    if (p.enemy()) q.group = p.group;
+    news = news || q.effects != was.effects || q.shown != was.shown || q.touched != was.touched ||
+           q.killed != was.killed || q.metAs != was.metAs;
+  }
+  return news;
+}
+
+namespace {
+
+// A piece the step only takes away needs no meeting; the pieces a step creates are
+// copies of one kind each (their type), met when one of the kind is.
+bool judged(const Piece& p) { return p.effects != REMOVES; }
+bool created(const Piece& p) { return (p.effects & CREATES) != 0; }
+
+}  // namespace
+
+std::set<std::int32_t> StepOverRoutes::createdKindsMet(const std::set<Harm>& killers) const {
+  std::set<std::int32_t> out;
+  for (const auto& [key, p] : pieces_)
+    if (created(p) && p.met(killers)) out.insert(p.type);
+  return out;
+}
+
+std::vector<Piece> StepOverRoutes::unmet(const std::set<Harm>& killers) const {
+  std::vector<Piece> out;
+  const std::set<std::int32_t> kinds = createdKindsMet(killers);
+  for (const auto& [key, p] : pieces_)
+    if (judged(p) && !p.met(killers) && !(created(p) && kinds.count(p.type))) out.push_back(p);
+  return out;
+}
+
+bool StepOverRoutes::met(const std::set<Harm>& killers) const { return unmet(killers).empty(); }
+
+std::vector<std::string> StepOverRoutes::why(const std::set<Harm>& killers) const {
+  std::vector<std::string> out;
+  std::set<std::int32_t> told;
+  for (const Piece& p : unmet(killers)) {
+    if (!created(p)) {
+      out.push_back(p.describe() + ": " + p.verdict(killers));
+    } else if (told.insert(p.type).second) {
+      out.push_back(p.describe() + ": " + p.verdict(killers) + ", nor any other of the type the step created");
+    }
+  }
+  return out;
+}
+
+Kinds StepOverRoutes::kinds() const {
+  Kinds out;
+  for (const auto& [key, p] : pieces_)
+    for (Effect e : kEffects)
+      if (p.effects & e)
+        ++out[std::string(effectName(e)) + ":" + std::to_string(p.type) + "@" + std::to_string(p.group)];
+  for (const std::string& o : others_) out[o] = 1;
+  return out;
+}
+
+// ---- a level ----
+
+std::set<std::string> LevelProof::add(const RouteResult& r) {
+  std::set<std::string> news;
+  const std::size_t index = routes_++;
+  drew_ = drew_ || r.drewRandom;
+  for (const auto& [message, zone] : r.seen.zones) zones_.insert(message);
+  const auto meet = [&](const std::string& goal) {
+    if (met_.insert(goal).second) news.insert(goal);
+  };
+  if (r.seen.doorStep >= 0) meet(DOOR_GOAL);
+  for (const auto& [message, step] : r.seen.touched) meet(touchGoal(message));
+  for (const auto& [step, record] : r.steps) {
+    const std::string goal = stepGoal(step);
+    if (goal.empty()) continue;
+    if (steps_[goal].add(record)) news.insert(goal);
+  }
+  for (const Harmless& h : r.harmless) harmless_.emplace_back(index, h);
+  // A kill may meet pieces that other routes showed.
+  for (const Harm& h : r.killers)
+    if (killers_.insert(h).second)
+      for (const auto& [goal, step] : steps_) news.insert(goal);
+  return news;
+}
+
+bool LevelProof::proven(const std::string& goal) const {
+  if (!isStepGoal(goal)) return met_.count(goal) > 0;
+  const auto it = steps_.find(goal);
+  if (it == steps_.end()) return false;
+  // A step no sender starts is proven by what it changes (held to the baseline); a
+  // sender's by its pieces met.
+  if (goal.rfind("run:", 0) == 0) return !it->second.kinds().empty();
+  return it->second.met(killers_);
+}
+
+std::set<std::string> LevelProof::provenGoals() const {
+  std::set<std::string> out = met_;
+  for (const auto& [goal, step] : steps_)
+    if (proven(goal)) out.insert(goal);
+  return out;
+}
+
+}  // namespace levelcheck

@@ -1,0 +1,102 @@
+// What a level's routes prove on replay: each route is played, then played on with
+// nothing held for SHOW_TAIL steps (Routes.h), so that its steps' pieces come into
+// play; what the routes meet together proves the level's goals (Routes.h): the senders
+// touched, the door, for each sender's step (StepWatch.h) that every piece it changed
+// is met, and for each step that no sender starts that it changed something (which
+// the baseline holds to what the shipped content changed, Baseline.h).
+//
+//   levelcheck::LevelProof proof;
+//   proof.add(levelcheck::replay(19, route));
+//   if (proof.proven("show:trigger_1")) ...
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levelcheck/LevelRun.h"
+#include "levelcheck/StepWatch.h"
+
+namespace levelcheck {
+
+// The steps a piece has to be met after its step first changed it, before the run
+// ends, to be judged on that run (a spawner's last piece, a step just before the door).
+inline constexpr std::int32_t SETTLE = 200;
+
+// One route's replay.
+struct RouteResult {
+  Seen seen;
+  std::map<std::string, StepRecord> steps;
+  std::vector<Harmless> harmless;
+  std::set<Harm> killers;
+  bool drewRandom = false;
+};
+RouteResult replay(std::int32_t scene, const Route& route, std::uint64_t seed = 1);
+
+// The goal of a step: "show:<message>" for a message's, "run:<step>" for the steps
+// no sender starts ("load", "every", "update", "listen"); none for the ends of play
+// ("game_over", "level_complete"), after which nothing is followed.
+std::string stepGoal(const std::string& step);
+bool isStepGoal(const std::string& goal);
+
+// A kind of change: "<effect>:<type>@<group>" ("moves:609@8"), or a change that is no
+// piece's by name ("hero", "shake", "gravity").
+using Kinds = std::map<std::string, std::int32_t>;
+
+// A step over the routes that play it: a piece that is the step's on one route is the
+// step's, and is met when it is met on any route on which it is the step's. The pieces
+// a step creates are copies of their type, met when one of that type is (a spawner's
+// hundredth block is its first again); a piece the step only removes needs no meeting.
+class StepOverRoutes {
+ public:
+  // True when the record brings a piece, a kind of change or a meeting not seen yet.
+  bool add(const StepRecord& record);
+  // Whether every piece is met, an Enemies piece where a hero died touching it or one
+  // like it (`killers`).
+  bool met(const std::set<Harm>& killers) const;
+  // The pieces not met, each with why.
+  std::vector<std::string> why(const std::set<Harm>& killers) const;
+  // How many pieces of each kind it changed (1 for the changes of no piece).
+  Kinds kinds() const;
+  const std::map<PieceKey, Piece>& pieces() const { return pieces_; }
+  // The types of the pieces it created of which one is met.
+  std::set<std::int32_t> createdKindsMet(const std::set<Harm>& killers) const;
+  // The pieces still to meet: neither met, nor only removed, nor copies of a created
+  // kind that is met.
+  std::vector<Piece> unmet(const std::set<Harm>& killers) const;
+
+ private:
+  std::map<PieceKey, Piece> pieces_;
+  std::set<std::string> others_;
+};
+
+class LevelProof {
+ public:
+  // Adds a route's replay; the goals it met or brought nearer that no route before did.
+  std::set<std::string> add(const RouteResult& r);
+  bool proven(const std::string& goal) const;
+  // The touch and door goals met, and the step goals whose every piece is met.
+  std::set<std::string> provenGoals() const;
+  // The senders the runs saw, by message.
+  const std::set<std::string>& zones() const { return zones_; }
+  // Each step's goal and what it did.
+  const std::map<std::string, StepOverRoutes>& steps() const { return steps_; }
+  // Enemies actors a hero touched and lived, with the route's index (in the order added).
+  const std::vector<std::pair<std::size_t, Harmless>>& harmless() const { return harmless_; }
+  // What the Enemies actors a hero died touching were, on every route.
+  const std::set<Harm>& killers() const { return killers_; }
+  bool drewRandom() const { return drew_; }
+
+ private:
+  std::set<std::string> met_;
+  std::set<std::string> zones_;
+  std::map<std::string, StepOverRoutes> steps_;
+  std::vector<std::pair<std::size_t, Harmless>> harmless_;
+  std::set<Harm> killers_;
+  std::size_t routes_ = 0;
+  bool drew_ = false;
+};
+
+}  // namespace levelcheck
