@@ -3,16 +3,12 @@
 // place of its own (their size and sums in the manifest matched, as a copy damaged
 // alike would have them) or records too large to read. Each ends told, on standard
 // error, naming the file, and nothing the player did not name is replaced.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +17,8 @@
 #include "platform/WholeFile.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "support/FileText.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 #include "support/media/TestMedia.h"
 
@@ -28,10 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::fileText;
 
 void writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
@@ -88,28 +83,13 @@ class DamagedContent : public ::testing::Test {
 
   // The program, started in `folder` with these arguments.
   ProgramRun run(const std::vector<std::string>& args, const fs::path& folder = {}) const {
-    const fs::path said = data / "said.txt";
-    std::vector<std::string> words{SKV_PROGRAM};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(nullptr);
-    const std::string cwd = (folder.empty() ? game : folder).string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int err = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int out = ::open("/dev/null", O_WRONLY);
-      if (err < 0 || out < 0 || ::chdir(cwd.c_str()) != 0) _exit(126);
-      ::dup2(err, 2);
-      ::dup2(out, 1);
-      ::setenv("SKARNVEIL_DATA_DIR", data.c_str(), 1);
-      ::execv(argv[0], argv.data());
-      _exit(127);
-    }
+    testsupport::GameProcess program;
     ProgramRun r;
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    r.said = slurp(said);
+    if (program.start(
+            {.arguments = args, .data = data, .folder = folder.empty() ? game : folder, .errors = data / "said.txt"}) &&
+        program.waitForEnd())
+      r.exitCode = program.exitCode().value_or(-1);
+    r.said = program.errors();
     return r;
   }
 
@@ -242,9 +222,9 @@ TEST_F(DamagedContent, AScreenshotIsWrittenOnlyWhereThePlayerNamedAFile) {
 
   const ProgramRun r = run({"--headless", "--frames", "1", "--screenshot", (dir / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
-  EXPECT_EQ(slurp(dir / "victim"), "precious");
+  EXPECT_EQ(fileText(dir / "victim"), "precious");
   EXPECT_TRUE(fs::is_symlink(dir / "shot.png.tmp"));
-  const std::string png = slurp(dir / "shot.png");
+  const std::string png = fileText(dir / "shot.png");
   auto picture = platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
   ASSERT_TRUE(picture);
   EXPECT_GT(picture->width(), 0);

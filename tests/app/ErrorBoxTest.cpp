@@ -5,17 +5,14 @@
 // Needs an X display; without one there is no box to end.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "support/GameProcess.h"
 #include "support/Processes.h"
-
-extern char** environ;
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,38 +31,28 @@ bool displayReachable() {
   return up;
 }
 
-// The program in a window on the X display, on a scene the game does not have.
-pid_t startOnAMissingScene() {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string kv = *e;
-    if (kv.rfind("SDL_VIDEODRIVER=", 0) != 0 && kv.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(kv);
-  }
-  env.push_back("SDL_VIDEODRIVER=x11");
-  env.push_back("SDL_AUDIODRIVER=dummy");
-  std::vector<char*> envp;
-  for (std::string& kv : env) envp.push_back(kv.data());
-  envp.push_back(nullptr);
-  std::string program = SKV_PROGRAM, scene = "--scene", id = "999999";
-  char* argv[] = {program.data(), scene.data(), id.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return 0;
-  return pid;
+// The program in a window on the X display, on a scene the game does not have, with
+// the folder for its saves and what it says.
+bool startOnAMissingScene(testsupport::GameProcess& program, const testsupport::TempFolder& folder) {
+  return program.start({.arguments = {"--scene", "999999"},
+                        .data = folder.path,
+                        .display = std::getenv("DISPLAY"),
+                        .errors = folder.path / "said.txt"});
 }
 
 class ErrorBox : public ::testing::TestWithParam<int> {};
 
 TEST_P(ErrorBox, EndsWithTheProgram) {
   if (!displayReachable()) GTEST_SKIP() << "no X display";
-  const pid_t program = startOnAMissingScene();
-  ASSERT_GT(program, 0);
+  testsupport::TempFolder folder;
+  testsupport::GameProcess program;
+  ASSERT_TRUE(startOnAMissingScene(program, folder));
   // The box's process, and the one SDL forks from it to draw the box.
   pid_t box = 0, forked = 0;
   bool ended = false;
   const bool shown = waitUntil([&] {
-    int status = 0;
-    if (waitpid(program, &status, WNOHANG) == program) return ended = true;
-    for (pid_t child : childrenOf(program)) {
+    if (program.ended()) return ended = true;
+    for (pid_t child : childrenOf(program.pid())) {
       const auto drawing = childrenOf(child);
       if (!drawing.empty()) {
         box = child;
@@ -77,16 +64,15 @@ TEST_P(ErrorBox, EndsWithTheProgram) {
   });
   if (!shown || ended) {
     if (!ended) {
-      for (pid_t child : childrenOf(program)) kill(child, SIGKILL);
-      kill(program, SIGKILL);
-      waitpid(program, nullptr, 0);
+      for (pid_t child : childrenOf(program.pid())) kill(child, SIGKILL);
+      program.stop();
     }
-    FAIL() << (ended ? "the program ended without its box" : "no box came from a process of its own");
+    FAIL() << (ended ? "the program ended without its box" : "no box came from a process of its own") << " ("
+           << program.how() << "): " << program.errors();
   }
-  ASSERT_EQ(kill(program, GetParam()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(program, &status, 0), program);
-  EXPECT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(kill(program.pid(), GetParam()), 0);
+  ASSERT_TRUE(program.waitForEnd());
+  EXPECT_TRUE(program.how().starts_with("signal ")) << program.how();
   EXPECT_TRUE(waitUntil([&] { return !runs(box) && !runs(forked); }))
       << "the box's processes " << box << " and " << forked << " outlived the program";
   if (runs(box) || runs(forked)) kill(-box, SIGKILL);

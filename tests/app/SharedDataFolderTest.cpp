@@ -2,35 +2,28 @@
 // the folder; the second is told so at its start and plays on without saving, so
 // that it never overwrites what the first saves. A game killed on the folder blocks
 // no later one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/store/StoreFiles.h"
+#include "support/FileText.h"
+#include "support/GameProcess.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::fileText;
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -39,34 +32,16 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 // The program, headless, on the data folder, with its standard error in the file.
-pid_t startGame(const fs::path& data, std::vector<std::string> args, const fs::path& said) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("SKARNVEIL_DATA_DIR=", 0) != 0) env.emplace_back(*e);
-  env.push_back("SKARNVEIL_DATA_DIR=" + data.string());
-  std::vector<char*> envp;
-  for (std::string& kv : env) envp.push_back(kv.data());
-  envp.push_back(nullptr);
-  std::string program = SKV_PROGRAM;
-  args.insert(args.begin(), {program, "--headless"});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return failed ? 0 : pid;
+bool startGame(testsupport::GameProcess& game, const fs::path& data, std::vector<std::string> args,
+               const fs::path& said) {
+  args.insert(args.begin(), "--headless");
+  return game.start({.arguments = args, .data = data, .errors = said});
 }
 
-// The game's exit code, or -1 when a signal ended it.
-int endOf(pid_t pid) {
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -2;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The game's exit code, -1 when a signal ended it, -2 when it did not end.
+int endOf(testsupport::GameProcess& game) {
+  if (!game.waitForEnd()) return -2;
+  return game.exitCode().value_or(-1);
 }
 
 // Whether the process holds a lock of the file, as /proc/locks tells ("1: FLOCK
@@ -87,7 +62,7 @@ bool holdsLock(pid_t pid, const fs::path& file) {
 
 // The deaths a save holds: the number after "Deaths_Total".
 std::string deathsIn(const fs::path& save) {
-  const std::string text = slurp(save);
+  const std::string text = fileText(save);
   const auto at = text.find("\"Deaths_Total\": ");
   if (at == std::string::npos) return "";
   const auto from = at + 16;
@@ -100,17 +75,17 @@ TEST(SharedDataFolder, TheSecondGameIsToldAndNeverOverwritesTheFirstsSave) {
   std::ofstream(save) << R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false,
       "Deaths_Total": 7}})";
   // The first plays in the hub, where no one dies, for as long as the test needs it.
-  const pid_t first = startGame(data.path, {"--frames", "10000000"}, data.path / "first.txt");
-  ASSERT_GT(first, 0);
+  testsupport::GameProcess first, second, next;
+  ASSERT_TRUE(startGame(first, data.path, {"--frames", "10000000"}, data.path / "first.txt"));
   const fs::path lock = data.path / platform::store::StoreFiles::kLockName;
-  const bool held = testsupport::waitUntil([&] { return holdsLock(first, lock) || !testsupport::runs(first); });
-  ASSERT_TRUE(held && testsupport::runs(first)) << slurp(data.path / "first.txt");
+  const bool held =
+      testsupport::waitUntil([&] { return holdsLock(first.pid(), lock) || !testsupport::runs(first.pid()); });
+  ASSERT_TRUE(held && testsupport::runs(first.pid())) << first.errors();
 
   // The second dies in a level, and each death would save.
-  const pid_t second = startGame(data.path, {"--frames", "1200", "--scene", "132"}, data.path / "second.txt");
-  ASSERT_GT(second, 0);
+  ASSERT_TRUE(startGame(second, data.path, {"--frames", "1200", "--scene", "132"}, data.path / "second.txt"));
   EXPECT_EQ(endOf(second), 0);
-  const std::string said = slurp(data.path / "second.txt");
+  const std::string said = second.errors();
   EXPECT_EQ(occurrences(said, "Saved data folder " + data.path.string() +
                                   " is in use by another game running on it: this one plays on without saving"),
             1u)
@@ -119,16 +94,15 @@ TEST(SharedDataFolder, TheSecondGameIsToldAndNeverOverwritesTheFirstsSave) {
   EXPECT_EQ(deathsIn(save), "7");  // as the first keeps it
 
   // Killed, the first blocks no one: the next game saves its deaths.
-  ASSERT_EQ(::kill(first, SIGKILL), 0);
+  ASSERT_EQ(::kill(first.pid(), SIGKILL), 0);
   EXPECT_EQ(endOf(first), -1);
   EXPECT_TRUE(fs::exists(lock));
-  const pid_t next = startGame(data.path, {"--frames", "1200", "--scene", "132"}, data.path / "next.txt");
-  ASSERT_GT(next, 0);
+  ASSERT_TRUE(startGame(next, data.path, {"--frames", "1200", "--scene", "132"}, data.path / "next.txt"));
   EXPECT_EQ(endOf(next), 0);
-  EXPECT_EQ(slurp(data.path / "next.txt"), "");
+  EXPECT_EQ(next.errors(), "");
   const std::string deaths = deathsIn(save);
-  ASSERT_FALSE(deaths.empty()) << slurp(save);
-  EXPECT_GT(std::stoi(deaths), 7) << slurp(save);
+  ASSERT_FALSE(deaths.empty()) << fileText(save);
+  EXPECT_GT(std::stoi(deaths), 7) << fileText(save);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 // a use after free or a leak in its teardown is on its standard error.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,8 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,11 +21,11 @@
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
+#include "support/FileText.h"
+#include "support/GameProcess.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"
 #include "support/VirtualScreen.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,6 +34,7 @@ using namespace std::chrono_literals;
 using platform::store::StoreCodec;
 using platform::store::StoreFiles;
 using runtime::Dynamic;
+using testsupport::fileText;
 using testsupport::ScreenPoint;
 using testsupport::ScreenRect;
 using testsupport::VirtualScreen;
@@ -54,24 +52,13 @@ constexpr ScreenPoint kQuitButton{396, 24};
 // The save of the game's progress.
 constexpr const char* kSave = "mySave";
 
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The program as a child process, with a data folder of its own; it is ended if it
 // still runs when the run goes.
-class ProgramRun {
+class ProgramRun : public testsupport::GameProcess {
  public:
   ProgramRun() { fs::create_directories(data()); }
-  ~ProgramRun() {
-    if (pid_ > 0 && !ended()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
+  // Gone before its folder goes.
+  ~ProgramRun() { stop(); }
 
   fs::path data() const { return folder_.path / "data"; }
   fs::path save() const { return data() / (StoreFiles::safeFileName(kSave) + ".json"); }
@@ -83,51 +70,16 @@ class ProgramRun {
   // Starts the program with the arguments: in a window on the X display, or ("")
   // without one.
   bool start(const std::vector<std::string>& arguments, const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      const std::string kv = *e;
-      bool replaced = false;
-      for (const char* key :
-           {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "SKARNVEIL_DATA_DIR="})
-        replaced = replaced || kv.rfind(key, 0) == 0;
-      if (!replaced) env.push_back(kv);
-      // The leak check's tally of the system libraries' leaks it was told to pass
-      // over is no report: it stays off standard error, and any leak is still told.
-      if (kv.rfind("LSAN_OPTIONS=", 0) == 0) env.back() += ":print_suppressions=0";
-    }
-    // No sound device on a test machine: the driver's own complaints are not the game's.
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("SKARNVEIL_DATA_DIR=" + data().string());
-    if (!display.empty()) env.push_back("DISPLAY=" + display);
-    std::vector<std::string> args{SKV_PROGRAM};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    pid_ = testsupport::startProcess(args, env, (folder() / "out.txt").string(), (folder() / "err.txt").string());
-    return pid_ > 0;
+    return GameProcess::start({.arguments = arguments,
+                               .data = data(),
+                               .display = display,
+                               .output = folder() / "out.txt",
+                               .errors = folder() / "err.txt"});
   }
-
-  pid_t pid() const { return pid_; }
-  bool ended() {
-    if (!status_ && pid_ > 0) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-    }
-    return status_.has_value();
-  }
-  bool waitForEnd(std::chrono::seconds deadline = 90s) {
-    return waitUntil([&] { return ended(); }, deadline);
-  }
-  // How it ended: "exit N", "signal N", or "running".
-  std::string how() {
-    if (!ended()) return "running";
-    if (WIFEXITED(*status_)) return "exit " + std::to_string(WEXITSTATUS(*status_));
-    return "signal " + std::to_string(WTERMSIG(*status_));
-  }
-  std::string errors() const { return readText(folder() / "err.txt"); }
-  std::string output() const { return readText(folder() / "out.txt"); }
 
   // Whether the process has its own handler of the signal in place (/proc's SigCgt).
   bool catches(int sig) const {
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+    std::ifstream in("/proc/" + std::to_string(pid()) + "/status");
     for (std::string line; std::getline(in, line);)
       if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
     return false;
@@ -135,8 +87,6 @@ class ProgramRun {
 
  private:
   testsupport::TempFolder folder_;
-  pid_t pid_ = 0;
-  std::optional<int> status_;
 };
 
 // Ended within the deadline with the code, and nothing but `errors` on standard error
@@ -214,11 +164,11 @@ TEST(ProgramOfTheBuild, IsTheOneTheTestsRun) {
   ASSERT_TRUE(run.start({"--headless", "--scene", "49"}, ""));
   ASSERT_TRUE(waitUntil([&] { return run.ended() || run.catches(SIGTERM); }));
   ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
-  const bool sanitized = readText("/proc/" + std::to_string(run.pid()) + "/maps").find("libasan") != std::string::npos;
+  const bool sanitized = fileText("/proc/" + std::to_string(run.pid()) + "/maps").find("libasan") != std::string::npos;
 #ifdef __SANITIZE_ADDRESS__
-  EXPECT_TRUE(sanitized) << SKV_PROGRAM;
+  EXPECT_TRUE(sanitized) << testsupport::GameProcess::program();
 #else
-  EXPECT_FALSE(sanitized) << SKV_PROGRAM;
+  EXPECT_FALSE(sanitized) << testsupport::GameProcess::program();
 #endif
   ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
   EXPECT_TRUE(endsWith(run, 0));
@@ -276,7 +226,7 @@ TEST(QuitButtonInAWindow, EndsTheGameWithAWindowManager) {
 
 // The ways out that save nothing leave the save as the player's earlier run left it.
 void expectSaveUntouched(const ProgramRun& run, const std::string& before) {
-  EXPECT_EQ(readText(run.save()), before) << "the save changed";
+  EXPECT_EQ(fileText(run.save()), before) << "the save changed";
   EXPECT_TRUE(besideTheSave(run).empty());
 }
 
@@ -285,7 +235,7 @@ TEST(CloseButton, OfTheWindowManagerEndsTheGame) {
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
   run.writeSave(playerSave(false));
-  const std::string before = readText(run.save());
+  const std::string before = fileText(run.save());
   ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(runsAHub(screen, run, &window));
@@ -305,7 +255,7 @@ TEST(CloseButton, AskedWithoutAWindowManagerEndsTheGame) {
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
   run.writeSave(playerSave(true));
-  const std::string before = readText(run.save());
+  const std::string before = fileText(run.save());
   ASSERT_TRUE(run.start({"--scene", "174"}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(runsAHub(screen, run, &window));
@@ -323,7 +273,7 @@ class StopSignal : public ::testing::TestWithParam<int> {};
 TEST_P(StopSignal, AtTheStartEndsTheGameAtOnce) {
   ProgramRun run;
   run.writeSave(playerSave(true));
-  const std::string before = readText(run.save());
+  const std::string before = fileText(run.save());
   const fs::path shot = run.folder() / "last.png";
   ASSERT_TRUE(run.start({"--headless", "--scene", "49", "--screenshot", shot.string()}, ""));
   // Held still the moment it answers the signals, the signal waiting for it to go on.
@@ -343,7 +293,7 @@ TEST_P(StopSignal, InAWindowEndsTheGameAfterItsFrame) {
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
   run.writeSave(playerSave(true));
-  const std::string before = readText(run.save());
+  const std::string before = fileText(run.save());
   ASSERT_TRUE(run.start({"--scene", "241"}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(runsAHub(screen, run, &window));
@@ -362,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT)
 TEST(FrameCount, EndsAHeadlessRun) {
   ProgramRun run;
   run.writeSave(playerSave(true));
-  const std::string before = readText(run.save());
+  const std::string before = fileText(run.save());
   ASSERT_TRUE(run.start({"--headless", "--scene", "49", "--frames", "60"}, ""));
   EXPECT_TRUE(endsWith(run, 0));
   expectSaveUntouched(run, before);
@@ -373,7 +323,7 @@ TEST(FrameCount, EndsARunInAWindow) {
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
   run.writeSave(playerSave(true));
-  const std::string before = readText(run.save());
+  const std::string before = fileText(run.save());
   ASSERT_TRUE(run.start({"--scene", "49", "--frames", "60"}, screen.name()));
   EXPECT_TRUE(endsWith(run, 0));
   expectSaveUntouched(run, before);
@@ -381,19 +331,24 @@ TEST(FrameCount, EndsARunInAWindow) {
 
 // ---- the error box ----
 
+// The program's "Error" box, once it shows, closed with its one button, OK, which
+// sits in the middle of its width, 28 pixels above its bottom edge.
+testing::AssertionResult closeTheErrorBox(const VirtualScreen& screen, ProgramRun& run) {
+  VirtualScreen::WindowId box = 0;
+  if (!waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) || run.ended())
+    return testing::AssertionFailure() << "no box (" << run.how() << "): " << run.errors();
+  const ScreenRect inside = screen.inside(box);
+  screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
+  return testing::AssertionSuccess();
+}
+
 // The box's OK button ends the run with the error path's -1, in order all the same.
 TEST(ErrorBoxClosed, EndsTheRunWithTheErrorCode) {
   VirtualScreen screen(kFitWidth, kFitHeight, false);
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
   ASSERT_TRUE(run.start({"--scene", "999999"}, screen.name()));
-  VirtualScreen::WindowId box = 0;
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
-      << "no box (" << run.how() << "): " << run.errors();
-  // The box's one button, OK, sits in the middle of its width, 28 pixels above its
-  // bottom edge.
-  const ScreenRect inside = screen.inside(box);
-  screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
+  ASSERT_TRUE(closeTheErrorBox(screen, run));
   EXPECT_TRUE(endsWith(run, 255,
                        "Could not load scene: 999999\n"
                        "Error: --scene 999999: the game has no scene 999999\n"));
@@ -418,11 +373,7 @@ TEST(NoWindow, OnAScreenWithoutGLTheErrorBoxSaysSo) {
   ASSERT_TRUE(screen.running()) << screen.error();
   ProgramRun run;
   ASSERT_TRUE(run.start({}, screen.name()));
-  VirtualScreen::WindowId box = 0;
-  ASSERT_TRUE(waitUntil([&] { return run.ended() || (box = screen.windowTitled("Error")) != 0; }, 90s) && !run.ended())
-      << "no box (" << run.how() << "): " << run.errors();
-  const ScreenRect inside = screen.inside(box);
-  screen.click({inside.x + inside.width / 2, inside.y + inside.height - 28});
+  ASSERT_TRUE(closeTheErrorBox(screen, run));
   EXPECT_TRUE(endsWith(run, 255, "Error: Could not open the game's window: GLX is not supported\n"));
 }
 

@@ -4,23 +4,19 @@
 // or off its right edge. The pixels are checked against the scene's content: the
 // ground tile's own colours below the scene, and none of a hidden piece's colours.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "support/OwnXServer.h"
+#include "support/GameProcess.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
+#include "support/VirtualScreen.h"
 
 namespace {
 
@@ -51,37 +47,26 @@ const Shape kShapes[] = {
 };
 
 // The program, full screen as it starts with no saved game, on a scene for as many
-// frames as its curtain takes to open; the last frame's picture.
-std::shared_ptr<BitmapData> runFullScreen(const testsupport::OwnXServer& x, int scene, const fs::path& folder) {
+// frames as its curtain takes to open; the last frame's picture, or none and `why`.
+std::shared_ptr<BitmapData> runFullScreen(const testsupport::VirtualScreen& x, int scene, const fs::path& folder,
+                                          std::string& why) {
   const fs::path shot = folder / ("scene-" + std::to_string(scene) + ".png");
   const fs::path data = folder / "data";
   fs::create_directories(data);
-  // The test's own environment (the sanitizers' settings among it), with the display,
-  // the drivers and the data folder of this run.
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string kv = *e;
-    bool ours = false;
-    for (const char* name : {"DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "SKARNVEIL_DATA_DIR="})
-      ours = ours || kv.rfind(name, 0) == 0;
-    if (!ours) env.push_back(kv);
+  // In the test's environment, so that the sanitizers' settings (the leak check's
+  // suppressions among them) hold in the program too.
+  testsupport::GameProcess program;
+  const bool ran =
+      program.start({.arguments = {"--scene", std::to_string(scene), "--frames", "130", "--screenshot", shot.string()},
+                     .data = data,
+                     .display = x.name(),
+                     .output = folder / "out.txt",
+                     .errors = folder / "err.txt"}) &&
+      program.waitForEnd();
+  if (!ran || program.how() != "exit 0") {
+    why = program.how() + ": " + program.errors();
+    return nullptr;
   }
-  for (std::string kv : {"DISPLAY=" + x.display(), std::string("SDL_VIDEODRIVER=x11"),
-                         std::string("SDL_AUDIODRIVER=dummy"), "SKARNVEIL_DATA_DIR=" + data.string()})
-    env.push_back(kv);
-  std::vector<char*> envp;
-  for (std::string& kv : env) envp.push_back(kv.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> args = {SKV_PROGRAM, "--scene",      std::to_string(scene), "--frames",
-                                   "130",       "--screenshot", shot.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, SKV_PROGRAM, nullptr, nullptr, argv.data(), envp.data()) != 0) return nullptr;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
   return platform::bitmap::loadPNG(shot.string());
 }
 
@@ -130,8 +115,8 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(ScreenShapes, TheGroundGoesOnPastTheSceneAndWhatALevelHidesStaysHidden) {
   const Shape& shape = GetParam();
-  testsupport::OwnXServer x(std::to_string(shape.width) + "x" + std::to_string(shape.height) + "x24");
-  if (!x.up()) GTEST_SKIP() << "no Xvfb";
+  testsupport::VirtualScreen x(shape.width, shape.height, false);
+  if (!x.running()) GTEST_SKIP() << x.error();
   testsupport::TempFolder folder;
   const double s = shape.scale;
   // A scene point (scene pixels; the camera stays at 0 in these 432 x 240 scenes)
@@ -145,8 +130,9 @@ TEST_P(ScreenShapes, TheGroundGoesOnPastTheSceneAndWhatALevelHidesStaysHidden) {
   // (416, 288) below its ground; 14's sand column runs down to y 256 in its pit. Both
   // have ground fill in their bottom rows (y 208 to 240) all the way across.
   for (int scene : {226, 14}) {
-    auto shot = runFullScreen(x, scene, folder.path / std::to_string(scene));
-    ASSERT_NE(shot, nullptr) << "scene " << scene;
+    std::string why;
+    auto shot = runFullScreen(x, scene, folder.path / std::to_string(scene), why);
+    ASSERT_NE(shot, nullptr) << "scene " << scene << ": " << why;
     ASSERT_EQ(shot->width(), shape.width);
     ASSERT_EQ(shot->height(), shape.height);
     if (shape.viewHeight > 240) {
@@ -167,8 +153,9 @@ TEST_P(ScreenShapes, TheGroundGoesOnPastTheSceneAndWhatALevelHidesStaysHidden) {
 
   // 240 keeps a 600 (the sand block) waiting at (432, 176), just off its right edge.
   if (shape.viewWidth > 432) {
-    auto shot = runFullScreen(x, 240, folder.path / "240");
-    ASSERT_NE(shot, nullptr);
+    std::string why;
+    auto shot = runFullScreen(x, 240, folder.path / "240", why);
+    ASSERT_NE(shot, nullptr) << why;
     const std::set<std::uint32_t> sand = spriteColours(s, "sprite-601-0.png");
     ASSERT_FALSE(sand.empty());
     EXPECT_EQ(count(*shot, px(432) + 1, py(176) + 1, px(448), py(192), sand, true), 0)

@@ -1,6 +1,7 @@
 // What a test reads of other processes from /proc: their parent and whether they
 // still run, and a wait for a condition with a deadline (for a machine under load,
-// never a timing to hold); and the start of a program that goes with the test.
+// never a timing to hold); and the start of a program that goes with the test, in
+// the test's environment with some of it changed.
 #pragma once
 
 #include <fcntl.h>
@@ -16,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace testsupport {
 
@@ -69,14 +72,31 @@ inline bool waitUntil(const std::function<bool()>& condition,
   return true;
 }
 
+// The test's own environment with each entry ("NAME=value") in place of the variable
+// of its name, and without the variables named in `unset`.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& entries,
+                                                const std::vector<std::string>& unset = {}) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  auto drop = [&](const std::string& name) {
+    std::erase_if(env, [&](const std::string& old) { return old.rfind(name + "=", 0) == 0; });
+  };
+  for (const std::string& name : unset) drop(name);
+  for (const std::string& kv : entries) {
+    drop(kv.substr(0, kv.find('=')));
+    env.push_back(kv);
+  }
+  return env;
+}
+
 // Starts a program (looked up on PATH when its name has no slash) with exactly this
 // environment, its standard output and error going to the files (/dev/null for ""),
-// SIGTERM and SIGINT at their defaults and no signal blocked, as a shell's foreground
-// job has them. Descriptors without close-on-exec stay open in it. It is killed when
-// the thread that started it ends, however the test ends (a crash, a timeout's kill).
-// 0 when it could not start.
+// in the working folder (the test's own for ""), SIGTERM and SIGINT at their defaults
+// and no signal blocked, as a shell's foreground job has them. Descriptors without
+// close-on-exec stay open in it. It is killed when the thread that started it ends,
+// however the test ends (a crash, a timeout's kill). 0 when it could not start.
 inline pid_t startProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                          const std::string& out = "", const std::string& err = "") {
+                          const std::string& out = "", const std::string& err = "", const std::string& folder = "") {
   if (args.empty()) return 0;
   // Everything the child needs is made before the fork: after it, only calls that are
   // safe there.
@@ -97,6 +117,7 @@ inline pid_t startProcess(const std::vector<std::string>& args, const std::vecto
   if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0) ::_exit(127);
   if (o > 2) ::close(o);
   if (e > 2) ::close(e);
+  if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);

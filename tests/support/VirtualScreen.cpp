@@ -19,8 +19,6 @@
 
 #include "support/Processes.h"
 
-extern char** environ;
-
 namespace testsupport {
 
 namespace {
@@ -28,14 +26,7 @@ namespace {
 // Starts a program with the test's environment and these entries on top, its output
 // thrown away. 0 when it could not start.
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  for (const std::string& kv : extraEnv) {
-    const std::string key = kv.substr(0, kv.find('=') + 1);
-    std::erase_if(env, [&](const std::string& old) { return old.rfind(key, 0) == 0; });
-    env.push_back(kv);
-  }
-  return startProcess(args, env);
+  return startProcess(args, environmentWith(extraEnv));
 }
 
 void end(pid_t pid) {

@@ -2,6 +2,8 @@
 // itself (tests that run at once never share one), with openbox as the window manager
 // when asked, and a client of it that finds the program's windows, reads what they
 // show and clicks with the server's own pointer (XTest), as a person's mouse does.
+// That client stays connected, so the server never resets between the programs a
+// test runs on it one after another.
 // Xlib stays in the .cpp: its macros (None, Bool, Status) would reach the tests.
 #pragma once
 

@@ -1,0 +1,64 @@
+// The game's program of this build as a child process, started as a player starts it:
+// on a data folder of the test's own, in a window on an X server or without a
+// display, its standard output and error in files. It is ended if it still runs when
+// the object goes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Filled by name ({.data = ..., .errors = ...}); what a start leaves out stays empty.
+struct GameStart {
+  std::vector<std::string> arguments{};
+  // Where it saves (SKARNVEIL_DATA_DIR).
+  std::filesystem::path data{};
+  // The X server to show its window on (":N"); "" for none, as on a machine without
+  // a display.
+  std::string display{};
+  // Its working folder; "" for the test's own.
+  std::filesystem::path folder{};
+  // Where its standard output and error go; "" for nowhere.
+  std::filesystem::path output{}, errors{};
+};
+
+class GameProcess {
+ public:
+  GameProcess() = default;
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  // The program the tests run: the sanitizer build's in the sanitizer build.
+  static const char* program();
+
+  // In the test's environment with the display, the data folder and no sound device
+  // in place of the test's own. Once only.
+  bool start(const GameStart& how);
+
+  pid_t pid() const { return pid_; }
+  bool ended();
+  // Whether it ended within the deadline (for a hang, never a timing to hold).
+  bool waitForEnd(std::chrono::seconds deadline = std::chrono::seconds(90));
+  // How it ended: "exit N", "signal N", or "running".
+  std::string how();
+  // Its exit code once it has exited; none while it runs or when a signal ended it.
+  std::optional<int> exitCode();
+  std::string output() const;
+  std::string errors() const;
+  // Kills it if it still runs, and waits until it is gone.
+  void stop();
+
+ private:
+  pid_t pid_ = 0;
+  std::optional<int> status_;
+  std::filesystem::path output_, errors_;
+};
+
+}  // namespace testsupport
