@@ -72,7 +72,7 @@ struct Fault {
 };
 
 // The scenery type 824 in place of a step's piece in a level of each world, harmless
-// spikes, a sender gone.
+// spikes and hazards, a sender gone.
 const Fault kFaults[] = {
     {"19's sliding spike as scenery", 19, [] { return retype(19, 609, 240, 128, 824); },
      "level 19: show:trigger_1 changes less than in the shipped content:\n  moves 609 (Enemies): 1 piece in the "
@@ -91,6 +91,12 @@ const Fault kFaults[] = {
     {"215's sliding floor as scenery", 215, [] { return retype(215, 600, 120, 40, 824); },
      "level 215: show:trigger_1 changes less than in the shipped content:\n  moves 600 (Terrain): 1 piece in the "
      "shipped content, none now"},
+    // Hazards whose harm only a death route shows: one that stands where a warp drops
+    // the hero, and one that bursts off the hero as it hits.
+    {"68's sounding hazards made harmless", 68, [] { return harmless(619); },
+     "level 68: no stored route proves show:trigger_2"},
+    {"149's falling hazard made harmless", 149, [] { return harmless(863); },
+     "level 149: no stored route proves show:trigger_1"},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }

@@ -37,29 +37,6 @@ const std::vector<Exception> kExceptions = {
     {44, "show:trigger_1",
      "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (400, 112): the routes see "
      "it and pass by, and no hero dies of one like it in the level"},
-    {68, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (96, 120), Sounding "
-     "Hazard 619 at (128, 120): the routes see them and pass by, and no hero dies of ones like them in the level"},
-    {68, "show:trigger_3",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (256, 120): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
-    {68, "show:trigger_4",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (192, 40): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
-    {68, "show:trigger_5",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (256, 120), "
-     "Sounding Hazard 619 at (256, 80): the routes see them and pass by, and no hero dies of ones like them in the "
-     "level"},
-    {68, "show:trigger_6",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (192, 120): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
-    {68, "show:trigger_7",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (192, 120), "
-     "Sounding Hazard 619 at (352, 40): the routes see them and pass by, and no hero dies of ones like them in the "
-     "level"},
-    {68, "show:trigger_8",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (416, 40): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
     {79, "show:trigger_2",
      "Fake Floor 2 645 at (-64, 220) stays out of sight and out of reach whenever the step moves it, on every route"},
     {98, "show:trigger_3",
@@ -68,47 +45,22 @@ const std::vector<Exception> kExceptions = {
     {98, "show:trigger_4",
      "Sounding Hazard 619 at (48, 208) is outside the view and out of reach whenever the step moves it, on every "
      "route"},
-    {142, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (96, 16): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
-    {142, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (432, 120): the routes see "
-     "it and pass by, and no hero dies of one like it in the level"},
     {146, "show:trigger_4",
      "Saw 684 at (55, 240) stays out of sight and out of reach whenever the step moves it, on every route"},
     {146, "show:trigger_6",
      "Saw 684 at (-80, 272) stays out of sight and out of reach whenever the step moves it, on every route"},
     {147, "show:trigger_5",
      "Push Block 852 at (432, 1353) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {149, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Falling Hazard 863 at (184, 144): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
     {150, "show:trigger_8",
      "Saw 684 at (176, -60) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {153, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (144, 96), Spikes 609 at "
-     "(208, 64), Spikes 609 at (176, 160): the routes see them and pass by, and no hero dies of ones like them in the "
-     "level"},
     {155, "show:trigger_1",
      "Spikes 609 at (160, -40), Spikes 609 at (224, -40) are outside the view and out of reach whenever the step moves "
      "them, on every route"},
-    {157, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Falling Hazard 863 at (240, -144), Falling "
-     "Hazard 863 at (208, -144): the routes see them and pass by, and no hero dies of ones like them in the level"},
-    {164, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Falling Hazard 863 at (420, -300): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
     {167, "show:trigger_1",
      "no route the search finds (12 million steps) lets a hero die touching a Turret Bullet 869 at (200, 80) or "
      "another the step creates: the routes see it and pass by, and no hero dies of one like it in the level"},
     {167, "show:trigger_2",
      "no route the search finds (12 million steps) lets a hero die touching a Turret Bullet 869 at (200, 80) or "
-     "another the step creates: the routes see it and pass by, and no hero dies of one like it in the level"},
-    {191, "show:trigger_4",
-     "no route the search finds (12 million steps) lets a hero die touching a Turret Bullet 869 at (80, 640) or "
-     "another the step creates: the routes see it and pass by, and no hero dies of one like it in the level"},
-    {191, "show:trigger_5",
-     "no route the search finds (12 million steps) lets a hero die touching a Turret Bullet 869 at (80, 720) or "
      "another the step creates: the routes see it and pass by, and no hero dies of one like it in the level"},
     {193, "show:trigger_3",
      "Switch 661 at (1200, 96) stays out of sight and out of reach whenever the step moves it, on every route"},

@@ -3,20 +3,25 @@
 // the routes that prove something (RouteProver.h), and writes them into the routes file
 // in place of the level's old ones; for each step it also keeps a route that stops at
 // the step's sender and waits, so that the step plays out before the door ends the
-// run. It starts from the level's hints (hints.txt) and its routes so far, which stay
-// candidates, so searching again loses nothing. What the routes met is added to the
-// baseline (Baseline.h), which keeps what it had. Several levels are searched at once,
-// each in a process of its own.
+// run, and for each Enemies piece no route proves harmful a route on which a hero dies
+// touching it (or one like it). It starts from the level's hints (hints.txt) and its
+// routes so far, which stay candidates, so searching again loses nothing. What the
+// routes met is added to the baseline (Baseline.h), which keeps what it had. Several
+// levels are searched at once, each in a process of its own.
 //
 //   level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE]
-//                [--from ROUTE] [--pieces] [scene ...]
+//                [--from ROUTE] [--pieces] [--meet] [scene ...]
 //   level_search [scene ...] --baseline  adds what the stored routes meet to the baseline
-//   level_search SCENE --trace ROUTE    where a route takes the heroes, what its steps change
+//   level_search SCENE [--follow TYPE]... --trace ROUTE
+//                                       where a route takes the heroes (and the actors of
+//                                       the types followed), what its steps change
 //   level_search [SCENE ...] --goals    the goals the running scenes give
 //
 // --from starts the searches from a route too; --pieces notes every step's pieces;
 // --game-seed searches routes for the game seeded G (a level whose play draws random
-// numbers), which replace that seed's routes only.
+// numbers), which replace that seed's routes only; --meet keeps the level's routes and
+// only adds death routes for the Enemies pieces they leave unmet (the budget is each
+// step's), noting how near the heroes came to those it cannot meet.
 #include "levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
@@ -53,6 +58,9 @@ struct Args {
   std::vector<std::int32_t> scenes;
   bool verbose = false;
   bool baselineOnly = false;
+  bool meetOnly = false;
+  // The types whose actors a trace follows.
+  std::vector<std::int32_t> follow;
 };
 
 bool isPrefix(const Route& a, const Route& b) {
@@ -96,11 +104,83 @@ void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RoutePr
   }
 }
 
+// The pieces of the Enemies group that the level's stored routes leave unmet, by the
+// goal of their sender's step.
+std::map<std::string, std::vector<Piece>> unmetEnemies(const RouteProver& prover) {
+  std::map<std::string, std::vector<Piece>> out;
+  for (const auto& [goal, pieces] : prover.unmet())
+    if (goal.rfind("show:", 0) == 0)
+      for (const Piece& p : pieces)
+        if (p.enemy()) out[goal].push_back(p);
+  return out;
+}
+
+// Whether the piece of the goal's step is still to meet.
+template <class P>
+bool isUnmet(const RouteProver& prover, const std::string& goal, const P& piece) {
+  const auto it = prover.proof().steps().find(goal);
+  if (it == prover.proof().steps().end()) return true;
+  for (const Piece& p : it->second.unmet(prover.proof().killers()))
+    if (p.type == piece.type && p.ordinal == piece.ordinal) return true;
+  return false;
+}
+
+std::size_t unmetCount(const RouteProver& prover) {
+  std::size_t n = 0;
+  for (const auto& [goal, pieces] : unmetEnemies(prover)) n += pieces.size();
+  return n;
+}
+
+using Nearest = std::map<std::string, SearchResult::Nearest>;
+
+// For each Enemies piece still unmet, a search from the places the routes given reach
+// for a route on which a hero dies touching it or one like it; each route that meets
+// one is offered to the prover. What it gives back is how near the heroes came to the
+// pieces it did not meet.
+Nearest searchDeaths(std::int32_t scene, const SearchOptions& options, RouteProver& prover) {
+  Nearest nearest;
+  for (const auto& [goal, pieces] : unmetEnemies(prover)) {
+    SearchOptions o = options;
+    const std::string name = goal.substr(goal.find(':') + 1);
+    for (const Piece& p : pieces)
+      if (isUnmet(prover, goal, p)) o.pieces.push_back({name, true, true, p.type, p.ordinal, p.box, p.metAs});
+    if (o.pieces.empty()) continue;
+    // A route is kept when it meets a piece still unmet, of this step or another.
+    o.accept = [&, goal = goal](const Route& route) {
+      std::set<std::string> met;
+      RouteProver trial = prover;
+      trial.offer(route);
+      for (const PieceTarget& t : o.pieces)
+        if (!isUnmet(trial, goal, t)) met.insert(pieceGoal(t));
+      if (!met.empty() || unmetCount(trial) < unmetCount(prover)) prover.offer(route);
+      return met;
+    };
+    for (const auto& [piece, n] : searchLevel(scene, {}, o).nearest) nearest[piece] = n;
+  }
+  return nearest;
+}
+
+// Notes how near the heroes came to the Enemies pieces still unmet, for the
+// exceptions' reasons.
+void noteNearest(std::int32_t scene, const RouteProver& prover, const Nearest& nearest, std::ostream& file) {
+  for (const auto& [goal, pieces] : unmetEnemies(prover))
+    for (const Piece& p : pieces) {
+      const auto it =
+          nearest.find(pieceGoal({goal.substr(goal.find(':') + 1), true, true, p.type, p.ordinal, p.box, {}}));
+      if (it == nearest.end()) continue;
+      const SearchResult::Nearest& n = it->second;
+      file << "# note " << scene << ": " << goal << ": " << p.describe() << ": the heroes came within " << n.gap
+           << " px of one that would meet it, in step " << n.step << ", the hero at (" << n.hero.x << ", " << n.hero.y
+           << "), it at (" << n.piece.x << ", " << n.piece.y << ") " << n.piece.w << " x " << n.piece.h << "\n";
+    }
+}
+
 // For the steps whose pieces are not all met: the routes that lived longest after the
 // step, a long wait after each route kept, then a search for routes on which a hero
-// touches the pieces (for a piece of the Enemies group, where touching it kills).
-void meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Route>& kept, const SearchOptions& options,
-                RouteProver& prover) {
+// touches the pieces, and for the pieces of the Enemies group one from the places the
+// kept routes reach on which a hero dies touching them (or ones like them).
+Nearest meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Route>& kept,
+                   const SearchOptions& options, RouteProver& prover) {
   for (const auto& [message, candidates] : r.after)
     for (const Route& route : candidates) {
       if (prover.proven(showGoal(message))) break;
@@ -118,12 +198,18 @@ void meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Rou
     o.budget = options.budget / 8;
     const bool message = goal.rfind("show:", 0) == 0;
     const std::string name = goal.substr(goal.find(':') + 1);
-    for (const Piece& p : pieces) o.pieces.push_back({name, message, p.enemy(), p.type, p.ordinal, p.box});
+    for (const Piece& p : pieces)
+      if (!p.enemy()) o.pieces.push_back({name, message, false, p.type, p.ordinal, p.box, {}});
+    if (o.pieces.empty()) continue;
     for (const auto& [found, route] : searchLevel(scene, {}, o).found) {
       if (prover.proven(goal)) break;
       prover.offer(route);
     }
   }
+  SearchOptions o = options;
+  o.seeds.insert(o.seeds.end(), kept.begin(), kept.end());
+  o.budget = options.budget / 8;
+  return searchDeaths(scene, o, prover);
 }
 
 // The goals a level is to meet, those the search and the routes met on the way included.
@@ -167,7 +253,7 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
   RouteProver prover(scene, r.twoHeroes, args.verbose, options.gameSeed);
   for (const Route& route : kept) prover.offer(route);
   letStepsPlayOut(scene, kept, prover);
-  meetPieces(scene, r, kept, options, prover);
+  const Nearest nearest = meetPieces(scene, r, kept, options, prover);
 
   std::ofstream file(out);
   for (const Witness& w : prover.kept()) file << witnessLine(w) << "\n";
@@ -176,9 +262,45 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
     if (!prover.proven(goal)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
+  noteNearest(scene, prover, nearest, file);
   if (options.gameSeed == 1) writeBaselinePart(scene, g, prover.proof(), out);
   std::cerr << "scene " << scene << ": " << r.stepsPlayed << " steps, " << r.places << " places"
             << (missing.empty() ? ", every goal" : ", missing" + missing) << std::endl;
+}
+
+// Keeps the level's stored routes as they are and searches, for each Enemies piece
+// they leave unmet, a route on which a hero dies touching it or one like it, from the
+// places the stored routes reach; the routes that meet one are added.
+void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
+  const std::uint64_t seed = args.search.gameSeed;
+  std::vector<Witness> stored;
+  bool twoHeroes = false;
+  for (const Witness& w : readRoutes(args.file))
+    if (w.scene == scene && (w.seed == 1 || w.seed == seed)) {
+      stored.push_back(w);
+      twoHeroes = twoHeroes || w.twoHeroes;
+    }
+  RouteProver prover(scene, twoHeroes, args.verbose, seed);
+  for (const Witness& w : stored) prover.offer(w.route);
+  const std::size_t before = prover.kept().size();
+  SearchOptions options = args.search;
+  options.log = [](const std::string& line) { std::cerr << line << std::endl; };
+  for (const Witness& w : readRoutes(hintsFile()))
+    if (w.scene == scene) options.seeds.push_back(w.route);
+  for (const Witness& w : stored) options.seeds.push_back(w.route);
+  const Nearest nearest = searchDeaths(scene, options, prover);
+  std::ofstream file(out);
+  for (const Witness& w : stored)
+    if (w.seed == seed) file << witnessLine(w) << "\n";
+  for (std::size_t i = before; i < prover.kept().size(); ++i) file << witnessLine(prover.kept()[i]) << "\n";
+  std::string missing;
+  for (const auto& [goal, pieces] : unmetEnemies(prover)) missing += " " + goal;
+  if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
+  for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
+  noteNearest(scene, prover, nearest, file);
+  if (seed == 1) writeBaselinePart(scene, levelGoals(scene), prover.proof(), out);
+  std::cerr << "scene " << scene << ": " << prover.kept().size() - before << " routes added"
+            << (missing.empty() ? "" : ", missing" + missing) << std::endl;
 }
 
 // What the level's stored routes meet, for the baseline alone.
@@ -191,7 +313,7 @@ void baselineScene(std::int32_t scene, const Args& args, const fs::path& out) {
 
 // Plays a route on a level and prints where the heroes are every 10 steps, what the
 // run met and what each step's pieces did, for looking into a level by hand.
-void trace(std::int32_t scene, const Route& route) {
+void trace(std::int32_t scene, const Route& route, const std::vector<std::int32_t>& follow) {
   Seen seen;
   {
     LevelRun run(scene);
@@ -204,6 +326,11 @@ void trace(std::int32_t scene, const Route& route) {
         std::cout << run.steps();
         for (Actor* a : run.heroes()) std::cout << " (" << a->getX(false) << ", " << a->getY(false) << ")";
         for (const auto& [m, step] : run.seen().touched) std::cout << " " << m;
+        for (std::int32_t type : follow)
+          for (Actor* a : run.game().actorsOfType(type)) {
+            const Box b = boxOf(*a);
+            std::cout << " " << type << "#" << run.ordinal(*a) << "(" << b.x << ", " << b.y << ")";
+          }
         std::cout << "\n";
       }
     seen = run.seen();
@@ -235,10 +362,9 @@ void printGoals(const std::vector<std::int32_t>& scenes) {
 }
 
 [[noreturn]] void usage() {
-  std::cerr
-      << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE] "
-         "[--from ROUTE] [--pieces] [scene ...]\n       level_search [scene ...] --baseline\n       level_search SCENE "
-         "--trace ROUTE\n       level_search SCENE ... --goals\n";
+  std::cerr << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE] "
+               "[--from ROUTE] [--pieces] [--meet] [scene ...]\n       level_search [scene ...] --baseline\n       "
+               "level_search SCENE [--follow TYPE]... --trace ROUTE\n       level_search SCENE ... --goals\n";
   std::exit(2);
 }
 
@@ -265,14 +391,16 @@ Args parse(int argc, char** argv) {
     else if (arg == "--game-seed") a.search.gameSeed = std::max<std::uint64_t>(1, std::stoull(value()));
     else if (arg == "--write") a.file = value();
     else if (arg == "--pieces") a.verbose = true;
+    else if (arg == "--follow") a.follow.push_back(std::stoi(value()));
     else if (arg == "--baseline") a.baselineOnly = true;
+    else if (arg == "--meet") a.meetOnly = true;
     else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
     else if (arg == "--goals") {
       printGoals(a.scenes.empty() ? shippedLevels() : a.scenes);
       std::exit(0);
     } else if (arg == "--trace") {
       if (a.scenes.empty()) usage();
-      trace(a.scenes.back(), routeArg(value()));
+      trace(a.scenes.back(), routeArg(value()), a.follow);
       std::exit(0);
     } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
       a.scenes.push_back(std::stoi(arg));
@@ -297,6 +425,7 @@ bool searchAll(const Args& args, const fs::path& work) {
       if (pid == 0) {
         const fs::path out = work / (std::to_string(scene) + ".txt");
         if (args.baselineOnly) baselineScene(scene, args, out);
+        else if (args.meetOnly) meetScene(scene, args, out);
         else searchScene(scene, args, out);
         std::cout.flush();
         std::cerr.flush();

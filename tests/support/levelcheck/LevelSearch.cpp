@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "levelcheck/Routes.h"
@@ -22,6 +23,8 @@ struct Place {
   std::int32_t chosen = 0;
   std::vector<std::string> touched;
   double x = 0, y = 0;
+  // How far the heroes were from the nearest actor that would meet a piece's goal.
+  double toPiece = HUGE_VAL;
 };
 
 constexpr double CELL = 8;
@@ -41,10 +44,16 @@ class Search {
   void play(LevelRun& run, const Hold& hold, Route& route);
   void noteGoals(LevelRun& run, const Route& route);
   void notePieces(LevelRun& run, const Route& route);
+  void judgeCandidates();
+  bool meets(LevelRun& run, const PieceTarget& t, Actor& a);
+  const Actor* nearestPiece(LevelRun& run, const Box& from, double* distance = nullptr);
+  double toPieces(LevelRun& run);
   Place& pick();
   static double distanceTo(const Place& p, const Box& box);
   std::vector<Hold> randomHolds(std::uint8_t& move0, std::uint8_t& move1);
+  std::vector<Hold> chaseHolds(LevelRun& run, std::uint8_t& move0, std::uint8_t& move1);
   void explore(Place& from);
+  void exploreFrom(Route route);
   bool done() const { return result_.found.size() >= goals_.size(); }
 
   std::int32_t scene_;
@@ -55,6 +64,16 @@ class Search {
   std::vector<std::string> order_;  // the places' keys in the order found, for a stable pick
   std::map<std::string, Box> targets_;
   std::int32_t slots_ = 1;
+  // For the run now played: whether a hit was judged already (a hero is judged where it
+  // is first hit), and where the actors that would meet each piece stood a step before.
+  bool judged_ = false;
+  std::vector<std::vector<Box>> before_;
+  // Routes that seem to meet a piece's goal, to be judged once their run is over.
+  std::vector<std::pair<std::string, Route>> candidates_;
+  void startRun() {
+    judged_ = false;
+    before_.clear();
+  }
   SearchResult result_;
 };
 
@@ -69,21 +88,103 @@ std::string Search::placeKey(LevelRun& run) const {
   return key + std::to_string(run.steps() / SPAN);
 }
 
+// Whether the actor is the piece, or for an Enemies piece one like it that a hero dying
+// of would meet it.
+bool Search::meets(LevelRun& run, const PieceTarget& t, Actor& a) {
+  if (a.dead || a.recycled || a.destroyed) return false;
+  if (a.typeID == t.type && run.ordinal(a) == t.ordinal) return true;
+  return t.enemy && t.harms.count(harmOf(a)) > 0;
+}
+
+// The actor nearest the box that would meet a goal not met yet, and how far it is.
+const Actor* Search::nearestPiece(LevelRun& run, const Box& from, double* distance) {
+  const Actor* nearest = nullptr;
+  double best = HUGE_VAL;
+  Place p;
+  p.x = from.x + from.w / 2;
+  p.y = from.y + from.h / 2;
+  for (const PieceTarget& t : options_.pieces) {
+    if (result_.found.count(pieceGoal(t)) || (t.afterTouch && !run.seen().touched.count(t.message))) continue;
+    for (Actor* a : run.game().actorsOfType(t.type)) {
+      if (!meets(run, t, *a)) continue;
+      const double d = distanceTo(p, boxOf(*a));
+      if (d < best) {
+        best = d;
+        nearest = a;
+      }
+    }
+  }
+  if (distance) *distance = best;
+  return nearest;
+}
+
+// The heroes' distance to the nearest actor that would meet a goal not met yet.
+double Search::toPieces(LevelRun& run) {
+  double nearest = HUGE_VAL;
+  for (Actor* h : run.heroes()) {
+    double d = HUGE_VAL;
+    nearestPiece(run, boxOf(*h), &d);
+    nearest = std::min(nearest, d);
+  }
+  return nearest;
+}
+
+// How far apart two boxes are (0 where they meet).
+double gap(const Box& a, const Box& b) {
+  const double dx = std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+  const double dy = std::max({0.0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+  return std::hypot(dx, dy);
+}
+
+// A piece is met where a hero touches it; an Enemies piece in the step a hero is first
+// hit, touching it or one like it as it stood then or a step before (a hazard that
+// bursts on the hero is gone by the end of the step).
 void Search::notePieces(LevelRun& run, const Route& route) {
   std::vector<Box> heroes;
   for (Actor* h : run.heroes()) heroes.push_back(boxOf(*h));
-  for (const PieceTarget& t : options_.pieces) {
+  const bool hit = run.seen().deathStep >= 0 || run.heroesHit();
+  const bool judging = hit && !judged_;
+  judged_ = judged_ || hit;
+  before_.resize(options_.pieces.size());
+  for (std::size_t i = 0; i < options_.pieces.size(); ++i) {
+    const PieceTarget& t = options_.pieces[i];
     const std::string goal = pieceGoal(t);
+    std::vector<Box> now;
     if (result_.found.count(goal) || (t.afterTouch && !run.seen().touched.count(t.message))) continue;
-    if (t.enemy && run.seen().deathStep < 0 && !run.heroesHit()) continue;
-    for (Actor* a : run.game().actorsOfType(t.type)) {
-      if (run.ordinal(*a) != t.ordinal) continue;
-      const Box box = boxOf(*a);
-      if (std::none_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); })) continue;
-      result_.found.emplace(goal, route);
-      if (options_.log) options_.log("scene " + std::to_string(scene_) + ": " + goal);
-      break;
-    }
+    for (Actor* a : run.game().actorsOfType(t.type))
+      if (t.enemy ? meets(run, t, *a) : run.ordinal(*a) == t.ordinal) now.push_back(boxOf(*a));
+    auto& nearest = result_.nearest[goal];
+    for (const Box& box : now)
+      for (const Box& h : heroes)
+        if (const double g = gap(h, box); g < nearest.gap) nearest = {g, h, box, run.steps()};
+    std::vector<Box> was = std::exchange(before_[i], now);
+    if (t.enemy && !judging) continue;
+    if (t.enemy) now.insert(now.end(), was.begin(), was.end());
+    const double margin = t.enemy ? 3 : 1;
+    const bool touching = std::any_of(now.begin(), now.end(), [&](const Box& box) {
+      return std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, margin); });
+    });
+    if (!touching) continue;
+    candidates_.emplace_back(goal, route);
+    if (t.enemy) break;
+  }
+}
+
+// The routes that seemed to meet a piece, judged once their run is gone (the judge
+// plays a game of its own).
+void Search::judgeCandidates() {
+  const auto candidates = std::move(candidates_);
+  candidates_.clear();
+  for (const auto& [goal, route] : candidates) {
+    if (result_.found.count(goal)) continue;
+    std::set<std::string> met = {goal};
+    if (options_.accept) met = options_.accept(route);
+    for (const std::string& g : met)
+      if (result_.found.emplace(g, route).second && options_.log)
+        options_.log("scene " + std::to_string(scene_) + ": " + g + " in " + std::to_string(routeSteps(route)) +
+                     " steps");
+    if (met.empty() && options_.log)
+      options_.log("scene " + std::to_string(scene_) + ": " + goal + " not met on replay");
   }
 }
 
@@ -120,6 +221,7 @@ void Search::note(LevelRun& run, const Route& route) {
       p.x = b.x + b.w / 2;
       p.y = b.y + b.h / 2;
     }
+    if (!options_.pieces.empty()) p.toPiece = toPieces(run);
     places_.emplace(key, std::move(p));
     order_.push_back(key);
   } else if (run.steps() < it->second.steps) {
@@ -161,13 +263,19 @@ Place& Search::pick() {
   for (const auto& [goal, box] : targets_)
     if (!result_.found.count(goal)) open.push_back(&box);
   const Box* target = nullptr;
-  if (!open.empty() && u(random_) < 0.5)
+  // With pieces to meet, a third of the picks go for the places nearest one as it
+  // stood then (a piece that moves is elsewhere at each moment).
+  const double r = u(random_);
+  const bool nearPiece = !options_.pieces.empty() && r < 0.35;
+  if (!nearPiece && !open.empty() && r < 0.65)
     target = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random_)];
   std::vector<double> weights;
   weights.reserve(layer.size());
   for (std::size_t i : layer) {
     const Place& p = places_.at(order_[i]);
-    const double near = target ? std::exp(-distanceTo(p, *target) / 32) + 1e-6 : 1;
+    const double near = nearPiece ? std::exp(-p.toPiece / 24) + 1e-9
+                        : target  ? std::exp(-distanceTo(p, *target) / 32) + 1e-6
+                                  : 1;
     weights.push_back(near / std::sqrt(1.0 + p.chosen));
   }
   std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
@@ -210,18 +318,54 @@ std::vector<Hold> Search::randomHolds(std::uint8_t& move0, std::uint8_t& move1) 
   return out;
 }
 
+// A short stretch that takes each hero towards the nearest actor that would meet a
+// piece's goal, jumping at one above it (and now and then at none): a hazard is met
+// by walking into it, often while it moves.
+std::vector<Hold> Search::chaseHolds(LevelRun& run, std::uint8_t& move0, std::uint8_t& move1) {
+  std::uniform_real_distribution<double> u(0, 1);
+  const std::vector<Actor*> heroes = run.heroes();
+  Keys keys{0, 0};
+  bool chased = false;
+  for (std::size_t slot = 0; slot < heroes.size() && slot < static_cast<std::size_t>(slots_); ++slot) {
+    const Box h = boxOf(*heroes[slot]);
+    const Actor* target = nearestPiece(run, h);
+    if (!target) continue;
+    chased = true;
+    const Box t = boxOf(*target);
+    const double dx = (t.x + t.w / 2) - (h.x + h.w / 2);
+    std::uint8_t k = dx > 2 ? RIGHT : dx < -2 ? LEFT : 0;
+    if ((t.y + t.h < h.y + 2 && u(random_) < 0.7) || u(random_) < 0.15) k |= JUMP;
+    keys[slot] = k;
+  }
+  if (!chased) return randomHolds(move0, move1);
+  move0 = keys[0] & (LEFT | RIGHT);
+  move1 = keys[1] & (LEFT | RIGHT);
+  return {Hold{keys, std::uniform_int_distribution<std::int32_t>(2, 12)(random_)}};
+}
+
 void Search::explore(Place& from) {
   ++from.chosen;
+  exploreFrom(from.route);
+  judgeCandidates();
+}
+
+void Search::exploreFrom(Route route) {
   LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
-  run.play(from.route);
+  startRun();
+  run.play(route);
   result_.stepsPlayed += run.steps();
   if (run.over()) return;
-  Route route = from.route;
   std::uint8_t move0 = route.empty() ? 0 : route.back().keys[0] & (LEFT | RIGHT);
   std::uint8_t move1 = route.empty() ? 0 : route.back().keys[1] & (LEFT | RIGHT);
   const std::int32_t start = run.steps();
-  while (!run.over() && run.steps() - start < options_.explore && run.steps() < options_.horizon && !done()) {
-    for (const Hold& h : randomHolds(move0, move1)) play(run, h, route);
+  // With pieces to meet, half the runs go for the nearest one, mostly.
+  std::uniform_real_distribution<double> u(0, 1);
+  const bool chase = !options_.pieces.empty() && u(random_) < 0.5;
+  while (!run.over() && run.steps() - start < options_.explore && run.steps() < options_.horizon && !done() &&
+         candidates_.empty()) {
+    const std::vector<Hold> holds =
+        chase && u(random_) < 0.8 ? chaseHolds(run, move0, move1) : randomHolds(move0, move1);
+    for (const Hold& h : holds) play(run, h, route);
   }
 }
 
@@ -254,9 +398,13 @@ SearchResult Search::run() {
     note(run, {});
   }
   for (const Route& seed : options_.seeds) {
-    LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
-    Route route;
-    for (const Hold& h : seed) play(run, h, route);
+    {
+      LevelRun run(scene_, {.seed = options_.gameSeed, .watchSteps = false});
+      startRun();
+      Route route;
+      for (const Hold& h : seed) play(run, h, route);
+    }
+    judgeCandidates();
   }
   std::int64_t rounds = 0;
   while (!done() && result_.stepsPlayed < options_.budget && !places_.empty()) {
@@ -267,6 +415,7 @@ SearchResult Search::run() {
                    std::to_string(goals_.size()) + " goals, " + std::to_string(result_.stepsPlayed) + " steps");
   }
   result_.places = places_.size();
+  for (const auto& [goal, route] : result_.found) result_.nearest.erase(goal);
   // For each message, the routes of the places reached latest after it was sent.
   std::map<std::string, std::vector<const Place*>> after;
   for (const std::string& key : order_)

@@ -6,6 +6,7 @@
 // jump of random lengths, and now and then a long wait. Seeded, so the same seed finds the same routes.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "levelcheck/LevelRun.h"
+#include "levelcheck/StepWatch.h"
 
 namespace levelcheck {
 
@@ -23,10 +25,12 @@ namespace levelcheck {
 struct PieceTarget {
   std::string message;
   bool afterTouch = true;
-  // A piece of the Enemies group is met when a hero is hit touching it.
+  // A piece of the Enemies group is met when a hero is hit touching it, or an actor
+  // like one of `harms` (what the piece was when it was met: StepWatch.h).
   bool enemy = false;
   std::int32_t type = 0, ordinal = 0;
   Box box;
+  std::set<Harm> harms;
 };
 std::string pieceGoal(const PieceTarget& target);
 
@@ -46,6 +50,10 @@ struct SearchOptions {
   std::vector<Route> seeds;
   // With pieces given, the search is for them alone.
   std::vector<PieceTarget> pieces;
+  // When given, a route that seems to meet a piece's goal is handed to it (the level
+  // checker's own replay of it), and the goals of the pieces it gives back are met:
+  // a death may prove other pieces alike, or none.
+  std::function<std::set<std::string>(const Route&)> accept;
 };
 
 struct SearchResult {
@@ -54,6 +62,14 @@ struct SearchResult {
   // For each message a hero sent, routes to the places reached latest after it: where
   // the pieces of its step have had the longest time to come into play.
   std::map<std::string, std::vector<Route>> after;
+  // For each piece's goal not met, how near a hero came to an actor that would meet it
+  // (the gap between their boxes), where both stood then and in which step.
+  struct Nearest {
+    double gap = HUGE_VAL;
+    Box hero, piece;
+    std::int32_t step = 0;
+  };
+  std::map<std::string, Nearest> nearest;
   std::int64_t stepsPlayed = 0;
   std::size_t places = 0;
   bool twoHeroes = false;
