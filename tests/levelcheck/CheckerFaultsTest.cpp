@@ -97,6 +97,15 @@ const Fault kFaults[] = {
      "level 68: no stored route proves show:trigger_2"},
     {"149's falling hazard made harmless", 149, [] { return harmless(863); },
      "level 149: no stored route proves show:trigger_1"},
+    // A spike no route kills a hero with, met by the spikes that kill in other levels:
+    // made scenery, or harmless with them, it fails all the same.
+    {"36's unreached spike as scenery", 36, [] { return retype(36, 609, 320, 0, 824); },
+     "level 36: show:trigger_3 changes less than in the shipped content:"},
+    {"36's unreached spike made harmless", 36, [] { return harmless(609); },
+     "level 36: no stored route proves show:trigger_3"},
+    {"the spikes that kill in 19 made harmless", 19, [] { return harmless(609); },
+     "level 19: no hero dies touching an Enemies actor like the one that killed a hero on the shipped content's "
+     "routes (killed:609@8,c1,p0)"},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }

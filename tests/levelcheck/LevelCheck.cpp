@@ -24,24 +24,14 @@ struct Exception {
   const char* goal;
   const char* why;
 };
-// Two kinds, as the step's pieces are: a piece that stays out of sight (outside the
-// scene or the view, or behind the tiles) and out of the heroes' reach whenever its step
-// moves it with the rest of its type; and a hazard of the Enemies group that is on the view but that
-// no route the search finds lets a hero die touching, nor one like it (same type,
-// group, collisions and physics) anywhere in the level, so its harm is not shown in
-// play (where a route does touch it, the hero must die: that is checked all the same).
+// Each is a piece that stays out of sight (outside the scene or the view, or behind the
+// tiles) and out of the heroes' reach whenever its step moves it with the rest of its
+// type. Its step is held to the baseline all the same: its pieces keep their type and
+// group. (A hazard on the view that no route kills a hero with is met by one like it,
+// same type, group, collisions and physics, that killed a hero in any level.)
 const std::vector<Exception> kExceptions = {
-    {36, "show:trigger_3",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (320, 0): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
-    {44, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (400, 112): the routes see "
-     "it and pass by, and no hero dies of one like it in the level"},
     {79, "show:trigger_2",
      "Fake Floor 2 645 at (-64, 220) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {98, "show:trigger_3",
-     "no route the search finds (12 million steps) lets a hero die touching Sounding Hazard 619 at (352, 0): the "
-     "routes see it and pass by, and no hero dies of one like it in the level"},
     {98, "show:trigger_4",
      "Sounding Hazard 619 at (48, 208) is outside the view and out of reach whenever the step moves it, on every "
      "route"},
@@ -56,40 +46,8 @@ const std::vector<Exception> kExceptions = {
     {155, "show:trigger_1",
      "Spikes 609 at (160, -40), Spikes 609 at (224, -40) are outside the view and out of reach whenever the step moves "
      "them, on every route"},
-    {167, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching a Turret Bullet 869 at (200, 80) or "
-     "another the step creates: the routes see it and pass by, and no hero dies of one like it in the level"},
-    {167, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching a Turret Bullet 869 at (200, 80) or "
-     "another the step creates: the routes see it and pass by, and no hero dies of one like it in the level"},
     {193, "show:trigger_3",
      "Switch 661 at (1200, 96) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {203, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching a Splitting Saw 937 at (12, 76), Splitting "
-     "Saw 937 at (16, 80) or another the step creates: the routes see them and pass by, and no hero dies of ones like "
-     "them in the level"},
-    {203, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (336, 16): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
-    {203, "show:trigger_7",
-     "no route the search finds (12 million steps) lets a hero die touching Saw 684 at (1026, 50): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
-    {203, "show:trigger_8",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (1232, 16), Spikes 609 at "
-     "(1248, 16): the routes see them and pass by, and no hero dies of ones like them in the level"},
-    {203, "show:trigger_9",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (1296, 16), Spikes 609 at "
-     "(1312, 16), Spikes 609 at (1328, 16), Spikes 609 at (1344, 16): the routes see them and pass by, and no hero "
-     "dies of ones like them in the level"},
-    {208, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (240, 176): the routes see "
-     "it and pass by, and no hero dies of one like it in the level"},
-    {214, "show:trigger_5",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (360, 16): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
-    {219, "show:trigger_4",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (352, 16): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
     {220, "show:trigger_1",
      "Fake Floor 600 at (440, -560) stays out of sight and out of reach whenever the step moves it, on every route"},
     {220, "show:trigger_4",
@@ -97,22 +55,10 @@ const std::vector<Exception> kExceptions = {
     {224, "show:trigger_1",
      "Fake Floor 2 645 at (120, -250), Block 649 649 at (240, -250), Block 651 651 at (300, -250) are outside the view "
      "and out of reach whenever the step moves them, on every route"},
-    {230, "show:trigger_1",
-     "no route the search finds (12 million steps) lets a hero die touching Saw 684 at (426, 58): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
     {230, "show:trigger_3",
      "Spikes 609 at (128, 208) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {231, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching Spikes 609 at (64, 80), Spikes 609 at "
-     "(288, 192): the routes see them and pass by, and no hero dies of ones like them in the level"},
-    {234, "show:trigger_2",
-     "no route the search finds (12 million steps) lets a hero die touching Saw 684 at (32, 144): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
     {246, "show:trigger_1",
      "Scenery 846 846 at (272, 16) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {249, "show:trigger_7",
-     "no route the search finds (12 million steps) lets a hero die touching Saw 684 at (356, 16): the routes see it "
-     "and pass by, and no hero dies of one like it in the level"},
 };
 
 // The seeds a level whose runs draw random numbers is replayed under besides the first
@@ -170,6 +116,7 @@ std::string searchAgain(std::int32_t scene) {
 // it; each route's own listed touches and door are to be met by it under its seed.
 LevelProof prove(std::int32_t scene, std::uint64_t seed, Failures& fail) {
   LevelProof proof;
+  proof.killedElsewhere(killedInOtherLevels(baseline(), scene));
   for (const Witness& w : routes()) {
     if (w.scene != scene || (w.seed != seed && w.seed != 1)) continue;
     proof.add(replay(scene, w.route, seed));
@@ -238,7 +185,15 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
   // What the shipped content had is still there.
   if (shipped != baseline().end())
     for (const auto& [goal, kinds] : shipped->second) {
-      if (exceptionFor(scene, goal)) continue;
+      // An excepted step is still held to what it changed: its pieces stay of their
+      // type and group, though no route meets them.
+      if (exceptionFor(scene, goal) && !isStepGoal(goal)) continue;
+      if (isKilledGoal(goal)) {
+        if (!proof.proven(goal))
+          fail.add() << "level " << scene << ": no hero dies touching an Enemies actor like the one that killed a hero "
+                     << "on the shipped content's routes (" << goal << ")" << searchAgain(scene);
+        continue;
+      }
       if (!isStepGoal(goal)) {
         if (!wanted.count(goal))
           fail.add() << "level " << scene << ": the shipped content's goal " << goal

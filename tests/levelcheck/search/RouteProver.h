@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/Baseline.h"
 #include "levelcheck/LevelProof.h"
 #include "levelcheck/Routes.h"
 
@@ -16,7 +17,10 @@ namespace levelcheck {
 class RouteProver {
  public:
   RouteProver(std::int32_t scene, bool twoHeroes, bool verbose, std::uint64_t seed = 1)
-      : scene_(scene), twoHeroes_(twoHeroes), verbose_(verbose), seed_(seed) {}
+      : scene_(scene), twoHeroes_(twoHeroes), verbose_(verbose), seed_(seed) {
+    // As the checker judges: a hazard is met by one like it that killed in another level.
+    proof_.killedElsewhere(killedInOtherLevels(readBaseline(baselineFile()), scene));
+  }
 
   // Replays the route; true when it is kept.
   bool offer(const Route& route);

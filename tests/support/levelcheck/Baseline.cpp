@@ -63,10 +63,11 @@ Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string
 void writeBaseline(const std::filesystem::path& file, const Baseline& baseline) {
   std::ofstream out(file);
   out << "# What the shipped levels asked of their player (tests/support/levelcheck/Baseline.h): each\n"
-         "# level's goals, and for each step's goal how many pieces of each kind it changed\n"
-         "# (<effect>:<type>@<group>=<count>). The route search adds to it and never takes away:\n"
-         "# a goal that goes, or a step that changes less, fails the checker until its exceptions\n"
-         "# (tests/levelcheck/LevelCheckTest.cpp) say why.\n";
+         "# level's goals, the Enemies actors like which a hero died in it (killed:...), and for\n"
+         "# each step's goal how many pieces of each kind it changed (<effect>:<type>@<group>=<count>).\n"
+         "# The route search adds to it and never takes away: a goal that goes, or a step that\n"
+         "# changes less, fails the checker until its exceptions (tests/levelcheck/LevelCheck.cpp)\n"
+         "# say why.\n";
   for (const auto& [scene, goals] : baseline)
     for (const auto& [goal, kinds] : goals) {
       out << scene << " " << goal;
@@ -88,10 +89,19 @@ std::map<std::string, Kinds> baselineOf(const LevelGoals& goals, const LevelProo
   for (const std::string& m : goals.senders) out[touchGoal(m)];
   for (const std::string& m : proof.zones()) out[touchGoal(m)];
   if (goals.door) out[DOOR_GOAL];
+  for (const Harm& h : proof.ownKillers()) out[killedGoal(h)];
   for (const auto& [goal, step] : proof.steps()) {
     Kinds k = step.kinds();
     if (!k.empty()) out[goal] = std::move(k);
   }
+  return out;
+}
+
+std::set<Harm> killedInOtherLevels(const Baseline& baseline, std::int32_t scene) {
+  std::set<Harm> out;
+  for (const auto& [other, goals] : baseline)
+    for (const auto& [goal, kinds] : goals)
+      if (Harm h; other != scene && harmOfGoal(goal, h)) out.insert(h);
   return out;
 }
 

@@ -8,12 +8,14 @@
 //
 //   # a comment
 //   19 touch:trigger_1
+//   19 killed:609@8,c1,p0
 //   19 show:trigger_1 moves:609@8=1
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,14 @@ void writeBaseline(const std::filesystem::path& file, const Baseline& baseline);
 void mergeBaseline(Baseline& into, const Baseline& from);
 
 // A level's entries as its goals and the proof of its routes give them: the senders'
-// touches, the door, and the step goals that changed something.
+// touches, the door, the Enemies actors like which a hero died, and the step goals that
+// changed something.
 std::map<std::string, Kinds> baselineOf(const LevelGoals& goals, const LevelProof& proof);
+
+// What killed a hero in the levels other than `scene`, as the record holds it. Each
+// level's own check fails when its kills are gone, so the record holds while the checks
+// pass.
+std::set<Harm> killedInOtherLevels(const Baseline& baseline, std::int32_t scene);
 
 // What `now` lacks of `then`, a line for each kind ("moves 609 (Enemies): 1 piece in
 // the shipped content, none now"). A kind of pieces created or removed needs one piece

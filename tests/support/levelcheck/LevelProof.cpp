@@ -1,5 +1,7 @@
 #include "levelcheck/LevelProof.h"
 
+#include <cstdio>
+
 #include "levelcheck/Routes.h"
 
 namespace levelcheck {
@@ -28,6 +30,25 @@ std::string stepGoal(const std::string& step) {
 }
 
 bool isStepGoal(const std::string& goal) { return goal.rfind("show:", 0) == 0 || goal.rfind("run:", 0) == 0; }
+
+std::string killedGoal(const Harm& harm) {
+  const auto& [type, group, collidable, physics] = harm;
+  return "killed:" + std::to_string(type) + "@" + std::to_string(group) + ",c" + (collidable ? "1" : "0") + ",p" +
+         std::to_string(physics);
+}
+
+bool isKilledGoal(const std::string& goal) { return goal.rfind("killed:", 0) == 0; }
+
+bool harmOfGoal(const std::string& goal, Harm& harm) {
+  std::int32_t type = 0, group = 0, collidable = 0, physics = 0;
+  char end = 0;
+  if (!isKilledGoal(goal) ||
+      std::sscanf(goal.c_str(), "killed:%d@%d,c%d,p%d%c", &type, &group, &collidable, &physics, &end) != 4 ||
+      (collidable != 0 && collidable != 1))
+    return false;
+  harm = {type, group, collidable == 1, physics};
+  return killedGoal(harm) == goal;
+}
 
 // ---- a step over routes ----
 
@@ -124,9 +145,17 @@ std::set<std::string> LevelProof::add(const RouteResult& r) {
   for (const Harmless& h : r.harmless) harmless_.emplace_back(index, h);
   // A kill may meet pieces that other routes showed.
   for (const Harm& h : r.killers)
-    if (killers_.insert(h).second)
-      for (const auto& [goal, step] : steps_) news.insert(goal);
+    if (killers_.insert(h).second) {
+      meet(killedGoal(h));
+      if (judging_.insert(h).second)
+        for (const auto& [goal, step] : steps_) news.insert(goal);
+    }
   return news;
+}
+
+void LevelProof::killedElsewhere(const std::set<Harm>& harms) {
+  judging_ = killers_;
+  judging_.insert(harms.begin(), harms.end());
 }
 
 bool LevelProof::proven(const std::string& goal) const {
@@ -136,7 +165,7 @@ bool LevelProof::proven(const std::string& goal) const {
   // A step no sender starts is proven by what it changes (held to the baseline); a
   // sender's by its pieces met.
   if (goal.rfind("run:", 0) == 0) return !it->second.kinds().empty();
-  return it->second.met(killers_);
+  return it->second.met(judging_);
 }
 
 std::set<std::string> LevelProof::provenGoals() const {

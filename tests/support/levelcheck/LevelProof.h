@@ -41,6 +41,14 @@ RouteResult replay(std::int32_t scene, const Route& route, std::uint64_t seed = 
 std::string stepGoal(const std::string& step);
 bool isStepGoal(const std::string& goal);
 
+// The goal that a hero dies touching an Enemies actor like the one given, in the level:
+// "killed:<type>@<group>,c<collidable>,p<physics mode>" ("killed:609@8,c1,p0"). The
+// baseline holds each level's, so other levels may prove their pieces by them.
+std::string killedGoal(const Harm& harm);
+bool isKilledGoal(const std::string& goal);
+// The actor a killed goal names; false for a goal of another kind or one that does not read.
+bool harmOfGoal(const std::string& goal, Harm& harm);
+
 // A kind of change: "<effect>:<type>@<group>" ("moves:609@8"), or a change that is no
 // piece's by name ("hero", "shake", "gravity").
 using Kinds = std::map<std::string, std::int32_t>;
@@ -85,8 +93,13 @@ class LevelProof {
   const std::map<std::string, StepOverRoutes>& steps() const { return steps_; }
   // Enemies actors a hero touched and lived, with the route's index (in the order added).
   const std::vector<std::pair<std::size_t, Harmless>>& harmless() const { return harmless_; }
-  // What the Enemies actors a hero died touching were, on every route.
-  const std::set<Harm>& killers() const { return killers_; }
+  // What the Enemies actors a hero died touching were: on this level's routes, and in
+  // other levels as their own checks prove it (`killedElsewhere`). A piece is as harmful
+  // as one like it that killed a hero anywhere: harm is the type's and the group's.
+  const std::set<Harm>& killers() const { return judging_; }
+  // Those of this level's routes alone.
+  const std::set<Harm>& ownKillers() const { return killers_; }
+  void killedElsewhere(const std::set<Harm>& harms);
   bool drewRandom() const { return drew_; }
 
  private:
@@ -94,7 +107,7 @@ class LevelProof {
   std::set<std::string> zones_;
   std::map<std::string, StepOverRoutes> steps_;
   std::vector<std::pair<std::size_t, Harmless>> harmless_;
-  std::set<Harm> killers_;
+  std::set<Harm> killers_, judging_;
   std::size_t routes_ = 0;
   bool drew_ = false;
 };
