@@ -139,12 +139,18 @@ void TileLayer::drawBeyondGrid(std::int32_t x, std::int32_t y) {
   if (!right) endCol = std::min(endCol, numCols);
   if (!below) endRow = std::min(endRow, numRows);
   const std::int32_t lastRow = numRows - 1;
+  // The column of the bottom row each column below the grid shows, found once a column
+  // and not again for every row.
+  std::vector<std::int32_t> belowFrom;
+  if (endRow > numRows)
+    for (std::int32_t col = firstCol; col < endCol; ++col)
+      belowFrom.push_back(nearestFilledInRow(lastRow, std::min(col, numCols - 1)));
   for (std::int32_t row = firstRow; row < endRow; ++row) {
     for (std::int32_t col = firstCol; col < endCol; ++col) {
       if (row < numRows && col < numCols) continue;
       const std::int32_t srcRow = std::min(row, lastRow);
-      std::int32_t srcCol = std::min(col, numCols - 1);
-      if (row > lastRow) srcCol = nearestFilledInRow(lastRow, srcCol);
+      const std::int32_t srcCol =
+          row > lastRow ? belowFrom[static_cast<std::size_t>(col - firstCol)] : std::min(col, numCols - 1);
       if (srcCol >= 0) drawCell(row, col, srcRow, srcCol);
     }
   }
@@ -153,9 +159,13 @@ void TileLayer::drawBeyondGrid(std::int32_t x, std::int32_t y) {
 }
 
 std::int32_t TileLayer::nearestFilledInRow(std::int32_t row, std::int32_t col) const {
+  // Looked at in place: a cell's tile is not copied to be tested.
+  const auto filled = [&](std::int32_t c) {
+    return inside(row, c) && rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+  };
   for (std::int32_t d = 0; d < numCols; ++d) {
-    if (getTileAt(row, col - d)) return col - d;
-    if (getTileAt(row, col + d)) return col + d;
+    if (filled(col - d)) return col - d;
+    if (filled(col + d)) return col + d;
   }
   return -1;
 }
