@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -13,21 +14,20 @@ namespace {
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
 // Whole numbers from 0 up, in decimal digits only: the option reader alone would take
-// "014" for octal and "0x0E" for hexadecimal. Leading zeros are dropped before it
-// converts the value. The usage names the value only.
+// "014" for octal and "0x0E" for hexadecimal. The value is handed on as its plain
+// decimal, leading zeros dropped. The usage names the value only.
 CLI::Validator wholeNumber() {
   return CLI::Validator(
       [](std::string& value) -> std::string {
         const std::string range = " 0 to " + std::to_string(kMaxInt);
-        const bool negative = value.size() > 1 && value[0] == '-';
-        const std::size_t first = negative ? 1 : 0;
-        if (value.size() == first || value.find_first_not_of("0123456789", first) != std::string::npos)
+        std::int32_t n = 0;
+        const char* end = value.data() + value.size();
+        const auto [ptr, ec] = std::from_chars(value.data(), end, n);
+        if (ec == std::errc::invalid_argument || ptr != end)
           return (value.empty() ? std::string("\"\"") : value) + " is not a whole number: write one of" + range +
                  " in decimal digits";
-        const std::size_t digits = std::min(value.find_first_not_of('0', first), value.size() - 1);
-        const std::string plain = value.substr(digits);
-        if (negative || plain.size() > 10 || std::stoll(plain) > kMaxInt) return value + " is not in the range" + range;
-        value = plain;
+        if (ec == std::errc::result_out_of_range || value[0] == '-') return value + " is not in the range" + range;
+        value = std::to_string(n);
         return {};
       },
       "");
