@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/JsonBounds.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "zorbyne/window/UniversalScales.h"
@@ -82,7 +83,7 @@ class Config {
   // The JSON reader: objects become maps in the order of the text. Raises on bad text
   // and on nesting deeper than kMaxDepth.
   static runtime::Dynamic parseJson(const std::string& text);
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = platform::kMaxJsonDepth;
   // Puts every static back to its value before the first load (tests).
   static void clear();
 };
