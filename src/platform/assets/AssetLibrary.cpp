@@ -465,11 +465,7 @@ void AssetLibrary::tellDamagedFile(const fs::path& file, const std::string& why)
 }
 
 void AssetLibrary::tellFileOnce(const fs::path& file, const std::string& text) const {
-  if (toldFiles_.insert(file.string()).second) tellOnce(text);
-}
-
-void AssetLibrary::tellOnce(const std::string& text) const {
-  if (told_.insert(text).second) tell(ReportLevel::Error, text);
+  if (toldFiles_.insert(file.string()).second) tell(ReportLevel::Error, text);
 }
 
 void AssetLibrary::reportOnce(const std::string& text) const {

@@ -107,9 +107,8 @@ class AssetLibrary {
   };
   // An unknown id in a listed folder resolves through the folder.
   std::optional<Entry> find(std::string_view id) const;
-  // Tells, once a run for each text, that a file of the game is damaged or unreadable.
-  void tellOnce(const std::string& text) const;
-  // The same, once for the file whatever the text.
+  // Tells, once a run for each file whatever the text, that a file of the game is
+  // damaged or unreadable.
   void tellFileOnce(const std::filesystem::path& file, const std::string& text) const;
   void tellDamagedFile(const std::filesystem::path& file, const std::string& why) const;
   // Tells that a listed file is missing, when it is listed.
