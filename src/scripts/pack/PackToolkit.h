@@ -556,6 +556,24 @@ class DemoControls {
   std::vector<std::string> held_, tapped_;
 };
 
+// Game attributes as a driver found them before its first step, put back at the
+// hand-over so that nothing the driver set in them is left for the user: each that held
+// a value (hasValue) as it was, a copy, so that the driver's changes in place do not
+// reach it; each that held none taken away.
+class FoundAttributes {
+ public:
+  // The attributes of those names (an empty name is skipped) as they stand now.
+  void keep(const std::vector<std::string>& names);
+  bool kept() const { return found_ != nullptr; }
+  // Every attribute kept put back, and `others` that held no value then taken away as
+  // well; nothing before `keep`.
+  void putBack(const std::vector<std::string>& others = {}) const;
+
+ private:
+  MapRef found_;
+  std::vector<std::string> names_;
+};
+
 // ---- messages to the trace output ----
 
 // A plain trace record (not a log record) with the script's class and the method.
