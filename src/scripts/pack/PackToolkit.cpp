@@ -613,9 +613,11 @@ void letGo(const std::string& control) { zorbyne::Input::controlStateUpdated(zor
 
 bool demoHandedOver() { return asBoolean(Script::getGameAttribute(HANDED_OVER)); }
 
-void handDemoOver() {
-  Script::setGameAttribute(HANDED_OVER, true);
-  Script::setSavable(HANDED_OVER, false);
+void handDemoOver() { setUnsavedAttribute(HANDED_OVER, true); }
+
+void setUnsavedAttribute(const std::string& name, const Dynamic& value) {
+  Script::setGameAttribute(name, value);
+  Script::setSavable(name, false);
 }
 
 DriverInput::DriverInput() { ++driverInputDepth; }

@@ -527,6 +527,9 @@ bool demoHandedOver();
 void handDemoOver();
 // The scene event every driver answers at the hand-over.
 inline constexpr const char* DEMO_HANDED_OVER = "DemoHandedOver";
+// A game attribute of the demos' own, which lives only while the game runs: set, and
+// left out of every save.
+void setUnsavedAttribute(const std::string& name, const Dynamic& value);
 
 // A driver that feeds keys, pad buttons or typed text through the engine's input, as a
 // user's arrive, does so inside this scope, so that the hand-over does not take them

@@ -86,8 +86,7 @@ void PackDemoEntry::enteredAgainForTheUser() {
 
 void PackDemoEntry::keepUserText() {
   if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
-  Script::setGameAttribute(USER_TEXT, Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
-  Script::setSavable(USER_TEXT, false);
+  setUnsavedAttribute(USER_TEXT, Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
 }
 
 // The user's confirm closes the entry; it opens again at once, greeting the name
