@@ -30,6 +30,7 @@
 #include "zorbyne/input/Input.h"
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
+#include "zorbyne/utils/Utils.h"
 
 namespace scripts {
 
@@ -612,9 +613,11 @@ void letGo(const std::string& control) { zorbyne::Input::controlStateUpdated(zor
 
 bool demoHandedOver() { return asBoolean(Script::getGameAttribute(HANDED_OVER)); }
 
-void handDemoOver() {
-  Script::setGameAttribute(HANDED_OVER, true);
-  Script::setSavable(HANDED_OVER, false);
+void handDemoOver() { setUnsavedAttribute(HANDED_OVER, true); }
+
+void setUnsavedAttribute(const std::string& name, const Dynamic& value) {
+  Script::setGameAttribute(name, value);
+  Script::setSavable(name, false);
 }
 
 DriverInput::DriverInput() { ++driverInputDepth; }
@@ -652,6 +655,27 @@ void DemoControls::releaseAll() {
   nextStep();
   for (const std::string& control : held_) letGo(control);
   held_.clear();
+}
+
+void FoundAttributes::keep(const std::vector<std::string>& names) {
+  found_ = newMap();
+  names_.clear();
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    names_.push_back(name);
+    const Dynamic value = Script::getGameAttribute(name);
+    if (hasValue(value)) found_->set(name, zorbyne::utils::Utils::clone(value));
+  }
+}
+
+void FoundAttributes::putBack(const std::vector<std::string>& others) const {
+  if (!found_) return;
+  if (const MapRef attributes = gameEngine().gameAttributes)
+    for (const std::vector<std::string>* names : {&names_, &others})
+      for (const std::string& name : *names)
+        if (!found_->exists(name)) attributes->remove(name);
+  for (const auto& [name, value] : found_->entries())
+    Script::setGameAttribute(name, zorbyne::utils::Utils::clone(value));
 }
 
 // ---- trace ----

@@ -527,6 +527,9 @@ bool demoHandedOver();
 void handDemoOver();
 // The scene event every driver answers at the hand-over.
 inline constexpr const char* DEMO_HANDED_OVER = "DemoHandedOver";
+// A game attribute of the demos' own, which lives only while the game runs: set, and
+// left out of every save.
+void setUnsavedAttribute(const std::string& name, const Dynamic& value);
 
 // A driver that feeds keys, pad buttons or typed text through the engine's input, as a
 // user's arrive, does so inside this scope, so that the hand-over does not take them
@@ -554,6 +557,24 @@ class DemoControls {
 
  private:
   std::vector<std::string> held_, tapped_;
+};
+
+// Game attributes as a driver found them before its first step, put back at the
+// hand-over so that nothing the driver set in them is left for the user: each that held
+// a value (hasValue) as it was, a copy, so that the driver's changes in place do not
+// reach it; each that held none taken away.
+class FoundAttributes {
+ public:
+  // The attributes of those names (an empty name is skipped) as they stand now.
+  void keep(const std::vector<std::string>& names);
+  bool kept() const { return found_ != nullptr; }
+  // Every attribute kept put back, and `others` that held no value then taken away as
+  // well; nothing before `keep`.
+  void putBack(const std::vector<std::string>& others = {}) const;
+
+ private:
+  MapRef found_;
+  std::vector<std::string> names_;
 };
 
 // ---- messages to the trace output ----

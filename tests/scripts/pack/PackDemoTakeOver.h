@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
+#include "support/FileText.h"
 #include "zorbyne/behavior/BehaviorManager.h"
 
 namespace packtest {
@@ -49,10 +48,7 @@ inline FolderFiles dataFolderFiles() {
   const fs::path folder = platform::store::StoreFiles::dataFolder();
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    files[fs::relative(it->path(), folder).string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (it->is_regular_file()) files[fs::relative(it->path(), folder).string()] = testsupport::fileText(it->path());
   }
   return files;
 }

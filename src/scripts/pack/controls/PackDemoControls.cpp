@@ -8,7 +8,6 @@
 #include "zorbyne/engine/Engine.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/input/Key.h"
-#include "zorbyne/utils/Utils.h"
 
 namespace scripts {
 
@@ -48,21 +47,11 @@ std::vector<std::string> PackDemoControls::settingNames() const {
   return names;
 }
 
-void PackDemoControls::keepSettings() {
-  _settings = newMap();
-  for (const std::string& name : settingNames())
-    if (hasValue(gameAttribute(name))) _settings->set(name, zorbyne::utils::Utils::clone(gameAttribute(name)));
-}
-
 // Each setting as it was, one that was not there taken away, and the bindings applied
 // to the controls again.
 void PackDemoControls::putSettingsBack() {
-  if (!_settings) return;
-  const MapRef attributes = gameEngine().gameAttributes;
-  for (const std::string& name : settingNames())
-    if (!_settings->exists(name) && attributes) attributes->remove(name);
-  for (const std::string& name : _settings->keys())
-    setGameAttribute(name, zorbyne::utils::Utils::clone(_settings->get(name)));
+  if (!_settings.kept()) return;
+  _settings.putBack(settingNames());
   if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "LoadControls");
 }
 
@@ -118,9 +107,9 @@ void PackDemoControls::_event_Updated(double) {
   }
   // The first step reads the saved bindings into the controls, the user's as much as
   // the driver's.
-  if (!_settings) {
+  if (!_settings.kept()) {
     if (Script::sceneHasBehavior(SET_CONTROLS)) saySceneEvent(SET_CONTROLS, "LoadControls");
-    keepSettings();
+    _settings.keep(settingNames());
   }
   if (demoHandedOver()) return;
   _controls.nextStep();

@@ -36,15 +36,14 @@ class PackDemoControls : public PackSceneBehavior {
   // The game attributes in which the menu keeps the settings: the binding stores, the
   // controller maps and the mark that they are set up.
   std::vector<std::string> settingNames() const;
-  void keepSettings();
   void putSettingsBack();
   void startAgain();
 
   pack::DemoControls _controls;
   // The keys and pad inputs pressed through the engine's input, let go at the next step.
   std::vector<std::pair<std::string, std::string>> _pressed;
-  // The settings as the scene found them (null: not kept yet).
-  runtime::MapRef _settings;
+  // The settings as the scene found them.
+  pack::FoundAttributes _settings;
   bool _startAgain = false;
 };
 

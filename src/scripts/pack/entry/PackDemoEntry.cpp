@@ -40,8 +40,7 @@ std::string PackDemoEntry::nameAttribute() const {
 // them, so that no greeting of the driver's name is left for the user.
 void PackDemoEntry::_customEvent_DemoHandedOver() {
   _controls.releaseAll();
-  if (_found)
-    for (const std::string& name : _found->keys()) Script::setGameAttribute(name, _found->get(name));
+  _found.putBack();
   readyForTheUser(true);
 }
 
@@ -63,11 +62,7 @@ void PackDemoEntry::_event_Updated(double) {
     return;
   }
   // The first step, once every behaviour of the scene has set its values up.
-  if (!_found) {
-    _found = newMap();
-    for (const std::string& name : {nameAttribute(), std::string(COINS)})
-      if (!name.empty()) _found->set(name, Script::getGameAttribute(name));
-  }
+  if (!_found.kept()) _found.keep({nameAttribute(), COINS});
   _controls.nextStep();
   if (_Waited > 0) {
     _Waited -= 1;
@@ -91,8 +86,7 @@ void PackDemoEntry::enteredAgainForTheUser() {
 
 void PackDemoEntry::keepUserText() {
   if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
-  Script::setGameAttribute(USER_TEXT, Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
-  Script::setSavable(USER_TEXT, false);
+  setUnsavedAttribute(USER_TEXT, Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
 }
 
 // The user's confirm closes the entry; it opens again at once, greeting the name

@@ -42,7 +42,7 @@ class PackDemoEntry : public PackSceneBehavior {
 
   pack::DemoControls _controls;
   // The name and the coins as the scene had them before the driver's first step.
-  runtime::MapRef _found;
+  pack::FoundAttributes _found;
   bool _readyForTheUser = false;
 };
 

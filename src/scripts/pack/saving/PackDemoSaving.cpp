@@ -54,8 +54,7 @@ void PackDemoSaving::_customEvent_LoadGame() {
     savedDataWarning("the scene " + name, saved, "not loaded");
     return;
   }
-  setGameAttribute(LOADING, true);
-  Script::setSavable(LOADING, false);
+  setUnsavedAttribute(LOADING, true);
   pack::switchScene(*scene, nullptr, nullptr, "Pack demo");
 }
 

@@ -21,8 +21,7 @@ constexpr double ENTER_STEPS = 40, COUNTER_STEPS = 60;
 
 // Every visit starts with the sale on, so the soundtrack's first choice is the sale's.
 void PackDemoShop::init() {
-  setGameAttribute(textOf(_SaleValueName), _SaleOn.toDynamic());
-  Script::setSavable(textOf(_SaleValueName), false);
+  setUnsavedAttribute(textOf(_SaleValueName), _SaleOn.toDynamic());
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
