@@ -28,11 +28,6 @@ namespace {
 
 using testsupport::fileText;
 
-void writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                              static_cast<std::streamsize>(bytes.size()));
-}
-
 // The three small files of the wrong kind.
 std::vector<std::uint8_t> tinyPng() { return platform::bitmap::encodePNG(platform::bitmap::BitmapData(2, 2, true, 0)); }
 std::vector<std::uint8_t> tinyOgg() { return testmedia::encodeOgg(testmedia::tone(441, 1, 44100, 441, 0.5), 1, 44100); }
@@ -63,7 +58,7 @@ class DamagedContent : public ::testing::Test {
   void replace(const std::string& id, const std::vector<std::uint8_t>& bytes, std::uint64_t size = 0) {
     const fs::path file = game / id;
     ASSERT_TRUE(fs::is_regular_file(file)) << id;
-    writeBytes(file, bytes);
+    testmedia::writeFile(file, bytes);
     if (size) fs::resize_file(file, size);
     const std::optional<platform::FileDigest> digest = size ? std::nullopt : platform::digestOfFile(file);
     ASSERT_TRUE(digest || size) << id;

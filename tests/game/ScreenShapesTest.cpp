@@ -17,6 +17,7 @@
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
 #include "support/VirtualScreen.h"
+#include "zorbyne/window/ScaleMode.h"
 
 namespace {
 
@@ -77,11 +78,15 @@ std::set<std::uint32_t> coloursIn(const BitmapData& img, int x0, int y0, int x1,
   return out;
 }
 
+// A picture of the built game at the asset scale.
+std::shared_ptr<BitmapData> shippedPicture(double scale, const std::string& file) {
+  const std::string folder = zorbyne::graphics::Scale(scale).toString();
+  return platform::bitmap::loadPNG((fs::path(SKV_GAME_DIR) / "assets/graphics" / folder / file).string());
+}
+
 // The colours of a tile of the pits tileset (4 across, 16 x 16) at the asset scale.
 std::set<std::uint32_t> tileColours(double scale, int tile) {
-  const std::string word = scale == 4 ? "4x" : scale == 2 ? "2x" : scale == 1.5 ? "1.5x" : "1x";
-  auto sheet =
-      platform::bitmap::loadPNG((fs::path(SKV_GAME_DIR) / "assets/graphics" / word / "tileset-1200.png").string());
+  auto sheet = shippedPicture(scale, "tileset-1200.png");
   if (!sheet) return {};
   const int side = static_cast<int>(16 * scale);
   const int x0 = tile % 4 * side, y0 = tile / 4 * side;
@@ -89,8 +94,7 @@ std::set<std::uint32_t> tileColours(double scale, int tile) {
 }
 
 std::set<std::uint32_t> spriteColours(double scale, const std::string& file) {
-  const std::string word = scale == 4 ? "4x" : scale == 2 ? "2x" : scale == 1.5 ? "1.5x" : "1x";
-  auto img = platform::bitmap::loadPNG((fs::path(SKV_GAME_DIR) / "assets/graphics" / word / file).string());
+  auto img = shippedPicture(scale, file);
   std::set<std::uint32_t> out;
   if (!img) return out;
   for (int y = 0; y < img->height(); ++y)

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/store/StoreFiles.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -22,10 +22,7 @@ using platform::store::StoreFiles;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::fileText;
 
 std::vector<std::string> namesIn(const fs::path& dir) {
   std::vector<std::string> out;
@@ -78,9 +75,9 @@ TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
   for (const Case& c : cases) {
     EXPECT_EQ(StoreFiles::whyNotWritable(c.file).value_or(""), c.refusal) << c.file;
     EXPECT_EQ(writeSays(c.file, "PNG"), c.refusal) << c.file;
-    if (c.refusal.empty()) EXPECT_EQ(slurp(c.file), "PNG") << c.file;
+    if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), "PNG") << c.file;
   }
-  EXPECT_EQ(slurp(dir / "kept.txt"), "the player's");
+  EXPECT_EQ(fileText(dir / "kept.txt"), "the player's");
   EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
   EXPECT_TRUE(fs::is_symlink(dir / "dangling.png"));
   EXPECT_FALSE(fs::exists(dir / "nowhere"));
@@ -96,8 +93,8 @@ TEST_F(NamedFile, ALinkAtTheOldTemporaryNameIsLeftAlone) {
   std::ofstream(dir / "victim") << "precious";
   fs::create_symlink(dir / "victim", dir / "shot.png.tmp");
   EXPECT_EQ(writeSays(dir / "shot.png", "PNG"), "");
-  EXPECT_EQ(slurp(dir / "shot.png"), "PNG");
-  EXPECT_EQ(slurp(dir / "victim"), "precious");
+  EXPECT_EQ(fileText(dir / "shot.png"), "PNG");
+  EXPECT_EQ(fileText(dir / "victim"), "precious");
   EXPECT_TRUE(fs::is_symlink(dir / "shot.png.tmp"));
 
   const fs::path back = fs::current_path();
@@ -105,7 +102,7 @@ TEST_F(NamedFile, ALinkAtTheOldTemporaryNameIsLeftAlone) {
   const std::string said = writeSays("here.png", "here");
   fs::current_path(back);
   EXPECT_EQ(said, "");
-  EXPECT_EQ(slurp(dir / "here.png"), "here");
+  EXPECT_EQ(fileText(dir / "here.png"), "here");
 }
 
 // A file replaced keeps the permissions it had: one kept to its owner stays so.
@@ -114,7 +111,7 @@ TEST_F(NamedFile, AReplacedFileKeepsItsPermissions) {
   std::ofstream(file) << "old";
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(writeSays(file, "new"), "");
-  EXPECT_EQ(slurp(file), "new");
+  EXPECT_EQ(fileText(file), "new");
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +16,8 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "support/FileText.h"
+#include "support/OtherGame.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
 
@@ -392,8 +391,8 @@ TEST_F(SharedObjectTest, ASecondGameOnAFolderInUseIsToldAndSavesNothing) {
   const fs::path file = StoreFiles::pathFor("mySave");
   const std::string theirs = R"({"format": "skarnveil-store", "version": 1, "data": {"Deaths_Total": 4}})";
   std::ofstream(file) << theirs;
-  const int other = ::open((dir / StoreFiles::kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  testsupport::OtherGame other(dir);
+  ASSERT_TRUE(other.holds());
   auto so = reopen("mySave");
   auto pad = SharedObject::getLocal("GamepadFile");
   ASSERT_EQ(logged.size(), 1u);
@@ -407,9 +406,7 @@ TEST_F(SharedObjectTest, ASecondGameOnAFolderInUseIsToldAndSavesNothing) {
   EXPECT_EQ(so->flushError(), "another game running on " + dir.string() + " saves there");
   pad->data->set("up", "0");
   EXPECT_THROW(pad->flush(), StoreError);
-  ::close(other);
-  std::ifstream in(file, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirs);
+  EXPECT_EQ(testsupport::fileText(file), theirs);
   EXPECT_FALSE(fs::exists(StoreFiles::pathFor("GamepadFile")));
 }
 

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,12 +13,14 @@
 #include <vector>
 
 #include "platform/store/StoreFiles.h"
+#include "support/OtherGame.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::store::StoreError;
 using platform::store::StoreFiles;
+using testsupport::OtherGame;
 
 namespace {
 
@@ -42,20 +42,6 @@ std::set<std::string> entriesOf(const fs::path& folder) {
     if (e.path().filename() != StoreFiles::kLockName) names.insert(e.path().filename().string());
   return names;
 }
-
-// Another game's hold of a data folder: its own lock of the folder's lock file.
-class OtherGame {
- public:
-  explicit OtherGame(const fs::path& folder)
-      : fd_(::open((folder / StoreFiles::kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
-  ~OtherGame() { ::close(fd_); }
-  OtherGame(const OtherGame&) = delete;
-  OtherGame& operator=(const OtherGame&) = delete;
-  bool holds() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
-
- private:
-  int fd_;
-};
 
 TEST_F(StoreFilesTest, UnsafeNamesBecomeOneHarmlessComponent) {
   struct Case {
