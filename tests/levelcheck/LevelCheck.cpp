@@ -152,15 +152,12 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
   for (const std::string& e : baselineErrors) fail.add() << "a line of the baseline does not read: " << e;
   const LevelGoals goals = levelGoals(scene);
   const LevelProof proof = prove(scene, 1, fail);
+  // The goals the record would take of the level now: its senders (those only play
+  // makes too), the door and each step that changed something (one that changes
+  // nothing now is held to the baseline below); its kills are held to the baseline.
   std::set<std::string> wanted;
-  for (const std::string& m : goals.senders) wanted.insert(touchGoal(m));
-  // Senders that only play makes (a step's condition no message raises) count too.
-  for (const std::string& m : proof.zones()) wanted.insert(touchGoal(m));
-  if (goals.door) wanted.insert(DOOR_GOAL);
-  // Each step that changed something (one that changes nothing now is held to the
-  // baseline below).
-  for (const auto& [goal, step] : proof.steps())
-    if (!step.kinds().empty()) wanted.insert(goal);
+  for (const auto& [goal, kinds] : baselineOf(goals, proof))
+    if (!isKilledGoal(goal)) wanted.insert(goal);
   const auto shipped = baseline().find(scene);
   if (shipped != baseline().end())
     for (const auto& [goal, kinds] : shipped->second)

@@ -199,6 +199,17 @@ std::uint8_t tweensOf(const Actor& a) {
                                    (t.realScaleXY.active ? 8 : 0));
 }
 
+// The movement fields a class has, looked up once per class: the heroes' movement is
+// read at every stretch of the level's code.
+const std::vector<const runtime::FieldInfo*>& movementFieldsOf(const runtime::ClassInfo& c) {
+  static std::unordered_map<const runtime::ClassInfo*, std::vector<const runtime::FieldInfo*>> known;
+  auto [it, fresh] = known.try_emplace(&c);
+  if (fresh)
+    for (const char* name : kMovementFields)
+      if (const runtime::FieldInfo* f = c.findField(name)) it->second.push_back(f);
+  return it->second;
+}
+
 std::string movementOf(const Actor& a) {
   std::string s;
   if (!a.behaviors || !a.behaviors->behaviors) return s;
@@ -206,8 +217,8 @@ std::string movementOf(const Actor& a) {
     if (!b) continue;
     s += b->enabled ? '1' : '0';
     if (!b->script) continue;
-    for (const char* f : kMovementFields)
-      if (b->script->getClass().findField(f)) s += runtime::toText(b->script->getFieldByName(f)) + ';';
+    for (const runtime::FieldInfo* f : movementFieldsOf(b->script->getClass()))
+      s += runtime::toText(f->get(*b->script)) + ';';
   }
   return s;
 }
@@ -328,11 +339,12 @@ void StepWatch::close() {
   const std::unique_ptr<Snapshot> before = std::move(before_);
   const std::string step = windowStep_;
   StepRecord& r = records_[step];
-  std::unordered_set<const Actor*> now;
+  // The actors of the snapshot still live.
+  std::vector<bool> still(before->actors.size(), false);
   const auto changed = [](double a, double b) { return std::abs(a - b) > 1e-6; };
   for (Actor* a : liveNow()) {
-    now.insert(a);
     const auto it = before->index.find(a);
+    if (it != before->index.end()) still[it->second] = true;
     const State* b = it == before->index.end() ? nullptr : &before->actors[it->second];
     if (b && (b->id != a->ID || b->createTime != a->createTime)) b = nullptr;
     std::uint8_t e = 0;
@@ -354,8 +366,8 @@ void StepWatch::close() {
     }
     if (e) record(step, *a, e, b);
   }
-  for (const State& b : before->actors)
-    if (!now.count(b.actor)) record(step, *b.actor, REMOVES, &b);
+  for (std::size_t i = 0; i < before->actors.size(); ++i)
+    if (!still[i]) record(step, *before->actors[i].actor, REMOVES, &before->actors[i]);
   if (Engine* e = Engine::engine) {
     if (e->shakeTimer > before->shakeTimer || e->shakeIntensity != before->shakeIntensity) {
       r.others.insert("shake");
