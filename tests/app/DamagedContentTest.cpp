@@ -73,7 +73,8 @@ class DamagedContent : public ::testing::Test {
     std::ofstream(game / "manifest/default.json", std::ios::trunc) << manifest.dump(1);
   }
   void replaceAtEveryScale(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    for (const char* scale : {"1x", "1.5x", "2x", "4x"}) replace(std::string("assets/graphics/") + scale + "/" + name, bytes);
+    for (const char* scale : {"1x", "1.5x", "2x", "4x"})
+      replace(std::string("assets/graphics/") + scale + "/" + name, bytes);
   }
 
   // The program, started in `folder` with these arguments.
@@ -97,8 +98,8 @@ class DamagedContent : public ::testing::Test {
       std::size_t end = r.said.find('\n', at);
       if (end == std::string::npos) end = r.said.size();
       const std::string line = r.said.substr(at, end - at);
-      if (line.find(file) != std::string::npos) out.push_back(line.substr(0, line.find(file)) + id +
-                                                              line.substr(line.find(file) + file.size()));
+      if (line.find(file) != std::string::npos)
+        out.push_back(line.substr(0, line.find(file)) + id + line.substr(line.find(file) + file.size()));
       at = end + 1;
     }
     return out;
@@ -118,7 +119,8 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
   replace("assets/data/scene-14.scn", tinyPng());
   replaceAtEveryScale("background-1210-0.png", tinyOgg());
   replace("assets/music/sound-1077.ogg", someText());
-  const ProgramRun r = run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+  const ProgramRun r =
+      run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (data / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
   // The PNG's first four bytes, 89 50 4E 47, read as the first layer's length.
   EXPECT_EQ(linesAbout(r, "assets/data/scene-14.scn"),
@@ -126,10 +128,11 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
                                      "scene 14: layer 1 is given -1991225785 bytes, not 8 and whole runs of 8)" +
                                      kMayLookWrong})
       << r.said;
-  EXPECT_EQ(linesAbout(r, "assets/graphics/2x/background-1210-0.png"),
-            std::vector<std::string>{"Game file assets/graphics/2x/background-1210-0.png is damaged (it cannot be read as "
-                                     "a picture: not a PNG image)" +
-                                     kMayLookWrong})
+  EXPECT_EQ(
+      linesAbout(r, "assets/graphics/2x/background-1210-0.png"),
+      std::vector<std::string>{"Game file assets/graphics/2x/background-1210-0.png is damaged (it cannot be read as "
+                               "a picture: not a PNG image)" +
+                               kMayLookWrong})
       << r.said;
   EXPECT_EQ(linesAbout(r, "assets/music/sound-1077.ogg"),
             std::vector<std::string>{"Game file assets/music/sound-1077.ogg is damaged (it cannot be read as Ogg "
@@ -144,7 +147,8 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
 TEST_F(DamagedContent, APictureInPlaceOfAFontOrAPackTextIsToldOnce) {
   replaceAtEveryScale("font-1116.fnt", tinyPng());
   replace("assets/data/pack-days.txt", tinyPng());
-  const ProgramRun r = run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+  const ProgramRun r =
+      run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (data / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
   const std::vector<std::string> font = linesAbout(r, "assets/graphics/2x/font-1116.fnt");
   ASSERT_EQ(font.size(), 1u) << r.said;
@@ -165,7 +169,8 @@ TEST_F(DamagedContent, APictureInPlaceOfAFontOrAPackTextIsToldOnce) {
 // none is named), the scenes' as too large, not as missing.
 TEST_F(DamagedContent, RecordsTooLargeToReadEndTheRunSayingWhy) {
   const std::uint64_t size = std::uint64_t{2} << 30;
-  const std::string tooLarge = " is not read: it holds 2147483648 bytes, more than the 512 MiB a file of the game may hold";
+  const std::string tooLarge =
+      " is not read: it holds 2147483648 bytes, more than the 512 MiB a file of the game may hold";
   replace("assets/data/scenes.vrk", {}, size);
   ProgramRun r = run({"--headless", "--frames", "3"});
   EXPECT_EQ(r.exitCode, 255);
@@ -175,10 +180,10 @@ TEST_F(DamagedContent, RecordsTooLargeToReadEndTheRunSayingWhy) {
   replace("assets/data/game.vrk", {}, size);
   r = run({"--headless", "--frames", "3"});
   EXPECT_EQ(r.exitCode, 255);
-  EXPECT_EQ(linesAbout(r, "assets/data/game.vrk"), std::vector<std::string>{"Game file assets/data/game.vrk" + tooLarge})
+  EXPECT_EQ(linesAbout(r, "assets/data/game.vrk"),
+            std::vector<std::string>{"Game file assets/data/game.vrk" + tooLarge})
       << r.said;
-  EXPECT_NE(r.said.find("Error: Data - Could not load game: assets/data/game.vrk" + tooLarge + "\n"),
-            std::string::npos)
+  EXPECT_NE(r.said.find("Error: Data - Could not load game: assets/data/game.vrk" + tooLarge + "\n"), std::string::npos)
       << r.said;
   EXPECT_EQ(r.said.find("Check your logs"), std::string::npos) << r.said;
   // With the log on, the log holds why: the fixed text sends the player there.

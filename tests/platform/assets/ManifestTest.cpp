@@ -158,24 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Shape{"NestedLists", R"({"x": )" + std::string(std::size_t{3} << 19, '['), false},
         Shape{"AssetsWithoutIds", joined(R"({"assets": [)", 600000, [](std::size_t) { return "{}"; }, "]}"), false},
-        Shape{"Assets", joined(R"({"rootPath": ".", "assets": [)", 100000,
-                               [](std::size_t i) { return R"({"id":")" + hex(i) + R"("})"; }, "]}"),
+        Shape{"Assets",
+              joined(R"({"rootPath": ".", "assets": [)", 100000,
+                     [](std::size_t i) { return R"({"id":")" + hex(i) + R"("})"; }, "]}"),
               true},
-        Shape{"AssetsEachInAFolder", joined(R"({"rootPath": ".", "assets": [)", 80000,
-                                            [](std::size_t i) { return R"({"id":")" + hex(i) + R"(/a"})"; }, "]}"),
+        Shape{"AssetsEachInAFolder",
+              joined(R"({"rootPath": ".", "assets": [)", 80000,
+                     [](std::size_t i) { return R"({"id":")" + hex(i) + R"(/a"})"; }, "]}"),
               true},
         Shape{"AssetsWithAllTheirParts",
               joined(R"({"rootPath": ".", "assets": [)", 30000,
                      [](std::size_t i) {
-                       return R"({"id":"assets/graphics/1x/sprite-)" + hex(i) +
-                              R"(.png","path":"p)" + hex(i) + R"(","type":"IMAGE","size":1,"crc32":2})";
+                       return R"({"id":"assets/graphics/1x/sprite-)" + hex(i) + R"(.png","path":"p)" + hex(i) +
+                              R"(","type":"IMAGE","size":1,"crc32":2})";
                      },
                      "]}"),
               true},
         Shape{"Preload", joined(R"({"preload": [)", 250000, [](std::size_t i) { return "\"" + hex(i) + "\""; }, "]}"),
               true},
-        Shape{"Folders", joined(R"({"rootPath": ".", "folders": [)", 160000,
-                                [](std::size_t i) { return "\"" + hex(i) + "\""; }, "]}"),
+        Shape{"Folders",
+              joined(R"({"rootPath": ".", "folders": [)", 160000, [](std::size_t i) { return "\"" + hex(i) + "\""; },
+                     "]}"),
               true},
         Shape{"UnknownKeys", joined(R"({"x": [)", 400000, [](std::size_t) { return "{}"; }, "]}"), true}));
 
