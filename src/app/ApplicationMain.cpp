@@ -16,6 +16,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/net/Net.h"
 #include "platform/store/SharedObject.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Clock.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
@@ -177,6 +178,8 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
 }
 
 int ApplicationMain::create(const runtime::MapRef& config) {
+  // The screenshot's folder is the one named at the start, whatever its name is by the end.
+  const std::shared_ptr<const platform::store::NamedFile> shot = openScreenshot();
   app = std::make_unique<platform::app::Application>();
   ManifestResources::init(config);
   app->meta["build"] = "1";
@@ -277,9 +280,9 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   appPreloader->load();
   int code = app->exec();
 
-  if (!options.screenshot.empty()) {
+  if (shot) {
     std::string why;
-    if (!window->saveScreenshot(options.screenshot, &why)) {
+    if (!window->saveScreenshot(*shot, &why)) {
       std::fprintf(stderr, "Could not write the screenshot %s: %s\n",
                    runtime::printableText(options.screenshot).c_str(), runtime::printableText(why).c_str());
       if (code == 0) code = 1;
@@ -287,6 +290,19 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   }
   shutdown();
   return code;
+}
+
+std::shared_ptr<const platform::store::NamedFile> ApplicationMain::openScreenshot() {
+  std::shared_ptr<const platform::store::NamedFile> shot = std::move(options.screenshotFile);
+  options.screenshotFile = nullptr;
+  if (options.screenshot.empty()) return nullptr;
+  if (shot && shot->path() == options.screenshot) return shot;
+  try {
+    return std::make_shared<const platform::store::NamedFile>(options.screenshot);
+  } catch (const platform::store::StoreError& e) {
+    throw std::runtime_error("--screenshot " + runtime::printableText(options.screenshot) +
+                             " cannot be written: " + runtime::printableText(e.what()));
+  }
 }
 
 void ApplicationMain::useHeadlessTime() {

@@ -7,7 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/store/NamedFile.h"
 #include "platform/store/StoreFiles.h"
+#include "runtime/Trace.h"
 
 namespace {
 
@@ -33,13 +35,17 @@ CLI::Validator wholeNumber() {
       "");
 }
 
-// A file the run may write, or why not, told before the run so as not to after it.
-CLI::Validator writableFile() {
+// A file the run may write, its folder opened now, or why not, told before the run so
+// as not to after it; the name as the terminal may show it.
+CLI::Validator writableFile(RunOptions& o) {
   return CLI::Validator(
-      [](std::string& value) -> std::string {
-        const std::optional<std::string> why = platform::store::StoreFiles::whyNotWritable(value);
-        if (!why) return {};
-        return value.empty() ? *why : value + " cannot be written: " + *why;
+      [&o](std::string& value) -> std::string {
+        try {
+          o.screenshotFile = std::make_shared<const platform::store::NamedFile>(value);
+        } catch (const platform::store::StoreError& e) {
+          return runtime::printableText(value.empty() ? e.what() : value + " cannot be written: " + e.what());
+        }
+        return {};
       },
       "");
 }
@@ -52,7 +58,7 @@ void describe(CLI::App& app, RunOptions& o) {
   app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->transform(wholeNumber());
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as a PNG")
       ->type_name("FILE")
-      ->check(writableFile());
+      ->check(writableFile(o));
   app.add_option("--scene", o.scene, "Start at scene ID in place of the configured one")
       ->type_name("ID")
       ->transform(wholeNumber());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "platform/bitmap/PNG.h"
 #include "support/FileText.h"
 #include "support/GameProcess.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 #include "support/media/TestMedia.h"
 
@@ -164,6 +166,43 @@ TEST_F(DamagedContent, APictureInPlaceOfAFontOrAPackTextIsToldOnce) {
       << r.said;
 }
 
+// Texts of the pack that are text but not of their file's format, a word in place of
+// the events demo's cutscene and lines without "=>" in place of the items demo's names:
+// each demo plays on and each file is told once, naming it.
+TEST_F(DamagedContent, APackTextNotOfItsFormatIsToldOnce) {
+  const auto text = [](const std::string& t) { return std::vector<std::uint8_t>(t.begin(), t.end()); };
+  replace("assets/data/pack-events.txt", text("hello\n"));
+  replace("assets/data/pack-items.txt", text("\ngem: Shiny Gem\nmoney: gold\n"));
+  ProgramRun r = run({"--headless", "--scene", "909", "--frames", "60"});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  EXPECT_EQ(linesAbout(r, "assets/data/pack-events.txt"),
+            std::vector<std::string>{"Game file assets/data/pack-events.txt is damaged (it is not a cutscene of "
+                                     "event lines: line 1 has no \"|\" after its conditions)" +
+                                     kMayLookWrong})
+      << r.said;
+  r = run({"--headless", "--scene", "907", "--frames", "60"});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  EXPECT_EQ(linesAbout(r, "assets/data/pack-items.txt"),
+            std::vector<std::string>{"Game file assets/data/pack-items.txt is damaged (it is not a text database of "
+                                     "\"key=>text\" lines: line 2 holds no \"=>\")" +
+                                     kMayLookWrong})
+      << r.said;
+}
+
+// Bytes of no meaning in place of a scene's tiles end the run as the tiles' reader
+// does, when the stream ends before the layers its header gives: with one error that
+// names the file and why, and no word of a game that plays on.
+TEST_F(DamagedContent, TilesThatEndBeforeTheirLayersEndTheRunSayingWhy) {
+  std::vector<std::uint8_t> bytes = {0x5A, 0x17, 0xC3, 0x09};  // scene 14's one layer given 1511506697 bytes
+  for (int i = 0; i < 60; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 37 + 11));
+  replace("assets/data/scene-14.scn", bytes);
+  const ProgramRun r = run({"--headless", "--scene", "14", "--frames", "30"});
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(r.said,
+            "Error: End of stream (assets/data/scene-14.scn: it is not the tile layers of scene 14: layer 1 "
+            "is given 1511506697 bytes, not 8 and whole runs of 8)\n");
+}
+
 // Records too large to read end the run with what keeps them from being read: the
 // game's own as the file that is not read (there is no log to check without -v, so
 // none is named), the scenes' as too large, not as missing.
@@ -228,6 +267,54 @@ TEST_F(DamagedContent, AScreenshotIsWrittenOnlyWhereThePlayerNamedAFile) {
   auto picture = platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
   ASSERT_TRUE(picture);
   EXPECT_GT(picture->width(), 0);
+}
+
+// The screenshot goes into the folder named at the start, whatever its name names by
+// the end: a link to another folder put in its place during the run is not written
+// through.
+TEST_F(DamagedContent, AScreenshotGoesIntoTheFolderNamedAtTheStart) {
+  const fs::path w = folder.path / "w";
+  fs::create_directories(w / "dir");
+  fs::create_directories(folder.path / "other");
+  std::ofstream(folder.path / "other/s.png") << "theirs";
+  testsupport::GameProcess program;
+  ASSERT_TRUE(
+      program.start({.arguments = {"--headless", "--frames", "100000000", "--screenshot", (w / "dir/s.png").string()},
+                     .data = data,
+                     .folder = game,
+                     .errors = data.parent_path() / "said.txt"}));
+  // Under way once it holds its data folder, long after it read its command line.
+  ASSERT_TRUE(testsupport::waitUntil(
+      [&] { return testsupport::holdsLock(program.pid(), data) || !testsupport::runs(program.pid()); }));
+  fs::rename(w / "dir", w / "named");
+  fs::create_directory_symlink(folder.path / "other", w / "dir");
+  ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+  ASSERT_TRUE(program.waitForEnd());
+  EXPECT_EQ(program.exitCode(), 0) << program.errors();
+  EXPECT_EQ(program.errors(), "");
+  EXPECT_EQ(fileText(folder.path / "other/s.png"), "theirs");
+  const std::string png = fileText(w / "named/s.png");
+  EXPECT_TRUE(platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(w / "named"), fs::directory_iterator()), 1);
+}
+
+// A legal name as long as a folder takes is written, and nothing is left beside it; a
+// name's control bytes are written out in the refusal, as a save's keys are.
+TEST_F(DamagedContent, AScreenshotsNameIsTakenAsGivenAndShownAsPrintable) {
+  const fs::path dir = folder.path / "shots";
+  fs::create_directories(dir);
+  const std::string name = std::string(246, 'n') + ".png";
+  ProgramRun r = run({"--headless", "--frames", "1", "--screenshot", (dir / name).string()});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  EXPECT_EQ(r.said, "");
+  EXPECT_TRUE(fs::is_regular_file(dir / name));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+  r = run({"--headless", "--frames", "1", "--screenshot", (dir / "a\nb\x1B" / "s.png").string()});
+  EXPECT_NE(r.exitCode, 0);
+  const std::string shown = (dir / "a\\x0Ab\\x1B").string();
+  EXPECT_EQ(r.said, "--screenshot: " + shown + "/s.png cannot be written: there is no folder " + shown +
+                        " to write it in\nRun with --help for more information.\n");
 }
 
 }  // namespace

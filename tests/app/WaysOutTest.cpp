@@ -114,13 +114,11 @@ runtime::MapRef savedValues(const ProgramRun& run) {
   }
 }
 
-// What the data folder holds besides the save and the lock a game takes on it (a
-// save's unfinished temporary file).
+// What the data folder holds besides the save (a save's unfinished temporary file).
 std::vector<std::string> besideTheSave(const ProgramRun& run) {
   std::vector<std::string> out;
   for (const auto& entry : fs::directory_iterator(run.data()))
-    if (entry.path() != run.save() && entry.path().filename() != StoreFiles::kLockName)
-      out.push_back(entry.path().filename().string());
+    if (entry.path() != run.save()) out.push_back(entry.path().filename().string());
   return out;
 }
 

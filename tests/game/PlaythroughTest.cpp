@@ -412,15 +412,19 @@ TEST_F(Playthrough, VerboseKeepsTheLogOnStandardErrorAndTheGameIsSilentWithoutIt
 TEST_F(Playthrough, AnUnsavedProgressAndADamagedSaveAreToldOnceNamingTheFile) {
   hearTheShippedGame();
   const auto quiet = [](std::int32_t) { return false; };
-  // The data folder's place is taken by a file: nothing can be saved there.
+  // The data folder's place is taken by a file: nothing can be saved there, which the
+  // start tells, naming it, and no save says again.
   const fs::path blocked = data / "taken";
   std::ofstream(blocked) << "not a folder";
   platform::store::StoreFiles::setDataFolder(blocked);
   testing::internal::CaptureStderr();
   EXPECT_EQ(play(400, quiet), 0);
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(occurrences(said, "Progress was not saved"), 1u) << said;
-  EXPECT_NE(said.find("could not be written to " + (blocked / "mySave.json").string()), std::string::npos) << said;
+  EXPECT_EQ(occurrences(said, "Saved data folder " + blocked.string() +
+                                  " cannot be locked (it is not a folder): this game plays on without saving"),
+            1u)
+      << said;
+  EXPECT_EQ(occurrences(said, "Progress was not saved"), 0u) << said;
 
   platform::store::StoreFiles::setDataFolder(data);
   std::ofstream(data / "mySave.json") << "{\"format\": \"skarnveil-store\", \"vers";

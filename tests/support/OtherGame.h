@@ -1,5 +1,5 @@
 // Another game's hold of a data folder, as a running game takes it: its own lock of
-// the folder's lock file. Let go when the object goes.
+// the folder itself. Let go when the object goes.
 #pragma once
 
 #include <fcntl.h>
@@ -8,14 +8,12 @@
 
 #include <filesystem>
 
-#include "platform/store/StoreFiles.h"
-
 namespace testsupport {
 
 class OtherGame {
  public:
   explicit OtherGame(const std::filesystem::path& folder)
-      : fd_(::open((folder / platform::store::StoreFiles::kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
   ~OtherGame() {
     if (fd_ >= 0) ::close(fd_);
   }

@@ -15,6 +15,7 @@
 #include "platform/app/NativeWindow.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gl/Renderer.h"
+#include "platform/store/NamedFile.h"
 #include "platform/store/StoreFiles.h"
 
 namespace platform::app {
@@ -408,6 +409,15 @@ std::shared_ptr<bitmap::BitmapData> Window::captureFrame() {
 namespace platform::app {
 
 bool Window::saveScreenshot(const std::string& path, std::string* error) {
+  try {
+    return saveScreenshot(store::NamedFile(path), error);
+  } catch (const store::StoreError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+bool Window::saveScreenshot(const store::NamedFile& file, std::string* error) {
   if (!renderer_ || !sdlWindow_) {
     if (error) *error = "there is no picture to take: the run has no GL renderer";
     return false;
@@ -420,10 +430,10 @@ bool Window::saveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = "there is no picture to take: the window has no pixels";
     return false;
   }
-  // The path is the user's: written as a file the user names is, never through
+  // The file is the user's: written as a file the user names is, never through
   // whatever else stands there.
   try {
-    store::StoreFiles::writeNamed(path, std::string(png.begin(), png.end()));
+    file.write(std::string(png.begin(), png.end()));
   } catch (const store::StoreError& e) {
     if (error) *error = e.what();
     return false;

@@ -16,6 +16,9 @@ class Renderer;
 namespace platform::bitmap {
 class BitmapData;
 }
+namespace platform::store {
+class NamedFile;
+}
 
 namespace platform::app {
 
@@ -96,6 +99,8 @@ class Window {
   // whole; false, with the reason in `error` when given, when there is no picture or
   // the file cannot be written.
   bool saveScreenshot(const std::string& path, std::string* error = nullptr);
+  // The same into a file named before: into the folder it was named in.
+  bool saveScreenshot(const store::NamedFile& file, std::string* error = nullptr);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 
  private:

@@ -30,21 +30,43 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
-std::set<std::string>& toldHeldElsewhere() {
+// Told as values put right are: the last value given under a name is the one kept.
+void reportRepeated(SharedObject& store, const StoreCodec::Dropped& dropped) {
+  std::string text = "Saved data " + store.file().string() + ": " + std::to_string(dropped.repeats) +
+                     " value(s) given again under a name were put right to the last one given: ";
+  std::size_t told = 0;
+  for (std::size_t i = 0; i < dropped.repeated.size(); ++i) {
+    const auto& [name, times] = dropped.repeated[i];
+    text += (i > 0 ? "; " : "") + name + " (given " + std::to_string(times) + " times)";
+    told += times - 1;
+  }
+  if (dropped.repeats > told) text += "; and " + std::to_string(dropped.repeats - told) + " more";
+  const auto copy = store.keepDamaged();
+  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
+std::set<std::string>& toldNotHeld() {
   static std::set<std::string> folders;
   return folders;
 }
 
 // A second game on one data folder would overwrite what the first saves: it plays on
-// without saving, told so at its first store, once for the folder.
-void tellIfHeldElsewhere() {
-  if (!StoreFiles::heldElsewhere()) return;
+// without saving, told so at its first store, once for the folder. So does a game that
+// can take no lock of the folder, which could not tell whether another saves there.
+void tellIfNotHeld() {
+  const StoreFiles::Hold& hold = StoreFiles::dataFolderHold();
+  if (hold.held) return;
   const std::string folder = StoreFiles::dataFolder().string();
-  if (!toldHeldElsewhere().insert(folder).second) return;
-  runtime::tellPlayer(runtime::LogLevel::Warn,
-                      runtime::printableText("Saved data folder " + folder +
-                                             " is in use by another game running on it: this one plays on "
-                                             "without saving, so as not to overwrite what that one saves"));
+  if (!toldNotHeld().insert(folder).second) return;
+  const std::string text =
+      hold.elsewhere ? "Saved data folder " + folder +
+                           " is in use by another game running on it: this one plays on without saving, so as not "
+                           "to overwrite what that one saves"
+                     : "Saved data folder " + folder + " cannot be locked (" + hold.why +
+                           "): this game plays on without saving, so as not to overwrite what another game may "
+                           "save there";
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
 // Whether every list and map of the value is held by its place alone, so that one
@@ -77,7 +99,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
   auto& stores = openStores();
   auto it = stores.find(file.string());
   if (it != stores.end()) return it->second;
-  tellIfHeldElsewhere();
+  tellIfNotHeld();
   auto so = std::make_shared<SharedObject>(name, file);
   so->load();
   stores[file.string()] = so;
@@ -86,7 +108,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
 
 void SharedObject::purge() {
   openStores().clear();
-  toldHeldElsewhere().clear();
+  toldNotHeld().clear();
 }
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
@@ -102,6 +124,7 @@ void SharedObject::load() {
       data = StoreCodec::decode(r.bytes, &dropped);
       asRead_ = true;
       if (dropped.count > 0) reportDropped(*this, dropped);
+      if (dropped.repeats > 0) reportRepeated(*this, dropped);
       return;
     } catch (const StoreError& e) {
       why = e.what();

@@ -532,8 +532,12 @@ class Builder {
         const std::string name = (*key)[0] == '$' ? key->substr(1) : std::move(*key);
         path_.push_back({&name, 0});
         std::optional<Dynamic> v = value(depth + 1);
+        if (v) {
+          const std::size_t size = m->size();
+          m->set(name, std::move(*v));
+          if (m->size() == size) repeated();
+        }
         path_.pop_back();
-        if (v) m->set(name, std::move(*v));
       }
       space();
     }
@@ -723,6 +727,18 @@ class Builder {
         ++pos_;
       }
     } while (level > 0);
+  }
+
+  // The value just set took the place of one given before under its name.
+  void repeated() {
+    ++dropped.repeats;
+    const std::string at = where();
+    for (auto& [name, times] : dropped.repeated)
+      if (name == at) {
+        ++times;
+        return;
+      }
+    if (dropped.repeated.size() < StoreCodec::kReported) dropped.repeated.emplace_back(at, 2);
   }
 
   std::nullopt_t drop(const std::string& why) {

@@ -27,10 +27,15 @@ class StoreCodec {
  public:
   StoreCodec() = delete;
 
-  // The values a decode left out, each with where it stood and why.
+  // The values a decode left out, each with where it stood and why; and those left out
+  // for a later value of the same name in their map, which is the one kept.
   struct Dropped {
     std::size_t count = 0;
     std::vector<std::string> first;  // "where: why" of the first kReported
+    std::size_t repeats = 0;
+    // Where each of the first kReported names given more than once stood, and how often
+    // it was given.
+    std::vector<std::pair<std::string, std::size_t>> repeated;
   };
 
   // Throws StoreError for a value that refers back to itself or nests too deep,
@@ -50,7 +55,8 @@ class StoreCodec {
   // without spaces (so that what was read can always be saved again). In a
   // well-formed one, a value that cannot be read (a number out of range, a text
   // that is not UTF-8, a bad "$float", a key with one "$", a value nested too deep)
-  // is left out: dropped from its map, null in its list. `dropped` hears of each.
+  // is left out: dropped from its map, null in its list. A name a map gives again keeps
+  // the last value given. `dropped` hears of each.
   static runtime::MapRef decode(const std::string& text, Dropped* dropped = nullptr);
   // The length of the data's text without spaces.
   static std::size_t compactLength(const runtime::Map& data);

@@ -1,21 +1,23 @@
 #include "platform/store/StoreFiles.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <optional>
-#include <random>
+#include <sstream>
 #include <string_view>
+
+#include "platform/store/NamedFile.h"
+#include "platform/store/OpenFolder.h"
 
 namespace platform::store {
 
@@ -32,103 +34,6 @@ fs::path& folderOverride() {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
-uint64_t fnv1a(const std::string& s) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // best effort: some file systems refuse folder syncs
-  ::close(fd);
-}
-
-// The folders between the data folder and the file must be real folders: a
-// link among them would carry saves outside. The data folder itself may be a
-// link the user chose.
-void refuseLinkedFolders(const fs::path& file) {
-  const fs::path base = StoreFiles::dataFolder().lexically_normal();
-  const fs::path rel = file.parent_path().lexically_normal().lexically_relative(base);
-  if (rel.empty() || *rel.begin() == "..") return;  // not below the data folder
-  fs::path at = base;
-  for (const fs::path& part : rel) {
-    if (part == ".") continue;
-    at /= part;
-    std::error_code ec;
-    if (fs::symlink_status(at, ec).type() == fs::file_type::symlink)
-      throw StoreError("store folder " + at.string() + " is a symbolic link");
-  }
-}
-
-// A name for a save's temporary file that no earlier save used: the process and a
-// random part.
-fs::path temporaryName(const fs::path& file) {
-  static std::mt19937_64 random(std::random_device{}() ^
-                                static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  char part[32];
-  std::snprintf(part, sizeof part, "%ld-%08llx", static_cast<long>(::getpid()),
-                static_cast<unsigned long long>(random() & 0xFFFFFFFFull));
-  return fs::path(file.string() + ".tmp-" + part);
-}
-
-// When a name is that of a temporary file of a save of the file: the one name older
-// builds used (process 0), or "<file>.tmp-<process>-<random>" (that process).
-std::optional<long> temporaryOf(std::string_view name, std::string_view file) {
-  if (name.size() < file.size() + 4 || name.substr(0, file.size()) != file || name.substr(file.size(), 4) != ".tmp")
-    return std::nullopt;
-  const std::string_view rest = name.substr(file.size() + 4);
-  if (rest.empty()) return 0;
-  if (rest.size() < 2 || rest[0] != '-') return std::nullopt;
-  long pid = 0;
-  const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
-  if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
-  return pid;
-}
-
-// Whether a name in the file's folder is a temporary file of a save of that file
-// that did not finish: the one name older builds used, or one of ours whose
-// process is this one or is gone. Another running process may still be saving.
-bool isLeftover(const std::string& name, const std::string& file) {
-  const std::optional<long> pid = temporaryOf(name, file);
-  if (!pid) return false;
-  if (*pid == 0 || *pid == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH;
-}
-
-// Whether a name is that of a temporary file of any store file ("<name>.json") or of a
-// copy kept of one.
-bool isAnyLeftover(const std::string& name) {
-  const std::size_t at = name.rfind(".tmp");
-  if (at == std::string::npos) return false;
-  const std::string_view file(name.data(), at);
-  return file.find(".json") != std::string_view::npos && temporaryOf(name, file);
-}
-
-// Removes the files (or links, never followed) of the folder whose names the test
-// holds for; a folder of such a name is not the store's and stays.
-template <class Test>
-void removeFiles(const fs::path& folder, const Test& test) {
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (!test(p.filename().string())) continue;
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(p.c_str());
-  }
-}
-
-// Removes what unfinished saves of the file left beside it.
-void clearLeftovers(const fs::path& file) {
-  const std::string name = file.filename().string();
-  removeFiles(file.parent_path(), [&](const std::string& n) { return isLeftover(n, name); });
-}
-
 // Whether the file lies in the data folder or below it.
 bool belowDataFolder(const fs::path& file) {
   const fs::path rel = file.lexically_normal().lexically_relative(StoreFiles::dataFolder().lexically_normal());
@@ -137,8 +42,9 @@ bool belowDataFolder(const fs::path& file) {
 
 struct FolderLock {
   fs::path folder;
-  int fd = -1;             // held
-  bool elsewhere = false;  // held by another game
+  bool tried = false;
+  StoreFiles::Hold hold;
+  OpenFolder open;  // the data folder, locked when held
 };
 
 FolderLock& folderLock() {
@@ -146,56 +52,150 @@ FolderLock& folderLock() {
   return lock;
 }
 
-// Once this game holds the data folder, no other writes there: every temporary file
-// of a save in it, or in a folder in it (a local path's), is a leftover.
-void clearAllLeftovers(const fs::path& folder) {
-  removeFiles(folder, isAnyLeftover);
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (it->symlink_status(ec).type() == fs::file_type::directory) removeFiles(it->path(), isAnyLeftover);
+// Whether a name is that of a temporary file of any store file ("<name>.json") or of a
+// copy kept of one.
+bool isAnyLeftover(const std::string& name) {
+  const std::size_t at = name.rfind(".tmp");
+  if (at == std::string::npos) return false;
+  const std::string_view file(name.data(), at);
+  return file.find(".json") != std::string_view::npos && OpenFolder::temporaryOf(name, file);
 }
 
-// The lock of the data folder, taken when this game has not had it nor found it held
-// for that folder. None to be had (no folder can be made, something else stands at the
-// lock's name): the saves go on as they may.
-const FolderLock& dataFolderLock() {
+// Once this game holds the data folder, no other writes there: every temporary file
+// of a save in it, or in a folder in it (a local path's), is a leftover.
+void clearAllLeftovers(const OpenFolder& folder) {
+  for (const std::string& name : folder.names()) {
+    if (isAnyLeftover(name)) {
+      folder.removeFile(name);
+      continue;
+    }
+    const std::optional<struct stat> st = folder.statOf(name);
+    if (!st || !S_ISDIR(st->st_mode)) continue;
+    try {
+      const OpenFolder inside = folder.child(name, false);
+      if (inside.isOpen())
+        for (const std::string& n : inside.names())
+          if (isAnyLeftover(n)) inside.removeFile(n);
+    } catch (const StoreError&) {
+      // Not a folder of the store's to clear.
+    }
+  }
+}
+
+// The data folder opened (made first when it is not there) and locked; what is not
+// to be had is said in the hold.
+void takeDataFolder(FolderLock& lock) {
+  lock.tried = true;
+  int err = 0;
+  lock.open = OpenFolder::open(lock.folder, &err);
+  if (!lock.open.isOpen() && err == ENOENT) {
+    std::error_code ec;
+    fs::create_directories(lock.folder, ec);
+    if (ec) {
+      lock.hold.why = "it cannot be made: " + ec.message();
+      return;
+    }
+    lock.open = OpenFolder::open(lock.folder, &err);
+  }
+  if (!lock.open.isOpen()) {
+    struct stat st {};
+    if (err != ENOTDIR) lock.hold.why = "it cannot be opened: " + errnoText(err);
+    else
+      lock.hold.why =
+          ::stat(lock.folder.c_str(), &st) == 0 ? "it is not a folder" : "a part of its path is not a folder";
+    return;
+  }
+  if (::flock(lock.open.fd(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) lock.hold.elsewhere = true;
+    else lock.hold.why = "it cannot be locked: " + errnoText(errno);
+    return;
+  }
+  lock.hold.held = true;
+  clearAllLeftovers(lock.open);
+}
+
+// The lock of the data folder, taken when this game has not tried it for that folder.
+FolderLock& dataFolderLock() {
   FolderLock& lock = folderLock();
   const fs::path folder = StoreFiles::dataFolder();
-  if (lock.folder != folder) {
-    if (lock.fd >= 0) ::close(lock.fd);
-    lock = FolderLock{folder};
+  if (lock.folder != folder || !lock.tried) {
+    lock = FolderLock{};
+    lock.folder = folder;
+    takeDataFolder(lock);
   }
-  if (lock.fd >= 0 || lock.elsewhere) return lock;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  const fs::path file = folder / StoreFiles::kLockName;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) return lock;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return lock;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    lock.elsewhere = errno == EWOULDBLOCK;
-    ::close(fd);
-    return lock;
-  }
-  lock.fd = fd;
-  clearAllLeftovers(folder);
   return lock;
 }
 
-// A file below a data folder another game holds is never written, moved or made.
-void refuseHeldFolder(const fs::path& file) {
-  if (belowDataFolder(file) && dataFolderLock().elsewhere)
-    throw StoreError("another game running on " + StoreFiles::dataFolder().string() + " saves there");
+// Why this game writes nothing in its data folder; nothing when it holds it.
+std::optional<std::string> whyNotHeld() {
+  const FolderLock& lock = dataFolderLock();
+  if (lock.hold.held) return std::nullopt;
+  if (lock.hold.elsewhere) return "another game running on " + lock.folder.string() + " saves there";
+  return "the saved data folder " + lock.folder.string() + " cannot be locked (" + lock.hold.why + ")";
+}
+
+// A file below a data folder this game does not hold is never written, moved or made.
+void refuseUnheldFolder(const fs::path& file) {
+  if (!belowDataFolder(file)) return;
+  if (std::optional<std::string> why = whyNotHeld()) throw StoreError(*why);
+}
+
+// The folder of a store file, made first when `make` is set and it is missing: below
+// the data folder, opened from the data folder's own descriptor down, never through a
+// link; elsewhere, by its path. None when it is missing and not made.
+OpenFolder folderOf(const fs::path& file, bool make) {
+  const fs::path parent = file.parent_path();
+  if (!belowDataFolder(file)) {
+    if (make) {
+      std::error_code ec;
+      fs::create_directories(parent.empty() ? fs::path(".") : parent, ec);
+      if (ec) throw StoreError("cannot create " + parent.string() + ": " + ec.message());
+    }
+    return OpenFolder::open(parent);
+  }
+  const FolderLock& lock = dataFolderLock();
+  OpenFolder at = lock.open.duplicate();
+  if (!at.isOpen()) return at;
+  const fs::path base = StoreFiles::dataFolder().lexically_normal();
+  for (const fs::path& part : parent.lexically_normal().lexically_relative(base)) {
+    if (part == "." || part.empty()) continue;
+    at = at.child(part.string(), make);
+    if (!at.isOpen()) return at;
+  }
+  return at;
+}
+
+// The process other than this one that holds a lock of the folder, as the system's
+// list of locks tells it; 0 for none.
+long lockedByAnother(const OpenFolder::Identity& folder) {
+  std::ifstream in("/proc/locks");
+  for (std::string line; std::getline(in, line);) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter's has "->".
+    std::istringstream fields(line);
+    std::string place, kind, advisory, mode, device;
+    long holder = 0;
+    fields >> place >> kind >> advisory >> mode >> holder >> device;
+    if (kind != "FLOCK" || holder == static_cast<long>(::getpid())) continue;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(device.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+    if (major == ::major(folder.first) && minor == ::minor(folder.first) && inode == folder.second) return holder;
+  }
+  return 0;
 }
 
 }  // namespace
 
-bool StoreFiles::heldElsewhere() { return dataFolderLock().elsewhere; }
+const StoreFiles::Hold& StoreFiles::dataFolderHold() { return dataFolderLock().hold; }
+
+std::uint64_t StoreFiles::hashOf(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
 
 fs::path StoreFiles::dataFolder() {
   if (!folderOverride().empty()) return folderOverride();
@@ -210,8 +210,7 @@ void StoreFiles::setDataFolder(const fs::path& folder) {
   folderOverride() = folder;
   // The folder chosen is tried anew; one held stays held.
   FolderLock& lock = folderLock();
-  if (lock.fd >= 0 && lock.folder == dataFolder()) return;
-  if (lock.fd >= 0) ::close(lock.fd);
+  if (lock.hold.held && lock.folder == dataFolder()) return;
   lock = FolderLock{};
 }
 
@@ -236,7 +235,7 @@ std::string StoreFiles::safeFileName(const std::string& storeName) {
     size_t keep = kMaxNameLength - 17;
     while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%'))) --keep;
     char tag[18];
-    std::snprintf(tag, sizeof tag, "~%016llx", static_cast<unsigned long long>(fnv1a(storeName)));
+    std::snprintf(tag, sizeof tag, "~%016llx", static_cast<unsigned long long>(hashOf(storeName)));
     out = out.substr(0, keep) + tag;
   }
   return out;
@@ -250,16 +249,17 @@ fs::path StoreFiles::pathFor(const std::string& storeName, const std::string& lo
 
 StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxBytes) {
   ReadResult r;
-  if (belowDataFolder(file)) dataFolderLock();  // the first use of the folder
+  OpenFolder folder;
   try {
-    refuseLinkedFolders(file);
+    folder = folderOf(file, false);
   } catch (const StoreError& e) {
     r.status = ReadStatus::Unreadable;
     r.error = e.what();
     return r;
   }
+  if (!folder.isOpen()) return r;  // no such folder
   // Never through a link, and never waiting on a pipe put in the file's place.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  int fd = ::openat(folder.fd(), file.filename().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) {  // no such file, or no such folder
       r.status = ReadStatus::Missing;
@@ -308,124 +308,55 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
   return r;
 }
 
-namespace {
-
-// What stands at a path a user named, when it is not a regular file; nothing for a
-// regular file or none at all. Never followed.
-std::optional<std::string> notAFile(const fs::path& file) {
-  struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0) {
-    if (errno == ENOENT) return std::nullopt;
-    return errno == ENOTDIR ? std::string("a part of its folder is not a folder") : errnoText(errno);
-  }
-  if (S_ISREG(st.st_mode)) return std::nullopt;
-  if (S_ISLNK(st.st_mode)) return std::string("it is a symbolic link: name the file itself");
-  if (S_ISDIR(st.st_mode)) return std::string("it is a folder");
-  if (S_ISFIFO(st.st_mode)) return std::string("it is a pipe, not a regular file");
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string("it is a device, not a regular file");
-  return std::string("it is not a regular file");
-}
-
-// A save (`named` false) or a file the user named: a temporary file of a new name
-// beside the target, synced, then renamed over it.
-void writeThroughTemporary(const fs::path& file, const std::string& bytes, bool named) {
-  const fs::path folder = file.parent_path();
-  struct stat target {};
-  bool replacing = false;
-  if (named) {
-    if (std::optional<std::string> why = StoreFiles::whyNotWritable(file)) throw StoreError(*why);
-    replacing = ::lstat(file.c_str(), &target) == 0;
-  } else {
-    refuseLinkedFolders(file);
-    refuseHeldFolder(file);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
-    refuseLinkedFolders(file);  // nothing made a link of it meanwhile
-  }
-
-  // Made afresh under a new name: whatever stands at a name tried (a leftover, a
-  // folder, a link) is never opened, followed or written through.
-  fs::path temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = temporaryName(file);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    // Named by the file: the temporary name is new at each save, and the same failure
-    // is told once.
-    if (fd < 0 && errno != EEXIST)
-      throw StoreError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
-  }
-  if (fd < 0) throw StoreError("cannot write beside " + file.string() + ": every temporary name tried is taken");
-
-  auto fail = [&](const std::string& what, int err) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    throw StoreError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
-  };
-  // A file the user had kept to themselves stays so.
-  if (replacing && ::fchmod(fd, target.st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail("cannot write", errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) fail("cannot sync", errno);
-  int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) fail("cannot close", errno);
-
-  if (StoreFiles::beforeRename) {
-    try {
-      StoreFiles::beforeRename(temp);
-    } catch (...) {
-      ::unlink(temp.c_str());
-      throw;
-    }
-  }
-  if (named)
-    if (std::optional<std::string> why = notAFile(file)) {  // it changed while the file was written
-      ::unlink(temp.c_str());
-      throw StoreError(*why);
-    }
-  if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot rename", errno);
-  syncFolder(folder.empty() ? fs::path(".") : folder);
-  if (!named) clearLeftovers(file);
-}
-
-}  // namespace
-
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
-  writeThroughTemporary(file, bytes, false);
+  refuseUnheldFolder(file);
+  const OpenFolder folder = folderOf(file, true);
+  if (!folder.isOpen()) throw StoreError("cannot open " + file.parent_path().string() + ": " + errnoText(errno));
+  folder.replace(file.filename().string(), bytes, OpenFolder::Target::Save);
 }
 
-void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) {
-  writeThroughTemporary(file, bytes, true);
-}
+void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) { NamedFile(file).write(bytes); }
 
 std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
-  if (file.empty()) return std::string("an empty name names no file");
-  if (!file.has_filename()) return std::string("it names a folder, not a file");
-  if (std::optional<std::string> why = notAFile(file)) return why;
-  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-    return "there is no folder " + folder.string() + " to write it in";
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder cannot be written: " + errnoText(errno);
+  try {
+    NamedFile named(file);
+  } catch (const StoreError& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder) {
+  struct stat data {};
+  const bool haveData = ::stat(dataFolder().c_str(), &data) == 0 && S_ISDIR(data.st_mode);
+  for (const OpenFolder::Identity& at : folder.lineage()) {
+    if (haveData && at == OpenFolder::Identity{data.st_dev, data.st_ino}) {
+      if (std::optional<std::string> why = whyNotHeld()) {
+        const Hold& hold = dataFolderHold();
+        return "it is in the saved data folder " + dataFolder().string() +
+               (hold.elsewhere ? ", which another game running on it holds"
+                               : ", which cannot be locked (" + hold.why + ")") +
+               ": nothing is written there";
+      }
+      continue;
+    }
+    if (const long holder = lockedByAnother(at))
+      return "it is in a folder that process " + std::to_string(holder) +
+             " holds, as a running game holds its saved data folder: nothing is written there";
+  }
   return std::nullopt;
 }
 
 std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
   char tag[24];
-  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(fnv1a(bytes)));
+  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hashOf(bytes)));
   const fs::path copy = file.string() + ".damaged-" + tag;
-  std::error_code ec;
-  if (fs::symlink_status(copy, ec).type() == fs::file_type::regular) return copy;
   try {
+    refuseUnheldFolder(copy);
+    const OpenFolder folder = folderOf(copy, false);
+    if (folder.isOpen())
+      if (const std::optional<struct stat> st = folder.statOf(copy.filename().string()); st && S_ISREG(st->st_mode))
+        return copy;
     writeAtomic(copy, bytes);
   } catch (const StoreError&) {
     return std::nullopt;
@@ -434,23 +365,25 @@ std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::st
 }
 
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
+  OpenFolder folder;
   try {
-    refuseLinkedFolders(file);
-    refuseHeldFolder(file);
+    refuseUnheldFolder(file);
+    folder = folderOf(file, false);
   } catch (const StoreError&) {
     return std::nullopt;
   }
+  if (!folder.isOpen()) return std::nullopt;
   char stamp[32];
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   gmtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  const std::string base = file.string() + ".corrupt-" + stamp;
+  const std::string name = file.filename().string();
+  const std::string base = name + ".corrupt-" + stamp;
   for (int n = 0; n < 100; ++n) {
-    fs::path target = n == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-    std::error_code ec;
-    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;  // taken, a link too
-    if (::rename(file.c_str(), target.c_str()) == 0) return target;
+    const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
+    if (folder.statOf(target)) continue;  // taken, a link too
+    if (::renameat(folder.fd(), name.c_str(), folder.fd(), target.c_str()) == 0) return file.parent_path() / target;
     return std::nullopt;
   }
   return std::nullopt;

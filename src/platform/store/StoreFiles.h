@@ -7,8 +7,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform::store {
+
+class OpenFolder;
 
 // A store file could not be written or set aside.
 class StoreError : public std::runtime_error {
@@ -32,7 +35,7 @@ class StoreFiles {
   // The folder of all stores: the one set with setDataFolder, else
   // $SKARNVEIL_DATA_DIR, else $XDG_DATA_HOME/skarnveil, else ~/.local/share/skarnveil.
   static std::filesystem::path dataFolder();
-  // An empty path goes back to the default. The folder's lock (heldElsewhere) is tried
+  // An empty path goes back to the default. The folder's lock (dataFolderHold) is tried
   // anew at its next use.
   static void setDataFolder(const std::filesystem::path& folder);
 
@@ -58,23 +61,27 @@ class StoreFiles {
   static ReadResult read(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
 
   // Writes a temporary file beside the target, syncs it, renames it over the
-  // target and syncs the folder. Throws StoreError; the target is then untouched.
-  // Refuses a linked folder below the data folder, and a data folder another game
-  // holds (heldElsewhere). The temporary file takes a
-  // name of its own ("<file>.tmp-<process>-<random>"), so nothing left at a name
-  // can block the save; once saved, the temporary files that saves of the same
-  // file left behind (a process that is gone, or this one) are removed.
+  // target and syncs the folder (OpenFolder::replace). Throws StoreError; the target
+  // is then untouched. Below the data folder it writes nothing unless this game holds
+  // it (dataFolderHold), and goes from the data folder's own descriptor down, never
+  // through a link in place of a folder below it. The temporary file takes a name of
+  // its own ("<file>.tmp-<process>-<tag>"), so nothing left at a name can block the
+  // save; once saved, the temporary files that saves of the same file left behind (a
+  // process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
-  // A file the user named (a screenshot), written as writeAtomic writes a save but
-  // into a folder that is there already, and only in place of nothing or of a regular
-  // file: never over a link, a folder, a device or a pipe, which stay as they are. A
-  // file it replaces keeps its permissions. Throws StoreError with whyNotWritable's text.
+  // A file the user named (a screenshot), written as NamedFile writes it. Throws
+  // StoreError with whyNotWritable's text.
   static void writeNamed(const std::filesystem::path& file, const std::string& bytes);
-  // Why writeNamed would refuse the file (an empty name, a folder that is not there,
-  // something in its place that is not a regular file), or nothing: checked before
-  // the work whose result it is to hold.
+  // Why a NamedFile of the path could not be made (an empty name, a folder that is not
+  // there, something in its place that is not a regular file, a saved data folder
+  // this game does not hold), or nothing: checked before the work whose result it is
+  // to hold.
   static std::optional<std::string> whyNotWritable(const std::filesystem::path& file);
+  // Why nothing may be written in the folder, or nothing: it is this game's data folder
+  // or lies in it and this game does not hold it, or it lies in a folder that another
+  // running game holds as its data folder.
+  static std::optional<std::string> whyNotWritableIn(const OpenFolder& folder);
 
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
   // new path, or nothing when it could not be moved.
@@ -86,14 +93,25 @@ class StoreFiles {
   static std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, const std::string& bytes);
 
   // The data folder is written by one running game at a time: the one that holds the
-  // lock of its file kLockName (the system lets it go when that game ends, however it
-  // ends, so a game that was killed blocks nothing). The lock is taken at the first read
-  // or write below the data folder, and the temporary files that unfinished saves left
-  // there are then removed. A game that finds it held by another writes nothing there
-  // for the rest of its run (no save, no file set aside or kept), so that it never
-  // overwrites what that one saves; this tells whether that is so.
-  static bool heldElsewhere();
-  static constexpr const char* kLockName = "skarnveil.lock";
+  // lock of the folder itself (the system lets it go when that game ends, however it
+  // ends, so a game that was killed blocks nothing; no file in it can stand for the
+  // lock, be put in its way or be taken away). The lock is taken at the first read or
+  // write below the data folder, and the temporary files that unfinished saves left
+  // there are then removed. A game that finds it held by another, or can take no lock
+  // of it (it cannot be made, opened or locked), writes nothing there for the rest of
+  // its run (no save, no file set aside or kept), so that it never overwrites what
+  // another saves.
+  struct Hold {
+    bool held = false;       // by this game, which writes there
+    bool elsewhere = false;  // by another running game
+    std::string why;         // neither: why no lock can be had
+  };
+  static const Hold& dataFolderHold();
+  static bool heldElsewhere() { return dataFolderHold().elsewhere; }
+
+  // The 64-bit FNV-1a hash of the bytes, the same in every run: the tag of a name cut
+  // short or of a copy kept.
+  static std::uint64_t hashOf(std::string_view bytes);
 
   // Test seam: called after the temporary file is written and synced and
   // before the rename. May throw to stand for a crash at that moment.

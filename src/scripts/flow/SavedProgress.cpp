@@ -59,7 +59,6 @@ bool endsWith(const std::string& s, const char* suffix) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-constexpr double MANY = 1e9;              // counts of deaths and attempts
 constexpr double LONG_RUN = 1e7;          // seconds of a speedrun
 constexpr double TRACK_END = 2147483647;  // milliseconds into a track
 constexpr std::size_t LONGEST_TEXT = 256;
@@ -76,8 +75,8 @@ std::unordered_map<std::string_view, Rule> namedRules() {
     bool whole = false;
   };
   static constexpr Number NUMBERS[] = {
-      {"Attempts", MANY, true},
-      {"Deaths_Total", MANY, true},
+      {"Attempts", HIGHEST_COUNT, true},
+      {"Deaths_Total", HIGHEST_COUNT, true},
       {"Keys_Acquired", 5, true},
       {"Keys_2_Acquired", 10, true},
       {"Speedrun_Timer", LONG_RUN},

@@ -165,11 +165,11 @@ void Design_236_236_SceneManager::_customEvent_game_over() {
   after(500, [] { create(PROMPT, 0, 0, Script::FRONT); });
   Script::startShakingScreen(0.005, 0.5);
   setGameAttribute("Game_Over_Occurred", true);
-  setGameAttribute("Attempts", oneMore(gameAttribute("Attempts")));
+  setGameAttribute("Attempts", oneMore(gameAttribute("Attempts"), HIGHEST_COUNT));
   const Dynamic deaths = gameAttribute("Deaths_Total");
   if (deaths.isNull() || Script::asNumber(deaths) == 0) grantAchievement("First_Death");
   if (!deaths.isNull() && Script::asNumber(deaths) >= 1000) grantAchievement("1000_Deaths");
-  setGameAttribute("Deaths_Total", oneMore(deaths));
+  setGameAttribute("Deaths_Total", oneMore(deaths, HIGHEST_COUNT));
   playOnChannel(DEATH_SOUND, CUE_CHANNEL);
   saveProgress();
 }

@@ -38,11 +38,14 @@ std::optional<std::string> notText(std::string_view text) {
   return std::nullopt;
 }
 
-// A data file's text; one that is not text is told, as a damaged file is, and read
-// all the same.
-std::string dataText(const std::string& id) {
+// A data file's text; one that is not text, or not of its format, is told, as a
+// damaged file is, and read all the same.
+std::string dataText(const std::string& id, FormatFault notOfFormat) {
   std::string text = platform::Assets::getText(id).value_or(std::string());
-  if (std::optional<std::string> why = notText(text)) platform::Assets::tellDamaged(id, "it is not text: " + *why);
+  std::optional<std::string> why = notText(text);
+  if (why) why = "it is not text: " + *why;
+  else why = notOfFormat(text);
+  if (why) platform::Assets::tellDamaged(id, *why);
   return text;
 }
 
@@ -70,7 +73,7 @@ void resolveAndLoad(const TextDatabaseFields& f, const zorbyne::behavior::Script
   }
   if (!f.database) f.database = newMap();
   f.dummyMap = newMap();
-  readTextDatabase(dataText(*id), *f.dummyMap);
+  readTextDatabase(dataText(*id, notATextDatabase), *f.dummyMap);
   f.database->set(name, std::make_shared<runtime::Map>(*f.dummyMap));
 }
 
@@ -95,7 +98,7 @@ void textFromFile(const TextDatabaseFields& fields, const zorbyne::behavior::Scr
   lookUp(fields, owner);
 }
 
-DataFileText readDataFile(std::string_view fileName, std::string_view what) {
+DataFileText readDataFile(std::string_view fileName, std::string_view what, FormatFault notOfFormat) {
   std::string why;
   std::optional<std::string> id = dataFileId(fileName, &why);
   if (!id) {
@@ -103,7 +106,20 @@ DataFileText readDataFile(std::string_view fileName, std::string_view what) {
     return {true, std::nullopt};
   }
   if (!platform::Assets::exists(*id)) return {};
-  return {false, dataText(*id)};
+  return {false, dataText(*id, notOfFormat)};
+}
+
+std::optional<std::string> notATextDatabase(std::string_view text) {
+  std::size_t number = 0;
+  for (std::size_t from = 0; from < text.size(); ++number) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    if (line.find(SEPARATOR) == std::string_view::npos && !trimmedBlanks(line).empty())
+      return "it is not a text database of \"key=>text\" lines: line " + std::to_string(number + 1) +
+             " holds no \"=>\"";
+  }
+  return std::nullopt;
 }
 
 void readTextDatabase(std::string_view text, runtime::Map& into) {

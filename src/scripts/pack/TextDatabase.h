@@ -53,14 +53,22 @@ void textFromFile(B& b) {
 // without "=>" stores the text "null"; a later key replaces an earlier one.
 void readTextDatabase(std::string_view text, runtime::Map& into);
 
+// Why a data file's text is not of the file's format; nothing when it is.
+using FormatFault = std::optional<std::string> (*)(std::string_view text);
+
+// Why a text is not a text database: the first line that is not blank and holds no
+// "=>"; nothing when it is one.
+std::optional<std::string> notATextDatabase(std::string_view text);
+
 // A whole data file of assets/data/ read as text (a cutscene file): `refused` for a
 // name that would leave the folder (logged as an error naming `what`), no text for a
-// file that does not exist. A file whose bytes are not text is told once as damaged,
-// naming it, and read all the same; so is a text database's.
+// file that does not exist. A file whose bytes are not text, or whose text is not of
+// its format (`notOfFormat`), is told once as damaged, naming it, and read all the
+// same; so is a text database's.
 struct DataFileText {
   bool refused = false;
   std::optional<std::string> text;
 };
-DataFileText readDataFile(std::string_view fileName, std::string_view what);
+DataFileText readDataFile(std::string_view fileName, std::string_view what, FormatFault notOfFormat);
 
 }  // namespace scripts::pack

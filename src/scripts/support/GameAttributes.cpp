@@ -38,12 +38,13 @@ double numberOf(std::string_view name) { return Script::asNumber(gameAttribute(n
 
 std::string attributeText(std::string_view name) { return runtime::toText(gameAttribute(name)); }
 
-runtime::Dynamic oneMore(const runtime::Dynamic& count) {
+runtime::Dynamic oneMore(const runtime::Dynamic& count, double highest) {
   const double n = count.isNull() ? 0 : Script::asNumber(count);
   const bool whole = count.isNull() || count.isInt() || (count.isFloat() && n == std::floor(n));
-  if (whole && n >= std::numeric_limits<std::int32_t>::min() && n < std::numeric_limits<std::int32_t>::max())
-    return runtime::Dynamic(static_cast<std::int32_t>(n) + 1);
-  return runtime::Dynamic(n + 1);
+  const double next = n + 1 > highest ? highest : n + 1;
+  if (whole && next >= std::numeric_limits<std::int32_t>::min() && next <= std::numeric_limits<std::int32_t>::max())
+    return runtime::Dynamic(static_cast<std::int32_t>(next));
+  return runtime::Dynamic(next);
 }
 
 }  // namespace scripts

@@ -1,6 +1,7 @@
 // The game attributes as the scripts read them, and the save they go to.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,12 @@ double numberOf(std::string_view name);
 // The attribute's text form; an absent one reads as "null". (A value's text is
 // runtime::toText, or pack::textOf in the pack.)
 std::string attributeText(std::string_view name);
+// The highest count of deaths and of attempts: a save that holds more is put right
+// at the start, so a count that reaches it stays there.
+inline constexpr double HIGHEST_COUNT = 1e9;
 // A count one up: a whole one (absent, an Int, or a whole Float an Int holds) stays a
 // whole number, saved as such (777 -> 778, not 778.0); any other is a number plus 1.
-runtime::Dynamic oneMore(const runtime::Dynamic& count);
+// It goes no higher than `highest`.
+runtime::Dynamic oneMore(const runtime::Dynamic& count, double highest = std::numeric_limits<double>::infinity());
 
 }  // namespace scripts

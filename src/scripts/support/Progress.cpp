@@ -2,6 +2,7 @@
 
 #include "platform/steam/SteamWrap.h"
 #include "platform/store/SharedObject.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
@@ -22,6 +23,9 @@ void saveProgress() {
 
 void tellNotSaved(const std::string& what, const std::string& storeName) {
   const auto store = platform::store::SharedObject::getLocal(storeName, zorbyne::utils::Utils::localSavePath);
+  // A data folder this game does not hold was told at the first store: each save there
+  // fails alike.
+  if (!platform::store::StoreFiles::dataFolderHold().held) return;
   std::string text = what + ": \"" + storeName + "\" could not be written to " + store->file().string();
   if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));

@@ -11,7 +11,8 @@ namespace scripts {
 // and counts for nothing.
 void saveProgress();
 // Tells the player that a save of the store (by default "mySave") failed: `what`
-// ("Progress was not saved"), the file it could not be written to and why.
+// ("Progress was not saved"), the file it could not be written to and why; nothing
+// when the data folder is not this game's to write, which its first store told.
 void tellNotSaved(const std::string& what, const std::string& storeName = SAVE);
 // The achievement step: unless "Steam_Ach_" + id holds true, set it, send the
 // achievement to the store and save.

@@ -42,27 +42,38 @@ std::string sceneFile(std::int32_t id, const char* extension) {
 // What keeps a tile stream from being `depth` layer blocks as its header gives them,
 // each its layer id, a reserved word and whole runs of 8 bytes, back to back to its
 // end; nothing when it is that. The stream is read front to back by the header's
-// lengths, so a file of another kind would be read as tiles without a word.
-std::optional<std::string> tileStreamFault(const std::vector<std::uint8_t>& bytes, std::int32_t depth) {
+// lengths, so a file of another kind would be read as tiles without a word; `endsEarly`
+// tells whether that read would run past its end, which ends the scene's load.
+struct TileStreamFault {
+  std::string why;
+  bool endsEarly = false;
+};
+
+std::optional<TileStreamFault> tileStreamFault(const std::vector<std::uint8_t>& bytes, std::int32_t depth) {
   if (depth <= 0) return std::nullopt;
   const std::uint64_t header = std::uint64_t{4} * static_cast<std::uint32_t>(depth);
   if (header > bytes.size())
-    return "its " + std::to_string(bytes.size()) + " bytes cannot hold the lengths of " + std::to_string(depth) +
-           " layers";
-  std::uint64_t total = header;
+    return TileStreamFault{"its " + std::to_string(bytes.size()) + " bytes cannot hold the lengths of " +
+                               std::to_string(depth) + " layers",
+                           true};
+  std::uint64_t total = header, read = header;
+  std::optional<std::string> why;
   for (std::uint64_t i = 0; i < header; i += 4) {
     const std::int32_t length =
         static_cast<std::int32_t>(std::uint32_t{bytes[i]} << 24 | std::uint32_t{bytes[i + 1]} << 16 |
                                   std::uint32_t{bytes[i + 2]} << 8 | bytes[i + 3]);
-    if (length < 8 || (length - 8) % 8 != 0)
-      return "layer " + std::to_string(i / 4 + 1) + " is given " + std::to_string(length) +
-             " bytes, not 8 and whole runs of 8";
+    if (!why && (length < 8 || (length - 8) % 8 != 0))
+      why = "layer " + std::to_string(i / 4 + 1) + " is given " + std::to_string(length) +
+            " bytes, not 8 and whole runs of 8";
     total += static_cast<std::uint64_t>(length);
+    // What the reader takes of a block: its two words, and the whole runs its length gives.
+    read += 8 + (length > 8 ? static_cast<std::uint64_t>(length - 8) / 8 * 8 : 0);
   }
-  if (total != bytes.size())
-    return "its " + std::to_string(depth) + " layers take " + std::to_string(total) + " bytes of its " +
-           std::to_string(bytes.size());
-  return std::nullopt;
+  if (!why && total != bytes.size())
+    why = "its " + std::to_string(depth) + " layers take " + std::to_string(total) + " bytes of its " +
+          std::to_string(bytes.size());
+  if (!why) return std::nullopt;
+  return TileStreamFault{*why, read > bytes.size()};
 }
 }  // namespace
 
@@ -127,15 +138,20 @@ void SceneReader::loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std:
   s.wireframes = readWireframes(root->getTerrain());
   Scene::TileLayerMap rawLayers;
   if (scnBytes) {
-    // Read all the same, as far as it goes: told first, as a damaged file is.
-    if (std::optional<std::string> fault = tileStreamFault(*scnBytes, depth))
-      platform::Assets::tellDamaged(sceneFile(s.ID, ".scn"),
-                                    "it is not the tile layers of scene " + std::to_string(s.ID) + ": " + *fault);
+    // A stream that ends before its layers do ends the load, saying why; any other is
+    // read all the same, told first, as a damaged file is.
+    const std::string file = sceneFile(s.ID, ".scn");
+    const std::optional<TileStreamFault> fault = tileStreamFault(*scnBytes, depth);
+    const std::string why =
+        fault ? ": it is not the tile layers of scene " + std::to_string(s.ID) + ": " + fault->why : "";
+    if (fault && fault->endsEarly)
+      throw models::EndOfStream(std::string(models::EndOfStream::TEXT) + " (" + file + why + ")");
+    if (fault) platform::Assets::tellDamaged(file, why.substr(2));
     models::ByteStream bytes(*scnBytes);
     try {
       rawLayers = s.readRawLayers(&bytes, depth);
     } catch (const models::EndOfStream& e) {
-      throw models::EndOfStream(std::string(e.what()) + " (" + sceneFile(s.ID, ".scn") + ")");
+      throw models::EndOfStream(std::string(e.what()) + " (" + file + why + ")");
     }
   }
   s.layers = readAllLayers(root->getLayers(), rawLayers);

@@ -14,7 +14,7 @@ SKV_CLASS_DEFINE(Scene)
 using scene::layers::RegularLayer;
 
 std::int32_t ByteStream::readInt() {
-  if (bytes_.size() - pos_ < 4 || pos_ > bytes_.size()) throw EndOfStream("End of stream");
+  if (bytes_.size() - pos_ < 4 || pos_ > bytes_.size()) throw EndOfStream(EndOfStream::TEXT);
   const std::uint32_t v = (std::uint32_t{bytes_[pos_]} << 24) | (std::uint32_t{bytes_[pos_ + 1]} << 16) |
                           (std::uint32_t{bytes_[pos_ + 2]} << 8) | std::uint32_t{bytes_[pos_ + 3]};
   pos_ += 4;
@@ -22,7 +22,7 @@ std::int32_t ByteStream::readInt() {
 }
 
 std::int16_t ByteStream::readShort() {
-  if (bytes_.size() - pos_ < 2 || pos_ > bytes_.size()) throw EndOfStream("End of stream");
+  if (bytes_.size() - pos_ < 2 || pos_ > bytes_.size()) throw EndOfStream(EndOfStream::TEXT);
   const std::uint16_t v = static_cast<std::uint16_t>((bytes_[pos_] << 8) | bytes_[pos_ + 1]);
   pos_ += 2;
   return static_cast<std::int16_t>(v);

@@ -42,6 +42,8 @@ class ByteStream {
 class EndOfStream : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // The byte reader's fixed text.
+  static constexpr const char* TEXT = "End of stream";
 };
 
 class Scene : public runtime::Object {

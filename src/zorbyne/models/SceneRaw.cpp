@@ -17,7 +17,7 @@ Scene::TileLayerMap Scene::readRawLayers(ByteStream* bytes, std::int32_t depth) 
   if (!bytes || depth <= 0) return out;
   // Every length takes 4 bytes: a depth the stream cannot hold ends it early,
   // before anything is reserved for it.
-  if (static_cast<std::uint64_t>(depth) * 4 > bytes->size() - bytes->position()) throw EndOfStream("End of stream");
+  if (static_cast<std::uint64_t>(depth) * 4 > bytes->size() - bytes->position()) throw EndOfStream(EndOfStream::TEXT);
   std::vector<std::int32_t> lengths;
   lengths.reserve(static_cast<std::size_t>(depth));
   for (std::int32_t i = 0; i < depth; ++i) lengths.push_back(bytes->readInt());

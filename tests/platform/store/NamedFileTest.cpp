@@ -4,16 +4,20 @@
 // temporary file, stays as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/store/NamedFile.h"
 #include "platform/store/StoreFiles.h"
 #include "support/FileText.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +127,94 @@ TEST_F(NamedFile, WhatTakesTheNameMeanwhileStays) {
   EXPECT_EQ(writeSays(file, "PNG"), "it is a pipe, not a regular file");
   EXPECT_TRUE(fs::is_fifo(file));
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"});
+}
+
+// The folder is the one named when the file was: one put in its place by the time the
+// file is written (a link to another folder) is not written through, and the file goes
+// into the folder named, wherever it is by then.
+TEST_F(NamedFile, AFolderSwappedMeanwhileIsNotWrittenThrough) {
+  fs::create_directories(dir / "w/dir");
+  fs::create_directories(dir / "other");
+  std::ofstream(dir / "other/s.png") << "theirs";
+  const platform::store::NamedFile file(dir / "w/dir/s.png");
+  fs::rename(dir / "w/dir", dir / "w/named");
+  fs::create_directory_symlink(dir / "other", dir / "w/dir");
+  file.write("PNG");
+  EXPECT_EQ(fileText(dir / "other/s.png"), "theirs");
+  EXPECT_EQ(fileText(dir / "w/named/s.png"), "PNG");
+  EXPECT_EQ(namesIn(dir / "other"), std::vector<std::string>{"s.png"});
+}
+
+// A legal name as long as a folder takes is written: its temporary file's name, which
+// would be longer still, is cut to fit. A longer one is refused before the work.
+TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
+  for (const std::size_t length : {250u, 255u}) {
+    const std::string name = std::string(length - 4, 'n') + ".png";
+    EXPECT_EQ(StoreFiles::whyNotWritable(dir / name).value_or(""), "") << length;
+    EXPECT_EQ(writeSays(dir / name, "PNG"), "") << length;
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{name}) << length;
+    fs::remove(dir / name);
+  }
+  EXPECT_EQ(StoreFiles::whyNotWritable(dir / (std::string(252, 'n') + ".png")).value_or(""), "File name too long");
+}
+
+// A write killed before its rename leaves its temporary file, which the next write of
+// the name removes. One that another running write still makes stays, and so does any
+// file of the user's that only looks like one (an old name's, a tag not of its file).
+TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
+  // Written by a child that is killed at the rename, or that waits there to be killed.
+  const auto leaveTemporary = [&](const fs::path& file, bool waits) -> pid_t {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      StoreFiles::beforeRename = [waits](const fs::path&) {
+        if (waits) ::pause();
+        ::raise(SIGKILL);
+      };
+      try {
+        StoreFiles::writeNamed(file, "part of a picture");
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    return child;
+  };
+  const auto temporaries = [&](const std::string& name) {
+    std::vector<std::string> out;
+    for (const std::string& n : namesIn(dir))
+      if (n.rfind(name + ".tmp-", 0) == 0) out.push_back(n);
+    return out;
+  };
+  const fs::path shot = dir / "s.png";
+  const pid_t killed = leaveTemporary(shot, false);
+  int status = 0;
+  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::vector<std::string> left = temporaries("s.png");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind("s.png.tmp-" + std::to_string(killed) + "-", 0), 0u) << left[0];
+  EXPECT_EQ(left[0].size(), std::string("s.png.tmp-").size() + std::to_string(killed).size() + 9) << left[0];
+  EXPECT_EQ(fileText(dir / left[0]), "part of a picture");
+
+  const pid_t writing = leaveTemporary(shot, true);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return temporaries("s.png").size() == 2; }));
+  // A look-alike of the user's: the killed write's process, a tag not of this file.
+  const std::string user = "s.png.tmp-" + std::to_string(killed) + "-0badf00d";
+  std::ofstream(dir / user) << "the user's";
+  std::ofstream(dir / "s.png.tmp") << "the user's too";
+
+  EXPECT_EQ(writeSays(shot, "PNG"), "");
+  EXPECT_EQ(fileText(shot), "PNG");
+  std::vector<std::string> stay = temporaries("s.png");
+  ASSERT_EQ(stay.size(), 2u);
+  EXPECT_NE(std::find(stay.begin(), stay.end(), user), stay.end());
+  EXPECT_EQ(std::find(stay.begin(), stay.end(), left[0]), stay.end());
+  EXPECT_EQ(fileText(dir / "s.png.tmp"), "the user's too");
+
+  // Its process gone, the waiting write's temporary file goes with the next write.
+  ASSERT_EQ(::kill(writing, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(writing, &status, 0), writing);
+  EXPECT_EQ(writeSays(shot, "PNG again"), "");
+  EXPECT_EQ(temporaries("s.png"), std::vector<std::string>{user});
 }
 
 }  // namespace

@@ -332,6 +332,40 @@ TEST_F(SharedObjectTest, ValuesNestedTooDeepAreLeftOutAndManyAreCounted) {
   EXPECT_TRUE(logged.empty());
 }
 
+// A name a map gives again keeps the last value given, in the place of the first; the
+// values that left out are told once, as values put right are, with how often each of
+// the first few names was given, and the file as it was is kept beside. A later value
+// that cannot be read leaves the one before.
+TEST_F(SharedObjectTest, ANameGivenAgainKeepsItsLastValueAndIsTold) {
+  std::string text = R"({"format":"skarnveil-store","version":1,"data":{"k": 1, "m": {"x": 1, "x": 2}, "k": 2)";
+  for (int i = 0; i < 12; ++i) text += ", \"n" + std::to_string(i) + "\": 0, \"n" + std::to_string(i) + "\": 1";
+  text += R"(, "k": 3, "bad": 1, "bad": 1e999}})";
+  const fs::path file = StoreFiles::pathFor("s");
+  std::ofstream(file, std::ios::binary) << text;
+  auto so = reopen("s");
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_NE(logged[0].find("1 value(s) could not be read and were left out: bad: a number out of range"),
+            std::string::npos)
+      << logged[0];
+  // k twice more, m.x and each n once more: 15; the first ten names in the order met.
+  std::string names = "m.x (given 2 times); k (given 3 times)";
+  for (int i = 0; i < 8; ++i) names += "; n" + std::to_string(i) + " (given 2 times)";
+  const fs::path copy = file.string() + ".damaged-";
+  EXPECT_NE(logged[1].find("Saved data " + file.string() +
+                           ": 15 value(s) given again under a name were put right to the last one given: " + names +
+                           "; and 4 more; the file as it was is kept as " + copy.string()),
+            std::string::npos)
+      << logged[1];
+  std::vector<std::string> keys = {"k", "m"};
+  for (int i = 0; i < 12; ++i) keys.push_back("n" + std::to_string(i));
+  keys.push_back("bad");
+  EXPECT_EQ(so->data->keys(), keys);
+  EXPECT_EQ(so->data->get("k").getInt(), 3);
+  EXPECT_EQ(so->data->get("m").getMap()->get("x").getInt(), 2);
+  EXPECT_EQ(so->data->get("n11").getInt(), 1);
+  EXPECT_EQ(so->data->get("bad").getInt(), 1);
+}
+
 TEST_F(SharedObjectTest, AFolderInPlaceOfTheFileIsSetAside) {
   fs::path file = StoreFiles::pathFor("s");
   fs::create_directory(file);  // present, but not readable as a file

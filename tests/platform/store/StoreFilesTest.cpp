@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -35,11 +37,10 @@ class StoreFilesTest : public ::testing::Test {
   const fs::path& dir = store.path();
 };
 
-// The entries of a folder but the data folder's lock.
+// The entries of a folder.
 std::set<std::string> entriesOf(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().filename() != StoreFiles::kLockName) names.insert(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
   return names;
 }
 
@@ -140,8 +141,10 @@ TEST_F(StoreFilesTest, FailedWriteThrowsAndLeavesTheTarget) {
 // A save that fails the same way fails with the same words, so that it is told once:
 // they name the file, never the temporary name each save takes anew.
 TEST_F(StoreFilesTest, TheSameFailureHasTheSameWords) {
-  // The temporary name of a file of the longest name a folder takes is longer still.
-  const fs::path f = dir / (std::string(250, 's') + ".json");
+  // A folder in the file's place, with a file in it: no temporary file goes over it.
+  const fs::path f = dir / "s.json";
+  fs::create_directory(f);
+  std::ofstream(f / "inside") << "a person's file";
   std::vector<std::string> said;
   for (int i = 0; i < 2; ++i) {
     try {
@@ -155,6 +158,19 @@ TEST_F(StoreFilesTest, TheSameFailureHasTheSameWords) {
   EXPECT_EQ(said[0], said[1]);
   EXPECT_NE(said[0].find(f.string()), std::string::npos) << said[0];
   EXPECT_EQ(said[0].find(".tmp-"), std::string::npos) << said[0];
+  EXPECT_EQ(entriesOf(dir), (std::set<std::string>{"s.json"}));  // no temporary left
+}
+
+// A file of the longest name a folder takes is saved: its temporary file's name, longer
+// still, is cut to fit and tagged with a hash of the whole, and goes with the save.
+TEST_F(StoreFilesTest, AFileOfTheLongestNameIsSaved) {
+  for (const std::size_t length : {231u, 232u, 250u, 255u}) {
+    const std::string name = std::string(length - 5, 's') + ".json";
+    StoreFiles::writeAtomic(dir / name, "save");
+    EXPECT_EQ(StoreFiles::read(dir / name).bytes, "save") << length;
+    EXPECT_EQ(entriesOf(dir), (std::set<std::string>{name})) << length;
+    fs::remove(dir / name);
+  }
 }
 
 // Whatever stands at the temporary name older saves used, or at names like ours,
@@ -250,8 +266,62 @@ TEST_F(StoreFilesTest, AFolderAnotherGameHoldsIsReadAndNeverWritten) {
   EXPECT_FALSE(later.holds());
 }
 
+// What a game holds is the data folder itself: nothing that stands at a name in it
+// (at the lock file's of older builds, a folder, a link to nowhere or to a file, a pipe,
+// a file no one may open) lets a second game take it too, nor does taking it away.
+TEST_F(StoreFilesTest, NoFileInTheFolderLetsASecondGameTakeIt) {
+  const auto plantFolder = [](const fs::path& p) { fs::create_directory(p); };
+  const auto plantDangling = [](const fs::path& p) { fs::create_symlink(p.parent_path() / "nowhere", p); };
+  const auto plantLink = [](const fs::path& p) {
+    std::ofstream(p.parent_path() / "target") << "x";
+    fs::create_symlink(p.parent_path() / "target", p);
+  };
+  const auto plantPipe = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); };
+  const auto plantClosed = [](const fs::path& p) {
+    std::ofstream(p) << "";
+    fs::permissions(p, fs::perms::none);
+  };
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+      {"a folder", plantFolder}, {"a dangling link", plantDangling}, {"a link to a file", plantLink},
+      {"a pipe", plantPipe},     {"a closed file", plantClosed},
+  };
+  for (const auto& [what, plant] : cases) {
+    const fs::path data = dir / ("data " + what);
+    fs::create_directory(data);
+    plant(data / "skarnveil.lock");
+    OtherGame first(data);
+    ASSERT_TRUE(first.holds()) << what;
+    StoreFiles::setDataFolder(data);
+    EXPECT_TRUE(StoreFiles::heldElsewhere()) << what;
+    EXPECT_THROW(StoreFiles::writeAtomic(data / "mySave.json", "second"), StoreError) << what;
+    fs::remove(data / "skarnveil.lock");
+    StoreFiles::setDataFolder(data);  // a third game, once it is gone
+    EXPECT_TRUE(StoreFiles::heldElsewhere()) << what;
+    EXPECT_THROW(StoreFiles::writeAtomic(data / "mySave.json", "third"), StoreError) << what;
+    EXPECT_FALSE(fs::exists(data / "mySave.json")) << what;
+  }
+}
+
+// The folder held is the one written, from its own descriptor: moved away and another
+// put at its path (which another game takes), it is still this game's, and the other
+// game's folder is never written.
+TEST_F(StoreFilesTest, TheFolderHeldIsTheOneWrittenWhateverItsPathNamesLater) {
+  const fs::path data = dir / "data";
+  fs::create_directory(data);
+  StoreFiles::setDataFolder(data);
+  StoreFiles::writeAtomic(data / "mySave.json", "first");
+  fs::rename(data, dir / "moved");
+  fs::create_directory(data);
+  OtherGame other(data);
+  ASSERT_TRUE(other.holds());
+  StoreFiles::writeAtomic(data / "mySave.json", "second");
+  EXPECT_EQ(StoreFiles::read(data / "mySave.json").bytes, "second");
+  EXPECT_EQ(slurp(dir / "moved" / "mySave.json"), "second");
+  EXPECT_TRUE(fs::is_empty(data));
+}
+
 // The lock goes with its game however the game ends: one killed while it held the
-// folder leaves the lock's file, which blocks nothing.
+// folder blocks nothing.
 TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
   int toParent[2], toChild[2];
   ASSERT_EQ(::pipe(toParent), 0);
@@ -272,7 +342,6 @@ TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
   ASSERT_EQ(::waitpid(game, &status, 0), game);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
-  EXPECT_TRUE(fs::exists(dir / StoreFiles::kLockName));
   StoreFiles::setDataFolder(dir);  // the next run
   EXPECT_FALSE(StoreFiles::heldElsewhere());
   StoreFiles::writeAtomic(dir / "mySave.json", "saved");

@@ -656,6 +656,11 @@ TEST(StartUpSave, WholeCountsStayWholeAfterADeath) {
   EXPECT_EQ(scripts::oneMore(runtime::Dynamic()).getInt(), 1);
   EXPECT_EQ(scripts::oneMore(runtime::Dynamic(2147483647)).getFloat(), 2147483648.0);
   EXPECT_EQ(scripts::oneMore(runtime::Dynamic(2.5)).getFloat(), 3.5);
+  // A count goes no higher than it is given.
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic(999999999), 1e9).getInt(), 1000000000);
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic(1000000000), 1e9).getInt(), 1000000000);
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic(1e9), 1e9).kind(), runtime::Kind::Int);
+  EXPECT_EQ(scripts::oneMore(runtime::Dynamic(999999999.5), 1e9).getFloat(), 1e9);
 }
 
 // ---- the gamepad ----

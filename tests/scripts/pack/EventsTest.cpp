@@ -329,6 +329,34 @@ TEST(EventsFrame, TheCutsceneFileFollowsTheDataLines) {
   EXPECT_EQ(bad.game->errorsContaining("refused"), 1u);
 }
 
+// A cutscene file whose text is not event lines (one without "|", one naming no command
+// of the manager's; blank ones aside) is told once as damaged, however many managers
+// read it, and read all the same.
+TEST(EventsFrame, ACutsceneFileNotOfEventLinesIsToldOnceAsDamaged) {
+  const std::string notLines = "it is not a cutscene of event lines: ";
+  const struct Case {
+    std::string text, why;  // "" for event lines
+    std::size_t lines;      // each piece between line ends, the last one too
+  } cases[] = {
+      {mark(0, "a") + "\n\n  \r\n" + mark(1, "b") + "\n", "", 5},
+      {"hello\n", notLines + "line 1 has no \"|\" after its conditions", 2},
+      {"0|0,0,Get Player Actor\n\n0|1,0,Say Hello,now\n", notLines + "line 3 names no command of the events manager",
+       4},
+  };
+  for (const Case& c : cases) {
+    Cutscene t({}, {{"Cutscene File Name", "events-test.txt"}, {"Trigger Mode", "None"}});
+    platform::Assets::getLibrary("default")->addFile("assets/data/events-test.txt",
+                                                     std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
+    for (int i = 0; i < 2; ++i) {
+      Actor& made = *scripts::Script::createRecycledActor(scripts::Script::getActorTypeByName("Host"), 0, 0, 0);
+      EXPECT_EQ(t.game->script<Manager>(made)._Events->size(), c.lines) << c.text;  // read all the same
+    }
+    const std::string told = "Game file assets/data/events-test.txt is damaged (" + c.why + ")";
+    EXPECT_EQ(t.logged("Game file "), c.why.empty() ? 0u : 1u) << c.text;
+    EXPECT_EQ(t.logged(told), c.why.empty() ? 0u : 1u) << c.text;
+  }
+}
+
 TEST(EventsFrame, SetUpEmptiesThePriorityListAndSplitsThePrioritySetting) {
   Cutscene t({});
   EXPECT_EQ(t.global("CutscenePriority"), "[]");

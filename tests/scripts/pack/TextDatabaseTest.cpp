@@ -155,18 +155,23 @@ TEST(TextDatabase, AShippedFileThatIsGoneIsTold) {
   EXPECT_EQ(f.messages().front(), "Text file \"pack-days.txt\" doesn't exist.");
 }
 
-// A file whose bytes are not text (a picture in its place) is told once as damaged,
-// naming it, and read all the same; a text with tabs and line ends, and UTF-8, is text.
-TEST(TextDatabase, AFileThatIsNotTextIsToldOnceAsDamaged) {
+// A file whose bytes are not text (a picture in its place), or whose text is not lines
+// of "key=>text" (blank ones aside), is told once as damaged, naming it, and read all
+// the same; a text with tabs and line ends, and UTF-8, is text.
+TEST(TextDatabase, AFileThatIsNotATextDatabaseIsToldOnceAsDamaged) {
+  const std::string notText = "it is not text: ", notLines = "it is not a text database of \"key=>text\" lines: ";
   struct Case {
     std::string bytes;
-    std::string why;  // "" for a text
+    std::string why;  // "" for a text database
   } cases[] = {
       {"Mon=>Lundi\r\n\tTue=>Mardi\x0b\f\nWed=>Mi\xC3\xA9rcoles", ""},
-      {"\x89PNG\r\n\x1a\n", "byte 1 is not UTF-8"},
-      {std::string("Mon=>Lun\0di", 11), "byte 9 is the control byte 0x00"},
-      {"Mon=>\x1B[31mLundi", "byte 6 is the control byte 0x1B"},
-      {"Mon=>caf\xE9", "byte 9 is not UTF-8"},
+      {"\n\nMon=>Lundi\n \t\r\n", ""},
+      {"\x89PNG\r\n\x1a\n", notText + "byte 1 is not UTF-8"},
+      {std::string("Mon=>Lun\0di", 11), notText + "byte 9 is the control byte 0x00"},
+      {"Mon=>\x1B[31mLundi", notText + "byte 6 is the control byte 0x1B"},
+      {"Mon=>caf\xE9", notText + "byte 9 is not UTF-8"},
+      {"hello", notLines + "line 1 holds no \"=>\""},
+      {"Mon=>Lundi\n\n  \r\nTue: Mardi\nWed", notLines + "line 4 holds no \"=>\""},
   };
   for (const Case& c : cases) {
     Files f(FileList{{"Days.txt", c.bytes}});
@@ -182,7 +187,7 @@ TEST(TextDatabase, AFileThatIsNotTextIsToldOnceAsDamaged) {
     if (c.why.empty()) {
       EXPECT_TRUE(told.empty()) << told.front();
     } else {
-      EXPECT_EQ(told, std::vector<std::string>{"Game file assets/data/Days.txt is damaged (it is not text: " + c.why +
+      EXPECT_EQ(told, std::vector<std::string>{"Game file assets/data/Days.txt is damaged (" + c.why +
                                                "); the game may look or sound wrong"});
     }
   }

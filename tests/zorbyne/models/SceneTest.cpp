@@ -279,7 +279,10 @@ TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
     zorbyne::io::SceneReader(s).loadFrom(compile(sceneJson(kLayers)), &scn);
     ADD_FAILURE() << "a cut tile stream loaded";
   } catch (const zorbyne::models::EndOfStream& e) {
-    EXPECT_STREQ(e.what(), "End of stream (assets/data/scene-14.scn)");
+    // 4 + 8 + 8 bytes, cut by 3.
+    EXPECT_STREQ(e.what(),
+                 "End of stream (assets/data/scene-14.scn: it is not the tile layers of scene 14: its 1 layers take "
+                 "20 bytes of its 17)");
   }
   auto wrongVersion = compile(sceneJson(kLayers));
   wrongVersion[3] ^= 1;  // the version is the first int of the header
@@ -293,22 +296,28 @@ TEST_F(SceneTest, FatalDataErrorsNameTheirFile) {
 
 // A tile stream that is not the scene's layers as its header gives them (a picture in
 // its place, bytes past its blocks, a block that is not whole runs) is told once,
-// naming its file, as a damaged file is, and read all the same as far as it goes.
+// naming its file, as a damaged file is, and read all the same as far as it goes; one
+// that ends before the layers its header gives ends the load, saying why, and is told
+// no other way.
 TEST_F(SceneTest, ATileStreamThatIsNotTheScenesLayersIsToldOnce) {
   const auto good = zorbyne::io::vrk::ScnWriter::write({{2, 0, {{0, -1, 0, 12}}}});  // 4 + 8 + 8 bytes
   auto longer = good;
   longer.push_back(0);
   const std::vector<uint8_t> png = platform::bitmap::encodePNG(platform::bitmap::BitmapData(2, 2, true, 0));
   std::vector<uint8_t> partRun = {0, 0, 0, 12, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+  // A block of 16 bytes where 12 stand: read as 8 and a run, past the end.
+  std::vector<uint8_t> longRun = {0, 0, 0, 16, 0, 0, 0, 2, 0, 0, 0, 0};
   struct Case {
     std::vector<uint8_t> scn;
     std::string why;  // "" when it fits
+    bool endsLoad = false;
   } cases[] = {
       {good, ""},
       {longer, "its 1 layers take 20 bytes of its 21"},
       {png, "layer 1 is given -1991225785 bytes, not 8 and whole runs of 8"},  // 89 50 4E 47
       {partRun, "layer 1 is given 12 bytes, not 8 and whole runs of 8"},
-      {{0, 0, 0}, "its 3 bytes cannot hold the lengths of 1 layers"},
+      {{0, 0, 0}, "its 3 bytes cannot hold the lengths of 1 layers", true},
+      {longRun, "its 1 layers take 20 bytes of its 12", true},
   };
   const std::string id = "assets/data/scene-14.scn";
   for (const Case& c : cases) {
@@ -320,14 +329,16 @@ TEST_F(SceneTest, ATileStreamThatIsNotTheScenesLayersIsToldOnce) {
       Scene s(14, "L1");
       try {
         load(s, sceneJson(kLayers), &c.scn);
-      } catch (const zorbyne::models::EndOfStream&) {
-        EXPECT_FALSE(c.why.empty());  // what is not the layers may end before they do
+        EXPECT_FALSE(c.endsLoad) << c.why;
+      } catch (const zorbyne::models::EndOfStream& e) {
+        EXPECT_TRUE(c.endsLoad) << e.what();
+        EXPECT_EQ(e.what(), "End of stream (" + id + ": it is not the tile layers of scene 14: " + c.why + ")");
       }
     }
     std::vector<std::string> told;
     for (const auto& l : logs)
       if (l.find(id) != std::string::npos) told.push_back(l);
-    if (c.why.empty()) EXPECT_TRUE(told.empty()) << told.front();
+    if (c.why.empty() || c.endsLoad) EXPECT_TRUE(told.empty()) << told.front();
     else
       EXPECT_EQ(told, std::vector<std::string>{"Game file " + id +
                                                " is damaged (it is not the tile layers of scene 14: " + c.why +

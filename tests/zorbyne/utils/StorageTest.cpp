@@ -132,9 +132,13 @@ TEST_F(UtilsStorage, AFailedFlushIsLoggedAndAnsweredWithFalse) {
   std::optional<bool> done;
   Utils::flushSharedObject(*broken, [&](bool ok) { done = ok; });
   EXPECT_EQ(done, std::optional<bool>(false));
-  ASSERT_EQ(logged.size(), 1u);
-  EXPECT_EQ(logged[0].rfind("Error: Failed to flush save file: ", 0), 0u) << logged[0];
-  EXPECT_NE(logged[0].find(" (Run in Debug mode to see the exception stack.)\n"), std::string::npos);
+  // The folder no lock can be had of is told at the first store.
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_NE(logged[0].find("Saved data folder " + blocked.string() + " cannot be locked (it is not a folder)"),
+            std::string::npos)
+      << logged[0];
+  EXPECT_EQ(logged[1].rfind("Error: Failed to flush save file: ", 0), 0u) << logged[1];
+  EXPECT_NE(logged[1].find(" (Run in Debug mode to see the exception stack.)\n"), std::string::npos);
 
   // At level 0 the answer is still false, and nothing is logged.
   Log::level = 0;

@@ -2,6 +2,8 @@
 // their priorities, and the per-step driver that waits out a running event.
 #include "scripts/pack/events/EventsManager.h"
 
+#include <algorithm>
+
 #include "scripts/pack/TextDatabase.h"
 
 namespace scripts {
@@ -57,7 +59,7 @@ void Design_656_656_EventsManager::init() {
 void Design_656_656_EventsManager::readCutsceneFile() {
   if (isEmptyText(_CutsceneFileName)) return;
   const std::string name = textOf(_CutsceneFileName);
-  DataFileText file = readDataFile(name, "Cutscene file name");
+  DataFileText file = readDataFile(name, "Cutscene file name", notACutscene);
   if (file.refused) return;
   if (!file.text) {
     packWarning("Cutscene file \"" + name + "\" doesn't exist.", *this, "init");
@@ -65,6 +67,22 @@ void Design_656_656_EventsManager::readCutsceneFile() {
   }
   ArrayRef lines = split(*file.text, "\n");
   for (const Dynamic& line : *lines) _Events->push_back(Dynamic(std::string(trimmedBlanks(line.getString()))));
+}
+
+std::optional<std::string> Design_656_656_EventsManager::notACutscene(std::string_view text) {
+  std::size_t number = 0;
+  for (std::size_t from = 0; from < text.size(); ++number) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string line(trimmedBlanks(text.substr(from, end - from)));
+    from = end + 1;
+    if (line.empty()) continue;
+    const std::string at = "it is not a cutscene of event lines: line " + std::to_string(number + 1);
+    const std::size_t bar = line.find('|');
+    if (bar == std::string::npos) return at + " has no \"|\" after its conditions";
+    const std::string command = pieceText(split(line.substr(bar + 1), ","), 2);
+    if (!commands().count(command)) return at + " names no command of the events manager";
+  }
+  return std::nullopt;
 }
 
 void Design_656_656_EventsManager::splitLines() {

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -146,6 +147,10 @@ class Design_656_656_EventsManager : public PackActorBehavior {
   static const CommandTable& commands();
   // ---- set-up ----
   void readCutsceneFile();
+  // Why a cutscene file's text is not one, a line of "<conditions>|<index>,<wait>,
+  // <command>..." a line for each line that is not blank: the first line that has no
+  // "|" or names no command of the table; nothing when it is one.
+  static std::optional<std::string> notACutscene(std::string_view text);
   void splitLines();
   // ---- the driver ----
   std::string priorityListName();

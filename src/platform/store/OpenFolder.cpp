@@ -1,0 +1,298 @@
+#include "platform/store/OpenFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string_view>
+
+#include "platform/store/StoreFiles.h"
+
+namespace platform::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+// What follows a stem in a temporary file's name at the most: ".tmp-", a process id
+// of up to 10 digits, '-' and the 8 digits of the tag.
+constexpr std::size_t kTemporaryTail = 5 + 10 + 1 + 8;
+// What a long name's stem ends with: '~' and 16 hex digits of the hash of the whole.
+constexpr std::size_t kHashTail = 17;
+
+// The tag a temporary file of this program bears: of the process and of the file
+// itself, so that no other file of that name can be taken for it.
+std::string tagOf(long process, const struct stat& st) {
+  const std::string of = std::to_string(process) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(StoreFiles::hashOf(of) & 0xFFFFFFFFull));
+  return tag;
+}
+
+std::string randomTag() {
+  static std::mt19937_64 random(std::random_device{}() ^
+                                static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(random() & 0xFFFFFFFFull));
+  return tag;
+}
+
+std::string temporaryName(const std::string& stem, const std::string& tag) {
+  return stem + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" + tag;
+}
+
+bool isHexTag(std::string_view s) {
+  if (s.size() != 8) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+}  // namespace
+
+OpenFolder::OpenFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+
+OpenFolder::~OpenFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+OpenFolder OpenFolder::open(const fs::path& folder, int* error) {
+  const fs::path at = folder.empty() ? fs::path(".") : folder;
+  int fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder the user may write in but not list is still one to write in by name.
+  if (fd < 0 && errno == EACCES) fd = ::open(at.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = errno;
+    return {};
+  }
+  return OpenFolder(fd, at);
+}
+
+OpenFolder OpenFolder::duplicate() const {
+  if (fd_ < 0) return {};
+  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw StoreError("cannot open " + path_.string() + " again: " + errnoText(errno));
+  return OpenFolder(fd, path_);
+}
+
+OpenFolder OpenFolder::child(const std::string& name, bool make) const {
+  const fs::path shown = path_ / name;
+  for (bool made = false;; made = true) {
+    const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) return OpenFolder(fd, shown);
+    const int err = errno;
+    const std::optional<struct stat> st = statOf(name);
+    if (st && S_ISLNK(st->st_mode)) throw StoreError("store folder " + shown.string() + " is a symbolic link");
+    if (err == ENOENT && make && !made) {
+      if (::mkdirat(fd_, name.c_str(), 0755) != 0 && errno != EEXIST)
+        throw StoreError("cannot create " + shown.string() + ": " + errnoText(errno));
+      continue;
+    }
+    if (!make && (err == ENOENT || err == ENOTDIR)) return {};
+    throw StoreError((make ? "cannot create " : "cannot open ") + shown.string() + ": " + errnoText(err));
+  }
+}
+
+std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
+  std::vector<Identity> out;
+  if (fd_ < 0) return out;
+  // Walked up by "..", which no link can lead astray; a path-only descriptor needs no
+  // right to read a folder on the way.
+  int at = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  for (std::size_t depth = 0; at >= 0 && depth < PATH_MAX / 2; ++depth) {
+    struct stat st {};
+    if (::fstat(at, &st) != 0) break;
+    const Identity here{st.st_dev, st.st_ino};
+    if (!out.empty() && out.back() == here) break;  // the root is its own parent
+    out.push_back(here);
+    const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ::close(at);
+    at = up;
+  }
+  if (at >= 0) ::close(at);
+  return out;
+}
+
+std::optional<struct stat> OpenFolder::statOf(const std::string& name) const {
+  struct stat st {};
+  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return st;
+}
+
+std::optional<std::string> OpenFolder::notAFile(const std::string& name) const {
+  struct stat st {};
+  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return errnoText(errno);
+  }
+  if (S_ISREG(st.st_mode)) return std::nullopt;
+  if (S_ISLNK(st.st_mode)) return std::string("it is a symbolic link: name the file itself");
+  if (S_ISDIR(st.st_mode)) return std::string("it is a folder");
+  if (S_ISFIFO(st.st_mode)) return std::string("it is a pipe, not a regular file");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string("it is a device, not a regular file");
+  return std::string("it is not a regular file");
+}
+
+std::vector<std::string> OpenFolder::names() const {
+  std::vector<std::string> out;
+  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return out;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return out;
+  }
+  ::rewinddir(dir);  // the copy shares the place of every walk before
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view n = e->d_name;
+    if (n != "." && n != "..") out.emplace_back(n);
+  }
+  ::closedir(dir);
+  return out;
+}
+
+bool OpenFolder::removeFile(const std::string& name) const {
+  const std::optional<struct stat> st = statOf(name);
+  if (!st || !(S_ISREG(st->st_mode) || S_ISLNK(st->st_mode))) return false;
+  return ::unlinkat(fd_, name.c_str(), 0) == 0;
+}
+
+std::string OpenFolder::temporaryStem(const std::string& name) {
+  if (name.size() + kTemporaryTail <= NAME_MAX) return name;
+  std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
+  // Cut at a whole character, so that a name of UTF-8 stays one.
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(StoreFiles::hashOf(name)));
+  return name.substr(0, keep) + hash;
+}
+
+std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_view stem) {
+  if (name.size() < stem.size() + 4 || name.substr(0, stem.size()) != stem || name.substr(stem.size(), 4) != ".tmp")
+    return std::nullopt;
+  const std::string_view rest = name.substr(stem.size() + 4);
+  if (rest.empty()) return 0;
+  if (rest.size() < 2 || rest[0] != '-') return std::nullopt;
+  long pid = 0;
+  const auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
+  if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != '-' || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+bool OpenFolder::processGone(long process) {
+  if (process == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+bool OpenFolder::taggedAsOurs(const std::string& name, long process) const {
+  const std::optional<struct stat> st = statOf(name);
+  if (!st || !S_ISREG(st->st_mode)) return false;
+  const std::string_view tag = std::string_view(name).substr(name.rfind('-') + 1);
+  return isHexTag(tag) && tag == tagOf(process, *st);
+}
+
+void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
+  const std::string stem = temporaryStem(name);
+  for (const std::string& n : names()) {
+    const std::optional<long> process = temporaryOf(n, stem);
+    if (!process) continue;
+    // A save's: the fixed name older builds used, or ours of a process that is gone.
+    // A named file's: only those this program made, by their tag, and never the one
+    // a running process still writes.
+    const bool leftover = target == Target::Save ? *process == 0 || processGone(*process)
+                                                 : *process > 0 && processGone(*process) && taggedAsOurs(n, *process);
+    if (leftover) removeFile(n);
+  }
+}
+
+void OpenFolder::replace(const std::string& name, const std::string& bytes, Target target) const {
+  const fs::path file = path_ / name;
+  const bool named = target == Target::Named;
+  std::optional<struct stat> replaced;
+  if (named) {
+    if (std::optional<std::string> why = notAFile(name)) throw StoreError(*why);
+    replaced = statOf(name);
+  }
+  // Made afresh under a new name: whatever stands at a name tried (a leftover, a
+  // folder, a link) is never opened, followed or written through. Named by the file:
+  // the temporary name is new at each write, and the same failure is told once.
+  const std::string stem = temporaryStem(name);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = temporaryName(stem, randomTag());
+    fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST)
+      throw StoreError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
+  }
+  if (fd < 0) throw StoreError("cannot write beside " + file.string() + ": every temporary name tried is taken");
+
+  auto fail = [&](const std::string& what, int err) {
+    if (fd >= 0) ::close(fd);
+    ::unlinkat(fd_, temp.c_str(), 0);
+    throw StoreError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
+  };
+  // Tagged before anything is written, so that one left by a write that never ended is
+  // told for this program's own.
+  struct stat made {};
+  if (::fstat(fd, &made) == 0) {
+    const std::string tagged = temporaryName(stem, tagOf(static_cast<long>(::getpid()), made));
+    if (::renameat2(fd_, temp.c_str(), fd_, tagged.c_str(), RENAME_NOREPLACE) == 0) temp = tagged;
+  }
+  // A file the user had kept to themselves stays so.
+  if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot write", errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail("cannot sync", errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) fail("cannot close", errno);
+
+  if (StoreFiles::beforeRename) {
+    try {
+      StoreFiles::beforeRename(path_ / temp);
+    } catch (...) {
+      ::unlinkat(fd_, temp.c_str(), 0);
+      throw;
+    }
+  }
+  if (named)
+    if (std::optional<std::string> why = notAFile(name)) {  // it changed while the file was written
+      ::unlinkat(fd_, temp.c_str(), 0);
+      throw StoreError(*why);
+    }
+  if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) fail("cannot rename", errno);
+  ::fsync(fd_);  // best effort: some file systems refuse folder syncs
+  clearLeftovers(name, target);
+}
+
+}  // namespace platform::store

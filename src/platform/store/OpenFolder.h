@@ -1,0 +1,96 @@
+// A folder held open by its descriptor. What is read, written, renamed or removed in
+// it goes through that descriptor, so that it lands in the folder the path named when
+// it was opened, whatever the path names by then (a link put in place of a folder on
+// it, the folder moved away). Nothing in it is ever followed through a link.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::store {
+
+class OpenFolder {
+ public:
+  OpenFolder() = default;
+  ~OpenFolder();
+  OpenFolder(OpenFolder&& other) noexcept;
+  OpenFolder& operator=(OpenFolder&& other) noexcept;
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+
+  // The folder a path names, through the links on the path (they are the user's own);
+  // none when it cannot be opened as a folder, the errno in `error` when given.
+  static OpenFolder open(const std::filesystem::path& folder, int* error = nullptr);
+  // The same folder, held by a descriptor of its own.
+  OpenFolder duplicate() const;
+  // A folder in this one, never through a link: made first when it is missing and
+  // `make` is set. None when it is missing (or something else stands there) and not
+  // made. Throws StoreError for a link ("store folder ... is a symbolic link") and for
+  // one that cannot be made or opened.
+  OpenFolder child(const std::string& name, bool make) const;
+
+  bool isOpen() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  // The path it was opened by, for messages.
+  const std::filesystem::path& path() const { return path_; }
+
+  // A folder's device and inode: what it is, whatever path names it.
+  using Identity = std::pair<dev_t, ino_t>;
+  // This folder and every folder above it, up to the root.
+  std::vector<Identity> lineage() const;
+
+  // What stands at a name in it, never followed; none when nothing does.
+  std::optional<struct stat> statOf(const std::string& name) const;
+  // Why a file the user named may not take this name (what stands there is not a
+  // regular file, or the name cannot be looked up); nothing when it may.
+  std::optional<std::string> notAFile(const std::string& name) const;
+  // The names in it.
+  std::vector<std::string> names() const;
+  // Removes the file or link of the name (never a folder); false when it did not.
+  bool removeFile(const std::string& name) const;
+
+  // How `replace` treats what stands at the name and what earlier writes left beside it.
+  enum class Target {
+    // A save: it takes the place of whatever stands there (a link is replaced, never
+    // followed), and the temporary files earlier saves of it left behind go.
+    Save,
+    // A file the user named: it takes only the place of nothing or of a regular file,
+    // whose permissions it keeps; the temporary files of earlier writes of it whose
+    // process is gone go, told from the user's own by their tag.
+    Named,
+  };
+  // Writes a temporary file of a new name in the folder, syncs it, renames it over the
+  // name and syncs the folder. Throws StoreError, naming the file; the file is then
+  // as it was.
+  void replace(const std::string& name, const std::string& bytes, Target target) const;
+
+  // The stem of the temporary files of a name: the name itself, or, when the name is
+  // too long to take their tail within the longest name a folder holds, its start and
+  // a hash of the whole.
+  static std::string temporaryStem(const std::string& name);
+  // The process a temporary file of the stem ("<stem>.tmp-<process>-<tag>") is
+  // written by: 0 for "<stem>.tmp", the fixed name older builds used; none for a name
+  // that is not one.
+  static std::optional<long> temporaryOf(std::string_view name, std::string_view stem);
+  // Whether the process is this one or is gone: its temporary files are written no more.
+  static bool processGone(long process);
+
+ private:
+  OpenFolder(int fd, std::filesystem::path path);
+  // Whether the temporary file of the name is one this program made, by its tag.
+  bool taggedAsOurs(const std::string& name, long process) const;
+  // Removes what earlier writes of the name left beside it.
+  void clearLeftovers(const std::string& name, Target target) const;
+
+  int fd_ = -1;
+  std::filesystem::path path_;
+};
+
+}  // namespace platform::store
