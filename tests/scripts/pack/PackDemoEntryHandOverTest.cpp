@@ -215,15 +215,20 @@ TEST(PackEntryDemoHandOver, TheFirstKeyStaysWhenTheDriversConfirmIsClosingTheEnt
 // Taken over after the driver started a new game, which enters the scene again: the
 // entry of the scene entered anew is the user's too, on the keyboard, with the keys
 // typed before.
-TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsTheUsers) {
-  EntryDemo d;
+// The new game resets the name and the coins at once and enters the scene a second
+// later: the demo is left alone until then.
+void untilTheDriversNewGame(EntryDemo& d) {
   int steps = 0;
-  // The new game resets the name and the coins at once and enters the scene a second later.
   while (!(d.game->gameAttribute(NAME).isNull() && steps > 400 && shown(d.menu())) && steps < 3000) {
     d.game->step();
     ++steps;
   }
   ASSERT_TRUE(d.game->switches().empty());
+}
+
+TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsTheUsers) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
   d.type("q");
   d.game->step(300);
   ASSERT_EQ(d.game->switches().size(), 1u) << "the new game did not enter the scene again";
@@ -236,6 +241,24 @@ TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsT
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_GT(greetingInk(d.menu()), 0);
+  gamekit::expectCleanLog(*d.game);
+}
+
+// A name the user confirms as the driver's new game enters the scene again (the
+// entry is closing still as the scene goes) is greeted there, with an empty line for
+// the next.
+TEST(PackEntryDemoHandOver, ANameConfirmedAsTheDriversNewGameEntersTheSceneAgainIsGreetedThere) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  d.game->step(80);
+  d.type("e\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne");
+  d.game->step(300);
+  ASSERT_EQ(d.game->switches().size(), 1u) << "the new game did not enter the scene again";
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_GT(greetingInk(d.menu()), 0);
+  EXPECT_EQ(d.typed(), "");
   gamekit::expectCleanLog(*d.game);
 }
 

@@ -93,8 +93,11 @@ void PackDemoEntry::_event_Updated(double) {
 void PackDemoEntry::enteredAgainForTheUser() {
   readyForTheUser(false);
   const runtime::Dynamic typed = Script::getGameAttribute(USER_TEXT);
-  if (typed.isString() && Script::sceneHasBehavior(TEXT_INPUT))
-    Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
+  if (!typed.isString() || !Script::sceneHasBehavior(TEXT_INPUT)) return;
+  // A name confirmed as the scene went is greeted; the line is for the next.
+  const runtime::Dynamic confirmed = Script::getGameAttribute(nameAttribute());
+  const bool greeted = confirmed.isString() && textOf(confirmed) == textOf(typed);
+  Script::setValueForScene(TEXT_INPUT, "_CurrentText", greeted ? runtime::Dynamic("") : typed);
 }
 
 void PackDemoEntry::keepUserText() {
