@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -174,17 +175,37 @@ ScreenRect VirtualScreen::frame(WindowId window) const {
 }
 
 std::array<int, 3> VirtualScreen::pixel(ScreenPoint at) const {
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), at.x, at.y, 1, 1, AllPlanes, ZPixmap);
-  if (!image) return {-1, -1, -1};
-  const unsigned long v = XGetPixel(image, 0, 0);
-  auto part = [&](unsigned long mask) {
-    if (!mask) return 0;
+  const std::vector<std::uint32_t> one = pixels({at.x, at.y, 1, 1});
+  if (one.empty()) return {-1, -1, -1};
+  return {static_cast<int>(one[0] >> 16 & 0xFF), static_cast<int>(one[0] >> 8 & 0xFF), static_cast<int>(one[0] & 0xFF)};
+}
+
+std::vector<std::uint32_t> VirtualScreen::pixels(ScreenRect area) const {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y, static_cast<unsigned>(area.width),
+                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  auto part = [&](unsigned long v, unsigned long mask) {
+    if (!mask) return 0u;
     const int shift = __builtin_ctzl(mask);
-    return static_cast<int>(((v & mask) >> shift) * 255 / (mask >> shift));
+    return static_cast<unsigned>(((v & mask) >> shift) * 255 / (mask >> shift));
   };
-  std::array<int, 3> rgb{part(image->red_mask), part(image->green_mask), part(image->blue_mask)};
+  std::vector<std::uint32_t> out;
+  out.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x) {
+      const unsigned long v = XGetPixel(image, x, y);
+      out.push_back(part(v, image->red_mask) << 16 | part(v, image->green_mask) << 8 | part(v, image->blue_mask));
+    }
   XDestroyImage(image);
-  return rgb;
+  return out;
+}
+
+void VirtualScreen::key(const std::string& name, bool down) const {
+  const KeySym symbol = XStringToKeysym(name.c_str());
+  const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+  if (!code) return;
+  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  XSync(display_, False);
 }
 
 void VirtualScreen::click(ScreenPoint at) const {

@@ -1,7 +1,8 @@
 // An X server of a test's own for a program's window: Xvfb on a display it picks
 // itself (tests that run at once never share one), with openbox as the window manager
 // when asked, and a client of it that finds the program's windows, reads what they
-// show and clicks with the server's own pointer (XTest), as a person's mouse does.
+// show, and clicks and types with the server's own pointer and keyboard (XTest), as a
+// person's mouse and keys do.
 // That client stays connected, so the server never resets between the programs a
 // test runs on it one after another.
 // Xlib stays in the .cpp: its macros (None, Bool, Status) would reach the tests.
@@ -10,8 +11,10 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -50,6 +53,13 @@ class VirtualScreen {
   ScreenRect frame(WindowId window) const;
   // The colour of a screen pixel as red, green, blue.
   std::array<int, 3> pixel(ScreenPoint at) const;
+  // What the screen shows in the area, row by row from its top left, each pixel
+  // 0xRRGGBB; empty when it cannot be read.
+  std::vector<std::uint32_t> pixels(ScreenRect area) const;
+
+  // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
+  // person's keyboard does; a name of no key presses nothing.
+  void key(const std::string& name, bool down) const;
 
   // Moves the pointer there, then presses and releases the left button.
   void click(ScreenPoint at) const;

@@ -609,6 +609,26 @@ int driverInputDepth = 0;
 
 // Down for as long as a key or button of the user's holds it, else let go.
 void letGo(const std::string& control) { zorbyne::Input::controlStateUpdated(zorbyne::Input::getControl(control)); }
+
+// The drivers alive, and what the ones that have gone still held. Never freed, so
+// that a driver destroyed late in the program's end still finds it.
+struct DriverPresses {
+  std::vector<DemoControls*> live;
+  std::vector<std::string> leftBehind;
+};
+DriverPresses& driverPresses() {
+  static auto* presses = new DriverPresses;
+  return *presses;
+}
+
+// What gone drivers held, let go unless a live one holds it now.
+void letGoOfLeftBehind() {
+  DriverPresses& p = driverPresses();
+  const std::vector<std::string> left = std::exchange(p.leftBehind, {});
+  for (const std::string& control : left)
+    if (std::none_of(p.live.begin(), p.live.end(), [&](const DemoControls* d) { return d->held(control); }))
+      letGo(control);
+}
 }  // namespace
 
 bool demoHandedOver() { return asBoolean(Script::getGameAttribute(HANDED_OVER)); }
@@ -623,6 +643,17 @@ void setUnsavedAttribute(const std::string& name, const Dynamic& value) {
 DriverInput::DriverInput() { ++driverInputDepth; }
 DriverInput::~DriverInput() { --driverInputDepth; }
 bool DriverInput::active() { return driverInputDepth > 0; }
+
+DemoControls::DemoControls() { driverPresses().live.push_back(this); }
+
+// Only noted here: a driver goes with its scene or its engine, where input is not to be
+// touched.
+DemoControls::~DemoControls() {
+  DriverPresses& p = driverPresses();
+  std::erase(p.live, this);
+  p.leftBehind.insert(p.leftBehind.end(), held_.begin(), held_.end());
+  p.leftBehind.insert(p.leftBehind.end(), tapped_.begin(), tapped_.end());
+}
 
 void DemoControls::hold(const std::string& control, bool down) {
   const auto at = std::find(held_.begin(), held_.end(), control);
@@ -646,6 +677,7 @@ void DemoControls::tap(const std::string& control) {
 }
 
 void DemoControls::nextStep() {
+  letGoOfLeftBehind();
   for (const std::string& control : tapped_)
     if (!held(control)) letGo(control);
   tapped_.clear();
@@ -655,6 +687,11 @@ void DemoControls::releaseAll() {
   nextStep();
   for (const std::string& control : held_) letGo(control);
   held_.clear();
+}
+
+void DemoControls::releaseEveryDriver() {
+  for (DemoControls* driver : driverPresses().live) driver->releaseAll();
+  letGoOfLeftBehind();
 }
 
 void FoundAttributes::keep(const std::vector<std::string>& names) {

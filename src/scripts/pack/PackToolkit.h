@@ -520,9 +520,9 @@ bool isBindingStore(const std::string& name);
 // The demos play the player's part by themselves, pressing the player's controls as
 // simulated presses, which press no key. The first key or pad button a user presses
 // hands the demo over, in that scene and in the demos after it (a game attribute that
-// is not saved): "Pack Demo Hand Over" sets it and tells the scene's behaviours
-// "DemoHandedOver", on which each driver lets its controls go and undoes what of its
-// own the user would otherwise inherit.
+// is not saved): "Pack Demo Hand Over" lets go of every control a driver holds
+// (DemoControls::releaseEveryDriver) and tells the scene's behaviours "DemoHandedOver",
+// on which each driver undoes what of its own the user would otherwise inherit.
 bool demoHandedOver();
 void handDemoOver();
 // The scene event every driver answers at the hand-over.
@@ -546,14 +546,24 @@ class DriverInput {
 // The controls a demo driver holds down, each pressed once and let go once, and the
 // ones it taps, pressed for one step and let go at the next `nextStep`. Letting go
 // leaves a control down that a key or button of the user's still holds, so a driver's
-// press never takes away the user's.
+// press never takes away the user's. A driver's presses do not outlast it: what it
+// held when its scene ended is let go at the next step of a driver of the scene after
+// (the town's walk into the shop ends with Right down), or at the hand-over.
 class DemoControls {
  public:
+  DemoControls();
+  ~DemoControls();
+  DemoControls(const DemoControls&) = delete;
+  DemoControls& operator=(const DemoControls&) = delete;
+
   void hold(const std::string& control, bool down);
   bool held(const std::string& control) const;
   void tap(const std::string& control);
   void nextStep();
   void releaseAll();
+  // The hand-over's part: every control that any driver holds or tapped, in this scene
+  // or in one that has ended, let go.
+  static void releaseEveryDriver();
 
  private:
   std::vector<std::string> held_, tapped_;

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GameKit.h"
 #include "TraceCapture.h"
@@ -772,7 +775,7 @@ TEST(PackEffectsDemo, EveryEffectShowsWithinTheFirstSecondsWithoutInput) {
     game->step();
     dust = std::max(dust, game->actorsOfType(DUST).size());
     if (i == 200) {
-      // Recoloured between the driver's steps 80 and 250.
+      // Recoloured between the driver's steps 80 and 380.
       EXPECT_EQ(pack::textOf(game->script<Swap>(runner)._CurrentColorMode), "Blue");
       EXPECT_FALSE(runner.drawsImage());
     }
@@ -793,6 +796,25 @@ TEST(PackEffectsDemo, EveryEffectShowsWithinTheFirstSecondsWithoutInput) {
   EXPECT_NE(game->first(CLOUD).getXCenter(), cloudStart);
   EXPECT_LT(game->engine().getLayerById(3)->alpha, 0.5);
   game->step(200);
+  gamekit::expectNoErrors(*game);
+}
+
+// The runner turns blue and back once every 6 s (the driver's period of 600 steps):
+// blue from step 80 of each period, back to its own colours from step 380.
+TEST(PackEffectsDemo, TheRunnerTurnsBlueAndBackOnceEverySixSeconds) {
+  auto game = Game::shipped(903);
+  gamekit::Actor& runner = game->first(9024);
+  std::vector<std::pair<int, std::string>> swaps;
+  std::string mode = pack::textOf(game->script<Swap>(runner)._CurrentColorMode);
+  for (int i = 0; i < 1800; ++i) {
+    game->step();
+    const std::string now = pack::textOf(game->script<Swap>(runner)._CurrentColorMode);
+    if (now != mode) swaps.emplace_back(game->steps(), now);
+    mode = now;
+  }
+  const std::vector<std::pair<int, std::string>> expected{{80, "Blue"},    {380, "Normal"}, {680, "Blue"},
+                                                          {980, "Normal"}, {1280, "Blue"},  {1580, "Normal"}};
+  EXPECT_EQ(swaps, expected);
   gamekit::expectNoErrors(*game);
 }
 

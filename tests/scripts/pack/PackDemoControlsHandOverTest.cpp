@@ -14,6 +14,7 @@
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "scripts/pack/player/PackDemoHandOver.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/statics/EngineStatics.h"
@@ -159,6 +160,39 @@ TEST(PackControlsDemoHandOver, TheUsersPadBindingIsWrittenAndAFailedWriteIsTold)
   d.pressButton(7);
   EXPECT_EQ(padFileControls(packtest::dataFolderFiles(), "7"), std::vector<std::string>{"action2"});
   EXPECT_EQ(d.menu().saveFault(), "");
+}
+
+// At the menu's top level Esc leaves the menu as Exit does, and saves as it does, as
+// the line at the foot says: the same save byte for byte, which keeps the player's
+// progress. Nothing is written before.
+TEST(PackControlsDemoHandOver, EscAtTheTopSavesWhatExitSavesAsTheLineSays) {
+  std::string saves[2];
+  for (const bool byEsc : {false, true}) {
+    ControlsDemo d;
+    d.game->step(300);
+    d.takeOver();
+    const std::string line = scripts::pack::textOf(d.game->sceneScript<scripts::PackDemoHandOver>()._Keys);
+    EXPECT_NE(line.find("Leaving by Exit, or by Esc at the top, saves your keys"), std::string::npos) << line;
+    const packtest::FolderFiles before = packtest::dataFolderFiles();
+    ASSERT_EQ(packtest::savedText(d.game->saved(packtest::PLAYERS_SAVE)), packtest::savedText(packtest::playersSave()))
+        << "saved before the user left";
+    if (byEsc) {
+      d.tap("Esc");
+    } else {
+      for (int i = 0; i < EXIT; ++i) d.tap("Nav_Down");
+      d.tap("Nav_Select");
+    }
+    d.game->step(150);
+    const runtime::MapRef saved = d.game->saved(packtest::PLAYERS_SAVE);
+    ASSERT_TRUE(saved) << (byEsc ? "Esc" : "Exit") << " did not save";
+    const runtime::MapRef progress = packtest::playersSave();
+    for (const auto& [name, value] : progress->entries())
+      EXPECT_EQ(runtime::toText(saved->get(name)), runtime::toText(value)) << name;
+    saves[byEsc] = packtest::savedText(saved);
+    EXPECT_EQ(packtest::dataFolderFiles().size(), before.size()) << "a file besides the save was written";
+    gamekit::expectCleanLog(*d.game);
+  }
+  EXPECT_TRUE(saves[0] == saves[1]) << "Esc saved another game than Exit:\n" << saves[1] << "\nExit:\n" << saves[0];
 }
 
 // "Keys and pad buttons are saved when you leave." stands where the scene shows no

@@ -1,7 +1,8 @@
 // The text entry demo (906) after a user takes it over: the user's name is typed on
-// the keyboard, confirmed with Space and greeted with "Welcome back" as the entry
-// opens again, as often as the user likes; the line at the foot names only keys that
-// do what it says; and nothing is written to the player's data folder.
+// the keyboard, confirmed with Enter and greeted with "Welcome back" as the entry
+// opens again on an empty line, as often as the user likes; the menu and the line at
+// the foot name only keys that do what they say; and nothing is written to the
+// player's data folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,17 @@ int greetingInk(Design_699_699_TextInput& menu) {
   return ink;
 }
 
+// The ink of the menu's picture in a box given in percent of its size.
+int inkIn(Design_699_699_TextInput& menu, int left, int top, int right, int bottom) {
+  const auto picture = menu._MenuImage.picture();
+  if (!picture) return 0;
+  const int w = picture->width(), h = picture->height();
+  int ink = 0;
+  for (int y = h * top / 100; y < h * bottom / 100; ++y)
+    for (int x = w * left / 100; x < w * right / 100; ++x) ink += (picture->getPixel32(x, y) >> 24) != 0;
+  return ink;
+}
+
 bool shown(Design_699_699_TextInput& menu) { return menu._TextInputActive && menu._MenuOpacity == 100; }
 
 std::string text(const Dynamic& v) { return scripts::pack::textOf(v); }
@@ -71,40 +83,61 @@ TEST(PackEntryDemoHandOver, AConfirmedNameIsGreetedAndTheEntryOpensAgainForTheNe
   EXPECT_EQ(greetingInk(d.menu()), 0) << "a greeting before any name is confirmed";
   d.type("Bob");
   EXPECT_EQ(d.typed(), "qBob");
-  // Space confirms; being a character it is also the name's last (as a key that is
-  // also the confirm control is).
-  d.type(" ");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob ");
+  // Enter confirms and adds nothing; the entry opens again greeting the name, on an
+  // empty line for the next.
+  d.type("\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob");
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu())) << "the entry did not open again after the confirm";
   EXPECT_GT(greetingInk(d.menu()), 0) << "no \"Welcome back\"";
-  EXPECT_EQ(d.typed(), "qBob ");
-  // And again: the user erases the name, types another and confirms it.
-  d.type("\b\b\b\b\bAnn ");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "Ann ");
+  EXPECT_EQ(d.typed(), "");
+  // The next name is a name of its own, a blank in it typed by Space.
+  d.type("al b\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "al b");
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_GT(greetingInk(d.menu()), 0);
-  EXPECT_EQ(d.typed(), "Ann ");
+  EXPECT_EQ(d.typed(), "");
+  // Keys typed while the confirmed entry fades out begin the next name.
+  d.type("Anne\nJo");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "Anne");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "Jo");
   // 30 s more of keys: the entry stays open and takes them.
   for (int i = 0; i < 30; ++i) {
     d.type("\bx");
     d.game->step(50);
   }
   EXPECT_TRUE(shown(d.menu()));
-  EXPECT_EQ(d.typed(), "Annx");
+  EXPECT_EQ(d.typed(), "Jx");
   d.run.expectDataFolderUnchanged("after the user's names");
   gamekit::expectCleanLog(*d.game);
 }
 
+// Whether the menu's information entries of that condition key are shown.
+bool conditionHolds(Design_699_699_TextInput& menu, const std::string& key) {
+  menu._CheckKey = key;
+  menu._customEvent_InformationCheck();
+  return menu._CheckKey == "";
+}
+
 // With the keyboard on, the letters are the name's and the grid is left alone: the
-// line at the foot names the keys that work, and no key that would not.
+// line at the foot names the keys that work, and no key that would not; the menu
+// shows neither the grid nor its options, and says the keyboard types.
 TEST(PackEntryDemoHandOver, TheLineAtTheFootSaysWhatTheKeysDo) {
   EntryDemo d;
   d.game->step(300);
+  ASSERT_TRUE(conditionHolds(d.menu(), "Alone")) << "alone, the menu does not tell of the grid";
+  EXPECT_GT(inkIn(d.menu(), 2, 42, 66, 84), 0) << "alone, no grid";
   d.type("q");
   d.game->step(CLOSE_AND_OPEN);
   const std::string line = scripts::pack::textOf(d.game->sceneScript<scripts::PackDemoHandOver>()._Keys);
+  EXPECT_TRUE(conditionHolds(d.menu(), "User"));
+  EXPECT_FALSE(conditionHolds(d.menu(), "Alone")) << "the menu still says the grid types";
+  // Nothing where the grid and its options were, between the greeting and the
+  // description.
+  EXPECT_EQ(inkIn(d.menu(), 0, 30, 100, 84), 0) << "the grid or its options are drawn";
   // The arrows move nothing and Z types a letter.
   const double row = d.menu()._CurrentRow, column = d.menu()._CurrentColumn;
   for (const char* arrow : {"right", "down", "left", "up"}) {
@@ -119,18 +152,21 @@ TEST(PackEntryDemoHandOver, TheLineAtTheFootSaysWhatTheKeysDo) {
   EXPECT_EQ(d.typed(), "qz");
   EXPECT_EQ(line.find("arrow"), std::string::npos) << line;
   EXPECT_EQ(line.find(" Z "), std::string::npos) << line;
-  // Backspace erases and Space confirms, as it says.
+  // Backspace erases and Enter confirms, as it says.
   ASSERT_NE(line.find("Backspace erases"), std::string::npos) << line;
   d.type("\b");
   EXPECT_EQ(d.typed(), "q");
-  ASSERT_NE(line.find("Space confirms"), std::string::npos) << line;
-  d.type("abc ");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qabc ");
+  ASSERT_NE(line.find("Enter confirms"), std::string::npos) << line;
+  d.type("abc\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qabc");
+  d.game->step(CLOSE_AND_OPEN);
+  EXPECT_EQ(inkIn(d.menu(), 0, 30, 100, 84), 0) << "the grid or its options are drawn when the entry opens again";
   gamekit::expectCleanLog(*d.game);
 }
 
 // Taken over while the driver's own name is greeted: that name and the driver's coins
-// go with the driver, and the user starts with an empty name and no greeting.
+// go with the driver, and the user starts with an empty name, no greeting and the
+// coins the scene began with.
 TEST(PackEntryDemoHandOver, TheDriversNameAndCoinsGoAtTheHandOver) {
   EntryDemo d;
   int steps = 0;
@@ -146,7 +182,8 @@ TEST(PackEntryDemoHandOver, TheDriversNameAndCoinsGoAtTheHandOver) {
   d.type("q");
   d.game->step(CLOSE_AND_OPEN);
   EXPECT_TRUE(d.game->gameAttribute(NAME).isNull()) << text(d.game->gameAttribute(NAME));
-  EXPECT_NE(runtime::toNumber(d.game->gameAttribute("DemoCoins")), 42);
+  // The coins the scene's New Game gave, which the menu shows.
+  EXPECT_EQ(text(d.game->gameAttribute("DemoCoins")), "0");
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_EQ(d.typed(), "q");
   EXPECT_EQ(greetingInk(d.menu()), 0);
@@ -170,23 +207,28 @@ TEST(PackEntryDemoHandOver, TheFirstKeyStaysWhenTheDriversConfirmIsClosingTheEnt
   EXPECT_EQ(d.typed(), "q");
   EXPECT_TRUE(d.game->gameAttribute(NAME).isNull());
   EXPECT_EQ(greetingInk(d.menu()), 0);
-  d.type("Bob ");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob ");
+  d.type("Bob\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBob");
   gamekit::expectCleanLog(*d.game);
 }
 
 // Taken over after the driver started a new game, which enters the scene again: the
 // entry of the scene entered anew is the user's too, on the keyboard, with the keys
 // typed before.
-TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsTheUsers) {
-  EntryDemo d;
+// The new game resets the name and the coins at once and enters the scene a second
+// later: the demo is left alone until then.
+void untilTheDriversNewGame(EntryDemo& d) {
   int steps = 0;
-  // The new game resets the name and the coins at once and enters the scene a second later.
   while (!(d.game->gameAttribute(NAME).isNull() && steps > 400 && shown(d.menu())) && steps < 3000) {
     d.game->step();
     ++steps;
   }
   ASSERT_TRUE(d.game->switches().empty());
+}
+
+TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsTheUsers) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
   d.type("q");
   d.game->step(300);
   ASSERT_EQ(d.game->switches().size(), 1u) << "the new game did not enter the scene again";
@@ -194,11 +236,29 @@ TEST(PackEntryDemoHandOver, TheEntryOfTheSceneEnteredAgainByTheDriversNewGameIsT
   EXPECT_EQ(d.typed(), "q") << "the first key was lost with the scene";
   d.type("Bobby");
   EXPECT_EQ(d.typed(), "qBobby");
-  d.type(" ");
-  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBobby ");
+  d.type("\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qBobby");
   d.game->step(CLOSE_AND_OPEN);
   ASSERT_TRUE(shown(d.menu()));
   EXPECT_GT(greetingInk(d.menu()), 0);
+  gamekit::expectCleanLog(*d.game);
+}
+
+// A name the user confirms as the driver's new game enters the scene again (the
+// entry is closing still as the scene goes) is greeted there, with an empty line for
+// the next.
+TEST(PackEntryDemoHandOver, ANameConfirmedAsTheDriversNewGameEntersTheSceneAgainIsGreetedThere) {
+  EntryDemo d;
+  untilTheDriversNewGame(d);
+  d.type("qAnn");
+  d.game->step(80);
+  d.type("e\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qAnne");
+  d.game->step(300);
+  ASSERT_EQ(d.game->switches().size(), 1u) << "the new game did not enter the scene again";
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_GT(greetingInk(d.menu()), 0);
+  EXPECT_EQ(d.typed(), "");
   gamekit::expectCleanLog(*d.game);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameKit.h"
 #include "PackDemoTakeOver.h"
@@ -132,6 +133,27 @@ TEST(PackEventsDemoHandOver, ZSkipsTheDialogBeingWritten) {
   d.game->step(30);
   EXPECT_GT(manager._CurrentEvent, event);
   EXPECT_FALSE(d.dialog()._DrawText && scripts::pack::textOf(d.dialog()._TexttoDisplay) == skipped) << skipped;
+  gamekit::expectCleanLog(*d.game);
+}
+
+// The sign's words agree with the gems the HUD counts: from the third gem on (a gem a
+// round) it says there are more than two, in the fourth round and after too.
+TEST(PackEventsDemo, TheSignSaysWhatTheHudCounts) {
+  EventsDemo d;
+  std::vector<double> counted;
+  std::string last;
+  for (int i = 0; i < 9000; ++i) {
+    d.game->step();
+    const std::string text = scripts::pack::textOf(d.dialog()._TexttoDisplay);
+    if (text != last && scripts::pack::contains(text, "gem")) {
+      counted.push_back(d.gems());
+      if (d.gems() > 2) EXPECT_EQ(text.rfind("More than two gems!", 0), 0u) << text << " with " << d.gems() << " gems";
+      else EXPECT_EQ(text.rfind("A gem for each visit.", 0), 0u) << text << " with " << d.gems() << " gems";
+    }
+    last = text;
+  }
+  ASSERT_FALSE(counted.empty()) << "the sign said nothing";
+  EXPECT_GE(counted.back(), 4) << "fewer rounds than thought";
   gamekit::expectCleanLog(*d.game);
 }
 

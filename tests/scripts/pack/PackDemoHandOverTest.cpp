@@ -4,13 +4,21 @@
 // and the log stays clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 
 #include "GameKit.h"
 #include "PackDemoTakeOver.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
 #include "runtime/Dynamic.h"
+#include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "scripts/pack/player/PackDemoHandOver.h"
+#include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/input/Key.h"
 
@@ -97,5 +105,192 @@ INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoHandOver,
                                            Demo{904, 9020}, Demo{905, 0}, Demo{906, 0}, Demo{907, 9070},
                                            Demo{908, 9120}, Demo{909, 9090}),
                          demoName);
+
+// ---- taken over at a moment of the driver's play ----
+
+constexpr int RUNNER = 9000, BUDDY = 9002, WALKER = 9016;
+constexpr int ITEMS_PLAYER = 9070, COIN = 9072, GEM = 9074, SWORD = 9076, CRATE = 9078;
+// The steps a demo is left alone at most, waiting for the moment.
+constexpr int ALONE = 6000;
+
+using zorbyne::behavior::Script;
+
+bool transitioning() { return Script::isTransitioning(); }
+
+double playerNumber(Actor& a) { return runtime::toNumber(a.getValue("Player Number", "_PlayerNumber")); }
+
+bool nothingLeftToPickUp(Game& g) {
+  for (int type : {COIN, GEM, SWORD, CRATE})
+    if (!g.actorsOfType(type).empty()) return false;
+  return true;
+}
+
+// The walker stands until the user walks it: no Right of the driver's is left held, in
+// the shop as in the town, and the user's Left walks it left.
+void theWalkerIsTheUsers(Game& g) {
+  g.step(100);
+  EXPECT_FALSE(Script::isKeyDown("P1right")) << "the driver's Right is still held";
+  Actor& walker = g.first(WALKER);
+  const double x = walker.getX();
+  g.step(100);
+  EXPECT_NEAR(walker.getX(), x, 1) << "the walker walks by itself";
+  g.press("P1left");
+  g.step(100);
+  g.release("P1left");
+  EXPECT_LT(walker.getX(), x - 15) << "Left does not walk the walker";
+  // It slows down for half a second after Left.
+  g.step(60);
+  const double stopped = walker.getX();
+  g.step(50);
+  EXPECT_NEAR(walker.getX(), stopped, 1) << "the walker walks on after Left is let go";
+}
+
+// The buddy is back on its own player number: D walks it and the arrows walk only the
+// runner.
+void theBuddyIsOnItsOwnKeys(Game& g) {
+  g.step(2);
+  Actor &buddy = g.first(BUDDY), &runner = g.first(RUNNER);
+  EXPECT_EQ(playerNumber(buddy), 0) << "the buddy is left on the runner's player number";
+  double x = buddy.getX();
+  g.press("P0right");
+  g.step(40);
+  g.release("P0right");
+  EXPECT_GT(buddy.getX(), x + 10) << "D does not walk the buddy";
+  g.step(60);
+  x = buddy.getX();
+  const double rx = runner.getX();
+  g.press("P1left");
+  g.step(40);
+  g.release("P1left");
+  EXPECT_LT(runner.getX(), rx - 10) << "Left does not walk the runner";
+  EXPECT_NEAR(buddy.getX(), x, 2) << "the arrows walk the buddy too";
+}
+
+// The driver's round is taken back: everything lies where it lay, the purse, the bag
+// and the weapon slot are empty and the player is at the start; then what the user's
+// walk picks up (the whole round: 3 gems, the sword, equipped, and 55 coins) stays the
+// user's, back at the start too.
+void aRoundOfTheUsersOwn(Game& g) {
+  g.step(2);
+  Actor& player = g.first(ITEMS_PLAYER);
+  EXPECT_EQ(g.actorsOfType(COIN).size(), 3u);
+  EXPECT_EQ(g.actorsOfType(GEM).size(), 2u);
+  EXPECT_EQ(g.actorsOfType(SWORD).size(), 1u);
+  EXPECT_EQ(g.actorsOfType(CRATE).size(), 1u);
+  EXPECT_EQ(packtest::amountOf(player, "Gem"), 0);
+  EXPECT_EQ(packtest::amountOf(player, "Sword"), 0);
+  EXPECT_EQ(packtest::weaponOf(player), "-");
+  EXPECT_EQ(packtest::moneyOf(player), 0);
+  EXPECT_LE(player.getX(), 24) << "the player is not at the start";
+  const auto expectTheRoundsThings = [&](const std::string& when) {
+    EXPECT_EQ(packtest::amountOf(player, "Gem"), 3) << when;
+    EXPECT_EQ(packtest::amountOf(player, "Sword"), 1) << when;
+    EXPECT_EQ(packtest::weaponOf(player), "Sword") << when;
+    EXPECT_EQ(packtest::moneyOf(player), 55) << when;
+  };
+  g.press("P1right");
+  g.step(1000);
+  g.release("P1right");
+  EXPECT_TRUE(nothingLeftToPickUp(g));
+  expectTheRoundsThings("after holding right");
+  g.press("P1left");
+  g.step(1000);
+  g.release("P1left");
+  g.step(300);
+  expectTheRoundsThings("back at the start");
+  EXPECT_TRUE(nothingLeftToPickUp(g)) << "the round was laid out again";
+}
+
+// A moment of the driver's play at which a user takes the demo over, with the first
+// key of no control, and what the user meets then.
+struct Moment {
+  const char* name;
+  int scene;
+  std::function<bool(Game&)> reached;
+  std::function<void(Game&)> play;
+};
+
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
+
+class PackDemoTakenOver : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(PackDemoTakenOver, TheUserStartsFromWhatTheLineSays) {
+  const Moment& moment = GetParam();
+  packtest::DemoRun run(moment.scene);
+  Game& g = *run.game;
+  int alone = 0;
+  while (!moment.reached(g) && alone < ALONE) {
+    g.step();
+    ++alone;
+  }
+  ASSERT_LT(alone, ALONE) << "the moment never came";
+  g.type("q");
+  ASSERT_TRUE(run.handedOver());
+  moment.play(g);
+  run.expectDataFolderUnchanged(moment.name);
+  gamekit::expectCleanLog(g);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PackDemos, PackDemoTakenOver,
+    ::testing::Values(
+        Moment{"TownDuringTheSwitchIntoTheShop", 901, [](Game& g) { return g.sceneID() == 902 && transitioning(); },
+               theWalkerIsTheUsers},
+        Moment{"ShopDuringTheSwitchIntoTheTown", 902, [](Game& g) { return g.sceneID() == 901 && transitioning(); },
+               theWalkerIsTheUsers},
+        Moment{"PlayersDuringTheBuddysSwitch", 900, [](Game& g) { return playerNumber(g.first(BUDDY)) == 1; },
+               theBuddyIsOnItsOwnKeys},
+        Moment{"PlayersAfterTheBuddysSwitch", 900, [](Game& g) { return g.steps() > 700; }, theBuddyIsOnItsOwnKeys},
+        Moment{"ItemsAfterTheRoundIsPickedUp", 907, nothingLeftToPickUp, aRoundOfTheUsersOwn},
+        Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the line at the foot ----
+
+// The columns of the line's picture that hold ink, as a share of its width: from the
+// first to the last.
+std::pair<double, double> inkedColumns(const platform::bitmap::BitmapData& picture) {
+  int first = picture.width(), last = -1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if ((picture.getPixel32(x, y) >> 24) != 0) first = std::min(first, x), last = std::max(last, x);
+  return {static_cast<double>(first) / picture.width(), static_cast<double>(last + 1) / picture.width()};
+}
+
+class PackDemoLine : public ::testing::TestWithParam<int> {};
+
+// Alone and after the hand-over the line's text keeps 8 of the screen's 427 pixels
+// free at either end (a text that would not is broken into two lines).
+TEST_P(PackDemoLine, KeepsAMarginAtEitherEnd) {
+  auto game = Game::shipped(GetParam(), withPlayersSave());
+  const double margin = 8.0 / Script::getScreenWidth();
+  for (const char* when : {"alone", "after the hand-over"}) {
+    game->step(5);
+    const auto& line = game->sceneScript<scripts::PackDemoHandOver>();
+    ASSERT_NE(line.linePicture(), nullptr);
+    const auto [from, to] = inkedColumns(*line.linePicture());
+    ASSERT_LT(from, to) << when << ": nothing written";
+    EXPECT_GE(from, margin) << when << ": \"" << scripts::pack::textOf(line._Keys) << "\"";
+    EXPECT_LE(to, 1 - margin) << when << ": \"" << scripts::pack::textOf(line._Keys) << "\"";
+    game->type("q");
+    // The controls demo enters its scene again for the user.
+    game->step(100);
+  }
+  gamekit::expectCleanLog(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoLine, ::testing::Range(900, 910),
+                         [](const auto& info) { return "Scene" + std::to_string(info.param); });
+
+// The players demo's line names every key of both players: the runner's Space jump and
+// the buddy's drop among them.
+TEST(PackDemoLine, ThePlayersLineNamesEveryKey) {
+  auto game = Game::shipped(900);
+  game->step(2);
+  const std::string keys = scripts::pack::textOf(game->sceneScript<scripts::PackDemoHandOver>()._Keys);
+  for (const char* key :
+       {"arrows", "Up or Space jumps", "Z runs", "Down+Up drops", "A and D walk", "W jumps", "S+W drops"})
+    EXPECT_NE(keys.find(key), std::string::npos) << key << " is not in \"" << keys << "\"";
+}
 
 }  // namespace

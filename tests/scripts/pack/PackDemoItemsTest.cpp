@@ -15,27 +15,12 @@ namespace {
 
 using gamekit::Actor;
 using gamekit::Game;
+using packtest::amountOf;
 using packtest::DemoRun;
+using packtest::moneyOf;
+using packtest::weaponOf;
 
 constexpr int PLAYER = 9070, COIN = 9072, GEM = 9074, SWORD = 9076;
-
-// The amount of an item in the player's bag, over all its stacks.
-double amountOf(Actor& player, const std::string& item) {
-  const runtime::Dynamic bag = player.getValue("Inventory", "_Inventory");
-  double n = 0;
-  if (bag.isArray())
-    for (const runtime::Dynamic& stack : *bag.getArray())
-      if (stack.isMap() && runtime::toText(stack.getMap()->get("ID")) == item)
-        n += runtime::toNumber(stack.getMap()->get("Amount"));
-  return n;
-}
-
-std::string weaponOf(Actor& player) {
-  const runtime::Dynamic ids = player.getValue("Equipment", "_EquippedIDs");
-  return ids.isMap() ? runtime::toText(ids.getMap()->get("Weapon")) : "null";
-}
-
-double moneyOf(Actor& player) { return runtime::toNumber(player.getValue("Money", "_CurrentMoney")); }
 
 // Whether anything is painted on the equipment canvas between the two columns: the
 // slot's label lies left of x 50 on it, the equipped item's name from 50 on.

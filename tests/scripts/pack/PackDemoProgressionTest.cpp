@@ -3,11 +3,17 @@
 // the screen are the latest ones, so that a level they tell of is the HUD's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PackDemoTakeOver.h"
+#include "platform/bitmap/BitmapData.h"
 #include "runtime/Convert.h"
+#include "scripts/pack/PackToolkit.h"
+#include "scripts/support/Recolour.h"
+#include "zorbyne/behavior/Script.h"
+#include "zorbyne/graphics/BitmapWrapper.h"
 
 namespace {
 
@@ -106,6 +112,43 @@ TEST(PackDemoProgression, EachFoeDropsOneGemAndTheMessagesKeepUpWithTheHud) {
     EXPECT_TRUE(found) << "the HUD reached level " << to << " at step " << step << " untold";
   }
   run.expectDataFolderUnchanged("after the user's throws");
+  gamekit::expectCleanLog(game);
+}
+
+// The hero's message plates, five at most, stand above the two brick shelves (the
+// tiles of row 10, columns 8 to 10 and 17 to 19), the fifth and widest ones too.
+TEST(PackDemoProgression, TheMessagePlatesStandClearOfTheShelves) {
+  DemoRun run(908);
+  Game& game = *run.game;
+  Actor& hero = game.first(HERO);
+  struct Box {
+    double left, top, right, bottom;
+  };
+  const Box shelves[] = {{8 * 16, 10 * 16, 11 * 16, 11 * 16}, {17 * 16, 10 * 16, 20 * 16, 11 * 16}};
+  std::size_t most = 0;
+  for (int i = 0; i < ALONE_STEPS; ++i) {
+    game.step();
+    const runtime::Dynamic images = hero.getValue("Screen Message", "_MessageImages");
+    const runtime::Dynamic instances = hero.getValue("Screen Message", "_MessageInstances");
+    const std::size_t shown = std::min(sizeOfList(images), sizeOfList(instances));
+    most = std::max(most, shown);
+    for (std::size_t m = 0; m < shown; ++m) {
+      const auto picture = scripts::Image::fromDynamic((*images.getArray())[m]).picture();
+      const auto plate = scripts::pack::instanceOf((*instances.getArray())[m]);
+      ASSERT_TRUE(picture && plate);
+      // On the HUD, where the camera's corner is the screen's.
+      const double x = plate->get_imgX() + zorbyne::behavior::Script::getScreenX();
+      const double y = plate->get_imgY() + zorbyne::behavior::Script::getScreenY();
+      const Box box{x, y, x + scripts::pack::sceneUnits(picture->width()),
+                    y + scripts::pack::sceneUnits(picture->height())};
+      for (const Box& shelf : shelves)
+        ASSERT_FALSE(box.left < shelf.right && shelf.left < box.right && box.top < shelf.bottom &&
+                     shelf.top < box.bottom)
+            << "step " << game.steps() << ": plate " << m << " from (" << box.left << ", " << box.top << ") to ("
+            << box.right << ", " << box.bottom << ") lies over the shelf at x " << shelf.left;
+    }
+  }
+  EXPECT_EQ(most, 5u) << "never five messages at once";
   gamekit::expectCleanLog(game);
 }
 

@@ -1,6 +1,7 @@
 // What the tests of the pack's demos share when a user takes a demo over: the
 // player's saved game the demo starts beside, the data folder read byte for byte,
-// and the screen messages an actor was sent, in order, with the step of each.
+// what the items demo's player holds, and the screen messages an actor was sent, in
+// order, with the step of each.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -81,6 +82,25 @@ struct DemoRun {
     expectSameFiles(before, dataFolderFiles(), after);
   }
 };
+
+// What the items demo's player holds: the amount of an item in its bag over all its
+// stacks, the item in its weapon slot ("-" for none), and its money.
+inline double amountOf(gamekit::Actor& player, const std::string& item) {
+  const runtime::Dynamic bag = player.getValue("Inventory", "_Inventory");
+  double n = 0;
+  if (bag.isArray())
+    for (const runtime::Dynamic& stack : *bag.getArray())
+      if (stack.isMap() && runtime::toText(stack.getMap()->get("ID")) == item)
+        n += runtime::toNumber(stack.getMap()->get("Amount"));
+  return n;
+}
+
+inline std::string weaponOf(gamekit::Actor& player) {
+  const runtime::Dynamic ids = player.getValue("Equipment", "_EquippedIDs");
+  return ids.isMap() ? runtime::toText(ids.getMap()->get("Weapon")) : "null";
+}
+
+inline double moneyOf(gamekit::Actor& player) { return runtime::toNumber(player.getValue("Money", "_CurrentMoney")); }
 
 // The texts sent to the "Screen Message" behaviours, as they are sent. The kit's own
 // record of the messages goes on as before.

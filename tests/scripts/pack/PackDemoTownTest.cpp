@@ -20,6 +20,8 @@ using packtest::DemoRun;
 
 constexpr int TOWN = 901, SHOP = 902;
 constexpr int WALKER = 9016, DOOR = 9012, SUN = 9014;
+// The closed door's sound.
+constexpr int CLICK = 727;
 // The demo's clock: an in-game minute every 10 steps, from 6:00.
 constexpr int STEPS_PER_MINUTE = 10;
 constexpr int MINUTES_PER_DAY = 1440;
@@ -34,15 +36,6 @@ void tap(Game& game, const std::string& control) {
   game.press(control);
   game.step();
   game.release(control);
-}
-
-// Right until the walker stands on the shop's door.
-void walkToTheDoor(Game& game) {
-  game.press("P1right");
-  for (int i = 0; i < 300 && !onDoor(game); ++i) game.step();
-  game.release("P1right");
-  game.step(20);
-  ASSERT_TRUE(onDoor(game)) << "the walker did not reach the door";
 }
 
 class PackDemoTownAlone : public ::testing::TestWithParam<int> {};
@@ -81,16 +74,19 @@ TEST_P(PackDemoTownAlone, TheTownAndTheShopTakeTurnsForAsLongAsItIsAlone) {
 INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoTownAlone, ::testing::Values(TOWN, SHOP),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
-// The shop opens at 8:00: before, X at its door is refused; from then, one X opens it
-// and the walker is still in the town, and a second X goes in.
+// The walker starts in the shop's door. The shop opens at 8:00: before, X there is
+// refused; from then, one X opens it and the walker is still in the town, and a second
+// X goes in.
 TEST(PackDemoTown, OneXOpensTheShopsDoorAndASecondGoesIn) {
   DemoRun run(TOWN);
   Game& game = *run.game;
   game.step(50);
-  walkToTheDoor(game);
-  EXPECT_TRUE(run.handedOver());
+  ASSERT_TRUE(onDoor(game)) << "the walker does not start in the door";
   ASSERT_LT(dayProgress(game), 8 * 60);
   tap(game, "Action2");
+  EXPECT_TRUE(run.handedOver());
+  ASSERT_FALSE(game.sounds().empty());
+  EXPECT_EQ(game.sounds().back().sound, CLICK) << "X in the door was not refused";
   game.step(100);
   EXPECT_EQ(doorState(game), "Closed") << "the door opened before 8:00";
   while (dayProgress(game) < 8 * 60 + 1) game.step();

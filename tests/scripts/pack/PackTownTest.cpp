@@ -26,13 +26,11 @@ constexpr int TOWN = 901, SHOP = 902;
 constexpr int WALKER = 9016, SHOP_DOOR = 9012, SUN = 9014;
 constexpr int CLICK = 727, ENTRANCE = 736, TITLE = 1075, GAMEPLAY = 1077;
 
-// The walker runs right until it stands in the shop's door.
-void walkToTheDoor(Game& game) {
-  Actor& walker = game.first(WALKER);
-  game.press("P1right");
-  for (int i = 0; i < 1500 && walker.getX() < 386; ++i) game.step();
-  game.release("P1right");
-  game.step(40);
+// The walker starts in the shop's door; it stands there while the town sets itself
+// up (the sun comes up, the title track starts).
+void standInTheDoor(Game& game) {
+  game.step(60);
+  ASSERT_TRUE(game.script<Door>(game.first(SHOP_DOOR))._OnDoor) << "the walker does not start in the door";
 }
 
 void pressEnter(Game& game) {
@@ -56,7 +54,7 @@ TEST(PackTown, TheShopOpensAtEightAndTheMusicCrossfadesThroughItsDoor) {
   EXPECT_EQ(night->blendMode, platform::display::BlendMode::MULTIPLY);
   EXPECT_GT(night->alpha, 0.4);
   EXPECT_LE(night->alpha, 0.5);
-  walkToTheDoor(*game);
+  standInTheDoor(*game);
   auto& door = game->script<Door>(game->first(SHOP_DOOR));
   ASSERT_TRUE(door._OnDoor);
   // Before eight the door stays shut with a click.
@@ -90,7 +88,7 @@ TEST(PackTown, ASaveIsLoadedBackInTheSceneItWasMadeIn) {
   auto game = Game::shipped(TOWN);
   game->step(2);
   game->sceneScript<Cycle>()._customBlock_MoveInGameTimeTo(true, 9, 0);
-  walkToTheDoor(*game);
+  standInTheDoor(*game);
   pressEnter(*game);
   pressEnter(*game);
   game->step(100);

@@ -17,8 +17,6 @@ constexpr double READING = 0, OPEN_OPTIONS = 1, MOVE = 2, SELECT = 3, CHOSEN = 4
 
 void PackDemoDialogs::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
-void PackDemoDialogs::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
-
 // Opens the set, then (the driver only) waits, moves to the second option, waits and
 // chooses it.
 void PackDemoDialogs::choose(Actor& s) {

@@ -31,8 +31,6 @@ class PackDemoDialogs : public PackSceneBehavior {
   // The option's event: the choice, shown as a screen message.
   void _customEvent_ShowChoice();
   SKV_METHOD(_customEvent_ShowChoice);
-  void _customEvent_DemoHandedOver();
-  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void read(bool finished);

@@ -13,6 +13,11 @@ namespace scripts {
 using namespace pack;
 using runtime::Dynamic;
 
+namespace {
+// The step of each period at which the runner turns blue.
+constexpr std::int64_t BLUE_AT = 80;
+}  // namespace
+
 void PackEffectsDemo::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
 void PackEffectsDemo::_event_Updated(double) {
@@ -56,11 +61,11 @@ void PackEffectsDemo::timetable(Actor& runner) {
                                       Dynamic(1.5)}));
   if (at == 120)
     sayBlock(runner, "Actor Outline", "SetActorOutline", runtime::makeArray({Dynamic(2.0), Dynamic(0xFFFF00)}));
-  // The colours swap to blue and back once a period.
-  const auto inPeriod = _Period > 0 ? at % std::max<std::int64_t>(1, static_cast<std::int64_t>(_Period)) : at;
-  if (inPeriod == 80 || inPeriod == 400)
-    sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Blue")}));
-  if (inPeriod == 250 || inPeriod == 550)
+  // The colours swap to blue and back once a period, half of it blue.
+  const auto period = std::max<std::int64_t>(1, static_cast<std::int64_t>(_Period));
+  const auto inPeriod = at % period;
+  if (inPeriod == BLUE_AT) sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Blue")}));
+  if (inPeriod == BLUE_AT + period / 2)
     sayBlock(runner, "Color Swap", "SwapColorMode", runtime::makeArray({Dynamic("Normal")}));
 }
 

@@ -51,6 +51,17 @@ void PackDemoEntry::readyForTheUser(bool clear) {
   saySceneEvent(TEXT_INPUT, "CallTextInput");
   if (clear) saySceneEvent(TEXT_INPUT, "ClearText");
   saySceneEvent(TEXT_INPUT, "KeyboardOn");
+  keyboardOnly();
+}
+
+// The grid and its options are the driver's way of typing: the user's keys type on the
+// keyboard alone, so neither is shown. The description stays, which tells of the
+// keyboard and of a name refused.
+void PackDemoEntry::keyboardOnly() {
+  Script::setValueForScene(TEXT_INPUT, "_CharacterPositions", runtime::Dynamic(newList()));
+  Script::setValueForScene(TEXT_INPUT, "_MenuOptions", runtime::Dynamic(newList()));
+  if (_KeyboardWindows)
+    Script::setValueForScene(TEXT_INPUT, "_MenuWindows", runtime::Dynamic(copyList(_KeyboardWindows)));
 }
 
 void PackDemoEntry::_event_Updated(double) {
@@ -61,8 +72,6 @@ void PackDemoEntry::_event_Updated(double) {
     keepUserText();
     return;
   }
-  // The first step, once every behaviour of the scene has set its values up.
-  if (!_found.kept()) _found.keep({nameAttribute(), COINS});
   _controls.nextStep();
   if (_Waited > 0) {
     _Waited -= 1;
@@ -72,6 +81,10 @@ void PackDemoEntry::_event_Updated(double) {
   const std::string step = textOf(elementAtNumber(_Script, _Next));
   _Next += 1;
   _Waited = _StepGap;
+  // As the scene has them when the driver first acts: its script opens with a wait,
+  // while the scene sets itself up (the New Game gives the coins their starting value
+  // a tenth of a second in).
+  if (!_found.kept() && !step.starts_with("Wait:")) _found.keep({nameAttribute(), COINS});
   run(step);
 }
 
@@ -80,8 +93,11 @@ void PackDemoEntry::_event_Updated(double) {
 void PackDemoEntry::enteredAgainForTheUser() {
   readyForTheUser(false);
   const runtime::Dynamic typed = Script::getGameAttribute(USER_TEXT);
-  if (typed.isString() && Script::sceneHasBehavior(TEXT_INPUT))
-    Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
+  if (!typed.isString() || !Script::sceneHasBehavior(TEXT_INPUT)) return;
+  // A name confirmed as the scene went is greeted; the line is for the next.
+  const runtime::Dynamic confirmed = Script::getGameAttribute(nameAttribute());
+  const bool greeted = confirmed.isString() && textOf(confirmed) == textOf(typed);
+  Script::setValueForScene(TEXT_INPUT, "_CurrentText", greeted ? runtime::Dynamic("") : typed);
 }
 
 void PackDemoEntry::keepUserText() {
@@ -90,15 +106,17 @@ void PackDemoEntry::keepUserText() {
 }
 
 // The user's confirm closes the entry; it opens again at once, greeting the name
-// confirmed, so that the user sees the name taken and can type another. What was
-// typed while it faded out (the user's first keys, when the driver's confirm was
-// closing it at the hand-over) stays the text.
+// confirmed, so that the user sees the name taken and can type another on an empty
+// line. What was typed while it faded out (after the confirmed name, or the user's
+// first keys when the driver's confirm was closing it at the hand-over) stays the text.
 void PackDemoEntry::reopenForTheUser() {
   if (!Script::sceneHasBehavior(TEXT_INPUT)) return;
   if (asBoolean(Script::getValueForScene(TEXT_INPUT, "_TextInputActive"))) return;
-  const runtime::Dynamic typed = Script::getValueForScene(TEXT_INPUT, "_CurrentText");
+  std::string typed = textOf(Script::getValueForScene(TEXT_INPUT, "_CurrentText"));
+  const runtime::Dynamic confirmed = Script::getGameAttribute(nameAttribute());
+  if (confirmed.isString() && typed.starts_with(textOf(confirmed))) typed.erase(0, textOf(confirmed).size());
   saySceneEvent(TEXT_INPUT, "CallTextInput");
-  Script::setValueForScene(TEXT_INPUT, "_CurrentText", typed);
+  Script::setValueForScene(TEXT_INPUT, "_CurrentText", runtime::Dynamic(typed));
 }
 
 void PackDemoEntry::run(const std::string& step) {

@@ -3,9 +3,10 @@
 // accented letter and a CJK character as the window system's text input brings
 // them, confirms the name, opens the menu again to show it beside the demo's coins,
 // and then starts a new game, which resets both and enters the demo again. At the
-// hand-over what it typed is cleared and the keyboard is on, so the name is the
-// user's alone; each time the user's confirm closes the menu, it opens again with
-// the name confirmed.
+// hand-over what it typed is cleared, the keyboard is on and the menu is the
+// keyboard's alone (the grid, its options and their windows go), so the name is the
+// user's; each time the user's confirm closes the menu, it opens again greeting the
+// name confirmed, with an empty line for the next.
 #pragma once
 
 #include <string>
@@ -22,6 +23,9 @@ class PackDemoEntry : public PackSceneBehavior {
   SKV_SCRIPT_ATTRIBUTE(double, _StepGap, "Step Gap", 12);
   SKV_SCRIPT_ATTRIBUTE(double, _Next, "Next", 0);
   SKV_SCRIPT_ATTRIBUTE(double, _Waited, "Waited", 0);
+  // The menu's windows from the hand-over, when the keyboard alone types (none: the
+  // menu's own).
+  SKV_SCRIPT_ATTRIBUTE(runtime::ArrayRef, _KeyboardWindows, "Keyboard Windows", nullptr);
 
   static runtime::ArrayRef defaultScript();
 
@@ -35,13 +39,14 @@ class PackDemoEntry : public PackSceneBehavior {
   // One step: a wait, an event to the scene, the coins, typed text or a control press.
   void run(const std::string& step);
   void readyForTheUser(bool clear);
+  void keyboardOnly();
   void enteredAgainForTheUser();
   void reopenForTheUser();
   void keepUserText();
   std::string nameAttribute() const;
 
   pack::DemoControls _controls;
-  // The name and the coins as the scene had them before the driver's first step.
+  // The name and the coins as the scene had them before the driver's first action.
   pack::FoundAttributes _found;
   bool _readyForTheUser = false;
 };

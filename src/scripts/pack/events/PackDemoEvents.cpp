@@ -20,8 +20,6 @@ void PackDemoEvents::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
-void PackDemoEvents::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
-
 // Stages: wait, move to the second option, wait, choose it.
 void PackDemoEvents::answerOptions() {
   _Waited += 1;

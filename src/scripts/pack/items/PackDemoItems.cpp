@@ -17,10 +17,24 @@ void PackDemoItems::init() {
     if (const Script::ActorType type = actorTypeNamed(textOf(elementAt(_RoundTypes, i))))
       for (Actor* a : Script::getActorsOfType(type))
         if (isLive(a)) _laid.push_back({type, a->getX(), a->getY()});
+  if (Actor* player = firstLiveActorNamed(textOf(_PlayerType)))
+    _start = {player->getType(), player->getX(), player->getY()};
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
-void PackDemoItems::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
+// What the driver's round picked up goes back, and the user starts a round of its own
+// where the player started, with everything laid out again (also after a round the
+// driver had picked clean, which would otherwise leave nothing to walk over).
+void PackDemoItems::_customEvent_DemoHandedOver() {
+  Actor* player = firstLiveActorNamed(textOf(_PlayerType));
+  if (!player) return;
+  for (std::size_t i = 0; i < sizeOf(_RoundTypes); ++i)
+    if (const Script::ActorType type = actorTypeNamed(textOf(elementAt(_RoundTypes, i))))
+      for (Actor* a : std::vector<Actor*>(Script::getActorsOfType(type)))
+        if (isLive(a)) recycleActor(a);
+  player->setXY(_start.x, _start.y, true);
+  startAgain(*player);
+}
 
 // The crate's drop table runs when its health is gone; it crumbles meanwhile.
 void PackDemoItems::breakCrate(Actor& player) {

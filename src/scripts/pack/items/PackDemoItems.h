@@ -5,9 +5,10 @@
 // that each message comes with its pick-up. At the end of the walk it turns back, and
 // once everything is picked up and the player is back at the start, the round starts
 // again: what was picked up goes back where it lay, and the purse, the bag and the
-// weapon slot are emptied. From the hand-over the walk is the user's and so is what
-// the user picks up: the crate still breaks as the player comes to it, but no round
-// starts again to take the things back.
+// weapon slot are emptied. At the hand-over the driver's round is taken back so: the
+// user starts a round of its own from the start. From then on the walk is the user's
+// and so is what the user picks up: the crate still breaks as the player comes to it,
+// but no round starts again to take the things back.
 #pragma once
 
 #include <vector>
@@ -58,6 +59,8 @@ class PackDemoItems : public PackSceneBehavior {
     double x, y;
   };
   std::vector<Laid> _laid;
+  // Where the player stood at the start.
+  Laid _start{nullptr, 0, 0};
 };
 
 }  // namespace scripts

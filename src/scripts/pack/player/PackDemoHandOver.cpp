@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "runtime/Convert.h"
 #include "zorbyne/behavior/ScriptImages.h"
@@ -28,6 +30,7 @@ void PackDemoHandOver::_event_ButtonPressed(const Dynamic&) { userPressed(); }
 void PackDemoHandOver::userPressed() {
   if (!behaviorEnabled() || DriverInput::active() || demoHandedOver()) return;
   handDemoOver();
+  DemoControls::releaseEveryDriver();
   shoutSceneEvent(DEMO_HANDED_OVER);
 }
 
@@ -36,28 +39,68 @@ void PackDemoHandOver::_event_Updated(double) {
   show(textOf(demoHandedOver() ? _Keys : _TakeOver));
 }
 
+namespace {
+
+// Room left free at either end of the line, in scene pixels, so that no text runs to
+// the screen's edges.
+constexpr double MARGIN = 8;
+
+// The text in lines no wider than `room`: a line of its own after each line break,
+// and broken between words where it is wider; a word wider than the room has a line
+// of its own. No line for the empty text.
+std::vector<std::string> linesOf(const std::string& text, const FontRef& font, double room) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  const ArrayRef paragraphs = split(text, "\n");
+  for (std::size_t p = 0; p < sizeOf(paragraphs); ++p) {
+    const ArrayRef words = split(pieceText(paragraphs, p), " ");
+    for (std::size_t i = 0; i < sizeOf(words); ++i) {
+      const std::string word = pieceText(words, i);
+      if (i > 0 && textWidthOf(font, lines.back() + " " + word) <= room) lines.back() += " " + word;
+      else lines.push_back(word);
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
 void PackDemoHandOver::show(const std::string& text) {
   if (_made && text == _shown) return;
   _shown = text;
   const double height = lineHeightOf(_Font);
   const std::int32_t width = Script::getScreenWidth();
-  const double top = _LineY >= 0 ? _LineY : Script::getScreenHeight() + _LineY - height;
-  if (!_made) {
-    _made = true;
-    const auto plate = ScriptImages::newImage(width, runtime::truncToInt32(height + 2));
-    ScriptImages::fillImage(plate, _PlateColor);
-    _plate = newInstance(plate);
-    _textPicture = ScriptImages::newImage(width, runtime::truncToInt32(height + 2));
-    _text = newInstance(_textPicture);
-    ScriptImages::attachImageToHUD(_plate, 0, runtime::truncToInt32(top - 1));
-    ScriptImages::attachImageToHUD(_text, 0, runtime::truncToInt32(top - 1));
-  }
+  const std::vector<std::string> lines = linesOf(text, _Font, width - 2 * MARGIN);
+  const std::size_t rows = std::max<std::size_t>(1, lines.size());
+  if (!_made || rows != _rows) place(rows, height);
   ScriptImages::clearImage(_textPicture);
-  if (!text.empty())
+  for (std::size_t i = 0; i < lines.size(); ++i)
     ScriptImages::drawTextOnImage(
-        _textPicture, text, runtime::truncToInt32(std::max(2.0, std::floor((width - textWidthOf(_Font, text)) / 2))), 1,
-        _Font);
+        _textPicture, lines[i],
+        runtime::truncToInt32(std::max(MARGIN, std::floor((width - textWidthOf(_Font, lines[i])) / 2))),
+        runtime::truncToInt32(1 + static_cast<double>(i) * height), _Font);
   setAlpha(_plate, text.empty() ? 0 : _PlateOpacity / 100);
+}
+
+// The plate and the text's picture, made for so many rows of text, in place of the
+// ones before.
+void PackDemoHandOver::place(std::size_t rows, double height) {
+  if (_made) {
+    ScriptImages::removeImage(_plate);
+    ScriptImages::removeImage(_text);
+  }
+  _made = true;
+  _rows = rows;
+  const std::int32_t width = Script::getScreenWidth();
+  const double tall = static_cast<double>(rows) * height;
+  const double top = _LineY >= 0 ? _LineY : Script::getScreenHeight() + _LineY - tall;
+  const auto plate = ScriptImages::newImage(width, runtime::truncToInt32(tall + 2));
+  ScriptImages::fillImage(plate, _PlateColor);
+  _plate = newInstance(plate);
+  _textPicture = ScriptImages::newImage(width, runtime::truncToInt32(tall + 2));
+  _text = newInstance(_textPicture);
+  ScriptImages::attachImageToHUD(_plate, 0, runtime::truncToInt32(top - 1));
+  ScriptImages::attachImageToHUD(_text, 0, runtime::truncToInt32(top - 1));
 }
 
 }  // namespace scripts

@@ -1,11 +1,14 @@
 // "Pack Demo Hand Over": the demos' hand-over to a user, and the line on the screen
 // that tells of it. Until a user presses a key or a pad button the line says how to
 // take over; the first such press (a driver's own presses do not count) hands the
-// demo over and tells the scene's behaviours "DemoHandedOver", and from then on the
-// line gives the demo's keys. The line is two pictures on the HUD, a plate and its
-// text, painted again only when the text changes.
+// demo over, lets go of every control a driver holds and tells the scene's behaviours
+// "DemoHandedOver", and from then on the line gives the demo's keys. The line is two
+// pictures on the HUD, a plate and its text, painted again only when the text
+// changes. A line break in the text begins a new line, and a line wider than the
+// screen less a margin at either end is broken between words; the plate grows upwards.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
@@ -32,13 +35,18 @@ class PackDemoHandOver : public PackSceneBehavior {
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
 
+  // The picture of the line's text as it is shown, the width of the screen.
+  const std::shared_ptr<platform::bitmap::BitmapData>& linePicture() const { return _textPicture; }
+
  private:
   void userPressed();
   // The line for the text, made on first use and painted again when it changes.
   void show(const std::string& text);
+  void place(std::size_t rows, double height);
 
   std::string _shown;
   bool _made = false;
+  std::size_t _rows = 0;
   pack::Instance _plate, _text;
   std::shared_ptr<platform::bitmap::BitmapData> _textPicture;
 };

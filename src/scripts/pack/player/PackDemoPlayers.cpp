@@ -12,6 +12,7 @@ using runtime::Dynamic;
 namespace {
 
 constexpr const char* PLAYER_CONTROL = "Player Control";
+constexpr const char* PLAYER_NUMBER = "Player Number";
 // A jump is held this many steps; then the runner jumps once more in the air as it
 // starts to fall.
 constexpr double JUMP_HELD = 30;
@@ -29,7 +30,14 @@ void PackDemoPlayers::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
-void PackDemoPlayers::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
+// A buddy the driver has switched to the runner's player number goes back to its own,
+// whose keys the line names.
+void PackDemoPlayers::_customEvent_DemoHandedOver() {
+  if (!_buddyNumber) return;
+  if (Actor* buddy = firstLiveActorNamed(textOf(_BuddyType)))
+    setBehaviorField(buddy, PLAYER_NUMBER, "_PlayerNumber", *_buddyNumber);
+  _buddyNumber.reset();
+}
 
 PackDemoPlayers::Player PackDemoPlayers::player(const Text& typeName) {
   Player p;
@@ -129,12 +137,16 @@ void PackDemoPlayers::dropCrate(const Actor& runner) {
   createRecycledActor(type, x, 16, FRONT);
 }
 
+// Each switch goes back at the next, so the number found before the first is the
+// buddy's own while the switch is on.
 void PackDemoPlayers::switchBuddy() {
   if (Actor* buddy = firstLiveActorNamed(textOf(_BuddyType))) {
     _controls.releaseAll();
     _buddyJump = 0;
     _runnerJump = 0;
-    sayEvent(*buddy, "Player Number", "NextPlayer");
+    if (_buddyNumber) _buddyNumber.reset();
+    else _buddyNumber = asNumber(attributeOf(*buddy, PLAYER_NUMBER, "_PlayerNumber"));
+    sayEvent(*buddy, PLAYER_NUMBER, "NextPlayer");
   }
 }
 

@@ -4,10 +4,11 @@
 // follows on the controls its player number gives it, falls behind and off the
 // screen (its icon then points to it from the edge), and is switched to the other
 // player's number for a while, when it moves with the runner's controls. Crates drop
-// ahead of the runner and die over time. At the hand-over both players are the user's
-// and no more crates come.
+// ahead of the runner and die over time. At the hand-over both players are the user's,
+// each on its own player number, and no more crates come.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "scripts/pack/PackToolkit.h"
@@ -61,6 +62,8 @@ class PackDemoPlayers : public PackSceneBehavior {
 
   pack::DemoControls _controls;
   double _runnerJump = 0, _buddyJump = 0;
+  // The buddy's own player number while the driver has it switched to the other.
+  std::optional<double> _buddyNumber;
 };
 
 }  // namespace scripts

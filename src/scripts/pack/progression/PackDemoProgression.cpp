@@ -36,8 +36,6 @@ void PackDemoProgression::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
-void PackDemoProgression::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
-
 void PackDemoProgression::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _controls.nextStep();

@@ -25,8 +25,6 @@ void PackDemoShop::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
-void PackDemoShop::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
-
 void PackDemoShop::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _controls.nextStep();

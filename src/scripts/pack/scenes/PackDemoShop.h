@@ -36,8 +36,6 @@ class PackDemoShop : public PackSceneBehavior {
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
-  void _customEvent_DemoHandedOver();
-  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void runSale();

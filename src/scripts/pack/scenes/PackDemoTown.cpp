@@ -18,8 +18,6 @@ constexpr const char* CHANGE_SCENES = "Change Scenes";
 
 void PackDemoTown::init() { addListener(engineEvents().whenUpdated, handler("_event_Updated")); }
 
-void PackDemoTown::_customEvent_DemoHandedOver() { _controls.releaseAll(); }
-
 void PackDemoTown::_event_Updated(double) {
   if (!behaviorEnabled()) return;
   _controls.nextStep();

@@ -1,0 +1,196 @@
+// The pack's demos as a user meets them on the real program: on an X server of the
+// test's own, full screen without a window manager as the game starts by default, or
+// in a window under openbox for a player who plays in one; left alone for a while,
+// then taken over and played with real keys (XTest). The line at the foot keeps clear
+// of the screen's edges before the hand-over and after, the program ends with exit 0
+// and says nothing on standard error, and the player's save stays byte for byte.
+// Each run leaves what the demo showed alone and after the keys in the build folder
+// (pack-demo-<scene>-<screen>-alone.png and -played.png), to be looked at.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "runtime/Dynamic.h"
+#include "support/FileText.h"
+#include "support/GameProcess.h"
+#include "support/Pixels.h"
+#include "support/Processes.h"
+#include "support/TempFolder.h"
+#include "support/VirtualScreen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testsupport::ScreenRect;
+using testsupport::VirtualScreen;
+
+// The stage of 427 × 240 game pixels at three screen pixels each; a roomier screen for
+// a window and its frame.
+constexpr int kFitWidth = 1281, kFitHeight = 720, kStageScale = 3;
+constexpr int kRoomyWidth = 1600, kRoomyHeight = 900;
+// The line keeps 8 game pixels free at either end; each of its lines takes 16 game
+// pixels at the foot, its plate 2 more.
+constexpr int kMargin = 8 * kStageScale, kLineHeight = 16 * kStageScale, kPlateRim = 2 * kStageScale;
+
+// A key held for so long and let go, then a pause of `after` before the next.
+struct Press {
+  const char* key;
+  std::chrono::milliseconds held = 80ms, after = 150ms;
+};
+
+// A demo, and the keys a user plays it with after the first (a key of no control of
+// the demo's), which takes it over. None leaves the controls menu, whose leaving saves.
+// The line that gives the demo's keys takes so many lines.
+struct WindowDemo {
+  int scene;
+  std::vector<Press> keys;
+  int keysLines = 1;
+};
+
+void PrintTo(const WindowDemo& d, std::ostream* os) { *os << d.scene; }
+
+struct Screen {
+  const char* name;
+  bool windowManager;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+// The program on a data folder holding the player's save.
+class DemoProgram : public testsupport::GameProcess {
+ public:
+  explicit DemoProgram(bool fullscreen) {
+    fs::create_directories(data());
+    const runtime::MapRef progress = runtime::makeMap({{"Deaths_Total", runtime::Dynamic(7.0)},
+                                                       {"Level_Reached", runtime::Dynamic(12.0)},
+                                                       {"Fullscreen", runtime::Dynamic(fullscreen)}});
+    std::ofstream(save()) << platform::store::StoreCodec::encode(*progress);
+  }
+  ~DemoProgram() { stop(); }
+
+  fs::path data() const { return folder_.path / "data"; }
+  fs::path save() const { return data() / (platform::store::StoreFiles::safeFileName("mySave") + ".json"); }
+  bool start(int scene, const std::string& display) {
+    return GameProcess::start({.arguments = {"--scene", std::to_string(scene)},
+                               .data = data(),
+                               .display = display,
+                               .output = folder_.path / "out.txt",
+                               .errors = folder_.path / "err.txt"});
+  }
+
+ private:
+  testsupport::TempFolder folder_;
+};
+
+// What the window shows now.
+std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const VirtualScreen& screen, const ScreenRect& inside) {
+  const std::vector<std::uint32_t> pixels = screen.pixels(inside);
+  if (pixels.empty()) return nullptr;
+  auto picture = std::make_shared<platform::bitmap::BitmapData>(inside.width, inside.height, false, 0);
+  for (int y = 0; y < inside.height; ++y)
+    for (int x = 0; x < inside.width; ++x)
+      picture->setPixel32(x, y, 0xFF000000u | pixels[static_cast<std::size_t>(y) * inside.width + x]);
+  return picture;
+}
+
+// The line's light letters in the band at the foot: how many there are, and how many
+// stand within the margin of either edge.
+struct LineInk {
+  int letters = 0, inMargin = 0;
+};
+
+LineInk lineInk(const platform::bitmap::BitmapData& picture, int lines) {
+  LineInk ink;
+  for (int y = picture.height() - lines * kLineHeight - kPlateRim; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const std::uint32_t c = picture.getPixel32(x, y);
+      // White, or as light under a demo's tint of the whole screen.
+      if (((c >> 16) & 0xFF) < 150 || ((c >> 8) & 0xFF) < 150 || (c & 0xFF) < 150) continue;
+      ink.letters += 1;
+      ink.inMargin += x < kMargin || x >= picture.width() - kMargin;
+    }
+  return ink;
+}
+
+// The picture is written into the build folder and its line of so many lines checked.
+void look(const std::shared_ptr<platform::bitmap::BitmapData>& picture, const std::string& name, int lines) {
+  ASSERT_NE(picture, nullptr) << name << ": the screen could not be read";
+  EXPECT_TRUE(testsupport::savePicture(*picture, (fs::path(SKV_GAME_DIR) / (name + ".png")).string())) << name;
+  const LineInk ink = lineInk(*picture, lines);
+  EXPECT_GT(ink.letters, 0) << name << ": no line at the foot";
+  EXPECT_EQ(ink.inMargin, 0) << name << ": the line runs into the margin at the screen's edges";
+}
+
+class PackDemoWindow : public ::testing::TestWithParam<std::tuple<Screen, WindowDemo>> {};
+
+TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
+  const auto& [shape, demo] = GetParam();
+  VirtualScreen screen(shape.windowManager ? kRoomyWidth : kFitWidth, shape.windowManager ? kRoomyHeight : kFitHeight,
+                       shape.windowManager);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  DemoProgram program(!shape.windowManager);
+  const std::string before = testsupport::fileText(program.save());
+  ASSERT_TRUE(program.start(demo.scene, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(
+      testsupport::waitUntil([&] { return program.ended() || (window = screen.windowOf(program.pid())) != 0; }, 90s))
+      << "no window";
+  ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
+  const ScreenRect inside = screen.inside(window);
+  ASSERT_EQ(inside.width, kFitWidth);
+  ASSERT_EQ(inside.height, kFitHeight);
+  // A while alone: the driver plays and the line offers the hand-over.
+  std::this_thread::sleep_for(4s);
+  const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
+  look(pictureOf(screen, inside), name + "-alone", 1);
+  // The keys go to the program's window, as a person's do once it has the focus.
+  for (const Press& p : demo.keys) {
+    screen.key(p.key, true);
+    std::this_thread::sleep_for(p.held);
+    screen.key(p.key, false);
+    std::this_thread::sleep_for(p.after);
+  }
+  std::this_thread::sleep_for(1500ms);
+  look(pictureOf(screen, inside), name + "-played", demo.keysLines);
+  ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
+  ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
+  ASSERT_TRUE(program.waitForEnd());
+  EXPECT_EQ(program.how(), "exit 0");
+  EXPECT_EQ(program.errors(), "");
+  EXPECT_TRUE(testsupport::fileText(program.save()) == before) << "the player's save changed";
+}
+
+const Press kTakeOver{"q"};
+
+INSTANTIATE_TEST_SUITE_P(
+    PackDemos, PackDemoWindow,
+    ::testing::Combine(::testing::Values(Screen{"fullscreen", false}, Screen{"window", true}),
+                       ::testing::Values(WindowDemo{900, {kTakeOver, {"d", 1500ms}, {"Right", 1200ms}}, 2},
+                                         WindowDemo{901, {kTakeOver, {"Left", 1500ms}, {"x"}}},
+                                         WindowDemo{902, {kTakeOver, {"Right", 1500ms}}},
+                                         WindowDemo{903, {kTakeOver, {"Left", 1500ms}}},
+                                         WindowDemo{904, {kTakeOver, {"x"}, {"x"}}},
+                                         WindowDemo{905, {kTakeOver, {"Down"}, {"Down"}}, 2},
+                                         WindowDemo{906, {kTakeOver, {"A"}, {"n"}, {"n"}, {"e"}, {"Return"}}},
+                                         WindowDemo{907, {kTakeOver, {"Right", 3000ms}}},
+                                         WindowDemo{908, {kTakeOver, {"z"}}},
+                                         WindowDemo{909, {kTakeOver, {"x"}, {"z"}}})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "Scene" + std::to_string(std::get<1>(info.param).scene);
+    });
+
+}  // namespace
