@@ -78,36 +78,38 @@ TEST(CommandLine, OptionsOfARun) {
 }
 
 // Usage and version end the run with 0; a wrong command line ends it with an
-// error that names the option and a non-zero code, never as a silent 0.
+// error that names the option and the code the README gives: 105 for a value
+// refused, 109 for an argument not known, 114 for a value missing or given twice;
+// never a silent 0.
 TEST(CommandLine, UsageVersionAndErrors) {
   struct Case {
     std::vector<const char*> args;
-    bool ok;
-    std::string text;  // all of the output when ok, else part of the error
+    int code;
+    std::string text;  // all of the output when the code is 0, else part of the error
   } cases[] = {
-      {{"--help"}, true, CommandLine::usage()},
-      {{"-h"}, true, CommandLine::usage()},
-      {{"--version"}, true, "Skarnveil 1.0.0\n"},
-      {{"--frames", "-1"}, false, "--frames"},
-      {{"--frames", "many"}, false, "--frames"},
-      {{"--frames"}, false, "--frames"},
-      {{"--scene", "abc"}, false, "--scene"},
-      {{"--scene", "-3"}, false, "--scene"},
-      {{"--bogus"}, false, "--bogus"},
-      {{"level14"}, false, "level14"},
-      {{"--screenshot", ""}, false, "--screenshot: an empty name names no file"},
+      {{"--help"}, 0, CommandLine::usage()},
+      {{"-h"}, 0, CommandLine::usage()},
+      {{"--version"}, 0, "Skarnveil 1.0.0\n"},
+      {{"--frames", "-1"}, 105, "--frames"},
+      {{"--frames", "many"}, 105, "--frames"},
+      {{"--frames"}, 114, "--frames"},
+      {{"--frames", "1", "--frames", "2"}, 114, "--frames"},
+      {{"--scene", "abc"}, 105, "--scene"},
+      {{"--scene", "-3"}, 105, "--scene"},
+      {{"--bogus"}, 109, "--bogus"},
+      {{"level14"}, 109, "level14"},
+      {{"--screenshot", ""}, 105, "--screenshot: an empty name names no file"},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv{"skarnveil"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     CommandLine::Result r = CommandLine::parse(static_cast<int>(argv.size()), argv.data());
     ASSERT_TRUE(r.exitCode.has_value()) << c.args[0];
-    if (c.ok) {
-      EXPECT_EQ(*r.exitCode, 0) << c.args[0];
+    EXPECT_EQ(*r.exitCode, c.code) << c.args[0];
+    if (c.code == 0) {
       EXPECT_EQ(r.output, c.text);
       EXPECT_TRUE(r.error.empty()) << r.error;
     } else {
-      EXPECT_NE(*r.exitCode, 0) << c.args[0];
       EXPECT_NE(r.error.find(c.text), std::string::npos) << r.error;
       EXPECT_NE(r.error.find("--help"), std::string::npos) << r.error;
     }

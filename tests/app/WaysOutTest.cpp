@@ -1,12 +1,16 @@
 // Every way out of the program ends it the same way: the program takes itself down in
 // order and ends with exit code 0, says nothing on standard error, and leaves the save
-// as that way out should; the error box's close ends the error path with its -1. The
-// program runs as a child process, as a player runs it: in a window on an X server of
-// the test's own (openbox for a window manager), clicked with that server's pointer,
-// or without a display. In the sanitizer build the program is the sanitizer build's:
-// a use after free or a leak in its teardown is on its standard error.
+// as that way out should; the error box's close ends the error path with its -1. What
+// the X server does to the game ends it with a code of its own, saying what happened,
+// and the save as it was. The program runs as a child process, as a player runs it: in
+// a window on an X server of the test's own (openbox for a window manager), clicked
+// with that server's pointer, or without a display. In the sanitizer build the program
+// is the sanitizer build's: a use after free or a leak in its teardown is on its
+// standard error.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,17 +94,27 @@ class ProgramRun : public testsupport::GameProcess {
   testsupport::TempFolder folder_;
 };
 
-// Ended within the deadline with the code, and nothing but `errors` on standard error
-// (or on standard output).
-testing::AssertionResult endsWith(ProgramRun& run, int code, const std::string& errors = "") {
+// Ended within the deadline with the code, and nothing but what `fits` on standard
+// error (or on standard output).
+testing::AssertionResult endsAs(ProgramRun& run, int code, const std::function<bool(const std::string&)>& fits) {
   if (!run.waitForEnd()) return testing::AssertionFailure() << "the program did not end";
   std::ostringstream faults;
   if (run.how() != "exit " + std::to_string(code))
     faults << "it ended with " << run.how() << ", not exit " << code << "\n";
-  if (run.errors() != errors) faults << "its standard error:\n" << run.errors() << "\n";
+  if (!fits(run.errors())) faults << "its standard error:\n" << run.errors() << "\n";
   if (!run.output().empty()) faults << "its standard output:\n" << run.output() << "\n";
   if (faults.str().empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << faults.str();
+}
+
+// With exactly `errors` on standard error.
+testing::AssertionResult endsWith(ProgramRun& run, int code, const std::string& errors = "") {
+  return endsAs(run, code, [&](const std::string& told) { return told == errors; });
+}
+
+// With standard error all of the pattern.
+testing::AssertionResult endsMatching(ProgramRun& run, int code, const std::string& pattern) {
+  return endsAs(run, code, [&](const std::string& told) { return std::regex_match(told, std::regex(pattern)); });
 }
 
 // The values of the save as the program reads them; null when there is none or it
@@ -300,10 +315,95 @@ TEST_P(StopSignal, InAWindowEndsTheGameAfterItsFrame) {
   expectSaveUntouched(run, before);
 }
 
+// A long start: the start-up reads a save of 300,000 values in a frame of its own, which
+// takes a good part of a second. A signal that comes as it opens the save ends the
+// program at once, as before the first frame: no frame ends after it, so no screenshot
+// is written at the end.
+TEST_P(StopSignal, DuringALongStartEndsTheGameAtOnce) {
+  VirtualScreen screen(kFitWidth, kFitHeight, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  runtime::MapRef values = playerSave(true);
+  values->set("First_Time_Playing", false);
+  for (int i = 0; i < 300000; ++i) values->set("note" + std::to_string(i), i);
+  run.writeSave(values);
+  const std::string before = fileText(run.save());
+  // The program opens its save once, to read it.
+  const int opened = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(opened, 0);
+  ASSERT_GE(inotify_add_watch(opened, run.save().c_str(), IN_OPEN), 0);
+  const fs::path shot = run.folder() / "last.png";
+  ASSERT_TRUE(run.start({"--screenshot", shot.string()}, screen.name()));
+  pollfd reading{opened, POLLIN, 0};
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || poll(&reading, 1, 0) > 0; }, 90s));
+  close(opened);
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_EQ(kill(run.pid(), GetParam()), 0);
+  EXPECT_TRUE(endsWith(run, 0));
+  EXPECT_FALSE(fs::exists(shot)) << "a frame ended after the signal";
+  expectSaveUntouched(run, before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(info.param == SIGTERM ? "Term" : "Int");
                          });
+
+// ---- the X server fails the game ----
+
+// What the desktop or the server does to the game under way.
+enum class Fault { WindowDestroyed, ConnectionCut, ServerEnded };
+
+struct FaultCase {
+  Fault fault;
+  bool windowManager;
+  const char* name;
+};
+
+// The window destroyed by another program: the server refuses the game's next request
+// on it, the frame ends and the program takes itself down in order, with code 3. The
+// game's connection cut (xkill) or the server gone: no request can be made any more,
+// the teardown's neither, and the process ends at once with code 4. Either way
+// standard error says so, and the save stays as the player's earlier run left it.
+constexpr int kRefusedCode = 3, kLostCode = 4;
+
+class XServerFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(XServerFault, EndsTheGameWithItsCodeAndTheSaveWhole) {
+  const FaultCase c = GetParam();
+  // Full screen without a window manager, as the game starts by default; in a window
+  // with one, on a player's save.
+  VirtualScreen screen(c.windowManager ? kRoomyWidth : kFitWidth, c.windowManager ? kRoomyHeight : kFitHeight,
+                       c.windowManager);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  ProgramRun run;
+  run.writeSave(playerSave(!c.windowManager));
+  const std::string before = fileText(run.save());
+  ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(runsAHub(screen, run, &window));
+  const std::string display = screen.name();
+  switch (c.fault) {
+    case Fault::WindowDestroyed: screen.destroy(window); break;
+    case Fault::ConnectionCut: screen.killClientOf(window); break;
+    case Fault::ServerEnded: screen.endServer(SIGTERM); break;
+  }
+  if (c.fault == Fault::WindowDestroyed)
+    EXPECT_TRUE(endsMatching(run, kRefusedCode,
+                             "The X server refused the game's request [0-9]+\\.[0-9]+: [^\n]+\\. The game ends\\.\n"));
+  else
+    EXPECT_TRUE(endsWith(run, kLostCode, "The connection to the X server " + display + " was lost. The game ends.\n"));
+  expectSaveUntouched(run, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, XServerFault,
+                         ::testing::Values(FaultCase{Fault::WindowDestroyed, false, "WindowDestroyed"},
+                                           FaultCase{Fault::WindowDestroyed, true, "WindowDestroyedManaged"},
+                                           FaultCase{Fault::ConnectionCut, false, "ConnectionCut"},
+                                           FaultCase{Fault::ConnectionCut, true, "ConnectionCutManaged"},
+                                           FaultCase{Fault::ServerEnded, false, "ServerEnded"},
+                                           FaultCase{Fault::ServerEnded, true, "ServerEndedManaged"}),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // ---- the end of --frames ----
 

@@ -372,6 +372,67 @@ TEST_F(HubScreens, TheBoxShowsOneNameAtATime) {
   EXPECT_TRUE(seen["lockedAlone"] == seen["away"]) << "with the pointer on the locked Warps the box shows a name";
 }
 
+// The changed pixels of two pictures of a screen `width` x `height` in the rows of
+// `band`, as a rectangle in screen pixels; zero wide when none changed.
+Box changedIn(const fs::path& one, const fs::path& other, const Box& band, double width, double height) {
+  auto a = platform::bitmap::loadPNG(one.string()), b = platform::bitmap::loadPNG(other.string());
+  if (!a || !b || a->width() != b->width() || a->height() != b->height()) return {};
+  const double sx = a->width() / width, sy = a->height() / height;
+  int left = a->width(), right = -1, top = a->height(), bottom = -1;
+  for (int y = std::max(0, int(band.y * sy)); y < std::min(a->height(), int((band.y + band.h) * sy)); ++y)
+    for (int x = 0; x < a->width(); ++x)
+      if (a->getPixel32(x, y) != b->getPixel32(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) return {};
+  return {left / sx, top / sy, (right + 1 - left) / sx, (bottom + 1 - top) / sy};
+}
+
+// With the pointer on the two-player button its label shows on the world names' line, to
+// the left of the middle: in every language it stands clear of the name box, which the
+// hub places to the right of the longest label.
+TEST_F(HubScreens, TheTwoPlayerLabelStandsClearOfTheNameBox) {
+  constexpr std::int32_t TWO_PLAYER = 842;
+  for (const char* language :
+       {"English", "Schinese", "Tchinese", "French", "German", "Japanese", "Portuguese", "Spanish"}) {
+    SCOPED_TRACE(language);
+    const fs::path on = fs::path(SKV_GAME_DIR) / (std::string("hub-49-two-player-") + language + ".png");
+    const fs::path away = fs::path(SKV_GAME_DIR) / (std::string("hub-49-two-player-away-") + language + ".png");
+    Box box{}, button{};
+    double width = 0, height = 0;
+    show(
+        49, language, kNew, "",
+        [&](std::int32_t f) {
+          if (f == 0) {
+            for (Actor* b : live(TWO_PLAYER)) button = drawn(*b);
+            pushPointer(button.x + button.w / 2, button.y + button.h / 2);
+          }
+          if (f == 40) {
+            width = Script::getScreenWidth();
+            height = Script::getScreenHeight();
+            if (!live(BOX).empty()) box = drawn(*live(BOX).front());
+            snap(on);
+          }
+          // Away on the floor, where nothing shows on the names' line.
+          if (f == 41) pushPointer(200, 230);
+          if (f == 80) snap(away);
+          return f >= 80;
+        },
+        fs::path(SKV_GAME_DIR) / "hub-49-two-player-end.png");
+    ASSERT_GT(button.w, 0) << "no two-player button";
+    ASSERT_GT(box.w, 0) << "no name box";
+    // The label, and only it, comes and goes with the pointer on the line of the box.
+    const Box label = changedIn(on, away, {0, box.y - 8, width, box.h + 16}, width, height);
+    ASSERT_GT(label.w, 0) << "no label shows with the pointer on the button";
+    EXPECT_FALSE(label.overlaps(box)) << "the label, from x " << label.x << " to " << label.x + label.w
+                                      << ", crosses the box from x " << box.x << " to " << box.x + box.w;
+    EXPECT_TRUE(label.inside(width, height));
+  }
+}
+
 // The records behind the hub's cup, with every part's keys found: both key counters
 // show their counts, inside the screen and clear of each other and of the buttons.
 TEST_F(HubScreens, TheRecordsShowTheKeysOfBothParts) {

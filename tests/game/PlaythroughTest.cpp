@@ -580,7 +580,7 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
   const auto rows = readmeControls();
   ASSERT_GE(rows.size(), 8u) << "the controls table was not found in README.md";
   constexpr std::int32_t LEVEL = 14, HUB = 49, OPTIONS = 102, CURSOR = 749, SELECTOR = 1108, FULL_SCREEN = 957,
-                         TRIGGER = 602;
+                         TRIGGER = 602, VERSUS = 106;
   const Key right{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 1, 0}, escape{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 0};
   auto heroX = [] { return hero() ? hero()->getX(false) : 0.0; };
   std::vector<Trial> trials;
@@ -694,6 +694,26 @@ TEST_F(Playthrough, EveryRowOfTheReadmesControlsDoesWhatItSays) {
             return *reached != LEVEL || f == 300;
           },
           [=] { EXPECT_EQ(*reached, 15); });
+    } else if (action == "in the versus mode: give the round to the blue player") {
+      // The blue player's points light the blue pips: the second player's.
+      auto points = std::make_shared<std::pair<double, double>>(-1, -1);
+      add(
+          VERSUS,
+          [=](std::int32_t f) {
+            if (f == 0) {
+              Script::setGameAttribute("2P_Score_P1", 0);
+              Script::setGameAttribute("2P_Score_P2", 0);
+            }
+            hold(keys.front(), f, 1, 20);
+            hold(keys.back(), f, 5, 8);
+            *points = {runtime::toNumber(Script::getGameAttribute("2P_Score_P1")),
+                       runtime::toNumber(Script::getGameAttribute("2P_Score_P2"))};
+            return points->second != 0 || f == 300;
+          },
+          [=] {
+            EXPECT_EQ(points->first, 0);
+            EXPECT_EQ(points->second, 1);
+          });
     } else if (action == "menus: move the cursor, choose") {
       for (const Key& k : keys) {
         auto at = std::make_shared<std::array<double, 5>>();  // x, y before; x, y after; scene

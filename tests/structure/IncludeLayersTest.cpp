@@ -1,6 +1,6 @@
 // The layering of the code, checked on every include: a layer includes only from
 // the layers it builds on, and only the platform layer includes the display and
-// GL kits (SDL, GL, epoxy). The tests of a layer keep to its rule of our layers; the
+// GL kits (SDL, GL, epoxy, Xlib). The tests of a layer keep to its rule of our layers; the
 // tools, the program's own tests and the shared test support sit on top of
 // everything. A test may reach the kits directly, to act as the window system does
 // (a key pressed on the keyboard). The benchmarks are not checked: they time the
@@ -157,7 +157,7 @@ std::string engineFloorFault(const std::string& path, const std::string& header)
 }
 
 bool isDisplayKit(const std::string& header) {
-  static const std::regex kit(R"(^(SDL[^/]*\.h|(SDL2|GL|GLES[0-9]*|EGL|KHR|epoxy)/.*)$)");
+  static const std::regex kit(R"(^(SDL[^/]*\.h|(SDL2|GL|GLES[0-9]*|EGL|KHR|epoxy|X11)/.*)$)");
   return std::regex_match(header, kit);
 }
 
@@ -208,6 +208,8 @@ TEST(IncludeLayers, TheRuleItself) {
       {"src/zorbyne/engine/Engine.cpp", "#include <epoxy/gl.h>\n", true},
       {"src/zorbyne/engine/Engine.cpp", "#include <SDL.h>\n", true},
       {"src/zorbyne/engine/Engine.cpp", "#include <SDL_events.h>\n", true},
+      {"src/app/main.cpp", "#include <X11/Xlib.h>\n", true},
+      {"src/platform/app/Xlib.h", "#include <X11/Xlib.h>\n", false},
       {"src/zorbyne/engine/Engine.cpp", "#include \"box2D/dynamics/B2World.h\"\n#include <vector>\n", false},
       {"src/scripts/levels/Levels.cpp", "#include \"zorbyne/engine/Engine.h\"\n", false},
       {"src/scripts/levels/Levels.cpp", "#include \"app/ApplicationMain.h\"\n", true},

@@ -241,4 +241,24 @@ void VirtualScreen::endWindowManager(int signal) {
   manager_ = 0;
 }
 
+void VirtualScreen::destroy(WindowId window) const {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+void VirtualScreen::killClientOf(WindowId window) const {
+  XKillClient(display_, window);
+  XSync(display_, False);
+}
+
+void VirtualScreen::endServer(int signal) {
+  // The test's own connection goes first: Xlib would end the test on its loss.
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+  if (server_ <= 0) return;
+  kill(server_, signal);
+  waitpid(server_, nullptr, 0);
+  server_ = 0;
+}
+
 }  // namespace testsupport

@@ -68,6 +68,14 @@ class VirtualScreen {
   // Ends the window manager with the signal and waits until it is gone; the server
   // runs on with whatever it left behind.
   void endWindowManager(int signal);
+  // What another program of the desktop may do to the window: destroy it (xdotool's
+  // windowclose), or cut its program's connection to the server (xkill, a desktop's
+  // force-quit).
+  void destroy(WindowId window) const;
+  void killClientOf(WindowId window) const;
+  // Ends the server with the signal, under the programs that show on it; the screen no
+  // longer runs.
+  void endServer(int signal);
 
  private:
   bool startServer(int width, int height, int depth);

@@ -1,8 +1,10 @@
 #include "platform/app/Application.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,19 +13,37 @@
 #include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
 #include "platform/app/StopSignals.h"
+#include "platform/app/XErrors.h"
 #include "runtime/Trace.h"
 
 namespace platform::app {
 
 namespace {
-Application* gCurrent = nullptr;
+// Read at exit, on whichever thread calls exit().
+std::atomic<Application*> gCurrent{nullptr};
+
+// An exit() from inside the run (a library's own fatal path) would run the exit
+// handlers under the frame or the call that is still running: they would free the
+// game, the window and the sound it runs in, while the sound's thread plays on. While
+// an application lives, the process ends there, with the code exit() was given.
+void endAtOnceWhileRunning(int status, void*) {
+  if (!gCurrent.load()) return;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(status);
+}
+
+// Exit handlers run the last one first: registered again once the loop runs, it also
+// comes before those of what the start-up loaded (the GL driver's among them).
+void registerEndAtOnce() { on_exit(endAtOnceWhileRunning, nullptr); }
 
 void showSdlBox(const std::string& title, const std::string& text) {
   // The box is modal and the program is ending on an error: a terminating signal
   // ends it as a signal does, at once, and not as a way out that gives 0.
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
-  SDL_Window* parent = gCurrent && gCurrent->window() ? gCurrent->window()->sdlWindow() : nullptr;
+  Application* app = gCurrent.load();
+  SDL_Window* parent = app && app->window() ? app->window()->sdlWindow() : nullptr;
   auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent); };
   // From a child that ends with the game, with whatever SDL forks for the box.
   if (!BoxProcess::run(show)) show();
@@ -33,6 +53,9 @@ Application::MessageBoxFn gMessageBox = showSdlBox;
 }  // namespace
 
 Application::Application() : devices_(std::make_unique<Devices>()) {
+  static const bool guarded = (registerEndAtOnce(), true);
+  (void)guarded;
+  XErrors::install();
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     noDisplay_ = true;
@@ -50,8 +73,10 @@ Application::~Application() {
   // The devices close while SDL still runs.
   devices_.reset();
   window_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
+  Application* self = this;
+  gCurrent.compare_exchange_strong(self, nullptr);
   SDL_Quit();
+  XErrors::uninstall();
 }
 
 Application* Application::current() { return gCurrent; }
@@ -122,11 +147,14 @@ void Application::frame() {
 }
 
 int Application::exec() {
+  static const bool guarded = (registerEndAtOnce(), true);
+  (void)guarded;
   const StopSignals::Loop loop;
   double next = static_cast<double>(getTimer());
   while (!quit_) {
     pollEvents();
     if (StopSignals::asked()) quit(StopSignals::kExitCode);
+    if (XErrors::refused()) quit(XErrors::kRefusedExitCode);
     if (quit_) break;
     if (virtual_) {
       runFrame();

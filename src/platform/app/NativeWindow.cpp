@@ -3,49 +3,15 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <dlfcn.h>
 #include <epoxy/egl.h>
 
 #include <cstring>
-#include <type_traits>
+
+#include "platform/app/Xlib.h"
 
 namespace platform::app::native {
 
 namespace {
-
-// Xlib comes with SDL's X11 video driver; its functions are looked up at run
-// time so the platform layer does not link it (other drivers do without it).
-struct Xlib {
-  Status (*getWindowAttributes)(Display*, ::Window, XWindowAttributes*) = nullptr;
-  int (*moveResizeWindow)(Display*, ::Window, int, int, unsigned, unsigned) = nullptr;
-  int (*sync)(Display*, Bool) = nullptr;
-  Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
-  int (*getWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                           unsigned long*, unsigned char**) = nullptr;
-  int (*freeData)(void*) = nullptr;
-  XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
-  bool ok = false;
-};
-
-const Xlib& xlib() {
-  static const Xlib x = [] {
-    Xlib l;
-    auto get = [](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(RTLD_DEFAULT, name));
-    };
-    get(l.getWindowAttributes, "XGetWindowAttributes");
-    get(l.moveResizeWindow, "XMoveResizeWindow");
-    get(l.sync, "XSync");
-    get(l.internAtom, "XInternAtom");
-    get(l.getWindowProperty, "XGetWindowProperty");
-    get(l.freeData, "XFree");
-    get(l.setErrorHandler, "XSetErrorHandler");
-    l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
-           l.setErrorHandler;
-    return l;
-  }();
-  return x;
-}
 
 bool x11(SDL_Window* window, Display*& display, ::Window& xwindow) {
   if (!window || !xlib().ok) return false;
@@ -61,6 +27,19 @@ bool x11(SDL_Window* window, Display*& display, ::Window& xwindow) {
 // that is expected, it is a failed request and not the end of the program (Xlib's
 // default).
 int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+// What `requests` gives, its refusals taken as failed requests: what was asked before
+// is answered first, and its own answers are in before the handler goes back.
+template <class Requests>
+auto refusalsExpected(Display* d, Requests&& requests) {
+  const Xlib& x = xlib();
+  x.sync(d, False);
+  const XErrorHandler previous = x.setErrorHandler(ignoreError);
+  const auto result = requests();
+  x.sync(d, False);
+  x.setErrorHandler(previous);
+  return result;
+}
 
 // The window a window's property names; 0 when it names none or cannot be read.
 ::Window namedWindow(Display* d, ::Window of, Atom property) {
@@ -127,13 +106,10 @@ bool unmanaged(SDL_Window* window) {
   // naming a window that is gone or another client's.
   Atom check = x.internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return true;
-  x.sync(d, False);
-  XErrorHandler previous = x.setErrorHandler(ignoreError);
-  const ::Window manager = namedWindow(d, a.root, check);
-  const bool running = manager != 0 && namedWindow(d, manager, check) == manager;
-  x.sync(d, False);
-  x.setErrorHandler(previous);
-  return !running;
+  return !refusalsExpected(d, [&] {
+    const ::Window manager = namedWindow(d, a.root, check);
+    return manager != 0 && namedWindow(d, manager, check) == manager;
+  });
 }
 
 void place(SDL_Window* window, int x, int y, int width, int height) {
@@ -142,6 +118,27 @@ void place(SDL_Window* window, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || !x11(window, d, w)) return;
   xlib().moveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
   xlib().sync(d, False);
+}
+
+_XDisplay* connectionOf(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  return x11(window, d, w) ? d : nullptr;
+}
+
+bool destroyedFromOutside(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  if (!x11(window, d, w)) return false;
+  XWindowAttributes a;
+  if (refusalsExpected(d, [&] { return xlib().getWindowAttributes(d, w, &a); })) return false;
+  XEvent unmapped{};
+  unmapped.type = UnmapNotify;
+  unmapped.xunmap.display = d;
+  unmapped.xunmap.event = w;
+  unmapped.xunmap.window = w;
+  xlib().putBackEvent(d, &unmapped);
+  return true;
 }
 
 }  // namespace platform::app::native

@@ -3,6 +3,7 @@
 // can lag behind: an X server with no window manager never acts on a
 // full-screen request, yet SDL takes the new size as done.
 struct SDL_Window;
+struct _XDisplay;
 
 namespace platform::app::native {
 
@@ -21,5 +22,10 @@ bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
 bool unmanaged(SDL_Window* window);
 // Moves and sizes the system window directly, and waits until the server did.
 void place(SDL_Window* window, int x, int y, int width, int height);
+// The X connection the window was made on; null on other drivers.
+_XDisplay* connectionOf(SDL_Window* window);
+// Whether another program destroyed the window; if so, it is marked as unmapped among
+// the events SDL has still to read, as the server does not tell of it.
+bool destroyedFromOutside(SDL_Window* window);
 
 }  // namespace platform::app::native

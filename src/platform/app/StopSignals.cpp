@@ -13,12 +13,13 @@ namespace {
 // Read and written by the handlers, which may run on any thread.
 std::atomic<bool> gLooping{false};
 std::atomic<bool> gAsked{false};
+std::atomic<bool> gStarting{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void endNow(int) { _exit(StopSignals::kExitCode); }
 
 void onStop(int) {
-  if (gAsked.exchange(true) || !gLooping.load()) endNow(0);
+  if (gAsked.exchange(true) || !gLooping.load() || gStarting.load()) endNow(0);
   alarm(StopSignals::kGraceSeconds);
 }
 
@@ -33,6 +34,7 @@ void handle(int sig, void (*handler)(int)) {
 }  // namespace
 
 void StopSignals::install() {
+  gStarting = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   handle(SIGALRM, endNow);
   for (int sig : {SIGTERM, SIGINT}) {
@@ -41,6 +43,8 @@ void StopSignals::install() {
     handle(sig, onStop);
   }
 }
+
+void StopSignals::startIsOver() { gStarting = false; }
 
 bool StopSignals::asked() { return gAsked.load(); }
 

@@ -3,20 +3,24 @@
 namespace platform::app {
 
 // SIGTERM and SIGINT end the program at any moment with exit code 0. While the
-// platform loop runs, a signal asks the loop to stop once its frame has ended, so the
-// program takes itself down in order; should the loop not get there within
-// kGraceSeconds (a frame that hangs), the process ends then. Outside the loop (the
-// start-up, the teardown) no frame runs that a stop in order would let end, and a save
-// is written whole or not at all, so the process ends at once, as it does on a second
-// signal. A signal that the program was started with ignored (a shell's background
-// job) stays ignored.
+// platform loop runs, once the game's start is over, a signal asks the loop to stop
+// once its frame has ended, so the program takes itself down in order; should the loop
+// not get there within kGraceSeconds (a frame that hangs), the process ends then.
+// Outside the loop (the start-up, the teardown) and in the frames of the game's start
+// (its pictures and its save read, which may take seconds) no frame runs that a stop
+// in order would let end for anything, and a save is written whole or not at all, so
+// the process ends at once, as it does on a second signal. A signal that the program
+// was started with ignored (a shell's background job) stays ignored.
 class StopSignals {
  public:
   static constexpr int kExitCode = 0;
   static constexpr unsigned kGraceSeconds = 2;
 
-  // Installs the handlers, before SDL starts, which then installs none of its own.
+  // Installs the handlers, before SDL starts, which then installs none of its own; the
+  // game's start begins.
   static void install();
+  // The game's start is over: from now on a signal in the loop lets its frame end.
+  static void startIsOver();
   // Whether a signal asked the loop to stop.
   static bool asked();
 

@@ -13,6 +13,7 @@
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
+#include "platform/app/XErrors.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gl/Renderer.h"
 #include "platform/store/NamedFile.h"
@@ -81,6 +82,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, attrs.width, attrs.height, flags);
     }
     if (sdlWindow_) {
+      XErrors::watch(native::connectionOf(sdlWindow_));
       glContext_ = SDL_GL_CreateContext(sdlWindow_);
       if (glContext_) {
         pinGLDriver();
@@ -122,7 +124,12 @@ Window::~Window() {
   stage_->onDisplayStateRequest = nullptr;
   renderer_.reset();
   if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
-  if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
+  if (sdlWindow_) {
+    // SDL takes a window that another program destroyed for shown still, and would wait
+    // for ever to see it hidden: it hears of it first.
+    if (native::destroyedFromOutside(sdlWindow_)) SDL_PumpEvents();
+    SDL_DestroyWindow(sdlWindow_);
+  }
 }
 
 void Window::setTitle(const std::string& t) {

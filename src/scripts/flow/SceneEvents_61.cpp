@@ -1,5 +1,6 @@
 #include "scripts/flow/SceneEvents_61.h"
 
+#include "platform/app/StopSignals.h"
 #include "platform/input/Joystick.h"
 #include "platform/steam/SteamWrap.h"
 #include "runtime/Convert.h"
@@ -85,6 +86,8 @@ void SceneEvents_61::load() {
 
 void SceneEvents_61::onLoaded() {
   applyProgress();
+  // The save is read: a stop from now on lets the frame under way end.
+  platform::app::StopSignals::startIsOver();
   after(50, [] { Script::shoutToScene("_customEvent_LoadControls", nullptr); });
   _ReadyToTransition = true;
 }
@@ -100,6 +103,7 @@ void SceneEvents_61::startElsewhere() {
   prepareLevelOrder();
   Script::loadGame(SAVE, nullptr);
   applyProgress();
+  platform::app::StopSignals::startIsOver();
   languageDefault();
   resetMusic();
 }

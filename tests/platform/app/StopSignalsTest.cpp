@@ -1,6 +1,7 @@
 // SIGTERM and SIGINT end the program with exit code 0 at any moment: outside the
-// platform loop at once; in it once the frame under way has ended, or 2 s after the
-// signal when that frame does not end; at once on a second signal. Each case runs in
+// platform loop and in the frames of the game's start at once; in the loop after the
+// start once the frame under way has ended, or 2 s after the signal when that frame
+// does not end; at once on a second signal. Each case runs in
 // a child process of its own, which the signal ends; a code other than 0 tells where
 // the child went on that it should not have.
 #include <gtest/gtest.h>
@@ -62,12 +63,28 @@ TEST(StopSignalsDeathTest, OutsideTheLoopEndTheProgramAtOnce) {
   }
 }
 
+TEST(StopSignalsDeathTest, InTheFramesOfTheStartEndTheProgramAtOnce) {
+  // The start reads the save in a frame, which may take seconds.
+  EXPECT_EXIT(
+      {
+        StopSignals::install();
+        runLoop([](int frame) {
+          if (frame < 3) return;
+          raise(SIGTERM);
+          std::_Exit(kWentOn);
+        });
+        std::_Exit(kWentOn);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(StopSignalsDeathTest, InTheLoopEndItAfterTheFrame) {
   // The loop returns 0 after the frame in which the signal came; no deadline runs
   // out after that, while the program takes itself down.
   EXPECT_EXIT(
       {
         StopSignals::install();
+        StopSignals::startIsOver();
         int last = 0;
         const int code = runLoop([&](int frame) {
           last = frame;
@@ -83,6 +100,7 @@ TEST(StopSignalsDeathTest, AFrameThatDoesNotEndIsEndedAfterTheGrace) {
   EXPECT_EXIT(
       {
         StopSignals::install();
+        StopSignals::startIsOver();
         runLoop([](int) {
           raise(SIGINT);
           std::this_thread::sleep_for(std::chrono::seconds(StopSignals::kGraceSeconds) * 10);
@@ -97,6 +115,7 @@ TEST(StopSignalsDeathTest, ASecondSignalEndsTheProgramAtOnce) {
   EXPECT_EXIT(
       {
         StopSignals::install();
+        StopSignals::startIsOver();
         runLoop([](int) {
           raise(SIGTERM);
           raise(SIGTERM);

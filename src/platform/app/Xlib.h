@@ -1,0 +1,31 @@
+#pragma once
+// Xlib's functions, looked up at run time: Xlib comes with SDL's X11 video driver, and
+// the platform layer does not link it (other drivers do without it). Only the
+// platform's sources that speak to the X server include this, never a header: Xlib's
+// macros (None, Bool, Status) would reach everything that includes it.
+#include <X11/Xlib.h>
+
+namespace platform::app::native {
+
+struct Xlib {
+  Status (*getWindowAttributes)(Display*, ::Window, XWindowAttributes*) = nullptr;
+  int (*moveResizeWindow)(Display*, ::Window, int, int, unsigned, unsigned) = nullptr;
+  int (*sync)(Display*, Bool) = nullptr;
+  Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+  int (*getWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                           unsigned long*, unsigned char**) = nullptr;
+  int (*freeData)(void*) = nullptr;
+  XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+  XIOErrorHandler (*setIOErrorHandler)(XIOErrorHandler) = nullptr;
+  int (*getErrorText)(Display*, int, char*, int) = nullptr;
+  int (*putBackEvent)(Display*, XEvent*) = nullptr;
+  // Every function the window calls is there.
+  bool ok = false;
+  // The error handlers are there.
+  bool handlers = false;
+};
+
+// The process's Xlib; nothing is set where there is none.
+const Xlib& xlib();
+
+}  // namespace platform::app::native
