@@ -7,7 +7,8 @@
 # size a save may have (StoreCodec::kMaxBytes, 8 MiB), one too large to write back laid
 # out, one value that cannot be read in an otherwise good save, and keys chosen to
 # collide under std::hash (time: a table placed by that hash walks all of those before
-# for each key), as many as a save may hold and a few thousand. The big ones go to
+# for each key), as many as a save may hold and a few thousand, and a name given again
+# a million times deep in a nest (time: its place written out at each). The big ones go to
 # FOLDER/whole, each to be run once as it is (as seeds they would slow the fuzzing a
 # hundredfold); the small ones to FOLDER/seeds.
 #
@@ -36,6 +37,15 @@ colliding() {  # size file
          used += entry; printf "%s\"%s\":1", (NR > 1 ? "," : ""), $0 }'
     printf '}}'; } >"$out/$2"
 }
+# A save whose data record holds N maps nested under keys of 40 bytes, the innermost
+# holding "a" given COUNT times.
+repeats() {  # n count file
+  { printf '%s' "$head"; awk -v n="$1" -v c="$2" 'BEGIN { k = sprintf("%040d", 0)
+      for (i = 0; i < n; i++) printf "{\"%s\":", k
+      printf "{"; for (i = 0; i < c; i++) printf "%s\"a\":1", (i ? "," : ""); printf "}"
+      for (i = 0; i < n; i++) printf "}" }'
+    printf '}'; } >"$out/$3"
+}
 # A save whose data record holds a value nested in N lists.
 nested() {  # n file
   { printf '%s{"a":1,"b":' "$head"; head -c "$1" /dev/zero | tr '\0' '['; head -c "$1" /dev/zero | tr '\0' ']'
@@ -58,6 +68,7 @@ list 520000 1 numbers-1MiB.json
 list 2200000 '{"a":1}' small-maps-past-bound.json   # 17 MB: refused unread
 nested 1000000 nested-a-million-deep.json
 colliding $((8 << 20)) colliding-keys-under-bound.json  # 770,000 keys, 8 MB
+repeats 250 1390000 repeats-in-a-nest.json                # 8 MB: each repeat's place told
 out="$1/seeds"
 printf '%s{"a":1,"b":1e999,"c":[2]}}' "$head" >"$out/number-out-of-range.json"
 printf '%s{"a":1,"b":"caf\xe9","c":[2]}}' "$head" >"$out/text-not-utf8.json"
