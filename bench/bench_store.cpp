@@ -10,8 +10,10 @@
 // the hostile saves that the start takes apart key by key, each as large as a save may
 // be (64 bytes under kMaxBytes, so refused for leaving no room to grow: half a million
 // keys, or two thirds of a million empty maps) or as the game keeps one (values of
-// hundreds of thousands of the game's names that it cannot use, each dropped). Run from
-// the build folder.
+// hundreds of thousands of the game's names that it cannot use, each dropped). And the
+// same start on a save of as many keys chosen to collide under std::hash as a save may
+// hold, and as the game keeps (CollidingKeys), beside one of as many plain keys of the
+// same lengths: its time beside the plain one's and the goals. Run from the build folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -19,12 +21,14 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameKit.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
+#include "support/CollidingKeys.h"
 #include "support/HeapCount.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -256,5 +260,51 @@ BENCHMARK_CAPTURE(startMemory, keys_of_empty_maps_at_bound, "keys_of_empty_maps"
 BENCHMARK_CAPTURE(startMemory, flags_of_numbers_at_bound, "flags_of_numbers", kLargestSave)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A save of the keys, each to 1, as many as fit in `size` bytes.
+struct KeysSave {
+  std::string text;
+  std::size_t keys = 0;
+};
+KeysSave saveOfKeys(const std::vector<std::string>& keys, std::size_t size) {
+  KeysSave save{R"({"format":"skarnveil-store","version":1,"data":{)"};
+  for (const std::string& key : keys) {
+    const std::size_t entry = (save.keys > 0 ? 1 : 0) + key.size() + 4;
+    if (save.text.size() + entry + 2 > size) break;
+    if (save.keys++ > 0) save.text += ',';
+    save.text += '"' + key + "\":1";
+  }
+  save.text += "}}";
+  return save;
+}
+
+// As many colliding keys as a save of `size` holds, beside as many plain ones: the start
+// costs what the plain keys' does, linear in the save, whatever keys it is given. At the
+// bound the save is taken apart and refused for leaving no room to grow; as large as the
+// game keeps one, it is handed to the game and saved again.
+void collidingKeysStart(benchmark::State& state, std::size_t size) {
+  // More than fit (each takes more than 10 bytes): as many as do are taken.
+  const KeysSave colliding = saveOfKeys(testsupport::CollidingKeys::colliding(size / 10), size);
+  const KeysSave plain = saveOfKeys(testsupport::CollidingKeys::plain(colliding.keys), size);
+  Start none, plainStart, hostile;
+  for (auto _ : state) {
+    none = runStart(nullptr);
+    plainStart = runStart(&plain.text);
+    hostile = runStart(&colliding.text);
+  }
+  if (!hostile.saved || !plainStart.saved) state.SkipWithError("the first level did not save");
+  const double extra = static_cast<double>(hostile.peak > none.peak ? hostile.peak - none.peak : 0);
+  state.counters["keys"] = static_cast<double>(colliding.keys);
+  state.counters["save_MB"] = static_cast<double>(colliding.text.size()) / (1 << 20);
+  state.counters["peak_x_save"] = extra / static_cast<double>(colliding.text.size());
+  state.counters["bound_x_save"] = static_cast<double>(StoreCodec::kLoadHeapPerByte);
+  state.counters["start_ms"] = hostile.ms;
+  state.counters["plain_keys_start_ms"] = plainStart.ms;
+  state.counters["x_plain"] = hostile.ms / plainStart.ms;
+  state.counters["goal_x_plain"] = 2;
+  state.counters["goal_ms"] = 1000;
+}
+BENCHMARK_CAPTURE(collidingKeysStart, at_bound, kLargestSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(collidingKeysStart, as_kept, kKeptSave)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

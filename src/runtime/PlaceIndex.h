@@ -2,25 +2,30 @@
 // fields): a table from the keys' hashes to their places, searched in place (open
 // addressing with linear probing, a power of two slots, at most half of them taken),
 // so that among half a million keys one is found without a walk through the heap.
+// The keys are a save's or a data file's: hashed under this process's key (TextHash),
+// so that no file can hold keys that all start in one run of slots.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "runtime/TextHash.h"
 
 namespace runtime {
 
 class PlaceIndex {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-  static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  static std::size_t hashOf(std::string_view key) { return TextHash{}(key); }
 
   // An index with room for that many places, none in it yet.
   explicit PlaceIndex(std::size_t room);
 
   std::size_t room() const { return slots_.size() / 2; }
+  // The longest run of taken slots: the most that any find or add walks.
+  std::size_t longestRun() const;
   // Adds the place of a key of that hash; false, adding nothing, when it has no room.
   // Throws std::length_error for a place past what a slot holds (more entries than
   // any machine's memory).

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (tools/fuzz/fuzz_*.cpp) with clang in a small build
 # of their own, build-fuzz/: the parsing layers go into static libraries, so each
 # target links only what its parser reaches. Objects are rebuilt only when their
-# source is newer. Also builds a plain vrkc, which makes the record seeds.
+# source is newer. Also builds a plain vrkc, which makes the record seeds, and the
+# program that finds the keys of the store's colliding saves.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/build-fuzz"
@@ -56,6 +57,11 @@ for t in "${targets[@]}"; do
       $syslibs -o "$out/$name"
   fi
 done
+
+# The keys of the store's hostile saves that collide under std::hash.
+[ -e "$out/colliding-keys" ] && [ "$out/colliding-keys" -nt "$root/tools/fuzz/colliding_keys.cpp" ] &&
+  [ "$out/colliding-keys" -nt "$root/tests/support/CollidingKeys.h" ] ||
+  clang++ $flags -O2 -I"$root/tests" "$root/tools/fuzz/colliding_keys.cpp" -o "$out/colliding-keys"
 
 mapfile -t plain < <(find "$root/src/vrk" "$root/src/zorbyne/io/vrk" "$root/src/runtime" -name '*.cpp' | sort)
 compile "$out/obj-plain" "" "${plain[@]}" "$root/tools/vrkc/vrkc.cpp"

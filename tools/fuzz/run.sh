@@ -23,7 +23,7 @@ for f in "$root"/tests/fixtures/vrk/*.json; do
   "$out/vrkc" "$f" "$out/seeds/fuzz_vrk/$(basename "$f" .json).seed"
 done
 
-bash "$root/tools/fuzz/store-seeds.sh" "$out/seeds/fuzz_store"
+bash "$root/tools/fuzz/store-seeds.sh" "$out/seeds/fuzz_store" "$out/colliding-keys"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

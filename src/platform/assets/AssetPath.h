@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "runtime/TextHash.h"
+
 namespace platform {
 
 // Resolves `relative` below `root` (which must be canonical). Refused, with a
@@ -37,7 +39,7 @@ class FolderConfinement {
     std::string error;  // why it was refused
   };
   std::filesystem::path root_;                       // canonical
-  std::unordered_map<std::string, Folder> folders_;  // by relative path
+  std::unordered_map<std::string, Folder, runtime::TextHash, std::equal_to<>> folders_;  // by relative path
 };
 
 }  // namespace platform

@@ -430,6 +430,7 @@ class Builder {
         data = nullptr;
         if (c == '{') {
           dropped = {};
+          repeatedAt_.clear();
           std::optional<Dynamic> d = map(0);
           if (d && d->isMap()) data = d->getMap();
         }
@@ -496,7 +497,7 @@ class Builder {
       skip();
       return drop("nests too deep");
     }
-    ++next_;
+    const std::size_t self = next_++;
     ++pos_;
     space();
     if (t_[pos_] == '}') {
@@ -535,7 +536,7 @@ class Builder {
         if (v) {
           const std::size_t size = m->size();
           m->set(name, std::move(*v));
-          if (m->size() == size) repeated();
+          if (m->size() == size) repeated(self, name);
         }
         path_.pop_back();
       }
@@ -729,16 +730,21 @@ class Builder {
     } while (level > 0);
   }
 
-  // The value just set took the place of one given before under its name.
-  void repeated() {
+  // The value just set took the place of one given before under its name, in the map
+  // that is the text's `map`th list or map. The places told are known by their map and
+  // name: a name given a million times over, deep in a nest, is found among them
+  // without its place being written out again each time.
+  void repeated(std::size_t map, const std::string& name) {
     ++dropped.repeats;
-    const std::string at = where();
-    for (auto& [name, times] : dropped.repeated)
-      if (name == at) {
-        ++times;
+    for (std::size_t i = 0; i < repeatedAt_.size(); ++i)
+      if (repeatedAt_[i].first == map && repeatedAt_[i].second == name) {
+        ++dropped.repeated[i].second;
         return;
       }
-    if (dropped.repeated.size() < StoreCodec::kReported) dropped.repeated.emplace_back(at, 2);
+    if (dropped.repeated.size() < StoreCodec::kReported) {
+      repeatedAt_.emplace_back(map, name);
+      dropped.repeated.emplace_back(where(), 2);
+    }
   }
 
   std::nullopt_t drop(const std::string& why) {
@@ -783,6 +789,7 @@ class Builder {
   const std::vector<std::uint32_t>& sizes_;
   std::size_t next_ = 0;  // the next container's place in sizes_
   std::vector<Step> path_;
+  std::vector<std::pair<std::size_t, std::string>> repeatedAt_;  // of dropped.repeated: map and name
   const char* why_ = "";
 };
 

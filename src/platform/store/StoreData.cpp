@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/store/StoreCodec.h"
+#include "runtime/TextHash.h"
 
 namespace platform::store {
 
@@ -26,7 +27,7 @@ const runtime::MapRef& StoreData::decoded() {
       ++i;
       continue;
     }
-    std::unordered_set<std::string_view> gone;
+    std::unordered_set<std::string_view, runtime::TextHash> gone;  // the save's names
     for (; i < edits_.size() && !edits_[i].second; ++i) gone.insert(edits_[i].first);
     map->removeWhere([&](const runtime::Map::Entry& e) { return gone.count(e.first) > 0; });
   }

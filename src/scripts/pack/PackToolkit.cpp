@@ -19,6 +19,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Tilemap.h"
 #include "runtime/Convert.h"
+#include "runtime/TextHash.h"
 #include "runtime/Trace.h"
 #include "scripts/support/Recolour.h"
 #include "zorbyne/behavior/BehaviorManager.h"
@@ -532,7 +533,7 @@ std::optional<std::string> dataFileId(std::string_view fileName, std::string* wh
 }
 
 void logRefusedName(std::string_view subject, std::string_view fileName, const std::string& why) {
-  static std::unordered_set<std::string> logged;
+  static std::unordered_set<std::string, runtime::TextHash, std::equal_to<>> logged;
   std::string text = std::string(subject) + " \"" + platform::printableName(fileName) + "\" refused: " + why;
   if (logged.insert(text).second) Log::error(text);
 }
@@ -551,7 +552,9 @@ std::shared_ptr<platform::bitmap::BitmapData> sharedDataImage(std::string_view f
   // Kept per asset library, so a new game reads its own files; a refused or missing
   // file is not kept and reports again, as an unshared read does.
   static std::weak_ptr<platform::AssetLibrary> library;
-  static std::unordered_map<std::string, std::shared_ptr<platform::bitmap::BitmapData>> kept;
+  static std::unordered_map<std::string, std::shared_ptr<platform::bitmap::BitmapData>, runtime::TextHash,
+                            std::equal_to<>>
+      kept;
   const std::shared_ptr<platform::AssetLibrary> current = platform::Assets::getLibrary("default");
   if (library.lock() != current) {
     kept.clear();

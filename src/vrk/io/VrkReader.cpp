@@ -205,7 +205,7 @@ void VrkReader::reconfigureComposition(const core::ComposedType* type) {
   if (it == subTypeMap.end()) return;
   const auto* stored = dynamic_cast<const core::ComposedType*>(it->second);
   if (!stored) return;
-  std::unordered_map<std::string, int> byName;
+  std::unordered_map<std::string_view, int, runtime::TextHash> byName;  // the image's field names
   for (const core::VrkField* f : stored->getFields()) byName[f->getName()] = f->getAddress();
   for (const core::VrkField* f : type->getFields()) {
     auto a = byName.find(f->getName());

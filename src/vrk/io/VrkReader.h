@@ -29,7 +29,7 @@ class VrkReader : public VrkIO {
   void readData(std::shared_ptr<const std::vector<uint8_t>> bytes);
   VrkValue getRoot();
   const std::vector<const core::VrkType*>& getTypeTable() const { return typeTable; }
-  const std::unordered_map<std::string, const core::VrkType*>& getSubTypeMap() const { return subTypeMap; }
+  const core::reflect::TypesByName& getSubTypeMap() const { return subTypeMap; }
 
   bool readBool(int address) override;
   double readFloat(int address) override;
@@ -68,7 +68,7 @@ class VrkReader : public VrkIO {
   std::shared_ptr<const std::vector<uint8_t>> data;
   std::vector<std::optional<std::string>> stringTable;
   std::vector<const core::VrkType*> typeTable;
-  std::unordered_map<std::string, const core::VrkType*> subTypeMap;
+  core::reflect::TypesByName subTypeMap;
   bool initStringList;
   int stringTableAddress = 0;
   uint64_t decodedBytes = 0;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/TextHash.h"
 #include "vrk/core/VrkTypedefSet.h"
 #include "vrk/core/header/VrkHeader.h"
 #include "vrk/io/VrkIO.h"
@@ -45,7 +46,7 @@ class VrkWriter : public VrkIO {
 
   std::vector<uint8_t> buf;
   std::vector<std::string> strings;
-  std::unordered_map<std::string, int> stringIndex;
+  std::unordered_map<std::string, int, runtime::TextHash, std::equal_to<>> stringIndex;  // the texts written
   const core::VrkTypedefSet* typedefSet;
   std::unique_ptr<core::header::VrkHeader> header;
 };

@@ -11,6 +11,7 @@
 
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
+#include "runtime/TextHash.h"
 #include "zorbyne/behavior/Behavior.h"
 #include "zorbyne/models/ActorBehaviors.h"
 
@@ -22,8 +23,9 @@ class BehaviorManager : public runtime::Object, public models::ActorBehaviors {
   using BehaviorRef = std::shared_ptr<Behavior>;
   // Both null after destroy.
   std::shared_ptr<std::vector<BehaviorRef>> behaviors = std::make_shared<std::vector<BehaviorRef>>();
-  std::shared_ptr<std::unordered_map<std::string, BehaviorRef>> cache =
-      std::make_shared<std::unordered_map<std::string, BehaviorRef>>();
+  // By the names the scene's data gives.
+  using ByName = std::unordered_map<std::string, BehaviorRef, runtime::TextHash, std::equal_to<>>;
+  std::shared_ptr<ByName> cache = std::make_shared<ByName>();
 
   // A later behaviour of a name already present takes the name; both stay listed.
   void add(const BehaviorRef& behavior) override;

@@ -1,8 +1,11 @@
 #include "zorbyne/config/Config.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,35 +30,76 @@ MapRef Config::defines = runtime::makeMap({{"desktop", "1"}, {"windows", "1"}});
 
 namespace {
 
-Dynamic fromJson(const nlohmann::ordered_json& j) {
-  switch (j.type()) {
-    case nlohmann::ordered_json::value_t::boolean: return Dynamic(j.get<bool>());
-    case nlohmann::ordered_json::value_t::number_integer:
-    case nlohmann::ordered_json::value_t::number_unsigned: {
-      if (j.is_number_unsigned()) {
-        auto u = j.get<std::uint64_t>();
-        if (u <= 0x7FFFFFFFu) return Dynamic(static_cast<std::int32_t>(u));
-        return Dynamic(static_cast<double>(u));
-      }
-      auto i = j.get<std::int64_t>();
-      if (i >= INT32_MIN && i <= INT32_MAX) return Dynamic(static_cast<std::int32_t>(i));
-      return Dynamic(static_cast<double>(i));
-    }
-    case nlohmann::ordered_json::value_t::number_float: return Dynamic(j.get<double>());
-    case nlohmann::ordered_json::value_t::string: return Dynamic(j.get<std::string>());
-    case nlohmann::ordered_json::value_t::array: {
-      auto a = runtime::makeArray();
-      for (const auto& e : j) a->push_back(fromJson(e));
-      return Dynamic(a);
-    }
-    case nlohmann::ordered_json::value_t::object: {
-      auto m = runtime::makeMap();
-      for (auto it = j.begin(); it != j.end(); ++it) m->set(it.key(), fromJson(it.value()));
-      return Dynamic(m);
-    }
-    default: return Dynamic();
+// Builds the values of a configuration text as the reader meets them. A map keeps its
+// keys in the order they first come, each with the last value given, as a JSON
+// object read in order does; each key is found in the map's index, not looked for
+// among those before it, so a text of many keys costs no more than their count. The
+// reader stops at the first level too deep, before the values can grow without bound.
+class ConfigReader {
+ public:
+  using Json = nlohmann::json;
+
+  bool null() { return value(Dynamic()); }
+  bool boolean(bool b) { return value(Dynamic(b)); }
+  bool number_integer(Json::number_integer_t i) {
+    if (i >= INT32_MIN && i <= INT32_MAX) return value(Dynamic(static_cast<std::int32_t>(i)));
+    return value(Dynamic(static_cast<double>(i)));
   }
-}
+  bool number_unsigned(Json::number_unsigned_t u) {
+    if (u <= 0x7FFFFFFFu) return value(Dynamic(static_cast<std::int32_t>(u)));
+    return value(Dynamic(static_cast<double>(u)));
+  }
+  bool number_float(Json::number_float_t d, const Json::string_t&) { return value(Dynamic(d)); }
+  bool string(Json::string_t& text) { return value(Dynamic(std::move(text))); }
+  bool binary(Json::binary_t&) { return value(Dynamic()); }  // never in a JSON text
+  bool start_object(std::size_t) { return open(Dynamic(runtime::makeMap())); }
+  bool start_array(std::size_t) { return open(Dynamic(runtime::makeArray())); }
+  bool key(Json::string_t& name) {
+    within();
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  // The reader's own error, as it is.
+  template <class Error>
+  bool parse_error(std::size_t, const std::string&, const Error& e) {
+    throw e;
+  }
+
+  Dynamic result;
+
+ private:
+  // A value at the depth of the lists and maps open around it.
+  void within() const {
+    if (open_.size() > static_cast<std::size_t>(Config::kMaxDepth))
+      throw std::runtime_error("The configuration text nests deeper than " + std::to_string(Config::kMaxDepth) +
+                               " levels");
+  }
+  bool value(Dynamic v) {
+    within();
+    put(std::move(v));
+    return true;
+  }
+  bool open(Dynamic container) {
+    within();
+    put(container);
+    open_.push_back(std::move(container));
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+  void put(Dynamic v) {
+    if (open_.empty()) result = std::move(v);
+    else if (open_.back().isMap()) open_.back().getMap()->set(key_, std::move(v));
+    else open_.back().getArray()->push_back(std::move(v));
+  }
+
+  std::vector<Dynamic> open_;  // the lists and maps being read, outermost first
+  std::string key_;            // of the value next read into a map
+};
 
 // Settings conversions: stricter than the general ones, so a text never counts.
 bool boolSetting(const Dynamic& v) {
@@ -96,14 +140,9 @@ std::optional<std::string> textOf(const MapRef& m, const std::string& key) {
 }  // namespace
 
 Dynamic Config::parseJson(const std::string& text) {
-  // The reader stops at the first level too deep, before the tree or the
-  // conversion below can grow without bound.
-  auto bounded = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-    if (depth > kMaxDepth)
-      throw std::runtime_error("The configuration text nests deeper than " + std::to_string(kMaxDepth) + " levels");
-    return true;
-  };
-  return fromJson(nlohmann::ordered_json::parse(text, bounded));
+  ConfigReader reader;
+  nlohmann::json::sax_parse(text, &reader);
+  return std::move(reader.result);
 }
 
 void Config::load() {

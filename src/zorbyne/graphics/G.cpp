@@ -309,8 +309,8 @@ std::int32_t G::toARGB(std::int32_t rgb, std::int32_t a) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb) + (static_cast<std::uint32_t>(a) << 24));
 }
 
-std::unordered_map<std::string, std::shared_ptr<TemporaryImage>>& G::drawnStringCache() {
-  static std::unordered_map<std::string, std::shared_ptr<TemporaryImage>> cache;
+G::StringCache& G::drawnStringCache() {
+  static StringCache cache;
   return cache;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/geom/Rectangle.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
+#include "runtime/TextHash.h"
 #include "zorbyne/graphics/DrawnActor.h"
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/graphics/fonts/Font.h"
@@ -128,8 +129,10 @@ class G : public runtime::Object {
   static std::int32_t toARGB(std::int32_t rgb, std::int32_t a);
   SKV_STATIC(toARGB);
 
-  // The text-image cache, for the whole process.
-  static std::unordered_map<std::string, std::shared_ptr<TemporaryImage>>& drawnStringCache();
+  // The text-image cache, for the whole process: by texts that data files give.
+  using StringCache =
+      std::unordered_map<std::string, std::shared_ptr<TemporaryImage>, runtime::TextHash, std::equal_to<>>;
+  static StringCache& drawnStringCache();
   static std::vector<std::string>& drawnStringCacheKeys();
   // Ages every cached text by one frame; called once per frame after drawing.
   static void visitStringCache();

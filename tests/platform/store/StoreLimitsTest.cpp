@@ -308,3 +308,30 @@ TEST_F(StoreLimits, AHundredThousandKeysKeepTheirOrderThroughTheFile) {
 }
 
 }  // namespace
+
+// A name given again deep in a nest is told with its place, which is written out once:
+// each further repeat of a place told takes nothing of the heap, so that a save of
+// repeats costs its length, not its length times its depth.
+TEST(StoreRepeats, APlaceGivenAgainIsWrittenOutOnce) {
+  const std::string key(40, 'x');
+  auto nestOf = [&](std::size_t repeats) {
+    std::string open, close;
+    for (int i = 0; i < 200; ++i) open += "{\"" + key + "\":", close += '}';
+    const std::string innermost = joined(
+        "{", repeats + 1, [](std::size_t) { return R"("a":1)"; }, "}");
+    return storeText(open + innermost + close);
+  };
+  std::size_t blocks[2] = {};
+  for (const std::size_t repeats : {100, 10100}) {
+    const std::string text = nestOf(repeats);
+    StoreCodec::Dropped dropped;
+    const std::size_t before = heapcount::taken;
+    runtime::MapRef data = StoreCodec::decode(text, &dropped);
+    blocks[repeats > 100] = heapcount::taken - before;
+    EXPECT_EQ(dropped.repeats, repeats);
+    ASSERT_EQ(dropped.repeated.size(), 1u);
+    EXPECT_EQ(dropped.repeated[0].second, repeats + 1);
+    EXPECT_EQ(dropped.repeated[0].first.size(), 200 * (40 + 1) + 1);  // 200 keys and "a", joined by '.'
+  }
+  EXPECT_LT(blocks[1], blocks[0] + 100) << blocks[0] << " blocks for 100 repeats, " << blocks[1] << " for 10100";
+}

@@ -97,6 +97,37 @@ TEST_F(EngineTest, RejectedTextKeepsTheSettings) {
   EXPECT_THROW(Config::parseJson(nested(Config::kMaxDepth + 2)), std::runtime_error);
 }
 
+// The text read into values: a map's keys in the order they first come, each with the
+// last value given; whole numbers an Int while 32 bits hold them, else a Float.
+TEST_F(EngineTest, ConfigurationTextKeepsKeysInTheirFirstPlace) {
+  const runtime::Dynamic v = Config::parseJson(
+      R"({"b": 1, "a": {"x": [1, -2, 2.5]}, "b": {"c": true}, "d": -2147483649, "e": 2147483648,
+          "f": -2147483648, "g": null, "a": "last"})");
+  ASSERT_TRUE(v.isMap());
+  const runtime::MapRef& m = v.getMap();
+  EXPECT_EQ(m->keys(), (std::vector<std::string>{"b", "a", "d", "e", "f", "g"}));
+  ASSERT_TRUE(m->get("b").isMap());
+  EXPECT_EQ(m->get("b").getMap()->get("c").getBool(), true);
+  EXPECT_EQ(runtime::toText(m->get("a")), "last");
+  EXPECT_TRUE(m->get("d").isFloat());
+  EXPECT_EQ(m->get("d").getFloat(), -2147483649.0);
+  EXPECT_TRUE(m->get("e").isFloat());
+  EXPECT_EQ(m->get("e").getFloat(), 2147483648.0);
+  EXPECT_TRUE(m->get("f").isInt());
+  EXPECT_EQ(m->get("f").getInt(), INT32_MIN);
+  EXPECT_TRUE(m->exists("g") && m->get("g").isNull());
+  const runtime::Dynamic list = Config::parseJson(R"([1, -2, 2.5, "x", [], {}])");
+  ASSERT_TRUE(list.isArray());
+  const runtime::Array& a = *list.getArray();
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_TRUE(a[0].isInt() && a[0].getInt() == 1);
+  EXPECT_TRUE(a[1].isInt() && a[1].getInt() == -2);
+  EXPECT_TRUE(a[2].isFloat() && a[2].getFloat() == 2.5);
+  EXPECT_EQ(runtime::toText(a[3]), "x");
+  EXPECT_TRUE(a[4].isArray() && a[4].getArray()->empty());
+  EXPECT_TRUE(a[5].isMap() && a[5].getMap()->empty());
+}
+
 // A start-up class stand-in that counts game reloads.
 struct ReloadCounter {
   SKV_STATIC_CLASS(ReloadCounter, "test.ReloadCounter")

@@ -13,7 +13,7 @@ SubstituteType::SubstituteType(std::string n, std::string parent, std::vector<Su
   for (auto& f : subFields) fields.push_back(&f);
 }
 
-void SubstituteType::mapTypes(const std::unordered_map<std::string, const VrkType*>& map) {
+void SubstituteType::mapTypes(const TypesByName& map) {
   auto p = map.find(parentName);
   parent = p == map.end() ? nullptr : dynamic_cast<const ComposedType*>(p->second);
   for (auto& f : subFields) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/TextHash.h"
 #include "vrk/core/VrkType.h"
 
 namespace vrk::core::reflect {
@@ -20,11 +21,14 @@ class SubstituteField : public VrkField {
   std::string typeName;
 };
 
+// The types an image describes, by the names it gives them.
+using TypesByName = std::unordered_map<std::string, const VrkType*, runtime::TextHash, std::equal_to<>>;
+
 // A record type as an image describes it; it makes no views.
 class SubstituteType : public ComposedType {
  public:
   SubstituteType(std::string name, std::string parentName, std::vector<SubstituteField> fieldList, int storedSize);
-  void mapTypes(const std::unordered_map<std::string, const VrkType*>& map);
+  void mapTypes(const TypesByName& map);
   const std::string& getParentName() const { return parentName; }
   const std::vector<SubstituteField>& getSubstituteFields() const { return subFields; }
 
