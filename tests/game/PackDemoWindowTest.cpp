@@ -150,7 +150,14 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
       testsupport::waitUntil([&] { return program.ended() || (window = screen.windowOf(program.pid())) != 0; }, 90s))
       << "no window";
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
-  const ScreenRect inside = screen.inside(window);
+  // A start opens full screen until the save, read in the first scene, says a window.
+  ScreenRect inside{};
+  EXPECT_TRUE(testsupport::waitUntil(
+      [&] {
+        inside = screen.inside(window);
+        return inside.width == kFitWidth && inside.height == kFitHeight;
+      },
+      30s));
   ASSERT_EQ(inside.width, kFitWidth);
   ASSERT_EQ(inside.height, kFitHeight);
   // A while alone: the driver plays and the line offers the hand-over.
