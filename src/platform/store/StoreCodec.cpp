@@ -752,10 +752,17 @@ class Builder {
     return std::nullopt;
   }
 
-  // The place of the value being read: keys joined by '.', list places in [].
+  // The place of the value being read: keys joined by '.', list places in []. A deep
+  // place keeps its first and last steps, so that a told line stays short.
   std::string where() const {
+    constexpr std::size_t kFirstSteps = 4, kLastSteps = 3;
     std::string out;
-    for (const Step& s : path_) {
+    for (std::size_t i = 0; i < path_.size(); ++i) {
+      if (i == kFirstSteps && path_.size() > kFirstSteps + kLastSteps + 1) {
+        out += "(...)";
+        i = path_.size() - kLastSteps;
+      }
+      const Step& s = path_[i];
       if (!s.key) {
         out += "[" + std::to_string(s.index) + "]";
         continue;

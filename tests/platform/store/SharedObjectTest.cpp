@@ -313,6 +313,10 @@ TEST_F(SharedObjectTest, ValuesNestedTooDeepAreLeftOutAndManyAreCounted) {
   EXPECT_NE(logged[0].find("32 value(s) could not be read and were left out: deep[0][0]"), std::string::npos)
       << logged[0].substr(0, 300);
   EXPECT_NE(logged[0].find("[0]: nests too deep; edge[0][0]"), std::string::npos);
+  // A deep place is told by its first and last steps, so the line stays short.
+  EXPECT_NE(logged[0].find("left out: deep[0][0][0](...)[0][0][0]: nests too deep; "), std::string::npos)
+      << logged[0].substr(0, 300);
+  EXPECT_LT(logged[0].size(), 1000u);
   EXPECT_NE(logged[0].find("[0]: nests too deep; many[0]: a number out of range; many[1]: "), std::string::npos);
   EXPECT_NE(logged[0].find("many[7]: a number out of range; and 22 more"), std::string::npos) << logged[0];
   // In a list, what is left out leaves a null in its place.

@@ -331,7 +331,8 @@ TEST(StoreRepeats, APlaceGivenAgainIsWrittenOutOnce) {
     EXPECT_EQ(dropped.repeats, repeats);
     ASSERT_EQ(dropped.repeated.size(), 1u);
     EXPECT_EQ(dropped.repeated[0].second, repeats + 1);
-    EXPECT_EQ(dropped.repeated[0].first.size(), 200 * (40 + 1) + 1);  // 200 keys and "a", joined by '.'
+    // The first four of the 201 keys, then the last two and "a", joined by '.'.
+    EXPECT_EQ(dropped.repeated[0].first, key + '.' + key + '.' + key + '.' + key + "(...)." + key + '.' + key + ".a");
   }
   EXPECT_LT(blocks[1], blocks[0] + 100) << blocks[0] << " blocks for 100 repeats, " << blocks[1] << " for 10100";
 }
