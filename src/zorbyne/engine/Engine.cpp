@@ -242,6 +242,9 @@ void Engine::begin(std::int32_t initSceneID) {
   transitionLayer = std::make_shared<pd::Sprite>();
   transitionLayer->name = "Transition Layer";
   root->addChild(transitionLayer);
+  coverLayer = std::make_shared<models::scene::Layer>(-2, "__cover__", -2, 0, 0, 1.0, pd::BlendMode::NORMAL, nullptr);
+  coverLayer->name = "Cover Layer";
+  transitionLayer->addChild(coverLayer);
   debugLayer = std::make_shared<pd::Sprite>();
   debugLayer->name = "Debug Layer";
   root->addChild(debugLayer);

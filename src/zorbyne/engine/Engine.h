@@ -111,6 +111,10 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   std::shared_ptr<platform::display::Sprite> master;
   std::shared_ptr<models::scene::Layer> hudLayer;
   std::shared_ptr<platform::display::Sprite> transitionLayer;
+  // Actors that cover the screen for a scene change (coverScreen): the transition
+  // layer's first child, so in front of everything the scene draws (its layers, the
+  // HUD and the scene's own drawing) and behind the transitions.
+  std::shared_ptr<models::scene::Layer> coverLayer;
   std::shared_ptr<platform::display::Sprite> debugLayer;
   std::shared_ptr<graphics::G> g;
   std::vector<std::shared_ptr<Extension>> extensions;

@@ -65,6 +65,11 @@ void Engine::setZoom(double zoom, bool changeScreenSize) {
     hudLayer->scaleX = 1 / zoom;
     hudLayer->scaleY = 1 / zoom;
   }
+  // A cover keeps to the screen whatever the zoom.
+  if (coverLayer) {
+    coverLayer->scaleX = 1 / zoom;
+    coverLayer->scaleY = 1 / zoom;
+  }
 }
 
 void Engine::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {

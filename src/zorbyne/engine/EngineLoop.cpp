@@ -392,6 +392,7 @@ void Engine::draw() {
       if (layer && layer->overlay) layer->overlay->graphics().clear();
   }
   if (hudLayer && hudLayer->overlay) hudLayer->overlay->graphics().clear();
+  if (coverLayer && coverLayer->overlay) coverLayer->overlay->graphics().clear();
 
   if (g && transitionLayer) {
     g->graphics = &transitionLayer->graphics();
