@@ -24,6 +24,7 @@ struct Xlib {
                            unsigned long*, unsigned char**) = nullptr;
   int (*freeData)(void*) = nullptr;
   XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+  Bool (*translateCoordinates)(Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
   bool ok = false;
 };
 
@@ -40,8 +41,9 @@ const Xlib& xlib() {
     get(l.getWindowProperty, "XGetWindowProperty");
     get(l.freeData, "XFree");
     get(l.setErrorHandler, "XSetErrorHandler");
+    get(l.translateCoordinates, "XTranslateCoordinates");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
-           l.setErrorHandler;
+           l.setErrorHandler && l.translateCoordinates;
     return l;
   }();
   return x;
@@ -82,14 +84,18 @@ bool offscreen() {
   return d && std::strcmp(d, "offscreen") == 0;
 }
 
+// The window's record on the X server.
+bool attributesOf(SDL_Window* window, Display*& d, ::Window& w, XWindowAttributes& a) {
+  return x11(window, d, w) && xlib().getWindowAttributes(d, w, &a);
+}
+
 }  // namespace
 
 bool windowSize(SDL_Window* window, int& width, int& height) {
   Display* d = nullptr;
   ::Window w = 0;
-  if (!x11(window, d, w)) return false;
   XWindowAttributes a;
-  if (!xlib().getWindowAttributes(d, w, &a)) return false;
+  if (!attributesOf(window, d, w, a)) return false;
   width = a.width;
   height = a.height;
   return true;
@@ -134,6 +140,15 @@ bool unmanaged(SDL_Window* window) {
   x.sync(d, False);
   x.setErrorHandler(previous);
   return !running;
+}
+
+bool windowPlace(SDL_Window* window, int& x, int& y) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a)) return false;
+  ::Window child = 0;
+  return xlib().translateCoordinates(d, w, a.root, 0, 0, &x, &y, &child);
 }
 
 void place(SDL_Window* window, int x, int y, int width, int height) {

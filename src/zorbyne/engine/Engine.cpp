@@ -352,13 +352,32 @@ Dynamic Engine::getScene(std::int32_t id) {
 
 // ---- reloading ----
 
-void Engine::reloadScreen() {
+void Engine::reloadScreen() { redoScreen(false); }
+
+void Engine::fitScreenToWindow() {
+  if (isFullScreen || !stage) return;
+  // Only a size the stage is not fitted to yet.
+  if (stage->stageWidth() == Universal::windowWidth && stage->stageHeight() == Universal::windowHeight) return;
+  redoScreen(true);
+}
+
+void Engine::redoScreen(bool keepWindowSize) {
   const std::string oldBase = IMG_BASE;
   const double oldScale = SCALE;
   const std::int32_t oldW = screenWidth;
   const std::int32_t oldH = screenHeight;
 
-  root->initScreen(isFullScreen);
+  {
+    // The window's resize the set-up asks for is the engine's own, not the player's.
+    struct Own {
+      bool& flag;
+      const bool was = flag;
+      ~Own() { flag = was; }
+    } own{ignoreResize};
+    ignoreResize = true;
+    if (keepWindowSize) root->fitToWindow();
+    else root->initScreen(isFullScreen);
+  }
   screenWidth = runtime::truncToInt32(Universal::logicalWidth);
   screenWidthHalf = runtime::truncToInt32(screenWidth * 0.5);
   screenHeight = runtime::truncToInt32(Universal::logicalHeight);

@@ -14,7 +14,6 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/geom/Rectangle.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
@@ -293,6 +292,9 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   // ---- reloading ----
   void reloadScreen();
   SKV_METHOD(reloadScreen);
+  // The screen reload for a windowed window that its player resized: the stage is
+  // fitted to the window as it now is, which keeps its size.
+  void fitScreenToWindow();
   static void reloadGame();
   SKV_STATIC(reloadGame);
   static void addReloadListener(runtime::FunctionRef listener);
@@ -406,9 +408,6 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   void optimizePool();
   void setZoom(double zoom, bool changeScreenSize = true);
   void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
-  // The area, in scaled scene pixels, outside which the scene's actors are not drawn:
-  // the scene itself while the screen is larger than the scene; none otherwise.
-  static std::optional<platform::geom::Rectangle> sceneEdgeClip();
   models::Region* createBoxRegion(double x, double y, double w, double h);
   models::Region* createCircularRegion(double x, double y, double r);
   void addRegion(models::Region* region);
@@ -449,6 +448,9 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   void scrollLayers(double elapsed);
   void advanceShake();
 
+  // The screen set-up again (or, keeping the window's size, fitted to it) and what
+  // follows it.
+  void redoScreen(bool keepWindowSize);
   void unhookFrameHandler();
   // Removes every stage and window handler and stops being the engine.
   void unhookAll();
