@@ -3,8 +3,9 @@
 // was killed before the game started and left its mark on the root window, or one was
 // ended while the game was in full screen and put the window back to its windowed size
 // on its way out. In full screen the window covers the display; once out, it comes back
-// at 1281 x 720 and the game's picture fills it; a click where the button is drawn
-// reaches the button each time.
+// at 1281 x 720, or, on a display with no room for that, at the largest whole step of
+// the stage's shape that fits (854 x 480 on 1280 x 800), and the game's picture fills
+// it; a click where the button is drawn reaches the button each time.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,9 @@ enum class Manager { Never, KilledBeforeStart, EndedInFullScreen };
 struct Display {
   const char* name;
   int width, height;
+  // The window out of full screen: the stage (427 x 240) at 3, or at the largest whole
+  // step whose window fits the display.
+  int windowWidth, windowHeight;
   Manager manager = Manager::Never;
 };
 
@@ -142,13 +146,20 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
         left = true;
         windowW = w->width();
         windowH = w->height();
-        picture = w->captureFrame();
-        // Where the button is drawn in the 1281 x 720 window: 3 window pixels a game
-        // pixel (1281 / 427 = 720 / 240).
+        // Where the button is drawn in the window, which has the stage's shape: so many
+        // window pixels a game pixel (3 at 1281 x 720, 2 at 854 x 480). The pointer goes
+        // there first, so that the menu cursor that follows it is not left where the
+        // pointer stood on the full screen.
         if (buttonCentre(bx, by))
-          click.start(w->sdlWindow(), static_cast<int>(bx * 1281 / 427), static_cast<int>(by * 720 / 240), frame);
+          click.start(w->sdlWindow(), static_cast<int>(bx * d.windowWidth / 427),
+                      static_cast<int>(by * d.windowHeight / 240), frame);
         phase = 2;
         waited = 0;
+        return;
+      case 2:  // the pointer on the button, not yet pressed: the window's picture
+        if (frame < click.at + 3) return;
+        picture = w->captureFrame();
+        phase = 3;
         return;
       default:  // back in full screen, covering the display again
         if ((fullScreen() && covers(*w)) || ++waited > 300) {
@@ -164,19 +175,19 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
   EXPECT_EQ(fullW, d.width) << "the full-screen window does not cover the display";
   EXPECT_EQ(fullH, d.height) << "the full-screen window does not cover the display";
   ASSERT_TRUE(left) << "the button did not leave full screen";
-  EXPECT_EQ(windowW, 1281);
-  EXPECT_EQ(windowH, 720);
+  EXPECT_EQ(windowW, d.windowWidth);
+  EXPECT_EQ(windowH, d.windowHeight);
   ASSERT_NE(picture, nullptr);
-  ASSERT_EQ(picture->width(), 1281);
-  ASSERT_EQ(picture->height(), 720);
+  ASSERT_EQ(picture->width(), d.windowWidth);
+  ASSERT_EQ(picture->height(), d.windowHeight);
   // The scene covers the whole window: no pixel of the right quarter or the bottom row
-  // is the window's black.
+  // is the window's black (nor a bar's).
   int black = 0;
-  for (int y = 0; y < 720; y += 7)
-    for (int px = 961; px < 1281; px += 5)
+  for (int y = 0; y < d.windowHeight; y += 7)
+    for (int px = d.windowWidth * 3 / 4; px < d.windowWidth; px += 5)
       if ((picture->getPixel32(px, y) & 0xFFFFFF) == 0) ++black;
-  for (int px = 0; px < 1281; px += 3)
-    if ((picture->getPixel32(px, 719) & 0xFFFFFF) == 0) ++black;
+  for (int px = 0; px < d.windowWidth; px += 3)
+    if ((picture->getPixel32(px, d.windowHeight - 1) & 0xFFFFFF) == 0) ++black;
   EXPECT_EQ(black, 0) << "the picture does not fill the window";
   EXPECT_TRUE(back) << "a click on the drawn button missed it";
   EXPECT_EQ(backW, d.width) << "full screen again does not cover the display";
@@ -185,11 +196,13 @@ TEST_P(FullScreenLeave, TheWindowComesBackWholeAndTheButtonIsWhereItIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     NoWindowManager, FullScreenLeave,
-    ::testing::Values(Display{"16x9", 1920, 1080}, Display{"16x10", 1280, 800},
+    ::testing::Values(Display{"16x9", 1920, 1080, 1281, 720},
+                      // 1281 columns do not fit 1280: the window is the stage at 2.
+                      Display{"16x10", 1280, 800, 854, 480},
                       // 4:3 shows most plainly a full-screen picture in a windowed window.
-                      Display{"4x3ManagerKilledBeforeStart", 1600, 1200, Manager::KilledBeforeStart},
-                      Display{"16x9ManagerKilledBeforeStart", 1920, 1080, Manager::KilledBeforeStart},
-                      Display{"4x3ManagerEndedInFullScreen", 1600, 1200, Manager::EndedInFullScreen}),
+                      Display{"4x3ManagerKilledBeforeStart", 1600, 1200, 1281, 720, Manager::KilledBeforeStart},
+                      Display{"16x9ManagerKilledBeforeStart", 1920, 1080, 1281, 720, Manager::KilledBeforeStart},
+                      Display{"4x3ManagerEndedInFullScreen", 1600, 1200, 1281, 720, Manager::EndedInFullScreen}),
     [](const auto& info) { return std::string("Display") + info.param.name; });
 
 }  // namespace

@@ -98,12 +98,11 @@ class DemoProgram : public testsupport::GameProcess {
 
 // What the window shows now.
 std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const VirtualScreen& screen, const ScreenRect& inside) {
-  const std::vector<std::uint32_t> pixels = screen.pixels(inside);
-  if (pixels.empty()) return nullptr;
+  const testsupport::ScreenPicture shown = screen.picture(inside);
+  if (shown.pixels.empty()) return nullptr;
   auto picture = std::make_shared<platform::bitmap::BitmapData>(inside.width, inside.height, false, 0);
   for (int y = 0; y < inside.height; ++y)
-    for (int x = 0; x < inside.width; ++x)
-      picture->setPixel32(x, y, 0xFF000000u | pixels[static_cast<std::size_t>(y) * inside.width + x]);
+    for (int x = 0; x < inside.width; ++x) picture->setPixel32(x, y, shown.at(x, y));
   return picture;
 }
 

@@ -1,20 +1,37 @@
-// The program in full screen on its own virtual X server (no window manager) at the
-// shapes players' displays have: a view larger than a scene shows the ground going on
-// past the scene's bottom and right edges, and nothing a level keeps below its ground
-// or off its right edge. The pixels are checked against the scene's content: the
-// ground tile's own colours below the scene, and none of a hidden piece's colours.
+// The program full screen on X servers of its own at the shapes players' displays have
+// (16:9, 16:10, 4:3, 21:9 and 32:9, no window manager), and in a window under openbox:
+// the 427 x 240 stage the levels were made for shows whole and nothing past it, with
+// bars of the stage's colour (black) where the screen is wider or taller; a shut curtain
+// hides all of it; the mouse reaches what is drawn under it. Each picture is held to
+// the 16:9 one of the same moment, stage pixel by stage pixel, and to pixels worked out
+// from the fit. With SKV_SCREEN_SHOTS naming a folder, the pictures are written there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/PNG.h"
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "runtime/Dynamic.h"
 #include "support/GameProcess.h"
 #include "support/Pixels.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 #include "support/VirtualScreen.h"
 #include "zorbyne/window/ScaleMode.h"
@@ -22,80 +39,117 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::bitmap::BitmapData;
+using namespace std::chrono_literals;
+using testsupport::ScreenPicture;
+using testsupport::ScreenPoint;
+using testsupport::ScreenRect;
+using testsupport::VirtualScreen;
 
-// A display and what the scaling root makes of it in full screen (427 x 240 stage,
-// asset scales 1x, 1.5x, 2x and 4x, widened to the display's shape): the asset scale,
-// the logical size (the view in scene pixels) and the root's two scale factors.
+constexpr int kStageWidth = 427, kStageHeight = 240;
+constexpr std::uint32_t kBar = 0xFF000000;  // the stage's colour
+
+// Where the letterbox puts the stage on a screen: the stage at the asset scale times
+// the smaller fitting factor, centred. `pixel` is the screen pixels a stage pixel
+// takes, `left` and `top` the stage's corner on the screen.
+struct Fit {
+  double pixel = 3, left = 0, top = 0;
+  double right() const { return left + kStageWidth * pixel; }
+  double bottom() const { return top + kStageHeight * pixel; }
+  // The screen pixel at the middle of a stage pixel.
+  ScreenPoint at(double stageX, double stageY) const {
+    return {static_cast<int>(std::floor(left + (stageX + 0.5) * pixel)),
+            static_cast<int>(std::floor(top + (stageY + 0.5) * pixel))};
+  }
+};
+
 struct Shape {
   const char* name;
   int width, height;
-  double scale;
-  int viewWidth, viewHeight;
-  double sx() const { return width / scale / viewWidth; }
-  double sy() const { return height / scale / viewHeight; }
+  double assetScale;
+  Fit fit;
 };
 
-// 16:9 fits the stage; 16:10 and 4:3 take the smaller factor across (1280 / 854,
-// 1024 / 854) and grow the view downwards, to 800 / 2 / 1.4988 = 266.9 and
-// 768 / 2 / 1.1991 = 320.25 rows; 21:9 takes 1080 / 960 and grows it sideways, to
-// 2560 / 4 / 1.125 = 568.9 columns. Each size is cut to whole pixels.
+// Worked from the fit: the display's whole-step scale (4 at 1920 x 1080 and past; 2 at
+// 1280 x 800 and 1024 x 768, the shipped scales being 1, 1.5, 2 and 4) gives the stage
+// 1708 x 960 or 854 x 480; the smaller factor of width and height fits it.
+// 16:9: 1920 / 1708 = 1.12412, 4.49649 a stage pixel, 1079.16 rows: 0.42 of a row
+//   left above and below, no whole row of bar.
+// 16:10: 1280 / 854 = 1.49883, 2.99766 a stage pixel, 719.44 rows: 40.28 above.
+// 4:3: 1024 / 854 = 1.19906, 2.39813 a stage pixel, 575.55 rows: 96.22 above.
+// 21:9 and 32:9: 1080 / 960 = 1.125, 4.5 a stage pixel, 1921.5 columns: 319.25 and
+//   959.25 beside.
 const Shape kShapes[] = {
-    {"16x9", 1920, 1080, 4, 427, 240},
-    {"16x10", 1280, 800, 2, 427, 266},
-    {"4x3", 1024, 768, 2, 427, 320},
-    {"21x9", 2560, 1080, 4, 568, 240},
+    {"16x9", 1920, 1080, 4, {4 * 1920.0 / 1708, 0, (1080 - 960 * (1920.0 / 1708)) / 2}},
+    {"16x10", 1280, 800, 2, {2 * 1280.0 / 854, 0, 40.28103}},
+    {"4x3", 1024, 768, 2, {2 * 1024.0 / 854, 0, 96.22482}},
+    {"21x9", 2560, 1080, 4, {4.5, 319.25, 0}},
+    {"32x9", 3840, 1080, 4, {4.5, 959.25, 0}},
 };
 
-// The program, full screen as it starts with no saved game, on a scene for as many
-// frames as its curtain takes to open; the last frame's picture, or none and `why`.
-std::shared_ptr<BitmapData> runFullScreen(const testsupport::VirtualScreen& x, int scene, const fs::path& folder,
-                                          std::string& why) {
-  const fs::path shot = folder / ("scene-" + std::to_string(scene) + ".png");
-  const fs::path data = folder / "data";
-  fs::create_directories(data);
-  // In the test's environment, so that the sanitizers' settings (the leak check's
-  // suppressions among them) hold in the program too.
-  testsupport::GameProcess program;
-  const bool ran =
-      program.start({.arguments = {"--scene", std::to_string(scene), "--frames", "130", "--screenshot", shot.string()},
-                     .data = data,
-                     .display = x.name(),
-                     .output = folder / "out.txt",
-                     .errors = folder / "err.txt"}) &&
-      program.waitForEnd();
-  if (!ran || program.how() != "exit 0") {
-    why = program.how() + ": " + program.errors();
-    return nullptr;
+// The colours at the middle of each stage pixel, row by row.
+struct StagePicture {
+  std::vector<std::uint32_t> colours;
+  std::uint32_t at(int x, int y) const { return colours[static_cast<std::size_t>(y) * kStageWidth + x]; }
+};
+
+StagePicture stageOf(const ScreenPicture& p, const Fit& fit) {
+  StagePicture s;
+  s.colours.reserve(kStageWidth * kStageHeight);
+  for (int y = 0; y < kStageHeight; ++y) {
+    for (int x = 0; x < kStageWidth; ++x) {
+      const ScreenPoint q = fit.at(x, y);
+      const bool inside = q.x >= 0 && q.y >= 0 && q.x < p.width && q.y < p.height;
+      s.colours.push_back(inside ? p.at(q.x, q.y) : 0u);
+    }
   }
-  return platform::bitmap::loadPNG(shot.string());
+  return s;
 }
 
-std::set<std::uint32_t> coloursIn(const BitmapData& img, int x0, int y0, int x1, int y1) {
+// The stage pixels whose colours differ clearly.
+int differing(const StagePicture& a, const StagePicture& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.colours.size() && i < b.colours.size(); ++i)
+    if (testsupport::channelDiff(a.colours[i], b.colours[i]) > 16) ++n;
+  return n;
+}
+
+// The same scene at the same moment, up to what moves of itself (the hero blinks, a
+// saw turns): one stage pixel in a hundred.
+constexpr int kSameScene = kStageWidth * kStageHeight / 100;
+
+// The pixels outside the stage, whole ones only (the stage's edge shares a pixel with
+// a bar where it falls inside one), that are not the bar's colour.
+int notBar(const ScreenPicture& p, const Fit& fit) {
+  const int x0 = static_cast<int>(std::floor(fit.left)), x1 = static_cast<int>(std::ceil(fit.right()));
+  const int y0 = static_cast<int>(std::floor(fit.top)), y1 = static_cast<int>(std::ceil(fit.bottom()));
+  int n = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if ((x < x0 || x >= x1 || y < y0 || y >= y1) && p.at(x, y) != kBar) ++n;
+  return n;
+}
+
+// Pixels worked out from the fit: just outside each edge of the stage the bar, just
+// inside it the stage (never the bar's pure black in these scenes).
+void expectEdges(const ScreenPicture& p, const Fit& fit, const std::string& what) {
+  const int midX = static_cast<int>(fit.left + kStageWidth * fit.pixel / 2);
+  const int midY = static_cast<int>(fit.top + kStageHeight * fit.pixel / 2);
+  const ScreenPoint inside[] = {fit.at(213, 0), fit.at(213, 239), fit.at(0, 120), fit.at(426, 120)};
+  for (const ScreenPoint& q : inside)
+    EXPECT_NE(p.at(q.x, q.y), kBar) << what << ": the stage at " << q.x << ", " << q.y;
+  if (fit.top >= 1) {
+    EXPECT_EQ(p.at(midX, static_cast<int>(fit.top) - 1), kBar) << what << ": no bar above";
+    EXPECT_EQ(p.at(midX, static_cast<int>(std::ceil(fit.bottom()))), kBar) << what << ": no bar below";
+  }
+  if (fit.left >= 1) {
+    EXPECT_EQ(p.at(static_cast<int>(fit.left) - 1, midY), kBar) << what << ": no bar on the left";
+    EXPECT_EQ(p.at(static_cast<int>(std::ceil(fit.right())), midY), kBar) << what << ": no bar on the right";
+  }
+}
+
+std::set<std::uint32_t> opaqueColours(const std::string& file) {
   std::set<std::uint32_t> out;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) out.insert(img.getPixel32(x, y) | 0xFF000000u);
-  return out;
-}
-
-// A picture of the built game at the asset scale.
-std::shared_ptr<BitmapData> shippedPicture(double scale, const std::string& file) {
-  const std::string folder = zorbyne::graphics::Scale(scale).toString();
-  return platform::bitmap::loadPNG((fs::path(SKV_GAME_DIR) / "assets/graphics" / folder / file).string());
-}
-
-// The colours of a tile of the pits tileset (4 across, 16 x 16) at the asset scale.
-std::set<std::uint32_t> tileColours(double scale, int tile) {
-  auto sheet = shippedPicture(scale, "tileset-1200.png");
-  if (!sheet) return {};
-  const int side = static_cast<int>(16 * scale);
-  const int x0 = tile % 4 * side, y0 = tile / 4 * side;
-  return coloursIn(*sheet, x0, y0, x0 + side, y0 + side);
-}
-
-std::set<std::uint32_t> spriteColours(double scale, const std::string& file) {
-  auto img = shippedPicture(scale, file);
-  std::set<std::uint32_t> out;
+  auto img = platform::bitmap::loadPNG(file);
   if (!img) return out;
   for (int y = 0; y < img->height(); ++y)
     for (int x = 0; x < img->width(); ++x)
@@ -103,71 +157,396 @@ std::set<std::uint32_t> spriteColours(double scale, const std::string& file) {
   return out;
 }
 
-// Counts the pixels of the area (screen pixels, ends excluded) whose colour is in (or,
-// with `inside` false, not in) the set.
-int count(const BitmapData& img, int x0, int y0, int x1, int y1, const std::set<std::uint32_t>& colours, bool inside) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if ((colours.count(img.getPixel32(x, y) | 0xFF000000u) > 0) == inside) ++n;
-  return n;
+// Every colour the sprites' frames have at the asset scale.
+std::set<std::uint32_t> spriteColours(double assetScale, std::initializer_list<int> sprites, int frames) {
+  const fs::path folder = fs::path(SKV_GAME_DIR) / "assets/graphics" / zorbyne::graphics::Scale(assetScale).toString();
+  std::set<std::uint32_t> out;
+  for (int sprite : sprites)
+    for (int frame = 0; frame < frames; ++frame)
+      for (std::uint32_t c : opaqueColours(
+               (folder / ("sprite-" + std::to_string(sprite) + "-" + std::to_string(frame) + ".png")).string()))
+        out.insert(c);
+  return out;
 }
 
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.width << " x " << shape.height; }
+// The two curtain panels (sprites 1301 and 713, three looks each).
+std::set<std::uint32_t> curtainColours(double assetScale) { return spriteColours(assetScale, {1301, 713}, 3); }
 
-class ScreenShapes : public ::testing::TestWithParam<Shape> {};
+// The stage pixels a shut curtain does not account for; all of them while the stage
+// shows none of the panels' speckles, seam and edges (a fade that has reached its
+// colour, which is the panels' ground, shows one colour).
+int notCurtain(const StagePicture& s, const std::set<std::uint32_t>& curtain) {
+  int outside = 0;
+  std::set<std::uint32_t> shown;
+  for (std::uint32_t c : s.colours) {
+    if (!curtain.count(c)) ++outside;
+    else shown.insert(c);
+  }
+  return shown.size() < 3 ? static_cast<int>(s.colours.size()) : outside;
+}
 
-TEST_P(ScreenShapes, TheGroundGoesOnPastTheSceneAndWhatALevelHidesStaysHidden) {
-  const Shape& shape = GetParam();
-  testsupport::VirtualScreen x(shape.width, shape.height, false);
-  if (!x.running()) GTEST_SKIP() << x.error();
-  testsupport::TempFolder folder;
-  const double s = shape.scale;
-  // A scene point (scene pixels; the camera stays at 0 in these 432 x 240 scenes)
-  // on the screen.
-  auto px = [&](double sceneX) { return static_cast<int>(std::floor(sceneX * s * shape.sx())); };
-  auto py = [&](double sceneY) { return static_cast<int>(std::floor(sceneY * s * shape.sy())); };
-  const std::set<std::uint32_t> groundFill = tileColours(s, 1);
-  ASSERT_FALSE(groundFill.empty());
+void keep(const ScreenPicture& p, const std::string& name) {
+  const char* folder = std::getenv("SKV_SCREEN_SHOTS");
+  if (!folder || !*folder || p.pixels.empty()) return;
+  platform::bitmap::BitmapData img(p.width, p.height, true, 0);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) img.setPixel32(x, y, p.at(x, y));
+  testsupport::savePicture(img, (fs::path(folder) / (name + ".png")).string());
+}
 
-  // 226 keeps a 645 at (160, 256), spikes at (192, 240) and (320, 240) and a 647 at
-  // (416, 288) below its ground; 14's sand column runs down to y 256 in its pit. Both
-  // have ground fill in their bottom rows (y 208 to 240) all the way across.
-  for (int scene : {226, 14}) {
-    std::string why;
-    auto shot = runFullScreen(x, scene, folder.path / std::to_string(scene), why);
-    ASSERT_NE(shot, nullptr) << "scene " << scene << ": " << why;
-    ASSERT_EQ(shot->width(), shape.width);
-    ASSERT_EQ(shot->height(), shape.height);
-    if (shape.viewHeight > 240) {
-      // Below the scene: ground fill only, across the view.
-      const int top = py(240) + 1;
-      EXPECT_EQ(count(*shot, 0, top, shape.width, shape.height, groundFill, false), 0)
-          << "scene " << scene << ": something else than ground below the scene";
-    }
-    if (shape.viewWidth > 432) {
-      // Right of the scene the bottom rows go on as ground fill.
-      const int left = px(432) + 1;
-      EXPECT_EQ(count(*shot, left, py(208) + 1, shape.width, py(240), groundFill, false), 0)
-          << "scene " << scene << ": the ground stops at the scene's right edge";
-    }
-    // Inside the scene the ground is where it always was.
-    EXPECT_EQ(count(*shot, px(8), py(208) + 1, px(200), py(240), groundFill, false), 0) << "scene " << scene;
+// The program on an X server of its own, on a data folder of its own that may start
+// with a save.
+class ProgramOnScreen {
+ public:
+  ProgramOnScreen(int width, int height, bool windowManager)
+      : screen(width, height, windowManager), width_(width), height_(height) {
+    fs::create_directories(data());
+  }
+  ~ProgramOnScreen() { program.stop(); }
+
+  fs::path data() const { return folder_.path / "data"; }
+  // A save of a player who plays in a window.
+  void playsInAWindow() const {
+    const runtime::MapRef values = runtime::makeMap({{"Fullscreen", false}});
+    std::ofstream(data() / (platform::store::StoreFiles::safeFileName("mySave") + ".json"))
+        << platform::store::StoreCodec::encode(*values);
+  }
+  bool start(int scene) {
+    return program.start({.arguments = {"--scene", std::to_string(scene)},
+                          .data = data(),
+                          .display = screen.name(),
+                          .output = folder_.path / "out.txt",
+                          .errors = folder_.path / "err.txt"});
+  }
+  std::string why() { return program.how() + ": " + program.errors(); }
+
+  // The inside of the program's window as it stands now; none while it shows none.
+  std::optional<ScreenRect> windowArea() const {
+    const VirtualScreen::WindowId w = screen.windowOf(program.pid());
+    if (!w) return std::nullopt;
+    return screen.inside(w);
   }
 
-  // 240 keeps a 600 (the sand block) waiting at (432, 176), just off its right edge.
-  if (shape.viewWidth > 432) {
-    std::string why;
-    auto shot = runFullScreen(x, 240, folder.path / "240", why);
-    ASSERT_NE(shot, nullptr) << why;
-    const std::set<std::uint32_t> sand = spriteColours(s, "sprite-601-0.png");
-    ASSERT_FALSE(sand.empty());
-    EXPECT_EQ(count(*shot, px(432) + 1, py(176) + 1, px(448), py(192), sand, true), 0)
-        << "the block waiting off the right edge shows";
+  // Once two looks a little apart, and one more, show the same stage (the curtain has
+  // opened and the start's bursts have settled): the last look, of the whole screen or
+  // of the window's inside (wherever the window stands then). Empty when that does not
+  // come, or the program ends.
+  std::optional<ScreenPicture> still(const Fit& fit, bool ofWindow = false) {
+    auto look = [&] {
+      if (!ofWindow) return screen.picture();
+      const std::optional<ScreenRect> area = windowArea();
+      return area ? screen.picture(*area) : ScreenPicture{};
+    };
+    std::optional<ScreenPicture> found;
+    testsupport::waitUntil(
+        [&] {
+          if (program.ended()) return true;
+          ScreenPicture a = look();
+          std::this_thread::sleep_for(400ms);
+          ScreenPicture b = look();
+          std::this_thread::sleep_for(400ms);
+          ScreenPicture c = look();
+          if (a.pixels.empty() || b.pixels.empty() || c.pixels.empty() || a.width != c.width || a.height != c.height)
+            return false;
+          const StagePicture sa = stageOf(a, fit), sb = stageOf(b, fit), sc = stageOf(c, fit);
+          const auto blackOrBar = std::count(sc.colours.begin(), sc.colours.end(), kBar);
+          if (differing(sa, sb) > kSameScene / 4 || differing(sb, sc) > kSameScene / 4 ||
+              blackOrBar > static_cast<long>(sc.colours.size() / 2))
+            return false;
+          found = std::move(c);
+          return true;
+        },
+        60s);
+    return found;
+  }
+
+  // What the first curtain to close shows once it covers the whole stage at rest, and
+  // the screen with it, while `meanwhile` runs between looks; empty when it does not
+  // before the curtain is faded out or gone (or none comes within the time a curtain
+  // takes), and `fewest` the stage pixels it left the least of, the look that left them
+  // kept as `closest`. The next scene's curtain, which opens, is never taken for it.
+  std::optional<std::pair<StagePicture, ScreenPicture>> shutCurtain(const Fit& fit,
+                                                                    const std::set<std::uint32_t>& curtain, int& fewest,
+                                                                    const std::function<void()>& meanwhile = {}) {
+    std::optional<std::pair<StagePicture, ScreenPicture>> found;
+    fewest = kStageWidth * kStageHeight;
+    // The stage alone is looked at until it is covered: the looks come faster.
+    const int x0 = static_cast<int>(fit.left), y0 = static_cast<int>(fit.top);
+    const ScreenRect stage{x0, y0, std::min(width_, static_cast<int>(std::ceil(fit.right())) + 1) - x0,
+                           std::min(height_, static_cast<int>(std::ceil(fit.bottom())) + 1) - y0};
+    Fit inStage = fit;
+    inStage.left -= stage.x;
+    inStage.top -= stage.y;
+    constexpr int kHalf = kStageWidth * kStageHeight / 2;
+    bool closing = false;
+    testsupport::waitUntil(
+        [&] {
+          if (program.ended()) return true;
+          if (meanwhile) meanwhile();
+          ScreenPicture p = screen.picture(stage);
+          if (p.pixels.empty()) return false;
+          StagePicture s = stageOf(p, inStage);
+          const int showing = notCurtain(s, curtain);
+          if (showing < fewest) {
+            fewest = showing;
+            closest = std::move(p);
+          }
+          if (showing == 0 && atRest(s)) {
+            found.emplace(std::move(s), screen.picture());
+            return true;
+          }
+          // Once the curtain covers most of the stage, a look that shows more of what
+          // is not the curtain again means it has been faded out or has gone.
+          if (showing < kHalf) closing = true;
+          return closing && showing >= kHalf;
+        },
+        20s);
+    return found;
+  }
+
+  // The panels at the end of their slide: the lower one's top at stage row 100, where
+  // its three rows of seam and the dark line under them run across the stage (it lies
+  // over the upper one's last 36 rows), with the upper one's speckles above. On their
+  // way they cover the stage already from the moment they overlap, the seam lower down.
+  static bool atRest(const StagePicture& s) {
+    auto uniform = [&](int row) {
+      for (int x = 1; x < kStageWidth; ++x)
+        if (s.at(x, row) != s.at(0, row)) return false;
+      return true;
+    };
+    return uniform(100) && uniform(101) && uniform(102) && uniform(103) && s.at(0, 100) == s.at(0, 102) &&
+           s.at(0, 103) != s.at(0, 102) && s.at(0, 99) != s.at(0, 100);
+  }
+
+  // Z held, Enter pressed: the skip a player makes, which ends the level. Held long
+  // enough for a slow frame to see both.
+  void skip() const {
+    screen.key("z", true);
+    std::this_thread::sleep_for(400ms);
+    screen.key("Return", true);
+    std::this_thread::sleep_for(300ms);
+    screen.key("Return", false);
+    std::this_thread::sleep_for(300ms);
+    screen.key("z", false);
+  }
+
+  VirtualScreen screen;
+  testsupport::GameProcess program;
+  ScreenPicture closest;
+
+ private:
+  int width_, height_;
+  testsupport::TempFolder folder_;
+};
+
+// What the 16:9 run saw, for the other shapes to be held to.
+struct Seen {
+  std::optional<StagePicture> scene, curtain;
+};
+
+// ---- levels ----
+
+class LevelAtEveryShape : public ::testing::TestWithParam<int> {};
+
+// 226 keeps a 645, a 647 and spikes below its ground; 230's saw waits past the right
+// edge; 171's ground is one grass-topped row; 33's pits have no floor. At each shape
+// the level is the 16:9 picture with bars, and the curtain that ends it (the skip, the
+// mouse pointer shown) is all that shows.
+TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
+  const int scene = GetParam();
+  Seen wide;
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    const std::string name = std::to_string(scene) + "-" + shape.name;
+    ProgramOnScreen run(shape.width, shape.height, false);
+    if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+    ASSERT_TRUE(run.start(scene));
+    std::optional<ScreenPicture> level = run.still(shape.fit);
+    ASSERT_TRUE(level) << run.why();
+    keep(*level, name);
+    ASSERT_EQ(level->width, shape.width);
+    EXPECT_EQ(notBar(*level, shape.fit), 0) << "the screen shows more than the stage";
+    expectEdges(*level, shape.fit, name);
+    const StagePicture stage = stageOf(*level, shape.fit);
+    if (wide.scene) EXPECT_LE(differing(stage, *wide.scene), kSameScene) << "the stage is not the 16:9 one";
+    else wide.scene = stage;
+
+    // The pointer moves over the stage while the curtain closes, so it shows.
+    const ScreenPoint middle = shape.fit.at(213, 120);
+    run.screen.movePointer(middle);
+    // The panels' colours are read before the curtain is asked for: it does not wait.
+    const std::set<std::uint32_t> panels = curtainColours(shape.assetScale);
+    run.skip();
+    int left = 0;
+    // A pointer that stops is hidden after a while: it keeps moving, a pixel a look.
+    const auto curtain = run.shutCurtain(shape.fit, panels, left, [&] { run.screen.nudgePointer(1, 0); });
+    if (!curtain) keep(run.closest, name + "-closest");
+    ASSERT_TRUE(curtain) << "no curtain covered the stage (at best " << left << " stage pixels showed): " << run.why();
+    keep(curtain->second, name + "-curtain");
+    EXPECT_EQ(notBar(curtain->second, shape.fit), 0) << "the screen shows more than the curtain";
+    const StagePicture& shut = curtain->first;
+    if (wide.curtain) EXPECT_LE(differing(shut, *wide.curtain), kSameScene) << "the curtain is not the 16:9 one";
+    else wide.curtain = shut;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FullScreen, ScreenShapes, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string("Display") + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FullScreen, LevelAtEveryShape, ::testing::Values(226, 230, 171, 33),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// ---- the hub and the mouse ----
+
+// Hub 49 at each shape: the mouse pointer, moved off the portals and then onto the
+// first world's, takes the menu cursor to the stage pixel it is over (the hover marker
+// and the world's name come); its click starts the world, behind a curtain that the
+// costume buttons' lines do not cross.
+TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
+  // The first portal (680, 24 x 24 at (64, 124)) is open on a new save; the empty
+  // sky at (200, 100) is on no button.
+  constexpr int kPortalX = 64 + 12, kPortalY = 124 + 12;
+  // The cursor (749, sprite 750: an arrow of 8 x 8 whose tip is its corner) stands
+  // with its corner on the pointer's stage pixel; one right and three down from the
+  // tip the arrow is filled, wherever in that pixel the pointer is.
+  auto cursorAt = [](const StagePicture& s, int x, int y, const std::set<std::uint32_t>& cursor) {
+    return cursor.count(s.at(x + 1, y + 3)) > 0;
+  };
+  Seen wide;
+  std::optional<StagePicture> wideOff;
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    const std::string name = std::string("hub-") + shape.name;
+    ProgramOnScreen run(shape.width, shape.height, false);
+    if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+    ASSERT_TRUE(run.start(49));
+    ASSERT_TRUE(run.still(shape.fit)) << run.why();
+
+    run.screen.movePointer(shape.fit.at(200, 100));
+    std::optional<ScreenPicture> off = run.still(shape.fit);
+    ASSERT_TRUE(off) << run.why();
+    keep(*off, name + "-off");
+    EXPECT_EQ(notBar(*off, shape.fit), 0);
+    expectEdges(*off, shape.fit, name);
+    const StagePicture offStage = stageOf(*off, shape.fit);
+    const std::set<std::uint32_t> cursor = spriteColours(shape.assetScale, {750}, 1);
+    EXPECT_TRUE(cursorAt(offStage, 200, 100, cursor)) << "the cursor is not under the pointer";
+    if (wideOff) EXPECT_LE(differing(offStage, *wideOff), kSameScene) << "the hub is not the 16:9 one";
+    else wideOff = offStage;
+
+    const ScreenPoint portal = shape.fit.at(kPortalX, kPortalY);
+    run.screen.movePointer(portal);
+    std::optional<ScreenPicture> over = run.still(shape.fit);
+    ASSERT_TRUE(over) << run.why();
+    keep(*over, name + "-hover");
+    const StagePicture overStage = stageOf(*over, shape.fit);
+    EXPECT_TRUE(cursorAt(overStage, kPortalX, kPortalY, cursor)) << "the cursor is not on the portal";
+    if (wide.scene) EXPECT_LE(differing(overStage, *wide.scene), kSameScene) << "the hover is not the 16:9 one";
+    else wide.scene = overStage;
+
+    const std::set<std::uint32_t> panels = curtainColours(shape.assetScale);
+    run.screen.click(portal);
+    int left = 0;
+    const auto curtain = run.shutCurtain(shape.fit, panels, left);
+    if (!curtain) keep(run.closest, name + "-closest");
+    ASSERT_TRUE(curtain) << "the click started no world, or its curtain was crossed (at best " << left
+                         << " stage pixels showed): " << run.why();
+    keep(curtain->second, name + "-curtain");
+    EXPECT_EQ(notBar(curtain->second, shape.fit), 0);
+    const StagePicture& shut = curtain->first;
+    if (wide.curtain) EXPECT_LE(differing(shut, *wide.curtain), kSameScene) << "the curtain is not the 16:9 one";
+    else wide.curtain = shut;
+  }
+}
+
+// ---- windows ----
+
+// The inside of the program's window once it is that size; empty when it does not come.
+std::optional<ScreenRect> windowOfSize(ProgramOnScreen& run, int width, int height) {
+  std::optional<ScreenRect> found;
+  testsupport::waitUntil(
+      [&] {
+        if (run.program.ended()) return true;
+        const std::optional<ScreenRect> r = run.windowArea();
+        if (!r || r->width != width || r->height != height) return false;
+        found = r;
+        return true;
+      },
+      60s);
+  return found;
+}
+
+// The program on the scene as a player who plays in a window starts it, once its window
+// is that size; empty when it does not start or its window does not come.
+std::optional<ScreenRect> startInAWindow(ProgramOnScreen& run, int scene, int width, int height) {
+  run.playsInAWindow();
+  if (!run.start(scene)) return std::nullopt;
+  return windowOfSize(run, width, height);
+}
+
+// A player who plays in a window drags its corner under openbox from 1281 x 720 to
+// 1280 x 800: the stage keeps its shape with bars above and below, as 16:10 full
+// screen has it, and 14's sunk floor and the sky past the scene stay out of sight.
+TEST(WindowShapes, AWindowItsPlayerResizesKeepsTheStageShape) {
+  ProgramOnScreen run(1920, 1080, true);
+  if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+  std::optional<ScreenRect> window = startInAWindow(run, 14, 1281, 720);
+  ASSERT_TRUE(window) << run.why();
+  // 1281 x 720 is the 4x stage at 0.75: 3 screen pixels a stage pixel.
+  const Fit exact{3, 0, 0};
+  std::optional<ScreenPicture> before = run.still(exact, true);
+  ASSERT_TRUE(before) << run.why();
+  keep(*before, "window-1281x720");
+  EXPECT_EQ(notBar(*before, exact), 0);
+  const StagePicture stage = stageOf(*before, exact);
+
+  // The frame's corner, just past the window's inside, dragged 80 down and 1 left.
+  const ScreenPoint corner{window->x + window->width, window->y + window->height + 2};
+  run.screen.drag(corner, {corner.x - 1, corner.y + 80});
+  std::optional<ScreenRect> resized = windowOfSize(run, 1280, 800);
+  ASSERT_TRUE(resized) << "the window manager did not resize the window";
+  // 1280 / 1708 of the 4x stage: 2.99766 a stage pixel, 719.44 rows, 40.28 above.
+  const Fit fit{4 * 1280.0 / 1708, 0, 40.28103};
+  std::optional<ScreenPicture> after = run.still(fit, true);
+  ASSERT_TRUE(after) << run.why();
+  keep(*after, "window-1280x800");
+  EXPECT_EQ(notBar(*after, fit), 0) << "the window shows more than the stage";
+  expectEdges(*after, fit, "1280 x 800");
+  EXPECT_LE(differing(stageOf(*after, fit), stage), kSameScene) << "the stage is not the one before";
+}
+
+struct SmallScreen {
+  const char* name;
+  bool windowManager;
+};
+
+void PrintTo(const SmallScreen& s, std::ostream* os) { *os << s.name; }
+
+class WindowOnASmallScreen : public ::testing::TestWithParam<SmallScreen> {};
+
+// On a 1024 x 768 screen, which has no room for 1281 x 720, a player who plays in a
+// window gets the largest window of the stage's shape there is room for, 854 x 480 (2
+// screen pixels a stage pixel), all of it on the screen, frame and all.
+TEST_P(WindowOnASmallScreen, OpensTheLargestWindowThatFits) {
+  ProgramOnScreen run(1024, 768, GetParam().windowManager);
+  if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
+  std::optional<ScreenRect> window = startInAWindow(run, 33, 854, 480);
+  ASSERT_TRUE(window) << run.why();
+  const Fit fit{2, 0, 0};
+  std::optional<ScreenPicture> shown = run.still(fit, true);
+  ASSERT_TRUE(shown) << run.why();
+  // Where the window has come to stand.
+  const ScreenRect frame = run.screen.frame(run.screen.windowOf(run.program.pid()));
+  EXPECT_GE(frame.x, 0);
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.x + frame.width, 1024);
+  EXPECT_LE(frame.y + frame.height, 768);
+  keep(*shown, std::string("small-screen-") + GetParam().name);
+  // The stage fills the window: 33's ground at its lower corners, not an empty window.
+  expectEdges(*shown, fit, "854 x 480");
+  EXPECT_NE(shown->at(8 * 2, 230 * 2), kBar);
+  EXPECT_NE(shown->at(420 * 2, 230 * 2), kBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windowed, WindowOnASmallScreen,
+                         ::testing::Values(SmallScreen{"NoWindowManager", false}, SmallScreen{"Openbox", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -180,26 +180,6 @@ std::array<int, 3> VirtualScreen::pixel(ScreenPoint at) const {
   return {static_cast<int>(one[0] >> 16 & 0xFF), static_cast<int>(one[0] >> 8 & 0xFF), static_cast<int>(one[0] & 0xFF)};
 }
 
-std::vector<std::uint32_t> VirtualScreen::pixels(ScreenRect area) const {
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y, static_cast<unsigned>(area.width),
-                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
-  if (!image) return {};
-  auto part = [&](unsigned long v, unsigned long mask) {
-    if (!mask) return 0u;
-    const int shift = __builtin_ctzl(mask);
-    return static_cast<unsigned>(((v & mask) >> shift) * 255 / (mask >> shift));
-  };
-  std::vector<std::uint32_t> out;
-  out.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
-  for (int y = 0; y < area.height; ++y)
-    for (int x = 0; x < area.width; ++x) {
-      const unsigned long v = XGetPixel(image, x, y);
-      out.push_back(part(v, image->red_mask) << 16 | part(v, image->green_mask) << 8 | part(v, image->blue_mask));
-    }
-  XDestroyImage(image);
-  return out;
-}
-
 void VirtualScreen::key(const std::string& name, bool down) const {
   const KeySym symbol = XStringToKeysym(name.c_str());
   const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
@@ -208,18 +188,93 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   XSync(display_, False);
 }
 
+ScreenPicture VirtualScreen::picture(ScreenRect area) const {
+  const Window root = DefaultRootWindow(display_);
+  if (area.width <= 0 || area.height <= 0) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, root, &a)) return {};
+    area = {0, 0, a.width, a.height};
+  }
+  XImage* image = XGetImage(display_, root, area.x, area.y, static_cast<unsigned>(area.width),
+                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  ScreenPicture out{area.width, area.height, {}};
+  if (image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+      image->blue_mask == 0xFF && image->byte_order == LSBFirst) {
+    // The server's own layout is the picture's: row by row, as it is.
+    out.pixels.resize(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+      std::memcpy(&out.pixels[static_cast<std::size_t>(y) * area.width],
+                  image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                  static_cast<std::size_t>(area.width) * sizeof(std::uint32_t));
+    XDestroyImage(image);
+    return out;
+  }
+  out.pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
+  auto part = [](unsigned long v, unsigned long mask) {
+    if (!mask) return 0ul;
+    const int shift = __builtin_ctzl(mask);
+    return ((v & mask) >> shift) * 255 / (mask >> shift);
+  };
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      const unsigned long v = XGetPixel(image, x, y);
+      out.pixels.push_back(static_cast<std::uint32_t>(0xFF000000ul | part(v, image->red_mask) << 16 |
+                                                      part(v, image->green_mask) << 8 | part(v, image->blue_mask)));
+    }
+  }
+  XDestroyImage(image);
+  return out;
+}
+
+void VirtualScreen::movePointer(ScreenPoint to) const {
+  using namespace std::chrono_literals;
+  Window root = 0, child = 0;
+  int x = 0, y = 0, wx = 0, wy = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &wx, &wy, &mask);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    XTestFakeMotionEvent(display_, -1, x + (to.x - x) * i / kSteps, y + (to.y - y) * i / kSteps, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(20ms);
+  }
+  std::this_thread::sleep_for(100ms);
+}
+
+void VirtualScreen::nudgePointer(int dx, int dy) const {
+  XTestFakeRelativeMotionEvent(display_, dx, dy, CurrentTime);
+  XSync(display_, False);
+}
+
+void VirtualScreen::drag(ScreenPoint from, ScreenPoint to) const {
+  using namespace std::chrono_literals;
+  pressAt(from, 200ms);
+  std::this_thread::sleep_for(100ms);
+  movePointer(to);
+  std::this_thread::sleep_for(200ms);
+  button(false);
+}
+
+void VirtualScreen::button(bool down) const {
+  XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+void VirtualScreen::pressAt(ScreenPoint at, std::chrono::milliseconds rest) const {
+  XTestFakeMotionEvent(display_, -1, at.x, at.y, CurrentTime);
+  XSync(display_, False);
+  std::this_thread::sleep_for(rest);
+  button(true);
+}
+
 void VirtualScreen::click(ScreenPoint at) const {
   // A person's click: the pointer comes to rest, the button goes down and, a moment
   // later, up.
   using namespace std::chrono_literals;
-  XTestFakeMotionEvent(display_, -1, at.x, at.y, CurrentTime);
-  XSync(display_, False);
+  pressAt(at, 100ms);
   std::this_thread::sleep_for(100ms);
-  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-  XSync(display_, False);
-  std::this_thread::sleep_for(100ms);
-  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-  XSync(display_, False);
+  button(false);
 }
 
 void VirtualScreen::askToClose(WindowId window) const {

@@ -11,6 +11,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,13 @@ struct ScreenPoint {
 
 struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
+};
+
+// What an area of the screen shows, row by row; `at` gives a pixel as 0xFFRRGGBB.
+struct ScreenPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBB, with whatever stands in the top byte
+  std::uint32_t at(int x, int y) const { return 0xFF000000u | pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 class VirtualScreen {
@@ -53,16 +61,21 @@ class VirtualScreen {
   ScreenRect frame(WindowId window) const;
   // The colour of a screen pixel as red, green, blue.
   std::array<int, 3> pixel(ScreenPoint at) const;
-  // What the screen shows in the area, row by row from its top left, each pixel
-  // 0xRRGGBB; empty when it cannot be read.
-  std::vector<std::uint32_t> pixels(ScreenRect area) const;
-
-  // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
-  // person's keyboard does; a name of no key presses nothing.
-  void key(const std::string& name, bool down) const;
+  // What the area shows (the whole screen when it is empty); empty when it cannot be read.
+  ScreenPicture picture(ScreenRect area = {}) const;
 
   // Moves the pointer there, then presses and releases the left button.
   void click(ScreenPoint at) const;
+  // Moves the pointer there, as a hand does: in a few steps, then at rest.
+  void movePointer(ScreenPoint to) const;
+  // Moves the pointer by so many pixels at once.
+  void nudgePointer(int dx, int dy) const;
+  // Presses the left button there, moves with it held to `to` and lets it go: a drag
+  // of a window manager's frame resizes the window.
+  void drag(ScreenPoint from, ScreenPoint to) const;
+  // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
+  // person's keyboard does; a name of no key presses nothing.
+  void key(const std::string& name, bool down) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
   // Ends the window manager with the signal and waits until it is gone; the server
@@ -79,6 +92,10 @@ class VirtualScreen {
 
  private:
   bool startServer(int width, int height, int depth);
+  // The left button down or up where the pointer is.
+  void button(bool down) const;
+  // The pointer there, at rest for a moment, and the left button down.
+  void pressAt(ScreenPoint at, std::chrono::milliseconds rest) const;
   bool startWindowManager();
 
   pid_t server_ = 0, manager_ = 0;

@@ -61,14 +61,18 @@ bool offscreen() {
   return d && std::strcmp(d, "offscreen") == 0;
 }
 
+// The window's record on the X server.
+bool attributesOf(SDL_Window* window, Display*& d, ::Window& w, XWindowAttributes& a) {
+  return x11(window, d, w) && xlib().getWindowAttributes(d, w, &a);
+}
+
 }  // namespace
 
 bool windowSize(SDL_Window* window, int& width, int& height) {
   Display* d = nullptr;
   ::Window w = 0;
-  if (!x11(window, d, w)) return false;
   XWindowAttributes a;
-  if (!xlib().getWindowAttributes(d, w, &a)) return false;
+  if (!attributesOf(window, d, w, a)) return false;
   width = a.width;
   height = a.height;
   return true;
@@ -110,6 +114,15 @@ bool unmanaged(SDL_Window* window) {
     const ::Window manager = namedWindow(d, a.root, check);
     return manager != 0 && namedWindow(d, manager, check) == manager;
   });
+}
+
+bool windowPlace(SDL_Window* window, int& x, int& y) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a)) return false;
+  ::Window child = 0;
+  return xlib().translateCoordinates(d, w, a.root, 0, 0, &x, &y, &child);
 }
 
 void place(SDL_Window* window, int x, int y, int width, int height) {

@@ -20,6 +20,9 @@ bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
 // started, or the one that was has ended): nobody acts on full-screen or size
 // requests, so the window has to place itself.
 bool unmanaged(SDL_Window* window);
+// Where the window's inside stands on its screen, as the window system has it; false
+// when it cannot tell.
+bool windowPlace(SDL_Window* window, int& x, int& y);
 // Moves and sizes the system window directly, and waits until the server did.
 void place(SDL_Window* window, int x, int y, int width, int height);
 // The X connection the window was made on; null on other drivers.

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -103,6 +104,7 @@ Window::Window(Application* app, const WindowAttributes& attrs)
       SDL_GL_GetDrawableSize(sdlWindow_, &dw, &dh);
       if (width_ > 0 && dw > 0) scale_ = static_cast<double>(dw) / width_;
       _fullscreen = (SDL_GetWindowFlags(sdlWindow_) & SDL_WINDOW_FULLSCREEN) != 0;
+      noteFrame();
       realSize(width_, height_);
       stage_->resizeTo(width_, height_);
     } else {
@@ -160,6 +162,50 @@ int Window::displayHeight() const {
   return height_;
 }
 
+bool Window::roomOnDisplay(int& width, int& height) const {
+  if (!sdlWindow_) return false;
+  int fw = 0, fh = 0;
+  if (native::fixedSurfaceSize(sdlWindow_, fw, fh)) {
+    width = fw;
+    height = fh;
+    return true;
+  }
+  SDL_Rect area{0, 0, 0, 0};
+  const int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
+  if (SDL_GetDisplayUsableBounds(idx < 0 ? 0 : idx, &area) != 0 || area.w <= 0 || area.h <= 0) return false;
+  width = area.w - frame_[1] - frame_[3];
+  height = area.h - frame_[0] - frame_[2];
+  return true;
+}
+
+void Window::noteFrame() {
+  if (!sdlWindow_ || _fullscreen) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(sdlWindow_, &top, &left, &bottom, &right) != 0) return;
+  // Nothing yet is no news: a frame being put back after full screen reads as none.
+  if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
+  frame_[0] = top;
+  frame_[1] = left;
+  frame_[2] = bottom;
+  frame_[3] = right;
+}
+
+void Window::keepOnDisplay(int w, int h) {
+  if (!sdlWindow_ || _fullscreen) return;
+  SDL_Rect area{0, 0, 0, 0};
+  const int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
+  if (SDL_GetDisplayUsableBounds(idx < 0 ? 0 : idx, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  int x = 0, y = 0;
+  if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
+  const int top = frame_[0], left = frame_[1], bottom = frame_[2], right = frame_[3];
+  if (x - left >= area.x && y - top >= area.y && x + w + right <= area.x + area.w && y + h + bottom <= area.y + area.h)
+    return;
+  const int nx = area.x + std::max(0, area.w - (w + left + right)) / 2 + left;
+  const int ny = area.y + std::max(0, area.h - (h + top + bottom)) / 2 + top;
+  if (native::unmanaged(sdlWindow_)) native::place(sdlWindow_, nx, ny, w, h);
+  else SDL_SetWindowPosition(sdlWindow_, nx, ny);
+}
+
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
 
 void Window::sizeChanged(int w, int h) {
@@ -209,6 +255,7 @@ void Window::resize(int w, int h) {
   if (w <= 0 || h <= 0) return;
   if (sdlWindow_) {
     SDL_SetWindowSize(sdlWindow_, w, h);
+    keepOnDisplay(w, h);
     // The window manager may refuse or delay; the size event tells.
     int nw = 0, nh = 0;
     realSize(nw, nh);
@@ -338,6 +385,7 @@ void Window::handleWindowEvent(const void* ev) {
         stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
         if (fs) onFullscreen.dispatch();
       }
+      noteFrame();
       // The event carries SDL's record; the system's own size wins.
       int nw = e.window.data1, nh = e.window.data2;
       realSize(nw, nh);

@@ -60,6 +60,10 @@ class Window {
   // Size of the display the window is on.
   int displayWidth() const;
   int displayHeight() const;
+  // The largest inside the window can have while it, with its frame, stays within
+  // the work area of its display (the display less the desktop's panels); false
+  // when there is no display to tell.
+  bool roomOnDisplay(int& width, int& height) const;
 
   // "opengl" with a GL context; empty without one.
   std::string contextType() const;
@@ -120,6 +124,11 @@ class Window {
   void followRealSize();
   bool coversDisplay(int w, int h) const;
   SDL_Rect displayBounds() const;
+  // A windowed window of this inside size that would reach past its display's work
+  // area where it stands is put in the middle of that area.
+  void keepOnDisplay(int w, int h);
+  // The window manager's frame around the windowed window, as last seen.
+  void noteFrame();
   void coverDisplay();
   void focusChanged(bool in);
 
@@ -136,6 +145,9 @@ class Window {
   // Where the window goes back to on leaving full screen, when it has to
   // place itself.
   int windowedX_ = -1, windowedY_ = -1, windowedW_ = 0, windowedH_ = 0;
+  // The frame's sides, top, left, bottom, right (0 without a window manager). A
+  // full-screen window has none, so the windowed one's are kept.
+  int frame_[4] = {0, 0, 0, 0};
   double frameRate_ = 60;
   bool closed_ = false;
   bool focused_ = true;

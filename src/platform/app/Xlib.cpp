@@ -22,8 +22,9 @@ const Xlib& xlib() {
     get(l.setIOErrorHandler, "XSetIOErrorHandler");
     get(l.getErrorText, "XGetErrorText");
     get(l.putBackEvent, "XPutBackEvent");
+    get(l.translateCoordinates, "XTranslateCoordinates");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
-           l.setErrorHandler && l.putBackEvent;
+           l.setErrorHandler && l.putBackEvent && l.translateCoordinates;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     return l;
   }();

@@ -19,6 +19,7 @@ struct Xlib {
   XIOErrorHandler (*setIOErrorHandler)(XIOErrorHandler) = nullptr;
   int (*getErrorText)(Display*, int, char*, int) = nullptr;
   int (*putBackEvent)(Display*, XEvent*) = nullptr;
+  Bool (*translateCoordinates)(Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
   // The error handlers are there.

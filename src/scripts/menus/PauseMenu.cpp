@@ -43,9 +43,13 @@ struct PanelPlaces {
   double centreOffset;
 };
 
+// A panel covers what the scene shows, so it lies in front of all of it: of the actors
+// made or brought to the front after it and of what the scene and its actors draw. It
+// keeps its place on the screen, as its own steps have it do in any case.
 template <class Panel>
 void panelInit(Panel& p) {
   Actor& self = p.self();
+  self.coverScreen();
   self.makeAlwaysSimulate();
   p.after(20, [&p] { p.setUp(); });
   const std::string name = Script::getCurrentSceneName();
@@ -53,6 +57,12 @@ void panelInit(Panel& p) {
   if (startsWith(name, "y")) self.setAnimation("Wide_B");
   if (startsWith(name, "yy")) self.setAnimation("Wide_C");
   p.addListener(self.whenUpdated, p.handler("_event_Updating"));
+}
+
+// Centred on the camera's view, `offset` pixels to the right; in screen pixels, which
+// are the covering panel's own.
+void centreOnScreen(Actor& panel, double offset) {
+  panel.setScreenX(Script::getScreenWidth() * 0.5 + offset - panel.getWidth() * 0.5);
 }
 
 template <class Panel>
@@ -360,9 +370,9 @@ void ActorEvents_712::init() { panelInit(*this); }
 void ActorEvents_710::setUp() {
   // A panel still above the scene is closing: its sound comes while it slides in.
   if (self().getY() < 0) after(300, [] { playOnChannel(PANEL_SOUND, 6); });
-  self().setXCenter(getScreenXCenter());
+  centreOnScreen(self(), 0);
 }
-void ActorEvents_712::setUp() { self().setXCenter(getScreenXCenter() + 1); }
+void ActorEvents_712::setUp() { centreOnScreen(self(), 1); }
 
 void ActorEvents_710::_event_Updating(double) { panelUpdate(*this); }
 void ActorEvents_712::_event_Updating(double) { panelUpdate(*this); }

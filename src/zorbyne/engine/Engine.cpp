@@ -242,6 +242,9 @@ void Engine::begin(std::int32_t initSceneID) {
   transitionLayer = std::make_shared<pd::Sprite>();
   transitionLayer->name = "Transition Layer";
   root->addChild(transitionLayer);
+  coverLayer = std::make_shared<models::scene::Layer>(-2, "__cover__", -2, 0, 0, 1.0, pd::BlendMode::NORMAL, nullptr);
+  coverLayer->name = "Cover Layer";
+  transitionLayer->addChild(coverLayer);
   debugLayer = std::make_shared<pd::Sprite>();
   debugLayer->name = "Debug Layer";
   root->addChild(debugLayer);
@@ -349,13 +352,32 @@ Dynamic Engine::getScene(std::int32_t id) {
 
 // ---- reloading ----
 
-void Engine::reloadScreen() {
+void Engine::reloadScreen() { redoScreen(false); }
+
+void Engine::fitScreenToWindow() {
+  if (isFullScreen || !stage) return;
+  // Only a size the stage is not fitted to yet.
+  if (stage->stageWidth() == Universal::windowWidth && stage->stageHeight() == Universal::windowHeight) return;
+  redoScreen(true);
+}
+
+void Engine::redoScreen(bool keepWindowSize) {
   const std::string oldBase = IMG_BASE;
   const double oldScale = SCALE;
   const std::int32_t oldW = screenWidth;
   const std::int32_t oldH = screenHeight;
 
-  root->initScreen(isFullScreen);
+  {
+    // The window's resize the set-up asks for is the engine's own, not the player's.
+    struct Own {
+      bool& flag;
+      const bool was = flag;
+      ~Own() { flag = was; }
+    } own{ignoreResize};
+    ignoreResize = true;
+    if (keepWindowSize) root->fitToWindow();
+    else root->initScreen(isFullScreen);
+  }
   screenWidth = runtime::truncToInt32(Universal::logicalWidth);
   screenWidthHalf = runtime::truncToInt32(screenWidth * 0.5);
   screenHeight = runtime::truncToInt32(Universal::logicalHeight);

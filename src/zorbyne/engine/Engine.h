@@ -14,7 +14,6 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/geom/Rectangle.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
@@ -111,6 +110,10 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   std::shared_ptr<platform::display::Sprite> master;
   std::shared_ptr<models::scene::Layer> hudLayer;
   std::shared_ptr<platform::display::Sprite> transitionLayer;
+  // Actors that cover the screen for a scene change (coverScreen): the transition
+  // layer's first child, so in front of everything the scene draws (its layers, the
+  // HUD and the scene's own drawing) and behind the transitions.
+  std::shared_ptr<models::scene::Layer> coverLayer;
   std::shared_ptr<platform::display::Sprite> debugLayer;
   std::shared_ptr<graphics::G> g;
   std::vector<std::shared_ptr<Extension>> extensions;
@@ -289,6 +292,9 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   // ---- reloading ----
   void reloadScreen();
   SKV_METHOD(reloadScreen);
+  // The screen reload for a windowed window that its player resized: the stage is
+  // fitted to the window as it now is, which keeps its size.
+  void fitScreenToWindow();
   static void reloadGame();
   SKV_STATIC(reloadGame);
   static void addReloadListener(runtime::FunctionRef listener);
@@ -402,9 +408,6 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   void optimizePool();
   void setZoom(double zoom, bool changeScreenSize = true);
   void setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
-  // The area, in scaled scene pixels, outside which the scene's actors are not drawn:
-  // the scene itself while the screen is larger than the scene; none otherwise.
-  static std::optional<platform::geom::Rectangle> sceneEdgeClip();
   models::Region* createBoxRegion(double x, double y, double w, double h);
   models::Region* createCircularRegion(double x, double y, double r);
   void addRegion(models::Region* region);
@@ -445,6 +448,9 @@ class Engine : public behavior::ScriptHost, public EngineStatics {
   void scrollLayers(double elapsed);
   void advanceShake();
 
+  // The screen set-up again (or, keeping the window's size, fitted to it) and what
+  // follows it.
+  void redoScreen(bool keepWindowSize);
   void unhookFrameHandler();
   // Removes every stage and window handler and stops being the engine.
   void unhookAll();

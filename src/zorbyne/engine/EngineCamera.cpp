@@ -65,6 +65,11 @@ void Engine::setZoom(double zoom, bool changeScreenSize) {
     hudLayer->scaleX = 1 / zoom;
     hudLayer->scaleY = 1 / zoom;
   }
+  // A cover keeps to the screen whatever the zoom.
+  if (coverLayer) {
+    coverLayer->scaleX = 1 / zoom;
+    coverLayer->scaleY = 1 / zoom;
+  }
 }
 
 void Engine::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {
@@ -72,19 +77,6 @@ void Engine::setOffscreenTolerance(std::int32_t top, std::int32_t left, std::int
   paddingLeft = left;
   paddingBottom = bottom;
   paddingRight = right;
-}
-
-// Past the scene's right or bottom edge, which a screen larger than the scene shows,
-// the tiles go on as the scene's edge does (TileLayer) and no actor is drawn: a piece a
-// level keeps below its ground or off its right edge stays out of sight.
-std::optional<platform::geom::Rectangle> Engine::sceneEdgeClip() {
-  const bool pastRight = viewPastSceneRight();
-  const bool pastBottom = viewPastSceneBottom();
-  if (!pastRight && !pastBottom) return std::nullopt;
-  // No edge of the clip on an axis where the view stays within the scene.
-  constexpr double kOpen = 1e9;
-  return platform::geom::Rectangle(0, 0, pastRight ? sceneWidth * SCALE : kOpen,
-                                   pastBottom ? sceneHeight * SCALE : kOpen);
 }
 
 }  // namespace zorbyne

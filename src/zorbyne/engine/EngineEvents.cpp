@@ -83,9 +83,13 @@ void Engine::onWindowRestore() {
 
 void Engine::onWindowResize() {
   UniversalWindow* w = Universal::window;
-  if (isFullScreen && w && !w->fullscreenFlag() && !w->minimizedFlag() && !ignoreResize) {
-    setFullScreen(false);
+  if (!w || w->minimizedFlag() || ignoreResize) return;
+  if (isFullScreen) {
+    if (!w->fullscreenFlag()) setFullScreen(false);
+    return;
   }
+  // A window its player resized: the stage fits it, with bars where its shape differs.
+  fitScreenToWindow();
 }
 
 void Engine::setFullScreen(bool value) {

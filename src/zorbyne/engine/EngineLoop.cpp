@@ -392,6 +392,7 @@ void Engine::draw() {
       if (layer && layer->overlay) layer->overlay->graphics().clear();
   }
   if (hudLayer && hudLayer->overlay) hudLayer->overlay->graphics().clear();
+  if (coverLayer && coverLayer->overlay) coverLayer->overlay->graphics().clear();
 
   if (g && transitionLayer) {
     g->graphics = &transitionLayer->graphics();
@@ -410,10 +411,8 @@ void Engine::draw() {
   }
 
   if (content) {
-    const std::optional<platform::geom::Rectangle> clip = sceneEdgeClip();
     for (models::scene::Layer* layer : content->interactiveLayers) {
       if (!layer) continue;
-      if (layer->actorContainer) layer->actorContainer->scrollRect = clip;
       if (layer->cameraMoved || tileUpdated) {
         if (layer->tiles)
           layer->tiles->draw(runtime::truncToInt32(layer->scrollFactorX * cameraX),

@@ -149,6 +149,7 @@ void Engine::cleanup() {
       if (l) l->clear();
   }
   if (hudLayer) hudLayer->clear();
+  if (coverLayer) coverLayer->clear();
   if (master) pd::removeAllChildren(*master);
   if (behaviors) behaviors->destroy();
   camera = nullptr;
@@ -294,6 +295,7 @@ void Engine::loadScene(std::int32_t sceneID) {
   auto c = std::make_shared<EngineSceneContent>(this);
   content = c;
   c->hudLayer = hudLayer.get();
+  c->coverLayer = coverLayer.get();
   c->master = master;
   c->taskList = [this] { return tasks.get(); };
   c->build(found, !NO_PHYSICS);

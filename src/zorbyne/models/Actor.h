@@ -440,6 +440,9 @@ class Actor : public behavior::ScriptActor,
   void followWithOffset(Actor* target, std::int32_t offsetX, std::int32_t offsetY);
   void anchorToScreen();
   void unanchorFromScreen();
+  // Keeps to the screen as anchorToScreen does, in front of everything the scene
+  // draws: what covers the screen for a scene change. Undone by unanchorFromScreen.
+  void coverScreen();
   void enableSmoothMotion() { smoothMove = true; }
   double adjustByWidth(bool farSide) const;
   double adjustByHeight(bool farSide) const;

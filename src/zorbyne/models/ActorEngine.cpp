@@ -61,13 +61,15 @@ void ActorEngine::moveActorToLayer(Actor& a, scene::Layer* l) {
   if (!l || l == a.layer) return;
   if (!a.layer || a.layer->scrollFactorX != l->scrollFactorX || a.layer->scrollFactorY != l->scrollFactorY)
     a.updateMatrix = true;
-  if (l == hudLayer) {
+  // From one screen layer to the other, the scene layer it came from stays its own.
+  scene::Layer* sceneLayer = a.isHUD ? a.cachedLayer : a.layer;
+  if (a.layer) removeActorFromLayer(a, a.layer);
+  if (isScreenLayer(l)) {
     // The camera's activation rectangle must not put a screen-anchored body to sleep.
     if (a.hasLiveBody()) a.body->setAlwaysActive(true);
     a.isHUD = true;
-    a.cachedLayer = a.layer;
+    a.cachedLayer = sceneLayer;
   }
-  if (a.layer) removeActorFromLayer(a, a.layer);
   // An actor not yet owned by the storage cannot join the display list.
   if (a.weak_from_this().expired()) return;
   if (l->actorContainer) l->actorContainer->addChild(a.shared_from_this());
@@ -76,7 +78,7 @@ void ActorEngine::moveActorToLayer(Actor& a, scene::Layer* l) {
 
 void ActorEngine::removeActorFromLayer(Actor& a, scene::Layer* l) {
   if (!l || l != a.layer) return;
-  if (l == hudLayer) {
+  if (isScreenLayer(l)) {
     if (a.hasLiveBody()) a.body->setAlwaysActive(a.alwaysSimulate);
     a.isHUD = false;
     a.cachedLayer = nullptr;
@@ -102,14 +104,14 @@ scene::layers::RegularLayer* ActorEngine::layerAtOrder(std::int32_t order) {
 scene::Layer* ActorEngine::topActorLayer() {
   scene::Layer* best = nullptr;
   for (auto& [id, l] : layers)
-    if (l && l != hudLayer && (!best || l->order > best->order)) best = l;
+    if (l && !isScreenLayer(l) && (!best || l->order > best->order)) best = l;
   return best;
 }
 
 scene::Layer* ActorEngine::bottomActorLayer() {
   scene::Layer* best = nullptr;
   for (auto& [id, l] : layers)
-    if (l && l != hudLayer && (!best || l->order < best->order)) best = l;
+    if (l && !isScreenLayer(l) && (!best || l->order < best->order)) best = l;
   return best;
 }
 

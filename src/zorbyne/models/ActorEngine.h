@@ -70,8 +70,11 @@ class ActorEngine {
   // The current scene's gravity, as simple physics moves actors by it.
   double gravityX = 0;
   double gravityY = 0;
-  // The engine's HUD layer, handed in by the engine.
+  // The engine's HUD layer and its cover layer, handed in by the engine. An actor on
+  // either keeps to the screen (isHUD).
   scene::Layer* hudLayer = nullptr;
+  scene::Layer* coverLayer = nullptr;
+  bool isScreenLayer(const scene::Layer* l) const { return l && (l == hudLayer || l == coverLayer); }
   // The engine's zoom, for the mouse test of HUD actors; a bare engine is unzoomed.
   virtual double zoomMultiplier() const { return 1; }
   virtual bool isHUDZoomable() const { return false; }

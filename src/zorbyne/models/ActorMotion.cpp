@@ -442,6 +442,8 @@ void Actor::anchorToScreen() {
   if (!isHUD) eng().moveActorToLayer(*this, eng().hudLayer);
 }
 
+void Actor::coverScreen() { eng().moveActorToLayer(*this, eng().coverLayer); }
+
 void Actor::unanchorFromScreen() {
   if (isHUD) eng().moveActorToLayer(*this, cachedLayer);
 }

@@ -18,8 +18,10 @@ bool Actor::isMouseOver() {
   const double S = EngineStatics::SCALE;
   double mx, my;
   auto& e = eng();
+  // The screen layer it is on: the HUD, or the cover, which never zooms.
+  const bool zooms = isHUD && layer == e.hudLayer && e.isHUDZoomable();
   if (isHUD) {
-    const double hx = e.hudLayer ? e.hudLayer->x : 0, hy = e.hudLayer ? e.hudLayer->y : 0;
+    const double hx = layer ? layer->x : 0, hy = layer ? layer->y : 0;
     mx = (Input::mouseX - hx) / S;
     my = (Input::mouseY - hy) / S;
   } else {
@@ -42,7 +44,7 @@ bool Actor::isMouseOver() {
     mx = cx + std::cos(a) * dx + std::sin(a) * dy;
     my = cy - std::sin(a) * dx + std::cos(a) * dy;
   }
-  if (isHUD && !e.isHUDZoomable()) {
+  if (isHUD && !zooms) {
     double z = e.zoomMultiplier();
     return left / z <= mx && top / z <= my && mx < right / z && my < bottom / z;
   }

@@ -50,11 +50,6 @@ struct EngineStatics {
   static inline std::int32_t screenWidth = 0, screenHeight = 0;
   static inline std::int32_t sceneWidth = 0, sceneHeight = 0;
   static inline std::int32_t screenWidthHalf = 0, screenHeightHalf = 0;
-  // A screen larger than the scene (full screen on a display of another shape than
-  // the stage's) sees past the scene's right or bottom edge, the camera's limits
-  // holding the view at the scene's left or top.
-  static bool viewPastSceneRight() { return limitCameraToScene && screenWidth > sceneWidth; }
-  static bool viewPastSceneBottom() { return limitCameraToScene && screenHeight > sceneHeight; }
   static inline bool paused = false;
   static inline bool started = false;
   static inline bool inFocus = true;

@@ -73,17 +73,33 @@ double Universal::getDesiredScale(double width, double height, std::int32_t stag
   return 1;
 }
 
-void Universal::initScreen(bool fullScreen) {
+double Universal::windowedScale() {
+  const std::int32_t sw = Config::stageWidth;
+  const std::int32_t sh = Config::stageHeight;
+  const double gameScale = Config::gameScale;
+  int roomW = 0, roomH = 0;
+  if (!window || !window->roomForWindow(roomW, roomH)) return gameScale;
+  if (std::trunc(sw * gameScale) <= roomW && std::trunc(sh * gameScale) <= roomH) return gameScale;
+  return std::min(gameScale, getDesiredScale(roomW, roomH, sw, sh));
+}
+
+void Universal::initScreen(bool fullScreen) { setUpScreen(fullScreen, false); }
+
+void Universal::fitToWindow() { setUpScreen(false, true); }
+
+void Universal::setUpScreen(bool fullScreen, bool keepWindowSize) {
   debugLine("initScreen", __LINE__);
   platform::display::Stage* st = stage();
   if (!st && window) st = &window->stage();
   const std::int32_t sw = Config::stageWidth;
   const std::int32_t sh = Config::stageHeight;
   const double gameScale = Config::gameScale;
+  // A window too large for its screen would reach off it: a smaller step fits.
+  const double windowScale = fullScreen || keepWindowSize ? gameScale : windowedScale();
 
   if (st) st->setDisplayState(fullScreen ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
-  if (!fullScreen && window) {
-    window->resize(static_cast<int>(std::trunc(sw * gameScale)), static_cast<int>(std::trunc(sh * gameScale)));
+  if (!fullScreen && !keepWindowSize && window) {
+    window->resize(static_cast<int>(std::trunc(sw * windowScale)), static_cast<int>(std::trunc(sh * windowScale)));
   }
   if (auto* p = parent()) {
     p->x = p->y = 0;
@@ -98,9 +114,12 @@ void Universal::initScreen(bool fullScreen) {
   if (fullScreen) {
     windowWidth = fullW;
     windowHeight = fullH;
+  } else if (keepWindowSize && st) {
+    windowWidth = st->stageWidth();
+    windowHeight = st->stageHeight();
   } else {
-    windowWidth = sw * gameScale;
-    windowHeight = sh * gameScale;
+    windowWidth = sw * windowScale;
+    windowHeight = sh * windowScale;
   }
 
   debugLine("Game Width: " + num(sw), __LINE__);
@@ -173,25 +192,34 @@ void Universal::initScreen(bool fullScreen) {
   EngineStatics::screenScaleY = scaleY;
 
   if (maskLayer) {
-    auto& gr = maskLayer->graphics();
-    gr.clear();
-    if (fullScreen && (mode == ScaleMode::SCALE_TO_FIT_LETTERBOX || mode == ScaleMode::NO_SCALING)) {
-      const double L = x / scaleX;
-      const double T = y / scaleY;
-      const double V = windowWidth / scaleX;
-      gr.beginFill(st ? st->color : 0u, 1.0);
-      gr.drawRect(-L, -T, V, T);
-      gr.drawRect(-L, 0, L, H);
-      gr.drawRect(W, 0, L, H);
-      gr.drawRect(-L, H, V, T);
-      gr.endFill();
-    }
+    maskLayer->graphics().clear();
+    // A window the player made larger than the stage's shape gets its bars as a full
+    // screen does.
+    if (mode == ScaleMode::SCALE_TO_FIT_LETTERBOX || mode == ScaleMode::NO_SCALING) drawBars(W, H, st ? st->color : 0u);
   }
 
   debugLine("Logical Width: " + num(logicalWidth), __LINE__);
   debugLine("Logical Height: " + num(logicalHeight), __LINE__);
   debugLine("Scale X: " + num(scaleX), __LINE__);
   debugLine("Scale Y: " + num(scaleY), __LINE__);
+}
+
+void Universal::drawBars(double W, double H, std::uint32_t colour) {
+  const double L = x / scaleX;
+  const double T = y / scaleY;
+  const double V = windowWidth / scaleX;
+  // A stage that fills the window (or overhangs it) leaves no border on that axis.
+  const bool above = T > 0, beside = L > 0;
+  if (!above && !beside) return;
+  auto& gr = maskLayer->graphics();
+  gr.beginFill(colour, 1.0);
+  if (above) gr.drawRect(-L, -T, V, T);
+  if (beside) {
+    gr.drawRect(-L, 0, L, H);
+    gr.drawRect(W, 0, L, H);
+  }
+  if (above) gr.drawRect(-L, H, V, T);
+  gr.endFill();
 }
 
 void Universal::resetStatics() {

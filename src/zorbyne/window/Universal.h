@@ -42,6 +42,12 @@ class Universal : public platform::display::Sprite, public runtime::Object {
   SKV_METHOD(onAdded);
   void initScreen(bool fullScreen);
   SKV_METHOD(initScreen);
+  // The windowed screen set-up again for the window's size as it now is, which its
+  // player (through a window manager) gave it: the window keeps that size.
+  void fitToWindow();
+  // The game scale of a window: the configured one, or, where such a window would not
+  // fit its screen's work area, the largest whole step of getDesiredScale that does.
+  double windowedScale();
   double getDesiredScale(double width, double height, std::int32_t stageWidth, std::int32_t stageHeight);
   SKV_METHOD(getDesiredScale);
 
@@ -49,6 +55,13 @@ class Universal : public platform::display::Sprite, public runtime::Object {
   static void resetStatics();
 
  private:
+  // The set-up of initScreen; a windowed one that keeps the window's size takes it as
+  // the window's size, else the window is sized to the stage at windowedScale.
+  void setUpScreen(bool fullScreen, bool keepWindowSize);
+  // The stage's colour all round the fitted stage (W x H in the root's own pixels),
+  // where the fit leaves the window's edges.
+  void drawBars(double W, double H, std::uint32_t colour);
+
   platform::display::ListenerId addedId_ = 0;
 };
 

@@ -14,6 +14,7 @@ class UniversalPlatformWindow : public UniversalWindow {
   platform::display::Stage& stage() override { return *window_.stage(); }
   void resize(int width, int height) override { window_.resize(width, height); }
   double pixelRatio() const override { return window_.scale(); }
+  bool roomForWindow(int& width, int& height) const override { return window_.roomOnDisplay(width, height); }
   std::string renderContextType() const override { return window_.contextType(); }
   bool fullscreenFlag() const override { return window_._fullscreen; }
   void setFullscreenFlag(bool on) override { window_._fullscreen = on; }

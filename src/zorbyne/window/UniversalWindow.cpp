@@ -33,6 +33,12 @@ HeadlessWindow::HeadlessWindow(int width, int height, unsigned displayWidth, uns
   };
 }
 
+bool HeadlessWindow::roomForWindow(int& width, int& height) const {
+  width = static_cast<int>(stage_->fullScreenWidth);
+  height = static_cast<int>(stage_->fullScreenHeight);
+  return true;
+}
+
 void HeadlessWindow::resize(int width, int height) {
   resizes.emplace_back(width, height);
   stage_->resizeTo(width, height);

@@ -37,6 +37,9 @@ class UniversalWindow {
   virtual void resize(int width, int height) = 0;
   // Device pixels per window pixel.
   virtual double pixelRatio() const { return 1.0; }
+  // The largest inside a window can have and still fit, frame and all, in its
+  // screen's work area; false when unknown.
+  virtual bool roomForWindow(int& width, int& height) const = 0;
   // The render context's type: "opengl", "opengles", "webgl", or empty when there is none.
   virtual std::string renderContextType() const = 0;
 
@@ -62,6 +65,8 @@ class HeadlessWindow : public UniversalWindow {
   platform::display::Stage& stage() override { return *stage_; }
   const std::shared_ptr<platform::display::Stage>& stagePtr() const { return stage_; }
   void resize(int width, int height) override;
+  // The whole display: no frame and no panels.
+  bool roomForWindow(int& width, int& height) const override;
   std::string renderContextType() const override { return contextType_; }
   bool fullscreenFlag() const override { return __fullscreen; }
   void setFullscreenFlag(bool on) override { __fullscreen = on; }

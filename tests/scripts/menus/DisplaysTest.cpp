@@ -13,6 +13,7 @@
 #include "zorbyne/graphics/fonts/BitmapFont.h"
 #include "zorbyne/graphics/fonts/Font.h"
 #include "zorbyne/graphics/fonts/Utf8.h"
+#include "zorbyne/models/scene/Layer.h"
 
 namespace {
 
@@ -471,6 +472,40 @@ TEST(Panels, CloseSlidesBothHalvesOverTheScreenWithTheSlideSound) {
   EXPECT_EQ(lower.getY(), 100);
   game->run(1000);
   EXPECT_EQ(upper.getY(), 0);
+}
+
+// Shut, the panels hide all the scene shows: they lie on the engine's cover layer, in
+// the transition layer in front of the scene's layers (with what their actors draw),
+// the HUD and the scene's own drawing, however the scene's actors are ordered after
+// them; they keep their place on the screen; recycled, they leave the cover.
+TEST(Panels, LieInFrontOfAllTheSceneShows) {
+  SceneBuilder s(50, "y_Balls_1");
+  menutest::panels(s);
+  s.actorType(1001).size(16, 16);
+  const Placement before = s.place(1001, 100, 100);
+  auto game = Game::build(s);
+  zorbyne::Engine& engine = game->engine();
+  scripts::closePanels();
+  Actor& upper = game->first(710);
+  Actor& lower = game->first(712);
+  // Made after the panels, and one brought to the front since.
+  Actor& after = *Script::createRecycledActor(Script::getActorType(1001), 120, 100, Script::FRONT);
+  game->actor(before)->bringToFront();
+  game->run(500);
+  for (Actor* panel : {&upper, &lower}) {
+    EXPECT_EQ(panel->layer, engine.coverLayer.get());
+    EXPECT_TRUE(panel->isAnchoredToScreen());
+    EXPECT_EQ(panel->parent(), engine.coverLayer->actorContainer.get());
+  }
+  EXPECT_EQ(engine.transitionLayer->getChildAt(0).get(),
+            static_cast<platform::display::DisplayObject*>(engine.coverLayer.get()));
+  EXPECT_NE(after.layer, engine.coverLayer.get());
+  EXPECT_NE(game->actor(before)->layer, engine.coverLayer.get());
+  EXPECT_EQ(upper.getScreenY(), 0);
+  EXPECT_EQ(lower.getScreenY(), 100);
+  Script::recycleActor(&upper);
+  EXPECT_FALSE(upper.isAnchoredToScreen());
+  EXPECT_EQ(engine.coverLayer->actorContainer->numChildren(), 1);
 }
 
 TEST(Panels, OpenSlidesThemOutAndRemovesThemAfterTwoSeconds) {

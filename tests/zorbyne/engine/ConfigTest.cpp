@@ -17,7 +17,7 @@ TEST_F(EngineTest, ShippedConfigurationOnDesktop) {
   EXPECT_EQ(Config::stageWidth, 427);
   EXPECT_EQ(Config::stageHeight, 240);
   EXPECT_EQ(Config::gameScale, 3.0);
-  EXPECT_EQ(Config::scaleMode, 5);
+  EXPECT_EQ(Config::scaleMode, 3);
   EXPECT_EQ(Config::scales, (std::vector<AssetScale>{Scale::_1X, Scale::_1_5X, Scale::_2X, Scale::_4X}));
   EXPECT_TRUE(Config::startInFullScreen);
   EXPECT_TRUE(Config::forceHiResAssets);

@@ -89,6 +89,29 @@ TEST_F(EngineTest, ResizeOutOfFullScreenLeavesFullScreen) {
   EXPECT_EQ(count("fullscreen"), 2u);
 }
 
+// A window manager lets the player give the window any size: the stage fits it as in
+// full screen, the window keeps the size, and the mouse maps through the bars.
+TEST_F(EngineTest, ResizeOfAWindowFitsTheStageToIt) {
+  start(false);
+  const std::size_t asked = window->resizes.size();
+  window->resize(1280, 800);
+  EXPECT_FALSE(engine->isFullScreen);
+  EXPECT_EQ(window->resizes.size(), asked + 1);  // the player's, and none of the engine's own
+  const double f = 1280.0 / 1708;                // the 4x stage to the window's width
+  EXPECT_DOUBLE_EQ(EngineStatics::screenScaleX, f);
+  EXPECT_DOUBLE_EQ(EngineStatics::screenScaleY, f);
+  EXPECT_EQ(EngineStatics::screenOffsetX, 0);
+  EXPECT_EQ(EngineStatics::screenOffsetY, 40);  // (800 - 719.44) / 2 = 40.28
+  EXPECT_EQ(EngineStatics::screenWidth, 427);
+  EXPECT_EQ(EngineStatics::screenHeight, 240);
+  EXPECT_FALSE(root->maskLayer->graphics().empty());
+  // Back to the stage's shape: no bars.
+  window->resize(1281, 720);
+  EXPECT_EQ(EngineStatics::screenOffsetY, 0);
+  EXPECT_DOUBLE_EQ(EngineStatics::screenScaleY, 0.75);
+  EXPECT_TRUE(root->maskLayer->graphics().empty());
+}
+
 TEST_F(EngineTest, MaximizeOrRestoreInFullScreenOnlyFixesTheWindowRecord) {
   start(true);
   window->__fullscreen = false;

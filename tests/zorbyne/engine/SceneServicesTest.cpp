@@ -25,7 +25,9 @@ TEST_F(EngineTest, SwitchUnderAFadeOutAndAFadeIn) {
   auto enter = std::make_shared<tr::FadeInTransition>(0.1);
   engine->switchScene(14, leave, enter);
   EXPECT_TRUE(engine->isTransitioningOut());
-  EXPECT_EQ(engine->transitionLayer->numChildren(), 1);  // the fade's overlay
+  // In front of the cover layer, the fade's overlay.
+  ASSERT_EQ(engine->transitionLayer->numChildren(), 2);
+  EXPECT_EQ(engine->transitionLayer->getChildAt(0)->name, "Cover Layer");
   int frames = 0;
   while (engine->scene->ID != 14 && frames < 50) {
     EXPECT_TRUE(engine->isTransitioning());
@@ -42,7 +44,7 @@ TEST_F(EngineTest, SwitchUnderAFadeOutAndAFadeIn) {
   EXPECT_EQ(engine->enter, nullptr);
   EXPECT_TRUE(enter->isComplete());
   EXPECT_FALSE(engine->isTransitioning());
-  EXPECT_EQ(engine->transitionLayer->numChildren(), 0);
+  EXPECT_EQ(engine->transitionLayer->numChildren(), 1);  // the cover layer alone
 }
 
 TEST_F(EngineTest, SoundEndReachesTheSoundThenTheChannelListeners) {

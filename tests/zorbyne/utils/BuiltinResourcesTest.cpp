@@ -22,7 +22,7 @@ TEST(BuiltinResources, ConfigurationTextIsBuiltIn) {
   EXPECT_EQ(j["stageWidth"], 427);
   EXPECT_EQ(j["stageHeight"], 240);
   EXPECT_EQ(j["config-desktop"]["gameScale"], 3.0);
-  EXPECT_EQ(j["config-desktop"]["scaleMode"], "SCALE_TO_FIT_FULLSCREEN");
+  EXPECT_EQ(j["config-desktop"]["scaleMode"], "SCALE_TO_FIT_LETTERBOX");
   EXPECT_EQ(j["keys"]["P1jump"], nlohmann::json::array({"UP", "SPACE"}));
   EXPECT_EQ(j["keys"].size(), 25u);
 

@@ -1,7 +1,6 @@
 #include "zorbyne/models/scene/TileLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "zorbyne/config/Config.h"
 #include "zorbyne/models/Scene.h"
@@ -103,77 +102,13 @@ void TileLayer::draw(std::int32_t x, std::int32_t y) {
   const std::int32_t endRow = std::min<std::int64_t>(
       numRows, static_cast<std::int64_t>(firstRow) + static_cast<std::int32_t>(EngineStatics::screenHeight / th) + 2);
   for (std::int32_t row = firstRow; row < endRow; ++row)
-    for (std::int32_t col = firstCol; col < endCol; ++col) drawCell(row, col, row, col);
-  drawBeyondGrid(x, y);
+    for (std::int32_t col = firstCol; col < endCol; ++col) drawCell(row, col);
 }
 
-void TileLayer::sizeMaps(double width, double height) {
-  for (auto& [ts, map] : tilemaps) {
-    map->mapWidth = static_cast<int>(width);
-    map->mapHeight = static_cast<int>(height);
-  }
-}
-
-// Where a screen larger than the scene sees past the scene's right or bottom edge, the
-// grid goes on as its edge does: the last column to the right, the bottom row
-// downwards, and an empty bottom cell takes its nearest filled neighbour in that row,
-// so the ground stays shut beneath the scene. A camera moved off the scene sees nothing
-// there, as before.
-void TileLayer::drawBeyondGrid(std::int32_t x, std::int32_t y) {
-  if (numRows <= 0 || numCols <= 0) return;
+void TileLayer::drawCell(std::int32_t row, std::int32_t col) {
   const std::int32_t tw = scene->tileWidth, th = scene->tileHeight;
   const double s = EngineStatics::SCALE;
-  const double viewRight = x / s + EngineStatics::screenWidth;
-  const double viewBottom = y / s + EngineStatics::screenHeight;
-  const bool right = EngineStatics::viewPastSceneRight() && viewRight > static_cast<double>(numCols) * tw;
-  const bool below = EngineStatics::viewPastSceneBottom() && viewBottom > static_cast<double>(numRows) * th;
-  const double sceneW = EngineStatics::sceneWidth * s, sceneH = EngineStatics::sceneHeight * s;
-  if (!right && !below) {
-    sizeMaps(sceneW, sceneH);
-    return;
-  }
-  const std::int32_t firstCol = std::max(0, static_cast<std::int32_t>(x / s / tw));
-  const std::int32_t firstRow = std::max(0, static_cast<std::int32_t>(y / s / th));
-  auto endCol = static_cast<std::int32_t>(std::ceil(viewRight / tw));
-  auto endRow = static_cast<std::int32_t>(std::ceil(viewBottom / th));
-  if (!right) endCol = std::min(endCol, numCols);
-  if (!below) endRow = std::min(endRow, numRows);
-  const std::int32_t lastRow = numRows - 1;
-  // The column of the bottom row each column below the grid shows, found once a column
-  // and not again for every row.
-  std::vector<std::int32_t> belowFrom;
-  if (endRow > numRows)
-    for (std::int32_t col = firstCol; col < endCol; ++col)
-      belowFrom.push_back(nearestFilledInRow(lastRow, std::min(col, numCols - 1)));
-  for (std::int32_t row = firstRow; row < endRow; ++row) {
-    for (std::int32_t col = firstCol; col < endCol; ++col) {
-      if (row < numRows && col < numCols) continue;
-      const std::int32_t srcRow = std::min(row, lastRow);
-      const std::int32_t srcCol =
-          row > lastRow ? belowFrom[static_cast<std::size_t>(col - firstCol)] : std::min(col, numCols - 1);
-      if (srcCol >= 0) drawCell(row, col, srcRow, srcCol);
-    }
-  }
-  // The tile maps show nothing past their own size.
-  sizeMaps(std::max(sceneW, endCol * tw * s), std::max(sceneH, endRow * th * s));
-}
-
-std::int32_t TileLayer::nearestFilledInRow(std::int32_t row, std::int32_t col) const {
-  // Looked at in place: a cell's tile is not copied to be tested.
-  const auto filled = [&](std::int32_t c) {
-    return inside(row, c) && rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
-  };
-  for (std::int32_t d = 0; d < numCols; ++d) {
-    if (filled(col - d)) return col - d;
-    if (filled(col + d)) return col + d;
-  }
-  return -1;
-}
-
-void TileLayer::drawCell(std::int32_t row, std::int32_t col, std::int32_t srcRow, std::int32_t srcCol) {
-  const std::int32_t tw = scene->tileWidth, th = scene->tileHeight;
-  const double s = EngineStatics::SCALE;
-  TileRef t = getTileAt(srcRow, srcCol);
+  TileRef t = getTileAt(row, col);
   if (!t || !t->parent) return;
   const std::int64_t key = static_cast<std::int64_t>(t->parent->ID) * TILESET_CACHE_MULTIPLIER + t->tileID;
   auto it = cacheSource.find(key);
@@ -185,7 +120,7 @@ void TileLayer::drawCell(std::int32_t row, std::int32_t col, std::int32_t srcRow
   // An animated autotile shows the frame of the autotile itself on its variant.
   std::int32_t frame = t->currFrame;
   if (t->hasAutotiles) {
-    const std::int32_t k = autotileData[static_cast<std::size_t>(srcRow)][static_cast<std::size_t>(srcCol)];
+    const std::int32_t k = autotileData[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     if (k < 0 || static_cast<std::size_t>(k) >= t->autotiles.size()) return;
     t = t->autotiles[static_cast<std::size_t>(k)];
     if (!t) return;

@@ -64,12 +64,7 @@ class TileLayer : public platform::display::Sprite {
   }
 
  private:
-  // Draws the tile of cell (srcRow, srcCol) at cell (row, col).
-  void drawCell(std::int32_t row, std::int32_t col, std::int32_t srcRow, std::int32_t srcCol);
-  void drawBeyondGrid(std::int32_t x, std::int32_t y);
-  // The filled cell of the row nearest to col (left first at equal distance); -1 for none.
-  std::int32_t nearestFilledInRow(std::int32_t row, std::int32_t col) const;
-  void sizeMaps(double width, double height);
+  void drawCell(std::int32_t row, std::int32_t col);
 };
 using TileLayerRef = std::shared_ptr<TileLayer>;
 

@@ -67,7 +67,7 @@ TEST_F(TransitionTest, FadeInUncoversTheNewScene) {
   expectGolden(s, "fade_in");
   frame(1);
   EXPECT_EQ(engine->enter, nullptr);
-  EXPECT_EQ(engine->transitionLayer->numChildren(), 0);
+  EXPECT_EQ(engine->transitionLayer->numChildren(), 1);  // the cover layer alone
 }
 
 TEST_F(TransitionTest, CrossfadeDissolvesThePictureOfTheOldSceneIntoTheNew) {
