@@ -175,9 +175,10 @@ ScreenRect VirtualScreen::frame(WindowId window) const {
 }
 
 std::array<int, 3> VirtualScreen::pixel(ScreenPoint at) const {
-  const std::vector<std::uint32_t> one = pixels({at.x, at.y, 1, 1});
-  if (one.empty()) return {-1, -1, -1};
-  return {static_cast<int>(one[0] >> 16 & 0xFF), static_cast<int>(one[0] >> 8 & 0xFF), static_cast<int>(one[0] & 0xFF)};
+  const ScreenPicture one = picture({at.x, at.y, 1, 1});
+  if (one.pixels.empty()) return {-1, -1, -1};
+  const std::uint32_t c = one.pixels[0];
+  return {static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF)};
 }
 
 void VirtualScreen::key(const std::string& name, bool down) const {
