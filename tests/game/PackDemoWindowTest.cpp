@@ -96,16 +96,6 @@ class DemoProgram : public testsupport::GameProcess {
   testsupport::TempFolder folder_;
 };
 
-// What the window shows now.
-std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const VirtualScreen& screen, const ScreenRect& inside) {
-  const testsupport::ScreenPicture shown = screen.picture(inside);
-  if (shown.pixels.empty()) return nullptr;
-  auto picture = std::make_shared<platform::bitmap::BitmapData>(inside.width, inside.height, false, 0);
-  for (int y = 0; y < inside.height; ++y)
-    for (int x = 0; x < inside.width; ++x) picture->setPixel32(x, y, shown.at(x, y));
-  return picture;
-}
-
 // The line's light letters in the band at the foot: how many there are, and how many
 // stand within the margin of either edge.
 struct LineInk {
@@ -162,7 +152,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   // A while alone: the driver plays and the line offers the hand-over.
   std::this_thread::sleep_for(4s);
   const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
-  look(pictureOf(screen, inside), name + "-alone", 1);
+  look(testsupport::bitmapOf(screen.picture(inside)), name + "-alone", 1);
   // The keys go to the program's window, as a person's do once it has the focus.
   for (const Press& p : demo.keys) {
     screen.key(p.key, true);
@@ -171,7 +161,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
     std::this_thread::sleep_for(p.after);
   }
   std::this_thread::sleep_for(1500ms);
-  look(pictureOf(screen, inside), name + "-played", demo.keysLines);
+  look(testsupport::bitmapOf(screen.picture(inside)), name + "-played", demo.keysLines);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
   ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
   ASSERT_TRUE(program.waitForEnd());

@@ -187,11 +187,9 @@ int notCurtain(const StagePicture& s, const std::set<std::uint32_t>& curtain) {
 
 void keep(const ScreenPicture& p, const std::string& name) {
   const char* folder = std::getenv("SKV_SCREEN_SHOTS");
-  if (!folder || !*folder || p.pixels.empty()) return;
-  platform::bitmap::BitmapData img(p.width, p.height, true, 0);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) img.setPixel32(x, y, p.at(x, y));
-  testsupport::savePicture(img, (fs::path(folder) / (name + ".png")).string());
+  if (!folder || !*folder) return;
+  if (const auto img = testsupport::bitmapOf(p))
+    testsupport::savePicture(*img, (fs::path(folder) / (name + ".png")).string());
 }
 
 // The program on an X server of its own, on a data folder of its own that may start
