@@ -96,16 +96,6 @@ class DemoProgram : public testsupport::GameProcess {
   testsupport::TempFolder folder_;
 };
 
-// What the window shows now.
-std::shared_ptr<platform::bitmap::BitmapData> pictureOf(const VirtualScreen& screen, const ScreenRect& inside) {
-  const testsupport::ScreenPicture shown = screen.picture(inside);
-  if (shown.pixels.empty()) return nullptr;
-  auto picture = std::make_shared<platform::bitmap::BitmapData>(inside.width, inside.height, false, 0);
-  for (int y = 0; y < inside.height; ++y)
-    for (int x = 0; x < inside.width; ++x) picture->setPixel32(x, y, shown.at(x, y));
-  return picture;
-}
-
 // The line's light letters in the band at the foot: how many there are, and how many
 // stand within the margin of either edge.
 struct LineInk {
@@ -125,8 +115,17 @@ LineInk lineInk(const platform::bitmap::BitmapData& picture, int lines) {
   return ink;
 }
 
-// The picture is written into the build folder and its line of so many lines checked.
-void look(const std::shared_ptr<platform::bitmap::BitmapData>& picture, const std::string& name, int lines) {
+// What the window shows once its line of so many lines is drawn (a slow start, or a
+// scene entered again, may not have drawn it yet), written into the build folder and
+// its line checked.
+void look(const VirtualScreen& screen, const ScreenRect& inside, const std::string& name, int lines) {
+  std::shared_ptr<platform::bitmap::BitmapData> picture;
+  testsupport::waitUntil(
+      [&] {
+        picture = testsupport::bitmapOf(screen.picture(inside));
+        return picture && lineInk(*picture, lines).letters > 0;
+      },
+      30s);
   ASSERT_NE(picture, nullptr) << name << ": the screen could not be read";
   EXPECT_TRUE(testsupport::savePicture(*picture, (fs::path(SKV_GAME_DIR) / (name + ".png")).string())) << name;
   const LineInk ink = lineInk(*picture, lines);
@@ -162,7 +161,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   // A while alone: the driver plays and the line offers the hand-over.
   std::this_thread::sleep_for(4s);
   const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
-  look(pictureOf(screen, inside), name + "-alone", 1);
+  look(screen, inside, name + "-alone", 1);
   // The keys go to the program's window, as a person's do once it has the focus.
   for (const Press& p : demo.keys) {
     screen.key(p.key, true);
@@ -171,7 +170,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
     std::this_thread::sleep_for(p.after);
   }
   std::this_thread::sleep_for(1500ms);
-  look(pictureOf(screen, inside), name + "-played", demo.keysLines);
+  look(screen, inside, name + "-played", demo.keysLines);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
   ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
   ASSERT_TRUE(program.waitForEnd());

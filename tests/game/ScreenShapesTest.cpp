@@ -187,11 +187,9 @@ int notCurtain(const StagePicture& s, const std::set<std::uint32_t>& curtain) {
 
 void keep(const ScreenPicture& p, const std::string& name) {
   const char* folder = std::getenv("SKV_SCREEN_SHOTS");
-  if (!folder || !*folder || p.pixels.empty()) return;
-  platform::bitmap::BitmapData img(p.width, p.height, true, 0);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) img.setPixel32(x, y, p.at(x, y));
-  testsupport::savePicture(img, (fs::path(folder) / (name + ".png")).string());
+  if (!folder || !*folder) return;
+  if (const auto img = testsupport::bitmapOf(p))
+    testsupport::savePicture(*img, (fs::path(folder) / (name + ".png")).string());
 }
 
 // The program on an X server of its own, on a data folder of its own that may start
@@ -344,6 +342,13 @@ struct Seen {
   std::optional<StagePicture> scene, curtain;
 };
 
+// The stage at a moment: the 16:9 run's is kept in `wide`, each other shape's is held
+// to it.
+void heldToWide(std::optional<StagePicture>& wide, const StagePicture& stage, const std::string& what) {
+  if (wide) EXPECT_LE(differing(stage, *wide), kSameScene) << what << " is not the 16:9 one";
+  else wide = stage;
+}
+
 // ---- levels ----
 
 class LevelAtEveryShape : public ::testing::TestWithParam<int> {};
@@ -368,8 +373,7 @@ TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
     EXPECT_EQ(notBar(*level, shape.fit), 0) << "the screen shows more than the stage";
     expectEdges(*level, shape.fit, name);
     const StagePicture stage = stageOf(*level, shape.fit);
-    if (wide.scene) EXPECT_LE(differing(stage, *wide.scene), kSameScene) << "the stage is not the 16:9 one";
-    else wide.scene = stage;
+    heldToWide(wide.scene, stage, "the stage");
 
     // The pointer moves over the stage while the curtain closes, so it shows.
     const ScreenPoint middle = shape.fit.at(213, 120);
@@ -384,9 +388,7 @@ TEST_P(LevelAtEveryShape, TheStageShowsWholeWithBarsAndTheCurtainCoversIt) {
     ASSERT_TRUE(curtain) << "no curtain covered the stage (at best " << left << " stage pixels showed): " << run.why();
     keep(curtain->second, name + "-curtain");
     EXPECT_EQ(notBar(curtain->second, shape.fit), 0) << "the screen shows more than the curtain";
-    const StagePicture& shut = curtain->first;
-    if (wide.curtain) EXPECT_LE(differing(shut, *wide.curtain), kSameScene) << "the curtain is not the 16:9 one";
-    else wide.curtain = shut;
+    heldToWide(wide.curtain, curtain->first, "the curtain");
   }
 }
 
@@ -428,8 +430,7 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
     const StagePicture offStage = stageOf(*off, shape.fit);
     const std::set<std::uint32_t> cursor = spriteColours(shape.assetScale, {750}, 1);
     EXPECT_TRUE(cursorAt(offStage, 200, 100, cursor)) << "the cursor is not under the pointer";
-    if (wideOff) EXPECT_LE(differing(offStage, *wideOff), kSameScene) << "the hub is not the 16:9 one";
-    else wideOff = offStage;
+    heldToWide(wideOff, offStage, "the hub");
 
     const ScreenPoint portal = shape.fit.at(kPortalX, kPortalY);
     run.screen.movePointer(portal);
@@ -438,8 +439,7 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
     keep(*over, name + "-hover");
     const StagePicture overStage = stageOf(*over, shape.fit);
     EXPECT_TRUE(cursorAt(overStage, kPortalX, kPortalY, cursor)) << "the cursor is not on the portal";
-    if (wide.scene) EXPECT_LE(differing(overStage, *wide.scene), kSameScene) << "the hover is not the 16:9 one";
-    else wide.scene = overStage;
+    heldToWide(wide.scene, overStage, "the hover");
 
     const std::set<std::uint32_t> panels = curtainColours(shape.assetScale);
     run.screen.click(portal);
@@ -450,9 +450,7 @@ TEST(HubAtEveryShape, TheMouseReachesThroughTheBarsAndTheCurtainCoversTheHub) {
                          << " stage pixels showed): " << run.why();
     keep(curtain->second, name + "-curtain");
     EXPECT_EQ(notBar(curtain->second, shape.fit), 0);
-    const StagePicture& shut = curtain->first;
-    if (wide.curtain) EXPECT_LE(differing(shut, *wide.curtain), kSameScene) << "the curtain is not the 16:9 one";
-    else wide.curtain = shut;
+    heldToWide(wide.curtain, curtain->first, "the curtain");
   }
 }
 

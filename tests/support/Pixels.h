@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "platform/store/StoreFiles.h"
+#include "support/VirtualScreen.h"
 
 namespace testsupport {
 
@@ -26,6 +28,16 @@ inline bool savePicture(const platform::bitmap::BitmapData& picture, const std::
     return false;
   }
   return true;
+}
+
+// What an area of a virtual screen showed, as a picture whose every pixel is opaque, to
+// be written or compared as the program's own are; none for an area it could not read.
+inline std::shared_ptr<platform::bitmap::BitmapData> bitmapOf(const ScreenPicture& shown) {
+  if (shown.pixels.empty()) return nullptr;
+  auto picture = std::make_shared<platform::bitmap::BitmapData>(shown.width, shown.height, false, 0);
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) picture->setPixel32(x, y, shown.at(x, y));
+  return picture;
 }
 
 // The largest difference of one channel between two ARGB pixels.

@@ -1,5 +1,7 @@
 #include "scripts/pack/TextDatabase.h"
 
+#include <algorithm>
+
 #include "platform/assets/Assets.h"
 #include "runtime/Convert.h"
 #include "scripts/pack/PackToolkit.h"
@@ -109,17 +111,26 @@ DataFileText readDataFile(std::string_view fileName, std::string_view what, Form
   return {false, dataText(*id, notOfFormat)};
 }
 
-std::optional<std::string> notATextDatabase(std::string_view text) {
+std::optional<std::string> firstLineFault(std::string_view text,
+                                          const std::function<std::optional<std::string>(std::string_view)>& fault) {
   std::size_t number = 0;
   for (std::size_t from = 0; from < text.size(); ++number) {
     const std::size_t end = std::min(text.find('\n', from), text.size());
-    const std::string_view line = text.substr(from, end - from);
+    const std::string_view line = trimmedBlanks(text.substr(from, end - from));
     from = end + 1;
-    if (line.find(SEPARATOR) == std::string_view::npos && !trimmedBlanks(line).empty())
-      return "it is not a text database of \"key=>text\" lines: line " + std::to_string(number + 1) +
-             " holds no \"=>\"";
+    if (line.empty()) continue;
+    if (std::optional<std::string> why = fault(line)) return "line " + std::to_string(number + 1) + " " + *why;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> notATextDatabase(std::string_view text) {
+  const std::optional<std::string> at = firstLineFault(text, [](std::string_view line) -> std::optional<std::string> {
+    if (line.find(SEPARATOR) != std::string_view::npos) return std::nullopt;
+    return "holds no \"=>\"";
+  });
+  if (!at) return std::nullopt;
+  return "it is not a text database of \"key=>text\" lines: " + *at;
 }
 
 void readTextDatabase(std::string_view text, runtime::Map& into) {

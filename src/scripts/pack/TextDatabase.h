@@ -14,6 +14,7 @@
 // error and read as missing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ void readTextDatabase(std::string_view text, runtime::Map& into);
 
 // Why a data file's text is not of the file's format; nothing when it is.
 using FormatFault = std::optional<std::string> (*)(std::string_view text);
+
+// The first line of a data file's text (lines end at "\n"; blank ones are passed over)
+// that `fault`, given the line with its blanks trimmed, finds a fault in: "line <N> "
+// and the fault; nothing when it finds none. For the checks of a file's format.
+std::optional<std::string> firstLineFault(std::string_view text,
+                                          const std::function<std::optional<std::string>(std::string_view)>& fault);
 
 // Why a text is not a text database: the first line that is not blank and holds no
 // "=>"; nothing when it is one.

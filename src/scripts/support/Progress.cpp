@@ -22,10 +22,10 @@ void saveProgress() {
 }
 
 void tellNotSaved(const std::string& what, const std::string& storeName) {
-  const auto store = platform::store::SharedObject::getLocal(storeName, zorbyne::utils::Utils::localSavePath);
   // A data folder this game does not hold was told at the first store: each save there
   // fails alike.
   if (!platform::store::StoreFiles::dataFolderHold().held) return;
+  const auto store = platform::store::SharedObject::getLocal(storeName, zorbyne::utils::Utils::localSavePath);
   std::string text = what + ": \"" + storeName + "\" could not be written to " + store->file().string();
   if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));

@@ -196,9 +196,9 @@ TEST(PackControlsDemoHandOver, EscAtTheTopSavesWhatExitSavesAsTheLineSays) {
 }
 
 // "Keys and pad buttons are saved when you leave." stands where the scene shows no
-// ground, above its first row of tiles, on the screen of a 16:9 window and on the
-// taller one of a 16:10 window (1280 x 800 at three times: 427 x 266): nothing of the
-// menu is drawn over the ground.
+// ground, above its first row of tiles, on the stage's 427 x 240 screen and on a taller
+// one of 427 x 266 (what a 16:10 window at three times would show under a scale mode
+// that widens the view): nothing of the menu is drawn over the ground.
 TEST(PackControlsDemo, TheMenuDrawsNothingOverTheGround) {
   ControlsDemo d;
   for (const std::int32_t height : {240, 266}) {

@@ -2,8 +2,6 @@
 // their priorities, and the per-step driver that waits out a running event.
 #include "scripts/pack/events/EventsManager.h"
 
-#include <algorithm>
-
 #include "scripts/pack/TextDatabase.h"
 
 namespace scripts {
@@ -70,19 +68,15 @@ void Design_656_656_EventsManager::readCutsceneFile() {
 }
 
 std::optional<std::string> Design_656_656_EventsManager::notACutscene(std::string_view text) {
-  std::size_t number = 0;
-  for (std::size_t from = 0; from < text.size(); ++number) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    const std::string line(trimmedBlanks(text.substr(from, end - from)));
-    from = end + 1;
-    if (line.empty()) continue;
-    const std::string at = "it is not a cutscene of event lines: line " + std::to_string(number + 1);
+  const std::optional<std::string> at = firstLineFault(text, [](std::string_view line) -> std::optional<std::string> {
     const std::size_t bar = line.find('|');
-    if (bar == std::string::npos) return at + " has no \"|\" after its conditions";
-    const std::string command = pieceText(split(line.substr(bar + 1), ","), 2);
-    if (!commands().count(command)) return at + " names no command of the events manager";
-  }
-  return std::nullopt;
+    if (bar == std::string_view::npos) return "has no \"|\" after its conditions";
+    if (!commands().count(pieceText(split(line.substr(bar + 1), ","), 2)))
+      return "names no command of the events manager";
+    return std::nullopt;
+  });
+  if (!at) return std::nullopt;
+  return "it is not a cutscene of event lines: " + *at;
 }
 
 void Design_656_656_EventsManager::splitLines() {

@@ -12,11 +12,18 @@ runtime::ArrayRef PackDemoItems::defaultRoundTypes() {
 
 runtime::ArrayRef PackDemoItems::defaultRoundItems() { return runtime::makeArray({"Gem", "Sword"}); }
 
-void PackDemoItems::init() {
+// The live actors of the round's types.
+std::vector<Actor*> PackDemoItems::roundActors() const {
+  std::vector<Actor*> live;
   for (std::size_t i = 0; i < sizeOf(_RoundTypes); ++i)
     if (const Script::ActorType type = actorTypeNamed(textOf(elementAt(_RoundTypes, i))))
       for (Actor* a : Script::getActorsOfType(type))
-        if (isLive(a)) _laid.push_back({type, a->getX(), a->getY()});
+        if (isLive(a)) live.push_back(a);
+  return live;
+}
+
+void PackDemoItems::init() {
+  for (Actor* a : roundActors()) _laid.push_back({a->getType(), a->getX(), a->getY()});
   if (Actor* player = firstLiveActorNamed(textOf(_PlayerType)))
     _start = {player->getType(), player->getX(), player->getY()};
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
@@ -28,10 +35,7 @@ void PackDemoItems::init() {
 void PackDemoItems::_customEvent_DemoHandedOver() {
   Actor* player = firstLiveActorNamed(textOf(_PlayerType));
   if (!player) return;
-  for (std::size_t i = 0; i < sizeOf(_RoundTypes); ++i)
-    if (const Script::ActorType type = actorTypeNamed(textOf(elementAt(_RoundTypes, i))))
-      for (Actor* a : std::vector<Actor*>(Script::getActorsOfType(type)))
-        if (isLive(a)) recycleActor(a);
+  for (Actor* a : roundActors()) recycleActor(a);
   player->setXY(_start.x, _start.y, true);
   startAgain(*player);
 }

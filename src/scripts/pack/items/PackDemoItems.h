@@ -50,6 +50,7 @@ class PackDemoItems : public PackSceneBehavior {
   // Whether a pick-up's message is on show over the player.
   bool messageShowing(Actor& player) const;
   bool roundOver(Actor& player) const;
+  std::vector<Actor*> roundActors() const;
   void startAgain(Actor& player);
 
   pack::DemoControls _controls;
