@@ -170,9 +170,8 @@ bool Window::roomOnDisplay(int& width, int& height) const {
     height = fh;
     return true;
   }
-  SDL_Rect area{0, 0, 0, 0};
-  const int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
-  if (SDL_GetDisplayUsableBounds(idx < 0 ? 0 : idx, &area) != 0 || area.w <= 0 || area.h <= 0) return false;
+  SDL_Rect area{};
+  if (!workArea(area)) return false;
   width = area.w - frame_[1] - frame_[3];
   height = area.h - frame_[0] - frame_[2];
   return true;
@@ -192,9 +191,8 @@ void Window::noteFrame() {
 
 void Window::keepOnDisplay(int w, int h) {
   if (!sdlWindow_ || _fullscreen) return;
-  SDL_Rect area{0, 0, 0, 0};
-  const int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
-  if (SDL_GetDisplayUsableBounds(idx < 0 ? 0 : idx, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  SDL_Rect area{};
+  if (!workArea(area)) return;
   int x = 0, y = 0;
   if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
   const int top = frame_[0], left = frame_[1], bottom = frame_[2], right = frame_[3];
@@ -308,6 +306,12 @@ SDL_Rect Window::displayBounds() const {
   int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
   SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
   return b;
+}
+
+bool Window::workArea(SDL_Rect& area) const {
+  area = SDL_Rect{0, 0, 0, 0};
+  const int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
+  return SDL_GetDisplayUsableBounds(idx < 0 ? 0 : idx, &area) == 0 && area.w > 0 && area.h > 0;
 }
 
 void Window::coverDisplay() {

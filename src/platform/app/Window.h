@@ -124,6 +124,8 @@ class Window {
   void followRealSize();
   bool coversDisplay(int w, int h) const;
   SDL_Rect displayBounds() const;
+  // The display's work area (less the desktop's panels); false when it cannot be told.
+  bool workArea(SDL_Rect& area) const;
   // A windowed window of this inside size that would reach past its display's work
   // area where it stands is put in the middle of that area.
   void keepOnDisplay(int w, int h);
