@@ -101,14 +101,12 @@ bool fixedSurfaceSize(SDL_Window* window, int& width, int& height) {
 bool unmanaged(SDL_Window* window) {
   Display* d = nullptr;
   ::Window w = 0;
-  if (!x11(window, d, w)) return false;
-  const Xlib& x = xlib();
   XWindowAttributes a;
-  if (!x.getWindowAttributes(d, w, &a)) return false;
+  if (!attributesOf(window, d, w, a)) return false;
   // A running window manager names a window of its own on the root window, and
   // that window names itself. One that ended leaves the root's entry behind,
   // naming a window that is gone or another client's.
-  Atom check = x.internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  Atom check = xlib().internAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return true;
   return !refusalsExpected(d, [&] {
     const ::Window manager = namedWindow(d, a.root, check);
