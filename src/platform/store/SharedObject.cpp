@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
@@ -16,6 +18,14 @@ std::map<std::string, std::shared_ptr<SharedObject>>& openStores() {
   return stores;
 }
 
+// What was put right in the save, told with the copy of the file as it was.
+void tellWithCopy(SharedObject& store, std::string text) {
+  const auto copy = store.keepDamaged();
+  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
+  // The save's keys, as its path, came from outside.
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
 // The rest of the save is read; what was left out is told, with the copy of the file
 // that keeps it.
 void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
@@ -24,10 +34,7 @@ void reportDropped(SharedObject& store, const StoreCodec::Dropped& dropped) {
   for (std::size_t i = 0; i < dropped.first.size(); ++i) text += (i > 0 ? "; " : "") + dropped.first[i];
   if (dropped.count > dropped.first.size())
     text += "; and " + std::to_string(dropped.count - dropped.first.size()) + " more";
-  const auto copy = store.keepDamaged();
-  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
-  // The save's keys, as its path, came from outside.
-  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+  tellWithCopy(store, std::move(text));
 }
 
 // Told as values put right are: the last value given under a name is the one kept.
@@ -41,9 +48,7 @@ void reportRepeated(SharedObject& store, const StoreCodec::Dropped& dropped) {
     told += times - 1;
   }
   if (dropped.repeats > told) text += "; and " + std::to_string(dropped.repeats - told) + " more";
-  const auto copy = store.keepDamaged();
-  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
-  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+  tellWithCopy(store, std::move(text));
 }
 
 std::set<std::string>& toldNotHeld() {
