@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -165,9 +166,10 @@ OpenFolder folderOf(const fs::path& file, bool make) {
   return at;
 }
 
-// The process other than this one that holds a lock of the folder, as the system's
-// list of locks tells it; 0 for none.
-long lockedByAnother(const OpenFolder::Identity& folder) {
+// The processes other than this one that hold a lock of a file or folder, by what they
+// hold, as the system's list of locks tells them.
+std::map<OpenFolder::Identity, long> lockedByOthers() {
+  std::map<OpenFolder::Identity, long> out;
   std::ifstream in("/proc/locks");
   for (std::string line; std::getline(in, line);) {
     // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter's has "->".
@@ -179,9 +181,9 @@ long lockedByAnother(const OpenFolder::Identity& folder) {
     unsigned major = 0, minor = 0;
     unsigned long long inode = 0;
     if (std::sscanf(device.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-    if (major == ::major(folder.first) && minor == ::minor(folder.first) && inode == folder.second) return holder;
+    out.emplace(OpenFolder::Identity{::makedev(major, minor), static_cast<ino_t>(inode)}, holder);
   }
-  return 0;
+  return out;
 }
 
 }  // namespace
@@ -329,6 +331,7 @@ std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
 std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder) {
   struct stat data {};
   const bool haveData = ::stat(dataFolder().c_str(), &data) == 0 && S_ISDIR(data.st_mode);
+  const std::map<OpenFolder::Identity, long> others = lockedByOthers();
   for (const OpenFolder::Identity& at : folder.lineage()) {
     if (haveData && at == OpenFolder::Identity{data.st_dev, data.st_ino}) {
       if (std::optional<std::string> why = whyNotHeld()) {
@@ -340,8 +343,8 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
       }
       continue;
     }
-    if (const long holder = lockedByAnother(at))
-      return "it is in a folder that process " + std::to_string(holder) +
+    if (const auto holder = others.find(at); holder != others.end())
+      return "it is in a folder that process " + std::to_string(holder->second) +
              " holds, as a running game holds its saved data folder: nothing is written there";
   }
   return std::nullopt;
