@@ -38,10 +38,7 @@ std::vector<std::uint8_t> someText() {
   return {text.begin(), text.end()};
 }
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string said;  // standard error
-};
+using ProgramRun = testsupport::GameRun;
 
 class DamagedContent : public ::testing::Test {
  protected:
@@ -81,14 +78,8 @@ class DamagedContent : public ::testing::Test {
 
   // The program, started in `folder` with these arguments.
   ProgramRun run(const std::vector<std::string>& args, const fs::path& folder = {}) const {
-    testsupport::GameProcess program;
-    ProgramRun r;
-    if (program.start(
-            {.arguments = args, .data = data, .folder = folder.empty() ? game : folder, .errors = data / "said.txt"}) &&
-        program.waitForEnd())
-      r.exitCode = program.exitCode().value_or(-1);
-    r.said = program.errors();
-    return r;
+    return testsupport::GameProcess::runToEnd(
+        {.arguments = args, .data = data, .folder = folder.empty() ? game : folder, .errors = data / "said.txt"});
   }
 
   // The lines said that name the file, as the program names it.

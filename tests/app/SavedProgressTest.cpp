@@ -17,33 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::fileText;
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string said;  // standard error
-};
+using ProgramRun = testsupport::GameRun;
 
 class SavedProgress : public ::testing::Test {
  protected:
   // The program, headless, on the test's data folder.
   ProgramRun run(const std::vector<std::string>& args) const {
-    testsupport::GameProcess program;
     std::vector<std::string> all{"--headless"};
     all.insert(all.end(), args.begin(), args.end());
-    ProgramRun r;
-    if (program.start({.arguments = all, .data = data, .errors = folder.path / "said.txt"}) && program.waitForEnd())
-      r.exitCode = program.exitCode().value_or(-1);
-    r.said = program.errors();
-    return r;
+    return testsupport::GameProcess::runToEnd({.arguments = all, .data = data, .errors = folder.path / "said.txt"});
   }
-  // The number a save holds for the name, as written: "" when it holds none.
-  std::string numberIn(const std::string& name) const {
-    const std::string text = fileText(save), key = "\"" + name + "\": ";
-    const auto at = text.find(key);
-    if (at == std::string::npos) return "";
-    const auto from = at + key.size();
-    return text.substr(from, text.find_first_not_of("0123456789", from) - from);
-  }
+  // The number the save holds for the name, as written: "" when it holds none.
+  std::string numberIn(const std::string& name) const { return testsupport::savedNumber(save, name); }
 
   testsupport::TempFolder folder;
   const fs::path data = folder.path / "data";

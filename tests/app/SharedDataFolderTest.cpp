@@ -52,13 +52,7 @@ bool startHolder(testsupport::GameProcess& first, const fs::path& data) {
 }
 
 // The deaths a save holds: the number after "Deaths_Total".
-std::string deathsIn(const fs::path& save) {
-  const std::string text = fileText(save);
-  const auto at = text.find("\"Deaths_Total\": ");
-  if (at == std::string::npos) return "";
-  const auto from = at + 16;
-  return text.substr(from, text.find_first_not_of("0123456789", from) - from);
-}
+std::string deathsIn(const fs::path& save) { return testsupport::savedNumber(save, "Deaths_Total"); }
 
 const std::string kSave = R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false,
       "Deaths_Total": 7}})";
@@ -90,7 +84,7 @@ TEST_F(SharedDataFolder, TheSecondGameIsToldAndNeverOverwritesTheFirstsSave) {
                       " is in use by another game running on it: this one plays on without saving, so as not to "
                       "overwrite what that one saves\n");
   EXPECT_EQ(occurrences(said, "Progress was not saved"), 0u) << said;  // told once is enough
-  EXPECT_EQ(deathsIn(save), "7");  // as the first keeps it
+  EXPECT_EQ(deathsIn(save), "7");                                      // as the first keeps it
   EXPECT_FALSE(fs::exists(fs::symlink_status(data / "skarnveil.lock")));
 
   // Killed, the first blocks no one: the next game saves its deaths.

@@ -14,4 +14,14 @@ inline std::string fileText(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The whole number a save holds for the name, as written ("Name": 123); "" when it
+// holds none.
+inline std::string savedNumber(const std::filesystem::path& save, const std::string& name) {
+  const std::string text = fileText(save), key = "\"" + name + "\": ";
+  const auto at = text.find(key);
+  if (at == std::string::npos) return "";
+  const auto from = at + key.size();
+  return text.substr(from, text.find_first_not_of("0123456789", from) - from);
+}
+
 }  // namespace testsupport

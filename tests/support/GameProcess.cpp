@@ -73,6 +73,14 @@ std::optional<int> GameProcess::exitCode() {
   return WEXITSTATUS(*status_);
 }
 
+GameRun GameProcess::runToEnd(const GameStart& how) {
+  GameProcess program;
+  GameRun run;
+  if (program.start(how) && program.waitForEnd()) run.exitCode = program.exitCode().value_or(-1);
+  run.said = program.errors();
+  return run;
+}
+
 std::string GameProcess::output() const { return output_.empty() ? "" : fileText(output_); }
 std::string GameProcess::errors() const { return errors_.empty() ? "" : fileText(errors_); }
 

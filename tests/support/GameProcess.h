@@ -28,6 +28,12 @@ struct GameStart {
   std::filesystem::path output{}, errors{};
 };
 
+// What a run to its end gave.
+struct GameRun {
+  int exitCode = -1;  // -1 when it did not start, did not end or a signal ended it
+  std::string said;   // its standard error
+};
+
 class GameProcess {
  public:
   GameProcess() = default;
@@ -54,6 +60,9 @@ class GameProcess {
   std::string errors() const;
   // Kills it if it still runs, and waits until it is gone.
   void stop();
+
+  // Started as `how` says (its standard error in how.errors) and waited for to its end.
+  static GameRun runToEnd(const GameStart& how);
 
  private:
   pid_t pid_ = 0;
