@@ -356,11 +356,11 @@ std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::st
   const fs::path copy = file.string() + ".damaged-" + tag;
   try {
     refuseUnheldFolder(copy);
-    const OpenFolder folder = folderOf(copy, false);
-    if (folder.isOpen())
-      if (const std::optional<struct stat> st = folder.statOf(copy.filename().string()); st && S_ISREG(st->st_mode))
-        return copy;
-    writeAtomic(copy, bytes);
+    const OpenFolder folder = folderOf(copy, true);
+    if (!folder.isOpen()) return std::nullopt;
+    const std::string name = copy.filename().string();
+    if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode)) return copy;
+    folder.replace(name, bytes, OpenFolder::Target::Save);
   } catch (const StoreError&) {
     return std::nullopt;
   }
