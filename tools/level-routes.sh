@@ -6,8 +6,8 @@
 # checker's baseline (tests/levelcheck/baseline.txt), which never loses a goal.
 #   tools/level-routes.sh [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [scene ...]
 #   tools/level-routes.sh --baseline [scene ...]   the stored routes' findings only
-#   tools/level-routes.sh --meet [scene ...]       keeps the routes, adds death routes for
-#                                                  the Enemies pieces they leave unmet
+#   tools/level-routes.sh --meet [scene ...]       keeps the routes, adds routes for the
+#                                                  trap pieces they leave unmet
 # --jobs defaults to two fewer than the cores; on a shared machine give fewer.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,10 +1,13 @@
 // The level checker's own faults: each fault planted in an edited copy of the shipped
-// content fails the checker, naming the level and the goal; and a search again does
-// not take a goal the shipped content had off the record.
+// content, or in the timing of a level's tasks, fails the checker, naming the level and
+// the goal; and a search again does not take a goal the shipped content had off the
+// record.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -12,13 +15,19 @@
 #include <vector>
 
 #include "LevelCheck.h"
+#include "TempFolder.h"
 #include "levelcheck/Baseline.h"
+#include "levelcheck/Exceptions.h"
 #include "levelcheck/LevelGoals.h"
+#include "levelcheck/StepWatch.h"
 
 namespace {
 
 using levelcheck::checkLevel;
 using levelcheck::EditedContent;
+using levelcheck::EditedTasks;
+using levelcheck::TaskEdit;
+using levelcheck::TaskEditor;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
@@ -47,6 +56,18 @@ EditedContent::Edit remove(std::int32_t scene, std::int32_t type) {
   };
 }
 
+// The placed actor of the type at (x, y) moved by (dx, dy).
+EditedContent::Edit move(std::int32_t scene, std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t dx,
+                         std::int32_t dy) {
+  return [=](gen::ContentSources& c) {
+    for (gen::Json& a : sceneOf(c, scene).at("actors"))
+      if (a.at("type") == type && a.at("x") == x && a.at("y") == y) {
+        a["x"] = x + dx;
+        a["y"] = y + dy;
+      }
+  };
+}
+
 // An actor type without a body (minimal physics): its actors, Enemies still, pass
 // through the hero and cannot hit it.
 EditedContent::Edit harmless(std::int32_t type) {
@@ -64,11 +85,29 @@ EditedContent::Edit withoutEvents(std::int32_t type) {
   };
 }
 
+// The step's tasks put off: those whose delay is `delay` ms, or with none given all
+// that the step's own code makes (not those its tasks make).
+TaskEditor putOff(std::string step, double times, std::int32_t delay = -1) {
+  return [=](const std::string& s, bool byTask, std::int32_t, std::int32_t ms) {
+    return TaskEdit{s == step && (delay < 0 ? !byTask : ms == delay) ? times : 1, false};
+  };
+}
+
+// Of the tasks the step's own code makes, the first `kept` alone do anything.
+TaskEditor cutShort(std::string step, std::int32_t kept) {
+  return [=](const std::string& s, bool byTask, std::int32_t index, std::int32_t) {
+    return TaskEdit{1, s == step && !byTask && index >= kept};
+  };
+}
+
+const EditedContent::Edit noEdit = [](gen::ContentSources&) {};
+
 struct Fault {
   const char* what;
   std::int32_t scene;
   std::function<EditedContent::Edit()> edit;
   const char* failure;  // a part of one failure's text
+  TaskEditor tasks = nullptr;
 };
 
 // The scenery type 824 in place of a step's piece in a level of each world, harmless
@@ -92,20 +131,38 @@ const Fault kFaults[] = {
      "level 215: show:trigger_1 changes less than in the shipped content:\n  moves 600 (Terrain): 1 piece in the "
      "shipped content, none now"},
     // Hazards whose harm only a death route shows: one that stands where a warp drops
-    // the hero, and one that bursts off the hero as it hits.
+    // the hero (its step's hazard that slides is out of reach: the level's kills go),
+    // and one that bursts off the hero as it hits.
     {"68's sounding hazards made harmless", 68, [] { return harmless(619); },
-     "level 68: no stored route proves show:trigger_2"},
+     "level 68: no hero dies touching an Enemies actor like the one that killed a hero on the shipped content's "
+     "routes (killed:619@8,c1,p0)"},
     {"149's falling hazard made harmless", 149, [] { return harmless(863); },
      "level 149: no stored route proves show:trigger_1"},
-    // A spike no route kills a hero with, met by the spikes that kill in other levels:
-    // made scenery, or harmless with them, it fails all the same.
+    // A spike no route reaches, made scenery, fails all the same; a saw that just
+    // misses the hero, made harmless, no longer threatens it.
     {"36's unreached spike as scenery", 36, [] { return retype(36, 609, 320, 0, 824); },
      "level 36: show:trigger_3 changes less than in the shipped content:"},
-    {"36's unreached spike made harmless", 36, [] { return harmless(609); },
-     "level 36: no stored route proves show:trigger_3"},
+    {"234's saw that just misses the hero made harmless", 234, [] { return harmless(684); },
+     "level 234: no stored route proves show:trigger_2; the step's pieces:\n  684 \"Saw\" (Enemies) at (32, 144), "
+     "moves in step 573: it came near a hero, but no hero died touching it or one like it"},
     {"the spikes that kill in 19 made harmless", 19, [] { return harmless(609); },
      "level 19: no hero dies touching an Enemies actor like the one that killed a hero on the shipped content's "
      "routes (killed:609@8,c1,p0)"},
+    // Traps that still move on the view but can no longer reach the hero: one spike of
+    // 28's row lifted out of the hero's reach, 25's wave rising behind the hero ten
+    // times later, the second run of 94's saws (along the floor, after they come down)
+    // put off tenfold, and 29's floor that slides 32 px from under the hero sliding 1 px.
+    {"28's spike lifted 150 px", 28, [] { return move(28, 609, 208, 148, 0, -150); },
+     "level 28: no stored route proves show:trigger_1; the step's pieces:\n  609 \"Spikes\" (Enemies) at (208, -2)"},
+    {"25's wave rising ten times later", 25, [] { return noEdit; }, "level 25: no stored route proves show:trigger_1",
+     putOff("trigger_1", 10)},
+    {"94's second run put off tenfold", 94, [] { return noEdit; },
+     "level 94: show:trigger_4 changes less than in the shipped content:\n  moves-again 684 (Enemies): 1 piece in the "
+     "shipped content, none now",
+     putOff("trigger_4", 10, 2000)},
+    {"29's floor sliding 1 px", 29, [] { return noEdit; },
+     "level 29: no stored route proves show:trigger_1; the step's pieces:\n  645 \"Fake Floor 2\" at (160, 144)",
+     cutShort("trigger_1", 1)},
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
@@ -116,6 +173,7 @@ TEST_P(CheckerFaults, FailTheLevelNamingTheGoal) {
   const Fault& f = GetParam();
   EXPECT_THAT(checkLevel(f.scene), ::testing::IsEmpty()) << "the shipped level " << f.scene << " fails already";
   const EditedContent edited(f.edit());
+  const EditedTasks tasks(f.tasks);
   EXPECT_THAT(checkLevel(f.scene), Contains(HasSubstr(f.failure))) << f.what;
 }
 
@@ -148,6 +206,28 @@ TEST(CheckerRecord, AShortfallNamesEachKindLacking) {
   EXPECT_EQ(levelcheck::shortfall(then, {{"moves:609@2", 2}, {"creates:684@8", 1}}),
             (std::vector<std::string>{"moves 609 (Enemies): 2 pieces in the shipped content, none now",
                                       "shake: changed in the shipped content, not now"}));
+}
+
+// An exception names a goal, or a piece of a step by its type and where the step first
+// changed it; a line without a why, or with half a piece, does not read.
+TEST(CheckerRecord, AnExceptionNamesAGoalOrAPieceWithItsWhy) {
+  const testsupport::TempFolder folder;
+  const std::filesystem::path file = folder.path / "exceptions.txt";
+  std::ofstream(file)
+      << "# a comment\n14 touch:trigger_1 : the sender went\n146 show:trigger_4 684 55 240 : out of reach\n"
+         "146 show:trigger_4 684 55 : half a piece\n19 door\n";
+  std::vector<std::string> errors;
+  const std::vector<levelcheck::Exception> read = levelcheck::readExceptions(file, &errors);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_FALSE(read[0].piece);
+  EXPECT_EQ(read[0].why, "the sender went");
+  levelcheck::Piece saw;
+  saw.type = 684;
+  saw.box = {55.3, 239.8, 16, 16};
+  EXPECT_TRUE(read[1].names(saw));
+  saw.box.x = 56;
+  EXPECT_FALSE(read[1].names(saw));
+  EXPECT_EQ(errors.size(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levelcheck/Baseline.h"
+#include "levelcheck/Exceptions.h"
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/LevelProof.h"
 #include "levelcheck/Routes.h"
@@ -17,58 +18,37 @@ namespace levelcheck {
 
 namespace {
 
-// Goals the checker lets go unmet, and goals of the shipped content that a level no
-// longer has, each with why. A goal listed here that play meets fails: it comes off.
-struct Exception {
-  std::int32_t scene;
-  const char* goal;
-  const char* why;
-};
-// Each is a piece that stays out of sight (outside the scene or the view, or behind the
-// tiles) and out of the heroes' reach whenever its step moves it with the rest of its
-// type. Its step is held to the baseline all the same: its pieces keep their type and
-// group. (A hazard on the view that no route kills a hero with is met by one like it,
-// same type, group, collisions and physics, that killed a hero in any level.)
-const std::vector<Exception> kExceptions = {
-    {79, "show:trigger_2",
-     "Fake Floor 2 645 at (-64, 220) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {98, "show:trigger_4",
-     "Sounding Hazard 619 at (48, 208) is outside the view and out of reach whenever the step moves it, on every "
-     "route"},
-    {146, "show:trigger_4",
-     "Saw 684 at (55, 240) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {146, "show:trigger_6",
-     "Saw 684 at (-80, 272) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {147, "show:trigger_5",
-     "Push Block 852 at (432, 1353) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {150, "show:trigger_8",
-     "Saw 684 at (176, -60) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {155, "show:trigger_1",
-     "Spikes 609 at (160, -40), Spikes 609 at (224, -40) are outside the view and out of reach whenever the step moves "
-     "them, on every route"},
-    {193, "show:trigger_3",
-     "Switch 661 at (1200, 96) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {220, "show:trigger_1",
-     "Fake Floor 600 at (440, -560) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {220, "show:trigger_4",
-     "Fake Floor 600 at (440, -560) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {224, "show:trigger_1",
-     "Fake Floor 2 645 at (120, -250), Block 649 649 at (240, -250), Block 651 651 at (300, -250) are outside the view "
-     "and out of reach whenever the step moves them, on every route"},
-    {230, "show:trigger_3",
-     "Spikes 609 at (128, 208) stays out of sight and out of reach whenever the step moves it, on every route"},
-    {246, "show:trigger_1",
-     "Scenery 846 846 at (272, 16) stays out of sight and out of reach whenever the step moves it, on every route"},
-};
-
 // The seeds a level whose runs draw random numbers is replayed under besides the first
 // (routes.txt holds the routes a level needs for each).
 constexpr std::uint64_t kMoreSeeds[] = {2, 3};
 
+std::vector<std::string> exceptionsErrors;
+
+const std::vector<Exception>& exceptions() {
+  static const std::vector<Exception> all = readExceptions(exceptionsFile(), &exceptionsErrors);
+  return all;
+}
+
+// Why a goal may go unmet, or null.
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {
-  for (const Exception& e : kExceptions)
-    if (e.scene == scene && goal == e.goal) return e.why;
+  for (const Exception& e : exceptions())
+    if (!e.piece && e.scene == scene && goal == e.goal) return e.why.c_str();
   return nullptr;
+}
+
+const Exception* exceptionFor(std::int32_t scene, const std::string& goal, const Piece& p) {
+  for (const Exception& e : exceptions())
+    if (e.scene == scene && goal == e.goal && e.names(p)) return &e;
+  return nullptr;
+}
+
+// Whether the routes prove the goal, the step's excepted pieces left out.
+bool proves(std::int32_t scene, const LevelProof& proof, const std::string& goal) {
+  if (goal.rfind("show:", 0) != 0) return proof.proven(goal);
+  const auto it = proof.steps().find(goal);
+  if (it == proof.steps().end()) return false;
+  const std::vector<Piece> unmet = it->second.unmet(proof.killers());
+  return std::all_of(unmet.begin(), unmet.end(), [&](const Piece& p) { return exceptionFor(scene, goal, p); });
 }
 
 // The failures of one level's check.
@@ -144,12 +124,35 @@ void expectHarmlessNone(std::int32_t scene, const LevelProof& proof, std::uint64
                << " and lived, on the route " << routeOf(scene, seed, route);
 }
 
+// The excepted pieces are still the steps', and still unmet.
+void expectExceptedPiecesUnmet(std::int32_t scene, const LevelProof& proof, Failures& fail) {
+  for (const Exception& e : exceptions()) {
+    if (e.scene != scene || !e.piece) continue;
+    const auto it = proof.steps().find(e.goal);
+    const auto listed = [&](const Piece& p) { return e.names(p); };
+    const bool changed =
+        it != proof.steps().end() && std::any_of(it->second.pieces().begin(), it->second.pieces().end(),
+                                                 [&](const auto& kv) { return listed(kv.second); });
+    if (!changed) {
+      fail.add() << "level " << scene << ": " << e.goal << " no longer changes " << e.type << " at (" << e.x << ", "
+                 << e.y << "), though \"" << e.why << "\": take it off the exceptions";
+      continue;
+    }
+    const std::vector<Piece> unmet = it->second.unmet(proof.killers());
+    if (std::none_of(unmet.begin(), unmet.end(), listed))
+      fail.add() << "level " << scene << ": " << e.goal << "'s " << e.type << " at (" << e.x << ", " << e.y
+                 << ") is met in play, though \"" << e.why << "\": take it off the exceptions";
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> checkLevel(std::int32_t scene) {
   Failures fail;
   for (const std::string& e : routesErrors) fail.add() << "a line of the routes file does not read: " << e;
   for (const std::string& e : baselineErrors) fail.add() << "a line of the baseline does not read: " << e;
+  exceptions();
+  for (const std::string& e : exceptionsErrors) fail.add() << "a line of the exceptions does not read: " << e;
   const LevelGoals goals = levelGoals(scene);
   const LevelProof proof = prove(scene, 1, fail);
   // The goals the record would take of the level now: its senders (those only play
@@ -163,8 +166,10 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
     for (const auto& [goal, kinds] : shipped->second)
       if (isStepGoal(goal)) wanted.insert(goal);
 
+  expectExceptedPiecesUnmet(scene, proof, fail);
+
   for (const std::string& goal : wanted) {
-    const bool met = proof.proven(goal);
+    const bool met = proves(scene, proof, goal);
     if (const char* why = exceptionFor(scene, goal)) {
       if (met)
         fail.add() << "level " << scene << ": " << goal << " is met in play, though \"" << why
@@ -174,7 +179,9 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
     if (met) continue;
     std::string because;
     if (const auto it = proof.steps().find(goal); it != proof.steps().end())
-      for (const std::string& p : it->second.why(proof.killers())) because += "\n  " + p;
+      for (const std::string& p : it->second.why(
+               proof.killers(), [&](const Piece& piece) { return exceptionFor(scene, goal, piece) != nullptr; }))
+        because += "\n  " + p;
     fail.add() << "level " << scene << ": no stored route proves " << goal
                << (because.empty() ? searchAgain(scene) : "; the step's pieces:" + because);
   }
@@ -213,8 +220,10 @@ std::vector<std::string> checkLevel(std::int32_t scene) {
   if (!proof.drewRandom()) return fail.take();
   for (std::uint64_t seed : kMoreSeeds) {
     const LevelProof other = prove(scene, seed, fail);
-    for (const std::string& goal : proof.provenGoals())
-      if (!other.proven(goal) && !exceptionFor(scene, goal))
+    std::set<std::string> met = proof.provenGoals();
+    met.insert(wanted.begin(), wanted.end());
+    for (const std::string& goal : met)
+      if (proves(scene, proof, goal) && !proves(scene, other, goal) && !exceptionFor(scene, goal))
         fail.add() << "level " << scene << ": under seed " << seed << " no stored route proves " << goal;
     expectHarmlessNone(scene, other, seed, fail);
   }

@@ -203,6 +203,9 @@ struct Options {
   // Whether each step's camera moves and shakes are kept for the test to read; a long
   // run that measures the game's own memory keeps none.
   bool recordSteps = true;
+  // Whether the sounds are mixed; a run that no test listens to has its playbacks go
+  // on to their ends unmixed.
+  bool mixSound = true;
 };
 
 // What the game did, in the order it did it; `step` counts update steps since start.

@@ -24,6 +24,7 @@ struct Audio::State {
   Audio::Clock clock;
   double clockBase = 0;
   int64_t rendered = 0;
+  bool mixing = true;
   Audio::Tap tap;
   std::vector<std::shared_ptr<SoundChannel>> channels;  // by voice; keeps playbacks alive
   // An ended playback nobody held any more, reused by the next start (a looping track).
@@ -78,6 +79,11 @@ void catchUp() {
   int64_t target = static_cast<int64_t>(std::floor(ms * s.mixer->outputRate() / 1000.0 + 1e-9));
   int64_t todo = target - s.rendered;
   if (todo <= 0) return;
+  if (!s.mixing && !s.tap) {
+    s.mixer->advance(todo);
+    s.rendered += todo;
+    return;
+  }
   const int64_t maxMixed = s.mixer->outputRate();
   if (todo > maxMixed && !s.tap) {
     s.mixer->advance(todo - maxMixed);
@@ -109,6 +115,7 @@ void resetState() {
   s.device = false;
   s.dev = 0;
   s.rendered = 0;
+  s.mixing = true;
   s.tap = nullptr;
   s.driver.clear();
 }
@@ -192,6 +199,11 @@ void Audio::setClock(Clock clock) {
 }
 
 void Audio::setTap(Tap tap) { st().tap = std::move(tap); }
+
+void Audio::setMixing(bool mixing) {
+  catchUp();
+  st().mixing = mixing;
+}
 
 int64_t Audio::renderedFrames() {
   Lock lock;

@@ -45,6 +45,9 @@ class Audio {
   static void setClock(Clock clock);
   // Null device only: sees every mixed block.
   static void setTap(Tap tap);
+  // Null device only: with mixing off (and no tap), playbacks go on to their ends at
+  // the clock's pace without being mixed, for a run no one listens to.
+  static void setMixing(bool mixing);
   // Frames the device has mixed since it opened.
   static int64_t renderedFrames();
 

@@ -2,12 +2,13 @@
 // named), searches the hero's controls for a route to each goal (LevelSearch.h), keeps
 // the routes that prove something (RouteProver.h), and writes them into the routes file
 // in place of the level's old ones; for each step it also keeps a route that stops at
-// the step's sender and waits, so that the step plays out before the door ends the
-// run, and for each Enemies piece no route proves harmful a route on which a hero dies
-// touching it (or one like it). It starts from the level's hints (hints.txt) and its
-// routes so far, which stay candidates, so searching again loses nothing. What the
-// routes met is added to the baseline (Baseline.h), which keeps what it had. Several
-// levels are searched at once, each in a process of its own.
+// the step's sender and waits, so that the step plays out before the door ends the run,
+// and for each trap's piece no route meets a route on which it threatens a hero (a
+// hazard kills one or just misses it, a solid piece meets its body: StepWatch.h); the
+// excepted pieces (exceptions.txt) are not looked for. It starts from the level's hints
+// (hints.txt) and its routes so far, which stay candidates, so searching again loses
+// nothing. What the routes met is added to the baseline (Baseline.h), which keeps what
+// it had. Several levels are searched at once, each in a process of its own.
 //
 //   level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE]
 //                [--from ROUTE] [--pieces] [--meet] [scene ...]
@@ -16,12 +17,14 @@
 //                                       where a route takes the heroes (and the actors of
 //                                       the types followed), what its steps change
 //   level_search [SCENE ...] --goals    the goals the running scenes give
+//   level_search [SCENE ...] --threats  the trap steps the stored routes prove, and by
+//                                       what on their own pieces
 //
 // --from starts the searches from a route too; --pieces notes every step's pieces;
 // --game-seed searches routes for the game seeded G (a level whose play draws random
 // numbers), which replace that seed's routes only; --meet keeps the level's routes and
-// only adds death routes for the Enemies pieces they leave unmet (the budget is each
-// step's), noting how near the heroes came to those it cannot meet.
+// only adds routes for the trap's pieces they leave unmet (the budget is each step's),
+// noting how near the heroes came to those it cannot meet.
 #include "levelcheck/LevelSearch.h"
 
 #include <sys/wait.h>
@@ -39,6 +42,7 @@
 
 #include "RouteProver.h"
 #include "levelcheck/Baseline.h"
+#include "levelcheck/Exceptions.h"
 #include "levelcheck/LevelGoals.h"
 #include "levelcheck/Routes.h"
 
@@ -104,15 +108,26 @@ void letStepsPlayOut(std::int32_t scene, const std::vector<Route>& kept, RoutePr
   }
 }
 
-// The pieces of the Enemies group that the level's stored routes leave unmet, by the
-// goal of their sender's step.
-std::map<std::string, std::vector<Piece>> unmetEnemies(const RouteProver& prover) {
+// The pieces judged by their threat (a hazard, a solid piece the step moves) that the
+// level's stored routes leave unmet, by the goal of their sender's step; the excepted
+// ones are not looked for.
+std::map<std::string, std::vector<Piece>> unmetThreats(const RouteProver& prover) {
+  static const std::vector<Exception> excepted = readExceptions(exceptionsFile());
   std::map<std::string, std::vector<Piece>> out;
   for (const auto& [goal, pieces] : prover.unmet())
     if (goal.rfind("show:", 0) == 0)
       for (const Piece& p : pieces)
-        if (p.enemy()) out[goal].push_back(p);
+        if (p.threat() && std::none_of(excepted.begin(), excepted.end(), [&](const Exception& e) {
+              return e.scene == prover.scene() && e.goal == goal && e.names(p);
+            }))
+          out[goal].push_back(p);
   return out;
+}
+
+// What a search for the goal's piece looks for.
+PieceTarget targetOf(const std::string& goal, const Piece& p) {
+  return {goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box,
+          (p.effects & CREATES) != 0};
 }
 
 // Whether the piece of the goal's step is still to meet.
@@ -125,27 +140,33 @@ bool isUnmet(const RouteProver& prover, const std::string& goal, const P& piece)
   return false;
 }
 
+// The runs of the pieces still to meet (a piece not set going counts one).
 std::size_t unmetCount(const RouteProver& prover) {
   std::size_t n = 0;
-  for (const auto& [goal, pieces] : unmetEnemies(prover)) n += pieces.size();
+  for (const auto& [goal, pieces] : unmetThreats(prover))
+    for (const Piece& p : pieces) {
+      std::size_t runs = 0;
+      for (const Phase& run : p.phases) runs += p.enemy() ? !run.killed : !run.met;
+      n += std::max<std::size_t>(runs, 1);
+    }
   return n;
 }
 
 using Nearest = std::map<std::string, SearchResult::Nearest>;
 
-// For each Enemies piece still unmet, a search from the places the routes given reach
-// for a route on which a hero dies touching it or one like it; each route that meets
-// one is offered to the prover. What it gives back is how near the heroes came to the
-// pieces it did not meet.
-Nearest searchDeaths(std::int32_t scene, const SearchOptions& options, RouteProver& prover) {
+// For each piece judged by its threat still unmet, a search from the places the routes
+// given reach for a route on which it meets a hero (a hazard kills one, a solid piece
+// meets its body) in each of its runs; each route that brings one nearer is offered to
+// the prover. What it gives back is how near the heroes came to the pieces it did not
+// meet.
+Nearest searchThreats(std::int32_t scene, const SearchOptions& options, RouteProver& prover) {
   Nearest nearest;
-  for (const auto& [goal, pieces] : unmetEnemies(prover)) {
+  for (const auto& [goal, pieces] : unmetThreats(prover)) {
     SearchOptions o = options;
-    const std::string name = goal.substr(goal.find(':') + 1);
     for (const Piece& p : pieces)
-      if (isUnmet(prover, goal, p)) o.pieces.push_back({name, true, true, p.type, p.ordinal, p.box, p.metAs});
+      if (isUnmet(prover, goal, p)) o.pieces.push_back(targetOf(goal, p));
     if (o.pieces.empty()) continue;
-    // A route is kept when it meets a piece still unmet, of this step or another.
+    // A route is kept when it meets a run of a piece still unmet, of this step or another.
     o.accept = [&, goal = goal](const Route& route) {
       std::set<std::string> met;
       RouteProver trial = prover;
@@ -160,13 +181,12 @@ Nearest searchDeaths(std::int32_t scene, const SearchOptions& options, RouteProv
   return nearest;
 }
 
-// Notes how near the heroes came to the Enemies pieces still unmet, for the
-// exceptions' reasons.
+// Notes how near the heroes came to the pieces judged by their threat still unmet, for
+// the exceptions' reasons.
 void noteNearest(std::int32_t scene, const RouteProver& prover, const Nearest& nearest, std::ostream& file) {
-  for (const auto& [goal, pieces] : unmetEnemies(prover))
+  for (const auto& [goal, pieces] : unmetThreats(prover))
     for (const Piece& p : pieces) {
-      const auto it =
-          nearest.find(pieceGoal({goal.substr(goal.find(':') + 1), true, true, p.type, p.ordinal, p.box, {}}));
+      const auto it = nearest.find(pieceGoal(targetOf(goal, p)));
       if (it == nearest.end()) continue;
       const SearchResult::Nearest& n = it->second;
       file << "# note " << scene << ": " << goal << ": " << p.describe() << ": the heroes came within " << n.gap
@@ -177,8 +197,8 @@ void noteNearest(std::int32_t scene, const RouteProver& prover, const Nearest& n
 
 // For the steps whose pieces are not all met: the routes that lived longest after the
 // step, a long wait after each route kept, then a search for routes on which a hero
-// touches the pieces, and for the pieces of the Enemies group one from the places the
-// kept routes reach on which a hero dies touching them (or ones like them).
+// touches the pieces, and for the pieces judged by their threat one from the places
+// the kept routes reach on which they meet a hero.
 Nearest meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<Route>& kept,
                    const SearchOptions& options, RouteProver& prover) {
   for (const auto& [message, candidates] : r.after)
@@ -196,10 +216,8 @@ Nearest meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<
     SearchOptions o = options;
     o.seeds.clear();
     o.budget = options.budget / 8;
-    const bool message = goal.rfind("show:", 0) == 0;
-    const std::string name = goal.substr(goal.find(':') + 1);
     for (const Piece& p : pieces)
-      if (!p.enemy()) o.pieces.push_back({name, message, false, p.type, p.ordinal, p.box, {}});
+      if (!p.threat()) o.pieces.push_back(targetOf(goal, p));
     if (o.pieces.empty()) continue;
     for (const auto& [found, route] : searchLevel(scene, {}, o).found) {
       if (prover.proven(goal)) break;
@@ -209,7 +227,7 @@ Nearest meetPieces(std::int32_t scene, const SearchResult& r, const std::vector<
   SearchOptions o = options;
   o.seeds.insert(o.seeds.end(), kept.begin(), kept.end());
   o.budget = options.budget / 8;
-  return searchDeaths(scene, o, prover);
+  return searchThreats(scene, o, prover);
 }
 
 // The goals a level is to meet, those the search and the routes met on the way included.
@@ -268,9 +286,9 @@ void searchScene(std::int32_t scene, const Args& args, const fs::path& out) {
             << (missing.empty() ? ", every goal" : ", missing" + missing) << std::endl;
 }
 
-// Keeps the level's stored routes as they are and searches, for each Enemies piece
-// they leave unmet, a route on which a hero dies touching it or one like it, from the
-// places the stored routes reach; the routes that meet one are added.
+// Keeps the level's stored routes as they are and searches, for each piece judged by
+// its threat that they leave unmet, a route on which it meets a hero, from the places
+// the stored routes reach; the routes that meet one are added.
 void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   const std::uint64_t seed = args.search.gameSeed;
   std::vector<Witness> stored;
@@ -288,13 +306,13 @@ void meetScene(std::int32_t scene, const Args& args, const fs::path& out) {
   for (const Witness& w : readRoutes(hintsFile()))
     if (w.scene == scene) options.seeds.push_back(w.route);
   for (const Witness& w : stored) options.seeds.push_back(w.route);
-  const Nearest nearest = searchDeaths(scene, options, prover);
+  const Nearest nearest = searchThreats(scene, options, prover);
   std::ofstream file(out);
   for (const Witness& w : stored)
     if (w.seed == seed) file << witnessLine(w) << "\n";
   for (std::size_t i = before; i < prover.kept().size(); ++i) file << witnessLine(prover.kept()[i]) << "\n";
   std::string missing;
-  for (const auto& [goal, pieces] : unmetEnemies(prover)) missing += " " + goal;
+  for (const auto& [goal, pieces] : unmetThreats(prover)) missing += " " + goal;
   if (!missing.empty()) file << "# missing " << scene << ":" << missing << "\n";
   for (const std::string& n : prover.notes()) file << "# note " << scene << ": " << n << "\n";
   noteNearest(scene, prover, nearest, file);
@@ -352,6 +370,34 @@ void trace(std::int32_t scene, const Route& route, const std::vector<std::int32_
   std::cout << (r.drewRandom ? "the run drew random numbers\n" : "the run drew no random number\n");
 }
 
+// For each trap step of the levels (a sender's step that changes a hazard or moves a
+// solid piece): whether the stored routes prove it, and by what on its own pieces: a
+// death, a hazard coming near a hero, a solid piece meeting a hero's body.
+void printThreats(const std::vector<std::int32_t>& scenes, const Args& args) {
+  const std::vector<Witness> routes = readRoutes(args.file);
+  const Baseline baseline = readBaseline(args.baseline);
+  for (std::int32_t scene : scenes) {
+    LevelProof proof;
+    proof.killedElsewhere(killedInOtherLevels(baseline, scene));
+    for (const Witness& w : routes)
+      if (w.scene == scene && w.seed == 1) proof.add(replay(scene, w.route));
+    for (const auto& [goal, step] : proof.steps()) {
+      if (goal.rfind("show:", 0) != 0) continue;
+      bool trap = false, death = false, near = false, meeting = false;
+      for (const auto& [key, p] : step.pieces()) {
+        if (!p.threat() || p.effects == REMOVES) continue;
+        trap = true;
+        death = death || p.killed;
+        near = near || (p.enemy() && p.near);
+        for (const Phase& run : p.phases) meeting = meeting || run.met;
+      }
+      if (!trap) continue;
+      std::cout << scene << " " << goal << (step.met(proof.killers()) ? " proven" : " unproven")
+                << (death ? " death" : "") << (near ? " near" : "") << (meeting ? " meeting" : "") << "\n";
+    }
+  }
+}
+
 void printGoals(const std::vector<std::int32_t>& scenes) {
   for (std::int32_t scene : scenes) {
     const LevelGoals g = levelGoals(scene);
@@ -364,7 +410,8 @@ void printGoals(const std::vector<std::int32_t>& scenes) {
 [[noreturn]] void usage() {
   std::cerr << "usage: level_search [--jobs N] [--budget STEPS] [--seed S] [--game-seed G] [--write FILE] "
                "[--from ROUTE] [--pieces] [--meet] [scene ...]\n       level_search [scene ...] --baseline\n       "
-               "level_search SCENE [--follow TYPE]... --trace ROUTE\n       level_search SCENE ... --goals\n";
+               "level_search SCENE [--follow TYPE]... --trace ROUTE\n       level_search SCENE ... --goals\n"
+               "       level_search SCENE ... --threats\n";
   std::exit(2);
 }
 
@@ -395,7 +442,10 @@ Args parse(int argc, char** argv) {
     else if (arg == "--baseline") a.baselineOnly = true;
     else if (arg == "--meet") a.meetOnly = true;
     else if (arg == "--from") a.search.seeds.push_back(routeArg(value()));
-    else if (arg == "--goals") {
+    else if (arg == "--threats") {
+      printThreats(a.scenes.empty() ? shippedLevels() : a.scenes, a);
+      std::exit(0);
+    } else if (arg == "--goals") {
       printGoals(a.scenes.empty() ? shippedLevels() : a.scenes);
       std::exit(0);
     } else if (arg == "--trace") {

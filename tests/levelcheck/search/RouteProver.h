@@ -18,7 +18,7 @@ class RouteProver {
  public:
   RouteProver(std::int32_t scene, bool twoHeroes, bool verbose, std::uint64_t seed = 1)
       : scene_(scene), twoHeroes_(twoHeroes), verbose_(verbose), seed_(seed) {
-    // As the checker judges: a hazard is met by one like it that killed in another level.
+    // As the checker judges: a hazard is as harmful as one like it that killed in another level.
     proof_.killedElsewhere(killedInOtherLevels(readBaseline(baselineFile()), scene));
   }
 
@@ -31,6 +31,7 @@ class RouteProver {
   const std::vector<Witness>& kept() const { return kept_; }
   const LevelProof& proof() const { return proof_; }
   std::uint64_t seed() const { return seed_; }
+  std::int32_t scene() const { return scene_; }
   // Why each step goal not proven fails (with `verbose`, every piece of every step).
   std::vector<std::string> notes() const;
 

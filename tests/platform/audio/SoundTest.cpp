@@ -116,6 +116,33 @@ TEST_F(SoundTest, AClockThatJumpsFarAheadKeepsPositionsExact) {
   EXPECT_DOUBLE_EQ(ten->position(), 100.0);
 }
 
+// Unmixed, playbacks keep their places and end where mixed ones do: once, looped,
+// and at another rate than the output's.
+TEST_F(SoundTest, UnmixedPlaybacksEndWhereMixedOnesDo) {
+  Audio::setMixing(false);
+  auto once = constant(4410, 0.1f)->play();
+  auto looped = constant(4410, 0.1f)->play(30, 1);     // 70 ms, then again from 30 ms
+  auto slow = constant(2205, 0.1f, 1, 22050)->play();  // 100 ms at half the rate
+  int doneOnce = 0, doneLooped = 0, doneSlow = 0;
+  count(once, doneOnce);
+  count(looped, doneLooped);
+  count(slow, doneSlow);
+  at(90);
+  EXPECT_NEAR(once->position(), 90.0, 1e-9);
+  EXPECT_NEAR(looped->position(), 50.0, 1e-9);  // 70 ms to the end, 20 ms again
+  EXPECT_NEAR(slow->position(), 90.0, 1e-9);
+  at(99);
+  EXPECT_EQ(doneOnce + doneSlow, 0);
+  at(100);
+  EXPECT_EQ(doneOnce, 1);
+  EXPECT_EQ(doneSlow, 1);
+  at(139);
+  EXPECT_EQ(doneLooped, 0);
+  at(140);
+  EXPECT_EQ(doneLooped, 1);
+  EXPECT_EQ(Audio::renderedFrames(), 140 * 44100 / 1000);
+}
+
 TEST_F(SoundTest, StopSilencesAndNoCompletionFollows) {
   auto sound = constant(4410, 0.1f);
   auto a = sound->play();

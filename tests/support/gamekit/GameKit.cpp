@@ -142,6 +142,7 @@ void Game::start(std::int32_t sceneID, Options options) {
   zorbyne::models::GameModel::resetStatics();
   zorbyne::models::ActorEngine::resetStatics();
   platform::Audio::openNull([this] { return static_cast<double>(now_); });
+  platform::Audio::setMixing(options.mixSound);
   SoundChannel::resetStatics();
   dataFolder_ = newDataFolder();
   platform::store::StoreFiles::setDataFolder(dataFolder_);

@@ -36,10 +36,7 @@ std::filesystem::path baselineFile() { return std::filesystem::path(SKV_SOURCE_D
 
 Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string>* errors) {
   Baseline out;
-  std::ifstream in(file);
-  std::string line;
-  for (std::int32_t number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
+  readRecordLines(file, errors, [&](const std::string& line) {
     std::istringstream words(line);
     std::int32_t scene = 0;
     std::string goal, kind;
@@ -51,12 +48,9 @@ Baseline readBaseline(const std::filesystem::path& file, std::vector<std::string
       ok = !count.empty() && count.size() < 7 && count.find_first_not_of("0123456789") == std::string::npos;
       if (ok) kinds[kind.substr(0, eq)] = std::stoi(count);
     }
-    if (!ok) {
-      if (errors) errors->push_back(file.filename().string() + ":" + std::to_string(number) + ": " + line);
-      continue;
-    }
-    out[scene][goal] = kinds;
-  }
+    if (ok) out[scene][goal] = kinds;
+    return ok;
+  });
   return out;
 }
 

@@ -1,6 +1,8 @@
 #include "levelcheck/LevelProof.h"
 
+#include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "levelcheck/Routes.h"
 
@@ -68,10 +70,27 @@ bool StepOverRoutes::add(const StepRecord& record) {
     q.shown = q.shown || p.shown;
     q.touched = q.touched || p.touched;
     q.killed = q.killed || p.killed;
+    q.near = q.near || p.near;
+    q.nearAs.insert(p.nearAs.begin(), p.nearAs.end());
     q.metAs.insert(p.metAs.begin(), p.metAs.end());
+    q.solid = q.solid || p.solid;
+    for (std::size_t i = 0; i < p.phases.size(); ++i) {
+      if (i == q.phases.size()) {
+        q.phases.push_back(p.phases[i]);
+        news = true;
+        continue;
+      }
+      Phase& run = q.phases[i];
+      news = news || (p.phases[i].killed && !run.killed) || (p.phases[i].near && !run.near) ||
+             (p.phases[i].met && !run.met);
+      run.killed = run.killed || p.phases[i].killed;
+      run.near = run.near || p.phases[i].near;
+      run.met = run.met || p.phases[i].met;
+    }
     if (p.enemy()) q.group = p.group;
     news = news || q.effects != was.effects || q.shown != was.shown || q.touched != was.touched ||
-           q.killed != was.killed || q.metAs != was.metAs;
+           q.killed != was.killed || q.near != was.near || q.nearAs != was.nearAs || q.metAs != was.metAs ||
+           q.solid != was.solid;
   }
   return news;
 }
@@ -83,6 +102,10 @@ namespace {
 bool judged(const Piece& p) { return p.effects != REMOVES; }
 bool created(const Piece& p) { return (p.effects & CREATES) != 0; }
 
+std::string kindOf(const std::string& what, const Piece& p) {
+  return what + ":" + std::to_string(p.type) + "@" + std::to_string(p.group);
+}
+
 }  // namespace
 
 std::set<std::int32_t> StepOverRoutes::createdKindsMet(const std::set<Harm>& killers) const {
@@ -92,20 +115,49 @@ std::set<std::int32_t> StepOverRoutes::createdKindsMet(const std::set<Harm>& kil
   return out;
 }
 
+namespace {
+
+// A run of a solid piece as one body with the pieces the step moves with it: the same
+// run of each, begun in the same game step, and as far.
+using Body = std::tuple<std::size_t, std::int32_t, long, long>;
+Body bodyOf(const Piece& p, std::size_t run) {
+  const Phase& r = p.phases[run];
+  return {run, r.start, std::lround(r.to.x - r.from.x), std::lround(r.to.y - r.from.y)};
+}
+bool movesAsBody(const Piece& p) { return p.threat() && !p.enemy(); }
+
+// Whether each run of the piece is met by it or by a piece it moves with.
+bool metAsBody(const Piece& p, const std::set<Body>& met) {
+  for (std::size_t i = 0; i < p.phases.size(); ++i)
+    if (!p.phases[i].met && !p.returns(i) && !met.count(bodyOf(p, i))) return false;
+  return true;
+}
+
+}  // namespace
+
 std::vector<Piece> StepOverRoutes::unmet(const std::set<Harm>& killers) const {
   std::vector<Piece> out;
   const std::set<std::int32_t> kinds = createdKindsMet(killers);
+  std::set<Body> bodies;
   for (const auto& [key, p] : pieces_)
-    if (judged(p) && !p.met(killers) && !(created(p) && kinds.count(p.type))) out.push_back(p);
+    if (movesAsBody(p))
+      for (std::size_t i = 0; i < p.phases.size(); ++i)
+        if (p.phases[i].met) bodies.insert(bodyOf(p, i));
+  for (const auto& [key, p] : pieces_)
+    if (judged(p) && !p.met(killers) && !(created(p) && kinds.count(p.type)) &&
+        !(movesAsBody(p) && metAsBody(p, bodies)))
+      out.push_back(p);
   return out;
 }
 
 bool StepOverRoutes::met(const std::set<Harm>& killers) const { return unmet(killers).empty(); }
 
-std::vector<std::string> StepOverRoutes::why(const std::set<Harm>& killers) const {
+std::vector<std::string> StepOverRoutes::why(const std::set<Harm>& killers,
+                                             const std::function<bool(const Piece&)>& excepted) const {
   std::vector<std::string> out;
   std::set<std::int32_t> told;
   for (const Piece& p : unmet(killers)) {
+    if (excepted && excepted(p)) continue;
     if (!created(p)) {
       out.push_back(p.describe() + ": " + p.verdict(killers));
     } else if (told.insert(p.type).second) {
@@ -117,10 +169,12 @@ std::vector<std::string> StepOverRoutes::why(const std::set<Harm>& killers) cons
 
 Kinds StepOverRoutes::kinds() const {
   Kinds out;
-  for (const auto& [key, p] : pieces_)
+  for (const auto& [key, p] : pieces_) {
     for (Effect e : kEffects)
-      if (p.effects & e)
-        ++out[std::string(effectName(e)) + ":" + std::to_string(p.type) + "@" + std::to_string(p.group)];
+      if (p.effects & e) ++out[kindOf(effectName(e), p)];
+    if (!created(p) && p.phases.size() > 1)
+      out[kindOf("moves-again", p)] += static_cast<std::int32_t>(p.phases.size() - 1);
+  }
   for (const std::string& o : others_) out[o] = 1;
   return out;
 }
@@ -143,7 +197,7 @@ std::set<std::string> LevelProof::add(const RouteResult& r) {
     if (steps_[goal].add(record)) news.insert(goal);
   }
   for (const Harmless& h : r.harmless) harmless_.emplace_back(index, h);
-  // A kill may meet pieces that other routes showed.
+  // A kill may meet pieces that came to where a hero was on other routes.
   for (const Harm& h : r.killers)
     if (killers_.insert(h).second) {
       meet(killedGoal(h));

@@ -2,8 +2,10 @@
 // nothing held for SHOW_TAIL steps (Routes.h), so that its steps' pieces come into
 // play; what the routes meet together proves the level's goals (Routes.h): the senders
 // touched, the door, for each sender's step (StepWatch.h) that every piece it changed
-// is met, and for each step that no sender starts that it changed something (which
-// the baseline holds to what the shipped content changed, Baseline.h).
+// is met (a hazard where a hero dies on it, a solid piece it moves where it meets a
+// hero's body, in each run the step sets it going), and for each step that no sender
+// starts that it changed something (which the baseline holds to what the shipped
+// content changed, Baseline.h).
 //
 //   levelcheck::LevelProof proof;
 //   proof.add(levelcheck::replay(19, route));
@@ -11,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -49,23 +52,28 @@ bool isKilledGoal(const std::string& goal);
 // The actor a killed goal names; false for a goal of another kind or one that does not read.
 bool harmOfGoal(const std::string& goal, Harm& harm);
 
-// A kind of change: "<effect>:<type>@<group>" ("moves:609@8"), or a change that is no
+// A kind of change: "<effect>:<type>@<group>" ("moves:609@8"; "moves-again" counts the
+// runs after the first that the step set its pieces going in), or a change that is no
 // piece's by name ("hero", "shake", "gravity").
 using Kinds = std::map<std::string, std::int32_t>;
 
 // A step over the routes that play it: a piece that is the step's on one route is the
-// step's, and is met when it is met on any route on which it is the step's. The pieces
-// a step creates are copies of their type, met when one of that type is (a spawner's
+// step's, and is met when it is met on any route on which it is the step's (the k-th
+// run of a piece when it is met in its k-th run on any route). The solid pieces a step
+// moves together (in the same run, from the same game step, as far) are one body, met
+// where one of them meets a hero; a hazard is met by its own death. The pieces a step
+// creates are copies of their type, met when one of that type is (a spawner's
 // hundredth block is its first again); a piece the step only removes needs no meeting.
 class StepOverRoutes {
  public:
   // True when the record brings a piece, a kind of change or a meeting not seen yet.
   bool add(const StepRecord& record);
-  // Whether every piece is met, an Enemies piece where a hero died touching it or one
-  // like it (`killers`).
+  // Whether every piece is met (Piece::met), a hazard's harm judged by what killed
+  // heroes (`killers`).
   bool met(const std::set<Harm>& killers) const;
-  // The pieces not met, each with why.
-  std::vector<std::string> why(const std::set<Harm>& killers) const;
+  // The pieces not met, each with why, but those `excepted`.
+  std::vector<std::string> why(const std::set<Harm>& killers,
+                               const std::function<bool(const Piece&)>& excepted = nullptr) const;
   // How many pieces of each kind it changed (1 for the changes of no piece).
   Kinds kinds() const;
   const std::map<PieceKey, Piece>& pieces() const { return pieces_; }
@@ -94,8 +102,9 @@ class LevelProof {
   // Enemies actors a hero touched and lived, with the route's index (in the order added).
   const std::vector<std::pair<std::size_t, Harmless>>& harmless() const { return harmless_; }
   // What the Enemies actors a hero died touching were: on this level's routes, and in
-  // other levels as their own checks prove it (`killedElsewhere`). A piece is as harmful
-  // as one like it that killed a hero anywhere: harm is the type's and the group's.
+  // other levels as their own checks prove it (`killedElsewhere`). A hazard that came
+  // to where a hero was is as harmful as one like it that killed a hero anywhere: harm
+  // is the type's and the group's.
   const std::set<Harm>& killers() const { return judging_; }
   // Those of this level's routes alone.
   const std::set<Harm>& ownKillers() const { return killers_; }

@@ -102,6 +102,12 @@ Route routePrefix(const Route& route, std::int32_t steps) {
 
 // ---- actors ----
 
+double gap(const Box& a, const Box& b) {
+  const double dx = std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+  const double dy = std::max({0.0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+  return std::hypot(dx, dy);
+}
+
 Box boxOf(const Actor& a) {
   const double w = a.getWidth() * std::abs(a.realScaleX), h = a.getHeight() * std::abs(a.realScaleY);
   const double cx = a.getX(false) + a.getWidth() * 0.5, cy = a.getY(false) + a.getHeight() * 0.5;
@@ -274,8 +280,13 @@ void LevelRun::observe() {
   const auto touch = [&](const std::string& message) { seen_.touched.try_emplace(message, steps_); };
   std::map<const scripts::TriggerZone*, ZoneState> now;
   for (Actor* a : liveActors(*game_)) {
-    ordinals_.of(*a);
-    auto* z = zoneOf(*a);
+    // Each actor is given its ordinal and looked at for a sender once.
+    Known& k = known_[a];
+    if (k.id != a->ID || k.createTime != a->createTime) {
+      ordinals_.of(*a);
+      k = {a->ID, a->createTime, zoneOf(*a)};
+    }
+    auto* z = k.zone;
     if (!z) continue;
     const ZoneState state{z->message(), boxOf(*a), z->_Triggered};
     seen_.zones.try_emplace(state.message, Seen::Zone{a->typeID, state.box});

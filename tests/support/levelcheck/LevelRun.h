@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "GameKit.h"
@@ -32,11 +33,13 @@ namespace levelcheck {
 class StepWatch;
 
 // The games the checker plays: seeded (1, as every test's, unless another seed is
-// given), and without the per-step camera record, which a long route does not need.
+// given), without the per-step camera record, which a long route does not need, and
+// with their sounds unmixed.
 inline gamekit::Options playOptions(std::uint64_t seed = 1) {
   gamekit::Options o;
   o.seed = seed;
   o.recordSteps = false;
+  o.mixSound = false;
   return o;
 }
 
@@ -68,6 +71,8 @@ struct Box {
     return x - margin < o.x + o.w && o.x - margin < x + w && y - margin < o.y + o.h && o.y - margin < y + h;
   }
 };
+// How far apart two boxes are (0 where they meet).
+double gap(const Box& a, const Box& b);
 // The box an actor covers as it is drawn (its size scaled about its centre).
 Box boxOf(const Actor& a);
 
@@ -176,6 +181,12 @@ class LevelRun {
     bool triggered = false;
   };
   std::map<const scripts::TriggerZone*, ZoneState> zones_;
+  struct Known {
+    std::int32_t id = -1;
+    double createTime = -1;
+    scripts::TriggerZone* zone = nullptr;
+  };
+  std::unordered_map<const Actor*, Known> known_;
   std::optional<bool> drew_;
 };
 

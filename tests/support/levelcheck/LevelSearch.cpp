@@ -88,12 +88,10 @@ std::string Search::placeKey(LevelRun& run) const {
   return key + std::to_string(run.steps() / SPAN);
 }
 
-// Whether the actor is the piece, or for an Enemies piece one like it that a hero dying
-// of would meet it.
+// Whether the actor is the piece (or, for a created copy, one of its type).
 bool Search::meets(LevelRun& run, const PieceTarget& t, Actor& a) {
   if (a.dead || a.recycled || a.destroyed) return false;
-  if (a.typeID == t.type && run.ordinal(a) == t.ordinal) return true;
-  return t.enemy && t.harms.count(harmOf(a)) > 0;
+  return a.typeID == t.type && (t.anyOfType || run.ordinal(a) == t.ordinal);
 }
 
 // The actor nearest the box that would meet a goal not met yet, and how far it is.
@@ -129,16 +127,9 @@ double Search::toPieces(LevelRun& run) {
   return nearest;
 }
 
-// How far apart two boxes are (0 where they meet).
-double gap(const Box& a, const Box& b) {
-  const double dx = std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
-  const double dy = std::max({0.0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
-  return std::hypot(dx, dy);
-}
-
-// A piece is met where a hero touches it; an Enemies piece in the step a hero is first
-// hit, touching it or one like it as it stood then or a step before (a hazard that
-// bursts on the hero is gone by the end of the step).
+// A piece seems met where a hero touches it (one that is no hazard also where it
+// stood); an Enemies piece in the step a hero is first hit, touching it as it stood then
+// or a step before (a hazard that bursts on the hero is gone by the end of the step).
 void Search::notePieces(LevelRun& run, const Route& route) {
   std::vector<Box> heroes;
   for (Actor* h : run.heroes()) heroes.push_back(boxOf(*h));
@@ -152,7 +143,7 @@ void Search::notePieces(LevelRun& run, const Route& route) {
     std::vector<Box> now;
     if (result_.found.count(goal) || (t.afterTouch && !run.seen().touched.count(t.message))) continue;
     for (Actor* a : run.game().actorsOfType(t.type))
-      if (t.enemy ? meets(run, t, *a) : run.ordinal(*a) == t.ordinal) now.push_back(boxOf(*a));
+      if (meets(run, t, *a)) now.push_back(boxOf(*a));
     auto& nearest = result_.nearest[goal];
     for (const Box& box : now)
       for (const Box& h : heroes)
@@ -161,6 +152,9 @@ void Search::notePieces(LevelRun& run, const Route& route) {
     if (t.enemy && !judging) continue;
     if (t.enemy) now.insert(now.end(), was.begin(), was.end());
     const double margin = t.enemy ? 3 : 1;
+    // A piece that is no hazard may also meet a hero that falls or steps into the place
+    // it left.
+    if (!t.enemy) now.push_back(t.box);
     const bool touching = std::any_of(now.begin(), now.end(), [&](const Box& box) {
       return std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, margin); });
     });

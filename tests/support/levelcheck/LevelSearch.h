@@ -21,16 +21,18 @@ namespace levelcheck {
 
 // A piece a route must meet: a hero touches the actor of the type and ordinal (the
 // piece stood in the box when its step changed it), once the step's message has been
-// sent when the step is a message's. Its goal is pieceGoal(target).
+// sent when the step is a message's. Its goal is pieceGoal(target). Whether it is met
+// the checker's replay judges (SearchOptions::accept): the touch makes a route worth
+// judging.
 struct PieceTarget {
   std::string message;
   bool afterTouch = true;
-  // A piece of the Enemies group is met when a hero is hit touching it, or an actor
-  // like one of `harms` (what the piece was when it was met: StepWatch.h).
+  // A piece of the Enemies group is met when a hero is hit touching it.
   bool enemy = false;
   std::int32_t type = 0, ordinal = 0;
   Box box;
-  std::set<Harm> harms;
+  // A copy of its type that the step created: any of the type meets it.
+  bool anyOfType = false;
 };
 std::string pieceGoal(const PieceTarget& target);
 

@@ -9,12 +9,19 @@ std::filesystem::path routesFile() { return std::filesystem::path(SKV_SOURCE_DIR
 
 std::filesystem::path hintsFile() { return std::filesystem::path(SKV_SOURCE_DIR) / "tests/levelcheck/hints.txt"; }
 
-std::vector<Witness> readRoutes(const std::filesystem::path& file, std::vector<std::string>* errors) {
-  std::vector<Witness> out;
+void readRecordLines(const std::filesystem::path& file, std::vector<std::string>* errors,
+                     const std::function<bool(const std::string&)>& read) {
   std::ifstream in(file);
   std::string line;
   for (std::int32_t number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
+    if (line.empty() || line[0] == '#' || read(line)) continue;
+    if (errors) errors->push_back(file.filename().string() + ":" + std::to_string(number) + ": " + line);
+  }
+}
+
+std::vector<Witness> readRoutes(const std::filesystem::path& file, std::vector<std::string>* errors) {
+  std::vector<Witness> out;
+  readRecordLines(file, errors, [&](const std::string& line) {
     const auto colon = line.find(" : ");
     std::istringstream head(line.substr(0, colon));
     Witness w;
@@ -31,14 +38,12 @@ std::vector<Witness> readRoutes(const std::filesystem::path& file, std::vector<s
       if (seeded) w.seed = std::stoull(n);
     }
     const auto route = parsed ? parseRoute(line.substr(colon + 3)) : std::nullopt;
-    if (!route || w.goals.empty() || !seeded) {
-      if (errors) errors->push_back(file.filename().string() + ":" + std::to_string(number) + ": " + line);
-      continue;
-    }
+    if (!route || w.goals.empty() || !seeded) return false;
     w.route = *route;
     w.twoHeroes = line.find('/', colon) != std::string::npos;
     out.push_back(std::move(w));
-  }
+    return true;
+  });
   return out;
 }
 

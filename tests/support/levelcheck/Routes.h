@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct Witness {
   // The game's seed the route is for.
   std::uint64_t seed = 1;
 };
+
+// Each line of one of the checker's record files (the routes, the baseline, the
+// exceptions) that is neither empty nor a comment ("# ..."), to `read`; a line it does
+// not read (it returns false) is told in `errors` as "<file name>:<number>: <line>".
+void readRecordLines(const std::filesystem::path& file, std::vector<std::string>* errors,
+                     const std::function<bool(const std::string&)>& read);
 
 // The routes file the checker reads: tests/levelcheck/routes.txt.
 std::filesystem::path routesFile();

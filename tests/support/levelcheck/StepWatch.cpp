@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "box2D/dynamics/B2Body.h"
 #include "box2D/dynamics/B2Fixture.h"
@@ -30,6 +32,7 @@ using zorbyne::Engine;
 using zorbyne::behavior::Script;
 
 StepWatch* gWatch = nullptr;
+TaskEditor gTaskEditor;
 
 constexpr const char* HEAD = "_customEvent_";
 
@@ -60,13 +63,19 @@ bool drawn(const Actor& a) {
 
 bool alive(const Actor& a) { return !a.dead && !a.recycled && !a.destroyed; }
 
-std::vector<Actor*> liveNow() {
-  std::vector<Actor*> out;
+// The live actors, in type order then list order, into `out`.
+void liveNow(std::vector<Actor*>& out) {
+  out.clear();
   Engine* e = Engine::engine;
-  if (!e || !e->content) return out;
+  if (!e || !e->content) return;
   for (auto& [type, actors] : e->content->actorsOfType)
     for (Actor* a : actors)
       if (a && alive(*a)) out.push_back(a);
+}
+
+std::vector<Actor*> liveNow() {
+  std::vector<Actor*> out;
+  liveNow(out);
   return out;
 }
 
@@ -128,9 +137,68 @@ const char* effectName(Effect e) {
 
 bool Piece::enemy() const { return group == scripts::ENEMIES; }
 
+namespace {
+
+bool created(const Piece& p) { return (p.effects & CREATES) != 0; }
+
+// The runs of the piece, its returns left out, that `met` does not take as met,
+// counted from 1.
+template <class Met>
+std::vector<std::size_t> runsWithout(const Piece& p, Met met) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < p.phases.size(); ++i)
+    if (!met(p.phases[i]) && !p.returns(i)) out.push_back(i + 1);
+  return out;
+}
+
+// Whether the hazard came near a hero as an actor like one that killed a hero.
+bool harmful(const Piece& p, const std::set<Harm>& killers) {
+  return std::any_of(p.nearAs.begin(), p.nearAs.end(), [&](const Harm& h) { return killers.count(h) > 0; });
+}
+
+// The runs of a hazard in which it neither killed a hero nor, harmful, came near one.
+std::vector<std::size_t> runsNotThreatening(const Piece& p, const std::set<Harm>& killers) {
+  const bool harm = harmful(p, killers);
+  return runsWithout(p, [&](const Phase& r) { return r.killed || (r.near && harm); });
+}
+
+std::vector<std::size_t> runsNotMeeting(const Piece& p) {
+  return runsWithout(p, [](const Phase& r) { return r.met; });
+}
+
+std::string runsText(const std::vector<std::size_t>& runs, std::size_t of) {
+  if (of == 1) return "its run";
+  std::string s = runs.size() == 1 ? "its run " : "its runs ";
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + std::to_string(runs[i]);
+  return s + " of " + std::to_string(of);
+}
+
+}  // namespace
+
+bool Piece::returns(std::size_t run) const {
+  if (phases[run].gone) return true;
+  const Box& to = phases[run].to;
+  return std::any_of(phases.begin(), phases.begin() + static_cast<std::ptrdiff_t>(run),
+                     [&](const Phase& p) { return std::abs(p.from.x - to.x) <= 1 && std::abs(p.from.y - to.y) <= 1; });
+}
+
+bool Piece::threat() const {
+  if (enemy()) return !phases.empty() || created(*this);
+  return solid && (effects & MOVES) && !created(*this);
+}
+
 bool Piece::met(const std::set<Harm>& killers) const {
-  if (!enemy()) return shown || touched;
-  return killed || std::any_of(metAs.begin(), metAs.end(), [&](const Harm& h) { return killers.count(h) > 0; });
+  if (!threat()) {
+    if (!enemy()) return shown || touched;
+    // A hazard the step does not set going: met as one like a hazard that killed a hero.
+    return killed || std::any_of(metAs.begin(), metAs.end(), [&](const Harm& h) { return killers.count(h) > 0; });
+  }
+  // A copy a spawner made is met by its threat, whichever run it was in.
+  if (enemy())
+    return phases.empty() || created(*this) ? killed || (near && harmful(*this, killers))
+                                            : runsNotThreatening(*this, killers).empty();
+  return runsNotMeeting(*this).empty();
 }
 
 std::string Piece::describe() const {
@@ -140,16 +208,34 @@ std::string Piece::describe() const {
   for (Effect e : kEffects)
     if (effects & e) what += std::string(what.empty() ? "" : ", ") + effectName(e);
   if (!what.empty()) s << ", " << what << " in step " << step;
+  if (phases.size() > 1) {
+    s << ", set going in the steps";
+    for (const Phase& ph : phases) s << " " << ph.start;
+  }
   return s.str();
 }
 
 std::string Piece::verdict(const std::set<Harm>& killers) const {
-  if (enemy())
+  if (enemy() && !threat())
     return killed         ? "a hero died touching it"
            : met(killers) ? "met, and a hero died touching one like it"
            : touched      ? "a hero touched it, and no hero died of it or of one like it"
            : shown        ? "on the view, but no hero died touching it or one like it"
                           : "never on the view in front of the tiles nor where a hero was";
+  if (enemy()) {
+    if (met(killers)) return killed ? "a hero died touching it" : "it came near a hero, and one like it killed a hero";
+    if (near && !harmful(*this, killers)) return "it came near a hero, but no hero died touching it or one like it";
+    if (!phases.empty() && !created(*this) && (killed || near))
+      return "it neither killed a hero nor came near one in " +
+             runsText(runsNotThreatening(*this, killers), phases.size());
+    return touched ? "a hero touched it, and no hero died of it"
+           : shown ? "on the view, but it never came near a hero"
+                   : "never on the view in front of the tiles nor where a hero was";
+  }
+  if (threat())
+    return met(killers) ? "it met a hero"
+                        : "no hero fell into the place it left, nor was pushed or stopped by it, in " +
+                              runsText(runsNotMeeting(*this), phases.size());
   return shown     ? "on the view"
          : touched ? "where a hero was"
                    : "never on the view in front of the tiles nor where a hero was";
@@ -162,14 +248,21 @@ struct StepWatch::State {
   std::int32_t id = 0, type = 0, group = 0, physicsMode = 0, shape = 0;
   double createTime = 0, vx = 0, vy = 0, va = 0;
   Box box;
-  bool drawn = false, collidable = false;
+  bool drawn = false, collidable = false, solid = false;
+  // An actor that is no piece and no hero: only who it is and its group are kept.
+  bool light = false;
   const void* layer = nullptr;
   std::uint8_t tweens = 0;
-  std::string movement;  // the heroes' only
+  std::vector<runtime::Dynamic> movement;  // the heroes' only
 };
 
+// The actors as a stretch of the level's code began, in the order liveNow gives them
+// (so that most are found in turn as the stretch ends), and the screen's shake and the
+// gravity. Kept from stretch to stretch, to reuse its room.
 struct StepWatch::Snapshot {
   std::vector<State> actors;
+  std::vector<bool> still;
+  std::vector<Actor*> live;
   std::unordered_map<const Actor*, std::size_t> index;
   std::int32_t shakeTimer = 0;
   double shakeIntensity = 0, gx = 0, gy = 0;
@@ -192,6 +285,21 @@ Harm harmOf(const Actor& a) { return {a.typeID, a.getGroupID(), a.collidable, a.
 
 namespace {
 
+// Whether the box is wholly outside the scene.
+bool outsideScene(const Box& b) {
+  const Engine* e = Engine::engine;
+  if (!e || !e->scene) return false;
+  return !b.meets(Box{0, 0, static_cast<double>(e->scene->sceneWidth), static_cast<double>(e->scene->sceneHeight)});
+}
+
+// Whether the actor has a body that other bodies collide with.
+bool solidBody(const Actor& a) {
+  if (!a.collidable || !a.body) return false;
+  for (auto* f = a.body->getFixtureList(); f; f = f->getNext())
+    if (!f->isSensor()) return true;
+  return false;
+}
+
 std::uint8_t tweensOf(const Actor& a) {
   if (!a.tweenProps) return 0;
   const auto& t = *a.tweenProps;
@@ -210,22 +318,30 @@ const std::vector<const runtime::FieldInfo*>& movementFieldsOf(const runtime::Cl
   return it->second;
 }
 
-std::string movementOf(const Actor& a) {
-  std::string s;
-  if (!a.behaviors || !a.behaviors->behaviors) return s;
+// Whether each behaviour is on, and the movement fields' values.
+void movementOf(const Actor& a, std::vector<runtime::Dynamic>& out) {
+  out.clear();
+  if (!a.behaviors || !a.behaviors->behaviors) return;
   for (const auto& b : *a.behaviors->behaviors) {
     if (!b) continue;
-    s += b->enabled ? '1' : '0';
+    out.emplace_back(b->enabled);
     if (!b->script) continue;
-    for (const runtime::FieldInfo* f : movementFieldsOf(b->script->getClass()))
-      s += runtime::toText(f->get(*b->script)) + ';';
+    for (const runtime::FieldInfo* f : movementFieldsOf(b->script->getClass())) out.push_back(f->get(*b->script));
   }
-  return s;
+}
+
+bool movementChanged(const Actor& a, const std::vector<runtime::Dynamic>& was) {
+  thread_local std::vector<runtime::Dynamic> now;
+  movementOf(a, now);
+  return !std::equal(now.begin(), now.end(), was.begin(), was.end());
 }
 
 }  // namespace
 
 // ---- the watch ----
+
+EditedTasks::EditedTasks(TaskEditor editor) { gTaskEditor = std::move(editor); }
+EditedTasks::~EditedTasks() { gTaskEditor = nullptr; }
 
 StepWatch::StepWatch(std::int32_t scene) : scene_(scene), levelClass_("SceneEvents_" + std::to_string(scene)) {
   gWatch = this;
@@ -278,7 +394,9 @@ void StepWatch::onRunning(const runtime::Object* object, bool starting) {
   if (starting) {
     if (w->depth_++ > 0) return;
     std::string step = !w->game_ ? "load" : !w->pendingMessage_.empty() ? w->pendingMessage_ : w->listenerStep();
+    w->origin_ = w->stretchOrigin();
     w->pendingMessage_.clear();
+    w->inTask_ = false;
     w->open(step);
     return;
   }
@@ -286,43 +404,69 @@ void StepWatch::onRunning(const runtime::Object* object, bool starting) {
   if (--w->depth_ == 0) w->close();
 }
 
-// The step of the per-frame listener now running, if one is.
-std::string StepWatch::listenerStep() {
+// A message sent again, a per-frame listener called again, plays the same runs again.
+StepWatch::Origin StepWatch::stretchOrigin() {
+  if (!game_) return {};
+  if (!pendingMessage_.empty()) return cycleOf("message " + pendingMessage_);
+  if (const void* listener = dispatching())
+    return cycleOf("listener " + std::to_string(reinterpret_cast<std::uintptr_t>(listener)));
+  return {};
+}
+
+StepWatch::Origin StepWatch::cycleOf(const std::string& key) {
+  auto [it, fresh] = cycleKeys_.try_emplace(key, ++cycles_, false);
+  const Origin o{it->second.first, it->second.second};
+  it->second.second = true;
+  return o;
+}
+
+// The per-frame listener now running, if one is.
+const void* StepWatch::dispatching() const {
   Engine* e = Engine::engine;
   zorbyne::event::Event* ev = e ? e->whenUpdated.get() : nullptr;
   if (ev && ev->listeners && ev->_dispatchIndex >= 0 && ev->_dispatchIndex < ev->length &&
-      static_cast<std::size_t>(ev->_dispatchIndex) < ev->listeners->size()) {
-    const auto it = listenerSteps_.find(functionKey((*ev->listeners)[static_cast<std::size_t>(ev->_dispatchIndex)]));
-    return it != listenerSteps_.end() ? it->second : "update";
-  }
-  return "listen";
+      static_cast<std::size_t>(ev->_dispatchIndex) < ev->listeners->size())
+    return functionKey((*ev->listeners)[static_cast<std::size_t>(ev->_dispatchIndex)]);
+  return nullptr;
+}
+
+// The step of the per-frame listener now running, if one is.
+std::string StepWatch::listenerStep() {
+  const void* listener = dispatching();
+  if (!listener) return "listen";
+  const auto it = listenerSteps_.find(listener);
+  return it != listenerSteps_.end() ? it->second : "update";
 }
 
 void StepWatch::open(const std::string& step) {
   windowStep_ = step;
   markForeign();
-  before_ = std::make_unique<Snapshot>();
+  before_ = spare_ ? std::move(spare_) : std::make_unique<Snapshot>();
+  before_->actors.clear();
+  before_->index.clear();
   Engine* e = Engine::engine;
-  for (Actor* a : liveNow()) {
-    State s;
+  liveNow(before_->live);
+  for (Actor* a : before_->live) {
+    State& s = before_->actors.emplace_back();
     s.actor = a;
     s.id = a->ID;
     s.type = a->typeID;
     s.group = a->getGroupID();
+    s.createTime = a->createTime;
+    s.light = !isPiece(*a) && !isHero(*a);
+    if (s.light) continue;
     s.physicsMode = a->physicsMode;
     s.shape = shapeOf(*a);
-    s.createTime = a->createTime;
     s.vx = a->getXVelocity();
     s.vy = a->getYVelocity();
     s.va = a->getAngularVelocity();
     s.box = boxOf(*a);
     s.drawn = drawn(*a);
     s.collidable = a->collidable;
+    s.solid = solidBody(*a);
     s.layer = a->layer;
     s.tweens = tweensOf(*a);
-    if (isHero(*a)) s.movement = movementOf(*a);
-    before_->index.emplace(a, before_->actors.size());
-    before_->actors.push_back(std::move(s));
+    if (isHero(*a)) movementOf(*a, s.movement);
   }
   if (e) {
     before_->shakeTimer = e->shakeTimer;
@@ -336,38 +480,67 @@ void StepWatch::open(const std::string& step) {
 
 void StepWatch::close() {
   if (!before_) return;
-  const std::unique_ptr<Snapshot> before = std::move(before_);
+  std::unique_ptr<Snapshot> before = std::move(before_);
   const std::string step = windowStep_;
   StepRecord& r = records_[step];
   // The actors of the snapshot still live.
-  std::vector<bool> still(before->actors.size(), false);
+  std::vector<bool>& still = before->still;
+  still.assign(before->actors.size(), false);
   const auto changed = [](double a, double b) { return std::abs(a - b) > 1e-6; };
-  for (Actor* a : liveNow()) {
+  // Each live actor's place in the snapshot: the next one in turn, or, past one that
+  // went, the one after; else looked up.
+  std::size_t next = 0;
+  const auto placeOf = [&](const Actor* a) -> std::ptrdiff_t {
+    const std::size_t n = before->actors.size();
+    for (std::size_t k = next; k < n && k < next + 2; ++k)
+      if (before->actors[k].actor == a) {
+        next = k + 1;
+        return static_cast<std::ptrdiff_t>(k);
+      }
+    if (before->index.empty())
+      for (std::size_t k = 0; k < n; ++k) before->index.emplace(before->actors[k].actor, k);
     const auto it = before->index.find(a);
-    if (it != before->index.end()) still[it->second] = true;
-    const State* b = it == before->index.end() ? nullptr : &before->actors[it->second];
+    return it == before->index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  };
+  liveNow(before->live);
+  for (Actor* a : before->live) {
+    const std::ptrdiff_t at = placeOf(a);
+    if (at >= 0) still[static_cast<std::size_t>(at)] = true;
+    const State* b = at < 0 ? nullptr : &before->actors[static_cast<std::size_t>(at)];
     if (b && (b->id != a->ID || b->createTime != a->createTime)) b = nullptr;
+    if (b && b->light) {
+      // One that became a piece or a hero in the stretch was reshaped.
+      if (isPiece(*a) || isHero(*a)) record(step, *a, RESHAPES, nullptr, false);
+      continue;
+    }
     std::uint8_t e = 0;
+    // Whether the stretch set the piece going: moved it, gave it a speed it had not, or
+    // started a glide of it.
+    bool starts = false;
     if (!b) {
       e = CREATES;
     } else {
       const Box box = boxOf(*a);
       const std::uint8_t tweens = tweensOf(*a) & ~b->tweens;
-      if (changed(box.x, b->box.x) || changed(box.y, b->box.y) || changed(a->getXVelocity(), b->vx) ||
-          changed(a->getYVelocity(), b->vy) || changed(a->getAngularVelocity(), b->va) || (tweens & 3))
+      const auto fromRest = [&](double was, double now) { return std::abs(was) < 1e-6 && std::abs(now) > 1e-6; };
+      starts = changed(box.x, b->box.x) || changed(box.y, b->box.y) || fromRest(b->vx, a->getXVelocity()) ||
+               fromRest(b->vy, a->getYVelocity()) || fromRest(b->va, a->getAngularVelocity()) || (tweens & 3);
+      if (starts || changed(a->getXVelocity(), b->vx) || changed(a->getYVelocity(), b->vy) ||
+          changed(a->getAngularVelocity(), b->va))
         e |= MOVES;
       const bool d = drawn(*a);
       if ((!b->drawn && d) || (tweens & 4) || b->layer != a->layer) e |= SHOWS;
       if (b->drawn && !d) e |= HIDES;
       if (changed(box.w, b->box.w) || changed(box.h, b->box.h) || b->group != a->getGroupID() ||
           b->collidable != a->collidable || b->physicsMode != a->physicsMode || b->shape != shapeOf(*a) ||
-          (tweens & 8) || (isHero(*a) && b->movement != movementOf(*a)))
+          (tweens & 8) || (isHero(*a) && movementChanged(*a, b->movement)))
         e |= RESHAPES;
     }
-    if (e) record(step, *a, e, b);
+    if (e) record(step, *a, e, b, starts);
   }
   for (std::size_t i = 0; i < before->actors.size(); ++i)
-    if (!still[i]) record(step, *before->actors[i].actor, REMOVES, &before->actors[i]);
+    if (!still[i] && !before->actors[i].light)
+      record(step, *before->actors[i].actor, REMOVES, &before->actors[i], false);
   if (Engine* e = Engine::engine) {
     if (e->shakeTimer > before->shakeTimer || e->shakeIntensity != before->shakeIntensity) {
       r.others.insert("shake");
@@ -379,9 +552,10 @@ void StepWatch::close() {
     }
   }
   adoptMade(step);
+  spare_ = std::move(before);
 }
 
-void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before) {
+void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts) {
   StepRecord& r = records_[step];
   if (r.firstStep < 0) r.firstStep = stepNow_;
   if (isHero(actor)) {
@@ -414,10 +588,39 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
     p.group = scripts::ENEMIES;
     if (seen) p.metAs.insert(harmOf(actor));
   }
+  if (effects & MOVES) startRun(p, before, starts, boxOf(actor));
   Followed& f = followed_[&actor];
-  if (!(f.who == who)) f = Followed{who, {}};
+  if (!(f.who == who)) f = Followed{who, {}, boxOf(actor), {}};
   const std::pair<std::string, PieceKey> mine{step, key};
   if (std::find(f.pieces.begin(), f.pieces.end(), mine) == f.pieces.end()) f.pieces.push_back(mine);
+}
+
+// A piece at rest for a while that the step sets going again starts another run, or,
+// from code that runs again, the next of the runs that code set going before.
+void StepWatch::startRun(Piece& p, const State* before, bool starts, const Box& now) {
+  const bool rest = p.run < 0 || stepNow_ - p.phases[static_cast<std::size_t>(p.run)].last >= REST_STEPS;
+  if (!starts || !before || !rest) {
+    if (p.run >= 0) p.phases[static_cast<std::size_t>(p.run)].last = stepNow_;
+    return;
+  }
+  if (p.phases.empty()) p.solid = before->solid;
+  std::int32_t again = -1;
+  if (origin_.again && origin_.cycle) {
+    const auto n = static_cast<std::int32_t>(p.phases.size());
+    for (std::int32_t i = 1; i <= n && again < 0; ++i) {
+      const std::int32_t k = ((p.run < 0 ? -1 : p.run) + i) % n;
+      if (p.phases[static_cast<std::size_t>(k)].cycle == origin_.cycle) again = k;
+    }
+  }
+  if (again < 0) {
+    p.phases.push_back({stepNow_, stepNow_, before->box, before->box, origin_.cycle});
+    again = static_cast<std::int32_t>(p.phases.size()) - 1;
+  }
+  Phase& run = p.phases[static_cast<std::size_t>(again)];
+  run.from = before->box;
+  run.last = stepNow_;
+  run.gone = outsideScene(now);
+  p.run = again;
 }
 
 void StepWatch::resolvePending() {
@@ -441,7 +644,7 @@ void StepWatch::resolvePending() {
     piece.effects |= p.effects;
     piece.shown = piece.shown || p.seen;
     Followed& f = followed_[p.actor];
-    if (!(f.who == p.who)) f = Followed{p.who, {}};
+    if (!(f.who == p.who)) f = Followed{p.who, {}, boxOf(*p.actor), {}};
     f.pieces.emplace_back(p.step, key);
   }
 }
@@ -478,6 +681,17 @@ void StepWatch::markForeign() {
       if (seeListener(l)) listenerSteps_.erase(functionKey(l));
 }
 
+namespace {
+
+void editTask(zorbyne::behavior::TimedTask& task, const TaskEdit& edit) {
+  const auto times = [&](std::int32_t ms) { return static_cast<std::int32_t>(std::lround(ms * edit.delayTimes)); };
+  task.timer = times(task.timer);
+  task.interval = times(task.interval);
+  if (edit.drop) task.toExecute = runtime::makeFunction([](const runtime::Args&) { return runtime::Dynamic(); });
+}
+
+}  // namespace
+
 // The tasks and listeners a stretch made are its step's: the script's start makes
 // the steps of its timed tasks and its listeners.
 void StepWatch::adoptMade(const std::string& step) {
@@ -489,7 +703,13 @@ void StepWatch::adoptMade(const std::string& step) {
       if (!*it || !seeTask(*it)) break;
       made.push_back(*it);
     }
-    for (const auto& t : made) wrapTask(t, step == "load" ? (t->repeats ? "every" : "load") : step);
+    std::reverse(made.begin(), made.end());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const auto& t = made[i];
+      const std::string owner = step == "load" ? (t->repeats ? "every" : "load") : step;
+      if (gTaskEditor) editTask(*t, gTaskEditor(owner, inTask_, static_cast<std::int32_t>(i), t->timer));
+      wrapTask(t, owner);
+    }
   }
   if (e->whenUpdated && e->whenUpdated->listeners)
     for (const runtime::Dynamic& l : *e->whenUpdated->listeners)
@@ -498,25 +718,37 @@ void StepWatch::adoptMade(const std::string& step) {
 
 void StepWatch::wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task, const std::string& step) {
   runtime::Dynamic original = task->toExecute;
-  task->toExecute = runtime::makeFunction([this, original, step](const runtime::Args& args) -> runtime::Dynamic {
-    if (gWatch != this || detached_) return original.call(args);
-    if (depth_ > 0) {
-      // The stretch the engine opened to run the task: it is the task's step's.
-      windowStep_ = step;
-      return original.call(args);
-    }
-    // A task that another script's code made within the step runs for that script.
-    ++depth_;
-    open(step);
-    try {
-      runtime::Dynamic result = original.call(args);
-      if (--depth_ == 0) close();
-      return result;
-    } catch (...) {
-      if (--depth_ == 0) close();
-      throw;
-    }
-  });
+  // A task runs for the code that made it; a repeating one runs again from its second time.
+  const Origin made = origin_;
+  const std::int64_t own = task->repeats ? ++cycles_ : 0;
+  auto times = std::make_shared<std::int32_t>(0);
+  task->toExecute =
+      runtime::makeFunction([this, original, step, made, own, times](const runtime::Args& args) -> runtime::Dynamic {
+        if (gWatch != this || detached_) return original.call(args);
+        Origin o = made;
+        if (own) {
+          if (!o.cycle) o.cycle = own;
+          o.again = o.again || (*times)++ > 0;
+        }
+        origin_ = o;
+        inTask_ = true;
+        if (depth_ > 0) {
+          // The stretch the engine opened to run the task: it is the task's step's.
+          windowStep_ = step;
+          return original.call(args);
+        }
+        // A task that another script's code made within the step runs for that script.
+        ++depth_;
+        open(step);
+        try {
+          runtime::Dynamic result = original.call(args);
+          if (--depth_ == 0) close();
+          return result;
+        } catch (...) {
+          if (--depth_ == 0) close();
+          throw;
+        }
+      });
 }
 
 // Whether a hero was hit since the last look: a hero's (or the scene's hero manager's)
@@ -552,10 +784,73 @@ void StepWatch::onHit() {
     killers_.insert(harmOf(*a));
     const auto f = followed_.find(a);
     if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
-    for (const auto& [step, key] : f->second.pieces) records_[step].pieces[key].killed = true;
+    for (const auto& [step, key] : f->second.pieces) {
+      Piece& p = records_[step].pieces[key];
+      p.killed = true;
+      if (p.run >= 0) p.phases[static_cast<std::size_t>(p.run)].killed = true;
+    }
   }
   contacts_.clear();
 }
+
+namespace {
+
+// A hero's body (not its sensors) touching an actor.
+struct HeroContact {
+  Actor* hero;
+  Actor* other;
+  bool solid;  // the actor's fixture is no sensor: the two bodies hold each other off
+};
+
+std::vector<HeroContact> heroContacts(const std::vector<Actor*>& heroes) {
+  std::vector<HeroContact> out;
+  for (Actor* h : heroes) {
+    if (!h->body) continue;
+    for (auto* edge = h->body->getContactList(); edge; edge = edge->next) {
+      if (!edge->contact || !edge->contact->isTouching() || !edge->other) continue;
+      const bool mineA = edge->contact->getFixtureA()->getBody() == h->body;
+      auto* mine = mineA ? edge->contact->getFixtureA() : edge->contact->getFixtureB();
+      auto* theirs = mineA ? edge->contact->getFixtureB() : edge->contact->getFixtureA();
+      // The hero's own sensors (its feet, its reach) are not the hero touching.
+      if (mine->isSensor()) continue;
+      auto* owner = edge->other->getUserData();
+      if (!owner || owner->ownerKind != box2D::dynamics::B2ContactOwner::e_actor) continue;
+      auto* other = static_cast<Actor*>(owner);
+      if (alive(*other)) out.push_back({h, other, !theirs->isSensor()});
+    }
+  }
+  return out;
+}
+
+// Whether the hero stands at least MEET_DEPTH px deep in the part of `from` that `now`
+// has left.
+bool inLeftPlace(const Box& hero, const Box& from, const Box& now) {
+  const double x0 = std::max(hero.x, from.x), x1 = std::min(hero.x + hero.w, from.x + from.w);
+  const double y0 = std::max(hero.y, from.y), y1 = std::min(hero.y + hero.h, from.y + from.h);
+  const double w = x1 - x0, h = y1 - y0;
+  if (w < MEET_DEPTH || h < MEET_DEPTH) return false;
+  if (!Box{x0, y0, w, h}.meets(now)) return true;
+  // The strips of the overlap outside `now`: left, right, above, below.
+  return (now.x - x0 >= MEET_DEPTH || x1 - (now.x + now.w) >= MEET_DEPTH) ||
+         (now.y - y0 >= MEET_DEPTH || y1 - (now.y + now.h) >= MEET_DEPTH);
+}
+
+// One game step of a piece's latest run: whether it moved, which heroes' bodies it
+// holds off (`pressing`), and where every hero is.
+void followRun(Phase& run, std::int32_t step, const Box& now, bool moved, const std::vector<Box>& pressing,
+               const std::vector<Box>& heroes) {
+  if (moved) {
+    run.last = step;
+    run.to = now;
+    run.gone = run.gone && outsideScene(now);
+  }
+  if (run.met) return;
+  run.met =
+      std::any_of(pressing.begin(), pressing.end(), [&](const Box& h) { return gap(h, run.from) >= MEET_DEPTH; }) ||
+      std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return inLeftPlace(h, run.from, now); });
+}
+
+}  // namespace
 
 void StepWatch::afterStep(std::int32_t step, bool over) {
   stepNow_ = step + 1;
@@ -568,21 +863,57 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       heroes.push_back(boxOf(*a));
       heroActors.push_back(a);
     }
+  const std::vector<HeroContact> contacts = heroContacts(heroActors);
+  heroTrail_.push_back(heroes);
+  if (heroTrail_.size() > NEAR_STEPS) heroTrail_.pop_front();
+  std::vector<Box> pressing;
   for (Actor* a : live) {
     const auto f = followed_.find(a);
     if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
     const Box box = boxOf(*a);
-    const bool seen = onView(*a, box, drawn(*a));
+    const Box was = std::exchange(f->second.last, box);
+    const bool moved = std::abs(box.x - was.x) > 1e-6 || std::abs(box.y - was.y) > 1e-6;
+    pressing.clear();
+    for (const HeroContact& c : contacts)
+      if (c.other == a && c.solid) pressing.push_back(boxOf(*c.hero));
     const bool touched = std::any_of(heroes.begin(), heroes.end(), [&](const Box& h) { return h.meets(box, 1); });
-    if (!seen && !touched) continue;
     const bool enemy = a->getGroupID() == scripts::ENEMIES;
+    // A hazard where a hero was, or where a hero is now, a moment ago: looked at while
+    // one of its pieces, or the run it is in, has not come near a hero yet as it is.
+    bool near = false;
+    const Harm harm = harmOf(*a);
+    if (enemy) {
+      std::deque<Box>& trail = f->second.trail;
+      trail.push_back(box);
+      if (trail.size() > NEAR_STEPS) trail.pop_front();
+      const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
+      };
+      const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const auto& piece) {
+        const Piece& p = records_[piece.first].pieces[piece.second];
+        return !p.nearAs.count(harm) || (p.run >= 0 && !p.phases[static_cast<std::size_t>(p.run)].near);
+      });
+      near =
+          wanted && (std::any_of(heroTrail_.begin(), heroTrail_.end(),
+                                 [&](const std::vector<Box>& then) { return meetsAny(box, then); }) ||
+                     std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, heroes); }));
+    }
+    // Whether it is on the view, looked at only while one of its pieces was not.
+    std::optional<bool> seen;
     for (const auto& [name, key] : f->second.pieces) {
       Piece& p = records_[name].pieces[key];
-      p.shown = p.shown || seen;
+      if (p.run >= 0) followRun(p.phases[static_cast<std::size_t>(p.run)], stepNow_, box, moved, pressing, heroes);
+      if (near) {
+        p.near = true;
+        p.nearAs.insert(harm);
+        if (p.run >= 0) p.phases[static_cast<std::size_t>(p.run)].near = true;
+      }
+      if (!seen && (!p.shown || enemy)) seen = onView(*a, box, drawn(*a));
+      p.shown = p.shown || seen.value_or(false);
       p.touched = p.touched || touched;
-      if (enemy) {
+      if (enemy && (seen.value_or(false) || touched)) {
         p.group = scripts::ENEMIES;
-        p.metAs.insert(harmOf(*a));
+        p.metAs.insert(harm);
       }
     }
   }
@@ -593,21 +924,9 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
     return;
   }
   // A hero in contact with an Enemies actor dies of it within a few steps.
-  for (Actor* h : heroActors) {
-    if (!h->body || dying.count(h)) continue;
-    for (auto* edge = h->body->getContactList(); edge; edge = edge->next) {
-      if (!edge->contact || !edge->contact->isTouching() || !edge->other) continue;
-      // The hero's own sensors (its feet, its reach) are not the hero touching.
-      auto* mine = edge->contact->getFixtureA()->getBody() == h->body ? edge->contact->getFixtureA()
-                                                                      : edge->contact->getFixtureB();
-      if (mine->isSensor()) continue;
-      auto* owner = edge->other->getUserData();
-      if (!owner || owner->ownerKind != box2D::dynamics::B2ContactOwner::e_actor) continue;
-      auto* other = static_cast<Actor*>(owner);
-      if (!alive(*other) || other->getGroupID() != scripts::ENEMIES) continue;
-      contacts_.try_emplace(other, Incarnation{other->ID, other->createTime}, step);
-    }
-  }
+  for (const HeroContact& c : contacts)
+    if (!dying.count(c.hero) && c.other->getGroupID() == scripts::ENEMIES)
+      contacts_.try_emplace(c.other, Incarnation{c.other->ID, c.other->createTime}, step);
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     if (step - it->second.second < DEATH_DELAY) {
       ++it;

@@ -6,14 +6,18 @@
 // the steps "load" (its timed tasks too), "every" (its repeating tasks) and "update"
 // (its per-frame listeners); a stretch that nothing names (a key or collision listener)
 // is "listen". Each piece is then followed: whether it comes onto the view in front of
-// the tiles or to where a hero is, and, for a piece of the Enemies group, whether a
-// hero dies touching it. A hero that touches an Enemies actor and lives is noted too.
+// the tiles or to where a hero is, for a piece of the Enemies group whether a hero
+// dies touching it or it comes near one, and for each run the step sets it going
+// whether it meets a hero in that run (Phase). A hero that touches an Enemies actor
+// and lives is noted too.
 //
 // One watch at a time, made before its game (so that the script's start is seen) and
 // attached once the game stands.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +51,33 @@ using PieceKey = std::pair<std::int32_t, std::int32_t>;
 using Harm = std::tuple<std::int32_t, std::int32_t, bool, std::int32_t>;
 Harm harmOf(const Actor& a);
 
+// A run of a piece the step set going (from rest: a piece the step moves again some
+// time after it last moved starts another), and whether the piece threatened a hero in
+// the run's time (from its start until the step sets the piece going again): a hero
+// died touching it; it came to where a hero was, or a hero to where it was, within
+// NEAR_STEPS of each other (a hazard that just misses the hero); or a hero's body met
+// it where it was not before: the hero fell or stepped into the place the piece left,
+// or the piece pushed it or stood in its way at least MEET_DEPTH px from where it
+// started.
+// Code that runs again (a repeating task, a per-frame listener, a message sent again)
+// plays the runs it set going the first time again: they are the same runs. A run that
+// takes the piece back to where an earlier run of it began is its return, and one that
+// keeps it out of the scene (out of play) from its first move on its leaving: neither
+// needs to meet a hero.
+struct Phase {
+  std::int32_t start = 0, last = 0;  // the game steps it began and last moved in
+  Box from, to;                      // where the piece stood as the run began, and where it went
+  std::int64_t cycle = 0;            // the code that runs again which set it going, if any
+  bool killed = false, near = false, met = false;
+  bool gone = false;  // wholly outside the scene at every move of the run
+};
+// Game steps at rest after which a move of the step's starts another run of the piece
+// (a second), how deep a hero's body must meet a solid piece, and how close in time a
+// hazard and a hero must come to the same place to meet (half a second).
+inline constexpr std::int32_t REST_STEPS = 100;
+inline constexpr double MEET_DEPTH = 4;
+inline constexpr std::size_t NEAR_STEPS = 50;
+
 struct Piece {
   std::int32_t type = 0, ordinal = 0, group = 0;
   std::string typeName;
@@ -57,13 +88,26 @@ struct Piece {
   bool shown = false;    // on the view in front of the tiles
   bool touched = false;  // where a hero was
   bool killed = false;   // a hero died touching it
-  // What it was when it was shown or where a hero was, in the Enemies group.
-  std::set<Harm> metAs;
+  bool near = false;     // it came to where a hero was, or a hero to where it was (Phase)
+  // Whether it had a body the heroes collide with as its first run began.
+  bool solid = false;
+  std::vector<Phase> phases;
+  std::int32_t run = -1;  // the run going on (its index in phases)
+  // What it was, in the Enemies group, when it came near a hero, and when it was shown
+  // or where a hero was.
+  std::set<Harm> nearAs, metAs;
+  // Whether the run is a return or a leaving (Phase).
+  bool returns(std::size_t run) const;
   bool enemy() const;
   bool seen() const { return shown || touched || killed; }
-  // A piece of the Enemies group is met when a hero dies touching it, or when it is
-  // met as an actor like one that a hero died touching (`killers`); any other when it
-  // is shown or where a hero was.
+  // Whether it is judged by the threat it poses: a piece of the Enemies group the step
+  // sets going or creates (met, in each of its runs, where a hero dies touching it, or
+  // where it came near a hero as an actor like one that a hero died touching,
+  // `killers`), and a solid piece the step moves (met where, in each of its runs, it
+  // meets a hero's body: Phase). Any other is met where it is shown or where a hero
+  // was, a hazard (one the step only shows, hides or reshapes) as an actor like one
+  // that a hero died touching.
+  bool threat() const;
   bool met(const std::set<Harm>& killers) const;
   std::string describe() const;
   std::string verdict(const std::set<Harm>& killers) const;
@@ -82,6 +126,26 @@ struct Harmless {
   std::int32_t type = 0, step = 0;
   std::string typeName;
   Box box;
+};
+
+// For the checker's own tests: a change to the tasks the level's code makes, as it
+// makes them (StepWatch does it): the task's delay scaled, or the task left doing
+// nothing. The edit is asked of each task with the step it belongs to, whether a task
+// of the step made it (rather than the step's own first code), its place among the
+// tasks that stretch made (from 0) and its delay in ms.
+struct TaskEdit {
+  double delayTimes = 1;
+  bool drop = false;
+};
+using TaskEditor =
+    std::function<TaskEdit(const std::string& step, bool byTask, std::int32_t index, std::int32_t delay)>;
+// While it lives, every watch edits the level's tasks so.
+class EditedTasks {
+ public:
+  explicit EditedTasks(TaskEditor editor);
+  ~EditedTasks();
+  EditedTasks(const EditedTasks&) = delete;
+  EditedTasks& operator=(const EditedTasks&) = delete;
 };
 
 class StepWatch {
@@ -111,9 +175,20 @@ class StepWatch {
     double createTime = 0;
     bool operator==(const Incarnation&) const = default;
   };
+  // The code now running, for the runs it sets going: the code that runs again which
+  // it belongs to, and whether this is a second or later time.
+  struct Origin {
+    std::int64_t cycle = 0;
+    bool again = false;
+  };
+  Origin cycleOf(const std::string& key);
+  Origin stretchOrigin();
   struct Followed {
     Incarnation who;
     std::vector<std::pair<std::string, PieceKey>> pieces;
+    Box last;  // where it was after the last game step
+    // Where it was in the last NEAR_STEPS game steps, for a piece of the Enemies group.
+    std::deque<Box> trail;
   };
 
   static void onRunning(const runtime::Object* object, bool starting);
@@ -123,8 +198,10 @@ class StepWatch {
   void markForeign();
   void adoptMade(const std::string& step);
   std::string listenerStep();
+  const void* dispatching() const;
   void wrapTask(const std::shared_ptr<zorbyne::behavior::TimedTask>& task, const std::string& step);
-  void record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before);
+  void record(const std::string& step, Actor& actor, std::uint8_t effects, const State* before, bool starts);
+  void startRun(Piece& p, const State* before, bool starts, const Box& now);
   void resolvePending();
   void onHit();
   bool heroHit(const std::vector<Actor*>& heroes, std::unordered_set<const Actor*>& dying);
@@ -138,8 +215,12 @@ class StepWatch {
   std::int32_t depth_ = 0;
   std::int32_t stepNow_ = 0;
   std::string pendingMessage_;
+  Origin origin_;
+  bool inTask_ = false;
+  std::int64_t cycles_ = 0;
+  std::unordered_map<std::string, std::pair<std::int64_t, bool>> cycleKeys_;
   std::string windowStep_;
-  std::unique_ptr<Snapshot> before_;
+  std::unique_ptr<Snapshot> before_, spare_;
   // By address, with a weak hold that tells a freed one from a new one at its address.
   std::unordered_map<const void*, std::weak_ptr<zorbyne::behavior::TimedTask>> tasksSeen_;
   std::unordered_map<const void*, std::weak_ptr<const runtime::Function>> listenersSeen_;
@@ -160,6 +241,8 @@ class StepWatch {
   std::vector<Pending> pending_;
   std::unordered_map<const Actor*, std::pair<Incarnation, std::int32_t>> contacts_;
   std::vector<Harmless> harmless_;
+  // The heroes' boxes in the last NEAR_STEPS game steps.
+  std::deque<std::vector<Box>> heroTrail_;
   std::set<Harm> killers_;
   std::unordered_map<const void*, bool> gotHit_;
   zorbyne::behavior::BehaviorManager::Observer chained_;

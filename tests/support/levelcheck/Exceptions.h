@@ -1,0 +1,36 @@
+// The level checker's exceptions (tests/levelcheck/exceptions.txt): goals it lets go
+// unmet, or goals of the shipped content that a level no longer has, and pieces of a
+// step that cannot reach a player as the level lays them out, each with why. A
+// step's excepted pieces are left out of its proof; the step is still held to the
+// baseline, so its pieces keep their type and group.
+//
+//   # a comment
+//   14 touch:trigger_1 : why           a goal
+//   146 show:trigger_4 684 55 240 : why  a piece of the step: its type, and where
+//                                        the step first changed it (Piece::box)
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "levelcheck/StepWatch.h"
+
+namespace levelcheck {
+
+struct Exception {
+  std::int32_t scene = 0;
+  std::string goal;
+  bool piece = false;
+  std::int32_t type = 0;
+  double x = 0, y = 0;
+  std::string why;
+  // Whether it names the piece (its type, and where it was within half a pixel).
+  bool names(const Piece& p) const;
+};
+
+std::filesystem::path exceptionsFile();
+std::vector<Exception> readExceptions(const std::filesystem::path& file, std::vector<std::string>* errors = nullptr);
+
+}  // namespace levelcheck
