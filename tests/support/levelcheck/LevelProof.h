@@ -2,10 +2,10 @@
 // nothing held for SHOW_TAIL steps (Routes.h), so that its steps' pieces come into
 // play; what the routes meet together proves the level's goals (Routes.h): the senders
 // touched, the door, for each sender's step (StepWatch.h) that every piece it changed
-// is met (a hazard where a hero dies on it, a solid piece it moves where it meets a
-// hero's body, in each run the step sets it going), and for each step that no sender
-// starts that it changed something (which the baseline holds to what the shipped
-// content changed, Baseline.h).
+// is met (a hazard where a hero dies on it or it just misses one, a solid piece it
+// moves where it meets a hero's body, in each run the step sets it going), and for
+// each step that no sender starts that it changed something (which the baseline holds
+// to what the shipped content changed, Baseline.h).
 //
 //   levelcheck::LevelProof proof;
 //   proof.add(levelcheck::replay(19, route));
