@@ -19,6 +19,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
 #include "support/FileText.h"
+#include "support/FolderLocks.h"
 #include "support/GameProcess.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/FileText.h"
+#include "support/FolderLocks.h"
 #include "support/GameProcess.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"

@@ -62,23 +62,6 @@ inline std::vector<pid_t> childrenOf(pid_t parent) {
   return out;
 }
 
-// Whether the process holds a lock of the file or folder, as /proc/locks tells ("1:
-// FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF"): a game holds its data
-// folder so.
-inline bool holdsLock(pid_t pid, const std::filesystem::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return false;
-  std::ifstream in("/proc/locks");
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    std::string place, kind, advisory, mode, device;
-    long holder = 0;
-    fields >> place >> kind >> advisory >> mode >> holder >> device;
-    if (kind == "FLOCK" && holder == pid && device.ends_with(":" + std::to_string(st.st_ino))) return true;
-  }
-  return false;
-}
-
 // Whether the condition came true within the deadline.
 inline bool waitUntil(const std::function<bool()>& condition,
                       std::chrono::seconds deadline = std::chrono::seconds(60)) {

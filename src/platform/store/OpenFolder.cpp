@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string_view>
 
 #include "platform/store/StoreFiles.h"
@@ -113,6 +116,24 @@ OpenFolder OpenFolder::child(const std::string& name, bool make) const {
     if (!make && (err == ENOENT || err == ENOTDIR)) return {};
     throw StoreError((make ? "cannot create " : "cannot open ") + shown.string() + ": " + errnoText(err));
   }
+}
+
+std::multimap<OpenFolder::Identity, long> OpenFolder::lockHolders() {
+  std::multimap<Identity, long> out;
+  std::ifstream in("/proc/locks");
+  for (std::string line; std::getline(in, line);) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter's has "->".
+    std::istringstream fields(line);
+    std::string place, kind, advisory, mode, device;
+    long holder = 0;
+    fields >> place >> kind >> advisory >> mode >> holder >> device;
+    if (kind != "FLOCK") continue;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(device.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+    out.emplace(Identity{::makedev(major, minor), static_cast<ino_t>(inode)}, holder);
+  }
+  return out;
 }
 
 std::vector<OpenFolder::Identity> OpenFolder::lineage() const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ class OpenFolder {
   using Identity = std::pair<dev_t, ino_t>;
   // This folder and every folder above it, up to the root.
   std::vector<Identity> lineage() const;
+  // The processes that hold a lock (flock) of a file or folder, by what they hold, as
+  // the system's list of locks tells them.
+  static std::multimap<Identity, long> lockHolders();
 
   // What stands at a name in it, never followed; none when nothing does.
   std::optional<struct stat> statOf(const std::string& name) const;

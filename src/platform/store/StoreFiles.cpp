@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,10 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "platform/store/NamedFile.h"
@@ -167,22 +164,11 @@ OpenFolder folderOf(const fs::path& file, bool make) {
 }
 
 // The processes other than this one that hold a lock of a file or folder, by what they
-// hold, as the system's list of locks tells them.
+// hold.
 std::map<OpenFolder::Identity, long> lockedByOthers() {
   std::map<OpenFolder::Identity, long> out;
-  std::ifstream in("/proc/locks");
-  for (std::string line; std::getline(in, line);) {
-    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter's has "->".
-    std::istringstream fields(line);
-    std::string place, kind, advisory, mode, device;
-    long holder = 0;
-    fields >> place >> kind >> advisory >> mode >> holder >> device;
-    if (kind != "FLOCK" || holder == static_cast<long>(::getpid())) continue;
-    unsigned major = 0, minor = 0;
-    unsigned long long inode = 0;
-    if (std::sscanf(device.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-    out.emplace(OpenFolder::Identity{::makedev(major, minor), static_cast<ino_t>(inode)}, holder);
-  }
+  for (const auto& [what, holder] : OpenFolder::lockHolders())
+    if (holder != static_cast<long>(::getpid())) out.emplace(what, holder);
   return out;
 }
 

@@ -1,0 +1,22 @@
+// Whether a process holds a lock of a file or folder, as a game holds its data folder.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/store/OpenFolder.h"
+
+namespace testsupport {
+
+inline bool holdsLock(pid_t pid, const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  const auto holders = platform::store::OpenFolder::lockHolders();
+  const auto [from, to] = holders.equal_range({st.st_dev, st.st_ino});
+  return std::any_of(from, to, [&](const auto& h) { return h.second == pid; });
+}
+
+}  // namespace testsupport
