@@ -28,8 +28,8 @@
 #include "runtime/Dynamic.h"
 #include "support/FileText.h"
 #include "support/GameProcess.h"
+#include "support/OwnFolderGame.h"
 #include "support/Processes.h"
-#include "support/TempFolder.h"
 #include "support/VirtualScreen.h"
 
 namespace {
@@ -54,34 +54,9 @@ constexpr int kRoomyWidth = 1600, kRoomyHeight = 900;
 // (376, 16), so its middle is (396, 24) in game pixels.
 constexpr std::int32_t kHubs[] = {49, 174, 241};
 constexpr ScreenPoint kQuitButton{396, 24};
-// The save of the game's progress.
-constexpr const char* kSave = "mySave";
-
-// The program as a child process, with a data folder of its own; it is ended if it
-// still runs when the run goes.
-class ProgramRun : public testsupport::GameProcess {
+// The program as a child process, with a data folder of its own.
+class ProgramRun : public testsupport::OwnFolderGame {
  public:
-  ProgramRun() { fs::create_directories(data()); }
-  // Gone before its folder goes.
-  ~ProgramRun() { stop(); }
-
-  fs::path data() const { return folder_.path / "data"; }
-  fs::path save() const { return data() / (StoreFiles::safeFileName(kSave) + ".json"); }
-  fs::path folder() const { return folder_.path; }
-
-  // A save of the game that holds these values, as a player's earlier run left it.
-  void writeSave(const runtime::MapRef& values) const { std::ofstream(save()) << StoreCodec::encode(*values); }
-
-  // Starts the program with the arguments: in a window on the X display, or ("")
-  // without one.
-  bool start(const std::vector<std::string>& arguments, const std::string& display) {
-    return GameProcess::start({.arguments = arguments,
-                               .data = data(),
-                               .display = display,
-                               .output = folder() / "out.txt",
-                               .errors = folder() / "err.txt"});
-  }
-
   // Whether the process has its own handler of the signal in place (/proc's SigCgt).
   bool catches(int sig) const {
     std::ifstream in("/proc/" + std::to_string(pid()) + "/status");
@@ -89,9 +64,6 @@ class ProgramRun : public testsupport::GameProcess {
       if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
     return false;
   }
-
- private:
-  testsupport::TempFolder folder_;
 };
 
 // Ended within the deadline with the code, and nothing but what `fits` on standard

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,14 +20,11 @@
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
-#include "platform/store/StoreCodec.h"
-#include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
 #include "support/FileText.h"
-#include "support/GameProcess.h"
+#include "support/OwnFolderGame.h"
 #include "support/Pixels.h"
 #include "support/Processes.h"
-#include "support/TempFolder.h"
 #include "support/VirtualScreen.h"
 
 namespace {
@@ -70,31 +66,12 @@ struct Screen {
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
-// The program on a data folder holding the player's save.
-class DemoProgram : public testsupport::GameProcess {
- public:
-  explicit DemoProgram(bool fullscreen) {
-    fs::create_directories(data());
-    const runtime::MapRef progress = runtime::makeMap({{"Deaths_Total", runtime::Dynamic(7.0)},
-                                                       {"Level_Reached", runtime::Dynamic(12.0)},
-                                                       {"Fullscreen", runtime::Dynamic(fullscreen)}});
-    std::ofstream(save()) << platform::store::StoreCodec::encode(*progress);
-  }
-  ~DemoProgram() { stop(); }
-
-  fs::path data() const { return folder_.path / "data"; }
-  fs::path save() const { return data() / (platform::store::StoreFiles::safeFileName("mySave") + ".json"); }
-  bool start(int scene, const std::string& display) {
-    return GameProcess::start({.arguments = {"--scene", std::to_string(scene)},
-                               .data = data(),
-                               .display = display,
-                               .output = folder_.path / "out.txt",
-                               .errors = folder_.path / "err.txt"});
-  }
-
- private:
-  testsupport::TempFolder folder_;
-};
+// The player's progress, playing full screen or in a window.
+runtime::MapRef progress(bool fullscreen) {
+  return runtime::makeMap({{"Deaths_Total", runtime::Dynamic(7.0)},
+                           {"Level_Reached", runtime::Dynamic(12.0)},
+                           {"Fullscreen", runtime::Dynamic(fullscreen)}});
+}
 
 // The line's light letters in the band at the foot: how many there are, and how many
 // stand within the margin of either edge.
@@ -140,9 +117,10 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   VirtualScreen screen(shape.windowManager ? kRoomyWidth : kFitWidth, shape.windowManager ? kRoomyHeight : kFitHeight,
                        shape.windowManager);
   ASSERT_TRUE(screen.running()) << screen.error();
-  DemoProgram program(!shape.windowManager);
+  testsupport::OwnFolderGame program;
+  program.writeSave(progress(!shape.windowManager));
   const std::string before = testsupport::fileText(program.save());
-  ASSERT_TRUE(program.start(demo.scene, screen.name()));
+  ASSERT_TRUE(program.start({"--scene", std::to_string(demo.scene)}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(
       testsupport::waitUntil([&] { return program.ended() || (window = screen.windowOf(program.pid())) != 0; }, 90s))

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -26,13 +25,10 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
-#include "platform/store/StoreCodec.h"
-#include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
-#include "support/GameProcess.h"
+#include "support/OwnFolderGame.h"
 #include "support/Pixels.h"
 #include "support/Processes.h"
-#include "support/TempFolder.h"
 #include "support/VirtualScreen.h"
 #include "zorbyne/window/ScaleMode.h"
 
@@ -197,25 +193,11 @@ void keep(const ScreenPicture& p, const std::string& name) {
 class ProgramOnScreen {
  public:
   ProgramOnScreen(int width, int height, bool windowManager)
-      : screen(width, height, windowManager), width_(width), height_(height) {
-    fs::create_directories(data());
-  }
-  ~ProgramOnScreen() { program.stop(); }
+      : screen(width, height, windowManager), width_(width), height_(height) {}
 
-  fs::path data() const { return folder_.path / "data"; }
   // A save of a player who plays in a window.
-  void playsInAWindow() const {
-    const runtime::MapRef values = runtime::makeMap({{"Fullscreen", false}});
-    std::ofstream(data() / (platform::store::StoreFiles::safeFileName("mySave") + ".json"))
-        << platform::store::StoreCodec::encode(*values);
-  }
-  bool start(int scene) {
-    return program.start({.arguments = {"--scene", std::to_string(scene)},
-                          .data = data(),
-                          .display = screen.name(),
-                          .output = folder_.path / "out.txt",
-                          .errors = folder_.path / "err.txt"});
-  }
+  void playsInAWindow() const { program.writeSave(runtime::makeMap({{"Fullscreen", false}})); }
+  bool start(int scene) { return program.start({"--scene", std::to_string(scene)}, screen.name()); }
   std::string why() { return program.how() + ": " + program.errors(); }
 
   // The inside of the program's window as it stands now; none while it shows none.
@@ -329,12 +311,11 @@ class ProgramOnScreen {
   }
 
   VirtualScreen screen;
-  testsupport::GameProcess program;
+  testsupport::OwnFolderGame program;
   ScreenPicture closest;
 
  private:
   int width_, height_;
-  testsupport::TempFolder folder_;
 };
 
 // What the 16:9 run saw, for the other shapes to be held to.
