@@ -39,6 +39,14 @@ void end(pid_t pid) {
   }
 }
 
+// Ends the process with the signal, waits until it is gone, and forgets it.
+void endWith(pid_t& pid, int signal) {
+  if (pid <= 0) return;
+  kill(pid, signal);
+  waitpid(pid, nullptr, 0);
+  pid = 0;
+}
+
 // A window's property of 32-bit items, or none.
 std::vector<unsigned long> property(Display* d, Window w, const char* name, Atom type) {
   Atom actual = 0;
@@ -290,12 +298,7 @@ void VirtualScreen::askToClose(WindowId window) const {
   XSync(display_, False);
 }
 
-void VirtualScreen::endWindowManager(int signal) {
-  if (manager_ <= 0) return;
-  kill(manager_, signal);
-  waitpid(manager_, nullptr, 0);
-  manager_ = 0;
-}
+void VirtualScreen::endWindowManager(int signal) { endWith(manager_, signal); }
 
 void VirtualScreen::destroy(WindowId window) const {
   XDestroyWindow(display_, window);
@@ -311,10 +314,7 @@ void VirtualScreen::endServer(int signal) {
   // The test's own connection goes first: Xlib would end the test on its loss.
   if (display_) XCloseDisplay(display_);
   display_ = nullptr;
-  if (server_ <= 0) return;
-  kill(server_, signal);
-  waitpid(server_, nullptr, 0);
-  server_ = 0;
+  endWith(server_, signal);
 }
 
 }  // namespace testsupport
