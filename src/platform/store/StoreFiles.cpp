@@ -320,14 +320,12 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   const std::map<OpenFolder::Identity, long> others = lockedByOthers();
   for (const OpenFolder::Identity& at : folder.lineage()) {
     if (haveData && at == OpenFolder::Identity{data.st_dev, data.st_ino}) {
-      if (std::optional<std::string> why = whyNotHeld()) {
-        const Hold& hold = dataFolderHold();
-        return "it is in the saved data folder " + dataFolder().string() +
-               (hold.elsewhere ? ", which another game running on it holds"
-                               : ", which cannot be locked (" + hold.why + ")") +
-               ": nothing is written there";
-      }
-      continue;
+      const Hold& hold = dataFolderHold();
+      if (hold.held) continue;
+      return "it is in the saved data folder " + dataFolder().string() +
+             (hold.elsewhere ? ", which another game running on it holds"
+                             : ", which cannot be locked (" + hold.why + ")") +
+             ": nothing is written there";
     }
     if (const auto holder = others.find(at); holder != others.end())
       return "it is in a folder that process " + std::to_string(holder->second) +
