@@ -33,21 +33,24 @@ constexpr std::size_t kTemporaryTail = 5 + 10 + 1 + 8;
 // What a long name's stem ends with: '~' and 16 hex digits of the hash of the whole.
 constexpr std::size_t kHashTail = 17;
 
+// A temporary file's tag: the low 32 bits as 8 hex digits.
+std::string tagText(std::uint64_t bits) {
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(bits & 0xFFFFFFFFull));
+  return tag;
+}
+
 // The tag a temporary file of this program bears: of the process and of the file
 // itself, so that no other file of that name can be taken for it.
 std::string tagOf(long process, const struct stat& st) {
   const std::string of = std::to_string(process) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-  char tag[16];
-  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(StoreFiles::hashOf(of) & 0xFFFFFFFFull));
-  return tag;
+  return tagText(StoreFiles::hashOf(of));
 }
 
 std::string randomTag() {
   static std::mt19937_64 random(std::random_device{}() ^
                                 static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  char tag[16];
-  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(random() & 0xFFFFFFFFull));
-  return tag;
+  return tagText(random());
 }
 
 std::string temporaryName(const std::string& stem, const std::string& tag) {
@@ -205,9 +208,7 @@ std::string OpenFolder::temporaryStem(const std::string& name) {
   std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
   // Cut at a whole character, so that a name of UTF-8 stays one.
   while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  char hash[24];
-  std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(StoreFiles::hashOf(name)));
-  return name.substr(0, keep) + hash;
+  return name.substr(0, keep) + "~" + StoreFiles::hashTag(name);
 }
 
 std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_view stem) {

@@ -185,6 +185,12 @@ std::uint64_t StoreFiles::hashOf(std::string_view bytes) {
   return h;
 }
 
+std::string StoreFiles::hashTag(std::string_view bytes) {
+  char tag[17];
+  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hashOf(bytes)));
+  return tag;
+}
+
 fs::path StoreFiles::dataFolder() {
   if (!folderOverride().empty()) return folderOverride();
   if (const char* d = std::getenv("SKARNVEIL_DATA_DIR"); d && *d) return fs::path(d);
@@ -222,9 +228,7 @@ std::string StoreFiles::safeFileName(const std::string& storeName) {
     // escaping, so a cut name cannot equal a short one.
     size_t keep = kMaxNameLength - 17;
     while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%'))) --keep;
-    char tag[18];
-    std::snprintf(tag, sizeof tag, "~%016llx", static_cast<unsigned long long>(hashOf(storeName)));
-    out = out.substr(0, keep) + tag;
+    out = out.substr(0, keep) + "~" + hashTag(storeName);
   }
   return out;
 }
@@ -335,9 +339,7 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
 }
 
 std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
-  char tag[24];
-  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hashOf(bytes)));
-  const fs::path copy = file.string() + ".damaged-" + tag;
+  const fs::path copy = file.string() + ".damaged-" + hashTag(bytes);
   try {
     refuseUnheldFolder(copy);
     const OpenFolder folder = folderOf(copy, true);

@@ -109,9 +109,10 @@ class StoreFiles {
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
 
-  // The 64-bit FNV-1a hash of the bytes, the same in every run: the tag of a name cut
-  // short or of a copy kept.
+  // The 64-bit FNV-1a hash of the bytes, the same in every run, and its 16 hex digits:
+  // the tag of a name cut short or of a copy kept.
   static std::uint64_t hashOf(std::string_view bytes);
+  static std::string hashTag(std::string_view bytes);
 
   // Test seam: called after the temporary file is written and synced and
   // before the rename. May throw to stand for a crash at that moment.
