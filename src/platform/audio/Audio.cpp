@@ -70,7 +70,8 @@ void sdlCallback(void* user, Uint8* stream, int len) {
 }
 
 // The null device mixes up to the clock. Far behind (a stalled clock that
-// jumps), positions skip ahead without mixing all of the gap.
+// jumps), positions skip ahead without mixing all of the gap; with mixing off,
+// without mixing any of it. A tap hears every block.
 void catchUp() {
   State& s = st();
   if (!s.open || s.device) return;
@@ -79,12 +80,7 @@ void catchUp() {
   int64_t target = static_cast<int64_t>(std::floor(ms * s.mixer->outputRate() / 1000.0 + 1e-9));
   int64_t todo = target - s.rendered;
   if (todo <= 0) return;
-  if (!s.mixing && !s.tap) {
-    s.mixer->advance(todo);
-    s.rendered += todo;
-    return;
-  }
-  const int64_t maxMixed = s.mixer->outputRate();
+  const int64_t maxMixed = s.mixing ? s.mixer->outputRate() : 0;
   if (todo > maxMixed && !s.tap) {
     s.mixer->advance(todo - maxMixed);
     s.rendered += todo - maxMixed;
