@@ -172,21 +172,18 @@ bool Window::roomOnDisplay(int& width, int& height) const {
   }
   SDL_Rect area{};
   if (!workArea(area)) return false;
-  width = area.w - frame_[1] - frame_[3];
-  height = area.h - frame_[0] - frame_[2];
+  width = area.w - frame_.left - frame_.right;
+  height = area.h - frame_.top - frame_.bottom;
   return true;
 }
 
 void Window::noteFrame() {
   if (!sdlWindow_ || _fullscreen) return;
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(sdlWindow_, &top, &left, &bottom, &right) != 0) return;
+  Frame f;
+  if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return;
   // Nothing yet is no news: a frame being put back after full screen reads as none.
-  if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
-  frame_[0] = top;
-  frame_[1] = left;
-  frame_[2] = bottom;
-  frame_[3] = right;
+  if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return;
+  frame_ = f;
 }
 
 void Window::keepOnDisplay(int w, int h) {
@@ -195,7 +192,7 @@ void Window::keepOnDisplay(int w, int h) {
   if (!workArea(area)) return;
   int x = 0, y = 0;
   if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
-  const int top = frame_[0], left = frame_[1], bottom = frame_[2], right = frame_[3];
+  const auto [top, left, bottom, right] = frame_;
   if (x - left >= area.x && y - top >= area.y && x + w + right <= area.x + area.w && y + h + bottom <= area.y + area.h)
     return;
   const int nx = area.x + std::max(0, area.w - (w + left + right)) / 2 + left;

@@ -147,9 +147,12 @@ class Window {
   // Where the window goes back to on leaving full screen, when it has to
   // place itself.
   int windowedX_ = -1, windowedY_ = -1, windowedW_ = 0, windowedH_ = 0;
-  // The frame's sides, top, left, bottom, right (0 without a window manager). A
-  // full-screen window has none, so the windowed one's are kept.
-  int frame_[4] = {0, 0, 0, 0};
+  // The frame's sides (0 without a window manager). A full-screen window has none, so
+  // the windowed one's are kept.
+  struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+  Frame frame_;
   double frameRate_ = 60;
   bool closed_ = false;
   bool focused_ = true;
