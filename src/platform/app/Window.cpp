@@ -148,8 +148,7 @@ int Window::displayWidth() const {
   int fw = 0, fh = 0;
   if (native::fixedSurfaceSize(sdlWindow_, fw, fh)) return fw;
   SDL_DisplayMode m;
-  int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
-  if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) == 0) return m.w;
+  if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(displayIndex(), &m) == 0) return m.w;
   return width_;
 }
 
@@ -157,8 +156,7 @@ int Window::displayHeight() const {
   int fw = 0, fh = 0;
   if (native::fixedSurfaceSize(sdlWindow_, fw, fh)) return fh;
   SDL_DisplayMode m;
-  int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
-  if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) == 0) return m.h;
+  if (app_->videoAvailable() && SDL_GetDesktopDisplayMode(displayIndex(), &m) == 0) return m.h;
   return height_;
 }
 
@@ -298,17 +296,20 @@ void Window::setFullscreen(bool on) {
   }
 }
 
+int Window::displayIndex() const {
+  const int idx = sdlWindow_ ? SDL_GetWindowDisplayIndex(sdlWindow_) : 0;
+  return idx < 0 ? 0 : idx;
+}
+
 SDL_Rect Window::displayBounds() const {
   SDL_Rect b{0, 0, 0, 0};
-  int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
-  SDL_GetDisplayBounds(idx < 0 ? 0 : idx, &b);
+  SDL_GetDisplayBounds(displayIndex(), &b);
   return b;
 }
 
 bool Window::workArea(SDL_Rect& area) const {
   area = SDL_Rect{0, 0, 0, 0};
-  const int idx = SDL_GetWindowDisplayIndex(sdlWindow_);
-  return SDL_GetDisplayUsableBounds(idx < 0 ? 0 : idx, &area) == 0 && area.w > 0 && area.h > 0;
+  return SDL_GetDisplayUsableBounds(displayIndex(), &area) == 0 && area.w > 0 && area.h > 0;
 }
 
 void Window::coverDisplay() {

@@ -123,6 +123,8 @@ class Window {
   // manager runs, a window in full screen covers its display first.
   void followRealSize();
   bool coversDisplay(int w, int h) const;
+  // The display the window is on; the first when it cannot be told.
+  int displayIndex() const;
   SDL_Rect displayBounds() const;
   // The display's work area (less the desktop's panels); false when it cannot be told.
   bool workArea(SDL_Rect& area) const;
