@@ -57,13 +57,6 @@ std::string temporaryName(const std::string& stem, const std::string& tag) {
   return stem + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" + tag;
 }
 
-bool isHexTag(std::string_view s) {
-  if (s.size() != 8) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-
 }  // namespace
 
 OpenFolder::OpenFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
@@ -232,7 +225,7 @@ bool OpenFolder::taggedAsOurs(const std::string& name, long process) const {
   const std::optional<struct stat> st = statOf(name);
   if (!st || !S_ISREG(st->st_mode)) return false;
   const std::string_view tag = std::string_view(name).substr(name.rfind('-') + 1);
-  return isHexTag(tag) && tag == tagOf(process, *st);
+  return tag == tagOf(process, *st);
 }
 
 void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
