@@ -65,7 +65,6 @@ void PackDemoControls::startAgain() {
 // player's settings; the scene is entered again at the next step, after whatever the
 // press did to the menu, which is put back once more then.
 void PackDemoControls::_customEvent_DemoHandedOver() {
-  _controls.releaseAll();
   releasePressed();
   putSettingsBack();
   _startAgain = true;

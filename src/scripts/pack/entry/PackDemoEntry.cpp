@@ -39,7 +39,6 @@ std::string PackDemoEntry::nameAttribute() const {
 // on the keyboard, and the name and coins the driver gave put back as the scene had
 // them, so that no greeting of the driver's name is left for the user.
 void PackDemoEntry::_customEvent_DemoHandedOver() {
-  _controls.releaseAll();
   _found.putBack();
   readyForTheUser(true);
 }
