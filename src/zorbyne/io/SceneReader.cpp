@@ -66,8 +66,8 @@ std::optional<TileStreamFault> tileStreamFault(const std::vector<std::uint8_t>& 
       why = "layer " + std::to_string(i / 4 + 1) + " is given " + std::to_string(length) +
             " bytes, not 8 and whole runs of 8";
     total += static_cast<std::uint64_t>(length);
-    // What the reader takes of a block: its two words, and the whole runs its length gives.
-    read += 8 + (length > 8 ? static_cast<std::uint64_t>(length - 8) / 8 * 8 : 0);
+    // What the reader takes of a block: its two words, and the runs it reads.
+    read += 8 + 8 * static_cast<std::uint64_t>(Scene::rawLayerRuns(length));
   }
   if (!why && total != bytes.size())
     why = "its " + std::to_string(depth) + " layers take " + std::to_string(total) + " bytes of its " +

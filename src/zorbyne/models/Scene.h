@@ -94,6 +94,9 @@ class Scene : public runtime::Object {
   // The .scn stream's tile layers by layer id: `depth` lengths, then a block of each.
   TileLayerMap readRawLayers(ByteStream* bytes, std::int32_t depth);
   std::shared_ptr<scene::TileLayer> readRawLayer(ByteStream& bytes, std::int32_t length);
+  // The runs of 8 bytes readRawLayer reads of a block given `length` bytes, after its
+  // layer id and a reserved word: the whole ones the rest holds, none for less.
+  static std::int64_t rawLayerRuns(std::int32_t length);
 
   // Columns and rows of the scene's tile grid, 0 for a bad tile size.
   std::int32_t numCols() const;

@@ -29,6 +29,8 @@ Scene::TileLayerMap Scene::readRawLayers(ByteStream* bytes, std::int32_t depth) 
   return out;
 }
 
+std::int64_t Scene::rawLayerRuns(std::int32_t length) { return length > 8 ? (std::int64_t{length} - 8) / 8 : 0; }
+
 std::shared_ptr<scene::TileLayer> Scene::readRawLayer(ByteStream& bytes, std::int32_t length) {
   if (!animatedTiles) animatedTiles = std::make_shared<std::vector<scene::TileRef>>();
   const std::int32_t cols = numCols(), rows = numRows();
@@ -38,7 +40,7 @@ std::shared_ptr<scene::TileLayer> Scene::readRawLayer(ByteStream& bytes, std::in
   const std::int32_t layerID = bytes.readInt();
   (void)bytes.readInt();
   auto layer = std::make_shared<scene::TileLayer>(layerID, this, cols, rows);
-  const std::int64_t runs = static_cast<std::int64_t>((static_cast<double>(length) - 8) * 0.125);
+  const std::int64_t runs = rawLayerRuns(length);
   layer->grid = std::make_shared<scene::CollisionGrid>(sceneWidth, sceneHeight, tileWidth, tileHeight);
   std::int64_t row = 0, col = 0;
   std::unordered_map<std::int32_t, std::shared_ptr<scene::Tileset>> tilesets;
