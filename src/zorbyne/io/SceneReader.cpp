@@ -141,17 +141,18 @@ void SceneReader::loadFrom(const std::vector<std::uint8_t>& vrkBytes, const std:
     // A stream that ends before its layers do ends the load, saying why; any other is
     // read all the same, told first, as a damaged file is.
     const std::string file = sceneFile(s.ID, ".scn");
-    const std::optional<TileStreamFault> fault = tileStreamFault(*scnBytes, depth);
-    const std::string why =
-        fault ? ": it is not the tile layers of scene " + std::to_string(s.ID) + ": " + fault->why : "";
-    if (fault && fault->endsEarly)
-      throw models::EndOfStream(std::string(models::EndOfStream::TEXT) + " (" + file + why + ")");
-    if (fault) platform::Assets::tellDamaged(file, why.substr(2));
+    std::string where = file;  // what an end of the stream names: the file, and why it is not the layers
+    if (const std::optional<TileStreamFault> fault = tileStreamFault(*scnBytes, depth)) {
+      const std::string why = "it is not the tile layers of scene " + std::to_string(s.ID) + ": " + fault->why;
+      where += ": " + why;
+      if (fault->endsEarly) throw models::EndOfStream(std::string(models::EndOfStream::TEXT) + " (" + where + ")");
+      platform::Assets::tellDamaged(file, why);
+    }
     models::ByteStream bytes(*scnBytes);
     try {
       rawLayers = s.readRawLayers(&bytes, depth);
     } catch (const models::EndOfStream& e) {
-      throw models::EndOfStream(std::string(e.what()) + " (" + file + why + ")");
+      throw models::EndOfStream(std::string(e.what()) + " (" + where + ")");
     }
   }
   s.layers = readAllLayers(root->getLayers(), rawLayers);
