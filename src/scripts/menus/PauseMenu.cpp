@@ -38,11 +38,6 @@ Text colourTheme(Actor& button) {
 
 // ---- the curtain panels ----
 
-struct PanelPlaces {
-  double closeStart, closeEnd, openStart, openEnd;
-  double centreOffset;
-};
-
 // A panel covers what the scene shows, so it lies in front of all of it: of the actors
 // made or brought to the front after it and of what the scene and its actors draw. It
 // keeps its place on the screen, as its own steps have it do in any case.
