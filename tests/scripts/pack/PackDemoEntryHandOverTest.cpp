@@ -28,19 +28,6 @@ constexpr int ALONE = 6000;
 // The menu's fade out after a confirm and its fade in again, 0.3 s each, and a little.
 constexpr int CLOSE_AND_OPEN = 70;
 
-// The ink of the menu's picture where "Welcome back" stands: from 3 % to 25 % of the
-// width (the text window begins there) and from 22 % of the height one line down, a
-// place that no window covers.
-int greetingInk(Design_699_699_TextInput& menu) {
-  const auto picture = menu._MenuImage.picture();
-  if (!picture) return 0;
-  const int w = picture->width(), h = picture->height();
-  int ink = 0;
-  for (int y = h * 22 / 100; y < h * 27 / 100; ++y)
-    for (int x = w * 3 / 100; x < w * 25 / 100; ++x) ink += (picture->getPixel32(x, y) >> 24) != 0;
-  return ink;
-}
-
 // The ink of the menu's picture in a box given in percent of its size.
 int inkIn(Design_699_699_TextInput& menu, int left, int top, int right, int bottom) {
   const auto picture = menu._MenuImage.picture();
@@ -51,6 +38,11 @@ int inkIn(Design_699_699_TextInput& menu, int left, int top, int right, int bott
     for (int x = w * left / 100; x < w * right / 100; ++x) ink += (picture->getPixel32(x, y) >> 24) != 0;
   return ink;
 }
+
+// The ink where "Welcome back" stands: from 3 % to 25 % of the width (the text window
+// begins there) and from 22 % of the height one line down, a place that no window
+// covers.
+int greetingInk(Design_699_699_TextInput& menu) { return inkIn(menu, 3, 22, 25, 27); }
 
 bool shown(Design_699_699_TextInput& menu) { return menu._TextInputActive && menu._MenuOpacity == 100; }
 
