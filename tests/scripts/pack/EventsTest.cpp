@@ -339,6 +339,8 @@ TEST(EventsFrame, ACutsceneFileNotOfEventLinesIsToldOnceAsDamaged) {
     std::size_t lines;      // each piece between line ends, the last one too
   } cases[] = {
       {mark(0, "a") + "\n\n  \r\n" + mark(1, "b") + "\n", "", 5},
+      // What follows a second "|" is no part of the command.
+      {"0|0,0,Get Player Actor|more\n", "", 2},
       {"hello\n", notLines + "line 1 has no \"|\" after its conditions", 2},
       {"0|0,0,Get Player Actor\n\n0|1,0,Say Hello,now\n", notLines + "line 3 names no command of the events manager",
        4},

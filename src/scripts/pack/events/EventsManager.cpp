@@ -69,9 +69,10 @@ void Design_656_656_EventsManager::readCutsceneFile() {
 
 std::optional<std::string> Design_656_656_EventsManager::notACutscene(std::string_view text) {
   const std::optional<std::string> at = firstLineFault(text, [](std::string_view line) -> std::optional<std::string> {
-    const std::size_t bar = line.find('|');
-    if (bar == std::string_view::npos) return "has no \"|\" after its conditions";
-    if (!commands().count(pieceText(split(line.substr(bar + 1), ","), 2)))
+    if (line.find('|') == std::string_view::npos) return "has no \"|\" after its conditions";
+    // The command is read as the lines are played: from the piece between the first
+    // "|" and the next.
+    if (!commands().count(pieceText(split(pieceText(split(line, "|"), 1), ","), 2)))
       return "names no command of the events manager";
     return std::nullopt;
   });
