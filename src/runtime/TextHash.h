@@ -15,7 +15,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace runtime {
 
@@ -35,5 +39,10 @@ struct TextHash {
   // check.
   static std::uint64_t sipHash24(std::string_view bytes, const Key& key) noexcept;
 };
+
+// The tables of names read from outside, looked up by string_view too.
+template <class V>
+using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
 }  // namespace runtime

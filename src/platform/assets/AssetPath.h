@@ -38,8 +38,8 @@ class FolderConfinement {
     std::optional<std::filesystem::path> resolved;
     std::string error;  // why it was refused
   };
-  std::filesystem::path root_;                       // canonical
-  std::unordered_map<std::string, Folder, runtime::TextHash, std::equal_to<>> folders_;  // by relative path
+  std::filesystem::path root_;        // canonical
+  runtime::TextMap<Folder> folders_;  // by relative path
 };
 
 }  // namespace platform

@@ -533,7 +533,7 @@ std::optional<std::string> dataFileId(std::string_view fileName, std::string* wh
 }
 
 void logRefusedName(std::string_view subject, std::string_view fileName, const std::string& why) {
-  static std::unordered_set<std::string, runtime::TextHash, std::equal_to<>> logged;
+  static runtime::TextSet logged;
   std::string text = std::string(subject) + " \"" + platform::printableName(fileName) + "\" refused: " + why;
   if (logged.insert(text).second) Log::error(text);
 }
@@ -552,9 +552,7 @@ std::shared_ptr<platform::bitmap::BitmapData> sharedDataImage(std::string_view f
   // Kept per asset library, so a new game reads its own files; a refused or missing
   // file is not kept and reports again, as an unshared read does.
   static std::weak_ptr<platform::AssetLibrary> library;
-  static std::unordered_map<std::string, std::shared_ptr<platform::bitmap::BitmapData>, runtime::TextHash,
-                            std::equal_to<>>
-      kept;
+  static runtime::TextMap<std::shared_ptr<platform::bitmap::BitmapData>> kept;
   const std::shared_ptr<platform::AssetLibrary> current = platform::Assets::getLibrary("default");
   if (library.lock() != current) {
     kept.clear();

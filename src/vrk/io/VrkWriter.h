@@ -46,7 +46,7 @@ class VrkWriter : public VrkIO {
 
   std::vector<uint8_t> buf;
   std::vector<std::string> strings;
-  std::unordered_map<std::string, int, runtime::TextHash, std::equal_to<>> stringIndex;  // the texts written
+  runtime::TextMap<int> stringIndex;  // the texts written
   const core::VrkTypedefSet* typedefSet;
   std::unique_ptr<core::header::VrkHeader> header;
 };

@@ -24,7 +24,7 @@ class BehaviorManager : public runtime::Object, public models::ActorBehaviors {
   // Both null after destroy.
   std::shared_ptr<std::vector<BehaviorRef>> behaviors = std::make_shared<std::vector<BehaviorRef>>();
   // By the names the scene's data gives.
-  using ByName = std::unordered_map<std::string, BehaviorRef, runtime::TextHash, std::equal_to<>>;
+  using ByName = runtime::TextMap<BehaviorRef>;
   std::shared_ptr<ByName> cache = std::make_shared<ByName>();
 
   // A later behaviour of a name already present takes the name; both stay listed.

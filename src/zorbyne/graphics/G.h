@@ -130,8 +130,7 @@ class G : public runtime::Object {
   SKV_STATIC(toARGB);
 
   // The text-image cache, for the whole process: by texts that data files give.
-  using StringCache =
-      std::unordered_map<std::string, std::shared_ptr<TemporaryImage>, runtime::TextHash, std::equal_to<>>;
+  using StringCache = runtime::TextMap<std::shared_ptr<TemporaryImage>>;
   static StringCache& drawnStringCache();
   static std::vector<std::string>& drawnStringCacheKeys();
   // Ages every cached text by one frame; called once per frame after drawing.

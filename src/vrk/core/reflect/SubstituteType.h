@@ -22,7 +22,7 @@ class SubstituteField : public VrkField {
 };
 
 // The types an image describes, by the names it gives them.
-using TypesByName = std::unordered_map<std::string, const VrkType*, runtime::TextHash, std::equal_to<>>;
+using TypesByName = runtime::TextMap<const VrkType*>;
 
 // A record type as an image describes it; it makes no views.
 class SubstituteType : public ComposedType {
