@@ -126,8 +126,8 @@ std::map<std::string, std::vector<Piece>> unmetThreats(const RouteProver& prover
 
 // What a search for the goal's piece looks for.
 PieceTarget targetOf(const std::string& goal, const Piece& p) {
-  return {goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box,
-          (p.effects & CREATES) != 0};
+  return {
+      goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box, p.created()};
 }
 
 // Whether the piece of the goal's step is still to meet.

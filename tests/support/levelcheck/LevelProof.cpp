@@ -100,7 +100,6 @@ namespace {
 // A piece the step only takes away needs no meeting; the pieces a step creates are
 // copies of one kind each (their type), met when one of the kind is.
 bool judged(const Piece& p) { return p.effects != REMOVES; }
-bool created(const Piece& p) { return (p.effects & CREATES) != 0; }
 
 std::string kindOf(const std::string& what, const Piece& p) {
   return what + ":" + std::to_string(p.type) + "@" + std::to_string(p.group);
@@ -111,7 +110,7 @@ std::string kindOf(const std::string& what, const Piece& p) {
 std::set<std::int32_t> StepOverRoutes::createdKindsMet(const std::set<Harm>& killers) const {
   std::set<std::int32_t> out;
   for (const auto& [key, p] : pieces_)
-    if (created(p) && p.met(killers)) out.insert(p.type);
+    if (p.created() && p.met(killers)) out.insert(p.type);
   return out;
 }
 
@@ -144,7 +143,7 @@ std::vector<Piece> StepOverRoutes::unmet(const std::set<Harm>& killers) const {
       for (std::size_t i = 0; i < p.phases.size(); ++i)
         if (p.phases[i].met) bodies.insert(bodyOf(p, i));
   for (const auto& [key, p] : pieces_)
-    if (judged(p) && !p.met(killers) && !(created(p) && kinds.count(p.type)) &&
+    if (judged(p) && !p.met(killers) && !(p.created() && kinds.count(p.type)) &&
         !(movesAsBody(p) && metAsBody(p, bodies)))
       out.push_back(p);
   return out;
@@ -158,7 +157,7 @@ std::vector<std::string> StepOverRoutes::why(const std::set<Harm>& killers,
   std::set<std::int32_t> told;
   for (const Piece& p : unmet(killers)) {
     if (excepted && excepted(p)) continue;
-    if (!created(p)) {
+    if (!p.created()) {
       out.push_back(p.describe() + ": " + p.verdict(killers));
     } else if (told.insert(p.type).second) {
       out.push_back(p.describe() + ": " + p.verdict(killers) + ", nor any other of the type the step created");
@@ -172,7 +171,7 @@ Kinds StepOverRoutes::kinds() const {
   for (const auto& [key, p] : pieces_) {
     for (Effect e : kEffects)
       if (p.effects & e) ++out[kindOf(effectName(e), p)];
-    if (!created(p) && p.phases.size() > 1)
+    if (!p.created() && p.phases.size() > 1)
       out[kindOf("moves-again", p)] += static_cast<std::int32_t>(p.phases.size() - 1);
   }
   for (const std::string& o : others_) out[o] = 1;

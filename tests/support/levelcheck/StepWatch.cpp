@@ -139,8 +139,6 @@ bool Piece::enemy() const { return group == scripts::ENEMIES; }
 
 namespace {
 
-bool created(const Piece& p) { return (p.effects & CREATES) != 0; }
-
 // The runs of the piece, its returns left out, that `met` does not take as met,
 // counted from 1.
 template <class Met>
@@ -184,8 +182,8 @@ bool Piece::returns(std::size_t run) const {
 }
 
 bool Piece::threat() const {
-  if (enemy()) return !phases.empty() || created(*this);
-  return solid && (effects & MOVES) && !created(*this);
+  if (enemy()) return !phases.empty() || created();
+  return solid && (effects & MOVES) && !created();
 }
 
 bool Piece::met(const std::set<Harm>& killers) const {
@@ -196,8 +194,8 @@ bool Piece::met(const std::set<Harm>& killers) const {
   }
   // A copy a spawner made is met by its threat, whichever run it was in.
   if (enemy())
-    return phases.empty() || created(*this) ? killed || (near && harmful(*this, killers))
-                                            : runsNotThreatening(*this, killers).empty();
+    return phases.empty() || created() ? killed || (near && harmful(*this, killers))
+                                       : runsNotThreatening(*this, killers).empty();
   return runsNotMeeting(*this).empty();
 }
 
@@ -225,7 +223,7 @@ std::string Piece::verdict(const std::set<Harm>& killers) const {
   if (enemy()) {
     if (met(killers)) return killed ? "a hero died touching it" : "it came near a hero, and one like it killed a hero";
     if (near && !harmful(*this, killers)) return "it came near a hero, but no hero died touching it or one like it";
-    if (!phases.empty() && !created(*this) && (killed || near))
+    if (!phases.empty() && !created() && (killed || near))
       return "it neither killed a hero nor came near one in " +
              runsText(runsNotThreatening(*this, killers), phases.size());
     return touched ? "a hero touched it, and no hero died of it"

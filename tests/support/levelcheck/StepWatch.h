@@ -99,6 +99,8 @@ struct Piece {
   // Whether the run is a return or a leaving (Phase).
   bool returns(std::size_t run) const;
   bool enemy() const;
+  // Whether the step made it (a copy of its type, as a spawner makes them).
+  bool created() const { return (effects & CREATES) != 0; }
   bool seen() const { return shown || touched || killed; }
   // Whether it is judged by the threat it poses: a piece of the Enemies group the step
   // sets going or creates (met, in each of its runs, where a hero dies touching it, or
