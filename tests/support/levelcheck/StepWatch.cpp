@@ -589,8 +589,7 @@ void StepWatch::record(const std::string& step, Actor& actor, std::uint8_t effec
   if (effects & MOVES) startRun(p, before, starts, boxOf(actor));
   Followed& f = followed_[&actor];
   if (!(f.who == who)) f = Followed{who, {}, boxOf(actor), {}};
-  const std::pair<std::string, PieceKey> mine{step, key};
-  if (std::find(f.pieces.begin(), f.pieces.end(), mine) == f.pieces.end()) f.pieces.push_back(mine);
+  if (std::find(f.pieces.begin(), f.pieces.end(), &p) == f.pieces.end()) f.pieces.push_back(&p);
 }
 
 // A piece at rest for a while that the step sets going again starts another run, or,
@@ -643,7 +642,7 @@ void StepWatch::resolvePending() {
     piece.shown = piece.shown || p.seen;
     Followed& f = followed_[p.actor];
     if (!(f.who == p.who)) f = Followed{p.who, {}, boxOf(*p.actor), {}};
-    f.pieces.emplace_back(p.step, key);
+    f.pieces.push_back(&piece);
   }
 }
 
@@ -782,10 +781,9 @@ void StepWatch::onHit() {
     killers_.insert(harmOf(*a));
     const auto f = followed_.find(a);
     if (f == followed_.end() || !(f->second.who == Incarnation{a->ID, a->createTime})) continue;
-    for (const auto& [step, key] : f->second.pieces) {
-      Piece& p = records_[step].pieces[key];
-      p.killed = true;
-      if (p.run >= 0) p.phases[static_cast<std::size_t>(p.run)].killed = true;
+    for (Piece* p : f->second.pieces) {
+      p->killed = true;
+      if (p->run >= 0) p->phases[static_cast<std::size_t>(p->run)].killed = true;
     }
   }
   contacts_.clear();
@@ -887,9 +885,8 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
         return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
       };
-      const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const auto& piece) {
-        const Piece& p = records_[piece.first].pieces[piece.second];
-        return !p.nearAs.count(harm) || (p.run >= 0 && !p.phases[static_cast<std::size_t>(p.run)].near);
+      const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const Piece* p) {
+        return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
       });
       near =
           wanted && (std::any_of(heroTrail_.begin(), heroTrail_.end(),
@@ -898,8 +895,8 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
     }
     // Whether it is on the view, looked at only while one of its pieces was not.
     std::optional<bool> seen;
-    for (const auto& [name, key] : f->second.pieces) {
-      Piece& p = records_[name].pieces[key];
+    for (Piece* piece : f->second.pieces) {
+      Piece& p = *piece;
       if (p.run >= 0) followRun(p.phases[static_cast<std::size_t>(p.run)], stepNow_, box, moved, pressing, heroes);
       if (near) {
         p.near = true;

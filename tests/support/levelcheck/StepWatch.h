@@ -187,7 +187,8 @@ class StepWatch {
   Origin stretchOrigin();
   struct Followed {
     Incarnation who;
-    std::vector<std::pair<std::string, PieceKey>> pieces;
+    // The pieces it is, in records_ (which keeps them where they are).
+    std::vector<Piece*> pieces;
     Box last;  // where it was after the last game step
     // Where it was in the last NEAR_STEPS game steps, for a piece of the Enemies group.
     std::deque<Box> trail;
