@@ -11,7 +11,9 @@
 //   if (run.seen().doorStep >= 0) ...
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -70,6 +72,19 @@ struct Box {
   bool meets(const Box& o, double margin = 0) const {
     return x - margin < o.x + o.w && o.x - margin < x + w && y - margin < o.y + o.h && o.y - margin < y + h;
   }
+  bool operator==(const Box&) const = default;
+};
+// Where some boxes lie, all of them: a box that does not meet it meets none of them.
+struct Reach {
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  void add(const Box& b) {
+    x0 = std::min(x0, b.x);
+    y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.w);
+    y1 = std::max(y1, b.y + b.h);
+  }
+  // Whether one of the boxes may meet `b` (Box::meets).
+  bool mayMeet(const Box& b) const { return x0 < b.x + b.w && b.x < x1 && y0 < b.y + b.h && b.y < y1; }
 };
 // How far apart two boxes are (0 where they meet).
 double gap(const Box& a, const Box& b);

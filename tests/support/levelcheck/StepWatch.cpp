@@ -862,6 +862,9 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
   const std::vector<HeroContact> contacts = heroContacts(heroActors);
   heroTrail_.push_back(heroes);
   if (heroTrail_.size() > NEAR_STEPS) heroTrail_.pop_front();
+  Reach heroesReach;
+  for (const std::vector<Box>& then : heroTrail_)
+    for (const Box& h : then) heroesReach.add(h);
   std::vector<Box> pressing;
   for (Actor* a : live) {
     const auto f = followed_.find(a);
@@ -880,7 +883,11 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
     const Harm harm = harmOf(*a);
     if (enemy) {
       std::deque<Box>& trail = f->second.trail;
+      std::size_t& still = f->second.still;
+      Reach& reach = f->second.reach;
+      still = !trail.empty() && trail.back() == box ? still + 1 : 0;
       trail.push_back(box);
+      reach.add(box);
       if (trail.size() > NEAR_STEPS) trail.pop_front();
       const auto meetsAny = [](const Box& b, const std::vector<Box>& boxes) {
         return std::any_of(boxes.begin(), boxes.end(), [&](const Box& h) { return h.meets(b); });
@@ -888,10 +895,21 @@ void StepWatch::afterStep(std::int32_t step, bool over) {
       const bool wanted = std::any_of(f->second.pieces.begin(), f->second.pieces.end(), [&](const Piece* p) {
         return !p->nearAs.count(harm) || (p->run >= 0 && !p->phases[static_cast<std::size_t>(p->run)].near);
       });
-      near =
-          wanted && (std::any_of(heroTrail_.begin(), heroTrail_.end(),
-                                 [&](const std::vector<Box>& then) { return meetsAny(box, then); }) ||
-                     std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, heroes); }));
+      // A hero where it is now, in that time (none, if it is outside where they all were)...
+      const auto heroCame = [&] {
+        return heroesReach.mayMeet(box) &&
+               std::any_of(heroTrail_.begin(), heroTrail_.end(), [&](const auto& then) { return meetsAny(box, then); });
+      };
+      // ...or a hero now where it was in that time (one that stood still was only here).
+      const auto itCame = [&] {
+        if (still + 1 >= trail.size() ||
+            std::none_of(heroes.begin(), heroes.end(), [&](const Box& h) { return reach.mayMeet(h); }))
+          return false;
+        reach = {};
+        for (const Box& then : trail) reach.add(then);
+        return std::any_of(trail.begin(), trail.end(), [&](const Box& then) { return meetsAny(then, heroes); });
+      };
+      near = wanted && (heroCame() || itCame());
     }
     // Whether it is on the view, looked at only while one of its pieces was not.
     std::optional<bool> seen;

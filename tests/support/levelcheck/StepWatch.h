@@ -190,8 +190,12 @@ class StepWatch {
     // The pieces it is, in records_ (which keeps them where they are).
     std::vector<Piece*> pieces;
     Box last;  // where it was after the last game step
-    // Where it was in the last NEAR_STEPS game steps, for a piece of the Enemies group.
+    // Where it was in the last NEAR_STEPS game steps, for a piece of the Enemies group;
+    // how many of them, the latest back, it stood where it stood the step before; and
+    // where they all lie (or more: it is made tight again as the trail is looked at).
     std::deque<Box> trail;
+    std::size_t still = 0;
+    Reach reach{};
   };
 
   static void onRunning(const runtime::Object* object, bool starting);
