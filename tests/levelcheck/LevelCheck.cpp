@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,12 +23,26 @@ namespace {
 // (routes.txt holds the routes a level needs for each).
 constexpr std::uint64_t kMoreSeeds[] = {2, 3};
 
-std::vector<std::string> exceptionsErrors;
+// A file of the checker's, read once, with the lines of it that did not read.
+template <class T>
+struct ReadFile {
+  T records;
+  std::vector<std::string> errors;
+};
 
-const std::vector<Exception>& exceptions() {
-  static const std::vector<Exception> all = readExceptions(exceptionsFile(), &exceptionsErrors);
+template <class T, class Reader>
+ReadFile<T> readFile(const std::filesystem::path& file, Reader read) {
+  ReadFile<T> r;
+  r.records = read(file, &r.errors);
+  return r;
+}
+
+const ReadFile<std::vector<Exception>>& exceptionsRead() {
+  static const auto all = readFile<std::vector<Exception>>(exceptionsFile(), readExceptions);
   return all;
 }
+
+const std::vector<Exception>& exceptions() { return exceptionsRead().records; }
 
 // Why a goal may go unmet, or null.
 const char* exceptionFor(std::int32_t scene, const std::string& goal) {
@@ -76,17 +91,19 @@ class Failures {
   std::vector<std::string> lines_;
 };
 
-std::vector<std::string> routesErrors, baselineErrors;
-
-const std::vector<Witness>& routes() {
-  static const std::vector<Witness> all = readRoutes(routesFile(), &routesErrors);
+const ReadFile<std::vector<Witness>>& routesRead() {
+  static const auto all = readFile<std::vector<Witness>>(routesFile(), readRoutes);
   return all;
 }
 
-const Baseline& baseline() {
-  static const Baseline all = readBaseline(baselineFile(), &baselineErrors);
+const std::vector<Witness>& routes() { return routesRead().records; }
+
+const ReadFile<Baseline>& baselineRead() {
+  static const auto all = readFile<Baseline>(baselineFile(), readBaseline);
   return all;
 }
+
+const Baseline& baseline() { return baselineRead().records; }
 
 std::string searchAgain(std::int32_t scene) {
   return "; search its routes again with tools/level-routes.sh " + std::to_string(scene);
@@ -149,10 +166,9 @@ void expectExceptedPiecesUnmet(std::int32_t scene, const LevelProof& proof, Fail
 
 std::vector<std::string> checkLevel(std::int32_t scene) {
   Failures fail;
-  for (const std::string& e : routesErrors) fail.add() << "a line of the routes file does not read: " << e;
-  for (const std::string& e : baselineErrors) fail.add() << "a line of the baseline does not read: " << e;
-  exceptions();
-  for (const std::string& e : exceptionsErrors) fail.add() << "a line of the exceptions does not read: " << e;
+  for (const std::string& e : routesRead().errors) fail.add() << "a line of the routes file does not read: " << e;
+  for (const std::string& e : baselineRead().errors) fail.add() << "a line of the baseline does not read: " << e;
+  for (const std::string& e : exceptionsRead().errors) fail.add() << "a line of the exceptions does not read: " << e;
   const LevelGoals goals = levelGoals(scene);
   const LevelProof proof = prove(scene, 1, fail);
   // The goals the record would take of the level now: its senders (those only play
