@@ -179,7 +179,7 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
 
 int ApplicationMain::create(const runtime::MapRef& config) {
   // The screenshot's folder is the one named at the start, whatever its name is by the end.
-  const std::shared_ptr<const platform::store::NamedFile> shot = openScreenshot();
+  const std::shared_ptr<const platform::files::NamedFile> shot = openScreenshot();
   app = std::make_unique<platform::app::Application>();
   ManifestResources::init(config);
   app->meta["build"] = "1";
@@ -292,14 +292,15 @@ int ApplicationMain::create(const runtime::MapRef& config) {
   return code;
 }
 
-std::shared_ptr<const platform::store::NamedFile> ApplicationMain::openScreenshot() {
-  std::shared_ptr<const platform::store::NamedFile> shot = std::move(options.screenshotFile);
+std::shared_ptr<const platform::files::NamedFile> ApplicationMain::openScreenshot() {
+  std::shared_ptr<const platform::files::NamedFile> shot = std::move(options.screenshotFile);
   options.screenshotFile = nullptr;
   if (options.screenshot.empty()) return nullptr;
   if (shot && shot->path() == options.screenshot) return shot;
   try {
-    return std::make_shared<const platform::store::NamedFile>(options.screenshot);
-  } catch (const platform::store::StoreError& e) {
+    return std::make_shared<const platform::files::NamedFile>(
+        platform::store::StoreFiles::namedFile(options.screenshot));
+  } catch (const platform::files::FileError& e) {
     throw std::runtime_error("--screenshot " + runtime::printableText(options.screenshot) +
                              " cannot be written: " + runtime::printableText(e.what()));
   }

@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/store/NamedFile.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 
@@ -41,8 +40,9 @@ CLI::Validator writableFile(RunOptions& o) {
   return CLI::Validator(
       [&o](std::string& value) -> std::string {
         try {
-          o.screenshotFile = std::make_shared<const platform::store::NamedFile>(value);
-        } catch (const platform::store::StoreError& e) {
+          o.screenshotFile =
+              std::make_shared<const platform::files::NamedFile>(platform::store::StoreFiles::namedFile(value));
+        } catch (const platform::files::FileError& e) {
           return runtime::printableText(value.empty() ? e.what() : value + " cannot be written: " + e.what());
         }
         return {};

@@ -165,7 +165,7 @@ int SharedObject::flush(int /*minDiskSpace*/) {
                                                   " object or function value(s) saved as null");
       StoreFiles::writeAtomic(file_, text);
     }
-  } catch (const StoreError& e) {
+  } catch (const files::FileError& e) {
     flushError_ = e.what();
     throw;
   }

@@ -44,9 +44,10 @@ class SharedObject {
   using Field = std::pair<std::string, runtime::Dynamic>;
   bool stage(const std::vector<Field>& fields);
 
-  // Writes the record to disk: 0 when written. Throws StoreError when it
-  // cannot be written, or would be too large to read back; the previous file is
-  // then left as it was, and the reason is kept for flushError.
+  // Writes the record to disk: 0 when written. Throws files::FileError (a StoreError
+  // for a record the store refuses) when it cannot be written, or would be too large
+  // to read back; the previous file is then left as it was, and the reason is kept for
+  // flushError.
   int flush(int minDiskSpace = 0);
   // Why the last flush failed; empty after one that wrote.
   const std::string& flushError() const { return flushError_; }

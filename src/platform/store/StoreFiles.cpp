@@ -14,14 +14,13 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/store/NamedFile.h"
-#include "platform/store/OpenFolder.h"
+#include "platform/files/HashTag.h"
+#include "platform/files/OpenFolder.h"
 
 namespace platform::store {
 
 namespace fs = std::filesystem;
-
-std::function<void(const fs::path&)> StoreFiles::beforeRename;
+using files::OpenFolder;
 
 namespace {
 
@@ -74,7 +73,7 @@ void clearAllLeftovers(const OpenFolder& folder) {
       if (inside.isOpen())
         for (const std::string& n : inside.names())
           if (isAnyLeftover(n)) inside.removeFile(n);
-    } catch (const StoreError&) {
+    } catch (const files::FileError&) {
       // Not a folder of the store's to clear.
     }
   }
@@ -176,21 +175,6 @@ std::map<OpenFolder::Identity, long> lockedByOthers() {
 
 const StoreFiles::Hold& StoreFiles::dataFolderHold() { return dataFolderLock().hold; }
 
-std::uint64_t StoreFiles::hashOf(std::string_view bytes) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-std::string StoreFiles::hashTag(std::string_view bytes) {
-  char tag[17];
-  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hashOf(bytes)));
-  return tag;
-}
-
 fs::path StoreFiles::dataFolder() {
   if (!folderOverride().empty()) return folderOverride();
   if (const char* d = std::getenv("SKARNVEIL_DATA_DIR"); d && *d) return fs::path(d);
@@ -228,7 +212,7 @@ std::string StoreFiles::safeFileName(const std::string& storeName) {
     // escaping, so a cut name cannot equal a short one.
     size_t keep = kMaxNameLength - 17;
     while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%'))) --keep;
-    out = out.substr(0, keep) + "~" + hashTag(storeName);
+    out = out.substr(0, keep) + "~" + files::hashTag(storeName);
   }
   return out;
 }
@@ -244,7 +228,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
   OpenFolder folder;
   try {
     folder = folderOf(file, false);
-  } catch (const StoreError& e) {
+  } catch (const files::FileError& e) {
     r.status = ReadStatus::Unreadable;
     r.error = e.what();
     return r;
@@ -307,12 +291,14 @@ void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
   folder.replace(file.filename().string(), bytes, OpenFolder::Target::Save);
 }
 
-void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) { NamedFile(file).write(bytes); }
+files::NamedFile StoreFiles::namedFile(const fs::path& file) { return files::NamedFile(file, whyNotWritableIn); }
+
+void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) { namedFile(file).write(bytes); }
 
 std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
   try {
-    NamedFile named(file);
-  } catch (const StoreError& e) {
+    namedFile(file);
+  } catch (const files::FileError& e) {
     return std::string(e.what());
   }
   return std::nullopt;
@@ -339,7 +325,7 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
 }
 
 std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
-  const fs::path copy = file.string() + ".damaged-" + hashTag(bytes);
+  const fs::path copy = file.string() + ".damaged-" + files::hashTag(bytes);
   try {
     refuseUnheldFolder(copy);
     const OpenFolder folder = folderOf(copy, true);
@@ -347,7 +333,7 @@ std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::st
     const std::string name = copy.filename().string();
     if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode)) return copy;
     folder.replace(name, bytes, OpenFolder::Target::Save);
-  } catch (const StoreError&) {
+  } catch (const files::FileError&) {
     return std::nullopt;
   }
   return copy;
@@ -358,7 +344,7 @@ std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
   try {
     refuseUnheldFolder(file);
     folder = folderOf(file, false);
-  } catch (const StoreError&) {
+  } catch (const files::FileError&) {
     return std::nullopt;
   }
   if (!folder.isOpen()) return std::nullopt;

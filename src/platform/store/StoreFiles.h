@@ -3,20 +3,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
+
+#include "platform/files/FileError.h"
+#include "platform/files/NamedFile.h"
 
 namespace platform::store {
 
-class OpenFolder;
-
-// A store file could not be written or set aside.
-class StoreError : public std::runtime_error {
+// What the store refuses for reasons of its own (a save text that cannot be read or
+// written, a data folder this game does not hold); the folders and files under it
+// fail with files::FileError.
+class StoreError : public files::FileError {
  public:
-  using std::runtime_error::runtime_error;
+  using files::FileError::FileError;
 };
 
 // A store text past the size a store may read back (StoreCodec::kMaxBytes).
@@ -61,7 +61,7 @@ class StoreFiles {
   static ReadResult read(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
 
   // Writes a temporary file beside the target, syncs it, renames it over the
-  // target and syncs the folder (OpenFolder::replace). Throws StoreError; the target
+  // target and syncs the folder (files::OpenFolder::replace). Throws FileError; the target
   // is then untouched. Below the data folder it writes nothing unless this game holds
   // it (dataFolderHold), and goes from the data folder's own descriptor down, never
   // through a link in place of a folder below it. The temporary file takes a name of
@@ -70,10 +70,12 @@ class StoreFiles {
   // process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
-  // A file the user named (a screenshot), written as NamedFile writes it. Throws
-  // StoreError with whyNotWritable's text.
+  // A file the user named (a screenshot), kept out of the saved data folders
+  // (whyNotWritableIn). Throws FileError saying why it cannot be written.
+  static files::NamedFile namedFile(const std::filesystem::path& file);
+  // The same, written at once. Throws FileError with whyNotWritable's text.
   static void writeNamed(const std::filesystem::path& file, const std::string& bytes);
-  // Why a NamedFile of the path could not be made (an empty name, a folder that is not
+  // Why a namedFile of the path could not be made (an empty name, a folder that is not
   // there, something in its place that is not a regular file, a saved data folder
   // this game does not hold), or nothing: checked before the work whose result it is
   // to hold.
@@ -81,7 +83,7 @@ class StoreFiles {
   // Why nothing may be written in the folder, or nothing: it is this game's data folder
   // or lies in it and this game does not hold it, or it lies in a folder that another
   // running game holds as its data folder.
-  static std::optional<std::string> whyNotWritableIn(const OpenFolder& folder);
+  static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
   // new path, or nothing when it could not be moved.
@@ -108,15 +110,6 @@ class StoreFiles {
   };
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
-
-  // The 64-bit FNV-1a hash of the bytes, the same in every run, and its 16 hex digits:
-  // the tag of a name cut short or of a copy kept.
-  static std::uint64_t hashOf(std::string_view bytes);
-  static std::string hashTag(std::string_view bytes);
-
-  // Test seam: called after the temporary file is written and synced and
-  // before the rename. May throw to stand for a crash at that moment.
-  static std::function<void(const std::filesystem::path& temp)> beforeRename;
 };
 
 }  // namespace platform::store

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/OpenFolder.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
@@ -22,6 +23,7 @@
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using platform::files::OpenFolder;
 using platform::store::SharedObject;
 using platform::store::StoreCodec;
 using platform::store::StoreError;
@@ -39,7 +41,7 @@ class SharedObjectTest : public ::testing::Test {
   }
   void TearDown() override {
     runtime::setTraceOutput(nullptr);
-    StoreFiles::beforeRename = nullptr;
+    OpenFolder::beforeRename = nullptr;
   }
   // Reads the store again from its file, as the next run would.
   std::shared_ptr<SharedObject> reopen(const std::string& name) {
@@ -147,9 +149,9 @@ TEST_F(SharedObjectTest, SaveInterruptedBeforeRenameLeavesTheOldSaveReadable) {
   so->data->set("level", 5);
   so->flush();
   so->data->set("level", 6);
-  StoreFiles::beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
+  OpenFolder::beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
   EXPECT_THROW(so->flush(), std::runtime_error);
-  StoreFiles::beforeRename = nullptr;
+  OpenFolder::beforeRename = nullptr;
   EXPECT_EQ(reopen("mySave")->data->get("level").getInt(), 5);
 
   // A crash leaves the temporary behind: it is ignored and replaced next time.

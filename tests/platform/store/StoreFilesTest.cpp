@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
 #include "support/OtherGame.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using platform::files::FileError;
+using platform::files::OpenFolder;
 using platform::store::StoreError;
 using platform::store::StoreFiles;
 using testsupport::OtherGame;
@@ -28,7 +31,7 @@ namespace {
 
 class StoreFilesTest : public ::testing::Test {
  protected:
-  void TearDown() override { StoreFiles::beforeRename = nullptr; }
+  void TearDown() override { OpenFolder::beforeRename = nullptr; }
   static std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -116,7 +119,7 @@ TEST_F(StoreFilesTest, CrashBeforeRenameKeepsThePreviousFile) {
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "old save");
   bool sawTemp = false;
-  StoreFiles::beforeRename = [&](const fs::path& temp) {
+  OpenFolder::beforeRename = [&](const fs::path& temp) {
     sawTemp = slurp(temp) == "new save";  // fully written and synced by now
     throw std::runtime_error("power cut");
   };
@@ -128,12 +131,12 @@ TEST_F(StoreFilesTest, CrashBeforeRenameKeepsThePreviousFile) {
 TEST_F(StoreFilesTest, FailedWriteThrowsAndLeavesTheTarget) {
   fs::path blocker = dir / "file";
   std::ofstream(blocker) << "x";
-  EXPECT_THROW(StoreFiles::writeAtomic(blocker / "s.json", "data"), StoreError);  // folder is a file
+  EXPECT_THROW(StoreFiles::writeAtomic(blocker / "s.json", "data"), FileError);  // folder is a file
 
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "kept");
-  StoreFiles::beforeRename = [](const fs::path&) { throw StoreError("disk full"); };
-  EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), StoreError);
+  OpenFolder::beforeRename = [](const fs::path&) { throw FileError("disk full"); };
+  EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), FileError);
   EXPECT_EQ(StoreFiles::read(f).bytes, "kept");
   EXPECT_EQ(entriesOf(dir), (std::set<std::string>{"file", "s.json"}));  // no temporary left
 }
@@ -150,7 +153,7 @@ TEST_F(StoreFilesTest, TheSameFailureHasTheSameWords) {
     try {
       StoreFiles::writeAtomic(f, "save");
       ADD_FAILURE() << "written";
-    } catch (const StoreError& e) {
+    } catch (const FileError& e) {
       said.push_back(e.what());
     }
   }
@@ -394,7 +397,7 @@ TEST_F(StoreFilesTest, LinksInTheStoreAreNeverFollowed) {
   EXPECT_EQ(slurp(victim), "precious");
 
   fs::create_directory_symlink(outside, dir / "sub");
-  EXPECT_THROW(StoreFiles::writeAtomic(dir / "sub" / "s.json", "x"), StoreError);
+  EXPECT_THROW(StoreFiles::writeAtomic(dir / "sub" / "s.json", "x"), FileError);
   EXPECT_FALSE(fs::exists(outside / "s.json"));
   EXPECT_EQ(StoreFiles::read(dir / "sub" / "victim").status, StoreFiles::ReadStatus::Unreadable);
   EXPECT_FALSE(StoreFiles::setAside(dir / "sub" / "victim").has_value());

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/NamedFile.h"
-#include "platform/store/StoreFiles.h"
+#include "platform/files/FileError.h"
+#include "platform/files/NamedFile.h"
 #include "support/FileText.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
-using platform::store::StoreError;
-using platform::store::StoreFiles;
+using platform::files::FileError;
+using platform::files::OpenFolder;
 
 namespace {
 
@@ -37,12 +37,21 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 
 class NamedFile : public ::testing::Test {
  protected:
-  void TearDown() override { StoreFiles::beforeRename = nullptr; }
-  // What writeNamed said, or "" when it wrote.
+  void TearDown() override { OpenFolder::beforeRename = nullptr; }
+  // Why the file cannot be named, or "" when it can.
+  static std::string namingSays(const fs::path& file) {
+    try {
+      platform::files::NamedFile named(file);
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  // What naming and writing the file said, or "" when it wrote.
   static std::string writeSays(const fs::path& file, const std::string& bytes) {
     try {
-      StoreFiles::writeNamed(file, bytes);
-    } catch (const StoreError& e) {
+      platform::files::NamedFile(file).write(bytes);
+    } catch (const FileError& e) {
       return e.what();
     }
     return "";
@@ -77,7 +86,7 @@ TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
       {"", "an empty name names no file"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StoreFiles::whyNotWritable(c.file).value_or(""), c.refusal) << c.file;
+    EXPECT_EQ(namingSays(c.file), c.refusal) << c.file;
     EXPECT_EQ(writeSays(c.file, "PNG"), c.refusal) << c.file;
     if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), "PNG") << c.file;
   }
@@ -123,7 +132,7 @@ TEST_F(NamedFile, AReplacedFileKeepsItsPermissions) {
 // is refused then and its temporary file goes.
 TEST_F(NamedFile, WhatTakesTheNameMeanwhileStays) {
   const fs::path file = dir / "shot.png";
-  StoreFiles::beforeRename = [&](const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
+  OpenFolder::beforeRename = [&](const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
   EXPECT_EQ(writeSays(file, "PNG"), "it is a pipe, not a regular file");
   EXPECT_TRUE(fs::is_fifo(file));
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"});
@@ -136,7 +145,7 @@ TEST_F(NamedFile, AFolderSwappedMeanwhileIsNotWrittenThrough) {
   fs::create_directories(dir / "w/dir");
   fs::create_directories(dir / "other");
   std::ofstream(dir / "other/s.png") << "theirs";
-  const platform::store::NamedFile file(dir / "w/dir/s.png");
+  const platform::files::NamedFile file(dir / "w/dir/s.png");
   fs::rename(dir / "w/dir", dir / "w/named");
   fs::create_directory_symlink(dir / "other", dir / "w/dir");
   file.write("PNG");
@@ -150,12 +159,12 @@ TEST_F(NamedFile, AFolderSwappedMeanwhileIsNotWrittenThrough) {
 TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
   for (const std::size_t length : {250u, 255u}) {
     const std::string name = std::string(length - 4, 'n') + ".png";
-    EXPECT_EQ(StoreFiles::whyNotWritable(dir / name).value_or(""), "") << length;
+    EXPECT_EQ(namingSays(dir / name), "") << length;
     EXPECT_EQ(writeSays(dir / name, "PNG"), "") << length;
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{name}) << length;
     fs::remove(dir / name);
   }
-  EXPECT_EQ(StoreFiles::whyNotWritable(dir / (std::string(252, 'n') + ".png")).value_or(""), "File name too long");
+  EXPECT_EQ(namingSays(dir / (std::string(252, 'n') + ".png")), "File name too long");
 }
 
 // A write killed before its rename leaves its temporary file, which the next write of
@@ -166,12 +175,12 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   const auto leaveTemporary = [&](const fs::path& file, bool waits) -> pid_t {
     const pid_t child = ::fork();
     if (child == 0) {
-      StoreFiles::beforeRename = [waits](const fs::path&) {
+      OpenFolder::beforeRename = [waits](const fs::path&) {
         if (waits) ::pause();
         ::raise(SIGKILL);
       };
       try {
-        StoreFiles::writeNamed(file, "part of a picture");
+        platform::files::NamedFile(file).write("part of a picture");
       } catch (...) {
       }
       ::_exit(1);

@@ -9,13 +9,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace platform::store {
+namespace platform::files {
 
 class OpenFolder {
  public:
@@ -33,8 +34,8 @@ class OpenFolder {
   OpenFolder duplicate() const;
   // A folder in this one, never through a link: made first when it is missing and
   // `make` is set. None when it is missing (or something else stands there) and not
-  // made. Throws StoreError for a link ("store folder ... is a symbolic link") and for
-  // one that cannot be made or opened.
+  // made. Throws FileError for a link ("folder ... is a symbolic link") and for one
+  // that cannot be made or opened.
   OpenFolder child(const std::string& name, bool make) const;
 
   bool isOpen() const { return fd_ >= 0; }
@@ -71,9 +72,13 @@ class OpenFolder {
     Named,
   };
   // Writes a temporary file of a new name in the folder, syncs it, renames it over the
-  // name and syncs the folder. Throws StoreError, naming the file; the file is then
-  // as it was.
+  // name and syncs the folder. Throws FileError, naming the file; the file is then as
+  // it was.
   void replace(const std::string& name, const std::string& bytes, Target target) const;
+
+  // Test seam: called after the temporary file of `replace` is written and synced and
+  // before the rename. May throw to stand for a crash at that moment.
+  static inline std::function<void(const std::filesystem::path& temp)> beforeRename;
 
   // The stem of the temporary files of a name: the name itself, or, when the name is
   // too long to take their tail within the longest name a folder holds, its start and
@@ -97,4 +102,4 @@ class OpenFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace platform::store
+}  // namespace platform::files

@@ -1,4 +1,4 @@
-#include "platform/store/OpenFolder.h"
+#include "platform/files/OpenFolder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,9 +17,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/store/StoreFiles.h"
+#include "platform/files/FileError.h"
+#include "platform/files/HashTag.h"
 
-namespace platform::store {
+namespace platform::files {
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,7 @@ std::string tagText(std::uint64_t bits) {
 // itself, so that no other file of that name can be taken for it.
 std::string tagOf(long process, const struct stat& st) {
   const std::string of = std::to_string(process) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-  return tagText(StoreFiles::hashOf(of));
+  return tagText(hashOf(of));
 }
 
 std::string randomTag() {
@@ -92,7 +93,7 @@ OpenFolder OpenFolder::open(const fs::path& folder, int* error) {
 OpenFolder OpenFolder::duplicate() const {
   if (fd_ < 0) return {};
   const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) throw StoreError("cannot open " + path_.string() + " again: " + errnoText(errno));
+  if (fd < 0) throw FileError("cannot open " + path_.string() + " again: " + errnoText(errno));
   return OpenFolder(fd, path_);
 }
 
@@ -103,14 +104,14 @@ OpenFolder OpenFolder::child(const std::string& name, bool make) const {
     if (fd >= 0) return OpenFolder(fd, shown);
     const int err = errno;
     const std::optional<struct stat> st = statOf(name);
-    if (st && S_ISLNK(st->st_mode)) throw StoreError("store folder " + shown.string() + " is a symbolic link");
+    if (st && S_ISLNK(st->st_mode)) throw FileError("folder " + shown.string() + " is a symbolic link");
     if (err == ENOENT && make && !made) {
       if (::mkdirat(fd_, name.c_str(), 0755) != 0 && errno != EEXIST)
-        throw StoreError("cannot create " + shown.string() + ": " + errnoText(errno));
+        throw FileError("cannot create " + shown.string() + ": " + errnoText(errno));
       continue;
     }
     if (!make && (err == ENOENT || err == ENOTDIR)) return {};
-    throw StoreError((make ? "cannot create " : "cannot open ") + shown.string() + ": " + errnoText(err));
+    throw FileError((make ? "cannot create " : "cannot open ") + shown.string() + ": " + errnoText(err));
   }
 }
 
@@ -201,7 +202,7 @@ std::string OpenFolder::temporaryStem(const std::string& name) {
   std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;
   // Cut at a whole character, so that a name of UTF-8 stays one.
   while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-  return name.substr(0, keep) + "~" + StoreFiles::hashTag(name);
+  return name.substr(0, keep) + "~" + hashTag(name);
 }
 
 std::optional<long> OpenFolder::temporaryOf(std::string_view name, std::string_view stem) {
@@ -247,7 +248,7 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
   const bool named = target == Target::Named;
   std::optional<struct stat> replaced;
   if (named) {
-    if (std::optional<std::string> why = notAFile(name)) throw StoreError(*why);
+    if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
     replaced = statOf(name);
   }
   // Made afresh under a new name: whatever stands at a name tried (a leftover, a
@@ -260,14 +261,14 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
     temp = temporaryName(stem, randomTag());
     fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST)
-      throw StoreError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
+      throw FileError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
   }
-  if (fd < 0) throw StoreError("cannot write beside " + file.string() + ": every temporary name tried is taken");
+  if (fd < 0) throw FileError("cannot write beside " + file.string() + ": every temporary name tried is taken");
 
   auto fail = [&](const std::string& what, int err) {
     if (fd >= 0) ::close(fd);
     ::unlinkat(fd_, temp.c_str(), 0);
-    throw StoreError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
+    throw FileError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
   };
   // Tagged before anything is written, so that one left by a write that never ended is
   // told for this program's own.
@@ -292,9 +293,9 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
   fd = -1;
   if (closed != 0) fail("cannot close", errno);
 
-  if (StoreFiles::beforeRename) {
+  if (beforeRename) {
     try {
-      StoreFiles::beforeRename(path_ / temp);
+      beforeRename(path_ / temp);
     } catch (...) {
       ::unlinkat(fd_, temp.c_str(), 0);
       throw;
@@ -303,11 +304,11 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
   if (named)
     if (std::optional<std::string> why = notAFile(name)) {  // it changed while the file was written
       ::unlinkat(fd_, temp.c_str(), 0);
-      throw StoreError(*why);
+      throw FileError(*why);
     }
   if (::renameat(fd_, temp.c_str(), fd_, name.c_str()) != 0) fail("cannot rename", errno);
   ::fsync(fd_);  // best effort: some file systems refuse folder syncs
   clearLeftovers(name, target);
 }
 
-}  // namespace platform::store
+}  // namespace platform::files
