@@ -11,6 +11,7 @@
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
 #include "platform/FreedMemory.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
@@ -42,6 +43,7 @@
 #include "zorbyne/utils/motion/MotionClasses.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
+using platform::app::ProgramEnd;
 using runtime::Dynamic;
 using zorbyne::Config;
 using zorbyne::Engine;
@@ -101,7 +103,7 @@ int ApplicationMain::runGuarded(const std::function<int()>& body) {
     showMessageBox("Error", "Unknown error");
   }
   shutdown();
-  return -1;
+  return ProgramEnd::kError;
 }
 
 int ApplicationMain::main() {
@@ -266,14 +268,14 @@ int ApplicationMain::create(const runtime::MapRef& config) {
       false, 1000);
 
   std::int32_t framesLeft = options.frames;
-  if (framesLeft == 0) app->quit(0);
+  if (framesLeft == 0) app->quit(ProgramEnd::kDone);
   // After the engine's own frame handler: count frames, drop retired engines.
   window->stage()->addEventListener(
       platform::display::Event::ENTER_FRAME,
       [&framesLeft](platform::display::Event&) {
         retired.clear();
         if (frameObserver) frameObserver();
-        if (framesLeft > 0 && --framesLeft == 0) app->quit(0);
+        if (framesLeft > 0 && --framesLeft == 0) app->quit(ProgramEnd::kDone);
       },
       false, -1);
 
@@ -285,7 +287,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (!window->saveScreenshot(*shot, &why)) {
       std::fprintf(stderr, "Could not write the screenshot %s: %s\n",
                    runtime::printableText(options.screenshot).c_str(), runtime::printableText(why).c_str());
-      if (code == 0) code = 1;
+      if (code == ProgramEnd::kDone) code = ProgramEnd::kScreenshotNotWritten;
     }
   }
   shutdown();

@@ -60,7 +60,8 @@ class ApplicationMain {
   static inline std::shared_ptr<platform::display::Sprite> current;
   static inline zorbyne::loader::LoaderInfo loaderInfo;
 
-  // Runs start-up: an error that escapes it is shown in an "Error" box and gives -1.
+  // Runs start-up: an error that escapes it is shown in an "Error" box and gives
+  // ProgramEnd::kError.
   static int runGuarded(const std::function<int()>& body);
   static inline std::function<void(const std::string&, const std::string&)> showMessageBox =
       platform::app::Application::showMessageBox;

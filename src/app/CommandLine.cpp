@@ -7,10 +7,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/app/ProgramEnd.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 
 namespace {
+
+using platform::app::ProgramEnd;
+// The codes the reader ends a command line with, as ProgramEnd names them.
+static_assert(ProgramEnd::kValueRefused == static_cast<int>(CLI::ExitCodes::ValidationError));
+static_assert(ProgramEnd::kUnknownArgument == static_cast<int>(CLI::ExitCodes::ExtrasError));
+static_assert(ProgramEnd::kValueMismatch == static_cast<int>(CLI::ExitCodes::ArgumentMismatch));
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 

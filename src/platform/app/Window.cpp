@@ -14,6 +14,7 @@
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/app/XErrors.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/files/FileError.h"
@@ -372,7 +373,7 @@ void Window::close() {
   closed_ = true;
   onClose.dispatch();
   if (sdlWindow_) SDL_HideWindow(sdlWindow_);
-  app_->quit(0);
+  app_->quit(ProgramEnd::kDone);
 }
 
 void Window::handleWindowEvent(const void* ev) {
