@@ -114,7 +114,7 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
   replaceAtEveryScale("background-1210-0.png", tinyOgg());
   replace("assets/music/sound-1077.ogg", someText());
   const ProgramRun r =
-      run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+      run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (folder.path / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
   // The PNG's first four bytes, 89 50 4E 47, read as the first layer's length.
   EXPECT_EQ(linesAbout(r, "assets/data/scene-14.scn"),
@@ -133,7 +133,7 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
                                      "Vorbis music)" +
                                      kMayLookWrong})
       << r.said;
-  EXPECT_TRUE(fs::is_regular_file(data / "shot.png"));
+  EXPECT_TRUE(fs::is_regular_file(folder.path / "shot.png"));
 }
 
 // A picture in place of a font's descriptor and of a text of the pack's: the demo
@@ -142,7 +142,7 @@ TEST_F(DamagedContent, APictureInPlaceOfAFontOrAPackTextIsToldOnce) {
   replaceAtEveryScale("font-1116.fnt", tinyPng());
   replace("assets/data/pack-days.txt", tinyPng());
   const ProgramRun r =
-      run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+      run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (folder.path / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
   const std::vector<std::string> font = linesAbout(r, "assets/graphics/2x/font-1116.fnt");
   ASSERT_EQ(font.size(), 1u) << r.said;

@@ -1,8 +1,9 @@
 // Two games on one data folder at once, as real programs: the one there first keeps
 // the folder; the second is told so at its start and plays on without saving, so
-// that it never overwrites what the first saves, and writes nothing there, its
-// screenshot included. A game killed on the folder blocks no later one, and a game
-// that can take no lock of its folder saves nothing there either.
+// that it never overwrites what the first saves, and writes nothing there. No
+// screenshot goes into a data folder, the game's own or another's. A game killed on
+// the folder blocks no later one, and a game that can take no lock of its folder saves
+// nothing there either.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -99,39 +100,119 @@ TEST_F(SharedDataFolder, TheSecondGameIsToldAndNeverOverwritesTheFirstsSave) {
   EXPECT_GT(std::stoi(deaths), 7) << fileText(save);
 }
 
-// A screenshot aimed into a folder another game holds, from a game on that folder or on
-// another, is refused before the run: the first game's save and lock stay as they were.
-TEST_F(SharedDataFolder, NoScreenshotIsWrittenIntoAFolderAnotherGameHolds) {
-  testsupport::GameProcess first;
-  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+// Why a screenshot is not written in a data folder: this game's own, or one a running
+// game holds.
+std::string inOwnFolder(const fs::path& data) {
+  return "it is in the saved data folder " + data.string() + ": nothing but the game's saves is written there";
+}
+std::string inHeldFolder(const testsupport::GameProcess& holder) {
+  return "it is in a folder that process " + std::to_string(holder.pid()) +
+         " holds, as a running game holds its saved data folder: nothing is written there";
+}
+
+// How a screenshot named in a data folder is refused before the run.
+std::string refusedBeforeTheRun(const fs::path& shot, const std::string& why) {
+  return "--screenshot: " + shot.string() + " cannot be written: " + why + "\nRun with --help for more information.\n";
+}
+
+// A screenshot named anywhere in a data folder is refused before the run, however the
+// name reaches it: in this game's own, held or not (a picture in place of the save
+// would lose the progress), and in one another game holds. The saves stay byte for
+// byte, and nothing is written in the folders.
+TEST_F(SharedDataFolder, NoScreenshotIsWrittenInASavedDataFolder) {
   fs::create_directories(data / "shots");
+  fs::create_directory_symlink(data, folder.path / "link");
   const fs::path elsewhere = folder.path / "elsewhere";
-  const std::string held = ", which another game running on it holds: nothing is written there";
-  const std::string holder = "it is in a folder that process " + std::to_string(first.pid()) +
-                             " holds, as a running game holds its saved data folder: nothing is written there";
   struct Case {
     fs::path data, shot;
-    std::string why;
-  } cases[] = {
-      {data, save, "it is in the saved data folder " + data.string() + held},
-      {data, data / "skarnveil.lock", "it is in the saved data folder " + data.string() + held},
-      {data, data / "shots" / "s.png", "it is in the saved data folder " + data.string() + held},
-      {elsewhere, save, holder},
-      {elsewhere, data / "shots" / "s.png", holder},
   };
-  for (const Case& c : cases) {
+  const auto refuses = [&](const Case& c, const std::string& why) {
     testsupport::GameProcess second;
-    ASSERT_TRUE(
-        startGame(second, c.data, {"--frames", "3", "--screenshot", c.shot.string()}, folder.path / "second.txt"));
-    EXPECT_NE(endOf(second), 0) << c.shot;
-    EXPECT_EQ(second.errors(), "--screenshot: " + c.shot.string() + " cannot be written: " + c.why +
-                                   "\nRun with --help for more "
-                                   "information.\n");
-  }
+    ASSERT_TRUE(startGame(second, c.data, {"--scene", "14", "--frames", "30", "--screenshot", c.shot.string()},
+                          folder.path / "second.txt"));
+    EXPECT_EQ(endOf(second), 105) << c.shot;
+    EXPECT_EQ(second.errors(), refusedBeforeTheRun(c.shot, why));
+  };
+  for (const Case& c : {Case{data, save}, Case{data, data / "shots" / "s.png"},
+                        Case{data, folder.path / "link" / "mySave.json"}, Case{data, data / "shots/../mySave.json"}})
+    refuses(c, inOwnFolder(data));
+  EXPECT_EQ(fileText(save), kSave);
+
+  testsupport::GameProcess first;
+  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+  refuses({data, save}, inOwnFolder(data));
+  for (const Case& c : {Case{elsewhere, save}, Case{elsewhere, data / "skarnveil.lock"},
+                        Case{elsewhere, folder.path / "link" / "shots" / "s.png"}})
+    refuses(c, inHeldFolder(first));
   EXPECT_EQ(fileText(save), kSave);
   EXPECT_FALSE(fs::exists(data / "skarnveil.lock"));
   EXPECT_TRUE(fs::is_empty(data / "shots"));
   EXPECT_TRUE(testsupport::holdsLock(first.pid(), data));
+}
+
+// A bind mount shows a folder of a data folder at a place of its own, from which ".."
+// leads elsewhere: the folder is kept out all the same, in another game's data folder
+// and in this game's own.
+TEST_F(SharedDataFolder, AFolderOfADataFolderBoundElsewhereIsKeptOutToo) {
+  if (!testsupport::GameProcess::bindsWork()) GTEST_SKIP() << "this machine gives a test no mount namespace";
+  const fs::path elsewhere = folder.path / "elsewhere", theirs = folder.path / "theirs", mine = folder.path / "mine";
+  for (const fs::path& f : {data / "shots", elsewhere / "shots", theirs, mine}) fs::create_directories(f);
+  testsupport::GameProcess first;
+  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+  const struct {
+    fs::path shot;
+    std::string why;
+  } cases[] = {{theirs / "s.png", inHeldFolder(first)}, {mine / "s.png", inOwnFolder(elsewhere)}};
+  for (const auto& c : cases) {
+    testsupport::GameProcess second;
+    ASSERT_TRUE(second.start({.arguments = {"--headless", "--frames", "3", "--screenshot", c.shot.string()},
+                              .data = elsewhere,
+                              .errors = folder.path / "second.txt",
+                              .binds = {{data / "shots", theirs}, {elsewhere / "shots", mine}}}));
+    EXPECT_EQ(endOf(second), 105) << c.shot;
+    EXPECT_EQ(second.errors(), refusedBeforeTheRun(c.shot, c.why));
+  }
+  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_TRUE(fs::is_empty(data / "shots"));
+  EXPECT_TRUE(fs::is_empty(elsewhere / "shots"));
+}
+
+// What the screenshot's folder lies in is asked again when the picture is written, at
+// the end of the run: a folder that another game took as its data folder meanwhile, or
+// that was moved into this game's own, takes no picture. The run ends with 1, saying
+// why, and the save there stays byte for byte.
+TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritten) {
+  const fs::path theirs = folder.path / "theirs", mine = folder.path / "mine", shots = folder.path / "shots";
+  fs::create_directories(theirs);
+  fs::create_directories(mine);
+  fs::create_directories(shots);
+  std::ofstream(theirs / "mySave.json") << kSave;
+  // Under way once it holds its data folder, its command line read long before.
+  const auto startShooting = [&](testsupport::GameProcess& game, const fs::path& data, const fs::path& shot) {
+    return startGame(game, data, {"--frames", "10000000", "--screenshot", shot.string()}, folder.path / "said.txt") &&
+           testsupport::waitUntil([&] { return testsupport::holdsLock(game.pid(), data) || game.ended(); }) &&
+           !game.ended();
+  };
+  const auto refusedAtTheEnd = [&](testsupport::GameProcess& game, const fs::path& shot, const std::string& why) {
+    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+    EXPECT_EQ(endOf(game), 1);
+    EXPECT_EQ(game.errors(), "Could not write the screenshot " + shot.string() + ": " + why + "\n");
+  };
+
+  // Taken by another game, with its save: the picture would take the save's place.
+  testsupport::GameProcess shooting, taking;
+  ASSERT_TRUE(startShooting(shooting, mine, theirs / "mySave.json")) << shooting.errors();
+  ASSERT_TRUE(startHolder(taking, theirs)) << taking.errors();
+  refusedAtTheEnd(shooting, theirs / "mySave.json", inHeldFolder(taking));
+  EXPECT_EQ(fileText(theirs / "mySave.json"), kSave);
+
+  // Moved into this game's own data folder.
+  testsupport::GameProcess moved;
+  ASSERT_TRUE(startShooting(moved, data, shots / "s.png")) << moved.errors();
+  fs::rename(shots, data / "shots");
+  refusedAtTheEnd(moved, shots / "s.png", inOwnFolder(data));
+  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_TRUE(fs::is_empty(data / "shots"));
 }
 
 // A data folder no lock can be had of (here a file stands in its place) is told once,

@@ -32,6 +32,11 @@ NamedFile::NamedFile(const fs::path& file, Guard guard) : path_(file), guard_(st
     if (std::optional<std::string> why = guard_(folder_)) throw FileError(*why);
 }
 
-void NamedFile::write(const std::string& bytes) const { folder_.replace(name_, bytes, OpenFolder::Target::Named); }
+void NamedFile::write(const std::string& bytes) const {
+  // What the folder lies in may have changed since it was named.
+  if (guard_)
+    if (std::optional<std::string> why = guard_(folder_)) throw FileError(*why);
+  folder_.replace(name_, bytes, OpenFolder::Target::Named);
+}
 
 }  // namespace platform::files

@@ -23,7 +23,8 @@ class NamedFile {
   explicit NamedFile(const std::filesystem::path& file, Guard guard = {});
 
   // Written as a save is, through a temporary file beside it (OpenFolder::replace), in
-  // place of nothing or of a regular file only. Throws FileError.
+  // place of nothing or of a regular file only, once the guard has let the folder take
+  // it again. Throws FileError.
   void write(const std::string& bytes) const;
 
   const std::filesystem::path& path() const { return path_; }

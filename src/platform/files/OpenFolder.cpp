@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -56,6 +58,96 @@ std::string randomTag() {
 
 std::string temporaryName(const std::string& stem, const std::string& tag) {
   return stem + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" + tag;
+}
+
+// Adds the folder and every folder above it, up to the root, to `out`, but those it
+// holds already; above one it held before the folder itself, all are there already.
+// Walked up by "..", which no link can lead astray; a path-only descriptor needs no
+// right to read a folder on the way.
+void walkUp(int fd, std::vector<OpenFolder::Identity>& out) {
+  int at = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  std::optional<OpenFolder::Identity> child;
+  for (std::size_t depth = 0; at >= 0 && depth < PATH_MAX / 2; ++depth) {
+    struct stat st {};
+    if (::fstat(at, &st) != 0) break;
+    const OpenFolder::Identity here{st.st_dev, st.st_ino};
+    if (here == child) break;  // the root is its own parent
+    const bool known = std::find(out.begin(), out.end(), here) != out.end();
+    if (known && child) break;
+    if (!known) out.push_back(here);
+    child = here;
+    const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ::close(at);
+    at = up;
+  }
+  if (at >= 0) ::close(at);
+}
+
+// A path of /proc/self/mountinfo, whose spaces, tabs, line breaks and backslashes are
+// written as a backslash and three octal digits.
+fs::path mountPath(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const std::string digits = field.substr(i + 1, 3);
+    if (field[i] == '\\' && digits.size() == 3 && digits.find_first_not_of("01234567") == std::string::npos) {
+      out += static_cast<char>(std::stoi(digits, nullptr, 8));
+      i += 3;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+// A mount as /proc/self/mountinfo lists it: its file system's device, the folder of
+// that file system it shows, and where it shows it.
+struct Mount {
+  std::string device;
+  fs::path root, place;
+};
+
+std::vector<Mount> mountsOfThisProcess() {
+  std::vector<Mount> out;
+  std::ifstream in("/proc/self/mountinfo");
+  // "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw"
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, device, root, place;
+    if (fields >> id >> parent >> device >> root >> place) out.push_back({device, mountPath(root), mountPath(place)});
+  }
+  return out;
+}
+
+// Whether `path` is `base` or lies below it, as the paths are written.
+bool below(const fs::path& path, const fs::path& base) {
+  const fs::path rel = path.lexically_relative(base);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+// A folder a bind mount shows: what it is, and a path that reaches it where it lies in
+// its own file system (through a mount of the whole file system, or of a folder
+// closer to it); no path where none does.
+struct ShownFolder {
+  OpenFolder::Identity identity;
+  fs::path place;
+};
+
+std::vector<ShownFolder> shownByBindMounts() {
+  const std::vector<Mount> mounts = mountsOfThisProcess();
+  std::vector<ShownFolder> out;
+  for (const Mount& bind : mounts) {
+    if (bind.root == "/") continue;  // a whole file system
+    struct stat st {};
+    if (::stat(bind.place.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    // The mount of the same file system whose folder holds the one shown most closely.
+    const Mount* through = nullptr;
+    for (const Mount& m : mounts)
+      if (&m != &bind && m.device == bind.device && m.root != bind.root && below(bind.root, m.root) &&
+          (!through || below(m.root, through->root)))
+        through = &m;
+    if (through) out.push_back({{st.st_dev, st.st_ino}, through->place / bind.root.lexically_relative(through->root)});
+  }
+  return out;
 }
 
 }  // namespace
@@ -136,21 +228,35 @@ std::multimap<OpenFolder::Identity, long> OpenFolder::lockHolders() {
 std::vector<OpenFolder::Identity> OpenFolder::lineage() const {
   std::vector<Identity> out;
   if (fd_ < 0) return out;
-  // Walked up by "..", which no link can lead astray; a path-only descriptor needs no
-  // right to read a folder on the way.
-  int at = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-  for (std::size_t depth = 0; at >= 0 && depth < PATH_MAX / 2; ++depth) {
-    struct stat st {};
-    if (::fstat(at, &st) != 0) break;
-    const Identity here{st.st_dev, st.st_ino};
-    if (!out.empty() && out.back() == here) break;  // the root is its own parent
-    out.push_back(here);
-    const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    ::close(at);
-    at = up;
+  walkUp(fd_, out);
+  // The folders bind mounts show lie elsewhere: where one of them is on the way, so are
+  // the folders above it in its own file system. Each mount is gone through once.
+  std::vector<ShownFolder> shown = shownByBindMounts();
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (ShownFolder& f : shown) {
+      if (f.place.empty() || std::find(out.begin(), out.end(), f.identity) == out.end()) continue;
+      const int fd = ::open(f.place.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      f.place.clear();
+      if (fd < 0) continue;
+      struct stat st {};
+      // Only where the path reaches the very folder the mount shows.
+      if (::fstat(fd, &st) == 0 && Identity{st.st_dev, st.st_ino} == f.identity) {
+        const std::size_t before = out.size();
+        walkUp(fd, out);
+        if (out.size() > before) grew = true;
+      }
+      ::close(fd);
+    }
   }
-  if (at >= 0) ::close(at);
   return out;
+}
+
+std::optional<OpenFolder::Identity> OpenFolder::liesIn(const std::set<Identity>& folders) const {
+  if (folders.empty()) return std::nullopt;
+  for (const Identity& at : lineage())
+    if (folders.count(at)) return at;
+  return std::nullopt;
 }
 
 std::optional<struct stat> OpenFolder::statOf(const std::string& name) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +46,13 @@ class OpenFolder {
 
   // A folder's device and inode: what it is, whatever path names it.
   using Identity = std::pair<dev_t, ino_t>;
-  // This folder and every folder above it, up to the root.
+  // This folder and every folder it lies in: those above it, up to the root, and where
+  // a folder on the way is the top of a bind mount of a folder (mount --bind), the
+  // folder it shows and those above that, as they lie in their own file system.
   std::vector<Identity> lineage() const;
+  // The first folder of its lineage that is one of `folders`: the one it lies in, or
+  // is; none when it lies in none of them. What may be written where is told by it.
+  std::optional<Identity> liesIn(const std::set<Identity>& folders) const;
   // The processes that hold a lock (flock) of a file or folder, by what they hold, as
   // the system's list of locks tells them.
   static std::multimap<Identity, long> lockHolders();

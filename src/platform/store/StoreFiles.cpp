@@ -12,6 +12,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "platform/files/HashTag.h"
@@ -31,10 +32,13 @@ fs::path& folderOverride() {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
-// Whether the file lies in the data folder or below it.
-bool belowDataFolder(const fs::path& file) {
-  const fs::path rel = file.lexically_normal().lexically_relative(StoreFiles::dataFolder().lexically_normal());
-  return !rel.empty() && *rel.begin() != "..";
+// Where the folder of a file of the store lies in the data folder, as the paths are
+// written: the store reaches its files from there down. None for a file elsewhere.
+std::optional<fs::path> placeInDataFolder(const fs::path& file) {
+  const fs::path rel =
+      file.parent_path().lexically_normal().lexically_relative(StoreFiles::dataFolder().lexically_normal());
+  if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+  return rel;
 }
 
 struct FolderLock {
@@ -131,44 +135,36 @@ std::optional<std::string> whyNotHeld() {
   return "the saved data folder " + lock.folder.string() + " cannot be locked (" + lock.hold.why + ")";
 }
 
-// A file below a data folder this game does not hold is never written, moved or made.
-void refuseUnheldFolder(const fs::path& file) {
-  if (!belowDataFolder(file)) return;
-  if (std::optional<std::string> why = whyNotHeld()) throw StoreError(*why);
-}
+// What is done in the folder of a store file: read, written (a file in it replaced or
+// moved), or written once made when it is missing.
+enum class Use { Read, Write, Make };
 
-// The folder of a store file, made first when `make` is set and it is missing: below
-// the data folder, opened from the data folder's own descriptor down, never through a
-// link; elsewhere, by its path. None when it is missing and not made.
-OpenFolder folderOf(const fs::path& file, bool make) {
-  const fs::path parent = file.parent_path();
-  if (!belowDataFolder(file)) {
-    if (make) {
+// The folder of a store file, opened for the use: in the data folder, from the data
+// folder's own descriptor down, never through a link, and written only when this game
+// holds it; elsewhere, by its path, and written only when it lies in no folder kept
+// out (whyNotWritableIn). None when it is missing and not made.
+OpenFolder folderOf(const fs::path& file, Use use) {
+  const std::optional<fs::path> place = placeInDataFolder(file);
+  if (!place) {
+    const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (use == Use::Make) {
       std::error_code ec;
-      fs::create_directories(parent.empty() ? fs::path(".") : parent, ec);
+      fs::create_directories(parent, ec);
       if (ec) throw StoreError("cannot create " + parent.string() + ": " + ec.message());
     }
-    return OpenFolder::open(parent);
+    OpenFolder at = OpenFolder::open(parent);
+    if (use != Use::Read && at.isOpen())
+      if (std::optional<std::string> why = StoreFiles::whyNotWritableIn(at)) throw StoreError(*why);
+    return at;
   }
-  const FolderLock& lock = dataFolderLock();
-  OpenFolder at = lock.open.duplicate();
-  if (!at.isOpen()) return at;
-  const fs::path base = StoreFiles::dataFolder().lexically_normal();
-  for (const fs::path& part : parent.lexically_normal().lexically_relative(base)) {
-    if (part == "." || part.empty()) continue;
-    at = at.child(part.string(), make);
-    if (!at.isOpen()) return at;
+  if (use != Use::Read)
+    if (std::optional<std::string> why = whyNotHeld()) throw StoreError(*why);
+  OpenFolder at = dataFolderLock().open.duplicate();
+  for (const fs::path& part : *place) {
+    if (!at.isOpen()) break;
+    if (part != "." && !part.empty()) at = at.child(part.string(), use == Use::Make);
   }
   return at;
-}
-
-// The processes other than this one that hold a lock of a file or folder, by what they
-// hold.
-std::map<OpenFolder::Identity, long> lockedByOthers() {
-  std::map<OpenFolder::Identity, long> out;
-  for (const auto& [what, holder] : OpenFolder::lockHolders())
-    if (holder != static_cast<long>(::getpid())) out.emplace(what, holder);
-  return out;
 }
 
 }  // namespace
@@ -227,7 +223,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
   ReadResult r;
   OpenFolder folder;
   try {
-    folder = folderOf(file, false);
+    folder = folderOf(file, Use::Read);
   } catch (const files::FileError& e) {
     r.status = ReadStatus::Unreadable;
     r.error = e.what();
@@ -285,8 +281,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
 }
 
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
-  refuseUnheldFolder(file);
-  const OpenFolder folder = folderOf(file, true);
+  const OpenFolder folder = folderOf(file, Use::Make);
   if (!folder.isOpen()) throw StoreError("cannot open " + file.parent_path().string() + ": " + errnoText(errno));
   folder.replace(file.filename().string(), bytes, OpenFolder::Target::Save);
 }
@@ -305,30 +300,29 @@ std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
 }
 
 std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder) {
-  struct stat data {};
-  const bool haveData = ::stat(dataFolder().c_str(), &data) == 0 && S_ISDIR(data.st_mode);
-  const std::map<OpenFolder::Identity, long> others = lockedByOthers();
-  for (const OpenFolder::Identity& at : folder.lineage()) {
-    if (haveData && at == OpenFolder::Identity{data.st_dev, data.st_ino}) {
-      const Hold& hold = dataFolderHold();
-      if (hold.held) continue;
-      return "it is in the saved data folder " + dataFolder().string() +
-             (hold.elsewhere ? ", which another game running on it holds"
-                             : ", which cannot be locked (" + hold.why + ")") +
-             ": nothing is written there";
-    }
-    if (const auto holder = others.find(at); holder != others.end())
-      return "it is in a folder that process " + std::to_string(holder->second) +
-             " holds, as a running game holds its saved data folder: nothing is written there";
-  }
-  return std::nullopt;
+  // Kept out, by who holds each: this game's data folder (0), as its path names it now
+  // and as this game holds it, and every folder a running program holds a lock of.
+  std::map<OpenFolder::Identity, long> keptOut;
+  if (struct stat st{}; ::stat(dataFolder().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    keptOut.emplace(OpenFolder::Identity{st.st_dev, st.st_ino}, 0);
+  if (const FolderLock& lock = folderLock(); lock.hold.held)
+    if (struct stat st{}; ::fstat(lock.open.fd(), &st) == 0)
+      keptOut.emplace(OpenFolder::Identity{st.st_dev, st.st_ino}, 0);
+  for (const auto& [what, holder] : OpenFolder::lockHolders()) keptOut.emplace(what, holder);
+  std::set<OpenFolder::Identity> folders;
+  for (const auto& [what, holder] : keptOut) folders.insert(what);
+  const std::optional<OpenFolder::Identity> at = folder.liesIn(folders);
+  if (!at) return std::nullopt;
+  if (const long holder = keptOut.at(*at); holder != 0)
+    return "it is in a folder that process " + std::to_string(holder) +
+           " holds, as a running game holds its saved data folder: nothing is written there";
+  return "it is in the saved data folder " + dataFolder().string() + ": nothing but the game's saves is written there";
 }
 
 std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
   const fs::path copy = file.string() + ".damaged-" + files::hashTag(bytes);
   try {
-    refuseUnheldFolder(copy);
-    const OpenFolder folder = folderOf(copy, true);
+    const OpenFolder folder = folderOf(copy, Use::Make);
     if (!folder.isOpen()) return std::nullopt;
     const std::string name = copy.filename().string();
     if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode)) return copy;
@@ -342,8 +336,7 @@ std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::st
 std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
   OpenFolder folder;
   try {
-    refuseUnheldFolder(file);
-    folder = folderOf(file, false);
+    folder = folderOf(file, Use::Write);
   } catch (const files::FileError&) {
     return std::nullopt;
   }

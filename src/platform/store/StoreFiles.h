@@ -60,12 +60,13 @@ class StoreFiles {
   };
   static ReadResult read(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
 
-  // Writes a temporary file beside the target, syncs it, renames it over the
-  // target and syncs the folder (files::OpenFolder::replace). Throws FileError; the target
-  // is then untouched. Below the data folder it writes nothing unless this game holds
-  // it (dataFolderHold), and goes from the data folder's own descriptor down, never
-  // through a link in place of a folder below it. The temporary file takes a name of
-  // its own ("<file>.tmp-<process>-<tag>"), so nothing left at a name can block the
+  // Writes a temporary file beside the target, syncs it, renames it over the target and
+  // syncs the folder (files::OpenFolder::replace). Throws FileError; the target is then
+  // untouched. A file whose path lies below the data folder's is reached from the data
+  // folder's own descriptor down, never through a link in place of a folder below it,
+  // and written only when this game holds the folder (dataFolderHold); one elsewhere,
+  // by its path, never where whyNotWritableIn refuses. The temporary file takes a name
+  // of its own ("<file>.tmp-<process>-<tag>"), so nothing left at a name can block the
   // save; once saved, the temporary files that saves of the same file left behind (a
   // process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
@@ -80,9 +81,10 @@ class StoreFiles {
   // this game does not hold), or nothing: checked before the work whose result it is
   // to hold.
   static std::optional<std::string> whyNotWritable(const std::filesystem::path& file);
-  // Why nothing may be written in the folder, or nothing: it is this game's data folder
-  // or lies in it and this game does not hold it, or it lies in a folder that another
-  // running game holds as its data folder.
+  // Why no file the user names may be written in the folder, or nothing: it lies in this
+  // game's data folder (the one its path names now, and the one this game holds, held
+  // or not), or in a folder that a running program holds a lock of (as a game holds
+  // its data folder). The one test of whether a folder lies in a data folder.
   static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
   // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the

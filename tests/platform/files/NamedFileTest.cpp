@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,27 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   ASSERT_EQ(::waitpid(writing, &status, 0), writing);
   EXPECT_EQ(writeSays(shot, "PNG again"), "");
   EXPECT_EQ(temporaries("s.png"), std::vector<std::string>{user});
+}
+
+// The guard is asked when the file is named and again before it is written: a folder
+// it came to refuse meanwhile takes nothing.
+TEST_F(NamedFile, TheGuardIsAskedAgainWhenTheFileIsWritten) {
+  bool refuse = false;
+  const platform::files::NamedFile file(dir / "s.png", [&](const OpenFolder&) -> std::optional<std::string> {
+    if (refuse) return "kept out";
+    return std::nullopt;
+  });
+  refuse = true;
+  try {
+    file.write("PNG");
+    ADD_FAILURE() << "written";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "kept out");
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+  refuse = false;
+  file.write("PNG");
+  EXPECT_EQ(fileText(dir / "s.png"), "PNG");
 }
 
 }  // namespace

@@ -323,6 +323,29 @@ TEST_F(StoreFilesTest, TheFolderHeldIsTheOneWrittenWhateverItsPathNamesLater) {
   EXPECT_TRUE(fs::is_empty(data));
 }
 
+// A file the user names goes nowhere in the data folder, before this game holds it and
+// once it does, by whatever path it is named; the folder held, moved, is kept out as
+// well as the one its path names by then. Beside them it may go.
+TEST_F(StoreFilesTest, NoFileTheUserNamesGoesIntoTheDataFolder) {
+  const fs::path data = dir / "data", moved = dir / "moved";
+  fs::create_directories(data / "shots");
+  fs::create_directory_symlink(data, dir / "link");
+  StoreFiles::setDataFolder(data);
+  const std::string kept =
+      "it is in the saved data folder " + data.string() + ": nothing but the game's saves is written there";
+  for (const bool held : {false, true}) {
+    if (held) StoreFiles::writeAtomic(data / "mySave.json", "save");  // taken by the first save
+    for (const fs::path& file : {data / "mySave.json", data / "shots" / "s.png", dir / "link" / "s.png"})
+      EXPECT_EQ(StoreFiles::whyNotWritable(file).value_or(""), kept) << file;
+    EXPECT_EQ(StoreFiles::whyNotWritable(dir / "s.png").value_or(""), "");
+  }
+  fs::rename(data, moved);
+  fs::create_directories(data);
+  for (const fs::path& file : {data / "s.png", moved / "shots" / "s.png"})
+    EXPECT_EQ(StoreFiles::whyNotWritable(file).value_or(""), kept) << file;
+  EXPECT_EQ(slurp(moved / "mySave.json"), "save");
+}
+
 // The lock goes with its game however the game ends: one killed while it held the
 // folder blocks nothing.
 TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
