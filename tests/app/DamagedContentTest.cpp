@@ -4,6 +4,8 @@
 // alike would have them) or records too large to read. Each ends told, on standard
 // error, naming the file, and nothing the player did not name is replaced.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -288,6 +290,38 @@ TEST_F(DamagedContent, AScreenshotGoesIntoTheFolderNamedAtTheStart) {
   const std::string png = fileText(w / "named/s.png");
   EXPECT_TRUE(platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
   EXPECT_EQ(std::distance(fs::directory_iterator(w / "named"), fs::directory_iterator()), 1);
+}
+
+// A run killed (kill -9) while it writes its screenshot leaves the temporary file of
+// the picture beside it, as made, empty or not: the next run's screenshot of that name
+// removes every one whose process is gone.
+TEST_F(DamagedContent, WhatAScreenshotKilledMidwayLeavesGoesWithTheNext) {
+  const fs::path shots = folder.path / "shots", shot = shots / "shot.png";
+  fs::create_directories(shots);
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, shots.c_str(), IN_CREATE), 0);
+  for (int kill = 0; kill < 5; ++kill) {
+    testsupport::GameProcess program;
+    ASSERT_TRUE(program.start({.arguments = {"--headless", "--frames", "3", "--screenshot", shot.string()},
+                               .data = data,
+                               .folder = game,
+                               .errors = folder.path / "said.txt"}));
+    // Killed as soon as the folder tells of the picture's file.
+    alignas(inotify_event) char events[4096];
+    pollfd made{watch, POLLIN, 0};
+    ASSERT_GT(::poll(&made, 1, 90000), 0) << program.how() << ": " << program.errors();
+    ASSERT_GT(::read(watch, events, sizeof events), 0);
+    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    ASSERT_TRUE(program.waitForEnd());
+  }
+  ::close(watch);
+  ASSERT_FALSE(fs::is_empty(shots));
+  const ProgramRun r = run({"--headless", "--frames", "3", "--screenshot", shot.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 1);
+  const std::string png = fileText(shot);
+  EXPECT_TRUE(platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
 }
 
 // A legal name as long as a folder takes is written, and nothing is left beside it; a

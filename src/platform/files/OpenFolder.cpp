@@ -9,12 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -43,21 +41,19 @@ std::string tagText(std::uint64_t bits) {
   return tag;
 }
 
-// The tag a temporary file of this program bears: of the process and of the file
-// itself, so that no other file of that name can be taken for it.
-std::string tagOf(long process, const struct stat& st) {
-  const std::string of = std::to_string(process) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-  return tagText(hashOf(of));
+// The names a write tries for its temporary file, one after another while the one
+// before is taken.
+constexpr int kTemporaryNames = 100;
+
+// The tag of the temporary file a process makes at its try: of the process, the stem
+// and the try, so that the file bears it from the moment it is made, and a write
+// killed at any moment leaves a file told for this program's own.
+std::string tagOf(long process, const std::string& stem, int attempt) {
+  return tagText(hashOf(std::to_string(process) + ":" + stem + ":" + std::to_string(attempt)));
 }
 
-std::string randomTag() {
-  static std::mt19937_64 random(std::random_device{}() ^
-                                static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  return tagText(random());
-}
-
-std::string temporaryName(const std::string& stem, const std::string& tag) {
-  return stem + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" + tag;
+std::string temporaryName(const std::string& stem, long process, int attempt) {
+  return stem + ".tmp-" + std::to_string(process) + "-" + tagOf(process, stem, attempt);
 }
 
 // Adds the folder and every folder above it, up to the root, to `out`, but those it
@@ -328,11 +324,12 @@ bool OpenFolder::processGone(long process) {
   return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
-bool OpenFolder::taggedAsOurs(const std::string& name, long process) const {
+bool OpenFolder::taggedAsOurs(const std::string& name, const std::string& stem, long process) const {
   const std::optional<struct stat> st = statOf(name);
   if (!st || !S_ISREG(st->st_mode)) return false;
-  const std::string_view tag = std::string_view(name).substr(name.rfind('-') + 1);
-  return tag == tagOf(process, *st);
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt)
+    if (name == temporaryName(stem, process, attempt)) return true;
+  return false;
 }
 
 void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
@@ -343,8 +340,9 @@ void OpenFolder::clearLeftovers(const std::string& name, Target target) const {
     // A save's: the fixed name older builds used, or ours of a process that is gone.
     // A named file's: only those this program made, by their tag, and never the one
     // a running process still writes.
-    const bool leftover = target == Target::Save ? *process == 0 || processGone(*process)
-                                                 : *process > 0 && processGone(*process) && taggedAsOurs(n, *process);
+    const bool leftover = target == Target::Save
+                              ? *process == 0 || processGone(*process)
+                              : *process > 0 && processGone(*process) && taggedAsOurs(n, stem, *process);
     if (leftover) removeFile(n);
   }
 }
@@ -357,14 +355,15 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
     if (std::optional<std::string> why = notAFile(name)) throw FileError(*why);
     replaced = statOf(name);
   }
-  // Made afresh under a new name: whatever stands at a name tried (a leftover, a
-  // folder, a link) is never opened, followed or written through. Named by the file:
-  // the temporary name is new at each write, and the same failure is told once.
+  // Made afresh under a name of its own: whatever stands at a name tried (a leftover,
+  // a folder, a link) is never opened, followed or written through. Told by the file,
+  // not by the temporary name, so that the same failure is told once.
   const std::string stem = temporaryStem(name);
+  const long self = static_cast<long>(::getpid());
   std::string temp;
   int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = temporaryName(stem, randomTag());
+  for (int attempt = 0; fd < 0 && attempt < kTemporaryNames; ++attempt) {
+    temp = temporaryName(stem, self, attempt);
     fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST)
       throw FileError("cannot write a temporary file beside " + file.string() + ": " + errnoText(errno));
@@ -376,13 +375,6 @@ void OpenFolder::replace(const std::string& name, const std::string& bytes, Targ
     ::unlinkat(fd_, temp.c_str(), 0);
     throw FileError(what + " a temporary file beside " + file.string() + ": " + errnoText(err));
   };
-  // Tagged before anything is written, so that one left by a write that never ended is
-  // told for this program's own.
-  struct stat made {};
-  if (::fstat(fd, &made) == 0) {
-    const std::string tagged = temporaryName(stem, tagOf(static_cast<long>(::getpid()), made));
-    if (::renameat2(fd_, temp.c_str(), fd_, tagged.c_str(), RENAME_NOREPLACE) == 0) temp = tagged;
-  }
   // A file the user had kept to themselves stays so.
   if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) fail("cannot set the permissions of", errno);
   size_t done = 0;

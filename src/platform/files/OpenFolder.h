@@ -99,8 +99,8 @@ class OpenFolder {
 
  private:
   OpenFolder(int fd, std::filesystem::path path);
-  // Whether the temporary file of the name is one this program made, by its tag.
-  bool taggedAsOurs(const std::string& name, long process) const;
+  // Whether the temporary file of the stem is one this program made, by its tag.
+  bool taggedAsOurs(const std::string& name, const std::string& stem, long process) const;
   // Removes what earlier writes of the name left beside it.
   void clearLeftovers(const std::string& name, Target target) const;
 

@@ -3,6 +3,7 @@
 // whatever else stands at the name, or at the name older writers used for their
 // temporary file, stays as it was.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,7 +171,8 @@ TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
 
 // A write killed before its rename leaves its temporary file, which the next write of
 // the name removes. One that another running write still makes stays, and so does any
-// file of the user's that only looks like one (an old name's, a tag not of its file).
+// file of the user's that only looks like one (an old name's, a tag this program does
+// not make).
 TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   // Written by a child that is killed at the rename, or that waits there to be killed.
   const auto leaveTemporary = [&](const fs::path& file, bool waits) -> pid_t {
@@ -207,7 +209,7 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
 
   const pid_t writing = leaveTemporary(shot, true);
   ASSERT_TRUE(testsupport::waitUntil([&] { return temporaries("s.png").size() == 2; }));
-  // A look-alike of the user's: the killed write's process, a tag not of this file.
+  // A look-alike of the user's: the killed write's process, a tag it did not make.
   const std::string user = "s.png.tmp-" + std::to_string(killed) + "-0badf00d";
   std::ofstream(dir / user) << "the user's";
   std::ofstream(dir / "s.png.tmp") << "the user's too";
@@ -225,6 +227,34 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   ASSERT_EQ(::waitpid(writing, &status, 0), writing);
   EXPECT_EQ(writeSays(shot, "PNG again"), "");
   EXPECT_EQ(temporaries("s.png"), std::vector<std::string>{user});
+}
+
+// A write killed the moment its temporary file is made, before a byte of it is written,
+// leaves that file empty: the next write removes it as it removes any other whose
+// process is gone, at every moment a kill can come.
+TEST_F(NamedFile, AWriteKilledAsItsTemporaryFileIsMadeLeavesNothingBehind) {
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+  const fs::path shot = dir / "s.png";
+  const std::string picture(4 << 20, 'p');
+  for (int kill = 0; kill < 20; ++kill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      platform::files::NamedFile(shot).write(picture);
+      ::_exit(0);
+    }
+    // Killed as soon as the folder tells of the new file.
+    alignas(inotify_event) char events[4096];
+    ASSERT_GT(::read(watch, events, sizeof events), 0);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  EXPECT_EQ(writeSays(shot, "PNG"), "");
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"s.png"});
+  EXPECT_EQ(fileText(shot), "PNG");
+  ::close(watch);
 }
 
 // The guard is asked when the file is named and again before it is written: a folder
