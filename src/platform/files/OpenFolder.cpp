@@ -299,6 +299,37 @@ bool OpenFolder::removeFile(const std::string& name) const {
   return ::unlinkat(fd_, name.c_str(), 0) == 0;
 }
 
+bool OpenFolder::sameBytes(const std::string& one, const std::string& other) const {
+  const auto openFile = [&](const std::string& name) {
+    return ::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  };
+  const int a = openFile(one), b = openFile(other);
+  bool same = a >= 0 && b >= 0;
+  struct stat sa {
+  }, sb{};
+  same = same && ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) &&
+         sa.st_size == sb.st_size;
+  // Read in pieces: a file set aside may be past what a save may hold.
+  char pa[65536], pb[65536];
+  while (same) {
+    const ssize_t na = ::read(a, pa, sizeof pa);
+    if (na <= 0) {
+      same = na == 0;
+      break;
+    }
+    ssize_t nb = 0;
+    while (nb < na) {
+      const ssize_t n = ::read(b, pb + nb, static_cast<std::size_t>(na - nb));
+      if (n <= 0) break;
+      nb += n;
+    }
+    same = nb == na && std::memcmp(pa, pb, static_cast<std::size_t>(na)) == 0;
+  }
+  if (a >= 0) ::close(a);
+  if (b >= 0) ::close(b);
+  return same;
+}
+
 std::string OpenFolder::temporaryStem(const std::string& name) {
   if (name.size() + kTemporaryTail <= NAME_MAX) return name;
   std::size_t keep = NAME_MAX - kTemporaryTail - kHashTail;

@@ -66,6 +66,9 @@ class OpenFolder {
   std::vector<std::string> names() const;
   // Removes the file or link of the name (never a folder); false when it did not.
   bool removeFile(const std::string& name) const;
+  // Whether the two names stand for regular files that hold the same bytes; read as a
+  // file is, never through a link.
+  bool sameBytes(const std::string& one, const std::string& other) const;
 
   // How `replace` treats what stands at the name and what earlier writes left beside it.
   enum class Target {

@@ -21,7 +21,7 @@ std::map<std::string, std::shared_ptr<SharedObject>>& openStores() {
 // What was put right in the save, told with the copy of the file as it was.
 void tellWithCopy(SharedObject& store, std::string text) {
   const auto copy = store.keepDamaged();
-  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
+  text += copy ? "; the file as it was is kept as " + copy->told() : "; no copy of the file could be kept";
   // The save's keys, as its path, came from outside.
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
@@ -140,7 +140,7 @@ void SharedObject::load() {
   if (moved) {
     runtime::tellPlayer(runtime::LogLevel::Error,
                         runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
-                                               "); kept as " + moved->string() + ", starting empty"));
+                                               "); kept as " + moved->told() + ", starting empty"));
   } else {
     blocked_ = file_.string();
     runtime::tellPlayer(runtime::LogLevel::Error,
@@ -238,7 +238,7 @@ bool SharedObject::stage(const std::vector<Field>& fields) {
   return true;
 }
 
-std::optional<std::filesystem::path> SharedObject::setAside() {
+std::optional<StoreFiles::KeptCopy> SharedObject::setAside() {
   auto moved = StoreFiles::setAside(file_);
   if (!moved) {
     blocked_ = file_.string();
@@ -249,7 +249,7 @@ std::optional<std::filesystem::path> SharedObject::setAside() {
   return moved;
 }
 
-std::optional<std::filesystem::path> SharedObject::keepDamaged() {
+std::optional<StoreFiles::KeptCopy> SharedObject::keepDamaged() {
   if (!asRead_) return std::nullopt;
   StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
   if (r.status != StoreFiles::ReadStatus::Ok) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "platform/files/HashTag.h"
 #include "platform/files/OpenFolder.h"
@@ -165,6 +168,74 @@ OpenFolder folderOf(const fs::path& file, Use use) {
     if (part != "." && !part.empty()) at = at.child(part.string(), use == Use::Make);
   }
   return at;
+}
+
+// The copies kept of a file of the store: set aside unread ("<file>.corrupt-<date>-
+// <time>[-<n>]") or kept as read, with values left out ("<file>.damaged-<hash>").
+enum class CopyKind { SetAside, Damaged };
+constexpr const char* kSetAside = ".corrupt-";
+constexpr const char* kDamaged = ".damaged-";
+
+// A copy's name and when it was kept: set aside at the time and number its name gives,
+// kept as read when it was written.
+struct KeptName {
+  std::string name;
+  std::string stamp;
+  long number = 0;
+  std::int64_t written = 0;  // ns
+  bool operator<(const KeptName& o) const {
+    return std::tie(stamp, number, written, name) < std::tie(o.stamp, o.number, o.written, o.name);
+  }
+};
+
+// The name's copy of the kind of the file, or none for a name that is not one.
+std::optional<KeptName> keptName(const std::string& name, const std::string& file, CopyKind kind) {
+  const std::string lead = file + (kind == CopyKind::SetAside ? kSetAside : kDamaged);
+  if (name.size() <= lead.size() || name.compare(0, lead.size(), lead) != 0) return std::nullopt;
+  const std::string_view tail = std::string_view(name).substr(lead.size());
+  const auto digits = [](std::string_view t, const char* of) {
+    return !t.empty() && t.find_first_not_of(of) == std::string_view::npos;
+  };
+  KeptName kept;
+  kept.name = name;
+  if (kind == CopyKind::Damaged) {
+    if (tail.size() != 16 || !digits(tail, "0123456789abcdef")) return std::nullopt;
+    return kept;
+  }
+  // "20240101-000000", and "-<n>" for another of the same second.
+  if (tail.size() < 15 || !digits(tail.substr(0, 8), "0123456789") || tail[8] != '-' ||
+      !digits(tail.substr(9, 6), "0123456789"))
+    return std::nullopt;
+  kept.stamp = std::string(tail.substr(0, 15));
+  if (tail.size() == 15) return kept;
+  if (tail[15] != '-' || !digits(tail.substr(16), "0123456789") || tail.size() > 16 + 9) return std::nullopt;
+  kept.number = std::stol(std::string(tail.substr(16)));
+  return kept;
+}
+
+// The copies of the kind kept of the file in its folder, the first kept first.
+std::vector<KeptName> copiesOf(const OpenFolder& folder, const std::string& file, CopyKind kind) {
+  std::vector<KeptName> out;
+  for (const std::string& name : folder.names())
+    if (std::optional<KeptName> kept = keptName(name, file, kind)) {
+      if (const std::optional<struct stat> st = folder.statOf(name))
+        kept->written = std::int64_t{st->st_mtim.tv_sec} * 1000000000 + st->st_mtim.tv_nsec;
+      out.push_back(std::move(*kept));
+    }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Removes the copies of the kind of the file but the first and the newest, the one just
+// kept; the paths of those that went. A folder set aside stays.
+std::vector<fs::path> keepFew(const OpenFolder& folder, const fs::path& file, CopyKind kind,
+                              const std::string& newest) {
+  std::vector<fs::path> gone;
+  const std::vector<KeptName> copies = copiesOf(folder, file.filename().string(), kind);
+  for (std::size_t i = 1; i < copies.size(); ++i)
+    if (copies[i].name != newest && folder.removeFile(copies[i].name))
+      gone.push_back(file.parent_path() / copies[i].name);
+  return gone;
 }
 
 }  // namespace
@@ -319,21 +390,32 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   return "it is in the saved data folder " + dataFolder().string() + ": nothing but the game's saves is written there";
 }
 
-std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
+std::string StoreFiles::KeptCopy::told() const {
+  std::string text = path.string();
+  if (gone.empty()) return text;
+  text += gone.size() == 1 ? " (the older copy " : " (the older copies ";
+  constexpr std::size_t kNamed = 3;
+  for (std::size_t i = 0; i < gone.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + gone[i].string();
+  if (gone.size() > kNamed) text += " and " + std::to_string(gone.size() - kNamed) + " more";
+  return text + (gone.size() == 1 ? " goes" : " go") + ": only the first copy and the newest are kept)";
+}
+
+std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
   const fs::path copy = file.string() + ".damaged-" + files::hashTag(bytes);
   try {
     const OpenFolder folder = folderOf(copy, Use::Make);
     if (!folder.isOpen()) return std::nullopt;
     const std::string name = copy.filename().string();
-    if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode)) return copy;
+    if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
+      return KeptCopy{copy, {}};
     folder.replace(name, bytes, OpenFolder::Target::Save);
+    return KeptCopy{copy, keepFew(folder, file, CopyKind::Damaged, name)};
   } catch (const files::FileError&) {
     return std::nullopt;
   }
-  return copy;
 }
 
-std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
+std::optional<StoreFiles::KeptCopy> StoreFiles::setAside(const fs::path& file) {
   OpenFolder folder;
   try {
     folder = folderOf(file, Use::Write);
@@ -341,18 +423,31 @@ std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
     return std::nullopt;
   }
   if (!folder.isOpen()) return std::nullopt;
+  const std::string name = file.filename().string();
+  const std::vector<KeptName> before = copiesOf(folder, name, CopyKind::SetAside);
+  // Bytes set aside before are kept once: the file goes, the copy keeps them.
+  if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
+    for (const KeptName& copy : before)
+      if (folder.sameBytes(name, copy.name)) {
+        if (!folder.removeFile(name)) return std::nullopt;
+        return KeptCopy{file.parent_path() / copy.name, {}};
+      }
   char stamp[32];
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   gmtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  const std::string name = file.filename().string();
-  const std::string base = name + ".corrupt-" + stamp;
-  for (int n = 0; n < 100; ++n) {
+  // Numbered after those of the same second, so that the names keep the order: a
+  // hundred a second at the most.
+  long n = 0;
+  for (const KeptName& copy : before)
+    if (copy.stamp == stamp) n = std::max(n, copy.number + 1);
+  const std::string base = name + kSetAside + stamp;
+  for (; n < 100; ++n) {
     const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
     if (folder.statOf(target)) continue;  // taken, a link too
-    if (::renameat(folder.fd(), name.c_str(), folder.fd(), target.c_str()) == 0) return file.parent_path() / target;
-    return std::nullopt;
+    if (::renameat(folder.fd(), name.c_str(), folder.fd(), target.c_str()) != 0) return std::nullopt;
+    return KeptCopy{file.parent_path() / target, keepFew(folder, file, CopyKind::SetAside, target)};
   }
   return std::nullopt;
 }

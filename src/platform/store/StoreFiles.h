@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files/FileError.h"
 #include "platform/files/NamedFile.h"
@@ -87,14 +88,24 @@ class StoreFiles {
   // its data folder). The one test of whether a folder lies in a data folder.
   static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
-  // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
-  // new path, or nothing when it could not be moved.
-  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
+  // A copy of a file kept beside it, and the older copies of its kind that went to make
+  // room: of each kind, only the first copy kept (most likely the progress from before
+  // the damage) and the newest stay, the same bytes once.
+  struct KeptCopy {
+    std::filesystem::path path;
+    std::vector<std::filesystem::path> gone;
+    // The copy's path, and what went, as the line that tells of the damage says them.
+    std::string told() const;
+  };
+  // Renames an unreadable file to "<name>.corrupt-<time>[-n]", or, when a copy set
+  // aside before holds the same bytes, removes it: that copy keeps them. The copy, or
+  // nothing when it could not be moved.
+  static std::optional<KeptCopy> setAside(const std::filesystem::path& file);
   // Keeps a copy of a file read with values that had to be left out or put right,
   // as "<name>.damaged-<hash of the bytes>", before a save overwrites it: once for
-  // the same bytes, however often they are read. The copy's path, or nothing when
-  // it could not be written.
-  static std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, const std::string& bytes);
+  // the same bytes, however often they are read. The copy, or nothing when it could
+  // not be written.
+  static std::optional<KeptCopy> keepCopy(const std::filesystem::path& file, const std::string& bytes);
 
   // The data folder is written by one running game at a time: the one that holds the
   // lock of the folder itself (the system lets it go when that game ends, however it

@@ -384,14 +384,14 @@ TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {
   auto moved = StoreFiles::setAside(f);
   ASSERT_TRUE(moved.has_value());
   EXPECT_FALSE(fs::exists(f));
-  EXPECT_TRUE(fs::is_directory(*moved));
-  EXPECT_NE(moved->filename().string().find("s.json.corrupt-"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(moved->path));
+  EXPECT_NE(moved->path.filename().string().find("s.json.corrupt-"), std::string::npos);
 
   std::ofstream(f) << "again";
   auto second = StoreFiles::setAside(f);
   ASSERT_TRUE(second.has_value());
-  EXPECT_NE(*second, *moved);
-  EXPECT_EQ(slurp(*second), "again");
+  EXPECT_NE(second->path, moved->path);
+  EXPECT_EQ(slurp(second->path), "again");
 }
 
 // Links placed in the store's folder are never followed: not to write through,
