@@ -5,11 +5,14 @@
 // the folder blocks no later one, and a game that can take no lock of its folder saves
 // nothing there either.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +216,56 @@ TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritte
   refusedAtTheEnd(moved, shots / "s.png", inOwnFolder(data));
   EXPECT_EQ(fileText(save), kSave);
   EXPECT_TRUE(fs::is_empty(data / "shots"));
+}
+
+// A data folder moved away while the game runs, and a new folder or a link to another
+// put at its path (where a game started now would save), goes on taking the game's
+// saves: the next save says so once, with where the progress goes, and what the path
+// names now stays byte for byte. A link to the folder itself changes nothing.
+TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave) {
+  const fs::path moved = folder.path / "moved", other = folder.path / "other";
+  const std::string theirs = R"({"format": "skarnveil-store", "version": 1, "data": {"Deaths_Total": 3}})";
+  const std::string told = "Saved data folder " + data.string() +
+                           " no longer names the folder this game saves in (it was moved or replaced while the "
+                           "game ran): its progress goes on being saved in that folder, now at " +
+                           moved.string() + "\n";
+  struct Case {
+    const char* what;
+    std::function<void()> replace;
+    std::string said;
+    fs::path untouched;  // what the path names now, with another's save
+  } cases[] = {
+      {"a new folder", [&] { fs::create_directory(data); }, told, data / "mySave.json"},
+      {"a link to another", [&] { fs::create_directory_symlink(other, data); }, told, other / "mySave.json"},
+      {"a link to it", [&] { fs::create_directory_symlink(moved, data); }, "", fs::path()},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(moved);
+    fs::remove_all(other);
+    fs::remove_all(data);  // a link, not what it names
+    fs::create_directories(data);
+    fs::create_directories(other);
+    std::ofstream(save) << kSave;
+    std::ofstream(other / "mySave.json") << theirs;
+    // Held still as it opens its save, long before the death in the level saves.
+    const int opened = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
+    testsupport::GameProcess game;
+    ASSERT_TRUE(startGame(game, data, {"--frames", "300", "--scene", "132"}, folder.path / "said.txt"));
+    pollfd reading{opened, POLLIN, 0};
+    ASSERT_GT(::poll(&reading, 1, 90000), 0) << c.what;
+    ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
+    ::close(opened);
+    fs::rename(data, moved);
+    c.replace();
+    if (!c.untouched.empty()) std::ofstream(c.untouched) << theirs;
+    ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+    EXPECT_EQ(endOf(game), 0) << c.what;
+    EXPECT_EQ(game.errors(), c.said) << c.what;
+    EXPECT_EQ(deathsIn(moved / "mySave.json"), "8") << c.what << ": " << fileText(moved / "mySave.json");
+    if (!c.untouched.empty()) EXPECT_EQ(fileText(c.untouched), theirs) << c.what;
+  }
 }
 
 // A data folder no lock can be had of (here a file stands in its place) is told once,

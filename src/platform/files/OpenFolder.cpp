@@ -255,6 +255,15 @@ std::optional<OpenFolder::Identity> OpenFolder::liesIn(const std::set<Identity>&
   return std::nullopt;
 }
 
+std::optional<fs::path> OpenFolder::pathNow() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_nlink == 0) return std::nullopt;
+  std::error_code ec;
+  const fs::path now = fs::read_symlink("/proc/self/fd/" + std::to_string(fd_), ec);
+  if (ec || !now.is_absolute()) return std::nullopt;
+  return now;
+}
+
 std::optional<struct stat> OpenFolder::statOf(const std::string& name) const {
   struct stat st {};
   if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;

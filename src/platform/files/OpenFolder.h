@@ -43,6 +43,9 @@ class OpenFolder {
   int fd() const { return fd_; }
   // The path it was opened by, for messages.
   const std::filesystem::path& path() const { return path_; }
+  // Where it is now, as the system names it: moved since, it is there; none when it
+  // was removed, or cannot be told.
+  std::optional<std::filesystem::path> pathNow() const;
 
   // A folder's device and inode: what it is, whatever path names it.
   using Identity = std::pair<dev_t, ino_t>;

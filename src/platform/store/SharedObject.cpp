@@ -74,6 +74,28 @@ void tellIfNotHeld() {
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
+// A data folder moved or replaced while the game runs goes on taking this game's saves,
+// while a game started on its path takes what the path names now: told once, at the
+// next save, with where the progress goes.
+std::set<std::string>& toldMoved() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+void tellIfMoved() {
+  const std::optional<StoreFiles::Moved> moved = StoreFiles::heldFolderMoved();
+  if (!moved) return;
+  const std::string folder = StoreFiles::dataFolder().string();
+  if (!toldMoved().insert(folder).second) return;
+  const std::string text =
+      "Saved data folder " + folder + " no longer names the folder this game saves in" +
+      (moved->removed ? ", which was removed while the game ran: its progress can no longer be saved"
+                      : " (it was moved or replaced while the game ran): its progress goes on "
+                        "being saved in that folder, now at " +
+                            moved->now.string());
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
 // Whether every list and map of the value is held by its place alone, so that one
 // handed the value holds it alone. One nested deeper than a store text may be could
 // not be kept as text anyway.
@@ -114,6 +136,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
 void SharedObject::purge() {
   openStores().clear();
   toldNotHeld().clear();
+  toldMoved().clear();
 }
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
@@ -152,6 +175,7 @@ void SharedObject::load() {
 int SharedObject::flush(int /*minDiskSpace*/) {
   try {
     if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
+    tellIfMoved();
     if (data.keptAsText() && data.edits_.empty()) {
       // The text the fields are kept as is theirs exactly.
       StoreFiles::writeAtomic(file_, *data.kept_);

@@ -48,7 +48,8 @@ struct FolderLock {
   fs::path folder;
   bool tried = false;
   StoreFiles::Hold hold;
-  OpenFolder open;  // the data folder, locked when held
+  OpenFolder open;              // the data folder, locked when held
+  OpenFolder::Identity held{};  // what it is, when held
 };
 
 FolderLock& folderLock() {
@@ -115,6 +116,7 @@ void takeDataFolder(FolderLock& lock) {
     return;
   }
   lock.hold.held = true;
+  if (struct stat st{}; ::fstat(lock.open.fd(), &st) == 0) lock.held = {st.st_dev, st.st_ino};
   clearAllLeftovers(lock.open);
 }
 
@@ -241,6 +243,16 @@ std::vector<fs::path> keepFew(const OpenFolder& folder, const fs::path& file, Co
 }  // namespace
 
 const StoreFiles::Hold& StoreFiles::dataFolderHold() { return dataFolderLock().hold; }
+
+std::optional<StoreFiles::Moved> StoreFiles::heldFolderMoved() {
+  const FolderLock& lock = folderLock();
+  if (!lock.hold.held) return std::nullopt;
+  if (struct stat st{};
+      ::stat(lock.folder.c_str(), &st) == 0 && OpenFolder::Identity{st.st_dev, st.st_ino} == lock.held)
+    return std::nullopt;
+  const std::optional<fs::path> now = lock.open.pathNow();
+  return Moved{!now, now.value_or(fs::path())};
+}
 
 fs::path StoreFiles::dataFolder() {
   if (!folderOverride().empty()) return folderOverride();
@@ -376,9 +388,7 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   std::map<OpenFolder::Identity, long> keptOut;
   if (struct stat st{}; ::stat(dataFolder().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     keptOut.emplace(OpenFolder::Identity{st.st_dev, st.st_ino}, 0);
-  if (const FolderLock& lock = folderLock(); lock.hold.held)
-    if (struct stat st{}; ::fstat(lock.open.fd(), &st) == 0)
-      keptOut.emplace(OpenFolder::Identity{st.st_dev, st.st_ino}, 0);
+  if (const FolderLock& lock = folderLock(); lock.hold.held) keptOut.emplace(lock.held, 0);
   for (const auto& [what, holder] : OpenFolder::lockHolders()) keptOut.emplace(what, holder);
   std::set<OpenFolder::Identity> folders;
   for (const auto& [what, holder] : keptOut) folders.insert(what);

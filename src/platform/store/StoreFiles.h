@@ -123,6 +123,15 @@ class StoreFiles {
   };
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
+  // The data folder this game holds, when the data folder's path no longer names it (it
+  // was moved or removed while the game ran, or something else was put at the path):
+  // its saves go on into it, wherever it is. Nothing while the path names it, or when
+  // this game holds none.
+  struct Moved {
+    bool removed = false;
+    std::filesystem::path now;  // where it is, when it is not removed
+  };
+  static std::optional<Moved> heldFolderMoved();
 };
 
 }  // namespace platform::store

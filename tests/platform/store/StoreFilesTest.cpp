@@ -307,20 +307,34 @@ TEST_F(StoreFilesTest, NoFileInTheFolderLetsASecondGameTakeIt) {
 
 // The folder held is the one written, from its own descriptor: moved away and another
 // put at its path (which another game takes), it is still this game's, and the other
-// game's folder is never written.
+// game's folder is never written. Where it is is told while the path names another,
+// not once a link at the path names it again, and removed, it is nowhere.
 TEST_F(StoreFilesTest, TheFolderHeldIsTheOneWrittenWhateverItsPathNamesLater) {
-  const fs::path data = dir / "data";
+  const fs::path data = dir / "data", moved = dir / "moved";
   fs::create_directory(data);
   StoreFiles::setDataFolder(data);
   StoreFiles::writeAtomic(data / "mySave.json", "first");
-  fs::rename(data, dir / "moved");
+  EXPECT_FALSE(StoreFiles::heldFolderMoved());
+  fs::rename(data, moved);
   fs::create_directory(data);
   OtherGame other(data);
   ASSERT_TRUE(other.holds());
   StoreFiles::writeAtomic(data / "mySave.json", "second");
   EXPECT_EQ(StoreFiles::read(data / "mySave.json").bytes, "second");
-  EXPECT_EQ(slurp(dir / "moved" / "mySave.json"), "second");
+  EXPECT_EQ(slurp(moved / "mySave.json"), "second");
   EXPECT_TRUE(fs::is_empty(data));
+  ASSERT_TRUE(StoreFiles::heldFolderMoved());
+  EXPECT_FALSE(StoreFiles::heldFolderMoved()->removed);
+  EXPECT_EQ(StoreFiles::heldFolderMoved()->now, moved);
+
+  fs::remove(data);
+  fs::create_directory_symlink(moved, data);
+  EXPECT_FALSE(StoreFiles::heldFolderMoved());
+  fs::remove(data);
+  fs::remove_all(moved);
+  ASSERT_TRUE(StoreFiles::heldFolderMoved());
+  EXPECT_TRUE(StoreFiles::heldFolderMoved()->removed);
+  EXPECT_THROW(StoreFiles::writeAtomic(data / "mySave.json", "third"), FileError);
 }
 
 // A file the user names goes nowhere in the data folder, before this game holds it and
