@@ -183,6 +183,29 @@ TEST_F(DamagedContent, APackTextNotOfItsFormatIsToldOnce) {
       << r.said;
 }
 
+// A text of the pack with no line of its format, empty or of blank lines only, is not
+// of its format either: the events demo's cutscene, which would never play, and the
+// town's day names are each told once, naming the file.
+TEST_F(DamagedContent, APackTextWithoutALineIsToldOnce) {
+  const struct {
+    const char* id;
+    std::string text, scene, why;
+  } cases[] = {
+      {"assets/data/pack-events.txt", "", "909", "it is not a cutscene of event lines: it is empty"},
+      {"assets/data/pack-days.txt", "", "901", "it is not a text database of \"key=>text\" lines: it is empty"},
+      {"assets/data/pack-days.txt", "\n \t\n\n", "901",
+       "it is not a text database of \"key=>text\" lines: it holds blank lines only"},
+  };
+  for (const auto& c : cases) {
+    replace(c.id, std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
+    const ProgramRun r = run({"--headless", "--scene", c.scene, "--frames", "60"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    EXPECT_EQ(linesAbout(r, c.id), std::vector<std::string>{"Game file " + std::string(c.id) + " is damaged (" + c.why +
+                                                            ")" + kMayLookWrong})
+        << r.said;
+  }
+}
+
 // Bytes of no meaning in place of a scene's tiles end the run as the tiles' reader
 // does, when the stream ends before the layers its header gives: with one error that
 // names the file and why, and no word of a game that plays on.
