@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -109,8 +110,8 @@ std::string inOwnFolder(const fs::path& data) {
   return "it is in the saved data folder " + data.string() + ": nothing but the game's saves is written there";
 }
 std::string inHeldFolder(const testsupport::GameProcess& holder) {
-  return "it is in a folder that process " + std::to_string(holder.pid()) +
-         " holds, as a running game holds its saved data folder: nothing is written there";
+  return "it is in the saved data folder of another game running on it (process " + std::to_string(holder.pid()) +
+         "): nothing is written there";
 }
 
 // How a screenshot named in a data folder is refused before the run.
@@ -266,6 +267,53 @@ TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave)
     EXPECT_EQ(deathsIn(moved / "mySave.json"), "8") << c.what << ": " << fileText(moved / "mySave.json");
     if (!c.untouched.empty()) EXPECT_EQ(fileText(c.untouched), theirs) << c.what;
   }
+}
+
+// A data folder another program holds a lock of (a shell's flock), not known to be a
+// game, is told as that program's: the game plays on without saving, and no screenshot
+// goes there. The save stays byte for byte.
+TEST_F(SharedDataFolder, AFolderAnotherProgramLocksIsToldAsThatProgramsOwn) {
+  // The lock is flock's own: its command, which it waits for, holds none.
+  const pid_t flock =
+      testsupport::startProcess({"flock", "--close", data.string(), "sleep", "120"}, testsupport::environmentWith({}));
+  ASSERT_GT(flock, 0);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(flock, data); }));
+  const std::string program = "another program (process " + std::to_string(flock) + ")";
+  testsupport::GameProcess game;
+  ASSERT_TRUE(startGame(game, data, {"--frames", "300", "--scene", "132"}, folder.path / "said.txt"));
+  EXPECT_EQ(endOf(game), 0);
+  EXPECT_EQ(game.errors(), "Saved data folder " + data.string() + " is locked by " + program +
+                               ": this game plays on without saving, so as not to overwrite what may be written "
+                               "there\n");
+  testsupport::GameProcess shooting;
+  const fs::path shot = data / "s.png";
+  ASSERT_TRUE(startGame(shooting, folder.path / "mine", {"--frames", "3", "--screenshot", shot.string()},
+                        folder.path / "shooting.txt"));
+  EXPECT_EQ(endOf(shooting), 105);
+  EXPECT_EQ(shooting.errors(),
+            refusedBeforeTheRun(shot, "it is in a folder locked by " + program + ": nothing is written there"));
+  for (const pid_t command : testsupport::childrenOf(flock)) ::kill(command, SIGKILL);
+  ::kill(flock, SIGKILL);
+  ::waitpid(flock, nullptr, 0);
+  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+// A data folder that cannot be opened (mode 000, for a player) is told as such, saying
+// why; the game plays on without saving, and the save stays byte for byte.
+TEST_F(SharedDataFolder, AFolderThatCannotBeOpenedIsToldSoSayingWhy) {
+  fs::permissions(data, fs::perms::none);
+  testsupport::GameProcess game;
+  ASSERT_TRUE(game.start({.arguments = {"--headless", "--frames", "300", "--scene", "132"},
+                          .data = data,
+                          .errors = folder.path / "said.txt",
+                          .playerRights = true}));
+  EXPECT_EQ(endOf(game), 0);
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(game.errors(), "Saved data folder " + data.string() +
+                               " cannot be locked (it cannot be opened: Permission denied): this game plays on "
+                               "without saving, so as not to overwrite what another game may save there\n");
+  EXPECT_EQ(fileText(save), kSave);
 }
 
 // A data folder no lock can be had of (here a file stands in its place) is told once,

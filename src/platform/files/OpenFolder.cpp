@@ -166,11 +166,12 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
   return *this;
 }
 
-OpenFolder OpenFolder::open(const fs::path& folder, int* error) {
+OpenFolder OpenFolder::open(const fs::path& folder, int* error, Use use) {
   const fs::path at = folder.empty() ? fs::path(".") : folder;
   int fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  // A folder the user may write in but not list is still one to write in by name.
-  if (fd < 0 && errno == EACCES) fd = ::open(at.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  // A folder the user may write in but not list is still one to write in by name; a
+  // descriptor of its path alone takes no lock.
+  if (fd < 0 && errno == EACCES && use == Use::ByName) fd = ::open(at.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = errno;
     return {};

@@ -28,9 +28,14 @@ class OpenFolder {
   OpenFolder(const OpenFolder&) = delete;
   OpenFolder& operator=(const OpenFolder&) = delete;
 
+  // What an open folder is for: files written and read in it by name, which a folder
+  // the user may write in but not list takes all the same; or also a lock of it, which
+  // only a folder that can be read takes.
+  enum class Use { ByName, ToLock };
   // The folder a path names, through the links on the path (they are the user's own);
-  // none when it cannot be opened as a folder, the errno in `error` when given.
-  static OpenFolder open(const std::filesystem::path& folder, int* error = nullptr);
+  // none when it cannot be opened as a folder for the use, the errno in `error` when
+  // given.
+  static OpenFolder open(const std::filesystem::path& folder, int* error = nullptr, Use use = Use::ByName);
   // The same folder, held by a descriptor of its own.
   OpenFolder duplicate() const;
   // A folder in this one, never through a link: made first when it is missing and

@@ -64,13 +64,17 @@ void tellIfNotHeld() {
   if (hold.held) return;
   const std::string folder = StoreFiles::dataFolder().string();
   if (!toldNotHeld().insert(folder).second) return;
-  const std::string text =
-      hold.elsewhere ? "Saved data folder " + folder +
-                           " is in use by another game running on it: this one plays on without saving, so as not "
-                           "to overwrite what that one saves"
-                     : "Saved data folder " + folder + " cannot be locked (" + hold.why +
-                           "): this game plays on without saving, so as not to overwrite what another game may "
-                           "save there";
+  std::string text;
+  if (hold.elsewhere && hold.byGame)
+    text = "Saved data folder " + folder +
+           " is in use by another game running on it: this one plays on without saving, so as not to overwrite "
+           "what that one saves";
+  else if (hold.elsewhere)
+    text = "Saved data folder " + folder + " is locked by " + StoreFiles::holderText(hold.holder, false) +
+           ": this game plays on without saving, so as not to overwrite what may be written there";
+  else
+    text = "Saved data folder " + folder + " cannot be locked (" + hold.why +
+           "): this game plays on without saving, so as not to overwrite what another game may save there";
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 

@@ -35,6 +35,20 @@ fs::path& folderOverride() {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
+// Whether the process runs this very program, as another game would: its executable
+// is the file of this one's, or one of the same name (another build of the game).
+bool runsThisProgram(long process) {
+  const std::string theirs = "/proc/" + std::to_string(process) + "/exe";
+  struct stat a {
+  }, b{};
+  if (::stat("/proc/self/exe", &a) == 0 && ::stat(theirs.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+      a.st_ino == b.st_ino)
+    return true;
+  std::error_code mine, other;
+  const fs::path self = fs::read_symlink("/proc/self/exe", mine), them = fs::read_symlink(theirs, other);
+  return !mine && !other && self.filename() == them.filename();
+}
+
 // Where the folder of a file of the store lies in the data folder, as the paths are
 // written: the store reaches its files from there down. None for a file elsewhere.
 std::optional<fs::path> placeInDataFolder(const fs::path& file) {
@@ -92,7 +106,7 @@ void clearAllLeftovers(const OpenFolder& folder) {
 void takeDataFolder(FolderLock& lock) {
   lock.tried = true;
   int err = 0;
-  lock.open = OpenFolder::open(lock.folder, &err);
+  lock.open = OpenFolder::open(lock.folder, &err, OpenFolder::Use::ToLock);
   if (!lock.open.isOpen() && err == ENOENT) {
     std::error_code ec;
     fs::create_directories(lock.folder, ec);
@@ -100,7 +114,7 @@ void takeDataFolder(FolderLock& lock) {
       lock.hold.why = "it cannot be made: " + ec.message();
       return;
     }
-    lock.open = OpenFolder::open(lock.folder, &err);
+    lock.open = OpenFolder::open(lock.folder, &err, OpenFolder::Use::ToLock);
   }
   if (!lock.open.isOpen()) {
     struct stat st {};
@@ -110,13 +124,24 @@ void takeDataFolder(FolderLock& lock) {
           ::stat(lock.folder.c_str(), &st) == 0 ? "it is not a folder" : "a part of its path is not a folder";
     return;
   }
+  struct stat st {};
+  ::fstat(lock.open.fd(), &st);
+  const OpenFolder::Identity identity{st.st_dev, st.st_ino};
   if (::flock(lock.open.fd(), LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) lock.hold.elsewhere = true;
-    else lock.hold.why = "it cannot be locked: " + errnoText(errno);
+    if (errno != EWOULDBLOCK) {
+      lock.hold.why = "it cannot be locked: " + errnoText(errno);
+      return;
+    }
+    lock.hold.elsewhere = true;
+    const auto holders = OpenFolder::lockHolders();
+    if (const auto holder = holders.find(identity); holder != holders.end()) {
+      lock.hold.holder = holder->second;
+      lock.hold.byGame = runsThisProgram(holder->second);
+    }
     return;
   }
   lock.hold.held = true;
-  if (struct stat st{}; ::fstat(lock.open.fd(), &st) == 0) lock.held = {st.st_dev, st.st_ino};
+  lock.held = identity;
   clearAllLeftovers(lock.open);
 }
 
@@ -136,7 +161,11 @@ FolderLock& dataFolderLock() {
 std::optional<std::string> whyNotHeld() {
   const FolderLock& lock = dataFolderLock();
   if (lock.hold.held) return std::nullopt;
-  if (lock.hold.elsewhere) return "another game running on " + lock.folder.string() + " saves there";
+  if (lock.hold.elsewhere && lock.hold.byGame)
+    return "another game running on " + lock.folder.string() + " saves there";
+  if (lock.hold.elsewhere)
+    return "the saved data folder " + lock.folder.string() + " is locked by " +
+           StoreFiles::holderText(lock.hold.holder, false);
   return "the saved data folder " + lock.folder.string() + " cannot be locked (" + lock.hold.why + ")";
 }
 
@@ -243,6 +272,11 @@ std::vector<fs::path> keepFew(const OpenFolder& folder, const fs::path& file, Co
 }  // namespace
 
 const StoreFiles::Hold& StoreFiles::dataFolderHold() { return dataFolderLock().hold; }
+
+std::string StoreFiles::holderText(long process, bool game) {
+  return std::string(game ? "another game running on it" : "another program") +
+         (process > 0 ? " (process " + std::to_string(process) + ")" : "");
+}
 
 std::optional<StoreFiles::Moved> StoreFiles::heldFolderMoved() {
   const FolderLock& lock = folderLock();
@@ -395,8 +429,9 @@ std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder
   const std::optional<OpenFolder::Identity> at = folder.liesIn(folders);
   if (!at) return std::nullopt;
   if (const long holder = keptOut.at(*at); holder != 0)
-    return "it is in a folder that process " + std::to_string(holder) +
-           " holds, as a running game holds its saved data folder: nothing is written there";
+    return runsThisProgram(holder)
+               ? "it is in the saved data folder of " + holderText(holder, true) + ": nothing is written there"
+               : "it is in a folder locked by " + holderText(holder, false) + ": nothing is written there";
   return "it is in the saved data folder " + dataFolder().string() + ": nothing but the game's saves is written there";
 }
 

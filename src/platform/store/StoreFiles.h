@@ -112,15 +112,21 @@ class StoreFiles {
   // ends, so a game that was killed blocks nothing; no file in it can stand for the
   // lock, be put in its way or be taken away). The lock is taken at the first read or
   // write below the data folder, and the temporary files that unfinished saves left
-  // there are then removed. A game that finds it held by another, or can take no lock
-  // of it (it cannot be made, opened or locked), writes nothing there for the rest of
-  // its run (no save, no file set aside or kept), so that it never overwrites what
+  // there are then removed. A game that finds it held by another program (another
+  // game, as far as can be told, when that one runs this same program), or can take no
+  // lock of it (it cannot be made, opened or locked), writes nothing there for the rest
+  // of its run (no save, no file set aside or kept), so that it never overwrites what
   // another saves.
   struct Hold {
     bool held = false;       // by this game, which writes there
-    bool elsewhere = false;  // by another running game
+    bool elsewhere = false;  // by another running program
+    long holder = 0;         // elsewhere: its process, when known
+    bool byGame = false;     // elsewhere: known to be another game
     std::string why;         // neither: why no lock can be had
   };
+  // Who holds a lock of a folder, as the player is told: "another game running on it"
+  // or "another program", and "(process N)" when the process is known (not 0).
+  static std::string holderText(long process, bool game);
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
   // The data folder this game holds, when the data folder's path no longer names it (it
