@@ -187,15 +187,21 @@ TEST_F(SharedDataFolder, AFolderOfADataFolderBoundElsewhereIsKeptOutToo) {
 // why, and the save there stays byte for byte.
 TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritten) {
   const fs::path theirs = folder.path / "theirs", mine = folder.path / "mine", shots = folder.path / "shots";
-  fs::create_directories(theirs);
-  fs::create_directories(mine);
-  fs::create_directories(shots);
+  for (const fs::path& f : {theirs, mine, shots}) fs::create_directories(f);
   std::ofstream(theirs / "mySave.json") << kSave;
-  // Under way once it holds its data folder, its command line read long before.
+  std::ofstream(mine / "mySave.json") << kSave;
+  // Under way, its start over, once the hero's death in the level has saved: a stop
+  // then lets the frame end and the program take itself down, the picture written last.
   const auto startShooting = [&](testsupport::GameProcess& game, const fs::path& data, const fs::path& shot) {
-    return startGame(game, data, {"--frames", "10000000", "--screenshot", shot.string()}, folder.path / "said.txt") &&
-           testsupport::waitUntil([&] { return testsupport::holdsLock(game.pid(), data) || game.ended(); }) &&
-           !game.ended();
+    const int saved = ::inotify_init1(IN_CLOEXEC);
+    const bool watched = saved >= 0 && ::inotify_add_watch(saved, data.c_str(), IN_MOVED_TO) >= 0;
+    const bool started =
+        watched && startGame(game, data, {"--frames", "10000000", "--scene", "132", "--screenshot", shot.string()},
+                             folder.path / "said.txt");
+    pollfd death{saved, POLLIN, 0};
+    const bool dead = started && ::poll(&death, 1, 90000) > 0 && !game.ended();
+    if (saved >= 0) ::close(saved);
+    return dead;
   };
   const auto refusedAtTheEnd = [&](testsupport::GameProcess& game, const fs::path& shot, const std::string& why) {
     ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
@@ -210,12 +216,14 @@ TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritte
   refusedAtTheEnd(shooting, theirs / "mySave.json", inHeldFolder(taking));
   EXPECT_EQ(fileText(theirs / "mySave.json"), kSave);
 
-  // Moved into this game's own data folder.
+  // Moved into this game's own data folder: its save stays as the death left it.
   testsupport::GameProcess moved;
   ASSERT_TRUE(startShooting(moved, data, shots / "s.png")) << moved.errors();
+  const std::string died = fileText(save);
+  EXPECT_EQ(deathsIn(save), "8") << died;
   fs::rename(shots, data / "shots");
   refusedAtTheEnd(moved, shots / "s.png", inOwnFolder(data));
-  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_EQ(fileText(save), died);
   EXPECT_TRUE(fs::is_empty(data / "shots"));
 }
 
