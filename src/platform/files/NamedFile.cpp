@@ -28,15 +28,18 @@ NamedFile::NamedFile(const fs::path& file, Guard guard) : path_(file), guard_(st
   if (std::optional<std::string> why = folder_.notAFile(name_)) throw FileError(*why);
   if (::faccessat(folder_.fd(), ".", W_OK | X_OK, 0) != 0)
     throw FileError("its folder cannot be written: " + std::string(std::strerror(errno)));
-  if (guard_)
-    if (std::optional<std::string> why = guard_(folder_)) throw FileError(*why);
+  askGuard();
 }
 
 void NamedFile::write(const std::string& bytes) const {
   // What the folder lies in may have changed since it was named.
+  askGuard();
+  folder_.replace(name_, bytes, OpenFolder::Target::Named);
+}
+
+void NamedFile::askGuard() const {
   if (guard_)
     if (std::optional<std::string> why = guard_(folder_)) throw FileError(*why);
-  folder_.replace(name_, bytes, OpenFolder::Target::Named);
 }
 
 }  // namespace platform::files

@@ -30,6 +30,9 @@ class NamedFile {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // Throws FileError with the guard's reason, when it gives one.
+  void askGuard() const;
+
   std::filesystem::path path_;
   OpenFolder folder_;
   std::string name_;

@@ -22,8 +22,8 @@ class SharedObject {
   // corrupt file (or one past StoreCodec::kMaxBytes) is told, set aside and read
   // as empty; values of a well-formed one that cannot be read are left out, told,
   // and the file as it was is kept beside (keepDamaged). A data folder that another
-  // running game holds, or that no lock can be had of (StoreFiles::dataFolderHold), is
-  // told at the first store: this game then reads it, and saves nothing there.
+  // running program holds, or that no lock can be had of (StoreFiles::dataFolderHold),
+  // is told at the first store: this game then reads it, and saves nothing there.
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
   // Forgets every open store, so the next getLocal reads its file again (and tells
   // again what it tells).

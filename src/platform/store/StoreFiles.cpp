@@ -39,8 +39,8 @@ std::string errnoText(int err) { return std::strerror(err); }
 // is the file of this one's, or one of the same name (another build of the game).
 bool runsThisProgram(long process) {
   const std::string theirs = "/proc/" + std::to_string(process) + "/exe";
-  struct stat a {
-  }, b{};
+  struct stat a {};
+  struct stat b {};
   if (::stat("/proc/self/exe", &a) == 0 && ::stat(theirs.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
       a.st_ino == b.st_ino)
     return true;
@@ -171,32 +171,45 @@ std::optional<std::string> whyNotHeld() {
 
 // What is done in the folder of a store file: read, written (a file in it replaced or
 // moved), or written once made when it is missing.
-enum class Use { Read, Write, Make };
+enum class Access { Read, Write, Make };
 
-// The folder of a store file, opened for the use: in the data folder, from the data
-// folder's own descriptor down, never through a link, and written only when this game
-// holds it; elsewhere, by its path, and written only when it lies in no folder kept
-// out (whyNotWritableIn). None when it is missing and not made.
-OpenFolder folderOf(const fs::path& file, Use use) {
-  const std::optional<fs::path> place = placeInDataFolder(file);
-  if (!place) {
-    const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    if (use == Use::Make) {
-      std::error_code ec;
-      fs::create_directories(parent, ec);
-      if (ec) throw StoreError("cannot create " + parent.string() + ": " + ec.message());
-    }
-    OpenFolder at = OpenFolder::open(parent);
-    if (use != Use::Read && at.isOpen())
+// A folder by its path, for a store file elsewhere than in the data folder: written
+// only where it lies in no folder kept out (whyNotWritableIn), and made, when it is
+// missing, only below one that may be written.
+OpenFolder folderElsewhere(const fs::path& folder, Access access) {
+  const auto refuseKeptOut = [](const OpenFolder& at) {
+    if (at.isOpen())
       if (std::optional<std::string> why = StoreFiles::whyNotWritableIn(at)) throw StoreError(*why);
-    return at;
+  };
+  OpenFolder at = OpenFolder::open(folder);
+  if (!at.isOpen() && access == Access::Make) {
+    // The nearest folder on the way that is there ("" opens the working folder).
+    for (fs::path there = folder;
+         !(at = OpenFolder::open(there)).isOpen() && !there.empty() && there != there.root_path();)
+      there = there.parent_path();
+    refuseKeptOut(at);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
+    at = OpenFolder::open(folder);
   }
-  if (use != Use::Read)
+  if (access != Access::Read) refuseKeptOut(at);
+  return at;
+}
+
+// The folder of a store file, opened for what is done in it: in the data folder, from
+// the data folder's own descriptor down, never through a link, and written only when
+// this game holds it; elsewhere, by its path (folderElsewhere). None when it is
+// missing and not made.
+OpenFolder folderOf(const fs::path& file, Access access) {
+  const std::optional<fs::path> place = placeInDataFolder(file);
+  if (!place) return folderElsewhere(file.parent_path().empty() ? fs::path(".") : file.parent_path(), access);
+  if (access != Access::Read)
     if (std::optional<std::string> why = whyNotHeld()) throw StoreError(*why);
   OpenFolder at = dataFolderLock().open.duplicate();
   for (const fs::path& part : *place) {
     if (!at.isOpen()) break;
-    if (part != "." && !part.empty()) at = at.child(part.string(), use == Use::Make);
+    if (part != "." && !part.empty()) at = at.child(part.string(), access == Access::Make);
   }
   return at;
 }
@@ -340,7 +353,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
   ReadResult r;
   OpenFolder folder;
   try {
-    folder = folderOf(file, Use::Read);
+    folder = folderOf(file, Access::Read);
   } catch (const files::FileError& e) {
     r.status = ReadStatus::Unreadable;
     r.error = e.what();
@@ -398,7 +411,7 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
 }
 
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
-  const OpenFolder folder = folderOf(file, Use::Make);
+  const OpenFolder folder = folderOf(file, Access::Make);
   if (!folder.isOpen()) throw StoreError("cannot open " + file.parent_path().string() + ": " + errnoText(errno));
   folder.replace(file.filename().string(), bytes, OpenFolder::Target::Save);
 }
@@ -446,9 +459,9 @@ std::string StoreFiles::KeptCopy::told() const {
 }
 
 std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
-  const fs::path copy = file.string() + ".damaged-" + files::hashTag(bytes);
+  const fs::path copy = file.string() + kDamaged + files::hashTag(bytes);
   try {
-    const OpenFolder folder = folderOf(copy, Use::Make);
+    const OpenFolder folder = folderOf(copy, Access::Make);
     if (!folder.isOpen()) return std::nullopt;
     const std::string name = copy.filename().string();
     if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
@@ -463,7 +476,7 @@ std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, c
 std::optional<StoreFiles::KeptCopy> StoreFiles::setAside(const fs::path& file) {
   OpenFolder folder;
   try {
-    folder = folderOf(file, Use::Write);
+    folder = folderOf(file, Access::Write);
   } catch (const files::FileError&) {
     return std::nullopt;
   }

@@ -360,6 +360,26 @@ TEST_F(StoreFilesTest, NoFileTheUserNamesGoesIntoTheDataFolder) {
   EXPECT_EQ(slurp(moved / "mySave.json"), "save");
 }
 
+// A store file named elsewhere than below the data folder's path is written by its
+// path, but never in a folder kept out: the data folder reached through a link, a
+// folder another game holds, or one to be made in either. Beside them it is written.
+TEST_F(StoreFilesTest, AFileElsewhereIsNeverWrittenInAFolderKeptOut) {
+  const fs::path data = dir / "data", theirs = dir / "theirs";
+  fs::create_directories(data);
+  fs::create_directories(theirs);
+  fs::create_directory_symlink(data, dir / "link");
+  StoreFiles::setDataFolder(data);
+  StoreFiles::writeAtomic(data / "mySave.json", "mine");
+  OtherGame other(theirs);
+  ASSERT_TRUE(other.holds());
+  for (const fs::path& file : {dir / "link" / "mySave.json", theirs / "mySave.json", theirs / "new" / "s.json"})
+    EXPECT_THROW(StoreFiles::writeAtomic(file, "written"), StoreError) << file;
+  EXPECT_EQ(slurp(data / "mySave.json"), "mine");
+  EXPECT_TRUE(fs::is_empty(theirs));
+  StoreFiles::writeAtomic(dir / "beside" / "s.json", "written");
+  EXPECT_EQ(slurp(dir / "beside" / "s.json"), "written");
+}
+
 // The lock goes with its game however the game ends: one killed while it held the
 // folder blocks nothing.
 TEST_F(StoreFilesTest, AKilledGameLeavesTheFolderFree) {
