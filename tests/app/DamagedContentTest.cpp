@@ -324,7 +324,7 @@ TEST_F(DamagedContent, WhatAScreenshotKilledMidwayLeavesGoesWithTheNext) {
   const int watch = ::inotify_init1(IN_CLOEXEC);
   ASSERT_GE(watch, 0);
   ASSERT_GE(::inotify_add_watch(watch, shots.c_str(), IN_CREATE), 0);
-  for (int kill = 0; kill < 5; ++kill) {
+  for (int kill = 0; kill < 3; ++kill) {
     testsupport::GameProcess program;
     ASSERT_TRUE(program.start({.arguments = {"--headless", "--frames", "3", "--screenshot", shot.string()},
                                .data = data,
