@@ -59,8 +59,9 @@ runtime::MapRef bigSave() {
 
 class DataFolder {
  public:
-  DataFolder() {
-    std::string pattern = (fs::temp_directory_path() / "skv-bench-XXXXXX").string();
+  // In the temporary folder, or under `base` when given.
+  explicit DataFolder(const fs::path& base = fs::temp_directory_path()) {
+    std::string pattern = (base / "skv-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     path_ = pattern;
     StoreFiles::setDataFolder(path_);
@@ -122,6 +123,34 @@ void BM_SaveAndLoad100kKeys(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
 }
 BENCHMARK(BM_SaveAndLoad100kKeys)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The save the game makes at each death or level: a few dozen values, flushed through
+// the whole way of a save (the folder's checks, the temporary file, its sync and rename,
+// what earlier saves left beside it), by this thread's processor time (cpu_us, goal
+// 100 us) and the wall clock (us). In memory (/dev/shm where there is one): on a disk
+// the file system's own work for the sync and the new file takes ten times the rest.
+void BM_SaveOfAPlayedGame(benchmark::State& state) {
+  std::error_code ec;
+  DataFolder folder(fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path());
+  auto so = SharedObject::getLocal("mySave");
+  for (int i = 0; i < 40; ++i) so->data->set("Level_" + std::to_string(i), i * 3);
+  so->data->set("Deaths_Total", 0);
+  double cpu = 0, wall = 0;
+  int deaths = 0;
+  for (auto _ : state) {
+    so->data->set("Deaths_Total", ++deaths);
+    const auto t = std::chrono::steady_clock::now();
+    const double c = threadMs();
+    so->flush();
+    cpu += threadMs() - c;
+    wall += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_us"] = cpu * 1e3 / n;
+  state.counters["us"] = wall / n;
+  state.counters["goal_cpu_us"] = 100;
+}
+BENCHMARK(BM_SaveOfAPlayedGame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void BM_Encode100kKeys(benchmark::State& state) {
   runtime::MapRef data = bigSave();

@@ -29,6 +29,9 @@ PACKAGES=(
   openbox libx11-dev libxtst-dev
   # a second 2D physics engine, only as the speed yardstick of bench/bench_physics_world
   libchipmunk-dev
+  # the program run by the tests with a mount namespace of its own (unshare, mount), with
+  # a player's file rights (setpriv), beside a lock another program holds (flock)
+  util-linux mount
 )
 
 missing=()

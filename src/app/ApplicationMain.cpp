@@ -11,6 +11,7 @@
 #include "app/GameFolder.h"
 #include "app/ManifestResources.h"
 #include "platform/FreedMemory.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
@@ -42,6 +43,7 @@
 #include "zorbyne/utils/motion/MotionClasses.h"
 #include "zorbyne/utils/motion/TweenManager.h"
 
+using platform::app::ProgramEnd;
 using runtime::Dynamic;
 using zorbyne::Config;
 using zorbyne::Engine;
@@ -101,7 +103,7 @@ int ApplicationMain::runGuarded(const std::function<int()>& body) {
     showMessageBox("Error", "Unknown error");
   }
   shutdown();
-  return -1;
+  return ProgramEnd::kError;
 }
 
 int ApplicationMain::main() {
@@ -179,7 +181,7 @@ platform::app::WindowAttributes ApplicationMain::windowAttributes(const runtime:
 
 int ApplicationMain::create(const runtime::MapRef& config) {
   // The screenshot's folder is the one named at the start, whatever its name is by the end.
-  const std::shared_ptr<const platform::store::NamedFile> shot = openScreenshot();
+  const std::shared_ptr<const platform::files::NamedFile> shot = openScreenshot();
   app = std::make_unique<platform::app::Application>();
   ManifestResources::init(config);
   app->meta["build"] = "1";
@@ -266,14 +268,14 @@ int ApplicationMain::create(const runtime::MapRef& config) {
       false, 1000);
 
   std::int32_t framesLeft = options.frames;
-  if (framesLeft == 0) app->quit(0);
+  if (framesLeft == 0) app->quit(ProgramEnd::kDone);
   // After the engine's own frame handler: count frames, drop retired engines.
   window->stage()->addEventListener(
       platform::display::Event::ENTER_FRAME,
       [&framesLeft](platform::display::Event&) {
         retired.clear();
         if (frameObserver) frameObserver();
-        if (framesLeft > 0 && --framesLeft == 0) app->quit(0);
+        if (framesLeft > 0 && --framesLeft == 0) app->quit(ProgramEnd::kDone);
       },
       false, -1);
 
@@ -285,21 +287,22 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     if (!window->saveScreenshot(*shot, &why)) {
       std::fprintf(stderr, "Could not write the screenshot %s: %s\n",
                    runtime::printableText(options.screenshot).c_str(), runtime::printableText(why).c_str());
-      if (code == 0) code = 1;
+      if (code == ProgramEnd::kDone) code = ProgramEnd::kScreenshotNotWritten;
     }
   }
   shutdown();
   return code;
 }
 
-std::shared_ptr<const platform::store::NamedFile> ApplicationMain::openScreenshot() {
-  std::shared_ptr<const platform::store::NamedFile> shot = std::move(options.screenshotFile);
+std::shared_ptr<const platform::files::NamedFile> ApplicationMain::openScreenshot() {
+  std::shared_ptr<const platform::files::NamedFile> shot = std::move(options.screenshotFile);
   options.screenshotFile = nullptr;
   if (options.screenshot.empty()) return nullptr;
   if (shot && shot->path() == options.screenshot) return shot;
   try {
-    return std::make_shared<const platform::store::NamedFile>(options.screenshot);
-  } catch (const platform::store::StoreError& e) {
+    return std::make_shared<const platform::files::NamedFile>(
+        platform::store::StoreFiles::namedFile(options.screenshot));
+  } catch (const platform::files::FileError& e) {
     throw std::runtime_error("--screenshot " + runtime::printableText(options.screenshot) +
                              " cannot be written: " + runtime::printableText(e.what()));
   }

@@ -14,7 +14,7 @@
 #include "platform/app/WindowAttributes.h"
 #include "platform/assets/Preloader.h"
 #include "platform/display/Sprite.h"
-#include "platform/store/NamedFile.h"
+#include "platform/files/NamedFile.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 #include "runtime/Trace.h"
@@ -31,7 +31,7 @@ struct RunOptions {
   std::string screenshot;    // PNG of the last frame, written at exit
   // Its folder, opened when the command line was read: the picture goes there, whatever
   // the path names by the end of the run. Opened at the start when not given.
-  std::shared_ptr<const platform::store::NamedFile> screenshotFile;
+  std::shared_ptr<const platform::files::NamedFile> screenshotFile;
   std::int32_t scene = -1;   // the first scene in place of the configured one; -1 keeps it
   bool verbose = false;      // -v or -verbose: the log stays on, at the verbose level, on standard error
 };
@@ -60,7 +60,8 @@ class ApplicationMain {
   static inline std::shared_ptr<platform::display::Sprite> current;
   static inline zorbyne::loader::LoaderInfo loaderInfo;
 
-  // Runs start-up: an error that escapes it is shown in an "Error" box and gives -1.
+  // Runs start-up: an error that escapes it is shown in an "Error" box and gives
+  // ProgramEnd::kError.
   static int runGuarded(const std::function<int()>& body);
   static inline std::function<void(const std::string&, const std::string&)> showMessageBox =
       platform::app::Application::showMessageBox;
@@ -96,7 +97,7 @@ class ApplicationMain {
   static void useHeadlessTime();
   // The screenshot's file (options.screenshotFile, opened now when the command line did
   // not), or null for none; throws saying why it cannot be written. Taken from the options.
-  static std::shared_ptr<const platform::store::NamedFile> openScreenshot();
+  static std::shared_ptr<const platform::files::NamedFile> openScreenshot();
 
  private:
   static void endGame();

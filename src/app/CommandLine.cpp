@@ -7,11 +7,17 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/store/NamedFile.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Trace.h"
 
 namespace {
+
+using platform::app::ProgramEnd;
+// The codes the reader ends a command line with, as ProgramEnd names them.
+static_assert(ProgramEnd::kValueRefused == static_cast<int>(CLI::ExitCodes::ValidationError));
+static_assert(ProgramEnd::kUnknownArgument == static_cast<int>(CLI::ExitCodes::ExtrasError));
+static_assert(ProgramEnd::kValueMismatch == static_cast<int>(CLI::ExitCodes::ArgumentMismatch));
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
@@ -41,8 +47,9 @@ CLI::Validator writableFile(RunOptions& o) {
   return CLI::Validator(
       [&o](std::string& value) -> std::string {
         try {
-          o.screenshotFile = std::make_shared<const platform::store::NamedFile>(value);
-        } catch (const platform::store::StoreError& e) {
+          o.screenshotFile =
+              std::make_shared<const platform::files::NamedFile>(platform::store::StoreFiles::namedFile(value));
+        } catch (const platform::files::FileError& e) {
           return runtime::printableText(value.empty() ? e.what() : value + " cannot be written: " + e.what());
         }
         return {};

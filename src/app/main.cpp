@@ -1,9 +1,13 @@
 // Process entry: reads the command line, boots the runtime, registers every
-// class and runs the start-up. An error that escapes start-up is shown in an
-// "Error" box (on standard error only when headless) and ends the process with -1.
-// Every other way out (the quit button, the window's close, SIGTERM or SIGINT, the
-// end of --frames) ends it with 0, the program taken down in order once the frame
-// under way has ended (StopSignals tells how the signals do it).
+// class and runs the start-up. It ends with one of the codes ProgramEnd names: the
+// usage, the version or a command line it refuses end it with the command line
+// reader's code, before the game starts; an error that escapes start-up is shown in
+// an "Error" box (on standard error only when headless) and ends it with kError;
+// every way out a player chooses (the quit button, the window's close, SIGTERM or
+// SIGINT, the end of --frames) ends it with kDone, the program taken down in order
+// once the frame under way has ended (StopSignals tells how the signals do it), or
+// with kScreenshotNotWritten when the screenshot asked for could not be written; and
+// a fault of the X server's ends it with kServerRefused or kServerLost (XErrors).
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -4,6 +4,8 @@
 // alike would have them) or records too large to read. Each ends told, on standard
 // error, naming the file, and nothing the player did not name is replaced.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -114,7 +116,7 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
   replaceAtEveryScale("background-1210-0.png", tinyOgg());
   replace("assets/music/sound-1077.ogg", someText());
   const ProgramRun r =
-      run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+      run({"--headless", "--scene", "14", "--frames", "30", "--screenshot", (folder.path / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
   // The PNG's first four bytes, 89 50 4E 47, read as the first layer's length.
   EXPECT_EQ(linesAbout(r, "assets/data/scene-14.scn"),
@@ -133,7 +135,7 @@ TEST_F(DamagedContent, FilesOfTheWrongKindInALevelAreEachToldOnce) {
                                      "Vorbis music)" +
                                      kMayLookWrong})
       << r.said;
-  EXPECT_TRUE(fs::is_regular_file(data / "shot.png"));
+  EXPECT_TRUE(fs::is_regular_file(folder.path / "shot.png"));
 }
 
 // A picture in place of a font's descriptor and of a text of the pack's: the demo
@@ -142,7 +144,7 @@ TEST_F(DamagedContent, APictureInPlaceOfAFontOrAPackTextIsToldOnce) {
   replaceAtEveryScale("font-1116.fnt", tinyPng());
   replace("assets/data/pack-days.txt", tinyPng());
   const ProgramRun r =
-      run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (data / "shot.png").string()});
+      run({"--headless", "--scene", "901", "--frames", "30", "--screenshot", (folder.path / "shot.png").string()});
   EXPECT_EQ(r.exitCode, 0) << r.said;
   const std::vector<std::string> font = linesAbout(r, "assets/graphics/2x/font-1116.fnt");
   ASSERT_EQ(font.size(), 1u) << r.said;
@@ -179,6 +181,29 @@ TEST_F(DamagedContent, APackTextNotOfItsFormatIsToldOnce) {
                                      "\"key=>text\" lines: line 2 holds no \"=>\")" +
                                      kMayLookWrong})
       << r.said;
+}
+
+// A text of the pack with no line of its format, empty or of blank lines only, is not
+// of its format either: the events demo's cutscene, which would never play, and the
+// town's day names are each told once, naming the file.
+TEST_F(DamagedContent, APackTextWithoutALineIsToldOnce) {
+  const struct {
+    const char* id;
+    std::string text, scene, why;
+  } cases[] = {
+      {"assets/data/pack-events.txt", "", "909", "it is not a cutscene of event lines: it is empty"},
+      {"assets/data/pack-days.txt", "", "901", "it is not a text database of \"key=>text\" lines: it is empty"},
+      {"assets/data/pack-days.txt", "\n \t\n\n", "901",
+       "it is not a text database of \"key=>text\" lines: it holds blank lines only"},
+  };
+  for (const auto& c : cases) {
+    replace(c.id, std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
+    const ProgramRun r = run({"--headless", "--scene", c.scene, "--frames", "60"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    EXPECT_EQ(linesAbout(r, c.id), std::vector<std::string>{"Game file " + std::string(c.id) + " is damaged (" + c.why +
+                                                            ")" + kMayLookWrong})
+        << r.said;
+  }
 }
 
 // Bytes of no meaning in place of a scene's tiles end the run as the tiles' reader
@@ -288,6 +313,38 @@ TEST_F(DamagedContent, AScreenshotGoesIntoTheFolderNamedAtTheStart) {
   const std::string png = fileText(w / "named/s.png");
   EXPECT_TRUE(platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
   EXPECT_EQ(std::distance(fs::directory_iterator(w / "named"), fs::directory_iterator()), 1);
+}
+
+// A run killed (kill -9) while it writes its screenshot leaves the temporary file of
+// the picture beside it, as made, empty or not: the next run's screenshot of that name
+// removes every one whose process is gone.
+TEST_F(DamagedContent, WhatAScreenshotKilledMidwayLeavesGoesWithTheNext) {
+  const fs::path shots = folder.path / "shots", shot = shots / "shot.png";
+  fs::create_directories(shots);
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, shots.c_str(), IN_CREATE), 0);
+  for (int kill = 0; kill < 3; ++kill) {
+    testsupport::GameProcess program;
+    ASSERT_TRUE(program.start({.arguments = {"--headless", "--frames", "3", "--screenshot", shot.string()},
+                               .data = data,
+                               .folder = game,
+                               .errors = folder.path / "said.txt"}));
+    // Killed as soon as the folder tells of the picture's file.
+    alignas(inotify_event) char events[4096];
+    pollfd made{watch, POLLIN, 0};
+    ASSERT_GT(::poll(&made, 1, 90000), 0) << program.how() << ": " << program.errors();
+    ASSERT_GT(::read(watch, events, sizeof events), 0);
+    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    ASSERT_TRUE(program.waitForEnd());
+  }
+  ::close(watch);
+  ASSERT_FALSE(fs::is_empty(shots));
+  const ProgramRun r = run({"--headless", "--frames", "3", "--screenshot", shot.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.said;
+  EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 1);
+  const std::string png = fileText(shot);
+  EXPECT_TRUE(platform::bitmap::decodePNG(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
 }
 
 // A legal name as long as a folder takes is written, and nothing is left beside it; a

@@ -3,6 +3,7 @@
 // told, as values put right are, its last value kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,61 @@ TEST_F(SavedProgress, ANameGivenTwiceIsToldAndItsLastValueKept) {
   EXPECT_EQ(numberIn("a"), "4") << fileText(save);
   const std::string saved = fileText(save);
   EXPECT_EQ(saved.find("\"a\": "), saved.rfind("\"a\": ")) << saved;
+}
+
+// Damaged starts keep few copies of the save beside it, as the program keeps them: of
+// a save read with values left out, and of one that cannot be read at all, the first
+// copy and the newest, the same bytes once. The line that tells of the damage says
+// which older copy goes; the copies kept hold the player's files byte for byte.
+TEST_F(SavedProgress, DamagedStartsKeepTheFirstCopyAndTheNewest) {
+  const auto copies = [&](const std::string& kind) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(data))
+      if (e.path().filename().string().rfind("mySave.json." + kind + "-", 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto keptAs = [](const std::string& said) {
+    const std::string lead = "kept as ";
+    const std::size_t at = said.find(lead) + lead.size();
+    return fs::path(said.substr(at, said.find_first_of(" ,\n", at) - at));
+  };
+  const std::string goes = " goes: only the first copy and the newest are kept)";
+  std::vector<std::string> saves;
+  std::vector<fs::path> kept;
+  for (int start = 0; start < 3; ++start) {
+    saves.push_back(R"({"format": "skarnveil-store", "version": 1, "data": {"First_Time_Playing": false, "n": )" +
+                    std::to_string(start) + R"(, "lost": 1e999}})");
+    std::ofstream(save) << saves.back();
+    const ProgramRun r = run({"--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    kept.push_back(keptAs(r.said));
+    EXPECT_EQ(r.said.find(goes) != std::string::npos, start == 2) << r.said;
+    if (start == 2)
+      EXPECT_NE(r.said.find(kept[2].string() + " (the older copy " + kept[1].string() + goes), std::string::npos);
+  }
+  EXPECT_EQ(copies("damaged"), (std::vector<fs::path>{std::min(kept[0], kept[2]), std::max(kept[0], kept[2])}));
+  EXPECT_EQ(fileText(kept[0]), saves[0]);
+  EXPECT_EQ(fileText(kept[2]), saves[2]);
+
+  // Unreadable: the same bytes twice are kept once, and a third copy takes the second's
+  // place.
+  const std::string unreadable[] = {"the player's save, damaged", "the player's save, damaged",
+                                    "the player's save, damaged again", "the player's save, damaged once more"};
+  kept.clear();
+  for (const std::string& bytes : unreadable) {
+    std::ofstream(save) << bytes;
+    const ProgramRun r = run({"--frames", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.said;
+    kept.push_back(keptAs(r.said));
+    EXPECT_EQ(fileText(kept.back()), bytes) << r.said;
+    EXPECT_EQ(r.said.find(goes) != std::string::npos, kept.size() == 4) << r.said;
+    if (kept.size() == 4)
+      EXPECT_NE(r.said.find(kept[3].string() + " (the older copy " + kept[2].string() + goes), std::string::npos);
+  }
+  EXPECT_EQ(kept[1], kept[0]);
+  EXPECT_EQ(copies("corrupt"), (std::vector<fs::path>{kept[0], kept[3]}));
+  EXPECT_EQ(fileText(kept[0]), unreadable[0]);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // Two games on one data folder at once, as real programs: the one there first keeps
 // the folder; the second is told so at its start and plays on without saving, so
-// that it never overwrites what the first saves, and writes nothing there, its
-// screenshot included. A game killed on the folder blocks no later one, and a game
-// that can take no lock of its folder saves nothing there either.
+// that it never overwrites what the first saves, and writes nothing there. No
+// screenshot goes into a data folder, the game's own or another's. A game killed on
+// the folder blocks no later one, and a game that can take no lock of its folder saves
+// nothing there either.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,39 +104,222 @@ TEST_F(SharedDataFolder, TheSecondGameIsToldAndNeverOverwritesTheFirstsSave) {
   EXPECT_GT(std::stoi(deaths), 7) << fileText(save);
 }
 
-// A screenshot aimed into a folder another game holds, from a game on that folder or on
-// another, is refused before the run: the first game's save and lock stay as they were.
-TEST_F(SharedDataFolder, NoScreenshotIsWrittenIntoAFolderAnotherGameHolds) {
-  testsupport::GameProcess first;
-  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+// Why a screenshot is not written in a data folder: this game's own, or one a running
+// game holds.
+std::string inOwnFolder(const fs::path& data) {
+  return "it is in the saved data folder " + data.string() + ": nothing but the game's saves is written there";
+}
+std::string inHeldFolder(const testsupport::GameProcess& holder) {
+  return "it is in the saved data folder of another game running on it (process " + std::to_string(holder.pid()) +
+         "): nothing is written there";
+}
+
+// How a screenshot named in a data folder is refused before the run.
+std::string refusedBeforeTheRun(const fs::path& shot, const std::string& why) {
+  return "--screenshot: " + shot.string() + " cannot be written: " + why + "\nRun with --help for more information.\n";
+}
+
+// A screenshot named anywhere in a data folder is refused before the run, however the
+// name reaches it: in this game's own, held or not (a picture in place of the save
+// would lose the progress), and in one another game holds. The saves stay byte for
+// byte, and nothing is written in the folders.
+TEST_F(SharedDataFolder, NoScreenshotIsWrittenInASavedDataFolder) {
   fs::create_directories(data / "shots");
+  fs::create_directory_symlink(data, folder.path / "link");
   const fs::path elsewhere = folder.path / "elsewhere";
-  const std::string held = ", which another game running on it holds: nothing is written there";
-  const std::string holder = "it is in a folder that process " + std::to_string(first.pid()) +
-                             " holds, as a running game holds its saved data folder: nothing is written there";
   struct Case {
     fs::path data, shot;
-    std::string why;
-  } cases[] = {
-      {data, save, "it is in the saved data folder " + data.string() + held},
-      {data, data / "skarnveil.lock", "it is in the saved data folder " + data.string() + held},
-      {data, data / "shots" / "s.png", "it is in the saved data folder " + data.string() + held},
-      {elsewhere, save, holder},
-      {elsewhere, data / "shots" / "s.png", holder},
   };
-  for (const Case& c : cases) {
+  const auto refuses = [&](const Case& c, const std::string& why) {
     testsupport::GameProcess second;
-    ASSERT_TRUE(
-        startGame(second, c.data, {"--frames", "3", "--screenshot", c.shot.string()}, folder.path / "second.txt"));
-    EXPECT_NE(endOf(second), 0) << c.shot;
-    EXPECT_EQ(second.errors(), "--screenshot: " + c.shot.string() + " cannot be written: " + c.why +
-                                   "\nRun with --help for more "
-                                   "information.\n");
-  }
+    ASSERT_TRUE(startGame(second, c.data, {"--scene", "14", "--frames", "30", "--screenshot", c.shot.string()},
+                          folder.path / "second.txt"));
+    EXPECT_EQ(endOf(second), 105) << c.shot;
+    EXPECT_EQ(second.errors(), refusedBeforeTheRun(c.shot, why));
+  };
+  for (const Case& c :
+       {Case{data, save}, Case{data, data / "shots" / "s.png"}, Case{data, folder.path / "link" / "mySave.json"}})
+    refuses(c, inOwnFolder(data));
   EXPECT_EQ(fileText(save), kSave);
-  EXPECT_FALSE(fs::exists(data / "skarnveil.lock"));
+
+  testsupport::GameProcess first;
+  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+  refuses({data, save}, inOwnFolder(data));
+  for (const Case& c : {Case{elsewhere, save}, Case{elsewhere, folder.path / "link" / "shots" / "s.png"}})
+    refuses(c, inHeldFolder(first));
+  EXPECT_EQ(fileText(save), kSave);
   EXPECT_TRUE(fs::is_empty(data / "shots"));
   EXPECT_TRUE(testsupport::holdsLock(first.pid(), data));
+}
+
+// A bind mount shows a folder of a data folder at a place of its own, from which ".."
+// leads elsewhere: the folder is kept out all the same, in another game's data folder
+// and in this game's own.
+TEST_F(SharedDataFolder, AFolderOfADataFolderBoundElsewhereIsKeptOutToo) {
+  if (!testsupport::GameProcess::bindsWork()) GTEST_SKIP() << "this machine gives a test no mount namespace";
+  const fs::path elsewhere = folder.path / "elsewhere", theirs = folder.path / "theirs", mine = folder.path / "mine";
+  for (const fs::path& f : {data / "shots", elsewhere / "shots", theirs, mine}) fs::create_directories(f);
+  testsupport::GameProcess first;
+  ASSERT_TRUE(startHolder(first, data)) << first.errors();
+  const struct {
+    fs::path shot;
+    std::string why;
+  } cases[] = {{theirs / "s.png", inHeldFolder(first)}, {mine / "s.png", inOwnFolder(elsewhere)}};
+  for (const auto& c : cases) {
+    testsupport::GameProcess second;
+    ASSERT_TRUE(second.start({.arguments = {"--headless", "--frames", "3", "--screenshot", c.shot.string()},
+                              .data = elsewhere,
+                              .errors = folder.path / "second.txt",
+                              .binds = {{data / "shots", theirs}, {elsewhere / "shots", mine}}}));
+    EXPECT_EQ(endOf(second), 105) << c.shot;
+    EXPECT_EQ(second.errors(), refusedBeforeTheRun(c.shot, c.why));
+  }
+  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_TRUE(fs::is_empty(data / "shots"));
+  EXPECT_TRUE(fs::is_empty(elsewhere / "shots"));
+}
+
+// What the screenshot's folder lies in is asked again when the picture is written, at
+// the end of the run: a folder that another game took as its data folder meanwhile, or
+// that was moved into this game's own, takes no picture. The run ends with 1, saying
+// why, and the save there stays byte for byte.
+TEST_F(SharedDataFolder, AScreenshotsFolderThatCameToLieInADataFolderIsNotWritten) {
+  const fs::path theirs = folder.path / "theirs", mine = folder.path / "mine", shots = folder.path / "shots";
+  for (const fs::path& f : {theirs, mine, shots}) fs::create_directories(f);
+  std::ofstream(theirs / "mySave.json") << kSave;
+  std::ofstream(mine / "mySave.json") << kSave;
+  // Under way, its start over, once the hero's death in the level has saved: a stop
+  // then lets the frame end and the program take itself down, the picture written last.
+  const auto startShooting = [&](testsupport::GameProcess& game, const fs::path& data, const fs::path& shot) {
+    const int saved = ::inotify_init1(IN_CLOEXEC);
+    const bool watched = saved >= 0 && ::inotify_add_watch(saved, data.c_str(), IN_MOVED_TO) >= 0;
+    const bool started =
+        watched && startGame(game, data, {"--frames", "10000000", "--scene", "132", "--screenshot", shot.string()},
+                             folder.path / "said.txt");
+    pollfd death{saved, POLLIN, 0};
+    const bool dead = started && ::poll(&death, 1, 90000) > 0 && !game.ended();
+    if (saved >= 0) ::close(saved);
+    return dead;
+  };
+  const auto refusedAtTheEnd = [&](testsupport::GameProcess& game, const fs::path& shot, const std::string& why) {
+    ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+    EXPECT_EQ(endOf(game), 1);
+    EXPECT_EQ(game.errors(), "Could not write the screenshot " + shot.string() + ": " + why + "\n");
+  };
+
+  // Taken by another game, with its save: the picture would take the save's place.
+  testsupport::GameProcess shooting, taking;
+  ASSERT_TRUE(startShooting(shooting, mine, theirs / "mySave.json")) << shooting.errors();
+  ASSERT_TRUE(startHolder(taking, theirs)) << taking.errors();
+  refusedAtTheEnd(shooting, theirs / "mySave.json", inHeldFolder(taking));
+  EXPECT_EQ(fileText(theirs / "mySave.json"), kSave);
+
+  // Moved into this game's own data folder: its save stays as the death left it.
+  testsupport::GameProcess moved;
+  ASSERT_TRUE(startShooting(moved, data, shots / "s.png")) << moved.errors();
+  const std::string died = fileText(save);
+  EXPECT_EQ(deathsIn(save), "8") << died;
+  fs::rename(shots, data / "shots");
+  refusedAtTheEnd(moved, shots / "s.png", inOwnFolder(data));
+  EXPECT_EQ(fileText(save), died);
+  EXPECT_TRUE(fs::is_empty(data / "shots"));
+}
+
+// A data folder moved away while the game runs, and a new folder or a link to another
+// put at its path (where a game started now would save), goes on taking the game's
+// saves: the next save says so once, with where the progress goes, and what the path
+// names now stays byte for byte. A link to the folder itself changes nothing.
+TEST_F(SharedDataFolder, ADataFolderReplacedWhileTheGameRunsIsToldAtTheNextSave) {
+  const fs::path moved = folder.path / "moved", other = folder.path / "other";
+  const std::string theirs = R"({"format": "skarnveil-store", "version": 1, "data": {"Deaths_Total": 3}})";
+  const std::string told = "Saved data folder " + data.string() +
+                           " no longer names the folder this game saves in (it was moved or replaced while the "
+                           "game ran): its progress goes on being saved in that folder, now at " +
+                           moved.string() + "\n";
+  struct Case {
+    const char* what;
+    std::function<void()> replace;
+    std::string said;
+    fs::path untouched;  // what the path names now, with another's save
+  } cases[] = {
+      {"a new folder", [&] { fs::create_directory(data); }, told, data / "mySave.json"},
+      {"a link to another", [&] { fs::create_directory_symlink(other, data); }, told, other / "mySave.json"},
+      {"a link to it", [&] { fs::create_directory_symlink(moved, data); }, "", fs::path()},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(moved);
+    fs::remove_all(other);
+    fs::remove_all(data);  // a link, not what it names
+    fs::create_directories(data);
+    fs::create_directories(other);
+    std::ofstream(save) << kSave;
+    std::ofstream(other / "mySave.json") << theirs;
+    // Held still as it opens its save, long before the death in the level saves.
+    const int opened = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ASSERT_GE(::inotify_add_watch(opened, save.c_str(), IN_OPEN), 0);
+    testsupport::GameProcess game;
+    ASSERT_TRUE(startGame(game, data, {"--frames", "300", "--scene", "132"}, folder.path / "said.txt"));
+    pollfd reading{opened, POLLIN, 0};
+    ASSERT_GT(::poll(&reading, 1, 90000), 0) << c.what;
+    ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
+    ::close(opened);
+    fs::rename(data, moved);
+    c.replace();
+    if (!c.untouched.empty()) std::ofstream(c.untouched) << theirs;
+    ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+    EXPECT_EQ(endOf(game), 0) << c.what;
+    EXPECT_EQ(game.errors(), c.said) << c.what;
+    EXPECT_EQ(deathsIn(moved / "mySave.json"), "8") << c.what << ": " << fileText(moved / "mySave.json");
+    if (!c.untouched.empty()) EXPECT_EQ(fileText(c.untouched), theirs) << c.what;
+  }
+}
+
+// A data folder another program holds a lock of (a shell's flock), not known to be a
+// game, is told as that program's: the game plays on without saving, and no screenshot
+// goes there. The save stays byte for byte.
+TEST_F(SharedDataFolder, AFolderAnotherProgramLocksIsToldAsThatProgramsOwn) {
+  // The lock is flock's own: its command, which it waits for, holds none.
+  const pid_t flock =
+      testsupport::startProcess({"flock", "--close", data.string(), "sleep", "120"}, testsupport::environmentWith({}));
+  ASSERT_GT(flock, 0);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::holdsLock(flock, data); }));
+  const std::string program = "another program (process " + std::to_string(flock) + ")";
+  testsupport::GameProcess game;
+  ASSERT_TRUE(startGame(game, data, {"--frames", "300", "--scene", "132"}, folder.path / "said.txt"));
+  EXPECT_EQ(endOf(game), 0);
+  EXPECT_EQ(game.errors(), "Saved data folder " + data.string() + " is locked by " + program +
+                               ": this game plays on without saving, so as not to overwrite what may be written "
+                               "there\n");
+  testsupport::GameProcess shooting;
+  const fs::path shot = data / "s.png";
+  ASSERT_TRUE(startGame(shooting, folder.path / "mine", {"--frames", "3", "--screenshot", shot.string()},
+                        folder.path / "shooting.txt"));
+  EXPECT_EQ(endOf(shooting), 105);
+  EXPECT_EQ(shooting.errors(),
+            refusedBeforeTheRun(shot, "it is in a folder locked by " + program + ": nothing is written there"));
+  for (const pid_t command : testsupport::childrenOf(flock)) ::kill(command, SIGKILL);
+  ::kill(flock, SIGKILL);
+  ::waitpid(flock, nullptr, 0);
+  EXPECT_EQ(fileText(save), kSave);
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+// A data folder that cannot be opened (mode 000, for a player) is told as such, saying
+// why; the game plays on without saving, and the save stays byte for byte.
+TEST_F(SharedDataFolder, AFolderThatCannotBeOpenedIsToldSoSayingWhy) {
+  fs::permissions(data, fs::perms::none);
+  testsupport::GameProcess game;
+  ASSERT_TRUE(game.start({.arguments = {"--headless", "--frames", "300", "--scene", "132"},
+                          .data = data,
+                          .errors = folder.path / "said.txt",
+                          .playerRights = true}));
+  EXPECT_EQ(endOf(game), 0);
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(game.errors(), "Saved data folder " + data.string() +
+                               " cannot be locked (it cannot be opened: Permission denied): this game plays on "
+                               "without saving, so as not to overwrite what another game may save there\n");
+  EXPECT_EQ(fileText(save), kSave);
 }
 
 // A data folder no lock can be had of (here a file stands in its place) is told once,

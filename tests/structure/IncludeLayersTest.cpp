@@ -68,6 +68,7 @@ std::string layerOf(const std::string& path) {
 // sounds while the sound reports through the assets.
 const std::vector<std::set<std::string>>& platformFloors() {
   static const std::vector<std::set<std::string>> floors = {
+      {"files"},    // folders held open, the file a user names, their error and hash
       {"geom"},     // points, rectangles, matrices, colour transforms
       {"bitmap"},   // pictures and their pixels, blend modes, the filter base
       {"display"},  // the display tree, its events and its filters

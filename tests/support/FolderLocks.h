@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/store/OpenFolder.h"
+#include "platform/files/OpenFolder.h"
 
 namespace testsupport {
 
 inline bool holdsLock(pid_t pid, const std::filesystem::path& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return false;
-  const auto holders = platform::store::OpenFolder::lockHolders();
+  const auto holders = platform::files::OpenFolder::lockHolders();
   const auto [from, to] = holders.equal_range({st.st_dev, st.st_ino});
   return std::any_of(from, to, [&](const auto& h) { return h.second == pid; });
 }

@@ -1,6 +1,7 @@
 #include "support/GameProcess.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -26,9 +27,49 @@ std::vector<std::string> gameEnvironment(const GameStart& how) {
   return env;
 }
 
+// The mount namespace of its own that binds take: as root, one of the system's; else
+// in a user namespace of its own too, where its user is root.
+std::vector<std::string> ownMounts() {
+  if (::geteuid() == 0) return {"unshare", "--mount"};
+  return {"unshare", "--user", "--map-root-user", "--mount"};
+}
+
+// The words that start the program as `how` asks: through the tools that bind its
+// folders and take its rights away, each of which becomes the next (exec), so that the
+// process started is the program's.
+std::vector<std::string> startWords(const GameStart& how) {
+  std::vector<std::string> words;
+  if (!how.binds.empty()) {
+    words = ownMounts();
+    words.insert(words.end(), {"sh", "-c",
+                               "while [ \"$1\" != -- ]; do mount --bind \"$1\" \"$2\" || exit 127; shift 2; done; "
+                               "shift; exec \"$@\"",
+                               "sh"});
+    for (const auto& [folder, place] : how.binds) words.insert(words.end(), {folder.string(), place.string()});
+    words.push_back("--");
+  }
+  if (how.playerRights && ::geteuid() == 0)
+    words.insert(words.end(), {"setpriv", "--bounding-set", "-dac_override,-dac_read_search", "--inh-caps",
+                               "-dac_override,-dac_read_search", "--"});
+  words.push_back(GameProcess::program());
+  words.insert(words.end(), how.arguments.begin(), how.arguments.end());
+  return words;
+}
+
 }  // namespace
 
 const char* GameProcess::program() { return SKV_PROGRAM; }
+
+bool GameProcess::bindsWork() {
+  static const bool work = [] {
+    std::vector<std::string> words = ownMounts();
+    words.insert(words.end(), {"mount", "--bind", "/", "/"});
+    const pid_t pid = startProcess(words, environmentWith({}));
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return work;
+}
 
 GameProcess::~GameProcess() { stop(); }
 
@@ -44,9 +85,8 @@ bool GameProcess::start(const GameStart& how) {
   if (pid_ > 0) return false;
   output_ = how.output;
   errors_ = how.errors;
-  std::vector<std::string> args{program()};
-  args.insert(args.end(), how.arguments.begin(), how.arguments.end());
-  pid_ = startProcess(args, gameEnvironment(how), how.output.string(), how.errors.string(), how.folder.string());
+  pid_ = startProcess(startWords(how), gameEnvironment(how), how.output.string(), how.errors.string(),
+                      how.folder.string());
   return pid_ > 0;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -26,6 +27,12 @@ struct GameStart {
   std::filesystem::path folder{};
   // Where its standard output and error go; "" for nowhere.
   std::filesystem::path output{}, errors{};
+  // Folders shown at other places while it runs (a bind mount of each pair's first at
+  // its second), in a mount namespace of its own: no other process sees them.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> binds{};
+  // With the file rights of a player: run by root, the power to pass over a file's
+  // permissions is dropped, so that a folder of mode 000 is as closed to it as to one.
+  bool playerRights = false;
 };
 
 // What a run to its end gave.
@@ -43,6 +50,8 @@ class GameProcess {
 
   // The program the tests run: the sanitizer build's in the sanitizer build.
   static const char* program();
+  // Whether this machine lets a start have binds: a mount namespace of its own.
+  static bool bindsWork();
 
   // In the test's environment with the display, the data folder and no sound device
   // in place of the test's own. Once only.

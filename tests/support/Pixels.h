@@ -12,6 +12,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/files/FileError.h"
 #include "platform/store/StoreFiles.h"
 #include "support/VirtualScreen.h"
 
@@ -24,7 +25,7 @@ inline bool savePicture(const platform::bitmap::BitmapData& picture, const std::
   if (png.empty()) return false;
   try {
     platform::store::StoreFiles::writeNamed(path, std::string(png.begin(), png.end()));
-  } catch (const platform::store::StoreError&) {
+  } catch (const platform::files::FileError&) {
     return false;
   }
   return true;

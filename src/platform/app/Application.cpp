@@ -1,7 +1,6 @@
 #include "platform/app/Application.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +11,7 @@
 #include "platform/Trace.h"
 #include "platform/app/BoxProcess.h"
 #include "platform/app/Devices.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/XErrors.h"
 #include "runtime/Trace.h"
@@ -27,10 +27,7 @@ std::atomic<Application*> gCurrent{nullptr};
 // game, the window and the sound it runs in, while the sound's thread plays on. While
 // an application lives, the process ends there, with the code exit() was given.
 void endAtOnceWhileRunning(int status, void*) {
-  if (!gCurrent.load()) return;
-  std::fflush(stdout);
-  std::fflush(stderr);
-  _exit(status);
+  if (gCurrent.load()) ProgramEnd::atOnce(status);
 }
 
 // Exit handlers run the last one first: registered again once the loop runs, it also
@@ -121,10 +118,10 @@ void Application::pollEvents() {
   while (SDL_PollEvent(&e)) {
     onEvent.dispatch(&e);
     if (e.type == SDL_QUIT) {
-      quit(0);
+      quit(ProgramEnd::kDone);
     } else if (e.type == SDL_WINDOWEVENT && window_) {
       window_->handleWindowEvent(&e);
-      if (window_->closed()) quit(0);
+      if (window_->closed()) quit(ProgramEnd::kDone);
     }
   }
 }
@@ -153,8 +150,8 @@ int Application::exec() {
   double next = static_cast<double>(getTimer());
   while (!quit_) {
     pollEvents();
-    if (StopSignals::asked()) quit(StopSignals::kExitCode);
-    if (XErrors::refused()) quit(XErrors::kRefusedExitCode);
+    if (StopSignals::asked()) quit(ProgramEnd::kDone);
+    if (XErrors::refused()) quit(ProgramEnd::kServerRefused);
     if (quit_) break;
     if (virtual_) {
       runFrame();
@@ -195,7 +192,7 @@ std::string Application::basePath() {
 
 void Application::fatalError(const std::string& text) {
   showMessageBox("Error", text);
-  std::exit(-1);
+  std::exit(ProgramEnd::kError);
 }
 
 }  // namespace platform::app

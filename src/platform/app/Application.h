@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Signal.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/app/Window.h"
 #include "platform/app/WindowAttributes.h"
 
@@ -42,7 +43,7 @@ class Application {
   // Asks the loop to stop once the frame under way has ended: the program then takes
   // itself down in order. Ending the process from inside a frame would free what
   // that frame still runs in.
-  void quit(int exitCode = 0);
+  void quit(int exitCode = ProgramEnd::kDone);
   bool quitting() const { return quit_; }
   // One pass of the loop without waiting: events, then a frame (the stage's
   // "enterFrame" and drawing).

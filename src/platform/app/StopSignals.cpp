@@ -6,6 +6,8 @@
 #include <atomic>
 #include <csignal>
 
+#include "platform/app/ProgramEnd.h"
+
 namespace platform::app {
 
 namespace {
@@ -16,7 +18,7 @@ std::atomic<bool> gAsked{false};
 std::atomic<bool> gStarting{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-void endNow(int) { _exit(StopSignals::kExitCode); }
+void endNow(int) { ProgramEnd::atOnce(ProgramEnd::kDone, ProgramEnd::From::Signal); }
 
 void onStop(int) {
   if (gAsked.exchange(true) || !gLooping.load() || gStarting.load()) endNow(0);

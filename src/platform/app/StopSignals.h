@@ -2,7 +2,7 @@
 
 namespace platform::app {
 
-// SIGTERM and SIGINT end the program at any moment with exit code 0. While the
+// SIGTERM and SIGINT end the program at any moment with ProgramEnd::kDone. While the
 // platform loop runs, once the game's start is over, a signal asks the loop to stop
 // once its frame has ended, so the program takes itself down in order; should the loop
 // not get there within kGraceSeconds (a frame that hangs), the process ends then.
@@ -13,7 +13,6 @@ namespace platform::app {
 // was started with ignored (a shell's background job) stays ignored.
 class StopSignals {
  public:
-  static constexpr int kExitCode = 0;
   static constexpr unsigned kGraceSeconds = 2;
 
   // Installs the handlers, before SDL starts, which then installs none of its own; the

@@ -14,10 +14,12 @@
 #include "platform/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/app/NativeWindow.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/app/XErrors.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/files/FileError.h"
+#include "platform/files/NamedFile.h"
 #include "platform/gl/Renderer.h"
-#include "platform/store/NamedFile.h"
 #include "platform/store/StoreFiles.h"
 
 namespace platform::app {
@@ -371,7 +373,7 @@ void Window::close() {
   closed_ = true;
   onClose.dispatch();
   if (sdlWindow_) SDL_HideWindow(sdlWindow_);
-  app_->quit(0);
+  app_->quit(ProgramEnd::kDone);
 }
 
 void Window::handleWindowEvent(const void* ev) {
@@ -467,14 +469,14 @@ namespace platform::app {
 
 bool Window::saveScreenshot(const std::string& path, std::string* error) {
   try {
-    return saveScreenshot(store::NamedFile(path), error);
-  } catch (const store::StoreError& e) {
+    return saveScreenshot(store::StoreFiles::namedFile(path), error);
+  } catch (const files::FileError& e) {
     if (error) *error = e.what();
     return false;
   }
 }
 
-bool Window::saveScreenshot(const store::NamedFile& file, std::string* error) {
+bool Window::saveScreenshot(const files::NamedFile& file, std::string* error) {
   if (!renderer_ || !sdlWindow_) {
     if (error) *error = "there is no picture to take: the run has no GL renderer";
     return false;
@@ -491,7 +493,7 @@ bool Window::saveScreenshot(const store::NamedFile& file, std::string* error) {
   // whatever else stands there.
   try {
     file.write(std::string(png.begin(), png.end()));
-  } catch (const store::StoreError& e) {
+  } catch (const files::FileError& e) {
     if (error) *error = e.what();
     return false;
   }

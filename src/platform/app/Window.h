@@ -16,7 +16,7 @@ class Renderer;
 namespace platform::bitmap {
 class BitmapData;
 }
-namespace platform::store {
+namespace platform::files {
 class NamedFile;
 }
 
@@ -104,7 +104,7 @@ class Window {
   // the file cannot be written.
   bool saveScreenshot(const std::string& path, std::string* error = nullptr);
   // The same into a file named before: into the folder it was named in.
-  bool saveScreenshot(const store::NamedFile& file, std::string* error = nullptr);
+  bool saveScreenshot(const files::NamedFile& file, std::string* error = nullptr);
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 
  private:

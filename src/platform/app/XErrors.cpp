@@ -1,11 +1,10 @@
 #include "platform/app/XErrors.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <string>
 
+#include "platform/app/ProgramEnd.h"
 #include "runtime/Trace.h"
 // Last: Xlib's macros (Bool among them) would reach the headers after it.
 #include "platform/app/Xlib.h"
@@ -46,8 +45,7 @@ int onLost(Display* display) {
   tell(runtime::printableText(std::string("The connection to the X server ") + (name ? name : "") +
                               " was lost. The game ends.") +
        "\n");
-  std::fflush(stdout);
-  _exit(XErrors::kLostExitCode);
+  ProgramEnd::atOnce(ProgramEnd::kServerLost);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace platform::app {
 // - A request the server refuses (most often one on the game's window after another
 //   program destroyed it) is told once on standard error; the loop stops once the frame
 //   under way has ended, and the program takes itself down in order and ends with
-//   kRefusedExitCode. What the server refuses later, in that frame or the teardown, is
-//   passed over.
+//   ProgramEnd::kServerRefused. What the server refuses later, in that frame or the
+//   teardown, is passed over.
 // - A lost connection (the program cut off by xkill or a desktop's force-quit, the
 //   server gone) leaves no request that can be made, the teardown's included: it is
-//   told on standard error and the process ends at once with kLostExitCode. A save is
-//   written whole or not at all, so none is ever half written.
+//   told on standard error and the process ends at once with ProgramEnd::kServerLost.
+//   A save is written whole or not at all, so none is ever half written.
 // The handlers are in place while an application lives; a handler that SDL or the
 // program puts in place for a while (where a refusal is expected) hands back to them.
 // A refusal on a connection that is not the game window's goes to the handler that was
@@ -23,9 +23,6 @@ namespace platform::app {
 // server).
 class XErrors {
  public:
-  static constexpr int kRefusedExitCode = 3;
-  static constexpr int kLostExitCode = 4;
-
   // Puts the handlers in place, before SDL opens its connection (SDL's own handler
   // then passes what it is given on to them), and forgets an earlier refusal.
   static void install();

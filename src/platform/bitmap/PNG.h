@@ -29,7 +29,7 @@ std::shared_ptr<BitmapData> decodePNG(const uint8_t* data, size_t size, std::str
 // Reads and decodes a PNG file; a failure is reported with the file's path.
 std::shared_ptr<BitmapData> loadPNG(const std::string& path);
 // 8-bit RGBA PNG of the bitmap (RGB when it is not transparent).
-// Files are written by the store's one writer (store::StoreFiles::writeNamed).
+// Files are written as a file the user names is (files::NamedFile).
 std::vector<uint8_t> encodePNG(const BitmapData& bitmap);
 // A picture handed over a row at a time, top row first: fills `out` with the
 // `width` straight ARGB pixels of row y.

@@ -21,7 +21,7 @@ std::map<std::string, std::shared_ptr<SharedObject>>& openStores() {
 // What was put right in the save, told with the copy of the file as it was.
 void tellWithCopy(SharedObject& store, std::string text) {
   const auto copy = store.keepDamaged();
-  text += copy ? "; the file as it was is kept as " + copy->string() : "; no copy of the file could be kept";
+  text += copy ? "; the file as it was is kept as " + copy->told() : "; no copy of the file could be kept";
   // The save's keys, as its path, came from outside.
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
@@ -64,13 +64,39 @@ void tellIfNotHeld() {
   if (hold.held) return;
   const std::string folder = StoreFiles::dataFolder().string();
   if (!toldNotHeld().insert(folder).second) return;
+  std::string text;
+  if (hold.elsewhere && hold.byGame)
+    text = "Saved data folder " + folder +
+           " is in use by another game running on it: this one plays on without saving, so as not to overwrite "
+           "what that one saves";
+  else if (hold.elsewhere)
+    text = "Saved data folder " + folder + " is locked by " + StoreFiles::holderText(hold.holder, false) +
+           ": this game plays on without saving, so as not to overwrite what may be written there";
+  else
+    text = "Saved data folder " + folder + " cannot be locked (" + hold.why +
+           "): this game plays on without saving, so as not to overwrite what another game may save there";
+  runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+}
+
+// A data folder moved or replaced while the game runs goes on taking this game's saves,
+// while a game started on its path takes what the path names now: told once, at the
+// next save, with where the progress goes.
+std::set<std::string>& toldMoved() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+void tellIfMoved() {
+  const std::optional<StoreFiles::Moved> moved = StoreFiles::heldFolderMoved();
+  if (!moved) return;
+  const std::string folder = StoreFiles::dataFolder().string();
+  if (!toldMoved().insert(folder).second) return;
   const std::string text =
-      hold.elsewhere ? "Saved data folder " + folder +
-                           " is in use by another game running on it: this one plays on without saving, so as not "
-                           "to overwrite what that one saves"
-                     : "Saved data folder " + folder + " cannot be locked (" + hold.why +
-                           "): this game plays on without saving, so as not to overwrite what another game may "
-                           "save there";
+      "Saved data folder " + folder + " no longer names the folder this game saves in" +
+      (moved->removed ? ", which was removed while the game ran: its progress can no longer be saved"
+                      : " (it was moved or replaced while the game ran): its progress goes on "
+                        "being saved in that folder, now at " +
+                            moved->now.string());
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 
@@ -114,6 +140,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
 void SharedObject::purge() {
   openStores().clear();
   toldNotHeld().clear();
+  toldMoved().clear();
 }
 
 SharedObject::SharedObject(std::string name, std::filesystem::path file)
@@ -140,7 +167,7 @@ void SharedObject::load() {
   if (moved) {
     runtime::tellPlayer(runtime::LogLevel::Error,
                         runtime::printableText("Saved data " + file_.string() + " could not be read (" + why +
-                                               "); kept as " + moved->string() + ", starting empty"));
+                                               "); kept as " + moved->told() + ", starting empty"));
   } else {
     blocked_ = file_.string();
     runtime::tellPlayer(runtime::LogLevel::Error,
@@ -152,6 +179,7 @@ void SharedObject::load() {
 int SharedObject::flush(int /*minDiskSpace*/) {
   try {
     if (!blocked_.empty()) throw StoreError("unreadable save file " + blocked_ + " is in the way");
+    tellIfMoved();
     if (data.keptAsText() && data.edits_.empty()) {
       // The text the fields are kept as is theirs exactly.
       StoreFiles::writeAtomic(file_, *data.kept_);
@@ -165,7 +193,7 @@ int SharedObject::flush(int /*minDiskSpace*/) {
                                                   " object or function value(s) saved as null");
       StoreFiles::writeAtomic(file_, text);
     }
-  } catch (const StoreError& e) {
+  } catch (const files::FileError& e) {
     flushError_ = e.what();
     throw;
   }
@@ -238,7 +266,7 @@ bool SharedObject::stage(const std::vector<Field>& fields) {
   return true;
 }
 
-std::optional<std::filesystem::path> SharedObject::setAside() {
+std::optional<StoreFiles::KeptCopy> SharedObject::setAside() {
   auto moved = StoreFiles::setAside(file_);
   if (!moved) {
     blocked_ = file_.string();
@@ -249,7 +277,7 @@ std::optional<std::filesystem::path> SharedObject::setAside() {
   return moved;
 }
 
-std::optional<std::filesystem::path> SharedObject::keepDamaged() {
+std::optional<StoreFiles::KeptCopy> SharedObject::keepDamaged() {
   if (!asRead_) return std::nullopt;
   StoreFiles::ReadResult r = StoreFiles::read(file_, StoreCodec::kMaxBytes);
   if (r.status != StoreFiles::ReadStatus::Ok) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/store/StoreData.h"
+#include "platform/store/StoreFiles.h"
 #include "runtime/Dynamic.h"
 
 namespace platform::store {
@@ -21,8 +22,8 @@ class SharedObject {
   // corrupt file (or one past StoreCodec::kMaxBytes) is told, set aside and read
   // as empty; values of a well-formed one that cannot be read are left out, told,
   // and the file as it was is kept beside (keepDamaged). A data folder that another
-  // running game holds, or that no lock can be had of (StoreFiles::dataFolderHold), is
-  // told at the first store: this game then reads it, and saves nothing there.
+  // running program holds, or that no lock can be had of (StoreFiles::dataFolderHold),
+  // is told at the first store: this game then reads it, and saves nothing there.
   static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& localPath = "");
   // Forgets every open store, so the next getLocal reads its file again (and tells
   // again what it tells).
@@ -44,21 +45,22 @@ class SharedObject {
   using Field = std::pair<std::string, runtime::Dynamic>;
   bool stage(const std::vector<Field>& fields);
 
-  // Writes the record to disk: 0 when written. Throws StoreError when it
-  // cannot be written, or would be too large to read back; the previous file is
-  // then left as it was, and the reason is kept for flushError.
+  // Writes the record to disk: 0 when written. Throws files::FileError (a StoreError
+  // for a record the store refuses) when it cannot be written, or would be too large
+  // to read back; the previous file is then left as it was, and the reason is kept for
+  // flushError.
   int flush(int minDiskSpace = 0);
   // Why the last flush failed; empty after one that wrote.
   const std::string& flushError() const { return flushError_; }
   // Keeps a copy of the file as it was read beside it (StoreFiles::keepCopy), for a
   // file whose values were left out or put right; the copy's path, or nothing (also
   // once a flush has written the file).
-  std::optional<std::filesystem::path> keepDamaged();
+  std::optional<StoreFiles::KeptCopy> keepDamaged();
 
   // Moves the file out of the way, as an unreadable one is, and empties the store: a
   // file its reader cannot use. The new path, or nothing when it could not be moved
   // (the store then refuses to overwrite it).
-  std::optional<std::filesystem::path> setAside();
+  std::optional<StoreFiles::KeptCopy> setAside();
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& file() const { return file_; }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +13,18 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
-#include "platform/store/NamedFile.h"
-#include "platform/store/OpenFolder.h"
+#include "platform/files/HashTag.h"
+#include "platform/files/OpenFolder.h"
 
 namespace platform::store {
 
 namespace fs = std::filesystem;
-
-std::function<void(const fs::path&)> StoreFiles::beforeRename;
+using files::OpenFolder;
 
 namespace {
 
@@ -32,17 +35,35 @@ fs::path& folderOverride() {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
-// Whether the file lies in the data folder or below it.
-bool belowDataFolder(const fs::path& file) {
-  const fs::path rel = file.lexically_normal().lexically_relative(StoreFiles::dataFolder().lexically_normal());
-  return !rel.empty() && *rel.begin() != "..";
+// Whether the process runs this very program, as another game would: its executable
+// is the file of this one's, or one of the same name (another build of the game).
+bool runsThisProgram(long process) {
+  const std::string theirs = "/proc/" + std::to_string(process) + "/exe";
+  struct stat a {};
+  struct stat b {};
+  if (::stat("/proc/self/exe", &a) == 0 && ::stat(theirs.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+      a.st_ino == b.st_ino)
+    return true;
+  std::error_code mine, other;
+  const fs::path self = fs::read_symlink("/proc/self/exe", mine), them = fs::read_symlink(theirs, other);
+  return !mine && !other && self.filename() == them.filename();
+}
+
+// Where the folder of a file of the store lies in the data folder, as the paths are
+// written: the store reaches its files from there down. None for a file elsewhere.
+std::optional<fs::path> placeInDataFolder(const fs::path& file) {
+  const fs::path rel =
+      file.parent_path().lexically_normal().lexically_relative(StoreFiles::dataFolder().lexically_normal());
+  if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+  return rel;
 }
 
 struct FolderLock {
   fs::path folder;
   bool tried = false;
   StoreFiles::Hold hold;
-  OpenFolder open;  // the data folder, locked when held
+  OpenFolder open;              // the data folder, locked when held
+  OpenFolder::Identity held{};  // what it is, when held
 };
 
 FolderLock& folderLock() {
@@ -74,7 +95,7 @@ void clearAllLeftovers(const OpenFolder& folder) {
       if (inside.isOpen())
         for (const std::string& n : inside.names())
           if (isAnyLeftover(n)) inside.removeFile(n);
-    } catch (const StoreError&) {
+    } catch (const files::FileError&) {
       // Not a folder of the store's to clear.
     }
   }
@@ -85,7 +106,7 @@ void clearAllLeftovers(const OpenFolder& folder) {
 void takeDataFolder(FolderLock& lock) {
   lock.tried = true;
   int err = 0;
-  lock.open = OpenFolder::open(lock.folder, &err);
+  lock.open = OpenFolder::open(lock.folder, &err, OpenFolder::Use::ToLock);
   if (!lock.open.isOpen() && err == ENOENT) {
     std::error_code ec;
     fs::create_directories(lock.folder, ec);
@@ -93,7 +114,7 @@ void takeDataFolder(FolderLock& lock) {
       lock.hold.why = "it cannot be made: " + ec.message();
       return;
     }
-    lock.open = OpenFolder::open(lock.folder, &err);
+    lock.open = OpenFolder::open(lock.folder, &err, OpenFolder::Use::ToLock);
   }
   if (!lock.open.isOpen()) {
     struct stat st {};
@@ -103,12 +124,24 @@ void takeDataFolder(FolderLock& lock) {
           ::stat(lock.folder.c_str(), &st) == 0 ? "it is not a folder" : "a part of its path is not a folder";
     return;
   }
+  struct stat st {};
+  ::fstat(lock.open.fd(), &st);
+  const OpenFolder::Identity identity{st.st_dev, st.st_ino};
   if (::flock(lock.open.fd(), LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) lock.hold.elsewhere = true;
-    else lock.hold.why = "it cannot be locked: " + errnoText(errno);
+    if (errno != EWOULDBLOCK) {
+      lock.hold.why = "it cannot be locked: " + errnoText(errno);
+      return;
+    }
+    lock.hold.elsewhere = true;
+    const auto holders = OpenFolder::lockHolders();
+    if (const auto holder = holders.find(identity); holder != holders.end()) {
+      lock.hold.holder = holder->second;
+      lock.hold.byGame = runsThisProgram(holder->second);
+    }
     return;
   }
   lock.hold.held = true;
+  lock.held = identity;
   clearAllLeftovers(lock.open);
 }
 
@@ -128,67 +161,144 @@ FolderLock& dataFolderLock() {
 std::optional<std::string> whyNotHeld() {
   const FolderLock& lock = dataFolderLock();
   if (lock.hold.held) return std::nullopt;
-  if (lock.hold.elsewhere) return "another game running on " + lock.folder.string() + " saves there";
+  if (lock.hold.elsewhere && lock.hold.byGame)
+    return "another game running on " + lock.folder.string() + " saves there";
+  if (lock.hold.elsewhere)
+    return "the saved data folder " + lock.folder.string() + " is locked by " +
+           StoreFiles::holderText(lock.hold.holder, false);
   return "the saved data folder " + lock.folder.string() + " cannot be locked (" + lock.hold.why + ")";
 }
 
-// A file below a data folder this game does not hold is never written, moved or made.
-void refuseUnheldFolder(const fs::path& file) {
-  if (!belowDataFolder(file)) return;
-  if (std::optional<std::string> why = whyNotHeld()) throw StoreError(*why);
+// What is done in the folder of a store file: read, written (a file in it replaced or
+// moved), or written once made when it is missing.
+enum class Access { Read, Write, Make };
+
+// A folder by its path, for a store file elsewhere than in the data folder: written
+// only where it lies in no folder kept out (whyNotWritableIn), and made, when it is
+// missing, only below one that may be written.
+OpenFolder folderElsewhere(const fs::path& folder, Access access) {
+  const auto refuseKeptOut = [](const OpenFolder& at) {
+    if (at.isOpen())
+      if (std::optional<std::string> why = StoreFiles::whyNotWritableIn(at)) throw StoreError(*why);
+  };
+  OpenFolder at = OpenFolder::open(folder);
+  if (!at.isOpen() && access == Access::Make) {
+    // The nearest folder on the way that is there ("" opens the working folder).
+    for (fs::path there = folder;
+         !(at = OpenFolder::open(there)).isOpen() && !there.empty() && there != there.root_path();)
+      there = there.parent_path();
+    refuseKeptOut(at);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw StoreError("cannot create " + folder.string() + ": " + ec.message());
+    at = OpenFolder::open(folder);
+  }
+  if (access != Access::Read) refuseKeptOut(at);
+  return at;
 }
 
-// The folder of a store file, made first when `make` is set and it is missing: below
-// the data folder, opened from the data folder's own descriptor down, never through a
-// link; elsewhere, by its path. None when it is missing and not made.
-OpenFolder folderOf(const fs::path& file, bool make) {
-  const fs::path parent = file.parent_path();
-  if (!belowDataFolder(file)) {
-    if (make) {
-      std::error_code ec;
-      fs::create_directories(parent.empty() ? fs::path(".") : parent, ec);
-      if (ec) throw StoreError("cannot create " + parent.string() + ": " + ec.message());
-    }
-    return OpenFolder::open(parent);
-  }
-  const FolderLock& lock = dataFolderLock();
-  OpenFolder at = lock.open.duplicate();
-  if (!at.isOpen()) return at;
-  const fs::path base = StoreFiles::dataFolder().lexically_normal();
-  for (const fs::path& part : parent.lexically_normal().lexically_relative(base)) {
-    if (part == "." || part.empty()) continue;
-    at = at.child(part.string(), make);
-    if (!at.isOpen()) return at;
+// The folder of a store file, opened for what is done in it: in the data folder, from
+// the data folder's own descriptor down, never through a link, and written only when
+// this game holds it; elsewhere, by its path (folderElsewhere). None when it is
+// missing and not made.
+OpenFolder folderOf(const fs::path& file, Access access) {
+  const std::optional<fs::path> place = placeInDataFolder(file);
+  if (!place) return folderElsewhere(file.parent_path().empty() ? fs::path(".") : file.parent_path(), access);
+  if (access != Access::Read)
+    if (std::optional<std::string> why = whyNotHeld()) throw StoreError(*why);
+  OpenFolder at = dataFolderLock().open.duplicate();
+  for (const fs::path& part : *place) {
+    if (!at.isOpen()) break;
+    if (part != "." && !part.empty()) at = at.child(part.string(), access == Access::Make);
   }
   return at;
 }
 
-// The processes other than this one that hold a lock of a file or folder, by what they
-// hold.
-std::map<OpenFolder::Identity, long> lockedByOthers() {
-  std::map<OpenFolder::Identity, long> out;
-  for (const auto& [what, holder] : OpenFolder::lockHolders())
-    if (holder != static_cast<long>(::getpid())) out.emplace(what, holder);
+// The copies kept of a file of the store: set aside unread ("<file>.corrupt-<date>-
+// <time>[-<n>]") or kept as read, with values left out ("<file>.damaged-<hash>").
+enum class CopyKind { SetAside, Damaged };
+constexpr const char* kSetAside = ".corrupt-";
+constexpr const char* kDamaged = ".damaged-";
+
+// A copy's name and when it was kept: set aside at the time and number its name gives,
+// kept as read when it was written.
+struct KeptName {
+  std::string name;
+  std::string stamp;
+  long number = 0;
+  std::int64_t written = 0;  // ns
+  bool operator<(const KeptName& o) const {
+    return std::tie(stamp, number, written, name) < std::tie(o.stamp, o.number, o.written, o.name);
+  }
+};
+
+// The name's copy of the kind of the file, or none for a name that is not one.
+std::optional<KeptName> keptName(const std::string& name, const std::string& file, CopyKind kind) {
+  const std::string lead = file + (kind == CopyKind::SetAside ? kSetAside : kDamaged);
+  if (name.size() <= lead.size() || name.compare(0, lead.size(), lead) != 0) return std::nullopt;
+  const std::string_view tail = std::string_view(name).substr(lead.size());
+  const auto digits = [](std::string_view t, const char* of) {
+    return !t.empty() && t.find_first_not_of(of) == std::string_view::npos;
+  };
+  KeptName kept;
+  kept.name = name;
+  if (kind == CopyKind::Damaged) {
+    if (tail.size() != 16 || !digits(tail, "0123456789abcdef")) return std::nullopt;
+    return kept;
+  }
+  // "20240101-000000", and "-<n>" for another of the same second.
+  if (tail.size() < 15 || !digits(tail.substr(0, 8), "0123456789") || tail[8] != '-' ||
+      !digits(tail.substr(9, 6), "0123456789"))
+    return std::nullopt;
+  kept.stamp = std::string(tail.substr(0, 15));
+  if (tail.size() == 15) return kept;
+  if (tail[15] != '-' || !digits(tail.substr(16), "0123456789") || tail.size() > 16 + 9) return std::nullopt;
+  kept.number = std::stol(std::string(tail.substr(16)));
+  return kept;
+}
+
+// The copies of the kind kept of the file in its folder, the first kept first.
+std::vector<KeptName> copiesOf(const OpenFolder& folder, const std::string& file, CopyKind kind) {
+  std::vector<KeptName> out;
+  for (const std::string& name : folder.names())
+    if (std::optional<KeptName> kept = keptName(name, file, kind)) {
+      if (const std::optional<struct stat> st = folder.statOf(name))
+        kept->written = std::int64_t{st->st_mtim.tv_sec} * 1000000000 + st->st_mtim.tv_nsec;
+      out.push_back(std::move(*kept));
+    }
+  std::sort(out.begin(), out.end());
   return out;
+}
+
+// Removes the copies of the kind of the file but the first and the newest, the one just
+// kept; the paths of those that went. A folder set aside stays.
+std::vector<fs::path> keepFew(const OpenFolder& folder, const fs::path& file, CopyKind kind,
+                              const std::string& newest) {
+  std::vector<fs::path> gone;
+  const std::vector<KeptName> copies = copiesOf(folder, file.filename().string(), kind);
+  for (std::size_t i = 1; i < copies.size(); ++i)
+    if (copies[i].name != newest && folder.removeFile(copies[i].name))
+      gone.push_back(file.parent_path() / copies[i].name);
+  return gone;
 }
 
 }  // namespace
 
 const StoreFiles::Hold& StoreFiles::dataFolderHold() { return dataFolderLock().hold; }
 
-std::uint64_t StoreFiles::hashOf(std::string_view bytes) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
+std::string StoreFiles::holderText(long process, bool game) {
+  return std::string(game ? "another game running on it" : "another program") +
+         (process > 0 ? " (process " + std::to_string(process) + ")" : "");
 }
 
-std::string StoreFiles::hashTag(std::string_view bytes) {
-  char tag[17];
-  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hashOf(bytes)));
-  return tag;
+std::optional<StoreFiles::Moved> StoreFiles::heldFolderMoved() {
+  const FolderLock& lock = folderLock();
+  if (!lock.hold.held) return std::nullopt;
+  if (struct stat st{};
+      ::stat(lock.folder.c_str(), &st) == 0 && OpenFolder::Identity{st.st_dev, st.st_ino} == lock.held)
+    return std::nullopt;
+  const std::optional<fs::path> now = lock.open.pathNow();
+  return Moved{!now, now.value_or(fs::path())};
 }
 
 fs::path StoreFiles::dataFolder() {
@@ -228,7 +338,7 @@ std::string StoreFiles::safeFileName(const std::string& storeName) {
     // escaping, so a cut name cannot equal a short one.
     size_t keep = kMaxNameLength - 17;
     while (keep > 0 && keep < out.size() && (out[keep - 1] == '%' || (keep >= 2 && out[keep - 2] == '%'))) --keep;
-    out = out.substr(0, keep) + "~" + hashTag(storeName);
+    out = out.substr(0, keep) + "~" + files::hashTag(storeName);
   }
   return out;
 }
@@ -243,8 +353,8 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
   ReadResult r;
   OpenFolder folder;
   try {
-    folder = folderOf(file, false);
-  } catch (const StoreError& e) {
+    folder = folderOf(file, Access::Read);
+  } catch (const files::FileError& e) {
     r.status = ReadStatus::Unreadable;
     r.error = e.what();
     return r;
@@ -301,79 +411,101 @@ StoreFiles::ReadResult StoreFiles::read(const fs::path& file, std::size_t maxByt
 }
 
 void StoreFiles::writeAtomic(const fs::path& file, const std::string& bytes) {
-  refuseUnheldFolder(file);
-  const OpenFolder folder = folderOf(file, true);
+  const OpenFolder folder = folderOf(file, Access::Make);
   if (!folder.isOpen()) throw StoreError("cannot open " + file.parent_path().string() + ": " + errnoText(errno));
   folder.replace(file.filename().string(), bytes, OpenFolder::Target::Save);
 }
 
-void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) { NamedFile(file).write(bytes); }
+files::NamedFile StoreFiles::namedFile(const fs::path& file) { return files::NamedFile(file, whyNotWritableIn); }
+
+void StoreFiles::writeNamed(const fs::path& file, const std::string& bytes) { namedFile(file).write(bytes); }
 
 std::optional<std::string> StoreFiles::whyNotWritable(const fs::path& file) {
   try {
-    NamedFile named(file);
-  } catch (const StoreError& e) {
+    namedFile(file);
+  } catch (const files::FileError& e) {
     return std::string(e.what());
   }
   return std::nullopt;
 }
 
 std::optional<std::string> StoreFiles::whyNotWritableIn(const OpenFolder& folder) {
-  struct stat data {};
-  const bool haveData = ::stat(dataFolder().c_str(), &data) == 0 && S_ISDIR(data.st_mode);
-  const std::map<OpenFolder::Identity, long> others = lockedByOthers();
-  for (const OpenFolder::Identity& at : folder.lineage()) {
-    if (haveData && at == OpenFolder::Identity{data.st_dev, data.st_ino}) {
-      const Hold& hold = dataFolderHold();
-      if (hold.held) continue;
-      return "it is in the saved data folder " + dataFolder().string() +
-             (hold.elsewhere ? ", which another game running on it holds"
-                             : ", which cannot be locked (" + hold.why + ")") +
-             ": nothing is written there";
-    }
-    if (const auto holder = others.find(at); holder != others.end())
-      return "it is in a folder that process " + std::to_string(holder->second) +
-             " holds, as a running game holds its saved data folder: nothing is written there";
-  }
-  return std::nullopt;
+  // Kept out, by who holds each: this game's data folder (0), as its path names it now
+  // and as this game holds it, and every folder a running program holds a lock of.
+  std::map<OpenFolder::Identity, long> keptOut;
+  if (struct stat st{}; ::stat(dataFolder().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    keptOut.emplace(OpenFolder::Identity{st.st_dev, st.st_ino}, 0);
+  if (const FolderLock& lock = folderLock(); lock.hold.held) keptOut.emplace(lock.held, 0);
+  for (const auto& [what, holder] : OpenFolder::lockHolders()) keptOut.emplace(what, holder);
+  std::set<OpenFolder::Identity> folders;
+  for (const auto& [what, holder] : keptOut) folders.insert(what);
+  const std::optional<OpenFolder::Identity> at = folder.liesIn(folders);
+  if (!at) return std::nullopt;
+  if (const long holder = keptOut.at(*at); holder != 0)
+    return runsThisProgram(holder)
+               ? "it is in the saved data folder of " + holderText(holder, true) + ": nothing is written there"
+               : "it is in a folder locked by " + holderText(holder, false) + ": nothing is written there";
+  return "it is in the saved data folder " + dataFolder().string() + ": nothing but the game's saves is written there";
 }
 
-std::optional<fs::path> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
-  const fs::path copy = file.string() + ".damaged-" + hashTag(bytes);
+std::string StoreFiles::KeptCopy::told() const {
+  std::string text = path.string();
+  if (gone.empty()) return text;
+  text += gone.size() == 1 ? " (the older copy " : " (the older copies ";
+  constexpr std::size_t kNamed = 3;
+  for (std::size_t i = 0; i < gone.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + gone[i].string();
+  if (gone.size() > kNamed) text += " and " + std::to_string(gone.size() - kNamed) + " more";
+  return text + (gone.size() == 1 ? " goes" : " go") + ": only the first copy and the newest are kept)";
+}
+
+std::optional<StoreFiles::KeptCopy> StoreFiles::keepCopy(const fs::path& file, const std::string& bytes) {
+  const fs::path copy = file.string() + kDamaged + files::hashTag(bytes);
   try {
-    refuseUnheldFolder(copy);
-    const OpenFolder folder = folderOf(copy, true);
+    const OpenFolder folder = folderOf(copy, Access::Make);
     if (!folder.isOpen()) return std::nullopt;
     const std::string name = copy.filename().string();
-    if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode)) return copy;
+    if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
+      return KeptCopy{copy, {}};
     folder.replace(name, bytes, OpenFolder::Target::Save);
-  } catch (const StoreError&) {
+    return KeptCopy{copy, keepFew(folder, file, CopyKind::Damaged, name)};
+  } catch (const files::FileError&) {
     return std::nullopt;
   }
-  return copy;
 }
 
-std::optional<fs::path> StoreFiles::setAside(const fs::path& file) {
+std::optional<StoreFiles::KeptCopy> StoreFiles::setAside(const fs::path& file) {
   OpenFolder folder;
   try {
-    refuseUnheldFolder(file);
-    folder = folderOf(file, false);
-  } catch (const StoreError&) {
+    folder = folderOf(file, Access::Write);
+  } catch (const files::FileError&) {
     return std::nullopt;
   }
   if (!folder.isOpen()) return std::nullopt;
+  const std::string name = file.filename().string();
+  const std::vector<KeptName> before = copiesOf(folder, name, CopyKind::SetAside);
+  // Bytes set aside before are kept once: the file goes, the copy keeps them.
+  if (const std::optional<struct stat> st = folder.statOf(name); st && S_ISREG(st->st_mode))
+    for (const KeptName& copy : before)
+      if (folder.sameBytes(name, copy.name)) {
+        if (!folder.removeFile(name)) return std::nullopt;
+        return KeptCopy{file.parent_path() / copy.name, {}};
+      }
   char stamp[32];
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   gmtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  const std::string name = file.filename().string();
-  const std::string base = name + ".corrupt-" + stamp;
-  for (int n = 0; n < 100; ++n) {
+  // Numbered after those of the same second, so that the names keep the order: a
+  // hundred a second at the most.
+  long n = 0;
+  for (const KeptName& copy : before)
+    if (copy.stamp == stamp) n = std::max(n, copy.number + 1);
+  const std::string base = name + kSetAside + stamp;
+  for (; n < 100; ++n) {
     const std::string target = n == 0 ? base : base + "-" + std::to_string(n);
     if (folder.statOf(target)) continue;  // taken, a link too
-    if (::renameat(folder.fd(), name.c_str(), folder.fd(), target.c_str()) == 0) return file.parent_path() / target;
-    return std::nullopt;
+    if (::renameat(folder.fd(), name.c_str(), folder.fd(), target.c_str()) != 0) return std::nullopt;
+    return KeptCopy{file.parent_path() / target, keepFew(folder, file, CopyKind::SetAside, target)};
   }
   return std::nullopt;
 }

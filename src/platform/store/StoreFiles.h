@@ -3,20 +3,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "platform/files/FileError.h"
+#include "platform/files/NamedFile.h"
 
 namespace platform::store {
 
-class OpenFolder;
-
-// A store file could not be written or set aside.
-class StoreError : public std::runtime_error {
+// What the store refuses for reasons of its own (a save text that cannot be read or
+// written, a data folder this game does not hold); the folders and files under it
+// fail with files::FileError.
+class StoreError : public files::FileError {
  public:
-  using std::runtime_error::runtime_error;
+  using files::FileError::FileError;
 };
 
 // A store text past the size a store may read back (StoreCodec::kMaxBytes).
@@ -60,63 +61,83 @@ class StoreFiles {
   };
   static ReadResult read(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
 
-  // Writes a temporary file beside the target, syncs it, renames it over the
-  // target and syncs the folder (OpenFolder::replace). Throws StoreError; the target
-  // is then untouched. Below the data folder it writes nothing unless this game holds
-  // it (dataFolderHold), and goes from the data folder's own descriptor down, never
-  // through a link in place of a folder below it. The temporary file takes a name of
-  // its own ("<file>.tmp-<process>-<tag>"), so nothing left at a name can block the
+  // Writes a temporary file beside the target, syncs it, renames it over the target and
+  // syncs the folder (files::OpenFolder::replace). Throws FileError; the target is then
+  // untouched. A file whose path lies below the data folder's is reached from the data
+  // folder's own descriptor down, never through a link in place of a folder below it,
+  // and written only when this game holds the folder (dataFolderHold); one elsewhere,
+  // by its path, never where whyNotWritableIn refuses. The temporary file takes a name
+  // of its own ("<file>.tmp-<process>-<tag>"), so nothing left at a name can block the
   // save; once saved, the temporary files that saves of the same file left behind (a
   // process that is gone, or this one) are removed.
   static void writeAtomic(const std::filesystem::path& file, const std::string& bytes);
 
-  // A file the user named (a screenshot), written as NamedFile writes it. Throws
-  // StoreError with whyNotWritable's text.
+  // A file the user named (a screenshot), kept out of the saved data folders
+  // (whyNotWritableIn). Throws FileError saying why it cannot be written.
+  static files::NamedFile namedFile(const std::filesystem::path& file);
+  // The same, written at once. Throws FileError with whyNotWritable's text.
   static void writeNamed(const std::filesystem::path& file, const std::string& bytes);
-  // Why a NamedFile of the path could not be made (an empty name, a folder that is not
+  // Why a namedFile of the path could not be made (an empty name, a folder that is not
   // there, something in its place that is not a regular file, a saved data folder
   // this game does not hold), or nothing: checked before the work whose result it is
   // to hold.
   static std::optional<std::string> whyNotWritable(const std::filesystem::path& file);
-  // Why nothing may be written in the folder, or nothing: it is this game's data folder
-  // or lies in it and this game does not hold it, or it lies in a folder that another
-  // running game holds as its data folder.
-  static std::optional<std::string> whyNotWritableIn(const OpenFolder& folder);
+  // Why no file the user names may be written in the folder, or nothing: it lies in this
+  // game's data folder (the one its path names now, and the one this game holds, held
+  // or not), or in a folder that a running program holds a lock of (as a game holds
+  // its data folder). The one test of whether a folder lies in a data folder.
+  static std::optional<std::string> whyNotWritableIn(const files::OpenFolder& folder);
 
-  // Renames an unreadable file to "<name>.corrupt-<time>[-n]" and returns the
-  // new path, or nothing when it could not be moved.
-  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
+  // A copy of a file kept beside it, and the older copies of its kind that went to make
+  // room: of each kind, only the first copy kept (most likely the progress from before
+  // the damage) and the newest stay, the same bytes once.
+  struct KeptCopy {
+    std::filesystem::path path;
+    std::vector<std::filesystem::path> gone;
+    // The copy's path, and what went, as the line that tells of the damage says them.
+    std::string told() const;
+  };
+  // Renames an unreadable file to "<name>.corrupt-<time>[-n]", or, when a copy set
+  // aside before holds the same bytes, removes it: that copy keeps them. The copy, or
+  // nothing when it could not be moved.
+  static std::optional<KeptCopy> setAside(const std::filesystem::path& file);
   // Keeps a copy of a file read with values that had to be left out or put right,
   // as "<name>.damaged-<hash of the bytes>", before a save overwrites it: once for
-  // the same bytes, however often they are read. The copy's path, or nothing when
-  // it could not be written.
-  static std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& file, const std::string& bytes);
+  // the same bytes, however often they are read. The copy, or nothing when it could
+  // not be written.
+  static std::optional<KeptCopy> keepCopy(const std::filesystem::path& file, const std::string& bytes);
 
   // The data folder is written by one running game at a time: the one that holds the
   // lock of the folder itself (the system lets it go when that game ends, however it
   // ends, so a game that was killed blocks nothing; no file in it can stand for the
   // lock, be put in its way or be taken away). The lock is taken at the first read or
   // write below the data folder, and the temporary files that unfinished saves left
-  // there are then removed. A game that finds it held by another, or can take no lock
-  // of it (it cannot be made, opened or locked), writes nothing there for the rest of
-  // its run (no save, no file set aside or kept), so that it never overwrites what
+  // there are then removed. A game that finds it held by another program (another
+  // game, as far as can be told, when that one runs this same program), or can take no
+  // lock of it (it cannot be made, opened or locked), writes nothing there for the rest
+  // of its run (no save, no file set aside or kept), so that it never overwrites what
   // another saves.
   struct Hold {
     bool held = false;       // by this game, which writes there
-    bool elsewhere = false;  // by another running game
+    bool elsewhere = false;  // by another running program
+    long holder = 0;         // elsewhere: its process, when known
+    bool byGame = false;     // elsewhere: known to be another game
     std::string why;         // neither: why no lock can be had
   };
+  // Who holds a lock of a folder, as the player is told: "another game running on it"
+  // or "another program", and "(process N)" when the process is known (not 0).
+  static std::string holderText(long process, bool game);
   static const Hold& dataFolderHold();
   static bool heldElsewhere() { return dataFolderHold().elsewhere; }
-
-  // The 64-bit FNV-1a hash of the bytes, the same in every run, and its 16 hex digits:
-  // the tag of a name cut short or of a copy kept.
-  static std::uint64_t hashOf(std::string_view bytes);
-  static std::string hashTag(std::string_view bytes);
-
-  // Test seam: called after the temporary file is written and synced and
-  // before the rename. May throw to stand for a crash at that moment.
-  static std::function<void(const std::filesystem::path& temp)> beforeRename;
+  // The data folder this game holds, when the data folder's path no longer names it (it
+  // was moved or removed while the game ran, or something else was put at the path):
+  // its saves go on into it, wherever it is. Nothing while the path names it, or when
+  // this game holds none.
+  struct Moved {
+    bool removed = false;
+    std::filesystem::path now;  // where it is, when it is not removed
+  };
+  static std::optional<Moved> heldFolderMoved();
 };
 
 }  // namespace platform::store

@@ -316,7 +316,7 @@ bool SavedProgress::leavesRoom(platform::store::SharedObject& store, runtime::Ma
                            " bytes, more than the " +
                            std::to_string((StoreCodec::kMaxBytes - StoreCodec::kRoomToGrow) >> 20) +
                            " MiB a save may hold to leave room for them to grow); " +
-                           (moved ? "kept as " + moved->string() + ", starting afresh"
+                           (moved ? "kept as " + moved->told() + ", starting afresh"
                                   : "it could not be set aside and will not be overwritten");
   runtime::tellPlayer(runtime::LogLevel::Error, runtime::printableText(text));
   return false;
@@ -330,7 +330,7 @@ void SavedProgress::tell(platform::store::SharedObject& store, const std::vector
   if (count > first.size()) text += "; and " + std::to_string(count - first.size()) + " more";
   // Kept before the next save writes the values put right over them.
   const auto copy = store.keepDamaged();
-  text += copy ? "; the file as it was is kept as " + copy->string() : "";
+  text += copy ? "; the file as it was is kept as " + copy->told() : "";
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
 }
 

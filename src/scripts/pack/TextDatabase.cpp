@@ -114,13 +114,17 @@ DataFileText readDataFile(std::string_view fileName, std::string_view what, Form
 std::optional<std::string> firstLineFault(std::string_view text,
                                           const std::function<std::optional<std::string>(std::string_view)>& fault) {
   std::size_t number = 0;
+  bool anyLine = false;
   for (std::size_t from = 0; from < text.size(); ++number) {
     const std::size_t end = std::min(text.find('\n', from), text.size());
     const std::string_view line = trimmedBlanks(text.substr(from, end - from));
     from = end + 1;
     if (line.empty()) continue;
+    anyLine = true;
     if (std::optional<std::string> why = fault(line)) return "line " + std::to_string(number + 1) + " " + *why;
   }
+  // A file of the format holds at least one line of it.
+  if (!anyLine) return text.empty() ? "it is empty" : "it holds blank lines only";
   return std::nullopt;
 }
 

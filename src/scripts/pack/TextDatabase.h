@@ -59,7 +59,8 @@ using FormatFault = std::optional<std::string> (*)(std::string_view text);
 
 // The first line of a data file's text (lines end at "\n"; blank ones are passed over)
 // that `fault`, given the line with its blanks trimmed, finds a fault in: "line <N> "
-// and the fault; nothing when it finds none. For the checks of a file's format.
+// and the fault; for a text without a line that is not blank, that it holds none;
+// nothing when it finds none. For the checks of a file's format.
 std::optional<std::string> firstLineFault(std::string_view text,
                                           const std::function<std::optional<std::string>(std::string_view)>& fault);
 

@@ -42,7 +42,7 @@ void start(const std::shared_ptr<platform::URLLoader>& loader, const platform::U
 }  // namespace
 
 void Script::exitGame() {
-  if (auto* app = platform::app::Application::current()) app->quit(0);
+  if (auto* app = platform::app::Application::current()) app->quit();
 }
 
 void Script::openURLInBrowser(const std::string& url) { platform::Browser::openURL(url); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/OpenFolder.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
@@ -22,6 +25,7 @@
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using platform::files::OpenFolder;
 using platform::store::SharedObject;
 using platform::store::StoreCodec;
 using platform::store::StoreError;
@@ -29,6 +33,7 @@ using platform::store::StoreFiles;
 using runtime::Dynamic;
 using runtime::makeArray;
 using runtime::makeMap;
+using testsupport::fileText;
 
 namespace {
 
@@ -39,7 +44,7 @@ class SharedObjectTest : public ::testing::Test {
   }
   void TearDown() override {
     runtime::setTraceOutput(nullptr);
-    StoreFiles::beforeRename = nullptr;
+    OpenFolder::beforeRename = nullptr;
   }
   // Reads the store again from its file, as the next run would.
   std::shared_ptr<SharedObject> reopen(const std::string& name) {
@@ -147,9 +152,9 @@ TEST_F(SharedObjectTest, SaveInterruptedBeforeRenameLeavesTheOldSaveReadable) {
   so->data->set("level", 5);
   so->flush();
   so->data->set("level", 6);
-  StoreFiles::beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
+  OpenFolder::beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
   EXPECT_THROW(so->flush(), std::runtime_error);
-  StoreFiles::beforeRename = nullptr;
+  OpenFolder::beforeRename = nullptr;
   EXPECT_EQ(reopen("mySave")->data->get("level").getInt(), 5);
 
   // A crash leaves the temporary behind: it is ignored and replaced next time.
@@ -295,6 +300,68 @@ TEST_F(SharedObjectTest, ASaveWithValuesLeftOutIsToldAndKeptBesideOnce) {
   EXPECT_EQ(so->flush(), 0);
   EXPECT_FALSE(so->keepDamaged());
   EXPECT_EQ(reopen("s")->data->keys(), std::vector<std::string>{"ok"});
+}
+
+// The copies kept of a save stay few over 50 damaged starts: of each kind, the first
+// copy (most likely the progress from before the damage) and the newest, the same
+// bytes once. The line that tells of the damage says which older copy goes.
+TEST_F(SharedObjectTest, TheCopiesOfDamagedSavesStayFewOverFiftyStarts) {
+  const fs::path file = StoreFiles::pathFor("s");
+  const auto copiesOf = [&](const std::string& kind) {
+    std::vector<fs::path> out;
+    for (const fs::path& p : filesIn())
+      if (p.filename().string().rfind("s.json." + kind + "-", 0) == 0) out.push_back(p);
+    return out;
+  };
+  const auto keptAs = [](const std::string& line) {
+    const std::string lead = "kept as ";
+    const std::size_t at = line.find(lead) + lead.size();
+    return fs::path(line.substr(at, line.find_first_of(" ,", at) - at));
+  };
+  // Values left out: a copy as read, once for the same bytes. Each copy made is dated a
+  // second after the one before, as a player's starts are apart.
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  std::vector<std::string> saved, told;
+  for (int start = 0; start < 50; ++start) {
+    saved.push_back(R"({"format": "skarnveil-store", "version": 1, "data": {"start": )" + std::to_string(start % 25) +
+                    R"(, "lost": 1e999}})");
+    std::ofstream(file, std::ios::binary) << saved.back();
+    const std::vector<fs::path> before = copiesOf("damaged");
+    logged.clear();
+    reopen("s");
+    ASSERT_EQ(logged.size(), 1u) << start;
+    told.push_back(logged[0]);
+    if (std::find(before.begin(), before.end(), keptAs(logged[0])) == before.end())
+      fs::last_write_time(keptAs(logged[0]), past + std::chrono::seconds(start));
+    EXPECT_LE(copiesOf("damaged").size(), 2u) << start;
+  }
+  const std::vector<fs::path> damaged = copiesOf("damaged");
+  ASSERT_EQ(damaged.size(), 2u);
+  EXPECT_EQ(fileText(keptAs(told[0])), saved[0]);
+  EXPECT_EQ(fileText(keptAs(told[24])), saved[24]);
+  EXPECT_EQ(keptAs(told[49]), keptAs(told[24]));  // the same bytes as the 25th start's
+  EXPECT_EQ(told[1].find("goes"), std::string::npos) << told[1];
+  EXPECT_NE(told[2].find("kept as " + keptAs(told[2]).string() + " (the older copy " + keptAs(told[1]).string() +
+                         " goes: only the first copy and the newest are kept)"),
+            std::string::npos)
+      << told[2];
+
+  // Unreadable: set aside, the same bytes once.
+  for (int start = 0; start < 50; ++start) {
+    const std::string bytes = "not a save " + std::to_string(start < 25 ? 0 : start);
+    std::ofstream(file, std::ios::binary) << bytes;
+    logged.clear();
+    reopen("s");
+    ASSERT_EQ(logged.size(), 1u) << start;
+    EXPECT_EQ(fileText(keptAs(logged[0])), bytes) << logged[0];
+    EXPECT_EQ(copiesOf("corrupt").size(), start < 25 ? 1u : 2u) << start;
+  }
+  const std::vector<fs::path> corrupt = copiesOf("corrupt");
+  ASSERT_EQ(corrupt.size(), 2u);
+  const std::string kept[] = {fileText(corrupt[0]), fileText(corrupt[1])};
+  EXPECT_TRUE((kept[0] == "not a save 0" && kept[1] == "not a save 49") ||
+              (kept[1] == "not a save 0" && kept[0] == "not a save 49"));
+  EXPECT_EQ(copiesOf("damaged"), damaged);
 }
 
 // Values nested past the depth a save may hold are left out the same way, however

@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
 #include "support/OtherGame.h"
 #include "support/StoreFolder.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using platform::files::FileError;
+using platform::files::OpenFolder;
 using platform::store::StoreError;
 using platform::store::StoreFiles;
 using testsupport::OtherGame;
@@ -28,7 +31,7 @@ namespace {
 
 class StoreFilesTest : public ::testing::Test {
  protected:
-  void TearDown() override { StoreFiles::beforeRename = nullptr; }
+  void TearDown() override { OpenFolder::beforeRename = nullptr; }
   static std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -116,7 +119,7 @@ TEST_F(StoreFilesTest, CrashBeforeRenameKeepsThePreviousFile) {
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "old save");
   bool sawTemp = false;
-  StoreFiles::beforeRename = [&](const fs::path& temp) {
+  OpenFolder::beforeRename = [&](const fs::path& temp) {
     sawTemp = slurp(temp) == "new save";  // fully written and synced by now
     throw std::runtime_error("power cut");
   };
@@ -128,12 +131,12 @@ TEST_F(StoreFilesTest, CrashBeforeRenameKeepsThePreviousFile) {
 TEST_F(StoreFilesTest, FailedWriteThrowsAndLeavesTheTarget) {
   fs::path blocker = dir / "file";
   std::ofstream(blocker) << "x";
-  EXPECT_THROW(StoreFiles::writeAtomic(blocker / "s.json", "data"), StoreError);  // folder is a file
+  EXPECT_THROW(StoreFiles::writeAtomic(blocker / "s.json", "data"), FileError);  // folder is a file
 
   fs::path f = dir / "s.json";
   StoreFiles::writeAtomic(f, "kept");
-  StoreFiles::beforeRename = [](const fs::path&) { throw StoreError("disk full"); };
-  EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), StoreError);
+  OpenFolder::beforeRename = [](const fs::path&) { throw FileError("disk full"); };
+  EXPECT_THROW(StoreFiles::writeAtomic(f, "lost"), FileError);
   EXPECT_EQ(StoreFiles::read(f).bytes, "kept");
   EXPECT_EQ(entriesOf(dir), (std::set<std::string>{"file", "s.json"}));  // no temporary left
 }
@@ -150,7 +153,7 @@ TEST_F(StoreFilesTest, TheSameFailureHasTheSameWords) {
     try {
       StoreFiles::writeAtomic(f, "save");
       ADD_FAILURE() << "written";
-    } catch (const StoreError& e) {
+    } catch (const FileError& e) {
       said.push_back(e.what());
     }
   }
@@ -304,20 +307,77 @@ TEST_F(StoreFilesTest, NoFileInTheFolderLetsASecondGameTakeIt) {
 
 // The folder held is the one written, from its own descriptor: moved away and another
 // put at its path (which another game takes), it is still this game's, and the other
-// game's folder is never written.
+// game's folder is never written. Where it is is told while the path names another,
+// not once a link at the path names it again, and removed, it is nowhere.
 TEST_F(StoreFilesTest, TheFolderHeldIsTheOneWrittenWhateverItsPathNamesLater) {
-  const fs::path data = dir / "data";
+  const fs::path data = dir / "data", moved = dir / "moved";
   fs::create_directory(data);
   StoreFiles::setDataFolder(data);
   StoreFiles::writeAtomic(data / "mySave.json", "first");
-  fs::rename(data, dir / "moved");
+  EXPECT_FALSE(StoreFiles::heldFolderMoved());
+  fs::rename(data, moved);
   fs::create_directory(data);
   OtherGame other(data);
   ASSERT_TRUE(other.holds());
   StoreFiles::writeAtomic(data / "mySave.json", "second");
   EXPECT_EQ(StoreFiles::read(data / "mySave.json").bytes, "second");
-  EXPECT_EQ(slurp(dir / "moved" / "mySave.json"), "second");
+  EXPECT_EQ(slurp(moved / "mySave.json"), "second");
   EXPECT_TRUE(fs::is_empty(data));
+  ASSERT_TRUE(StoreFiles::heldFolderMoved());
+  EXPECT_FALSE(StoreFiles::heldFolderMoved()->removed);
+  EXPECT_EQ(StoreFiles::heldFolderMoved()->now, moved);
+
+  fs::remove(data);
+  fs::create_directory_symlink(moved, data);
+  EXPECT_FALSE(StoreFiles::heldFolderMoved());
+  fs::remove(data);
+  fs::remove_all(moved);
+  ASSERT_TRUE(StoreFiles::heldFolderMoved());
+  EXPECT_TRUE(StoreFiles::heldFolderMoved()->removed);
+  EXPECT_THROW(StoreFiles::writeAtomic(data / "mySave.json", "third"), FileError);
+}
+
+// A file the user names goes nowhere in the data folder, before this game holds it and
+// once it does, by whatever path it is named; the folder held, moved, is kept out as
+// well as the one its path names by then. Beside them it may go.
+TEST_F(StoreFilesTest, NoFileTheUserNamesGoesIntoTheDataFolder) {
+  const fs::path data = dir / "data", moved = dir / "moved";
+  fs::create_directories(data / "shots");
+  fs::create_directory_symlink(data, dir / "link");
+  StoreFiles::setDataFolder(data);
+  const std::string kept =
+      "it is in the saved data folder " + data.string() + ": nothing but the game's saves is written there";
+  for (const bool held : {false, true}) {
+    if (held) StoreFiles::writeAtomic(data / "mySave.json", "save");  // taken by the first save
+    for (const fs::path& file : {data / "mySave.json", data / "shots" / "s.png", dir / "link" / "s.png"})
+      EXPECT_EQ(StoreFiles::whyNotWritable(file).value_or(""), kept) << file;
+    EXPECT_EQ(StoreFiles::whyNotWritable(dir / "s.png").value_or(""), "");
+  }
+  fs::rename(data, moved);
+  fs::create_directories(data);
+  for (const fs::path& file : {data / "s.png", moved / "shots" / "s.png"})
+    EXPECT_EQ(StoreFiles::whyNotWritable(file).value_or(""), kept) << file;
+  EXPECT_EQ(slurp(moved / "mySave.json"), "save");
+}
+
+// A store file named elsewhere than below the data folder's path is written by its
+// path, but never in a folder kept out: the data folder reached through a link, a
+// folder another game holds, or one to be made in either. Beside them it is written.
+TEST_F(StoreFilesTest, AFileElsewhereIsNeverWrittenInAFolderKeptOut) {
+  const fs::path data = dir / "data", theirs = dir / "theirs";
+  fs::create_directories(data);
+  fs::create_directories(theirs);
+  fs::create_directory_symlink(data, dir / "link");
+  StoreFiles::setDataFolder(data);
+  StoreFiles::writeAtomic(data / "mySave.json", "mine");
+  OtherGame other(theirs);
+  ASSERT_TRUE(other.holds());
+  for (const fs::path& file : {dir / "link" / "mySave.json", theirs / "mySave.json", theirs / "new" / "s.json"})
+    EXPECT_THROW(StoreFiles::writeAtomic(file, "written"), StoreError) << file;
+  EXPECT_EQ(slurp(data / "mySave.json"), "mine");
+  EXPECT_TRUE(fs::is_empty(theirs));
+  StoreFiles::writeAtomic(dir / "beside" / "s.json", "written");
+  EXPECT_EQ(slurp(dir / "beside" / "s.json"), "written");
 }
 
 // The lock goes with its game however the game ends: one killed while it held the
@@ -358,14 +418,14 @@ TEST_F(StoreFilesTest, UnreadableFilesAreSetAsideUnderNewNames) {
   auto moved = StoreFiles::setAside(f);
   ASSERT_TRUE(moved.has_value());
   EXPECT_FALSE(fs::exists(f));
-  EXPECT_TRUE(fs::is_directory(*moved));
-  EXPECT_NE(moved->filename().string().find("s.json.corrupt-"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(moved->path));
+  EXPECT_NE(moved->path.filename().string().find("s.json.corrupt-"), std::string::npos);
 
   std::ofstream(f) << "again";
   auto second = StoreFiles::setAside(f);
   ASSERT_TRUE(second.has_value());
-  EXPECT_NE(*second, *moved);
-  EXPECT_EQ(slurp(*second), "again");
+  EXPECT_NE(second->path, moved->path);
+  EXPECT_EQ(slurp(second->path), "again");
 }
 
 // Links placed in the store's folder are never followed: not to write through,
@@ -394,7 +454,7 @@ TEST_F(StoreFilesTest, LinksInTheStoreAreNeverFollowed) {
   EXPECT_EQ(slurp(victim), "precious");
 
   fs::create_directory_symlink(outside, dir / "sub");
-  EXPECT_THROW(StoreFiles::writeAtomic(dir / "sub" / "s.json", "x"), StoreError);
+  EXPECT_THROW(StoreFiles::writeAtomic(dir / "sub" / "s.json", "x"), FileError);
   EXPECT_FALSE(fs::exists(outside / "s.json"));
   EXPECT_EQ(StoreFiles::read(dir / "sub" / "victim").status, StoreFiles::ReadStatus::Unreadable);
   EXPECT_FALSE(StoreFiles::setAside(dir / "sub" / "victim").has_value());

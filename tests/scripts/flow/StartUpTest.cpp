@@ -12,6 +12,7 @@
 #include "FlowScenes.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/PNG.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreCodec.h"
@@ -614,9 +615,11 @@ TEST(StartUpSave, AnUnreadableSaveStartsLikeANewGame) {
 TEST(StartUpSave, AFailedSaveIsLoggedAndTheGameGoesOn) {
   auto s = levelScene(14, "Pits_1");
   auto game = Game::build(s);
-  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
+    throw platform::store::StoreError("disk full");
+  };
   game->sendToScene("game_over");
-  StoreFiles::beforeRename = nullptr;
+  platform::files::OpenFolder::beforeRename = nullptr;
   EXPECT_FALSE(game->saved());
   EXPECT_EQ(game->errorsContaining("disk full"), 2u);  // the death's achievement and the death
   std::size_t warnings = 0;

@@ -10,6 +10,7 @@
 
 #include "LevelKit.h"
 #include "TrapTable.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/steam/SteamWrap.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/levels/SceneEvents_14_to_30.h"
@@ -391,12 +392,12 @@ TEST(Scene22, AnAchievementEarnedBeforeIsNeitherSentNorSavedAgain) {
 }
 
 TEST(Scene22, AFailedSaveOfTheAchievementIsLoggedAndTheLevelGoesOn) {
-  using platform::store::StoreFiles;
+  using platform::files::OpenFolder;
   Started s(22, {{600, 64, 100}});
   for (int i = 0; i < 13; ++i) s.game->sendToScene("count_coins");
-  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  OpenFolder::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
   s.game->sendToScene("count_coins");
-  StoreFiles::beforeRename = nullptr;
+  OpenFolder::beforeRename = nullptr;
   EXPECT_FALSE(s.game->saved());
   std::size_t warnings = 0;
   for (const auto& line : s.game->log())

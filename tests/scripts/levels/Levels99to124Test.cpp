@@ -11,6 +11,7 @@
 #include "LevelKit.h"
 #include "SeriesTimeline.h"
 #include "TrapTable.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/steam/SteamWrap.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
@@ -390,12 +391,12 @@ TEST(Level105, ALaterVisitNeitherSendsNorSaves) {
 }
 
 TEST(Level105, AFailedSaveIsLoggedAndTheLevelGoesOn) {
-  using platform::store::StoreFiles;
-  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  using platform::files::OpenFolder;
+  OpenFolder::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
   Level l(105);
   auto piece = l.place(600, 100, 50);
   auto game = l.start();
-  StoreFiles::beforeRename = nullptr;
+  OpenFolder::beforeRename = nullptr;
   EXPECT_FALSE(game->saved());
   EXPECT_EQ(
       std::count_if(game->log().begin(), game->log().end(),

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "MenuScenes.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreFiles.h"
 #include "scripts/menus/MenuButtons.h"
 #include "scripts/menus/Settings.h"
@@ -141,11 +142,11 @@ TEST(VolumeButtons, ASaveThatCannotBeWrittenIsReportedAndTheVolumeStillChanges) 
   VolumeScene v;
   auto game = Game::build(v.s);
   game->step();
-  platform::store::StoreFiles::beforeRename = [](const std::filesystem::path&) {
+  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
     throw platform::store::StoreError("disk full");
   };
   confirm(*game->actor(v.sound));
-  platform::store::StoreFiles::beforeRename = nullptr;
+  platform::files::OpenFolder::beforeRename = nullptr;
   EXPECT_EQ(SoundChannel::masterVolume, 0);
   EXPECT_EQ(game->gameAttribute("Volume"), Dynamic(0));
   EXPECT_FALSE(game->saved());

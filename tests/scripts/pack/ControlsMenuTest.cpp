@@ -9,6 +9,7 @@
 
 #include "GameKit.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/input/InputDevices.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
@@ -569,9 +570,11 @@ TEST(SetControls, AFailedSaveIsReportedAndTheMenuStays) {
   };
   ASSERT_NE(t.m->_MenuImage.picture(), nullptr);
   EXPECT_EQ(inked(), 0);
-  StoreFiles::beforeRename = [](const std::filesystem::path&) { throw platform::store::StoreError("disk full"); };
+  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
+    throw platform::store::StoreError("disk full");
+  };
   t.game->sendToScene("CloseControls");
-  StoreFiles::beforeRename = nullptr;
+  platform::files::OpenFolder::beforeRename = nullptr;
   t.game->step(3);
   EXPECT_FALSE(t.game->saved());
   EXPECT_TRUE(t.game->switches().empty());

@@ -9,6 +9,7 @@
 #include "GameKit.h"
 #include "PackDemoTakeOver.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/store/StoreCodec.h"
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
@@ -143,13 +144,13 @@ TEST(PackControlsDemoHandOver, TheUsersPadBindingIsWrittenAndAFailedWriteIsTold)
   EXPECT_EQ(d.menu().saveFault(), "");
   // The next write fails: the binding holds in the game, the file keeps the last one,
   // and the player is told where and why, on the log and in the menu.
-  StoreFiles::beforeRename = [](const std::filesystem::path&) {
+  platform::files::OpenFolder::beforeRename = [](const std::filesystem::path&) {
     throw platform::store::StoreError("read-only folder");
   };
   d.tap("Nav_Select");
   ASSERT_EQ(d.menu()._ControlstoSet, 1);
   d.pressButton(6);
-  StoreFiles::beforeRename = nullptr;
+  platform::files::OpenFolder::beforeRename = nullptr;
   EXPECT_EQ(*zorbyne::Input::getJoystickButtons("action2"), std::vector<std::string>{"6"});
   packtest::expectSameFiles(written, packtest::dataFolderFiles(), "after the failed write");
   EXPECT_EQ(logged(*d.game, "Pad buttons were not saved: \"" + padStore() + "\" could not be written to "), 1u);

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "InputFixture.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/input/Joystick.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StoreFiles.h"
@@ -220,11 +221,11 @@ TEST_F(JoystickTest, SavingSaysWhetherTheConfigurationWasWritten) {
   const auto written = fs::last_write_time(file);
   const auto size = fs::file_size(file);
   Input::mapJoystickButton("5", "Esc");
-  platform::store::StoreFiles::beforeRename = [](const fs::path&) {
+  platform::files::OpenFolder::beforeRename = [](const fs::path&) {
     throw platform::store::StoreError("read-only folder");
   };
   EXPECT_FALSE(Input::saveJoystickConfig("pad"));
-  platform::store::StoreFiles::beforeRename = nullptr;
+  platform::files::OpenFolder::beforeRename = nullptr;
   EXPECT_EQ(fs::last_write_time(file), written);
   EXPECT_EQ(fs::file_size(file), size);
   EXPECT_TRUE(Input::saveJoystickConfig("pad"));

@@ -3,6 +3,7 @@
 // whatever else stands at the name, or at the name older writers used for their
 // temporary file, stays as it was.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,18 +12,19 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/store/NamedFile.h"
-#include "platform/store/StoreFiles.h"
+#include "platform/files/FileError.h"
+#include "platform/files/NamedFile.h"
 #include "support/FileText.h"
 #include "support/Processes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
-using platform::store::StoreError;
-using platform::store::StoreFiles;
+using platform::files::FileError;
+using platform::files::OpenFolder;
 
 namespace {
 
@@ -37,12 +39,21 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 
 class NamedFile : public ::testing::Test {
  protected:
-  void TearDown() override { StoreFiles::beforeRename = nullptr; }
-  // What writeNamed said, or "" when it wrote.
+  void TearDown() override { OpenFolder::beforeRename = nullptr; }
+  // Why the file cannot be named, or "" when it can.
+  static std::string namingSays(const fs::path& file) {
+    try {
+      platform::files::NamedFile named(file);
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  // What naming and writing the file said, or "" when it wrote.
   static std::string writeSays(const fs::path& file, const std::string& bytes) {
     try {
-      StoreFiles::writeNamed(file, bytes);
-    } catch (const StoreError& e) {
+      platform::files::NamedFile(file).write(bytes);
+    } catch (const FileError& e) {
       return e.what();
     }
     return "";
@@ -77,7 +88,7 @@ TEST_F(NamedFile, OnlyNothingOrARegularFileIsWritten) {
       {"", "an empty name names no file"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StoreFiles::whyNotWritable(c.file).value_or(""), c.refusal) << c.file;
+    EXPECT_EQ(namingSays(c.file), c.refusal) << c.file;
     EXPECT_EQ(writeSays(c.file, "PNG"), c.refusal) << c.file;
     if (c.refusal.empty()) EXPECT_EQ(fileText(c.file), "PNG") << c.file;
   }
@@ -123,7 +134,7 @@ TEST_F(NamedFile, AReplacedFileKeepsItsPermissions) {
 // is refused then and its temporary file goes.
 TEST_F(NamedFile, WhatTakesTheNameMeanwhileStays) {
   const fs::path file = dir / "shot.png";
-  StoreFiles::beforeRename = [&](const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
+  OpenFolder::beforeRename = [&](const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
   EXPECT_EQ(writeSays(file, "PNG"), "it is a pipe, not a regular file");
   EXPECT_TRUE(fs::is_fifo(file));
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{"shot.png"});
@@ -136,7 +147,7 @@ TEST_F(NamedFile, AFolderSwappedMeanwhileIsNotWrittenThrough) {
   fs::create_directories(dir / "w/dir");
   fs::create_directories(dir / "other");
   std::ofstream(dir / "other/s.png") << "theirs";
-  const platform::store::NamedFile file(dir / "w/dir/s.png");
+  const platform::files::NamedFile file(dir / "w/dir/s.png");
   fs::rename(dir / "w/dir", dir / "w/named");
   fs::create_directory_symlink(dir / "other", dir / "w/dir");
   file.write("PNG");
@@ -150,28 +161,29 @@ TEST_F(NamedFile, AFolderSwappedMeanwhileIsNotWrittenThrough) {
 TEST_F(NamedFile, ANameAsLongAsAFolderTakesIsWritten) {
   for (const std::size_t length : {250u, 255u}) {
     const std::string name = std::string(length - 4, 'n') + ".png";
-    EXPECT_EQ(StoreFiles::whyNotWritable(dir / name).value_or(""), "") << length;
+    EXPECT_EQ(namingSays(dir / name), "") << length;
     EXPECT_EQ(writeSays(dir / name, "PNG"), "") << length;
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{name}) << length;
     fs::remove(dir / name);
   }
-  EXPECT_EQ(StoreFiles::whyNotWritable(dir / (std::string(252, 'n') + ".png")).value_or(""), "File name too long");
+  EXPECT_EQ(namingSays(dir / (std::string(252, 'n') + ".png")), "File name too long");
 }
 
 // A write killed before its rename leaves its temporary file, which the next write of
 // the name removes. One that another running write still makes stays, and so does any
-// file of the user's that only looks like one (an old name's, a tag not of its file).
+// file of the user's that only looks like one (an old name's, a tag this program does
+// not make).
 TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   // Written by a child that is killed at the rename, or that waits there to be killed.
   const auto leaveTemporary = [&](const fs::path& file, bool waits) -> pid_t {
     const pid_t child = ::fork();
     if (child == 0) {
-      StoreFiles::beforeRename = [waits](const fs::path&) {
+      OpenFolder::beforeRename = [waits](const fs::path&) {
         if (waits) ::pause();
         ::raise(SIGKILL);
       };
       try {
-        StoreFiles::writeNamed(file, "part of a picture");
+        platform::files::NamedFile(file).write("part of a picture");
       } catch (...) {
       }
       ::_exit(1);
@@ -197,7 +209,7 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
 
   const pid_t writing = leaveTemporary(shot, true);
   ASSERT_TRUE(testsupport::waitUntil([&] { return temporaries("s.png").size() == 2; }));
-  // A look-alike of the user's: the killed write's process, a tag not of this file.
+  // A look-alike of the user's: the killed write's process, a tag it did not make.
   const std::string user = "s.png.tmp-" + std::to_string(killed) + "-0badf00d";
   std::ofstream(dir / user) << "the user's";
   std::ofstream(dir / "s.png.tmp") << "the user's too";
@@ -215,6 +227,55 @@ TEST_F(NamedFile, TheNextWriteRemovesWhatAKilledOneLeft) {
   ASSERT_EQ(::waitpid(writing, &status, 0), writing);
   EXPECT_EQ(writeSays(shot, "PNG again"), "");
   EXPECT_EQ(temporaries("s.png"), std::vector<std::string>{user});
+}
+
+// A write killed the moment its temporary file is made, before a byte of it is written,
+// leaves that file empty: the next write removes it as it removes any other whose
+// process is gone, at every moment a kill can come.
+TEST_F(NamedFile, AWriteKilledAsItsTemporaryFileIsMadeLeavesNothingBehind) {
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+  const fs::path shot = dir / "s.png";
+  const std::string picture(4 << 20, 'p');
+  for (int kill = 0; kill < 20; ++kill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      platform::files::NamedFile(shot).write(picture);
+      ::_exit(0);
+    }
+    // Killed as soon as the folder tells of the new file.
+    alignas(inotify_event) char events[4096];
+    ASSERT_GT(::read(watch, events, sizeof events), 0);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  EXPECT_EQ(writeSays(shot, "PNG"), "");
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"s.png"});
+  EXPECT_EQ(fileText(shot), "PNG");
+  ::close(watch);
+}
+
+// The guard is asked when the file is named and again before it is written: a folder
+// it came to refuse meanwhile takes nothing.
+TEST_F(NamedFile, TheGuardIsAskedAgainWhenTheFileIsWritten) {
+  bool refuse = false;
+  const platform::files::NamedFile file(dir / "s.png", [&](const OpenFolder&) -> std::optional<std::string> {
+    if (refuse) return "kept out";
+    return std::nullopt;
+  });
+  refuse = true;
+  try {
+    file.write("PNG");
+    ADD_FAILURE() << "written";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "kept out");
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+  refuse = false;
+  file.write("PNG");
+  EXPECT_EQ(fileText(dir / "s.png"), "PNG");
 }
 
 }  // namespace

@@ -9,13 +9,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace platform::store {
+namespace platform::files {
 
 class OpenFolder {
  public:
@@ -26,26 +28,39 @@ class OpenFolder {
   OpenFolder(const OpenFolder&) = delete;
   OpenFolder& operator=(const OpenFolder&) = delete;
 
+  // What an open folder is for: files written and read in it by name, which a folder
+  // the user may write in but not list takes all the same; or also a lock of it, which
+  // only a folder that can be read takes.
+  enum class Use { ByName, ToLock };
   // The folder a path names, through the links on the path (they are the user's own);
-  // none when it cannot be opened as a folder, the errno in `error` when given.
-  static OpenFolder open(const std::filesystem::path& folder, int* error = nullptr);
+  // none when it cannot be opened as a folder for the use, the errno in `error` when
+  // given.
+  static OpenFolder open(const std::filesystem::path& folder, int* error = nullptr, Use use = Use::ByName);
   // The same folder, held by a descriptor of its own.
   OpenFolder duplicate() const;
   // A folder in this one, never through a link: made first when it is missing and
   // `make` is set. None when it is missing (or something else stands there) and not
-  // made. Throws StoreError for a link ("store folder ... is a symbolic link") and for
-  // one that cannot be made or opened.
+  // made. Throws FileError for a link ("folder ... is a symbolic link") and for one
+  // that cannot be made or opened.
   OpenFolder child(const std::string& name, bool make) const;
 
   bool isOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }
   // The path it was opened by, for messages.
   const std::filesystem::path& path() const { return path_; }
+  // Where it is now, as the system names it: moved since, it is there; none when it
+  // was removed, or cannot be told.
+  std::optional<std::filesystem::path> pathNow() const;
 
   // A folder's device and inode: what it is, whatever path names it.
   using Identity = std::pair<dev_t, ino_t>;
-  // This folder and every folder above it, up to the root.
+  // This folder and every folder it lies in: those above it, up to the root, and where
+  // a folder on the way is the top of a bind mount of a folder (mount --bind), the
+  // folder it shows and those above that, as they lie in their own file system.
   std::vector<Identity> lineage() const;
+  // The first folder of its lineage that is one of `folders`: the one it lies in, or
+  // is; none when it lies in none of them. What may be written where is told by it.
+  std::optional<Identity> liesIn(const std::set<Identity>& folders) const;
   // The processes that hold a lock (flock) of a file or folder, by what they hold, as
   // the system's list of locks tells them.
   static std::multimap<Identity, long> lockHolders();
@@ -59,6 +74,9 @@ class OpenFolder {
   std::vector<std::string> names() const;
   // Removes the file or link of the name (never a folder); false when it did not.
   bool removeFile(const std::string& name) const;
+  // Whether the two names stand for regular files that hold the same bytes; read as a
+  // file is, never through a link.
+  bool sameBytes(const std::string& one, const std::string& other) const;
 
   // How `replace` treats what stands at the name and what earlier writes left beside it.
   enum class Target {
@@ -71,9 +89,13 @@ class OpenFolder {
     Named,
   };
   // Writes a temporary file of a new name in the folder, syncs it, renames it over the
-  // name and syncs the folder. Throws StoreError, naming the file; the file is then
-  // as it was.
+  // name and syncs the folder. Throws FileError, naming the file; the file is then as
+  // it was.
   void replace(const std::string& name, const std::string& bytes, Target target) const;
+
+  // Test seam: called after the temporary file of `replace` is written and synced and
+  // before the rename. May throw to stand for a crash at that moment.
+  static inline std::function<void(const std::filesystem::path& temp)> beforeRename;
 
   // The stem of the temporary files of a name: the name itself, or, when the name is
   // too long to take their tail within the longest name a folder holds, its start and
@@ -88,8 +110,8 @@ class OpenFolder {
 
  private:
   OpenFolder(int fd, std::filesystem::path path);
-  // Whether the temporary file of the name is one this program made, by its tag.
-  bool taggedAsOurs(const std::string& name, long process) const;
+  // Whether the temporary file of the stem is one this program made, by its tag.
+  bool taggedAsOurs(const std::string& name, const std::string& stem, long process) const;
   // Removes what earlier writes of the name left beside it.
   void clearLeftovers(const std::string& name, Target target) const;
 
@@ -97,4 +119,4 @@ class OpenFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace platform::store
+}  // namespace platform::files

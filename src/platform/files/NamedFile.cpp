@@ -1,0 +1,45 @@
+#include "platform/files/NamedFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/files/FileError.h"
+
+namespace platform::files {
+
+namespace fs = std::filesystem;
+
+NamedFile::NamedFile(const fs::path& file, Guard guard) : path_(file), guard_(std::move(guard)) {
+  if (file.empty()) throw FileError("an empty name names no file");
+  if (!file.has_filename()) throw FileError("it names a folder, not a file");
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  int err = 0;
+  folder_ = OpenFolder::open(folder, &err);
+  if (!folder_.isOpen()) {
+    if (err == ENOENT) throw FileError("there is no folder " + folder.string() + " to write it in");
+    if (err == ENOTDIR) throw FileError("a part of its folder is not a folder");
+    throw FileError("its folder cannot be opened: " + std::string(std::strerror(err)));
+  }
+  name_ = file.filename().string();
+  if (std::optional<std::string> why = folder_.notAFile(name_)) throw FileError(*why);
+  if (::faccessat(folder_.fd(), ".", W_OK | X_OK, 0) != 0)
+    throw FileError("its folder cannot be written: " + std::string(std::strerror(errno)));
+  askGuard();
+}
+
+void NamedFile::write(const std::string& bytes) const {
+  // What the folder lies in may have changed since it was named.
+  askGuard();
+  folder_.replace(name_, bytes, OpenFolder::Target::Named);
+}
+
+void NamedFile::askGuard() const {
+  if (guard_)
+    if (std::optional<std::string> why = guard_(folder_)) throw FileError(*why);
+}
+
+}  // namespace platform::files
