@@ -150,7 +150,7 @@ void Renderer::clearArea(const SolidArea& area) {
   ++stats_.quads;
 }
 
-void Renderer::clearStage(std::vector<render::DrawQuad>& quads, uint32_t background) {
+void Renderer::clearStage(std::vector<render::DrawQuad>& quads, uint32_t background, const bitmap::PixelRect& open) {
   const auto clearTo = [this](uint32_t c) {
     clear(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f);
   };
@@ -161,14 +161,63 @@ void Renderer::clearStage(std::vector<render::DrawQuad>& quads, uint32_t backgro
   }
   // A first quad of one opaque colour (a scene's backdrop) is the clear itself, and
   // where it leaves the target's edges (a stage fitted to a screen of another shape)
-  // the background is cleared in: the whole target is filled once, not twice.
+  // the background is cleared in, but for what is painted over later: the whole
+  // target is filled once, not twice.
   clearTo(backdrop->colour);
   quads.erase(quads.begin());
   const bitmap::PixelRect& in = backdrop->pixels;
   const int w = target_.width, h = target_.height;
   const bitmap::PixelRect around[] = {
       {0, 0, w, in.y0}, {0, in.y1, w, h}, {0, in.y0, in.x0, in.y1}, {in.x1, in.y0, w, in.y1}};
-  for (const bitmap::PixelRect& border : around) clearArea({background | 0xFF000000u, border});
+  for (const bitmap::PixelRect& border : around)
+    clearArea({background | 0xFF000000u, bitmap::intersection(border, open)});
+}
+
+namespace {
+
+// Cuts from `open` the edge that an area covers from side to side; whether it did.
+bool cutEdge(bitmap::PixelRect& open, const bitmap::PixelRect& area) {
+  if (!bitmap::overlap(open, area)) return false;
+  const bitmap::PixelRect was = open;
+  if (area.x0 <= open.x0 && area.x1 >= open.x1) {
+    if (area.y0 <= open.y0) open.y0 = std::min(area.y1, open.y1);
+    else if (area.y1 >= open.y1) open.y1 = std::max(area.y0, open.y0);
+  } else if (area.y0 <= open.y0 && area.y1 >= open.y1) {
+    if (area.x0 <= open.x0) open.x0 = std::min(area.x1, open.x1);
+    else if (area.x1 >= open.x1) open.x1 = std::max(area.x0, open.x0);
+  }
+  return open.x0 != was.x0 || open.y0 != was.y0 || open.x1 != was.x1 || open.y1 != was.y1;
+}
+
+}  // namespace
+
+bitmap::PixelRect Renderer::cutHiddenEdges(std::vector<render::DrawQuad>& quads) const {
+  const bitmap::PixelRect whole{0, 0, target_.width, target_.height};
+  bitmap::PixelRect open = whole;
+  std::vector<bitmap::PixelRect> covering;
+  for (std::size_t i = quads.size(); i-- > 0;) {
+    render::DrawQuad& q = quads[i];
+    // It may move the target: what follows it may land elsewhere.
+    if (q.custom) {
+      open = whole;
+      covering.clear();
+      continue;
+    }
+    if (open.x0 != whole.x0 || open.y0 != whole.y0 || open.x1 != whole.x1 || open.y1 != whole.y1) {
+      const geom::Rectangle left(open.x0, open.y0, open.x1 - open.x0, open.y1 - open.y0);
+      q.clip = q.clip ? q.clip->intersection(left) : left;
+    }
+    if (const auto solid = solidArea(q); solid && !solid->pixels.empty()) {
+      covering.push_back(solid->pixels);
+      // An edge cut may let another area reach from side to side of what is left.
+      for (bool cut = true; cut;) {
+        cut = false;
+        for (const auto& area : covering) cut = cutEdge(open, area) || cut;
+      }
+    }
+  }
+  std::erase_if(quads, [](const render::DrawQuad& q) { return !q.custom && q.clip && q.clip->isEmpty(); });
+  return open;
 }
 
 void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
@@ -186,9 +235,8 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   // Building the list may have drawn into pictures of its own: the target again.
   begin(currentTarget());
   opaqueStage_ = !cleared;
-  if (!cleared) {
-    clearStage(quads, background);
-  }
+  const bitmap::PixelRect open = cutHiddenEdges(quads);
+  if (!cleared) clearStage(quads, background, open);
   cleared = false;
   stageMode_ = true;
   drawQuads(quads);

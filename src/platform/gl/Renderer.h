@@ -160,8 +160,14 @@ class Renderer {
   // Sets the area's pixels to its colour, in drawing order.
   void clearArea(const SolidArea& area);
   // The stage's target cleared to the background at the start of a frame, with the
-  // quads that the clear draws taken from the front.
-  void clearStage(std::vector<render::DrawQuad>& quads, uint32_t background);
+  // quads that the clear draws taken from the front; only `open` of it where the
+  // backdrop leaves the edges.
+  void clearStage(std::vector<render::DrawQuad>& quads, uint32_t background, const bitmap::PixelRect& open);
+  // What opaque solid areas paint over at the target's edges (a letterbox's bars) is
+  // not drawn before them: the quads' clips are cut to the rest, and those left with
+  // nothing go. The rest of the target at the start, which is all of it where nothing
+  // covers an edge.
+  bitmap::PixelRect cutHiddenEdges(std::vector<render::DrawQuad>& quads) const;
   int backW_ = 0, backH_ = 0;
   GLContext gl_;
   unsigned int vbo_ = 0;

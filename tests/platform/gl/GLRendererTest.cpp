@@ -219,9 +219,9 @@ TEST_F(GLTest, PictureReleasedBeforeItsFirstDrawIsDrawnAsDecodedAndReleasedAgain
 
 // A stage fitted to the screen off the pixel grid, as the letterbox fits it: 40 x 30 at
 // 1.6 pixels a pixel, 8.3 rows down, its backdrop under an actor that reaches above it
-// and the bars over them. Their opaque parts are cleared in and their edges are texels
-// stretched along them: the screen is what the rasters of the two drawings give, pixel
-// for pixel.
+// and the bars over them. Their opaque parts are cleared in, their edges are texels
+// stretched along them and the actor is not drawn where a bar hides it: the screen is
+// what the rasters of the two drawings give, pixel for pixel.
 TEST_F(GLTest, LetterboxedStageIsTheRastersPictureWithoutThem) {
   auto stage = window->stage();
   stage->color = 0;
@@ -261,6 +261,11 @@ TEST_F(GLTest, LetterboxedStageIsTheRastersPictureWithoutThem) {
     if (rasters) stage->addChild(a);
     else root->addChild(a);
     add(bars);
+    // Drawn after the bars, over one: it shows.
+    auto over = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 2, true, 0xFF20E040));
+    over->x = 2;
+    over->y = 1;
+    stage->addChild(over);
     return window->captureFrame();
   };
   const auto drawn = frame(false);
@@ -270,6 +275,7 @@ TEST_F(GLTest, LetterboxedStageIsTheRastersPictureWithoutThem) {
   EXPECT_EQ(drawn->getPixel32(32, 30), 0xFF336699u);  // the backdrop
   EXPECT_EQ(drawn->getPixel32(20, 4), 0xFF000000u);   // the bar over the actor
   EXPECT_EQ(drawn->getPixel32(20, 10), 0xFFF0C020u);  // the actor below the bar
+  EXPECT_EQ(drawn->getPixel32(3, 2), 0xFF20E040u);    // what is drawn over the bar
   while (stage->numChildren() > 0) stage->removeChildAt(0);
 }
 
