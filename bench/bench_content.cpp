@@ -23,7 +23,12 @@
 //   restarted, and a level left for the next, by keys the probe sends), with the
 //   main thread's own time in the switch and the longest frame away from it;
 // - PackDemoFramesWindowed: each of the pack's demos 900 to 909 in a window on two
-//   cores, its frames a second beside the goal of 65.
+//   cores, its frames a second beside the goal of 65;
+// - FullScreenAgainstWindow: a level full screen on X screens (Xvfb, no window
+//   manager) of 16:9, 16:10 and 21:9 whose letterboxed stage is the size of the
+//   1281 x 720 window's, the main thread's processor time per frame (the software GL
+//   shading on it) against that window's, goal at most 1.1 times it, standing and
+//   running; with the peak memory of each.
 // Run from the build folder, or set SKV_GAME_DIR to the folder that holds assets/
 // and SKV_GAME_BIN to the game binary; SKV_SCENES ("903,906") limits the
 // every-scene run to those scenes.
@@ -48,6 +53,10 @@
 
 #include "ContentScenes.h"
 #include "platform/assets/Assets.h"
+#include "platform/store/StoreCodec.h"
+#include "platform/store/StoreFiles.h"
+#include "runtime/Dynamic.h"
+#include "support/VirtualScreen.h"
 #include "zorbyne/loader/Data.h"
 #include "zorbyne/models/Actor.h"
 #include "zorbyne/models/GameModel.h"
@@ -618,6 +627,97 @@ void BM_PeakMemory(benchmark::State& state) {
   state.counters["textured_quad_MB"] = quad.peakMB;
 }
 BENCHMARK(BM_PeakMemory)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// ---- full screen against a window ----
+
+// A screen the game runs on, full screen or (`windowed`) in its 1281 x 720 window.
+struct Screen {
+  const char* name;
+  int width, height;
+  bool windowed;
+};
+// The 427 x 240 stage letterboxed at 1280 / 854 of the 2x assets on 1280 x 720 and
+// 1280 x 800 (1280 x 719.4, 0.28 and 40.28 rows of bar above it), at 1.5 of them on
+// 1680 x 720 (1281 x 720, 199.5 columns beside it); the window shows it at 0.75 of the
+// 4x assets that its 2560 x 1080 screen takes.
+const Screen kScreens[] = {
+    {"window", 2560, 1080, true}, {"16x9", 1280, 720, false}, {"16x10", 1280, 800, false}, {"21x9", 1680, 720, false}};
+
+struct FrameFigures {
+  double cpuMs = 0;  // the main thread's processor time per frame
+  double peakMB = 0;
+};
+
+// The level for kCounted frames after kSettle, on an X server of the screen's size,
+// with a data folder of its own that starts with a save of a player who plays in a
+// window where the screen asks for one; `running`, the right key held from the
+// settling's end. Zero figures when it did not run.
+FrameFigures framesOn(const Screen& screen, bool running) {
+  constexpr int kScene = 14, kSettle = 200, kCounted = 1200;
+  constexpr long kRightKey = (1L << 30) | 79;  // SDLK_RIGHT
+  testsupport::VirtualScreen x(screen.width, screen.height, false);
+  if (!x.running()) return {};
+  const auto folder = std::filesystem::temp_directory_path() / ("skv-bench-screen-" + std::to_string(getpid()));
+  const auto data = folder / "data";
+  const auto trace = folder / "trace.txt";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(data);
+  if (screen.windowed) {
+    std::ofstream(data / (platform::store::StoreFiles::safeFileName("mySave") + ".json"))
+        << platform::store::StoreCodec::encode(*runtime::makeMap({{"Fullscreen", false}}));
+  }
+  std::vector<std::string> env{"DISPLAY=" + x.name(),
+                               "SDL_VIDEODRIVER=x11",
+                               "SDL_AUDIODRIVER=dummy",
+                               "LP_NUM_THREADS=0",
+                               "SKARNVEIL_DATA_DIR=" + data.string(),
+                               "SKV_PROBE_TRACE=" + trace.string()};
+  if (running) env.push_back("SKV_PROBE_KEYS=" + std::to_string(kSettle) + "+" + std::to_string(kRightKey));
+  const Run r = runGame({"--frames", std::to_string(kSettle + kCounted), "--scene", std::to_string(kScene)}, env);
+  // The trace: a swap a line, its number, its gap, the main thread's time in it.
+  std::ifstream in(trace);
+  double cpu = 0;
+  int counted = 0;
+  for (long n = 0; in >> n;) {
+    double gap = 0, ms = 0, busy = 0;
+    in >> gap >> ms >> busy;
+    if (n > kSettle) cpu += ms, ++counted;
+  }
+  std::filesystem::remove_all(folder);
+  if (r.status != 0 || counted < kCounted) return {};
+  return {cpu / counted, r.peakMB};
+}
+
+// Rounds of the screens one after another, range(0) 1 running; each screen's median.
+void BM_FullScreenAgainstWindow(benchmark::State& state) {
+  const bool running = state.range(0) == 1;
+  std::vector<std::vector<FrameFigures>> seen(std::size(kScreens));
+  for (auto _ : state) {
+    double round = 0;
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+      const FrameFigures f = framesOn(kScreens[i], running);
+      if (f.cpuMs <= 0) state.SkipWithError((std::string("the game did not run on ") + kScreens[i].name).c_str());
+      seen[i].push_back(f);
+      round += f.cpuMs;
+    }
+    state.SetIterationTime(round / 1000.0);
+  }
+  const auto median = [](std::vector<FrameFigures> v, double FrameFigures::*of) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end(), [&](const auto& a, const auto& b) { return a.*of < b.*of; });
+    return v[v.size() / 2].*of;
+  };
+  const double window = median(seen[0], &FrameFigures::cpuMs);
+  for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+    const std::string name = kScreens[i].name;
+    const double cpu = median(seen[i], &FrameFigures::cpuMs);
+    state.counters[name + "_cpu_ms"] = cpu;
+    state.counters[name + "_peak_MB"] = median(seen[i], &FrameFigures::peakMB);
+    if (i > 0) state.counters[name + "_vs_window"] = window > 0 ? cpu / window : 0;
+  }
+  state.counters["vs_window_goal"] = 1.1;
+}
+BENCHMARK(BM_FullScreenAgainstWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestSceneStep(benchmark::State& state) {
   auto c = load(busiestScene());

@@ -143,8 +143,7 @@ static void BM_AgeCache(benchmark::State& state) {
     auto e = std::make_shared<TemporaryImage>();
     e->lifetime = 1 << 30;
     std::string key = "text " + std::to_string(i);
-    G::drawnStringCache()[key] = e;
-    G::drawnStringCacheKeys().push_back(key);
+    G::drawnStringCacheKeys().push_back(&*G::drawnStringCache().emplace(key, e).first);
   }
   for (auto _ : state) G::visitStringCache();
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);

@@ -26,6 +26,15 @@ struct PixelRect {
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 PixelRect clipRect(const geom::Rectangle& r, int w, int h);
+// Whether the two share a pixel.
+inline bool overlap(const PixelRect& a, const PixelRect& b) {
+  return !a.empty() && !b.empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+// The pixels both hold; empty when they share none.
+inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+  const PixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  return r.empty() ? PixelRect{} : r;
+}
 // The smallest rectangle holding both; an empty one adds nothing.
 inline PixelRect unite(const PixelRect& a, const PixelRect& b) {
   if (a.empty()) return b;

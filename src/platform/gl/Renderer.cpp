@@ -6,6 +6,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/FreedMemory.h"
 #include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
@@ -107,18 +110,114 @@ std::unique_ptr<RenderTexture> Renderer::createRectangleTexture(int width, int h
   return std::make_unique<RenderTexture>(width, height);
 }
 
-std::optional<uint32_t> Renderer::wholeTargetColour(const render::DrawQuad& q) const {
+std::optional<Renderer::SolidArea> Renderer::solidArea(const render::DrawQuad& q) const {
   if (!q.texture || q.group || q.custom || q.shader || q.colorMatrix || !q.areaFilters.empty()) return std::nullopt;
   if (q.blendMode != display::BlendMode::NORMAL && q.blendMode != display::BlendMode::LAYER) return std::nullopt;
   if (!q.colorTransform.isIdentity() || q.texture->width() != 1 || q.texture->height() != 1) return std::nullopt;
   if (!q.texture->readable() || q.matrix.b != 0 || q.matrix.c != 0) return std::nullopt;
   const uint32_t colour = q.texture->getPixel32(0, 0);
   if ((colour >> 24) != 0xFF) return std::nullopt;
-  const Target t = currentTarget();
-  geom::Rectangle covered = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height});
-  if (q.clip) covered = covered.intersection(*q.clip);
-  if (covered.x > 0 || covered.y > 0 || covered.right() < t.width || covered.bottom() < t.height) return std::nullopt;
-  return colour;
+  // Its edges within the target on whole pixels; past the target's they may be anywhere.
+  const Target& t = target_;
+  const geom::Rectangle covered = q.matrix.transformRect({0, 0, q.srcRect.width, q.srcRect.height});
+  const double x0 = std::max(covered.x, 0.0), y0 = std::max(covered.y, 0.0);
+  const double x1 = std::min(covered.right(), double(t.width)), y1 = std::min(covered.bottom(), double(t.height));
+  if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return std::nullopt;
+  bitmap::PixelRect pixels{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+  if (q.clip) {
+    // The pixels whose centres the clip holds, as the scissor takes them.
+    const auto from = [](double v) {
+      constexpr double kFar = 1 << 30;
+      return static_cast<int>(std::clamp(std::ceil(v - 0.5), -kFar, kFar));
+    };
+    pixels = bitmap::PixelRect{std::max(pixels.x0, from(q.clip->x)), std::max(pixels.y0, from(q.clip->y)),
+                               std::min(pixels.x1, from(q.clip->right())), std::min(pixels.y1, from(q.clip->bottom()))};
+  }
+  return SolidArea{colour, pixels};
+}
+
+void Renderer::clearArea(const SolidArea& area) {
+  if (area.pixels.empty()) return;
+  flush();
+  const bitmap::PixelRect& p = area.pixels;
+  const int h = p.y1 - p.y0;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(p.x0, target_.flipY ? target_.height - p.y1 : p.y0, p.x1 - p.x0, h);
+  const uint32_t c = area.colour;
+  glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  ++stats_.quads;
+}
+
+void Renderer::clearStage(std::vector<render::DrawQuad>& quads, uint32_t background, const bitmap::PixelRect& open) {
+  const auto clearTo = [this](uint32_t c) {
+    clear(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f);
+  };
+  const auto backdrop = quads.empty() ? std::nullopt : solidArea(quads.front());
+  if (!backdrop || backdrop->pixels.empty()) {
+    clearTo(background);
+    return;
+  }
+  // A first quad of one opaque colour (a scene's backdrop) is the clear itself, and
+  // where it leaves the target's edges (a stage fitted to a screen of another shape)
+  // the background is cleared in, but for what is painted over later: the whole
+  // target is filled once, not twice.
+  clearTo(backdrop->colour);
+  quads.erase(quads.begin());
+  const bitmap::PixelRect& in = backdrop->pixels;
+  const int w = target_.width, h = target_.height;
+  const bitmap::PixelRect around[] = {
+      {0, 0, w, in.y0}, {0, in.y1, w, h}, {0, in.y0, in.x0, in.y1}, {in.x1, in.y0, w, in.y1}};
+  for (const bitmap::PixelRect& border : around)
+    clearArea({background | 0xFF000000u, bitmap::intersection(border, open)});
+}
+
+namespace {
+
+// Cuts from `open` the edge that an area covers from side to side; whether it did.
+bool cutEdge(bitmap::PixelRect& open, const bitmap::PixelRect& area) {
+  if (!bitmap::overlap(open, area)) return false;
+  const bitmap::PixelRect was = open;
+  if (area.x0 <= open.x0 && area.x1 >= open.x1) {
+    if (area.y0 <= open.y0) open.y0 = std::min(area.y1, open.y1);
+    else if (area.y1 >= open.y1) open.y1 = std::max(area.y0, open.y0);
+  } else if (area.y0 <= open.y0 && area.y1 >= open.y1) {
+    if (area.x0 <= open.x0) open.x0 = std::min(area.x1, open.x1);
+    else if (area.x1 >= open.x1) open.x1 = std::max(area.x0, open.x0);
+  }
+  return open.x0 != was.x0 || open.y0 != was.y0 || open.x1 != was.x1 || open.y1 != was.y1;
+}
+
+}  // namespace
+
+bitmap::PixelRect Renderer::cutHiddenEdges(std::vector<render::DrawQuad>& quads) const {
+  const bitmap::PixelRect whole{0, 0, target_.width, target_.height};
+  bitmap::PixelRect open = whole;
+  std::vector<bitmap::PixelRect> covering;
+  for (std::size_t i = quads.size(); i-- > 0;) {
+    render::DrawQuad& q = quads[i];
+    // It may move the target: what follows it may land elsewhere.
+    if (q.custom) {
+      open = whole;
+      covering.clear();
+      continue;
+    }
+    if (open.x0 != whole.x0 || open.y0 != whole.y0 || open.x1 != whole.x1 || open.y1 != whole.y1) {
+      const geom::Rectangle left(open.x0, open.y0, open.x1 - open.x0, open.y1 - open.y0);
+      q.clip = q.clip ? q.clip->intersection(left) : left;
+    }
+    if (const auto solid = solidArea(q); solid && !solid->pixels.empty()) {
+      covering.push_back(solid->pixels);
+      // An edge cut may let another area reach from side to side of what is left.
+      for (bool cut = true; cut;) {
+        cut = false;
+        for (const auto& area : covering) cut = cutEdge(open, area) || cut;
+      }
+    }
+  }
+  std::erase_if(quads, [](const render::DrawQuad& q) { return !q.custom && q.clip && q.clip->isEmpty(); });
+  return open;
 }
 
 void Renderer::renderStage(const display::DisplayObject& stage, uint32_t background, int width, int height) {
@@ -136,16 +235,8 @@ void Renderer::renderStage(const display::DisplayObject& stage, uint32_t backgro
   // Building the list may have drawn into pictures of its own: the target again.
   begin(currentTarget());
   opaqueStage_ = !cleared;
-  if (!cleared) {
-    // A first quad of one opaque colour over the whole target (a scene's backdrop) is
-    // a clear of that colour: a pass of filling the target less.
-    uint32_t colour = background;
-    if (const auto backdrop = quads.empty() ? std::nullopt : wholeTargetColour(quads.front())) {
-      colour = *backdrop;
-      quads.erase(quads.begin());
-    }
-    clear(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f, 1.0f);
-  }
+  const bitmap::PixelRect open = cutHiddenEdges(quads);
+  if (!cleared) clearStage(quads, background, open);
   cleared = false;
   stageMode_ = true;
   drawQuads(quads);

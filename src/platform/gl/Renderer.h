@@ -147,9 +147,27 @@ class Renderer {
   // S × D + D × (1 − Sa) is what GL's blending does with DST_COLOR and
   // ONE_MINUS_SRC_ALPHA, so no copy of the destination is read.
   bool multipliesByBlending(const render::DrawQuad& q) const;
-  // The colour of a quad that paints the whole target with one opaque colour (a one-
-  // texel picture stretched over it, drawn plainly); none for any other quad.
-  std::optional<uint32_t> wholeTargetColour(const render::DrawQuad& q) const;
+  // A quad that paints one opaque colour over whole target pixels (a one-texel picture
+  // stretched over them, drawn plainly): its colour and those of its pixels that it
+  // draws on, within the target and its clip. It sets them to that colour, as a clear
+  // of them does without the shading and blending of every pixel; none for any other
+  // quad.
+  struct SolidArea {
+    uint32_t colour;
+    bitmap::PixelRect pixels;
+  };
+  std::optional<SolidArea> solidArea(const render::DrawQuad& q) const;
+  // Sets the area's pixels to its colour, in drawing order.
+  void clearArea(const SolidArea& area);
+  // The stage's target cleared to the background at the start of a frame, with the
+  // quads that the clear draws taken from the front; only `open` of it where the
+  // backdrop leaves the edges.
+  void clearStage(std::vector<render::DrawQuad>& quads, uint32_t background, const bitmap::PixelRect& open);
+  // What opaque solid areas paint over at the target's edges (a letterbox's bars) is
+  // not drawn before them: the quads' clips are cut to the rest, and those left with
+  // nothing go. The rest of the target at the start, which is all of it where nothing
+  // covers an edge.
+  bitmap::PixelRect cutHiddenEdges(std::vector<render::DrawQuad>& quads) const;
   int backW_ = 0, backH_ = 0;
   GLContext gl_;
   unsigned int vbo_ = 0;

@@ -280,6 +280,11 @@ std::optional<render::DrawQuad> Renderer::croppedToContent(const render::DrawQua
 void Renderer::drawQuad(const render::DrawQuad& q) {
   if (!q.texture) return;
   if (!q.texture->readable() && !q.texture->gpu()) return;
+  // One opaque colour over whole pixels (bars, a backdrop) sets them: a clear of them.
+  if (const auto solid = solidArea(q)) {
+    clearArea(*solid);
+    return;
+  }
   // A picture drawn normally changes nothing where it is clear: of one that is clear
   // outside what was drawn on it (a screen-sized overlay of a few texts), only that
   // part is drawn.

@@ -66,10 +66,6 @@ bool wholePixelArea(const std::vector<render::DrawQuad>& quads, int width, int h
   return true;
 }
 
-bool overlap(const bitmap::PixelRect& a, const bitmap::PixelRect& b) {
-  return !a.empty() && !b.empty() && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 }  // namespace
 
 bool Renderer::drawIntoArea(bitmap::BitmapData& target, const std::vector<render::DrawQuad>& quads,
@@ -80,7 +76,7 @@ bool Renderer::drawIntoArea(bitmap::BitmapData& target, const std::vector<render
   if (!rt.valid()) return false;
   bitmap::PixelRect drawn;
   uint32_t colour = 0;
-  if (target.plainOutside(drawn, colour) && !overlap(drawn, area)) rt.fill(colour);
+  if (target.plainOutside(drawn, colour) && !bitmap::overlap(drawn, area)) rt.fill(colour);
   else rt.upload(target, area.x0, area.y0);
   std::vector<render::DrawQuad> shifted(quads);
   for (auto& q : shifted) {

@@ -230,6 +230,14 @@ bool drawsNothing(PathRange paths) {
   return true;
 }
 
+// A contour that goes round an axis-aligned rectangle, corner to corner.
+bool axisAlignedRectangle(const std::vector<Point>& c) {
+  if (c.size() != 4) return false;
+  const bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+  const bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+  return across || down;
+}
+
 // The target pixel a coordinate lands on exactly (within rounding); false off
 // the pixel grid.
 bool wholePixel(double v, int& out) {
@@ -262,10 +270,7 @@ std::optional<Raster> paintedRectangle(PathRange paths, const geom::Matrix& m, i
                         fill.alphas.size() == fill.colors.size() && fill.ratios.size() == fill.colors.size();
   if (fill.kind != display::FillStyle::SOLID && !gradient) return std::nullopt;
   const auto& c = only->contours[0];
-  if (c.size() != 4) return std::nullopt;
-  bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
-  bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
-  if (!across && !down) return std::nullopt;
+  if (!axisAlignedRectangle(c)) return std::nullopt;
   Point p = m.transformPoint(c[0]), q = m.transformPoint(c[2]);
   int xa, xb, ya, yb;
   if (!wholePixel(std::min(p.x, q.x), xa) || !wholePixel(std::max(p.x, q.x), xb) ||
@@ -327,20 +332,38 @@ struct PaintLayer {
 
 namespace {
 
-Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
-  Raster r;
-  if (drawsNothing(paths)) return r;
+// The target pixels a raster of the paths holds: their bounds with a pixel to spare,
+// cut to the clip.
+bitmap::PixelRect rasterArea(PathRange paths, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
   geom::Rectangle b = m.transformRect(boundsOf(paths));
   b.inflate(1, 1);
   if (clip) b = b.intersection(*clip);
-  int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
-  int x1 = static_cast<int>(std::ceil(b.right())), y1 = static_cast<int>(std::ceil(b.bottom()));
   // A shape far larger than any target is cut to a sane size.
-  x0 = std::max(x0, -4096);
-  y0 = std::max(y0, -4096);
-  x1 = std::min(x1, 8192);
-  y1 = std::min(y1, 8192);
-  int w = x1 - x0, h = y1 - y0;
+  return {std::max(static_cast<int>(std::floor(b.x)), -4096), std::max(static_cast<int>(std::floor(b.y)), -4096),
+          std::min(static_cast<int>(std::ceil(b.right())), 8192),
+          std::min(static_cast<int>(std::ceil(b.bottom())), 8192)};
+}
+
+// Less coverage of a pixel than this leaves it as it was.
+constexpr double kLeastCoverage = 1e-9;
+
+// Paint s over the pixel d where a layer's scanned coverage of it is `cover`.
+void paintOver(RGBA& d, const RGBA& s, double cover) {
+  if (!(cover > kLeastCoverage)) return;
+  const double k = std::min(1.0, cover);
+  const double a = s.a * k;
+  d.r = s.r * k + d.r * (1 - a);
+  d.g = s.g * k + d.g * (1 - a);
+  d.b = s.b * k + d.b * (1 - a);
+  d.a = a + d.a * (1 - a);
+}
+
+Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optional<geom::Rectangle>& clip) {
+  Raster r;
+  if (drawsNothing(paths)) return r;
+  const bitmap::PixelRect area = rasterArea(paths, m, clip);
+  const int x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
+  const int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return r;
   if (auto rect = paintedRectangle(paths, m, x0, y0, x1, y1)) return *rect;
 
@@ -408,16 +431,11 @@ Raster rasterizePaths(PathRange paths, const geom::Matrix& m, const std::optiona
       if (!any) std::fill(row.begin(), row.end(), RGBA{});
       any = true;
       for (int c = 0; c < w; ++c) {
-        double k = cov[static_cast<size_t>(c)];
-        if (!(k > 1e-9)) continue;
-        k = std::min(1.0, k);
-        RGBA s = l.fill ? samplePaint(*l.fill, inv.transformPoint({x0 + c + 0.5, y + 0.5}), l.fillInverse) : l.color;
-        RGBA& d = row[static_cast<size_t>(c)];
-        double a = s.a * k;
-        d.r = s.r * k + d.r * (1 - a);
-        d.g = s.g * k + d.g * (1 - a);
-        d.b = s.b * k + d.b * (1 - a);
-        d.a = a + d.a * (1 - a);
+        const double k = cov[static_cast<size_t>(c)];
+        if (!(k > kLeastCoverage)) continue;
+        paintOver(row[static_cast<size_t>(c)],
+                  l.fill ? samplePaint(*l.fill, inv.transformPoint({x0 + c + 0.5, y + 0.5}), l.fillInverse) : l.color,
+                  k);
       }
     }
     if (!any) continue;
@@ -446,9 +464,7 @@ std::optional<DrawingPiece> pictureQuad(const display::GraphicsPath& path, const
   if (fm.a != 1 || fm.b != 0 || fm.c != 0 || fm.d != 1) return std::nullopt;
   if (m.b != 0 || m.c != 0 || !wholeNumber(m.a) || !wholeNumber(m.d) || m.a == 0 || m.d == 0) return std::nullopt;
   const auto& c = path.contours[0];
-  bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
-  bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
-  if (!across && !down) return std::nullopt;
+  if (!axisAlignedRectangle(c)) return std::nullopt;
   const double left = std::min(c[0].x, c[2].x), top = std::min(c[0].y, c[2].y);
   const double width = std::abs(c[2].x - c[0].x), height = std::abs(c[2].y - c[0].y);
   // The texels it shows: inside the picture, so repeating or clamping never shows.
@@ -466,6 +482,142 @@ std::optional<DrawingPiece> pictureQuad(const display::GraphicsPath& path, const
   piece.source = source;
   piece.placement = multiply(geom::Matrix(1, 0, 0, 1, left, top), m);
   return piece;
+}
+
+// A rectangle a drawing fills with one paint, in target pixels.
+struct SolidRectangle {
+  double x0, y0, x1, y1;
+  RGBA paint;
+};
+
+// The axis-aligned rectangles that some paths fill with solid paint through an
+// unrotated placement; none when they draw anything else (a line, another shape, a
+// picture, a gradient).
+std::optional<std::vector<SolidRectangle>> solidRectangles(PathRange paths, const geom::Matrix& m) {
+  if (m.b != 0 || m.c != 0) return std::nullopt;
+  // The blocks of each are told apart from the others' pixel by pixel: a few only.
+  constexpr std::size_t kMost = 16;
+  std::vector<SolidRectangle> out;
+  for (auto& path : paths) {
+    if (path.line.enabled) return std::nullopt;
+    if (path.fill.kind == display::FillStyle::NONE) continue;
+    if (path.fill.kind != display::FillStyle::SOLID) return std::nullopt;
+    const RGBA paint = samplePaint(path.fill, {});
+    for (auto& c : path.contours) {
+      if (c.size() < 3) continue;  // fills nothing
+      if (!axisAlignedRectangle(c) || out.size() == kMost) return std::nullopt;
+      const Point p = m.transformPoint(c[0]), q = m.transformPoint(c[2]);
+      const SolidRectangle r{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y), paint};
+      // No wider than the least coverage a raster keeps (a bar the rounding of a fit
+      // left), it covers no pixel.
+      if (r.x1 - r.x0 > kLeastCoverage) out.push_back(r);
+    }
+  }
+  return out;
+}
+
+// The pixels of `area` that a rectangle touches.
+bitmap::PixelRect touchedPixels(const SolidRectangle& r, const bitmap::PixelRect& area) {
+  const auto at = [](double v) {
+    constexpr double kFar = 1 << 30;
+    return static_cast<int>(std::clamp(v, -kFar, kFar));
+  };
+  return {std::max(at(std::floor(r.x0)), area.x0), std::max(at(std::floor(r.y0)), area.y0),
+          std::min(at(std::ceil(r.x1)), area.x1), std::min(at(std::ceil(r.y1)), area.y1)};
+}
+
+// Rows of a rectangle's pixels that its raster colours alike, and those colours.
+struct Band {
+  int y0, y1;
+  std::vector<uint32_t> colours;  // of the columns of its pixels
+};
+
+// The bands of the pixels `t` of a rectangle: its first row, the rows between (all
+// their sub-rows lie inside, so they are covered alike) and its last, those alike
+// joined; coloured as a raster of the rectangle alone colours them.
+std::vector<Band> bandsOf(const SolidRectangle& r, const bitmap::PixelRect& t) {
+  const EdgeTable table = edgeTable({{{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}}}, true);
+  const int w = t.x1 - t.x0;
+  std::vector<double> cov;
+  std::vector<Band> bands;
+  const auto add = [&](int y0, int y1) {
+    std::vector<uint32_t> colours(static_cast<size_t>(w), 0);
+    if (scanRow(table, y0, t.x0, w, cov)) {
+      for (int c = 0; c < w; ++c) {
+        RGBA d;
+        paintOver(d, r.paint, cov[static_cast<size_t>(c)]);
+        colours[static_cast<size_t>(c)] = bitmap::pixel::unpremultiply(d);
+      }
+    }
+    if (!bands.empty() && bands.back().colours == colours) bands.back().y1 = y1;
+    else bands.push_back({y0, y1, std::move(colours)});
+  };
+  add(t.y0, t.y0 + 1);
+  if (t.y1 - t.y0 > 2) add(t.y0 + 1, t.y1 - 1);
+  if (t.y1 - t.y0 > 1) add(t.y1 - 1, t.y1);
+  return bands;
+}
+
+// One texel of each colour, shared by the blocks of that colour: the renderer draws
+// those together.
+class Texels {
+ public:
+  std::shared_ptr<bitmap::BitmapData> of(uint32_t colour) {
+    for (auto& [c, texel] : texels_)
+      if (c == colour) return texel;
+    return texels_.emplace_back(colour, std::make_shared<bitmap::BitmapData>(1, 1, true, colour)).second;
+  }
+
+ private:
+  std::vector<std::pair<uint32_t, std::shared_ptr<bitmap::BitmapData>>> texels_;
+};
+
+// The runs of one colour of a rectangle's bands, from column x0, as blocks. They share
+// no pixel, so their order is free: the opaque ones come first, where a renderer may
+// take them for a clear.
+void addBlocks(const std::vector<Band>& bands, int x0, Texels& texels, std::vector<Raster>& out) {
+  const std::size_t first = out.size();
+  for (const Band& band : bands) {
+    const int w = static_cast<int>(band.colours.size());
+    for (int c = 0, end = 0; c < w; c = end) {
+      const uint32_t colour = band.colours[static_cast<size_t>(c)];
+      for (end = c + 1; end < w && band.colours[static_cast<size_t>(end)] == colour;) ++end;
+      if (colour == 0) continue;
+      Raster block;
+      block.bitmap = texels.of(colour);
+      block.x = x0 + c;
+      block.y = band.y0;
+      block.width = end - c;
+      block.height = band.y1 - band.y0;
+      out.push_back(std::move(block));
+    }
+  }
+  std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                        [](const Raster& b) { return (b.bitmap->getPixel32(0, 0) >> 24) == 0xFF; });
+}
+
+// The raster of solid rectangles that share no pixel, as the few blocks of one colour
+// it is made of, each a texel stretched over its pixels: of each rectangle the pixels
+// it covers whole, and the rows and columns along its edges that it covers in part.
+// None for other drawing, or for rectangles that share a pixel (their raster mixes
+// them there).
+std::optional<std::vector<Raster>> rectangleBlocks(PathRange paths, const geom::Matrix& m,
+                                                   const std::optional<geom::Rectangle>& clip) {
+  const auto rectangles = solidRectangles(paths, m);
+  if (!rectangles) return std::nullopt;
+  const bitmap::PixelRect area = rasterArea(paths, m, clip);
+  std::vector<bitmap::PixelRect> touched;
+  for (const SolidRectangle& r : *rectangles) {
+    const bitmap::PixelRect t = touchedPixels(r, area);
+    for (const auto& other : touched)
+      if (bitmap::overlap(t, other)) return std::nullopt;
+    touched.push_back(t);
+  }
+  std::vector<Raster> blocks;
+  Texels texels;
+  for (std::size_t i = 0; i < rectangles->size(); ++i)
+    if (!touched[i].empty()) addBlocks(bandsOf((*rectangles)[i], touched[i]), touched[i].x0, texels, blocks);
+  return blocks;
 }
 
 }  // namespace
@@ -488,6 +640,14 @@ std::vector<DrawingPiece> drawingPieces(const display::Graphics& g, const geom::
   const display::GraphicsPath* run = all.first;
   auto rasterRun = [&](const display::GraphicsPath* end) {
     if (run == end) return;
+    if (auto blocks = rectangleBlocks({run, end}, m, clip)) {
+      for (Raster& block : *blocks) {
+        DrawingPiece piece;
+        piece.raster = std::move(block);
+        pieces.push_back(std::move(piece));
+      }
+      return;
+    }
     DrawingPiece piece;
     piece.raster = rasterizePaths({run, end}, m, clip);
     if (piece.raster.bitmap) pieces.push_back(std::move(piece));

@@ -76,8 +76,10 @@ struct DrawingPiece {
 };
 
 // The drawing in drawing order: with `pictures`, pictures placed on whole pixels
-// as quads and the paths between them rasterised as rasterizeGraphics would;
-// without, one raster of it all.
+// as quads and the paths between them rasterised as rasterizeGraphics would, except
+// that solid rectangles which share no pixel (letterbox bars, a backdrop off the
+// pixel grid) come as the blocks of one colour their raster is made of, a texel
+// stretched over each, and make no raster; without, one raster of it all.
 std::vector<DrawingPiece> drawingPieces(const display::Graphics& g, const geom::Matrix& m,
                                         const std::optional<geom::Rectangle>& clip, bool pictures);
 

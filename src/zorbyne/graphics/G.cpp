@@ -243,8 +243,7 @@ void G::drawString(const std::string& text, double sx, double sy) {
     auto entry = std::make_shared<TemporaryImage>();
     entry->img = img;
     entry->lifetime = 5;
-    cache[key] = entry;
-    drawnStringCacheKeys().push_back(key);
+    drawnStringCacheKeys().push_back(&*cache.emplace(key, std::move(entry)).first);
   }
   gfx().beginBitmapFill(img, mtx, false, Config::antialias);
   gfx().drawRect(px, py, img->width(), img->height());
@@ -314,8 +313,8 @@ G::StringCache& G::drawnStringCache() {
   return cache;
 }
 
-std::vector<std::string>& G::drawnStringCacheKeys() {
-  static std::vector<std::string> keys;
+std::vector<G::CachedText>& G::drawnStringCacheKeys() {
+  static std::vector<CachedText> keys;
   return keys;
 }
 
@@ -324,12 +323,12 @@ void G::visitStringCache() {
   auto& keys = drawnStringCacheKeys();
   for (std::int64_t i = static_cast<std::int64_t>(keys.size()) - 1; i >= 0; --i) {
     if (static_cast<size_t>(i) >= keys.size()) continue;
-    auto it = cache.find(keys[i]);
-    if (it == cache.end()) continue;
-    if (--it->second->lifetime == 0) {
-      if (it->second->img) it->second->img->dispose();
-      cache.erase(it);
-      keys[i] = keys.back();
+    CachedText& text = keys[static_cast<size_t>(i)];
+    TemporaryImage& entry = *text->second;
+    if (--entry.lifetime == 0) {
+      if (entry.img) entry.img->dispose();
+      cache.erase(cache.find(text->first));
+      text = keys.back();
       keys.pop_back();
     }
   }

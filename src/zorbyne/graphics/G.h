@@ -132,7 +132,11 @@ class G : public runtime::Object {
   // The text-image cache, for the whole process: by texts that data files give.
   using StringCache = runtime::TextMap<std::shared_ptr<TemporaryImage>>;
   static StringCache& drawnStringCache();
-  static std::vector<std::string>& drawnStringCacheKeys();
+  // The cache's entries in the order they came (until removals reorder them), each its
+  // key and its image: the ageing walks them without looking a key up. They stay where
+  // they are in the table until removed.
+  using CachedText = StringCache::value_type*;
+  static std::vector<CachedText>& drawnStringCacheKeys();
   // Ages every cached text by one frame; called once per frame after drawing.
   static void visitStringCache();
   SKV_STATIC(visitStringCache);

@@ -313,6 +313,89 @@ TEST(BitmapDataDraw, SolidRectanglesOnWholePixelsAreOneStretchedTexel) {
   EXPECT_EQ(half.getPixel32(3, 0), 0u);
 }
 
+// Solid rectangles off the pixel grid that share no pixel (a letterboxed stage's bars,
+// the backdrop between them) come as blocks of one colour, a texel stretched over each,
+// and draw the picture their raster has, pixel for pixel. Rectangles that share a pixel
+// are mixed there by their raster, which they stay.
+TEST(BitmapDataDraw, SolidRectanglesOffThePixelGridAreBlocksOfTheirRaster) {
+  struct Fill {
+    uint32_t colour;
+    double alpha;
+    std::vector<Rectangle> rectangles;  // one path of them
+  };
+  struct Case {
+    const char* name;
+    Matrix placement;
+    std::vector<Fill> paths;
+    bool blocks;
+  };
+  // The stage of 427 x 240 fitted to 1280 x 800 as 40 x 24 to 48 x 30 is: 1.2 a pixel,
+  // 3.6 rows above and below; bars 0.3 of a row on a 16:9 target; 4.25 columns beside.
+  const Case cases[] = {
+      {"bars above and below",
+       Matrix(1.2, 0, 0, 1.2, 0, 3.6),
+       {{0x000000, 1, {Rectangle(0, -3, 40, 3), Rectangle(0, 24, 40, 3)}}},
+       true},
+      {"bars a third of a row high",
+       Matrix(1.2, 0, 0, 1.2, 0, 0.3),
+       {{0x000000, 1, {Rectangle(0, -0.25, 40, 0.25), Rectangle(0, 24, 40, 0.25)}}},
+       true},
+      // A fit's rounding leaves bars beside that are no wider than 1e-13 of a pixel.
+      {"bars above and below, and none beside",
+       Matrix(),
+       {{0x000000,
+         1,
+         {Rectangle(0, 0, 48, 0.42), Rectangle(0, 0.42, 1e-13, 29.16), Rectangle(48 - 1e-13, 0.42, 1e-13, 29.16),
+          Rectangle(0, 29.58, 48, 0.42)}}},
+       true},
+      {"bars beside",
+       Matrix(1, 0, 0, 1, 4.25, 0),
+       {{0x000000, 1, {Rectangle(-4.25, 0, 4.25, 30), Rectangle(39.5, 0, 4.25, 30)}}},
+       true},
+      {"a backdrop off the grid both ways",
+       Matrix(1.2, 0, 0, 1.2, 2.6, 3.6),
+       {{0x336699, 1, {Rectangle(0, 0, 35, 20)}}},
+       true},
+      {"less than a pixel", Matrix(), {{0x336699, 1, {Rectangle(5.2, 3.1, 0.4, 0.7)}}}, true},
+      {"at half alpha, two colours",
+       Matrix(),
+       {{0x336699, 0.5, {Rectangle(1.5, 1.25, 10, 4.6)}}, {0xFF8000, 1, {Rectangle(20.1, 7.9, 6.3, 12.2)}}},
+       true},
+      {"reaching past the target", Matrix(), {{0x336699, 1, {Rectangle(-10.3, 20.6, 70, 30)}}}, true},
+      {"sharing a row", Matrix(), {{0x000000, 1, {Rectangle(0, 0, 48, 3.3), Rectangle(0, 3.3, 4.25, 20)}}}, false},
+  };
+  const Rectangle target(0, 0, 48, 30);
+  for (const Case& c : cases) {
+    Shape shape;
+    for (const Fill& f : c.paths) {
+      shape.graphics().beginFill(f.colour, f.alpha);
+      for (const Rectangle& r : f.rectangles) shape.graphics().drawRect(r.x, r.y, r.width, r.height);
+      shape.graphics().endFill();
+    }
+    const auto pieces = platform::render::drawingPieces(shape.graphics(), c.placement, target, true);
+    bool allTexels = !pieces.empty();
+    for (const auto& piece : pieces)
+      allTexels =
+          allTexels && !piece.picture && piece.raster.bitmap->width() == 1 && piece.raster.bitmap->height() == 1;
+    EXPECT_EQ(allTexels, c.blocks) << c.name;
+
+    // The raster of it all, over a ground, against what is drawn of the shape.
+    const uint32_t ground = 0xFF204060;
+    const auto raster = platform::render::rasterizeGraphics(shape.graphics(), c.placement, target);
+    ASSERT_NE(raster.bitmap, nullptr) << c.name;
+    EXPECT_GT(raster.bitmap->width() * raster.bitmap->height(), 1) << c.name;
+    BitmapData fromRaster(48, 30, true, ground);
+    const Matrix at(1, 0, 0, 1, raster.x, raster.y);
+    fromRaster.draw(*raster.bitmap, &at);
+    BitmapData drawn(48, 30, true, ground);
+    drawn.draw(&shape, &c.placement);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 48; ++x) differing += drawn.getPixel32(x, y) != fromRaster.getPixel32(x, y);
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
 // A linear gradient over a rectangle on whole pixels that changes only down its rows
 // (or only along its columns) is one column (or row) of texels stretched over it.
 // Black to blue over 6 x 10 at (1, 1): stop ratio at a pixel centre is 25.5 (y + 0.5)

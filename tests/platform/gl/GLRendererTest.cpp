@@ -15,6 +15,7 @@
 #include "platform/gl/GLTexture.h"
 #include "platform/gl/RenderTexture.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Rasterizer.h"
 
 using namespace platform;
 using namespace platform::display;
@@ -214,6 +215,68 @@ TEST_F(GLTest, PictureReleasedBeforeItsFirstDrawIsDrawnAsDecodedAndReleasedAgain
   stage->removeChild(a);
   stage->removeChild(b);
   stage->color = 0;
+}
+
+// A stage fitted to the screen off the pixel grid, as the letterbox fits it: 40 x 30 at
+// 1.6 pixels a pixel, 8.3 rows down, its backdrop under an actor that reaches above it
+// and the bars over them. Their opaque parts are cleared in, their edges are texels
+// stretched along them and the actor is not drawn where a bar hides it: the screen is
+// what the rasters of the two drawings give, pixel for pixel.
+TEST_F(GLTest, LetterboxedStageIsTheRastersPictureWithoutThem) {
+  auto stage = window->stage();
+  stage->color = 0;
+  const geom::Matrix fit(1.6, 0, 0, 1.6, 0, 8.3);
+  auto backdrop = std::make_shared<Shape>();
+  backdrop->graphics().beginFill(0x336699);
+  backdrop->graphics().drawRect(0, 0, 40, 30);
+  auto actor = std::make_shared<BitmapData>(6, 6, true, 0xFFF0C020);
+  auto bars = std::make_shared<Shape>();
+  bars->graphics().beginFill(0x000000);
+  bars->graphics().drawRect(0, -8.3 / 1.6, 40, 8.3 / 1.6);
+  bars->graphics().drawRect(0, 30, 40, 7.7 / 1.6);
+  bars->graphics().endFill();
+  // The same frame twice: the drawings themselves in the fitted root, then their
+  // rasters as pictures on the stage.
+  const auto frame = [&](bool rasters) {
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    auto root = std::make_shared<Sprite>();
+    root->setMatrix(fit);
+    stage->addChild(root);
+    const auto add = [&](const std::shared_ptr<Shape>& drawing) {
+      if (!rasters) {
+        root->addChild(drawing);
+        return;
+      }
+      const auto r = render::rasterizeGraphics(drawing->graphics(), fit, geom::Rectangle(0, 0, 64, 64));
+      auto picture = std::make_shared<Bitmap>(r.bitmap);
+      picture->x = r.x;
+      picture->y = r.y;
+      stage->addChild(picture);
+    };
+    add(backdrop);
+    auto a = std::make_shared<Bitmap>(actor);
+    a->x = 10;
+    a->y = -4;
+    if (rasters) a->setMatrix(multiply(a->getMatrix(), fit));
+    if (rasters) stage->addChild(a);
+    else root->addChild(a);
+    add(bars);
+    // Drawn after the bars, over one: it shows.
+    auto over = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 2, true, 0xFF20E040));
+    over->x = 2;
+    over->y = 1;
+    stage->addChild(over);
+    return window->captureFrame();
+  };
+  const auto drawn = frame(false);
+  const auto fromRasters = frame(true);
+  ASSERT_TRUE(drawn && fromRasters);
+  EXPECT_EQ(differingPixels(*drawn, *fromRasters, 64, 64), 0);
+  EXPECT_EQ(drawn->getPixel32(32, 30), 0xFF336699u);  // the backdrop
+  EXPECT_EQ(drawn->getPixel32(20, 4), 0xFF000000u);   // the bar over the actor
+  EXPECT_EQ(drawn->getPixel32(20, 10), 0xFFF0C020u);  // the actor below the bar
+  EXPECT_EQ(drawn->getPixel32(3, 2), 0xFF20E040u);    // what is drawn over the bar
+  while (stage->numChildren() > 0) stage->removeChildAt(0);
 }
 
 TEST_F(GLTest, RenderTextureRoundTrip) {
