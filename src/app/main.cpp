@@ -1,7 +1,7 @@
 // Process entry: reads the command line, boots the runtime, registers every
 // class and runs the start-up. An error that escapes start-up is shown in an
 // "Error" box (on standard error only when headless) and ends the process with -1.
-// Every other way out (the quit button, the window's close, SIGTERM or SIGINT, the
+// Every other way out (the quit button, the window's close, SIGTERM, SIGINT or SIGHUP, the
 // end of --frames) ends it with 0, the program taken down in order once the frame
 // under way has ended (StopSignals tells how the signals do it).
 #include <cstdio>

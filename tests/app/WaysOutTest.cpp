@@ -316,10 +316,23 @@ TEST_P(StopSignal, DuringALongStartEndsTheGameAtOnce) {
   expectSaveUntouched(run, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGTERM ? "Term" : "Int");
+                           return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
                          });
+
+// A pipe that nobody reads any more (standard error into a pager that was left) ends
+// nothing: the game plays on after SIGPIPE, which it takes before the SIGTERM sent after
+// it, and that ends it as ever.
+TEST(PipeSignal, LeavesTheGamePlaying) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--headless", "--scene", "49"}, ""));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || run.catches(SIGTERM); }));
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_EQ(kill(run.pid(), SIGPIPE), 0);
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  EXPECT_TRUE(endsWith(run, 0));
+}
 
 // ---- the X server fails the game ----
 
