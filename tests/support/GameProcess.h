@@ -26,6 +26,8 @@ struct GameStart {
   std::filesystem::path folder{};
   // Where its standard output and error go; "" for nowhere.
   std::filesystem::path output{}, errors{};
+  // Entries ("NAME=value") in place of those of the test's environment and the start's.
+  std::vector<std::string> environment{};
 };
 
 // What a run to its end gave.
