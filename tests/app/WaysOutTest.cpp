@@ -46,8 +46,9 @@ using testsupport::VirtualScreen;
 using testsupport::waitUntil;
 
 // The game's stage is 427 × 240 game pixels: in a window or a full screen of 1281 ×
-// 720 each is 3 × 3 screen pixels, whatever the fit.
-constexpr int kFitWidth = 1281, kFitHeight = 720, kStageScale = 3;
+// 720 each is 3 × 3 screen pixels, whatever the fit; in one of 854 × 480, 2 × 2.
+constexpr int kStageWidth = 427;
+constexpr int kFitWidth = 1281, kFitHeight = 720;
 // A screen with room for that window and the window manager's frame around it.
 constexpr int kRoomyWidth = 1600, kRoomyHeight = 900;
 // The three hubs; in each the quit button (actor type 963, 40 × 16) stands at
@@ -112,9 +113,11 @@ std::vector<std::string> besideTheSave(const ProgramRun& run) {
 // A save of a player who plays in a window, or full screen.
 runtime::MapRef playerSave(bool fullscreen) { return runtime::makeMap({{"Fullscreen", fullscreen}}); }
 
-// The game's view on the screen: a point in game pixels at its place in the window.
+// The game's view on the screen: a point in game pixels at its place in a window of a
+// whole step of the stage's size.
 ScreenPoint onScreen(const ScreenRect& window, ScreenPoint game) {
-  return {window.x + game.x * kStageScale, window.y + game.y * kStageScale};
+  const int scale = window.width / kStageWidth;
+  return {window.x + game.x * scale, window.y + game.y * scale};
 }
 
 bool isButtonRed(const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; }
@@ -131,15 +134,14 @@ testing::AssertionResult runsAHub(const VirtualScreen& screen, ProgramRun& run, 
   return testing::AssertionSuccess();
 }
 
-// Clicks until the program ends: a press that comes before the button listens is
-// lost, as a person's would be, and the person presses again.
-bool clickUntilItEnds(const VirtualScreen& screen, ProgramRun& run, ScreenPoint at) {
-  const auto end = std::chrono::steady_clock::now() + 90s;
-  while (std::chrono::steady_clock::now() < end) {
-    screen.click(at);
-    if (run.waitForEnd(5s)) return true;
-  }
-  return false;
+// One press that comes with the pointer, `rest` after its motion: whether the program
+// ended of it. The quit button ends it 100 ms after the press. A press that comes in
+// the same frame as the motion was taken at the pointer's place before it, and lost:
+// at once after the motion (a touch screen, a tablet) always, 12 ms after it (a quick
+// flick, xdotool's "mousemove X Y click 1") whenever no frame runs between the two.
+bool onePressEnds(const VirtualScreen& screen, ProgramRun& run, ScreenPoint at, std::chrono::milliseconds rest) {
+  screen.click(at, rest);
+  return run.waitForEnd(20s);
 }
 
 // The sanitizer build's tests run the sanitizer build's program, whose standard error
@@ -175,7 +177,7 @@ TEST_P(QuitButton, EndsTheGameFromTheHub) {
   const ScreenRect inside = screen.inside(window);
   EXPECT_EQ(inside.width, kFitWidth);
   EXPECT_EQ(inside.height, kFitHeight);
-  ASSERT_TRUE(clickUntilItEnds(screen, run, onScreen(inside, kQuitButton))) << "the click ended nothing";
+  ASSERT_TRUE(onePressEnds(screen, run, onScreen(inside, kQuitButton), 0ms)) << "the press ended nothing";
   EXPECT_TRUE(endsWith(run, 0));
   const runtime::MapRef saved = savedValues(run);
   ASSERT_TRUE(saved) << "no whole save at " << run.save();
@@ -198,7 +200,8 @@ TEST(QuitButtonInAWindow, EndsTheGameWithAWindowManager) {
   ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(runsAHub(screen, run, &window));
-  ASSERT_TRUE(clickUntilItEnds(screen, run, onScreen(screen.inside(window), kQuitButton))) << "the click ended nothing";
+  ASSERT_TRUE(onePressEnds(screen, run, onScreen(screen.inside(window), kQuitButton), 12ms))
+      << "the press ended nothing";
   EXPECT_TRUE(endsWith(run, 0));
   const runtime::MapRef saved = savedValues(run);
   ASSERT_TRUE(saved) << "no whole save at " << run.save();

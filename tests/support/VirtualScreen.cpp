@@ -277,11 +277,17 @@ void VirtualScreen::pressAt(ScreenPoint at, std::chrono::milliseconds rest) cons
   button(true);
 }
 
-void VirtualScreen::click(ScreenPoint at) const {
-  // A person's click: the pointer comes to rest, the button goes down and, a moment
-  // later, up.
+void VirtualScreen::click(ScreenPoint at, std::chrono::milliseconds rest) const {
+  // The button goes down and, a moment later, up.
   using namespace std::chrono_literals;
-  pressAt(at, 100ms);
+  pressAt(at, rest);
+  std::this_thread::sleep_for(100ms);
+  button(false);
+}
+
+void VirtualScreen::clickHere() const {
+  using namespace std::chrono_literals;
+  button(true);
   std::this_thread::sleep_for(100ms);
   button(false);
 }

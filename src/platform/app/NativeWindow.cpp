@@ -129,6 +129,30 @@ void place(SDL_Window* window, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || !x11(window, d, w)) return;
   xlib().moveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
   xlib().sync(d, False);
+  notePointer(window);
+}
+
+void notePointer(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a)) return;
+  XEvent motion{};
+  XMotionEvent& m = motion.xmotion;
+  // False for a pointer on another screen.
+  if (!xlib().queryPointer(d, w, &m.root, &m.subwindow, &m.x_root, &m.y_root, &m.x, &m.y, &m.state)) return;
+  if (m.x < 0 || m.y < 0 || m.x >= a.width || m.y >= a.height) return;
+  m.type = MotionNotify;
+  m.display = d;
+  m.window = w;
+  m.subwindow = 0;
+  m.time = CurrentTime;
+  m.is_hint = NotifyNormal;
+  m.same_screen = True;
+  // Through the server, so that it comes after the events of the move that SDL has still
+  // to read.
+  xlib().sendEvent(d, w, False, NoEventMask, &motion);
+  xlib().flush(d);
 }
 
 _XDisplay* connectionOf(SDL_Window* window) {

@@ -397,6 +397,7 @@ void Window::handleWindowEvent(const void* ev) {
     case SDL_WINDOWEVENT_MOVED:
       x_ = e.window.data1;
       y_ = e.window.data2;
+      native::notePointer(sdlWindow_);
       onMove.dispatch(x_, y_);
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
