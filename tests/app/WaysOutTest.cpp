@@ -210,6 +210,36 @@ TEST(QuitButtonInAWindow, EndsTheGameWithAWindowManager) {
   EXPECT_TRUE(besideTheSave(run).empty());
 }
 
+// Without a window manager, a pointer already resting where the quit button comes when
+// the hub opens: the window comes under it, is sized and placed, and the pointer never
+// moves. On a 1280 x 720 screen, a window of 854 x 480 (2 screen pixels a stage pixel) in
+// the middle has its corner at (213, 120), and the button's middle at (1005, 168).
+TEST(QuitButtonInAWindow, TakesAPressOfAPointerThatNeverMoved) {
+  VirtualScreen screen(1280, 720, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  const ScreenRect expected{213, 120, 854, 480};
+  const ScreenPoint button = onScreen(expected, kQuitButton);
+  screen.movePointer(button);
+  ProgramRun run;
+  run.writeSave(playerSave(false));
+  ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        if (run.ended()) return true;
+        const ScreenRect now = screen.inside(window = screen.windowOf(run.pid()));
+        return window && now.x == expected.x && now.y == expected.y && now.width == expected.width &&
+               now.height == expected.height && isButtonRed(screen.pixel(button));
+      },
+      90s))
+      << "no window in the middle of the screen with the quit button drawn";
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  screen.clickHere();
+  ASSERT_TRUE(run.waitForEnd(20s)) << "the press ended nothing";
+  EXPECT_TRUE(endsWith(run, 0));
+  ASSERT_TRUE(savedValues(run)) << "no whole save at " << run.save();
+}
+
 // ---- the window's close ----
 
 // The ways out that save nothing leave the save as the player's earlier run left it.

@@ -56,17 +56,17 @@ auto refusalsExpected(Display* d, Requests&& requests) {
   return named;
 }
 
-bool offscreen() {
-  const char* d = SDL_GetCurrentVideoDriver();
-  return d && std::strcmp(d, "offscreen") == 0;
-}
-
 // The window's record on the X server.
 bool attributesOf(SDL_Window* window, Display*& d, ::Window& w, XWindowAttributes& a) {
   return x11(window, d, w) && xlib().getWindowAttributes(d, w, &a);
 }
 
 }  // namespace
+
+bool offscreenVideo() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d && std::strcmp(d, "offscreen") == 0;
+}
 
 bool windowSize(SDL_Window* window, int& width, int& height) {
   Display* d = nullptr;
@@ -80,7 +80,7 @@ bool windowSize(SDL_Window* window, int& width, int& height) {
 
 bool surfaceSize(SDL_Window* window, int& width, int& height) {
   if (windowSize(window, width, height)) return true;
-  if (offscreen()) {
+  if (offscreenVideo()) {
     // A fixed buffer made with the window; it keeps its first size.
     EGLDisplay ed = eglGetCurrentDisplay();
     EGLSurface es = eglGetCurrentSurface(EGL_DRAW);
@@ -95,7 +95,7 @@ bool surfaceSize(SDL_Window* window, int& width, int& height) {
 }
 
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height) {
-  return window && offscreen() && surfaceSize(window, width, height);
+  return window && offscreenVideo() && surfaceSize(window, width, height);
 }
 
 bool unmanaged(SDL_Window* window) {

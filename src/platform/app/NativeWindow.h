@@ -16,6 +16,9 @@ bool surfaceSize(SDL_Window* window, int& width, int& height);
 // The size of the fixed buffer the offscreen driver drew into from the start;
 // false for any other driver. That buffer is all the "display" there is.
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
+// Whether SDL's video driver is the offscreen one: a window there has no screen to fit,
+// and draws into a buffer of the size it was made at.
+bool offscreenVideo();
 // True for a window on an X server without a running window manager (none was
 // started, or the one that was has ended): nobody acts on full-screen or size
 // requests, so the window has to place itself.
