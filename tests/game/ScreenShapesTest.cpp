@@ -298,17 +298,8 @@ class ProgramOnScreen {
            s.at(0, 103) != s.at(0, 102) && s.at(0, 99) != s.at(0, 100);
   }
 
-  // Z held, Enter pressed: the skip a player makes, which ends the level. Held long
-  // enough for a slow frame to see both.
-  void skip() const {
-    screen.key("z", true);
-    std::this_thread::sleep_for(400ms);
-    screen.key("Return", true);
-    std::this_thread::sleep_for(300ms);
-    screen.key("Return", false);
-    std::this_thread::sleep_for(300ms);
-    screen.key("z", false);
-  }
+  // Z held, Enter pressed: the skip a player makes, which ends the level.
+  void skip() const { screen.chord("z", "Return"); }
 
   VirtualScreen screen;
   testsupport::OwnFolderGame program;

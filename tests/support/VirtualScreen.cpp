@@ -197,6 +197,17 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   XSync(display_, False);
 }
 
+void VirtualScreen::chord(const std::string& held, const std::string& pressed) const {
+  using namespace std::chrono_literals;
+  key(held, true);
+  std::this_thread::sleep_for(400ms);
+  key(pressed, true);
+  std::this_thread::sleep_for(300ms);
+  key(pressed, false);
+  std::this_thread::sleep_for(300ms);
+  key(held, false);
+}
+
 ScreenPicture VirtualScreen::picture(ScreenRect area) const {
   const Window root = DefaultRootWindow(display_);
   if (area.width <= 0 || area.height <= 0) {

@@ -80,6 +80,9 @@ class VirtualScreen {
   // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
   // person's keyboard does; a name of no key presses nothing.
   void key(const std::string& name, bool down) const;
+  // Holds one key while another is pressed and let go (the game's level skip: Z held,
+  // Enter pressed), each long enough for a slow frame to see it.
+  void chord(const std::string& held, const std::string& pressed) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
   // Ends the window manager with the signal and waits until it is gone; the server
