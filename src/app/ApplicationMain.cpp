@@ -25,6 +25,7 @@
 #include "runtime/Trace.h"
 #include "scripts/Scripts.h"
 #include "scripts/flow/DirectStart.h"
+#include "scripts/support/SaveNotice.h"
 #include "zorbyne/behavior/BehaviorClasses.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/config/Config.h"
@@ -241,6 +242,7 @@ int ApplicationMain::create(const runtime::MapRef& config) {
     for (const auto& path : preloadPaths) lib->preload[path] = true;
 
   extensions.clear();
+  extensions.push_back(std::make_shared<scripts::SaveNotice>());
   // A scene asked for in place of the start-up scene begins on the saved progress.
   if (options.scene >= 0 && options.scene != Config::initSceneID)
     extensions.push_back(std::make_shared<scripts::flow::DirectStart>());

@@ -46,8 +46,9 @@ using testsupport::VirtualScreen;
 using testsupport::waitUntil;
 
 // The game's stage is 427 × 240 game pixels: in a window or a full screen of 1281 ×
-// 720 each is 3 × 3 screen pixels, whatever the fit.
-constexpr int kFitWidth = 1281, kFitHeight = 720, kStageScale = 3;
+// 720 each is 3 × 3 screen pixels, whatever the fit; in one of 854 × 480, 2 × 2.
+constexpr int kStageWidth = 427;
+constexpr int kFitWidth = 1281, kFitHeight = 720;
 // A screen with room for that window and the window manager's frame around it.
 constexpr int kRoomyWidth = 1600, kRoomyHeight = 900;
 // The three hubs; in each the quit button (actor type 963, 40 × 16) stands at
@@ -112,9 +113,11 @@ std::vector<std::string> besideTheSave(const ProgramRun& run) {
 // A save of a player who plays in a window, or full screen.
 runtime::MapRef playerSave(bool fullscreen) { return runtime::makeMap({{"Fullscreen", fullscreen}}); }
 
-// The game's view on the screen: a point in game pixels at its place in the window.
+// The game's view on the screen: a point in game pixels at its place in a window of a
+// whole step of the stage's size.
 ScreenPoint onScreen(const ScreenRect& window, ScreenPoint game) {
-  return {window.x + game.x * kStageScale, window.y + game.y * kStageScale};
+  const int scale = window.width / kStageWidth;
+  return {window.x + game.x * scale, window.y + game.y * scale};
 }
 
 bool isButtonRed(const std::array<int, 3>& rgb) { return rgb[0] >= 150 && rgb[1] <= 110 && rgb[2] <= 110; }
@@ -131,15 +134,14 @@ testing::AssertionResult runsAHub(const VirtualScreen& screen, ProgramRun& run, 
   return testing::AssertionSuccess();
 }
 
-// Clicks until the program ends: a press that comes before the button listens is
-// lost, as a person's would be, and the person presses again.
-bool clickUntilItEnds(const VirtualScreen& screen, ProgramRun& run, ScreenPoint at) {
-  const auto end = std::chrono::steady_clock::now() + 90s;
-  while (std::chrono::steady_clock::now() < end) {
-    screen.click(at);
-    if (run.waitForEnd(5s)) return true;
-  }
-  return false;
+// One press that comes with the pointer, `rest` after its motion: whether the program
+// ended of it. The quit button ends it 100 ms after the press. A press that comes in
+// the same frame as the motion was taken at the pointer's place before it, and lost:
+// at once after the motion (a touch screen, a tablet) always, 12 ms after it (a quick
+// flick, xdotool's "mousemove X Y click 1") whenever no frame runs between the two.
+bool onePressEnds(const VirtualScreen& screen, ProgramRun& run, ScreenPoint at, std::chrono::milliseconds rest) {
+  screen.click(at, rest);
+  return run.waitForEnd(20s);
 }
 
 // The sanitizer build's tests run the sanitizer build's program, whose standard error
@@ -175,7 +177,7 @@ TEST_P(QuitButton, EndsTheGameFromTheHub) {
   const ScreenRect inside = screen.inside(window);
   EXPECT_EQ(inside.width, kFitWidth);
   EXPECT_EQ(inside.height, kFitHeight);
-  ASSERT_TRUE(clickUntilItEnds(screen, run, onScreen(inside, kQuitButton))) << "the click ended nothing";
+  ASSERT_TRUE(onePressEnds(screen, run, onScreen(inside, kQuitButton), 0ms)) << "the press ended nothing";
   EXPECT_TRUE(endsWith(run, 0));
   const runtime::MapRef saved = savedValues(run);
   ASSERT_TRUE(saved) << "no whole save at " << run.save();
@@ -198,13 +200,44 @@ TEST(QuitButtonInAWindow, EndsTheGameWithAWindowManager) {
   ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
   VirtualScreen::WindowId window = 0;
   ASSERT_TRUE(runsAHub(screen, run, &window));
-  ASSERT_TRUE(clickUntilItEnds(screen, run, onScreen(screen.inside(window), kQuitButton))) << "the click ended nothing";
+  ASSERT_TRUE(onePressEnds(screen, run, onScreen(screen.inside(window), kQuitButton), 12ms))
+      << "the press ended nothing";
   EXPECT_TRUE(endsWith(run, 0));
   const runtime::MapRef saved = savedValues(run);
   ASSERT_TRUE(saved) << "no whole save at " << run.save();
   EXPECT_EQ(saved->get("Fullscreen"), Dynamic(false));
   EXPECT_EQ(saved->get("Language"), Dynamic("English"));
   EXPECT_TRUE(besideTheSave(run).empty());
+}
+
+// Without a window manager, a pointer already resting where the quit button comes when
+// the hub opens: the window comes under it, is sized and placed, and the pointer never
+// moves. On a 1280 x 720 screen, a window of 854 x 480 (2 screen pixels a stage pixel) in
+// the middle has its corner at (213, 120), and the button's middle at (1005, 168).
+TEST(QuitButtonInAWindow, TakesAPressOfAPointerThatNeverMoved) {
+  VirtualScreen screen(1280, 720, false);
+  ASSERT_TRUE(screen.running()) << screen.error();
+  const ScreenRect expected{213, 120, 854, 480};
+  const ScreenPoint button = onScreen(expected, kQuitButton);
+  screen.movePointer(button);
+  ProgramRun run;
+  run.writeSave(playerSave(false));
+  ASSERT_TRUE(run.start({"--scene", "49"}, screen.name()));
+  VirtualScreen::WindowId window = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        if (run.ended()) return true;
+        const ScreenRect now = screen.inside(window = screen.windowOf(run.pid()));
+        return window && now.x == expected.x && now.y == expected.y && now.width == expected.width &&
+               now.height == expected.height && isButtonRed(screen.pixel(button));
+      },
+      90s))
+      << "no window in the middle of the screen with the quit button drawn";
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  screen.clickHere();
+  ASSERT_TRUE(run.waitForEnd(20s)) << "the press ended nothing";
+  EXPECT_TRUE(endsWith(run, 0));
+  ASSERT_TRUE(savedValues(run)) << "no whole save at " << run.save();
 }
 
 // ---- the window's close ----
@@ -316,10 +349,23 @@ TEST_P(StopSignal, DuringALongStartEndsTheGameAtOnce) {
   expectSaveUntouched(run, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGTERM ? "Term" : "Int");
+                           return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
                          });
+
+// A pipe that nobody reads any more (standard error into a pager that was left) ends
+// nothing: the game plays on after SIGPIPE, which it takes before the SIGTERM sent after
+// it, and that ends it as ever.
+TEST(PipeSignal, LeavesTheGamePlaying) {
+  ProgramRun run;
+  ASSERT_TRUE(run.start({"--headless", "--scene", "49"}, ""));
+  ASSERT_TRUE(waitUntil([&] { return run.ended() || run.catches(SIGTERM); }));
+  ASSERT_FALSE(run.ended()) << run.how() << ": " << run.errors();
+  ASSERT_EQ(kill(run.pid(), SIGPIPE), 0);
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  EXPECT_TRUE(endsWith(run, 0));
+}
 
 // ---- the X server fails the game ----
 

@@ -298,17 +298,8 @@ class ProgramOnScreen {
            s.at(0, 103) != s.at(0, 102) && s.at(0, 99) != s.at(0, 100);
   }
 
-  // Z held, Enter pressed: the skip a player makes, which ends the level. Held long
-  // enough for a slow frame to see both.
-  void skip() const {
-    screen.key("z", true);
-    std::this_thread::sleep_for(400ms);
-    screen.key("Return", true);
-    std::this_thread::sleep_for(300ms);
-    screen.key("Return", false);
-    std::this_thread::sleep_for(300ms);
-    screen.key("z", false);
-  }
+  // Z held, Enter pressed: the skip a player makes, which ends the level.
+  void skip() const { screen.chord("z", "Return"); }
 
   VirtualScreen screen;
   testsupport::OwnFolderGame program;
@@ -491,41 +482,71 @@ TEST(WindowShapes, AWindowItsPlayerResizesKeepsTheStageShape) {
   EXPECT_LE(differing(stageOf(*after, fit), stage), kSameScene) << "the stage is not the one before";
 }
 
-struct SmallScreen {
+struct ScreenOfAWindow {
   const char* name;
+  int width, height;
   bool windowManager;
+  // The step of the stage's size the window takes: 2 and 1.5 where there is no room for
+  // 1281 x 720 (3), with the frame under a window manager.
+  double step;
+  int windowWidth() const { return static_cast<int>(kStageWidth * step); }
+  int windowHeight() const { return static_cast<int>(kStageHeight * step); }
 };
 
-void PrintTo(const SmallScreen& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const ScreenOfAWindow& s, std::ostream* os) { *os << s.name; }
 
-class WindowOnASmallScreen : public ::testing::TestWithParam<SmallScreen> {};
+class WindowOnAScreen : public ::testing::TestWithParam<ScreenOfAWindow> {};
 
-// On a 1024 x 768 screen, which has no room for 1281 x 720, a player who plays in a
-// window gets the largest window of the stage's shape there is room for, 854 x 480 (2
-// screen pixels a stage pixel), all of it on the screen, frame and all.
-TEST_P(WindowOnASmallScreen, OpensTheLargestWindowThatFits) {
-  ProgramOnScreen run(1024, 768, GetParam().windowManager);
+// A player who plays in a window gets the largest window of a step of the stage's size
+// (3, 2 or 1.5 times it) there is room for: never larger than the screen from its first
+// look on, and, once it has its size, in the middle of the screen, frame and all, with
+// the stage filling it. The 1280 wide screens have no room for 1281 x 720; 1366 x 768
+// has, frame and all.
+TEST_P(WindowOnAScreen, OpensAtTheLargestStepThatFitsInTheMiddle) {
+  const ScreenOfAWindow shape = GetParam();
+  ProgramOnScreen run(shape.width, shape.height, shape.windowManager);
   if (!run.screen.running()) GTEST_SKIP() << run.screen.error();
-  std::optional<ScreenRect> window = startInAWindow(run, 33, 854, 480);
-  ASSERT_TRUE(window) << run.why();
-  const Fit fit{2, 0, 0};
+  run.playsInAWindow();
+  ASSERT_TRUE(run.start(33));
+  int widest = 0, tallest = 0;
+  const bool sized = testsupport::waitUntil(
+      [&] {
+        if (run.program.ended()) return true;
+        const std::optional<ScreenRect> r = run.windowArea();
+        if (!r) return false;
+        widest = std::max(widest, r->width);
+        tallest = std::max(tallest, r->height);
+        return r->width == shape.windowWidth() && r->height == shape.windowHeight();
+      },
+      60s);
+  ASSERT_TRUE(sized && !run.program.ended()) << run.why();
+  EXPECT_LE(widest, shape.width) << "the window was wider than the screen";
+  EXPECT_LE(tallest, shape.height) << "the window was taller than the screen";
+  const Fit fit{shape.step, 0, 0};
   std::optional<ScreenPicture> shown = run.still(fit, true);
   ASSERT_TRUE(shown) << run.why();
-  // Where the window has come to stand.
+  keep(*shown, std::string("window-on-") + shape.name);
+  // Where the window has come to stand, the window manager's frame told.
   const ScreenRect frame = run.screen.frame(run.screen.windowOf(run.program.pid()));
-  EXPECT_GE(frame.x, 0);
-  EXPECT_GE(frame.y, 0);
-  EXPECT_LE(frame.x + frame.width, 1024);
-  EXPECT_LE(frame.y + frame.height, 768);
-  keep(*shown, std::string("small-screen-") + GetParam().name);
+  EXPECT_EQ(frame.x, (shape.width - frame.width) / 2);
+  EXPECT_EQ(frame.y, (shape.height - frame.height) / 2);
+  EXPECT_LE(frame.width, shape.width);
+  EXPECT_LE(frame.height, shape.height);
   // The stage fills the window: 33's ground at its lower corners, not an empty window.
-  expectEdges(*shown, fit, "854 x 480");
-  EXPECT_NE(shown->at(8 * 2, 230 * 2), kBar);
-  EXPECT_NE(shown->at(420 * 2, 230 * 2), kBar);
+  expectEdges(*shown, fit, shape.name);
+  EXPECT_NE(shown->at(fit.at(8, 230).x, fit.at(8, 230).y), kBar);
+  EXPECT_NE(shown->at(fit.at(420, 230).x, fit.at(420, 230).y), kBar);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windowed, WindowOnASmallScreen,
-                         ::testing::Values(SmallScreen{"NoWindowManager", false}, SmallScreen{"Openbox", true}),
+INSTANTIATE_TEST_SUITE_P(Windowed, WindowOnAScreen,
+                         ::testing::Values(ScreenOfAWindow{"16x9", 1280, 720, false, 2},
+                                           ScreenOfAWindow{"16x9Openbox", 1280, 720, true, 2},
+                                           ScreenOfAWindow{"16x10", 1280, 800, false, 2},
+                                           ScreenOfAWindow{"16x10Openbox", 1280, 800, true, 2},
+                                           ScreenOfAWindow{"4x3", 1024, 768, false, 2},
+                                           ScreenOfAWindow{"4x3Openbox", 1024, 768, true, 2},
+                                           ScreenOfAWindow{"800x600", 800, 600, false, 1.5},
+                                           ScreenOfAWindow{"1366x768Openbox", 1366, 768, true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

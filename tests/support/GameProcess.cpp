@@ -19,6 +19,7 @@ namespace {
 std::vector<std::string> gameEnvironment(const GameStart& how) {
   std::vector<std::string> entries{"SDL_AUDIODRIVER=dummy", "SKARNVEIL_DATA_DIR=" + how.data.string()};
   if (!how.display.empty()) entries.push_back("DISPLAY=" + how.display);
+  entries.insert(entries.end(), how.environment.begin(), how.environment.end());
   std::vector<std::string> env = environmentWith(entries, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   // The leak check's tally of the system libraries' leaks it was told to pass over
   // is no report: it stays off standard error, and any leak is still told.

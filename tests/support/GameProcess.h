@@ -33,6 +33,8 @@ struct GameStart {
   // With the file rights of a player: run by root, the power to pass over a file's
   // permissions is dropped, so that a folder of mode 000 is as closed to it as to one.
   bool playerRights = false;
+  // Entries ("NAME=value") in place of those of the test's environment and the start's.
+  std::vector<std::string> environment{};
 };
 
 // What a run to its end gave.

@@ -34,13 +34,15 @@ class OwnFolderGame : public GameProcess {
   }
 
   // Starts the program with the arguments: in a window on the X display, or ("")
-  // without one.
-  bool start(const std::vector<std::string>& arguments, const std::string& display) {
+  // without one; with the environment's entries in place of the test's.
+  bool start(const std::vector<std::string>& arguments, const std::string& display,
+             const std::vector<std::string>& environment = {}) {
     return GameProcess::start({.arguments = arguments,
                                .data = data(),
                                .display = display,
                                .output = folder() / "out.txt",
-                               .errors = folder() / "err.txt"});
+                               .errors = folder() / "err.txt",
+                               .environment = environment});
   }
 
  private:

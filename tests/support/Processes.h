@@ -91,8 +91,8 @@ inline std::vector<std::string> environmentWith(const std::vector<std::string>& 
 
 // Starts a program (looked up on PATH when its name has no slash) with exactly this
 // environment, its standard output and error going to the files (/dev/null for ""),
-// in the working folder (the test's own for ""), SIGTERM and SIGINT at their defaults
-// and no signal blocked, as a shell's foreground job has them. Descriptors without
+// in the working folder (the test's own for ""), SIGTERM, SIGINT, SIGHUP and SIGPIPE at
+// their defaults and no signal blocked, as a shell's foreground job has them. Descriptors without
 // close-on-exec stay open in it. It is killed when the thread that started it ends,
 // however the test ends (a crash, a timeout's kill). 0 when it could not start.
 inline pid_t startProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
@@ -121,8 +121,7 @@ inline pid_t startProcess(const std::vector<std::string>& args, const std::vecto
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  ::signal(SIGTERM, SIG_DFL);
-  ::signal(SIGINT, SIG_DFL);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
   ::execvpe(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }

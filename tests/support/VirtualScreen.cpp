@@ -197,6 +197,17 @@ void VirtualScreen::key(const std::string& name, bool down) const {
   XSync(display_, False);
 }
 
+void VirtualScreen::chord(const std::string& held, const std::string& pressed) const {
+  using namespace std::chrono_literals;
+  key(held, true);
+  std::this_thread::sleep_for(400ms);
+  key(pressed, true);
+  std::this_thread::sleep_for(300ms);
+  key(pressed, false);
+  std::this_thread::sleep_for(300ms);
+  key(held, false);
+}
+
 ScreenPicture VirtualScreen::picture(ScreenRect area) const {
   const Window root = DefaultRootWindow(display_);
   if (area.width <= 0 || area.height <= 0) {
@@ -277,11 +288,17 @@ void VirtualScreen::pressAt(ScreenPoint at, std::chrono::milliseconds rest) cons
   button(true);
 }
 
-void VirtualScreen::click(ScreenPoint at) const {
-  // A person's click: the pointer comes to rest, the button goes down and, a moment
-  // later, up.
+void VirtualScreen::click(ScreenPoint at, std::chrono::milliseconds rest) const {
+  // The button goes down and, a moment later, up.
   using namespace std::chrono_literals;
-  pressAt(at, 100ms);
+  pressAt(at, rest);
+  std::this_thread::sleep_for(100ms);
+  button(false);
+}
+
+void VirtualScreen::clickHere() const {
+  using namespace std::chrono_literals;
+  button(true);
   std::this_thread::sleep_for(100ms);
   button(false);
 }

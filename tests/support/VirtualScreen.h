@@ -64,8 +64,12 @@ class VirtualScreen {
   // What the area shows (the whole screen when it is empty); empty when it cannot be read.
   ScreenPicture picture(ScreenRect area = {}) const;
 
-  // Moves the pointer there, then presses and releases the left button.
-  void click(ScreenPoint at) const;
+  // Moves the pointer there, then, after it rested a moment, presses and releases the
+  // left button, as a person's hand does; a touch screen, a tablet or a quick flick
+  // press `rest` = 12 ms after the move.
+  void click(ScreenPoint at, std::chrono::milliseconds rest = std::chrono::milliseconds(100)) const;
+  // Presses and releases the left button where the pointer is, moving it not at all.
+  void clickHere() const;
   // Moves the pointer there, as a hand does: in a few steps, then at rest.
   void movePointer(ScreenPoint to) const;
   // Moves the pointer by so many pixels at once.
@@ -76,6 +80,9 @@ class VirtualScreen {
   // Presses or lets go of the key of that X key name ("Left", "Return", "q"), as a
   // person's keyboard does; a name of no key presses nothing.
   void key(const std::string& name, bool down) const;
+  // Holds one key while another is pressed and let go (the game's level skip: Z held,
+  // Enter pressed), each long enough for a slow frame to see it.
+  void chord(const std::string& held, const std::string& pressed) const;
   // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
   void askToClose(WindowId window) const;
   // Ends the window manager with the signal and waits until it is gone; the server

@@ -56,17 +56,17 @@ auto refusalsExpected(Display* d, Requests&& requests) {
   return named;
 }
 
-bool offscreen() {
-  const char* d = SDL_GetCurrentVideoDriver();
-  return d && std::strcmp(d, "offscreen") == 0;
-}
-
 // The window's record on the X server.
 bool attributesOf(SDL_Window* window, Display*& d, ::Window& w, XWindowAttributes& a) {
   return x11(window, d, w) && xlib().getWindowAttributes(d, w, &a);
 }
 
 }  // namespace
+
+bool offscreenVideo() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d && std::strcmp(d, "offscreen") == 0;
+}
 
 bool windowSize(SDL_Window* window, int& width, int& height) {
   Display* d = nullptr;
@@ -80,7 +80,7 @@ bool windowSize(SDL_Window* window, int& width, int& height) {
 
 bool surfaceSize(SDL_Window* window, int& width, int& height) {
   if (windowSize(window, width, height)) return true;
-  if (offscreen()) {
+  if (offscreenVideo()) {
     // A fixed buffer made with the window; it keeps its first size.
     EGLDisplay ed = eglGetCurrentDisplay();
     EGLSurface es = eglGetCurrentSurface(EGL_DRAW);
@@ -95,7 +95,7 @@ bool surfaceSize(SDL_Window* window, int& width, int& height) {
 }
 
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height) {
-  return window && offscreen() && surfaceSize(window, width, height);
+  return window && offscreenVideo() && surfaceSize(window, width, height);
 }
 
 bool unmanaged(SDL_Window* window) {
@@ -129,6 +129,30 @@ void place(SDL_Window* window, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || !x11(window, d, w)) return;
   xlib().moveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
   xlib().sync(d, False);
+  notePointer(window);
+}
+
+void notePointer(SDL_Window* window) {
+  Display* d = nullptr;
+  ::Window w = 0;
+  XWindowAttributes a;
+  if (!attributesOf(window, d, w, a)) return;
+  XEvent motion{};
+  XMotionEvent& m = motion.xmotion;
+  // False for a pointer on another screen.
+  if (!xlib().queryPointer(d, w, &m.root, &m.subwindow, &m.x_root, &m.y_root, &m.x, &m.y, &m.state)) return;
+  if (m.x < 0 || m.y < 0 || m.x >= a.width || m.y >= a.height) return;
+  m.type = MotionNotify;
+  m.display = d;
+  m.window = w;
+  m.subwindow = 0;
+  m.time = CurrentTime;
+  m.is_hint = NotifyNormal;
+  m.same_screen = True;
+  // Through the server, so that it comes after the events of the move that SDL has still
+  // to read.
+  xlib().sendEvent(d, w, False, NoEventMask, &motion);
+  xlib().flush(d);
 }
 
 _XDisplay* connectionOf(SDL_Window* window) {

@@ -16,6 +16,9 @@ bool surfaceSize(SDL_Window* window, int& width, int& height);
 // The size of the fixed buffer the offscreen driver drew into from the start;
 // false for any other driver. That buffer is all the "display" there is.
 bool fixedSurfaceSize(SDL_Window* window, int& width, int& height);
+// Whether SDL's video driver is the offscreen one: a window there has no screen to fit,
+// and draws into a buffer of the size it was made at.
+bool offscreenVideo();
 // True for a window on an X server without a running window manager (none was
 // started, or the one that was has ended): nobody acts on full-screen or size
 // requests, so the window has to place itself.
@@ -25,6 +28,11 @@ bool unmanaged(SDL_Window* window);
 bool windowPlace(SDL_Window* window, int& x, int& y);
 // Moves and sizes the system window directly, and waits until the server did.
 void place(SDL_Window* window, int x, int y, int width, int height);
+// Tells SDL where the pointer is in the window now, as a motion there does. SDL learns
+// it from the pointer's motions alone, and gives a press the place of the last one: in
+// a window that moved under a pointer at rest, a press would be taken at the pointer's
+// old place in it until the pointer moves.
+void notePointer(SDL_Window* window);
 // The X connection the window was made on; null on other drivers.
 _XDisplay* connectionOf(SDL_Window* window);
 // Whether another program destroyed the window; if so, it is marked as unmapped among

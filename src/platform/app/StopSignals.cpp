@@ -39,7 +39,8 @@ void StopSignals::install() {
   gStarting = true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   handle(SIGALRM, endNow);
-  for (int sig : {SIGTERM, SIGINT}) {
+  std::signal(SIGPIPE, SIG_IGN);
+  for (int sig : kSignals) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     handle(sig, onStop);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <csignal>
+
 namespace platform::app {
 
-// SIGTERM and SIGINT end the program at any moment with ProgramEnd::kDone. While the
+// SIGTERM, SIGINT and SIGHUP (the terminal the game was started from closes, a
+// desktop logs out) end the program at any moment with ProgramEnd::kDone. While the
 // platform loop runs, once the game's start is over, a signal asks the loop to stop
 // once its frame has ended, so the program takes itself down in order; should the loop
 // not get there within kGraceSeconds (a frame that hangs), the process ends then.
@@ -10,9 +13,12 @@ namespace platform::app {
 // (its pictures and its save read, which may take seconds) no frame runs that a stop
 // in order would let end for anything, and a save is written whole or not at all, so
 // the process ends at once, as it does on a second signal. A signal that the program
-// was started with ignored (a shell's background job) stays ignored.
+// was started with ignored (a script's background job, nohup) stays ignored. SIGPIPE
+// is ignored: a write to a pipe nobody reads any more (standard error into a pager
+// that was left) fails, and the game plays on.
 class StopSignals {
  public:
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
   static constexpr unsigned kGraceSeconds = 2;
 
   // Installs the handlers, before SDL starts, which then installs none of its own; the

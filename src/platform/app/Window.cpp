@@ -77,12 +77,14 @@ Window::Window(Application* app, const WindowAttributes& attrs)
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.context.antialiasing > 0 ? attrs.context.antialiasing : 0);
     int px = attrs.x ? *attrs.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     int py = attrs.y ? *attrs.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, attrs.width, attrs.height, flags);
+    int w = attrs.width, h = attrs.height;
+    openingSize(w, h);
+    sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
     if (!sdlWindow_ && attrs.context.antialiasing > 0) {
       // No multisampled visual: go on without antialiasing.
       SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
       SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-      sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, attrs.width, attrs.height, flags);
+      sdlWindow_ = SDL_CreateWindow(attrs.title.c_str(), px, py, w, h, flags);
     }
     if (sdlWindow_) {
       XErrors::watch(native::connectionOf(sdlWindow_));
@@ -177,28 +179,99 @@ bool Window::roomOnDisplay(int& width, int& height) const {
   return true;
 }
 
-void Window::noteFrame() {
-  if (!sdlWindow_ || _fullscreen) return;
-  Frame f;
-  if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return;
-  // Nothing yet is no news: a frame being put back after full screen reads as none.
-  if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return;
-  frame_ = f;
+void Window::openingSize(int& w, int& h) const {
+  if (attributes_.fullscreen || native::offscreenVideo()) return;
+  SDL_Rect area{};
+  // A window asked for at no place opens on the first display.
+  const SDL_Point at{attributes_.x.value_or(0), attributes_.y.value_or(0)};
+  const int display = attributes_.x || attributes_.y ? std::max(SDL_GetPointDisplayIndex(&at), 0) : 0;
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  w = std::min(w, area.w);
+  h = std::min(h, area.h);
 }
 
-void Window::keepOnDisplay(int w, int h) {
-  if (!sdlWindow_ || _fullscreen) return;
-  SDL_Rect area{};
-  if (!workArea(area)) return;
-  int x = 0, y = 0;
-  if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
+bool Window::noteFrame() {
+  if (!sdlWindow_ || _fullscreen) return false;
+  Frame f;
+  if (SDL_GetWindowBordersSize(sdlWindow_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
+  // Nothing yet is no news: a frame being put back after full screen reads as none.
+  if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return false;
+  const bool changed =
+      f.top != frame_.top || f.left != frame_.left || f.bottom != frame_.bottom || f.right != frame_.right;
+  frame_ = f;
+  return changed;
+}
+
+bool Window::inArea(const SDL_Rect& area, int x, int y, int w, int h) const {
   const auto [top, left, bottom, right] = frame_;
-  if (x - left >= area.x && y - top >= area.y && x + w + right <= area.x + area.w && y + h + bottom <= area.y + area.h)
+  return x - left >= area.x && y - top >= area.y && x + w + right <= area.x + area.w &&
+         y + h + bottom <= area.y + area.h;
+}
+
+void Window::middleOf(const SDL_Rect& area, int w, int h, int& x, int& y) const {
+  const auto [top, left, bottom, right] = frame_;
+  x = area.x + std::max(0, area.w - (w + left + right)) / 2 + left;
+  y = area.y + std::max(0, area.h - (h + top + bottom)) / 2 + top;
+}
+
+void Window::placeAt(int x, int y, int w, int h) {
+  if (native::unmanaged(sdlWindow_)) {
+    native::place(sdlWindow_, x, y, w, h);
     return;
-  const int nx = area.x + std::max(0, area.w - (w + left + right)) / 2 + left;
-  const int ny = area.y + std::max(0, area.h - (h + top + bottom)) / 2 + top;
-  if (native::unmanaged(sdlWindow_)) native::place(sdlWindow_, nx, ny, w, h);
-  else SDL_SetWindowPosition(sdlWindow_, nx, ny);
+  }
+  int nowX = 0, nowY = 0;
+  insidePlace(nowX, nowY);
+  SDL_SetWindowSize(sdlWindow_, w, h);
+  // A window manager that has not told its frame yet would take the place for the
+  // frame's: the window stays where it is unless it goes elsewhere.
+  if (x != nowX || y != nowY) SDL_SetWindowPosition(sdlWindow_, x, y);
+}
+
+void Window::insidePlace(int& x, int& y) const {
+  if (!native::windowPlace(sdlWindow_, x, y)) SDL_GetWindowPosition(sdlWindow_, &x, &y);
+}
+
+void Window::frameSeen() {
+  SDL_Rect area{};
+  if (!sdlWindow_ || _fullscreen || !workArea(area)) return;
+  int x = 0, y = 0;
+  insidePlace(x, y);
+  if (!centred_ && inArea(area, x, y, width_, height_)) return;
+  centred_ = false;
+  middleOf(area, width_, height_, x, y);
+  placeAt(x, y, width_, height_);
+}
+
+void Window::sizeOnDisplay(int w, int h) {
+  // The window manager may have told its frame since the window last changed.
+  noteFrame();
+  SDL_Rect area{};
+  if (_fullscreen || !workArea(area)) {
+    SDL_SetWindowSize(sdlWindow_, w, h);
+    return;
+  }
+  // Where it stands, or, just back from full screen, where it stood before: a window
+  // manager puts it back there in its own time.
+  int x = 0, y = 0, fromW = width_, fromH = height_;
+  if (backFromFullscreen_ && windowedW_ > 0 && windowedH_ > 0) {
+    x = windowedX_;
+    y = windowedY_;
+    fromW = windowedW_;
+    fromH = windowedH_;
+  } else {
+    insidePlace(x, y);
+  }
+  backFromFullscreen_ = false;
+  int nx = x + (fromW - w) / 2, ny = y + (fromH - h) / 2, mx = 0, my = 0;
+  middleOf(area, w, h, mx, my);
+  if (!inArea(area, x, y, fromW, fromH) || !inArea(area, nx, ny, w, h)) {
+    nx = mx;
+    ny = my;
+  }
+  // Sized anew in the middle, as far as its frame is known: once the frame is seen, it
+  // goes to the middle frame and all. A window that keeps its size stays where it is.
+  centred_ = (w != fromW || h != fromH) && nx == mx && ny == my;
+  placeAt(nx, ny, w, h);
 }
 
 std::string Window::contextType() const { return renderer_ ? "opengl" : ""; }
@@ -249,8 +322,7 @@ void Window::focusChanged(bool in) {
 void Window::resize(int w, int h) {
   if (w <= 0 || h <= 0) return;
   if (sdlWindow_) {
-    SDL_SetWindowSize(sdlWindow_, w, h);
-    keepOnDisplay(w, h);
+    sizeOnDisplay(w, h);
     // The window manager may refuse or delay; the size event tells.
     int nw = 0, nh = 0;
     realSize(nw, nh);
@@ -264,7 +336,7 @@ void Window::setFullscreen(bool on) {
   // Kept whether or not a window manager acts now: one may end later, and the
   // window then goes back to this place itself.
   if (sdlWindow_ && on && !_fullscreen) {
-    SDL_GetWindowPosition(sdlWindow_, &windowedX_, &windowedY_);
+    insidePlace(windowedX_, windowedY_);
     windowedW_ = width_;
     windowedH_ = height_;
   }
@@ -288,6 +360,7 @@ void Window::setFullscreen(bool on) {
     }
   }
   bool changed = _fullscreen != on;
+  backFromFullscreen_ = changed && !on;
   _fullscreen = on;
   stage_->setDisplayStateFromWindow(on ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
   if (changed && on) onFullscreen.dispatch();
@@ -379,6 +452,8 @@ void Window::close() {
 void Window::handleWindowEvent(const void* ev) {
   const auto& e = *static_cast<const SDL_Event*>(ev);
   if (e.type != SDL_WINDOWEVENT || !sdlWindow_ || e.window.windowID != SDL_GetWindowID(sdlWindow_)) return;
+  // The engine sizes a window back from full screen at once, or not at all.
+  backFromFullscreen_ = false;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: {
@@ -389,7 +464,9 @@ void Window::handleWindowEvent(const void* ev) {
         stage_->setDisplayStateFromWindow(fs ? StageDisplayState::FULL_SCREEN_INTERACTIVE : StageDisplayState::NORMAL);
         if (fs) onFullscreen.dispatch();
       }
-      noteFrame();
+      // A frame first seen, the window manager's, may reach past the work area where
+      // the window opened.
+      if (noteFrame()) frameSeen();
       // The event carries SDL's record; the system's own size wins.
       int nw = e.window.data1, nh = e.window.data2;
       realSize(nw, nh);
@@ -399,6 +476,8 @@ void Window::handleWindowEvent(const void* ev) {
     case SDL_WINDOWEVENT_MOVED:
       x_ = e.window.data1;
       y_ = e.window.data2;
+      if (noteFrame()) frameSeen();
+      native::notePointer(sdlWindow_);
       onMove.dispatch(x_, y_);
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:

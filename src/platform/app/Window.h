@@ -128,11 +128,28 @@ class Window {
   SDL_Rect displayBounds() const;
   // The display's work area (less the desktop's panels); false when it cannot be told.
   bool workArea(SDL_Rect& area) const;
-  // A windowed window of this inside size that would reach past its display's work
-  // area where it stands is put in the middle of that area.
-  void keepOnDisplay(int w, int h);
-  // The window manager's frame around the windowed window, as last seen.
-  void noteFrame();
+  // The size a window opens at: never larger than the work area of the screen it opens
+  // on (the game's size may be wider than a small screen).
+  void openingSize(int& w, int& h) const;
+  // The engine sizes the windowed window: it keeps its middle where it was, unless it did
+  // not fit the work area of its display (it opened larger than the room there is) or
+  // would not at the new size where it stands, and goes to the middle of that area then.
+  void sizeOnDisplay(int w, int h);
+  // The window manager's frame is seen for the first time (or anew): a window sized anew
+  // in the middle of the work area goes to the middle again, frame and all, and one that
+  // now reaches past the area goes there too.
+  void frameSeen();
+  // Whether a windowed window of this inside, frame and all, lies within the area; and
+  // where its inside stands in the middle of the area.
+  bool inArea(const SDL_Rect& area, int x, int y, int w, int h) const;
+  void middleOf(const SDL_Rect& area, int w, int h, int& x, int& y) const;
+  // Where the window's inside stands on its screen.
+  void insidePlace(int& x, int& y) const;
+  // Sizes the window's inside and moves it there, itself where no window manager does.
+  void placeAt(int x, int y, int w, int h);
+  // The window manager's frame around the windowed window, as last seen; true when it
+  // is new.
+  bool noteFrame();
   void coverDisplay();
   void focusChanged(bool in);
 
@@ -155,6 +172,10 @@ class Window {
     int top = 0, left = 0, bottom = 0, right = 0;
   };
   Frame frame_;
+  // Put in the middle of the work area while its frame was not yet known.
+  bool centred_ = false;
+  // Taken out of full screen, and not yet sized since.
+  bool backFromFullscreen_ = false;
   double frameRate_ = 60;
   bool closed_ = false;
   bool focused_ = true;

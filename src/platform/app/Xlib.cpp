@@ -23,8 +23,11 @@ const Xlib& xlib() {
     get(l.getErrorText, "XGetErrorText");
     get(l.putBackEvent, "XPutBackEvent");
     get(l.translateCoordinates, "XTranslateCoordinates");
+    get(l.queryPointer, "XQueryPointer");
+    get(l.sendEvent, "XSendEvent");
+    get(l.flush, "XFlush");
     l.ok = l.getWindowAttributes && l.moveResizeWindow && l.sync && l.internAtom && l.getWindowProperty && l.freeData &&
-           l.setErrorHandler && l.putBackEvent && l.translateCoordinates;
+           l.setErrorHandler && l.putBackEvent && l.translateCoordinates && l.queryPointer && l.sendEvent && l.flush;
     l.handlers = l.setErrorHandler && l.setIOErrorHandler && l.getErrorText;
     return l;
   }();

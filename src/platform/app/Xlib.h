@@ -20,6 +20,9 @@ struct Xlib {
   int (*getErrorText)(Display*, int, char*, int) = nullptr;
   int (*putBackEvent)(Display*, XEvent*) = nullptr;
   Bool (*translateCoordinates)(Display*, ::Window, ::Window, int, int, int*, int*, ::Window*) = nullptr;
+  Bool (*queryPointer)(Display*, ::Window, ::Window*, ::Window*, int*, int*, int*, int*, unsigned*) = nullptr;
+  Status (*sendEvent)(Display*, ::Window, Bool, long, XEvent*) = nullptr;
+  int (*flush)(Display*) = nullptr;
   // Every function the window calls is there.
   bool ok = false;
   // The error handlers are there.

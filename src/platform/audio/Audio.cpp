@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,23 @@ void catchUp() {
   }
 }
 
+// ALSA's library, which SDL's ALSA driver loads, writes lines of its own to standard
+// error for each device it cannot open: eight on a machine without a sound card. The
+// game says so once in its own words (openDeviceOrNull), so the library's own are
+// dropped. Its handler is set before SDL first loads it, and it stays loaded.
+using AlsaLines = void (*)(const char* file, int line, const char* function, int err, const char* format, ...);
+void dropAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+  static const bool quiet = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return false;
+    const auto setHandler = reinterpret_cast<int (*)(AlsaLines)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return setHandler && setHandler(dropAlsaLine) == 0;
+  }();
+  (void)quiet;
+}
+
 void ensureOpen() {
   if (!st().open) Audio::openNull();
 }
@@ -132,6 +150,7 @@ void Audio::openNull(Clock clock, int sampleRate) {
 
 bool Audio::openDevice(std::string* error) {
   close();
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = SDL_GetError();
     return false;
@@ -166,7 +185,7 @@ bool Audio::openDevice(std::string* error) {
 bool Audio::openDeviceOrNull() {
   std::string why;
   if (openDevice(&why)) return true;
-  report(ReportLevel::Warn, "No audio device (" + why + "); playing without sound");
+  tell(ReportLevel::Warn, "No sound device could be opened (" + why + "): the game plays without sound");
   openNull();
   return false;
 }

@@ -31,7 +31,7 @@ class Audio {
   // SDL_AUDIODRIVER says so). False, with the reason, when it cannot.
   static bool openDevice(std::string* error = nullptr);
   // The SDL2 device, or the null device on the engine clock when there is
-  // none (reported). True when the real device opened.
+  // none (told once, as what a player must know). True when the real device opened.
   static bool openDeviceOrNull();
   // Stops every playback (no events) and closes the device.
   static void close();

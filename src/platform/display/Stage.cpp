@@ -159,14 +159,14 @@ void Stage::routeMouse(const MouseEvent& event) {
   mouseY_ = y;
   InteractiveObject* t = hitTarget(x, y);
   const std::string& type = event.type;
-  if (type == "mouseMove") {
-    auto before = over_.lock();
-    if (before.get() != t) {
-      auto* old = dynamic_cast<InteractiveObject*>(before.get());
-      if (old && old->stage() == this) sendMouse(event, "mouseOut", old);
-      over_ = t->weak_from_this();
-      sendMouse(event, "mouseOver", t);
-    }
+  // Whatever the event, the pointer is over what is under it now: a press may come
+  // with no motion before it (a window that came under a pointer at rest).
+  auto before = over_.lock();
+  if (before.get() != t) {
+    auto* old = dynamic_cast<InteractiveObject*>(before.get());
+    if (old && old->stage() == this) sendMouse(event, "mouseOut", old);
+    over_ = t->weak_from_this();
+    sendMouse(event, "mouseOver", t);
   }
   int button = -1;
   bool down = false;

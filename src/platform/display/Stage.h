@@ -66,7 +66,7 @@ class Stage : public DisplayObjectContainer {
 
   // Pointer events in stage pixels, sent to the top-most object under the
   // point that takes mouse events (the stage when none) and bubbling up to
-  // the stage. Moves also raise "mouseOut" and "mouseOver" when that object
+  // the stage. Each one first raises "mouseOut" and "mouseOver" when that object
   // changes; a release over the object that was pressed raises "click"
   // ("middleClick", "rightClick").
   void routeMouse(const MouseEvent& event);

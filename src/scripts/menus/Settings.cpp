@@ -161,7 +161,7 @@ void ActorEvents_757::_customEvent_click_event() {
   }
   resetProgress();
   saveGame(SAVE, runtime::makeFunction([this](const runtime::Args& a) {
-             if (runtime::toBool(runtime::argAt(a, 0))) {
+             if (savedOrTold(a)) {
                after(250, [this] { _customEvent_scene_change(); });
                after(750, [] { fadeToScene(49, 0.25, DARK_RED); });
              }

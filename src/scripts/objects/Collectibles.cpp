@@ -114,7 +114,8 @@ void Key::markLevel() {
 
 void Key::saveAndGo() {
   ActorRef key = self();
-  saveGame(SAVE, runtime::makeFunction([key](const runtime::Args&) {
+  saveGame(SAVE, runtime::makeFunction([key](const runtime::Args& a) {
+             savedOrTold(a);
              recycleActor(key.get());
              return runtime::Dynamic();
            }));

@@ -20,4 +20,13 @@ const ByLanguage PRESS_ANY_KEY = {"Press Any Key",
                                   "Pressione qualquer tecla",
                                   "Presiona cualquier tecla"};
 
+const ByLanguage PROGRESS_NOT_SAVED = {"Progress was not saved",
+                                       "进度未能保存",
+                                       "進度未能儲存",
+                                       "La progression n'a pas été sauvegardée",
+                                       "Der Fortschritt wurde nicht gespeichert",
+                                       "進行状況を保存できませんでした",
+                                       "O progresso não foi salvo",
+                                       "El progreso no se guardó"};
+
 }  // namespace scripts

@@ -16,5 +16,7 @@ const char* localized(const std::string& language, const ByLanguage& texts);
 
 // "Press Any Key" in each language.
 extern const ByLanguage PRESS_ANY_KEY;
+// A save of the player's progress that failed, told in the game's window.
+extern const ByLanguage PROGRESS_NOT_SAVED;
 
 }  // namespace scripts

@@ -6,6 +6,8 @@
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
 #include "scripts/support/GameAttributes.h"
+#include "scripts/support/Languages.h"
+#include "scripts/support/SaveNotice.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/utils/Utils.h"
 
@@ -15,10 +17,16 @@ using zorbyne::behavior::Script;
 
 void saveProgress() {
   Script::saveGame(SAVE, runtime::makeFunction([](const runtime::Args& a) {
-                     // The player plays on; told once, with the file to look at and why.
-                     if (!runtime::toBool(runtime::argAt(a, 0))) tellNotSaved("Progress was not saved");
+                     // The player plays on; told, with the file to look at and why.
+                     savedOrTold(a);
                      return runtime::Dynamic();
                    }));
+}
+
+bool savedOrTold(const runtime::Args& completion) {
+  if (runtime::toBool(runtime::argAt(completion, 0))) return true;
+  tellNotSaved(PROGRESS_NOT_SAVED[0]);
+  return false;
 }
 
 void tellNotSaved(const std::string& what, const std::string& storeName) {
@@ -29,6 +37,7 @@ void tellNotSaved(const std::string& what, const std::string& storeName) {
   std::string text = what + ": \"" + storeName + "\" could not be written to " + store->file().string();
   if (!store->flushError().empty()) text += " (" + store->flushError() + ")";
   runtime::tellPlayer(runtime::LogLevel::Warn, runtime::printableText(text));
+  if (storeName == SAVE) SaveNotice::tell();
 }
 
 void grantAchievement(const std::string& id) {

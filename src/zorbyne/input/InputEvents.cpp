@@ -65,6 +65,33 @@ void addTyped(pd::Stage& stage, std::vector<std::pair<std::string, pd::ListenerI
                              false, priority));
 }
 
+// The pointer's stage position, from an event that has one: leaving the window has
+// none, and the pointer is taken to be where it was last seen.
+void notePointer(const MouseEvent& e) {
+  if (e.type == "mouseLeave") return;
+  hooks().pointerX = e.stageX;
+  hooks().pointerY = e.stageY;
+}
+
+// Input's pointer position in game pixels, from the stage position.
+void placeMouse() {
+  // Before the screen set-up the scale is still 0: positions stay unscaled.
+  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1.0;
+  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1.0;
+  Input::mouseX = (hooks().pointerX - EngineStatics::screenOffsetX) / sx;
+  Input::mouseY = (hooks().pointerY - EngineStatics::screenOffsetY) / sy;
+}
+
+// A button event is tested by the steps where the pointer is at that moment, not where
+// the end of the last step saw it: a press may come with the motion that brought the
+// pointer there, in the same frame. A release leaves the pointer where a press that no
+// step has seen yet was.
+void placeButton(const MouseEvent& e, bool pressUnseen = false) {
+  if (pressUnseen) return;
+  notePointer(e);
+  placeMouse();
+}
+
 // The platform dispatches pointer events on the stage only; the game's root
 // covers the whole window, so each one is handed to the root's own listeners
 // (the gesture recogniser) as if the root had been hit.
@@ -72,10 +99,7 @@ template <class E>
 void forwardToRoot(pd::Event& e) {
   auto* typed = dynamic_cast<E*>(&e);
   if (!typed) return;
-  if constexpr (std::is_same_v<E, MouseEvent>) {
-    hooks().pointerX = typed->stageX;
-    hooks().pointerY = typed->stageY;
-  }
+  if constexpr (std::is_same_v<E, MouseEvent>) notePointer(*typed);
   Hooks& h = hooks();
   if (!h.root || e.target != static_cast<pd::EventDispatcher*>(h.stage)) return;
   std::shared_ptr<Universal> root = h.root;
@@ -102,6 +126,10 @@ void Input::enable() {
   Hooks& h = hooks();
   pd::Stage& stage = *EngineStatics::stage;
   h.stage = &stage;
+  // Where the stage last saw the pointer, which may have come to rest before the engine
+  // listened and not moved since.
+  h.pointerX = stage.mouseX();
+  h.pointerY = stage.mouseY();
   h.stageAlive = stage.weak_from_this();
   h.stageTracked = !h.stageAlive.expired();
 
@@ -196,32 +224,38 @@ void Input::setTextInput(bool on) { platform::InputDevices::setTextInput(on); }
 
 // ---- mouse ----
 
-void Input::onMouseDown(const MouseEvent&) {
+void Input::onMouseDown(const MouseEvent& e) {
+  placeButton(e);
   if (mouseDown) return;
   mouseDown = mousePressed = true;
 }
 
-void Input::onMouseUp(const MouseEvent&) {
+void Input::onMouseUp(const MouseEvent& e) {
+  placeButton(e, mousePressed);
   mouseDown = false;
   mouseReleased = true;
 }
 
-void Input::onRightMouseDown(const MouseEvent&) {
+void Input::onRightMouseDown(const MouseEvent& e) {
+  placeButton(e);
   if (rightMouseDown) return;
   rightMouseDown = rightMousePressed = true;
 }
 
-void Input::onRightMouseUp(const MouseEvent&) {
+void Input::onRightMouseUp(const MouseEvent& e) {
+  placeButton(e, rightMousePressed);
   rightMouseDown = false;
   rightMouseReleased = true;
 }
 
-void Input::onMiddleMouseDown(const MouseEvent&) {
+void Input::onMiddleMouseDown(const MouseEvent& e) {
+  placeButton(e);
   if (middleMouseDown) return;
   middleMouseDown = middleMousePressed = true;
 }
 
-void Input::onMiddleMouseUp(const MouseEvent&) {
+void Input::onMiddleMouseUp(const MouseEvent& e) {
+  placeButton(e, middleMousePressed);
   middleMouseDown = false;
   middleMouseReleased = true;
 }
@@ -276,11 +310,7 @@ void Input::update() {
     _swipeDirection = -1;
   }
 
-  // Before the screen set-up the scale is still 0: positions stay unscaled.
-  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1.0;
-  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1.0;
-  mouseX = (hooks().pointerX - EngineStatics::screenOffsetX) / sx;
-  mouseY = (hooks().pointerY - EngineStatics::screenOffsetY) / sy;
+  placeMouse();
 
   for (std::size_t n = _controlsToReset.size(); n > 0; --n) {
     ControlRef c = _controlsToReset.back();

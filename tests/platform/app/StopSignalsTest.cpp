@@ -1,12 +1,13 @@
-// SIGTERM and SIGINT end the program with exit code 0 at any moment: outside the
+// SIGTERM, SIGINT and SIGHUP end the program with exit code 0 at any moment: outside the
 // platform loop and in the frames of the game's start at once; in the loop after the
 // start once the frame under way has ended, or 2 s after the signal when that frame
 // does not end; at once on a second signal. Each case runs in
 // a child process of its own, which the signal ends; a code other than 0 tells where
-// the child went on that it should not have.
+// the child went on that it should not have. SIGPIPE ends nothing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -41,7 +42,7 @@ int runLoop(const std::function<void(int)>& frame) {
 }
 
 TEST(StopSignalsDeathTest, OutsideTheLoopEndTheProgramAtOnce) {
-  for (int sig : {SIGTERM, SIGINT}) {
+  for (int sig : StopSignals::kSignals) {
     // In the start-up, and in the teardown once the loop has returned.
     EXPECT_EXIT(
         {
@@ -126,14 +127,30 @@ TEST(StopSignalsDeathTest, ASecondSignalEndsTheProgramAtOnce) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// A shell's background job has SIGINT ignored: it stays so.
+// A shell's background job has SIGINT ignored, nohup SIGHUP: it stays so.
 TEST(StopSignalsDeathTest, ASignalIgnoredFromTheStartStaysIgnored) {
+  for (int sig : {SIGINT, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          std::signal(sig, SIG_IGN);
+          StopSignals::install();
+          raise(sig);
+          std::_Exit(5);
+        },
+        ::testing::ExitedWithCode(5), "")
+        << sig;
+  }
+}
+
+// A write to a pipe that nobody reads fails, and the program goes on.
+TEST(StopSignalsDeathTest, APipeWithoutAReaderEndsNothing) {
   EXPECT_EXIT(
       {
-        std::signal(SIGINT, SIG_IGN);
         StopSignals::install();
-        raise(SIGINT);
-        std::_Exit(5);
+        int ends[2];
+        if (pipe(ends) != 0) std::_Exit(kWentOn);
+        close(ends[0]);
+        std::_Exit(write(ends[1], "x", 1) < 0 && errno == EPIPE ? 5 : kWentOn);
       },
       ::testing::ExitedWithCode(5), "");
 }

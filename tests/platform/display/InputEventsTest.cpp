@@ -49,20 +49,24 @@ struct Scene {
 };
 }  // namespace
 
+// A press with no motion before it (a window that came under a pointer at rest) finds
+// the pointer over what is under it all the same, and so does each event after it.
 TEST(StageInput, PressReleaseClickAndBubbling) {
   Scene s;
   s.mouse("mouseDown", 15, 15);
   s.mouse("mouseUp", 16, 15);
-  EXPECT_EQ(s.log, "mouseDown@button mouseUp@button click@button ");
+  EXPECT_EQ(s.log, "mouseOver@button mouseDown@button mouseUp@button click@button ");
   s.log.clear();
   s.mouse("mouseDown", 15, 15);
   s.mouse("mouseUp", 80, 80);  // released elsewhere: no click
-  EXPECT_EQ(s.log, "mouseDown@button mouseUp@stage ");
+  EXPECT_EQ(s.log, "mouseDown@button mouseOut@button mouseOver@stage mouseUp@stage ");
   s.log.clear();
   s.mouse("rightMouseDown", 15, 15);
   s.mouse("rightMouseUp", 15, 15);
   s.mouse("mouseWheel", 15, 15, -3);
-  EXPECT_EQ(s.log, "rightMouseDown@button rightMouseUp@button rightClick@button mouseWheel@button ");
+  EXPECT_EQ(s.log,
+            "mouseOut@stage mouseOver@button rightMouseDown@button rightMouseUp@button rightClick@button "
+            "mouseWheel@button ");
   EXPECT_DOUBLE_EQ(s.stage->mouseX(), 15);
 }
 
@@ -74,11 +78,11 @@ TEST(StageInput, OverOutAndMouseFlags) {
   s.log.clear();
   s.panel->mouseChildren = false;  // the panel answers for its children
   s.mouse("mouseDown", 55, 5);
-  EXPECT_EQ(s.log, "mouseDown@panel ");
+  EXPECT_EQ(s.log, "mouseOut@child mouseOver@panel mouseDown@panel ");
   s.log.clear();
   demouse(*s.panel);
   s.mouse("mouseDown", 55, 5);
-  EXPECT_EQ(s.log, "mouseDown@stage ");
+  EXPECT_EQ(s.log, "mouseOut@panel mouseOver@stage mouseDown@stage ");
   s.log.clear();
   s.button->visible = false;
   TouchEvent t("touchBegin");

@@ -21,6 +21,7 @@
 #include "platform/store/StoreFiles.h"
 #include "runtime/Convert.h"
 #include "runtime/Trace.h"
+#include "scripts/support/SaveNotice.h"
 #include "zorbyne/config/Config.h"
 #include "zorbyne/input/Input.h"
 #include "zorbyne/loader/Data.h"
@@ -169,7 +170,9 @@ void Game::start(std::int32_t sceneID, Options options) {
   stage_->window->stage().addChild(stage_->current);
   stage_->root = std::make_shared<zorbyne::Universal>();
   stage_->current->addChild(stage_->root);
-  engine_ = std::make_unique<Engine>(stage_->root, std::vector<std::shared_ptr<zorbyne::Extension>>{});
+  // The game's notice of a failed save, which the program has.
+  engine_ = std::make_unique<Engine>(
+      stage_->root, std::vector<std::shared_ptr<zorbyne::Extension>>{std::make_shared<scripts::SaveNotice>()});
   platform::InputDevices::setStage(&stage_->window->stage());
   // The scene is loaded: from here on every frame of 10 ms is exactly one step.
   engine_->acc = EngineStatics::STEP_SIZE;

@@ -272,6 +272,52 @@ TEST_F(EngineInput, PointerPositionIsSampledAfterEachStep) {
   EXPECT_DOUBLE_EQ(Input::mouseY, (150 - EngineStatics::screenOffsetY) / sy);
 }
 
+// A press that comes in one frame with the motion that brought the pointer (a touch
+// screen, a tablet, a quick flick) is seen by the step where it was pressed, not where
+// the last step's end saw the pointer; its release there, or after a motion on, leaves
+// it there for that step.
+TEST_F(EngineInput, APressIsSeenWhereThePointerIsAtThatMoment) {
+  std::vector<std::pair<double, double>> pressedAt;
+  engine->whenUpdated->add(runtime::makeFunction([&](const runtime::Args&) {
+    if (Input::mousePressed) pressedAt.emplace_back(Input::mouseX, Input::mouseY);
+    return runtime::Dynamic();
+  }));
+  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
+  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
+  auto inGame = [&](double x, double y) {
+    return std::make_pair((x - EngineStatics::screenOffsetX) / sx, (y - EngineStatics::screenOffsetY) / sy);
+  };
+  frame(11);
+  mouse("mouseMove", 300, 150, false);
+  mouse("mouseDown", 300, 150, true);
+  mouse("mouseUp", 300, 150, false);
+  InputDevices::pump();
+  frame(11);
+  mouse("mouseDown", 600, 300, true);
+  mouse("mouseMove", 640, 320, true);
+  mouse("mouseUp", 640, 320, false);
+  InputDevices::pump();
+  frame(11);
+  EXPECT_EQ(pressedAt, (std::vector<std::pair<double, double>>{inGame(300, 150), inGame(600, 300)}));
+  // The steps after it follow the pointer again.
+  EXPECT_EQ(std::make_pair(Input::mouseX, Input::mouseY), inGame(640, 320));
+}
+
+// The pointer came to rest over the window before the engine listened, and has not
+// moved since: the steps see it where the stage saw it.
+TEST_F(EngineInput, APointerAtRestBeforeTheStartIsWhereTheStageSawIt) {
+  Input::resetStatics();
+  mouse("mouseMove", 300, 150, false);
+  InputDevices::pump();
+  Input::loadInputConfig();
+  Input::enable();
+  frame(11);
+  const double sx = EngineStatics::screenScaleX != 0 ? EngineStatics::screenScaleX : 1;
+  const double sy = EngineStatics::screenScaleY != 0 ? EngineStatics::screenScaleY : 1;
+  EXPECT_DOUBLE_EQ(Input::mouseX, (300 - EngineStatics::screenOffsetX) / sx);
+  EXPECT_DOUBLE_EQ(Input::mouseY, (150 - EngineStatics::screenOffsetY) / sy);
+}
+
 TEST_F(EngineInput, ResetUnsubscribesUntilTheNextEnable) {
   engine->whenAnyKeyPressed->add(recorder("any"));
   Input::resetStatics();
