@@ -97,7 +97,9 @@ TEST(AFailedSave, IsToldInTheWindowInThePlayersLanguage) {
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(run.how(), "exit 0");
   EXPECT_TRUE(
-      std::regex_match(run.errors(), std::regex("Progress was not saved: \"mySave\" could not be written to [^\n]+\n")))
+      std::regex_match(run.errors(), std::regex("Saved data folder [^\n]+ which was removed while the game ran: its "
+                                                "progress can no longer be saved\n"
+                                                "Progress was not saved: \"mySave\" could not be written to [^\n]+\n")))
       << run.errors();
 }
 
