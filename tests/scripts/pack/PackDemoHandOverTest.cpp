@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- the line at the foot ----
+// ---- the line that tells of the hand-over and the keys ----
 
 // The columns of the line's picture that hold ink, as a share of its width: from the
 // first to the last.
@@ -281,6 +281,27 @@ TEST_P(PackDemoLine, KeepsAMarginAtEitherEnd) {
 
 INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoLine, ::testing::Range(900, 910),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
+
+// The players demo's line, two lines after the hand-over, stands over the sky at the top:
+// a runner that falls into a pit (the first, from x 160 to 223, its water at y 208)
+// stays in sight below it.
+TEST(PackDemoLine, ThePlayersLineLeavesARunnerInAPitInSight) {
+  auto game = Game::shipped(900);
+  game->type("q");
+  Actor& runner = game->first(RUNNER);
+  runner.setXY(184, 150, true);
+  game->step(150);
+  ASSERT_GT(runner.getY(), 192) << "the runner is not in the pit";
+  const auto& line = game->sceneScript<scripts::PackDemoHandOver>();
+  ASSERT_NE(line.lineInstance(), nullptr);
+  const double top = line.lineInstance()->get_imgY();
+  const double bottom = top + scripts::pack::sceneUnits(line.linePicture()->height());
+  const double runnerTop = runner.getY() - Script::getScreenY(), runnerBottom = runnerTop + runner.getHeight();
+  EXPECT_TRUE(runnerBottom <= top || runnerTop >= bottom)
+      << "the line from y " << top << " to " << bottom << " covers the runner from y " << runnerTop << " to "
+      << runnerBottom;
+  gamekit::expectCleanLog(*game);
+}
 
 // The players demo's line names every key of both players: the runner's Space jump and
 // the buddy's drop among them.
