@@ -17,6 +17,7 @@
 #include "runtime/Dynamic.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "scripts/pack/dialogs/DisplayOptionsActor.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
@@ -110,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoHandOver,
 
 constexpr int RUNNER = 9000, BUDDY = 9002, WALKER = 9016;
 constexpr int ITEMS_PLAYER = 9070, COIN = 9072, GEM = 9074, SWORD = 9076, CRATE = 9078;
+// The speaker whose option window the dialogs' driver answers, and the cutscene's hero,
+// whose option window the events' driver answers.
+constexpr int SPEAKER = 9020, EVENTS_HERO = 9090;
 // The steps a demo is left alone at most, waiting for the moment.
 constexpr int ALONE = 6000;
 
@@ -201,6 +205,41 @@ void aRoundOfTheUsersOwn(Game& g) {
   EXPECT_TRUE(nothingLeftToPickUp(g)) << "the round was laid out again";
 }
 
+scripts::Design_658_658_DisplayOptionsActor& optionsOf(Game& g, int holder) {
+  return g.script<scripts::Design_658_658_DisplayOptionsActor>(g.first(holder));
+}
+
+// The driver has moved the choice to the second option and not chosen yet (in the
+// first step after its move the pointer still glides).
+bool theDriverMovedTheChoice(Game& g, int holder) {
+  auto& o = optionsOf(g, holder);
+  return o._Activated && !o._HandleOption && o._CurrentOption == 1;
+}
+
+void tap(Game& g, const std::string& control) {
+  g.press(control);
+  g.step();
+  g.release(control);
+  g.step(20);
+}
+
+// The choice is back on the first option, "Gold words", the pointer beside it (at 0.3
+// of the screen's 240 rows, where the second is 14 lower), so Right and Z, as the line
+// says, choose the second, "Blue words".
+void choosesFromWhereTheSetOpened(Game& g, int holder) {
+  auto& o = optionsOf(g, holder);
+  EXPECT_EQ(o._CurrentOption, 0);
+  g.step(20);
+  ASSERT_TRUE(scripts::isPresent(o._Cursor));
+  EXPECT_EQ(o._Cursor->getY(), 72) << "the pointer is not beside the first option";
+  tap(g, "P1right");
+  EXPECT_EQ(o._CurrentOption, 1);
+  EXPECT_EQ(o._Cursor->getY(), 72 + 14);
+  tap(g, "Action1");
+  g.step(100);
+  EXPECT_EQ(runtime::toText(g.gameAttribute("DemoChoice")), "Blue");
+}
+
 // A moment of the driver's play at which a user takes the demo over, with the first
 // key of no control, and what the user meets then.
 struct Moment {
@@ -242,7 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
                theBuddyIsOnItsOwnKeys},
         Moment{"PlayersAfterTheBuddysSwitch", 900, [](Game& g) { return g.steps() > 700; }, theBuddyIsOnItsOwnKeys},
         Moment{"ItemsAfterTheRoundIsPickedUp", 907, nothingLeftToPickUp, aRoundOfTheUsersOwn},
-        Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn}),
+        Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn},
+        Moment{"DialogsAfterTheDriverMovedTheChoice", 904, [](Game& g) { return theDriverMovedTheChoice(g, SPEAKER); },
+               [](Game& g) { choosesFromWhereTheSetOpened(g, SPEAKER); }},
+        Moment{"EventsAfterTheDriverMovedTheChoice", 909,
+               [](Game& g) { return theDriverMovedTheChoice(g, EVENTS_HERO); },
+               [](Game& g) { choosesFromWhereTheSetOpened(g, EVENTS_HERO); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the line that tells of the hand-over and the keys ----
