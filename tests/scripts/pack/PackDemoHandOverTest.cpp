@@ -123,6 +123,8 @@ bool transitioning() { return Script::isTransitioning(); }
 
 double playerNumber(Actor& a) { return runtime::toNumber(a.getValue("Player Number", "_PlayerNumber")); }
 
+std::size_t sizeOfList(const Dynamic& v) { return v.isArray() ? v.getArray()->size() : 0; }
+
 bool nothingLeftToPickUp(Game& g) {
   for (int type : {COIN, GEM, SWORD, CRATE})
     if (!g.actorsOfType(type).empty()) return false;
@@ -175,8 +177,13 @@ void theBuddyIsOnItsOwnKeys(Game& g) {
 // walk picks up (the whole round: 3 gems, the sword, equipped, and 55 coins) stays the
 // user's, back at the start too.
 void aRoundOfTheUsersOwn(Game& g) {
-  g.step(2);
   Actor& player = g.first(ITEMS_PLAYER);
+  // Nothing of the driver's round is told: no message of its pick-ups, and the purse's
+  // counter at the emptied purse, not counting down to it.
+  g.step();
+  EXPECT_EQ(sizeOfList(player.getValue("Screen Message", "_MessageImages")), 0u) << "a pick-up's message is left";
+  EXPECT_EQ(runtime::toNumber(player.getValue("Money", "_DisplayMoney")), 0) << "the counter counts down";
+  g.step();
   EXPECT_EQ(g.actorsOfType(COIN).size(), 3u);
   EXPECT_EQ(g.actorsOfType(GEM).size(), 2u);
   EXPECT_EQ(g.actorsOfType(SWORD).size(), 1u);
@@ -282,6 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"PlayersAfterTheBuddysSwitch", 900, [](Game& g) { return g.steps() > 700; }, theBuddyIsOnItsOwnKeys},
         Moment{"ItemsAfterTheRoundIsPickedUp", 907, nothingLeftToPickUp, aRoundOfTheUsersOwn},
         Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn},
+        Moment{"ItemsWhileAPickUpIsToldAndThePurseHoldsCoins", 907,
+               [](Game& g) {
+                 Actor& player = g.first(ITEMS_PLAYER);
+                 return sizeOfList(player.getValue("Screen Message", "_MessageImages")) > 0 &&
+                        packtest::moneyOf(player) > 0;
+               },
+               aRoundOfTheUsersOwn},
         Moment{"DialogsAfterTheDriverMovedTheChoice", 904, [](Game& g) { return theDriverMovedTheChoice(g, SPEAKER); },
                [](Game& g) { choosesFromWhereTheSetOpened(g, SPEAKER); }},
         Moment{"EventsAfterTheDriverMovedTheChoice", 909,
