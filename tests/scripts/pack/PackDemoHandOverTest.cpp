@@ -114,6 +114,7 @@ constexpr int ITEMS_PLAYER = 9070, COIN = 9072, GEM = 9074, SWORD = 9076, CRATE 
 // The speaker whose option window the dialogs' driver answers, and the cutscene's hero,
 // whose option window the events' driver answers.
 constexpr int SPEAKER = 9020, EVENTS_HERO = 9090;
+constexpr int PROGRESSION_HERO = 9120;
 // The steps a demo is left alone at most, waiting for the moment.
 constexpr int ALONE = 6000;
 
@@ -247,6 +248,18 @@ void choosesFromWhereTheSetOpened(Game& g, int holder) {
   EXPECT_EQ(runtime::toText(g.gameAttribute("DemoChoice")), "Blue");
 }
 
+// No throw of the driver's earns the user anything, neither one in flight nor one its
+// press has still to bring; the user's own throw, Z, does: the foe's 25 gold.
+void onlyTheUsersThrowEarns(Game& g) {
+  Actor& hero = g.first(PROGRESSION_HERO);
+  const double money = packtest::moneyOf(hero);
+  g.step(300);
+  EXPECT_EQ(packtest::moneyOf(hero), money) << "the driver's throw earned the user gold";
+  tap(g, "Action1");
+  g.step(100);
+  EXPECT_EQ(packtest::moneyOf(hero), money + 25) << "the user's throw earned nothing";
+}
+
 // A moment of the driver's play at which a user takes the demo over, with the first
 // key of no control, and what the user meets then.
 struct Moment {
@@ -300,7 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
                [](Game& g) { choosesFromWhereTheSetOpened(g, SPEAKER); }},
         Moment{"EventsAfterTheDriverMovedTheChoice", 909,
                [](Game& g) { return theDriverMovedTheChoice(g, EVENTS_HERO); },
-               [](Game& g) { choosesFromWhereTheSetOpened(g, EVENTS_HERO); }}),
+               [](Game& g) { choosesFromWhereTheSetOpened(g, EVENTS_HERO); }},
+        Moment{"ProgressionWithTheDriversFireballInFlight", 908,
+               [](Game& g) { return g.first(PROGRESSION_HERO).getValue("Pack Demo Skill", "_Shot").isObject(); },
+               onlyTheUsersThrowEarns},
+        Moment{"ProgressionAsTheDriversThrowIsToCome", 908,
+               [](Game& g) {
+                 return runtime::toBool(g.first(PROGRESSION_HERO).getValue("Use Skill", "_SkillShortcutUsed"));
+               },
+               onlyTheUsersThrowEarns}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the line that tells of the hand-over and the keys ----
