@@ -2,8 +2,9 @@
 // test's own, full screen without a window manager as the game starts by default, or
 // in a window under openbox for a player who plays in one; left alone for a while,
 // then taken over and played with real keys (XTest). The line at the foot (900's at
-// the top) keeps clear of the screen's edges before the hand-over and after, the program ends with exit 0
-// and says nothing on standard error, and the player's save stays byte for byte.
+// the top) keeps clear of the screen's edges before the hand-over and after, the
+// program ends with exit 0 and says nothing on standard error, and the player's save
+// stays byte for byte.
 // Each run leaves what the demo showed alone and after the keys in the build folder
 // (pack-demo-<scene>-<screen>-alone.png and -played.png), to be looked at.
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 // weapon slot are emptied. At the hand-over the driver's round is taken back so: the
 // user starts a round of its own from the start, with none of the driver's pick-up
 // messages left on show and the purse's counter at the emptied purse at once, not
-// counting down to it. From then on the walk is the user's
-// and so is what the user picks up: the crate still breaks as the player comes to it,
-// but no round starts again to take the things back.
+// counting down to it. From then on the walk is the user's and so is what the user
+// picks up: the crate still breaks as the player comes to it, but no round starts
+// again to take the things back.
 #pragma once
 
 #include <vector>
