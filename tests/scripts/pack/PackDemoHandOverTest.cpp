@@ -32,6 +32,7 @@ using runtime::Dynamic;
 using packtest::HANDED_OVER;
 using packtest::playersSave;
 using packtest::savedText;
+using packtest::sizeOfList;
 using packtest::withPlayersSave;
 constexpr const char* SAVE = packtest::PLAYERS_SAVE;
 
@@ -123,8 +124,6 @@ using zorbyne::behavior::Script;
 bool transitioning() { return Script::isTransitioning(); }
 
 double playerNumber(Actor& a) { return runtime::toNumber(a.getValue("Player Number", "_PlayerNumber")); }
-
-std::size_t sizeOfList(const Dynamic& v) { return v.isArray() ? v.getArray()->size() : 0; }
 
 bool nothingLeftToPickUp(Game& g) {
   for (int type : {COIN, GEM, SWORD, CRATE})
