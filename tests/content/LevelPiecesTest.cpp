@@ -6,7 +6,7 @@
 // rows, which its script tests by y alone, are held to the column at x 416 the scenes
 // map describes). And a piece that starts sunk in the ground, or beyond the scene's edge
 // behind a ground that reaches it, is drawn behind the ground, so it shows only once it
-// comes out.
+// comes out; one that waits past the view's edge is drawn wholly beyond it.
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ContentFiles.h"
+#include "GameKit.h"
 
 using namespace zorbyne::io::vrk;
 using contenttest::RecordFile;
@@ -500,5 +501,34 @@ TEST(ContentLevelPieces, PiecesThatStartInTheGroundAreDrawnBehindIt) {
             << "scene " << scene << ": the " << p.type << " at (" << p.x << ", " << p.y
             << ") waits beyond the ground's edge and is drawn over the ground it comes through";
     }
+  }
+}
+
+namespace {
+
+// A piece that waits past the view's edge until a step brings it in, and the scene.
+struct Waiting {
+  int scene, type;
+};
+
+// The view: the stage's 427 pixels, the camera centred on the scene.
+constexpr double VIEW_WIDTH = 427;
+
+}  // namespace
+
+// While no sender is touched, what the levels keep waiting past the view's right edge
+// is drawn wholly outside it: 230's saw as its start grows it, turning, and 240's
+// floor. Three seconds with no control touched: the saw turns through every angle.
+TEST(ContentLevelPieces, PiecesWaitingPastTheViewStayOutOfSight) {
+  for (const Waiting w : {Waiting{230, 684}, Waiting{240, 600}}) {
+    auto game = gamekit::Game::shipped(w.scene);
+    double nearest = 1e9;
+    for (int step = 0; step < 300; ++step) {
+      game->step();
+      for (gamekit::Actor* a : game->actorsOfType(w.type)) nearest = std::min(nearest, a->getBounds(a->stage()).x);
+    }
+    EXPECT_GE(nearest, VIEW_WIDTH) << "scene " << w.scene << ": the " << w.type << " reaches " << VIEW_WIDTH - nearest
+                                   << " px into the view";
+    gamekit::expectNoErrors(*game);
   }
 }

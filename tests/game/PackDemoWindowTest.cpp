@@ -1,9 +1,10 @@
 // The pack's demos as a user meets them on the real program: on an X server of the
 // test's own, full screen without a window manager as the game starts by default, or
 // in a window under openbox for a player who plays in one; left alone for a while,
-// then taken over and played with real keys (XTest). The line at the foot keeps clear
-// of the screen's edges before the hand-over and after, the program ends with exit 0
-// and says nothing on standard error, and the player's save stays byte for byte.
+// then taken over and played with real keys (XTest). The line at the foot (900's at
+// the top) keeps clear of the screen's edges before the hand-over and after, the
+// program ends with exit 0 and says nothing on standard error, and the player's save
+// stays byte for byte.
 // Each run leaves what the demo showed alone and after the keys in the build folder
 // (pack-demo-<scene>-<screen>-alone.png and -played.png), to be looked at.
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ using testsupport::VirtualScreen;
 constexpr int kFitWidth = 1281, kFitHeight = 720, kStageScale = 3;
 constexpr int kRoomyWidth = 1600, kRoomyHeight = 900;
 // The line keeps 8 game pixels free at either end; each of its lines takes 16 game
-// pixels at the foot, its plate 2 more.
+// pixels, its plate 2 more.
 constexpr int kMargin = 8 * kStageScale, kLineHeight = 16 * kStageScale, kPlateRim = 2 * kStageScale;
 
 // A key held for so long and let go, then a pause of `after` before the next.
@@ -50,11 +51,13 @@ struct Press {
 
 // A demo, and the keys a user plays it with after the first (a key of no control of
 // the demo's), which takes it over. None leaves the controls menu, whose leaving saves.
-// The line that gives the demo's keys takes so many lines.
+// The line that gives the demo's keys takes so many lines; it stands at the foot of the
+// screen, or at the top where the foot is the demo's play (900's pits).
 struct WindowDemo {
   int scene;
   std::vector<Press> keys;
   int keysLines = 1;
+  bool lineAtTop = false;
 };
 
 void PrintTo(const WindowDemo& d, std::ostream* os) { *os << d.scene; }
@@ -73,15 +76,17 @@ runtime::MapRef progress(bool fullscreen) {
                            {"Fullscreen", runtime::Dynamic(fullscreen)}});
 }
 
-// The line's light letters in the band at the foot: how many there are, and how many
-// stand within the margin of either edge.
+// The line's light letters in its band, at the foot or the top: how many there are, and
+// how many stand within the margin of either edge.
 struct LineInk {
   int letters = 0, inMargin = 0;
 };
 
-LineInk lineInk(const platform::bitmap::BitmapData& picture, int lines) {
+LineInk lineInk(const platform::bitmap::BitmapData& picture, int lines, bool atTop) {
   LineInk ink;
-  for (int y = picture.height() - lines * kLineHeight - kPlateRim; y < picture.height(); ++y)
+  const int band = lines * kLineHeight + kPlateRim;
+  const int from = atTop ? 0 : picture.height() - band;
+  for (int y = from; y < from + band; ++y)
     for (int x = 0; x < picture.width(); ++x) {
       const std::uint32_t c = picture.getPixel32(x, y);
       // White, or as light under a demo's tint of the whole screen.
@@ -95,18 +100,18 @@ LineInk lineInk(const platform::bitmap::BitmapData& picture, int lines) {
 // What the window shows once its line of so many lines is drawn (a slow start, or a
 // scene entered again, may not have drawn it yet), written into the build folder and
 // its line checked.
-void look(const VirtualScreen& screen, const ScreenRect& inside, const std::string& name, int lines) {
+void look(const VirtualScreen& screen, const ScreenRect& inside, const std::string& name, int lines, bool atTop) {
   std::shared_ptr<platform::bitmap::BitmapData> picture;
   testsupport::waitUntil(
       [&] {
         picture = testsupport::bitmapOf(screen.picture(inside));
-        return picture && lineInk(*picture, lines).letters > 0;
+        return picture && lineInk(*picture, lines, atTop).letters > 0;
       },
       30s);
   ASSERT_NE(picture, nullptr) << name << ": the screen could not be read";
   EXPECT_TRUE(testsupport::savePicture(*picture, (fs::path(SKV_GAME_DIR) / (name + ".png")).string())) << name;
-  const LineInk ink = lineInk(*picture, lines);
-  EXPECT_GT(ink.letters, 0) << name << ": no line at the foot";
+  const LineInk ink = lineInk(*picture, lines, atTop);
+  EXPECT_GT(ink.letters, 0) << name << ": no line " << (atTop ? "at the top" : "at the foot");
   EXPECT_EQ(ink.inMargin, 0) << name << ": the line runs into the margin at the screen's edges";
 }
 
@@ -139,7 +144,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
   // A while alone: the driver plays and the line offers the hand-over.
   std::this_thread::sleep_for(4s);
   const std::string name = "pack-demo-" + std::to_string(demo.scene) + "-" + shape.name;
-  look(screen, inside, name + "-alone", 1);
+  look(screen, inside, name + "-alone", 1, demo.lineAtTop);
   // The keys go to the program's window, as a person's do once it has the focus.
   for (const Press& p : demo.keys) {
     screen.key(p.key, true);
@@ -148,7 +153,7 @@ TEST_P(PackDemoWindow, IsTakenOverWithRealKeysAndLeavesTheSaveAlone) {
     std::this_thread::sleep_for(p.after);
   }
   std::this_thread::sleep_for(1500ms);
-  look(screen, inside, name + "-played", demo.keysLines);
+  look(screen, inside, name + "-played", demo.keysLines, demo.lineAtTop);
   ASSERT_FALSE(program.ended()) << program.how() << ": " << program.errors();
   ASSERT_EQ(kill(program.pid(), SIGTERM), 0);
   ASSERT_TRUE(program.waitForEnd());
@@ -162,7 +167,7 @@ const Press kTakeOver{"q"};
 INSTANTIATE_TEST_SUITE_P(
     PackDemos, PackDemoWindow,
     ::testing::Combine(::testing::Values(Screen{"fullscreen", false}, Screen{"window", true}),
-                       ::testing::Values(WindowDemo{900, {kTakeOver, {"d", 1500ms}, {"Right", 1200ms}}, 2},
+                       ::testing::Values(WindowDemo{900, {kTakeOver, {"d", 1500ms}, {"Right", 1200ms}}, 2, true},
                                          WindowDemo{901, {kTakeOver, {"Left", 1500ms}, {"x"}}},
                                          WindowDemo{902, {kTakeOver, {"Right", 1500ms}}},
                                          WindowDemo{903, {kTakeOver, {"Left", 1500ms}}},

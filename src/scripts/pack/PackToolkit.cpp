@@ -32,6 +32,7 @@
 #include "zorbyne/models/SoundChannel.h"
 #include "zorbyne/utils/Log.h"
 #include "zorbyne/utils/Utils.h"
+#include "zorbyne/utils/motion/Easing.h"
 
 namespace scripts {
 
@@ -714,6 +715,24 @@ void FoundAttributes::putBack(const std::vector<std::string>& others) const {
         if (!found_->exists(name)) attributes->remove(name);
   for (const auto& [name, value] : found_->entries())
     Script::setGameAttribute(name, zorbyne::utils::Utils::clone(value));
+}
+
+void putChoiceBack(Actor& holder) {
+  constexpr const char* OPTIONS = "Display Options Actor";
+  if (!asBoolean(attributeOf(holder, OPTIONS, "_Activated")) ||
+      asBoolean(attributeOf(holder, OPTIONS, "_HandleOption")))
+    return;
+  // The set's settings, the first piece of its text, begin with the option it opens on.
+  const std::string key = textOf(attributeOf(holder, OPTIONS, "_ActiveOptionKey"));
+  const Dynamic set = entryOf(mapOf(attributeOf(holder, OPTIONS, "_OptionsMap")), key);
+  const ArrayRef settings = split(pieceText(split(textOf(set), "|"), 0), ",");
+  holder.setValue(OPTIONS, "_CurrentOption", Dynamic(pieceNumber(settings, 0)));
+  sayEvent(holder, OPTIONS, "CursorPosition");
+  // Moved with no time, which also ends a glide the driver's move began.
+  const Dynamic cursor = attributeOf(holder, OPTIONS, "_Cursor");
+  if (auto* c = cursor.isObject() ? dynamic_cast<Actor*>(cursor.getObject()) : nullptr; isLive(c))
+    c->moveTo(asNumber(attributeOf(holder, OPTIONS, "_UsedXPosition")),
+              asNumber(attributeOf(holder, OPTIONS, "_UsedYPosition")), 0, zorbyne::utils::motion::Easing::linear);
 }
 
 // ---- trace ----

@@ -587,6 +587,12 @@ class FoundAttributes {
   std::vector<std::string> names_;
 };
 
+// The hand-over's part for a driver that answers the option window of the holder
+// ("Display Options Actor"): a set still open and not chosen from has its choice put
+// back on the option it opened on, the pointer there at once, so that the user's keys
+// choose from where the set opened, as the line says, not from where the driver moved.
+void putChoiceBack(Actor& holder);
+
 // ---- messages to the trace output ----
 
 // A plain trace record (not a log record) with the script's class and the method.

@@ -107,6 +107,33 @@ TEST(PackEntryDemoHandOver, AConfirmedNameIsGreetedAndTheEntryOpensAgainForTheNe
   gamekit::expectCleanLog(*d.game);
 }
 
+// A name shorter than the four characters the menu takes is refused with its warning,
+// and the entry stays open with the name; a name of four is taken, and the entry that
+// opens again describes the keyboard, as every opening does, not the refusal.
+TEST(PackEntryDemoHandOver, ARefusalIsToldUntilANameIsTaken) {
+  EntryDemo d;
+  d.game->step(300);
+  d.type("q");
+  d.game->step(CLOSE_AND_OPEN);
+  const std::string keyboard = "Input with the keyboard.";
+  EXPECT_EQ(scripts::pack::textOf(d.menu()._UsedDescription), keyboard);
+  d.type("ab\n");
+  EXPECT_TRUE(d.game->gameAttribute(NAME).isNull()) << "three characters were taken";
+  EXPECT_EQ(scripts::pack::textOf(d.menu()._UsedDescription), "Name must be bigger than 4 characters.");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(d.typed(), "qab");
+  EXPECT_EQ(scripts::pack::textOf(d.menu()._UsedDescription), "Name must be bigger than 4 characters.")
+      << "the refusal went untold";
+  d.type("c\n");
+  EXPECT_EQ(text(d.game->gameAttribute(NAME)), "qabc");
+  d.game->step(CLOSE_AND_OPEN);
+  ASSERT_TRUE(shown(d.menu()));
+  EXPECT_EQ(scripts::pack::textOf(d.menu()._UsedDescription), keyboard) << "the refusal outlives the name taken";
+  d.run.expectDataFolderUnchanged("after the names");
+  gamekit::expectCleanLog(*d.game);
+}
+
 // Whether the menu's information entries of that condition key are shown.
 bool conditionHolds(Design_699_699_TextInput& menu, const std::string& key) {
   menu._CheckKey = key;

@@ -17,6 +17,7 @@
 #include "runtime/Dynamic.h"
 #include "scripts/pack/PackToolkit.h"
 #include "scripts/pack/controls/SetControls.h"
+#include "scripts/pack/dialogs/DisplayOptionsActor.h"
 #include "scripts/pack/player/PackDemoHandOver.h"
 #include "zorbyne/behavior/Script.h"
 #include "zorbyne/input/Input.h"
@@ -31,6 +32,7 @@ using runtime::Dynamic;
 using packtest::HANDED_OVER;
 using packtest::playersSave;
 using packtest::savedText;
+using packtest::sizeOfList;
 using packtest::withPlayersSave;
 constexpr const char* SAVE = packtest::PLAYERS_SAVE;
 
@@ -110,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoHandOver,
 
 constexpr int RUNNER = 9000, BUDDY = 9002, WALKER = 9016;
 constexpr int ITEMS_PLAYER = 9070, COIN = 9072, GEM = 9074, SWORD = 9076, CRATE = 9078;
+// The speaker whose option window the dialogs' driver answers, and the cutscene's hero,
+// whose option window the events' driver answers.
+constexpr int SPEAKER = 9020, EVENTS_HERO = 9090;
+constexpr int PROGRESSION_HERO = 9120;
 // The steps a demo is left alone at most, waiting for the moment.
 constexpr int ALONE = 6000;
 
@@ -171,8 +177,13 @@ void theBuddyIsOnItsOwnKeys(Game& g) {
 // walk picks up (the whole round: 3 gems, the sword, equipped, and 55 coins) stays the
 // user's, back at the start too.
 void aRoundOfTheUsersOwn(Game& g) {
-  g.step(2);
   Actor& player = g.first(ITEMS_PLAYER);
+  // Nothing of the driver's round is told: no message of its pick-ups, and the purse's
+  // counter at the emptied purse, not counting down to it.
+  g.step();
+  EXPECT_EQ(sizeOfList(player.getValue("Screen Message", "_MessageImages")), 0u) << "a pick-up's message is left";
+  EXPECT_EQ(runtime::toNumber(player.getValue("Money", "_DisplayMoney")), 0) << "the counter counts down";
+  g.step();
   EXPECT_EQ(g.actorsOfType(COIN).size(), 3u);
   EXPECT_EQ(g.actorsOfType(GEM).size(), 2u);
   EXPECT_EQ(g.actorsOfType(SWORD).size(), 1u);
@@ -199,6 +210,53 @@ void aRoundOfTheUsersOwn(Game& g) {
   g.step(300);
   expectTheRoundsThings("back at the start");
   EXPECT_TRUE(nothingLeftToPickUp(g)) << "the round was laid out again";
+}
+
+scripts::Design_658_658_DisplayOptionsActor& optionsOf(Game& g, int holder) {
+  return g.script<scripts::Design_658_658_DisplayOptionsActor>(g.first(holder));
+}
+
+// The driver has moved the choice to the second option and not chosen yet (in the
+// first step after its move the pointer still glides).
+bool theDriverMovedTheChoice(Game& g, int holder) {
+  auto& o = optionsOf(g, holder);
+  return o._Activated && !o._HandleOption && o._CurrentOption == 1;
+}
+
+void tap(Game& g, const std::string& control) {
+  g.press(control);
+  g.step();
+  g.release(control);
+  g.step(20);
+}
+
+// The choice is back on the first option, "Gold words", the pointer beside it (at 0.3
+// of the screen's 240 rows, where the second is 14 lower), so Right and Z, as the line
+// says, choose the second, "Blue words".
+void choosesFromWhereTheSetOpened(Game& g, int holder) {
+  auto& o = optionsOf(g, holder);
+  EXPECT_EQ(o._CurrentOption, 0);
+  g.step(20);
+  ASSERT_TRUE(scripts::isPresent(o._Cursor));
+  EXPECT_EQ(o._Cursor->getY(), 72) << "the pointer is not beside the first option";
+  tap(g, "P1right");
+  EXPECT_EQ(o._CurrentOption, 1);
+  EXPECT_EQ(o._Cursor->getY(), 72 + 14);
+  tap(g, "Action1");
+  g.step(100);
+  EXPECT_EQ(runtime::toText(g.gameAttribute("DemoChoice")), "Blue");
+}
+
+// No throw of the driver's earns the user anything, neither one in flight nor one its
+// press has still to bring; the user's own throw, Z, does: the foe's 25 gold.
+void onlyTheUsersThrowEarns(Game& g) {
+  Actor& hero = g.first(PROGRESSION_HERO);
+  const double money = packtest::moneyOf(hero);
+  g.step(300);
+  EXPECT_EQ(packtest::moneyOf(hero), money) << "the driver's throw earned the user gold";
+  tap(g, "Action1");
+  g.step(100);
+  EXPECT_EQ(packtest::moneyOf(hero), money + 25) << "the user's throw earned nothing";
 }
 
 // A moment of the driver's play at which a user takes the demo over, with the first
@@ -242,10 +300,30 @@ INSTANTIATE_TEST_SUITE_P(
                theBuddyIsOnItsOwnKeys},
         Moment{"PlayersAfterTheBuddysSwitch", 900, [](Game& g) { return g.steps() > 700; }, theBuddyIsOnItsOwnKeys},
         Moment{"ItemsAfterTheRoundIsPickedUp", 907, nothingLeftToPickUp, aRoundOfTheUsersOwn},
-        Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn}),
+        Moment{"ItemsMidRound", 907, [](Game& g) { return g.actorsOfType(SWORD).empty(); }, aRoundOfTheUsersOwn},
+        Moment{"ItemsWhileAPickUpIsToldAndThePurseHoldsCoins", 907,
+               [](Game& g) {
+                 Actor& player = g.first(ITEMS_PLAYER);
+                 return sizeOfList(player.getValue("Screen Message", "_MessageImages")) > 0 &&
+                        packtest::moneyOf(player) > 0;
+               },
+               aRoundOfTheUsersOwn},
+        Moment{"DialogsAfterTheDriverMovedTheChoice", 904, [](Game& g) { return theDriverMovedTheChoice(g, SPEAKER); },
+               [](Game& g) { choosesFromWhereTheSetOpened(g, SPEAKER); }},
+        Moment{"EventsAfterTheDriverMovedTheChoice", 909,
+               [](Game& g) { return theDriverMovedTheChoice(g, EVENTS_HERO); },
+               [](Game& g) { choosesFromWhereTheSetOpened(g, EVENTS_HERO); }},
+        Moment{"ProgressionWithTheDriversFireballInFlight", 908,
+               [](Game& g) { return g.first(PROGRESSION_HERO).getValue("Pack Demo Skill", "_Shot").isObject(); },
+               onlyTheUsersThrowEarns},
+        Moment{"ProgressionAsTheDriversThrowIsToCome", 908,
+               [](Game& g) {
+                 return runtime::toBool(g.first(PROGRESSION_HERO).getValue("Use Skill", "_SkillShortcutUsed"));
+               },
+               onlyTheUsersThrowEarns}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- the line at the foot ----
+// ---- the line that tells of the hand-over and the keys ----
 
 // The columns of the line's picture that hold ink, as a share of its width: from the
 // first to the last.
@@ -281,6 +359,27 @@ TEST_P(PackDemoLine, KeepsAMarginAtEitherEnd) {
 
 INSTANTIATE_TEST_SUITE_P(PackDemos, PackDemoLine, ::testing::Range(900, 910),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
+
+// The players demo's line, two lines after the hand-over, stands over the sky at the top:
+// a runner that falls into a pit (the first, from x 160 to 223, its water at y 208)
+// stays in sight below it.
+TEST(PackDemoLine, ThePlayersLineLeavesARunnerInAPitInSight) {
+  auto game = Game::shipped(900);
+  game->type("q");
+  Actor& runner = game->first(RUNNER);
+  runner.setXY(184, 150, true);
+  game->step(150);
+  ASSERT_GT(runner.getY(), 192) << "the runner is not in the pit";
+  const auto& line = game->sceneScript<scripts::PackDemoHandOver>();
+  ASSERT_NE(line.lineInstance(), nullptr);
+  const double top = line.lineInstance()->get_imgY();
+  const double bottom = top + scripts::pack::sceneUnits(line.linePicture()->height());
+  const double runnerTop = runner.getY() - Script::getScreenY(), runnerBottom = runnerTop + runner.getHeight();
+  EXPECT_TRUE(runnerBottom <= top || runnerTop >= bottom)
+      << "the line from y " << top << " to " << bottom << " covers the runner from y " << runnerTop << " to "
+      << runnerBottom;
+  gamekit::expectCleanLog(*game);
+}
 
 // The players demo's line names every key of both players: the runner's Space jump and
 // the buddy's drop among them.

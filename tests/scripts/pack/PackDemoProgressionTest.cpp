@@ -21,6 +21,7 @@ using gamekit::Actor;
 using gamekit::Game;
 using packtest::DemoRun;
 using packtest::ScreenMessages;
+using packtest::sizeOfList;
 
 constexpr int HERO = 9120;
 constexpr int LOOT = 9126;
@@ -32,8 +33,6 @@ double hudLevel(Actor& hero) {
   const runtime::Dynamic levels = hero.getValue("Experience", "_CurrentLevelMap");
   return levels.isMap() ? runtime::toNumber(levels.getMap()->get("Level")) : -1;
 }
-
-std::size_t sizeOfList(const runtime::Dynamic& v) { return v.isArray() ? v.getArray()->size() : 0; }
 
 // What the hero's messages show in this step: every message queued has a place on the
 // screen, so none waits behind the others, and each is one of the newest sent, shown

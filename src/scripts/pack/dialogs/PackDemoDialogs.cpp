@@ -37,6 +37,10 @@ void PackDemoDialogs::choose(Actor& s) {
   }
 }
 
+void PackDemoDialogs::_customEvent_DemoHandedOver() {
+  if (Actor* s = firstLiveActorNamed(textOf(_SpeakerType))) putChoiceBack(*s);
+}
+
 void PackDemoDialogs::_customEvent_ShowChoice() {
   _Stage = CHOSEN;
   _Waited = 0;

@@ -2,8 +2,9 @@
 // screen messages, presses the proceed control once each window has been on show
 // for a while, then opens the speaker's option set and presses its way to the
 // second option; the choice's event shows what was chosen. After a pause it all
-// starts again. From the hand-over the user reads on and chooses, and the dialog
-// starts again when the user presses the proceed control after the choice.
+// starts again. From the hand-over the user reads on and chooses (an option set the
+// driver had moved in has its choice back where it opened), and the dialog starts
+// again when the user presses the proceed control after the choice.
 #pragma once
 
 #include "scripts/pack/PackToolkit.h"
@@ -31,6 +32,8 @@ class PackDemoDialogs : public PackSceneBehavior {
   // The option's event: the choice, shown as a screen message.
   void _customEvent_ShowChoice();
   SKV_METHOD(_customEvent_ShowChoice);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void read(bool finished);

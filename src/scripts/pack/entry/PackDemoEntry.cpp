@@ -57,10 +57,18 @@ void PackDemoEntry::readyForTheUser(bool clear) {
 // keyboard alone, so neither is shown. The description stays, which tells of the
 // keyboard and of a name refused.
 void PackDemoEntry::keyboardOnly() {
+  const ArrayRef options = listOf(Script::getValueForScene(TEXT_INPUT, "_MenuOptions"));
+  if (sizeOf(options) > 0) _keyboardDescription = pieceText(split(textOf(elementAt(options, 0)), "/"), 5);
   Script::setValueForScene(TEXT_INPUT, "_CharacterPositions", runtime::Dynamic(newList()));
   Script::setValueForScene(TEXT_INPUT, "_MenuOptions", runtime::Dynamic(newList()));
   if (_KeyboardWindows)
     Script::setValueForScene(TEXT_INPUT, "_MenuWindows", runtime::Dynamic(copyList(_KeyboardWindows)));
+  describeTheKeyboard();
+}
+
+// As the menu's opening does with its options: a name refused is no longer told.
+void PackDemoEntry::describeTheKeyboard() {
+  Script::setValueForScene(TEXT_INPUT, "_UsedDescription", runtime::Dynamic(_keyboardDescription));
 }
 
 void PackDemoEntry::_event_Updated(double) {
@@ -116,6 +124,7 @@ void PackDemoEntry::reopenForTheUser() {
   if (confirmed.isString() && typed.starts_with(textOf(confirmed))) typed.erase(0, textOf(confirmed).size());
   saySceneEvent(TEXT_INPUT, "CallTextInput");
   Script::setValueForScene(TEXT_INPUT, "_CurrentText", runtime::Dynamic(typed));
+  describeTheKeyboard();
 }
 
 void PackDemoEntry::run(const std::string& step) {

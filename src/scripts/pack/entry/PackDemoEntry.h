@@ -6,7 +6,8 @@
 // hand-over what it typed is cleared, the keyboard is on and the menu is the
 // keyboard's alone (the grid, its options and their windows go), so the name is the
 // user's; each time the user's confirm closes the menu, it opens again greeting the
-// name confirmed, with an empty line for the next.
+// name confirmed, with an empty line for the next and, as every opening has, the
+// keyboard's description in place of a refusal shown before the name was taken.
 #pragma once
 
 #include <string>
@@ -40,6 +41,7 @@ class PackDemoEntry : public PackSceneBehavior {
   void run(const std::string& step);
   void readyForTheUser(bool clear);
   void keyboardOnly();
+  void describeTheKeyboard();
   void enteredAgainForTheUser();
   void reopenForTheUser();
   void keepUserText();
@@ -49,6 +51,9 @@ class PackDemoEntry : public PackSceneBehavior {
   // The name and the coins as the scene had them before the driver's first action.
   pack::FoundAttributes _found;
   bool _readyForTheUser = false;
+  // What the menu's opening describes, the first option's description (the keyboard's),
+  // which the menu no longer gives once its options are gone.
+  std::string _keyboardDescription;
 };
 
 }  // namespace scripts

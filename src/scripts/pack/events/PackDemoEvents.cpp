@@ -20,6 +20,10 @@ void PackDemoEvents::init() {
   addListener(engineEvents().whenUpdated, handler("_event_Updated"));
 }
 
+void PackDemoEvents::_customEvent_DemoHandedOver() {
+  if (Actor* h = firstLiveActorNamed(textOf(_HeroType))) putChoiceBack(*h);
+}
+
 // Stages: wait, move to the second option, wait, choose it.
 void PackDemoEvents::answerOptions() {
   _Waited += 1;

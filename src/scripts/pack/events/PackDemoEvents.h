@@ -1,7 +1,8 @@
 // "Pack Demo Events": the driver of the cutscene demo. It reads each dialog of the
 // hero's cutscene for a while and presses the proceed control, and answers the option
 // window by moving to the second option and choosing it, as a player would. From the
-// hand-over the user reads on, answers and walks the hero. The camera stands still on
+// hand-over the user reads on, answers (an option window the driver had moved in has
+// its choice back where it opened) and walks the hero. The camera stands still on
 // the given centre, a tile in from the scene's edges, so that a shake of the screen
 // shows more of the scene round it.
 #pragma once
@@ -25,6 +26,8 @@ class PackDemoEvents : public PackSceneBehavior {
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void answerOptions();

@@ -31,13 +31,17 @@ void PackDemoItems::init() {
 
 // What the driver's round picked up goes back, and the user starts a round of its own
 // where the player started, with everything laid out again (also after a round the
-// driver had picked clean, which would otherwise leave nothing to walk over).
+// driver had picked clean, which would otherwise leave nothing to walk over). The
+// messages of the driver's pick-ups go with them, and the counter shows the emptied
+// purse at once: it tells of nothing the user has.
 void PackDemoItems::_customEvent_DemoHandedOver() {
   Actor* player = firstLiveActorNamed(textOf(_PlayerType));
   if (!player) return;
   for (Actor* a : roundActors()) recycleActor(a);
   player->setXY(_start.x, _start.y, true);
   startAgain(*player);
+  sayEvent(*player, "Screen Message", "StopDisplay");
+  player->setValue("Money", "_DisplayMoney", attributeOf(*player, "Money", "_CurrentMoney"));
 }
 
 // The crate's drop table runs when its health is gone; it crumbles meanwhile.

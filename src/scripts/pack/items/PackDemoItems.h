@@ -6,9 +6,11 @@
 // once everything is picked up and the player is back at the start, the round starts
 // again: what was picked up goes back where it lay, and the purse, the bag and the
 // weapon slot are emptied. At the hand-over the driver's round is taken back so: the
-// user starts a round of its own from the start. From then on the walk is the user's
-// and so is what the user picks up: the crate still breaks as the player comes to it,
-// but no round starts again to take the things back.
+// user starts a round of its own from the start, with none of the driver's pick-up
+// messages left on show and the purse's counter at the emptied purse at once, not
+// counting down to it. From then on the walk is the user's and so is what the user
+// picks up: the crate still breaks as the player comes to it, but no round starts
+// again to take the things back.
 #pragma once
 
 #include <vector>

@@ -35,8 +35,10 @@ class PackDemoHandOver : public PackSceneBehavior {
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
 
-  // The picture of the line's text as it is shown, the width of the screen.
+  // The line's text as it is shown: its picture, the width of the screen, and the
+  // picture's place on the HUD, which its plate shares.
   const std::shared_ptr<platform::bitmap::BitmapData>& linePicture() const { return _textPicture; }
+  const pack::Instance& lineInstance() const { return _text; }
 
  private:
   void userPressed();

@@ -54,6 +54,10 @@ void PackDemoProgression::_event_Updated(double) {
     if (const auto type = actorTypeNamed(textOf(_FoeType))) createRecycledActor(type, _FoeX, _FoeY, FRONT);
 }
 
+void PackDemoProgression::_customEvent_DemoHandedOver() {
+  if (Actor* hero = firstLiveActorNamed(textOf(_HeroType))) sayEvent(*hero, "Pack Demo Skill", DEMO_HANDED_OVER);
+}
+
 // A defeated foe leaves what its awards put into its inventory, and so holds none of
 // it any more: its inventory lives on in a game attribute, which the next foe takes
 // over, and a loot left in it would be dropped again with the next foe's.
@@ -79,6 +83,10 @@ void PackDemoSkill::say(const std::string& text) { show(self(), text); }
 
 // The skill costs its status and waits out its cooldown before it can be used again.
 void PackDemoSkill::_customEvent_Fireball() {
+  if (_withdrawn) {
+    _withdrawn = false;
+    return;
+  }
   Actor& a = self();
   if (_Cooldown > 0) return say("Cooling down");
   const Dynamic cost = textOf(_CostStatus);
@@ -91,6 +99,13 @@ void PackDemoSkill::_customEvent_Fireball() {
   if (!_ShotType) return;
   if (isPresent(_Shot)) recycleActor(_Shot.get());
   _Shot = createRecycledActor(_ShotType, a.getX() + a.getWidth(), a.getY() + a.getHeight() / 2 - 4, FRONT);
+}
+
+void PackDemoSkill::_customEvent_DemoHandedOver() {
+  _withdrawn = asBoolean(attributeOf(self(), "Use Skill", "_SkillShortcutUsed"));
+  if (!isPresent(_Shot)) return;
+  recycleActor(_Shot.get());
+  _Shot = nullptr;
 }
 
 void PackDemoSkill::regain() {

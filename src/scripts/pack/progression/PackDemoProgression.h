@@ -4,8 +4,9 @@
 // on screen; from the hand-over the shortcut is the user's, and the foes still come.
 // "Pack Demo Skill" is what the hero's skill does: it costs energy, which comes back a
 // little at a time, has a cooldown and throws a fireball that damages the foe and
-// credits the hero. "Pack Demo Health" holds an actor's health where the awards read
-// it.
+// credits the hero; at the hand-over the driver's throw goes, in flight or still to
+// come from its press, so that only the user's own throws earn the user anything.
+// "Pack Demo Health" holds an actor's health where the awards read it.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,8 @@ class PackDemoProgression : public PackSceneBehavior {
   void init() override;
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
 
  private:
   void dropLoot(Actor& hero);
@@ -58,6 +61,10 @@ class PackDemoSkill : public PackActorBehavior {
   void init() override;
   void _customEvent_Fireball();
   SKV_METHOD(_customEvent_Fireball);
+  // The driver's throw taken back: the shot in flight goes, and so does one that its
+  // press has still to bring (the skill's use waits a moment after the press).
+  void _customEvent_DemoHandedOver();
+  SKV_METHOD(_customEvent_DemoHandedOver);
   void _event_Updated(double elapsedTime);
   SKV_METHOD(_event_Updated);
 
@@ -65,6 +72,10 @@ class PackDemoSkill : public PackActorBehavior {
   void say(const std::string& text);
   void hit(Actor& target);
   void regain();
+
+  // The next use of the skill comes from the driver's press, made before the
+  // hand-over: it throws nothing.
+  bool _withdrawn = false;
 };
 
 class PackDemoHealth : public PackActorBehavior {
