@@ -153,25 +153,30 @@ class RouteDriver {
 // The jump from the ground: an impulse of 25 on a hero of mass 1 is a rise of 25 units
 // a second; the scene manager's gravity (0, 80) takes 0.8 from it in each 10 ms step
 // before the step moves the hero, so the n-th step rises 0.1 × (25 − 0.8 n) px, for
-// 31 steps: 37.82 px in all (10 px a unit). Its body top (2 px below its top) reaches
-// y 192 − 16 + 2 − 37.82 = 140.18 over the ground at 192: a sender's bottom must lie
-// below that to be met, as 41's and 64's at y 144 (bottom 160) do.
+// 31 steps: 37.82 px in all (10 px a unit). Its top, at rest 0.05 px (the contact's
+// slop) below 176 on the ground at 192, reaches y 138.13, and its body top (2 px below
+// it) 140.13: a sender's bottom must lie below that to be met, as 41's and 64's at y
+// 144 (bottom 160) do. The levels are those where the level checker lets pieces whose
+// bottom hangs at y 136 go unmet for it.
 TEST(LevelJump, TheHighestJumpFromTheGroundRisesAsItsNumbersSay) {
-  auto game = Game::shipped(64);
-  Drive d(*game);
-  ASSERT_TRUE(d.hold({}, 60));
-  const double ground = d.hero().getY(false);
-  EXPECT_NEAR(ground, 176, 0.1);
-  double top = ground;
-  ASSERT_TRUE(d.hold({JUMP}, 1));
-  for (std::int32_t i = 0; i < 80; ++i) {
-    ASSERT_TRUE(d.hold({}, 1));
-    top = std::min(top, d.hero().getY(false));
+  for (std::int32_t scene : {64, 68, 131, 203, 212, 213, 214, 218, 222, 223}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    auto game = Game::shipped(scene);
+    Drive d(*game);
+    ASSERT_TRUE(d.hold({}, 60));
+    const double ground = d.hero().getY(false);
+    EXPECT_NEAR(ground, 176 - 0.05, 0.01);
+    double top = ground;
+    ASSERT_TRUE(d.hold({JUMP}, 1));
+    for (std::int32_t i = 0; i < 80; ++i) {
+      ASSERT_TRUE(d.hold({}, 1));
+      top = std::min(top, d.hero().getY(false));
+    }
+    EXPECT_NEAR(ground - top, 37.82, 0.01);
+    EXPECT_NEAR(top, 138.13, 0.01);  // 2.13 px short of a piece whose bottom is at 136
+    EXPECT_LT(top + 2, 160.0);       // into a sender at y 144
+    gamekit::expectNoErrors(*game);
   }
-  EXPECT_NEAR(ground - top, 37.82, 0.05);
-  EXPECT_GT(top + 2, 136.0);  // short of a sender at y 120 (its bottom at 136)
-  EXPECT_LT(top + 2, 160.0);  // into one at y 144
-  gamekit::expectNoErrors(*game);
 }
 
 class LevelSteps : public ::testing::TestWithParam<Route> {};

@@ -105,6 +105,30 @@ TEST(ShippedPieces, The249SlabAtX1440IsStretchedToATunnelRoof) {
   gamekit::expectNoErrors(*game);
 }
 
+// 147's push block, grown about its centre (424, 144) to 0.98 x 6 at the start, stands
+// 96 high with its foot on the ground top (y 192), in sight, where trigger 5 widens it
+// 250 ms on, over 250 ms.
+TEST(ShippedPieces, The147PushBlockStandsInSightWhereTriggerFiveWidensIt) {
+  auto game = gamekit::Game::shipped(147);
+  game->step(2);
+  Actor* found = pieceAt(*game, 852, 416, 136);
+  ASSERT_NE(found, nullptr);
+  Actor& block = *found;
+  const auto standsInSight = [&](double scaleX) {
+    EXPECT_EQ(block.realScaleX, scaleX);
+    EXPECT_EQ(block.realScaleY, 6);
+    EXPECT_NEAR(block.getXCenter(), 424, 0.01);
+    EXPECT_NEAR(block.getYCenter() + 6 * 16 / 2.0, 192, 0.1);
+    EXPECT_TRUE(block.isOnScreen());
+  };
+  game->step(300);
+  standsInSight(0.98);
+  game->sendToScene("trigger_5");
+  game->run(500);
+  standsInSight(1);
+  gamekit::expectNoErrors(*game);
+}
+
 TEST(ShippedPieces, The233FigureIsHiddenAtTheStartAndShownByTriggerSix) {
   auto game = gamekit::Game::shipped(233);
   game->step(2);

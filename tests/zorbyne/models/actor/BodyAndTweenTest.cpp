@@ -1,5 +1,6 @@
 // Shape rebuilds on animation changes, body scaling and the actor's tweens.
 #include "ActorTestSupport.h"
+#include "box2D/collision/B2AABB.h"
 #include "box2D/collision/shapes/B2CircleShape.h"
 #include "box2D/collision/shapes/B2PolygonShape.h"
 #include "box2D/dynamics/B2Body.h"
@@ -142,6 +143,33 @@ TEST_F(Bodies, ScalingMirrorsPolygonsAndCircles) {
   a->realScaleX = 0;
   a->updateBodyScale();
   EXPECT_DOUBLE_EQ(c->m_radius, 2);
+}
+
+// The screen box the world switches a body by spans from the body's position plus
+// `origin` (the frame's top-left) over `size`. A stretch about the centre writes the
+// size alone: the box keeps the unstretched corner and grows from it, so a body
+// stretched downward out of its box's reach is switched off though its shape is in
+// bounds (level 79's wide floor block).
+TEST_F(Bodies, AStretchGrowsTheScreenBoxFromTheCornerItKeeps) {
+  Actor* a = withShapes({{"a", boxDef(0.8, 0.8)}});  // 16 x 16 at (100, 100)
+  EXPECT_DOUBLE_EQ(a->body->getPosition().x, 10.8);
+  EXPECT_DOUBLE_EQ(a->body->getPosition().y, 10.8);
+  EXPECT_DOUBLE_EQ(a->body->origin.x, -0.8);
+  EXPECT_DOUBLE_EQ(a->body->origin.y, -0.8);
+  EXPECT_DOUBLE_EQ(a->body->size.x, 1.6);
+  EXPECT_DOUBLE_EQ(a->body->size.y, 1.6);
+  a->scaleBody(35, 11);
+  EXPECT_DOUBLE_EQ(a->body->origin.x, -0.8);
+  EXPECT_DOUBLE_EQ(a->body->origin.y, -0.8);
+  EXPECT_DOUBLE_EQ(a->body->size.x, 56);
+  EXPECT_NEAR(a->body->size.y, 17.6, 1e-12);
+  // Bounds above y 10: the stretched shape reaches up to 10.8 - 8.8 = 2, its box only to 10.
+  box2D::collision::B2AABB bounds;
+  bounds.lowerBound.set(-100, 0);
+  bounds.upperBound.set(100, 9);
+  world->setScreenBounds(bounds);
+  world->step(0.01, 3, 3);
+  EXPECT_FALSE(a->body->isActive());
 }
 
 TEST_F(Scene, TweensMoveAndCancel) {
