@@ -3,7 +3,8 @@
 // that runs have reached, each with the shortest route found to it, picks one (the
 // less tried and, for half the picks, the nearer a goal not met yet, the likelier),
 // replays its route and goes on from there with random holds of run left, run right and
-// jump of random lengths, and now and then a long wait. Seeded, so the same seed finds the same routes.
+// jump of random lengths (for a hero that flies, runs of taps of jump: it flaps once a
+// press), and now and then a long wait. Seeded, so the same seed finds the same routes.
 #pragma once
 
 #include <cmath>
