@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,7 @@ struct Exception {
 
 std::filesystem::path exceptionsFile();
 std::vector<Exception> readExceptions(const std::filesystem::path& file, std::vector<std::string>* errors = nullptr);
+// A piece as an exception's line names it, without the why: "146 show:trigger_4 684 55 240".
+std::optional<Exception> parsePiece(const std::string& text);
 
 }  // namespace levelcheck
