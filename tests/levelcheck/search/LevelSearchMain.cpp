@@ -172,7 +172,8 @@ void tellExcepted(const RouteProver& prover, const std::vector<Exception>& aimed
 // What a search for the goal's piece looks for.
 PieceTarget targetOf(const std::string& goal, const Piece& p) {
   return {
-      goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box, p.created()};
+      goal.substr(goal.find(':') + 1), goal.rfind("show:", 0) == 0, p.enemy(), p.type, p.ordinal, p.box, p.created(),
+      p.threat() && !p.enemy()};
 }
 
 // Whether the piece of the goal's step is still to meet.

@@ -8,7 +8,7 @@
 namespace levelcheck {
 
 bool Exception::names(const Piece& p) const {
-  return piece && p.type == type && std::abs(p.box.x - x) < 0.5 && std::abs(p.box.y - y) < 0.5;
+  return piece && p.type == type && (p.created() || (std::abs(p.box.x - x) < 0.5 && std::abs(p.box.y - y) < 0.5));
 }
 
 std::filesystem::path exceptionsFile() {

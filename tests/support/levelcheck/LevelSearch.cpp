@@ -152,10 +152,13 @@ double Search::toPieces(LevelRun& run) {
 // A piece seems met where a hero touches it (one that is no hazard also where it
 // stood); an Enemies piece in the step a hero is first hit, touching it as it stood then
 // or a step before (a hazard that bursts on the hero is gone by the end of the step, as
-// is a hero that bursts as it dies: it is judged where it stood a step before too).
+// is a hero that bursts as it dies: it is judged where it stood a step before too); a
+// solid trap's piece where its body holds a hero's off away from where it stood, or a
+// hero comes into that place while it is gone from there.
 void Search::notePieces(LevelRun& run, const Route& route) {
+  const std::vector<Actor*> heroActors = run.heroes();
   std::vector<Box> heroes;
-  for (Actor* h : run.heroes()) heroes.push_back(boxOf(*h));
+  for (Actor* h : heroActors) heroes.push_back(boxOf(*h));
   std::vector<Box> hitHeroes = std::exchange(heroesBefore_, heroes);
   hitHeroes.insert(hitHeroes.end(), heroes.begin(), heroes.end());
   const bool hit = run.seen().deathStep >= 0 || run.heroesHit();
@@ -166,9 +169,13 @@ void Search::notePieces(LevelRun& run, const Route& route) {
     const PieceTarget& t = options_.pieces[i];
     const std::string goal = pieceGoal(t);
     std::vector<Box> now;
+    std::vector<Actor*> actors;
     if (result_.found.count(goal) || (t.afterTouch && !run.seen().touched.count(t.message))) continue;
     for (Actor* a : run.game().actorsOfType(t.type))
-      if (meets(run, t, *a)) now.push_back(boxOf(*a));
+      if (meets(run, t, *a)) {
+        now.push_back(boxOf(*a));
+        actors.push_back(a);
+      }
     auto& nearest = result_.nearest[goal];
     for (const Box& box : now)
       for (const Box& h : heroes)
@@ -176,14 +183,25 @@ void Search::notePieces(LevelRun& run, const Route& route) {
     std::vector<Box> was = std::exchange(before_[i], now);
     if (t.enemy && !judging) continue;
     if (t.enemy) now.insert(now.end(), was.begin(), was.end());
-    const double margin = t.enemy ? 3 : 1;
-    // A piece that is no hazard may also meet a hero that falls or steps into the place
-    // it left.
-    if (!t.enemy) now.push_back(t.box);
-    const std::vector<Box>& judged = t.enemy ? hitHeroes : heroes;
-    const bool touching = std::any_of(now.begin(), now.end(), [&](const Box& box) {
-      return std::any_of(judged.begin(), judged.end(), [&](const Box& h) { return h.meets(box, margin); });
-    });
+    const auto meetsNow = [&](const Box& h, double margin) {
+      return std::any_of(now.begin(), now.end(), [&](const Box& box) { return h.meets(box, margin); });
+    };
+    const auto meeting = [&](std::size_t k) {
+      const Box& h = heroes[k];
+      const double dx = std::min(h.x + h.w, t.box.x + t.box.w) - std::max(h.x, t.box.x);
+      const double dy = std::min(h.y + h.h, t.box.y + t.box.h) - std::max(h.y, t.box.y);
+      if (dx >= MEET_DEPTH && dy >= MEET_DEPTH && !meetsNow(h, 0)) return true;
+      return gap(h, t.box) >= MEET_DEPTH &&
+             std::any_of(actors.begin(), actors.end(), [&](const Actor* a) { return holdOff(*heroActors[k], *a); });
+    };
+    bool touching = false;
+    if (t.solidThreat) {
+      for (std::size_t k = 0; k < heroes.size() && !touching; ++k) touching = meeting(k);
+    } else {
+      if (!t.enemy) now.push_back(t.box);
+      touching = std::any_of((t.enemy ? hitHeroes : heroes).begin(), (t.enemy ? hitHeroes : heroes).end(),
+                             [&](const Box& h) { return meetsNow(h, t.enemy ? 3 : 1); });
+    }
     if (!touching) continue;
     candidates_.emplace_back(goal, route);
     if (t.enemy) break;

@@ -34,6 +34,9 @@ struct PieceTarget {
   Box box;
   // A copy of its type that the step created: any of the type meets it.
   bool anyOfType = false;
+  // A solid piece judged by its threat: it seems met only where it pushes a hero or
+  // stands in its way away from where it stood, or a hero comes into that place.
+  bool solidThreat = false;
 };
 std::string pieceGoal(const PieceTarget& target);
 
